@@ -1,0 +1,19 @@
+# Sourced by run.sh and test.sh: installs the Debian packages the project needs, and only
+# those that are missing; quiet when everything is there.
+FEDRANO_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+                  qt6-base-dev qt6-charts-dev libqt6opengl6-dev  # Qt Charts' CMake files need Qt6OpenGL
+                  fonts-dejavu-core)                             # without a font Qt draws empty boxes
+
+ensure_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "installing: ${missing[*]}" >&2
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The data files are little-endian; records are read by copying their bytes.
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+static_assert(std::endian::native == std::endian::little,
+              "the records mirror little-endian file bytes and need a little-endian machine");
+
+// Copies the bytes of a record from/to a buffer; T must be a plain packed record.
+template <typename T>
+inline void ausBytes(T& ziel, const void* quelle) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memcpy(&ziel, quelle, sizeof(T));
+}
+template <typename T>
+inline void inBytes(void* ziel, const T& quelle) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memcpy(ziel, &quelle, sizeof(T));
+}
+// Every byte 0, the way the clear routines reset whole records.
+template <typename T>
+inline void nullen(T& r) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memset(static_cast<void*>(&r), 0, sizeof(T));
+}

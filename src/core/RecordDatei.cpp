@@ -1,0 +1,107 @@
+#include "core/RecordDatei.h"
+
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "core/Pfade.h"
+
+std::optional<QString> dateiImVerzeichnis(const QString& verzeichnis, const QString& name) {
+    const QString dir = pfad::finde(verzeichnis);
+    if (!QFileInfo(dir).isDir()) return std::nullopt;
+    return pfad::datei(dir, name);
+}
+
+RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
+    : pfad_(pfad), satzgroesse_(satzgroesse), datei_(pfad) {
+    const QIODevice::OpenMode art = modus == Modus::Lesen ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    if (!datei_.open(art)) fehler();
+}
+
+qint64 RecordDatei::anzahl() const { return datei_.size() / satzgroesse_; }
+
+bool RecordDatei::lese(qint64 nr, void* ziel) {
+    if (nr < 0 || nr >= anzahl()) return false;
+    if (!datei_.seek(nr * satzgroesse_)) fehler();
+    const qint64 gelesen = datei_.read(static_cast<char*>(ziel), satzgroesse_);
+    if (gelesen != satzgroesse_) fehler();
+    return true;
+}
+
+void RecordDatei::schreibe(qint64 nr, const void* quelle) {
+    if (nr < 0) throw IoFehler(pfad_, QStringLiteral("Ungültige Satznummer"));
+    if (!datei_.seek(nr * satzgroesse_)) fehler();
+    if (datei_.write(static_cast<const char*>(quelle), satzgroesse_) != satzgroesse_) fehler();
+    if (!datei_.flush()) fehler();
+}
+
+void RecordDatei::kuerzen(qint64 saetze) {
+    if (!datei_.resize(saetze * satzgroesse_)) fehler();
+}
+
+void RecordDatei::fehler() const { throw IoFehler(pfad_, datei_.errorString()); }
+
+namespace {
+
+[[noreturn]] void systemFehler(const QString& pfad) {
+    throw IoFehler(pfad, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+void synchronisiereVerzeichnis(const QString& verzeichnis) {
+    const int fd = ::open(QFile::encodeName(verzeichnis).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+void ersetzeDatei(const QString& ziel, const QString& tmpName, const QByteArray& inhalt) {
+    const QString verzeichnis = QFileInfo(ziel).absolutePath();
+    const QString tmp = pfad::datei(verzeichnis, tmpName);
+    loescheDatei(tmp);
+
+    const QByteArray tmpBytes = QFile::encodeName(tmp);
+    const int fd = ::open(tmpBytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) systemFehler(tmp);
+    qsizetype geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::write(fd, inhalt.constData() + geschrieben,
+                                  static_cast<std::size_t>(inhalt.size() - geschrieben));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd);
+            ::unlink(tmpBytes.constData());
+            errno = e;
+            systemFehler(tmp);
+        }
+        geschrieben += n;
+    }
+    const bool synchron = ::fsync(fd) == 0;
+    const int fsyncFehler = errno;
+    const bool geschlossen = ::close(fd) == 0;
+    if (!synchron || !geschlossen) {
+        const int e = synchron ? errno : fsyncFehler;
+        ::unlink(tmpBytes.constData());
+        errno = e;
+        systemFehler(tmp);
+    }
+    if (::rename(tmpBytes.constData(), QFile::encodeName(ziel).constData()) != 0) {
+        const int e = errno;
+        ::unlink(tmpBytes.constData());
+        errno = e;
+        systemFehler(ziel);
+    }
+    synchronisiereVerzeichnis(verzeichnis);
+}
+
+void loescheDatei(const QString& pfad) {
+    if (!QFileInfo::exists(pfad)) return;
+    QFile datei(pfad);
+    if (!datei.remove()) throw IoFehler(pfad, datei.errorString());
+}

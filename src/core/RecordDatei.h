@@ -1,0 +1,85 @@
+#pragma once
+// The file layer's access to files of fixed-size records. Every reader and writer of a data
+// file goes through here: readers of a missing file get nothing, input/output errors throw
+// IoFehler, whole-file saves replace the old file atomically.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "core/Bytes.h"
+#include "core/IoFehler.h"
+
+// The full path of `name` in `verzeichnis`, found without regard to case; nothing when the
+// directory does not exist (the operation then does nothing, as when its directory cannot be
+// made current).
+std::optional<QString> dateiImVerzeichnis(const QString& verzeichnis, const QString& name);
+
+class RecordDatei {
+public:
+    enum class Modus { Lesen, LesenSchreiben };
+
+    // Opens `pfad` (a full, already found path). Lesen needs an existing file;
+    // LesenSchreiben creates a missing one. Throws IoFehler when it cannot.
+    RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus);
+
+    // The number of complete records; a partial record at the end does not count.
+    qint64 anzahl() const;
+
+    // Reads record `nr` (0-based) into `ziel`; false when the file holds no complete record there.
+    bool lese(qint64 nr, void* ziel);
+    template <typename T>
+    bool lese(qint64 nr, T& ziel) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return lese(nr, static_cast<void*>(&ziel));
+    }
+
+    // Writes record `nr` (0-based); nr == anzahl() appends.
+    void schreibe(qint64 nr, const void* quelle);
+    template <typename T>
+    void schreibe(qint64 nr, const T& quelle) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        schreibe(nr, static_cast<const void*>(&quelle));
+    }
+
+    // Cuts the file to `saetze` records.
+    void kuerzen(qint64 saetze);
+
+    const QString& pfad() const { return pfad_; }
+
+private:
+    [[noreturn]] void fehler() const;
+
+    QString pfad_;
+    qint64 satzgroesse_;
+    mutable QFile datei_;
+};
+
+// Every complete record of the file at `pfad`; an empty list when the file does not exist.
+template <typename T>
+std::vector<T> leseAlleSaetze(const QString& pfad) {
+    std::vector<T> saetze;
+    if (!QFile::exists(pfad)) return saetze;
+    RecordDatei datei(pfad, sizeof(T), RecordDatei::Modus::Lesen);
+    const qint64 n = datei.anzahl();
+    saetze.resize(static_cast<std::size_t>(n));
+    for (qint64 i = 0; i < n; ++i) datei.lese(i, saetze[static_cast<std::size_t>(i)]);
+    return saetze;
+}
+
+// Whole-file save: writes `inhalt` to the temporary file `tmpName` beside `ziel`, flushes it to
+// disk and renames it over `ziel` in one step. On any failure the old file stays as it was
+// and IoFehler is thrown; a leftover temporary file is removed first.
+void ersetzeDatei(const QString& ziel, const QString& tmpName, const QByteArray& inhalt);
+
+// Appends the bytes of a record to a buffer of a whole-file save.
+template <typename T>
+void haengeAn(QByteArray& puffer, const T& satz) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    puffer.append(reinterpret_cast<const char*>(&satz), sizeof(T));
+}
+
+// Deletes `pfad` when it exists; throws IoFehler when it cannot.
+void loescheDatei(const QString& pfad);

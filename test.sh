@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test headless.
+# SANITIZE=1 ./test.sh builds and tests with AddressSanitizer and UBSan in build/asan.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$root/scripts/deps.sh"
+ensure_packages "${FEDRANO_PACKAGES[@]}"
+
+if [ "${SANITIZE:-0}" = 1 ]; then
+  build="$root/build/asan"; san=ON; type=Debug
+else
+  build="$root/build/debug"; san=OFF; type=Debug
+fi
+mkdir -p "$build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$type -DFEDRANO_SANITIZE=$san >"$build/configure.log" 2>&1 \
+  || { cat "$build/configure.log"; exit 1; }
+cmake --build "$build" -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 200 "$build/build.log"; exit 1; }
+
+export QT_QPA_PLATFORM=offscreen
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+cd "$build"
+ctest --output-on-failure -j"$(nproc)"

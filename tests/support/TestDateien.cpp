@@ -1,0 +1,28 @@
+#include "support/TestDateien.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <gtest/gtest.h>
+
+QByteArray leseDateiBytes(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << pfad.toStdString();
+        return {};
+    }
+    return f.readAll();
+}
+
+void schreibeDateiBytes(const QString& pfad, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+void erwarteEchteSchrift() {
+    ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
+        << "no DejaVu Sans font: text would be drawn as empty boxes (install fonts-dejavu-core)";
+}
