@@ -1,0 +1,8 @@
+#include "platform/Symbolbilder.h"
+
+QPixmap LadeBitmap(const QString& name) {
+    if (name.isEmpty()) return {};
+    return QPixmap(QStringLiteral(":/bitmaps/") + name + QStringLiteral(".png"));
+}
+
+QPixmap LadeBitmap(BitmapNr nr) { return LadeBitmap(BitmapNamen[nr].q()); }
