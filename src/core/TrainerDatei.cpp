@@ -168,7 +168,14 @@ std::optional<TTrainerStationen> stationenVon(RecordDatei& datei, const TTrainer
 
 // ---- TrainerKurzAbfrage ----
 
-enum class Kurz { AnzahlTrainer, AlleTrainer, AlleTrainerMannschaft, AlleTrainerStationen, SearchNameByLen, SearchTrainerNr };
+enum class Kurz {
+    AnzahlTrainer,
+    AlleTrainer,
+    AlleTrainerMannschaft,
+    AlleTrainerStationen,
+    SearchNameByLen,
+    SearchTrainerNr,
+};
 
 Kurz kurzVon(std::string_view befehl) {
     return wortVon<Kurz>(befehl,

@@ -22,13 +22,13 @@ struct Schiri {
     char status = 'A';
     char funktion = 'S';
     std::uint16_t nummer = 0;
-    std::string_view name = {};
-    std::string_view neuerName = {};
+    std::string_view name = "";
+    std::string_view neuerName = "";
     std::uint16_t einsaetze = 0;
     std::uint16_t assistent = 0;
     std::uint16_t haupt = 0;
     std::uint16_t folge = 0;
-    std::string_view wohnort = {};
+    std::string_view wohnort = "";
 };
 
 QByteArray schiriSatz(const Schiri& s) {

@@ -24,13 +24,13 @@ struct Trainer {
     std::uint16_t satz = 0;
     char status = 'A';
     std::uint16_t nummer = 0;
-    std::string_view nachname = {};
-    std::string_view vorname = {};
-    std::string_view geburtsdatum = {};
-    std::string_view bild = {};
+    std::string_view nachname = "";
+    std::string_view vorname = "";
+    std::string_view geburtsdatum = "";
+    std::string_view bild = "";
     std::uint16_t spiele = 0;
-    std::string_view spitzname = {};
-    std::string_view nationalitaet = {};
+    std::string_view spitzname = "";
+    std::string_view nationalitaet = "";
     std::uint16_t stationenSatz = 0;
 };
 
@@ -44,8 +44,8 @@ ByteBuilder trainerBytes(const Trainer& t) {
 QByteArray trainerSatz(const Trainer& t) { return trainerBytes(t).bytes(); }
 
 struct Station {
-    std::string_view beginn = {};
-    std::string_view ende = {};
+    std::string_view beginn = "";
+    std::string_view ende = "";
     std::uint16_t verein = 0;
     std::uint8_t funktion = 0;
     std::uint8_t abgang = 0;
@@ -55,8 +55,9 @@ struct Station {
 };
 
 // Stations given with their slot number 1 to 35.
-QByteArray stationenSatz(std::uint16_t satz, std::uint16_t nummer, std::initializer_list<std::pair<int, Station>> belegung,
-                         std::uint16_t erfolgeSatz) {
+using Belegung = std::initializer_list<std::pair<int, Station>>;
+
+QByteArray stationenSatz(std::uint16_t satz, std::uint16_t nummer, Belegung belegung, std::uint16_t erfolgeSatz) {
     ByteBuilder b(1200);
     b.ch(0, 'S').u16(2, satz).u16(4, nummer).u16(1198, erfolgeSatz);
     for (const auto& [slot, st] : belegung) {
@@ -69,13 +70,14 @@ QByteArray stationenSatz(std::uint16_t satz, std::uint16_t nummer, std::initiali
 }
 
 struct Erfolg {
-    std::string_view jahr = {};
+    std::string_view jahr = "";
     std::uint16_t verein = 0;
     std::uint8_t ausland = 0;
     int titel = 0;  // which of the sixteen flags is set (0 to 15)
 };
 
-QByteArray erfolgeSatz(std::uint16_t satz, std::uint16_t nummer, std::initializer_list<std::pair<int, Erfolg>> belegung) {
+QByteArray erfolgeSatz(std::uint16_t satz, std::uint16_t nummer,
+                       std::initializer_list<std::pair<int, Erfolg>> belegung) {
     ByteBuilder b(1200);
     b.ch(0, 'E').u16(2, satz).u16(4, nummer);
     for (const auto& [slot, e] : belegung) {
@@ -271,14 +273,18 @@ TEST_F(TrainerBestandTest, EveryQueryCommand) {
         const std::string was = std::string(f.befehl) + " " + f.text.toStdString();
         EXPECT_EQ(e.anzahl, f.anzahl) << was;
         EXPECT_EQ(e.trainer.size(), f.trainer.size() + 1) << was;
-        for (std::size_t i = 0; i < f.trainer.size(); ++i) EXPECT_EQ(e.trainer[i + 1].TrainerNummer, f.trainer[i]) << was;
+        for (std::size_t i = 0; i < f.trainer.size(); ++i) {
+            EXPECT_EQ(e.trainer[i + 1].TrainerNummer, f.trainer[i]) << was;
+        }
         ASSERT_EQ(e.stationen.size(), f.stationen.empty() ? 0 : f.stationen.size() + 1) << was;
         for (std::size_t i = 0; i < f.stationen.size(); ++i) {
             EXPECT_EQ(e.stationen[i + 1].Datensatzart, 'S') << was;
             EXPECT_EQ(e.stationen[i + 1].TrainerNummer, f.stationen[i]) << was;
         }
         ASSERT_EQ(e.erfolge.size(), f.erfolge.empty() ? 0 : f.erfolge.size() + 1) << was;
-        for (std::size_t i = 0; i < f.erfolge.size(); ++i) EXPECT_EQ(e.erfolge[i + 1].TrainerNummer, f.erfolge[i]) << was;
+        for (std::size_t i = 0; i < f.erfolge.size(); ++i) {
+            EXPECT_EQ(e.erfolge[i + 1].TrainerNummer, f.erfolge[i]) << was;
+        }
     }
 }
 
