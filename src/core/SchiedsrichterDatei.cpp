@@ -1,0 +1,154 @@
+#include "core/SchiedsrichterDatei.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "core/Cp1252.h"
+#include "core/PersonenDatei.h"
+
+namespace {
+
+const QString kPraefix = QStringLiteral("Schiedsrichter");
+
+enum class Abfrage {
+    Anzahl,
+    AlleSchiri,
+    AktiveSchiri,
+    AnzAktiveSchiri,
+    HauptSchiri,
+    AnzHauptSchiri,
+    SearchName,
+    SearchNoEinsatz,
+    SearchNummer,
+    DeleteRecord,
+};
+
+Abfrage abfrageVon(std::string_view befehl) {
+    struct Wort {
+        std::string_view text;
+        Abfrage abfrage;
+    };
+    static constexpr Wort kWoerter[] = {
+        {"Anzahl", Abfrage::Anzahl},
+        {"AlleSchiri", Abfrage::AlleSchiri},
+        {"AktiveSchiri", Abfrage::AktiveSchiri},
+        {"AnzAktiveSchiri", Abfrage::AnzAktiveSchiri},
+        {"HauptSchiri", Abfrage::HauptSchiri},
+        {"AnzHauptSchiri", Abfrage::AnzHauptSchiri},
+        {"SearchName", Abfrage::SearchName},
+        {"SearchNoEinsatz", Abfrage::SearchNoEinsatz},
+        {"SearchNummer", Abfrage::SearchNummer},
+        {"DeleteRecord", Abfrage::DeleteRecord},
+    };
+    for (const Wort& w : kWoerter) {
+        if (w.text == befehl) return w.abfrage;
+    }
+    throw std::invalid_argument("unknown referee query: " + std::string(befehl));
+}
+
+bool istHauptSchiri(const TSchiedsrichter& s) {
+    return s.SchiedsrichterFunktion == 'S' || s.SchiedsrichterFunktion == 'B';
+}
+
+bool nameBeginntMit(const TSchiedsrichter& s, std::string_view text) {
+    return personendatei::gross(s.Name.sv()).starts_with(text) ||
+           personendatei::gross(s.NeuerName.sv()).starts_with(text);
+}
+
+// Whether a scanning query takes the record.
+bool trifft(Abfrage abfrage, const TSchiedsrichter& s, std::string_view text) {
+    switch (abfrage) {
+        case Abfrage::AlleSchiri:
+            return s.SchiedsrichterStatus != 'D' && s.Hauptsatz == 0;
+        case Abfrage::AktiveSchiri:
+        case Abfrage::AnzAktiveSchiri:
+            return s.SchiedsrichterStatus == 'A';
+        case Abfrage::HauptSchiri:
+        case Abfrage::AnzHauptSchiri:
+            return istHauptSchiri(s);
+        case Abfrage::SearchName:
+            return nameBeginntMit(s, text);
+        case Abfrage::SearchNoEinsatz:
+            return nameBeginntMit(s, text) && s.EinsaetzeSchiedsrichter == 0 && s.EinsaetzeAssistent == 0;
+        default:
+            return false;
+    }
+}
+
+// The referee's chain from its head record along Folgesatz. Every record is visited at most
+// once: a damaged chain that runs back into itself ends where it closes.
+void leseKette(RecordDatei& datei, std::uint16_t nummer, std::uint16_t& anzahl, std::vector<TSchiedsrichter>& liste) {
+    const qint64 saetze = datei.anzahl();
+    std::vector<bool> besucht(static_cast<std::size_t>(saetze), false);
+    qint64 nr = static_cast<qint64>(nummer) - 1;
+    while (nr >= 0 && nr < saetze && !besucht[static_cast<std::size_t>(nr)]) {
+        besucht[static_cast<std::size_t>(nr)] = true;
+        TSchiedsrichter satz;
+        datei.lese(nr, satz);
+        if (!personendatei::legeAb(liste, anzahl, satz) || satz.Folgesatz == 0) return;
+        nr = static_cast<qint64>(satz.Folgesatz) - 1;
+    }
+}
+
+}  // namespace
+
+void SchiedsrichterAbfrage(const QString& suchtext, std::string_view befehl, std::uint16_t& anzahl,
+                           std::vector<TSchiedsrichter>& liste) {
+    const Abfrage abfrage = abfrageVon(befehl);
+    anzahl = 0;
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, sizeof(TSchiedsrichter));
+    if (!datei) return;
+    const qint64 saetze = datei->anzahl();
+
+    switch (abfrage) {
+        case Abfrage::Anzahl:
+            anzahl = static_cast<std::uint16_t>(std::min<qint64>(saetze, personendatei::maxAnzahl));
+            return;
+        case Abfrage::SearchNummer:
+            leseKette(*datei, liste.empty() ? 0 : liste[0].SchiedsrichterNummer, anzahl, liste);
+            return;
+        default:
+            break;
+    }
+
+    const std::string text = cp1252::vonQString(suchtext);
+    const bool nurZaehlen = abfrage == Abfrage::AnzAktiveSchiri || abfrage == Abfrage::AnzHauptSchiri;
+    for (qint64 nr = 0; nr < saetze; ++nr) {
+        TSchiedsrichter satz;
+        datei->lese(nr, satz);
+        if (abfrage == Abfrage::DeleteRecord) {
+            // A deleted record is offered for reuse only when its stored number is its own
+            // position: a damaged number would send the new referee over another record.
+            if (satz.SchiedsrichterStatus == 'D' && satz.Satznummer != 0 && satz.Satznummer == nr + 1) {
+                anzahl = satz.Satznummer;
+                return;
+            }
+            continue;
+        }
+        if (!trifft(abfrage, satz, text)) continue;
+        if (nurZaehlen) {
+            if (anzahl == personendatei::maxAnzahl) return;
+            ++anzahl;
+        } else if (!personendatei::legeAb(liste, anzahl, satz)) {
+            return;
+        }
+    }
+}
+
+void SchreibeSchiedsrichter(std::string_view befehl, std::span<const TSchiedsrichter> liste) {
+    const bool neu = befehl == "Neu";
+    if (!neu && befehl != "Update") {
+        throw std::invalid_argument("unknown referee write: " + std::string(befehl));
+    }
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumSchreiben(kPraefix, sizeof(TSchiedsrichter));
+    if (!datei) return;
+    for (std::size_t i = 1; i < liste.size(); ++i) {
+        const TSchiedsrichter& satz = liste[i];
+        if (neu) {
+            datei->schreibe(datei->anzahl(), satz);
+        } else if (satz.Satznummer != 0) {
+            personendatei::schreibeAnStelle(*datei, satz.Satznummer - 1, &satz);
+        }
+    }
+}

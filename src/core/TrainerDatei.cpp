@@ -1,0 +1,390 @@
+#include "core/TrainerDatei.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "core/Bytes.h"
+#include "core/Cp1252.h"
+#include "core/PersonenDatei.h"
+
+namespace {
+
+const QString kPraefix = QStringLiteral("Trainer");
+constexpr qint64 kSatzgroesse = 1200;
+
+using Rohsatz = std::array<char, kSatzgroesse>;
+
+template <typename T>
+T als(const Rohsatz& roh) {
+    static_assert(sizeof(T) == kSatzgroesse);
+    T satz;
+    ausBytes(satz, roh.data());
+    return satz;
+}
+
+// Puts `satz` into element `i`, enlarging the list when it is too short.
+template <typename T>
+void setzeElement(std::vector<T>& liste, std::size_t i, const T& satz) {
+    if (liste.size() <= i) liste.resize(i + 1);
+    liste[i] = satz;
+}
+
+// Counts one more hit; false at the count's limit.
+bool zaehle(std::uint16_t& anzahl) {
+    if (anzahl == personendatei::maxAnzahl) return false;
+    ++anzahl;
+    return true;
+}
+
+std::uint16_t begrenzt(qint64 n) { return static_cast<std::uint16_t>(std::min<qint64>(n, personendatei::maxAnzahl)); }
+
+template <typename Wort>
+Wort wortVon(std::string_view befehl, std::initializer_list<std::pair<std::string_view, Wort>> woerter,
+             const char* wer) {
+    for (const auto& [text, wort] : woerter) {
+        if (text == befehl) return wort;
+    }
+    throw std::invalid_argument(std::string("unknown coach ") + wer + ": " + std::string(befehl));
+}
+
+// ---- SchreibeTrainer ----
+
+enum class Schreiben { Neu, Update, UpdateTrainerStation, DeleteRecord };
+
+void schreibeErfolgeWennVerknuepft(RecordDatei& datei, const TTrainerStationen& s, const TTrainerErfolge& e) {
+    if (s.ErfolgeSatz != 0 && s.ErfolgeSatz == e.Satznummer) personendatei::schreibeAnStelle(datei, e.Satznummer, &e);
+}
+
+// ---- TrainerAbfrage ----
+
+enum class Abfrage {
+    Anzahl,
+    SearchNameAnzahl,
+    SearchAnzahlTrainer,
+    SearchAnzahlErfolge,
+    AlleTrainer,
+    AlleTrainerErfolge,
+    SearchName,
+    SearchNameByLen,
+    SearchNoEinsatz,
+    TrainerNationalitaet,
+    SearchTrainerNr,
+    SearchDeleteRecord,
+};
+
+Abfrage abfrageVon(std::string_view befehl) {
+    return wortVon<Abfrage>(befehl,
+                            {
+                                {"Anzahl", Abfrage::Anzahl},
+                                {"NextRecordNr", Abfrage::Anzahl},
+                                {"SearchNameAnzahl", Abfrage::SearchNameAnzahl},
+                                {"SearchAnzahlTrainer", Abfrage::SearchAnzahlTrainer},
+                                {"SearchAnzahlErfolge", Abfrage::SearchAnzahlErfolge},
+                                {"AlleTrainer", Abfrage::AlleTrainer},
+                                {"AlleTrainerErfolge", Abfrage::AlleTrainerErfolge},
+                                {"SearchName", Abfrage::SearchName},
+                                {"SearchNameByLen", Abfrage::SearchNameByLen},
+                                {"SearchNoEinsatz", Abfrage::SearchNoEinsatz},
+                                {"TrainerNationalitaet", Abfrage::TrainerNationalitaet},
+                                {"SearchTrainerNr", Abfrage::SearchTrainerNr},
+                                {"SearchDeleteRecord", Abfrage::SearchDeleteRecord},
+                            },
+                            "query");
+}
+
+// Whether a scanning query takes the coach record `t` into the coach list (or counts it).
+bool trifftTrainer(Abfrage abfrage, const TTrainer& t, std::string_view text, std::string_view textGross) {
+    switch (abfrage) {
+        case Abfrage::SearchNameAnzahl:
+        case Abfrage::SearchName:
+            return personendatei::gross(t.Nachname.sv()) == textGross;
+        case Abfrage::SearchNameByLen:
+            return personendatei::gross(t.Nachname.sv()).starts_with(textGross);
+        case Abfrage::SearchNoEinsatz:
+            return personendatei::gross(t.Nachname.sv()).starts_with(textGross) && t.Spiele == 0;
+        case Abfrage::TrainerNationalitaet:
+            return t.Nationalitaet.sv() == text;
+        case Abfrage::SearchAnzahlTrainer:
+        case Abfrage::AlleTrainer:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The coach's chain from his stations record: a stations record goes to stationen[1] and leads
+// on to its successes record, which goes to erfolge[1] and ends the walk; any other kind ends
+// it too. Every record is visited at most once, so a damaged chain that loops ends.
+void leseTrainerKette(RecordDatei& datei, qint64 trainerSatz, qint64 start, std::vector<TTrainerStationen>& stationen,
+                      std::vector<TTrainerErfolge>& erfolge) {
+    const qint64 saetze = datei.anzahl();
+    std::vector<bool> besucht(static_cast<std::size_t>(saetze), false);
+    besucht[static_cast<std::size_t>(trainerSatz)] = true;
+    qint64 nr = start;
+    while (nr != 0 && nr < saetze && !besucht[static_cast<std::size_t>(nr)]) {
+        besucht[static_cast<std::size_t>(nr)] = true;
+        Rohsatz roh;
+        datei.lese(nr, roh);
+        if (roh[0] == 'S') {
+            const auto s = als<TTrainerStationen>(roh);
+            setzeElement(stationen, 1, s);
+            nr = s.ErfolgeSatz;
+        } else {
+            if (roh[0] == 'E') setzeElement(erfolge, 1, als<TTrainerErfolge>(roh));
+            return;
+        }
+    }
+}
+
+void sucheTrainerNr(RecordDatei& datei, std::uint16_t& anzahl, std::vector<TTrainer>& trainer,
+                    std::vector<TTrainerStationen>& stationen, std::vector<TTrainerErfolge>& erfolge) {
+    const std::uint16_t nummer = trainer.empty() ? 0 : trainer[0].TrainerNummer;
+    const qint64 saetze = datei.anzahl();
+    for (qint64 nr = 0; nr < saetze; ++nr) {
+        Rohsatz roh;
+        datei.lese(nr, roh);
+        if (roh[0] != 'T') continue;
+        const auto t = als<TTrainer>(roh);
+        if (t.TrainerNummer != nummer) continue;
+        setzeElement(trainer, 1, t);
+        anzahl = 1;
+        leseTrainerKette(datei, nr, t.StationenSatz, stationen, erfolge);
+        return;
+    }
+}
+
+// The stations record a coach record names, when there is one of kind "S".
+std::optional<TTrainerStationen> stationenVon(RecordDatei& datei, const TTrainer& t) {
+    if (t.StationenSatz == 0 || t.StationenSatz >= datei.anzahl()) return std::nullopt;
+    Rohsatz roh;
+    datei.lese(t.StationenSatz, roh);
+    if (roh[0] != 'S') return std::nullopt;
+    return als<TTrainerStationen>(roh);
+}
+
+// ---- TrainerKurzAbfrage ----
+
+enum class Kurz {
+    AnzahlTrainer,
+    AlleTrainer,
+    AlleTrainerMannschaft,
+    AlleTrainerStationen,
+    SearchNameByLen,
+    SearchTrainerNr,
+};
+
+Kurz kurzVon(std::string_view befehl) {
+    return wortVon<Kurz>(befehl,
+                         {
+                             {"AnzahlTrainer", Kurz::AnzahlTrainer},
+                             {"AlleTrainer", Kurz::AlleTrainer},
+                             {"AlleTrainerMannschaft", Kurz::AlleTrainerMannschaft},
+                             {"AlleTrainerStationen", Kurz::AlleTrainerStationen},
+                             {"SearchNameByLen", Kurz::SearchNameByLen},
+                             {"SearchTrainerNr", Kurz::SearchTrainerNr},
+                         },
+                         "compact query");
+}
+
+void uebernimmTexte(TTrainerKurz& k, const TTrainer& t) {
+    k.Nachname = t.Nachname;
+    k.Vorname = t.Vorname;
+    k.Spitzname = t.Spitzname;
+    k.Geburtsdatum = t.Geburtsdatum;
+    k.Bild = t.Bild;
+    k.Nationalitaet = t.Nationalitaet;
+}
+
+TTrainerKurz trainerKurz(const TTrainer& t) {
+    TTrainerKurz k;
+    k.TrainerNummer = t.TrainerNummer;
+    uebernimmTexte(k, t);
+    return k;
+}
+
+TTrainerStationKurz stationKurz(std::uint16_t trainerNummer, const TTrainerStation& st) {
+    TTrainerStationKurz k;
+    k.TrainerNummer = trainerNummer;
+    k.Beginn = st.Beginn;
+    k.Ende = st.Ende;
+    k.VereinsNummer = st.VereinsNummer;
+    k.Trainerfunktion = st.Trainerfunktion;
+    k.Trainerabgang = st.Trainerabgang;
+    return k;
+}
+
+std::uint16_t filterVerein(std::span<const std::uint16_t> filter, std::size_t i) {
+    return i < filter.size() ? filter[i] : 0;
+}
+
+// The stations of one stations record in order up to the first one without a club; false when
+// the list is full.
+bool sammleStationen(Kurz abfrage, const TTrainerStationen& s, std::span<const std::uint16_t> filter,
+                     std::uint16_t& anzahl, std::vector<TTrainerStationKurz>& stationen) {
+    for (const TTrainerStation& st : s.Stationen) {
+        if (st.VereinsNummer == 0) return true;
+        const bool nimm = abfrage == Kurz::AlleTrainerStationen || st.VereinsNummer == filterVerein(filter, 1) ||
+                          st.VereinsNummer == filterVerein(filter, 2);
+        if (nimm && !personendatei::legeAb(stationen, anzahl, stationKurz(s.TrainerNummer, st))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SchreibeTrainer(std::string_view befehl, std::uint16_t satznummer, const TTrainer& trainer,
+                     const TTrainerStationen& stationen, const TTrainerErfolge& erfolge) {
+    const Schreiben art = wortVon<Schreiben>(befehl,
+                                             {
+                                                 {"Neu", Schreiben::Neu},
+                                                 {"Update", Schreiben::Update},
+                                                 {"UpdateTrainerStation", Schreiben::UpdateTrainerStation},
+                                                 {"DeleteRecord", Schreiben::DeleteRecord},
+                                             },
+                                             "write");
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumSchreiben(kPraefix, kSatzgroesse);
+    if (!datei) return;
+    switch (art) {
+        case Schreiben::Neu:
+            personendatei::schreibeAnStelle(*datei, trainer.Satznummer, &trainer);
+            personendatei::schreibeAnStelle(*datei, stationen.Satznummer, &stationen);
+            schreibeErfolgeWennVerknuepft(*datei, stationen, erfolge);
+            break;
+        case Schreiben::Update:
+            if (trainer.TrainerNummer == 0) break;
+            personendatei::schreibeAnStelle(*datei, trainer.Satznummer, &trainer);
+            if (trainer.StationenSatz == 0) break;
+            personendatei::schreibeAnStelle(*datei, stationen.Satznummer, &stationen);
+            schreibeErfolgeWennVerknuepft(*datei, stationen, erfolge);
+            break;
+        case Schreiben::UpdateTrainerStation:
+            if (stationen.TrainerNummer != 0) personendatei::schreibeAnStelle(*datei, stationen.Satznummer, &stationen);
+            break;
+        case Schreiben::DeleteRecord: {
+            const TTrainerFreierSatz frei = FreierTrainerSatz();
+            personendatei::schreibeAnStelle(*datei, satznummer, &frei);
+            break;
+        }
+    }
+}
+
+void TrainerAbfrage(const QString& suchtext, std::string_view befehl, std::uint16_t& anzahl,
+                    std::vector<TTrainer>& trainer, std::vector<TTrainerStationen>& stationen,
+                    std::vector<TTrainerErfolge>& erfolge) {
+    const Abfrage abfrage = abfrageVon(befehl);
+    anzahl = 0;
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, kSatzgroesse);
+    if (!datei) return;
+    const qint64 saetze = datei->anzahl();
+
+    switch (abfrage) {
+        case Abfrage::Anzahl:
+            anzahl = begrenzt(saetze);
+            return;
+        case Abfrage::SearchTrainerNr:
+            sucheTrainerNr(*datei, anzahl, trainer, stationen, erfolge);
+            return;
+        default:
+            break;
+    }
+
+    const std::string text = cp1252::vonQString(suchtext);
+    const std::string textGross = personendatei::gross(text);
+    const bool nurZaehlen = abfrage == Abfrage::SearchNameAnzahl || abfrage == Abfrage::SearchAnzahlTrainer ||
+                            abfrage == Abfrage::SearchAnzahlErfolge;
+    std::uint16_t anzahlStationen = 0;
+    for (qint64 nr = 0; nr < saetze; ++nr) {
+        Rohsatz roh;
+        datei->lese(nr, roh);
+        switch (roh[0]) {
+            case 'T': {
+                const auto t = als<TTrainer>(roh);
+                if (!trifftTrainer(abfrage, t, text, textGross)) break;
+                if (nurZaehlen) {
+                    if (!zaehle(anzahl)) return;
+                    break;
+                }
+                if (!personendatei::legeAb(trainer, anzahl, t)) return;
+                if (abfrage == Abfrage::TrainerNationalitaet) {
+                    if (const auto s = stationenVon(*datei, t)) setzeElement(stationen, anzahl, *s);
+                }
+                break;
+            }
+            case 'S':
+                if (abfrage == Abfrage::AlleTrainer) {
+                    personendatei::legeAb(stationen, anzahlStationen, als<TTrainerStationen>(roh));
+                }
+                break;
+            case 'E':
+                if (abfrage == Abfrage::SearchAnzahlErfolge && !zaehle(anzahl)) return;
+                if (abfrage == Abfrage::AlleTrainerErfolge &&
+                    !personendatei::legeAb(erfolge, anzahl, als<TTrainerErfolge>(roh))) {
+                    return;
+                }
+                break;
+            case 'D':
+                if (abfrage == Abfrage::SearchDeleteRecord && nr != 0) {
+                    if (nr <= personendatei::maxAnzahl) anzahl = static_cast<std::uint16_t>(nr);
+                    return;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+std::uint16_t TrainerKurzAbfrage(std::string_view befehl, std::span<const std::uint16_t> filter,
+                                 std::vector<TTrainerKurz>& trainer, std::vector<TTrainerStationKurz>& stationen) {
+    const Kurz abfrage = kurzVon(befehl);
+    std::uint16_t anzahl = 0;
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, kSatzgroesse);
+    if (!datei) return 0;
+    const qint64 saetze = datei->anzahl();
+    const std::string suchname =
+        personendatei::gross(abfrage == Kurz::SearchNameByLen && !trainer.empty() ? trainer[0].Nachname.sv() : "");
+
+    for (qint64 nr = 0; nr < saetze; ++nr) {
+        Rohsatz roh;
+        datei->lese(nr, roh);
+        if (roh[0] == 'S') {
+            if ((abfrage == Kurz::AlleTrainerMannschaft || abfrage == Kurz::AlleTrainerStationen) &&
+                !sammleStationen(abfrage, als<TTrainerStationen>(roh), filter, anzahl, stationen)) {
+                break;
+            }
+            continue;
+        }
+        if (roh[0] != 'T') continue;
+        const auto t = als<TTrainer>(roh);
+        switch (abfrage) {
+            case Kurz::AnzahlTrainer:
+                if (!zaehle(anzahl)) return anzahl;
+                break;
+            case Kurz::AlleTrainer:
+                if (!personendatei::legeAb(trainer, anzahl, trainerKurz(t))) return anzahl;
+                break;
+            case Kurz::SearchNameByLen:
+                if (personendatei::gross(t.Nachname.sv()).starts_with(suchname) &&
+                    !personendatei::legeAb(trainer, anzahl, trainerKurz(t))) {
+                    return anzahl;
+                }
+                break;
+            case Kurz::SearchTrainerNr: {
+                const auto it = std::find_if(trainer.begin() + std::min<std::ptrdiff_t>(1, std::ssize(trainer)),
+                                             trainer.end(),
+                                             [&](const TTrainerKurz& k) { return k.TrainerNummer == t.TrainerNummer; });
+                if (it == trainer.end()) break;
+                uebernimmTexte(*it, t);
+                if (!zaehle(anzahl)) return anzahl;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return anzahl;
+}
