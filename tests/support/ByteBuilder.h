@@ -35,12 +35,12 @@ public:
         if (text.size() > kapazitaet) throw std::logic_error("text longer than its field");
         char* p = at(off, kapazitaet + 1);
         p[0] = static_cast<char>(text.size());
-        std::memcpy(p + 1, text.data(), text.size());
+        if (!text.empty()) std::memcpy(p + 1, text.data(), text.size());
         return *this;
     }
     // Raw characters with no length byte.
     ByteBuilder& raw(std::size_t off, std::string_view text) {
-        std::memcpy(at(off, text.size()), text.data(), text.size());
+        if (!text.empty()) std::memcpy(at(off, text.size()), text.data(), text.size());
         return *this;
     }
 
