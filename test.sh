@@ -16,6 +16,11 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$type -DFEDRANO_SANITIZ
   || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 200 "$build/build.log"; exit 1; }
 
+# A short run of every fuzz target (a regression check; scripts/fuzz.sh runs them for longer).
+if [ "${SANITIZE:-0}" != 1 ] && command -v clang++ >/dev/null; then
+  "$root/scripts/fuzz.sh" -runs="${FUZZ_RUNS:-20000}"
+fi
+
 export QT_QPA_PLATFORM=offscreen
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR

@@ -2,7 +2,8 @@
 # those that are missing; quiet when everything is there.
 FEDRANO_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
                   qt6-base-dev qt6-charts-dev libqt6opengl6-dev  # Qt Charts' CMake files need Qt6OpenGL
-                  fonts-dejavu-core)                             # without a font Qt draws empty boxes
+                  fonts-dejavu-core                              # without a font Qt draws empty boxes
+                  clang libclang-rt-14-dev)                      # the fuzz targets (libFuzzer)
 
 ensure_packages() {
   local missing=() p

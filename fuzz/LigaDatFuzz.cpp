@@ -1,0 +1,25 @@
+// The league index: loading it and making each of its leagues current (stored paths included).
+#include <cstdint>
+
+#include "FuzzUmgebung.h"
+#include "core/IoFehler.h"
+#include "core/LigaAuswahl.h"
+#include "core/LigaDat.h"
+#include "core/TLiga.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    auto& u = FuzzUmgebung::get();
+    u.leere();
+    u.schreibe(QStringLiteral("LIGA.DAT"), daten, groesse);
+    try {
+        if (LadeLigaDat()) {
+            for (std::size_t i = 1; i <= LigenInListe(); ++i) {
+                WaehleLiga(LigaListe[i].LigaName.sv());
+                WaehleLigaNachExt(LigaListe[i].LigaExt.sv());
+            }
+        }
+    } catch (const IoFehler&) {
+    }
+    u.setzeLigaZurueck();
+    return 0;
+}
