@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/Bytes.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
@@ -14,6 +17,15 @@
 #include "core/TSpieler.h"
 #include "core/TStatistikSaetze.h"
 #include "support/TestDateien.h"
+
+// The record whose bytes a fixture built.
+template <typename T>
+T satzAus(const QByteArray& bytes) {
+    T satz;
+    EXPECT_EQ(static_cast<std::size_t>(bytes.size()), sizeof(T));
+    std::memcpy(static_cast<void*>(&satz), bytes.constData(), std::min(sizeof(T), static_cast<std::size_t>(bytes.size())));
+    return satz;
+}
 
 class SaisonTestVerzeichnis : public ::testing::Test {
 protected:

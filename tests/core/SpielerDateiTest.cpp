@@ -34,12 +34,6 @@ QByteArray spielerSatz(std::uint16_t nr, const Spieler& s) {
     return b.bytes();
 }
 
-TSpieler alsSpieler(const QByteArray& bytes) {
-    TSpieler s;
-    std::memcpy(static_cast<void*>(&s), bytes.constData(), sizeof s);
-    return s;
-}
-
 const Spieler geloescht{'D', "", "", "", "", "", 0};
 
 // Players 1 to 10; 3 and 9 are deleted.
@@ -142,7 +136,7 @@ TEST_F(SpielerDateiTest, HitsEmptyBlankBirthDatesAndFirstNames) {
 TEST_F(SpielerDateiTest, ReplaceModeRefreshesBufferedPlayersUpToTheFirstWithoutSurname) {
     legeKarteiAn(kartei);
     auto gepuffert = [](std::uint16_t nr) {
-        TSpieler s = alsSpieler(spielerSatz(nr, kartei[nr - 1u]));
+        TSpieler s = satzAus<TSpieler>(spielerSatz(nr, kartei[nr - 1u]));
         s.KarriereSpiele = 999;
         s.SpielerNummer = 0;
         return s;
