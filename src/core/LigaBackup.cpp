@@ -5,8 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/KaderDatei.h"
 #include "core/MannschaftDatei.h"
 #include "core/SaisonDateien.h"
+#include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
@@ -55,11 +57,13 @@ void LadeOffeneSaisonNeu() {
     ClearSaisonDaten();
     ClearMannschaften();
     ClearSpieltage();
+    ClearKader();
 
     const TLigaControl& lc = LigaControl;
     LadeSaisonDaten(lc.Saison.sv(), lc.LigaExt.sv(), lc.DatenPfad);
     LadeMannschaften();
     LadeSpieltage(lc.Saison.sv(), lc.LigaExt.sv(), lc.DatenPfad);
+    LadeKader(lc.Saison.sv(), lc.IstRundenliga ? lc.RundenStammExt.sv() : lc.LigaExt.sv(), lc.DatenPfad);
 }
 
 void SichereSaisonDaten() { SaisonDatenSicherung = SaisonDaten; }

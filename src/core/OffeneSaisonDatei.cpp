@@ -4,17 +4,18 @@
 #include "core/RecordDatei.h"
 #include "core/Saisondatei.h"
 #include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
 
 std::string OffeneSaison() {
-    std::string saison = LigaControl.Saison.str();
+    std::string saison = SaisonDaten.Saison.str();
     if (saison.size() != 7 && saison.size() > 4) saison.resize(4);
     return saison;
 }
 
-std::string OffeneSaisonExt() { return LigaControl.LigaExt.str(); }
+std::string OffeneSaisonExt() { return SaisonDaten.LigaExt.str(); }
 
 std::optional<QString> OffeneSaisonDatei(char art, const QString& verzeichnis) {
-    const std::string name = Saisondateiname(OffeneSaison(), art, OffeneSaisonExt());
+    const std::string name = SaisondateinameZumSchreiben(SaisonDaten.Saison.sv(), art, SaisonDaten.LigaExt.sv());
     return dateiImVerzeichnis(verzeichnis, cp1252::zuQString(name));
 }
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-// The season of the open season as file names use it: a season over two years as it is,
+// The season of the open season record (SaisonDaten) as file names use it: a season over two years as it is,
 // any other season by its first four characters.
 std::string OffeneSaison();
-// The league extension of the open season.
+// The league extension of the open season record.
 std::string OffeneSaisonExt();
 
 // The season file of kind `art` of the open season in `verzeichnis`; nothing when the

@@ -3,6 +3,7 @@
 
 #include "SaisonTestVerzeichnis.h"
 #include "core/KaderDatei.h"
+#include "core/TSaisonDaten.h"
 #include "support/ByteBuilder.h"
 
 namespace {
@@ -82,6 +83,7 @@ TEST_F(KaderDateiTest, SavingASquadWithoutEntriesToKeepRemovesTheFile) {
 
 TEST_F(KaderDateiTest, ARoundLeagueWritesUnderItsBaseLeaguesExtension) {
     LigaControl.Saison.set("1991/92");
+    SaisonDaten.Saison.set("1991/92");
     LigaControl.IstRundenliga = 1;
     LigaControl.RundenStammExt.set("005");
     Kader[1].KaderStatus = 'A';

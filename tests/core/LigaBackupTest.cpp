@@ -5,6 +5,7 @@
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
 #include "core/LigaDat.h"
+#include "core/TKaderEintrag.h"
 #include "LigaTestdaten.h"
 #include "support/TestDateien.h"
 
@@ -219,6 +220,34 @@ TEST_F(LigaBackup, SingleLevelBackupsOfTheSeasonRecordAndTheClubs) {
     Mannschaften[1].VereinsNummer = 77;
     EXPECT_FALSE(StelleMannschaftenWiederHer());
     EXPECT_EQ(Mannschaften[1].VereinsNummer, 77);
+}
+
+}  // namespace
+
+namespace {
+
+// The squad of the open season comes back with the pop; a promotion or relegation round
+// takes the squad file of its base league.
+TEST_F(LigaBackup, PopReloadsTheSquadAlsoOfARoundLeagueFromItsBaseLeague) {
+    ByteBuilder eintrag(70);
+    eintrag.ch(0, 'A').u16(2, 7).u16(4, 123);
+    schreibeDateiBytes(basis(QStringLiteral("A/2003-04N.001")), eintrag);
+    LigaControl.IstRundenliga = 0;
+    ASSERT_TRUE(PushLigaControl());
+    Kader[1].SpielerNummer = 999;
+    ASSERT_TRUE(PopLigaControl());
+    EXPECT_EQ(Kader[1].KaderStatus, 'A');
+    EXPECT_EQ(Kader[1].SpielerNummer, 123);
+
+    ByteBuilder rundenEintrag(70);
+    rundenEintrag.ch(0, 'A').u16(2, 8).u16(4, 456);
+    schreibeDateiBytes(basis(QStringLiteral("A/2003-04N.005")), rundenEintrag);
+    LigaControl.IstRundenliga = 1;
+    LigaControl.RundenStammExt = "005";
+    ASSERT_TRUE(PushLigaControl());
+    ASSERT_TRUE(PopLigaControl());
+    EXPECT_EQ(Kader[1].SpielerNummer, 456);
+    EXPECT_EQ(Kader[2].KaderStatus, ' ');
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/Bytes.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
 #include "core/TSpieler.h"
 #include "core/TStatistikSaetze.h"
@@ -40,6 +41,9 @@ protected:
         LigaControl.LigaExt.set("017");
         LigaControl.StammExt.set("017");
         LigaControl.Saison.set("2003/04");
+        ClearSaisonDaten();
+        SaisonDaten.LigaExt.set("017");
+        SaisonDaten.Saison.set("2003/04");
         for (TSpieler& s : SaisonSpieler) nullen(s);
         nullen(SpielerPuffer);
         for (TKaderEintrag& k : Kader) nullen(k);
@@ -54,7 +58,10 @@ protected:
         nullen(SpieltagStatistik);
         for (TStarttabellenEintrag& z : Starttabelle) nullen(z);
     }
-    void TearDown() override { ClearLigaControl(); }
+    void TearDown() override {
+        ClearLigaControl();
+        ClearSaisonDaten();
+    }
 
     QString daten(const QString& name) const { return LigaControl.DatenPfad + name; }
     QString stamm(const QString& name) const { return LigaControl.StammPfad + name; }
