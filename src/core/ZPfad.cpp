@@ -33,7 +33,8 @@ QString asciiGross(QString text) {
 }  // namespace
 
 QString VonZPfad(const QString& gespeichert) {
-    if (gespeichert.isEmpty()) return {};
+    // A NUL inside a stored path can only come from a damaged record: no such directory.
+    if (gespeichert.isEmpty() || gespeichert.contains(QChar(u'\0'))) return {};
     QString p = gespeichert;
     p.replace(u'\\', u'/');
     if (istLaufwerkspfad(p)) {

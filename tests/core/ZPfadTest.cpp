@@ -49,6 +49,8 @@ TEST_F(ZPfad, StoredPathsBecomeNativeDirectories) {
     // An absolute native path as stored by this program, found without regard to case.
     EXPECT_EQ(VonZPfad(tmp.path() + QStringLiteral("/fedrano/DATEN")), basis(QStringLiteral("Daten/")));
     EXPECT_EQ(VonZPfad(QStringLiteral("/srv/ligen/daten")), QStringLiteral("/srv/ligen/daten/"));
+    // A NUL in a stored path comes from a damaged record.
+    EXPECT_EQ(VonZPfad(QString::fromLatin1("Z:\\DA\0TEN\\", 10)), QString());
 
     SetzeBasisPfad(QString());
     EXPECT_EQ(VonZPfad(QStringLiteral("Z:\\DATEN\\")), QString());
