@@ -28,9 +28,9 @@ TEST(DatumUmwandeln, RebuildsTheDateByTheMasks) {
     };
     MeldungsRecorder rec;
     for (const Umwandlung& f : faelle) {
-        EXPECT_EQ(DatumUmwandeln(QString::fromLatin1(f.ziel), QString::fromLatin1(f.quelle), QString::fromUtf16(f.wert)),
-                  QString::fromUtf16(f.erwartet))
-            << f.ziel << " <- " << f.quelle;
+        const QString ergebnis =
+            DatumUmwandeln(QString::fromLatin1(f.ziel), QString::fromLatin1(f.quelle), QString::fromUtf16(f.wert));
+        EXPECT_EQ(ergebnis, QString::fromUtf16(f.erwartet)) << f.ziel << " <- " << f.quelle;
     }
     EXPECT_EQ(rec.anzahl(), 0u);
 }
