@@ -1,0 +1,68 @@
+#include "core/LigaAuswahl.h"
+
+#include <QFileInfo>
+
+#include "core/Programmpfade.h"
+#include "core/RecordDatei.h"
+#include "core/TLiga.h"
+#include "core/TLigaControl.h"
+#include "core/ZPfad.h"
+
+namespace {
+
+enum class Schluessel { Name, Ext };
+
+const TLiga* ersteLiga(Schluessel schluessel, std::string_view wert) {
+    for (std::size_t i = 1; i <= LigenInListe(); ++i) {
+        const TLiga& liga = LigaListe[i];
+        if ((schluessel == Schluessel::Name ? liga.LigaName.sv() : liga.LigaExt.sv()) == wert) return &liga;
+    }
+    return nullptr;
+}
+
+void waehle(Schluessel schluessel, std::string_view wert) {
+    ClearLigaControl();
+    const TLiga* liga = ersteLiga(schluessel, wert);
+    if (!liga) return;
+
+    TLigaControl& lc = LigaControl;
+    lc.LigaName = liga->LigaName;
+    lc.LigaExt = liga->LigaExt;
+    lc.LandKuerzel = liga->LandKuerzel;
+    lc.StammExt = liga->StammExt;
+    lc.DatenPfad = VonZPfad(liga->DatenPfad.q());
+    lc.SpielerBilderPfad = VonZPfad(liga->SpielerBilderPfad.q());
+    lc.SchiedsrichterBilderPfad = VonZPfad(liga->SchiedsrichterBilderPfad.q());
+    lc.TrainerBilderPfad = VonZPfad(liga->TrainerBilderPfad.q());
+    lc.ChampionBilderPfad = VonZPfad(liga->ChampionBilderPfad.q());
+    lc.FrauenLiga = liga->FrauenLiga;
+    lc.JuniorenLiga = liga->JuniorenLiga;
+    lc.JuniorenKlasse = liga->JuniorenKlasse;
+    lc.FlaggenBitmap = LigaFlaggenDatei(liga->LigaName.sv());
+    lc.IstMeisterLiga = liga->SaisonendeModus == 'M' ? 1 : 0;
+    lc.IstQualiLiga = liga->SaisonendeModus == 'Q' ? 1 : 0;
+
+    if (lc.StammExt == lc.LigaExt) {
+        lc.StammLigaName = lc.LigaName;
+        lc.StammPfad = lc.DatenPfad;
+    } else if (const TLiga* stamm = ersteLiga(Schluessel::Ext, lc.StammExt.sv())) {
+        lc.StammLigaName = stamm->LigaName;
+        lc.StammPfad = VonZPfad(stamm->DatenPfad.q());
+    }
+}
+
+}  // namespace
+
+void WaehleLiga(std::string_view ligaName) { waehle(Schluessel::Name, ligaName); }
+
+void WaehleLigaNachExt(std::string_view ligaExt) { waehle(Schluessel::Ext, ligaExt); }
+
+QString LigaFlaggenDatei(std::string_view ligaName) {
+    const TLiga* liga = ersteLiga(Schluessel::Name, ligaName);
+    if (!liga || BasisPfad.isEmpty()) return QStringLiteral("NONE");
+    const QString kuerzel = liga->LandKuerzel.q();
+    if (kuerzel.contains(u'/') || kuerzel.contains(u'\\') || kuerzel.contains(QChar(0))) return QStringLiteral("NONE");
+    const auto datei = dateiImVerzeichnis(BasisPfad + QStringLiteral("BMP"), kuerzel + QStringLiteral(".BMP"));
+    if (!datei || !QFileInfo(*datei).isFile()) return QStringLiteral("NONE");
+    return *datei;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The stack of saved league contexts, used around every look into another league or season,
+// and the single-level backups of parts of the open season.
+
+#include <cstdint>
+
+// The most contexts the stack holds.
+constexpr int MaxLigaControlTiefe = 255;
+
+// Saves a copy of LigaControl on the stack. A push onto a full stack (255 contexts) is a
+// caller error: it is refused with a warning in the log and returns false.
+bool PushLigaControl();
+
+// Restores the context saved last (every field), then clears SaisonDaten, Mannschaften and
+// Spieltage and reloads the open season named by the restored context from its files (also
+// when no season is open). A pop on an empty stack is a caller error: it changes nothing,
+// writes a warning to the log and returns false. IoFehler from the reload reaches the caller
+// with the context already restored.
+bool PopLigaControl();
+
+// The number of contexts on the stack.
+int LigaControlTiefe();
+
+// Clears the season data that PopLigaControl reloads, then loads them for the season,
+// extension and directories of LigaControl.
+void LadeOffeneSaisonNeu();
+
+// Single-level backups: a save overwrites an earlier one; a restore puts the saved copy back
+// and releases it. A restore without a save changes nothing and returns false.
+void SichereSaisonDaten();
+bool StelleSaisonDatenWiederHer();
+void SichereMannschaften();
+bool StelleMannschaftenWiederHer();

@@ -1,0 +1,49 @@
+#include "core/MannschaftDatei.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <vector>
+
+#include "core/Cp1252.h"
+#include "core/RecordDatei.h"
+#include "core/TLigaControl.h"
+
+namespace {
+
+// "Mannschaft." + extension; a separator in a damaged extension becomes "_", so the name
+// always stays in its directory.
+QString dateiname(std::string_view ext) {
+    QString name = QStringLiteral("Mannschaft.") + cp1252::zuQString(ext);
+    for (QChar& c : name) {
+        if (c == u'/' || c == u'\\' || c == QChar(0)) c = u'_';
+    }
+    return name;
+}
+
+}  // namespace
+
+int LadeMannschaftenVon(const QString& verzeichnis, std::string_view ext, TMannschaftsListe& liste) {
+    const auto pfad = dateiImVerzeichnis(verzeichnis, dateiname(ext));
+    if (!pfad || !QFileInfo(*pfad).isFile()) return 0;
+
+    RecordDatei datei(*pfad, sizeof(TMannschaft), RecordDatei::Modus::Lesen);
+    const qint64 n = std::min<qint64>(datei.anzahl(), MaxMannschaften);
+    std::vector<TMannschaft> gelesen(static_cast<std::size_t>(n));
+    for (qint64 i = 0; i < n; ++i) datei.lese(i, gelesen[static_cast<std::size_t>(i)]);
+    for (qint64 i = 0; i < n; ++i) liste[i + 1] = gelesen[static_cast<std::size_t>(i)];
+    return static_cast<int>(n);
+}
+
+int LadeMannschaften() { return LadeMannschaftenVon(LigaControl.StammPfad, LigaControl.StammExt.sv(), Mannschaften); }
+
+bool SpeichereMannschaften() {
+    const auto pfad = dateiImVerzeichnis(LigaControl.StammPfad, dateiname(LigaControl.StammExt.sv()));
+    if (!pfad) return false;
+
+    QByteArray inhalt;
+    for (const TMannschaft& m : Mannschaften) {
+        if (!m.Name.empty()) haengeAn(inhalt, m);
+    }
+    ersetzeDatei(*pfad, QStringLiteral("Mannschaft.TMP"), inhalt);
+    return true;
+}

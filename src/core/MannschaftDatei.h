@@ -1,0 +1,22 @@
+#pragma once
+// The club file "Mannschaft." + extension of a league.
+
+#include <QString>
+#include <string_view>
+
+#include "core/TMannschaft.h"
+
+// Reads the club file of the current league (StammPfad, "Mannschaft." + StammExt of
+// LigaControl) into Mannschaften from element 1, at most 220 records; the elements after the
+// last record read keep what they held. Returns the number of records read (0 when the
+// directory or the file does not exist). Throws IoFehler on an input/output error, with
+// Mannschaften unchanged.
+int LadeMannschaften();
+
+// The same for "Mannschaft." + `ext` in `verzeichnis`, into a caller's list.
+int LadeMannschaftenVon(const QString& verzeichnis, std::string_view ext, TMannschaftsListe& liste);
+
+// Writes the clubs of Mannschaften whose name is not empty, in order, to the club file of the
+// current league (atomic replacement through "Mannschaft.TMP"). False, with nothing written,
+// when the directory does not exist. Throws IoFehler on an input/output error (old file intact).
+bool SpeichereMannschaften();

@@ -1,0 +1,82 @@
+#include "core/SaisonDateien.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <memory>
+
+#include "core/Cp1252.h"
+#include "core/RecordDatei.h"
+#include "core/Saisondatei.h"
+#include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
+
+namespace {
+
+std::optional<QString> leseDatei(const QString& verzeichnis, std::string_view saison, char art, std::string_view ext) {
+    const auto pfad = dateiImVerzeichnis(verzeichnis, cp1252::zuQString(Saisondateiname(saison, art, ext)));
+    if (!pfad || !QFileInfo(*pfad).isFile()) return std::nullopt;
+    return pfad;
+}
+
+// Saves `inhalt` as the season file of kind `art` of the open season record in DatenPfad.
+bool speichereSaisonDatei(char art, const QByteArray& inhalt) {
+    const std::string_view saison = SaisonDaten.Saison.sv();
+    const auto pfad = dateiImVerzeichnis(
+        LigaControl.DatenPfad,
+        cp1252::zuQString(SaisondateinameZumSchreiben(saison, art, SaisonDaten.LigaExt.sv())));
+    if (!pfad) return false;
+    ersetzeDatei(*pfad, cp1252::zuQString(SaisonTmpName(saison, art)), inhalt);
+    return true;
+}
+
+}  // namespace
+
+bool LadeSaisonDaten(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
+    const auto pfad = leseDatei(verzeichnis, saison, Saisondateiart::Saisondatei, ext);
+    if (!pfad) return false;
+
+    TSaisonDaten gelesen;
+    {
+        RecordDatei datei(*pfad, sizeof(TSaisonDaten), RecordDatei::Modus::Lesen);
+        if (!datei.lese(0, gelesen)) throw IoFehler(*pfad, QStringLiteral("Lesen über das Dateiende hinaus"));
+    }
+    SaisonDaten = gelesen;
+    if (SaisonDaten.LigaExt.sv() != ext) {
+        SaisonDaten.LigaExt = ext;
+        QByteArray inhalt;
+        haengeAn(inhalt, SaisonDaten);
+        ersetzeDatei(*pfad, cp1252::zuQString(SaisonTmpName(saison, Saisondateiart::Saisondatei)), inhalt);
+    }
+    return true;
+}
+
+bool SpeichereSaisonDaten() {
+    QByteArray inhalt;
+    haengeAn(inhalt, SaisonDaten);
+    return speichereSaisonDatei(Saisondateiart::Saisondatei, inhalt);
+}
+
+int LadeSpieltage(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
+    const auto pfad = leseDatei(verzeichnis, saison, Saisondateiart::Spielplandatei, ext);
+    if (!pfad) return 0;
+
+    RecordDatei datei(*pfad, sizeof(TSpieltag), RecordDatei::Modus::Lesen);
+    const qint64 n = std::min<qint64>({datei.anzahl(), SaisonDaten.AnzahlSpieltage,
+                                       static_cast<qint64>(decltype(Spieltage)::groesse)});
+    auto gelesen = std::make_unique<decltype(Spieltage)>(Spieltage);
+    for (qint64 k = 1; k <= n; ++k) datei.lese(k - 1, (*gelesen)[k]);
+    Spieltage = *gelesen;
+    return static_cast<int>(n);
+}
+
+bool SpeichereSpieltage() {
+    const long long grenze =
+        std::min<long long>(SaisonDaten.AnzahlSpieltage, static_cast<long long>(decltype(Spieltage)::groesse));
+    long long letzter = 0;
+    for (long long k = 1; k <= grenze; ++k) {
+        if (Spieltage[k].Spieltagnummer != 0) letzter = k;
+    }
+    QByteArray inhalt;
+    for (long long k = 1; k <= letzter; ++k) haengeAn(inhalt, Spieltage[k]);
+    return speichereSaisonDatei(Saisondateiart::Spielplandatei, inhalt);
+}
