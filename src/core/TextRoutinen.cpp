@@ -27,6 +27,14 @@ std::optional<int> GanzzahlAusText(const QString& text) {
     return static_cast<int>(wert);
 }
 
+QString GrossAscii(const QString& text) {
+    QString ergebnis = text;
+    for (QChar& c : ergebnis) {
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
+    }
+    return ergebnis;
+}
+
 bool IstZahl(const QString& text) { return GanzzahlAusText(text).has_value(); }
 
 bool IstNichtLeer(const QString& text) { return !text.trimmed().isEmpty(); }
@@ -70,19 +78,10 @@ bool istSuchzeichen(QChar c, bool ziffernErlaubt) {
     return ziffernErlaubt && (c == u'.' || (c >= u'0' && c <= u'9'));
 }
 
-// Upper case for the ASCII letters only; every other character stays as it is.
-QString asciiGross(const QString& text) {
-    QString ergebnis = text;
-    for (QChar& c : ergebnis) {
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
-    }
-    return ergebnis;
-}
-
 }  // namespace
 
 bool SuchEingabeGueltig(const QString& text, bool meldungZeigen, bool ziffernErlaubt) {
-    const QString t = asciiGross(text.trimmed());
+    const QString t = GrossAscii(text.trimmed());
     for (QChar c : t) {
         if (!istSuchzeichen(c, ziffernErlaubt)) {
             if (meldungZeigen) {

@@ -9,6 +9,9 @@
 // text holds anything else or the number does not fit 32 bits.
 std::optional<int> GanzzahlAusText(const QString& text);
 
+// Upper case for the ASCII letters a to z only; umlauts and accented letters keep their case.
+QString GrossAscii(const QString& text);
+
 // True when the text is not empty and converts to an integer.
 bool IstZahl(const QString& text);
 
