@@ -1,0 +1,35 @@
+#pragma once
+// Summaries that views and dialogs ask of the open season, of other seasons of the league
+// family and of the one loaded match.
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "core/PString.h"
+
+// True when the matchday LetzterSpielplanSpieltag of LigaControl has a match with both clubs
+// set that is still open.
+bool SpieltagHatOffeneSpiele();
+
+// The date ("TTMMJJJJ") of the first match of the matchday in which the club plays at home or
+// away; empty when it plays none.
+QString SpielDatumVonVerein(int spieltag, std::uint16_t verein);
+
+// The date ("JJJJMMTT") of the last matchday of the first season of the league family that
+// begins in the first year of `saison`; empty when there is none. Loads that season into the
+// season data and gives the open season back afterwards (context pushed and popped).
+QString LetztesSpieltagsDatum(const QString& saison);
+
+struct TVereinsSaison {
+    PString<7> Saison{};
+    PString<44> LigaName{};
+    PString<3> LigaExt{};
+};
+
+// The seasons of the league family in which the club is one of the season's clubs, between
+// the dates of a coach station (each "JJJJ", "JJJJMM" or "JJJJMMTT"; an empty `bis` leaves
+// the station open), oldest first; promotion and relegation rounds are left out. While a
+// two-year season is open, a date from July on belongs to the season beginning in its year.
+// Leaves the last season record loaded in SaisonDaten; callers restore the open one.
+std::vector<TVereinsSaison> SaisonsDesVereins(const QString& von, const QString& bis, std::uint16_t verein);
