@@ -8,6 +8,7 @@
 #include "core/TLigaControl.h"
 #include "core/TLigaSaisonListClass.h"
 #include "core/TSaisonDaten.h"
+#include "core/TSportgerichtClass.h"
 #include "core/TextRoutinen.h"
 
 namespace {
@@ -39,6 +40,19 @@ bool SpieltagHatOffeneSpiele() {
     for (int k = 1; k <= spieleProSpieltag(); ++k) {
         const TSpielpaarung& p = tag.Paarungen[k];
         if (p.HeimVerein != 0 && p.GastVerein != 0 && p.Spielstatus == 0) return true;
+    }
+    return false;
+}
+
+bool OffeneSpieleBisSpieltag(int spieltag) {
+    const int bis = std::min<int>(spieltag, static_cast<int>(decltype(Spieltage)::groesse));
+    for (int tag = 1; tag <= bis; ++tag) {
+        for (int k = 1; k <= spieleProSpieltag(); ++k) {
+            const TSpielpaarung& p = Spieltage[tag].Paarungen[k];
+            if (p.HeimVerein == 0 || p.GastVerein == 0 || p.Spielstatus != 0) continue;
+            TUrteil urteil;
+            if (!Sportgericht.SucheSpiel(p.Spielnummer, urteil)) return true;
+        }
     }
     return false;
 }

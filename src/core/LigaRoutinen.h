@@ -12,6 +12,10 @@
 // set that is still open.
 bool SpieltagHatOffeneSpiele();
 
+// True when one of matchdays 1 to `spieltag` has a match with both clubs set that is still
+// open and has no sports-court ruling.
+bool OffeneSpieleBisSpieltag(int spieltag);
+
 // The date ("TTMMJJJJ") of the first match of the matchday in which the club plays at home or
 // away; empty when it plays none.
 QString SpielDatumVonVerein(int spieltag, std::uint16_t verein);

@@ -6,6 +6,7 @@
 #include "core/LigaBackup.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaRoutinen.h"
+#include "core/TSportgerichtClass.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -52,6 +53,34 @@ TEST_F(OffeneSaison, AMatchdayHasOpenMatchesOnlyWithBothClubsAndStatusOpen) {
     EXPECT_FALSE(SpieltagHatOffeneSpiele());
     LigaControl.LetzterSpielplanSpieltag = 47;
     EXPECT_FALSE(SpieltagHatOffeneSpiele());
+}
+
+TEST_F(OffeneSaison, OpenMatchesUpToAMatchdayLeaveOutMatchesWithARuling) {
+    // A ruling (kind 2, result counted) on match 12, built at the documented offsets.
+    ByteBuilder urteil(250);
+    urteil.u8(0, 2).u8(1, 2).u16(2, 3).u16(4, 4).u16(12, 12).u8(14, 2).u8(15, 0);
+    schreibeDateiBytes(basis(QStringLiteral("1998-99G.001")), urteil.bytes());
+    Sportgericht.Oeffnen("1998/99", "001", BasisPfad);
+
+    ClearSpieltage();
+    Spieltage[1].Paarungen[1].Spielnummer = 11;
+    setzeSpiel(Spieltage[1].Paarungen[1], 1, 2, 1, "");
+    Spieltage[2].Paarungen[1].Spielnummer = 12;
+    setzeSpiel(Spieltage[2].Paarungen[1], 3, 4, 0, "");  // open, but ruled
+    Spieltage[2].Paarungen[2].Spielnummer = 13;
+    setzeSpiel(Spieltage[2].Paarungen[2], 5, 0, 0, "");  // a bye
+    Spieltage[3].Paarungen[3].Spielnummer = 14;
+    setzeSpiel(Spieltage[3].Paarungen[3], 6, 7, 0, "");
+    Spieltage[4].Paarungen[4].Spielnummer = 15;
+    setzeSpiel(Spieltage[4].Paarungen[4], 8, 9, 0, "");  // beyond the matches in use
+
+    const std::pair<int, bool> faelle[] = {{0, false}, {1, false}, {2, false}, {3, true}, {100, true}};
+    for (const auto& [spieltag, offen] : faelle) EXPECT_EQ(OffeneSpieleBisSpieltag(spieltag), offen) << spieltag;
+
+    Spieltage[3].Paarungen[3].Spielstatus = 2;
+    EXPECT_FALSE(OffeneSpieleBisSpieltag(46));
+    Sportgericht.Leeren();
+    EXPECT_TRUE(OffeneSpieleBisSpieltag(2));
 }
 
 TEST_F(OffeneSaison, GivesTheDateOfTheClubsFirstMatchOfTheMatchday) {
