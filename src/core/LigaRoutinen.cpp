@@ -9,6 +9,8 @@
 #include "core/TLigaSaisonListClass.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSportgerichtClass.h"
+#include "core/TVerwarnungenVereinClass.h"
+#include "core/ZPfad.h"
 #include "core/TextRoutinen.h"
 
 namespace {
@@ -92,6 +94,17 @@ QString LetztesSpieltagsDatum(const QString& saison) {
     }
     PopLigaControl();
     return datum;
+}
+
+TVerwarnungsSummen VerwarnungenVereinSummen(std::uint16_t spielNummer) {
+    TVerwarnungsSummen summen{0, 0, 0};
+    const TLigaControl& lc = LigaControl;
+    if (!SaisonDateiVorhanden(lc.DatenPfad, lc.Saison.sv(), Saisondateiart::Verwarnungsdatei, lc.LigaExt.sv())) {
+        return summen;
+    }
+    const TVerwarnungenVerein verwarnungen(lc.Saison.sv(), lc.LigaExt.sv(), lc.DatenPfad);
+    verwarnungen.Summen(spielNummer, summen.Gelb, summen.GelbRot, summen.Rot);
+    return summen;
 }
 
 std::vector<TVereinsSaison> SaisonsDesVereins(const QString& von, const QString& bis, std::uint16_t verein) {

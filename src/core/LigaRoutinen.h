@@ -25,6 +25,16 @@ QString SpielDatumVonVerein(int spieltag, std::uint16_t verein);
 // season data and gives the open season back afterwards (context pushed and popped).
 QString LetztesSpieltagsDatum(const QString& saison);
 
+struct TVerwarnungsSummen {
+    std::uint8_t Gelb;
+    std::uint8_t GelbRot;
+    std::uint8_t Rot;
+};
+
+// The cards booked against both clubs of a match of the open season (the first club-caution
+// record of the match); all 0 when the season has no club-caution file or the match no record.
+TVerwarnungsSummen VerwarnungenVereinSummen(std::uint16_t spielNummer);
+
 struct TVereinsSaison {
     PString<7> Saison{};
     PString<44> LigaName{};

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <array>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,31 @@ TEST_F(OffeneSaison, OpenMatchesUpToAMatchdayLeaveOutMatchesWithARuling) {
     EXPECT_FALSE(OffeneSpieleBisSpieltag(46));
     Sportgericht.Leeren();
     EXPECT_TRUE(OffeneSpieleBisSpieltag(2));
+}
+
+QByteArray vereinsVerwarnung(std::uint16_t spiel, std::array<std::uint8_t, 6> karten) {
+    ByteBuilder b(14);
+    b.u8(0, 3).u16(2, spiel).u16(4, 1).u16(6, 2);
+    for (std::size_t i = 0; i < karten.size(); ++i) b.u8(8 + i, karten[i]);
+    return b.bytes();
+}
+
+TEST_F(OffeneSaison, SumsTheClubCautionsOfTheFirstRecordOfAMatch) {
+    LigaControl.Saison = "1998/99";
+    LigaControl.LigaExt = "001";
+    LigaControl.DatenPfad = BasisPfad;
+    const auto summen = [](std::uint16_t spiel) {
+        const TVerwarnungsSummen s = VerwarnungenVereinSummen(spiel);
+        return std::array<int, 3>{s.Gelb, s.GelbRot, s.Rot};
+    };
+    EXPECT_EQ(summen(12), (std::array<int, 3>{0, 0, 0}));  // no club-caution file
+
+    schreibeDateiBytes(basis(QStringLiteral("1998-99v.001")),
+                       vereinsVerwarnung(11, {1, 1, 1, 1, 1, 1}) + vereinsVerwarnung(12, {2, 3, 0, 1, 1, 0}) +
+                           vereinsVerwarnung(12, {9, 9, 9, 9, 9, 9}));
+    EXPECT_EQ(summen(12), (std::array<int, 3>{5, 1, 1}));
+    EXPECT_EQ(summen(11), (std::array<int, 3>{2, 2, 2}));
+    EXPECT_EQ(summen(13), (std::array<int, 3>{0, 0, 0}));
 }
 
 TEST_F(OffeneSaison, GivesTheDateOfTheClubsFirstMatchOfTheMatchday) {
