@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/Cp1252.h"
+#include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "core/Saisondatei.h"
 #include "core/TLigaControl.h"
@@ -16,6 +17,12 @@ std::optional<QString> leseDatei(const QString& verzeichnis, std::string_view sa
     const auto pfad = dateiImVerzeichnis(verzeichnis, cp1252::zuQString(Saisondateiname(saison, art, ext)));
     if (!pfad || !QFileInfo(*pfad).isFile()) return std::nullopt;
     return pfad;
+}
+
+// Whether `verzeichnis` is the data directory of the current league.
+bool istDatenPfad(const QString& verzeichnis) {
+    const QString daten = QFileInfo(pfad::finde(LigaControl.DatenPfad)).canonicalFilePath();
+    return !daten.isEmpty() && daten == QFileInfo(verzeichnis).canonicalFilePath();
 }
 
 // Saves `inhalt` as the season file of kind `art` of the open season record in DatenPfad.
@@ -43,6 +50,7 @@ bool LadeSaisonDaten(std::string_view saison, std::string_view ext, const QStrin
     SaisonDaten = gelesen;
     if (SaisonDaten.LigaExt.sv() != ext) {
         SaisonDaten.LigaExt = ext;
+        if (!istDatenPfad(QFileInfo(*pfad).absolutePath())) return true;
         QByteArray inhalt;
         haengeAn(inhalt, SaisonDaten);
         ersetzeDatei(*pfad, cp1252::zuQString(SaisonTmpName(saison, Saisondateiart::Saisondatei)), inhalt);

@@ -7,8 +7,9 @@
 // Reads the season record of `saison` with extension `ext` from `verzeichnis` into SaisonDaten.
 // False, with SaisonDaten unchanged, when the directory or the file does not exist. When the
 // stored extension differs from `ext` (a league whose extension was changed), SaisonDaten takes
-// `ext` and the corrected record is written back to the file it was read from. Throws IoFehler
-// for a file shorter than one record and on an input/output error.
+// `ext`; when `verzeichnis` is the DatenPfad of LigaControl, the corrected record is also written
+// back to the file it was read from (a season read from any other directory is never written).
+// Throws IoFehler for a file shorter than one record and on an input/output error.
 bool LadeSaisonDaten(std::string_view saison, std::string_view ext, const QString& verzeichnis);
 
 // Writes SaisonDaten to the C file named from its own season and extension in the DatenPfad of

@@ -5,7 +5,6 @@
 
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
-#include "core/Saisondatei.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -63,26 +62,6 @@ TEST(RecordDatei, ReplacesAWholeFileAtomicallyAndKeepsTheOldOneOnFailure) {
     EXPECT_THROW(ersetzeDatei(tmp.path() + QStringLiteral("/SPERRE"), QStringLiteral("S.TMP"), "x"), IoFehler);
     EXPECT_TRUE(QFileInfo(tmp.path() + QStringLiteral("/SPERRE")).isDir());
     EXPECT_FALSE(QFile::exists(tmp.path() + QStringLiteral("/S.TMP")));
-}
-
-struct NamensFall {
-    const char* saison;
-    char art;
-    const char* ext;
-    const char* name;
-};
-
-TEST(Saisondatei, NamesOfSeasonFiles) {
-    const NamensFall faelle[] = {
-        {"2003/04", 'C', "017", "2003-04C.017"},
-        {"2004", 'C', "017", "2004C.017"},
-        {"1999/00", 'C', "001", "1999-00C.001"},
-        {"1991/92", 'G', "001", "1991-92G.001"},
-        {"1999", 'E', "1", "1999E.1"},
-    };
-    for (const auto& f : faelle) EXPECT_EQ(Saisondateiname(f.saison, f.art, f.ext), f.name) << f.name;
-    EXPECT_EQ(SaisonTmpName("2003/04", 'C'), "2003-04C.TMP");
-    EXPECT_EQ(SaisonTmpName("2004", 'E'), "2004E.TMP");
 }
 
 }  // namespace

@@ -6,12 +6,23 @@
 #include <QByteArray>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "support/ByteBuilder.h"
 
 namespace testdaten {
+
+// The record T holding the bytes of a fixture record.
+template <typename T>
+T satz(const QByteArray& bytes) {
+    if (bytes.size() != static_cast<qsizetype>(sizeof(T))) throw std::logic_error("record size differs from the fixture");
+    T t;
+    std::memcpy(static_cast<void*>(&t), bytes.constData(), sizeof(T));
+    return t;
+}
 
 struct LigaFelder {
     std::string name{};
