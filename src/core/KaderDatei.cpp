@@ -1,0 +1,51 @@
+#include "core/KaderDatei.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "core/Cp1252.h"
+#include "core/OffeneSaisonDatei.h"
+#include "core/Pfade.h"
+#include "core/RecordDatei.h"
+#include "core/Saisondatei.h"
+#include "core/TKaderEintrag.h"
+#include "core/TLigaControl.h"
+
+namespace {
+
+QString alsName(const std::string& name) { return cp1252::zuQString(name); }
+
+bool wirdGespeichert(char status) { return status == 'A' || AbgangStatus.enthaelt(status); }
+
+}  // namespace
+
+void LadeKader(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
+    const std::optional<QString> pfad = dateiImVerzeichnis(verzeichnis, alsName(Saisondateiname(saison, 'N', ext)));
+    if (!pfad || !QFileInfo(*pfad).isFile()) return;
+    RecordDatei datei(*pfad, sizeof(TKaderEintrag), RecordDatei::Modus::Lesen);
+    const qint64 saetze = std::min<qint64>(datei.anzahl(), MaxKaderEintraege);
+    for (qint64 nr = 0; nr < saetze; ++nr) datei.lese(nr, Kader[nr + 1]);
+}
+
+void SpeichereKader() {
+    const std::string saison = OffeneSaison();
+    const std::string ext = LigaControl.IstRundenliga ? LigaControl.RundenStammExt.str() : OffeneSaisonExt();
+    const std::optional<QString> pfad =
+        dateiImVerzeichnis(LigaControl.DatenPfad, alsName(Saisondateiname(saison, 'N', ext)));
+    if (!pfad) return;
+
+    QByteArray inhalt;
+    for (const TKaderEintrag& k : Kader) {
+        if (wirdGespeichert(k.KaderStatus)) haengeAn(inhalt, k);
+    }
+    const QString tmpName = alsName(SaisonTmpName(saison, 'N'));
+    if (inhalt.isEmpty()) {
+        loescheDatei(pfad::datei(QFileInfo(*pfad).absolutePath(), tmpName));
+        loescheDatei(*pfad);
+    } else {
+        ersetzeDatei(*pfad, tmpName, inhalt);
+    }
+}

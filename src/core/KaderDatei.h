@@ -1,0 +1,15 @@
+#pragma once
+// The squad file of a season (letter N): the squad entries of "A", "G", "T" and "V" status.
+
+#include <QString>
+#include <string_view>
+
+// Reads the squad file of `saison` with extension `ext` (callers pass RundenStammExt for a
+// promotion or relegation round) in `verzeichnis` into Kader from element 1, at most 750
+// entries. Kader is not cleared first; a missing file leaves it unchanged.
+void LadeKader(std::string_view saison, std::string_view ext, const QString& verzeichnis);
+
+// Replaces the squad file of the open season in DatenPfad by the entries of Kader whose
+// status is "A", "G", "T" or "V", in order; with no such entry the file is deleted. A
+// promotion or relegation round writes under RundenStammExt.
+void SpeichereKader();

@@ -1,0 +1,20 @@
+#pragma once
+// Where the files of the open season lie: the season name and league extension that name
+// them and the full path of one of them. Every writer of a season file (and the matchday
+// statistics search) takes the names from here.
+
+#include <QString>
+#include <optional>
+#include <string>
+
+// The season of the open season as file names use it: a season over two years as it is,
+// any other season by its first four characters.
+std::string OffeneSaison();
+// The league extension of the open season.
+std::string OffeneSaisonExt();
+
+// The season file of kind `art` of the open season in `verzeichnis`; nothing when the
+// directory does not exist.
+std::optional<QString> OffeneSaisonDatei(char art, const QString& verzeichnis);
+// The same in the data directory of the current league.
+std::optional<QString> OffeneSaisonDatei(char art);

@@ -1,0 +1,270 @@
+#include "core/SpielDetailDatei.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "core/OffeneSaisonDatei.h"
+#include "core/SatzPosition.h"
+
+namespace {
+
+// A detail group in memory and the place of its count among the detail counts.
+struct Gruppe {
+    std::span<TDetailDatensatz> elemente;
+    std::size_t zaehler;
+};
+
+// The groups in the fixed order of a chain.
+std::array<Gruppe, 7> gruppen() {
+    return {{{std::span<TDetailDatensatz>(Aufstellungen.elemente), 0},
+             {std::span<TDetailDatensatz>(Auswechslungen.elemente), 1},
+             {std::span<TDetailDatensatz>(Ereignisse.elemente), 2},
+             {std::span<TDetailDatensatz>(BemerkungsZeilen.elemente), 3},
+             {std::span<TDetailDatensatz>(&VerschosseneElfmeter, 1), 4},
+             {std::span<TDetailDatensatz>(&SpielSchiedsrichter, 1), 5},
+             {std::span<TDetailDatensatz>(&SpielTrainer, 1), 7}}};
+}
+
+std::optional<Gruppe> gruppeVon(char detailart) {
+    const std::array<Gruppe, 7> g = gruppen();
+    switch (detailart) {
+        case 'A': return g[0];
+        case 'U': return g[1];
+        case 'T': case 'V': return g[2];
+        case 'B': case 'X': case 'Y': return g[3];
+        case 'E': return g[4];
+        case 'S': return g[5];
+        case 'I': return g[6];
+        default: return std::nullopt;
+    }
+}
+
+std::size_t summeDerGruppen(const DetailAnzahlen& anzahlen) {
+    std::size_t summe = 0;
+    for (const Gruppe& g : gruppen()) summe += anzahlen[g.zaehler];
+    return summe;
+}
+
+bool istDatei(const std::optional<QString>& pfad) { return pfad && QFileInfo(*pfad).isFile(); }
+
+QString pruefeAnzahlenText(const DetailAnzahlen& anzahlen, std::size_t listenlaenge) {
+    static const char* const namen[] = {"Aufstellungen", "Auswechslungen", "Tore und Verwarnungen", "Bemerkungen",
+                                        "verschossene Elfmeter", "Schiedsrichter", "", "Trainer"};
+    for (const Gruppe& g : gruppen()) {
+        if (anzahlen[g.zaehler] > g.elemente.size()) {
+            return QStringLiteral("%1 Datensätze für %2, Platz ist für %3.")
+                .arg(anzahlen[g.zaehler])
+                .arg(QString::fromUtf8(namen[g.zaehler]))
+                .arg(g.elemente.size());
+        }
+    }
+    const std::size_t grenze = std::min(listenlaenge, MaxDetailSaetze);
+    const std::size_t n = anzahlen[8];
+    if (n > summeDerGruppen(anzahlen)) {
+        return QStringLiteral("%1 Datensätze sollen geschrieben werden, die Detailgruppen halten nur %2.")
+            .arg(n)
+            .arg(summeDerGruppen(anzahlen));
+    }
+    if (n > grenze) {
+        return QStringLiteral("Die Spieldetails umfassen %1 Datensätze, ein Spiel kann höchstens %2 speichern.")
+            .arg(n)
+            .arg(grenze);
+    }
+    return {};
+}
+
+}  // namespace
+
+namespace detailkette {
+
+TDetailDatensatz freierSatz() {
+    TDetailDatensatz satz;
+    nullen(satz);
+    satz.Detailart = 'D';
+    satz.Bemerkung.Text.set(std::string(50, ' '));
+    satz.NaechsterSatz = 0;
+    return satz;
+}
+
+void lade(RecordDatei& datei, std::uint16_t erster, DetailAnzahlen& anzahlen, std::span<std::uint16_t> nummern) {
+    std::fill(nummern.begin(), nummern.end(), 0);
+    std::array<std::size_t, 8> zaehler{};
+    std::size_t i = 0;
+    std::uint16_t r = erster;
+    while (r != 0 && i < nummern.size()) {
+        if (std::find(nummern.begin(), nummern.begin() + static_cast<std::ptrdiff_t>(i), r) !=
+            nummern.begin() + static_cast<std::ptrdiff_t>(i)) {
+            break;  // the chain runs back into itself
+        }
+        TDetailDatensatz satz;
+        if (!datei.lese(r, satz)) {
+            throw IoFehler(datei.pfad(), QStringLiteral("Der Detailsatz %1 liegt hinter dem Dateiende").arg(r));
+        }
+        nummern[i++] = r;
+        const std::optional<Gruppe> gruppe = gruppeVon(satz.Detailart);
+        if (!gruppe || zaehler[gruppe->zaehler] >= gruppe->elemente.size()) break;
+        gruppe->elemente[zaehler[gruppe->zaehler]++] = satz;
+        r = satz.NaechsterSatz;
+    }
+    std::size_t summe = 0;
+    for (const Gruppe& g : gruppen()) {
+        anzahlen[g.zaehler] = static_cast<std::uint8_t>(zaehler[g.zaehler]);
+        summe += zaehler[g.zaehler];
+    }
+    anzahlen[9] = static_cast<std::uint8_t>(summe);
+}
+
+void pruefeAnzahlen(const QString& pfad, const DetailAnzahlen& anzahlen, std::size_t listenlaenge) {
+    const QString grund = pruefeAnzahlenText(anzahlen, listenlaenge);
+    if (!grund.isEmpty()) throw IoFehler(pfad, grund + QStringLiteral(" Es wurde nichts gespeichert."));
+}
+
+void pruefeNummern(const QString& pfad, std::span<const std::uint16_t> nummern, qint64 saetze) {
+    for (std::size_t k = 0; k < nummern.size(); ++k) {
+        const std::uint16_t nr = nummern[k];
+        if (nr == 0) continue;
+        if (nr >= saetze) {
+            throw IoFehler(pfad, QStringLiteral("Die Satznummer %1 liegt hinter dem Dateiende (%2 Sätze)."
+                                                " Es wurde nichts gespeichert.")
+                                     .arg(nr)
+                                     .arg(saetze));
+        }
+        if (std::find(nummern.begin(), nummern.begin() + static_cast<std::ptrdiff_t>(k), nr) !=
+            nummern.begin() + static_cast<std::ptrdiff_t>(k)) {
+            throw IoFehler(pfad, QStringLiteral("Die Satznummer %1 ist doppelt vergeben. Es wurde nichts gespeichert.")
+                                     .arg(nr));
+        }
+    }
+}
+
+void vergebeNummern(const QString& pfad, std::span<std::uint16_t> nummern, qint64& naechste) {
+    for (std::uint16_t& nr : nummern) {
+        if (nr != 0) continue;
+        if (naechste > 0xFFFF) {
+            throw IoFehler(pfad, QStringLiteral("Die Datei ist voll (höchstens 65535 Sätze)."
+                                                " Es wurde nichts gespeichert."));
+        }
+        nr = static_cast<std::uint16_t>(naechste++);
+    }
+}
+
+void schreibe(RecordDatei& datei, const DetailAnzahlen& anzahlen, std::span<const std::uint16_t> nummern) {
+    std::vector<TDetailDatensatz*> kette;
+    for (const Gruppe& g : gruppen()) {
+        const std::size_t n = std::min<std::size_t>(anzahlen[g.zaehler], g.elemente.size());
+        for (std::size_t k = 0; k < n; ++k) kette.push_back(&g.elemente[k]);
+    }
+    const std::size_t n = std::min(kette.size(), nummern.size());
+    for (std::size_t j = 0; j < n; ++j) kette[j]->NaechsterSatz = j + 1 < n ? nummern[j + 1] : 0;
+    for (std::size_t j = 0; j < n; ++j) datei.schreibe(nummern[j], *kette[j]);
+}
+
+void gibFrei(RecordDatei& datei, std::span<const std::uint16_t> nummern, std::size_t von, std::size_t bis) {
+    const TDetailDatensatz frei = freierSatz();
+    const qint64 saetze = datei.anzahl();
+    for (std::size_t k = von; k <= bis && k < nummern.size(); ++k) {
+        if (nummern[k] != 0 && nummern[k] < saetze) datei.schreibe(nummern[k], frei);
+    }
+}
+
+void legeSatzNullAn(RecordDatei& datei) {
+    if (datei.anzahl() > 0) return;
+    TDetailDatensatz leer;
+    nullen(leer);
+    datei.schreibe(0, leer);
+}
+
+}  // namespace detailkette
+
+bool SucheSpielIndex(std::uint16_t spielnummer, int& position) {
+    const std::optional<QString> pfad = OffeneSaisonDatei('I');
+    if (!istDatei(pfad)) return false;
+    RecordDatei datei(*pfad, sizeof(TSpielIndex), RecordDatei::Modus::Lesen);
+    const qint64 saetze = std::min<qint64>(datei.anzahl(), std::numeric_limits<int>::max() - 1);
+    int freierPlatz = 0;
+    for (qint64 nr = 0; nr < saetze; ++nr) {
+        datei.lese(nr, SpielIndex);
+        if (SpielIndex.Spielnummer == spielnummer) {
+            position = static_cast<int>(nr + 1);
+            return true;
+        }
+        if (SpielIndex.IndexStatus == 'D' && freierPlatz == 0) freierPlatz = static_cast<int>(nr + 1);
+    }
+    if (position == 0) position = freierPlatz;
+    return false;
+}
+
+void SchreibeSpielIndex(int& position) {
+    const std::optional<QString> pfad = OffeneSaisonDatei('I');
+    if (!pfad) return;
+    RecordDatei datei(*pfad, sizeof(TSpielIndex), RecordDatei::Modus::LesenSchreiben);
+    position = static_cast<int>(schreibeAnPosition(datei, position, SpielIndex));
+}
+
+void LadeSpielDetails(DetailAnzahlen& anzahlen, DetailSatznummern& satznummern) {
+    anzahlen[9] = 0;
+    satznummern.fill(0);
+    const std::uint16_t erster = SpielIndex.ErsterDetailsatz;
+    if (erster == 0) return;
+    const std::optional<QString> pfad = OffeneSaisonDatei('D');
+    if (!istDatei(pfad)) return;
+    RecordDatei datei(*pfad, sizeof(TDetailDatensatz), RecordDatei::Modus::Lesen);
+    detailkette::lade(datei, erster, anzahlen, satznummern);
+}
+
+bool DetailAnzahlenZulaessig(const DetailAnzahlen& anzahlen) {
+    return pruefeAnzahlenText(anzahlen, MaxDetailSaetze).isEmpty();
+}
+
+void SpeichereSpielDetails(const DetailAnzahlen& anzahlen, const DetailSatznummern& satznummern) {
+    const std::optional<QString> pfad = OffeneSaisonDatei('D');
+    if (!pfad) return;
+    detailkette::pruefeAnzahlen(*pfad, anzahlen, MaxDetailSaetze);
+    const std::size_t n = anzahlen[8];
+    const std::size_t m = std::min<std::size_t>(anzahlen[9], MaxDetailSaetze - 1);
+
+    RecordDatei datei(*pfad, sizeof(TDetailDatensatz), RecordDatei::Modus::LesenSchreiben);
+    const qint64 saetze = datei.anzahl();
+    DetailSatznummern liste = satznummern;
+    detailkette::pruefeNummern(*pfad, std::span<const std::uint16_t>(liste).first(std::max(n, m + 1)), saetze);
+    if (n == 0) {
+        SpielIndex.ErsterDetailsatz = 0;
+        return;
+    }
+    qint64 naechste = std::max<qint64>(saetze, 1);
+    detailkette::vergebeNummern(*pfad, std::span<std::uint16_t>(liste).first(n), naechste);
+
+    detailkette::legeSatzNullAn(datei);
+    SpielIndex.ErsterDetailsatz = liste[0];
+    detailkette::schreibe(datei, anzahlen, std::span<const std::uint16_t>(liste).first(n));
+    if (n <= m) detailkette::gibFrei(datei, liste, n, m);
+}
+
+void LoescheSpielDetails(int position, DetailSatznummern& satznummern) {
+    const std::optional<QString> indexPfad = OffeneSaisonDatei('I');
+    if (indexPfad) {
+        // The index record must exist (or be the next one) before anything is freed.
+        const qint64 indexSaetze =
+            istDatei(indexPfad) ? RecordDatei(*indexPfad, sizeof(TSpielIndex), RecordDatei::Modus::Lesen).anzahl() : 0;
+        if (position < 1 || position > indexSaetze + 1) {
+            throw IoFehler(*indexPfad, QStringLiteral("Ungültige Satzposition %1").arg(position));
+        }
+    }
+    const std::optional<QString> detailPfad = OffeneSaisonDatei('D');
+    if (istDatei(detailPfad)) {
+        RecordDatei datei(*detailPfad, sizeof(TDetailDatensatz), RecordDatei::Modus::LesenSchreiben);
+        detailkette::gibFrei(datei, satznummern, 0, satznummern.size() - 1);
+        satznummern.fill(0);
+    }
+    if (!indexPfad) return;
+    RecordDatei index(*indexPfad, sizeof(TSpielIndex), RecordDatei::Modus::LesenSchreiben);
+    SpielIndex.IndexStatus = 'D';
+    SpielIndex.Spielnummer = 0;
+    SpielIndex.Zuschauer = 0;
+    SpielIndex.ErsterDetailsatz = 0;
+    schreibeAnPosition(index, position, SpielIndex);
+}

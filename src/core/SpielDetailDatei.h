@@ -1,0 +1,75 @@
+#pragma once
+// The detail index (letter I) and the detail file (letter D) of the open season in DatenPfad.
+// Each match with details has an index record; its details are a chain of detail records.
+// Record 0 of the detail file is never used, so that record number 0 means "no record".
+
+#include <QString>
+#include <cstdint>
+#include <span>
+
+#include "core/RecordDatei.h"
+#include "core/TSpielDetails.h"
+
+// Finds the index record of match `spielnummer`, reading it into SpielIndex, and returns
+// true with its 1-based position. Otherwise returns false and sets a position of 0 to the
+// first free slot ("D"), if any; SpielIndex then holds the last record read.
+bool SucheSpielIndex(std::uint16_t spielnummer, int& position);
+
+// Writes SpielIndex at the 1-based position (appends it for 0 or less); afterwards the
+// position holds the 0-based record number written.
+void SchreibeSpielIndex(int& position);
+
+// Loads the chain beginning at SpielIndex.ErsterDetailsatz into the detail groups (which the
+// caller has cleared). The record numbers go to `satznummern` from entry 0; `anzahlen` gets
+// the group counts [0] to [5] and [7] and their sum [9]. The chain ends at a record of
+// unknown kind or one that its group has no room for (both listed, so that a later save
+// frees them), at a record already in the chain (a damaged file) and after 66 records.
+void LadeSpielDetails(DetailAnzahlen& anzahlen, DetailSatznummern& satznummern);
+
+// True when the first [8] records of the detail groups fit into one chain: every group
+// count within its group, [8] not above their sum and not above the 66 record numbers.
+bool DetailAnzahlenZulaessig(const DetailAnzahlen& anzahlen);
+
+// Writes the first [8] records of the detail groups as the match's chain: the old chain's
+// record numbers in order first, new records at the end of the file; the old records from
+// entry [8] to [9] are freed. Sets SpielIndex.ErsterDetailsatz (0 when [8] is 0, which
+// leaves the old records as they are). Counts that do not fit (DetailAnzahlenZulaessig) or
+// record numbers outside the file are refused with IoFehler before anything is written.
+void SpeichereSpielDetails(const DetailAnzahlen& anzahlen, const DetailSatznummern& satznummern);
+
+// Frees every listed detail record (the entries become 0) and marks the index record at the
+// 1-based position free.
+void LoescheSpielDetails(int position, DetailSatznummern& satznummern);
+
+// The chained detail records shared by the detail file and the relegation file.
+namespace detailkette {
+
+// "D", a text of 50 blanks, no next record.
+TDetailDatensatz freierSatz();
+
+// Loads the chain that begins at record `erster` (see LadeSpielDetails); at most as many
+// records as `nummern` has entries.
+void lade(RecordDatei& datei, std::uint16_t erster, DetailAnzahlen& anzahlen, std::span<std::uint16_t> nummern);
+
+// Throws IoFehler for `pfad` unless the counts fit a chain listed in `listenlaenge` entries.
+void pruefeAnzahlen(const QString& pfad, const DetailAnzahlen& anzahlen, std::size_t listenlaenge);
+
+// Throws IoFehler unless every non-zero number lies inside the file's `saetze` records and
+// no number appears twice.
+void pruefeNummern(const QString& pfad, std::span<const std::uint16_t> nummern, qint64 saetze);
+
+// Gives every entry of `nummern` that is 0 the next number from `naechste` on.
+void vergebeNummern(const QString& pfad, std::span<std::uint16_t> nummern, qint64& naechste);
+
+// Links the first `anzahl` records of the detail groups in their fixed order (line-ups,
+// substitutions, events, remarks, missed penalties, referees, coaches) through `nummern`
+// and writes them there.
+void schreibe(RecordDatei& datei, const DetailAnzahlen& anzahlen, std::span<const std::uint16_t> nummern);
+
+// Overwrites the records of the non-zero entries `von` to `bis` with free records.
+void gibFrei(RecordDatei& datei, std::span<const std::uint16_t> nummern, std::size_t von, std::size_t bis);
+
+// A file of chained records begins with the unused record 0.
+void legeSatzNullAn(RecordDatei& datei);
+
+}  // namespace detailkette

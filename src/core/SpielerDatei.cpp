@@ -1,0 +1,178 @@
+#include "core/SpielerDatei.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Bytes.h"
+#include "core/Cp1252.h"
+#include "core/RecordDatei.h"
+#include "core/SatzPosition.h"
+#include "core/TLigaControl.h"
+#include "core/TSpieler.h"
+
+namespace {
+
+std::optional<QString> spielerDatei() {
+    return dateiImVerzeichnis(LigaControl.StammPfad,
+                              QStringLiteral("Spieler.") + cp1252::zuQString(LigaControl.StammExt.sv()));
+}
+
+// Upper case of the ASCII letters; umlauts keep their case.
+std::string gross(std::string_view text) {
+    std::string s(text);
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+std::string_view getrimmt(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+    return text;
+}
+
+bool leer(std::string_view text) { return getrimmt(text).empty(); }
+
+// Birth date and first name that hold only blanks count as empty.
+void leereBlankeTexte(TSpieler& s) {
+    if (leer(s.Geburtsdatum.sv())) s.Geburtsdatum.clear();
+    if (leer(s.Vorname.sv())) s.Vorname.clear();
+}
+
+bool beginntMit(std::string_view feld, std::string_view name) {
+    return feld.size() >= name.size() && gross(feld.substr(0, name.size())) == name;
+}
+
+// The first n characters of surname, later surname or artist name equal the name.
+bool namensanfang(const TSpieler& s, std::string_view name) {
+    return beginntMit(s.Nachname.sv(), name) || beginntMit(s.NeuerName.sv(), name) ||
+           beginntMit(s.Kuenstlername.sv(), name);
+}
+
+char ersterBuchstabe(std::string_view text) { return text.empty() ? '\0' : text.front(); }
+
+bool istTreffer(const TSpieler& s, std::string_view name, std::string_view vorname, std::string_view datum,
+                char modus) {
+    const bool nameGleich = gross(s.Nachname.sv()) == name;
+    const std::string vornameGross = gross(s.Vorname.sv());
+    switch (modus) {
+        case 'N': {
+            const bool vornamePasst = vorname.empty() || vornameGross == vorname ||
+                                      (!vornameGross.empty() && ersterBuchstabe(vornameGross) == vorname.front());
+            const bool datumPasst = leer(datum) || s.Geburtsdatum.empty() || s.Geburtsdatum.sv() == datum;
+            return nameGleich && ((vornamePasst && datumPasst) || s.Vorname.empty());
+        }
+        case 'G':
+            return (!leer(name) && namensanfang(s, name)) || (!leer(datum) && s.Geburtsdatum.sv() == datum);
+        case 'S':
+            return namensanfang(s, name);
+        case 'D':
+            return namensanfang(s, name) && s.KarriereSpiele == 0;
+        case 'H':
+            return nameGleich && s.Geburtsdatum.sv() == datum &&
+                   ersterBuchstabe(vornameGross) == ersterBuchstabe(vorname);
+        case 'I':
+            return vornameGross == vorname && getrimmt(s.Geburtsdatum.sv()) == getrimmt(datum) &&
+                   (nameGleich || gross(s.NeuerName.sv()) == name);
+        default:
+            return false;
+    }
+}
+
+// Mode "T": the first buffered player (elements 1 to 749, up to the first without a surname)
+// with the record's name, first name and birth date takes the record.
+bool ersetzeGepuffertenSpieler(const TSpieler& s) {
+    const std::string name = gross(s.Nachname.sv());
+    const std::string vorname = gross(s.Vorname.sv());
+    for (std::size_t i = 1; i < MaxSaisonSpieler && !SaisonSpieler[i].Nachname.empty(); ++i) {
+        TSpieler& e = SaisonSpieler[i];
+        if (gross(e.Nachname.sv()) == name && gross(e.Vorname.sv()) == vorname &&
+            e.Geburtsdatum.sv() == s.Geburtsdatum.sv()) {
+            e = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::uint16_t alsWort(qint64 n) { return static_cast<std::uint16_t>(std::min<qint64>(n, 0xFFFF)); }
+
+}  // namespace
+
+void SucheSpieler(std::string_view name, std::string_view vorname, std::string_view geburtsdatum, char modus,
+                  std::uint16_t& anzahl) {
+    anzahl = 0;
+    const std::optional<QString> pfad = spielerDatei();
+    if (!pfad || !QFileInfo(*pfad).isFile()) return;
+
+    RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::Lesen);
+    const qint64 saetze = datei.anzahl();
+    if (modus == 'A') {
+        anzahl = alsWort(saetze);
+        return;
+    }
+    const bool fuelltListe = modus != 'X' && modus != 'T';
+    TSpieler satz;
+    for (qint64 nr = 0; nr < saetze; ++nr) {
+        datei.lese(nr, satz);
+        leereBlankeTexte(satz);
+        if (modus == 'T') {
+            if (ersetzeGepuffertenSpieler(satz)) ++anzahl;
+        } else if (modus == 'X') {
+            // The number of a player is the position of his record.
+            if (satz.SpielerStatus == 'D') anzahl = alsWort(nr + 1);
+        } else if (istTreffer(satz, name, vorname, geburtsdatum, modus)) {
+            ++anzahl;
+            SaisonSpieler[anzahl] = satz;
+        }
+        if (fuelltListe && anzahl >= MaxSaisonSpieler) break;
+    }
+}
+
+void SchreibeSpieler(std::string_view kommando) {
+    const bool neu = kommando == "Neu";
+    if (!neu && kommando != "Update") return;
+    if (leer(SpielerPuffer.Nachname.sv()) && SpielerPuffer.SpielerStatus != 'D') return;
+    const std::optional<QString> pfad = spielerDatei();
+    if (!pfad) return;
+
+    RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::LesenSchreiben);
+    if (neu) {
+        datei.schreibe(datei.anzahl(), SpielerPuffer);
+    } else {
+        if (SpielerPuffer.SpielerNummer == 0) {
+            throw IoFehler(datei.pfad(), QStringLiteral("Ungültige Spielernummer 0"));
+        }
+        schreibeAnPosition(datei, SpielerPuffer.SpielerNummer, SpielerPuffer);
+    }
+}
+
+void LadeSaisonSpieler() {
+    if (SaisonSpieler[1].SpielerNummer == 0) return;
+    const std::optional<QString> pfad = spielerDatei();
+    if (!pfad) return;
+
+    std::vector<TSpieler> gelesen(MaxSaisonSpieler + 1);
+    for (TSpieler& s : gelesen) nullen(s);
+    if (QFileInfo(*pfad).isFile()) {
+        RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::Lesen);
+        const qint64 saetze = datei.anzahl();
+        for (std::size_t i = 1; i <= MaxSaisonSpieler; ++i) {
+            const qint64 nummer = SaisonSpieler[i].SpielerNummer;
+            if (nummer == 0) break;
+            if (nummer - 1 < saetze) {
+                datei.lese(nummer - 1, gelesen[i]);
+                leereBlankeTexte(gelesen[i]);
+            }
+        }
+    }
+    ClearSaisonSpieler();
+    std::size_t ziel = 0;
+    for (std::size_t i = 1; i <= MaxSaisonSpieler; ++i) {
+        if (gelesen[i].SpielerStatus == 'A') SaisonSpieler[++ziel] = gelesen[i];
+    }
+}

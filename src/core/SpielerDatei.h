@@ -1,0 +1,26 @@
+#pragma once
+// The player file of the linked leagues: "Spieler." + StammExt in StammPfad of LigaControl.
+
+#include <cstdint>
+#include <string_view>
+
+// Scans the player file. Name and first name come in upper case, the date as "TTMMJJJJ"
+// (Windows-1252 bytes). Hits go to SaisonSpieler from element 1; `anzahl` is the number of
+// hits, except for the modes
+//   "A" the number of records in the file,
+//   "X" the number of the last deleted player (0 when none),
+//   "T" the number of buffered players replaced by their file records.
+// The other modes: "N" possible duplicates, "G" global search (name prefix or birth date),
+// "S" name prefix, "D" name prefix and no career games, "H" surname, date and initial,
+// "I" first name, date and surname or later surname.
+// A missing file gives 0; input/output errors throw IoFehler.
+void SucheSpieler(std::string_view name, std::string_view vorname, std::string_view geburtsdatum, char modus,
+                  std::uint16_t& anzahl);
+
+// Writes SpielerPuffer: "Neu" appends it, "Update" writes it at its player number. Nothing
+// is written for another command, nor unless the record has a surname or status "D".
+void SchreibeSpieler(std::string_view kommando);
+
+// Replaces the players listed in SaisonSpieler by their current file records; deleted
+// players and numbers beyond the file drop out and the list is closed up from element 1.
+void LadeSaisonSpieler();

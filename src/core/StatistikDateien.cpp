@@ -1,0 +1,106 @@
+#include "core/StatistikDateien.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+
+#include "core/Bytes.h"
+#include "core/Cp1252.h"
+#include "core/OffeneSaisonDatei.h"
+#include "core/RecordDatei.h"
+#include "core/SatzPosition.h"
+#include "core/Saisondatei.h"
+
+namespace {
+
+bool istDatei(const std::optional<QString>& pfad) { return pfad && QFileInfo(*pfad).isFile(); }
+
+// Positions are words: records beyond the 65535th cannot be addressed.
+qint64 adressierbar(const RecordDatei& datei) { return std::min<qint64>(datei.anzahl(), 0xFFFF); }
+
+// Adds the record's goals to the element of its player among elements 1 to `anzahl`, or
+// appends it as a new element while the list has room.
+void summiere(const TTorschuetzenEintrag& satz, std::uint16_t& anzahl, std::span<TTorschuetzenEintrag> liste) {
+    if (liste.empty()) return;
+    const std::size_t bekannt = std::min<std::size_t>(anzahl, liste.size() - 1);
+    for (std::size_t i = 1; i <= bekannt; ++i) {
+        if (liste[i].SpielerNummer == satz.SpielerNummer) {
+            liste[i].Tore = static_cast<std::uint8_t>(liste[i].Tore + satz.Tore);
+            return;
+        }
+    }
+    if (static_cast<std::size_t>(anzahl) + 1 < liste.size()) liste[++anzahl] = satz;
+}
+
+}  // namespace
+
+void SucheSpieltagStatistik(const QString& verzeichnis, std::uint8_t spieltag, std::uint16_t& position) {
+    position = 0;
+    const std::optional<QString> pfad = OffeneSaisonDatei('S', verzeichnis);
+    if (!istDatei(pfad)) return;
+    RecordDatei datei(*pfad, sizeof(TSpieltagStatistik), RecordDatei::Modus::Lesen);
+    const qint64 saetze = adressierbar(datei);
+    for (qint64 nr = 0; nr < saetze; ++nr) {
+        datei.lese(nr, SpieltagStatistik);
+        if (SpieltagStatistik.Spieltag == spieltag) {
+            position = static_cast<std::uint16_t>(nr + 1);
+            return;
+        }
+    }
+}
+
+void SchreibeSpieltagStatistik(std::uint16_t position) {
+    const std::optional<QString> pfad = OffeneSaisonDatei('S');
+    if (!pfad) return;
+    RecordDatei datei(*pfad, sizeof(TSpieltagStatistik), RecordDatei::Modus::LesenSchreiben);
+    schreibeAnPosition(datei, position, SpieltagStatistik);
+}
+
+void TorschuetzenAbfrage(char modus, std::uint8_t spieltag, std::uint16_t spielnummer, std::uint16_t& anzahl,
+                         std::span<TTorschuetzenEintrag> liste, std::span<std::uint16_t> positionen) {
+    if (modus != 'S' && modus != 'T' && modus != 'G') return;
+    const std::optional<QString> pfad = OffeneSaisonDatei('X');
+    if (!istDatei(pfad)) return;
+    RecordDatei datei(*pfad, sizeof(TTorschuetzenEintrag), RecordDatei::Modus::Lesen);
+    const qint64 saetze = adressierbar(datei);
+    const std::size_t platz = std::min(liste.size(), positionen.size());
+    std::size_t gelistet = 0;
+    TTorschuetzenEintrag satz;
+    for (qint64 nr = 0; nr < saetze; ++nr) {
+        datei.lese(nr, satz);
+        if (modus == 'S') {
+            if (!liste.empty()) liste[0] = satz;
+            if (satz.Spielnummer == spielnummer && gelistet + 1 < platz) {
+                ++gelistet;
+                liste[gelistet] = satz;
+                positionen[gelistet] = static_cast<std::uint16_t>(nr + 1);
+            }
+        } else if (modus == 'T' ? satz.EintragStatus == 'A' && satz.Spieltag <= spieltag : satz.Spieltag == spieltag) {
+            summiere(satz, anzahl, liste);
+        }
+    }
+}
+
+void SchreibeTorschuetzen(std::span<const std::uint16_t> positionen, std::span<const TTorschuetzenEintrag> liste) {
+    const std::optional<QString> pfad = OffeneSaisonDatei('X');
+    if (!pfad) return;
+    RecordDatei datei(*pfad, sizeof(TTorschuetzenEintrag), RecordDatei::Modus::LesenSchreiben);
+    const std::size_t ende = std::min(liste.size(), positionen.size());
+    for (std::size_t i = 1; i < ende; ++i) {
+        if (liste[i].EintragStatus == 'A' || liste[i].EintragStatus == 'D') {
+            schreibeAnPosition(datei, positionen[i], liste[i]);
+        }
+    }
+}
+
+bool LadeStarttabelle(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
+    const std::optional<QString> pfad =
+        dateiImVerzeichnis(verzeichnis, cp1252::zuQString(Saisondateiname(saison, 'Z', ext)));
+    if (!istDatei(pfad)) return false;
+    RecordDatei datei(*pfad, sizeof(TStarttabellenEintrag), RecordDatei::Modus::Lesen);
+    if (datei.anzahl() == 0) return false;
+    for (std::size_t i = 1; i <= StarttabellenZeilen; ++i) {
+        if (!datei.lese(static_cast<qint64>(i - 1), Starttabelle[i])) nullen(Starttabelle[i]);
+    }
+    return true;
+}

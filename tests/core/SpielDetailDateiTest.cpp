@@ -1,0 +1,313 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "SaisonTestVerzeichnis.h"
+#include "core/IoFehler.h"
+#include "core/SpielDetailDatei.h"
+#include "support/ByteBuilder.h"
+
+namespace {
+
+// A detail record of kind `art` marked with `marke` (the word at offset 2, or the remark
+// text "Zeile <marke>") and linked to `naechster`.
+QByteArray detailSatz(char art, std::uint16_t marke, std::uint16_t naechster) {
+    ByteBuilder b(54);
+    b.ch(0, art).u16(52, naechster);
+    if (art == 'B' || art == 'X' || art == 'Y') {
+        b.pstr(1, 50, "Zeile " + std::to_string(marke));
+    } else {
+        b.u16(2, marke);
+    }
+    return b.bytes();
+}
+
+QByteArray freierSatz() {
+    ByteBuilder b(54);
+    b.ch(0, 'D').pstr(1, 50, std::string(50, ' '));
+    return b.bytes();
+}
+
+QByteArray indexSatz(char status, std::uint16_t spiel, std::int32_t zuschauer, std::uint16_t erster) {
+    ByteBuilder b(12);
+    b.ch(0, status).u8(1, 0x31).u16(2, spiel).i32(4, zuschauer).u16(8, 0x3938).u16(10, erster);
+    return b.bytes();
+}
+
+TDetailDatensatz alsSatz(const QByteArray& bytes) { return satzAus<TDetailDatensatz>(bytes); }
+
+QByteArray satzNull() { return QByteArray(54, '\0'); }
+
+class SpielDetailDateiTest : public SaisonTestVerzeichnis {
+protected:
+    QString indexDatei() const { return daten(QStringLiteral("2003-04I.017")); }
+    QString detailDatei() const { return daten(QStringLiteral("2003-04D.017")); }
+    QByteArray satzImDetail(int nr) const { return leseDateiBytes(detailDatei()).mid(nr * 54, 54); }
+
+    // Remark lines with the marks given, as the editor leaves them in memory.
+    static void bemerkungen(std::initializer_list<std::uint16_t> marken) {
+        int i = 0;
+        for (std::uint16_t m : marken) BemerkungsZeilen[++i] = alsSatz(detailSatz('B', m, 0));
+    }
+    static std::vector<std::uint16_t> liste(const DetailSatznummern& nummern) {
+        std::vector<std::uint16_t> v;
+        for (std::uint16_t nr : nummern) {
+            if (nr == 0) break;
+            v.push_back(nr);
+        }
+        return v;
+    }
+};
+
+TEST_F(SpielDetailDateiTest, TheFirstSaveCreatesAnIndexRecordAndADetailFileBeginningAtRecordOne) {
+    Aufstellungen[1] = alsSatz(detailSatz('A', 5, 0));
+    Aufstellungen[2] = alsSatz(detailSatz('A', 6, 0));
+    Ereignisse[1] = alsSatz(detailSatz('T', 7, 0));
+    SpielSchiedsrichter = alsSatz(detailSatz('S', 8, 0));
+    DetailAnzahlen anzahlen{2, 0, 1, 0, 0, 1, 0, 0, 4, 0};
+    ASSERT_TRUE(DetailAnzahlenZulaessig(anzahlen));
+
+    SpeichereSpielDetails(anzahlen, DetailSatznummern{});
+    EXPECT_EQ(SpielIndex.ErsterDetailsatz, 1);
+    EXPECT_EQ(leseDateiBytes(detailDatei()), satzNull() + detailSatz('A', 5, 2) + detailSatz('A', 6, 3) +
+                                                 detailSatz('T', 7, 4) + detailSatz('S', 8, 0));
+
+    SpielIndex = satzAus<TSpielIndex>(indexSatz('A', 12, 30000, 1));
+    int position = 0;
+    SchreibeSpielIndex(position);
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(leseDateiBytes(indexDatei()), indexSatz('A', 12, 30000, 1));
+
+    ClearSpielDetails();
+    ClearSpielIndex();
+    position = 0;
+    ASSERT_TRUE(SucheSpielIndex(12, position));
+    EXPECT_EQ(position, 1);
+    DetailSatznummern nummern;
+    nummern.fill(99);
+    LadeSpielDetails(anzahlen, nummern);
+    EXPECT_EQ(anzahlen, (DetailAnzahlen{2, 0, 1, 0, 0, 1, 0, 0, 4, 4}));
+    EXPECT_EQ(liste(nummern), (std::vector<std::uint16_t>{1, 2, 3, 4}));
+    EXPECT_EQ(nummern[4], 0) << "entries behind the chain are emptied";
+    EXPECT_EQ(bytesVon(Aufstellungen[2]), detailSatz('A', 6, 3));
+    EXPECT_EQ(bytesVon(SpielSchiedsrichter), detailSatz('S', 8, 0));
+}
+
+TEST_F(SpielDetailDateiTest, AShrinkingChainFreesItsSurplusRecordsAndAGrowingOneAppends) {
+    bemerkungen({1, 2, 3, 4, 5, 6, 7, 8});
+    SpeichereSpielDetails({0, 0, 0, 8, 0, 0, 0, 0, 8, 0}, {});
+    bemerkungen({9, 10});
+    SpeichereSpielDetails({0, 0, 0, 2, 0, 0, 0, 0, 2, 0}, {});
+    ASSERT_EQ(leseDateiBytes(detailDatei()).size(), 11 * 54);
+    const QByteArray andererSpiel = leseDateiBytes(detailDatei()).mid(9 * 54);
+
+    bemerkungen({21, 22, 23, 24, 25});
+    SpeichereSpielDetails({0, 0, 0, 5, 0, 0, 0, 0, 5, 8}, {1, 2, 3, 4, 5, 6, 7, 8});
+    QByteArray erwartet = satzNull() + detailSatz('B', 21, 2) + detailSatz('B', 22, 3) + detailSatz('B', 23, 4) +
+                          detailSatz('B', 24, 5) + detailSatz('B', 25, 0) + freierSatz() + freierSatz() +
+                          freierSatz() + andererSpiel;
+    EXPECT_EQ(leseDateiBytes(detailDatei()), erwartet);
+    EXPECT_EQ(SpielIndex.ErsterDetailsatz, 1);
+
+    bemerkungen({31, 32, 33, 34, 35, 36, 37, 38});
+    SpeichereSpielDetails({0, 0, 0, 8, 0, 0, 0, 0, 8, 5}, {1, 2, 3, 4, 5});
+    erwartet = satzNull() + detailSatz('B', 31, 2) + detailSatz('B', 32, 3) + detailSatz('B', 33, 4) +
+               detailSatz('B', 34, 5) + detailSatz('B', 35, 11) + freierSatz() + freierSatz() + freierSatz() +
+               andererSpiel + detailSatz('B', 36, 12) + detailSatz('B', 37, 13) + detailSatz('B', 38, 0);
+    EXPECT_EQ(leseDateiBytes(detailDatei()), erwartet);
+}
+
+TEST_F(SpielDetailDateiTest, WritesTheGroupsInTheirFixedOrder) {
+    BemerkungsZeilen[1] = alsSatz(detailSatz('X', 1, 0));
+    SpielTrainer = alsSatz(detailSatz('I', 2, 0));
+    VerschosseneElfmeter = alsSatz(detailSatz('E', 3, 0));
+    Ereignisse[1] = alsSatz(detailSatz('V', 4, 0));
+    Auswechslungen[1] = alsSatz(detailSatz('U', 5, 0));
+    Aufstellungen[1] = alsSatz(detailSatz('A', 6, 0));
+    SpielSchiedsrichter = alsSatz(detailSatz('S', 7, 0));
+    SpeichereSpielDetails({1, 1, 1, 1, 1, 1, 0, 1, 7, 0}, {});
+    EXPECT_EQ(leseDateiBytes(detailDatei()), satzNull() + detailSatz('A', 6, 2) + detailSatz('U', 5, 3) +
+                                                 detailSatz('V', 4, 4) + detailSatz('X', 1, 5) +
+                                                 detailSatz('E', 3, 6) + detailSatz('S', 7, 7) + detailSatz('I', 2, 0));
+
+    // Only the first [8] records are written.
+    SpeichereSpielDetails({1, 1, 1, 1, 1, 1, 0, 1, 2, 7}, {1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(satzImDetail(2), detailSatz('U', 5, 0));
+    EXPECT_EQ(satzImDetail(3), freierSatz());
+    EXPECT_EQ(satzImDetail(7), freierSatz());
+
+    // Nothing to write: the chain is dropped from the index record, its records stay.
+    SpeichereSpielDetails({0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, {1, 2});
+    EXPECT_EQ(SpielIndex.ErsterDetailsatz, 0);
+    EXPECT_EQ(satzImDetail(1), detailSatz('A', 6, 2));
+}
+
+TEST_F(SpielDetailDateiTest, DeletingFreesTheChainAndTheIndexSlotWhichTheNextMatchTakes) {
+    schreibeDateiBytes(indexDatei(), indexSatz('A', 1, 100, 1) + indexSatz('A', 2, 200, 2) + indexSatz('A', 3, 300, 0));
+    schreibeDateiBytes(detailDatei(), satzNull() + detailSatz('B', 1, 0) + detailSatz('A', 2, 3) + detailSatz('T', 3, 0));
+
+    int position = 0;
+    ASSERT_TRUE(SucheSpielIndex(2, position));
+    DetailAnzahlen anzahlen{};
+    DetailSatznummern nummern{};
+    LadeSpielDetails(anzahlen, nummern);
+    ASSERT_EQ(liste(nummern), (std::vector<std::uint16_t>{2, 3}));
+
+    LoescheSpielDetails(position, nummern);
+    EXPECT_EQ(nummern, DetailSatznummern{});
+    EXPECT_EQ(leseDateiBytes(detailDatei()), satzNull() + detailSatz('B', 1, 0) + freierSatz() + freierSatz());
+    EXPECT_EQ(leseDateiBytes(indexDatei()), indexSatz('A', 1, 100, 1) + indexSatz('D', 0, 0, 0) +
+                                                indexSatz('A', 3, 300, 0));
+
+    position = 0;
+    EXPECT_FALSE(SucheSpielIndex(7, position));
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(SpielIndex.Spielnummer, 3) << "the last record read";
+    SpielIndex = satzAus<TSpielIndex>(indexSatz('A', 7, 700, 0));
+    SchreibeSpielIndex(position);
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(leseDateiBytes(indexDatei()).mid(12, 12), indexSatz('A', 7, 700, 0));
+
+    EXPECT_THROW(LoescheSpielDetails(0, nummern), IoFehler);
+    EXPECT_THROW(LoescheSpielDetails(5, nummern), IoFehler);
+}
+
+TEST_F(SpielDetailDateiTest, IndexSearchWithoutTheMatch) {
+    int position = 0;
+    EXPECT_FALSE(SucheSpielIndex(1, position)) << "no index file";
+    EXPECT_EQ(position, 0);
+
+    schreibeDateiBytes(indexDatei(), indexSatz('D', 0, 0, 0) + indexSatz('D', 0, 0, 0));
+    EXPECT_FALSE(SucheSpielIndex(1, position));
+    EXPECT_EQ(position, 1);
+
+    schreibeDateiBytes(indexDatei(), indexSatz('A', 4, 0, 0) + indexSatz('A', 5, 0, 0));
+    position = 0;
+    EXPECT_FALSE(SucheSpielIndex(1, position));
+    EXPECT_EQ(position, 0);
+
+    schreibeDateiBytes(indexDatei(), QByteArray());
+    EXPECT_FALSE(SucheSpielIndex(1, position));
+}
+
+TEST_F(SpielDetailDateiTest, WritesTheIndexRecordAtItsPositionOrAppendsIt) {
+    schreibeDateiBytes(indexDatei(), indexSatz('A', 1, 0, 0) + indexSatz('A', 2, 0, 0));
+    SpielIndex = satzAus<TSpielIndex>(indexSatz('A', 9, 9, 9));
+    int position = 1;
+    SchreibeSpielIndex(position);
+    EXPECT_EQ(position, 0);
+    position = -3;
+    SchreibeSpielIndex(position);
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(leseDateiBytes(indexDatei()), indexSatz('A', 9, 9, 9) + indexSatz('A', 2, 0, 0) + indexSatz('A', 9, 9, 9));
+    position = 5;
+    EXPECT_THROW(SchreibeSpielIndex(position), IoFehler);
+    EXPECT_EQ(leseDateiBytes(indexDatei()).size(), 36);
+
+    LigaControl.DatenPfad = wurzel() + QStringLiteral("/fehlt/");
+    position = 0;
+    EXPECT_NO_THROW(SchreibeSpielIndex(position));
+    EXPECT_NO_THROW(SpeichereSpielDetails({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {}));
+    EXPECT_FALSE(QFile::exists(wurzel() + QStringLiteral("/fehlt")));
+}
+
+struct KettenFall {
+    const char* name;
+    std::vector<QByteArray> saetze;  // records 1, 2, ...
+    DetailAnzahlen anzahlen;
+    std::vector<std::uint16_t> nummern;
+};
+
+TEST_F(SpielDetailDateiTest, DamagedChainsLoadUpToTheDamageAndStop) {
+    std::vector<QByteArray> lang;
+    for (std::uint16_t i = 1; i <= 68; ++i) lang.push_back(detailSatz(i <= 15 ? 'T' : 'B', i, i < 68 ? i + 1 : 0));
+    std::vector<std::uint16_t> ersteSechsundsechzig;
+    for (std::uint16_t i = 1; i <= 66; ++i) ersteSechsundsechzig.push_back(i);
+
+    const KettenFall faelle[] = {
+        {"loop", {detailSatz('A', 1, 2), detailSatz('T', 2, 1)}, {1, 0, 1, 0, 0, 0, 0, 0, 0, 2}, {1, 2}},
+        {"self loop", {detailSatz('B', 1, 1)}, {0, 0, 0, 1, 0, 0, 0, 0, 0, 1}, {1}},
+        {"unknown kind", {detailSatz('A', 1, 2), detailSatz('Q', 2, 3), detailSatz('T', 3, 0)},
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {1, 2}},
+        {"group full", {detailSatz('A', 1, 2), detailSatz('A', 2, 3), detailSatz('A', 3, 4), detailSatz('T', 4, 0)},
+         {2, 0, 0, 0, 0, 0, 0, 0, 0, 2}, {1, 2, 3}},
+        {"free record", {detailSatz('S', 1, 2), detailSatz('D', 2, 0)}, {0, 0, 0, 0, 0, 1, 0, 0, 0, 1}, {1, 2}},
+        {"longer than the list", lang, {0, 0, 15, 51, 0, 0, 0, 0, 0, 66}, ersteSechsundsechzig},
+    };
+    for (const KettenFall& f : faelle) {
+        QByteArray datei = satzNull();
+        for (const QByteArray& s : f.saetze) datei += s;
+        schreibeDateiBytes(detailDatei(), datei);
+        ClearSpielDetails();
+        SpielIndex.ErsterDetailsatz = 1;
+        DetailAnzahlen anzahlen{};
+        DetailSatznummern nummern{};
+        LadeSpielDetails(anzahlen, nummern);
+        EXPECT_EQ(anzahlen, f.anzahlen) << f.name;
+        EXPECT_EQ(liste(nummern), f.nummern) << f.name;
+    }
+    EXPECT_EQ(bytesVon(BemerkungsZeilen[51]), lang[65]);
+    EXPECT_EQ(bytesVon(Ereignisse[15]), lang[14]);
+}
+
+TEST_F(SpielDetailDateiTest, SavingAgainFreesTheRecordOfUnknownKind) {
+    schreibeDateiBytes(detailDatei(), satzNull() + detailSatz('A', 1, 2) + detailSatz('Q', 2, 3) + detailSatz('T', 3, 0));
+    SpielIndex.ErsterDetailsatz = 1;
+    DetailAnzahlen anzahlen{};
+    DetailSatznummern nummern{};
+    LadeSpielDetails(anzahlen, nummern);
+    anzahlen[8] = 1;
+    SpeichereSpielDetails(anzahlen, nummern);
+    EXPECT_EQ(leseDateiBytes(detailDatei()),
+              satzNull() + detailSatz('A', 1, 0) + freierSatz() + detailSatz('T', 3, 0));
+}
+
+TEST_F(SpielDetailDateiTest, ALinkBehindTheEndOfTheFileIsAnInputOutputError) {
+    schreibeDateiBytes(detailDatei(), satzNull() + detailSatz('A', 1, 7));
+    SpielIndex.ErsterDetailsatz = 1;
+    DetailAnzahlen anzahlen{};
+    DetailSatznummern nummern{};
+    EXPECT_THROW(LadeSpielDetails(anzahlen, nummern), IoFehler);
+
+    QFile::remove(detailDatei());
+    ClearSpielDetails();
+    anzahlen[9] = 5;
+    LadeSpielDetails(anzahlen, nummern);
+    EXPECT_EQ(anzahlen[9], 0);
+    EXPECT_EQ(Aufstellungen[1].Detailart, ' ');
+}
+
+TEST_F(SpielDetailDateiTest, RefusesWhatDoesNotFitAndChangesNothing) {
+    const struct {
+        DetailAnzahlen anzahlen;
+        bool zulaessig;
+    } faelle[] = {
+        {{0, 0, 15, 51, 0, 0, 0, 0, 66, 0}, true},
+        {{2, 2, 15, 53, 1, 1, 0, 1, 66, 0}, true},
+        {{0, 0, 15, 53, 0, 0, 0, 0, 68, 0}, false},
+        {{3, 0, 0, 0, 0, 0, 0, 0, 3, 0}, false},
+        {{0, 0, 0, 0, 2, 0, 0, 0, 2, 0}, false},
+        {{1, 1, 0, 0, 0, 0, 0, 0, 3, 0}, false},
+    };
+    schreibeDateiBytes(detailDatei(), satzNull() + detailSatz('A', 1, 0));
+    const QByteArray vorher = leseDateiBytes(detailDatei());
+    for (const auto& f : faelle) {
+        EXPECT_EQ(DetailAnzahlenZulaessig(f.anzahlen), f.zulaessig) << int(f.anzahlen[8]);
+        if (!f.zulaessig) {
+            EXPECT_THROW(SpeichereSpielDetails(f.anzahlen, {}), IoFehler);
+        }
+    }
+    EXPECT_EQ(leseDateiBytes(detailDatei()), vorher);
+
+    // Record numbers of another file or a list that names a record twice.
+    Aufstellungen[1] = alsSatz(detailSatz('A', 2, 0));
+    Aufstellungen[2] = alsSatz(detailSatz('A', 3, 0));
+    EXPECT_THROW(SpeichereSpielDetails({1, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {4}), IoFehler);
+    EXPECT_THROW(SpeichereSpielDetails({2, 0, 0, 0, 0, 0, 0, 0, 2, 0}, {1, 1}), IoFehler);
+    EXPECT_EQ(leseDateiBytes(detailDatei()), vorher);
+}
+
+}  // namespace
