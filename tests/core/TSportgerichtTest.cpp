@@ -307,6 +307,18 @@ TEST(TSportgericht, CalendarYearSeasonsAndMissingDirectories) {
     EXPECT_FALSE(QDir(tmp.path() + QStringLiteral("/fehlt")).exists());
 }
 
+TEST(TSportgericht, ASeasonTextThatIsNoPlainFileNameNeverLeavesTheDirectory) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("daten")));
+    schreibeDateiBytes(tmp.path() + QStringLiteral("/G-..G.001"), urteilBytes({1, 4, 7, 0, 2}));
+    TSportgericht store;
+    store.Oeffnen("../G/..", "001", tmp.path() + QStringLiteral("/daten"));
+    EXPECT_EQ(store.Anzahl(), 0);
+    EXPECT_TRUE(store.Hinzufuegen(urteil({8, 6, 9})));
+    EXPECT_EQ(leseDateiBytes(tmp.path() + QStringLiteral("/G-..G.001")), urteilBytes({1, 4, 7, 0, 2}));
+    EXPECT_TRUE(QDir(tmp.path() + QStringLiteral("/daten")).isEmpty());
+}
+
 TEST_F(SportgerichtTest, RefusesThe256thRulingWithAnErrorAndKeepsTheFile) {
     QByteArray voll;
     for (int i = 0; i < 255; ++i) voll += urteilBytes({1, 1, static_cast<std::uint16_t>(i + 1), 0, 1});
