@@ -96,6 +96,79 @@ QString LetztesSpieltagsDatum(const QString& saison) {
     return datum;
 }
 
+namespace {
+
+// A record of a detail group is in use when it carries a kind letter.
+bool inGebrauch(const TDetailDatensatz& satz) { return satz.Detailart != ' ' && satz.Detailart != '\0'; }
+
+template <typename Gruppe>
+std::uint8_t anzahlInGebrauch(const Gruppe& gruppe) {
+    return static_cast<std::uint8_t>(std::count_if(gruppe.begin(), gruppe.end(), inGebrauch));
+}
+
+}  // namespace
+
+void ZaehleSpielDetails(DetailAnzahlen& anzahlen) {
+    for (const int i : {0, 1, 2, 3, 4, 5, 7}) anzahlen[i] = 0;
+    anzahlen[0] = static_cast<std::uint8_t>(std::count_if(Aufstellungen.begin(), Aufstellungen.end(),
+                                                          [](const TDetailDatensatz& s) {
+                                                              return s.Aufstellung.VereinsNummer != 0;
+                                                          }));
+    anzahlen[1] = anzahlInGebrauch(Auswechslungen);
+    anzahlen[2] = anzahlInGebrauch(Ereignisse);
+    anzahlen[3] = anzahlInGebrauch(BemerkungsZeilen);
+    anzahlen[4] = VerschosseneElfmeter.Elfmeter.VereinsNummern[1] != 0 ? 1 : 0;
+    const TSchiedsrichterDaten& schiri = SpielSchiedsrichter.Schiedsrichter;
+    anzahlen[5] = (schiri.Schiedsrichter != 0 || schiri.Assistent1 != 0 || schiri.Assistent2 != 0) ? 1 : 0;
+    anzahlen[7] = (SpielTrainer.Trainer.HeimVerein != 0 || SpielTrainer.Trainer.GastVerein != 0) ? 1 : 0;
+    anzahlen[8] = static_cast<std::uint8_t>(anzahlen[0] + anzahlen[1] + anzahlen[2] + anzahlen[3] + anzahlen[4] +
+                                            anzahlen[5] + anzahlen[7]);
+}
+
+TKartenUndElfmeter ZaehleKartenUndElfmeter() {
+    TKartenUndElfmeter z{0, 0, 0, 0};
+    for (const TDetailDatensatz& satz : Ereignisse) {
+        for (const TSpielEreignis& e : satz.Ereignis.Eintrag) {
+            if (satz.Detailart == 'V') {
+                if (e.Art == 1) ++z.Rot;
+                if (e.Art == 2) ++z.GelbRot;
+                if (e.Art == 3) ++z.Gelb;
+            } else if (satz.Detailart == 'T' && (e.Art == 3 || e.Art == 4 || e.Art == 7)) {
+                ++z.Elfmeter;
+            }
+        }
+    }
+    for (const std::uint16_t verein : VerschosseneElfmeter.Elfmeter.VereinsNummern) {
+        if (verein != 0) ++z.Elfmeter;
+    }
+    return z;
+}
+
+QString SpielBilanzKennung(std::uint16_t heimVerein, std::uint16_t gastVerein) {
+    constexpr std::uint8_t eigentor = 99;
+    int heimTore = 0;
+    int gastTore = 0;
+    for (const TDetailDatensatz& satz : Ereignisse) {
+        if (satz.Detailart != 'T') continue;
+        for (const TSpielEreignis& e : satz.Ereignis.Eintrag) {
+            if (e.SpielerNummer == 0) continue;
+            const bool fuerHeim = (e.VereinsNummer == heimVerein && e.Art != eigentor) ||
+                                  (e.VereinsNummer == gastVerein && e.Art == eigentor);
+            ++(fuerHeim ? heimTore : gastTore);
+        }
+    }
+    const std::uint16_t vereinErsterTrainer = SpielTrainer.Trainer.HeimVerein;
+    const std::uint16_t vereinZweiterTrainer = SpielTrainer.Trainer.GastVerein;
+    if (heimTore == gastTore) return QStringLiteral("UU");
+    const bool heimVorn = heimTore > gastTore;
+    if (heimVorn && vereinErsterTrainer == heimVerein) return QStringLiteral("GV");
+    if (!heimVorn && vereinZweiterTrainer == gastVerein) return QStringLiteral("VG");
+    if (heimVorn && vereinErsterTrainer == gastVerein) return QStringLiteral("VG");
+    if (!heimVorn && vereinErsterTrainer == gastVerein) return QStringLiteral("GV");
+    if (!heimVorn && vereinErsterTrainer == heimVerein) return QStringLiteral("VG");
+    return QStringLiteral("  ");
+}
+
 TVerwarnungsSummen VerwarnungenVereinSummen(std::uint16_t spielNummer) {
     TVerwarnungsSummen summen{0, 0, 0};
     const TLigaControl& lc = LigaControl;

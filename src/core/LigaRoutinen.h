@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/PString.h"
+#include "core/TSpielDetails.h"
 
 // True when the matchday LetzterSpielplanSpieltag of LigaControl has a match with both clubs
 // set that is still open.
@@ -24,6 +25,26 @@ QString SpielDatumVonVerein(int spieltag, std::uint16_t verein);
 // begins in the first year of `saison`; empty when there is none. Loads that season into the
 // season data and gives the open season back afterwards (context pushed and popped).
 QString LetztesSpieltagsDatum(const QString& saison);
+
+// The detail counts of the loaded match: [0] line-ups with a club, [1] substitution,
+// [2] goal and caution, [3] remark records in use, [4] missed penalties (0 or 1), [5] referee
+// team (0 or 1), [7] coaches (0 or 1), [8] the records to write; [6] and [9] stay as they are.
+void ZaehleSpielDetails(DetailAnzahlen& anzahlen);
+
+struct TKartenUndElfmeter {
+    int Gelb;
+    int GelbRot;
+    int Rot;
+    int Elfmeter;  // penalty goals and missed penalties
+};
+
+// The cards and penalties of the loaded match.
+TKartenUndElfmeter ZaehleKartenUndElfmeter();
+
+// The outcome of the loaded match for the clubs recorded with its two coaches, from the goals
+// of its details: "G" won, "U" drawn, "V" lost, for the first and the second coach's club
+// ("UU" for a draw); two blanks when the coaches' clubs do not tell.
+QString SpielBilanzKennung(std::uint16_t heimVerein, std::uint16_t gastVerein);
 
 struct TVerwarnungsSummen {
     std::uint8_t Gelb;
