@@ -113,7 +113,8 @@ void SortiereKaderNachVerein(int von, int bis) {
 }
 
 void SortiereKaderNachRueckennummer(int von, int bis) {
-    sortiereKader(von, bis, [](const TKaderEintrag& a, const TKaderEintrag& b) { return a.Trikotnummer < b.Trikotnummer; });
+    sortiereKader(von, bis,
+                  [](const TKaderEintrag& a, const TKaderEintrag& b) { return a.Trikotnummer < b.Trikotnummer; });
 }
 
 void SortiereKaderNachPosition(int von, int bis) {
