@@ -100,11 +100,12 @@ void SpeichereRelegationsDaten(const DetailAnzahlen& anzahlen, std::span<const T
     const std::size_t n = anzahlen[8];
     const std::size_t k = anzahlen[6];
     const std::size_t listenlaenge = std::min(satznummern.size(), MaxDetailSaetze);
-    if (k + 1 > std::min(hauptsaetze.size(), positionen.size()) && k > 0) {
+    const std::size_t hauptplatz = std::min(hauptsaetze.size(), positionen.size());
+    if (k > 0 && k >= hauptplatz) {
         throw IoFehler(*pfad, QStringLiteral("%1 Hauptsätze sollen geschrieben werden, die Liste hält nur %2."
                                              " Es wurde nichts gespeichert.")
                                   .arg(k)
-                                  .arg(std::min(hauptsaetze.size(), positionen.size()) - 1));
+                                  .arg(hauptplatz == 0 ? 0 : hauptplatz - 1));
     }
     detailkette::pruefeAnzahlen(*pfad, anzahlen, listenlaenge);
     if (n > 0 && k == 0) {
@@ -129,8 +130,8 @@ void SpeichereRelegationsDaten(const DetailAnzahlen& anzahlen, std::span<const T
     belegt.insert(belegt.end(), nummern.begin(), nummern.begin() + static_cast<std::ptrdiff_t>(kettenEintraege));
     detailkette::pruefeNummern(*pfad, belegt, saetze);
 
-    qint64 naechste = std::max<qint64>(saetze, 1);
     if (k == 0 && n == 0) return;
+    qint64 naechste = std::max<qint64>(saetze, 1);
     detailkette::vergebeNummern(*pfad, std::span<std::uint16_t>(plaetze).subspan(1, k), naechste);
     detailkette::vergebeNummern(*pfad, std::span<std::uint16_t>(nummern).first(n), naechste);
     // The chain just written is the one the match's main record points to.

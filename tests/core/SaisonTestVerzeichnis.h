@@ -23,7 +23,8 @@ template <typename T>
 T satzAus(const QByteArray& bytes) {
     T satz;
     EXPECT_EQ(static_cast<std::size_t>(bytes.size()), sizeof(T));
-    std::memcpy(static_cast<void*>(&satz), bytes.constData(), std::min(sizeof(T), static_cast<std::size_t>(bytes.size())));
+    const std::size_t n = std::min(sizeof(T), static_cast<std::size_t>(bytes.size()));
+    std::memcpy(static_cast<void*>(&satz), bytes.constData(), n);
     return satz;
 }
 

@@ -147,7 +147,8 @@ TEST_F(SpielDetailDateiTest, WritesTheGroupsInTheirFixedOrder) {
 
 TEST_F(SpielDetailDateiTest, DeletingFreesTheChainAndTheIndexSlotWhichTheNextMatchTakes) {
     schreibeDateiBytes(indexDatei(), indexSatz('A', 1, 100, 1) + indexSatz('A', 2, 200, 2) + indexSatz('A', 3, 300, 0));
-    schreibeDateiBytes(detailDatei(), satzNull() + detailSatz('B', 1, 0) + detailSatz('A', 2, 3) + detailSatz('T', 3, 0));
+    schreibeDateiBytes(detailDatei(),
+                       satzNull() + detailSatz('B', 1, 0) + detailSatz('A', 2, 3) + detailSatz('T', 3, 0));
 
     int position = 0;
     ASSERT_TRUE(SucheSpielIndex(2, position));
@@ -202,7 +203,8 @@ TEST_F(SpielDetailDateiTest, WritesTheIndexRecordAtItsPositionOrAppendsIt) {
     position = -3;
     SchreibeSpielIndex(position);
     EXPECT_EQ(position, 2);
-    EXPECT_EQ(leseDateiBytes(indexDatei()), indexSatz('A', 9, 9, 9) + indexSatz('A', 2, 0, 0) + indexSatz('A', 9, 9, 9));
+    EXPECT_EQ(leseDateiBytes(indexDatei()),
+              indexSatz('A', 9, 9, 9) + indexSatz('A', 2, 0, 0) + indexSatz('A', 9, 9, 9));
     position = 5;
     EXPECT_THROW(SchreibeSpielIndex(position), IoFehler);
     EXPECT_EQ(leseDateiBytes(indexDatei()).size(), 36);
@@ -254,7 +256,8 @@ TEST_F(SpielDetailDateiTest, DamagedChainsLoadUpToTheDamageAndStop) {
 }
 
 TEST_F(SpielDetailDateiTest, SavingAgainFreesTheRecordOfUnknownKind) {
-    schreibeDateiBytes(detailDatei(), satzNull() + detailSatz('A', 1, 2) + detailSatz('Q', 2, 3) + detailSatz('T', 3, 0));
+    schreibeDateiBytes(detailDatei(),
+                       satzNull() + detailSatz('A', 1, 2) + detailSatz('Q', 2, 3) + detailSatz('T', 3, 0));
     SpielIndex.ErsterDetailsatz = 1;
     DetailAnzahlen anzahlen{};
     DetailSatznummern nummern{};

@@ -62,7 +62,9 @@ protected:
     }
     std::vector<int> treffer(std::uint16_t anzahl) const {
         std::vector<int> nummern;
-        for (std::size_t i = 1; i <= anzahl && i <= MaxSaisonSpieler; ++i) nummern.push_back(SaisonSpieler[i].SpielerNummer);
+        for (std::size_t i = 1; i <= anzahl && i <= MaxSaisonSpieler; ++i) {
+            nummern.push_back(SaisonSpieler[i].SpielerNummer);
+        }
         return nummern;
     }
 };
