@@ -8,7 +8,7 @@
 // Mode 'P': by position group (goalkeepers, defenders, midfielders, forwards, players without
 // position, then players with any other position letter), within a group by surname, then
 // first name, by character code. Players without surname or number are dropped and the rest
-// stand together from element 1 on.
+// stand together from element 1 on. Any other mode leaves the season players as they are.
 void SortiereSaisonSpieler(char modus);
 
 // Squad entries `von` to `bis` (1-based, both included) by club number ascending (quicksort;
