@@ -1,0 +1,211 @@
+#include "core/LigaRoutinen.h"
+
+#include <algorithm>
+
+#include "core/DatumRoutinen.h"
+#include "core/LigaBackup.h"
+#include "core/SaisonDateien.h"
+#include "core/TLigaControl.h"
+#include "core/TLigaSaisonListClass.h"
+#include "core/TSaisonDaten.h"
+#include "core/TSportgerichtClass.h"
+#include "core/TVerwarnungenVereinClass.h"
+#include "core/ZPfad.h"
+#include "core/TextRoutinen.h"
+
+namespace {
+
+// The matches in use of a matchday: the first SpieleProSpieltag, never more than the 12 a
+// matchday holds.
+int spieleProSpieltag() { return std::min<int>(SaisonDaten.SpieleProSpieltag, 12); }
+
+bool gueltigerSpieltag(long long spieltag) { return decltype(Spieltage)::gueltig(spieltag); }
+
+// The season a coach-station date falls in while two-year seasons are played: from July on
+// the season beginning in its year, before July the one ending in it. A year date and any
+// date without a readable year and month stay as they are.
+QString saisonZumDatum(const QString& datum) {
+    if (datum.size() != 6 && datum.size() != 8) return datum;
+    const auto jahr = GanzzahlAusText(datum.left(4));
+    const auto monat = GanzzahlAusText(datum.mid(4, 2));
+    if (!jahr || !monat) return datum;
+    const int erstesJahr = *monat > 6 ? *jahr : *jahr - 1;
+    return QString::number(erstesJahr) + u'/' + QString::number((erstesJahr + 1) % 100).rightJustified(2, u'0');
+}
+
+}  // namespace
+
+bool SpieltagHatOffeneSpiele() {
+    const int spieltag = LigaControl.LetzterSpielplanSpieltag;
+    if (!gueltigerSpieltag(spieltag)) return false;
+    const TSpieltag& tag = Spieltage[spieltag];
+    for (int k = 1; k <= spieleProSpieltag(); ++k) {
+        const TSpielpaarung& p = tag.Paarungen[k];
+        if (p.HeimVerein != 0 && p.GastVerein != 0 && p.Spielstatus == 0) return true;
+    }
+    return false;
+}
+
+bool OffeneSpieleBisSpieltag(int spieltag) {
+    const int bis = std::min<int>(spieltag, static_cast<int>(decltype(Spieltage)::groesse));
+    for (int tag = 1; tag <= bis; ++tag) {
+        for (int k = 1; k <= spieleProSpieltag(); ++k) {
+            const TSpielpaarung& p = Spieltage[tag].Paarungen[k];
+            if (p.HeimVerein == 0 || p.GastVerein == 0 || p.Spielstatus != 0) continue;
+            TUrteil urteil;
+            if (!Sportgericht.SucheSpiel(p.Spielnummer, urteil)) return true;
+        }
+    }
+    return false;
+}
+
+QString SpielDatumVonVerein(int spieltag, std::uint16_t verein) {
+    if (!gueltigerSpieltag(spieltag)) return {};
+    const TSpieltag& tag = Spieltage[spieltag];
+    for (int k = 1; k <= spieleProSpieltag(); ++k) {
+        const TSpielpaarung& p = tag.Paarungen[k];
+        if (p.HeimVerein == verein || p.GastVerein == verein) return p.Datum.q();
+    }
+    return {};
+}
+
+QString LetztesSpieltagsDatum(const QString& saison) {
+    QString datum;
+    if (!PushLigaControl()) return datum;
+    try {
+        TLigaSaisonList liste(LigaControl);
+        liste.VonJahr = saison.left(4);
+        liste.BisJahr = saison.left(4);
+        liste.Suchen(QStringLiteral("*C."));
+        if (liste.AnzahlSaisons() > 0) {
+            const TLigaSaisonEintrag e = liste.Eintrag(1);
+            ClearSaisonDaten();
+            ClearSpieltage();
+            LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+            LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+            if (gueltigerSpieltag(SaisonDaten.AnzahlSpieltage)) {
+                datum = DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"),
+                                       Spieltage[SaisonDaten.AnzahlSpieltage].Datum.q());
+            }
+        }
+    } catch (...) {
+        PopLigaControl();
+        throw;
+    }
+    PopLigaControl();
+    return datum;
+}
+
+namespace {
+
+// A record of a detail group is in use when it carries a kind letter.
+bool inGebrauch(const TDetailDatensatz& satz) { return satz.Detailart != ' ' && satz.Detailart != '\0'; }
+
+template <typename Gruppe>
+std::uint8_t anzahlInGebrauch(const Gruppe& gruppe) {
+    return static_cast<std::uint8_t>(std::count_if(gruppe.begin(), gruppe.end(), inGebrauch));
+}
+
+}  // namespace
+
+void ZaehleSpielDetails(DetailAnzahlen& anzahlen) {
+    for (const int i : {0, 1, 2, 3, 4, 5, 7}) anzahlen[i] = 0;
+    anzahlen[0] = static_cast<std::uint8_t>(std::count_if(Aufstellungen.begin(), Aufstellungen.end(),
+                                                          [](const TDetailDatensatz& s) {
+                                                              return s.Aufstellung.VereinsNummer != 0;
+                                                          }));
+    anzahlen[1] = anzahlInGebrauch(Auswechslungen);
+    anzahlen[2] = anzahlInGebrauch(Ereignisse);
+    anzahlen[3] = anzahlInGebrauch(BemerkungsZeilen);
+    anzahlen[4] = VerschosseneElfmeter.Elfmeter.VereinsNummern[1] != 0 ? 1 : 0;
+    const TSchiedsrichterDaten& schiri = SpielSchiedsrichter.Schiedsrichter;
+    anzahlen[5] = (schiri.Schiedsrichter != 0 || schiri.Assistent1 != 0 || schiri.Assistent2 != 0) ? 1 : 0;
+    anzahlen[7] = (SpielTrainer.Trainer.HeimVerein != 0 || SpielTrainer.Trainer.GastVerein != 0) ? 1 : 0;
+    anzahlen[8] = static_cast<std::uint8_t>(anzahlen[0] + anzahlen[1] + anzahlen[2] + anzahlen[3] + anzahlen[4] +
+                                            anzahlen[5] + anzahlen[7]);
+}
+
+TKartenUndElfmeter ZaehleKartenUndElfmeter() {
+    TKartenUndElfmeter z{0, 0, 0, 0};
+    for (const TDetailDatensatz& satz : Ereignisse) {
+        for (const TSpielEreignis& e : satz.Ereignis.Eintrag) {
+            if (satz.Detailart == 'V') {
+                if (e.Art == 1) ++z.Rot;
+                if (e.Art == 2) ++z.GelbRot;
+                if (e.Art == 3) ++z.Gelb;
+            } else if (satz.Detailart == 'T' && (e.Art == 3 || e.Art == 4 || e.Art == 7)) {
+                ++z.Elfmeter;
+            }
+        }
+    }
+    for (const std::uint16_t verein : VerschosseneElfmeter.Elfmeter.VereinsNummern) {
+        if (verein != 0) ++z.Elfmeter;
+    }
+    return z;
+}
+
+QString SpielBilanzKennung(std::uint16_t heimVerein, std::uint16_t gastVerein) {
+    constexpr std::uint8_t eigentor = 99;
+    int heimTore = 0;
+    int gastTore = 0;
+    for (const TDetailDatensatz& satz : Ereignisse) {
+        if (satz.Detailart != 'T') continue;
+        for (const TSpielEreignis& e : satz.Ereignis.Eintrag) {
+            if (e.SpielerNummer == 0) continue;
+            const bool fuerHeim = (e.VereinsNummer == heimVerein && e.Art != eigentor) ||
+                                  (e.VereinsNummer == gastVerein && e.Art == eigentor);
+            ++(fuerHeim ? heimTore : gastTore);
+        }
+    }
+    const std::uint16_t vereinErsterTrainer = SpielTrainer.Trainer.HeimVerein;
+    const std::uint16_t vereinZweiterTrainer = SpielTrainer.Trainer.GastVerein;
+    if (heimTore == gastTore) return QStringLiteral("UU");
+    const bool heimVorn = heimTore > gastTore;
+    if (heimVorn && vereinErsterTrainer == heimVerein) return QStringLiteral("GV");
+    if (!heimVorn && vereinZweiterTrainer == gastVerein) return QStringLiteral("VG");
+    if (heimVorn && vereinErsterTrainer == gastVerein) return QStringLiteral("VG");
+    if (!heimVorn && vereinErsterTrainer == gastVerein) return QStringLiteral("GV");
+    if (!heimVorn && vereinErsterTrainer == heimVerein) return QStringLiteral("VG");
+    return QStringLiteral("  ");
+}
+
+TVerwarnungsSummen VerwarnungenVereinSummen(std::uint16_t spielNummer) {
+    TVerwarnungsSummen summen{0, 0, 0};
+    const TLigaControl& lc = LigaControl;
+    if (!SaisonDateiVorhanden(lc.DatenPfad, lc.Saison.sv(), Saisondateiart::Verwarnungsdatei, lc.LigaExt.sv())) {
+        return summen;
+    }
+    const TVerwarnungenVerein verwarnungen(lc.Saison.sv(), lc.LigaExt.sv(), lc.DatenPfad);
+    verwarnungen.Summen(spielNummer, summen.Gelb, summen.GelbRot, summen.Rot);
+    return summen;
+}
+
+std::vector<TVereinsSaison> SaisonsDesVereins(const QString& von, const QString& bis, std::uint16_t verein) {
+    QString ab = von;
+    QString bisSaison = bis;
+    if (LigaControl.Saison.size() == 7) {
+        ab = saisonZumDatum(ab);
+        bisSaison = saisonZumDatum(bisSaison);
+    }
+    TLigaSaisonList liste(LigaControl);
+    liste.VonJahr = ab.left(4);
+    liste.BisJahr = bisSaison.isEmpty() ? QStringLiteral("9999") : bisSaison.left(4);
+    liste.Suchen(QStringLiteral("*C."));
+
+    std::vector<TVereinsSaison> saisons;
+    for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
+        const TLigaSaisonEintrag e = liste.Eintrag(i);
+        if (e.IstRundenliga) continue;
+        ClearSaisonDaten();
+        LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+        const int vereine =
+            std::min<int>(std::max(SaisonDaten.AnzahlVereine, SaisonDaten.ZweiteVereinsanzahl), 24);
+        for (int slot = 1; slot <= vereine; ++slot) {
+            if (SaisonDaten.VereinsNummern[slot] == verein) {
+                saisons.push_back({e.Saison, e.LigaName, e.LigaExt});
+                break;
+            }
+        }
+    }
+    return saisons;
+}

@@ -1,0 +1,138 @@
+#include "core/TLigaSaisonListClass.h"
+
+#include <QDir>
+#include <limits>
+#include <utility>
+
+#include "core/Pfade.h"
+#include "core/TLiga.h"
+#include "core/TextRoutinen.h"
+#include "core/ZPfad.h"
+
+std::unique_ptr<TLigaSaisonList> LigaSaisonList;
+
+namespace {
+
+const QString abstiegsrunde = QStringLiteral("ABSTIEGSR");
+const QString aufstiegsrunde = QStringLiteral("AUFSTIEGSR");
+
+bool istRundenliga(const QString& grossName) {
+    return grossName.contains(abstiegsrunde) || grossName.contains(aufstiegsrunde);
+}
+
+// A round of a German regional league: "BUNDESLIGA", "NORD" or "SüD" (the umlaut as typed,
+// in lower case), and "ABSTIEGSR" or "AUFSTIEGSR" in the upper-cased name.
+bool istRegionaleRunde(const QString& grossName) {
+    return grossName.contains(QStringLiteral("BUNDESLIGA")) &&
+           (grossName.contains(QStringLiteral("NORD")) || grossName.contains(QStringLiteral(u"SüD"))) &&
+           istRundenliga(grossName);
+}
+
+// The extension of the league the round belongs to, found by the name before the round word.
+PString<3> basisligaDerRunde(const QString& grossName) {
+    qsizetype pos = grossName.indexOf(abstiegsrunde);
+    if (pos < 0) pos = grossName.indexOf(aufstiegsrunde);
+    const QString basisName = grossName.left(pos).trimmed();
+    for (std::size_t i = 1; i <= LigenInListe(); ++i) {
+        const QString name = GrossAscii(LigaListe[i].LigaName.q());
+        if (name == basisName && !istRundenliga(name)) return LigaListe[i].LigaExt;
+    }
+    return PString<3>{};
+}
+
+// The season of a season file name (upper-cased): "1991-92C.001" gives "1991/92", "1991C.001"
+// gives "1991". A name is a two-year season by its "-" after the year, whatever the length
+// of the league extension behind it.
+QString saisonAusDateiname(const QString& name) {
+    if (name.size() > 6 && name.at(4) == u'-') return name.left(4) + u'/' + name.mid(5, 2);
+    return name.left(4);
+}
+
+}  // namespace
+
+TLigaSaisonList::TLigaSaisonList(const TLigaControl& lc) {
+    const std::size_t anzahl = LigenInListe();
+    for (std::size_t i = 1; i <= anzahl; ++i) {
+        const TLiga& liga = LigaListe[i];
+        if (liga.LigaExt == lc.StammExt) {
+            verzeichnisse_.push_back({liga.LigaName, liga.LigaExt, VonZPfad(liga.DatenPfad.q()), liga.StammExt, {}});
+            break;
+        }
+    }
+    if (verzeichnisse_.empty()) return;
+    const TLigaVerzeichnis erste = verzeichnisse_.front();
+    for (std::size_t i = 1; i <= anzahl; ++i) {
+        const TLiga& liga = LigaListe[i];
+        if (liga.StammExt == erste.LigaExt && !(liga.LigaName == erste.LigaName)) {
+            verzeichnisse_.push_back({liga.LigaName, liga.LigaExt, VonZPfad(liga.DatenPfad.q()), liga.StammExt, {}});
+        }
+    }
+    if (lc.LandKuerzel == "BRD") {
+        for (TLigaVerzeichnis& v : verzeichnisse_) {
+            const QString grossName = GrossAscii(v.LigaName.q());
+            if (istRegionaleRunde(grossName)) v.RundenStammExt = basisligaDerRunde(grossName);
+        }
+    }
+}
+
+void TLigaSaisonList::Suchen(const QString& maske) {
+    saisons_.clear();
+    for (const TLigaVerzeichnis& v : verzeichnisse_) {
+        const QString verzeichnis = pfad::finde(SuchPfad.isEmpty() ? v.DatenPfad : SuchPfad);
+        if (verzeichnis.isEmpty() || !pfad::istVerzeichnis(verzeichnis)) continue;
+        const QStringList dateien =
+            QDir(verzeichnis).entryList({maske + v.LigaExt.q()}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QString& datei : dateien) {
+            const QString name = GrossAscii(datei);
+            if (!name.startsWith(QStringLiteral("19")) && !name.startsWith(QStringLiteral("20"))) continue;
+            const QString jahr = name.left(4);
+            if (jahr < VonJahr || jahr > BisJahr) continue;
+            if (saisons_.size() == std::numeric_limits<std::uint16_t>::max()) break;
+            TLigaSaisonEintrag e;
+            e.Saison.setQ(saisonAusDateiname(name));
+            e.LigaName = v.LigaName;
+            e.DatenPfad = v.DatenPfad;
+            e.LigaExt = v.LigaExt;
+            e.StammExt = v.StammExt;
+            if (!v.RundenStammExt.empty()) {
+                e.IstRundenliga = 1;
+                e.RundenStammExt = v.RundenStammExt;
+            }
+            saisons_.push_back(e);
+        }
+    }
+    Sortieren(1);
+}
+
+void TLigaSaisonList::Sortieren(int gleichstand) {
+    const std::size_t n = saisons_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t gewaehlt = i;
+        for (std::size_t c = i + 1; c < n; ++c) {
+            const TLigaSaisonEintrag& g = saisons_[gewaehlt];
+            const TLigaSaisonEintrag& k = saisons_[c];
+            if (k.Saison == " ") continue;
+            const bool spaeter = g.Saison.sv() > k.Saison.sv();
+            const bool gleich = g.Saison.sv() == k.Saison.sv();
+            if (spaeter || (gleich && gleichstand == 1 && g.LigaExt.sv() > k.LigaExt.sv()) ||
+                (gleich && gleichstand == 2 && g.LigaName.sv() > k.LigaName.sv())) {
+                gewaehlt = c;
+            }
+        }
+        if (gewaehlt != i) std::swap(saisons_[i], saisons_[gewaehlt]);
+    }
+}
+
+void TLigaSaisonList::Aktualisieren(const TLigaSaisonEintrag& eintrag) {
+    for (TLigaSaisonEintrag& e : saisons_) {
+        if (e.Saison == eintrag.Saison && e.LigaExt == eintrag.LigaExt) {
+            e = eintrag;
+            return;
+        }
+    }
+}
+
+TLigaSaisonEintrag TLigaSaisonList::Eintrag(int i) const {
+    if (i < 1 || i > static_cast<int>(saisons_.size())) return {};
+    return saisons_[static_cast<std::size_t>(i - 1)];
+}

@@ -1,0 +1,111 @@
+#include "core/TextRoutinen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <limits>
+
+#include "platform/Meldungen.h"
+
+std::optional<int> GanzzahlAusText(const QString& text) {
+    qsizetype i = 0;
+    bool negativ = false;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        negativ = text.at(i) == u'-';
+        ++i;
+    }
+    if (i == text.size()) return std::nullopt;
+    long long wert = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        wert = wert * 10 + (c - u'0');
+        if (wert > static_cast<long long>(std::numeric_limits<int>::max()) + 1) return std::nullopt;
+    }
+    if (negativ) wert = -wert;
+    if (wert > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(wert);
+}
+
+QString GrossAscii(const QString& text) {
+    QString ergebnis = text;
+    for (QChar& c : ergebnis) {
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
+    }
+    return ergebnis;
+}
+
+bool IstZahl(const QString& text) { return GanzzahlAusText(text).has_value(); }
+
+bool IstNichtLeer(const QString& text) { return !text.trimmed().isEmpty(); }
+
+QString Tausenderpunkte(const QString& ziffern) {
+    const QString text = ziffern.trimmed();
+    if (text.isEmpty()) return QStringLiteral("0");
+    QString ergebnis;
+    int kopiert = 0;
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        ergebnis.prepend(text.at(i));
+        ++kopiert;
+        if ((kopiert == 3 || kopiert == 6 || kopiert == 9) && i > 0) ergebnis.prepend(u'.');
+    }
+    return ergebnis.left(10);
+}
+
+QString EntferneTausenderpunkte(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return QStringLiteral("0");
+    QString ergebnis;
+    int gezaehlt = 0;
+    for (qsizetype i = t.size() - 1; i >= 0; --i) {
+        if (gezaehlt == 3) {
+            if (t.at(i) != u'.') ergebnis.prepend(t.at(i));
+            gezaehlt = 0;
+            continue;
+        }
+        ergebnis.prepend(t.at(i));
+        ++gezaehlt;
+    }
+    return ergebnis.left(10);
+}
+
+namespace {
+
+bool istSuchzeichen(QChar c, bool ziffernErlaubt) {
+    static const QString weitere = QStringLiteral(u"ÄäÖöÜüáàéèíìóòúùçëÎß- '");
+    if (c >= u'A' && c <= u'Z') return true;
+    if (weitere.contains(c)) return true;
+    return ziffernErlaubt && (c == u'.' || (c >= u'0' && c <= u'9'));
+}
+
+}  // namespace
+
+bool SuchEingabeGueltig(const QString& text, bool meldungZeigen, bool ziffernErlaubt) {
+    const QString t = GrossAscii(text.trimmed());
+    for (QChar c : t) {
+        if (!istSuchzeichen(c, ziffernErlaubt)) {
+            if (meldungZeigen) {
+                meldung::information(QStringLiteral("Ungültige Zeichen in der Eingabe der Suchkriterien."));
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+int AnzahlSeiten(int zeilen, int zeilenErsteSeite, int zeilenProSeite) {
+    if (zeilen <= 0) return 0;
+    if (zeilen <= zeilenErsteSeite) return 1;
+    const int rest = zeilen - std::max(zeilenErsteSeite, 0);
+    const int proSeite = std::max(zeilenProSeite, 1);
+    return 1 + (rest + proSeite - 1) / proSeite;
+}
+
+TBildschirmmasse Bildschirmmasse(int bildschirmbreite) {
+    TBildschirmmasse m{0, 0, bildschirmbreite >= 1280 ? 1024 : 800};
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        m.Hoehe = screen->geometry().height();
+        m.Breite = screen->geometry().width();
+    }
+    return m;
+}

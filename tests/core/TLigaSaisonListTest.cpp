@@ -1,0 +1,199 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/Programmpfade.h"
+#include "core/TLiga.h"
+#include "core/TLigaControl.h"
+#include "core/TLigaSaisonListClass.h"
+#include "support/TestDateien.h"
+
+namespace {
+
+TLiga liga(const char* name, const char* ext, const char* stammExt, const char* datenPfad) {
+    TLiga l{};
+    l.LigaName.setQ(QString::fromUtf8(name));
+    l.LigaExt = ext;
+    l.StammExt = stammExt;
+    l.LandKuerzel = "BRD";
+    l.DatenPfad = datenPfad;
+    return l;
+}
+
+struct Erwartet {
+    const char* saison;
+    const char* ext;
+};
+
+class SaisonListe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        altBasis = BasisPfad;
+        SetzeBasisPfad(tmp.path());
+        QDir basis(tmp.path());
+        for (const char* d : {"Daten/BL", "Daten/AL", "Daten/Rest"}) basis.mkpath(QString::fromLatin1(d));
+        bl = tmp.path() + QStringLiteral("/Daten/BL/");
+        al = tmp.path() + QStringLiteral("/Daten/AL/");
+        const QString rest = tmp.path() + QStringLiteral("/Daten/Rest/");
+        for (const char* f : {"1998-99C.001", "1999-00c.001", "2000C.001", "1998-99E.001", "Mannschaft.001",
+                              "ABCDC.001", "1899C.001", "XC.001", "2000C.002"}) {
+            schreibeDateiBytes(bl + QString::fromLatin1(f), "x");
+        }
+        QDir(bl).mkdir(QStringLiteral("2001-02C.001"));  // a directory, no season file
+        for (const char* f : {"1998-99C.002", "1999-00C.002", "1991-92C.004", "1998-99C.07"}) {
+            schreibeDateiBytes(al + QString::fromLatin1(f), "x");
+        }
+        schreibeDateiBytes(rest + QStringLiteral("1998-99C.003"), "x");
+
+        LigaListe = {TLiga{},
+                     liga("Bundesliga", "001", "001", "Z:\\DATEN\\BL\\"),
+                     liga("Amateurliga Nord", "002", "001", "Z:\\DATEN\\AL\\"),
+                     liga("Andere Liga", "003", "003", "Z:\\DATEN\\REST\\"),
+                     liga("Bundesliga Nord Aufstiegsrunde", "004", "001", "Z:\\DATEN\\AL\\"),
+                     liga("Bundesliga Nord", "005", "001", "Z:\\DATEN\\AL\\"),
+                     liga("Kreisliga", "07", "001", "Z:\\DATEN\\AL\\")};
+        AnzahlLigen = 6;
+        ClearLigaControl(lc);
+        lc.StammExt = "001";
+        lc.LandKuerzel = "BRD";
+    }
+    void TearDown() override {
+        LigaListe = {TLiga{}};
+        AnzahlLigen = 0;
+        SetzeBasisPfad(altBasis);
+    }
+
+    static void erwarte(const TLigaSaisonList& l, std::initializer_list<Erwartet> erwartet) {
+        ASSERT_EQ(l.AnzahlSaisons(), erwartet.size());
+        int i = 1;
+        for (const Erwartet& e : erwartet) {
+            EXPECT_EQ(l.Eintrag(i).Saison.str(), e.saison) << "entry " << i;
+            EXPECT_EQ(l.Eintrag(i).LigaExt.str(), e.ext) << "entry " << i;
+            ++i;
+        }
+    }
+
+    QTemporaryDir tmp;
+    QString altBasis;
+    QString bl;
+    QString al;
+    TLigaControl lc;
+};
+
+TEST_F(SaisonListe, CollectsTheFamilyWithTheBaseLeagueOfEachGermanRound) {
+    const TLigaSaisonList l(lc);
+    const auto& v = l.Verzeichnisse();
+    ASSERT_EQ(v.size(), 5u);
+    const char* exts[] = {"001", "002", "004", "005", "07"};
+    for (std::size_t i = 0; i < v.size(); ++i) EXPECT_EQ(v[i].LigaExt.str(), exts[i]);
+    EXPECT_EQ(v[0].DatenPfad, bl);
+    EXPECT_EQ(v[1].DatenPfad, al);
+    EXPECT_EQ(v[2].RundenStammExt.str(), "005");
+    EXPECT_TRUE(v[3].RundenStammExt.empty());
+    EXPECT_EQ(l.AnzahlSaisons(), 0);
+    EXPECT_EQ(l.VonJahr, QStringLiteral("0000"));
+    EXPECT_EQ(l.BisJahr, QStringLiteral("9999"));
+    EXPECT_TRUE(l.SuchPfad.isEmpty());
+
+    lc.LandKuerzel = "AUT";
+    const TLigaSaisonList ohneRunden(lc);
+    EXPECT_TRUE(ohneRunden.Verzeichnisse()[2].RundenStammExt.empty());
+}
+
+TEST_F(SaisonListe, FindsTheSeasonsOfAllLeaguesOrderedBySeasonThenExtension) {
+    TLigaSaisonList l(lc);
+    l.Suchen(QStringLiteral("*C."));
+    erwarte(l, {{"1991/92", "004"},
+                {"1998/99", "001"},
+                {"1998/99", "002"},
+                {"1998/99", "07"},
+                {"1999/00", "001"},
+                {"1999/00", "002"},
+                {"2000", "001"}});
+    const TLigaSaisonEintrag runde = l.Eintrag(1);
+    EXPECT_EQ(runde.LigaName.str(), "Bundesliga Nord Aufstiegsrunde");
+    EXPECT_EQ(runde.DatenPfad, al);
+    EXPECT_EQ(runde.StammExt.str(), "001");
+    EXPECT_EQ(runde.RundenStammExt.str(), "005");
+    EXPECT_EQ(runde.IstRundenliga, 1);
+    EXPECT_EQ(runde.Reserve, 0);
+    EXPECT_EQ(l.Eintrag(2).IstRundenliga, 0);
+    EXPECT_TRUE(l.Eintrag(2).RundenStammExt.empty());
+    EXPECT_EQ(l.Eintrag(2).DatenPfad, bl);
+
+    l.Sortieren(2);
+    erwarte(l, {{"1991/92", "004"},
+                {"1998/99", "002"},  // "Amateurliga Nord"
+                {"1998/99", "001"},  // "Bundesliga"
+                {"1998/99", "07"},   // "Kreisliga"
+                {"1999/00", "002"},
+                {"1999/00", "001"},
+                {"2000", "001"}});
+}
+
+TEST_F(SaisonListe, KeepsOnlySeasonsWithinTheYearRange) {
+    TLigaSaisonList l(lc);
+    l.VonJahr = QStringLiteral("1999");
+    l.BisJahr = QStringLiteral("1999");
+    l.Suchen(QStringLiteral("*C."));
+    erwarte(l, {{"1999/00", "001"}, {"1999/00", "002"}});
+
+    l.VonJahr = QStringLiteral("1999");
+    l.BisJahr = QStringLiteral("9999");
+    l.Suchen(QStringLiteral("1999-00C."));
+    erwarte(l, {{"1999/00", "001"}, {"1999/00", "002"}});
+}
+
+TEST_F(SaisonListe, SearchesEveryLeagueInTheOneSearchDirectory) {
+    TLigaSaisonList l(lc);
+    l.SuchPfad = tmp.path() + QStringLiteral("/daten/bl");
+    l.Suchen(QStringLiteral("*C."));
+    erwarte(l, {{"1998/99", "001"}, {"1999/00", "001"}, {"2000", "001"}, {"2000", "002"}});
+    EXPECT_EQ(l.Eintrag(4).DatenPfad, al);  // the league's own directory stays in the entry
+}
+
+TEST_F(SaisonListe, GivesEmptyEntriesOutsideTheListAndFindsNothingWithoutItsLeague) {
+    TLigaSaisonList l(lc);
+    EXPECT_TRUE(l.Eintrag(1).Saison.empty());
+    l.Suchen(QStringLiteral("*C."));
+    for (int i : {0, -1, 8, 500}) {
+        const TLigaSaisonEintrag e = l.Eintrag(i);
+        EXPECT_TRUE(e.Saison.empty());
+        EXPECT_TRUE(e.LigaName.empty());
+        EXPECT_TRUE(e.DatenPfad.isEmpty());
+    }
+    l.Suchen(QStringLiteral("*Q."));
+    EXPECT_EQ(l.AnzahlSaisons(), 0);
+
+    lc.StammExt = "999";
+    TLigaSaisonList fremd(lc);
+    fremd.Suchen(QStringLiteral("*C."));
+    EXPECT_TRUE(fremd.Verzeichnisse().empty());
+    EXPECT_EQ(fremd.AnzahlSaisons(), 0);
+
+    // A data directory that does not exist yields no files and no message.
+    LigaListe[1].DatenPfad = "Z:\\GIBTESNICHT\\";
+    lc.StammExt = "001";
+    TLigaSaisonList ohneVerzeichnis(lc);
+    ohneVerzeichnis.Suchen(QStringLiteral("*C."));
+    erwarte(ohneVerzeichnis, {{"1991/92", "004"}, {"1998/99", "002"}, {"1998/99", "07"}, {"1999/00", "002"}});
+}
+
+TEST_F(SaisonListe, ReplacesTheEntryOfTheSameSeasonAndExtension) {
+    TLigaSaisonList l(lc);
+    l.Suchen(QStringLiteral("*C."));
+    TLigaSaisonEintrag neu = l.Eintrag(3);
+    neu.LigaName = "Umbenannt";
+    l.Aktualisieren(neu);
+    EXPECT_EQ(l.Eintrag(3).LigaName.str(), "Umbenannt");
+    EXPECT_EQ(l.Eintrag(2).LigaName.str(), "Bundesliga");
+
+    TLigaSaisonEintrag fremd = neu;
+    fremd.LigaExt = "003";
+    fremd.LigaName = "Fremd";
+    l.Aktualisieren(fremd);
+    for (int i = 1; i <= l.AnzahlSaisons(); ++i) EXPECT_NE(l.Eintrag(i).LigaName.str(), "Fremd");
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <QGuiApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include "core/TextRoutinen.h"
+#include "support/MeldungsRecorder.h"
+
+namespace {
+
+TEST(IstZahl, AcceptsOnlyWholeIntegers) {
+    const std::pair<const char*, bool> faelle[] = {
+        {"12", true},  {"-5", true},  {"+7", true},         {"2147483647", true}, {"-2147483648", true},
+        {"", false},   {"-", false},  {"1a", false},        {"1.5", false},       {"2147483648", false},
+        {"1 2", false}, {"99999999999999999999", false},
+    };
+    for (const auto& [text, zahl] : faelle) EXPECT_EQ(IstZahl(QString::fromLatin1(text)), zahl) << text;
+    EXPECT_EQ(GanzzahlAusText(QStringLiteral("-2147483648")), std::optional<int>(-2147483647 - 1));
+    EXPECT_EQ(GanzzahlAusText(QStringLiteral("0042")), std::optional<int>(42));
+}
+
+TEST(IstNichtLeer, LooksAtTheTrimmedText) {
+    EXPECT_FALSE(IstNichtLeer(QString()));
+    EXPECT_FALSE(IstNichtLeer(QStringLiteral("   ")));
+    EXPECT_TRUE(IstNichtLeer(QStringLiteral(" a ")));
+}
+
+TEST(Tausenderpunkte, PutsADotBeforeEveryGroupOfThree) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"", "0"},           {"   ", "0"},         {"7", "7"},
+        {"123", "123"},      {"1234", "1.234"},     {"123456", "123.456"},
+        {"1234567", "1.234.567"}, {" 45000 ", "45.000"}, {"12345678", "12.345.678"},
+        {"1234567890", "1.234.567."},  // longer than 10 characters: the first 10 are kept
+    };
+    for (const auto& [ziffern, text] : faelle) {
+        EXPECT_EQ(Tausenderpunkte(QString::fromLatin1(ziffern)), QString::fromLatin1(text)) << ziffern;
+    }
+}
+
+TEST(EntferneTausenderpunkte, UndoesTausenderpunkte) {
+    for (const char* zahl : {"5", "123", "1234", "45000", "123456", "1234567", "12345678"}) {
+        const QString mitPunkten = Tausenderpunkte(QString::fromLatin1(zahl));
+        EXPECT_EQ(EntferneTausenderpunkte(mitPunkten), QString::fromLatin1(zahl)) << zahl;
+    }
+    EXPECT_EQ(EntferneTausenderpunkte(QStringLiteral("  ")), QStringLiteral("0"));
+    EXPECT_EQ(EntferneTausenderpunkte(QStringLiteral(" 1.234 ")), QStringLiteral("1234"));
+    // Only a "." in a separator position is dropped.
+    EXPECT_EQ(EntferneTausenderpunkte(QStringLiteral("1.5")), QStringLiteral("1.5"));
+}
+
+TEST(SuchEingabeGueltig, AcceptsLettersOfNamesAndOptionallyDigits) {
+    struct Fall {
+        const char16_t* text;
+        bool ziffern;
+        bool gueltig;
+    };
+    const Fall faelle[] = {
+        {u"Müller", false, true},      {u"o'Neill-Smith", false, true}, {u"Gómez", false, true},
+        {u"Straße", false, true},      {u"", false, true},              {u"   ", false, true},
+        {u"abc1", false, false},       {u"abc1", true, true},           {u"Dr. Nowak", true, true},
+        {u"Dr. Nowak", false, false},  {u"Muñoz", true, false},         {u"a_b", true, false},
+        {u"ÎLE", false, true},         {u"île", false, false},         {u"Çelik", false, false},
+    };
+    MeldungsRecorder rec;
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(SuchEingabeGueltig(QString::fromUtf16(f.text), false, f.ziffern), f.gueltig)
+            << QString::fromUtf16(f.text).toStdString();
+    }
+    EXPECT_EQ(rec.anzahl(), 0u);
+}
+
+TEST(SuchEingabeGueltig, ReportsAnInvalidCharacterWhenAsked) {
+    MeldungsRecorder rec;
+    EXPECT_FALSE(SuchEingabeGueltig(QStringLiteral("Name#"), true, false));
+    EXPECT_TRUE(SuchEingabeGueltig(QStringLiteral("Name"), true, false));
+    ASSERT_EQ(rec.anzahl(), 1u);
+    EXPECT_EQ(rec.meldungen()[0].art, meldung::Art::Information);
+    EXPECT_EQ(rec.letzterText(), QStringLiteral("Ungültige Zeichen in der Eingabe der Suchkriterien."));
+}
+
+TEST(AnzahlSeiten, CountsTheFirstPageAndTheFurtherPages) {
+    const std::tuple<int, int, int, int> faelle[] = {
+        {0, 40, 50, 0},  {40, 40, 50, 1},  {1, 40, 50, 1},   {41, 40, 50, 2},
+        {90, 40, 50, 2}, {91, 40, 50, 3},  {100, 40, 50, 3}, {-3, 40, 50, 0},
+        {45, 40, 0, 6},  // no lines per further page: one line each instead of a division by zero
+    };
+    for (const auto& [zeilen, erste, weitere, seiten] : faelle) {
+        EXPECT_EQ(AnzahlSeiten(zeilen, erste, weitere), seiten) << zeilen << " " << erste << " " << weitere;
+    }
+}
+
+TEST(Bildschirmmasse, GivesTheScreenSizeAndTheLayoutWidth) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const TBildschirmmasse m = Bildschirmmasse(1280);
+    EXPECT_EQ(m.Hoehe, screen->geometry().height());
+    EXPECT_EQ(m.Breite, screen->geometry().width());
+    EXPECT_GT(m.Breite, 0);
+    EXPECT_EQ(m.Layoutbreite, 1024);
+    EXPECT_EQ(Bildschirmmasse(1279).Layoutbreite, 800);
+    EXPECT_EQ(Bildschirmmasse(1052).Layoutbreite, 800);
+}
+
+}  // namespace
