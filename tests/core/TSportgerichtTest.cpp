@@ -20,22 +20,18 @@ struct UrteilFelder {
     std::uint16_t spiel = 0;
 };
 
-QByteArray urteilBytes(const UrteilFelder& f) {
+ByteBuilder urteilSatz(const UrteilFelder& f) {
     return ByteBuilder(250)
         .u8(0, f.art)
         .u8(1, f.spieltag)
         .u16(2, f.verein1)
         .u16(4, f.verein2)
         .u8(6, f.punktabzug)
-        .u16(12, f.spiel)
-        .bytes();
+        .u16(12, f.spiel);
 }
 
-TUrteil urteil(const UrteilFelder& f) {
-    TUrteil u;
-    std::memcpy(static_cast<void*>(&u), urteilBytes(f).constData(), sizeof u);
-    return u;
-}
+QByteArray urteilBytes(const UrteilFelder& f) { return urteilSatz(f).bytes(); }
+TUrteil urteil(const UrteilFelder& f) { return urteilSatz(f).als<TUrteil>(); }
 
 QByteArray verkette(std::initializer_list<UrteilFelder> felder) {
     QByteArray b;
