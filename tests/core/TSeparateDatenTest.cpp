@@ -1,0 +1,89 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/TSeparateDatenClass.h"
+#include "support/ByteBuilder.h"
+#include "support/TestDateien.h"
+
+namespace {
+
+const std::string kLeer20(20, ' ');
+
+// A reference as "ZusatzInfo" holds it, built from the documented offsets.
+QByteArray referenz(char art, std::uint16_t nummer, const char* ext, const char* bild) {
+    return ByteBuilder(50).ch(0, art).u16(2, nummer).pstr(4, 3, ext).pstr(8, 20, bild).pstr(29, 20, kLeer20).bytes();
+}
+
+// A freed record.
+QByteArray frei() {
+    return ByteBuilder(50).ch(0, 'D').pstr(4, 3, "   ").pstr(8, 20, kLeer20).pstr(29, 20, kLeer20).bytes();
+}
+
+class SeparateDatenTest : public ::testing::Test {
+protected:
+    QString datei() const { return tmp.path() + QStringLiteral("/ZusatzInfo.001"); }
+
+    QTemporaryDir tmp;
+    TSeparateDaten store{tmp.path(), "001"};
+};
+
+TEST_F(SeparateDatenTest, WritesTheDocumentedRecordAndKeepsOneRecordPerPerson) {
+    EXPECT_EQ(store.SpielerBild(42, "001"), QStringLiteral("NONE"));
+    EXPECT_FALSE(QFile::exists(datei()));
+
+    store.SetzeSpielerBild(42, "001", QStringLiteral("  mueller  "));
+    EXPECT_EQ(leseDateiBytes(datei()), referenz('S', 42, "001", "mueller"));
+    store.SetzeSpielerBild(42, "001", QStringLiteral("mueller2"));
+    EXPECT_EQ(leseDateiBytes(datei()), referenz('S', 42, "001", "mueller2"));
+    EXPECT_EQ(store.SpielerBild(42, "001"), QStringLiteral("mueller2"));
+}
+
+TEST_F(SeparateDatenTest, KindNumberAndExtensionTogetherFindAReference) {
+    store.SetzeSpielerBild(5, "001", QStringLiteral("spieler"));
+    store.SetzeTrainerBild(5, "001", QStringLiteral("trainer"));
+    store.SetzeSchiedsrichterBild(5, "001", QStringLiteral("schiri"));
+    store.SetzeSpielerBild(5, "017", QStringLiteral("anderswo"));
+    EXPECT_EQ(leseDateiBytes(datei()), referenz('S', 5, "001", "spieler") + referenz('T', 5, "001", "trainer") +
+                                          referenz('R', 5, "001", "schiri") + referenz('S', 5, "017", "anderswo"));
+
+    EXPECT_EQ(store.SpielerBild(5, "001"), QStringLiteral("spieler"));
+    EXPECT_EQ(store.TrainerBild(5, "001"), QStringLiteral("trainer"));
+    EXPECT_EQ(store.SchiedsrichterBild(5, "001"), QStringLiteral("schiri"));
+    EXPECT_EQ(store.SpielerBild(5, "017"), QStringLiteral("anderswo"));
+    EXPECT_EQ(store.SpielerBild(6, "001"), QStringLiteral("NONE"));
+    EXPECT_EQ(store.TrainerBild(5, "017"), QStringLiteral("NONE"));
+}
+
+TEST_F(SeparateDatenTest, AFreedRecordIsReusedAndTheFileDoesNotGrow) {
+    store.SetzeSpielerBild(1, "001", QStringLiteral("eins"));
+    store.SetzeSpielerBild(2, "001", QStringLiteral("zwei"));
+    store.LoescheSpielerBild(1, "001");
+    EXPECT_EQ(leseDateiBytes(datei()), frei() + referenz('S', 2, "001", "zwei"));
+    EXPECT_EQ(store.SpielerBild(1, "001"), QStringLiteral("NONE"));
+
+    store.LoescheTrainerBild(2, "001");  // no such reference: nothing changes
+    EXPECT_EQ(leseDateiBytes(datei()), frei() + referenz('S', 2, "001", "zwei"));
+
+    store.SetzeTrainerBild(9, "001", QStringLiteral("neun"));
+    EXPECT_EQ(leseDateiBytes(datei()), referenz('T', 9, "001", "neun") + referenz('S', 2, "001", "zwei"));
+
+    // A person's own record is rewritten, not a free one passed before it.
+    store.LoescheTrainerBild(9, "001");
+    store.SetzeSpielerBild(2, "001", QStringLiteral("zwei-neu"));
+    EXPECT_EQ(leseDateiBytes(datei()), frei() + referenz('S', 2, "001", "zwei-neu"));
+}
+
+TEST_F(SeparateDatenTest, AnEmptyFileHoldsNoReferenceAndAMissingDirectoryNothing) {
+    schreibeDateiBytes(datei(), QByteArray());
+    EXPECT_EQ(store.SchiedsrichterBild(3, "001"), QStringLiteral("NONE"));
+    store.SetzeSchiedsrichterBild(3, "001", QStringLiteral("schiri"));
+    EXPECT_EQ(leseDateiBytes(datei()), referenz('R', 3, "001", "schiri"));
+
+    TSeparateDaten fehlt(tmp.path() + QStringLiteral("/fehlt"), "001");
+    fehlt.SetzeSpielerBild(1, "001", QStringLiteral("x"));
+    EXPECT_EQ(fehlt.SpielerBild(1, "001"), QStringLiteral("NONE"));
+    EXPECT_FALSE(QFile::exists(tmp.path() + QStringLiteral("/fehlt")));
+}
+
+}  // namespace
