@@ -27,6 +27,14 @@
 #include "core/Saisondatei.h"
 #include "platform/Meldungen.h"
 
+// The full path of a league store's file whose name ends in a stored league extension; nothing
+// when the directory does not exist or the name is not a plain file name, so that a damaged
+// extension never leads a store out of its directory.
+inline std::optional<QString> speicherDatei(const QString& verzeichnis, const QString& name) {
+    if (name.contains(u'/') || name.contains(u'\\')) return std::nullopt;
+    return dateiImVerzeichnis(verzeichnis, name);
+}
+
 // A record with every byte 0, the start of every new record and the answer to a position
 // outside a list.
 template <typename T>

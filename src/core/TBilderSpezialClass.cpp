@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "core/RecordDatei.h"
+#include "core/SaisonSeitenSpeicher.h"
 
 std::unique_ptr<TBilderSpezial> BilderSpezial;
 
@@ -18,7 +19,7 @@ QString TBilderSpezial::SchiedsrichterBild(std::uint16_t nummer) const {
 QString TBilderSpezial::bild(char art, std::uint16_t nummer) const {
     const QString keins = QStringLiteral("NONE");
     const std::optional<QString> pfad =
-        dateiImVerzeichnis(verzeichnis_, QStringLiteral("BilderInfo.") + cp1252::zuQString(ligaExt_));
+        speicherDatei(verzeichnis_, QStringLiteral("BilderInfo.") + cp1252::zuQString(ligaExt_));
     if (!pfad || !QFile::exists(*pfad)) return keins;
     RecordDatei datei(*pfad, sizeof(TBilderInfoEintrag), RecordDatei::Modus::Lesen);
     TBilderInfoEintrag satz;

@@ -134,7 +134,7 @@ TChampionBemerkung TNationaleChampion::Suche2(const QString& jahr) const {
 }
 
 std::optional<QString> TNationaleChampion::dateipfad() const {
-    return dateiImVerzeichnis(verzeichnis_, cp1252::zuQString(("Champion." + ligaExt_).substr(0, 12)));
+    return speicherDatei(verzeichnis_, cp1252::zuQString(("Champion." + ligaExt_).substr(0, 12)));
 }
 
 // Titles and remarks in file order; a record of any other kind is passed over. A file of more

@@ -4,6 +4,7 @@
 
 #include "core/Bytes.h"
 #include "core/RecordDatei.h"
+#include "core/SaisonSeitenSpeicher.h"
 
 std::unique_ptr<TSeparateDaten> SeparateDaten;
 
@@ -50,7 +51,7 @@ void TSeparateDaten::LoescheSchiedsrichterBild(std::uint16_t nummer, std::string
 }
 
 std::optional<QString> TSeparateDaten::dateipfad() const {
-    return dateiImVerzeichnis(verzeichnis_, QStringLiteral("ZusatzInfo.") + cp1252::zuQString(ligaExt_));
+    return speicherDatei(verzeichnis_, QStringLiteral("ZusatzInfo.") + cp1252::zuQString(ligaExt_));
 }
 
 // Scans from the start until the person's record; notes the first free record on the way.

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -79,6 +80,11 @@ TEST_F(SeparateDatenTest, AnEmptyFileHoldsNoReferenceAndAMissingDirectoryNothing
     EXPECT_EQ(store.SchiedsrichterBild(3, "001"), QStringLiteral("NONE"));
     store.SetzeSchiedsrichterBild(3, "001", QStringLiteral("schiri"));
     EXPECT_EQ(leseDateiBytes(datei()), referenz('R', 3, "001", "schiri"));
+
+    // An extension that would name a file elsewhere names none.
+    TSeparateDaten fremd(tmp.path(), "/..");
+    fremd.SetzeSpielerBild(1, "001", QStringLiteral("x"));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("ZusatzInfo.001")});
 
     TSeparateDaten fehlt(tmp.path() + QStringLiteral("/fehlt"), "001");
     fehlt.SetzeSpielerBild(1, "001", QStringLiteral("x"));

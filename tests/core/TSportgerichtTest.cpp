@@ -307,6 +307,20 @@ TEST(TSportgericht, CalendarYearSeasonsAndMissingDirectories) {
     EXPECT_FALSE(QDir(tmp.path() + QStringLiteral("/fehlt")).exists());
 }
 
+TEST(TSportgericht, ADamagedSeasonTextNeverLeavesTheDirectory) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("daten")));
+    schreibeDateiBytes(tmp.path() + QStringLiteral("/G-..G.001"), urteilBytes({1, 4, 7, 0, 2}));
+    TSportgericht store;
+    store.Oeffnen("../G/..", "001", tmp.path() + QStringLiteral("/daten"));
+    EXPECT_EQ(store.Anzahl(), 0);
+    EXPECT_TRUE(store.Hinzufuegen(urteil({8, 6, 9})));
+    EXPECT_EQ(leseDateiBytes(tmp.path() + QStringLiteral("/G-..G.001")), urteilBytes({1, 4, 7, 0, 2}));
+    const QStringList inDaten = QDir(tmp.path() + QStringLiteral("/daten")).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(inDaten.size(), 1);
+    EXPECT_EQ(leseDateiBytes(tmp.path() + QStringLiteral("/daten/") + inDaten[0]), urteilBytes({8, 6, 9}));
+}
+
 TEST_F(SportgerichtTest, RefusesThe256thRulingWithAnErrorAndKeepsTheFile) {
     QByteArray voll;
     for (int i = 0; i < 255; ++i) voll += urteilBytes({1, 1, static_cast<std::uint16_t>(i + 1), 0, 1});
