@@ -2,7 +2,8 @@
 
 TSpielplanZusatz SpielplanZusatz;
 
-TSpielplanZusatz::TSpielplanZusatz() : SaisonSeitenSpeicher(Saisondateiart::Spielplanzusatzdatei, 8, "Spielplan-Zusatzeinträge") {}
+TSpielplanZusatz::TSpielplanZusatz()
+    : SaisonSeitenSpeicher(Saisondateiart::Spielplanzusatzdatei, 8, "Spielplan-Zusatzeinträge") {}
 
 void TSpielplanZusatz::Oeffnen(std::string_view saison, std::string_view ligaExt, const QString& verzeichnis) {
     setzeSchluessel(saison, ligaExt, verzeichnis);
