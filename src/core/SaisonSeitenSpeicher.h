@@ -27,9 +27,9 @@
 #include "core/Saisondatei.h"
 #include "platform/Meldungen.h"
 
-// The full path of a store's file named from stored text (season, league extension); nothing
-// when the directory does not exist or the name is not a plain file name, so that damaged text
-// never leads a store out of its directory.
+// The full path of a league store's file whose name ends in a stored league extension; nothing
+// when the directory does not exist or the name is not a plain file name, so that a damaged
+// extension never leads a store out of its directory.
 inline std::optional<QString> speicherDatei(const QString& verzeichnis, const QString& name) {
     if (name.contains(u'/') || name.contains(u'\\')) return std::nullopt;
     return dateiImVerzeichnis(verzeichnis, name);
@@ -125,7 +125,7 @@ protected:
 
     // The full path of the store's file; nothing when its directory does not exist.
     std::optional<QString> dateipfad() const {
-        return speicherDatei(verzeichnis_, cp1252::zuQString(Saisondateiname(saison_, art_, ligaExt_)));
+        return dateiImVerzeichnis(verzeichnis_, cp1252::zuQString(Saisondateiname(saison_, art_, ligaExt_)));
     }
 
     // Reads the file into the list from position 1. A missing directory reads nothing and leaves

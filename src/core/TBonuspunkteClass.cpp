@@ -3,7 +3,7 @@
 std::unique_ptr<TBonuspunkte> Bonuspunkte;
 
 TBonuspunkte::TBonuspunkte(std::string_view saison, std::string_view ligaExt, const QString& verzeichnis)
-    : SaisonSeitenSpeicher('B', 8, "Bonuspunkte-Einträge") {
+    : SaisonSeitenSpeicher(Saisondateiart::Bonuspunktedatei, 8, "Bonuspunkte-Einträge") {
     setzeSchluessel(saison, ligaExt, verzeichnis);
     lese();
 }

@@ -1,7 +1,5 @@
 #include "core/TNationaleChampionClass.h"
 
-#include "core/NullText.h"
-
 std::unique_ptr<TNationaleChampion> NationaleChampion;
 
 namespace {
@@ -21,10 +19,6 @@ std::string jahrBytes(const QString& jahr) { return cp1252::vonQString(jahr); }
 QString zuVieleSaetze() { return QStringLiteral("Die Datei enthält mehr als 65535 Titel oder Bemerkungen."); }
 
 }  // namespace
-
-QString TChampionBemerkung::bemerkungText() const { return nullTextLesen(Bemerkung); }
-
-void TChampionBemerkung::setzeBemerkung(const QString& text) { nullTextSetzen(Bemerkung, text); }
 
 TNationaleChampion::TNationaleChampion(std::string_view ligaExt, const QString& verzeichnis)
     : ligaExt_(ligaExt.substr(0, 3)), verzeichnis_(verzeichnis) {

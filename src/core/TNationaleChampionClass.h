@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NullText.h"
 #include "core/PString.h"
 #include "core/SaisonSeitenSpeicher.h"
 
@@ -34,11 +35,7 @@ struct TChampionBemerkung {
     char Satzart;  // "I"; "D" marks a record removed in memory
     char Titelart;
     PString<4> Jahr;
-    char Bemerkung[201];  // up to 200 characters and a zero byte
-
-    QString bemerkungText() const;
-    // Stores the remark cut to 200 characters, the rest of the field zero.
-    void setzeBemerkung(const QString& text);
+    NullText<201> Bemerkung;  // up to 200 characters and a zero byte
 };
 #pragma pack(pop)
 static_assert(sizeof(TChampionEintrag) == 208);

@@ -1,14 +1,9 @@
 #include "core/TSpielplanZusatzClass.h"
 
-#include "core/NullText.h"
-
 TSpielplanZusatz SpielplanZusatz;
 
-QString TSpielplanZusatzEintrag::spielortText() const { return nullTextLesen(Spielort); }
-
-void TSpielplanZusatzEintrag::setzeSpielort(const QString& ort) { nullTextSetzen(Spielort, ort); }
-
-TSpielplanZusatz::TSpielplanZusatz() : SaisonSeitenSpeicher('F', 8, "Spielplan-Zusatzeinträge") {}
+TSpielplanZusatz::TSpielplanZusatz()
+    : SaisonSeitenSpeicher(Saisondateiart::Spielplanzusatzdatei, 8, "Spielplan-Zusatzeinträge") {}
 
 void TSpielplanZusatz::Oeffnen(std::string_view saison, std::string_view ligaExt, const QString& verzeichnis) {
     setzeSchluessel(saison, ligaExt, verzeichnis);
@@ -54,7 +49,7 @@ void TSpielplanZusatz::Loeschen(std::uint16_t spielNummer) {
 
 QString TSpielplanZusatz::SpielortText(std::uint16_t spielNummer) const {
     for (const TSpielplanZusatzEintrag& e : liste_) {
-        if (e.SpielNummer == spielNummer) return e.spielortText();
+        if (e.SpielNummer == spielNummer) return e.Spielort.q();
     }
     return QString();
 }
@@ -70,7 +65,7 @@ QString TSpielplanZusatz::AnstossText(std::uint16_t spielNummer) const {
 
 QString TSpielplanZusatz::StandardOrt(std::uint16_t verein) const {
     for (const TSpielplanZusatzEintrag& e : liste_) {
-        if (e.IstStandardOrt == 1 && e.HeimVerein == verein) return e.spielortText();
+        if (e.IstStandardOrt == 1 && e.HeimVerein == verein) return e.Spielort.q();
     }
     return QString();
 }
@@ -79,7 +74,7 @@ QString TSpielplanZusatz::OrteDesVereins(std::uint16_t verein) const {
     QString orte;
     for (const TSpielplanZusatzEintrag& e : liste_) {
         if (e.HeimVerein != verein) continue;
-        const QString ort = e.spielortText();
+        const QString ort = e.Spielort.q();
         if (!ort.isEmpty() && !orte.contains(ort)) orte += ort + u':';
     }
     return orte;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/NullText.h"
 #include "core/PString.h"
 #include "core/SaisonSeitenSpeicher.h"
 
@@ -20,13 +21,9 @@ struct TSpielplanZusatzEintrag {
     PString<2> AnstossStunde;  // empty: no kick-off time
     PString<2> AnstossMinute;
     PString<15> SpielNummerText;
-    char Spielort[51];  // up to 50 characters and a zero byte
+    NullText<51> Spielort;  // up to 50 characters and a zero byte
     std::uint8_t IstStandardOrt;
     std::uint8_t reserviert2[50];
-
-    QString spielortText() const;
-    // Stores the venue cut to 50 characters, the rest of the field zero.
-    void setzeSpielort(const QString& ort);
 };
 #pragma pack(pop)
 static_assert(sizeof(TSpielplanZusatzEintrag) == 130);

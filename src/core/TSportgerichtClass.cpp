@@ -1,7 +1,5 @@
 #include "core/TSportgerichtClass.h"
 
-#include "core/NullText.h"
-
 TSportgericht Sportgericht;
 
 namespace {
@@ -10,11 +8,7 @@ constexpr std::uint8_t kEntfernt = 255;
 
 }  // namespace
 
-QString TUrteil::wertungText() const { return nullTextLesen(Wertung); }
-
-void TUrteil::setzeWertung(const QString& text) { nullTextSetzen(Wertung, text); }
-
-TSportgericht::TSportgericht() : SaisonSeitenSpeicher('G', 7, "Sportgerichtsurteile") {}
+TSportgericht::TSportgericht() : SaisonSeitenSpeicher(Saisondateiart::Sportgerichtsdatei, 7, "Sportgerichtsurteile") {}
 
 void TSportgericht::Oeffnen(std::string_view saison, std::string_view ligaExt, const QString& verzeichnis) {
     setzeSchluessel(saison, ligaExt, verzeichnis);

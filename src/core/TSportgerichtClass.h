@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/NullText.h"
 #include "core/SaisonSeitenSpeicher.h"
 
 // The kinds of ruling.
@@ -44,7 +45,7 @@ struct TUrteil {
     // Kind 4 keeps "X0" or "0X" here as a zero-terminated text; kind 11 keeps the first and the
     // last annulled matchday in its third and fourth byte.
     union {
-        char Wertung[4];
+        NullText<4> Wertung;
         struct {
             char WertungAnfang[2];
             std::uint8_t VonSpieltag;
@@ -52,15 +53,11 @@ struct TUrteil {
         };
     };
     std::uint8_t reserviert[230];
-
-    QString wertungText() const;
-    // Stores the text cut to 3 characters, the rest of the field zero.
-    void setzeWertung(const QString& text);
 };
 #pragma pack(pop)
 static_assert(sizeof(TUrteil) == 250);
 
-class TSportgericht : public SaisonSeitenSpeicher<TUrteil, 255> {
+class TSportgericht : public SaisonSeitenSpeicher<TUrteil, 0xFF> {
 public:
     TSportgericht();
 
@@ -99,7 +96,7 @@ private:
     void sortiereUrteile();
     void speichere();
 
-    FilterListe<TUrteil, 255> filter_;
+    FilterListe<TUrteil, 0xFF> filter_;
 };
 
 // The rulings of the open season; it lives as long as the program.

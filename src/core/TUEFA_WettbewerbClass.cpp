@@ -141,7 +141,8 @@ int erstesJahr(const std::string& saison) {
 
 }  // namespace
 
-TUEFA_Wettbewerb::TUEFA_Wettbewerb() : SaisonSeitenSpeicher('U', 8, "Wettbewerbsteilnahmen") {}
+TUEFA_Wettbewerb::TUEFA_Wettbewerb()
+    : SaisonSeitenSpeicher(Saisondateiart::Wettbewerbsdatei, 8, "Wettbewerbsteilnahmen") {}
 
 TUEFA_Wettbewerb::TUEFA_Wettbewerb(std::string_view saison, std::string_view ligaExt, const QString& verzeichnis)
     : TUEFA_Wettbewerb() {

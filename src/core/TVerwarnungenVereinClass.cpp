@@ -13,7 +13,7 @@ std::uint8_t summe(std::uint8_t a, std::uint8_t b) { return static_cast<std::uin
 
 TVerwarnungenVerein::TVerwarnungenVerein(std::string_view saison, std::string_view ligaExt,
                                          const QString& verzeichnis)
-    : SaisonSeitenSpeicher('V', 8, "Vereinsverwarnungen") {
+    : SaisonSeitenSpeicher(Saisondateiart::Verwarnungsdatei, 8, "Vereinsverwarnungen") {
     setzeSchluessel(saison, ligaExt, verzeichnis);
     lese();
 }

@@ -71,7 +71,7 @@ TEST(TChampionEintrag, BothRecordLayoutsLieAtTheirOffsets) {
     EXPECT_EQ(r.Satzart, 'I');
     EXPECT_EQ(r.Titelart, TNationaleChampion::Meister);
     EXPECT_EQ(r.Jahr.str(), "1998");
-    EXPECT_EQ(r.bemerkungText(), QStringLiteral("Meister als Aufsteiger"));
+    EXPECT_EQ(r.Bemerkung.q(), QStringLiteral("Meister als Aufsteiger"));
 
     TChampionBemerkung g = TNationaleChampion::LeererEintrag2();
     EXPECT_EQ(bytesVon(g), QByteArray(208, '\0'));
@@ -79,10 +79,10 @@ TEST(TChampionEintrag, BothRecordLayoutsLieAtTheirOffsets) {
     g.Satzart = 'I';
     g.Titelart = 'M';
     g.Jahr.set("1998");
-    g.setzeBemerkung(QStringLiteral("Meister als Aufsteiger"));
+    g.Bemerkung.setQ(QStringLiteral("Meister als Aufsteiger"));
     EXPECT_EQ(bytesVon(g), b.bytes());
-    g.setzeBemerkung(QString(250, u'x'));
-    EXPECT_EQ(g.bemerkungText(), QString(200, u'x'));
+    g.Bemerkung.setQ(QString(250, u'x'));
+    EXPECT_EQ(g.Bemerkung.q(), QString(200, u'x'));
 }
 
 TEST_F(NationaleChampionTest, ReadsTitlesAndRemarksSortedByYearThenKindAndPassesOverOtherRecords) {
@@ -164,7 +164,7 @@ TEST_F(NationaleChampionTest, FiltersByKindAndByYear) {
     EXPECT_EQ(c.FilterEintrag(1).Verein, 3);
     EXPECT_EQ(c.FilterEintrag(2).Verein, 6);
     EXPECT_EQ(c.Suche(QStringLiteral("1999")).Verein, 6);
-    EXPECT_EQ(c.Suche2(QStringLiteral("1999")).bemerkungText(), QStringLiteral("Meister"));
+    EXPECT_EQ(c.Suche2(QStringLiteral("1999")).Bemerkung.q(), QStringLiteral("Meister"));
     EXPECT_EQ(bytesVon(c.Suche2(QStringLiteral("1998"))), QByteArray(208, '\0'));
     EXPECT_EQ(bytesVon(c.Suche(QStringLiteral("2000"))), QByteArray(208, '\0'));
 
@@ -175,14 +175,14 @@ TEST_F(NationaleChampionTest, FiltersByKindAndByYear) {
     EXPECT_EQ(c.FilterEintrag(3).Titelart, 'S');
     EXPECT_EQ(bytesVon(c.FilterEintrag(4)), QByteArray(208, '\0'));
     // The remark filter stays as the kind filter left it.
-    EXPECT_EQ(c.Suche2(QStringLiteral("1999")).bemerkungText(), QStringLiteral("Meister"));
+    EXPECT_EQ(c.Suche2(QStringLiteral("1999")).Bemerkung.q(), QStringLiteral("Meister"));
 
     c.FilterArt(QStringLiteral("MP"));
     EXPECT_EQ(c.FilterAnzahl(), 0);
-    EXPECT_EQ(c.Suche2(QStringLiteral("1999")).bemerkungText(), QStringLiteral("Meister"));
+    EXPECT_EQ(c.Suche2(QStringLiteral("1999")).Bemerkung.q(), QStringLiteral("Meister"));
     c.FilterArt(QStringLiteral("P"));
     EXPECT_EQ(c.FilterAnzahl(), 1);
-    EXPECT_EQ(c.Suche2(QStringLiteral("1998")).bemerkungText(), QStringLiteral("Pokal"));
+    EXPECT_EQ(c.Suche2(QStringLiteral("1998")).Bemerkung.q(), QStringLiteral("Pokal"));
 }
 
 TEST_F(NationaleChampionTest, FindsAFileOfAnyLetterCaseAndNeedsAnExistingDirectory) {

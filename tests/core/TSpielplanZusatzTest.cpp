@@ -69,7 +69,7 @@ TEST(TSpielplanZusatzEintrag, FieldsLieAtTheirOffsets) {
     EXPECT_EQ(e.AnstossStunde.str(), "15");
     EXPECT_EQ(e.AnstossMinute.str(), "30");
     EXPECT_EQ(e.SpielNummerText.str(), "A-123");
-    EXPECT_EQ(e.spielortText(), QStringLiteral(u"Müngersdorfer Stadion"));
+    EXPECT_EQ(e.Spielort.q(), QStringLiteral(u"Müngersdorfer Stadion"));
     EXPECT_EQ(e.IstStandardOrt, 1);
 
     TSpielplanZusatzEintrag g = TSpielplanZusatz::LeererEintrag();
@@ -80,14 +80,14 @@ TEST(TSpielplanZusatzEintrag, FieldsLieAtTheirOffsets) {
     g.AnstossStunde.set("15");
     g.AnstossMinute.set("30");
     g.SpielNummerText.set("A-123");
-    g.setzeSpielort(QStringLiteral(u"Müngersdorfer Stadion"));
+    g.Spielort.setQ(QStringLiteral(u"Müngersdorfer Stadion"));
     g.IstStandardOrt = 1;
     EXPECT_EQ(bytesVon(g), b.bytes());
 
     // A venue is cut to 50 characters and stays zero-terminated.
-    g.setzeSpielort(QString(60, u'x'));
-    EXPECT_EQ(g.spielortText(), QString(50, u'x'));
-    EXPECT_EQ(g.Spielort[50], '\0');
+    g.Spielort.setQ(QString(60, u'x'));
+    EXPECT_EQ(g.Spielort.q(), QString(50, u'x'));
+    EXPECT_EQ(g.Spielort.zeichen[50], '\0');
 }
 
 TEST_F(SpielplanZusatzTest, StoringReplacesTheEntryOfItsMatchAndKeepsTheFileSorted) {
@@ -120,7 +120,7 @@ TEST_F(SpielplanZusatzTest, RemovingWritesTheFileShorterAndKeepsTheClearedEntryI
     store.Loeschen(9);
     EXPECT_EQ(leseDateiBytes(datei()), verkette({s2}));
     TSpielplanZusatzEintrag geleert = store.Eintrag(0);  // the cleared entry, still in memory
-    EXPECT_EQ(geleert.spielortText(), QStringLiteral("Stadion"));
+    EXPECT_EQ(geleert.Spielort.q(), QStringLiteral("Stadion"));
     EXPECT_EQ(geleert.HeimVerein, 0);
     oeffne();
     EXPECT_EQ(store.Anzahl(), 1);

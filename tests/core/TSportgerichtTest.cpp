@@ -82,7 +82,7 @@ TEST(TUrteil, FieldsLieAtTheirOffsetsAndBothViewsOfTheRatingWork) {
     EXPECT_EQ(u.SpielNummer, 0x0A0B);
     EXPECT_EQ(u.Tore1, 3);
     EXPECT_EQ(u.Tore2, 2);
-    EXPECT_EQ(u.wertungText(), QStringLiteral("0X"));
+    EXPECT_EQ(u.Wertung.q(), QStringLiteral("0X"));
 
     TUrteil gebaut = TSportgericht::LeererEintrag();
     gebaut.Urteilsart = Urteilsart::Punktwertung;
@@ -96,7 +96,7 @@ TEST(TUrteil, FieldsLieAtTheirOffsetsAndBothViewsOfTheRatingWork) {
     gebaut.SpielNummer = 0x0A0B;
     gebaut.Tore1 = 3;
     gebaut.Tore2 = 2;
-    gebaut.setzeWertung(QStringLiteral("0X"));
+    gebaut.Wertung.set("0X");
     EXPECT_EQ(bytesVon(gebaut), punktwertung.bytes());
 
     // A cancelled stretch of matchdays keeps its bounds in bytes 18 and 19, inside the rating.
@@ -112,9 +112,9 @@ TEST(TUrteil, FieldsLieAtTheirOffsetsAndBothViewsOfTheRatingWork) {
     EXPECT_EQ(bytesVon(b), annulliert.bytes());
 
     // A rating is cut to three characters and the field stays zero-terminated.
-    b.setzeWertung(QStringLiteral("X0X0"));
-    EXPECT_EQ(b.wertungText(), QStringLiteral("X0X"));
-    EXPECT_EQ(b.Wertung[3], '\0');
+    b.Wertung.set("X0X0");
+    EXPECT_EQ(b.Wertung.str(), "X0X");
+    EXPECT_EQ(b.Wertung.zeichen[3], '\0');
 }
 
 TEST(TSportgericht, KindTexts) {
@@ -307,7 +307,7 @@ TEST(TSportgericht, CalendarYearSeasonsAndMissingDirectories) {
     EXPECT_FALSE(QDir(tmp.path() + QStringLiteral("/fehlt")).exists());
 }
 
-TEST(TSportgericht, ASeasonTextThatIsNoPlainFileNameNeverLeavesTheDirectory) {
+TEST(TSportgericht, ADamagedSeasonTextNeverLeavesTheDirectory) {
     QTemporaryDir tmp;
     ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("daten")));
     schreibeDateiBytes(tmp.path() + QStringLiteral("/G-..G.001"), urteilBytes({1, 4, 7, 0, 2}));
@@ -316,7 +316,9 @@ TEST(TSportgericht, ASeasonTextThatIsNoPlainFileNameNeverLeavesTheDirectory) {
     EXPECT_EQ(store.Anzahl(), 0);
     EXPECT_TRUE(store.Hinzufuegen(urteil({8, 6, 9})));
     EXPECT_EQ(leseDateiBytes(tmp.path() + QStringLiteral("/G-..G.001")), urteilBytes({1, 4, 7, 0, 2}));
-    EXPECT_TRUE(QDir(tmp.path() + QStringLiteral("/daten")).isEmpty());
+    const QStringList inDaten = QDir(tmp.path() + QStringLiteral("/daten")).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(inDaten.size(), 1);
+    EXPECT_EQ(leseDateiBytes(tmp.path() + QStringLiteral("/daten/") + inDaten[0]), urteilBytes({8, 6, 9}));
 }
 
 TEST_F(SportgerichtTest, RefusesThe256thRulingWithAnErrorAndKeepsTheFile) {

@@ -148,7 +148,8 @@ TEST(TUEFA_Wettbewerb, RoundsOfACompetitionInEachEra) {
 
 TEST_F(UEFA_WettbewerbTest, ReadsRecordsAndHandsThemOutWithNames) {
     schreibeDateiBytes(datei(), teilnahmeSatz(0x0102, "017", 11, 97, 0).bytes() +
-                                    teilnahmeSatz(9, "001", 21, 99, 1).bytes() + teilnahmeSatz(9, "001", 12, 50).bytes());
+                                    teilnahmeSatz(9, "001", 21, 99, 1).bytes() +
+                                    teilnahmeSatz(9, "001", 12, 50).bytes());
     TUEFA_Wettbewerb u = neu();
     ASSERT_EQ(u.Anzahl(), 3);
     const TWettbewerbsAnzeige a = u.Eintrag(1);
