@@ -11,6 +11,8 @@
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
+#include "core/TSpielplanZusatzClass.h"
+#include "core/TSportgerichtClass.h"
 #include "core/TSaisonDaten.h"
 
 namespace {
@@ -64,6 +66,8 @@ void LadeOffeneSaisonNeu() {
     LadeMannschaften();
     LadeSpieltage(lc.Saison.sv(), lc.LigaExt.sv(), lc.DatenPfad);
     LadeKader(lc.Saison.sv(), lc.IstRundenliga ? lc.RundenStammExt.sv() : lc.LigaExt.sv(), lc.DatenPfad);
+    Sportgericht.Oeffnen(lc.Saison.sv(), lc.LigaExt.sv(), lc.DatenPfad);
+    SpielplanZusatz.Oeffnen(lc.Saison.sv(), lc.LigaExt.sv(), lc.DatenPfad);
 }
 
 void SichereSaisonDaten() { SaisonDatenSicherung = SaisonDaten; }

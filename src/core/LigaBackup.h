@@ -21,8 +21,9 @@ bool PopLigaControl();
 // The number of contexts on the stack.
 int LigaControlTiefe();
 
-// Clears the season data that PopLigaControl reloads, then loads them for the season,
-// extension and directories of LigaControl.
+// Clears the season data that PopLigaControl reloads (season record, clubs, matchdays, squad),
+// then loads them and the rulings and fixture extras for the season, extension and
+// directories of LigaControl.
 void LadeOffeneSaisonNeu();
 
 // Single-level backups: a save overwrites an earlier one; a restore puts the saved copy back

@@ -44,21 +44,3 @@ struct NullText {
 #pragma pack(pop)
 
 static_assert(sizeof(NullText<202>) == 202);
-
-// The same for a plain character array of a record: the characters up to the first zero byte
-// (a damaged field without one is read whole), and storing a text cut to N - 1 characters
-// with the rest of the field zero.
-template <std::size_t N>
-QString nullTextLesen(const char (&feld)[N]) {
-    const void* ende = std::memchr(feld, 0, N);
-    const std::size_t laenge = ende ? static_cast<std::size_t>(static_cast<const char*>(ende) - feld) : N;
-    return cp1252::zuQString(std::string_view(feld, laenge));
-}
-
-template <std::size_t N>
-void nullTextSetzen(char (&feld)[N], const QString& text) {
-    std::string bytes = cp1252::vonQString(text);
-    if (bytes.size() > N - 1) bytes.resize(N - 1);
-    std::memset(feld, 0, N);
-    if (!bytes.empty()) std::memcpy(feld, bytes.data(), bytes.size());
-}

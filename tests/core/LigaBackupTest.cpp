@@ -6,6 +6,8 @@
 #include "core/LigaBackup.h"
 #include "core/LigaDat.h"
 #include "core/TKaderEintrag.h"
+#include "core/TSpielplanZusatzClass.h"
+#include "core/TSportgerichtClass.h"
 #include "LigaTestdaten.h"
 #include "support/TestDateien.h"
 
@@ -248,6 +250,28 @@ TEST_F(LigaBackup, PopReloadsTheSquadAlsoOfARoundLeagueFromItsBaseLeague) {
     ASSERT_TRUE(PopLigaControl());
     EXPECT_EQ(Kader[1].SpielerNummer, 456);
     EXPECT_EQ(Kader[2].KaderStatus, ' ');
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LigaBackup, PopReopensTheRulingsAndFixtureExtrasOfTheOpenSeason) {
+    ByteBuilder urteil(250);
+    urteil.u8(0, 1).u8(1, 3).u16(2, 1).u8(6, 2);  // points deduction on matchday 3 for club 1
+    schreibeDateiBytes(basis(QStringLiteral("A/2003-04G.001")), urteil);
+    ByteBuilder zusatz(130);
+    zusatz.u16(0, 2).u8(2, 2).u16(4, 2).pstr(6, 2, "15").pstr(9, 2, "30");
+    schreibeDateiBytes(basis(QStringLiteral("A/2003-04F.001")), zusatz);
+
+    LigaControl.IstRundenliga = 0;
+    ASSERT_TRUE(PushLigaControl());
+    oeffne("Liga B", "1999/00");
+    EXPECT_EQ(Sportgericht.Anzahl(), 0);
+    ASSERT_TRUE(PopLigaControl());
+    ASSERT_EQ(Sportgericht.Anzahl(), 1);
+    EXPECT_EQ(Sportgericht.Eintrag(1).Spieltag, 3);
+    EXPECT_EQ(SpielplanZusatz.AnstossText(2), QStringLiteral("15:30 Uhr"));
 }
 
 }  // namespace
