@@ -1,0 +1,226 @@
+#include "platform/Report.h"
+
+#include <QGraphicsScene>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/Meldungen.h"
+
+namespace report {
+namespace {
+
+constexpr double kStandardRandMm = 10;
+
+}  // namespace
+
+// Lays the bands out page by page and records what each page shows.
+class Report::Satz {
+public:
+    explicit Satz(Report& r) : r_(r), dokument_(r.ausrichtung_, r.einheit_) {}
+
+    ReportDokument mache() {
+        if (r_.vorDemDruck) r_.vorDemDruck();
+        beginneSeite();
+        for (const auto& b : r_.baender_) {
+            if (b->art() == Band::Art::Einmal) setze(*b, 0);
+            if (b->art() == Band::Art::Zeilen)
+                for (int n = 1; n <= b->zeilen; ++n) setze(*b, n);
+        }
+        beendeSeite();
+        return std::move(dokument_);
+    }
+
+private:
+    static bool bereite(Band& b, const DruckKontext& k) {
+        b.drucken = true;
+        if (b.vorDemDruck) b.vorDemDruck(b, k);
+        return b.drucken;
+    }
+
+    double fussHoehe() const {
+        double h = 0;
+        for (const auto& b : r_.baender_)
+            if (b->art() == Band::Art::Seitenfuss) h += b->hoehe;
+        return h;
+    }
+
+    void beginneSeite() {
+        ++seitenNummer_;
+        seite_ = &dokument_.neueSeite();
+        y_ = 0;
+        for (const auto& b : r_.baender_) {
+            const DruckKontext k{seitenNummer_, 0};
+            if (b->art() != Band::Art::Seitenkopf || !bereite(*b, k)) continue;
+            zeichne(*b, y_, k);
+            y_ += b->hoehe;
+        }
+        koerperAnfang_ = y_;
+    }
+
+    void beendeSeite() {
+        std::vector<Band*> fuesse;
+        for (const auto& b : r_.baender_)
+            if (b->art() == Band::Art::Seitenfuss && bereite(*b, {seitenNummer_, 0})) fuesse.push_back(b.get());
+        double y = r_.hoehe();
+        for (const Band* b : fuesse) y -= b->hoehe;
+        for (Band* b : fuesse) {
+            zeichne(*b, y, {seitenNummer_, 0});
+            y += b->hoehe;
+        }
+    }
+
+    void setze(Band& b, int zeile) {
+        DruckKontext k{seitenNummer_, zeile};
+        if (!bereite(b, k)) return;
+        const bool seiteHatInhalt = y_ > koerperAnfang_;
+        if (seiteHatInhalt && (b.neueSeite || y_ + b.hoehe > r_.hoehe() - fussHoehe())) {
+            beendeSeite();
+            beginneSeite();
+            k.seite = seitenNummer_;
+        }
+        zeichne(b, y_, k);
+        y_ += b.hoehe;
+    }
+
+    // Records the band's visible elements with its top at `y` of the printable area.
+    // Elements that begin below the band's (possibly shortened) height are left out.
+    void zeichne(const Band& b, double y, const DruckKontext& k) {
+        const QPointF ursprung(mmZuEinheit(r_.raender_.left()), mmZuEinheit(r_.raender_.top()) + y);
+        for (const auto& e : b.elemente()) {
+            if (const auto* l = std::get_if<Label>(&e)) nimmAuf(*l, b, ursprung, k);
+            if (const auto* l = std::get_if<Linie>(&e)) nimmAuf(*l, b, ursprung);
+            if (const auto* r = std::get_if<Rahmen>(&e)) nimmAuf(*r, b, ursprung);
+            if (const auto* i = std::get_if<Bild>(&e)) nimmAuf(*i, b, ursprung);
+            if (const auto* g = std::get_if<Grafik>(&e)) nimmAuf(*g, b, ursprung);
+        }
+    }
+
+    void nimmAuf(const Label& l, const Band& b, const QPointF& ursprung, const DruckKontext& k) {
+        if (!l.sichtbar || l.rahmen.top() >= b.hoehe) return;
+        const QString text = l.textBeimDruck ? l.textBeimDruck(k) : l.text;
+        if (text.isEmpty()) return;
+        const double breite = l.rahmen.width() > 0 ? l.rahmen.width() : b.breite() - l.rahmen.left();
+        const double hoehe = l.rahmen.height() > 0 ? l.rahmen.height() : std::max(b.hoehe - l.rahmen.top(), 1.0);
+        const int flags = int(l.ausrichtung) | (l.umbruch ? Qt::TextWordWrap : (Qt::TextSingleLine | Qt::TextDontClip));
+        seite_->eintraege.emplace_back(
+            TextEintrag{QRectF(l.rahmen.topLeft() + ursprung, QSizeF(breite, hoehe)), text, l.schrift, l.farbe, flags});
+    }
+
+    void nimmAuf(const Linie& l, const Band& b, const QPointF& ursprung) {
+        if (!l.sichtbar || std::min(l.linie.y1(), l.linie.y2()) >= b.hoehe) return;
+        seite_->eintraege.emplace_back(LinienEintrag{l.linie.translated(ursprung), QPen(l.farbe, l.staerke)});
+    }
+
+    void nimmAuf(const Rahmen& r, const Band& b, const QPointF& ursprung) {
+        if (!r.sichtbar || r.rahmen.top() >= b.hoehe) return;
+        seite_->eintraege.emplace_back(
+            RahmenEintrag{r.rahmen.translated(ursprung), QPen(r.farbe, r.staerke), r.fuellung});
+    }
+
+    void nimmAuf(const Bild& i, const Band& b, const QPointF& ursprung) {
+        if (!i.sichtbar || i.bild.isNull() || i.rahmen.top() >= b.hoehe) return;
+        const QRectF rahmen = i.rahmen.translated(ursprung);
+        const QSizeF bildGroesse = i.bild.size();
+        QRectF ziel;
+        QRectF quelle(QPointF(0, 0), bildGroesse);
+        switch (i.modus) {
+            case BildModus::Gestreckt: ziel = rahmen; break;
+            case BildModus::Proportional: {
+                const QSizeF passend = bildGroesse.scaled(rahmen.size(), Qt::KeepAspectRatio);
+                ziel = QRectF(QPointF(0, 0), passend);
+                ziel.moveCenter(rahmen.center());
+                break;
+            }
+            case BildModus::Natuerlich: {
+                const double proPixel = einheitenProZoll(r_.einheit_) / 96.0;
+                QSizeF groesse = bildGroesse * proPixel;
+                if (rahmen.width() > 0) groesse.setWidth(std::min(groesse.width(), rahmen.width()));
+                if (rahmen.height() > 0) groesse.setHeight(std::min(groesse.height(), rahmen.height()));
+                ziel = QRectF(rahmen.topLeft(), groesse);
+                quelle.setSize(groesse / proPixel);
+                break;
+            }
+        }
+        seite_->eintraege.emplace_back(BildEintrag{ziel, i.bild, quelle});
+    }
+
+    // The chart is drawn as it is now into a picture, at the pixel size it would have on a
+    // 96-dpi screen, so its fonts keep their proportions to the chart.
+    void nimmAuf(const Grafik& g, const Band& b, const QPointF& ursprung) {
+        if (!g.sichtbar || g.rahmen.top() >= b.hoehe || g.rahmen.isEmpty()) return;
+        QChart& chart = g.chart();
+        const QSizeF pixel = g.rahmen.size() * (96.0 / einheitenProZoll(r_.einheit_));
+        QGraphicsScene szene;
+        szene.addItem(&chart);
+        chart.resize(pixel);
+        QPicture bild;
+        {
+            QPainter p(&bild);
+            szene.render(&p, QRectF(QPointF(0, 0), pixel), QRectF(QPointF(0, 0), pixel));
+        }
+        szene.removeItem(&chart);
+        seite_->eintraege.emplace_back(GrafikEintrag{g.rahmen.translated(ursprung), pixel, bild});
+    }
+
+    double mmZuEinheit(double mm) const { return mm * einheitenProZoll(r_.einheit_) / 25.4; }
+
+    Report& r_;
+    ReportDokument dokument_;
+    ReportSeite* seite_ = nullptr;
+    int seitenNummer_ = 0;
+    double y_ = 0;
+    double koerperAnfang_ = 0;
+};
+
+Report::Report(QPageLayout::Orientation ausrichtung, Einheit einheit)
+    : schrift(report::schrift(QStringLiteral("Arial"), 10)),
+      ausrichtung_(ausrichtung),
+      einheit_(einheit),
+      raender_(kStandardRandMm, kStandardRandMm, kStandardRandMm, kStandardRandMm) {}
+
+Report::~Report() = default;
+
+Band& Report::neuesBand(Band::Art art, double hoehe) {
+    return *baender_.emplace_back(std::make_unique<Band>(art, hoehe, breite(), schrift));
+}
+
+Band& Report::seitenkopf(double hoehe) { return neuesBand(Band::Art::Seitenkopf, hoehe); }
+Band& Report::band(double hoehe) { return neuesBand(Band::Art::Einmal, hoehe); }
+Band& Report::seitenfuss(double hoehe) { return neuesBand(Band::Art::Seitenfuss, hoehe); }
+
+Band& Report::zeilenband(double hoehe, int zeilen) {
+    Band& b = neuesBand(Band::Art::Zeilen, hoehe);
+    b.zeilen = zeilen;
+    return b;
+}
+
+void Report::setzeRaender(const QMarginsF& millimeter) { raender_ = millimeter; }
+
+double Report::breite() const {
+    const double proMm = einheitenProZoll(einheit_) / 25.4;
+    return papierGroesse(ausrichtung_, einheit_).width() - (raender_.left() + raender_.right()) * proMm;
+}
+
+double Report::hoehe() const {
+    const double proMm = einheitenProZoll(einheit_) / 25.4;
+    return papierGroesse(ausrichtung_, einheit_).height() - (raender_.top() + raender_.bottom()) * proMm;
+}
+
+ReportDokument Report::erstelle() { return Satz(*this).mache(); }
+
+void Report::vorschau(QWidget* eltern, const DruckAuftrag& auftrag) {
+    const ReportDokument dokument = erstelle();
+    zeigeVorschau(dokument, aktuellerDrucker(), auftrag, eltern);
+}
+
+bool Report::drucke(const DruckAuftrag& auftrag) { return drucke(aktuellerDrucker(), auftrag); }
+
+bool Report::drucke(QPrinter& drucker, const DruckAuftrag& auftrag) {
+    if (report::drucke(erstelle(), drucker, auftrag)) return true;
+    meldung::fehler(QStringLiteral("Der Bericht konnte nicht gedruckt werden."));
+    return false;
+}
+
+bool Report::schreibePdf(const QString& pfad) { return report::schreibePdf(erstelle(), pfad); }
+
+}  // namespace report

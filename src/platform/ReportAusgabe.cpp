@@ -1,0 +1,109 @@
+#include "platform/ReportAusgabe.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+
+namespace report {
+namespace {
+
+QPageLayout blattOhneRand(const ReportDokument& d) {
+    return QPageLayout(QPageSize(QPageSize::A4), d.ausrichtung(), QMarginsF(0, 0, 0, 0));
+}
+
+// The sheet is painted from its corner; the report keeps its own margins.
+void richteDruckerEin(QPrinter& drucker, const ReportDokument& d) {
+    drucker.setFullPage(true);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(d.ausrichtung());
+}
+
+bool maleSeiten(const ReportDokument& d, QPagedPaintDevice& geraet, const std::vector<int>& seiten) {
+    QPainter p;
+    if (!p.begin(&geraet)) return false;
+    for (std::size_t i = 0; i < seiten.size(); ++i) {
+        if (i > 0 && !geraet.newPage()) return false;
+        d.zeichneSeite(p, seiten[i]);
+    }
+    return p.end();
+}
+
+DruckAuftrag auftragDesDruckers(const QPrinter& drucker) {
+    DruckAuftrag a;
+    a.kopien = drucker.copyCount();
+    if (drucker.printRange() == QPrinter::PageRange) {
+        a.vonSeite = drucker.fromPage();
+        a.bisSeite = drucker.toPage();
+    }
+    return a;
+}
+
+}  // namespace
+
+std::vector<int> druckSeiten(int seitenAnzahl, const DruckAuftrag& auftrag) {
+    const int von = std::max(auftrag.vonSeite, 1);
+    const int bis = (auftrag.bisSeite <= 0 || auftrag.bisSeite > seitenAnzahl) ? seitenAnzahl : auftrag.bisSeite;
+    std::vector<int> seiten;
+    for (int k = 0; k < std::max(auftrag.kopien, 1); ++k)
+        for (int s = von; s <= bis; ++s) seiten.push_back(s);
+    return seiten;
+}
+
+QPrinter& aktuellerDrucker() {
+    // Lives until the program ends, like the printer selection it stands for.
+    static QPrinter* drucker = new QPrinter(QPrinter::HighResolution);
+    return *drucker;
+}
+
+bool drucke(const ReportDokument& dokument, QPrinter& drucker, const DruckAuftrag& auftrag) {
+    richteDruckerEin(drucker, dokument);
+    const bool druckerKopiert =
+        drucker.outputFormat() == QPrinter::NativeFormat && drucker.supportsMultipleCopies();
+    DruckAuftrag einmal = auftrag;
+    if (druckerKopiert) {
+        drucker.setCopyCount(std::max(auftrag.kopien, 1));
+        einmal.kopien = 1;
+    } else {
+        drucker.setCopyCount(1);
+    }
+    const std::vector<int> seiten = druckSeiten(dokument.seitenAnzahl(), einmal);
+    if (seiten.empty()) return true;
+    return maleSeiten(dokument, drucker, seiten);
+}
+
+bool schreibePdf(const ReportDokument& dokument, const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    bool gut = true;
+    {
+        QPdfWriter pdf(&datei);
+        pdf.setPageLayout(blattOhneRand(dokument));
+        pdf.setCreator(QStringLiteral("Fedrano"));
+        gut = maleSeiten(dokument, pdf, druckSeiten(dokument.seitenAnzahl(), {}));
+    }
+    datei.close();
+    return gut && datei.error() == QFileDevice::NoError;
+}
+
+void zeigeVorschau(const ReportDokument& dokument, QPrinter& drucker, const DruckAuftrag& auftrag, QWidget* eltern) {
+    richteDruckerEin(drucker, dokument);
+    drucker.setPrintRange(QPrinter::AllPages);
+    drucker.setCopyCount(std::max(auftrag.kopien, 1));
+    QPrintPreviewDialog vorschau(&drucker, eltern);
+    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau, [&dokument](QPrinter* p) {
+        // The preview records the pages through a picture engine: it shows every page once.
+        // Any other engine means the user prints from the preview.
+        if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Picture)
+            maleSeiten(dokument, *p, druckSeiten(dokument.seitenAnzahl(), {}));
+        else
+            drucke(dokument, *p, auftragDesDruckers(*p));
+    });
+    vorschau.exec();
+}
+
+}  // namespace report

@@ -1,0 +1,294 @@
+#include <QImage>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/Report.h"
+#include "support/MeldungsRecorder.h"
+#include "support/ModalHelfer.h"
+#include "support/TestDateien.h"
+
+namespace {
+
+using report::Band;
+using report::DruckKontext;
+
+// Counts the page objects of a PDF file ("/Type /Page", not "/Type /Pages").
+int pdfSeiten(const QString& pfad) {
+    static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?!s)"));
+    int n = 0;
+    for (auto it = seite.globalMatch(QString::fromLatin1(leseDateiBytes(pfad))); it.hasNext(); it.next()) ++n;
+    return n;
+}
+
+// A list report as the views make them: page header with a title and column heads, one row
+// band of 130 rows asking its "view" for each row, and a footer with the page number.
+// A4 portrait with 10 mm margins leaves 1046.9 pixels; header 100 and footer 30 leave room
+// for 45 rows of 20 pixels per page.
+class ListenReport {
+public:
+    explicit ListenReport(int zeilen) {
+        auto& kopf = r.seitenkopf(80);
+        kopf.label(0, 0, QStringLiteral("Bundesliga Saison 2003/04")).schrift = report::schrift("Arial", 16, true);
+        kopf.strich(60);
+        auto& spalten = r.seitenkopf(20);
+        spalten.label(10, 2, QStringLiteral("Spieltag"));
+        spalten.label(120, 2, QStringLiteral("Spielpaarung"));
+        auto& zeile = r.zeilenband(20, zeilen);
+        auto& nummer = zeile.labelRechts(0, 40, 2);
+        auto& name = zeile.label(120, 2);
+        zeile.vorDemDruck = [this, &nummer, &name](Band&, const DruckKontext& k) {
+            gefragt.push_back(k.zeile);
+            nummer.text = QString::number(k.zeile) + QStringLiteral(".");
+            name.text = QStringLiteral("Zeile %1").arg(k.zeile);
+        };
+        auto& fuss = r.seitenfuss(30);
+        fuss.strich(2);
+        fuss.seitenzahl(600, 8);
+    }
+
+    report::Report r;
+    std::vector<int> gefragt;
+};
+
+TEST(Report, ListOf130RowsFillsThreePagesWithHeaderRowsAndPageNumber) {
+    erwarteEchteSchrift();
+    ListenReport l(130);
+    const report::ReportDokument dok = l.r.erstelle();
+    ASSERT_EQ(dok.seitenAnzahl(), 3);
+
+    const int ersteZeile[] = {1, 46, 91, 131};
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(s);
+        const QStringList t = dok.seite(s).texte();
+        ASSERT_GE(t.size(), 4);
+        EXPECT_EQ(t[0], QStringLiteral("Bundesliga Saison 2003/04"));
+        EXPECT_EQ(t[1], QStringLiteral("Spieltag"));
+        EXPECT_EQ(t[2], QStringLiteral("Spielpaarung"));
+        EXPECT_EQ(t.last(), QStringLiteral("Seite %1").arg(s));
+        QStringList zeilen;
+        for (const QString& x : t)
+            if (x.startsWith(QStringLiteral("Zeile "))) zeilen << x;
+        QStringList erwartet;
+        for (int z = ersteZeile[s - 1]; z < ersteZeile[s]; ++z) erwartet << QStringLiteral("Zeile %1").arg(z);
+        EXPECT_EQ(zeilen, erwartet);
+        EXPECT_TRUE(dok.seite(s).enthaelt(QStringLiteral("%1.").arg(ersteZeile[s - 1])));
+    }
+    std::vector<int> alle(130);
+    for (int i = 0; i < 130; ++i) alle[std::size_t(i)] = i + 1;
+    EXPECT_EQ(l.gefragt, alle);
+}
+
+TEST(Report, ThePdfOfTheListHasThreePagesWithAnEmbeddedFont) {
+    erwarteEchteSchrift();
+    QTemporaryDir dir;
+    ListenReport l(130);
+    const QString pfad = dir.filePath(QStringLiteral("liste.pdf"));
+    ASSERT_TRUE(l.r.schreibePdf(pfad));
+    EXPECT_EQ(pdfSeiten(pfad), 3);
+    EXPECT_TRUE(leseDateiBytes(pfad).contains("DejaVuSans"));
+}
+
+TEST(Report, PdfIntoAMissingDirectoryFails) {
+    QTemporaryDir dir;
+    ListenReport l(3);
+    EXPECT_FALSE(l.r.schreibePdf(dir.filePath(QStringLiteral("fehlt/liste.pdf"))));
+}
+
+TEST(Report, EmptyReportStillHasOnePageWithHeaderAndFooter) {
+    ListenReport l(0);
+    const auto dok = l.r.erstelle();
+    ASSERT_EQ(dok.seitenAnzahl(), 1);
+    EXPECT_EQ(dok.seite(1).texte(),
+              (QStringList{"Bundesliga Saison 2003/04", "Spieltag", "Spielpaarung", "Seite 1"}));
+}
+
+TEST(Report, HandlersLeaveBandsOutCutThemAndBreakPages) {
+    report::Report r;
+    int koepfe = 0;
+    auto& kopf = r.seitenkopf(40);
+    auto& kopfText = kopf.label(0, 0);
+    kopf.vorDemDruck = [&](Band&, const DruckKontext&) { kopfText.text = QStringLiteral("Kopf %1").arg(++koepfe); };
+    r.vorDemDruck = [&] { koepfe = 0; };
+
+    auto& weg = r.band(30);
+    weg.label(0, 0, QStringLiteral("nie gedruckt"));
+    weg.vorDemDruck = [](Band& b, const DruckKontext&) { b.drucken = false; };
+
+    auto& gekuerzt = r.band(106);
+    gekuerzt.label(0, 5, QStringLiteral("Zuschauer"));
+    gekuerzt.label(0, 25, QStringLiteral("Schiedsrichter"));
+    gekuerzt.label(0, 45, QStringLiteral("Assistent"));
+    gekuerzt.linie(0, 60, 100, 60);
+    gekuerzt.vorDemDruck = [](Band& b, const DruckKontext&) { b.hoehe = 45; };
+
+    auto& umbruch = r.band(20);
+    umbruch.neueSeite = true;
+    umbruch.label(0, 0, QStringLiteral("neue Seite"));
+
+    const auto dok = r.erstelle();
+    ASSERT_EQ(dok.seitenAnzahl(), 2);
+    EXPECT_EQ(dok.seite(1).texte(), (QStringList{"Kopf 1", "Zuschauer", "Schiedsrichter"}));
+    EXPECT_EQ(dok.seite(1).eintraege.size(), 3u) << "the line below the cut height is left out";
+    EXPECT_EQ(dok.seite(2).texte(), (QStringList{"Kopf 2", "neue Seite"}));
+
+    // A second layout runs the report handler first, so the count starts again.
+    EXPECT_EQ(r.erstelle().seite(2).texte().first(), QStringLiteral("Kopf 2"));
+}
+
+TEST(Report, ABandTallerThanAPageIsPlacedOnceWithoutEndlessPages) {
+    report::Report r;
+    r.band(2000).label(0, 0, QStringLiteral("zu hoch"));
+    r.band(20).label(0, 0, QStringLiteral("danach"));
+    const auto dok = r.erstelle();
+    ASSERT_EQ(dok.seitenAnzahl(), 2);
+    EXPECT_EQ(dok.seite(1).texte(), QStringList{"zu hoch"});
+    EXPECT_EQ(dok.seite(2).texte(), QStringList{"danach"});
+}
+
+TEST(Report, PositionsAreInTheReportsUnitFromTheMargins) {
+    struct Fall {
+        QPageLayout::Orientation ausrichtung;
+        report::Einheit einheit;
+        double breite;
+        double hoehe;
+        double links;  // left margin of 10 mm in the unit
+    };
+    const Fall faelle[] = {
+        {QPageLayout::Portrait, report::Einheit::ZehntelMm, 1900, 2770, 100},
+        {QPageLayout::Landscape, report::Einheit::ZehntelMm, 2770, 1900, 100},
+        {QPageLayout::Portrait, report::Einheit::Pixel96, 210 / 25.4 * 96 - 2 * 10 / 25.4 * 96,
+         297 / 25.4 * 96 - 2 * 10 / 25.4 * 96, 10 / 25.4 * 96},
+    };
+    for (const Fall& f : faelle) {
+        report::Report r(f.ausrichtung, f.einheit);
+        EXPECT_NEAR(r.breite(), f.breite, 0.01);
+        EXPECT_NEAR(r.hoehe(), f.hoehe, 0.01);
+        r.band(50).labelRechts(100, 400, 7, QStringLiteral("rechts"));
+        const auto dok = r.erstelle();
+        const auto& t = std::get<report::TextEintrag>(dok.seite(1).eintraege.at(0));
+        EXPECT_NEAR(t.rahmen.left(), f.links + 100, 0.01);
+        EXPECT_NEAR(t.rahmen.top(), f.links + 7, 0.01);
+        EXPECT_NEAR(t.rahmen.width(), 300, 0.01);
+        EXPECT_TRUE(t.flags & Qt::AlignRight);
+    }
+}
+
+TEST(Report, PicturesAreDrawnNaturalStretchedOrFitted) {
+    QImage bild(40, 20, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    struct Fall {
+        report::BildModus modus;
+        QRectF rahmen;
+        QRectF ziel;    // relative to the band's corner
+        QRectF quelle;
+    };
+    const Fall faelle[] = {
+        {report::BildModus::Natuerlich, QRectF(10, 5, 100, 100), QRectF(10, 5, 40, 20), QRectF(0, 0, 40, 20)},
+        {report::BildModus::Natuerlich, QRectF(10, 5, 30, 10), QRectF(10, 5, 30, 10), QRectF(0, 0, 30, 10)},
+        {report::BildModus::Gestreckt, QRectF(10, 5, 100, 100), QRectF(10, 5, 100, 100), QRectF(0, 0, 40, 20)},
+        {report::BildModus::Proportional, QRectF(10, 5, 100, 100), QRectF(10, 30, 100, 50), QRectF(0, 0, 40, 20)},
+    };
+    for (const Fall& f : faelle) {
+        report::Report r;
+        r.setzeRaender(QMarginsF(0, 0, 0, 0));
+        r.band(200).bild(f.rahmen, f.modus).bild = bild;
+        const auto dok = r.erstelle();
+        const auto& b = std::get<report::BildEintrag>(dok.seite(1).eintraege.at(0));
+        EXPECT_EQ(b.ziel, f.ziel);
+        EXPECT_EQ(b.quelle, f.quelle);
+    }
+}
+
+TEST(Report, ChartIsRecordedAndPaintedInsideItsFrameAtPrinterResolution) {
+    erwarteEchteSchrift();
+    report::Report r;
+    r.setzeRaender(QMarginsF(0, 0, 0, 0));
+    auto& band = r.band(300);
+    auto& grafik = band.grafik(QRectF(0, 0, 400, 250));
+    auto* reihe = new QLineSeries;
+    for (int i = 1; i <= 34; ++i) reihe->append(i, (i * 7) % 18 + 1);
+    grafik.chart().addSeries(reihe);
+    grafik.chart().createDefaultAxes();
+    grafik.chart().legend()->hide();
+    const auto dok = r.erstelle();
+    ASSERT_EQ(dok.seite(1).anzahlGrafiken(), 1);
+
+    // Painted at 300 dpi the chart must stay inside its 400 x 250 pixel frame.
+    QImage seite(794 * 300 / 96, 1123 * 300 / 96, QImage::Format_RGB32);
+    seite.setDotsPerMeterX(int(300 / 0.0254));
+    seite.setDotsPerMeterY(int(300 / 0.0254));
+    seite.fill(Qt::white);
+    {
+        QPainter p(&seite);
+        dok.zeichneSeite(p, 1);
+    }
+    auto dunkel = [&](const QRect& bereich) {
+        int n = 0;
+        for (int y = bereich.top(); y <= bereich.bottom(); y += 2)
+            for (int x = bereich.left(); x <= bereich.right(); x += 2) n += qGray(seite.pixel(x, y)) < 200 ? 1 : 0;
+        return n;
+    };
+    const double s = 300.0 / 96.0;
+    EXPECT_GT(dunkel(QRect(0, 0, int(400 * s), int(250 * s))), 100);
+    EXPECT_EQ(dunkel(QRect(int(405 * s), 0, int(300 * s), int(600 * s))), 0);
+    EXPECT_EQ(dunkel(QRect(0, int(255 * s), int(400 * s), int(300 * s))), 0);
+}
+
+TEST(Report, PrintPagesFollowRangeAndCopies) {
+    struct Fall {
+        report::DruckAuftrag auftrag;
+        std::vector<int> seiten;
+    };
+    const Fall faelle[] = {
+        {{1, 0, 0}, {1, 2, 3}},
+        {{2, 2, 3}, {2, 3, 2, 3}},
+        {{1, 2, 0}, {2, 3}},
+        {{1, 1, 9}, {1, 2, 3}},
+        {{1, 4, 5}, {}},
+        {{0, 3, 3}, {3}},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(report::druckSeiten(3, f.auftrag), f.seiten);
+}
+
+TEST(Report, PrinterWithCopiesAndPageRangePrintsThosePages) {
+    QTemporaryDir dir;
+    ListenReport l(130);
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    const QString pfad = dir.filePath(QStringLiteral("druck.pdf"));
+    drucker.setOutputFileName(pfad);
+    ASSERT_TRUE(l.r.drucke(drucker, {2, 2, 3}));
+    EXPECT_EQ(pdfSeiten(pfad), 4);
+}
+
+TEST(Report, PrinterThatCannotStartGivesAnErrorBox) {
+    QTemporaryDir dir;
+    ListenReport l(3);
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(dir.filePath(QStringLiteral("fehlt/druck.pdf")));
+    MeldungsRecorder rec;
+    EXPECT_FALSE(l.r.drucke(drucker, {}));
+    ASSERT_EQ(rec.anzahl(), 1u);
+    EXPECT_EQ(rec.meldungen()[0].art, meldung::Art::Fehler);
+}
+
+TEST(Report, PreviewShowsEveryPage) {
+    ListenReport l(130);
+    int seiten = -1;
+    ModalHelfer<QPrintPreviewDialog> helfer([&](QPrintPreviewDialog* d) {
+        seiten = d->findChild<QPrintPreviewWidget*>()->pageCount();
+        d->reject();
+    });
+    l.r.vorschau(nullptr, {2, 0, 0});
+    EXPECT_EQ(helfer.treffer(), 1);
+    EXPECT_EQ(seiten, 3);
+}
+
+}  // namespace
