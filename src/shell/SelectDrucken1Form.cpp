@@ -1,0 +1,75 @@
+#include "shell/SelectDrucken1Form.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/AusgabeDialoge.h"
+
+TSelectDrucken1* SelectDrucken1 = nullptr;
+
+TSelectDrucken1::TSelectDrucken1(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("SelectDrucken1"));
+    auto* gruppe = new QGroupBox(this);
+    gruppe->setObjectName(QStringLiteral("AusgabeRadioGroup"));
+    drucker_ = new QRadioButton(QStringLiteral("Drucker"), gruppe);
+    drucker_->setObjectName(QStringLiteral("DruckerRadio"));
+    datei_ = new QRadioButton(QStringLiteral("Datei"), gruppe);
+    datei_->setObjectName(QStringLiteral("DateiRadio"));
+    auto* gruppenLayout = new QVBoxLayout(gruppe);
+    gruppenLayout->addWidget(drucker_);
+    gruppenLayout->addWidget(datei_);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("OkButton"));
+    ok->setDefault(true);
+    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
+    abbruch->setObjectName(QStringLiteral("AbbruchButton"));
+    connect(ok, &QPushButton::clicked, this, &TSelectDrucken1::OkButtonClick);
+    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(ok);
+    knoepfe->addWidget(abbruch);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(gruppe);
+    layout->addLayout(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SelectDrucken1 = this;
+}
+
+TSelectDrucken1::~TSelectDrucken1() {
+    if (SelectDrucken1 == this) SelectDrucken1 = nullptr;
+}
+
+void TSelectDrucken1::SetzeSeitenanzahl(std::uint16_t seiten) { Seitenanzahl = seiten; }
+
+report::DruckAuftrag TSelectDrucken1::Druckauftrag() const { return {Kopien, VonSeite, BisSeite}; }
+
+void TSelectDrucken1::showEvent(QShowEvent* ereignis) {
+    drucker_->setChecked(true);
+    QDialog::showEvent(ereignis);
+}
+
+void TSelectDrucken1::OkButtonClick() {
+    if (drucker_->isChecked()) {
+        const int seiten = std::max<int>(Seitenanzahl, 1);
+        const ausgabe::DruckWahl wahl = ausgabe::waehleDrucker(this, {1, seiten, 1, seiten});
+        // Page numbers and copies are kept whole: a range from page 256 on is not "all pages".
+        VonSeite = wahl.seitenbereich ? wahl.vonSeite : 0;
+        BisSeite = wahl.seitenbereich ? wahl.bisSeite : 0;
+        Kopien = wahl.kopien;
+        if (!wahl.bestaetigt) return;
+        Ausgabeziel = 1;
+        accept();
+        return;
+    }
+    const QString datei = ausgabe::waehleTextDatei(this);
+    if (datei.isEmpty()) return;
+    Ausgabeziel = 2;
+    Dateiname = datei;
+    accept();
+}
