@@ -8,17 +8,11 @@
 
 #include "core/Programmpfade.h"
 #include "shell/AusgabeDialogAttrappe.h"
+#include "shell/Klicken.h"
 #include "shell/SelectDrucken1Form.h"
 #include "support/ModalHelfer.h"
 
 namespace {
-
-void klicke(QWidget& fenster, const char* name) {
-    auto* w = fenster.findChild<QAbstractButton*>(QString::fromLatin1(name));
-    ASSERT_NE(w, nullptr) << name;
-    // Near the left edge: a radio button reacts only on its indicator and its text.
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
-}
 
 TEST(SelectDrucken1, PrinterChoiceGivesCopiesAndWholePageNumbers) {
     struct Fall {

@@ -1,0 +1,53 @@
+#pragma once
+// Print options of the matchday page. Landscape prints the whole page on the printer (table
+// with statistics or with the preview of the next matchday); portrait prints table and
+// statistics, the table only or the statistics only, or writes the text file.
+//
+// Before showing, the caller sets `Inhalt` (3 or 4: which landscape item is preselected) and
+// `VorschauSichtbar` (whether the page's preview tab is shown: only then the landscape
+// contents can be chosen). After OK: `Ausrichtung` 'Q' or 'H', `Ausgabeziel` 1 printer or
+// 2 text file, `Inhalt` (landscape 3 table and statistics, 4 table and preview; portrait
+// 6 table and statistics, 5 table only, 3 statistics only), `Kopien`, `Dateiname`.
+
+#include <QChar>
+#include <QDialog>
+#include <QString>
+
+class QGroupBox;
+class QRadioButton;
+
+class TSelectDrucken3 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TSelectDrucken3(QWidget* eltern = nullptr);
+
+    bool VorschauSichtbar = false;
+    int Ausgabeziel = 0;
+    int Inhalt = 3;
+    int Kopien = 0;
+    QChar Ausrichtung = u'Q';
+    QString Dateiname;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void FormatGewaehlt();
+    void OkButtonClick();
+    bool Drucken();
+
+    QRadioButton* querformat_;
+    QRadioButton* hochformat_;
+    QGroupBox* querZiel_;
+    QGroupBox* querInhalt_;
+    QRadioButton* querStatistik_;
+    QRadioButton* querVorschau_;
+    QGroupBox* hochZiel_;
+    QRadioButton* hochDrucker_;
+    QRadioButton* hochDatei_;
+    QGroupBox* hochInhalt_;
+    QRadioButton* hochTabelleStatistik_;
+    QRadioButton* hochNurTabelle_;
+    QRadioButton* hochNurStatistik_;
+};

@@ -1,0 +1,84 @@
+#include "shell/SelectDrucken6Form.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/AusgabeDialoge.h"
+#include "shell/SeitenSymbol.h"
+
+namespace {
+
+QLabel* symbol(bool querformat, QWidget* eltern) {
+    auto* l = new QLabel(eltern);
+    l->setPixmap(SeitenSymbol(querformat));
+    return l;
+}
+
+}  // namespace
+
+TSelectDrucken6::TSelectDrucken6(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("SelectDrucken6"));
+    setWindowTitle(QStringLiteral("Druckausgabe"));
+
+    auto* format = new QGroupBox(this);
+    hochformat_ = new QRadioButton(QStringLiteral("Hochformat"), format);
+    hochformat_->setObjectName(QStringLiteral("HochformatRadio"));
+    hochformat_->setChecked(true);
+    querformat_ = new QRadioButton(QStringLiteral("Querformat"), format);
+    querformat_->setObjectName(QStringLiteral("QuerformatRadio"));
+    auto* formatLayout = new QGridLayout(format);
+    formatLayout->addWidget(symbol(false, format), 0, 0, Qt::AlignCenter);
+    formatLayout->addWidget(symbol(true, format), 0, 1, Qt::AlignCenter);
+    formatLayout->addWidget(hochformat_, 1, 0);
+    formatLayout->addWidget(querformat_, 1, 1);
+
+    auto* ziel = new QGroupBox(this);
+    ziel->setObjectName(QStringLiteral("AusgabeRadioGroup"));
+    drucker_ = new QRadioButton(QStringLiteral("Drucker"), ziel);
+    drucker_->setObjectName(QStringLiteral("DruckerRadio"));
+    drucker_->setChecked(true);
+    datei_ = new QRadioButton(QStringLiteral("Datei"), ziel);
+    datei_->setObjectName(QStringLiteral("DateiRadio"));
+    auto* zielLayout = new QVBoxLayout(ziel);
+    zielLayout->addWidget(drucker_);
+    zielLayout->addWidget(datei_);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("OkButton"));
+    ok->setDefault(true);
+    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
+    abbruch->setObjectName(QStringLiteral("AbbruchButton"));
+    connect(ok, &QPushButton::clicked, this, &TSelectDrucken6::OkButtonClick);
+    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(ok);
+    knoepfe->addWidget(abbruch);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(format);
+    layout->addWidget(ziel);
+    layout->addLayout(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TSelectDrucken6::OkButtonClick() {
+    Ausrichtung = querformat_->isChecked() ? 4 : 3;
+    if (drucker_->isChecked()) {
+        const ausgabe::DruckWahl wahl = ausgabe::waehleDrucker(this, {});
+        if (!wahl.bestaetigt) return;
+        Kopien = wahl.kopien;
+        Ausgabeziel = 1;
+        accept();
+        return;
+    }
+    const QString datei = ausgabe::waehleTextDatei(this);
+    if (datei.isEmpty()) return;
+    Ausgabeziel = 2;
+    Dateiname = datei;
+    accept();
+}
