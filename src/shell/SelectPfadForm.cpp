@@ -1,0 +1,80 @@
+#include "shell/SelectPfadForm.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "core/Pfade.h"
+
+namespace {
+
+// The directory itself, found in any letter case, or the nearest existing one above it.
+QString vorhandenesVerzeichnis(const QString& pfad) {
+    QString p = QDir::cleanPath(QDir(pfad::finde(pfad)).absolutePath());
+    while (!QFileInfo(p).isDir()) {
+        const QString oben = QFileInfo(p).absolutePath();
+        if (oben == p) return QDir::rootPath();
+        p = oben;
+    }
+    return p;
+}
+
+}  // namespace
+
+TSelectPfad::TSelectPfad(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("SelectPfad"));
+    setWindowTitle(QStringLiteral("Auswahle Pfadname"));
+    titel_ = new QLabel(this);
+    titel_->setObjectName(QStringLiteral("TitelLabel"));
+
+    modell_ = new QFileSystemModel(this);
+    modell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    modell_->setRootPath(QDir::rootPath());
+    baum_ = new QTreeView(this);
+    baum_->setObjectName(QStringLiteral("VerzeichnisBaum"));
+    baum_->setModel(modell_);
+    for (int spalte = 1; spalte < modell_->columnCount(); ++spalte) baum_->hideColumn(spalte);
+    baum_->header()->hide();
+    baum_->setMinimumSize(360, 300);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OkButton"));
+    ok->setDefault(true);
+    auto* abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
+    abbruch->setObjectName(QStringLiteral("AbbruchButton"));
+    connect(ok, &QPushButton::clicked, this, &TSelectPfad::OkButtonClick);
+    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(ok);
+    knoepfe->addWidget(abbruch);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titel_);
+    layout->addWidget(baum_);
+    layout->addLayout(knoepfe);
+}
+
+void TSelectPfad::SetzePfad(const QString& pfad) { pfad_ = pfad; }
+
+QString TSelectPfad::HolePfad() const { return pfad_; }
+
+void TSelectPfad::showEvent(QShowEvent* ereignis) {
+    titel_->setText(Titelzeile);
+    const QModelIndex start = modell_->index(vorhandenesVerzeichnis(pfad_));
+    baum_->setCurrentIndex(start);
+    baum_->expand(start);
+    baum_->scrollTo(start);
+    QDialog::showEvent(ereignis);
+}
+
+void TSelectPfad::OkButtonClick() {
+    const QModelIndex gewaehlt = baum_->currentIndex();
+    if (gewaehlt.isValid()) pfad_ = QDir::toNativeSeparators(modell_->filePath(gewaehlt));
+    accept();
+}
