@@ -1,0 +1,222 @@
+#include "platform/MyDateForm.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <functional>
+
+// A clickable panel of a day or a month; a chosen one is red and lowered.
+class TMyDate::Panel : public QLabel {
+public:
+    Panel(const QString& text, std::function<void()> klick, QWidget* eltern)
+        : QLabel(text, eltern), klick_(std::move(klick)) {
+        setAlignment(Qt::AlignCenter);
+        setAutoFillBackground(true);
+        setMinimumSize(34, 24);
+        setzeGewaehlt(false);
+    }
+
+    void setzeGewaehlt(bool gewaehlt) {
+        gewaehlt_ = gewaehlt;
+        QPalette p = palette();
+        p.setColor(QPalette::Window, gewaehlt ? QColor(Qt::red) : palette().color(QPalette::Button));
+        setPalette(p);
+        setFrameStyle(QFrame::Panel | (gewaehlt ? QFrame::Sunken : QFrame::Raised));
+        setLineWidth(gewaehlt ? 1 : 2);
+    }
+    bool gewaehlt() const { return gewaehlt_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) klick_();
+    }
+
+private:
+    std::function<void()> klick_;
+    bool gewaehlt_ = false;
+};
+
+namespace {
+
+const char* const kMonate[] = {"Jan", "Feb", "März", "April", "Mai", "Juni", "Juli", "Aug", "Sep", "Okt", "Nov", "Dez"};
+
+}  // namespace
+
+TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("MyDate"));
+    setWindowTitle(QStringLiteral("Datum einstellen"));
+    header1_ = new QLabel(this);
+    header1_->setObjectName(QStringLiteral("LabelHeader1"));
+    header2_ = new QLabel(this);
+    header2_->setObjectName(QStringLiteral("LabelHeader2"));
+
+    auto* tagGruppe = new QGroupBox(QStringLiteral("Tag"), this);
+    auto* tagRaster = new QGridLayout(tagGruppe);
+    for (int t = 1; t <= 31; ++t) {
+        auto* p = new Panel(QString::number(t), [this, t] { PanelTagClick(t); }, tagGruppe);
+        p->setObjectName(QStringLiteral("PanelTag%1").arg(t));
+        tagRaster->addWidget(p, (t - 1) / 8, (t - 1) % 8);
+        tage_[std::size_t(t - 1)] = p;
+    }
+
+    auto* monatGruppe = new QGroupBox(QStringLiteral("Monat"), this);
+    auto* monatRaster = new QGridLayout(monatGruppe);
+    for (int m = 1; m <= 12; ++m) {
+        auto* p = new Panel(QString::fromUtf8(kMonate[m - 1]), [this, m] { PanelMonatClick(m); }, monatGruppe);
+        p->setObjectName(QStringLiteral("PanelMonat%1").arg(m));
+        p->setProperty("tag", m);
+        monatRaster->addWidget(p, (m - 1) / 6, (m - 1) % 6);
+        monate_[std::size_t(m - 1)] = p;
+    }
+
+    auto* jahrGruppe = new QGroupBox(QStringLiteral("Jahr"), this);
+    jahrhundert_ = new QListWidget(jahrGruppe);
+    jahrhundert_->setObjectName(QStringLiteral("ListBox1"));
+    jahr_ = new QListWidget(jahrGruppe);
+    jahr_->setObjectName(QStringLiteral("ListBox2"));
+    jahrhundert_->addItems({QStringLiteral("18"), QStringLiteral("19"), QStringLiteral("20")});
+    for (int j = 0; j <= 99; ++j) jahr_->addItem(QStringLiteral("%1").arg(j, 2, 10, QChar(u'0')));
+    for (QListWidget* l : {jahrhundert_, jahr_}) {
+        l->setMaximumWidth(60);
+        l->setMaximumHeight(120);
+        connect(l, &QListWidget::itemSelectionChanged, this, &TMyDate::ListBox2Click);
+    }
+    auto* jahrLayout = new QHBoxLayout(jahrGruppe);
+    jahrLayout->addWidget(jahrhundert_);
+    jahrLayout->addWidget(jahr_);
+
+    auto* datumGruppe = new QGroupBox(QStringLiteral("Eingestelltes Datum"), this);
+    datum_ = new QLabel(QStringLiteral("Datum"), datumGruppe);
+    datum_->setObjectName(QStringLiteral("DatumLabel"));
+    datum_->setAlignment(Qt::AlignCenter);
+    QFont gross = datum_->font();
+    gross.setPointSize(gross.pointSize() + 4);
+    gross.setBold(true);
+    datum_->setFont(gross);
+    auto* datumLayout = new QVBoxLayout(datumGruppe);
+    datumLayout->addWidget(datum_);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OkButton"));
+    ok->setDefault(true);
+    auto* loeschen = new QPushButton(QStringLiteral("Löschen"), this);
+    loeschen->setObjectName(QStringLiteral("LoeschenButten"));
+    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    abbrechen->setObjectName(QStringLiteral("AbbrechenButton"));
+    connect(ok, &QPushButton::clicked, this, &TMyDate::OkButtonClick);
+    connect(loeschen, &QPushButton::clicked, this, &TMyDate::LoeschenButtenClick);
+    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(jahrGruppe);
+    rechts->addWidget(datumGruppe);
+    auto* mitte = new QHBoxLayout;
+    auto* links = new QVBoxLayout;
+    links->addWidget(tagGruppe);
+    links->addWidget(monatGruppe);
+    mitte->addLayout(links);
+    mitte->addLayout(rechts);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(ok);
+    knoepfe->addWidget(loeschen);
+    knoepfe->addWidget(abbrechen);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(header1_);
+    layout->addWidget(header2_);
+    layout->addLayout(mitte);
+    layout->addLayout(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    ResetAnzeige();
+}
+
+void TMyDate::SetzeUeberschrift(const QString& zeile1, const QString& zeile2) {
+    header1_->setText(zeile1);
+    header2_->setText(zeile2);
+}
+
+void TMyDate::showEvent(QShowEvent* ereignis) {
+    FormActivate();
+    QDialog::showEvent(ereignis);
+}
+
+void TMyDate::FormActivate() {
+    if (IstLeer()) {
+        ResetAnzeige();
+    } else {
+        jahrhundertGewaehlt_ = Jahrhundert();
+        jahrGewaehlt_ = Jahr();
+        Waehle(jahrhundert_, jahrhundertGewaehlt_);
+        Waehle(jahr_, jahrGewaehlt_);
+        ZeigeDatum();
+    }
+    jahr_->setFocus();
+}
+
+void TMyDate::ResetAnzeige() {
+    Reset();
+    jahrhundertGewaehlt_ = VorgabeJahrhundert();
+    jahrGewaehlt_ = VorgabeJahrImJahrhundert();
+    Waehle(jahrhundert_, jahrhundertGewaehlt_);
+    Waehle(jahr_, jahrGewaehlt_);
+    ZeigeDatum();
+}
+
+// The panels, the lists' choices and the label always show the date being built.
+void TMyDate::ZeigeDatum() {
+    for (int t = 1; t <= 31; ++t) tage_[std::size_t(t - 1)]->setzeGewaehlt(t == Tag());
+    for (int m = 1; m <= 12; ++m) monate_[std::size_t(m - 1)]->setzeGewaehlt(m == Monat());
+    datum_->setText(IstLeer() ? QString() : DatumText);
+}
+
+void TMyDate::Waehle(QListWidget* liste, const QString& eintrag) {
+    const QSignalBlocker sperre(liste);
+    const QList<QListWidgetItem*> treffer = liste->findItems(eintrag, Qt::MatchExactly);
+    if (eintrag.isEmpty() || treffer.isEmpty()) {
+        liste->setCurrentRow(-1);
+        liste->clearSelection();
+        return;
+    }
+    liste->setCurrentItem(treffer.first());
+    liste->scrollToItem(treffer.first(), QAbstractItemView::PositionAtTop);
+}
+
+QString TMyDate::Auswahl(const QListWidget* liste) {
+    // The selection, not the current item: a list given the focus has a current item
+    // without anything chosen.
+    const QList<QListWidgetItem*> gewaehlt = liste->selectedItems();
+    return gewaehlt.isEmpty() ? QString() : gewaehlt.first()->text();
+}
+
+void TMyDate::PanelTagClick(int tag) {
+    if (WaehleTag(tag)) ZeigeDatum();
+}
+
+void TMyDate::PanelMonatClick(int monat) {
+    if (WaehleMonat(monat)) ZeigeDatum();
+}
+
+void TMyDate::ListBox2Click() {
+    const QString jahrhundert = Auswahl(jahrhundert_);
+    const QString jahr = Auswahl(jahr_);
+    if (WaehleJahr(jahrhundert, jahr)) {
+        jahrhundertGewaehlt_ = jahrhundert;
+        jahrGewaehlt_ = jahr;
+        ZeigeDatum();
+        return;
+    }
+    Waehle(jahrhundert_, jahrhundertGewaehlt_);
+    Waehle(jahr_, jahrGewaehlt_);
+}
+
+void TMyDate::OkButtonClick() {
+    if (Uebernehmen() != OkErgebnis::Abgelehnt) accept();
+}
+
+void TMyDate::LoeschenButtenClick() { ResetAnzeige(); }
