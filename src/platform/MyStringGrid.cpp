@@ -1,0 +1,260 @@
+#include "platform/MyStringGrid.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The sizes a string grid starts with.
+constexpr int kStandardZeilenhoehe = 24;
+constexpr int kStandardSpaltenbreite = 64;
+
+}  // namespace
+
+// The fixed row (horizontal) or column (vertical), drawn as grid cells.
+class TMyStringGrid::Kopf : public QHeaderView {
+public:
+    Kopf(Qt::Orientation richtung, TMyStringGrid* gitter) : QHeaderView(richtung, gitter), gitter_(gitter) {
+        setSectionResizeMode(QHeaderView::Fixed);
+        setMinimumSectionSize(1);
+        setDefaultSectionSize(richtung == Qt::Horizontal ? kStandardSpaltenbreite : kStandardZeilenhoehe);
+        setHighlightSections(false);
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int index) const override {
+        if (!rect.isValid()) return;
+        const bool waagerecht = orientation() == Qt::Horizontal;
+        gitter_->ZeichneZelle(*painter, rect, waagerecht ? index + gitter_->FixedCols() : 0,
+                              waagerecht ? 0 : index + gitter_->FixedRows(), true, false);
+    }
+
+private:
+    TMyStringGrid* gitter_;
+};
+
+// Draws the cells below and right of the fixed row and column.
+class TMyStringGrid::Zeichner : public QStyledItemDelegate {
+public:
+    explicit Zeichner(TMyStringGrid* gitter) : QStyledItemDelegate(gitter), gitter_(gitter) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        gitter_->ZeichneZelle(*painter, option.rect, index.column() + gitter_->FixedCols(),
+                              index.row() + gitter_->FixedRows(), false, option.state & QStyle::State_Selected);
+    }
+
+private:
+    TMyStringGrid* gitter_;
+};
+
+TMyStringGrid::TMyStringGrid(QWidget* eltern) : QTableWidget(eltern) {
+    setHorizontalHeader(new Kopf(Qt::Horizontal, this));
+    setVerticalHeader(new Kopf(Qt::Vertical, this));
+    setItemDelegate(new Zeichner(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    horizontalHeader()->setFixedHeight(kStandardZeilenhoehe);
+    verticalHeader()->setFixedWidth(kStandardSpaltenbreite);
+    ordneFesteNeu(0, 0);
+    for (auto* ecke : findChildren<QAbstractButton*>()) ecke->installEventFilter(this);
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int zeile, int spalte, int, int) {
+        if (zeile >= 0 && spalte >= 0) emit SelectCell(spalte + festeSpalten_, zeile + festeZeilen_);
+    });
+}
+
+int TMyStringGrid::ColCount() const { return columnCount() + festeSpalten_; }
+int TMyStringGrid::RowCount() const { return rowCount() + festeZeilen_; }
+
+void TMyStringGrid::SetColCount(int anzahl) { setColumnCount(std::max(anzahl - festeSpalten_, 0)); }
+void TMyStringGrid::SetRowCount(int anzahl) { setRowCount(std::max(anzahl - festeZeilen_, 0)); }
+
+void TMyStringGrid::SetFixedRows(int anzahl) { ordneFesteNeu(std::clamp(anzahl, 0, 1), festeSpalten_); }
+void TMyStringGrid::SetFixedCols(int anzahl) { ordneFesteNeu(festeZeilen_, std::clamp(anzahl, 0, 1)); }
+
+// Moves every text and size to its place under the new number of fixed rows and columns.
+void TMyStringGrid::ordneFesteNeu(int zeilen, int spalten) {
+    const int spaltenGesamt = ColCount();
+    const int zeilenGesamt = RowCount();
+    std::vector<QString> texte;
+    std::vector<int> breiten;
+    std::vector<int> hoehen;
+    for (int c = 0; c < spaltenGesamt; ++c) {
+        breiten.push_back(ColWidths(c));
+        for (int r = 0; r < zeilenGesamt; ++r) texte.push_back(Cells(c, r));
+    }
+    for (int r = 0; r < zeilenGesamt; ++r) hoehen.push_back(RowHeights(r));
+
+    clear();
+    ecke_.clear();
+    setRowCount(0);
+    setColumnCount(0);
+    festeZeilen_ = zeilen;
+    festeSpalten_ = spalten;
+    horizontalHeader()->setVisible(zeilen > 0);
+    verticalHeader()->setVisible(spalten > 0);
+    SetColCount(std::max(spaltenGesamt, spalten));
+    SetRowCount(std::max(zeilenGesamt, zeilen));
+    for (int c = 0; c < spaltenGesamt; ++c) {
+        SetColWidths(c, breiten[std::size_t(c)]);
+        for (int r = 0; r < zeilenGesamt; ++r) SetCells(c, r, texte[std::size_t(c * zeilenGesamt + r)]);
+    }
+    for (int r = 0; r < zeilenGesamt; ++r) SetRowHeights(r, hoehen[std::size_t(r)]);
+}
+
+QTableWidgetItem* TMyStringGrid::zelle(int aCol, int aRow) const {
+    if (aCol < 0 || aRow < 0 || aCol >= ColCount() || aRow >= RowCount()) return nullptr;
+    if (aRow < festeZeilen_ && aCol < festeSpalten_) return nullptr;
+    if (aRow < festeZeilen_) return horizontalHeaderItem(aCol - festeSpalten_);
+    if (aCol < festeSpalten_) return verticalHeaderItem(aRow - festeZeilen_);
+    return item(aRow - festeZeilen_, aCol - festeSpalten_);
+}
+
+QTableWidgetItem* TMyStringGrid::neueZelle(int aCol, int aRow) {
+    if (QTableWidgetItem* z = zelle(aCol, aRow)) return z;
+    auto* z = new QTableWidgetItem;
+    if (aRow < festeZeilen_)
+        setHorizontalHeaderItem(aCol - festeSpalten_, z);
+    else if (aCol < festeSpalten_)
+        setVerticalHeaderItem(aRow - festeZeilen_, z);
+    else
+        setItem(aRow - festeZeilen_, aCol - festeSpalten_, z);
+    return z;
+}
+
+QString TMyStringGrid::Cells(int aCol, int aRow) const {
+    if (aCol == 0 && aRow == 0 && festeZeilen_ > 0 && festeSpalten_ > 0) return ecke_;
+    const QTableWidgetItem* z = zelle(aCol, aRow);
+    return z ? z->text() : QString();
+}
+
+void TMyStringGrid::SetCells(int aCol, int aRow, const QString& text) {
+    if (aCol < 0 || aRow < 0 || aCol >= ColCount() || aRow >= RowCount()) return;
+    if (aRow < festeZeilen_ && aCol < festeSpalten_) {
+        ecke_ = text;
+        update();
+        return;
+    }
+    neueZelle(aCol, aRow)->setText(text);
+    if (aRow < festeZeilen_) horizontalHeader()->viewport()->update();
+    if (aCol < festeSpalten_) verticalHeader()->viewport()->update();
+}
+
+int TMyStringGrid::ColWidths(int aCol) const {
+    return aCol < festeSpalten_ ? verticalHeader()->maximumWidth() : columnWidth(aCol - festeSpalten_);
+}
+
+void TMyStringGrid::SetColWidths(int aCol, int breite) {
+    if (aCol < 0 || aCol >= ColCount()) return;
+    if (aCol < festeSpalten_)
+        verticalHeader()->setFixedWidth(breite);
+    else
+        setColumnWidth(aCol - festeSpalten_, breite);
+}
+
+int TMyStringGrid::RowHeights(int aRow) const {
+    return aRow < festeZeilen_ ? horizontalHeader()->maximumHeight() : rowHeight(aRow - festeZeilen_);
+}
+
+void TMyStringGrid::SetRowHeights(int aRow, int hoehe) {
+    if (aRow < 0 || aRow >= RowCount()) return;
+    if (aRow < festeZeilen_)
+        horizontalHeader()->setFixedHeight(hoehe);
+    else
+        setRowHeight(aRow - festeZeilen_, hoehe);
+}
+
+void TMyStringGrid::SetDefaultRowHeight(int hoehe) {
+    verticalHeader()->setDefaultSectionSize(hoehe);
+    for (int r = 0; r < rowCount(); ++r) setRowHeight(r, hoehe);
+    horizontalHeader()->setFixedHeight(hoehe);
+}
+
+int TMyStringGrid::Row() const { return currentRow() < 0 ? -1 : currentRow() + festeZeilen_; }
+int TMyStringGrid::Col() const { return currentColumn() < 0 ? -1 : currentColumn() + festeSpalten_; }
+
+void TMyStringGrid::SetRow(int aRow) { setCurrentCell(aRow - festeZeilen_, std::max(currentColumn(), 0)); }
+
+QStringList TMyStringGrid::ZellenListe() const {
+    QStringList liste;
+    for (int c = 0; c <= ColCount(); ++c)
+        for (int r = 0; r <= RowCount(); ++r) liste << Cells(c, r);
+    return liste;
+}
+
+void TMyStringGrid::SetzeZellenListe(const QStringList& liste) {
+    qsizetype i = 0;
+    for (int c = 0; c <= ColCount(); ++c)
+        for (int r = 0; r <= RowCount() && i < liste.size(); ++r) SetCells(c, r, liste[i++]);
+}
+
+bool TMyStringGrid::Ist96Dpi(const QWidget* fenster) {
+    const QScreen* bildschirm = fenster && fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    return bildschirm && qRound(bildschirm->logicalDotsPerInchY()) == 96;
+}
+
+void TMyStringGrid::RichteEin(const Layout& bei96Dpi, const Layout& sonst) {
+    RichteEin(Ist96Dpi(this) ? bei96Dpi : sonst);
+}
+
+void TMyStringGrid::RichteEin(const Layout& layout) {
+    for (int c = 0; c < layout.spaltenBreiten.size(); ++c) SetColWidths(c, layout.spaltenBreiten[c]);
+    maxZeilen_ = layout.maxZeilen;
+    PasseGroesseAn();
+}
+
+void TMyStringGrid::PasseGroesseAn() {
+    const bool rollen = maxZeilen_ > 0 && RowCount() > maxZeilen_;
+    const int sichtbar = rollen ? maxZeilen_ : RowCount();
+    int hoehe = 2 * frameWidth();
+    for (int r = 0; r < sichtbar; ++r) hoehe += RowHeights(r);
+    int breite = 2 * frameWidth();
+    for (int c = 0; c < ColCount(); ++c) breite += ColWidths(c);
+    setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (rollen) breite += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setFixedSize(breite, hoehe);
+}
+
+void TMyStringGrid::ZeichneZelle(QPainter& p, const QRect& rect, int aCol, int aRow, bool fest, bool gewaehlt) {
+    const QPalette& pal = palette();
+    QBrush brush = fest ? pal.button() : gewaehlt ? pal.highlight() : pal.base();
+    ZellSchrift schrift{font(), pal.color(fest ? QPalette::ButtonText : gewaehlt ? QPalette::HighlightedText
+                                                                                : QPalette::Text)};
+    if (OnCellBrushFont) OnCellBrushFont(this, aCol, aRow, brush, schrift);
+    p.save();
+    p.setClipRect(rect);
+    p.fillRect(rect, brush);
+    if (fest) {
+        p.setPen(pal.color(QPalette::Mid));
+        p.drawLine(rect.topRight(), rect.bottomRight());
+        p.drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
+    p.setFont(schrift.font);
+    p.setPen(schrift.farbe);
+    p.drawText(rect.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Cells(aCol, aRow));
+    p.restore();
+    if (OnDrawCell) {
+        p.save();
+        p.setClipRect(rect);
+        OnDrawCell(this, aCol, aRow, p, rect);
+        p.restore();
+    }
+}
+
+bool TMyStringGrid::eventFilter(QObject* objekt, QEvent* ereignis) {
+    auto* ecke = qobject_cast<QAbstractButton*>(objekt);
+    if (ecke && ereignis->type() == QEvent::Paint) {
+        QPainter p(ecke);
+        ZeichneZelle(p, ecke->rect(), 0, 0, true, false);
+        return true;
+    }
+    return QTableWidget::eventFilter(objekt, ereignis);
+}
