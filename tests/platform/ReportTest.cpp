@@ -279,16 +279,27 @@ TEST(Report, PrinterThatCannotStartGivesAnErrorBox) {
     EXPECT_EQ(rec.meldungen()[0].art, meldung::Art::Fehler);
 }
 
-TEST(Report, PreviewShowsEveryPage) {
+TEST(Report, PreviewShowsEveryPageAndPrintsWithTheChoiceOfItsPrintDialog) {
+    QTemporaryDir dir;
     ListenReport l(130);
     int seiten = -1;
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    const QString pfad = dir.filePath(QStringLiteral("vorschau.pdf"));
+    drucker.setOutputFileName(pfad);
+    drucker.setCopyCount(2);
+    drucker.setPrintRange(QPrinter::PageRange);
+    drucker.setFromTo(3, 3);
     ModalHelfer<QPrintPreviewDialog> helfer([&](QPrintPreviewDialog* d) {
         seiten = d->findChild<QPrintPreviewWidget*>()->pageCount();
+        // What the preview's print button does once its print dialog is confirmed.
+        emit d->paintRequested(&drucker);
         d->reject();
     });
     l.r.vorschau(nullptr, {2, 0, 0});
     EXPECT_EQ(helfer.treffer(), 1);
     EXPECT_EQ(seiten, 3);
+    EXPECT_EQ(pdfSeiten(pfad), 2);
 }
 
 }  // namespace
