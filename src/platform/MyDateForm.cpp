@@ -59,7 +59,8 @@ TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
     auto* tagGruppe = new QGroupBox(QStringLiteral("Tag"), this);
     auto* tagRaster = new QGridLayout(tagGruppe);
     for (int t = 1; t <= 31; ++t) {
-        auto* p = new Panel(QString::number(t), [this, t] { PanelTagClick(t); }, tagGruppe);
+        auto* p = new Panel(
+            QString::number(t), [this, t] { PanelTagClick(t); }, tagGruppe);
         p->setObjectName(QStringLiteral("PanelTag%1").arg(t));
         tagRaster->addWidget(p, (t - 1) / 8, (t - 1) % 8);
         tage_[std::size_t(t - 1)] = p;
@@ -68,7 +69,8 @@ TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
     auto* monatGruppe = new QGroupBox(QStringLiteral("Monat"), this);
     auto* monatRaster = new QGridLayout(monatGruppe);
     for (int m = 1; m <= 12; ++m) {
-        auto* p = new Panel(QString::fromUtf8(kMonate[m - 1]), [this, m] { PanelMonatClick(m); }, monatGruppe);
+        auto* p = new Panel(
+            QString::fromUtf8(kMonate[m - 1]), [this, m] { PanelMonatClick(m); }, monatGruppe);
         p->setObjectName(QStringLiteral("PanelMonat%1").arg(m));
         p->setProperty("tag", m);
         monatRaster->addWidget(p, (m - 1) / 6, (m - 1) % 6);

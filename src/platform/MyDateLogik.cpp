@@ -69,7 +69,8 @@ bool TMyDateLogik::IstSchaltjahr(int jahr) {
 QString TMyDateLogik::Pruefe(int tag, int monat, int jahr) {
     if (monat == 2 && jahr > 0 && !IstSchaltjahr(jahr) && tag >= 29)
         return QStringLiteral("Der Februar hat in dem ausgewählten Jahr leider nur 28 Tage.");
-    if (monat == 2 && IstSchaltjahr(jahr) && tag >= 30) return QStringLiteral("Der Februar hat dieses Jahr nur 29 Tage.");
+    if (monat == 2 && IstSchaltjahr(jahr) && tag >= 30)
+        return QStringLiteral("Der Februar hat dieses Jahr nur 29 Tage.");
     if ((monat == 4 || monat == 6 || monat == 9 || monat == 11) && tag == 31)
         return QStringLiteral("Der ausgewählte Monat hat keine 31 Tage.");
     return {};

@@ -226,8 +226,9 @@ void TMyStringGrid::PasseGroesseAn() {
 void TMyStringGrid::ZeichneZelle(QPainter& p, const QRect& rect, int aCol, int aRow, bool fest, bool gewaehlt) {
     const QPalette& pal = palette();
     QBrush brush = fest ? pal.button() : gewaehlt ? pal.highlight() : pal.base();
-    ZellSchrift schrift{font(), pal.color(fest ? QPalette::ButtonText : gewaehlt ? QPalette::HighlightedText
-                                                                                : QPalette::Text)};
+    ZellSchrift schrift{font(), pal.color(fest       ? QPalette::ButtonText
+                                          : gewaehlt ? QPalette::HighlightedText
+                                                     : QPalette::Text)};
     if (OnCellBrushFont) OnCellBrushFont(this, aCol, aRow, brush, schrift);
     p.save();
     p.setClipRect(rect);

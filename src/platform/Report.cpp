@@ -124,7 +124,9 @@ private:
         QRectF ziel;
         QRectF quelle(QPointF(0, 0), bildGroesse);
         switch (i.modus) {
-            case BildModus::Gestreckt: ziel = rahmen; break;
+            case BildModus::Gestreckt:
+                ziel = rahmen;
+                break;
             case BildModus::Proportional: {
                 const QSizeF passend = bildGroesse.scaled(rahmen.size(), Qt::KeepAspectRatio);
                 ziel = QRectF(QPointF(0, 0), passend);

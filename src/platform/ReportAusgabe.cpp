@@ -62,8 +62,7 @@ QPrinter& aktuellerDrucker() {
 
 bool drucke(const ReportDokument& dokument, QPrinter& drucker, const DruckAuftrag& auftrag) {
     richteDruckerEin(drucker, dokument);
-    const bool druckerKopiert =
-        drucker.outputFormat() == QPrinter::NativeFormat && drucker.supportsMultipleCopies();
+    const bool druckerKopiert = drucker.outputFormat() == QPrinter::NativeFormat && drucker.supportsMultipleCopies();
     DruckAuftrag einmal = auftrag;
     if (druckerKopiert) {
         drucker.setCopyCount(std::max(auftrag.kopien, 1));

@@ -54,6 +54,8 @@ Bild& Band::bild(const QRectF& r, BildModus modus) {
     return std::get<Bild>(elemente_.emplace_back(std::move(b)));
 }
 
-Grafik& Band::grafik(const QRectF& r) { return std::get<Grafik>(elemente_.emplace_back(std::in_place_type<Grafik>, r)); }
+Grafik& Band::grafik(const QRectF& r) {
+    return std::get<Grafik>(elemente_.emplace_back(std::in_place_type<Grafik>, r));
+}
 
 }  // namespace report

@@ -1,8 +1,8 @@
 #include "platform/ReportDokument.h"
 
+#include <QPageSize>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPageSize>
 #include <stdexcept>
 
 namespace report {
@@ -43,7 +43,6 @@ int ReportSeite::anzahlGrafiken() const {
 
 ReportDokument::ReportDokument(QPageLayout::Orientation ausrichtung, Einheit einheit)
     : ausrichtung_(ausrichtung), einheit_(einheit) {}
-
 
 const ReportSeite& ReportDokument::seite(int nr) const {
     if (nr < 1 || nr > seitenAnzahl()) throw std::out_of_range("report page");

@@ -36,7 +36,8 @@ TSelectDrucken4::TSelectDrucken4(QWidget* eltern) : QDialog(eltern) {
 
     auto* hinweis = new QGroupBox(QStringLiteral("Hinweis"), this);
     auto* hinweisText = new QLabel(
-        QStringLiteral("Möchten Sie die Grafik in eine Datei speichern, dann lesen Sie bitte die Hilfe durch."), hinweis);
+        QStringLiteral("Möchten Sie die Grafik in eine Datei speichern, dann lesen Sie bitte die Hilfe durch."),
+        hinweis);
     hinweisText->setWordWrap(true);
     auto* hinweisLayout = new QVBoxLayout(hinweis);
     hinweisLayout->addWidget(hinweisText);

@@ -16,7 +16,7 @@ public:
         int bis;           // list position of "bis Saison"
         QString sortText;  // "absteigend sortiert", "aufsteigend sortiert" or the text before
         int seiten;
-        bool piep;         // the range was refused and the changed box set back
+        bool piep;  // the range was refused and the changed box set back
     };
 
     // After a change of the "ab" box (`abGeaendert`) or the "bis" box to the positions `ab`

@@ -61,7 +61,8 @@ void TSelectLiga::showEvent(QShowEvent* ereignis) {
         text_->setText(QStringLiteral("Bitte wählen Sie die Liga aus, für die die Statistikdaten der \nSaison ") +
                        Eintrag1.Saison.q() + QStringLiteral(" angezeigt werden sollen."));
     else if (Modus == 2)
-        text_->setText(QStringLiteral("Bitte wählen Sie die Liga aus, aus der die Mannschaften angezeigt werden sollen."));
+        text_->setText(
+            QStringLiteral("Bitte wählen Sie die Liga aus, aus der die Mannschaften angezeigt werden sollen."));
     liga1_->setText(Eintrag1.LigaName.q());
     liga2_->setText(Eintrag2.LigaName.q());
     ligen_->setExclusive(false);

@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "platform/MyDateForm.h"
 #include "support/MeldungsRecorder.h"
@@ -30,7 +31,7 @@ TEST(MyDateLogik, CheckRefusesImpossibleDaysWithTheirMessages) {
         QString meldung;
     };
     const Fall faelle[] = {
-        {29, 2, 1900, k28}, {28, 2, 1900, {}}, {29, 2, 2000, {}}, {30, 2, 2000, k29}, {29, 2, 2003, k28},
+        {29, 2, 1900, k28}, {28, 2, 1900, {}},  {29, 2, 2000, {}}, {30, 2, 2000, k29}, {29, 2, 2003, k28},
         {31, 2, 0, {}},     {31, 4, 2003, k31}, {31, 6, 0, k31},   {31, 9, 1999, k31}, {31, 11, 1999, k31},
         {30, 4, 2003, {}},  {31, 12, 2003, {}}, {31, 0, 2003, {}},
     };
@@ -124,10 +125,14 @@ TEST(MyDateLogik, AFourDigitPresetYearStartsTheDate) {
 
 class MyDateFenster : public ::testing::Test {
 protected:
-    QLabel* panel(const char* art, int n) { return dlg.findChild<QLabel*>(QStringLiteral("Panel%1%2").arg(art).arg(n)); }
+    QLabel* panel(const char* art, int n) {
+        return dlg.findChild<QLabel*>(QStringLiteral("Panel%1%2").arg(art).arg(n));
+    }
     QListWidget* liste(int n) { return dlg.findChild<QListWidget*>(QStringLiteral("ListBox%1").arg(n)); }
     QString datum() { return dlg.findChild<QLabel*>(QStringLiteral("DatumLabel"))->text(); }
-    bool rot(QLabel* p) { return p->palette().color(QPalette::Window) == QColor(Qt::red) && p->frameShadow() == QFrame::Sunken; }
+    bool rot(QLabel* p) {
+        return p->palette().color(QPalette::Window) == QColor(Qt::red) && p->frameShadow() == QFrame::Sunken;
+    }
     void klickePanel(const char* art, int n) { QTest::mouseClick(panel(art, n), Qt::LeftButton); }
     void klickeJahr(int n, const char* text) {
         QListWidget* l = liste(n);

@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "platform/MyStringGrid.h"
 #include "support/TestDateien.h"
@@ -117,7 +118,8 @@ TEST_F(GitterBild, TheOwnerGivesBrushAndFontOfEveryCellBeforeItIsDrawn) {
     EXPECT_EQ(farbe(bild, 2, 1), g.palette().base().color());
     EXPECT_EQ(farbe(bild, 1, 0), g.palette().button().color());
     for (const auto& zelle : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 3}, std::pair{2, 3}})
-        EXPECT_NE(std::find(gefragt.begin(), gefragt.end(), zelle), gefragt.end()) << zelle.first << "," << zelle.second;
+        EXPECT_NE(std::find(gefragt.begin(), gefragt.end(), zelle), gefragt.end())
+            << zelle.first << "," << zelle.second;
 }
 
 TEST_F(GitterBild, WithoutAHandlerItDrawsLikeAPlainStringGrid) {

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
@@ -6,7 +8,6 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/Report.h"
 #include "support/MeldungsRecorder.h"
@@ -104,8 +105,7 @@ TEST(Report, EmptyReportStillHasOnePageWithHeaderAndFooter) {
     ListenReport l(0);
     const auto dok = l.r.erstelle();
     ASSERT_EQ(dok.seitenAnzahl(), 1);
-    EXPECT_EQ(dok.seite(1).texte(),
-              (QStringList{"Bundesliga Saison 2003/04", "Spieltag", "Spielpaarung", "Seite 1"}));
+    EXPECT_EQ(dok.seite(1).texte(), (QStringList{"Bundesliga Saison 2003/04", "Spieltag", "Spielpaarung", "Seite 1"}));
 }
 
 TEST(Report, HandlersLeaveBandsOutCutThemAndBreakPages) {
@@ -185,7 +185,7 @@ TEST(Report, PicturesAreDrawnNaturalStretchedOrFitted) {
     struct Fall {
         report::BildModus modus;
         QRectF rahmen;
-        QRectF ziel;    // relative to the band's corner
+        QRectF ziel;  // relative to the band's corner
         QRectF quelle;
     };
     const Fall faelle[] = {
@@ -246,12 +246,8 @@ TEST(Report, PrintPagesFollowRangeAndCopies) {
         std::vector<int> seiten;
     };
     const Fall faelle[] = {
-        {{1, 0, 0}, {1, 2, 3}},
-        {{2, 2, 3}, {2, 3, 2, 3}},
-        {{1, 2, 0}, {2, 3}},
-        {{1, 1, 9}, {1, 2, 3}},
-        {{1, 4, 5}, {}},
-        {{0, 3, 3}, {3}},
+        {{1, 0, 0}, {1, 2, 3}}, {{2, 2, 3}, {2, 3, 2, 3}}, {{1, 2, 0}, {2, 3}},
+        {{1, 1, 9}, {1, 2, 3}}, {{1, 4, 5}, {}},           {{0, 3, 3}, {3}},
     };
     for (const Fall& f : faelle) EXPECT_EQ(report::druckSeiten(3, f.auftrag), f.seiten);
 }

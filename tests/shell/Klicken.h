@@ -1,9 +1,10 @@
 #pragma once
 // Finds a control of a window by its object name and clicks it as a user would.
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 template <class T = QWidget>
 T* finde(const QWidget& fenster, const char* name) {

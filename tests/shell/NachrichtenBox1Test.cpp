@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "shell/InfoForm.h"
 #include "shell/Klicken.h"
@@ -28,7 +29,8 @@ TEST(NachrichtenBox1, IsShownAndPaintedBeforeTheLongWorkStarts) {
     TNachrichtenBox1 box;
     auto* label = finde<QLabel>(box, "NachrichtLabel");
     Maler maler(label);
-    box.SetzeText(QStringLiteral("Die Spieler werden in die Liga neu aufgenommen.\rBitte haben Sie einen Moment Geduld!"));
+    box.SetzeText(
+        QStringLiteral("Die Spieler werden in die Liga neu aufgenommen.\rBitte haben Sie einen Moment Geduld!"));
     box.ZeigeSofort();
     EXPECT_TRUE(box.isVisible());
     EXPECT_FALSE(box.isModal());
@@ -49,7 +51,8 @@ TEST(Info, SplashIsBorderlessWithoutOkAndPaintedAtOnce) {
     EXPECT_FALSE(finde(info, "OkButton")->isVisible());
     EXPECT_EQ(finde<QFrame>(info, "Panel1")->frameShadow(), QFrame::Raised);
     EXPECT_EQ(finde<QLabel>(info, "TitelLabel")->text(), QStringLiteral("Fedrano"));
-    EXPECT_EQ(finde<QLabel>(info, "UntertitelLabel")->text(), QStringLiteral("Die Fußballdatenbank für jeden Fußball Fan"));
+    EXPECT_EQ(finde<QLabel>(info, "UntertitelLabel")->text(),
+              QStringLiteral("Die Fußballdatenbank für jeden Fußball Fan"));
     EXPECT_EQ(finde<QLabel>(info, "VersionLabel")->text(), QStringLiteral("Version 18"));
     EXPECT_FALSE(finde<QLabel>(info, "BildLabel")->pixmap().isNull());
 }

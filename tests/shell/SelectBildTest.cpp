@@ -1,10 +1,11 @@
+#include <gtest/gtest.h>
+
 #include <QBitmap>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "core/TLigaControl.h"
 #include "shell/Klicken.h"
@@ -43,8 +44,8 @@ TEST_F(SelectBildTest, ListsPicturesAndPicksTheJpgBeforeTheBmp) {
         const char* name;
         int index;
     };
-    for (const Fall& f : {Fall{"bayern", 2}, Fall{"Dortmund", 3}, Fall{"AACHEN", 0}, Fall{"Koeln", -1},
-                          Fall{"NONE", -1}, Fall{"", -1}})
+    for (const Fall& f :
+         {Fall{"bayern", 2}, Fall{"Dortmund", 3}, Fall{"AACHEN", 0}, Fall{"Koeln", -1}, Fall{"NONE", -1}, Fall{"", -1}})
         EXPECT_EQ(TSelectBildLogik::Vorauswahl(dateien, QString::fromLatin1(f.name)), f.index) << f.name;
 }
 

@@ -1,10 +1,11 @@
+#include <gtest/gtest.h>
+
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/Programmpfade.h"
 #include "shell/AusgabeDialogAttrappe.h"

@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QGroupBox>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 #include "shell/AusgabeDialogAttrappe.h"
 #include "shell/Klicken.h"

@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLabel>
-#include <gtest/gtest.h>
 
 #include "shell/AusgabeDialogAttrappe.h"
 #include "shell/Klicken.h"
@@ -16,8 +17,8 @@ TEST(SelectDrucken4, PageCountRoundsHalvesToEvenAndIsAtLeastOne) {
         int differenz, proSeite, seiten;
     };
     const Fall faelle[] = {
-        {0, 10, 1}, {5, 10, 1}, {9, 10, 1}, {10, 10, 2}, {15, 10, 2}, {20, 10, 2},
-        {21, 10, 3}, {30, 10, 4}, {40, 10, 4}, {3, 1, 4}, {2, 1, 2}, {7, 0, 1},
+        {0, 10, 1},  {5, 10, 1},  {9, 10, 1},  {10, 10, 2}, {15, 10, 2}, {20, 10, 2},
+        {21, 10, 3}, {30, 10, 4}, {40, 10, 4}, {3, 1, 4},   {2, 1, 2},   {7, 0, 1},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Logik::Seitenanzahl(f.differenz, f.proSeite), f.seiten) << f.differenz << "/" << f.proSeite;

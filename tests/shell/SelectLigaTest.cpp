@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 #include "shell/Klicken.h"
 #include "shell/SelectLigaForm.h"

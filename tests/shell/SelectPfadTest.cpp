@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTreeView>
-#include <gtest/gtest.h>
 
 #include "shell/Klicken.h"
 #include "shell/SelectPfadForm.h"

@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
