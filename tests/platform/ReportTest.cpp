@@ -253,6 +253,7 @@ TEST(Report, PrintPagesFollowRangeAndCopies) {
 }
 
 TEST(Report, PrinterWithCopiesAndPageRangePrintsThosePages) {
+    erwarteEchteSchrift();
     QTemporaryDir dir;
     ListenReport l(130);
     QPrinter drucker(QPrinter::HighResolution);
@@ -276,6 +277,7 @@ TEST(Report, PrinterThatCannotStartGivesAnErrorBox) {
 }
 
 TEST(Report, PreviewShowsEveryPageAndPrintsWithTheChoiceOfItsPrintDialog) {
+    erwarteEchteSchrift();
     QTemporaryDir dir;
     ListenReport l(130);
     int seiten = -1;
