@@ -75,7 +75,7 @@ TEST(MyDateLogik, ARefusedYearLeavesTheDateAsItWas) {
 
 TEST(MyDateLogik, OkTakesOnlyCompleteAndPossibleDates) {
     struct Fall {
-        QString vorgabe;  // preset, or the parts chosen one by one as "TT.MM.JJJJ" with blanks
+        QString vorgabe;  // the preset given to SetzeDatum
         TMyDateLogik::OkErgebnis ergebnis;
         QString meldung;
         QString datum;
