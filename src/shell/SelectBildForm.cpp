@@ -1,5 +1,7 @@
 #include "shell/SelectBildForm.h"
 
+#include "platform/OkAbbruch.h"
+
 #include <QBitmap>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -37,26 +39,18 @@ TSelectBild::TSelectBild(QWidget* eltern) : QDialog(eltern) {
     bild_->setGeometry(rahmen->frameWidth(), rahmen->frameWidth(), 318, 210);
     bild_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("AbbrechenButton"));
-    connect(ok, &QPushButton::clicked, this, &TSelectBild::OkButtonClick);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    const OkAbbruch knoepfe = OkAbbruchKnoepfe(this, QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+    connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectBild::OkButtonClick);
 
     auto* mitte = new QHBoxLayout;
     mitte->addWidget(dateien_);
     mitte->addWidget(rahmen, 0, Qt::AlignTop);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbrechen);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ligaLabel_);
     layout->addWidget(beschreibungLabel_);
     layout->addWidget(verzeichnisLabel_);
     layout->addLayout(mitte);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.leiste);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

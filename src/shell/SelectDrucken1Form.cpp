@@ -1,5 +1,7 @@
 #include "shell/SelectDrucken1Form.h"
 
+#include "platform/OkAbbruch.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -23,20 +25,12 @@ TSelectDrucken1::TSelectDrucken1(QWidget* eltern) : QDialog(eltern) {
     gruppenLayout->addWidget(drucker_);
     gruppenLayout->addWidget(datei_);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    abbruch->setObjectName(QStringLiteral("AbbruchButton"));
-    connect(ok, &QPushButton::clicked, this, &TSelectDrucken1::OkButtonClick);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    const OkAbbruch knoepfe = OkAbbruchKnoepfe(this);
+    connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectDrucken1::OkButtonClick);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbruch);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(gruppe);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.leiste);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SelectDrucken1 = this;
 }

@@ -1,5 +1,7 @@
 #include "shell/SelectDrucken3Form.h"
 
+#include "platform/OkAbbruch.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -81,23 +83,15 @@ TSelectDrucken3::TSelectDrucken3(QWidget* eltern) : QDialog(eltern) {
     connect(querformat_, &QRadioButton::clicked, this, &TSelectDrucken3::FormatGewaehlt);
     connect(hochformat_, &QRadioButton::clicked, this, &TSelectDrucken3::FormatGewaehlt);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    abbruch->setObjectName(QStringLiteral("AbbruchButton"));
-    connect(ok, &QPushButton::clicked, this, &TSelectDrucken3::OkButtonClick);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    const OkAbbruch knoepfe = OkAbbruchKnoepfe(this);
+    connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectDrucken3::OkButtonClick);
 
     auto* seiten = new QHBoxLayout;
     seiten->addWidget(seite(querformat_, true, querZiel_, querInhalt_, this));
     seiten->addWidget(seite(hochformat_, false, hochZiel_, hochInhalt_, this));
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbruch);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(seiten);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.leiste);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/SelectDrucken4Form.h"
 
+#include "platform/OkAbbruch.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
@@ -42,24 +44,16 @@ TSelectDrucken4::TSelectDrucken4(QWidget* eltern) : QDialog(eltern) {
     auto* hinweisLayout = new QVBoxLayout(hinweis);
     hinweisLayout->addWidget(hinweisText);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    abbruch->setObjectName(QStringLiteral("AbbruchButton"));
-    connect(ok, &QPushButton::clicked, this, &TSelectDrucken4::OkButtonClick);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    const OkAbbruch knoepfe = OkAbbruchKnoepfe(this);
+    connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectDrucken4::OkButtonClick);
     connect(ab_, &QComboBox::currentIndexChanged, this, [this] { BereichGeaendert(true); });
     connect(bis_, &QComboBox::currentIndexChanged, this, [this] { BereichGeaendert(false); });
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbruch);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grafik);
     layout->addWidget(ausgabe);
     layout->addWidget(hinweis);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.leiste);
     hinweis->setMaximumWidth(360);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

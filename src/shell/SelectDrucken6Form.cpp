@@ -1,5 +1,7 @@
 #include "shell/SelectDrucken6Form.h"
 
+#include "platform/OkAbbruch.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,21 +50,13 @@ TSelectDrucken6::TSelectDrucken6(QWidget* eltern) : QDialog(eltern) {
     zielLayout->addWidget(drucker_);
     zielLayout->addWidget(datei_);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    abbruch->setObjectName(QStringLiteral("AbbruchButton"));
-    connect(ok, &QPushButton::clicked, this, &TSelectDrucken6::OkButtonClick);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    const OkAbbruch knoepfe = OkAbbruchKnoepfe(this);
+    connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectDrucken6::OkButtonClick);
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbruch);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(format);
     layout->addWidget(ziel);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.leiste);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

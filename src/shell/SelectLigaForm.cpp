@@ -1,5 +1,7 @@
 #include "shell/SelectLigaForm.h"
 
+#include "platform/OkAbbruch.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,21 +40,15 @@ TSelectLiga::TSelectLiga(QWidget* eltern) : QDialog(eltern) {
     gruppenLayout->addWidget(liga1_);
     gruppenLayout->addWidget(liga2_);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    abbruch->setObjectName(QStringLiteral("AbbruchButton"));
-    connect(ok, &QPushButton::clicked, this, &TSelectLiga::OkButtonClick);
-    connect(abbruch, &QPushButton::clicked, this, [this] { done(Abbruch); });
+    const OkAbbruch knoepfe = OkAbbruchKnoepfe(this);
+    connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectLiga::OkButtonClick);
+    knoepfe.abbruch->disconnect(this);
+    connect(knoepfe.abbruch, &QPushButton::clicked, this, [this] { done(Abbruch); });
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbruch);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
     layout->addWidget(gruppe);
-    layout->addLayout(knoepfe);
+    layout->addLayout(knoepfe.leiste);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
