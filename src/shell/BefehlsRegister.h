@@ -1,0 +1,53 @@
+#pragma once
+// The windows the main window's commands open. A window registers itself for its command with a
+// factory that creates it with the main window as owner, sets what the command sets before
+// showing it, shows it modally and destroys it. A command whose window is not registered stays
+// disabled in the menus and on the tool bar.
+//
+//     register.fenster<TTrainerNeu>(Befehl::TrainerNeu);
+//     register.fenster<TLandesChampion>(Befehl::Meister,
+//         [](TLandesChampion& w) { w.Titelart = QStringLiteral("Meister"); });
+//     register.registriere(Befehl::SpielplanAendern, [](QWidget* besitzer) { ...; return ok; });
+
+#include <QDialog>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "shell/Befehle.h"
+
+class BefehlsRegister {
+public:
+    // Creates the window, shows it modally, destroys it; true when it closed with OK.
+    using Fabrik = std::function<bool(QWidget* besitzer)>;
+
+    // Registers (or replaces) the window of `befehl`.
+    void registriere(Befehl befehl, Fabrik fabrik);
+
+    // A dialog class constructed from its owner; `vorbereiten` sets its inputs before it is shown.
+    template <typename Fenster>
+    void fenster(Befehl befehl) {
+        fenster<Fenster>(befehl, [](Fenster&) {});
+    }
+    template <typename Fenster, typename Vorbereitung>
+    void fenster(Befehl befehl, Vorbereitung vorbereiten) {
+        registriere(befehl, [vorbereiten](QWidget* besitzer) {
+            Fenster f(besitzer);
+            vorbereiten(f);
+            return f.exec() == QDialog::Accepted;
+        });
+    }
+
+    bool hat(Befehl befehl) const;
+
+    // Runs the window of `befehl`: its result, or nothing when no window is registered.
+    // Exceptions of the window pass through; the window is destroyed on the way.
+    std::optional<bool> oeffne(Befehl befehl, QWidget* besitzer) const;
+
+private:
+    std::array<Fabrik, AnzahlBefehle> fabriken_;
+};
+
+// The program's registry, filled by RegistriereBefehlsfenster.
+BefehlsRegister& Befehlsregister();

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QShowEvent>
+#include <QTimer>
+#include <set>
+#include <string>
+
+#include "shell/BefehlsRegister.h"
+#include "shell/Befehle.h"
+
+namespace {
+
+TEST(Befehle, MenuTreeIsConsistentAndNamesAreUnique) {
+    std::set<std::string> namen;
+    std::vector<QString> menueLeiste;
+    for (int i = 0; i < AnzahlBefehle; ++i) {
+        const auto b = static_cast<Befehl>(i);
+        const BefehlsEintrag& e = befehlsEintrag(b);
+        EXPECT_TRUE(namen.insert(e.objektName).second) << e.objektName;
+        if (e.art == BefehlsArt::Hauptmenue) {
+            EXPECT_EQ(e.eltern, b);
+            menueLeiste.push_back(befehlsText(b));
+            continue;
+        }
+        const BefehlsEintrag& eltern = befehlsEintrag(e.eltern);
+        EXPECT_LT(nr(e.eltern), i) << e.objektName << ": its menu must come first";
+        EXPECT_TRUE(eltern.art == BefehlsArt::Hauptmenue || eltern.art == BefehlsArt::Untermenue) << e.objektName;
+        EXPECT_LE(e.tag, 1);
+    }
+    EXPECT_EQ(menueLeiste, (std::vector<QString>{"&Liga", "&Saison", "&Verein", "Spieler&kader", "&Trainer",
+                                                 "Schieds&richter", "S&pieltag", "St&atistiken", "S&ervice",
+                                                 "&Hilfe"}));
+    EXPECT_STREQ(befehlsEintrag(Befehl::LigaBeenden).kuerzel, "Alt+F4");
+}
+
+TEST(Befehle, ToolButtonsLieSideBySideWithoutOverlapInTheirPanel) {
+    int rechts = 0;
+    std::set<std::string> namen;
+    for (int i = 0; i < AnzahlKnoepfe; ++i) {
+        const KnopfEintrag& k = knopfEintrag(static_cast<Knopf>(i));
+        EXPECT_TRUE(namen.insert(k.objektName).second) << k.objektName;
+        EXPECT_GE(k.links, rechts) << k.objektName;
+        EXPECT_GE(k.breite, 34);
+        EXPECT_LE(k.breite, 37);
+        rechts = k.links + k.breite;
+        EXPECT_EQ(befehlsEintrag(k.befehl).art == BefehlsArt::Untermenue, false) << k.objektName;
+    }
+    EXPECT_EQ(knopfEintrag(Knopf::Beenden).links, 3);
+    EXPECT_EQ(knopfEintrag(Knopf::VereinErfolge).links, 846);
+}
+
+// Accepts or rejects itself as soon as it is shown, as a user would with OK or cancel.
+class SofortFenster : public QDialog {
+public:
+    explicit SofortFenster(QWidget* besitzer) : QDialog(besitzer) {}
+    bool annehmen = true;
+    static inline QWidget* letzterBesitzer = nullptr;
+    static inline int gezeigt = 0;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        letzterBesitzer = parentWidget();
+        ++gezeigt;
+        QTimer::singleShot(0, this, [this] { annehmen ? accept() : reject(); });
+    }
+};
+
+TEST(BefehlsRegister, OpensTheRegisteredWindowModallyWithItsOwnerAndReportsOk) {
+    BefehlsRegister r;
+    QWidget besitzer;
+    EXPECT_FALSE(r.hat(Befehl::TrainerNeu));
+    EXPECT_EQ(r.oeffne(Befehl::TrainerNeu, &besitzer), std::nullopt);
+
+    r.fenster<SofortFenster>(Befehl::TrainerNeu);
+    r.fenster<SofortFenster>(Befehl::TrainerLoeschen, [](SofortFenster& f) { f.annehmen = false; });
+    EXPECT_TRUE(r.hat(Befehl::TrainerNeu));
+    EXPECT_FALSE(r.hat(Befehl::TrainerSaison));
+
+    SofortFenster::gezeigt = 0;
+    EXPECT_EQ(r.oeffne(Befehl::TrainerNeu, &besitzer), std::optional<bool>(true));
+    EXPECT_EQ(SofortFenster::letzterBesitzer, &besitzer);
+    EXPECT_EQ(r.oeffne(Befehl::TrainerLoeschen, &besitzer), std::optional<bool>(false));
+    EXPECT_EQ(SofortFenster::gezeigt, 2);
+    EXPECT_TRUE(besitzer.findChildren<QDialog*>().isEmpty()) << "every window is destroyed when it closes";
+}
+
+TEST(BefehlsRegister, RefusesWindowsForMenusAndBuiltInCommands) {
+    BefehlsRegister r;
+    for (Befehl b : {Befehl::MenueLiga, Befehl::Spielplan, Befehl::LigaBeenden, Befehl::SaisonSchliessen,
+                     Befehl::Hilfethemen})
+        EXPECT_THROW(r.registriere(b, [](QWidget*) { return true; }), std::logic_error);
+}
+
+}  // namespace
