@@ -6,6 +6,7 @@
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "core/Saisondatei.h"
+#include "core/TLiga.h"
 
 TDatenVerfuegbarkeit DatenVerfuegbarkeit{};
 
@@ -64,4 +65,13 @@ TDatenVerfuegbarkeit ErmittleDatenVerfuegbarkeit(const TLigaControl& lc, bool me
 
     f[VerfuegbarMeisterLigaImLand] = alsFlag(meisterLigaImLand);
     return f;
+}
+
+void PruefeDatenVerfuegbarkeit() {
+    bool meisterLiga = false;
+    for (std::size_t i = 1; i <= LigenInListe() && !meisterLiga; ++i) {
+        const TLiga& liga = LigaListe[i];
+        meisterLiga = liga.LandKuerzel == LigaControl.LandKuerzel && liga.SaisonendeModus == 'M';
+    }
+    DatenVerfuegbarkeit = ErmittleDatenVerfuegbarkeit(LigaControl, meisterLiga);
 }

@@ -39,3 +39,6 @@ enum Verfuegbarkeit : std::size_t {
 // The flags 0 to 16 for the league context `lc` and flag 17 as given; all 0 when no league is
 // current (its name is empty). Flags 18 and 19 are always 0.
 TDatenVerfuegbarkeit ErmittleDatenVerfuegbarkeit(const TLigaControl& lc, bool meisterLigaImLand);
+
+// Recomputes DatenVerfuegbarkeit for LigaControl and the league index.
+void PruefeDatenVerfuegbarkeit();

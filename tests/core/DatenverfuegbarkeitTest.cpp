@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "core/Datenverfuegbarkeit.h"
+#include "core/TLiga.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -103,6 +104,50 @@ TEST(Datenverfuegbarkeit, CalendarYearSeasonsAndDirectoriesMatchingThePattern) {
     QDir().mkpath(liga.lc.DatenPfad + QStringLiteral("/ALTE.UEBERSICHT"));  // a directory named like "*E.*"
     EXPECT_EQ(gesetzt(ErmittleDatenVerfuegbarkeit(liga.lc, false)),
               (std::vector<std::size_t>{VerfuegbarKader, VerfuegbarSpieltageLiga, VerfuegbarKaderLiga}));
+}
+
+}  // namespace
+
+namespace {
+
+TLiga liga(std::string_view land, char modus) {
+    TLiga l{};
+    l.LigaName = "Liga";
+    l.LandKuerzel = land;
+    l.SaisonendeModus = modus;
+    return l;
+}
+
+TEST(Datenverfuegbarkeit, Flag17AsksTheIndexForAChampionLeagueOfTheCountry) {
+    struct Fall {
+        std::vector<TLiga> ligen;
+        std::uint16_t anzahl;
+        std::uint8_t flag;
+    };
+    const std::vector<Fall> faelle = {
+        {{liga("BRD", 'A'), liga("BRD", 'M')}, 2, 1},
+        {{liga("BRD", 'A'), liga("AUT", 'M')}, 2, 0},
+        {{liga("BRD", 'Q'), liga("BRD", 'A')}, 2, 0},
+        {{liga("BRD", 'A'), liga("BRD", 'M')}, 1, 0},  // only the leagues the index counts
+        {{liga("BRD", 'M')}, 5, 1},                    // a count beyond the list is bounded
+    };
+    Liga l;
+    for (const Fall& f : faelle) {
+        LigaListe.assign(1, TLiga{});
+        LigaListe.insert(LigaListe.end(), f.ligen.begin(), f.ligen.end());
+        AnzahlLigen = f.anzahl;
+        LigaControl = l.lc;
+        LigaControl.LandKuerzel = "BRD";
+        DatenVerfuegbarkeit.fill(1);
+        PruefeDatenVerfuegbarkeit();
+        EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarMeisterLigaImLand], f.flag);
+        EXPECT_EQ(DatenVerfuegbarkeit[19], 0);
+        EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarTrainer], 0);
+    }
+    LigaListe.clear();
+    AnzahlLigen = 0;
+    ClearLigaControl();
+    DatenVerfuegbarkeit.fill(0);
 }
 
 }  // namespace
