@@ -1,18 +1,18 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
 
-#include "core/Programmpfade.h"
 #include "platform/MeldungsDialog.h"
+#include "shell/LigaHaupt.h"
+#include "shell/Programmstart.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Fedrano"));
     meldung::setzeHandler(meldung::zeigeAlsDialog);
-    SetzeBasisPfad(ErmittleProgrammVerzeichnis(QApplication::applicationDirPath()));
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    if (!PruefeBildschirmbreite(bildschirm ? bildschirm->geometry().width() : 0)) return 0;
 
-    QMainWindow fenster;
-    fenster.setWindowTitle(QStringLiteral("Fedrano"));
-    fenster.resize(1024, 740);
+    QApplication::setApplicationName(QStringLiteral("Fedrano"));
+    TLigaHaupt fenster;
     fenster.show();
     return QApplication::exec();
 }

@@ -1,6 +1,13 @@
 #include "shell/MenueStatus.h"
 
+#include <algorithm>
 #include <initializer_list>
+
+#include "core/Datenverfuegbarkeit.h"
+#include "core/LigaRoutinen.h"
+#include "core/TKaderEintrag.h"
+#include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
 
 namespace {
 
@@ -166,6 +173,27 @@ void regelnDerOffenenSaison(MenueZustand& z, const MenueLage& l) {
 }
 
 }  // namespace
+
+MenueLage ErmittleMenueLage(const QString& landesAdjektiv) {
+    MenueLage l;
+    l.saisonOffen = !LigaControl.Saison.q().trimmed().isEmpty();
+    l.relegationMitAndererLiga = !SaisonDaten.Relegation[1].AndereLigaExt.empty();
+    l.spieltag1HatPaarungen = Spieltage[1].Spieltagnummer != 0;
+    l.anzahlSpieltage = SaisonDaten.AnzahlSpieltage;
+    l.aktuellerSpieltag = SaisonDaten.AktuellerSpieltag;
+    // A season record with no matchdays, or more than the model holds, has no last matchday.
+    l.letzterSpieltagHatPaarungen = l.anzahlSpieltage >= 1 && l.anzahlSpieltage <= 46 &&
+                                    Spieltage[l.anzahlSpieltage].Spieltagnummer != 0;
+    l.istMeisterLiga = LigaControl.IstMeisterLiga != 0;
+    const char status = Kader[1].KaderStatus;
+    l.kaderLeer = status == ' ' || status == '\0';
+    l.offeneSpieleVorAktuellemSpieltag =
+        l.aktuellerSpieltag > 1 && OffeneSpieleBisSpieltag(std::min(l.aktuellerSpieltag - 1, 46));
+    l.letzterSpielplanSpieltagHatOffeneSpiele = SpieltagHatOffeneSpiele();
+    l.flags = DatenVerfuegbarkeit;
+    l.landesAdjektiv = landesAdjektiv;
+    return l;
+}
 
 MenueZustand StartZustand() {
     MenueZustand z;

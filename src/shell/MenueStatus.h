@@ -43,6 +43,10 @@ struct MenueZustand {
     bool operator==(const MenueZustand&) const = default;
 };
 
+// The situation of the open league and season as the season model, the league context and
+// DatenVerfuegbarkeit hold it; `landesAdjektiv` as the main window computed it.
+MenueLage ErmittleMenueLage(const QString& landesAdjektiv);
+
 // The state the main window starts with: the menus of the menu bar, Liga > "&Neu", "&Beenden",
 // the help menu, the first two tool buttons, and the tag-0 entries below a submenu with tag 1
 // (which cannot be reached while their submenu is disabled).

@@ -1,0 +1,313 @@
+#include "shell/LigaHaupt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "core/BitmapNamen.h"
+#include "core/Datenverfuegbarkeit.h"
+#include "core/IoFehler.h"
+#include "core/LigaDat.h"
+#include "core/Programmpfade.h"
+#include "core/RecordDatei.h"
+#include "core/TKaderEintrag.h"
+#include "core/TLaenderClass.h"
+#include "core/TMannschaft.h"
+#include "core/TSaisonDaten.h"
+#include "core/TSpielDetails.h"
+#include "core/TSpieler.h"
+#include "core/TSpielplanZusatzClass.h"
+#include "core/TSportgerichtClass.h"
+#include "core/TStatistikSaetze.h"
+#include "platform/Hilfe.h"
+#include "platform/Meldungen.h"
+#include "shell/Programmstart.h"
+
+TLigaHaupt* LigaHaupt = nullptr;
+
+// The pictures of the tool bar and the background live in the static library's resources.
+static void ladeBilder() { Q_INIT_RESOURCE(fedrano); }
+
+namespace {
+
+int bildschirmBreite(const QWidget* w) {
+    const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 0;
+}
+
+}  // namespace
+
+TLigaHaupt::TLigaHaupt(BefehlsRegister& befehle, QWidget* parent)
+    : QMainWindow(parent), befehle_(befehle), zustand_(StartZustand()) {
+    ladeBilder();
+    setObjectName(QStringLiteral("LigaHaupt"));
+    setWindowTitle(QStringLiteral("Fedrano Version 18"));
+    setWindowIcon(QIcon(QStringLiteral(":/bilder/fedrano.png")));
+    baueMenues();
+    baueClientBereich();
+    baueStatusZeile();
+    resize(933, 560);
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - QPoint(933 / 2, 560 / 2));
+    wendeZustandAn();
+    LigaHaupt = this;
+    FormCreate();
+}
+
+TLigaHaupt::~TLigaHaupt() {
+    // Nothing is saved: every window has written its own changes.
+    if (Laender) Laender->FlaggenCacheFreigeben();
+    Laender.reset();
+    if (LigaHaupt == this) LigaHaupt = nullptr;
+}
+
+void TLigaHaupt::FormCreate() {
+    InitBitmapNamen();
+    SetzeBasisPfad(ErmittleProgrammVerzeichnis(QApplication::applicationDirPath()));
+    Laender = std::make_unique<TLaender>();
+    Laender->SetzeFlaggenPfad(FlaggenPfad);
+    Sportgericht.Leeren();
+    SpielplanZusatz.Leeren();
+    hilfe::pruefeDatei(BasisPfad);
+}
+
+void TLigaHaupt::baueMenues() {
+    std::array<QMenu*, AnzahlBefehle> menues{};
+    for (int i = 0; i < AnzahlBefehle; ++i) {
+        const auto b = static_cast<Befehl>(i);
+        const BefehlsEintrag& e = befehlsEintrag(b);
+        const QString text = befehlsText(b);
+        QAction* a = nullptr;
+        switch (e.art) {
+            case BefehlsArt::Hauptmenue:
+            case BefehlsArt::Untermenue: {
+                QMenu* m = e.art == BefehlsArt::Hauptmenue ? menuBar()->addMenu(text)
+                                                           : menues[static_cast<std::size_t>(nr(e.eltern))]->addMenu(text);
+                m->setObjectName(QString::fromLatin1(e.objektName));
+                menues[static_cast<std::size_t>(i)] = m;
+                a = m->menuAction();
+                break;
+            }
+            case BefehlsArt::Fenster:
+            case BefehlsArt::Eingebaut:
+                a = menues[static_cast<std::size_t>(nr(e.eltern))]->addAction(text);
+                connect(a, &QAction::triggered, this, [this, b] { fuehreAus(b); });
+                break;
+        }
+        a->setObjectName(QString::fromLatin1(e.objektName));
+        if (e.kuerzel) a->setShortcut(QKeySequence(QString::fromLatin1(e.kuerzel)));
+        aktionen_[static_cast<std::size_t>(i)] = a;
+    }
+}
+
+void TLigaHaupt::baueClientBereich() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientBereich"));
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* panel = new QWidget(client);
+    panel->setObjectName(QStringLiteral("WerkzeugLeiste"));
+    panel->setFixedHeight(39);
+    for (int i = 0; i < AnzahlKnoepfe; ++i) {
+        const auto k = static_cast<Knopf>(i);
+        const KnopfEintrag& e = knopfEintrag(k);
+        auto* knopf = new QToolButton(panel);
+        knopf->setObjectName(QString::fromLatin1(e.objektName));
+        knopf->setAutoRaise(true);
+        knopf->setIcon(QIcon(QString::fromLatin1(e.bild)));
+        knopf->setIconSize(QSize(28, 28));
+        knopf->setGeometry(e.links, 2, e.breite, 35);
+        connect(knopf, &QToolButton::clicked, this, [this, k] { fuehreAus(knopfEintrag(k).befehl); });
+        knoepfe_[static_cast<std::size_t>(i)] = knopf;
+    }
+    layout->addWidget(panel);
+
+    auto* hintergrund = new QLabel(client);
+    hintergrund->setObjectName(QStringLiteral("HintergrundBild"));
+    hintergrund->setAlignment(Qt::AlignCenter);
+    hintergrund->setAttribute(Qt::WA_TranslucentBackground);
+    hintergrund->setPixmap(QPixmap(QStringLiteral(":/bilder/hintergrund.png")));
+    hintergrund->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    layout->addWidget(hintergrund, 1);
+    setCentralWidget(client);
+}
+
+void TLigaHaupt::baueStatusZeile() {
+    auto* leiste = new QStatusBar(this);
+    leiste->setObjectName(QStringLiteral("StatusBar1"));
+    // Permanent widgets: the hints of the menu entries must not wipe them out.
+    statusPanel0_ = new QLabel(leiste);
+    statusPanel0_->setObjectName(QStringLiteral("StatusPanel0"));
+    statusPanel0_->setFixedWidth(450);
+    statusPanel1_ = new QLabel(leiste);
+    statusPanel1_->setObjectName(QStringLiteral("StatusPanel1"));
+    statusPanel1_->setMinimumWidth(200);
+    leiste->addPermanentWidget(statusPanel0_);
+    leiste->addPermanentWidget(statusPanel1_, 1);
+    setStatusBar(leiste);
+}
+
+void TLigaHaupt::wendeZustandAn() {
+    for (int i = 0; i < AnzahlBefehle; ++i) {
+        const auto b = static_cast<Befehl>(i);
+        const bool ohneFenster = befehlsEintrag(b).art != BefehlsArt::Fenster;
+        QAction* a = aktion(b);
+        a->setEnabled(zustand_[b] && (ohneFenster || befehle_.hat(b)));
+        a->setText(zustand_.textVon(b));
+    }
+    for (int i = 0; i < AnzahlKnoepfe; ++i) {
+        const auto k = static_cast<Knopf>(i);
+        const Befehl b = knopfEintrag(k).befehl;
+        const bool ohneFenster = befehlsEintrag(b).art != BefehlsArt::Fenster;
+        knopf(k)->setEnabled(zustand_[k] && (ohneFenster || befehle_.hat(b)));
+        knopf(k)->setToolTip(zustand_.hinweisVon(k));
+    }
+}
+
+bool TLigaHaupt::event(QEvent* e) {
+    const bool ergebnis = QMainWindow::event(e);
+    if (e->type() == QEvent::WindowActivate) FormActivate();
+    return ergebnis;
+}
+
+void TLigaHaupt::FormActivate() {
+    SpielerHistorieAktiv = 0;
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TLigaHaupt::AktivesFormularGeaendert,
+            Qt::UniqueConnection);
+    if (aktiviert_) {
+        MenueAktualisieren(QString());
+        return;
+    }
+    aktiviert_ = true;
+    if (HauptfensterMaximieren(bildschirmBreite(this))) setWindowState(windowState() | Qt::WindowMaximized);
+    ladeLigaIndex();
+    ClearSaisonDaten();
+    ClearLigaControl();
+}
+
+void TLigaHaupt::ladeLigaIndex() {
+    const std::optional<QString> pfad = dateiImVerzeichnis(BasisPfad, QStringLiteral("LIGA.DAT"));
+    if (!pfad || !QFileInfo::exists(*pfad)) {
+        meldung::fehler(QStringLiteral("Es wurde keine LIGA.DAT gefunden.\rBitte installieren Sie die Fedrano "
+                                       "Software neu."));
+        return;
+    }
+    bool gelesen = false;
+    try {
+        gelesen = LadeLigaDat();
+    } catch (const IoFehler&) {
+        gelesen = false;
+    }
+    if (!gelesen) {
+        meldung::fehler(QStringLiteral("Fehler beim lesen der Liga.dat Datei."));
+        return;
+    }
+    // The leagues keep their stored directories; WaehleLiga converts them when it makes a
+    // league the current one.
+    MenueAktualisieren(QStringLiteral("Start"));
+}
+
+void TLigaHaupt::AktivesFormularGeaendert() { PruefeDatenVerfuegbarkeit(); }
+
+void TLigaHaupt::PruefeDatenVerfuegbarkeit() {
+    ::PruefeDatenVerfuegbarkeit();
+    landesAdjektiv_.clear();
+    if (!LigaControl.LigaName.empty() && Laender)
+        landesAdjektiv_ = Laender->NationalitaetMitLand(LigaControl.LandKuerzel.q(), 'M');
+}
+
+void TLigaHaupt::MenueAktualisieren(const QString& grund) {
+    ::MenueAktualisieren(zustand_, grund, ErmittleMenueLage(landesAdjektiv_));
+    wendeZustandAn();
+}
+
+void TLigaHaupt::fuehreAus(Befehl befehl) {
+    switch (befehl) {
+        case Befehl::LigaBeenden:
+            LigaBeenden1Click();
+            return;
+        case Befehl::SaisonSchliessen:
+            SaisonSchliessen1Click();
+            return;
+        case Befehl::Hilfethemen:
+            Hilfethemen1Click();
+            return;
+        default:
+            break;
+    }
+    if (befehl == Befehl::SpielplanErstellen && ErmittleMenueLage(landesAdjektiv_).letzterSpieltagHatPaarungen) {
+        meldung::information(QStringLiteral("Für die Saison ") + LigaControl.Saison.q() +
+                             QStringLiteral(" wurde bereits\rder komplette Spielplan eingegeben."));
+        return;
+    }
+    std::optional<bool> ok;
+    try {
+        ok = befehle_.oeffne(befehl, this);
+    } catch (const IoFehler& e) {
+        if (befehl == Befehl::TrainerDatenbank) Laender->FlaggenCacheFreigeben();
+        meldung::fehler(e.meldung());
+        return;
+    } catch (const std::exception& e) {
+        if (befehl == Befehl::TrainerDatenbank) Laender->FlaggenCacheFreigeben();
+        meldung::fehler(QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    if (befehl == Befehl::TrainerDatenbank) Laender->FlaggenCacheFreigeben();
+    if (ok) nachDemFenster(befehlsEintrag(befehl).danach, *ok);
+}
+
+void TLigaHaupt::nachDemFenster(const Danach& danach, bool ok) {
+    if (danach.wann == DanachWann::Nie || (danach.wann == DanachWann::NachOk && !ok)) return;
+    if (danach.flagsPruefen) PruefeDatenVerfuegbarkeit();
+    if (danach.bitmapNamen) InitBitmapNamen();
+    if (danach.grund) MenueAktualisieren(QString::fromLatin1(danach.grund));
+    if (danach.statusZeile) FuelleStatusZeile();
+}
+
+void TLigaHaupt::FuelleStatusZeile() {
+    statusPanel0_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
+    statusPanel1_->setText(LigaControl.DatenPfad);
+}
+
+void TLigaHaupt::SaisonSchliessen1Click() {
+    ClearLigaControl();
+    ClearMannschaften();
+    ClearSpieltage();
+    ClearStarttabelle();
+    ClearSaisonDaten();
+    ClearKader();
+    ClearSpielerPuffer();
+    ClearSpielIndex();
+    ClearSpielDetails();
+    Sportgericht.Leeren();
+    SpielplanZusatz.Leeren();
+    PruefeDatenVerfuegbarkeit();
+    MenueNachSaisonSchliessen(zustand_);
+    wendeZustandAn();
+    statusPanel0_->clear();
+    statusPanel1_->clear();
+}
+
+void TLigaHaupt::LigaBeenden1Click() { close(); }
+
+void TLigaHaupt::Hilfethemen1Click() { hilfe::zeige(BasisPfad, 0); }
+
+void TLigaHaupt::closeEvent(QCloseEvent* e) {
+    // FormCloseQuery: No keeps the program running.
+    if (meldung::frageJaNein(QStringLiteral("Wollen Sie das Fedrano Programm beenden ?"))) {
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
