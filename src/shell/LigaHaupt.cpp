@@ -39,6 +39,21 @@ static void ladeBilder() { Q_INIT_RESOURCE(fedrano); }
 
 namespace {
 
+// Frees the flag pictures cached by the country table when the coach database closes, also
+// when it fails.
+class FlaggenFreigabe {
+public:
+    explicit FlaggenFreigabe(bool aktiv) : aktiv_(aktiv) {}
+    ~FlaggenFreigabe() {
+        if (aktiv_ && Laender) Laender->FlaggenCacheFreigeben();
+    }
+    FlaggenFreigabe(const FlaggenFreigabe&) = delete;
+    FlaggenFreigabe& operator=(const FlaggenFreigabe&) = delete;
+
+private:
+    bool aktiv_;
+};
+
 int bildschirmBreite(const QWidget* w) {
     const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     return s ? s->geometry().width() : 0;
@@ -253,17 +268,15 @@ void TLigaHaupt::fuehreAus(Befehl befehl) {
     }
     std::optional<bool> ok;
     try {
+        const FlaggenFreigabe freigabe(befehl == Befehl::TrainerDatenbank);
         ok = befehle_.oeffne(befehl, this);
     } catch (const IoFehler& e) {
-        if (befehl == Befehl::TrainerDatenbank) Laender->FlaggenCacheFreigeben();
         meldung::fehler(e.meldung());
         return;
     } catch (const std::exception& e) {
-        if (befehl == Befehl::TrainerDatenbank) Laender->FlaggenCacheFreigeben();
         meldung::fehler(QString::fromLocal8Bit(e.what()));
         return;
     }
-    if (befehl == Befehl::TrainerDatenbank) Laender->FlaggenCacheFreigeben();
     if (ok) nachDemFenster(befehlsEintrag(befehl).danach, *ok);
 }
 

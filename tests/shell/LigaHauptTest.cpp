@@ -16,6 +16,7 @@
 #include "core/IoFehler.h"
 #include "core/Programmpfade.h"
 #include "core/TKaderEintrag.h"
+#include "core/TLaenderClass.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
@@ -350,6 +351,55 @@ TEST(LigaHaupt, AFailingWindowEndsItsCommandWithAnErrorBox) {
     EXPECT_EQ(rec.letzterText(), IoFehler(QStringLiteral("/daten/Trainer.001"),
                                           QStringLiteral("Eingabe-/Ausgabefehler")).meldung());
     EXPECT_TRUE(fenster.isVisible());
+}
+
+// A 1 x 1 GIF picture: header, screen descriptor with two colours, image descriptor, the
+// compressed pixel and the trailer.
+QByteArray flaggenGif() {
+    return ByteBuilder(35)
+        .raw(0, "GIF89a")
+        .u16(6, 1)
+        .u16(8, 1)
+        .u8(10, 0x80)
+        .u8(13, 0xFF)
+        .u8(18, 0xFF)
+        .ch(19, ',')
+        .u16(24, 1)
+        .u16(26, 1)
+        .u8(29, 2)
+        .u8(30, 2)
+        .u8(31, 0x44)
+        .u8(32, 0x01)
+        .ch(34, ';')
+        .bytes();
+}
+
+TEST(LigaHaupt, TheCoachDatabaseFreesTheCachedFlagsAlsoWhenItFails) {
+    struct Fall {
+        Befehl befehl;
+        bool scheitert;
+        int flaggenDanach;
+        std::size_t meldungen;
+    };
+    for (const Fall& f : {Fall{B::TrainerDatenbank, false, 0, 0}, Fall{B::TrainerDatenbank, true, 0, 1},
+                          Fall{B::TrainerNeu, false, 1, 0}}) {
+        SCOPED_TRACE(befehlsEintrag(f.befehl).objektName);
+        Programmverzeichnis dir;
+        dir.guteLigaDat();
+        schreibeDateiBytes(dir.pfad(QStringLiteral("Flaggen/BRD.gif")), flaggenGif());
+        BefehlsRegister r;
+        r.registriere(f.befehl, [&f](QWidget*) {
+            EXPECT_FALSE(Laender->FlaggenBitmap(QStringLiteral("BRD"), 20, 12).isNull());
+            if (f.scheitert) throw IoFehler(QStringLiteral("Trainer.001"), QStringLiteral("Lesefehler"));
+            return true;
+        });
+        MeldungsRecorder rec;
+        TLigaHaupt fenster(r);
+        aktiviere(fenster);
+        fenster.fuehreAus(f.befehl);
+        EXPECT_EQ(Laender->AnzahlFlaggen(), f.flaggenDanach);
+        EXPECT_EQ(rec.anzahl(), f.meldungen);
+    }
 }
 
 TEST(LigaHaupt, HelpIsOpenedOrReportedMissing) {
