@@ -1,7 +1,11 @@
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
+#include <memory>
 
 #include "platform/MeldungsDialog.h"
+#include "shell/BefehlsRegister.h"
+#include "shell/InfoForm.h"
 #include "shell/LigaHaupt.h"
 #include "shell/Programmstart.h"
 
@@ -11,8 +15,15 @@ int main(int argc, char* argv[]) {
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     if (!PruefeBildschirmbreite(bildschirm ? bildschirm->geometry().width() : 0)) return 0;
 
+    auto startbild = std::make_unique<TInfo>();
+    startbild->ZeigeAlsSplash();
     QApplication::setApplicationName(QStringLiteral("Fedrano"));
+    RegistriereBefehlsfenster(Befehlsregister());
     TLigaHaupt fenster;
-    fenster.show();
+    // The splash stays 1500 ms; then the main window comes up.
+    QTimer::singleShot(1500, &fenster, [&startbild, &fenster] {
+        startbild.reset();
+        fenster.show();
+    });
     return QApplication::exec();
 }

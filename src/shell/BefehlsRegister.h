@@ -7,7 +7,10 @@
 //     register.fenster<TTrainerNeu>(Befehl::TrainerNeu);
 //     register.fenster<TLandesChampion>(Befehl::Meister,
 //         [](TLandesChampion& w) { w.Titelart = QStringLiteral("Meister"); });
-//     register.registriere(Befehl::SpielplanAendern, [](QWidget* besitzer) { ...; return ok; });
+//     register.fensterNachSpieltag<TSaisonSpielplan>(Befehl::SpielplanAendern,
+//         QStringLiteral("Spielplan ändern"), [] { return LigaControl.LetzterSpielplanSpieltag; },
+//         [](TSaisonSpielplan& w, std::uint8_t) { w.setWindowTitle(QStringLiteral("Spielplan ändern")); });
+//     register.registriere(Befehl::Info, [](QWidget* besitzer) { ...; return ok; });
 
 #include <QDialog>
 #include <QWidget>
@@ -16,6 +19,7 @@
 #include <optional>
 
 #include "shell/Befehle.h"
+#include "shell/SelectSpieltagForm.h"
 
 class BefehlsRegister {
 public:
@@ -39,6 +43,24 @@ public:
         });
     }
 
+    // A command that asks for a matchday first: the chooser with `titel` and the highest matchday
+    // `hoechsterSpieltag()` offers; only a choice creates the window, which `vorbereiten` gets
+    // with the chosen matchday. The chooser stays alive (as SelectSpieltag) until the window
+    // has closed and is destroyed last. A cancelled choice counts as a window closed without OK.
+    template <typename Fenster, typename Hoechster, typename Vorbereitung>
+    void fensterNachSpieltag(Befehl befehl, const QString& titel, Hoechster hoechsterSpieltag,
+                             Vorbereitung vorbereiten) {
+        registriere(befehl, [titel, hoechsterSpieltag, vorbereiten](QWidget* besitzer) {
+            TSelectSpieltag wahl(besitzer);
+            wahl.SetzeTitel(titel);
+            wahl.SetzeMaxSpieltag(static_cast<std::uint8_t>(hoechsterSpieltag()));
+            if (wahl.exec() != QDialog::Accepted || wahl.GewaehlterSpieltag == 0) return false;
+            Fenster f(besitzer);
+            vorbereiten(f, wahl.GewaehlterSpieltag);
+            return f.exec() == QDialog::Accepted;
+        });
+    }
+
     bool hat(Befehl befehl) const;
 
     // Runs the window of `befehl`: its result, or nothing when no window is registered.
@@ -51,3 +73,6 @@ private:
 
 // The program's registry, filled by RegistriereBefehlsfenster.
 BefehlsRegister& Befehlsregister();
+
+// Registers every window the program has for its commands; a new window adds its line here.
+void RegistriereBefehlsfenster(BefehlsRegister& befehle);

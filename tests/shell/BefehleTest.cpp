@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QShowEvent>
 #include <QTimer>
 #include <set>
 #include <string>
 
+#include "core/TSaisonDaten.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/Befehle.h"
 
@@ -91,6 +94,82 @@ TEST(BefehlsRegister, RefusesWindowsForMenusAndBuiltInCommands) {
     for (Befehl b : {Befehl::MenueLiga, Befehl::Spielplan, Befehl::LigaBeenden, Befehl::SaisonSchliessen,
                      Befehl::Hilfethemen})
         EXPECT_THROW(r.registriere(b, [](QWidget*) { return true; }), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BefehlsRegister, TheProgramRegistersItsAboutWindow) {
+    BefehlsRegister r;
+    RegistriereBefehlsfenster(r);
+    ASSERT_TRUE(r.hat(Befehl::Info));
+    QWidget besitzer;
+    QString titel;
+    QTimer::singleShot(0, [&titel] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                titel = d->windowTitle();
+                d->accept();
+            }
+        }
+    });
+    EXPECT_EQ(r.oeffne(Befehl::Info, &besitzer), std::optional<bool>(true));
+    EXPECT_EQ(titel, QStringLiteral("Info zu Fedrano"));
+}
+
+}  // namespace
+
+namespace {
+
+// Presses the button of `spieltag` in the open chooser, or closes it with cancel for 0.
+void waehleSpieltag(int spieltag) {
+    QTimer::singleShot(0, [spieltag] {
+        auto* wahl = SelectSpieltag;
+        ASSERT_NE(wahl, nullptr);
+        ASSERT_TRUE(wahl->isVisible());
+        if (spieltag == 0) {
+            wahl->reject();
+            return;
+        }
+        auto* knopf = wahl->findChild<QAbstractButton*>(QStringLiteral("SpieltagButton%1").arg(spieltag));
+        ASSERT_NE(knopf, nullptr);
+        knopf->click();
+    });
+}
+
+TEST(BefehlsRegister, AMatchdayChoiceComesFirstAndOutlivesTheWindow) {
+    struct Fall {
+        int gewaehlt;
+        std::optional<bool> ergebnis;
+        int fensterGezeigt;
+    };
+    const std::uint8_t anzahlVorher = SaisonDaten.AnzahlSpieltage;
+    SaisonDaten.AnzahlSpieltage = 34;
+    for (const Fall& f : {Fall{3, true, 1}, Fall{0, false, 0}}) {
+        SCOPED_TRACE(f.gewaehlt);
+        BefehlsRegister r;
+        std::uint8_t vorbereitetMit = 0;
+        QString titel;
+        bool wahlLebt = false;
+        r.fensterNachSpieltag<SofortFenster>(
+            Befehl::ErgebnisseAendern, QStringLiteral("Ergebnisse ändern"), [] { return 5; },
+            [&](SofortFenster&, std::uint8_t spieltag) {
+                vorbereitetMit = spieltag;
+                wahlLebt = SelectSpieltag != nullptr;
+                titel = SelectSpieltag ? SelectSpieltag->windowTitle() : QString();
+            });
+        QWidget besitzer;
+        SofortFenster::gezeigt = 0;
+        waehleSpieltag(f.gewaehlt);
+        EXPECT_EQ(r.oeffne(Befehl::ErgebnisseAendern, &besitzer), f.ergebnis);
+        EXPECT_EQ(SofortFenster::gezeigt, f.fensterGezeigt);
+        EXPECT_EQ(vorbereitetMit, f.gewaehlt);
+        EXPECT_EQ(wahlLebt, f.gewaehlt != 0);
+        EXPECT_EQ(titel, f.gewaehlt ? QStringLiteral("Ergebnisse ändern") : QString());
+        EXPECT_EQ(SelectSpieltag, nullptr);
+    }
+    SaisonDaten.AnzahlSpieltage = anzahlVorher;
 }
 
 }  // namespace
