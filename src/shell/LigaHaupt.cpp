@@ -97,6 +97,7 @@ void TLigaHaupt::FormCreate() {
 
 void TLigaHaupt::baueMenues() {
     std::array<QMenu*, AnzahlBefehle> menues{};
+    const auto menueVon = [&menues](Befehl b) { return menues[static_cast<std::size_t>(nr(b))]; };
     for (int i = 0; i < AnzahlBefehle; ++i) {
         const auto b = static_cast<Befehl>(i);
         const BefehlsEintrag& e = befehlsEintrag(b);
@@ -106,7 +107,7 @@ void TLigaHaupt::baueMenues() {
             case BefehlsArt::Hauptmenue:
             case BefehlsArt::Untermenue: {
                 QMenu* m = e.art == BefehlsArt::Hauptmenue ? menuBar()->addMenu(text)
-                                                           : menues[static_cast<std::size_t>(nr(e.eltern))]->addMenu(text);
+                                                           : menueVon(e.eltern)->addMenu(text);
                 m->setObjectName(QString::fromLatin1(e.objektName));
                 menues[static_cast<std::size_t>(i)] = m;
                 a = m->menuAction();
@@ -114,7 +115,7 @@ void TLigaHaupt::baueMenues() {
             }
             case BefehlsArt::Fenster:
             case BefehlsArt::Eingebaut:
-                a = menues[static_cast<std::size_t>(nr(e.eltern))]->addAction(text);
+                a = menueVon(e.eltern)->addAction(text);
                 connect(a, &QAction::triggered, this, [this, b] { fuehreAus(b); });
                 break;
         }

@@ -36,7 +36,8 @@ TEST(Hilfe, AMissingHelpFileIsReportedWithItsPathAndNothingIsOpened) {
     QTemporaryDir tmp;
     OeffnerAttrappe oeffner;
     MeldungsRecorder rec;
-    const QString erwartet = QStringLiteral("Hilfe-Datei nicht gefunden\r") + tmp.path() + QStringLiteral("/fedrano.chm");
+    const QString erwartet =
+        QStringLiteral("Hilfe-Datei nicht gefunden\r") + tmp.path() + QStringLiteral("/fedrano.chm");
     EXPECT_FALSE(hilfe::pruefeDatei(tmp.path() + u'/'));
     hilfe::zeige(tmp.path(), 1020);
     EXPECT_TRUE(oeffner.urls.empty());
