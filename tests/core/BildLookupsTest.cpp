@@ -69,7 +69,8 @@ TEST_F(Bilder, JpgBeforeBmpInAnyLetterCase) {
     EXPECT_EQ(BildDateiJpgOderBmp(tmp.path() + QStringLiteral("/Bilder"), QStringLiteral("Hans")),
               dir + QStringLiteral("Hans.JPG"));  // a directory without its trailing separator
     EXPECT_EQ(BildDateiJpgOderBmp(QString(), QStringLiteral("Hans")), QString());
-    EXPECT_FALSE(QFileInfo::exists(BildDateiJpgOderBmp(tmp.path() + QStringLiteral("/Fehlt/"), QStringLiteral("Hans"))));
+    const QString fehlt = tmp.path() + QStringLiteral("/Fehlt/");
+    EXPECT_FALSE(QFileInfo::exists(BildDateiJpgOderBmp(fehlt, QStringLiteral("Hans"))));
 }
 
 TEST_F(Bilder, BaseNameOfTheFirstFileOfThatNameWithItsWholeExtensionStripped) {

@@ -29,7 +29,9 @@ protected:
                 ligaSatz({.name = "Doppelt", .ext = "001", .datenPfad = "Z:\\OHNE\\"}) +
                 ligaSatz({.name = "", .ext = "008", .datenPfad = "Z:\\GELOESCHT\\"}));
         ASSERT_TRUE(LadeLigaDat());
-        for (const char* d : {"BL1", "bl2n", "FBL", "GELOESCHT", "BL2S"}) QDir(BasisPfad).mkpath(QString::fromLatin1(d));
+        for (const char* d : {"BL1", "bl2n", "FBL", "GELOESCHT", "BL2S"}) {
+            QDir(BasisPfad).mkpath(QString::fromLatin1(d));
+        }
     }
 };
 

@@ -85,7 +85,8 @@ TEST(SpielerAnzeigeName, LaterNameAppliesFromTheDayAfterItsDate) {
     const QString lang(25, u'L');
     const QString neu(25, u'N');
     const QString vor(20, u'V');
-    const TSpieler langerName = spieler({.nachname = lang, .vorname = vor, .neuerName = neu, .neuerNameAb = "19990101"});
+    const TSpieler langerName =
+        spieler({.nachname = lang, .vorname = vor, .neuerName = neu, .neuerNameAb = "19990101"});
     const struct {
         const TSpieler& s;
         bool mitVorname;
@@ -127,7 +128,8 @@ TEST(SchiedsrichterVollName, TitleNameAndHomeTownWithAssociation) {
         QString verband;
         QString name;
     } faelle[] = {
-        {1, QStringLiteral("Köln"), QStringLiteral("Mittelrhein"), QStringLiteral("Dr. Merk, Markus (Köln/Mittelrhein)")},
+        {1, QStringLiteral("Köln"), QStringLiteral("Mittelrhein"),
+         QStringLiteral("Dr. Merk, Markus (Köln/Mittelrhein)")},
         {0, QStringLiteral("Köln"), QString(), QStringLiteral("Merk, Markus (Köln)")},
         {0, QString(), QStringLiteral("Mittelrhein"), QStringLiteral("Merk, Markus (Mittelrhein)")},
         {2, QString(), QString(), QStringLiteral("Merk, Markus")},

@@ -46,7 +46,9 @@ public:
         return z ^ (z >> 31);
     }
     // A number from `von` to `bis`.
-    int zahl(int von, int bis) { return von + static_cast<int>(naechste() % static_cast<std::uint64_t>(bis - von + 1)); }
+    int zahl(int von, int bis) {
+        return von + static_cast<int>(naechste() % static_cast<std::uint64_t>(bis - von + 1));
+    }
     // An index chosen by weights.
     template <std::size_t N>
     int gewichtet(const std::array<int, N>& gewichte) {
@@ -166,8 +168,12 @@ private:
 
     void pruefeOptionen() const {
         if (o_.saisons < 1 || o_.saisons > 40) throw std::invalid_argument("saisons: 1 to 40");
-        if (o_.vereine < 4 || o_.vereine > 24 || o_.vereine % 2 != 0) throw std::invalid_argument("vereine: even, 4 to 24");
-        if (o_.spielerProVerein < 16 || o_.spielerProVerein > 40) throw std::invalid_argument("spielerProVerein: 16 to 40");
+        if (o_.vereine < 4 || o_.vereine > 24 || o_.vereine % 2 != 0) {
+            throw std::invalid_argument("vereine: even, 4 to 24");
+        }
+        if (o_.spielerProVerein < 16 || o_.spielerProVerein > 40) {
+            throw std::invalid_argument("spielerProVerein: 16 to 40");
+        }
         if (o_.vereine * o_.spielerProVerein > 750) throw std::invalid_argument("more squad entries than 750");
         if (o_.schiedsrichter < 4) throw std::invalid_argument("schiedsrichter: at least 4");
         if (o_.ligaExt.empty() || o_.ligaExt.size() > 3 || o_.ligaName.empty() || o_.ligaName.size() > 44) {
@@ -345,7 +351,9 @@ private:
         sd.AktuellerSpieltag = static_cast<std::uint8_t>(gespielt);
         sd.SpieleProSpieltag = static_cast<std::uint8_t>(n / 2);
         sd.AuswechslungenProSpiel = 3;
-        for (int slot = 1; slot <= n; ++slot) sd.VereinsNummern[slot] = daten_.vereine[static_cast<std::size_t>(slot - 1)];
+        for (int slot = 1; slot <= n; ++slot) {
+            sd.VereinsNummern[slot] = daten_.vereine[static_cast<std::size_t>(slot - 1)];
+        }
         LigaControl.Saison = saison;
         SpeichereSaisonDaten();
 
@@ -500,7 +508,8 @@ private:
         std::vector<std::pair<int, bool>> treffer;  // minute, for the home side
         for (int i = 0; i < p.HeimTore; ++i) treffer.emplace_back(zufall_.zahl(1, 90), true);
         for (int i = 0; i < p.GastTore; ++i) treffer.emplace_back(zufall_.zahl(1, 90), false);
-        std::stable_sort(treffer.begin(), treffer.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(treffer.begin(), treffer.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<Ereignis> ereignisse;
         std::uint8_t standHeim = 0;
         std::uint8_t standGast = 0;
