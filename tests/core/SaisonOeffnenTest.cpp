@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BitmapNamen.h"
+#include "core/Datenverfuegbarkeit.h"
 #include "core/IoFehler.h"
 #include "core/LigaDat.h"
 #include "core/SaisonOeffnen.h"
@@ -272,6 +273,23 @@ TEST_F(GenerierteSaison, OpenCloseAndOpenAgainGivesTheSameSeason) {
 
     ASSERT_TRUE(OeffneSaison(liga.ligaName, saison));
     EXPECT_TRUE(Stand::jetzt() == geoeffnet);
+}
+
+// The availability flags of an opened generated season name the files the generator writes.
+TEST_F(GenerierteSaison, AvailabilityFlagsOfAnOpenedSeason) {
+    const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 9});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons[0]));
+    PruefeDatenVerfuegbarkeit();
+    std::vector<std::size_t> gesetzt;
+    for (std::size_t i = 0; i < DatenVerfuegbarkeit.size(); ++i) {
+        if (DatenVerfuegbarkeit[i] != 0) gesetzt.push_back(i);
+    }
+    EXPECT_EQ(gesetzt, (std::vector<std::size_t>{VerfuegbarDetails, VerfuegbarKader, VerfuegbarSpieltageLiga,
+                                                 VerfuegbarKaderLiga, VerfuegbarSpieler, VerfuegbarSchiedsrichter,
+                                                 VerfuegbarTrainer, VerfuegbarMeisterLigaImLand}));
+    SchliesseSaison();
+    PruefeDatenVerfuegbarkeit();
+    EXPECT_EQ(DatenVerfuegbarkeit, TDatenVerfuegbarkeit{});
 }
 
 }  // namespace
