@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "core/Cp1252.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "core/TLigaControl.h"

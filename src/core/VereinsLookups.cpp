@@ -1,5 +1,6 @@
 #include "core/VereinsLookups.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <utility>
