@@ -1,0 +1,121 @@
+#include "core/BildLookups.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <algorithm>
+#include <optional>
+
+#include "core/Pfade.h"
+#include "core/RecordDatei.h"
+#include "core/TBilderSpezialClass.h"
+#include "core/TLigaControl.h"
+#include "core/TSeparateDatenClass.h"
+
+namespace {
+
+const QString KeinBild = QStringLiteral("NONE");
+
+template <std::size_t N>
+bool ohneBild(const PString<N>& bild) {
+    return bild.sv() == "NONE" || bild.q().trimmed().isEmpty();
+}
+
+bool zusatzInfoVorhanden(const TLigaControl& lc) {
+    const QString name = QStringLiteral("ZusatzInfo.") + lc.StammExt.q();
+    if (!IstEinfacherDateiname(name)) return false;
+    const std::optional<QString> datei = dateiImVerzeichnis(lc.StammPfad, name);
+    return datei && pfad::istDatei(*datei);
+}
+
+// The two reference stores in turn, each asked for the persons still without a picture.
+template <typename Person, typename IstPerson, typename Nummer, typename AusZusatzInfo, typename AusBilderInfo>
+void bilderSetzen(std::span<Person> personen, IstPerson istPerson, Nummer nummer, AusZusatzInfo ausZusatzInfo,
+                  AusBilderInfo ausBilderInfo) {
+    const TLigaControl& lc = LigaControl;
+    const auto offen = [&](const Person& p) { return istPerson(p) && ohneBild(p.Bild); };
+    if (zusatzInfoVorhanden(lc)) {
+        const TSeparateDaten zusatzInfo(lc.StammPfad, lc.StammExt.sv());
+        for (Person& p : personen) {
+            if (offen(p)) p.Bild.setQ(ausZusatzInfo(zusatzInfo, nummer(p), lc.StammExt.sv()));
+        }
+    }
+    const TBilderSpezial bilderInfo(lc.StammPfad, lc.StammExt.sv());
+    for (Person& p : personen) {
+        if (offen(p)) p.Bild.setQ(ausBilderInfo(bilderInfo, nummer(p)));
+    }
+}
+
+constexpr auto jederSatz = [](const auto&) { return true; };
+
+}  // namespace
+
+bool IstEinfacherDateiname(const QString& name) {
+    if (name.isEmpty() || name.contains(QStringLiteral(".."))) return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?';
+    });
+}
+
+QString BildDateiJpgOderBmp(const QString& verzeichnis, const QString& basisname) {
+    if (verzeichnis.isEmpty() || basisname == KeinBild || !IstEinfacherDateiname(basisname)) return QString();
+    const QString jpg = pfad::datei(verzeichnis, basisname + QStringLiteral(".jpg"));
+    if (QFileInfo(jpg).isFile()) return jpg;
+    return pfad::datei(verzeichnis, basisname + QStringLiteral(".bmp"));
+}
+
+QString FindeBildDatei(const QString& verzeichnis, const QString& basisname) {
+    if (basisname == KeinBild || !IstEinfacherDateiname(basisname) || verzeichnis.isEmpty()) return KeinBild;
+    const QString ordner = pfad::finde(pfad::mitTrenner(verzeichnis));
+    if (!QFileInfo(ordner).isDir()) return KeinBild;
+    QStringList dateien = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    std::sort(dateien.begin(), dateien.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    const QString anfang = basisname + u'.';
+    for (const QString& datei : dateien) {
+        if (datei.size() > anfang.size() && datei.startsWith(anfang, Qt::CaseInsensitive)) {
+            return datei.left(basisname.size());
+        }
+    }
+    return KeinBild;
+}
+
+QPixmap LadeTransparentesBitmap(const QString& datei) {
+    if (datei.isEmpty() || !QFileInfo(datei).isFile()) return QPixmap();
+    QImageReader leser(datei);
+    leser.setDecideFormatFromContent(true);
+    QImage bild = leser.read();
+    if (bild.isNull()) return QPixmap();
+    bild = bild.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = bild.pixel(0, 0) & RGB_MASK;
+    for (int y = 0; y < bild.height(); ++y) {
+        QRgb* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            if ((zeile[x] & RGB_MASK) == transparent) zeile[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return QPixmap::fromImage(bild);
+}
+
+void SpielerBilderSetzen(std::span<TSpieler> spieler) {
+    bilderSetzen(
+        spieler, jederSatz, [](const TSpieler& s) { return s.SpielerNummer; },
+        [](const TSeparateDaten& z, std::uint16_t nr, std::string_view ext) { return z.SpielerBild(nr, ext); },
+        [](const TBilderSpezial& b, std::uint16_t nr) { return b.SpielerBild(nr); });
+}
+
+void SchiedsrichterBilderSetzen(std::span<TSchiedsrichter> schiedsrichter) {
+    bilderSetzen(
+        schiedsrichter, jederSatz, [](const TSchiedsrichter& s) { return s.SchiedsrichterNummer; },
+        [](const TSeparateDaten& z, std::uint16_t nr, std::string_view ext) { return z.SchiedsrichterBild(nr, ext); },
+        [](const TBilderSpezial& b, std::uint16_t nr) { return b.SchiedsrichterBild(nr); });
+}
+
+void TrainerBilderSetzen(std::span<TTrainer> trainer) {
+    bilderSetzen(
+        trainer, [](const TTrainer& t) { return t.Datensatzart == 'T'; },
+        [](const TTrainer& t) { return t.TrainerNummer; },
+        [](const TSeparateDaten& z, std::uint16_t nr, std::string_view ext) { return z.TrainerBild(nr, ext); },
+        [](const TBilderSpezial& b, std::uint16_t nr) { return b.TrainerBild(nr); });
+}

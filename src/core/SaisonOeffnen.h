@@ -1,0 +1,22 @@
+#pragma once
+// Opening a season of a league into memory and closing it again: the data side of the season
+// window and of the main window's close command.
+
+#include <string_view>
+
+// Makes `saison` of the league named `ligaName` the open season. Refused (false, nothing
+// changed) when the season is empty or no league of LigaListe has that name. Otherwise it
+// clears the context and the season model (LigaControl, Mannschaften, Spieltage, Starttabelle,
+// SaisonDaten, Kader, SpielerPuffer, the detail groups), makes the league current, sets the
+// season and, for "1991/92" of a promotion or relegation round, IstRundenliga and the base
+// league's extension RundenStammExt; then it loads, in this order, the season record, the club
+// file, the matchdays, the sports-court rulings, the fixture extras and the squad (of the base
+// league for a round), sets LetzterSpielplanSpieltag to the highest matchday with fixtures and
+// starts the bitmap names afresh. Missing files count as empty. When a file cannot be read the
+// season is closed again (SchliesseSaison) and the IoFehler reaches the caller.
+bool OeffneSaison(std::string_view ligaName, std::string_view saison);
+
+// Clears the context (no league, no season), the clubs, matchdays, start table, season record,
+// squad, player buffer, match index and match details, and empties the sports-court rulings
+// and the fixture extras. Nothing is written.
+void SchliesseSaison();

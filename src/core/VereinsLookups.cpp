@@ -1,0 +1,246 @@
+#include "core/VereinsLookups.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "core/BildLookups.h"
+#include "core/Cp1252.h"
+#include "core/LigaAuswahl.h"
+#include "core/MannschaftDatei.h"
+#include "core/TSaisonDaten.h"
+#include "core/TextRoutinen.h"
+
+namespace {
+
+constexpr qsizetype SchluesselLaenge = 44;
+
+// The upper case of a character as the stored texts can hold it; a character whose upper case
+// has no Windows-1252 byte keeps its case.
+QChar grossZeichen(QChar c) {
+    const QChar gross = c.toUpper();
+    if (gross == c) return c;
+    return cp1252::vonUnicode(gross.unicode()) == '?' ? c : gross;
+}
+
+const TMannschaft* ersterVerein(const TMannschaftsListe& liste, std::uint16_t verein) {
+    for (const TMannschaft& m : liste) {
+        if (m.VereinsNummer == verein) return &m;
+    }
+    return nullptr;
+}
+
+// The club a name-change link leads to; none for the link 0 and for a number no club holds.
+const TMannschaft* verknuepfterVerein(const TMannschaftsListe& liste, std::uint16_t verein) {
+    return verein == 0 ? nullptr : ersterVerein(liste, verein);
+}
+
+// The last club of the chain of successors from `start`.
+const TMannschaft* letzterNachfolger(const TMannschaftsListe& liste, const TMannschaft* start) {
+    std::set<std::uint16_t> besucht{start->VereinsNummer};
+    const TMannschaft* aktuell = start;
+    while (const TMannschaft* naechster = verknuepfterVerein(liste, aktuell->Nachfolger)) {
+        if (!besucht.insert(naechster->VereinsNummer).second) break;
+        aktuell = naechster;
+    }
+    return aktuell;
+}
+
+bool istVereinsname(const QString& text) { return VereinsNummerVonName(text) != 0; }
+
+// Reads the club file of the league of that name into a list of its own, with LigaControl
+// given back afterwards (also when reading fails), and hands the list to `auswerten`.
+template <typename Auswertung>
+auto mitVereinenDerLiga(std::string_view ligaName, Auswertung auswerten) {
+    struct KontextZurueck {
+        TLigaControl gesichert = LigaControl;
+        ~KontextZurueck() { LigaControl = std::move(gesichert); }
+    } zurueck;
+    WaehleLiga(ligaName);
+    auto liste = std::make_unique<TMannschaftsListe>();
+    ClearMannschaftsListe(*liste);
+    LadeMannschaftenVon(LigaControl.StammPfad, LigaControl.StammExt.sv(), *liste);
+    return auswerten(*liste);
+}
+
+}  // namespace
+
+QString Suchschluessel(const QString& text) {
+    QString schluessel;
+    schluessel.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u' ') continue;
+        if (c == u'ß') {
+            schluessel += QStringLiteral("SS");
+        } else {
+            schluessel += grossZeichen(c);
+        }
+    }
+    return schluessel.left(SchluesselLaenge);
+}
+
+QString VereinsName(std::uint16_t verein) {
+    const TMannschaft* m = ersterVerein(Mannschaften, verein);
+    return m ? m->Name.q() : QString();
+}
+
+int VereinsIndex(std::uint16_t verein) {
+    for (int i = 1; i <= static_cast<int>(MaxMannschaften); ++i) {
+        if (Mannschaften[i].VereinsNummer == verein) return i;
+    }
+    return 0;
+}
+
+std::uint16_t VereinsNummerVonName(const QString& name) {
+    const QString gesucht = Suchschluessel(name);
+    for (const TMannschaft& m : Mannschaften) {
+        if (Suchschluessel(m.Name.q()) == gesucht) return m.VereinsNummer;
+    }
+    return 0;
+}
+
+std::uint16_t VereinsNummerVonKurzname(const QString& name) {
+    QString kurz = name;
+    if (kurz.endsWith(QStringLiteral("II")) || kurz.endsWith(QStringLiteral(" 2"))) kurz.chop(1);
+    const QString gesucht = Suchschluessel(kurz);
+    if (gesucht.isEmpty()) return 0;
+    for (const TMannschaft& m : Mannschaften) {
+        if (m.Name.empty()) continue;
+        if (Suchschluessel(m.Name.q()).left(gesucht.size()) == gesucht) return m.VereinsNummer;
+    }
+    return 0;
+}
+
+QString NameVorKlammer(const QString& text) {
+    const qsizetype auf = text.indexOf(u'(');
+    if (auf < 0 || istVereinsname(text)) return text;
+    return text.left(auf).trimmed();
+}
+
+QString TextInKlammer(const QString& text) {
+    const qsizetype auf = text.indexOf(u'(');
+    if (auf < 0 || istVereinsname(text)) return text;
+    const qsizetype zu = text.indexOf(u')', auf + 1);
+    const qsizetype laenge = zu < 0 ? -1 : zu - auf - 1;
+    return text.mid(auf + 1, laenge).trimmed();
+}
+
+QString VereinsNamenskette(std::uint16_t verein) {
+    const TMannschaft* m = ersterVerein(Mannschaften, verein);
+    if (!m) return QString();
+    QString kette = m->Name.q();
+    const TMannschaft* vorgaenger = verknuepfterVerein(Mannschaften, m->Vorgaenger);
+    if (!vorgaenger) return kette;
+    kette += QStringLiteral(" (") + vorgaenger->Name.q();
+    if (const TMannschaft* zweiter = verknuepfterVerein(Mannschaften, vorgaenger->Vorgaenger)) {
+        kette += QStringLiteral(" / ") + zweiter->Name.q();
+    }
+    return kette + u')';
+}
+
+std::uint16_t VereinsNummerZurSaison(std::string_view saison, std::uint16_t verein) {
+    return VereinsNummerZurSaison(Mannschaften, saison, verein);
+}
+
+std::uint16_t VereinsNummerZurSaison(const TMannschaftsListe& liste, std::string_view saison, std::uint16_t verein) {
+    const TMannschaft* k = verknuepfterVerein(liste, verein);
+    if (!k || (k->Vorgaenger == 0 && k->Nachfolger == 0)) return verein;
+
+    if (k->Vorgaenger == k->Nachfolger) {
+        // A club that took back an earlier name: the flagged record is the club before the
+        // first change and after the second, its partner the club in between.
+        const TMannschaft* partner = verknuepfterVerein(liste, k->Nachfolger);
+        if (!partner) return verein;
+        const TMannschaft* basis = k->NameZurueck != 0 ? k : partner;
+        const TMannschaft* zwischen = verknuepfterVerein(liste, basis->Nachfolger);
+        if (!zwischen) return basis->VereinsNummer;
+        const std::string_view a = k->NamensaenderungSaison.sv();
+        const std::string_view b = partner->NamensaenderungSaison.sv();
+        const std::string_view erste = std::min(a, b);
+        const std::string_view letzte = std::max(a, b);
+        if (saison < erste) return basis->VereinsNummer;
+        if (saison < letzte) return zwischen->VereinsNummer;
+        return basis->VereinsNummer;
+    }
+
+    const TMannschaft* aktuell = letzterNachfolger(liste, k);
+    std::set<std::uint16_t> besucht{aktuell->VereinsNummer};
+    while (saison < aktuell->NamensaenderungSaison.sv()) {
+        const TMannschaft* vorher = verknuepfterVerein(liste, aktuell->Vorgaenger);
+        if (!vorher || !besucht.insert(vorher->VereinsNummer).second) break;
+        aktuell = vorher;
+    }
+    return aktuell->VereinsNummer;
+}
+
+std::uint16_t AktuelleVereinsNummer(std::uint16_t verein) { return AktuelleVereinsNummer(Mannschaften, verein); }
+
+std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_t verein) {
+    const TMannschaft* k = verknuepfterVerein(liste, verein);
+    return k ? letzterNachfolger(liste, k)->VereinsNummer : verein;
+}
+
+TRueckzugStatus IstVereinZurueckgezogen(std::uint16_t verein) {
+    for (int slot = 1; slot <= 24; ++slot) {
+        const char status = SaisonDaten.VereinsStatus[slot];
+        if (SaisonDaten.VereinsNummern[slot] == verein && (status == 'I' || status == 'R')) return {true, status};
+    }
+    return {false, ' '};
+}
+
+QString VereinStatusText(std::uint16_t verein) {
+    for (int slot = 1; slot <= 24; ++slot) {
+        if (SaisonDaten.VereinsNummern[slot] != verein) continue;
+        switch (SaisonDaten.VereinsStatus[slot]) {
+            case 'A': return QStringLiteral("(A)");
+            case 'M': return QStringLiteral("(M)");
+            case 'N': return QStringLiteral("(N)");
+            case 'P': return QStringLiteral("(P)");
+            case 'X': return QStringLiteral("(P/N)");
+            case 'Y': return QStringLiteral("(P/A)");
+            case 'Z': return QStringLiteral("(M/P)");
+            default: return QString();
+        }
+    }
+    return QString();
+}
+
+QString WappenDatei(std::string_view saison, std::uint16_t verein, std::string_view ligaName) {
+    return mitVereinenDerLiga(ligaName, [&](const TMannschaftsListe& liste) {
+        for (const TMannschaft& m : liste) {
+            if (m.VereinsNummer != verein || m.Wappen.empty()) continue;
+            const QString wappen = m.WappenAbSaison.sv() > saison ? m.AltesWappen.q() : m.Wappen.q();
+            return IstEinfacherDateiname(wappen) ? wappen + QStringLiteral(".BMP") : QString();
+        }
+        return QString();
+    });
+}
+
+std::optional<std::uint16_t> SucheVereinInLiga(const QString& name, const TLigaControl& liga) {
+    auto liste = std::make_unique<TMannschaftsListe>();
+    ClearMannschaftsListe(*liste);
+    LadeMannschaftenVon(liga.StammPfad, liga.StammExt.sv(), *liste);
+    const QString gesucht = GrossAscii(name);
+    for (const TMannschaft& m : *liste) {
+        if (!m.Name.empty() && GrossAscii(m.Name.q()) == gesucht) return m.VereinsNummer;
+    }
+    return std::nullopt;
+}
+
+QString VereinsNameInLiga(std::uint16_t verein, std::string_view ligaName) {
+    return mitVereinenDerLiga(ligaName, [&](const TMannschaftsListe& liste) {
+        const TMannschaft* m = ersterVerein(liste, verein);
+        return m ? m->Name.q() : QString();
+    });
+}
+
+std::uint16_t VereinsNummerInLiga(const QString& name, std::string_view ligaName) {
+    const std::string gesucht = cp1252::vonQString(name);
+    return mitVereinenDerLiga(ligaName, [&](const TMannschaftsListe& liste) -> std::uint16_t {
+        for (const TMannschaft& m : liste) {
+            if (m.Name.sv() == gesucht) return m.VereinsNummer;
+        }
+        return 0;
+    });
+}

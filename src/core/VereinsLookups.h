@@ -1,0 +1,91 @@
+#pragma once
+// The club lookups every window uses: the name of a club number, the number of a name, a
+// club's former names and its number in a given season, its status in the open season, its
+// crest in a season, and the same lookups in the club file of another league. They read
+// Mannschaften (all 220 elements; a free record never matches) and SaisonDaten unless another
+// source is named, and change nothing.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
+
+// The key that names are compared by: upper case (letters with umlauts and accents too), every
+// blank removed, "ß" as "SS", cut to 44 characters.
+QString Suchschluessel(const QString& text);
+
+// The name of the first club with that number; empty when there is none (for 0 the name of the
+// first free record, which is empty as well).
+QString VereinsName(std::uint16_t verein);
+
+// The position 1 to 220 of the first club with that number in Mannschaften; 0 when there is none.
+int VereinsIndex(std::uint16_t verein);
+
+// The number of the first club whose name has the same Suchschluessel; 0 when there is none.
+std::uint16_t VereinsNummerVonName(const QString& name);
+
+// The number of the first club whose key begins with the key of the name; a name ending in
+// "II" or " 2" loses its last character first. 0 when there is none, also for an empty key.
+std::uint16_t VereinsNummerVonKurzname(const QString& name);
+
+// The text itself when it holds no "(" or names a club as a whole; else the trimmed part before
+// the first "(".
+QString NameVorKlammer(const QString& text);
+
+// The text itself when it holds no "(" or names a club as a whole; else the trimmed part after
+// the first "(" up to the next ")" (or to the end when none follows).
+QString TextInKlammer(const QString& text);
+
+// The club's name followed by up to two former names: " (" + the predecessor's name, then
+// " / " + the predecessor's predecessor's name, closed by ")". A link to a number that no club
+// holds ends the chain.
+QString VereinsNamenskette(std::uint16_t verein);
+
+// The number under which the club played in `saison` (seasons compared as text), following
+// the name-change links of the club file. A club that took back an earlier name (two clubs
+// that are each other's predecessor and successor) is resolved by the two seasons of change.
+// The walks stop at a club already visited and before a link that no club holds.
+std::uint16_t VereinsNummerZurSaison(std::string_view saison, std::uint16_t verein);
+// The same on a caller's club list.
+std::uint16_t VereinsNummerZurSaison(const TMannschaftsListe& liste, std::string_view saison, std::uint16_t verein);
+
+// The last club of the club's chain of successors; the walk stops at a club already visited
+// and before a link that no club holds.
+std::uint16_t AktuelleVereinsNummer(std::uint16_t verein);
+std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_t verein);
+
+struct TRueckzugStatus {
+    bool Zurueckgezogen;
+    char Status;  // "I" or "R"; blank when the club has not withdrawn
+};
+
+// Whether the club withdrew from the open season: the first of the 24 club slots of SaisonDaten
+// that holds the club with the status "I" or "R".
+TRueckzugStatus IstVereinZurueckgezogen(std::uint16_t verein);
+
+// The suffix of the club's status in the open season (first slot holding the club): "(M)",
+// "(P)", "(A)", "(N)", "(P/N)", "(P/A)", "(M/P)"; empty for a withdrawn club, any other letter
+// and a club that is not in the season.
+QString VereinStatusText(std::uint16_t verein);
+
+// The crest file name of the club in that league in that season: for the first record of the
+// league's club file with that number and a crest, the previous crest when the season of the
+// current crest comes after `saison`, else the current crest, followed by ".BMP". Empty when
+// no record qualifies or the crest is not a plain file name. LigaControl is kept and given back;
+// the season data are not touched.
+QString WappenDatei(std::string_view saison, std::uint16_t verein, std::string_view ligaName);
+
+// The number of the first club of the club file of the context's linked league (StammPfad,
+// StammExt) whose name, upper-cased (ASCII letters), equals the name upper-cased; none when
+// there is no such club.
+std::optional<std::uint16_t> SucheVereinInLiga(const QString& name, const TLigaControl& liga);
+
+// The name of the club number in the club file of the league of that name; empty when none.
+QString VereinsNameInLiga(std::uint16_t verein, std::string_view ligaName);
+
+// The number of the first club of that league's club file whose name equals the name exactly;
+// 0 when none.
+std::uint16_t VereinsNummerInLiga(const QString& name, std::string_view ligaName);

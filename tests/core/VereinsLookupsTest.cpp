@@ -1,0 +1,329 @@
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "core/Cp1252.h"
+#include "core/LigaAuswahl.h"
+#include "core/LigaDat.h"
+#include "core/VereinsLookups.h"
+#include "LigaTestdaten.h"
+#include "support/TestDateien.h"
+
+namespace {
+
+using namespace testdaten;
+
+std::string cp(const QString& text) { return cp1252::vonQString(text); }
+
+struct Verein {
+    std::uint16_t nummer;
+    QString name;
+    std::uint16_t vorgaenger = 0;
+    std::uint16_t nachfolger = 0;
+    std::string aenderung{};
+    std::uint8_t zurueck = 0;
+};
+
+// Puts the clubs, built from their documented bytes, into Mannschaften from element 1.
+void setzeVereine(const std::vector<Verein>& vereine) {
+    ClearMannschaften();
+    long long i = 0;
+    for (const Verein& v : vereine) {
+        Mannschaften[++i] = satz<TMannschaft>(mannschaftSatz(v.nummer, cp(v.name), "NONE", v.vorgaenger, v.nachfolger,
+                                                             v.aenderung, "NONE", "", v.zurueck));
+    }
+}
+
+TEST(Suchschluessel, UpperCaseWithUmlautsWithoutBlanksSharpSAsDoubleSCutTo44) {
+    const struct {
+        QString text;
+        QString schluessel;
+    } faelle[] = {
+        {QStringLiteral("Bayern München"), QStringLiteral("BAYERNMÜNCHEN")},
+        {QStringLiteral("  Rot-Weiß  Essen "), QStringLiteral("ROT-WEISSESSEN")},
+        {QStringLiteral("Vitória Guimarães"), QStringLiteral("VITÓRIAGUIMARÃES")},
+        {QStringLiteral("Œuvre ÿ š"), QStringLiteral("ŒUVREŸŠ")},
+        {QStringLiteral("µ-Club"), QStringLiteral("µ-CLUB")},  // no upper case among the stored characters
+        {QString(50, u'x'), QString(44, u'X')},
+        {QString(), QString()},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Suchschluessel(f.text), f.schluessel) << f.text.toStdString();
+}
+
+class VereinsLookups : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setzeVereine({
+            {4, QStringLiteral("Bayern München")},
+            {7, QStringLiteral("Rot-Weiß Essen")},
+            {9, QStringLiteral("Hertha BSC")},
+            {12, QStringLiteral("Sportfreunde (Siegen)")},
+            {13, QStringLiteral("Hertha BSC II")},
+        });
+    }
+    void TearDown() override {
+        ClearMannschaften();
+        ClearSaisonDaten();
+    }
+};
+
+TEST_F(VereinsLookups, NameAndIndexOfANumber) {
+    EXPECT_EQ(VereinsName(7), QStringLiteral("Rot-Weiß Essen"));
+    EXPECT_EQ(VereinsIndex(7), 2);
+    EXPECT_EQ(VereinsName(99), QString());
+    EXPECT_EQ(VereinsIndex(99), 0);
+    // 0 is the number of every free record: the first of them, with its empty name.
+    EXPECT_EQ(VereinsName(0), QString());
+    EXPECT_EQ(VereinsIndex(0), 6);
+}
+
+TEST_F(VereinsLookups, NumberOfANameThroughTheSearchKey) {
+    const struct {
+        QString name;
+        std::uint16_t nummer;
+    } faelle[] = {
+        {QStringLiteral("Bayern München"), 4},
+        {QStringLiteral("BAYERN  münchen"), 4},       // letter case and blanks do not count
+        {QStringLiteral("Rot-Weiss Essen"), 7},        // "ß" is "SS"
+        {QStringLiteral("Bayern Muenchen"), 0},        // an umlaut written out is another name
+        {QStringLiteral("Hertha"), 0},                 // no prefix match
+        {QStringLiteral("Unbekannt"), 0},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(VereinsNummerVonName(f.name), f.nummer) << f.name.toStdString();
+}
+
+TEST_F(VereinsLookups, NumberOfAShortName) {
+    setzeVereine({{9, QStringLiteral("Hertha BSC")}, {13, QStringLiteral("Hertha BSC Ier")},
+                  {4, QStringLiteral("Bayern München")}, {7, QStringLiteral("Rot-Weiß Essen")}});
+    const struct {
+        QString name;
+        std::uint16_t nummer;
+    } faelle[] = {
+        {QStringLiteral("Hertha"), 9},          // the first club whose key begins with "HERTHA"
+        {QStringLiteral("Hertha BSC II"), 13},  // "II" loses a character: "HERTHABSCI" begins only club 13
+        {QStringLiteral("Bayern 2"), 4},        // " 2" loses the "2"
+        {QStringLiteral("rot-weiß"), 7},
+        {QStringLiteral("Schalke"), 0},
+        {QString(), 0},
+        {QStringLiteral("  "), 0},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(VereinsNummerVonKurzname(f.name), f.nummer) << f.name.toStdString();
+}
+
+TEST_F(VereinsLookups, TextBeforeAndInsideTheFirstBracket) {
+    const struct {
+        QString text;
+        QString vor;
+        QString in;
+    } faelle[] = {
+        {QStringLiteral("Dynamo Dresden (DDR)"), QStringLiteral("Dynamo Dresden"), QStringLiteral("DDR")},
+        {QStringLiteral("Lok ( Leipzig ) (Ost)"), QStringLiteral("Lok"), QStringLiteral("Leipzig")},
+        {QStringLiteral("Ohne Klammer"), QStringLiteral("Ohne Klammer"), QStringLiteral("Ohne Klammer")},
+        {QStringLiteral("Offen (Rest"), QStringLiteral("Offen"), QStringLiteral("Rest")},
+        // A club whose name holds the bracket stays whole.
+        {QStringLiteral("Sportfreunde (Siegen)"), QStringLiteral("Sportfreunde (Siegen)"),
+         QStringLiteral("Sportfreunde (Siegen)")},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(NameVorKlammer(f.text), f.vor) << f.text.toStdString();
+        EXPECT_EQ(TextInKlammer(f.text), f.in) << f.text.toStdString();
+    }
+}
+
+TEST_F(VereinsLookups, ChainOfFormerNamesShowsAtMostTwo) {
+    setzeVereine({
+        {1, QStringLiteral("Erster Name"), 0, 2},
+        {2, QStringLiteral("Zweiter Name"), 1, 3},
+        {3, QStringLiteral("Dritter Name"), 2, 4},
+        {4, QStringLiteral("Vierter Name"), 3, 0},
+        {5, QStringLiteral("Verwaist"), 77, 0},         // its predecessor is in no record
+        {6, QStringLiteral("Klub (Amateure)"), 0, 0},   // a bracket of its own
+        {8, QStringLiteral("Neu (Amateure)"), 6, 0},
+    });
+    EXPECT_EQ(VereinsNamenskette(4), QStringLiteral("Vierter Name (Dritter Name / Zweiter Name)"));
+    EXPECT_EQ(VereinsNamenskette(2), QStringLiteral("Zweiter Name (Erster Name)"));
+    EXPECT_EQ(VereinsNamenskette(1), QStringLiteral("Erster Name"));
+    EXPECT_EQ(VereinsNamenskette(5), QStringLiteral("Verwaist"));
+    EXPECT_EQ(VereinsNamenskette(6), QStringLiteral("Klub (Amateure)"));
+    EXPECT_EQ(VereinsNamenskette(8), QStringLiteral("Neu (Amateure) (Klub (Amateure))"));
+    EXPECT_EQ(VereinsNamenskette(99), QString());
+}
+
+TEST_F(VereinsLookups, ClubRenamedTwiceIsFoundUnderTheNameOfEachSeason) {
+    // A -> B from 1990/91, B -> C from 2000/01.
+    setzeVereine({
+        {1, QStringLiteral("A"), 0, 2},
+        {2, QStringLiteral("B"), 1, 3, "1990/91"},
+        {3, QStringLiteral("C"), 2, 0, "2000/01"},
+    });
+    const struct {
+        std::string saison;
+        std::uint16_t nummer;
+    } faelle[] = {{"1985/86", 1}, {"1990/91", 2}, {"1999/00", 2}, {"2000/01", 3}, {"2010", 3}};
+    for (const std::uint16_t verein : {1, 2, 3}) {
+        for (const auto& f : faelle) {
+            EXPECT_EQ(VereinsNummerZurSaison(f.saison, verein), f.nummer) << verein << " " << f.saison;
+        }
+        EXPECT_EQ(AktuelleVereinsNummer(verein), 3);
+    }
+    EXPECT_EQ(VereinsNummerZurSaison("1985/86", 50), 50);  // a club no record holds
+    EXPECT_EQ(AktuelleVereinsNummer(50), 50);
+}
+
+TEST_F(VereinsLookups, ClubThatTookBackItsOldNameIsResolvedAndTheWalksEnd) {
+    // Club 10 played as 11 from 1980/81 and took its old name back from 1990/91; the two
+    // records point at each other, the flagged one is the club under its first name.
+    setzeVereine({
+        {10, QStringLiteral("Rot-Weiß Stadt"), 11, 11, "1990/91", 1},
+        {11, QStringLiteral("SC Stadt"), 10, 10, "1980/81", 0},
+        // Links in a circle without the flag, and links to numbers no record holds.
+        {20, QStringLiteral("Kreis 1"), 22, 21, "1970/71"},
+        {21, QStringLiteral("Kreis 2"), 20, 22, "1980/81"},
+        {22, QStringLiteral("Kreis 3"), 21, 20, "1990/91"},
+        {30, QStringLiteral("Vorne offen"), 0, 99},
+        {31, QStringLiteral("Hinten offen"), 98, 0, "2000/01"},
+        {40, QStringLiteral("Rückwärts 1"), 41, 0, "2099/00"},
+        {41, QStringLiteral("Rückwärts 2"), 40, 0, "2099/00"},
+    });
+    const struct {
+        std::string saison;
+        std::uint16_t nummer;
+    } faelle[] = {{"1975/76", 10}, {"1980/81", 11}, {"1985/86", 11}, {"1990/91", 10}, {"1995/96", 10}};
+    for (const std::uint16_t verein : {10, 11}) {
+        for (const auto& f : faelle) {
+            EXPECT_EQ(VereinsNummerZurSaison(f.saison, verein), f.nummer) << verein << " " << f.saison;
+        }
+    }
+    EXPECT_EQ(AktuelleVereinsNummer(10), 11);
+    EXPECT_EQ(AktuelleVereinsNummer(11), 10);
+
+    EXPECT_EQ(AktuelleVereinsNummer(20), 22);
+    EXPECT_EQ(AktuelleVereinsNummer(22), 21);
+    EXPECT_EQ(VereinsNummerZurSaison("1960/61", 20), 20);
+    EXPECT_EQ(AktuelleVereinsNummer(30), 30);
+    EXPECT_EQ(VereinsNummerZurSaison("1990/91", 31), 31);
+    EXPECT_EQ(VereinsNummerZurSaison("1990/91", 40), 41);
+
+    // The same rule on a caller's club list.
+    TMannschaftsListe liste = Mannschaften;
+    ClearMannschaften();
+    EXPECT_EQ(VereinsNummerZurSaison(liste, "1985/86", 10), 11);
+    EXPECT_EQ(AktuelleVereinsNummer(liste, 20), 22);
+}
+
+TEST_F(VereinsLookups, StatusOfAClubInTheOpenSeason) {
+    ClearSaisonDaten();
+    const std::string status = "MPANXYZIR Q";
+    for (int slot = 1; slot <= static_cast<int>(status.size()); ++slot) {
+        SaisonDaten.VereinsNummern[slot] = static_cast<std::uint16_t>(100 + slot);
+        SaisonDaten.VereinsStatus[slot] = status[static_cast<std::size_t>(slot - 1)];
+    }
+    // A second slot of club 101: the status text takes the first slot, the withdrawal the first
+    // slot with "I" or "R".
+    SaisonDaten.VereinsNummern[12] = 101;
+    SaisonDaten.VereinsStatus[12] = 'R';
+    const struct {
+        std::uint16_t verein;
+        QString text;
+        bool zurueckgezogen;
+        char buchstabe;
+    } faelle[] = {
+        {101, QStringLiteral("(M)"), true, 'R'},   {102, QStringLiteral("(P)"), false, ' '},
+        {103, QStringLiteral("(A)"), false, ' '},   {104, QStringLiteral("(N)"), false, ' '},
+        {105, QStringLiteral("(P/N)"), false, ' '}, {106, QStringLiteral("(P/A)"), false, ' '},
+        {107, QStringLiteral("(M/P)"), false, ' '}, {108, QString(), true, 'I'},
+        {109, QString(), true, 'R'},                {110, QString(), false, ' '},
+        {111, QString(), false, ' '},               {500, QString(), false, ' '},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(VereinStatusText(f.verein), f.text) << f.verein;
+        const TRueckzugStatus r = IstVereinZurueckgezogen(f.verein);
+        EXPECT_EQ(r.Zurueckgezogen, f.zurueckgezogen) << f.verein;
+        EXPECT_EQ(r.Status, f.buchstabe) << f.verein;
+    }
+}
+
+// Lookups in the club file of another league keep the context and leave the season data alone.
+class VereineAndererLiga : public MitProgrammverzeichnis {
+protected:
+    void SetUp() override {
+        MitProgrammverzeichnis::SetUp();
+        schreibeDateiBytes(basis(QStringLiteral("LIGA.DAT")),
+                           kopfSatz() + ligaSatz({.name = "Offene Liga", .ext = "001", .datenPfad = "Z:\\OFFEN\\"}) +
+                               ligaSatz({.name = "Andere Liga", .ext = "002", .datenPfad = "Z:\\ANDERE\\"}) +
+                               ligaSatz({.name = "Verbunden", .ext = "003", .datenPfad = "Z:\\VERB\\",
+                                         .stammExt = "002"}));
+        ASSERT_TRUE(LadeLigaDat());
+        schreibeDateiBytes(
+            basis(QStringLiteral("ANDERE/Mannschaft.002")),
+            mannschaftSatz(5, "Ohne Wappen", "") +
+                mannschaftSatz(5, "FC Wechsel", "NEU", 0, 0, "", "ALT", "2000/01") +
+                mannschaftSatz(6, cp(QStringLiteral("Fortuna München")), "IMMER") +
+                mannschaftSatz(7, "Schlecht", "..\\..\\GEHEIM", 0, 0, "", "NONE", "") +
+                mannschaftSatz(8, "Leer alt", "NEU", 0, 0, "", "", "2000/01"));
+        schreibeDateiBytes(basis(QStringLiteral("OFFEN/Mannschaft.001")), mannschaftSatz(1, "Eigener Klub"));
+        WaehleLiga("Offene Liga");
+        LigaControl.Saison = "1999/00";
+        setzeVereine({{1, QStringLiteral("Eigener Klub")}});
+        vorher = LigaControl;
+        mannschaftenVorher = bytesVon(Mannschaften);
+    }
+
+    void erwarteUnveraendert() const {
+        EXPECT_EQ(bytesVon(LigaControl.LigaName), bytesVon(vorher.LigaName));
+        EXPECT_EQ(bytesVon(LigaControl.Saison), bytesVon(vorher.Saison));
+        EXPECT_EQ(LigaControl.DatenPfad, vorher.DatenPfad);
+        EXPECT_EQ(LigaControl.StammPfad, vorher.StammPfad);
+        EXPECT_EQ(LigaControl.FlaggenBitmap, vorher.FlaggenBitmap);
+        EXPECT_EQ(bytesVon(Mannschaften), mannschaftenVorher);
+    }
+
+    TLigaControl vorher;
+    QByteArray mannschaftenVorher;
+};
+
+TEST_F(VereineAndererLiga, CrestOfASeasonFromTheOtherLeaguesClubFile) {
+    const struct {
+        std::string saison;
+        std::uint16_t verein;
+        std::string liga;
+        QString datei;
+    } faelle[] = {
+        {"1999/00", 5, "Andere Liga", QStringLiteral("ALT.BMP")},  // the first record has no crest
+        {"2000/01", 5, "Andere Liga", QStringLiteral("NEU.BMP")},
+        {"2005/06", 6, "Andere Liga", QStringLiteral("IMMER.BMP")},
+        {"1999/00", 6, "Verbunden", QStringLiteral("IMMER.BMP")},   // a linked league reads its base's file
+        {"1999/00", 7, "Andere Liga", QString()},                    // a crest that is no plain file name
+        {"1999/00", 8, "Andere Liga", QString()},                    // an empty previous crest
+        {"1999/00", 9, "Andere Liga", QString()},
+        {"1999/00", 5, "Keine Liga", QString()},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(WappenDatei(f.saison, f.verein, f.liga), f.datei) << f.verein << " " << f.liga;
+        erwarteUnveraendert();
+    }
+}
+
+TEST_F(VereineAndererLiga, NameAndNumberInTheOtherLeague) {
+    EXPECT_EQ(VereinsNameInLiga(6, "Andere Liga"), QStringLiteral("Fortuna München"));
+    EXPECT_EQ(VereinsNameInLiga(6, "Verbunden"), QStringLiteral("Fortuna München"));
+    EXPECT_EQ(VereinsNameInLiga(1, "Andere Liga"), QString());
+    EXPECT_EQ(VereinsNummerInLiga(QStringLiteral("FC Wechsel"), "Andere Liga"), 5);
+    EXPECT_EQ(VereinsNummerInLiga(QStringLiteral("fc wechsel"), "Andere Liga"), 0);  // exact comparison
+    EXPECT_EQ(VereinsNummerInLiga(QStringLiteral("FC Wechsel"), "Keine Liga"), 0);
+    erwarteUnveraendert();
+}
+
+TEST_F(VereineAndererLiga, SearchInTheClubFileOfAGivenContextComparesAsciiUpperCase) {
+    WaehleLiga("Verbunden");
+    const TLigaControl verbunden = LigaControl;
+    WaehleLiga("Offene Liga");
+    LigaControl.Saison = "1999/00";
+    EXPECT_EQ(SucheVereinInLiga(QStringLiteral("fc WECHSEL"), verbunden), std::optional<std::uint16_t>(5));
+    EXPECT_EQ(SucheVereinInLiga(QStringLiteral("FORTUNA münchen"), verbunden), std::optional<std::uint16_t>(6));
+    // Umlauts keep their case.
+    EXPECT_EQ(SucheVereinInLiga(QStringLiteral("FORTUNA MÜNCHEN"), verbunden), std::nullopt);
+    EXPECT_EQ(SucheVereinInLiga(QString(), verbunden), std::nullopt);
+    erwarteUnveraendert();
+}
+
+}  // namespace
