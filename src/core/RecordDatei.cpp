@@ -1,6 +1,7 @@
 #include "core/RecordDatei.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,13 +20,18 @@ RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
     : pfad_(pfad), satzgroesse_(satzgroesse), datei_(pfad) {
     const QIODevice::OpenMode art = modus == Modus::Lesen ? QIODevice::ReadOnly : QIODevice::ReadWrite;
     if (!datei_.open(art)) fehler();
+    groesse_ = datei_.size();
 }
 
-qint64 RecordDatei::anzahl() const { return datei_.size() / satzgroesse_; }
+qint64 RecordDatei::anzahl() const { return groesse_ / satzgroesse_; }
+
+void RecordDatei::positioniere(qint64 position) {
+    if (datei_.pos() != position && !datei_.seek(position)) fehler();
+}
 
 bool RecordDatei::lese(qint64 nr, void* ziel) {
     if (nr < 0 || nr >= anzahl()) return false;
-    if (!datei_.seek(nr * satzgroesse_)) fehler();
+    positioniere(nr * satzgroesse_);
     const qint64 gelesen = datei_.read(static_cast<char*>(ziel), satzgroesse_);
     if (gelesen != satzgroesse_) fehler();
     return true;
@@ -33,13 +39,15 @@ bool RecordDatei::lese(qint64 nr, void* ziel) {
 
 void RecordDatei::schreibe(qint64 nr, const void* quelle) {
     if (nr < 0) throw IoFehler(pfad_, QStringLiteral("Ungültige Satznummer"));
-    if (!datei_.seek(nr * satzgroesse_)) fehler();
+    positioniere(nr * satzgroesse_);
     if (datei_.write(static_cast<const char*>(quelle), satzgroesse_) != satzgroesse_) fehler();
     if (!datei_.flush()) fehler();
+    groesse_ = std::max(groesse_, (nr + 1) * satzgroesse_);
 }
 
 void RecordDatei::kuerzen(qint64 saetze) {
     if (!datei_.resize(saetze * satzgroesse_)) fehler();
+    groesse_ = saetze * satzgroesse_;
 }
 
 void RecordDatei::fehler() const { throw IoFehler(pfad_, datei_.errorString()); }

@@ -52,9 +52,13 @@ public:
 private:
     [[noreturn]] void fehler() const;
 
+    // Moves to byte `position` unless the file is already there.
+    void positioniere(qint64 position);
+
     QString pfad_;
     qint64 satzgroesse_;
-    mutable QFile datei_;
+    qint64 groesse_ = 0;  // the file's size in bytes, kept up to date by every write
+    QFile datei_;
 };
 
 // Every complete record of the file at `pfad`; an empty list when the file does not exist.
