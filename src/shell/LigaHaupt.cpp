@@ -1,5 +1,7 @@
 #include "shell/LigaHaupt.h"
 
+#include "core/SaisonOeffnen.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -295,17 +297,7 @@ void TLigaHaupt::FuelleStatusZeile() {
 }
 
 void TLigaHaupt::SaisonSchliessen1Click() {
-    ClearLigaControl();
-    ClearMannschaften();
-    ClearSpieltage();
-    ClearStarttabelle();
-    ClearSaisonDaten();
-    ClearKader();
-    ClearSpielerPuffer();
-    ClearSpielIndex();
-    ClearSpielDetails();
-    Sportgericht.Leeren();
-    SpielplanZusatz.Leeren();
+    SchliesseSaison();
     PruefeDatenVerfuegbarkeit();
     MenueNachSaisonSchliessen(zustand_);
     wendeZustandAn();
