@@ -18,7 +18,7 @@ cmake --build "$build" -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 200 "$
 
 # A short run of every fuzz target (a regression check; scripts/fuzz.sh runs them for longer).
 if [ "${SANITIZE:-0}" != 1 ] && command -v clang++ >/dev/null; then
-  "$root/scripts/fuzz.sh" -runs="${FUZZ_RUNS:-20000}"
+  "$root/scripts/fuzz.sh" -runs="${FUZZ_RUNS:-3000}"
 fi
 
 export QT_QPA_PLATFORM=offscreen

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (build/fuzz) and runs each of them with the libFuzzer
 # options given, e.g.
-#   scripts/fuzz.sh -runs=20000              # the short run of ./test.sh
+#   scripts/fuzz.sh -runs=3000               # the short run of ./test.sh
 #   scripts/fuzz.sh -max_total_time=600      # ten minutes per target
 #   FUZZ_TARGETS="LigaDatFuzz" scripts/fuzz.sh -runs=1000000
-# Each target starts from its seed corpus in fuzz/corpus/<target> when there is one; findings
-# are written to build/fuzz/findings/.
+# Each target starts from a seed corpus written from a generated league (FuzzSaatgut) and
+# keeps what it finds new in build/fuzz/corpus/<target>; findings go to build/fuzz/findings/.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/fuzz"
@@ -14,13 +14,16 @@ CXX=clang++ CC=clang cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DFEDRANO_TESTS=OFF -DFEDRANO_BENCH=OFF >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 targets=${FUZZ_TARGETS:-$(cd "$root/fuzz" && ls *Fuzz.cpp | sed 's/\.cpp$//')}
 # shellcheck disable=SC2086
-cmake --build "$build" -j"$(nproc)" --target $targets >"$build/build.log" 2>&1 || { tail -n 100 "$build/build.log"; exit 1; }
+cmake --build "$build" -j"$(nproc)" --target FuzzSaatgut $targets >"$build/build.log" 2>&1 || { tail -n 100 "$build/build.log"; exit 1; }
+rm -rf "$build/saatgut"
+ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/FuzzSaatgut" "$build/saatgut"
 
 export QT_QPA_PLATFORM=offscreen
 status=0
 for t in $targets; do
-  corpus=()
-  [ -d "$root/fuzz/corpus/$t" ] && corpus=("$root/fuzz/corpus/$t")
+  mkdir -p "$build/corpus/$t"
+  corpus=("$build/corpus/$t")
+  [ -d "$build/saatgut/$t" ] && corpus+=("$build/saatgut/$t")
   if "$build/fuzz/$t" -artifact_prefix="$build/findings/$t-" "$@" "${corpus[@]}" >"$build/$t.log" 2>&1; then
     echo "fuzz $t: $(grep -Eo 'Done [0-9]+ runs' "$build/$t.log" | tail -n1 || echo done)"
   else

@@ -1,0 +1,61 @@
+// Writes the seed corpus of every fuzz target from a small generated league:
+//   FuzzSaatgut <directory>   makes <directory>/<target>/ with one or more seed inputs each.
+// The inputs have the form each target expects (some begin with a few control bytes).
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "support/TestLiga.h"
+
+namespace {
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibe(const QString& verzeichnis, const QString& ziel, const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(verzeichnis + "/" + ziel);
+    QFile f(verzeichnis + "/" + ziel + "/" + name);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: FuzzSaatgut <directory>\n");
+        return 2;
+    }
+    const QString ziel = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir tmp;
+    TestLiga::Optionen optionen;
+    optionen.saisons = 1;
+    optionen.vereine = 6;
+    optionen.ersteSaison = 2000;
+    optionen.spielerProVerein = 16;
+    optionen.schiedsrichter = 4;
+    const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), optionen);
+    const auto datei = [&](const char* name) { return lies(liga.datenPfad + QString::fromLatin1(name)); };
+
+    schreibe(ziel, "LigaDatFuzz", "liga", lies(liga.programmPfad + "LIGA.DAT"));
+    for (const char* name : {"2000-01C.001", "2000-01E.001", "Mannschaft.001"}) {
+        schreibe(ziel, "SaisonDateienFuzz", name, datei(name));
+    }
+    // Referee and coach files, after two bytes naming the person looked for.
+    for (const char* name : {"Schiedsrichter.001", "Trainer.001"}) {
+        schreibe(ziel, "PersonenDateienFuzz", name, QByteArray("\x01\x00", 2) + datei(name));
+    }
+    // Season files, after two bytes of a match number and one of a matchday.
+    const QByteArray spiel = QByteArray("\x01\x00\x01", 3);
+    for (const char* name : {"Spieler.001", "2000-01N.001", "2000-01I.001", "2000-01D.001"}) {
+        schreibe(ziel, "SaisonStatistikFuzz", name, spiel + datei(name));
+    }
+    schreibe(ziel, "SeitenspeicherFuzz", "2000-01F.001", datei("2000-01F.001"));
+    return 0;
+}
