@@ -18,7 +18,12 @@
 
 #include "core/LigaDat.h"
 #include "core/MannschaftDatei.h"
+#include "core/KaderDatei.h"
 #include "core/SaisonDateien.h"
+#include "core/TBonuspunkteClass.h"
+#include "core/TKaderEintrag.h"
+#include "core/TNationaleChampionClass.h"
+#include "core/TSportgerichtClass.h"
 #include "LigaTestdaten.h"
 #include "support/TestDateien.h"
 
@@ -106,8 +111,56 @@ TEST_F(UnterbrocheneSpeicherung, LeavesTheOldOrTheNewFileNeverNone) {
              SaisonDaten.AnzahlVereine = 20;
          },
          [] { SpeichereSaisonDaten(); }},
+        {"2003-04E.001", "2003-04E.TMP",
+         [] {
+             SaisonDaten.AnzahlSpieltage = 34;
+             ASSERT_EQ(LadeSpieltage("2003/04", "001", BasisPfad), 1);
+             Spieltage[1].Paarungen[1].HeimTore = 5;
+         },
+         [] { SpeichereSpieltage(); }},
+        {"2003-04N.001", "2003-04N.TMP",
+         [] {
+             LadeKader("2003/04", "001", BasisPfad);
+             Kader[2] = Kader[1];
+             Kader[2].SpielerNummer = 9;
+         },
+         [] { SpeichereKader(); }},
+        {"2003-04G.001", "2003-04G.TMP",
+         [] { Sportgericht.Oeffnen("2003/04", "001", BasisPfad); },
+         [] {
+             TUrteil u = TSportgericht::LeererEintrag();
+             u.Urteilsart = 1;
+             u.Spieltag = 9;
+             u.Verein1 = 2;
+             Sportgericht.Hinzufuegen(u);
+         }},
+        {"2003-04B.001", "2003-04B.TMP", [] {},
+         [] {
+             TBonuspunkte bonus("2003/04", "001", BasisPfad);
+             bonus.Hinzufuegen({.Spieltag = 4, .reserviert = 0, .SpielNummer = 30, .HeimVerein = 1,
+                                .GastVerein = 2, .BonusHeim = 3, .BonusGast = -2});
+         }},
+        {"Champion.001", "Champion.tmp", [] {},
+         [] {
+             TNationaleChampion champion("001", BasisPfad);
+             TChampionEintrag titel = champion.LeererEintrag();
+             titel.Titelart = 'M';
+             titel.Jahr = "1999";
+             titel.Verein = 1;
+             champion.Hinzufuegen(titel);
+         }},
     };
-    const QByteArray alt[] = {alterIndex, alteVereine, alteSaison};
+    const QByteArray altesUrteil = ByteBuilder(250).u8(0, 1).u8(1, 3).u16(2, 1).bytes();
+    const QByteArray alterBonus = ByteBuilder(10).u8(0, 1).u16(2, 1).u16(4, 1).u16(6, 2).u8(8, 1).bytes();
+    const QByteArray alterTitel = ByteBuilder(208).ch(0, 'S').ch(1, 'P').pstr(3, 4, "1990").u16(8, 1).bytes();
+    const QByteArray alt[] = {alterIndex,
+                              alteVereine,
+                              alteSaison,
+                              spieltagSatz(1, "01082003", {{1, 1, 2, 1, 0, "01082003", 1}}),
+                              ByteBuilder(70).ch(0, 'A').u16(2, 1).u16(4, 7).bytes(),
+                              altesUrteil,
+                              alterBonus,
+                              alterTitel};
 
     for (std::size_t s = 0; s < std::size(speicherungen); ++s) {
         const Speicherung& sp = speicherungen[s];
@@ -115,7 +168,8 @@ TEST_F(UnterbrocheneSpeicherung, LeavesTheOldOrTheNewFileNeverNone) {
         const QString tmpDatei = basis(QString::fromLatin1(sp.tmp));
         schreibeDateiBytes(ziel, alt[s]);
         sp.neuerStand();
-        sp.speichern();
+        const Ende erstesMal = speichereImKindprozess(sp.speichern, Haltepunkt::Keiner);
+        ASSERT_EQ(erstesMal, Ende::Gespeichert) << sp.datei;
         const QByteArray neu = leseDateiBytes(ziel);
         ASSERT_NE(neu, alt[s]) << sp.datei;
 
