@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/NamenVergleich.h"
+#include "core/PersonenLookups.h"
 #include "core/TKaderEintrag.h"
 #include "core/TSpieler.h"
 
@@ -84,7 +86,45 @@ void kaderInSpielerfolge(long long von, long long bis) {
 
 }  // namespace
 
+namespace {
+
+void sortiereNachAnzeigename() {
+    struct Eintrag {
+        QString name;
+        QString vorname;
+        TSpieler spieler;
+    };
+    std::vector<Eintrag> liste;
+    long long n = 0;
+    for (const TSpieler& s : SaisonSpieler) {
+        if (s.SpielerNummer != 0) ++n;
+    }
+    liste.reserve(static_cast<std::size_t>(n));
+    for (long long i = 1; i <= n; ++i) {
+        const TSpieler& s = SaisonSpieler[i];
+        liste.push_back({SpielerAnzeigeName(s, false, QStringLiteral("99999999")).left(50), s.Vorname.q(), s});
+    }
+    const auto kleiner = [](const Eintrag& a, const Eintrag& b) {
+        const int name = VergleicheNamen(a.name, b.name);
+        return name != 0 ? name < 0 : VergleicheNamen(a.vorname, b.vorname) < 0;
+    };
+    for (std::size_t i = 0; i + 1 < liste.size(); ++i) {
+        std::size_t gewaehlt = i;
+        for (std::size_t j = i + 1; j < liste.size(); ++j) {
+            if (kleiner(liste[j], liste[gewaehlt])) gewaehlt = j;
+        }
+        if (gewaehlt != i) std::swap(liste[i], liste[gewaehlt]);
+    }
+    for (std::size_t i = 0; i < liste.size(); ++i) SaisonSpieler[static_cast<long long>(i) + 1] = liste[i].spieler;
+}
+
+}  // namespace
+
 void SortiereSaisonSpieler(char modus) {
+    if (modus == 'N') {
+        sortiereNachAnzeigename();
+        return;
+    }
     if (modus != 'P') return;
     std::vector<TSpieler> liste;
     for (const TSpieler& s : SaisonSpieler) {
@@ -132,6 +172,13 @@ void SortiereKaderNachPosition(int von, int bis) {
         }
     }
     SortiereSaisonSpieler('P');
+    kaderInSpielerfolge(v, b);
+}
+
+void SortiereKaderNachName(int von, int bis) {
+    const auto [v, b] = imKader(von, bis);
+    if (v > b) return;
+    SortiereSaisonSpieler('N');
     kaderInSpielerfolge(v, b);
 }
 

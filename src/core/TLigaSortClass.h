@@ -8,7 +8,10 @@
 // Mode 'P': by position group (goalkeepers, defenders, midfielders, forwards, players without
 // position, then players with any other position letter), within a group by surname, then
 // first name, by character code. Players without surname or number are dropped and the rest
-// stand together from element 1 on. Any other mode leaves the season players as they are.
+// stand together from element 1 on.
+// Mode 'N': elements 1 to n (n = the number of elements with a player number) by display
+// name (the latest name, cut to 50 characters), equal names by first name, both compared with
+// VergleicheNamen. Any other mode leaves the season players as they are.
 void SortiereSaisonSpieler(char modus);
 
 // Squad entries `von` to `bis` (1-based, both included) by club number ascending (quicksort;
@@ -17,6 +20,9 @@ void SortiereSaisonSpieler(char modus);
 void SortiereKaderNachVerein(int von, int bis);
 // By shirt number ascending.
 void SortiereKaderNachRueckennummer(int von, int bis);
+// In the order of SaisonSpieler sorted by mode 'N'. Every entry of the range stays in it, as
+// with SortiereKaderNachPosition.
+void SortiereKaderNachName(int von, int bis);
 // In the order of SaisonSpieler sorted by mode 'P', after the squad's positions have been
 // copied into the season players. Every entry of the range stays in it: entries of players
 // missing among the season players follow the sorted ones in their former order.

@@ -206,3 +206,32 @@ TEST(SortiereKader, PositionOrderTakesTheSquadPositionsAndKeepsEveryEntryOfTheRa
 }
 
 }  // namespace
+
+namespace {
+
+// Mode 'N' sorts by the latest display name, umlauts as their base letters and without
+// regard to case, equal names by first name; a squad range follows that order.
+TEST(SortiereSaisonSpieler, ByDisplayNameAlsoUnderALaterNameAndTheSquadFollows) {
+    ladeSaisonSpieler({
+        {1, 'S', "Zorc", "Michael"}, {2, 'T', "meier", "Bernd"}, {3, 'M', "\xD6zil", "Mesut"},
+        {4, 'A', "Meier", "Anton"},  {5, 'A', "Abel", "Kurt"},
+    });
+    SaisonSpieler[5].NeuerName = "Otto";  // Abel is called Otto from 2001 on
+    SaisonSpieler[5].NeuerNameAb = "20010101";
+    SortiereSaisonSpieler('N');
+    // Meier Anton, meier Bernd, Otto (formerly Abel), Özil, Zorc.
+    EXPECT_EQ(saisonSpielerNummern(), (std::vector<int>{4, 2, 5, 3, 1}));
+
+    ClearKader();
+    const std::uint16_t folge[] = {1, 2, 3, 4, 5};
+    for (int i = 0; i < 5; ++i) {
+        Kader[i + 1].KaderStatus = 'A';
+        Kader[i + 1].SpielerNummer = folge[i];
+    }
+    SortiereKaderNachName(1, 5);
+    std::vector<int> kader;
+    for (int i = 1; i <= 5; ++i) kader.push_back(Kader[i].SpielerNummer);
+    EXPECT_EQ(kader, (std::vector<int>{4, 2, 5, 3, 1}));
+}
+
+}  // namespace
