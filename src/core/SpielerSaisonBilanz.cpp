@@ -1,0 +1,127 @@
+#include "core/SpielerSaisonBilanz.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "core/DatumRoutinen.h"
+#include "core/SpielDetailDatei.h"
+#include "core/StatistikZaehler.h"
+#include "core/TKaderEintrag.h"
+#include "core/TSaisonDaten.h"
+#include "core/TSpielDetails.h"
+
+using namespace statistik;
+
+namespace {
+
+struct TVereinsSpiel {
+    QString datum;  // "JJJJMMTT"
+    std::uint16_t spielnummer;
+};
+
+QString sortierDatum(const PString<8>& datum) {
+    const QString tag = datum.q().trimmed();
+    return DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"), tag);
+}
+
+// The club's matches of the season in date order: on each matchday the first match of the
+// club, dated by the match, or by its matchday when the match has no date of its own.
+std::vector<TVereinsSpiel> spieleDesVereins(std::uint16_t verein) {
+    std::vector<TVereinsSpiel> spiele;
+    if (verein == 0) return spiele;
+    const int spieltage = std::min<int>(SaisonDaten.AnzahlSpieltage, static_cast<int>(Spieltage.groesse));
+    const int proSpieltag = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
+    for (int tag = 1; tag <= spieltage; ++tag) {
+        const TSpieltag& spieltag = Spieltage[tag];
+        for (int k = 1; k <= proSpieltag; ++k) {
+            const TSpielpaarung& p = spieltag.Paarungen[k];
+            if (p.HeimVerein != verein && p.GastVerein != verein) continue;
+            const PString<8>& datum = p.Datum.q().trimmed().isEmpty() ? spieltag.Datum : p.Datum;
+            spiele.push_back({sortierDatum(datum), p.Spielnummer});
+            break;
+        }
+    }
+    std::stable_sort(spiele.begin(), spiele.end(),
+                     [](const TVereinsSpiel& a, const TVereinsSpiel& b) { return a.datum < b.datum; });
+    return spiele;
+}
+
+void startwerte(std::span<TSpielerKartenbilanz> spieler, std::uint16_t verein) {
+    for (TSpielerKartenbilanz& b : spieler) {
+        b.GelbeKarten = 0;
+        b.RoteKarten = 0;
+        b.GelbRoteKarten = 0;
+        b.Zeitstrafen = 0;
+        if (b.SpielerNummer == 0) continue;
+        for (const TKaderEintrag& k : Kader) {
+            if (k.SpielerNummer != b.SpielerNummer || k.VereinsNummer == verein || k.KaderStatus == 'A') continue;
+            b.GelbeKarten = gezaehlt(b.GelbeKarten, Richtung::Plus, k.LigaZaehler.GelbeKarten);
+            b.GelbRoteKarten = gezaehlt(b.GelbRoteKarten, Richtung::Plus, k.LigaZaehler.GelbRoteKarten);
+            b.RoteKarten = gezaehlt(b.RoteKarten, Richtung::Plus, k.LigaZaehler.RoteKarten);
+        }
+    }
+}
+
+// Raises the listed player's count of the card kind; returns the new count, or nothing for a
+// player who is not listed or a card kind that is not counted.
+std::optional<std::uint16_t> zaehleKarte(std::span<TSpielerKartenbilanz> spieler, const TSpielEreignis& e) {
+    std::optional<std::uint16_t> stand;
+    for (TSpielerKartenbilanz& b : spieler) {
+        if (b.SpielerNummer != e.SpielerNummer) continue;
+        switch (e.Art) {
+            case 1: stand = b.RoteKarten = gezaehlt(b.RoteKarten, Richtung::Plus); break;
+            case 2: stand = b.GelbRoteKarten = gezaehlt(b.GelbRoteKarten, Richtung::Plus); break;
+            case 3: stand = b.GelbeKarten = gezaehlt(b.GelbeKarten, Richtung::Plus); break;
+            case 4: stand = b.Zeitstrafen = gezaehlt(b.Zeitstrafen, Richtung::Plus); break;
+            default: break;
+        }
+    }
+    return stand;
+}
+
+// Loads the details of the match into the cleared detail groups; false when it has none.
+bool ladeSpiel(std::uint16_t spielnummer, int& position, DetailAnzahlen& anzahlen, DetailSatznummern& nummern) {
+    ClearSpielDetails();
+    anzahlen.fill(0);
+    nummern.fill(0);
+    position = 0;
+    if (spielnummer == 0 || !SucheSpielIndex(spielnummer, position)) return false;
+    LadeSpielDetails(anzahlen, nummern);
+    return true;
+}
+
+}  // namespace
+
+void SpielerSaisonBilanz(std::span<TSpielerKartenbilanz> spieler, bool schreiben, const QString& datum,
+                         std::uint16_t spielnummer, std::uint16_t verein) {
+    startwerte(spieler, verein);
+    DetailAnzahlen anzahlen{};
+    DetailSatznummern nummern{};
+    int position = 0;
+    for (const TVereinsSpiel& spiel : spieleDesVereins(verein)) {
+        if (!(spiel.datum < datum)) break;
+        if (!ladeSpiel(spiel.spielnummer, position, anzahlen, nummern)) continue;
+        bool geaendert = false;
+        fuerJedesEreignis(VerwarnungsSatz, [&](TSpielEreignis& e) {
+            if (e.VereinsNummer != verein) return;
+            const std::optional<std::uint16_t> stand = zaehleKarte(spieler, e);
+            if (!stand) return;
+            const auto laufend = static_cast<std::uint8_t>(std::min<std::uint16_t>(*stand, 255));
+            if (e.LaufendeZahl == laufend) return;
+            e.LaufendeZahl = laufend;
+            geaendert = true;
+        });
+        if (schreiben && geaendert) {
+            // Only running counts changed: the chain is written back record for record as loaded.
+            anzahlen[8] = static_cast<std::uint8_t>(anzahlen[9]);
+            SpeichereSpielDetails(anzahlen, nummern);
+            SchreibeSpielIndex(position);
+        }
+    }
+    if (!ladeSpiel(spielnummer, position, anzahlen, nummern)) {
+        ClearSpielIndex();
+        SpielIndex.IndexStatus = 'A';
+        SpielIndex.Spielnummer = spielnummer;
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The running count of each caution: every caution event of a match carries how many cards of
+// its kind the player has had in the season up to and including it.
+
+#include <QString>
+#include <cstdint>
+#include <span>
+
+// One player's cards of each kind in the season so far.
+struct TSpielerKartenbilanz {
+    std::uint16_t SpielerNummer;
+    std::uint16_t GelbeKarten;
+    std::uint16_t RoteKarten;
+    std::uint16_t GelbRoteKarten;
+    std::uint16_t Zeitstrafen;
+};
+
+// Counts the cards of the listed players up to the match on `datum` ("JJJJMMTT") of club
+// `verein`: each player starts from the yellow, yellow-red and red cards of league matches of
+// his squad entries of the season at other clubs that are no longer active (status not "A"),
+// and no time penalties. Then the club's matches of the season (the first match of the club on
+// each matchday, dated by the match or else by its matchday) that lie before `datum` are
+// walked in date order; each caution event of the club for a listed player raises his count
+// of its card kind (1 red, 2 yellow-red, 3 yellow, 4 time penalty) and takes the new count as
+// its running count. With `schreiben` every walked match whose running counts changed is
+// written back (detail chain and index record). Finally the details of match `spielnummer`
+// are loaded again, or, when it has none, SpielIndex is started with status "A" and that
+// match number and the detail groups stay empty.
+void SpielerSaisonBilanz(std::span<TSpielerKartenbilanz> spieler, bool schreiben, const QString& datum,
+                         std::uint16_t spielnummer, std::uint16_t verein);

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SaisonTestVerzeichnis.h"
+#include "SpielDetailBau.h"
+#include "core/KaderStatistik.h"
+
+namespace {
+
+using bau::Zaehler;
+
+struct Eintrag {
+    char status;
+    std::uint16_t verein;
+    std::uint16_t spieler;
+    Zaehler liga;
+    Zaehler relegation;
+};
+
+class KaderStatistikTest : public SaisonTestVerzeichnis {
+protected:
+    void SetUp() override {
+        SaisonTestVerzeichnis::SetUp();
+        SaisonDaten.AuswechslungenProSpiel = 3;
+        ClearKader();
+        bau::leereDetails();
+    }
+
+    void setzeKader(const std::vector<Eintrag>& eintraege) {
+        long long i = 0;
+        for (const Eintrag& e : eintraege) {
+            Kader[++i] = satzAus<TKaderEintrag>(bau::kaderSatz(e.status, e.verein, e.spieler, e.liga, e.relegation));
+        }
+    }
+
+    // The entry of the player at the club, as bytes; empty when there is none.
+    QByteArray eintragVon(std::uint16_t verein, std::uint16_t spieler) const {
+        for (const TKaderEintrag& k : Kader) {
+            if (k.VereinsNummer == verein && k.SpielerNummer == spieler) return bytesVon(k);
+        }
+        return {};
+    }
+
+    // Home club 7 against away club 9, with every kind of detail that the squad counters see.
+    static void spielDetails() {
+        bau::aufstellung(1, 7, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 14});
+        bau::aufstellung(2, 9, {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31});
+        bau::wechsel(1, 1, 7, 2, 12);
+        bau::wechsel(1, 2, 7, 12, 15);
+        bau::wechsel(1, 4, 7, 4, 13);  // beyond the season's three substitutions
+        bau::wechsel(2, 1, 9, 22, 32);
+        bau::ereignis(1, 1, 'T', 7, 1, 3);
+        bau::ereignis(1, 2, 'T', 7, 1, 1);
+        bau::ereignis(1, 3, 'T', 7, 2, 99);
+        bau::ereignis(1, 4, 'T', 9, 21, 6);
+        bau::ereignis(2, 1, 'V', 7, 1, 3);
+        bau::ereignis(2, 2, 'V', 7, 2, 2);
+        bau::ereignis(2, 3, 'V', 9, 21, 1);
+        bau::ereignis(2, 4, 'V', 9, 22, 4);
+        bau::fehlelfmeter(1, 9, 21);
+        bau::fehlelfmeter(3, 7, 3);
+    }
+};
+
+// Counter order: games, off, on, goals, own goals, penalty goals, missed, yellow, yellow-red, red.
+const Zaehler vorher{4, 1, 0, 2, 0, 0, 0, 1, 0, 0};
+
+TEST_F(KaderStatistikTest, PlusCountsEveryDetailOfTheClubsAndMinusTakesItBack) {
+    setzeKader({{'A', 9, 21, vorher, vorher},
+                {'A', 7, 1, vorher, vorher},
+                {'A', 7, 2, {}, {}},
+                {'T', 7, 3, {}, {}},
+                {'A', 9, 22, {}, {}},
+                {'A', 5, 1, vorher, {}},
+                {'A', 7, 12, {}, {}},
+                {'A', 7, 13, {}, {}},
+                {'A', 7, 15, {}, {}},
+                {'A', 9, 32, {}, {}}});
+    spielDetails();
+    std::map<std::pair<int, int>, QByteArray> anfang;
+    for (const TKaderEintrag& k : Kader) anfang[{k.VereinsNummer, k.SpielerNummer}] = bytesVon(k);
+
+    AktualisiereKaderStatistik("PLUS", 1, 7, 9);
+
+    const struct {
+        std::uint16_t verein, spieler;
+        char status;
+        Zaehler liga, relegation;
+    } erwartet[] = {
+        {7, 1, 'A', {5, 1, 0, 4, 0, 1, 0, 2, 0, 0}, vorher},  // penalty and shot, yellow
+        {7, 2, 'A', {1, 1, 0, 0, 1, 0, 0, 0, 1, 0}, {}},      // off for 12, own goal, yellow-red
+        {7, 3, 'T', {1, 0, 0, 0, 0, 0, 1, 0, 0, 0}, {}},      // a left player keeps his entry's counters
+        {7, 12, 'A', {1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {}},     // came on and went off again
+        {7, 13, 'A', {}, {}},                                 // fourth substitution is not in use
+        {7, 15, 'A', {1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, {}},
+        {9, 21, 'A', {5, 1, 0, 3, 0, 0, 1, 1, 0, 1}, vorher},  // header, missed penalty, red card
+        {9, 22, 'A', {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {}},      // a time penalty counts nothing
+        {9, 32, 'A', {1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, {}},
+        {5, 1, 'A', vorher, {}},                               // same player at another club
+    };
+    for (const auto& e : erwartet) {
+        SCOPED_TRACE(testing::Message() << "club " << e.verein << " player " << e.spieler);
+        EXPECT_EQ(eintragVon(e.verein, e.spieler), bau::kaderSatz(e.status, e.verein, e.spieler, e.liga, e.relegation));
+    }
+
+    AktualisiereKaderStatistik("MINUS", 1, 7, 9);
+    for (const TKaderEintrag& k : Kader) {
+        if (k.KaderStatus == ' ') continue;
+        EXPECT_EQ(bytesVon(k), (anfang[{k.VereinsNummer, k.SpielerNummer}]))
+            << "club " << k.VereinsNummer << " player " << k.SpielerNummer;
+    }
+}
+
+TEST_F(KaderStatistikTest, ModeTextAndCounterGroupChooseWhatChanges) {
+    const Zaehler einSpiel{1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const struct {
+        const char* modus;
+        int gruppe;
+        Zaehler liga, relegation;
+    } faelle[] = {
+        {"PLUS", 1, einSpiel, {}},
+        {"PLUS", 2, {}, einSpiel},
+        {"MINUS", 1, {}, {}},  // nothing below 0
+        {"plus", 1, {}, {}},
+        {"", 2, {}, {}},
+        {"PLUS", 3, {}, {}},
+        {"PLUS", 0, {}, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.modus) + " group " + std::to_string(f.gruppe));
+        ClearKader();
+        setzeKader({{'A', 7, 1, {}, {}}});
+        bau::aufstellung(1, 7, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        AktualisiereKaderStatistik(f.modus, f.gruppe, 7, 9);
+        EXPECT_EQ(eintragVon(7, 1), bau::kaderSatz('A', 7, 1, f.liga, f.relegation));
+    }
+}
+
+TEST_F(KaderStatistikTest, ClubZeroAndClubsWithoutEntriesChangeNothing) {
+    setzeKader({{'A', 7, 1, {}, {}}, {'A', 9, 21, {}, {}}});
+    spielDetails();
+    AktualisiereKaderStatistik("PLUS", 1, 0, 4);
+    EXPECT_EQ(eintragVon(7, 1), bau::kaderSatz('A', 7, 1));
+    EXPECT_EQ(eintragVon(9, 21), bau::kaderSatz('A', 9, 21));
+}
+
+TEST_F(KaderStatistikTest, SortsTheUsedEntriesByClubAlsoWhenItCountsNothing) {
+    setzeKader({{'A', 9, 21, {}, {}}, {'D', 3, 40, {}, {}}, {'A', 7, 1, {}, {}}, {'G', 5, 30, {}, {}}});
+    AktualisiereKaderStatistik("PLUS", 0, 7, 9);
+    std::vector<std::uint16_t> vereine;
+    for (long long i = 1; i <= 4; ++i) vereine.push_back(Kader[i].VereinsNummer);
+    EXPECT_EQ(vereine, (std::vector<std::uint16_t>{3, 5, 7, 9}));
+    EXPECT_EQ(Kader[5].KaderStatus, ' ');
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "SaisonTestVerzeichnis.h"
+#include "SpielDetailBau.h"
+#include "core/LigaRoutinen.h"
+#include "core/SpielDetailDatei.h"
+#include "core/SpielerSaisonBilanz.h"
+
+namespace {
+
+std::uint16_t wort(const QByteArray& b, qsizetype off) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[off]) | (static_cast<unsigned char>(b[off + 1]) << 8));
+}
+
+// (club, player, card kind, running count) of every caution event of a match, read from the
+// bytes of the detail index (12-byte records: match number +2, first detail record +10) and
+// of the detail file (54-byte records: kind +0, events from +2 of 10 bytes with club +0,
+// player +4, kind +6 and running count +8, next record +52).
+using Karte = std::tuple<int, int, int, int>;
+std::vector<Karte> gespeicherteKarten(const QByteArray& index, const QByteArray& details, std::uint16_t spiel) {
+    std::vector<Karte> karten;
+    for (qsizetype off = 0; off + 12 <= index.size(); off += 12) {
+        if (index[off] != 'A' || wort(index, off + 2) != spiel) continue;
+        for (std::uint16_t r = wort(index, off + 10); r != 0; r = wort(details, r * 54 + 52)) {
+            const qsizetype satz = r * 54;
+            if (details[satz] != 'V') continue;
+            for (qsizetype e = satz + 2; e < satz + 52; e += 10) {
+                if (wort(details, e + 4) == 0) continue;
+                karten.emplace_back(wort(details, e), wort(details, e + 4), static_cast<unsigned char>(details[e + 6]),
+                                    static_cast<unsigned char>(details[e + 8]));
+            }
+        }
+    }
+    return karten;
+}
+
+class SpielerSaisonBilanzTest : public SaisonTestVerzeichnis {
+protected:
+    void SetUp() override {
+        SaisonTestVerzeichnis::SetUp();
+        SaisonDaten.AnzahlSpieltage = 4;
+        SaisonDaten.SpieleProSpieltag = 2;
+        ClearSpieltage();
+        ClearKader();
+        // Club 7 plays match 1 on 7 August, match 3 on its matchday's date (14 August), match 5
+        // brought forward to 2 August and match 7 on 28 August.
+        spieltag(1, "07082003", {{1, 7, 9, "07082003"}, {2, 3, 4, "07082003"}});
+        spieltag(2, "14082003", {{3, 9, 7, ""}, {4, 3, 4, ""}});
+        spieltag(3, "21082003", {{5, 7, 3, "02082003"}, {6, 9, 4, "21082003"}});
+        spieltag(4, "28082003", {{7, 4, 7, "28082003"}, {8, 9, 3, "28082003"}});
+
+        speichereSpiel(1, [] {
+            bau::ereignis(1, 1, 'V', 7, 1, 3);
+            bau::ereignis(1, 2, 'V', 7, 2, 1);
+            bau::ereignis(1, 3, 'V', 9, 1, 3, 9);  // the other club's player 1
+        });
+        speichereSpiel(3, [] {
+            bau::ereignis(1, 1, 'T', 7, 1, 1, 0);
+            bau::ereignis(2, 1, 'V', 7, 1, 3);
+        });
+        speichereSpiel(5, [] {
+            bau::ereignis(1, 1, 'V', 7, 1, 2);
+            bau::ereignis(1, 2, 'V', 7, 1, 4);
+            bau::ereignis(1, 3, 'V', 7, 3, 3);  // not among the listed players
+        });
+        speichereSpiel(7, [] { bau::ereignis(1, 1, 'V', 7, 1, 3); });
+
+        // Player 1's cards at clubs he has left count from the start; active entries do not.
+        Kader[1] = satzAus<TKaderEintrag>(bau::kaderSatz('A', 7, 1, {0, 0, 0, 0, 0, 0, 0, 5, 0, 0}));
+        Kader[2] = satzAus<TKaderEintrag>(bau::kaderSatz('T', 4, 1, {0, 0, 0, 0, 0, 0, 0, 2, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 6, 0, 0}));
+        Kader[3] = satzAus<TKaderEintrag>(bau::kaderSatz('A', 3, 1, {0, 0, 0, 0, 0, 0, 0, 7, 0, 0}));
+        Kader[4] = satzAus<TKaderEintrag>(bau::kaderSatz('G', 5, 1, {0, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    }
+
+    struct Spiel {
+        std::uint16_t nummer, heim, gast;
+        const char* datum;
+    };
+    static void spieltag(int tag, const char* datum, const std::vector<Spiel>& spiele) {
+        Spieltage[tag].Spieltagnummer = static_cast<std::uint8_t>(tag);
+        Spieltage[tag].Datum.set(datum);
+        for (std::size_t k = 0; k < spiele.size(); ++k) {
+            TSpielpaarung& p = Spieltage[tag].Paarungen[static_cast<long long>(k + 1)];
+            p.Spielnummer = spiele[k].nummer;
+            p.HeimVerein = spiele[k].heim;
+            p.GastVerein = spiele[k].gast;
+            p.Datum.set(spiele[k].datum);
+        }
+    }
+
+    template <typename F>
+    static void speichereSpiel(std::uint16_t nummer, F details) {
+        bau::leereDetails();
+        details();
+        SpielIndex.IndexStatus = 'A';
+        SpielIndex.Spielnummer = nummer;
+        DetailAnzahlen anzahlen{};
+        ZaehleSpielDetails(anzahlen);
+        DetailSatznummern satznummern{};
+        SpeichereSpielDetails(anzahlen, satznummern);
+        int position = 0;
+        SchreibeSpielIndex(position);
+    }
+
+    std::vector<Karte> karten(std::uint16_t spiel) const {
+        return gespeicherteKarten(leseDateiBytes(daten(QStringLiteral("2003-04I.017"))),
+                                  leseDateiBytes(daten(QStringLiteral("2003-04D.017"))), spiel);
+    }
+
+    static std::vector<std::uint16_t> zahlen(const TSpielerKartenbilanz& b) {
+        return {b.SpielerNummer, b.GelbeKarten, b.RoteKarten, b.GelbRoteKarten, b.Zeitstrafen};
+    }
+};
+
+TEST_F(SpielerSaisonBilanzTest, CountsCardsOfEarlierMatchesInDateOrderAndRenumbersThem) {
+    std::vector<TSpielerKartenbilanz> spieler{{1, 99, 99, 99, 99}, {2, 0, 0, 0, 0}};
+    SpielerSaisonBilanz(spieler, true, QStringLiteral("20030828"), 7, 7);
+
+    EXPECT_EQ(zahlen(spieler[0]), (std::vector<std::uint16_t>{1, 5, 1, 1, 1}));
+    EXPECT_EQ(zahlen(spieler[1]), (std::vector<std::uint16_t>{2, 0, 1, 0, 0}));
+    EXPECT_EQ(karten(5), (std::vector<Karte>{{7, 1, 2, 1}, {7, 1, 4, 1}, {7, 3, 3, 0}}));
+    EXPECT_EQ(karten(1), (std::vector<Karte>{{7, 1, 3, 4}, {7, 2, 1, 1}, {9, 1, 3, 9}}));
+    EXPECT_EQ(karten(3), (std::vector<Karte>{{7, 1, 3, 5}}));
+    EXPECT_EQ(karten(7), (std::vector<Karte>{{7, 1, 3, 0}})) << "the match on the date itself keeps its counts";
+
+    // The given match is loaded again.
+    EXPECT_EQ(SpielIndex.Spielnummer, 7);
+    EXPECT_EQ(Ereignisse[1].Ereignis.Eintrag[1].SpielerNummer, 1);
+}
+
+TEST_F(SpielerSaisonBilanzTest, WithoutWriteFlagOnlyCounts) {
+    const QByteArray details = leseDateiBytes(daten(QStringLiteral("2003-04D.017")));
+    const QByteArray index = leseDateiBytes(daten(QStringLiteral("2003-04I.017")));
+    std::vector<TSpielerKartenbilanz> spieler{{1, 0, 0, 0, 0}};
+    SpielerSaisonBilanz(spieler, false, QStringLiteral("20030810"), 3, 7);
+
+    EXPECT_EQ(zahlen(spieler[0]), (std::vector<std::uint16_t>{1, 4, 1, 1, 1}));
+    EXPECT_EQ(leseDateiBytes(daten(QStringLiteral("2003-04D.017"))), details);
+    EXPECT_EQ(leseDateiBytes(daten(QStringLiteral("2003-04I.017"))), index);
+}
+
+TEST_F(SpielerSaisonBilanzTest, AMatchWithoutDetailsIsStartedAfresh) {
+    std::vector<TSpielerKartenbilanz> spieler{{1, 0, 0, 0, 0}};
+    SpielerSaisonBilanz(spieler, false, QStringLiteral("20030801"), 8, 9);
+    EXPECT_EQ(zahlen(spieler[0]), (std::vector<std::uint16_t>{1, 3, 1, 0, 0}));
+    EXPECT_EQ(SpielIndex.IndexStatus, 'A');
+    EXPECT_EQ(SpielIndex.Spielnummer, 8);
+    EXPECT_EQ(SpielIndex.ErsterDetailsatz, 0);
+    EXPECT_EQ(Ereignisse[1].Detailart, ' ');
+}
+
+}  // namespace
