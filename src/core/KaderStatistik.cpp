@@ -75,7 +75,8 @@ void verschosseneElfmeter(TKaderZaehler& z, std::uint16_t verein, std::uint16_t 
 
 }  // namespace
 
-void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein) {
+void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein,
+                                std::uint16_t gastVerein) {
     const int n = static_cast<int>(std::count_if(Kader.begin(), Kader.end(), belegt));
     SortiereKaderNachVerein(1, n);
     if (gruppe != 1 && gruppe != 2) return;

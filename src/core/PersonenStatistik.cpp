@@ -65,7 +65,8 @@ void AktualisiereSpielerStatistik(std::string_view modus, std::uint16_t verein, 
     if (richtung == Richtung::Keine) return;
     for (const TDetailDatensatz& satz : Aufstellungen) {
         if (satz.Detailart != 'A' || satz.Aufstellung.VereinsNummer != verein) continue;
-        for (const std::uint16_t nummer : satz.Aufstellung.SpielerNummern) aendereSpieler(spieler, nummer, false, richtung);
+        for (const std::uint16_t nummer : satz.Aufstellung.SpielerNummern)
+            aendereSpieler(spieler, nummer, false, richtung);
     }
     for (const TDetailDatensatz& satz : Auswechslungen) {
         const TAuswechslungDaten& w = satz.Auswechslung;

@@ -23,9 +23,7 @@ inline Richtung plusOderMinus(std::string_view modus) {
 }
 
 // "PLUS" adds, any other text subtracts.
-inline Richtung plusSonstMinus(std::string_view modus) {
-    return modus == "PLUS" ? Richtung::Plus : Richtung::Minus;
-}
+inline Richtung plusSonstMinus(std::string_view modus) { return modus == "PLUS" ? Richtung::Plus : Richtung::Minus; }
 
 // The counter changed by `betrag` in the direction, kept between 0 and the largest value of
 // its type: a subtraction from a counter that holds less leaves 0, an addition never wraps.

@@ -99,7 +99,7 @@ TEST_F(KaderStatistikTest, PlusCountsEveryDetailOfTheClubsAndMinusTakesItBack) {
         {9, 21, 'A', {5, 1, 0, 3, 0, 0, 1, 1, 0, 1}, vorher},  // header, missed penalty, red card
         {9, 22, 'A', {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {}},      // a time penalty counts nothing
         {9, 32, 'A', {1, 0, 1, 0, 0, 0, 0, 0, 0, 0}, {}},
-        {5, 1, 'A', vorher, {}},                               // same player at another club
+        {5, 1, 'A', vorher, {}},  // same player at another club
     };
     for (const auto& e : erwartet) {
         SCOPED_TRACE(testing::Message() << "club " << e.verein << " player " << e.spieler);
@@ -121,13 +121,8 @@ TEST_F(KaderStatistikTest, ModeTextAndCounterGroupChooseWhatChanges) {
         int gruppe;
         Zaehler liga, relegation;
     } faelle[] = {
-        {"PLUS", 1, einSpiel, {}},
-        {"PLUS", 2, {}, einSpiel},
-        {"MINUS", 1, {}, {}},  // nothing below 0
-        {"plus", 1, {}, {}},
-        {"", 2, {}, {}},
-        {"PLUS", 3, {}, {}},
-        {"PLUS", 0, {}, {}},
+        {"PLUS", 1, einSpiel, {}}, {"PLUS", 2, {}, einSpiel}, {"MINUS", 1, {}, {}},  // nothing below 0
+        {"plus", 1, {}, {}},       {"", 2, {}, {}},           {"PLUS", 3, {}, {}},  {"PLUS", 0, {}, {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.modus) + " group " + std::to_string(f.gruppe));

@@ -1,6 +1,6 @@
-#include <QFile>
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <string>
 #include <vector>
 
@@ -79,7 +79,8 @@ struct SchiriDatei {
 std::vector<TSchiedsrichter> listeAus(const QByteArray& datei) {
     std::vector<TSchiedsrichter> liste(1);
     nullen(liste[0]);
-    for (qsizetype off = 0; off < datei.size(); off += 500) liste.push_back(satzAus<TSchiedsrichter>(datei.mid(off, 500)));
+    for (qsizetype off = 0; off < datei.size(); off += 500)
+        liste.push_back(satzAus<TSchiedsrichter>(datei.mid(off, 500)));
     return liste;
 }
 
@@ -106,7 +107,12 @@ TEST_F(PersonenStatistikTest, RefereeTeamAppearancesCardsPenaltiesAndSeasons) {
 
     AktualisiereSchiedsrichterEinsatz("PLUS", liste, 5, true);
     SchiriDatei plus = vorher;
-    plus.r1 = {.einsaetze = 4, .gelb = 12, .gelbRot = 1, .rot = 1, .elfmeter = 2, .ersteSaison = "2001",
+    plus.r1 = {.einsaetze = 4,
+               .gelb = 12,
+               .gelbRot = 1,
+               .rot = 1,
+               .elfmeter = 2,
+               .ersteSaison = "2001",
                .letzteSaison = "2004"};
     plus.r2.ersteAssistent = "2003";  // a later season was added first
     plus.r2.assistent = 1;
@@ -129,36 +135,41 @@ TEST_F(PersonenStatistikTest, RefereeSeasonsOfTwoYearAndCalendarYearSeasons) {
         const char* erste;
         const char* letzte;
     } faelle[] = {
-        {"2003/04", "2003", "2004"},
-        {"1991/92", "1991", "1992"},
-        {"1999/00", "1999", "2000"},
-        {"2004", "2004", "2004"},  // the year itself, not "20"
+        {"2003/04", "2003", "2004"}, {"1991/92", "1991", "1992"},
+        {"1999/00", "1999", "2000"}, {"2004", "2004", "2004"},  // the year itself, not "20"
         {"1936", "1936", "1936"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.saison);
         SaisonDaten.Saison.set(f.saison);
         bau::schiedsrichter(1, 2, 0, 0);
-        std::vector<TSchiedsrichter> liste = listeAus(bau::schiedsrichterSatz(1, 1, "Eins", {}) +
-                                                      bau::schiedsrichterSatz(2, 2, "Zwei", {}));
+        std::vector<TSchiedsrichter> liste =
+            listeAus(bau::schiedsrichterSatz(1, 1, "Eins", {}) + bau::schiedsrichterSatz(2, 2, "Zwei", {}));
         AktualisiereSchiedsrichterEinsatz("PLUS", liste, 2, false);
-        EXPECT_EQ(bytesVon(liste[1]), bau::schiedsrichterSatz(1, 1, "Eins", {.einsaetze = 1, .ersteSaison = f.erste,
-                                                                              .letzteSaison = f.letzte}));
-        EXPECT_EQ(bytesVon(liste[2]), bau::schiedsrichterSatz(2, 2, "Zwei", {.assistent = 1, .ersteAssistent = f.erste,
-                                                                              .letzteAssistent = f.letzte}));
+        EXPECT_EQ(
+            bytesVon(liste[1]),
+            bau::schiedsrichterSatz(1, 1, "Eins", {.einsaetze = 1, .ersteSaison = f.erste, .letzteSaison = f.letzte}));
+        EXPECT_EQ(bytesVon(liste[2]),
+                  bau::schiedsrichterSatz(2, 2, "Zwei",
+                                          {.assistent = 1, .ersteAssistent = f.erste, .letzteAssistent = f.letzte}));
     }
     EXPECT_FALSE(QFile::exists(schiriDatei())) << "nothing written without the write flag";
 }
 
 TEST_F(PersonenStatistikTest, SubtractingTheMatchNeverTakesRefereeCountersBelowZero) {
-    const QByteArray vorher =
-        bau::schiedsrichterSatz(1, 1, "Eins", {.einsaetze = 1, .gelb = 1, .gelbRot = 0, .rot = 3, .elfmeter = 1,
-                                               .ersteSaison = "2003", .letzteSaison = "2004"});
+    const QByteArray vorher = bau::schiedsrichterSatz(1, 1, "Eins",
+                                                      {.einsaetze = 1,
+                                                       .gelb = 1,
+                                                       .gelbRot = 0,
+                                                       .rot = 3,
+                                                       .elfmeter = 1,
+                                                       .ersteSaison = "2003",
+                                                       .letzteSaison = "2004"});
     schiriSpiel();
     std::vector<TSchiedsrichter> liste = listeAus(vorher);
     AktualisiereSchiedsrichterEinsatz("", liste, 1, false);
-    EXPECT_EQ(bytesVon(liste[1]), bau::schiedsrichterSatz(1, 1, "Eins", {.rot = 2, .ersteSaison = "2003",
-                                                                          .letzteSaison = "2004"}));
+    EXPECT_EQ(bytesVon(liste[1]),
+              bau::schiedsrichterSatz(1, 1, "Eins", {.rot = 2, .ersteSaison = "2003", .letzteSaison = "2004"}));
 }
 
 TEST_F(PersonenStatistikTest, RefereeCardsAddAndSubtractWholeAmountsDownToZero) {
@@ -168,12 +179,13 @@ TEST_F(PersonenStatistikTest, RefereeCardsAddAndSubtractWholeAmountsDownToZero) 
     std::vector<TSchiedsrichter> liste = listeAus(leseDateiBytes(schiriDatei()));
 
     AktualisiereSchiedsrichterKarten("MINUS", liste, 2, 2, 1, 3);
-    EXPECT_EQ(leseDateiBytes(schiriDatei()), bau::schiedsrichterSatz(1, 1, "Eins", {.rot = 3}) +
-                                                 bau::schiedsrichterSatz(2, 2, "Zwei", {.gelb = 9}));
+    EXPECT_EQ(leseDateiBytes(schiriDatei()),
+              bau::schiedsrichterSatz(1, 1, "Eins", {.rot = 3}) + bau::schiedsrichterSatz(2, 2, "Zwei", {.gelb = 9}));
 
     AktualisiereSchiedsrichterKarten("PLUS", liste, 2, 2, 1, 3);
-    EXPECT_EQ(leseDateiBytes(schiriDatei()), bau::schiedsrichterSatz(1, 1, "Eins", {.gelb = 3, .gelbRot = 1, .rot = 5}) +
-                                                 bau::schiedsrichterSatz(2, 2, "Zwei", {.gelb = 9}));
+    EXPECT_EQ(leseDateiBytes(schiriDatei()),
+              bau::schiedsrichterSatz(1, 1, "Eins", {.gelb = 3, .gelbRot = 1, .rot = 5}) +
+                  bau::schiedsrichterSatz(2, 2, "Zwei", {.gelb = 9}));
 }
 
 // Coaches
@@ -241,11 +253,11 @@ TEST(TrainerStationAmDatum, PaddedStartsAndEndsAndOpenStations) {
     TTrainerStationen s;
     nullen(s);
     const std::pair<const char*, const char*> stationen[] = {
-        {"", "2010"},            // a slot without start covers nothing
-        {"1998", "1999"},        // whole years
-        {"200001", "200006"},    // whole months
-        {"20010715", ""},        // open
-        {"1998", "1998"},        // overlaps the second; the first one found wins
+        {"", "2010"},          // a slot without start covers nothing
+        {"1998", "1999"},      // whole years
+        {"200001", "200006"},  // whole months
+        {"20010715", ""},      // open
+        {"1998", "1998"},      // overlaps the second; the first one found wins
     };
     for (std::size_t i = 0; i < std::size(stationen); ++i) {
         s.Stationen[static_cast<long long>(i + 1)].Beginn.set(stationen[i].first);

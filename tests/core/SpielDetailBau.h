@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "core/TSpielDetails.h"
 #include "support/ByteBuilder.h"
@@ -132,6 +134,34 @@ inline QByteArray torschuetzenSatz(char status, std::uint8_t spieltag, std::uint
     ByteBuilder b(10);
     b.ch(0, status).u8(1, spieltag).u16(2, spiel).u16(4, spieler).u16(6, verein).u8(8, tore).u8(9, reserviert);
     return b.bytes();
+}
+
+inline std::uint16_t wort(const QByteArray& b, qsizetype off) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[off]) |
+                                      (static_cast<unsigned char>(b[off + 1]) << 8));
+}
+
+// (club, player, card kind, running count) of every caution event of a match, read from the
+// bytes of the detail index (12-byte records: match number +2, first detail record +10) and
+// of the detail file (54-byte records: kind +0, events from +2 of 10 bytes with club +0,
+// player +4, kind +6 and running count +8, next record +52).
+using Karte = std::tuple<int, int, int, int>;
+inline std::vector<Karte> gespeicherteKarten(const QByteArray& index, const QByteArray& details, std::uint16_t spiel) {
+    std::vector<Karte> karten;
+    for (qsizetype off = 0; off + 12 <= index.size(); off += 12) {
+        if (index[off] != 'A' || wort(index, off + 2) != spiel) continue;
+        int schritte = 0;
+        for (std::uint16_t r = wort(index, off + 10); r != 0 && ++schritte <= 66; r = wort(details, r * 54 + 52)) {
+            const qsizetype satz = r * 54;
+            if (details[satz] != 'V') continue;
+            for (qsizetype e = satz + 2; e < satz + 52; e += 10) {
+                if (wort(details, e + 4) == 0) continue;
+                karten.emplace_back(wort(details, e), wort(details, e + 4), static_cast<unsigned char>(details[e + 6]),
+                                    static_cast<unsigned char>(details[e + 8]));
+            }
+        }
+    }
+    return karten;
 }
 
 }  // namespace bau

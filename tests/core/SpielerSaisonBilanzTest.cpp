@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <tuple>
 #include <vector>
 
 #include "SaisonTestVerzeichnis.h"
@@ -12,31 +10,7 @@
 
 namespace {
 
-std::uint16_t wort(const QByteArray& b, qsizetype off) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[off]) | (static_cast<unsigned char>(b[off + 1]) << 8));
-}
-
-// (club, player, card kind, running count) of every caution event of a match, read from the
-// bytes of the detail index (12-byte records: match number +2, first detail record +10) and
-// of the detail file (54-byte records: kind +0, events from +2 of 10 bytes with club +0,
-// player +4, kind +6 and running count +8, next record +52).
-using Karte = std::tuple<int, int, int, int>;
-std::vector<Karte> gespeicherteKarten(const QByteArray& index, const QByteArray& details, std::uint16_t spiel) {
-    std::vector<Karte> karten;
-    for (qsizetype off = 0; off + 12 <= index.size(); off += 12) {
-        if (index[off] != 'A' || wort(index, off + 2) != spiel) continue;
-        for (std::uint16_t r = wort(index, off + 10); r != 0; r = wort(details, r * 54 + 52)) {
-            const qsizetype satz = r * 54;
-            if (details[satz] != 'V') continue;
-            for (qsizetype e = satz + 2; e < satz + 52; e += 10) {
-                if (wort(details, e + 4) == 0) continue;
-                karten.emplace_back(wort(details, e), wort(details, e + 4), static_cast<unsigned char>(details[e + 6]),
-                                    static_cast<unsigned char>(details[e + 8]));
-            }
-        }
-    }
-    return karten;
-}
+using bau::Karte;
 
 class SpielerSaisonBilanzTest : public SaisonTestVerzeichnis {
 protected:
@@ -71,7 +45,8 @@ protected:
 
         // Player 1's cards at clubs he has left count from the start; active entries do not.
         Kader[1] = satzAus<TKaderEintrag>(bau::kaderSatz('A', 7, 1, {0, 0, 0, 0, 0, 0, 0, 5, 0, 0}));
-        Kader[2] = satzAus<TKaderEintrag>(bau::kaderSatz('T', 4, 1, {0, 0, 0, 0, 0, 0, 0, 2, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 6, 0, 0}));
+        Kader[2] = satzAus<TKaderEintrag>(
+            bau::kaderSatz('T', 4, 1, {0, 0, 0, 0, 0, 0, 0, 2, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 6, 0, 0}));
         Kader[3] = satzAus<TKaderEintrag>(bau::kaderSatz('A', 3, 1, {0, 0, 0, 0, 0, 0, 0, 7, 0, 0}));
         Kader[4] = satzAus<TKaderEintrag>(bau::kaderSatz('G', 5, 1, {0, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
     }
@@ -107,8 +82,8 @@ protected:
     }
 
     std::vector<Karte> karten(std::uint16_t spiel) const {
-        return gespeicherteKarten(leseDateiBytes(daten(QStringLiteral("2003-04I.017"))),
-                                  leseDateiBytes(daten(QStringLiteral("2003-04D.017"))), spiel);
+        return bau::gespeicherteKarten(leseDateiBytes(daten(QStringLiteral("2003-04I.017"))),
+                                       leseDateiBytes(daten(QStringLiteral("2003-04D.017"))), spiel);
     }
 
     static std::vector<std::uint16_t> zahlen(const TSpielerKartenbilanz& b) {

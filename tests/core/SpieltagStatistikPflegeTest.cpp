@@ -1,6 +1,6 @@
-#include <QFile>
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <string>
 #include <vector>
 
@@ -38,9 +38,9 @@ TEST_F(SpieltagStatistikPflegeTest, GoalKindsCountInEveryStatisticOfTheMatch) {
         bool tor;  // a goal of the scorer (squad, career, scorer record)
         std::uint8_t elfmeter, freistoss, kopfball, eigentor;
     } faelle[] = {
-        {1, true, 0, 0, 0, 0},  {2, true, 0, 0, 0, 0},  {3, true, 1, 0, 0, 0},  {4, true, 1, 0, 0, 0},
-        {5, true, 0, 1, 0, 0},  {6, true, 0, 0, 1, 0},  {7, true, 1, 0, 0, 0},  {8, true, 0, 0, 0, 0},
-        {9, true, 0, 0, 0, 0},  {10, true, 0, 0, 0, 0}, {11, true, 0, 0, 0, 0}, {12, true, 0, 0, 0, 0},
+        {1, true, 0, 0, 0, 0},  {2, true, 0, 0, 0, 0},  {3, true, 1, 0, 0, 0},   {4, true, 1, 0, 0, 0},
+        {5, true, 0, 1, 0, 0},  {6, true, 0, 0, 1, 0},  {7, true, 1, 0, 0, 0},   {8, true, 0, 0, 0, 0},
+        {9, true, 0, 0, 0, 0},  {10, true, 0, 0, 0, 0}, {11, true, 0, 0, 0, 0},  {12, true, 0, 0, 0, 0},
         {13, true, 0, 0, 0, 0}, {14, true, 0, 1, 0, 0}, {99, false, 0, 0, 0, 1},
     };
     for (const auto& f : faelle) {
@@ -63,9 +63,11 @@ TEST_F(SpieltagStatistikPflegeTest, GoalKindsCountInEveryStatisticOfTheMatch) {
         const std::uint8_t tore = f.tor ? 1 : 0;
         EXPECT_EQ(bytesVon(Kader[1]), bau::kaderSatz('A', 7, 1, {0, 0, 0, tore, f.eigentor, f.elfmeter, 0, 0, 0, 0}));
         EXPECT_EQ(leseDateiBytes(stamm(QStringLiteral("Spieler.017"))), bau::spielerSatz(1, "Alt", 10, 3 + tore));
-        EXPECT_EQ(leseDateiBytes(statistikDatei()),
-                  bau::spieltagSatz(3, {.zuschauer = 1234, .elfmeter = f.elfmeter, .eigentore = f.eigentor,
-                                        .kopfball = f.kopfball, .freistoss = f.freistoss}));
+        EXPECT_EQ(leseDateiBytes(statistikDatei()), bau::spieltagSatz(3, {.zuschauer = 1234,
+                                                                          .elfmeter = f.elfmeter,
+                                                                          .eigentore = f.eigentor,
+                                                                          .kopfball = f.kopfball,
+                                                                          .freistoss = f.freistoss}));
         if (f.tor) {
             EXPECT_EQ(leseDateiBytes(torDatei()), bau::torschuetzenSatz('A', 3, 17, 1, 7, 1));
         } else {
@@ -76,8 +78,8 @@ TEST_F(SpieltagStatistikPflegeTest, GoalKindsCountInEveryStatisticOfTheMatch) {
 
 TEST_F(SpieltagStatistikPflegeTest, MatchIsAddedToItsMatchdayAndSubtractedWithoutGoingBelowZero) {
     const QByteArray tag2 = bau::spieltagSatz(2, {.zuschauer = 90000, .gelb = 8}, 'A', '\x5A');
-    const QByteArray tag5 = bau::spieltagSatz(5, {.zuschauer = 100, .gelb = 1, .rot = 2, .elfmeter = 1,
-                                                  .verschossen = 0, .kopfball = 3}, 'A', '\x5A');
+    const QByteArray tag5 = bau::spieltagSatz(
+        5, {.zuschauer = 100, .gelb = 1, .rot = 2, .elfmeter = 1, .verschossen = 0, .kopfball = 3}, 'A', '\x5A');
     const QByteArray tag7 = bau::spieltagSatz(7, {.zuschauer = 5}, 'A', '\x5A');
     schreibeDateiBytes(statistikDatei(), tag2 + tag5 + tag7);
 
@@ -93,8 +95,9 @@ TEST_F(SpieltagStatistikPflegeTest, MatchIsAddedToItsMatchdayAndSubtractedWithou
     bau::fehlelfmeter(2, 7, 8);
 
     AktualisiereSpieltagStatistik("PLUS", 5);
-    const QByteArray plus = bau::spieltagSatz(5, {.zuschauer = 5100, .gelb = 4, .gelbRot = 1, .rot = 2,
-                                                  .elfmeter = 2, .verschossen = 2, .kopfball = 3}, 'A', '\x5A');
+    const QByteArray plus = bau::spieltagSatz(
+        5, {.zuschauer = 5100, .gelb = 4, .gelbRot = 1, .rot = 2, .elfmeter = 2, .verschossen = 2, .kopfball = 3}, 'A',
+        '\x5A');
     EXPECT_EQ(leseDateiBytes(statistikDatei()), tag2 + plus + tag7);
 
     AktualisiereSpieltagStatistik("MINUS", 5);
@@ -113,7 +116,8 @@ TEST_F(SpieltagStatistikPflegeTest, MatchdayWithoutRecordGetsANewOne) {
     AktualisiereSpieltagStatistik("PLUS", 9);
     AktualisiereSpieltagStatistik("MINUS", 4);
     EXPECT_EQ(leseDateiBytes(statistikDatei()), bau::spieltagSatz(2, {.zuschauer = 1}, 'A', '\x5A') +
-                                                   bau::spieltagSatz(9, {.zuschauer = 300}) + bau::spieltagSatz(4, {}));
+                                                    bau::spieltagSatz(9, {.zuschauer = 300}) +
+                                                    bau::spieltagSatz(4, {}));
 }
 
 TEST_F(SpieltagStatistikPflegeTest, ClubCautionsOnTheCardCountersOfTheirMatchday) {
@@ -166,11 +170,13 @@ TEST_F(TorschuetzenTest, SavingAgainReusesTheMatchRecordsAndDeletingEmptiesThem)
 
     AktualisiereTorschuetzen(4, 17, "Insert", true);
     const QByteArray geleert = bau::torschuetzenSatz('D', 0, 0, 0, 0, 0, 0x55);
-    EXPECT_EQ(leseDateiBytes(torDatei()), fremd1 + geleert + fremd2 + bau::torschuetzenSatz('A', 4, 17, 21, 9, 2, 0x55) +
+    EXPECT_EQ(leseDateiBytes(torDatei()), fremd1 + geleert + fremd2 +
+                                              bau::torschuetzenSatz('A', 4, 17, 21, 9, 2, 0x55) +
                                               bau::torschuetzenSatz('A', 4, 17, 5, 7, 1));
 
     AktualisiereTorschuetzen(4, 17, "Delete", true);
-    EXPECT_EQ(leseDateiBytes(torDatei()), fremd1 + geleert + fremd2 + geleert + bau::torschuetzenSatz('D', 0, 0, 0, 0, 0));
+    EXPECT_EQ(leseDateiBytes(torDatei()),
+              fremd1 + geleert + fremd2 + geleert + bau::torschuetzenSatz('D', 0, 0, 0, 0, 0));
 }
 
 TEST_F(TorschuetzenTest, DetailsWithoutGoalsTakeBackTheStoredScorers) {
@@ -201,7 +207,8 @@ TEST_F(TorschuetzenTest, AMatchKeepsAtMostFiftyScorers) {
     }
     AktualisiereTorschuetzen(4, 17, "Insert", true);
     QByteArray erwartet;
-    for (std::uint16_t spieler = 1; spieler <= 50; ++spieler) erwartet += bau::torschuetzenSatz('A', 4, 17, spieler, 7, 1);
+    for (std::uint16_t spieler = 1; spieler <= 50; ++spieler)
+        erwartet += bau::torschuetzenSatz('A', 4, 17, spieler, 7, 1);
     EXPECT_EQ(leseDateiBytes(torDatei()), erwartet);
 }
 

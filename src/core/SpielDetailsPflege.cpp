@@ -1,0 +1,248 @@
+#include "core/SpielDetailsPflege.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/Bytes.h"
+#include "core/DatumRoutinen.h"
+#include "core/KaderDatei.h"
+#include "core/KaderStatistik.h"
+#include "core/LigaRoutinen.h"
+#include "core/PersonenStatistik.h"
+#include "core/SchiedsrichterDatei.h"
+#include "core/SpielDetailDatei.h"
+#include "core/SpielerDatei.h"
+#include "core/SpielerSaisonBilanz.h"
+#include "core/SpieltagStatistikPflege.h"
+#include "core/StatistikZaehler.h"
+#include "core/TKaderEintrag.h"
+#include "core/TSpieler.h"
+
+using namespace statistik;
+
+namespace {
+
+// League matches count in the first counter group of the squad entries.
+constexpr int LigaGruppe = 1;
+
+// The players of the club's squad entries that are not removed, each once, as the player file
+// holds them (players deleted there are left out). The season players are used for reading
+// and given back as they were.
+std::vector<TSpieler> spielerDesVereins(std::uint16_t verein) {
+    std::vector<std::uint16_t> nummern;
+    for (const TKaderEintrag& k : Kader) {
+        const bool entfernt = k.KaderStatus == 'D' || k.KaderStatus == ' ' || k.KaderStatus == '\0';
+        if (verein == 0 || k.VereinsNummer != verein || entfernt || k.SpielerNummer == 0) continue;
+        if (std::find(nummern.begin(), nummern.end(), k.SpielerNummer) == nummern.end()) {
+            nummern.push_back(k.SpielerNummer);
+        }
+    }
+    std::vector<TSpieler> spieler;
+    if (nummern.empty()) return spieler;
+
+    using Liste = Arr1<TSpieler, MaxSaisonSpieler>;
+    struct SaisonSpielerZurueck {
+        std::unique_ptr<Liste> kopie = std::make_unique<Liste>(SaisonSpieler);
+        ~SaisonSpielerZurueck() { SaisonSpieler = *kopie; }
+    } zurueck;
+    ClearSaisonSpieler();
+    for (std::size_t i = 0; i < nummern.size() && i < MaxSaisonSpieler; ++i) {
+        SaisonSpieler[static_cast<long long>(i + 1)].SpielerNummer = nummern[i];
+    }
+    LadeSaisonSpieler();
+    for (const TSpieler& s : SaisonSpieler) {
+        if (s.SpielerNummer != 0) spieler.push_back(s);
+    }
+    return spieler;
+}
+
+// The records of the referee team of the loaded match: referee, assistants and fourth official
+// in that order, each with his continuation records, from element 1. A referee who holds two
+// roles is taken once, so that writing the list back cannot overwrite one role's counts with
+// an older copy.
+std::vector<TSchiedsrichter> schiedsrichterDesSpiels() {
+    std::vector<TSchiedsrichter> liste(1);
+    nullen(liste[0]);
+    const TSchiedsrichterDaten& team = SpielSchiedsrichter.Schiedsrichter;
+    for (const std::uint16_t nummer :
+         {team.Schiedsrichter, team.Assistent1, team.Assistent2, team.VierterOffizieller}) {
+        if (nummer == 0) continue;
+        std::vector<TSchiedsrichter> gefunden(2);
+        for (TSchiedsrichter& s : gefunden) nullen(s);
+        gefunden[0].SchiedsrichterNummer = nummer;
+        std::uint16_t anzahl = 0;
+        SchiedsrichterAbfrage(QString(), "SearchNummer", anzahl, gefunden);
+        for (std::size_t i = 1; i <= anzahl && i < gefunden.size(); ++i) {
+            const bool bekannt = std::any_of(liste.begin() + 1, liste.end(), [&](const TSchiedsrichter& s) {
+                return s.Satznummer == gefunden[i].Satznummer;
+            });
+            if (!bekannt) liste.push_back(gefunden[i]);
+        }
+    }
+    return liste;
+}
+
+char ergebnisBuchstabe(const QString& kennung, qsizetype stelle) {
+    return stelle < kennung.size() ? kennung.at(stelle).toLatin1() : ' ';
+}
+
+// The referee, squad, player and coach statistics of the loaded match, in the editor's order.
+void buchePersonen(std::string_view modus, const TDetailSpiel& spiel, std::vector<TSpieler>& heim,
+                   std::vector<TSpieler>& gast) {
+    const QString kennung = SpielBilanzKennung(spiel.HeimVerein, spiel.GastVerein);
+    std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
+    AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, schiedsrichter.size() - 1, true);
+    AktualisiereKaderStatistik(modus, LigaGruppe, spiel.HeimVerein, spiel.GastVerein);
+    AktualisiereSpielerStatistik(modus, spiel.HeimVerein, heim);
+    AktualisiereSpielerStatistik(modus, spiel.GastVerein, gast);
+    AktualisiereTrainerStatistik(modus, spiel.Datum, ergebnisBuchstabe(kennung, 0), SpielTrainer.Trainer.HeimTrainer);
+    AktualisiereTrainerStatistik(modus, spiel.Datum, ergebnisBuchstabe(kennung, 1), SpielTrainer.Trainer.GastTrainer);
+}
+
+// Adds the players of the club's caution events of the loaded match to the list, each once.
+void sammleVerwarnte(std::uint16_t verein, std::vector<TSpielerKartenbilanz>& spieler) {
+    fuerJedesEreignis(VerwarnungsSatz, [&](const TSpielEreignis& e) {
+        if (e.VereinsNummer != verein) return;
+        const bool bekannt = std::any_of(spieler.begin(), spieler.end(), [&](const TSpielerKartenbilanz& b) {
+            return b.SpielerNummer == e.SpielerNummer;
+        });
+        if (!bekannt) spieler.push_back({e.SpielerNummer, 0, 0, 0, 0});
+    });
+}
+
+// Renumbers the running caution counts of each club's matches before the match.
+void nummeriereVerwarnungen(const TDetailSpiel& spiel, std::array<std::vector<TSpielerKartenbilanz>, 2>& spieler) {
+    const QString datum =
+        DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TT.MM.JJJJ"), spiel.Datum.trimmed());
+    const std::array<std::uint16_t, 2> vereine{spiel.HeimVerein, spiel.GastVerein};
+    for (std::size_t seite = 0; seite < 2; ++seite) {
+        if (!spieler[seite].empty())
+            SpielerSaisonBilanz(spieler[seite], true, datum, spiel.Spielnummer, vereine[seite]);
+    }
+}
+
+// The counts of the groups to write. The referee team record is always written (with its
+// kind letter), also for a team of a fourth official alone.
+DetailAnzahlen anzahlenZumSpeichern() {
+    SpielSchiedsrichter.Detailart = 'S';
+    DetailAnzahlen anzahlen{};
+    ZaehleSpielDetails(anzahlen);
+    anzahlen[5] = 1;
+    anzahlen[8] = static_cast<std::uint8_t>(anzahlen[0] + anzahlen[1] + anzahlen[2] + anzahlen[3] + anzahlen[4] +
+                                            anzahlen[5] + anzahlen[7]);
+    return anzahlen;
+}
+
+// Loads the stored details of the match into the cleared detail groups; false when it has
+// none (SpielIndex is then cleared).
+bool ladeGespeicherteDetails(std::uint16_t spielnummer, int& position, DetailAnzahlen& anzahlen,
+                             DetailSatznummern& nummern) {
+    ClearSpielDetails();
+    position = 0;
+    if (!SucheSpielIndex(spielnummer, position)) {
+        ClearSpielIndex();
+        return false;
+    }
+    LadeSpielDetails(anzahlen, nummern);
+    return true;
+}
+
+}  // namespace
+
+TSpielDetailGruppen GeladeneSpielDetails() {
+    return {Aufstellungen,        Auswechslungen,      Ereignisse,  BemerkungsZeilen,
+            VerschosseneElfmeter, SpielSchiedsrichter, SpielTrainer};
+}
+
+void SetzeSpielDetails(const TSpielDetailGruppen& details) {
+    Aufstellungen = details.Aufstellungen;
+    Auswechslungen = details.Auswechslungen;
+    Ereignisse = details.Ereignisse;
+    BemerkungsZeilen = details.BemerkungsZeilen;
+    VerschosseneElfmeter = details.VerschosseneElfmeter;
+    SpielSchiedsrichter = details.SpielSchiedsrichter;
+    SpielTrainer = details.SpielTrainer;
+}
+
+bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDetailGruppen& details,
+                                       std::int32_t zuschauer) {
+    const TSpielDetailGruppen vorher = GeladeneSpielDetails();
+    SetzeSpielDetails(details);
+    DetailAnzahlen anzahlen = anzahlenZumSpeichern();
+    if (!DetailAnzahlenZulaessig(anzahlen)) {
+        SetzeSpielDetails(vorher);
+        return false;
+    }
+    const TSpielDetailGruppen neu = GeladeneSpielDetails();
+
+    std::vector<TSpieler> heim = spielerDesVereins(spiel.HeimVerein);
+    std::vector<TSpieler> gast = spielerDesVereins(spiel.GastVerein);
+    std::array<std::vector<TSpielerKartenbilanz>, 2> verwarnte;
+
+    int position = 0;
+    DetailAnzahlen alt{};
+    DetailSatznummern nummern{};
+    if (ladeGespeicherteDetails(spiel.Spielnummer, position, alt, nummern)) {
+        sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);
+        sammleVerwarnte(spiel.GastVerein, verwarnte[1]);
+        buchePersonen("MINUS", spiel, heim, gast);
+        AktualisiereSpieltagStatistik("MINUS", spiel.Spieltag);
+    }
+
+    SetzeSpielDetails(neu);
+    SpielIndex.IndexStatus = 'A';
+    SpielIndex.Spielnummer = spiel.Spielnummer;
+    SpielIndex.Zuschauer = zuschauer;
+    anzahlen[9] = alt[9];
+    SpeichereSpielDetails(anzahlen, nummern);
+
+    // What is added is what the chain now holds, so that a later subtraction takes off the same.
+    ClearSpielDetails();
+    DetailAnzahlen gespeichert{};
+    DetailSatznummern gespeicherteNummern{};
+    LadeSpielDetails(gespeichert, gespeicherteNummern);
+    buchePersonen("PLUS", spiel, heim, gast);
+    SpeichereKader();
+    AktualisiereSpieltagStatistik("PLUS", spiel.Spieltag);
+    AktualisiereTorschuetzen(spiel.Spieltag, spiel.Spielnummer, "Insert", true);
+    SchreibeSpielIndex(position);
+
+    sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);
+    sammleVerwarnte(spiel.GastVerein, verwarnte[1]);
+    nummeriereVerwarnungen(spiel, verwarnte);
+    return true;
+}
+
+bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
+    int position = 0;
+    DetailAnzahlen anzahlen{};
+    DetailSatznummern nummern{};
+    if (!ladeGespeicherteDetails(spiel.Spielnummer, position, anzahlen, nummern)) return false;
+
+    std::vector<TSpieler> heim = spielerDesVereins(spiel.HeimVerein);
+    std::vector<TSpieler> gast = spielerDesVereins(spiel.GastVerein);
+    const QString kennung = SpielBilanzKennung(spiel.HeimVerein, spiel.GastVerein);
+    std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
+    AktualisiereSchiedsrichterEinsatz("MINUS", schiedsrichter, schiedsrichter.size() - 1, true);
+    AktualisiereKaderStatistik("MINUS", LigaGruppe, spiel.HeimVerein, spiel.GastVerein);
+    AktualisiereSpielerStatistik("MINUS", spiel.HeimVerein, heim);
+    AktualisiereSpielerStatistik("MINUS", spiel.GastVerein, gast);
+    AktualisiereSpieltagStatistik("MINUS", spiel.Spieltag);
+    SpeichereKader();
+    AktualisiereTrainerStatistik("MINUS", spiel.Datum, ergebnisBuchstabe(kennung, 0), SpielTrainer.Trainer.HeimTrainer);
+    AktualisiereTrainerStatistik("MINUS", spiel.Datum, ergebnisBuchstabe(kennung, 1), SpielTrainer.Trainer.GastTrainer);
+
+    std::array<std::vector<TSpielerKartenbilanz>, 2> verwarnte;
+    sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);
+    sammleVerwarnte(spiel.GastVerein, verwarnte[1]);
+    LoescheSpielDetails(position, nummern);
+    nummeriereVerwarnungen(spiel, verwarnte);
+
+    ClearSpielIndex();
+    ClearSpielDetails();
+    AktualisiereTorschuetzen(spiel.Spieltag, spiel.Spielnummer, "Delete", true);
+    return true;
+}

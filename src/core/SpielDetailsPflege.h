@@ -1,0 +1,59 @@
+#pragma once
+// Saving and deleting the details of a league match of the open season together with every
+// statistic derived from them: the referee, squad, player, coach and matchday statistics lose
+// the stored details and gain the new ones, the scorer records are rewritten and the running
+// caution counts of the clubs' earlier matches renumbered. The match-detail editor collects
+// its input and calls these; they show no message.
+
+#include <QString>
+#include <cstdint>
+
+#include "core/Arr1.h"
+#include "core/TSpielDetails.h"
+
+// The detail groups of one match as values, in the layout of the global groups: each group
+// filled from its first element.
+struct TSpielDetailGruppen {
+    Arr1<TDetailDatensatz, 2> Aufstellungen;
+    Arr1<TDetailDatensatz, 2> Auswechslungen;
+    Arr1<TDetailDatensatz, 15> Ereignisse;
+    Arr1<TDetailDatensatz, 53> BemerkungsZeilen;
+    TDetailDatensatz VerschosseneElfmeter;
+    TDetailDatensatz SpielSchiedsrichter;
+    TDetailDatensatz SpielTrainer;
+};
+
+// A copy of the global detail groups.
+TSpielDetailGruppen GeladeneSpielDetails();
+// The global detail groups become the given ones.
+void SetzeSpielDetails(const TSpielDetailGruppen& details);
+
+// The match: its matchday, number and clubs in the open season, and its date as the editor
+// shows it ("TT.MM.JJJJ", may be empty), which dates the coaches' stations and, as "JJJJMMTT",
+// divides the clubs' earlier matches from the later ones.
+struct TDetailSpiel {
+    std::uint8_t Spieltag = 0;
+    std::uint16_t Spielnummer = 0;
+    std::uint16_t HeimVerein = 0;
+    std::uint16_t GastVerein = 0;
+    QString Datum;
+};
+
+// Saves `details` and `zuschauer` as the match's details. Refused with false, and nothing
+// changed, when the details do not fit one detail chain. Otherwise, in this order: the stored
+// details (if any) are subtracted from the referee, squad (league counters), player, coach and
+// matchday statistics; the new chain is written over the old one; the details as now stored
+// are added to the same statistics; the squad file, the matchday statistics record, the
+// scorer records and the index record are written; the running caution counts of both clubs'
+// earlier matches are renumbered for every player with a caution of that club in the old or
+// the new details. Afterwards SpielIndex and the detail groups hold the match as stored.
+// Input/output errors reach the caller as IoFehler; the steps done stay done.
+bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDetailGruppen& details,
+                                       std::int32_t zuschauer);
+
+// Deletes the stored details of the match after subtracting them from the same statistics,
+// frees its chain and index record, renumbers the running caution counts of the clubs' earlier
+// matches for the players of the removed cautions, and marks its scorer records deleted.
+// False, and nothing changed, when the match has no stored details. Afterwards SpielIndex and
+// the detail groups are cleared.
+bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel);

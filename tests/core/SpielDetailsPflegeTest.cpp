@@ -1,0 +1,576 @@
+// Saving and deleting match details with the statistics upkeep, on a generated season: the
+// derived statistics built match by match through the saving sequence must agree with every
+// other way of reaching the same details.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "SaisonTestVerzeichnis.h"
+#include "SpielDetailBau.h"
+#include "core/Datenverfuegbarkeit.h"
+#include "core/DatumRoutinen.h"
+#include "core/KaderDatei.h"
+#include "core/KaderStatistik.h"
+#include "core/LigaRoutinen.h"
+#include "core/PersonenStatistik.h"
+#include "core/Programmpfade.h"
+#include "core/SaisonOeffnen.h"
+#include "core/SpielDetailDatei.h"
+#include "core/SpielDetailsPflege.h"
+#include "core/SpielerSaisonBilanz.h"
+#include "core/SpieltagStatistikPflege.h"
+#include "core/TKaderEintrag.h"
+#include "core/TLiga.h"
+#include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
+#include "support/TestDateien.h"
+#include "support/TestLiga.h"
+
+namespace {
+
+// The files the upkeep keeps, and the match files.
+struct Dateien {
+    QByteArray kader, spieler, schiedsrichter, trainer, statistik, torschuetzen, index, details;
+};
+
+QByteArray leseFallsDa(const QString& pfad) { return QFile::exists(pfad) ? leseDateiBytes(pfad) : QByteArray(); }
+
+std::vector<QByteArray> saetze(const QByteArray& datei, qsizetype groesse) {
+    std::vector<QByteArray> liste;
+    for (qsizetype off = 0; off + groesse <= datei.size(); off += groesse) liste.push_back(datei.mid(off, groesse));
+    return liste;
+}
+
+QByteArray zusammen(const std::vector<QByteArray>& liste) {
+    QByteArray b;
+    for (const QByteArray& s : liste) b += s;
+    return b;
+}
+
+// The squad file in club and player order: the order of a club's entries is not kept by the
+// sort that the upkeep does on the squad.
+QByteArray kaderNachSpieler(const QByteArray& datei) {
+    std::vector<QByteArray> liste = saetze(datei, 70);
+    std::stable_sort(liste.begin(), liste.end(), [](const QByteArray& a, const QByteArray& b) {
+        return std::pair(bau::wort(a, 2), bau::wort(a, 4)) < std::pair(bau::wort(b, 2), bau::wort(b, 4));
+    });
+    return zusammen(liste);
+}
+
+// The valid scorer records ("A"), in byte order.
+QByteArray gueltigeTorschuetzen(const QByteArray& datei) {
+    std::vector<QByteArray> liste;
+    for (const QByteArray& s : saetze(datei, 10)) {
+        if (s[0] == 'A') liste.push_back(s);
+    }
+    std::sort(liste.begin(), liste.end());
+    return zusammen(liste);
+}
+
+// Empty when equal, else where the bytes first differ (short enough to read in a failure).
+std::string unterschied(const QByteArray& a, const QByteArray& b) {
+    if (a == b) return {};
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at byte " +
+           std::to_string(i);
+}
+
+struct Gespeichert {
+    TSpielDetailGruppen details;
+    std::int32_t zuschauer;
+};
+
+// The details of a match as values, without the chain links, which depend on where the chain
+// lies in the file.
+QByteArray inhalt(const Gespeichert& g) {
+    TSpielDetailGruppen d = g.details;
+    for (TDetailDatensatz& s : d.Aufstellungen) s.NaechsterSatz = 0;
+    for (TDetailDatensatz& s : d.Auswechslungen) s.NaechsterSatz = 0;
+    for (TDetailDatensatz& s : d.Ereignisse) s.NaechsterSatz = 0;
+    for (TDetailDatensatz& s : d.BemerkungsZeilen) s.NaechsterSatz = 0;
+    for (TDetailDatensatz* s : {&d.VerschosseneElfmeter, &d.SpielSchiedsrichter, &d.SpielTrainer}) s->NaechsterSatz = 0;
+    return bytesVon(d) + QByteArray::number(g.zuschauer);
+}
+
+void erwarteGleicheDetails(const std::map<std::uint16_t, QByteArray>& a, const std::map<std::uint16_t, QByteArray>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [spiel, details] : a) EXPECT_EQ(unterschied(details, b.at(spiel)), "") << "match " << spiel;
+}
+
+class SpielDetailsPflegeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        oeffne(tmp.path());
+    }
+    void TearDown() override {
+        SchliesseSaison();
+        LigaListe.assign(1, TLiga{});
+        AnzahlLigen = 0;
+        SetzeBasisPfad(QString());
+        DatenVerfuegbarkeit.fill(0);
+    }
+
+    // A generated season with the details of every match and no statistics yet.
+    void oeffne(const QString& verzeichnis) {
+        liga = TestLiga::erzeuge(verzeichnis,
+                                 {.saisons = 1, .vereine = 6, .seed = 23, .spielerProVerein = 16, .schiedsrichter = 8});
+        ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    }
+
+    QString datei(const char* name) const { return liga.datenPfad + QString::fromLatin1(name); }
+
+    Dateien dateien() const {
+        return {leseFallsDa(datei("2001-02N.001")),       leseFallsDa(datei("Spieler.001")),
+                leseFallsDa(datei("Schiedsrichter.001")), leseFallsDa(datei("Trainer.001")),
+                leseFallsDa(datei("2001-02S.001")),       leseFallsDa(datei("2001-02X.001")),
+                leseFallsDa(datei("2001-02I.001")),       leseFallsDa(datei("2001-02D.001"))};
+    }
+
+    // The files of the statistics are the same.
+    static void erwarteGleicheStatistik(const Dateien& a, const Dateien& b) {
+        EXPECT_EQ(unterschied(kaderNachSpieler(a.kader), kaderNachSpieler(b.kader)), "") << "squad";
+        EXPECT_EQ(unterschied(a.spieler, b.spieler), "") << "players";
+        EXPECT_EQ(unterschied(a.schiedsrichter, b.schiedsrichter), "") << "referees";
+        EXPECT_EQ(unterschied(a.trainer, b.trainer), "") << "coaches";
+        EXPECT_EQ(unterschied(a.statistik, b.statistik), "") << "matchday statistics";
+        EXPECT_EQ(unterschied(gueltigeTorschuetzen(a.torschuetzen), gueltigeTorschuetzen(b.torschuetzen)), "")
+            << "scorers";
+    }
+
+    std::vector<TestLiga::Spiel> gespielte() const {
+        std::vector<TestLiga::Spiel> spiele;
+        for (const TestLiga::Spiel& s : liga.spiele) {
+            if (s.gespielt) spiele.push_back(s);
+        }
+        return spiele;
+    }
+
+    static TDetailSpiel detailSpiel(const TestLiga::Spiel& s) {
+        TDetailSpiel spiel;
+        spiel.Spieltag = static_cast<std::uint8_t>(s.spieltag);
+        spiel.Spielnummer = s.spielnummer;
+        spiel.HeimVerein = s.heim;
+        spiel.GastVerein = s.gast;
+        for (const TSpielpaarung& p : Spieltage[s.spieltag].Paarungen) {
+            if (p.Spielnummer == s.spielnummer) spiel.Datum = DatumGepunktet(p.Datum.q());
+        }
+        return spiel;
+    }
+    static QString DatumGepunktet(const QString& d) { return d.mid(0, 2) + u'.' + d.mid(2, 2) + u'.' + d.mid(4, 4); }
+
+    static Gespeichert lade(std::uint16_t spielnummer) {
+        ClearSpielIndex();
+        ClearSpielDetails();
+        int position = 0;
+        if (SucheSpielIndex(spielnummer, position)) {
+            DetailAnzahlen anzahlen{};
+            DetailSatznummern nummern{};
+            LadeSpielDetails(anzahlen, nummern);
+        }
+        return {GeladeneSpielDetails(), SpielIndex.Zuschauer};
+    }
+
+    std::map<std::uint16_t, QByteArray> alleDetails() const {
+        std::map<std::uint16_t, QByteArray> alle;
+        for (const TestLiga::Spiel& s : gespielte()) alle[s.spielnummer] = inhalt(lade(s.spielnummer));
+        return alle;
+    }
+
+    // Builds the statistics from the start: the stored details of every match are taken out of
+    // the files and saved again match by match (with the details of `ersatz` for its match).
+    void baueSaisonAuf(std::optional<std::pair<std::uint16_t, Gespeichert>> ersatz = std::nullopt) {
+        std::map<std::uint16_t, Gespeichert> gespeichert;
+        for (const TestLiga::Spiel& s : gespielte()) {
+            gespeichert[s.spielnummer] = lade(s.spielnummer);
+            int position = 0;
+            ASSERT_TRUE(SucheSpielIndex(s.spielnummer, position));
+            DetailAnzahlen anzahlen{};
+            DetailSatznummern nummern{};
+            LadeSpielDetails(anzahlen, nummern);
+            LoescheSpielDetails(position, nummern);
+        }
+        if (ersatz) gespeichert[ersatz->first] = ersatz->second;
+        for (const TestLiga::Spiel& s : gespielte()) {
+            const Gespeichert& g = gespeichert[s.spielnummer];
+            ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(s), g.details, g.zuschauer));
+        }
+    }
+
+    const TestLiga::Spiel& spiel(int spieltag, int nr) const {
+        int gefunden = 0;
+        for (const TestLiga::Spiel& s : liga.spiele) {
+            if (s.spieltag == spieltag && ++gefunden == nr) return s;
+        }
+        throw std::logic_error("no such match");
+    }
+
+    QTemporaryDir tmp;
+    TestLiga::Daten liga;
+};
+
+TEST_F(SpielDetailsPflegeTest, SavingEveryMatchCountsWhatTheMatchesHold) {
+    baueSaisonAuf();
+    const Dateien d = dateien();
+    const std::vector<TestLiga::Spiel> spiele = gespielte();
+    const int n = static_cast<int>(spiele.size());
+
+    // Each side has eleven players and three substitutes in every generated match.
+    std::map<int, int> spieleDerVereine;
+    std::map<int, int> eingewechselt;
+    std::map<int, int> ausgewechselt;
+    for (const QByteArray& k : saetze(d.kader, 70)) {
+        spieleDerVereine[bau::wort(k, 2)] += static_cast<unsigned char>(k[17]);
+        ausgewechselt[bau::wort(k, 2)] += static_cast<unsigned char>(k[18]);
+        eingewechselt[bau::wort(k, 2)] += static_cast<unsigned char>(k[19]);
+    }
+    int karriere = 0;
+    for (const QByteArray& s : saetze(d.spieler, 256)) karriere += bau::wort(s, 166);
+    EXPECT_EQ(karriere, 28 * n);
+
+    // Coach of each club: matches, and won, drawn and lost at his station from the results.
+    for (const std::uint16_t verein : liga.vereine) {
+        int spieleDesVereins = 0;
+        std::array<int, 3> bilanz{};
+        for (const TestLiga::Spiel& s : spiele) {
+            if (s.heim != verein && s.gast != verein) continue;
+            ++spieleDesVereins;
+            const int eigene = s.heim == verein ? s.heimTore : s.gastTore;
+            const int andere = s.heim == verein ? s.gastTore : s.heimTore;
+            ++bilanz[eigene > andere ? 0 : eigene == andere ? 1 : 2];
+        }
+        EXPECT_EQ(spieleDerVereine[verein], 14 * spieleDesVereins);
+        EXPECT_EQ(eingewechselt[verein], 3 * spieleDesVereins);
+        EXPECT_EQ(ausgewechselt[verein], 3 * spieleDesVereins);
+        const qsizetype trainer = (liga.trainerDesVereins.at(verein) - 1) * 1200;
+        EXPECT_EQ(bau::wort(d.trainer, trainer + 1080), spieleDesVereins);
+        const qsizetype station = trainer + 1200 + 6;
+        EXPECT_EQ((std::array<int, 3>{bau::wort(d.trainer, station + 22), bau::wort(d.trainer, station + 24),
+                                      bau::wort(d.trainer, station + 26)}),
+                  bilanz)
+            << "club " << verein;
+    }
+
+    // Referee team of every match.
+    std::array<int, 3> einsaetze{};
+    for (const QByteArray& s : saetze(d.schiedsrichter, 500)) {
+        einsaetze[0] += bau::wort(s, 414);
+        einsaetze[1] += bau::wort(s, 440);
+        einsaetze[2] += bau::wort(s, 458);
+    }
+    EXPECT_EQ(einsaetze, (std::array<int, 3>{n, 2 * n, n}));
+
+    // Spectators per matchday.
+    std::map<int, std::int64_t> zuschauer;
+    for (const TestLiga::Spiel& s : spiele) zuschauer[s.spieltag] += s.zuschauer;
+    for (const QByteArray& s : saetze(d.statistik, 24)) {
+        const std::int64_t z = bau::wort(s, 4) | (static_cast<std::int64_t>(bau::wort(s, 6)) << 16);
+        EXPECT_EQ(z, zuschauer[static_cast<unsigned char>(s[1])]) << "matchday " << int(s[1]);
+    }
+    EXPECT_EQ(saetze(d.statistik, 24).size(), zuschauer.size());
+}
+
+TEST_F(SpielDetailsPflegeTest, AddingAndSubtractingAMatchLeavesEveryCounterAsItWas) {
+    baueSaisonAuf();
+    const Dateien vorher = dateien();
+    const TestLiga::Spiel& x = spiel(3, 2);
+    lade(x.spielnummer);
+
+    // The players of both clubs and the referee team as the files hold them.
+    auto spielerVon = [&](std::uint16_t verein) {
+        std::vector<TSpieler> liste;
+        for (const std::uint16_t nr : liga.spielerDesVereins.at(verein)) {
+            liste.push_back(satzAus<TSpieler>(vorher.spieler.mid((nr - 1) * 256, 256)));
+        }
+        return liste;
+    };
+    std::vector<TSpieler> heim = spielerVon(x.heim);
+    std::vector<TSpieler> gast = spielerVon(x.gast);
+    std::vector<TSchiedsrichter> schiedsrichter(1);
+    const TSchiedsrichterDaten& team = SpielSchiedsrichter.Schiedsrichter;
+    for (const std::uint16_t nr : {team.Schiedsrichter, team.Assistent1, team.Assistent2, team.VierterOffizieller}) {
+        schiedsrichter.push_back(satzAus<TSchiedsrichter>(vorher.schiedsrichter.mid((nr - 1) * 500, 500)));
+    }
+    const QString datum = detailSpiel(x).Datum;
+    const QString kennung = SpielBilanzKennung(x.heim, x.gast);
+    auto buche = [&](const char* modus) {
+        AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, 4, true);
+        AktualisiereKaderStatistik(modus, 1, x.heim, x.gast);
+        AktualisiereSpielerStatistik(modus, x.heim, heim);
+        AktualisiereSpielerStatistik(modus, x.gast, gast);
+        AktualisiereTrainerStatistik(modus, datum, kennung.at(0).toLatin1(), SpielTrainer.Trainer.HeimTrainer);
+        AktualisiereTrainerStatistik(modus, datum, kennung.at(1).toLatin1(), SpielTrainer.Trainer.GastTrainer);
+        SpeichereKader();
+        AktualisiereSpieltagStatistik(modus, static_cast<std::uint8_t>(x.spieltag));
+    };
+
+    buche("PLUS");
+    AktualisiereTorschuetzen(static_cast<std::uint8_t>(x.spieltag), x.spielnummer, "Insert", true);
+    const Dateien zweimal = dateien();
+    EXPECT_NE(kaderNachSpieler(zweimal.kader), kaderNachSpieler(vorher.kader));
+    EXPECT_NE(zweimal.spieler, vorher.spieler);
+    EXPECT_NE(zweimal.schiedsrichter, vorher.schiedsrichter);
+    EXPECT_NE(zweimal.trainer, vorher.trainer);
+    EXPECT_NE(zweimal.statistik, vorher.statistik);
+
+    buche("MINUS");
+    AktualisiereTorschuetzen(static_cast<std::uint8_t>(x.spieltag), x.spielnummer, "Delete", true);
+    const Dateien nachher = dateien();
+    EXPECT_EQ(unterschied(kaderNachSpieler(nachher.kader), kaderNachSpieler(vorher.kader)), "") << "squad";
+    EXPECT_EQ(unterschied(nachher.spieler, vorher.spieler), "") << "spieler";
+    EXPECT_EQ(unterschied(nachher.schiedsrichter, vorher.schiedsrichter), "") << "schiedsrichter";
+    EXPECT_EQ(unterschied(nachher.trainer, vorher.trainer), "") << "trainer";
+    EXPECT_EQ(unterschied(nachher.statistik, vorher.statistik), "") << "statistik";
+
+    // The match's scorer records are kept in place, emptied and marked deleted.
+    QByteArray torschuetzen;
+    int geleert = 0;
+    for (const QByteArray& s : saetze(vorher.torschuetzen, 10)) {
+        const bool vonX = bau::wort(s, 2) == x.spielnummer;
+        geleert += vonX ? 1 : 0;
+        torschuetzen += vonX ? bau::torschuetzenSatz('D', 0, 0, 0, 0, 0, static_cast<std::uint8_t>(s[9])) : s;
+    }
+    EXPECT_GT(geleert, 0);
+    EXPECT_EQ(unterschied(nachher.torschuetzen, torschuetzen), "");
+}
+
+TEST_F(SpielDetailsPflegeTest, SavingTheStoredDetailsAgainChangesNoFile) {
+    baueSaisonAuf();
+    const Dateien vorher = dateien();
+    for (const auto& [tag, nr] : {std::pair(1, 1), std::pair(6, 3), std::pair(10, 2)}) {
+        const TestLiga::Spiel& x = spiel(tag, nr);
+        const Gespeichert g = lade(x.spielnummer);
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(x), g.details, g.zuschauer));
+        EXPECT_EQ(unterschied(inhalt(lade(x.spielnummer)), inhalt(g)), "");
+    }
+    const Dateien nachher = dateien();
+    erwarteGleicheStatistik(nachher, vorher);
+    EXPECT_EQ(unterschied(nachher.torschuetzen, vorher.torschuetzen), "") << "torschuetzen";
+    EXPECT_EQ(unterschied(nachher.index, vorher.index), "") << "index";
+    EXPECT_EQ(unterschied(nachher.details, vorher.details), "") << "details";
+}
+
+TEST_F(SpielDetailsPflegeTest, DeletingAndSavingAgainRestoresEveryStatistic) {
+    baueSaisonAuf();
+    const Dateien vorher = dateien();
+    const std::map<std::uint16_t, QByteArray> detailsVorher = alleDetails();
+    const TestLiga::Spiel& x = *std::find_if(liga.spiele.begin(), liga.spiele.end(), [](const TestLiga::Spiel& s) {
+        return s.spieltag == 4 && s.heimTore + s.gastTore > 0;
+    });
+    const Gespeichert g = lade(x.spielnummer);
+
+    ASSERT_TRUE(LoescheSpielDetailsMitStatistik(detailSpiel(x)));
+    EXPECT_EQ(SpielIndex.IndexStatus, ' ');
+    EXPECT_EQ(SpielIndex.Spielnummer, 0);
+    int position = 0;
+    EXPECT_FALSE(SucheSpielIndex(x.spielnummer, position));
+    const Dateien geloescht = dateien();
+    EXPECT_NE(geloescht.spieler, vorher.spieler);
+    EXPECT_LT(gueltigeTorschuetzen(geloescht.torschuetzen).size(), gueltigeTorschuetzen(vorher.torschuetzen).size());
+
+    ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(x), g.details, g.zuschauer));
+    erwarteGleicheStatistik(dateien(), vorher);
+    erwarteGleicheDetails(alleDetails(), detailsVorher);
+}
+
+TEST_F(SpielDetailsPflegeTest, ReplacingDetailsGivesTheFilesOfASeasonBuiltWithTheNewDetails) {
+    // The replaced match is one of the last matchday, with goals and cautions. (A copy: the
+    // second league below replaces the generated data.)
+    std::optional<TestLiga::Spiel> x;
+    for (int nr = 1; nr <= 3 && !x; ++nr) {
+        const TestLiga::Spiel& s = spiel(10, nr);
+        lade(s.spielnummer);
+        const bool mitKarten = std::any_of(Ereignisse.begin(), Ereignisse.end(),
+                                           [](const TDetailDatensatz& d) { return d.Detailart == 'V'; });
+        if (Ereignisse[1].Detailart == 'T' && mitKarten) x = s;
+    }
+    ASSERT_TRUE(x);
+    Gespeichert neu = lade(x->spielnummer);
+    TDetailDatensatz& tore = neu.details.Ereignisse[1];
+    TSpielEreignis& tor = tore.Ereignis.Eintrag[1];
+    const bool heimTor = tor.VereinsNummer == x->heim;
+    const TAufstellungDaten& aufstellung = neu.details.Aufstellungen[heimTor ? 1 : 2].Aufstellung;
+    tor.Art = 3;
+    tor.SpielerNummer = aufstellung.SpielerNummern[6];
+    // An away goal more, a header, turns the result.
+    for (TSpielEreignis& e : tore.Ereignis.Eintrag) {
+        if (e.SpielerNummer != 0) continue;
+        e = tor;
+        e.VereinsNummer = x->gast;
+        e.SpielerNummer = neu.details.Aufstellungen[2].Aufstellung.SpielerNummern[9];
+        e.Art = 6;
+        e.Minute = 88;
+        break;
+    }
+    // The first caution becomes a time penalty, the first of its kind for the player.
+    for (TDetailDatensatz& satz : neu.details.Ereignisse) {
+        if (satz.Detailart != 'V') continue;
+        satz.Ereignis.Eintrag[1].Art = 4;
+        satz.Ereignis.Eintrag[1].LaufendeZahl = 1;
+        break;
+    }
+    // Another player comes on for the home side, and the home side misses a penalty.
+    const std::vector<std::uint16_t>& kader = liga.spielerDesVereins.at(x->heim);
+    const TAufstellungDaten& heimElf = neu.details.Aufstellungen[1].Aufstellung;
+    TAuswechslungDaten& wechsel = neu.details.Auswechslungen[1].Auswechslung;
+    for (const std::uint16_t nr : kader) {
+        const bool spielt =
+            std::find(heimElf.SpielerNummern.begin(), heimElf.SpielerNummern.end(), nr) !=
+                heimElf.SpielerNummern.end() ||
+            std::find(wechsel.SpielerRein.begin(), wechsel.SpielerRein.end(), nr) != wechsel.SpielerRein.end();
+        if (!spielt) {
+            wechsel.SpielerRein[1] = nr;
+            break;
+        }
+    }
+    neu.details.VerschosseneElfmeter.Detailart = 'E';
+    neu.details.VerschosseneElfmeter.Elfmeter.VereinsNummern[1] = x->heim;
+    neu.details.VerschosseneElfmeter.Elfmeter.Schuetzen[1] = heimElf.SpielerNummern[10];
+    neu.zuschauer += 1111;
+
+    baueSaisonAuf();
+    ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(*x), neu.details, neu.zuschauer));
+    const Dateien ersetzt = dateien();
+    const std::map<std::uint16_t, QByteArray> detailsErsetzt = alleDetails();
+    EXPECT_EQ(unterschied(detailsErsetzt.at(x->spielnummer), inhalt(neu)), "");
+
+    SchliesseSaison();
+    QTemporaryDir anderes;
+    ASSERT_TRUE(anderes.isValid());
+    oeffne(anderes.path());
+    baueSaisonAuf(std::pair(x->spielnummer, neu));
+    const Dateien vonAnfang = dateien();
+    erwarteGleicheStatistik(ersetzt, vonAnfang);
+    erwarteGleicheDetails(alleDetails(), detailsErsetzt);
+}
+
+TEST_F(SpielDetailsPflegeTest, InsertingACardIntoAnEarlierMatchIsNumberedByTheNextSaveOfALaterMatch) {
+    baueSaisonAuf();
+    const Dateien vorher = dateien();
+    const std::uint16_t verein = liga.vereine[0];
+    std::vector<const TestLiga::Spiel*> spieleDesVereins;
+    for (const TestLiga::Spiel& s : liga.spiele) {
+        if (s.heim == verein || s.gast == verein) spieleDesVereins.push_back(&s);
+    }
+    auto karten = [&](const TestLiga::Spiel& s) {
+        return bau::gespeicherteKarten(leseDateiBytes(datei("2001-02I.001")), leseDateiBytes(datei("2001-02D.001")),
+                                       s.spielnummer);
+    };
+
+    // A player of the first match without a card there who has yellow cards later, and the
+    // last match of the club in which he has a card.
+    const TestLiga::Spiel& erstes = *spieleDesVereins.front();
+    const Gespeichert erstesSpiel = lade(erstes.spielnummer);
+    const int seite = erstes.heim == verein ? 1 : 2;
+    std::uint16_t spieler = 0;
+    const TestLiga::Spiel* letztes = nullptr;
+    for (const std::uint16_t kandidat : erstesSpiel.details.Aufstellungen[seite].Aufstellung.SpielerNummern) {
+        const auto vonIhm = [&](const bau::Karte& k) { return std::get<1>(k) == kandidat; };
+        const std::vector<bau::Karte> imErsten = karten(erstes);
+        if (std::any_of(imErsten.begin(), imErsten.end(), vonIhm)) continue;
+        bool gelbSpaeter = false;
+        for (const TestLiga::Spiel* s : spieleDesVereins) {
+            for (const bau::Karte& k : karten(*s)) {
+                if (std::get<0>(k) != verein || std::get<1>(k) != kandidat) continue;
+                letztes = s;
+                gelbSpaeter = gelbSpaeter || std::get<2>(k) == 3;
+            }
+        }
+        if (gelbSpaeter && letztes != spieleDesVereins.front()) {
+            spieler = kandidat;
+            break;
+        }
+    }
+    ASSERT_NE(spieler, 0) << "the generated season has no such player";
+
+    // The editor numbers the new card from the cards before the match, then saves.
+    const TDetailSpiel e = detailSpiel(erstes);
+    std::vector<TSpielerKartenbilanz> bilanz{{spieler, 0, 0, 0, 0}};
+    SpielerSaisonBilanz(bilanz, false,
+                        DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TT.MM.JJJJ"), e.Datum),
+                        e.Spielnummer, verein);
+    Gespeichert neu = erstesSpiel;
+    long long frei = 1;
+    while (neu.details.Ereignisse[frei].Detailart != ' ') ++frei;
+    neu.details.Ereignisse[frei].Detailart = 'V';
+    TSpielEreignis& karte = neu.details.Ereignisse[frei].Ereignis.Eintrag[1];
+    karte.VereinsNummer = verein;
+    karte.SpielerNummer = spieler;
+    karte.Art = 3;
+    karte.Minute = 33;
+    karte.LaufendeZahl = static_cast<std::uint8_t>(bilanz[0].GelbeKarten + 1);
+    std::map<std::uint16_t, std::vector<bau::Karte>> kartenVorher;
+    for (const TestLiga::Spiel* s : spieleDesVereins) kartenVorher[s->spielnummer] = karten(*s);
+    ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(e, neu.details, neu.zuschauer));
+
+    EXPECT_EQ(std::get<3>(karten(erstes).back()), 1);
+    for (const TestLiga::Spiel* s : spieleDesVereins) {
+        if (s == &erstes) continue;
+        EXPECT_EQ(karten(*s), kartenVorher[s->spielnummer]) << "later matches keep their counts";
+    }
+    // One yellow card more in the squad, on the matchday and for the referee.
+    TKaderEintrag eintrag{};
+    for (const QByteArray& k : saetze(dateien().kader, 70)) {
+        if (bau::wort(k, 2) == verein && bau::wort(k, 4) == spieler) eintrag = satzAus<TKaderEintrag>(k);
+    }
+    for (const QByteArray& k : saetze(vorher.kader, 70)) {
+        if (bau::wort(k, 2) == verein && bau::wort(k, 4) == spieler) {
+            EXPECT_EQ(eintrag.LigaZaehler.GelbeKarten, satzAus<TKaderEintrag>(k).LigaZaehler.GelbeKarten + 1);
+        }
+    }
+
+    // Saving the club's last match with a card of the player renumbers all his earlier cards.
+    const Gespeichert spaeter = lade(letztes->spielnummer);
+    ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(*letztes), spaeter.details, spaeter.zuschauer));
+    std::map<int, int> stand;
+    for (const TestLiga::Spiel* s : spieleDesVereins) {
+        if (s == letztes) break;
+        for (const bau::Karte& k : karten(*s)) {
+            if (std::get<0>(k) != verein || std::get<1>(k) != spieler) continue;
+            EXPECT_EQ(std::get<3>(k), ++stand[std::get<2>(k)]) << "match " << s->spielnummer;
+        }
+    }
+    EXPECT_GE(stand[3], 2);
+}
+
+TEST_F(SpielDetailsPflegeTest, ARefusedSaveAndDeletingAMatchWithoutDetailsChangeNothing) {
+    const Dateien vorher = dateien();
+    const TestLiga::Spiel& x = spiel(2, 1);
+    const Gespeichert g = lade(x.spielnummer);
+    // 75 records: more than a chain holds.
+    TSpielDetailGruppen zuViele = g.details;
+    for (TDetailDatensatz& zeile : zuViele.BemerkungsZeilen) {
+        zeile.Detailart = 'B';
+        zeile.Bemerkung.Text.set("Bemerkung");
+    }
+    for (TDetailDatensatz& satz : zuViele.Ereignisse) {
+        if (satz.Detailart == ' ') satz.Detailart = 'V';
+    }
+    const QByteArray geladen = bytesVon(GeladeneSpielDetails());
+
+    EXPECT_FALSE(SpeichereSpielDetailsMitStatistik(detailSpiel(x), zuViele, g.zuschauer + 1));
+    EXPECT_EQ(unterschied(bytesVon(GeladeneSpielDetails()), geladen), "");
+
+    TDetailSpiel ohneDetails = detailSpiel(x);
+    ohneDetails.Spielnummer = 999;
+    EXPECT_FALSE(LoescheSpielDetailsMitStatistik(ohneDetails));
+
+    const Dateien nachher = dateien();
+    EXPECT_EQ(unterschied(nachher.kader, vorher.kader), "") << "kader";
+    EXPECT_EQ(unterschied(nachher.spieler, vorher.spieler), "") << "spieler";
+    EXPECT_EQ(unterschied(nachher.schiedsrichter, vorher.schiedsrichter), "") << "schiedsrichter";
+    EXPECT_EQ(unterschied(nachher.trainer, vorher.trainer), "") << "trainer";
+    EXPECT_EQ(unterschied(nachher.statistik, vorher.statistik), "") << "statistik";
+    EXPECT_EQ(unterschied(nachher.torschuetzen, vorher.torschuetzen), "") << "torschuetzen";
+    EXPECT_EQ(unterschied(nachher.index, vorher.index), "") << "index";
+    EXPECT_EQ(unterschied(nachher.details, vorher.details), "") << "details";
+}
+
+}  // namespace
