@@ -139,10 +139,12 @@ void AktualisiereTrainerStatistik(std::string_view modus, const QString& datum, 
     trainerListe[0].TrainerNummer = trainer;
     std::uint16_t anzahl = 0;
     TrainerAbfrage(QString(), "SearchTrainerNr", anzahl, trainerListe, stationen, erfolge);
-    if (anzahl == 0) return;
+    TTrainer& t = trainerListe[1];
+    // A coach whose stations record cannot be read is left alone: writing him back would put
+    // an empty stations record where no stations record of his lies.
+    if (anzahl == 0 || (t.StationenSatz != 0 && stationen[1].Datensatzart != 'S')) return;
 
     const Richtung richtung = plusOderMinus(modus);
-    TTrainer& t = trainerListe[1];
     t.Spiele = gezaehlt(t.Spiele, richtung);
     const QString tag = datum.trimmed();
     const int station = TrainerStationAmDatum(

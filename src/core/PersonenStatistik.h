@@ -39,8 +39,8 @@ void AktualisiereSchiedsrichterKarten(std::string_view modus, std::span<TSchieds
 
 // One match more ("PLUS") or less ("MINUS") for the coach: in his match count and, when a
 // station covers `datum` ("TT.MM.JJJJ"), in its won ('G'), drawn ('U') or lost ('V') counter.
-// Coach 0 or a coach missing from the coach file changes nothing; otherwise his records are
-// written back.
+// Coach 0, a coach missing from the coach file and one whose stations record cannot be read
+// change nothing; otherwise his records are written back.
 void AktualisiereTrainerStatistik(std::string_view modus, const QString& datum, char ergebnis, std::uint16_t trainer);
 
 // The first station 1 to 35 with a start whose period covers `datum` ("JJJJMMTT"): a start of

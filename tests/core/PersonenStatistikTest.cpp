@@ -197,10 +197,11 @@ struct Station {
 };
 
 // The coach record at position 0 and his stations record at position 1 (1200 bytes each).
-QByteArray trainerDatei(std::uint16_t nummer, std::uint16_t spiele, const std::vector<Station>& stationen) {
+QByteArray trainerDatei(std::uint16_t nummer, std::uint16_t spiele, const std::vector<Station>& stationen,
+                       std::uint16_t stationenSatz = 1) {
     ByteBuilder t(1200, '\x13');
     t.ch(0, 'T').u16(2, 0).ch(4, 'A').u16(6, nummer).pstr(8, 25, "Trainer").pstr(34, 15, "Otto").u8(80, 0);
-    t.u16(1080, spiele).u16(1198, 1);
+    t.u16(1080, spiele).u16(1198, stationenSatz);
     ByteBuilder s(1200, '\x14');
     s.ch(0, 'S').u16(2, 1).u16(4, nummer).u16(1198, 0);
     for (std::size_t i = 0; i < 35; ++i) {
@@ -238,7 +239,7 @@ TEST_F(PersonenStatistikTest, CoachMatchCountAndResultOfTheStationAtTheMatchDate
     }
 }
 
-TEST_F(PersonenStatistikTest, CoachCountersStayAtZeroAndUnknownCoachesChangeNothing) {
+TEST_F(PersonenStatistikTest, CoachCountersStayAtZeroAndUnknownOrDamagedCoachesChangeNothing) {
     const std::vector<Station> leer{{"200307", "", 8}};
     schreibeDateiBytes(trainerPfad(), trainerDatei(5, 0, leer));
     AktualisiereTrainerStatistik("MINUS", QStringLiteral("15.10.2003"), 'G', 5);
@@ -247,6 +248,11 @@ TEST_F(PersonenStatistikTest, CoachCountersStayAtZeroAndUnknownCoachesChangeNoth
     AktualisiereTrainerStatistik("PLUS", QStringLiteral("15.10.2003"), 'G', 6);
     AktualisiereTrainerStatistik("PLUS", QStringLiteral("15.10.2003"), 'G', 0);
     EXPECT_EQ(leseDateiBytes(trainerPfad()), trainerDatei(5, 0, leer));
+
+    // The coach record links a stations record beyond the end of the file.
+    schreibeDateiBytes(trainerPfad(), trainerDatei(5, 0, leer, 7));
+    AktualisiereTrainerStatistik("PLUS", QStringLiteral("15.10.2003"), 'G', 5);
+    EXPECT_EQ(leseDateiBytes(trainerPfad()), trainerDatei(5, 0, leer, 7));
 }
 
 TEST(TrainerStationAmDatum, PaddedStartsAndEndsAndOpenStations) {
