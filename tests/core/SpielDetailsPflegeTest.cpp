@@ -540,6 +540,19 @@ TEST_F(SpielDetailsPflegeTest, InsertingACardIntoAnEarlierMatchIsNumberedByTheNe
     EXPECT_GE(stand[3], 2);
 }
 
+TEST_F(SpielDetailsPflegeTest, ARefereeInTwoRolesIsCountedInBoth) {
+    const TestLiga::Spiel& x = spiel(1, 1);
+    Gespeichert g = lade(x.spielnummer);
+    TSchiedsrichterDaten& team = g.details.SpielSchiedsrichter.Schiedsrichter;
+    team.VierterOffizieller = team.Schiedsrichter;
+    ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(x), g.details, g.zuschauer));
+
+    // The generated season has no statistics yet, so the referee's counters hold this match alone.
+    const QByteArray schiedsrichter = dateien().schiedsrichter.mid((team.Schiedsrichter - 1) * 500, 500);
+    EXPECT_EQ(bau::wort(schiedsrichter, 414), 1) << "appearances as referee";
+    EXPECT_EQ(bau::wort(schiedsrichter, 458), 1) << "appearances as fourth official";
+}
+
 TEST_F(SpielDetailsPflegeTest, ARefusedSaveAndDeletingAMatchWithoutDetailsChangeNothing) {
     const Dateien vorher = dateien();
     const TestLiga::Spiel& x = spiel(2, 1);
