@@ -4,10 +4,12 @@
 
 #include "core/DatumRoutinen.h"
 #include "core/LigaBackup.h"
+#include "core/RelegationsDatei.h"
 #include "core/SaisonDateien.h"
 #include "core/TLigaControl.h"
 #include "core/TLigaSaisonListClass.h"
 #include "core/TSaisonDaten.h"
+#include "core/TSpielplanZusatzClass.h"
 #include "core/TSportgerichtClass.h"
 #include "core/TVerwarnungenVereinClass.h"
 #include "core/ZPfad.h"
@@ -208,4 +210,121 @@ std::vector<TVereinsSaison> SaisonsDesVereins(const QString& von, const QString&
         }
     }
     return saisons;
+}
+
+QString HaeufigsteAnstosszeit(int spieltag, const TSpieltagsSpiele& spiele, int anzahl) {
+    if (!gueltigerSpieltag(spieltag)) return {};
+    const std::string_view datum = Spieltage[spieltag].Datum.sv();
+    std::vector<std::pair<QString, int>> zeiten;
+    const int bis = std::min<int>(anzahl, static_cast<int>(spiele.size()) - 1);
+    for (int i = 1; i <= bis; ++i) {
+        const TTabellenSpiel& s = spiele[static_cast<std::size_t>(i)];
+        if (s.Datum.sv() != datum) continue;
+        const QString zeit = SpielplanZusatz.AnstossText(s.SpielNummer).left(5);
+        const auto it = std::find_if(zeiten.begin(), zeiten.end(), [&](const auto& z) { return z.first == zeit; });
+        if (it == zeiten.end()) {
+            zeiten.emplace_back(zeit, 1);
+        } else {
+            ++it->second;
+        }
+    }
+    if (zeiten.empty()) return {};
+    const auto haeufigste =
+        std::max_element(zeiten.begin(), zeiten.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return haeufigste->first + QStringLiteral(" Uhr");
+}
+
+char SpielErgebnisBuchstabe(const TTabellenSpiel& spiel, std::uint16_t verein) {
+    const bool heim = verein != 0 && verein == spiel.HeimVerein;
+    const bool gast = verein != 0 && verein == spiel.GastVerein;
+    if (!heim && !gast) return ' ';
+    if (spiel.Urteilsart == Urteilsart::Punktwertung) {
+        // The marks give the win: "X" for the club awarded it.
+        const char eigene = heim ? spiel.Wertung[0] : spiel.Wertung[1];
+        const char andere = heim ? spiel.Wertung[1] : spiel.Wertung[0];
+        if (eigene == 'X') return 'S';
+        if (andere == 'X') return 'N';
+        return ' ';
+    }
+    if (spiel.Urteilsart == Urteilsart::NullPunkte) return 'N';
+    if (spiel.Spielstatus != 1) return ' ';
+    const int eigene = heim ? spiel.HeimTore : spiel.GastTore;
+    const int andere = heim ? spiel.GastTore : spiel.HeimTore;
+    if (eigene > andere) return 'S';
+    return eigene == andere ? 'U' : 'N';
+}
+
+std::vector<TRelegationsHauptsatz> RelegationsHauptsaetze() {
+    DetailAnzahlen anzahlen{};
+    RelegationsAbfrage("AnzahlHauptRecord", 0, anzahlen, {}, {}, {});
+    const std::size_t anzahl = anzahlen[6];
+    if (anzahl == 0) return {};
+    std::vector<TRelegationsHauptsatz> saetze(anzahl + 1);
+    std::vector<std::uint16_t> positionen(anzahl + 1);
+    for (TRelegationsHauptsatz& satz : saetze) nullen(satz);
+    RelegationsAbfrage("HauptRecord", 0, anzahlen, saetze, {}, positionen);
+    const std::size_t gelesen = std::min<std::size_t>(anzahlen[6], anzahl);
+    return {saetze.begin() + 1, saetze.begin() + 1 + static_cast<std::ptrdiff_t>(gelesen)};
+}
+
+bool RelegationsBilanz(int paarung, std::span<const TRelegationsHauptsatz> hauptsaetze,
+                       std::span<TTabellenZeile> zeilen) {
+    if (paarung < 1 || paarung > 2) return false;
+    const TRelegationsPaarung& p = SaisonDaten.Relegation[paarung];
+    const std::size_t eigenerPlatz = p.EigenerPlatz;
+    const std::size_t andererPlatz = p.AndererPlatz;
+    if (eigenerPlatz == 0 || andererPlatz == 0 || eigenerPlatz == andererPlatz || eigenerPlatz >= zeilen.size() ||
+        andererPlatz >= zeilen.size()) {
+        return false;
+    }
+    const std::uint16_t verein = zeilen[eigenerPlatz].VereinsNummer;
+    const std::uint16_t gegner = zeilen[andererPlatz].VereinsNummer;
+    if (verein == 0 || gegner == 0) return false;
+
+    const int ersteNummer = paarung == 1 ? 1001 : 1004;
+    int eigeneTore = 0;
+    int gegnerTore = 0;
+    bool gefunden = false;
+    for (const TRelegationsHauptsatz& s : hauptsaetze) {
+        if (s.Spielnummer < ersteNummer || s.Spielnummer > ersteNummer + 2) continue;
+        if (s.HeimLigaExt.sv() != s.GastLigaExt.sv()) continue;
+        const bool heim = s.HeimVerein == verein && s.GastVerein == gegner;
+        if (!heim && !(s.HeimVerein == gegner && s.GastVerein == verein)) continue;
+        const int fuer = heim ? s.HeimTore : s.GastTore;
+        const int gegen = heim ? s.GastTore : s.HeimTore;
+        if (s.Verlaengerung == 1 || s.Elfmeterschiessen == 1) {
+            eigeneTore = fuer;
+            gegnerTore = gegen;
+            gefunden = true;
+            break;
+        }
+        eigeneTore += fuer;
+        gegnerTore += gegen;
+        gefunden = true;
+    }
+    if (!gefunden || eigeneTore >= gegnerTore) return false;
+
+    std::swap(zeilen[eigenerPlatz], zeilen[andererPlatz]);
+    // The rank marks of the places around the exchanged rows follow their new neighbours; the
+    // two clubs of the decider never share a rank.
+    for (const std::size_t platz : {eigenerPlatz, eigenerPlatz + 1, andererPlatz, andererPlatz + 1}) {
+        if (platz < 2 || platz >= zeilen.size()) continue;
+        const TTabellenZeile& z = zeilen[platz];
+        const TTabellenZeile& v = zeilen[platz - 1];
+        const bool entschieden = (z.VereinsNummer == verein && v.VereinsNummer == gegner) ||
+                                 (z.VereinsNummer == gegner && v.VereinsNummer == verein);
+        const bool gleich = z.Punkte == v.Punkte && z.Minuspunkte == v.Minuspunkte && z.Tore == v.Tore &&
+                            z.Gegentore == v.Gegentore;
+        zeilen[platz].EigenerRang = (gleich && !entschieden) ? 0 : 1;
+    }
+    return true;
+}
+
+void ZaehleRelegationsspiele(std::span<TTabellenZeile> zeilen) {
+    const std::vector<TRelegationsHauptsatz> saetze = RelegationsHauptsaetze();
+    for (int paarung = 1; paarung <= 2; ++paarung) {
+        const std::string_view andere = SaisonDaten.Relegation[paarung].AndereLigaExt.sv();
+        if (andere.find_first_not_of(' ') == std::string_view::npos || andere != LigaControl.LigaExt.sv()) continue;
+        RelegationsBilanz(paarung, saetze, zeilen);
+    }
 }

@@ -4,10 +4,13 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/PString.h"
 #include "core/TSpielDetails.h"
+#include "core/TStatistikSaetze.h"
+#include "core/TTabellenSaetze.h"
 
 // True when the matchday LetzterSpielplanSpieltag of LigaControl has a match with both clubs
 // set that is still open.
@@ -68,3 +71,32 @@ struct TVereinsSaison {
 // two-year season is open, a date from July on belongs to the season beginning in its year.
 // Leaves the last season record loaded in SaisonDaten; callers restore the open one.
 std::vector<TVereinsSaison> SaisonsDesVereins(const QString& von, const QString& bis, std::uint16_t verein);
+
+// The most frequent kick-off of the matches 1 to `anzahl` of `spiele` that lie on the date of
+// matchday `spieltag` (kick-offs from SpielplanZusatz, "hh:mm"; a match without one counts as
+// an empty time), followed by " Uhr"; among equal counts the time met first. Empty when no
+// match lies on that date.
+QString HaeufigsteAnstosszeit(int spieltag, const TSpieltagsSpiele& spiele, int anzahl);
+
+// The outcome of a match for a club: 'S' won, 'U' drawn, 'N' lost, from the counted goals of
+// a played match or from the marks of a points ruling; ' ' when the match is neither or the
+// club did not play in it.
+char SpielErgebnisBuchstabe(const TTabellenSpiel& spiel, std::uint16_t verein);
+
+// The main records of the open season's relegation file, in file order; none without the file.
+std::vector<TRelegationsHauptsatz> RelegationsHauptsaetze();
+
+// The decider within the league of relegation pairing `paarung` (1: matches 1001 to 1003,
+// 2: 1004 to 1006) of SaisonDaten, evaluated once over all its matches: the club at the
+// pairing's own place and the club at its other place must be the two clubs of the matches
+// (both of one league). The goals of the first match decided after extra time or on penalties
+// decide, else the goals summed over the matches. When the club at the own place scored fewer,
+// the two rows change places and the answer is true; the rank marks of the places around them
+// are set again for their new neighbours, and the two clubs of the decider never share a rank.
+bool RelegationsBilanz(int paarung, std::span<const TRelegationsHauptsatz> hauptsaetze,
+                       std::span<TTabellenZeile> zeilen);
+
+// Evaluates, with RelegationsBilanz, every relegation pairing of SaisonDaten whose other
+// league is the current league, over the relegation file of the open season; `zeilen` are the
+// rows of a table of the season (row 0 unused).
+void ZaehleRelegationsspiele(std::span<TTabellenZeile> zeilen);

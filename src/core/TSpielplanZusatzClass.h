@@ -41,6 +41,8 @@ public:
     static TSpielplanZusatzEintrag LeererEintrag() { return leererSatz<TSpielplanZusatzEintrag>(); }
     // The first entry in list order with that match number; else an empty entry.
     TSpielplanZusatzEintrag Eintrag(std::uint16_t spielNummer) const;
+    // The entry at position 1 to Anzahl(), in list order; an empty entry for any other position.
+    TSpielplanZusatzEintrag EintragAnStelle(std::uint16_t position) const { return eintrag(position); }
     // Replaces the entry of its match number or adds it, sorts and writes the file. A new
     // entry beyond what the count can hold is refused with an error box and false.
     bool Speichern(const TSpielplanZusatzEintrag& eintrag);

@@ -1,0 +1,109 @@
+#pragma once
+// The table engine: it turns the fixtures and results of the open season (SaisonDaten,
+// Spieltage) with the sports-court rulings, bonus points and start values into league tables.
+// Every routine is a class-level routine that keeps nothing between calls and needs no window;
+// the matchday page and every other view that shows a table, chart or history call them.
+//
+// Tables and matchdays are numbered from 1: a table of n clubs has n + 1 rows with row 0
+// unused, a matchday's matches are elements 1 to 12 of a TSpieltagsSpiele.
+//
+// Each routine that reads the rulings, kick-off times, bonus points or start values has a
+// form that takes a TabellenQuellen, so that a run over many matchdays reads them once; the
+// form without it reads them for the one call.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/TTabellenSaetze.h"
+#include "results/TabellenQuellen.h"
+
+enum class Tabellenart : std::uint8_t { Standard, Heim, Auswaerts, Vorrunde, Rueckrunde };
+
+// "Standardtabelle", "Heimtabelle", "Auswärtstabelle", "Vorrundentabelle", "Rückrundentabelle".
+QString TabellenartText(Tabellenart art);
+// The kind of one of these texts (exact comparison); none for any other text.
+std::optional<Tabellenart> TabellenartAusText(const QString& text);
+
+// The points for a win and for a draw: the first and second digit of the season's Punktesystem
+// ("310": 3 and 1, "210": 2 and 1).
+struct TPunkteregel {
+    int Sieg;
+    int Unentschieden;
+};
+TPunkteregel PunkteregelDerSaison();
+
+// The matchdays a table is built over: the first to the last, and up to where brought-forward
+// matches are added when the last is the season's current matchday.
+struct TTabellenBereich {
+    int ErsterSpieltag;
+    int LetzterSpieltag;
+    int Erweiterungsende;
+};
+
+// A table of one kind after the last matchday of its range.
+struct TTabellenStand {
+    Tabellenart Art;
+    TTabellenBereich Bereich;
+    int Vereine;                             // n, the clubs of the season
+    TPunkteregel Punkte;                     // the season's point rule
+    std::vector<TTabellenZeile> Tabelle;     // rows 1 to n, sorted
+    std::vector<TTabellenZeile> Vortabelle;  // the table before the last matchday, sorted
+    TSpieltagsSpiele Spiele;                 // the matches of the last matchday of the range
+    int AnzahlSpiele;                        // of them, the records with a home club
+};
+
+class TSpieltagTabelleNeu {
+public:
+    // The matches 1 to 12 of matchday `spieltag` with the rulings applied, sorted by date and
+    // kick-off (undated first, then dates ascending, annulled matches, byes, empty slots);
+    // returns the number of records with a home club. A played match without a date of its
+    // own takes the matchday's date, also in Spieltage (in memory only).
+    static int LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele);
+    static int LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, TabellenQuellen& quellen);
+
+    // Adds the matches 1 to SpieleProSpieltag of matchday `spieltag` into rows 1 to `vereine`
+    // (found by club number; a club without a row is not counted), for the table kind, with
+    // `punkteSieg` and `punkteUnentschieden` points. In the standard table also the points
+    // and null-points rulings of matches and the deductions and corrections of the matchday;
+    // in every kind the bonus points of the matchday. With 3 points for a win the minus points
+    // end at 0.
+    static void BerechneTabelle(int spieltag, int vereine, int punkteSieg, int punkteUnentschieden,
+                                Tabellenart art, const TSpieltagsSpiele& spiele, std::span<TTabellenZeile> zeilen);
+    static void BerechneTabelle(int spieltag, int vereine, int punkteSieg, int punkteUnentschieden,
+                                Tabellenart art, const TSpieltagsSpiele& spiele, std::span<TTabellenZeile> zeilen,
+                                TabellenQuellen& quellen);
+
+    // Orders rows 1 to `vereine`: points, a withdrawn club behind the others on equal points,
+    // fewer minus points, then goal quotient or goal difference (by the season's setting),
+    // goals for, name by bytes. Rows 2 to `vereine` get EigenerRang 0 when points, minus
+    // points, goals for and goals against equal those of the row above, else 1; row 1 keeps
+    // its value.
+    static void SortiereTabelle(int vereine, std::span<TTabellenZeile> zeilen);
+
+    // The short result text of a match, at most 10 characters. `reihenfolge` 1 puts the
+    // result on the pitch before the counted one ("(2:1) 0:2"), 2 the counted one first
+    // ("0:2 (2:1) ").
+    static QString ErgebnisText(const TTabellenSpiel& spiel, int reihenfolge);
+
+    // True when the match's own date lies 4 days or more after its matchday's date; never on
+    // the season's last matchday or later, and not when either date is no calendar date
+    // (a match without a date of its own).
+    static bool IstVerlegt(const TTabellenSpiel& spiel);
+
+    // The date "TTMMJJJJ" of the club's first played match of the matchday in the engine's
+    // order; empty when there is none.
+    static QString SpielTextVonVerein(int spieltag, std::uint16_t verein);
+
+    // The end of the first half: the club count of the season when it is odd, else one less.
+    static int EndeDerHinrunde();
+
+    // The range of a table kind; `gewaehlterSpieltag` is the matchday chosen for the standard
+    // table.
+    static TTabellenBereich Bereich(Tabellenart art, int gewaehlterSpieltag);
+
+    // The played matches of matchdays `von` to `bis`, matchday by matchday in the engine's order.
+    static std::vector<TTabellenSpiel> VorgezogeneSpieleErmitteln(int von, int bis, TabellenQuellen& quellen);
+};

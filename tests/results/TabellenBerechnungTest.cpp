@@ -1,0 +1,313 @@
+// Building tables from matchdays: point rules, tie-breaks, rulings, bonus points, table kinds.
+
+#include <functional>
+
+#include "TabellenSaison.h"
+
+namespace {
+
+using namespace tabellentest;
+using Text = std::vector<std::string>;
+
+class Tabellen : public TabellenSaison {};
+
+TEST_F(Tabellen, PointRulesAndDeductionsUnderBothSystems) {
+    struct Fall {
+        const char* system;
+        bool punktabzug;  // 2 points deducted from A at matchday 1
+        Text erwartet;
+    };
+    const Fall faelle[] = {
+        {"310", false, {"A 1 1-0-0 2:0 3:0", "C 1 0-1-0 1:1 1:0", "=D 1 0-1-0 1:1 1:0", "B 1 0-0-1 0:2 0:0"}},
+        {"210", false, {"A 1 1-0-0 2:0 2:0", "C 1 0-1-0 1:1 1:1", "=D 1 0-1-0 1:1 1:1", "B 1 0-0-1 0:2 0:2"}},
+        // Under "310" only the points drop; A keeps its better difference over C and D.
+        {"310", true, {"A 1 1-0-0 2:0 1:0", "C 1 0-1-0 1:1 1:0", "=D 1 0-1-0 1:1 1:0", "B 1 0-0-1 0:2 0:0"}},
+        // Under "210" the minus points rise by the same amount: A falls behind C and D.
+        {"210", true, {"C 1 0-1-0 1:1 1:1", "=D 1 0-1-0 1:1 1:1", "A 1 1-0-0 2:0 0:2", "B 1 0-0-1 0:2 0:2"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.system) + (f.punktabzug ? " with deduction" : ""));
+        SaisonDaten.Punktesystem.set(f.system);
+        vereine({{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}});
+        spiel(1, 1, 101, 1, 2, 2, 0);
+        spiel(1, 2, 102, 3, 4, 1, 1);
+        urteile(f.punktabzug ? std::vector<Urteil>{{.art = 1, .spieltag = 1, .verein1 = 1, .punktabzug = 2}}
+                             : std::vector<Urteil>{});
+        EXPECT_EQ(tabellenText(tabelle(Tabellenart::Standard, 1, 1)), f.erwartet);
+    }
+}
+
+// Rows filled by hand: one row per club with points, minus points, goals and the withdrawal mark.
+struct Zeile {
+    const char* name;
+    int punkte;
+    int minus;
+    int tore;
+    int gegentore;
+    bool zurueckgezogen = false;
+};
+
+std::vector<TTabellenZeile> zeilenAus(const std::vector<Zeile>& liste) {
+    std::vector<TTabellenZeile> zeilen(liste.size() + 1);
+    ClearTabellenZeilen(zeilen, liste.size());
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        TTabellenZeile& z = zeilen[i + 1];
+        z.EigenerRang = 1;
+        z.VereinsNummer = static_cast<std::uint16_t>(i + 1);
+        z.Name.set(liste[i].name);
+        z.Punkte = liste[i].punkte;
+        z.Minuspunkte = liste[i].minus;
+        z.Tore = liste[i].tore;
+        z.Gegentore = liste[i].gegentore;
+        z.Tordifferenz = liste[i].tore - liste[i].gegentore;
+        z.Torquotient =
+            liste[i].tore == 0 || liste[i].gegentore == 0 ? 0.0 : double(liste[i].tore) / liste[i].gegentore;
+        z.Zurueckgezogen = liste[i].zurueckgezogen ? 1 : 0;
+    }
+    return zeilen;
+}
+
+TEST_F(Tabellen, SortOrdersByPointsWithdrawalMinusPointsGoalsAndName) {
+    struct Fall {
+        const char* was;
+        bool quotient;
+        std::vector<Zeile> zeilen;
+        Text erwartet;  // names in order, "=" before a row without its own rank
+    };
+    const Fall faelle[] = {
+        {"difference, then goals for, then name by bytes",
+         false,
+         {{"\xC4pfel", 4, 0, 5, 3}, {"Zebra", 4, 0, 5, 3}, {"Mitte", 4, 0, 6, 4}, {"Vorn", 4, 0, 3, 0}, {"Oben", 6, 0, 0, 9}},
+         {"Oben", "Vorn", "Mitte", "Zebra", "=\xC4pfel"}},
+        {"negative differences compare signed",
+         false,
+         {{"A", 1, 0, 1, 5}, {"B", 1, 0, 2, 3}, {"C", 1, 0, 0, 7}},
+         {"B", "A", "C"}},
+        {"a withdrawn club stands behind a club with equal points and a worse difference",
+         false,
+         {{"Weg", 5, 0, 9, 1, true}, {"Da", 5, 0, 1, 9}, {"Klein", 2, 0, 9, 0}},
+         {"Da", "Weg", "Klein"}},
+        {"a withdrawn club with more points stays ahead",
+         false,
+         {{"Da", 5, 0, 9, 0}, {"Mehr", 7, 0, 0, 3, true}},
+         {"Mehr", "Da"}},
+        {"two withdrawn clubs with equal points keep their order",
+         false,
+         {{"Zweiter", 5, 0, 0, 9, true}, {"Erster", 5, 0, 9, 0, true}},
+         {"Zweiter", "Erster"}},
+        {"fewer minus points first",
+         false,
+         {{"Viel", 10, 8, 9, 1}, {"Wenig", 10, 4, 1, 9}},
+         {"Wenig", "Viel"}},
+        {"no goals against beats any quotient",
+         true,
+         {{"Zwanzig", 4, 0, 20, 5}, {"Zehn", 4, 0, 10, 0}},
+         {"Zehn", "Zwanzig"}},
+        {"equal quotient: more goals for",
+         true,
+         {{"Vier", 4, 0, 4, 2}, {"Acht", 4, 0, 8, 4}},
+         {"Acht", "Vier"}},
+        {"without goals against: more goals for, then name",
+         true,
+         {{"Drei", 2, 0, 3, 0}, {"Null", 2, 0, 0, 0}, {"Fuenf", 2, 0, 5, 0}, {"Auch", 2, 0, 3, 0}},
+         {"Fuenf", "Auch", "=Drei", "Null"}},
+        {"the quotient decides before the goals for; none scored is quotient 0",
+         true,
+         {{"Keins", 3, 0, 0, 2}, {"Viele", 3, 0, 9, 6}, {"Wenige", 3, 0, 2, 1}},
+         {"Wenige", "Viele", "Keins"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        SaisonDaten.Torquotient = f.quotient ? 1 : 0;
+        std::vector<TTabellenZeile> zeilen = zeilenAus(f.zeilen);
+        TSpieltagTabelleNeu::SortiereTabelle(static_cast<int>(f.zeilen.size()), zeilen);
+        Text namen;
+        for (std::size_t i = 1; i < zeilen.size(); ++i) {
+            namen.push_back((zeilen[i].EigenerRang ? "" : "=") + zeilen[i].Name.str());
+        }
+        EXPECT_EQ(namen, f.erwartet);
+    }
+}
+
+TEST_F(Tabellen, TheFirstRowKeepsTheRankMarkItsCallerGave) {
+    std::vector<TTabellenZeile> zeilen = zeilenAus({{"B", 1, 0, 1, 0}, {"A", 3, 0, 1, 0}});
+    zeilen[1].EigenerRang = 0;
+    zeilen[2].EigenerRang = 0;
+    TSpieltagTabelleNeu::SortiereTabelle(2, zeilen);
+    EXPECT_EQ(zeilen[1].Name.str(), "A");
+    EXPECT_EQ(zeilen[1].EigenerRang, 0);  // the row that was in place 1 before carries its mark along
+    EXPECT_EQ(zeilen[2].EigenerRang, 1);
+}
+
+// Clubs 1 "A", 2 "B", 3 "C", 4 "D"; matchday 1: A-B (101) and C-D (102); matchday 2: B-A (201)
+// and D-C (202).
+class Urteile : public TabellenSaison {
+protected:
+    void SetUp() override {
+        TabellenSaison::SetUp();
+        vereine({{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}});
+        SaisonDaten.AnzahlSpieltage = 2;
+        SaisonDaten.AktuellerSpieltag = 2;
+    }
+};
+
+TEST_F(Urteile, MatchRulingsCountAsTheTableKindSays) {
+    struct Fall {
+        const char* was;
+        std::function<void()> aufbau;
+        Text standard;
+        Text heim;
+        Text auswaerts;
+    };
+    const auto einSpiel = [](int heimTore, int gastTore, std::uint8_t status) {
+        return [=] {
+            spiel(1, 1, 101, 1, 2, heimTore, gastTore, status);
+            spiel(1, 2, 102, 3, 4, 0, 0, 0);
+        };
+    };
+    const Fall faelle[] = {
+        {"points ruling X0 on a played 1:2: the home club gets the win, no goals are counted",
+         [&] {
+             einSpiel(1, 2, 1)();
+             urteile({{.art = 4, .spieltag = 1, .verein1 = 1, .verein2 = 2, .spielNummer = 101, .wertung = "X0"}});
+         },
+         {"A 1 1-0-0 0:0 3:0", "B 1 0-0-1 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"},
+         {"A 0 0-0-0 0:0 0:0", "=B 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"},
+         {"A 0 0-0-0 0:0 0:0", "=B 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"}},
+        {"points ruling 0X on an open match",
+         [&] {
+             einSpiel(0, 0, 0)();
+             urteile({{.art = 4, .spieltag = 1, .verein1 = 1, .verein2 = 2, .spielNummer = 101, .wertung = "0X"}});
+         },
+         {"B 1 1-0-0 0:0 3:0", "A 1 0-0-1 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"},
+         {"A 0 0-0-0 0:0 0:0", "=B 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"},
+         {"A 0 0-0-0 0:0 0:0", "=B 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"}},
+        {"null points on a 3:1: both lose, the goals count, no points",
+         [&] {
+             einSpiel(3, 1, 1)();
+             urteile({{.art = 6, .spieltag = 1, .verein1 = 1, .verein2 = 2, .spielNummer = 101, .tore1 = 3, .tore2 = 1}});
+         },
+         {"A 1 0-0-1 3:1 0:0", "C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0", "B 1 0-0-1 1:3 0:0"},
+         {"A 0 0-0-0 0:0 0:0", "=B 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"},
+         {"A 0 0-0-0 0:0 0:0", "=B 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"}},
+        {"result ruling on an open match counts with the ruled goals in every kind",
+         [&] {
+             einSpiel(0, 0, 0)();
+             urteile({{.art = 2, .spieltag = 1, .verein1 = 1, .verein2 = 2, .spielNummer = 101, .tore1 = 0, .tore2 = 2}});
+         },
+         {"B 1 1-0-0 2:0 3:0", "C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0", "A 1 0-0-1 0:2 0:0"},
+         {"B 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0", "A 1 0-0-1 0:2 0:0"},
+         {"B 1 1-0-0 2:0 3:0", "A 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"}},
+        {"result ruling on a played 1:1 replaces the result",
+         [&] {
+             einSpiel(1, 1, 1)();
+             urteile({{.art = 2, .spieltag = 1, .verein1 = 1, .verein2 = 2, .spielNummer = 101, .tore1 = 2, .tore2 = 0}});
+         },
+         {"A 1 1-0-0 2:0 3:0", "C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:2 0:0"},
+         {"A 1 1-0-0 2:0 3:0", "B 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"},
+         {"A 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:2 0:0"}},
+        {"an annulment ruling against C voids all its matches on every matchday in every kind",
+         [&] {
+             spiel(1, 1, 101, 1, 2, 2, 0);
+             spiel(1, 2, 102, 3, 4, 5, 0);
+             spiel(2, 1, 201, 4, 3, 0, 1);
+             urteile({{.art = 11, .spieltag = 0, .verein1 = 3, .vonSpieltag = 1, .bisSpieltag = 1}});
+         },
+         {"A 1 1-0-0 2:0 3:0", "C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:2 0:0"},
+         {"A 1 1-0-0 2:0 3:0", "B 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"},
+         {"A 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:2 0:0"}},
+        {"goals deducted and a table correction apply from their matchday on, in the standard table only",
+         [&] {
+             spiel(1, 1, 101, 1, 2, 2, 0);
+             spiel(1, 2, 102, 3, 4, 1, 1);
+             urteile({{.art = 8, .spieltag = 2, .verein1 = 1, .torabzug = 3},
+                      {.art = 7, .spieltag = 2, .verein1 = 4, .tore1 = 2, .tore2 = 1}});
+         },
+         {"A 1 1-0-0 -1:0 3:0", "D 1 0-1-0 3:2 1:0", "C 1 0-1-0 1:1 1:0", "B 1 0-0-1 0:2 0:0"},
+         {"A 1 1-0-0 2:0 3:0", "C 1 0-1-0 1:1 1:0", "B 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"},
+         {"D 1 0-1-0 1:1 1:0", "A 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:2 0:0"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ClearSpieltage();
+        urteile({});
+        f.aufbau();
+        EXPECT_EQ(tabellenText(tabelle(Tabellenart::Standard, 1, 2)), f.standard) << "Standardtabelle";
+        EXPECT_EQ(tabellenText(tabelle(Tabellenart::Heim, 1, 2)), f.heim) << "Heimtabelle";
+        EXPECT_EQ(tabellenText(tabelle(Tabellenart::Auswaerts, 1, 2)), f.auswaerts) << "Auswärtstabelle";
+    }
+}
+
+TEST_F(Urteile, DeductionsWaitForTheirMatchday) {
+    spiel(1, 1, 101, 1, 2, 2, 0);
+    spiel(2, 1, 201, 2, 1, 0, 0);
+    urteile({{.art = 1, .spieltag = 2, .verein1 = 1, .punktabzug = 1},
+             {.art = 8, .spieltag = 2, .verein1 = 1, .torabzug = 1}});
+    const std::vector<TTabellenZeile> nachEins = tabelle(Tabellenart::Standard, 1, 1);
+    EXPECT_EQ(zeilenText(nachEins[1]), "A 1 1-0-0 2:0 3:0");
+    const std::vector<TTabellenZeile> nachZwei = tabelle(Tabellenart::Standard, 1, 2);
+    EXPECT_EQ(zeilenText(nachZwei[1]), "A 2 1-1-0 1:0 3:0");
+    EXPECT_EQ(nachZwei[1].Tordifferenz, 1);
+}
+
+TEST_F(Urteile, GoalsDeductedMoveTheQuotientToo) {
+    SaisonDaten.Torquotient = 1;
+    spiel(1, 1, 101, 1, 2, 4, 2);
+    spiel(1, 2, 102, 3, 4, 3, 3);
+    urteile({{.art = 8, .spieltag = 1, .verein1 = 1, .torabzug = 3}});
+    const std::vector<TTabellenZeile> t = tabelle(Tabellenart::Standard, 1, 1);
+    EXPECT_EQ(zeilenText(t[1]), "A 1 1-0-0 1:2 3:0");
+    EXPECT_DOUBLE_EQ(t[1].Torquotient, 0.5);
+}
+
+TEST_F(Urteile, BonusPointsCountInEveryKind) {
+    SaisonDaten.Punktesystem.set("210");
+    spiel(1, 1, 101, 1, 2, 1, 0);
+    spiel(2, 1, 201, 3, 4, 0, 0, 0);
+    bonuspunkte({bonus(1, 101, 1, 2, 2, -1), bonus(2, 201, 3, 4, 0, 1)});
+    struct Fall {
+        Tabellenart art;
+        Text erwartet;
+    };
+    const Fall faelle[] = {
+        {Tabellenart::Standard, {"A 1 1-0-0 1:0 4:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:1 -1:3"}},
+        {Tabellenart::Heim, {"A 1 1-0-0 1:0 4:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 0 0-0-0 0:0 -1:1"}},
+        {Tabellenart::Auswaerts, {"A 0 0-0-0 0:0 2:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:1 -1:3"}},
+        {Tabellenart::Vorrunde, {"A 1 1-0-0 1:0 4:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:1 -1:3"}},
+        {Tabellenart::Rueckrunde, {"A 1 1-0-0 1:0 4:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:1 -1:3"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(TabellenartText(f.art).toStdString());
+        EXPECT_EQ(tabellenText(tabelle(f.art, 1, 2)), f.erwartet);
+    }
+}
+
+TEST_F(Urteile, HomeAndAwayTablesCountOnlyTheirSide) {
+    spiel(1, 1, 101, 1, 2, 2, 0);
+    spiel(1, 2, 102, 3, 4, 0, 3);
+    spiel(2, 1, 201, 2, 1, 1, 1);
+    spiel(2, 2, 202, 4, 3, 2, 2);
+    EXPECT_EQ(tabellenText(tabelle(Tabellenart::Heim, 1, 2)),
+              (Text{"A 1 1-0-0 2:0 3:0", "D 1 0-1-0 2:2 1:0", "B 1 0-1-0 1:1 1:0", "C 1 0-0-1 0:3 0:0"}));
+    EXPECT_EQ(tabellenText(tabelle(Tabellenart::Auswaerts, 1, 2)),
+              (Text{"D 1 1-0-0 3:0 3:0", "C 1 0-1-0 2:2 1:0", "A 1 0-1-0 1:1 1:0", "B 1 0-0-1 0:2 0:0"}));
+}
+
+TEST_F(Urteile, AClubWithoutARowIsNotCountedButItsOpponentIs) {
+    spiel(1, 1, 101, 1, 99, 2, 0);
+    spiel(1, 2, 102, 3, 2, 1, 1);
+    EXPECT_EQ(tabellenText(tabelle(Tabellenart::Standard, 1, 1)),
+              (Text{"A 1 1-0-0 2:0 3:0", "B 1 0-1-0 1:1 1:0", "=C 1 0-1-0 1:1 1:0", "D 0 0-0-0 0:0 0:0"}));
+}
+
+TEST(Tabellenart, TextsOfTheKinds) {
+    for (const Tabellenart art : {Tabellenart::Standard, Tabellenart::Heim, Tabellenart::Auswaerts,
+                                  Tabellenart::Vorrunde, Tabellenart::Rueckrunde}) {
+        EXPECT_EQ(TabellenartAusText(TabellenartText(art)), art);
+    }
+    EXPECT_EQ(TabellenartText(Tabellenart::Auswaerts), QString::fromUtf8("Auswärtstabelle"));
+    EXPECT_EQ(TabellenartText(Tabellenart::Rueckrunde), QString::fromUtf8("Rückrundentabelle"));
+    EXPECT_EQ(TabellenartAusText(QStringLiteral("standardtabelle")), std::nullopt);
+}
+
+}  // namespace
