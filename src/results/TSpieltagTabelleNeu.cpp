@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "core/Cp1252.h"
+#include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSportgerichtClass.h"
+#include "core/VereinsLookups.h"
 
 namespace {
 
@@ -449,4 +451,77 @@ std::vector<TTabellenSpiel> TSpieltagTabelleNeu::VorgezogeneSpieleErmitteln(int 
         }
     }
     return liste;
+}
+
+TTabellenStand TSpieltagTabelleNeu::BaueTabelle(Tabellenart art, int gewaehlterSpieltag, TabellenQuellen& quellen) {
+    TTabellenStand stand{};
+    stand.Art = art;
+    stand.Bereich = Bereich(art, gewaehlterSpieltag);
+    stand.Punkte = PunkteregelDerSaison();
+    const int sieg = stand.Punkte.Sieg;
+    const int unentschieden = stand.Punkte.Unentschieden;
+
+    std::vector<TTabellenZeile>& tabelle = stand.Tabelle;
+    tabelle.push_back(TTabellenZeile{});
+    for (const std::uint16_t verein : SaisonDaten.VereinsNummern) {
+        if (verein == 0) continue;
+        TTabellenZeile z{};
+        z.EigenerRang = 1;
+        z.VereinsNummer = verein;
+        z.Name.setQ(VereinsName(verein));
+        z.Zurueckgezogen = IstVereinZurueckgezogen(verein).Zurueckgezogen ? 1 : 0;
+        tabelle.push_back(z);
+    }
+    stand.Vereine = static_cast<int>(tabelle.size()) - 1;
+    const int n = stand.Vereine;
+
+    // Start values go to the row of their club, whatever the order of the start table.
+    if (const std::optional<TStartwerte>& start = quellen.Startwerte()) {
+        for (int i = 1; i <= std::min<int>(n, StarttabellenZeilen); ++i) {
+            const TStarttabellenEintrag& e = (*start)[i];
+            TTabellenZeile* z = zeileDesVereins(tabelle, n, e.VereinsNummer);
+            if (!z) continue;
+            z->Spiele = e.Spiele;
+            z->Siege = e.Siege;
+            z->Unentschieden = e.Unentschieden;
+            z->Niederlagen = e.Niederlagen;
+            z->Tore = e.Tore;
+            z->Gegentore = e.Gegentore;
+            z->Punkte = e.Siege * sieg + e.Unentschieden * unentschieden;
+            z->Minuspunkte = e.Unentschieden * unentschieden + e.Niederlagen * sieg;
+            torwertNeu(*z);
+        }
+    }
+
+    TSpieltagsSpiele& spiele = stand.Spiele;
+    const TTabellenBereich& b = stand.Bereich;
+    if (b.LetzterSpieltag == SaisonDaten.AktuellerSpieltag) {
+        for (int m = std::max(b.LetzterSpieltag + 1, 1); m <= std::min<int>(b.Erweiterungsende, 46); ++m) {
+            bool gespielt = false;
+            for (int k = 1; k <= spieleProSpieltag(); ++k) gespielt |= Spieltage[m].Paarungen[k].Spielstatus == 1;
+            if (!gespielt) continue;
+            LadeSpieltag(m, spiele, quellen);
+            BerechneTabelle(m, n, sieg, unentschieden, art, spiele, tabelle, quellen);
+        }
+    }
+
+    stand.Vortabelle = tabelle;
+    spiele = TSpieltagsSpiele{};
+    stand.AnzahlSpiele = 0;
+    for (int m = b.ErsterSpieltag; m <= b.LetzterSpieltag; ++m) {
+        stand.Vortabelle = tabelle;
+        stand.AnzahlSpiele = LadeSpieltag(m, spiele, quellen);
+        BerechneTabelle(m, n, sieg, unentschieden, art, spiele, tabelle, quellen);
+    }
+    SortiereTabelle(n, stand.Vortabelle);
+    SortiereTabelle(n, tabelle);
+    return stand;
+}
+
+void TSpieltagTabelleNeu::SetzeWappenNamen(std::span<TTabellenZeile> zeilen, int vereine) {
+    const int n = std::clamp<int>(vereine, 0, zeilen.empty() ? 0 : static_cast<int>(zeilen.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        TTabellenZeile& z = zeilen[static_cast<std::size_t>(i)];
+        z.WappenName.setQ(WappenDatei(SaisonDaten.Saison.sv(), z.VereinsNummer, LigaControl.LigaName.sv()));
+    }
 }

@@ -106,4 +106,14 @@ public:
 
     // The played matches of matchdays `von` to `bis`, matchday by matchday in the engine's order.
     static std::vector<TTabellenSpiel> VorgezogeneSpieleErmitteln(int von, int bis, TabellenQuellen& quellen);
+
+    // The table of a kind over its range, as every view builds it: rows for the season's clubs
+    // (club slots in order, names and withdrawal marks), the start values added to the rows of
+    // their clubs, the brought-forward matches when the range ends at the current matchday,
+    // then the matchdays of the range; the table before the range's last matchday beside it.
+    // Crest names are left empty (SetzeWappenNamen).
+    static TTabellenStand BaueTabelle(Tabellenart art, int gewaehlterSpieltag, TabellenQuellen& quellen);
+
+    // The crest file names of rows 1 to `vereine` for the open season and league.
+    static void SetzeWappenNamen(std::span<TTabellenZeile> zeilen, int vereine);
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TSportgerichtClass.h"
@@ -110,6 +111,7 @@ protected:
         SpielplanZusatz.Leeren();
         ClearSaisonDaten();
         ClearSpieltage();
+        ClearMannschaften();
         ClearLigaControl();
     }
 
@@ -119,13 +121,27 @@ protected:
     }
     QString datei(const char* name) const { return LigaControl.DatenPfad + QString::fromLatin1(name); }
 
-    // The season's clubs: numbers in the club slots, names for the rows the tests build.
+    // The season's clubs: numbers in the club slots and the league's club list with their names.
     void vereine(const std::vector<std::pair<std::uint16_t, std::string>>& liste) {
         vereine_ = liste;
         SaisonDaten.AnzahlVereine = static_cast<std::uint8_t>(liste.size());
-        for (std::size_t i = 0; i < liste.size(); ++i) SaisonDaten.VereinsNummern[static_cast<long long>(i + 1)] = liste[i].first;
+        ClearMannschaften();
+        for (long long slot = 1; slot <= 24; ++slot) SaisonDaten.VereinsNummern[slot] = 0;
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            const auto nr = static_cast<long long>(i + 1);
+            SaisonDaten.VereinsNummern[nr] = liste[i].first;
+            SaisonDaten.VereinsStatus[nr] = ' ';
+            Mannschaften[nr].VereinsNummer = liste[i].first;
+            Mannschaften[nr].Name.set(liste[i].second);
+        }
     }
-    void zurueckgezogen(std::uint16_t verein) { zurueckgezogen_.push_back(verein); }
+    // The status letter of a club's slot ("I" or "R" withdraw it).
+    void status(std::uint16_t verein, char buchstabe) {
+        for (long long slot = 1; slot <= 24; ++slot) {
+            if (SaisonDaten.VereinsNummern[slot] == verein) SaisonDaten.VereinsStatus[slot] = buchstabe;
+        }
+        if (buchstabe == 'I' || buchstabe == 'R') zurueckgezogen_.push_back(verein);
+    }
 
     static void spiel(int spieltag, int slot, std::uint16_t nummer, std::uint16_t heim, std::uint16_t gast, int heimTore,
                       int gastTore, std::uint8_t status = 1, const char* datum = "") {
