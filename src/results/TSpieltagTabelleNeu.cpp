@@ -62,6 +62,23 @@ Schluessel datumAusSchluessel(std::string_view jjjjmmtt) {
     return s;
 }
 
+// A text of up to eight bytes as one number: texts compare as their bytes do, a shorter text
+// before a longer one it begins.
+struct Sortwert {
+    std::uint64_t bytes;
+    std::uint8_t laenge;
+
+    auto operator<=>(const Sortwert&) const = default;
+};
+
+Sortwert sortwert(std::string_view text) {
+    Sortwert w{0, static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 8))};
+    for (std::size_t i = 0; i < w.laenge; ++i) {
+        w.bytes |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (56 - 8 * i);
+    }
+    return w;
+}
+
 constexpr std::string_view SchluesselSpielfrei = "9999998";
 constexpr std::string_view SchluesselAnnuliert = "9999997";
 constexpr std::string_view SchluesselLeer = "9999999";
@@ -88,21 +105,52 @@ std::optional<std::chrono::sys_days> kalendertag(std::string_view d) {
     return std::chrono::sys_days{ymd};
 }
 
-// "TTMMJJJJ" as "TT.MM.JJJJ"; a text of ten characters is taken as it stands.
-std::string gepunktet(std::string_view datum) {
-    if (datum.size() == 10) return std::string(datum);
-    std::string s;
-    s.append(teil(datum, 0, 2)).append(".").append(teil(datum, 2, 2)).append(".").append(teil(datum, 4, 4));
-    return s;
+// The calendar day of a match or matchday date: "TTMMJJJJ", or "TT.MM.JJJJ" as it stands.
+std::optional<std::chrono::sys_days> kalendertagVon(std::string_view datum) {
+    if (datum.size() == 10) return kalendertag(datum);
+    if (datum.size() != 8) return std::nullopt;
+    const char gepunktet[10] = {datum[0], datum[1], '.', datum[2], datum[3], '.', datum[4], datum[5], datum[6], datum[7]};
+    return kalendertag(std::string_view(gepunktet, sizeof gepunktet));
 }
 
-TTabellenZeile* zeileDesVereins(std::span<TTabellenZeile> zeilen, int vereine, std::uint16_t verein) {
-    if (verein == 0) return nullptr;
-    for (int i = 1; i <= vereine; ++i) {
-        if (zeilen[static_cast<std::size_t>(i)].VereinsNummer == verein) return &zeilen[static_cast<std::size_t>(i)];
+// The rows of rows 1 to n by club number, in a small hash table so that a matchday finds its
+// rows without walking the table: the first row of each club number is kept.
+class Zeilenfinder {
+public:
+    Zeilenfinder(std::span<TTabellenZeile> zeilen, int n) : zeilen_(zeilen) {
+        std::size_t groesse = klein_.size();
+        while (groesse < 2 * static_cast<std::size_t>(n)) groesse *= 2;
+        if (groesse > klein_.size()) gross_.resize(groesse);
+        plaetze_ = gross_.empty() ? std::span<Platz>(klein_) : std::span<Platz>(gross_);
+        maske_ = groesse - 1;
+        for (int i = 1; i <= n; ++i) {
+            const std::uint16_t verein = zeilen_[static_cast<std::size_t>(i)].VereinsNummer;
+            if (verein == 0) continue;
+            std::size_t p = verein & maske_;
+            while (plaetze_[p].verein != 0 && plaetze_[p].verein != verein) p = (p + 1) & maske_;
+            if (plaetze_[p].verein == 0) plaetze_[p] = {verein, static_cast<std::uint16_t>(i)};
+        }
     }
-    return nullptr;
-}
+    // The first row of the club; none for club 0 and a club without a row.
+    TTabellenZeile* zeile(std::uint16_t verein) {
+        if (verein == 0) return nullptr;
+        for (std::size_t p = verein & maske_;; p = (p + 1) & maske_) {
+            if (plaetze_[p].verein == verein) return &zeilen_[plaetze_[p].zeile];
+            if (plaetze_[p].verein == 0) return nullptr;
+        }
+    }
+
+private:
+    struct Platz {
+        std::uint16_t verein;
+        std::uint16_t zeile;
+    };
+    std::span<TTabellenZeile> zeilen_;
+    std::array<Platz, 64> klein_{};
+    std::vector<Platz> gross_;
+    std::span<Platz> plaetze_;
+    std::size_t maske_;
+};
 
 // The goal value the season sorts by, from the row's totals.
 void torwertNeu(TTabellenZeile& z) {
@@ -152,26 +200,120 @@ void zaehleNullPunkte(TTabellenZeile* z, int eigene, int andere) {
     torwertNeu(*z);
 }
 
+// What a row is ranked by, side by side with the other rows while they are sorted.
+struct Rangwert {
+    std::int32_t punkte;
+    std::int32_t minuspunkte;
+    bool zurueckgezogen;
+    bool ohneGegentore;
+    double torquotient;
+    int tordifferenz;
+    int tore;
+    std::string_view name;
+    // Points, withdrawal, minus points and goal difference in one number (a higher number ranks
+    // higher), for a quick first sort under the goal-difference setting.
+    std::uint64_t schluessel;
+};
+
+// A value as an unsigned field of `bits` bits that orders as the value does; values outside
+// the field's range do not fit.
+constexpr int FeldBits = 21;
+constexpr std::int64_t FeldGrenze = std::int64_t{1} << (FeldBits - 1);
+bool passt(std::int64_t wert) { return wert >= -FeldGrenze && wert < FeldGrenze; }
+std::uint64_t feld(std::int64_t wert) { return static_cast<std::uint64_t>(wert + FeldGrenze); }
+
+// Filled field by field in place: the rows are ranked where they lie.
+void setzeRangwert(Rangwert& w, const TTabellenZeile& z) {
+    w.punkte = z.Punkte;
+    w.minuspunkte = z.Minuspunkte;
+    w.zurueckgezogen = z.Zurueckgezogen != 0;
+    w.ohneGegentore = z.Gegentore == 0;
+    w.torquotient = z.Torquotient;
+    w.tordifferenz = z.Tordifferenz;
+    w.tore = z.Tore;
+    w.name = z.Name.sv();
+    // A withdrawn club ranks by its points alone.
+    const bool zaehlt = !w.zurueckgezogen;
+    w.schluessel = feld(w.punkte) << (2 * FeldBits + 1) | std::uint64_t{zaehlt} << (2 * FeldBits);
+    if (zaehlt) w.schluessel |= feld(-std::int64_t{w.minuspunkte}) << FeldBits | feld(w.tordifferenz);
+}
+
+bool schluesselPasst(const Rangwert& w) {
+    return passt(w.punkte) && passt(-std::int64_t{w.minuspunkte}) && passt(w.tordifferenz);
+}
+
 // True when `kandidat` ranks strictly above `bester`.
-bool rangiertHoeher(const TTabellenZeile& kandidat, const TTabellenZeile& bester, bool quotient) {
-    if (kandidat.Punkte != bester.Punkte) return kandidat.Punkte > bester.Punkte;
-    if (bester.Zurueckgezogen || kandidat.Zurueckgezogen) return bester.Zurueckgezogen && !kandidat.Zurueckgezogen;
-    if (kandidat.Minuspunkte != bester.Minuspunkte) return kandidat.Minuspunkte < bester.Minuspunkte;
+bool rangiertHoeher(const Rangwert& kandidat, const Rangwert& bester, bool quotient) {
+    if (kandidat.punkte != bester.punkte) return kandidat.punkte > bester.punkte;
+    if (bester.zurueckgezogen || kandidat.zurueckgezogen) return bester.zurueckgezogen && !kandidat.zurueckgezogen;
+    if (kandidat.minuspunkte != bester.minuspunkte) return kandidat.minuspunkte < bester.minuspunkte;
     const auto mehrToreOderName = [&] {
-        if (kandidat.Tore != bester.Tore) return kandidat.Tore > bester.Tore;
-        return kandidat.Name.sv() < bester.Name.sv();
+        if (kandidat.tore != bester.tore) return kandidat.tore > bester.tore;
+        return kandidat.name < bester.name;
     };
     if (quotient) {
-        const bool kandidatOhne = kandidat.Gegentore == 0;
-        const bool besterOhne = bester.Gegentore == 0;
-        if (kandidatOhne != besterOhne) return kandidatOhne;
-        if (!kandidatOhne && kandidat.Torquotient != bester.Torquotient) {
-            return kandidat.Torquotient > bester.Torquotient;
+        if (kandidat.ohneGegentore != bester.ohneGegentore) return kandidat.ohneGegentore;
+        if (!kandidat.ohneGegentore && kandidat.torquotient != bester.torquotient) {
+            return kandidat.torquotient > bester.torquotient;
         }
         return mehrToreOderName();
     }
-    if (kandidat.Tordifferenz != bester.Tordifferenz) return kandidat.Tordifferenz > bester.Tordifferenz;
+    if (kandidat.tordifferenz != bester.tordifferenz) return kandidat.tordifferenz > bester.tordifferenz;
     return mehrToreOderName();
+}
+
+// The quick comparison: the packed number, then goals for, then the name.
+bool rangiertHoeherNachSchluessel(const Rangwert& kandidat, const Rangwert& bester) {
+    if (kandidat.schluessel != bester.schluessel) return kandidat.schluessel > bester.schluessel;
+    if (kandidat.tore != bester.tore) return kandidat.tore > bester.tore;
+    return kandidat.name < bester.name;
+}
+
+// Insertion sort of the row numbers in `reihe` by the values they point to.
+template <typename Hoeher>
+void einfuegend(std::span<const Rangwert> werte, std::span<std::uint16_t> reihe, Hoeher hoeher) {
+    for (std::size_t i = 1; i < reihe.size(); ++i) {
+        const std::uint16_t nr = reihe[i];
+        const Rangwert& wert = werte[nr];
+        std::size_t j = i;
+        for (; j > 0 && hoeher(wert, werte[reihe[j - 1]]); --j) reihe[j] = reihe[j - 1];
+        reihe[j] = nr;
+    }
+}
+
+// The order of the rows (indexes into `werte`, given in `reihe` in their order before the
+// sort) as the selection sort of the table leaves it: for each place the first row that ranks
+// strictly highest among the rest is swapped into it. When every row ranks strictly above the
+// next, that order is the only sorted order, whatever sort found it; so an insertion sort,
+// which needs few comparisons on a table sorted the matchday before, goes first, and only when
+// two rows tie (neither ranks above the other) does the selection sort decide where the tied
+// rows go.
+void ordne(std::span<const Rangwert> werte, std::span<std::uint16_t> reihe, bool quotient) {
+    const auto exakt = [quotient](const Rangwert& a, const Rangwert& b) { return rangiertHoeher(a, b, quotient); };
+    bool streng = true;
+    if (!quotient && std::all_of(werte.begin(), werte.end(), schluesselPasst)) {
+        // The quick comparison agrees with the table's own except for two withdrawn clubs with
+        // equal points and two rows equal in everything down to the name: those tie.
+        einfuegend(werte, reihe, rangiertHoeherNachSchluessel);
+        for (std::size_t i = 1; i < reihe.size() && streng; ++i) {
+            const Rangwert& a = werte[reihe[i - 1]];
+            const Rangwert& b = werte[reihe[i]];
+            streng = !(a.zurueckgezogen && b.zurueckgezogen && a.punkte == b.punkte) &&
+                     !(a.schluessel == b.schluessel && a.tore == b.tore && a.name == b.name);
+        }
+    } else {
+        einfuegend(werte, reihe, exakt);
+        for (std::size_t i = 1; i < reihe.size() && streng; ++i) streng = exakt(werte[reihe[i - 1]], werte[reihe[i]]);
+    }
+    if (streng) return;
+    for (std::size_t i = 0; i < reihe.size(); ++i) reihe[i] = static_cast<std::uint16_t>(i);
+    for (std::size_t i = 0; i < reihe.size(); ++i) {
+        std::size_t beste = i;
+        for (std::size_t j = i + 1; j < reihe.size(); ++j) {
+            if (exakt(werte[reihe[j]], werte[reihe[beste]])) beste = j;
+        }
+        std::swap(reihe[i], reihe[beste]);
+    }
 }
 
 }  // namespace
@@ -206,18 +348,21 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele) {
 }
 
 int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, TabellenQuellen& quellen) {
-    std::array<Schluessel, MaxSpiele + 1> schluessel{};
-    for (int k = 1; k <= MaxSpiele; ++k) {
-        TTabellenSpiel& s = spiele[k];
-        s = TTabellenSpiel{};
-        s.ErzielteHeimTore = -1;
-        s.ErzielteGastTore = -1;
-        schluessel[k].setze(SchluesselLeer);
-    }
+    TTabellenSpiel leer{};
+    leer.ErzielteHeimTore = -1;
+    leer.ErzielteGastTore = -1;
     const int anzahlSpiele = gueltigerSpieltag(spieltag) ? spieleProSpieltag() : 0;
+
+    // The matches as loaded, with their sort keys; they take their places once sorted.
+    std::array<TTabellenSpiel, MaxSpiele + 1> geladen;
+    std::array<Schluessel, MaxSpiele + 1> schluessel;
+    std::array<Sortwert, MaxSpiele + 1> werte;
+    std::array<Sortwert, MaxSpiele + 1> anstoss;
+    std::array<int, MaxSpiele + 1> herkunft;
     for (int k = 1; k <= anzahlSpiele; ++k) {
         TSpielpaarung& p = Spieltage[spieltag].Paarungen[k];
-        TTabellenSpiel& s = spiele[k];
+        TTabellenSpiel& s = geladen[k];
+        s = leer;
         s.Spieltag = static_cast<std::uint8_t>(spieltag);
         s.SpielNummer = p.Spielnummer;
         s.HeimVerein = p.HeimVerein;
@@ -248,28 +393,37 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, Ta
         } else if (quellen.SpieleAnnuliert(s.HeimVerein) || quellen.SpieleAnnuliert(s.GastVerein)) {
             s.Spielstatus = 2;
         }
+        werte[k] = sortwert(key.sv());
+        anstoss[k] = sortwert(s.Anstoss.sv());
+        herkunft[k] = k;
     }
 
+    // Selection sort on the keys and kick-offs.
     for (int i = 1; i <= anzahlSpiele; ++i) {
         int beste = i;
         for (int j = i + 1; j <= anzahlSpiele; ++j) {
-            const std::string_view kj = schluessel[j].sv();
-            const std::string_view kb = schluessel[beste].sv();
-            if (kj < kb || (kj == kb && spiele[j].Anstoss.sv() < spiele[beste].Anstoss.sv())) beste = j;
+            if (werte[j] < werte[beste] || (werte[j] == werte[beste] && anstoss[j] < anstoss[beste])) beste = j;
         }
-        std::swap(spiele[i], spiele[beste]);
-        std::swap(schluessel[i], schluessel[beste]);
+        std::swap(werte[i], werte[beste]);
+        std::swap(anstoss[i], anstoss[beste]);
+        std::swap(herkunft[i], herkunft[beste]);
     }
 
+    static const Sortwert ohneDatum = sortwert(SchluesselOhneDatum);
     int anzahl = 0;
     for (int k = 1; k <= MaxSpiele; ++k) {
-        const std::string_view key = schluessel[k].sv();
-        if (key > SchluesselOhneDatum) {
-            spiele[k].Datum.clear();
-        } else {
-            spiele[k].Datum = datumAusSchluessel(key).sv();
+        TTabellenSpiel& s = spiele[k];
+        if (k > anzahlSpiele) {
+            s = leer;
+            continue;
         }
-        if (spiele[k].HeimVerein != 0) ++anzahl;
+        s = geladen[herkunft[k]];
+        if (werte[k] > ohneDatum) {
+            s.Datum.clear();
+        } else {
+            s.Datum = datumAusSchluessel(schluessel[herkunft[k]].sv()).sv();
+        }
+        if (s.HeimVerein != 0) ++anzahl;
     }
     return anzahl;
 }
@@ -286,10 +440,11 @@ void TSpieltagTabelleNeu::BerechneTabelle(int spieltag, int vereine, int punkteS
                                           std::span<TTabellenZeile> zeilen, TabellenQuellen& quellen) {
     const int n = std::clamp<int>(vereine, 0, zeilen.empty() ? 0 : static_cast<int>(zeilen.size()) - 1);
     const bool standard = art == Tabellenart::Standard;
+    Zeilenfinder finder(zeilen, n);
     for (int k = 1; k <= spieleProSpieltag(); ++k) {
         const TTabellenSpiel& s = spiele[k];
-        TTabellenZeile* heim = zeileDesVereins(zeilen, n, s.HeimVerein);
-        TTabellenZeile* gast = zeileDesVereins(zeilen, n, s.GastVerein);
+        TTabellenZeile* heim = finder.zeile(s.HeimVerein);
+        TTabellenZeile* gast = finder.zeile(s.GastVerein);
         const bool aufDemPlatz = (s.Spielstatus == 1 && s.Urteilsart != Urteilsart::Punktwertung &&
                                   s.Urteilsart != Urteilsart::NullPunkte) ||
                                  (s.Spielstatus == 0 && s.Urteilsart == Urteilsart::Ergebniswertung);
@@ -314,7 +469,7 @@ void TSpieltagTabelleNeu::BerechneTabelle(int spieltag, int vereine, int punkteS
     if (standard) {
         for (const TUrteil& u : quellen.Urteile()) {
             if (u.Spieltag != spieltag) continue;
-            TTabellenZeile* z = zeileDesVereins(zeilen, n, u.Verein1);
+            TTabellenZeile* z = finder.zeile(u.Verein1);
             if (!z) continue;
             if (u.Urteilsart == Urteilsart::Punktabzug) {
                 z->Punkte -= u.Punktabzug;
@@ -353,37 +508,81 @@ void TSpieltagTabelleNeu::BerechneTabelle(int spieltag, int vereine, int punkteS
 
 void TSpieltagTabelleNeu::SortiereTabelle(int vereine, std::span<TTabellenZeile> zeilen) {
     const int n = std::clamp<int>(vereine, 0, zeilen.empty() ? 0 : static_cast<int>(zeilen.size()) - 1);
-    const bool quotient = torquotientGilt();
-    const auto zeile = [&](int i) -> TTabellenZeile& { return zeilen[static_cast<std::size_t>(i)]; };
-    for (int i = 1; i <= n; ++i) {
-        int beste = i;
-        for (int j = i + 1; j <= n; ++j) {
-            if (rangiertHoeher(zeile(j), zeile(beste), quotient)) beste = j;
-        }
-        std::swap(zeile(i), zeile(beste));
+    const auto anzahl = static_cast<std::size_t>(n);
+    // A season's table fits the buffers on the stack; a longer one (all clubs of a league) gets
+    // them from the heap.
+    constexpr std::size_t Puffer = 32;
+    std::array<Rangwert, Puffer> kleineWerte;
+    std::array<std::uint16_t, Puffer> kleineReihe;
+    std::array<TTabellenZeile, Puffer> kleineZeilen;
+    std::vector<Rangwert> grosseWerte;
+    std::vector<std::uint16_t> grosseReihe;
+    std::vector<TTabellenZeile> grosseZeilen;
+    if (anzahl > Puffer) {
+        grosseWerte.resize(anzahl);
+        grosseReihe.resize(anzahl);
+        grosseZeilen.resize(anzahl);
     }
-    for (int k = 2; k <= n; ++k) {
-        const TTabellenZeile& z = zeile(k);
-        const TTabellenZeile& v = zeile(k - 1);
-        const bool gleich = z.Punkte == v.Punkte && z.Minuspunkte == v.Minuspunkte && z.Tore == v.Tore &&
-                            z.Gegentore == v.Gegentore;
-        zeile(k).EigenerRang = gleich ? 0 : 1;
+    const bool gross = anzahl > Puffer;
+    const std::span<Rangwert> werte(gross ? grosseWerte.data() : kleineWerte.data(), anzahl);
+    const std::span<std::uint16_t> reihe(gross ? grosseReihe.data() : kleineReihe.data(), anzahl);
+    const std::span<TTabellenZeile> vorher(gross ? grosseZeilen.data() : kleineZeilen.data(), anzahl);
+
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        setzeRangwert(werte[i], zeilen[i + 1]);
+        reihe[i] = static_cast<std::uint16_t>(i);
+    }
+    ordne(werte, reihe, torquotientGilt());
+    // Only the rows that change places are moved.
+    std::size_t erste = 0;
+    while (erste < anzahl && reihe[erste] == erste) ++erste;
+    if (erste < anzahl) {
+        std::copy(zeilen.begin() + 1 + static_cast<std::ptrdiff_t>(erste),
+                  zeilen.begin() + 1 + static_cast<std::ptrdiff_t>(anzahl), vorher.begin() + static_cast<std::ptrdiff_t>(erste));
+        for (std::size_t i = erste; i < anzahl; ++i) {
+            if (reihe[i] != i) zeilen[i + 1] = vorher[reihe[i]];
+        }
+    }
+    for (std::size_t k = 2; k <= anzahl; ++k) {
+        const TTabellenZeile& z = zeilen[k];
+        const TTabellenZeile& v = zeilen[k - 1];
+        // Compared without short cuts: the outcome varies from row to row.
+        const bool gleich = (z.Punkte == v.Punkte) & (z.Minuspunkte == v.Minuspunkte) & (z.Tore == v.Tore) &
+                            (z.Gegentore == v.Gegentore);
+        zeilen[k].EigenerRang = gleich ? 0 : 1;
     }
 }
 
 QString TSpieltagTabelleNeu::ErgebnisText(const TTabellenSpiel& spiel, int reihenfolge) {
-    const auto zahl = [](int wert) { return std::to_string(wert); };
-    const auto zeichen = [](char mark) { return mark == '\0' ? std::string() : std::string(1, mark); };
-    const std::string wertung = zeichen(spiel.Wertung[0]) + ":" + zeichen(spiel.Wertung[1]);
+    std::string wertung;
+    if (spiel.Wertung[0] != '\0') wertung += spiel.Wertung[0];
+    wertung += ':';
+    if (spiel.Wertung[1] != '\0') wertung += spiel.Wertung[1];
     const bool punktwertung = spiel.Urteilsart == Urteilsart::Punktwertung;
     std::string text;
     if (spiel.Spielstatus == 1) {
         std::string platz;
         if (spiel.Urteilsart != 0) {
-            platz = "(" + zahl(spiel.ErzielteHeimTore) + ":" + zahl(spiel.ErzielteGastTore) + ") ";
+            platz += '(';
+            platz += std::to_string(spiel.ErzielteHeimTore);
+            platz += ':';
+            platz += std::to_string(spiel.ErzielteGastTore);
+            platz += ") ";
         }
-        const std::string gewertet = punktwertung ? wertung : zahl(spiel.HeimTore) + ":" + zahl(spiel.GastTore);
-        text = reihenfolge == 1 ? platz + gewertet : gewertet + " " + platz;
+        std::string gewertet = wertung;
+        if (!punktwertung) {
+            gewertet = std::to_string(spiel.HeimTore);
+            gewertet += ':';
+            gewertet += std::to_string(spiel.GastTore);
+        }
+        if (reihenfolge == 1) {
+            text = platz;
+            text += gewertet;
+        } else {
+            text = gewertet;
+            text += ' ';
+            text += platz;
+        }
     } else if (spiel.Spielstatus == 2) {
         text = "annulliert";
     } else if (punktwertung) {
@@ -401,8 +600,8 @@ QString TSpieltagTabelleNeu::ErgebnisText(const TTabellenSpiel& spiel, int reihe
 
 bool TSpieltagTabelleNeu::IstVerlegt(const TTabellenSpiel& spiel) {
     if (spiel.Spieltag >= SaisonDaten.AnzahlSpieltage || !gueltigerSpieltag(spiel.Spieltag)) return false;
-    const auto spielTag = kalendertag(gepunktet(spiel.Datum.sv()));
-    const auto spieltagsTag = kalendertag(gepunktet(Spieltage[spiel.Spieltag].Datum.sv()));
+    const auto spielTag = kalendertagVon(spiel.Datum.sv());
+    const auto spieltagsTag = kalendertagVon(Spieltage[spiel.Spieltag].Datum.sv());
     if (!spielTag || !spieltagsTag) return false;
     return *spielTag - *spieltagsTag > std::chrono::days{3};
 }
@@ -477,9 +676,10 @@ TTabellenStand TSpieltagTabelleNeu::BaueTabelle(Tabellenart art, int gewaehlterS
 
     // Start values go to the row of their club, whatever the order of the start table.
     if (const std::optional<TStartwerte>& start = quellen.Startwerte()) {
+        Zeilenfinder finder(tabelle, n);
         for (int i = 1; i <= std::min<int>(n, StarttabellenZeilen); ++i) {
             const TStarttabellenEintrag& e = (*start)[i];
-            TTabellenZeile* z = zeileDesVereins(tabelle, n, e.VereinsNummer);
+            TTabellenZeile* z = finder.zeile(e.VereinsNummer);
             if (!z) continue;
             z->Spiele = e.Spiele;
             z->Siege = e.Siege;

@@ -1,5 +1,8 @@
 // Loading a matchday for the engine, result texts, the three-day rule and the table ranges.
 
+#include <map>
+#include <random>
+
 #include "TabellenSaison.h"
 
 namespace {
@@ -48,6 +51,75 @@ TEST_F(Spieltag, MatchesAreSortedByDateAndKickOffWithAnnulledMatchesByesAndEmpty
     EXPECT_EQ(spiele[1].ErzielteHeimTore, -1);
     EXPECT_EQ(spiele[1].Spieltag, 5);
     EXPECT_EQ(spiele[12].Spieltag, 0);
+}
+
+TEST_F(Spieltag, TheOrderAgreesWithThePlainRuleOnManyMatchdays) {
+    std::mt19937 zufall(4711);
+    const auto wahl = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
+    const char* const daten[] = {"", "16082003", "15082003", "1608200", "01012004", "        ", "16082003"};
+    std::vector<QByteArray> zeiten;
+    std::map<std::uint16_t, std::string> anstossVon;
+    const char* const stunden[] = {"15", "18", "9"};
+    for (std::uint16_t nr = 1; nr <= 12; ++nr) {
+        if (wahl(3) == 0) continue;
+        const std::string stunde = stunden[wahl(3)];
+        const std::string minute = wahl(2) ? "30" : "00";
+        zeiten.push_back(anstoss(nr, 5, stunde, minute));
+        anstossVon[nr] = (stunde + ":" + minute + " Uhr").substr(0, 5);
+    }
+    anstosszeiten(zeiten);
+    const auto teil = [](const std::string& t, std::size_t von, std::size_t n) {
+        return von >= t.size() ? std::string() : t.substr(von, n);
+    };
+    for (int runde = 0; runde < 500; ++runde) {
+        ClearSpieltage();
+        spieltagsDatum(5, "16082003");
+        SaisonDaten.SpieleProSpieltag = static_cast<std::uint8_t>(1 + wahl(12));
+        for (int k = 1; k <= 12; ++k) {
+            const std::uint16_t heim = wahl(5) == 0 ? 0 : static_cast<std::uint16_t>(2 * k);
+            const std::uint16_t gast = wahl(4) == 0 ? 0 : static_cast<std::uint16_t>(2 * k + 1);
+            spiel(5, k, static_cast<std::uint16_t>(k), heim, gast, 1, 0, static_cast<std::uint8_t>(wahl(3)),
+                  daten[wahl(7)]);
+        }
+        // The plain rule, from the matchday as it is before loading.
+        struct Eintrag {
+            std::uint16_t nummer;
+            std::string schluessel;
+            std::string anstoss;
+        };
+        std::vector<Eintrag> erwartet;
+        for (int k = 1; k <= SaisonDaten.SpieleProSpieltag; ++k) {
+            const TSpielpaarung& p = Spieltage[5].Paarungen[k];
+            std::string datum = p.Datum.str();
+            if (p.Spielstatus == 1 && datum.empty()) datum = "16082003";
+            std::string schluessel = teil(datum, 4, 4) + teil(datum, 2, 2) + teil(datum, 0, 2);
+            if (p.Spielstatus == 0 && p.HeimVerein != 0 && p.GastVerein == 0) schluessel = "9999998";
+            if (p.Spielstatus == 2) schluessel = "9999997";
+            if (p.HeimVerein == 0 && p.GastVerein == 0) schluessel = "9999999";
+            const std::string zeit = p.Spielstatus != 2 && anstossVon.count(p.Spielnummer) ? anstossVon[p.Spielnummer] : "";
+            erwartet.push_back({p.Spielnummer, schluessel, zeit});
+        }
+        for (std::size_t i = 0; i < erwartet.size(); ++i) {
+            std::size_t beste = i;
+            for (std::size_t j = i + 1; j < erwartet.size(); ++j) {
+                const Eintrag& a = erwartet[j];
+                const Eintrag& b = erwartet[beste];
+                if (a.schluessel < b.schluessel || (a.schluessel == b.schluessel && a.anstoss < b.anstoss)) beste = j;
+            }
+            std::swap(erwartet[i], erwartet[beste]);
+        }
+
+        TSpieltagsSpiele spiele;
+        TSpieltagTabelleNeu::LadeSpieltag(5, spiele);
+        for (std::size_t i = 0; i < erwartet.size(); ++i) {
+            const TTabellenSpiel& s = spiele[i + 1];
+            ASSERT_EQ(s.SpielNummer, erwartet[i].nummer) << "round " << runde << ", place " << i + 1;
+            ASSERT_EQ(s.Anstoss.str(), erwartet[i].anstoss) << "round " << runde << ", place " << i + 1;
+            const std::string& key = erwartet[i].schluessel;
+            const std::string datum = key > "9999900" ? "" : teil(key, 6, 2) + teil(key, 4, 2) + teil(key, 0, 4);
+            ASSERT_EQ(s.Datum.str(), datum) << "round " << runde << ", place " << i + 1;
+        }
+    }
 }
 
 TEST_F(Spieltag, RulingsReplaceTheResultOrCarryTheirMarks) {

@@ -1,6 +1,7 @@
 // Building tables from matchdays: point rules, tie-breaks, rulings, bonus points, table kinds.
 
 #include <functional>
+#include <random>
 
 #include "TabellenSaison.h"
 
@@ -95,6 +96,18 @@ TEST_F(Tabellen, SortOrdersByPointsWithdrawalMinusPointsGoalsAndName) {
          false,
          {{"Zweiter", 5, 0, 0, 9, true}, {"Erster", 5, 0, 9, 0, true}},
          {"Zweiter", "Erster"}},
+        {"withdrawn clubs tied on points stay where the selection sort leaves them",
+         false,
+         {{"Erster", 5, 0, 0, 0, true}, {"Zweiter", 5, 0, 0, 0, true}, {"Vorn", 7, 0, 0, 0}},
+         {"Vorn", "Zweiter", "=Erster"}},
+        {"the same under the goal quotient",
+         true,
+         {{"Erster", 5, 0, 0, 0, true}, {"Zweiter", 5, 0, 0, 0, true}, {"Vorn", 7, 0, 0, 0}},
+         {"Vorn", "Zweiter", "=Erster"}},
+        {"rows equal down to the name",
+         false,
+         {{"Gleich", 5, 0, 1, 1}, {"Gleich", 5, 0, 1, 1}, {"Vorn", 7, 0, 0, 0}},
+         {"Vorn", "Gleich", "=Gleich"}},
         {"fewer minus points first",
          false,
          {{"Viel", 10, 8, 9, 1}, {"Wenig", 10, 4, 1, 9}},
@@ -127,6 +140,130 @@ TEST_F(Tabellen, SortOrdersByPointsWithdrawalMinusPointsGoalsAndName) {
         }
         EXPECT_EQ(namen, f.erwartet);
     }
+}
+
+// The ordering rule of the table written out plainly: a selection sort over rows 1 to n in
+// which a later row replaces the best so far only when it ranks strictly higher.
+void referenzSortierung(std::vector<TTabellenZeile>& z, bool quotient) {
+    const auto hoeher = [&](const TTabellenZeile& k, const TTabellenZeile& b) {
+        if (k.Punkte != b.Punkte) return k.Punkte > b.Punkte;
+        if (b.Zurueckgezogen || k.Zurueckgezogen) return b.Zurueckgezogen && !k.Zurueckgezogen;
+        if (k.Minuspunkte != b.Minuspunkte) return k.Minuspunkte < b.Minuspunkte;
+        if (quotient) {
+            if (k.Gegentore == 0 && b.Gegentore != 0) return true;
+            if (b.Gegentore == 0 && k.Gegentore != 0) return false;
+            if (k.Gegentore != 0 && k.Torquotient != b.Torquotient) return k.Torquotient > b.Torquotient;
+        } else if (k.Tordifferenz != b.Tordifferenz) {
+            return k.Tordifferenz > b.Tordifferenz;
+        }
+        if (k.Tore != b.Tore) return k.Tore > b.Tore;
+        return k.Name.str() < b.Name.str();
+    };
+    for (std::size_t i = 1; i < z.size(); ++i) {
+        std::size_t beste = i;
+        for (std::size_t j = i + 1; j < z.size(); ++j) {
+            if (hoeher(z[j], z[beste])) beste = j;
+        }
+        std::swap(z[i], z[beste]);
+    }
+    for (std::size_t k = 2; k < z.size(); ++k) {
+        const bool gleich = z[k].Punkte == z[k - 1].Punkte && z[k].Minuspunkte == z[k - 1].Minuspunkte &&
+                            z[k].Tore == z[k - 1].Tore && z[k].Gegentore == z[k - 1].Gegentore;
+        z[k].EigenerRang = gleich ? 0 : 1;
+    }
+}
+
+TEST_F(Tabellen, TheSortAgreesWithThePlainRuleOnManyTablesFullOfTies) {
+    std::mt19937 zufall(20240817);
+    const auto wert = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    for (int runde = 0; runde < 3000; ++runde) {
+        const bool quotient = runde % 3 == 0;
+        SaisonDaten.Torquotient = quotient ? 1 : 0;
+        const int n = runde % 7 == 0 ? wert(33, 60) : wert(1, 24);
+        std::vector<TTabellenZeile> zeilen(static_cast<std::size_t>(n) + 1);
+        ClearTabellenZeilen(zeilen, static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i) {
+            TTabellenZeile& z = zeilen[static_cast<std::size_t>(i)];
+            z.VereinsNummer = static_cast<std::uint16_t>(i);
+            z.EigenerRang = 1;
+            const char name[2] = {static_cast<char>('A' + wert(0, 3)), 0};
+            z.Name.set(name);
+            z.Punkte = wert(-2, 4);
+            z.Minuspunkte = wert(0, 2);
+            z.Tore = wert(-1, 3);
+            z.Gegentore = wert(0, 3);
+            z.Zurueckgezogen = wert(0, 5) == 0 ? 1 : 0;
+            z.Tordifferenz = z.Tore - z.Gegentore;
+            z.Torquotient = z.Tore == 0 || z.Gegentore == 0 ? 0.0 : double(z.Tore) / z.Gegentore;
+        }
+        std::vector<TTabellenZeile> erwartet = zeilen;
+        referenzSortierung(erwartet, quotient);
+        TSpieltagTabelleNeu::SortiereTabelle(n, zeilen);
+        for (int i = 1; i <= n; ++i) {
+            ASSERT_EQ(zeilen[static_cast<std::size_t>(i)].VereinsNummer, erwartet[static_cast<std::size_t>(i)].VereinsNummer)
+                << "round " << runde << ", place " << i;
+            ASSERT_EQ(zeilen[static_cast<std::size_t>(i)].EigenerRang, erwartet[static_cast<std::size_t>(i)].EigenerRang)
+                << "round " << runde << ", place " << i;
+        }
+        // Sorting the sorted table again changes nothing, as it does for the selection sort.
+        referenzSortierung(erwartet, quotient);
+        TSpieltagTabelleNeu::SortiereTabelle(n, zeilen);
+        for (int i = 1; i <= n; ++i) {
+            ASSERT_EQ(zeilen[static_cast<std::size_t>(i)].VereinsNummer, erwartet[static_cast<std::size_t>(i)].VereinsNummer)
+                << "round " << runde << " again, place " << i;
+        }
+    }
+}
+
+TEST_F(Tabellen, TablesOfManyClubsAsTheAllTimeTableBuildsThem) {
+    // 40 clubs with scattered numbers; each club i plays club 41 - i once, the lower number at
+    // home, and wins by i goals to none when i is even, loses 0 : 1 when it is odd.
+    SaisonDaten.SpieleProSpieltag = 12;
+    std::vector<TTabellenZeile> zeilen(41);
+    ClearTabellenZeilen(zeilen, 40);
+    const auto nummer = [](int i) { return static_cast<std::uint16_t>(64 * i + (i % 3)); };
+    for (int i = 1; i <= 40; ++i) {
+        zeilen[static_cast<std::size_t>(i)].VereinsNummer = nummer(i);
+        char name[8];
+        std::snprintf(name, sizeof name, "V%02d", i);
+        zeilen[static_cast<std::size_t>(i)].Name.set(name);
+    }
+    TSpieltagsSpiele spiele{};
+    int k = 0;
+    int spieltag = 1;
+    const auto abschliessen = [&] {
+        TSpieltagTabelleNeu::BerechneTabelle(spieltag, 40, 3, 1, Tabellenart::Standard, spiele, zeilen);
+        spiele = TSpieltagsSpiele{};
+        k = 0;
+        ++spieltag;
+    };
+    for (int i = 1; i <= 20; ++i) {
+        TTabellenSpiel& s = spiele[static_cast<std::size_t>(++k)];
+        s.Spielstatus = 1;
+        s.HeimVerein = nummer(i);
+        s.GastVerein = nummer(41 - i);
+        s.HeimTore = static_cast<std::uint8_t>(i % 2 == 0 ? i : 0);
+        s.GastTore = static_cast<std::uint8_t>(i % 2 == 0 ? 0 : 1);
+        if (k == 12) abschliessen();
+    }
+    abschliessen();
+    TSpieltagTabelleNeu::SortiereTabelle(40, zeilen);
+    // Winners by their margin (20 down to 2), then the ten away winners by 1:0 (by name), then
+    // the ten home losers by 0:1 (by name), then the losers by their margin.
+    std::vector<std::string> erwartet;
+    for (int i = 20; i >= 2; i -= 2) erwartet.push_back("V" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    for (int i = 21; i <= 40; ++i) {
+        if ((41 - i) % 2 == 1) erwartet.push_back("V" + std::to_string(i));
+    }
+    for (int i = 1; i <= 19; i += 2) erwartet.push_back("V" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    for (int i = 39; i >= 21; i -= 2) erwartet.push_back("V" + std::to_string(i));
+    std::vector<std::string> namen;
+    for (int i = 1; i <= 40; ++i) namen.push_back(zeilen[static_cast<std::size_t>(i)].Name.str());
+    EXPECT_EQ(namen, erwartet);
+    EXPECT_EQ(zeilen[1].Punkte, 3);
+    EXPECT_EQ(zeilen[1].Tore, 20);
+    EXPECT_EQ(zeilen[40].Gegentore, 20);
+    EXPECT_EQ(zeilen[12].EigenerRang, 0);  // the away winners by 1:0 share a rank
 }
 
 TEST_F(Tabellen, TheFirstRowKeepsTheRankMarkItsCallerGave) {
