@@ -159,7 +159,8 @@ int fortlaufend(const std::vector<Saison>& saisons) {
             TSpieltagTabelleNeu::LadeSpieltag(m, spiele, *s.quellen);
             for (std::size_t a = 0; a < std::size(Arten); ++a) {
                 const Tabellenart art = Arten[a];
-                if ((art == Tabellenart::Vorrunde && m > hinrunde) || (art == Tabellenart::Rueckrunde && m <= hinrunde)) {
+                if ((art == Tabellenart::Vorrunde && m > hinrunde) ||
+                    (art == Tabellenart::Rueckrunde && m <= hinrunde)) {
                     continue;
                 }
                 TSpieltagTabelleNeu::BerechneTabelle(m, n, regel.Sieg, regel.Unentschieden, art, spiele, zeilen[a],

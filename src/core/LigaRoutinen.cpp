@@ -229,8 +229,8 @@ QString HaeufigsteAnstosszeit(int spieltag, const TSpieltagsSpiele& spiele, int 
         }
     }
     if (zeiten.empty()) return {};
-    const auto haeufigste =
-        std::max_element(zeiten.begin(), zeiten.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto haeufigste = std::max_element(zeiten.begin(), zeiten.end(),
+                                             [](const auto& a, const auto& b) { return a.second < b.second; });
     return haeufigste->first + QStringLiteral(" Uhr");
 }
 

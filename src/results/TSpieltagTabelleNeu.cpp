@@ -1,6 +1,7 @@
 #include "results/TSpieltagTabelleNeu.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -109,8 +110,9 @@ std::optional<std::chrono::sys_days> kalendertag(std::string_view d) {
 std::optional<std::chrono::sys_days> kalendertagVon(std::string_view datum) {
     if (datum.size() == 10) return kalendertag(datum);
     if (datum.size() != 8) return std::nullopt;
-    const char gepunktet[10] = {datum[0], datum[1], '.', datum[2], datum[3], '.', datum[4], datum[5], datum[6], datum[7]};
-    return kalendertag(std::string_view(gepunktet, sizeof gepunktet));
+    const std::array<char, 10> gepunktet{datum[0], datum[1], '.',      datum[2], datum[3],
+                                         '.',      datum[4], datum[5], datum[6], datum[7]};
+    return kalendertag(std::string_view(gepunktet.data(), gepunktet.size()));
 }
 
 // The rows of rows 1 to n by club number, in a small hash table so that a matchday finds its
@@ -538,7 +540,8 @@ void TSpieltagTabelleNeu::SortiereTabelle(int vereine, std::span<TTabellenZeile>
     while (erste < anzahl && reihe[erste] == erste) ++erste;
     if (erste < anzahl) {
         std::copy(zeilen.begin() + 1 + static_cast<std::ptrdiff_t>(erste),
-                  zeilen.begin() + 1 + static_cast<std::ptrdiff_t>(anzahl), vorher.begin() + static_cast<std::ptrdiff_t>(erste));
+                  zeilen.begin() + 1 + static_cast<std::ptrdiff_t>(anzahl),
+                  vorher.begin() + static_cast<std::ptrdiff_t>(erste));
         for (std::size_t i = erste; i < anzahl; ++i) {
             if (reihe[i] != i) zeilen[i + 1] = vorher[reihe[i]];
         }

@@ -179,7 +179,8 @@ TEST_F(TabellenRoutinen, ADeciderIsEvaluatedOnceOverAllMatchesOfItsPairing) {
     const Fall faelle[] = {
         {"one decider lost by the club at the own place", 1, {{1003, 2, 3, 0, 1}}, true, "ACBD"},
         {"one decider won by it", 1, {{1003, 3, 2, 0, 1}}, false, "AB=CD"},
-        {"two legs lost on aggregate exchange the rows once", 1, {{1001, 2, 3, 2, 0}, {1002, 3, 2, 3, 0}}, true, "ACBD"},
+        {"two legs lost on aggregate exchange the rows once", 1, {{1001, 2, 3, 2, 0}, {1002, 3, 2, 3, 0}}, true,
+         "ACBD"},
         {"two legs won on aggregate", 1, {{1001, 2, 3, 2, 0}, {1002, 3, 2, 1, 1}}, false, "AB=CD"},
         {"level on aggregate", 1, {{1001, 2, 3, 1, 0}, {1002, 3, 2, 1, 0}}, false, "AB=CD"},
         {"a match after extra time decides alone",

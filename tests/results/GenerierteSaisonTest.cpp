@@ -37,7 +37,8 @@ std::vector<Spiel> spieleAusDatei(const QByteArray& bytes) {
         for (qsizetype k = 0; k < 12; ++k) {
             const qsizetype s = tag * 226 + 10 + k * 18;
             if (u16(s + 2) == 0) continue;
-            spiele.push_back({static_cast<int>(tag + 1), u16(s + 2), u16(s + 4), u8(s + 6), u8(s + 7), u8(s + 17) == 1});
+            spiele.push_back(
+                {static_cast<int>(tag + 1), u16(s + 2), u16(s + 4), u8(s + 6), u8(s + 7), u8(s + 17) == 1});
         }
     }
     return spiele;
@@ -112,21 +113,24 @@ void vergleiche(const TTabellenStand& stand, const std::vector<Bilanz>& erwartet
 TEST(GenerierteSaison, EveryTableAfterEveryMatchdayAgreesWithARecountOfTheMatchdayFile) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
-    const TestLiga::Daten liga =
-        TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 18, .seed = 11, .gespielteSpieltage = 30, .details = false});
+    const TestLiga::Daten liga = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 18, .seed = 11, .gespielteSpieltage = 30, .details = false});
     ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.front()));
     ASSERT_EQ(SaisonDaten.AnzahlSpieltage, 34);
     ASSERT_EQ(SaisonDaten.AktuellerSpieltag, 30);
 
     std::map<std::uint16_t, std::string> namen;
-    for (std::size_t i = 0; i < liga.vereine.size(); ++i) namen[liga.vereine[i]] = cp1252::vonQString(liga.vereinsNamen[i]);
+    for (std::size_t i = 0; i < liga.vereine.size(); ++i) {
+        namen[liga.vereine[i]] = cp1252::vonQString(liga.vereinsNamen[i]);
+    }
     const std::vector<Spiel> spiele = spieleAusDatei(leseDateiBytes(liga.datenPfad + QStringLiteral("2001-02E.001")));
     ASSERT_EQ(spiele.size(), 34u * 9u);
 
     for (int d = 1; d <= 34; ++d) {
         TabellenQuellen quellen;
         vergleiche(TSpieltagTabelleNeu::BaueTabelle(Tabellenart::Standard, d, quellen),
-                   nachzaehlen(spiele, namen, 1, d, Seite::Beide), "standard table after matchday " + std::to_string(d));
+                   nachzaehlen(spiele, namen, 1, d, Seite::Beide),
+                   "standard table after matchday " + std::to_string(d));
     }
     TabellenQuellen quellen;
     vergleiche(TSpieltagTabelleNeu::BaueTabelle(Tabellenart::Heim, 0, quellen),

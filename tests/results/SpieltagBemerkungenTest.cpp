@@ -68,8 +68,8 @@ TEST_F(Bemerkungen, RulingsGiveLinesFromTheirMatchdayAndMarkTheirClubs) {
         bool annulierung;
     };
     const Fall faelle[] = {
-        {"a point deduction before its matchday", {{.art = 1, .spieltag = 10, .verein1 = 1, .punktabzug = 1}}, 9, {}, 1, "",
-         false},
+        {"a point deduction before its matchday", {{.art = 1, .spieltag = 10, .verein1 = 1, .punktabzug = 1}}, 9, {}, 1,
+         "", false},
         {"one point deducted", {{.art = 1, .spieltag = 10, .verein1 = 1, .punktabzug = 1}}, 10,
          {"Alemannia Aachen wurde 1 Punkt abgezogen."}, 1, "5", false},
         {"points deducted, later on", {{.art = 1, .spieltag = 10, .verein1 = 1, .punktabzug = 12}}, 34,
@@ -91,7 +91,8 @@ TEST_F(Bemerkungen, RulingsGiveLinesFromTheirMatchdayAndMarkTheirClubs) {
         {"table correction", {{.art = 7, .spieltag = 12, .verein1 = 1, .tore1 = 2, .tore2 = 1}}, 20,
          {"Tabellenkorrektur für Alemannia Aachen liegt vor."}, 1, "0", false},
         {"one goal each deducted from two clubs",
-         {{.art = 8, .spieltag = 5, .verein1 = 1, .torabzug = 1}, {.art = 8, .spieltag = 5, .verein1 = 2, .torabzug = 1}},
+         {{.art = 8, .spieltag = 5, .verein1 = 1, .torabzug = 1},
+          {.art = 8, .spieltag = 5, .verein1 = 2, .torabzug = 1}},
          5, {"Alemannia Aachen wurde 1 Tor abgezogen.", "Borussia wurde 1 Tor abgezogen."}, 2, "6", false},
         {"goals deducted", {{.art = 8, .spieltag = 5, .verein1 = 3, .torabzug = 3}}, 6,
          {"Cottbus wurden 3 Tore abgezogen."}, 3, "6", false},

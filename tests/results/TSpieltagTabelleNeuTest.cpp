@@ -96,7 +96,8 @@ TEST_F(Spieltag, TheOrderAgreesWithThePlainRuleOnManyMatchdays) {
             if (p.Spielstatus == 0 && p.HeimVerein != 0 && p.GastVerein == 0) schluessel = "9999998";
             if (p.Spielstatus == 2) schluessel = "9999997";
             if (p.HeimVerein == 0 && p.GastVerein == 0) schluessel = "9999999";
-            const std::string zeit = p.Spielstatus != 2 && anstossVon.count(p.Spielnummer) ? anstossVon[p.Spielnummer] : "";
+            const std::string zeit =
+                p.Spielstatus != 2 && anstossVon.count(p.Spielnummer) ? anstossVon[p.Spielnummer] : "";
             erwartet.push_back({p.Spielnummer, schluessel, zeit});
         }
         for (std::size_t i = 0; i < erwartet.size(); ++i) {

@@ -25,8 +25,9 @@ TEST_F(Aufbau, StartValuesGoToTheRowOfTheirClub) {
     SaisonDaten.AktuellerSpieltag = 1;
     spiel(1, 1, 101, 1, 2, 1, 0);
     // The start table lists C before A; its fourth entry lies beyond the three clubs.
-    starttabelle({startzeile(3, 10, 5, 3, 2, 15, 10), startzeile(1, 10, 7, 1, 2, 20, 8), startzeile(0, 0, 0, 0, 0, 0, 0),
-                  startzeile(2, 9, 9, 0, 0, 30, 0), startzeile(0, 0, 0, 0, 0, 0, 0), startzeile(0, 0, 0, 0, 0, 0, 0)});
+    starttabelle({startzeile(3, 10, 5, 3, 2, 15, 10), startzeile(1, 10, 7, 1, 2, 20, 8),
+                  startzeile(0, 0, 0, 0, 0, 0, 0), startzeile(2, 9, 9, 0, 0, 30, 0), startzeile(0, 0, 0, 0, 0, 0, 0),
+                  startzeile(0, 0, 0, 0, 0, 0, 0)});
     struct Fall {
         const char* system;
         Text erwartet;
@@ -147,7 +148,9 @@ TEST_F(Vorgezogen, ThePagesTableCarriesArrowsColoursAndTheAnnulmentMark) {
     Spieltage[2].Paarungen[2].Spielstatus = 2;
     EXPECT_TRUE(ErstelleSeitenTabelle(Tabellenart::Standard, 2, {}, quellen).Annulierung);
     const TSeitenTabelle ersterTag = ErstelleSeitenTabelle(Tabellenart::Standard, 1, {}, quellen);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(ersterTag.Stand.Tabelle[static_cast<std::size_t>(i)].Pfeil, TTrendPfeil::Punkt);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(ersterTag.Stand.Tabelle[static_cast<std::size_t>(i)].Pfeil, TTrendPfeil::Punkt);
+    }
 }
 
 }  // namespace

@@ -78,7 +78,11 @@ TEST_F(Tabellen, SortOrdersByPointsWithdrawalMinusPointsGoalsAndName) {
     const Fall faelle[] = {
         {"difference, then goals for, then name by bytes",
          false,
-         {{"\xC4pfel", 4, 0, 5, 3}, {"Zebra", 4, 0, 5, 3}, {"Mitte", 4, 0, 6, 4}, {"Vorn", 4, 0, 3, 0}, {"Oben", 6, 0, 0, 9}},
+         {{"\xC4pfel", 4, 0, 5, 3},
+          {"Zebra", 4, 0, 5, 3},
+          {"Mitte", 4, 0, 6, 4},
+          {"Vorn", 4, 0, 3, 0},
+          {"Oben", 6, 0, 0, 9}},
          {"Oben", "Vorn", "Mitte", "Zebra", "=\xC4pfel"}},
         {"negative differences compare signed",
          false,
@@ -108,18 +112,12 @@ TEST_F(Tabellen, SortOrdersByPointsWithdrawalMinusPointsGoalsAndName) {
          false,
          {{"Gleich", 5, 0, 1, 1}, {"Gleich", 5, 0, 1, 1}, {"Vorn", 7, 0, 0, 0}},
          {"Vorn", "Gleich", "=Gleich"}},
-        {"fewer minus points first",
-         false,
-         {{"Viel", 10, 8, 9, 1}, {"Wenig", 10, 4, 1, 9}},
-         {"Wenig", "Viel"}},
+        {"fewer minus points first", false, {{"Viel", 10, 8, 9, 1}, {"Wenig", 10, 4, 1, 9}}, {"Wenig", "Viel"}},
         {"no goals against beats any quotient",
          true,
          {{"Zwanzig", 4, 0, 20, 5}, {"Zehn", 4, 0, 10, 0}},
          {"Zehn", "Zwanzig"}},
-        {"equal quotient: more goals for",
-         true,
-         {{"Vier", 4, 0, 4, 2}, {"Acht", 4, 0, 8, 4}},
-         {"Acht", "Vier"}},
+        {"equal quotient: more goals for", true, {{"Vier", 4, 0, 4, 2}, {"Acht", 4, 0, 8, 4}}, {"Acht", "Vier"}},
         {"without goals against: more goals for, then name",
          true,
          {{"Drei", 2, 0, 3, 0}, {"Null", 2, 0, 0, 0}, {"Fuenf", 2, 0, 5, 0}, {"Auch", 2, 0, 3, 0}},
@@ -200,16 +198,19 @@ TEST_F(Tabellen, TheSortAgreesWithThePlainRuleOnManyTablesFullOfTies) {
         referenzSortierung(erwartet, quotient);
         TSpieltagTabelleNeu::SortiereTabelle(n, zeilen);
         for (int i = 1; i <= n; ++i) {
-            ASSERT_EQ(zeilen[static_cast<std::size_t>(i)].VereinsNummer, erwartet[static_cast<std::size_t>(i)].VereinsNummer)
+            ASSERT_EQ(zeilen[static_cast<std::size_t>(i)].VereinsNummer,
+                      erwartet[static_cast<std::size_t>(i)].VereinsNummer)
                 << "round " << runde << ", place " << i;
-            ASSERT_EQ(zeilen[static_cast<std::size_t>(i)].EigenerRang, erwartet[static_cast<std::size_t>(i)].EigenerRang)
+            ASSERT_EQ(zeilen[static_cast<std::size_t>(i)].EigenerRang,
+                      erwartet[static_cast<std::size_t>(i)].EigenerRang)
                 << "round " << runde << ", place " << i;
         }
         // Sorting the sorted table again changes nothing, as it does for the selection sort.
         referenzSortierung(erwartet, quotient);
         TSpieltagTabelleNeu::SortiereTabelle(n, zeilen);
         for (int i = 1; i <= n; ++i) {
-            ASSERT_EQ(zeilen[static_cast<std::size_t>(i)].VereinsNummer, erwartet[static_cast<std::size_t>(i)].VereinsNummer)
+            ASSERT_EQ(zeilen[static_cast<std::size_t>(i)].VereinsNummer,
+                      erwartet[static_cast<std::size_t>(i)].VereinsNummer)
                 << "round " << runde << " again, place " << i;
         }
     }
@@ -322,7 +323,8 @@ TEST_F(Urteile, MatchRulingsCountAsTheTableKindSays) {
         {"null points on a 3:1: both lose, the goals count, no points",
          [&] {
              einSpiel(3, 1, 1)();
-             urteile({{.art = 6, .spieltag = 1, .verein1 = 1, .verein2 = 2, .spielNummer = 101, .tore1 = 3, .tore2 = 1}});
+             urteile(
+                 {{.art = 6, .spieltag = 1, .verein1 = 1, .verein2 = 2, .spielNummer = 101, .tore1 = 3, .tore2 = 1}});
          },
          {"A 1 0-0-1 3:1 0:0", "C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0", "B 1 0-0-1 1:3 0:0"},
          {"A 0 0-0-0 0:0 0:0", "=B 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"},
@@ -330,7 +332,8 @@ TEST_F(Urteile, MatchRulingsCountAsTheTableKindSays) {
         {"result ruling on an open match counts with the ruled goals in every kind",
          [&] {
              einSpiel(0, 0, 0)();
-             urteile({{.art = 2, .spieltag = 1, .verein1 = 1, .verein2 = 2, .spielNummer = 101, .tore1 = 0, .tore2 = 2}});
+             urteile(
+                 {{.art = 2, .spieltag = 1, .verein1 = 1, .verein2 = 2, .spielNummer = 101, .tore1 = 0, .tore2 = 2}});
          },
          {"B 1 1-0-0 2:0 3:0", "C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0", "A 1 0-0-1 0:2 0:0"},
          {"B 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0", "A 1 0-0-1 0:2 0:0"},
@@ -338,7 +341,8 @@ TEST_F(Urteile, MatchRulingsCountAsTheTableKindSays) {
         {"result ruling on a played 1:1 replaces the result",
          [&] {
              einSpiel(1, 1, 1)();
-             urteile({{.art = 2, .spieltag = 1, .verein1 = 1, .verein2 = 2, .spielNummer = 101, .tore1 = 2, .tore2 = 0}});
+             urteile(
+                 {{.art = 2, .spieltag = 1, .verein1 = 1, .verein2 = 2, .spielNummer = 101, .tore1 = 2, .tore2 = 0}});
          },
          {"A 1 1-0-0 2:0 3:0", "C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:2 0:0"},
          {"A 1 1-0-0 2:0 3:0", "B 0 0-0-0 0:0 0:0", "=C 0 0-0-0 0:0 0:0", "=D 0 0-0-0 0:0 0:0"},
@@ -407,11 +411,15 @@ TEST_F(Urteile, BonusPointsCountInEveryKind) {
         Text erwartet;
     };
     const Fall faelle[] = {
-        {Tabellenart::Standard, {"A 1 1-0-0 1:0 4:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:1 -1:3"}},
+        {Tabellenart::Standard,
+         {"A 1 1-0-0 1:0 4:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:1 -1:3"}},
         {Tabellenart::Heim, {"A 1 1-0-0 1:0 4:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 0 0-0-0 0:0 -1:1"}},
-        {Tabellenart::Auswaerts, {"A 0 0-0-0 0:0 2:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:1 -1:3"}},
-        {Tabellenart::Vorrunde, {"A 1 1-0-0 1:0 4:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:1 -1:3"}},
-        {Tabellenart::Rueckrunde, {"A 1 1-0-0 1:0 4:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:1 -1:3"}},
+        {Tabellenart::Auswaerts,
+         {"A 0 0-0-0 0:0 2:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:1 -1:3"}},
+        {Tabellenart::Vorrunde,
+         {"A 1 1-0-0 1:0 4:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:1 -1:3"}},
+        {Tabellenart::Rueckrunde,
+         {"A 1 1-0-0 1:0 4:-2", "D 0 0-0-0 0:0 1:-1", "C 0 0-0-0 0:0 0:0", "B 1 0-0-1 0:1 -1:3"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(TabellenartText(f.art).toStdString());

@@ -143,8 +143,8 @@ protected:
         if (buchstabe == 'I' || buchstabe == 'R') zurueckgezogen_.push_back(verein);
     }
 
-    static void spiel(int spieltag, int slot, std::uint16_t nummer, std::uint16_t heim, std::uint16_t gast, int heimTore,
-                      int gastTore, std::uint8_t status = 1, const char* datum = "") {
+    static void spiel(int spieltag, int slot, std::uint16_t nummer, std::uint16_t heim, std::uint16_t gast,
+                      int heimTore, int gastTore, std::uint8_t status = 1, const char* datum = "") {
         TSpieltag& tag = Spieltage[spieltag];
         tag.Spieltagnummer = static_cast<std::uint8_t>(spieltag);
         TSpielpaarung& p = tag.Paarungen[slot];
