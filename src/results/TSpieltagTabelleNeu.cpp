@@ -723,8 +723,11 @@ TTabellenStand TSpieltagTabelleNeu::BaueTabelle(Tabellenart art, int gewaehlterS
 
 void TSpieltagTabelleNeu::SetzeWappenNamen(std::span<TTabellenZeile> zeilen, int vereine) {
     const int n = std::clamp<int>(vereine, 0, zeilen.empty() ? 0 : static_cast<int>(zeilen.size()) - 1);
+    // Copies: the lookup makes the league current for a moment, which changes LigaControl.
+    const std::string saison = SaisonDaten.Saison.str();
+    const std::string liga = LigaControl.LigaName.str();
     for (int i = 1; i <= n; ++i) {
         TTabellenZeile& z = zeilen[static_cast<std::size_t>(i)];
-        z.WappenName.setQ(WappenDatei(SaisonDaten.Saison.sv(), z.VereinsNummer, LigaControl.LigaName.sv()));
+        z.WappenName.setQ(WappenDatei(saison, z.VereinsNummer, liga));
     }
 }

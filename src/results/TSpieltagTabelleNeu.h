@@ -108,7 +108,7 @@ public:
     static std::vector<TTabellenSpiel> VorgezogeneSpieleErmitteln(int von, int bis, TabellenQuellen& quellen);
 
     // The table of a kind over its range, as every view builds it: rows for the season's clubs
-    // (club slots in order, names and withdrawal marks), the start values added to the rows of
+    // (club slots in order, names and withdrawal marks), the start values given to the rows of
     // their clubs, the brought-forward matches when the range ends at the current matchday,
     // then the matchdays of the range; the table before the range's last matchday beside it.
     // Crest names are left empty (SetzeWappenNamen).

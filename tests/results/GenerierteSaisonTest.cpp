@@ -133,6 +133,13 @@ TEST(GenerierteSaison, EveryTableAfterEveryMatchdayAgreesWithARecountOfTheMatchd
                    "standard table after matchday " + std::to_string(d));
     }
     TabellenQuellen quellen;
+    // The generated clubs have no crest of their own: their crest name is that of "NONE".
+    TTabellenStand stand = TSpieltagTabelleNeu::BaueTabelle(Tabellenart::Standard, 30, quellen);
+    TSpieltagTabelleNeu::SetzeWappenNamen(stand.Tabelle, stand.Vereine);
+    for (int i = 1; i <= stand.Vereine; ++i) {
+        EXPECT_EQ(stand.Tabelle[static_cast<std::size_t>(i)].WappenName.str(), "NONE.BMP");
+    }
+
     vergleiche(TSpieltagTabelleNeu::BaueTabelle(Tabellenart::Heim, 0, quellen),
                nachzaehlen(spiele, namen, 1, 30, Seite::Heim), "home table");
     vergleiche(TSpieltagTabelleNeu::BaueTabelle(Tabellenart::Auswaerts, 0, quellen),
