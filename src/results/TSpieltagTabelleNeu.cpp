@@ -22,62 +22,51 @@ bool gueltigerSpieltag(int spieltag) { return decltype(Spieltage)::gueltig(spiel
 
 bool torquotientGilt() { return SaisonDaten.Torquotient == 1; }
 
-// A text of up to eight characters: the sort key of a match while a matchday is loaded.
-struct Schluessel {
-    char z[8];
-    std::uint8_t n;
-
-    std::string_view sv() const { return {z, n}; }
-    void setze(std::string_view text) {
-        n = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), sizeof z));
-        std::copy_n(text.data(), n, z);
-    }
-    void haenge(std::string_view teil) {
-        const std::size_t m = std::min<std::size_t>(teil.size(), sizeof z - n);
-        std::copy_n(teil.data(), m, z + n);
-        n = static_cast<std::uint8_t>(n + m);
-    }
-};
-
-// Characters `von` to `von + laenge` of a text, as far as it reaches.
-std::string_view teil(std::string_view text, std::size_t von, std::size_t laenge) {
-    if (von >= text.size()) return {};
-    return text.substr(von, laenge);
-}
-
-// The dates of a matchday are rearranged as the date routines rearrange them, part by part:
-// "TTMMJJJJ" to "JJJJMMTT" and back.
-Schluessel sortierschluessel(std::string_view datumTTMMJJJJ) {
-    Schluessel s{};
-    s.haenge(teil(datumTTMMJJJJ, 4, 4));
-    s.haenge(teil(datumTTMMJJJJ, 2, 2));
-    s.haenge(teil(datumTTMMJJJJ, 0, 2));
-    return s;
-}
-
-Schluessel datumAusSchluessel(std::string_view jjjjmmtt) {
-    Schluessel s{};
-    s.haenge(teil(jjjjmmtt, 6, 2));
-    s.haenge(teil(jjjjmmtt, 4, 2));
-    s.haenge(teil(jjjjmmtt, 0, 4));
-    return s;
-}
-
-// A text of up to eight bytes as one number: texts compare as their bytes do, a shorter text
-// before a longer one it begins.
+// A text of up to eight bytes as one number, the sort key of a match while a matchday is
+// loaded: texts compare as their bytes do, a shorter text before a longer one it begins.
 struct Sortwert {
     std::uint64_t bytes;
     std::uint8_t laenge;
 
     auto operator<=>(const Sortwert&) const = default;
+
+    char zeichen(std::size_t i) const { return static_cast<char>((bytes >> (56 - 8 * i)) & 0xFF); }
+    // Bytes `von` to `von + anzahl` of a text, as far as it reaches, appended.
+    void haenge(std::string_view text, std::size_t von, std::size_t anzahl) {
+        for (std::size_t i = von; i < std::min(text.size(), von + anzahl) && laenge < 8; ++i) {
+            bytes |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (56 - 8 * laenge);
+            ++laenge;
+        }
+    }
 };
 
 Sortwert sortwert(std::string_view text) {
-    Sortwert w{0, static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 8))};
-    for (std::size_t i = 0; i < w.laenge; ++i) {
-        w.bytes |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (56 - 8 * i);
-    }
+    Sortwert w{0, 0};
+    w.haenge(text, 0, 8);
     return w;
+}
+
+// The dates of a matchday are rearranged as the date routines rearrange them, part by part:
+// "TTMMJJJJ" to "JJJJMMTT" and back.
+Sortwert sortierschluessel(std::string_view datumTTMMJJJJ) {
+    Sortwert w{0, 0};
+    w.haenge(datumTTMMJJJJ, 4, 4);
+    w.haenge(datumTTMMJJJJ, 2, 2);
+    w.haenge(datumTTMMJJJJ, 0, 2);
+    return w;
+}
+
+void setzeDatumAusSchluessel(PString<10>& datum, const Sortwert& schluessel) {
+    char text[8];
+    for (std::size_t i = 0; i < schluessel.laenge; ++i) text[i] = schluessel.zeichen(i);
+    const std::string_view jjjjmmtt(text, schluessel.laenge);
+    Sortwert w{0, 0};
+    w.haenge(jjjjmmtt, 6, 2);
+    w.haenge(jjjjmmtt, 4, 2);
+    w.haenge(jjjjmmtt, 0, 4);
+    char ergebnis[8];
+    for (std::size_t i = 0; i < w.laenge; ++i) ergebnis[i] = w.zeichen(i);
+    datum.set(std::string_view(ergebnis, w.laenge));
 }
 
 constexpr std::string_view SchluesselSpielfrei = "9999998";
@@ -357,7 +346,6 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, Ta
 
     // The matches as loaded, with their sort keys; they take their places once sorted.
     std::array<TTabellenSpiel, MaxSpiele + 1> geladen;
-    std::array<Schluessel, MaxSpiele + 1> schluessel;
     std::array<Sortwert, MaxSpiele + 1> werte;
     std::array<Sortwert, MaxSpiele + 1> anstoss;
     std::array<int, MaxSpiele + 1> herkunft;
@@ -375,11 +363,11 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, Ta
         if (p.Spielstatus != 2) s.Anstoss = quellen.Anstoss(p.Spielnummer);
         if (p.Spielstatus == 1 && p.Datum.empty()) p.Datum = Spieltage[spieltag].Datum.sv();
 
-        Schluessel& key = schluessel[k];
+        Sortwert& key = werte[k];
         key = sortierschluessel(p.Datum.sv());
-        if (s.Spielstatus == 0 && s.HeimVerein != 0 && s.GastVerein == 0) key.setze(SchluesselSpielfrei);
-        if (s.Spielstatus == 2) key.setze(SchluesselAnnuliert);
-        if (s.HeimVerein == 0 && s.GastVerein == 0) key.setze(SchluesselLeer);
+        if (s.Spielstatus == 0 && s.HeimVerein != 0 && s.GastVerein == 0) key = sortwert(SchluesselSpielfrei);
+        if (s.Spielstatus == 2) key = sortwert(SchluesselAnnuliert);
+        if (s.HeimVerein == 0 && s.GastVerein == 0) key = sortwert(SchluesselLeer);
 
         if (const TUrteil* u = quellen.UrteilZumSpiel(s.SpielNummer)) {
             s.ErzielteHeimTore = s.HeimTore;
@@ -395,7 +383,6 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, Ta
         } else if (quellen.SpieleAnnuliert(s.HeimVerein) || quellen.SpieleAnnuliert(s.GastVerein)) {
             s.Spielstatus = 2;
         }
-        werte[k] = sortwert(key.sv());
         anstoss[k] = sortwert(s.Anstoss.sv());
         herkunft[k] = k;
     }
@@ -423,7 +410,7 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, Ta
         if (werte[k] > ohneDatum) {
             s.Datum.clear();
         } else {
-            s.Datum = datumAusSchluessel(schluessel[herkunft[k]].sv()).sv();
+            setzeDatumAusSchluessel(s.Datum, werte[k]);
         }
         if (s.HeimVerein != 0) ++anzahl;
     }
