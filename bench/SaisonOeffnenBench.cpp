@@ -108,4 +108,3 @@ BENCHMARK(BM_SaisonDateienLesen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
