@@ -1,5 +1,7 @@
 #include "core/LigaAuswahl.h"
 
+#include <string>
+
 #include <QFileInfo>
 
 #include "core/Programmpfade.h"
@@ -20,7 +22,10 @@ const TLiga* ersteLiga(Schluessel schluessel, std::string_view wert) {
     return nullptr;
 }
 
-void waehle(Schluessel schluessel, std::string_view wert) {
+// `gesucht` is copied first: callers may pass a text of LigaControl itself, which the clearing
+// below empties.
+void waehle(Schluessel schluessel, std::string_view gesucht) {
+    const std::string wert(gesucht);
     ClearLigaControl();
     const TLiga* liga = ersteLiga(schluessel, wert);
     if (!liga) return;

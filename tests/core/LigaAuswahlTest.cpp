@@ -140,3 +140,16 @@ TEST_F(LigaAuswahl, FlagPictureOfALeague) {
 }
 
 }  // namespace
+
+namespace {
+
+// A caller may pass the name or extension held by the context itself.
+TEST_F(LigaAuswahl, ChoosingTheCurrentLeagueAgainByItsOwnNameOrExtension) {
+    WaehleLiga("Regionalliga");
+    WaehleLiga(LigaControl.LigaName.sv());
+    EXPECT_EQ(LigaControl.LigaExt.str(), "017");
+    WaehleLigaNachExt(LigaControl.LigaExt.sv());
+    EXPECT_EQ(LigaControl.LigaName.str(), "Regionalliga");
+}
+
+}  // namespace
