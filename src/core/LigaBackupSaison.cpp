@@ -10,13 +10,7 @@ namespace {
 
 struct SpielDetailSicherung {
     TSpielIndex index;
-    Arr1<TDetailDatensatz, 2> aufstellungen;
-    Arr1<TDetailDatensatz, 2> auswechslungen;
-    Arr1<TDetailDatensatz, 15> ereignisse;
-    Arr1<TDetailDatensatz, 53> bemerkungsZeilen;
-    TDetailDatensatz verschosseneElfmeter;
-    TDetailDatensatz spielSchiedsrichter;
-    TDetailDatensatz spielTrainer;
+    TSpielDetailGruppen gruppen;
 };
 
 std::unique_ptr<Arr1<TKaderEintrag, MaxKaderEintraege>> kaderSicherung;
@@ -49,22 +43,14 @@ void StelleSaisonSpielerWiederHer(std::span<const TSpieler> puffer, std::size_t 
 }
 
 void SichereSpielDetails() {
-    spielDetailSicherung = std::make_unique<SpielDetailSicherung>(SpielDetailSicherung{
-        SpielIndex, Aufstellungen, Auswechslungen, Ereignisse, BemerkungsZeilen, VerschosseneElfmeter,
-        SpielSchiedsrichter, SpielTrainer});
+    spielDetailSicherung =
+        std::make_unique<SpielDetailSicherung>(SpielDetailSicherung{SpielIndex, GeladeneSpielDetails()});
 }
 
 void StelleSpielDetailsWiederHer() {
     if (!spielDetailSicherung) return;
     ClearSpielDetails();
-    const SpielDetailSicherung& s = *spielDetailSicherung;
-    SpielIndex = s.index;
-    Aufstellungen = s.aufstellungen;
-    Auswechslungen = s.auswechslungen;
-    Ereignisse = s.ereignisse;
-    BemerkungsZeilen = s.bemerkungsZeilen;
-    VerschosseneElfmeter = s.verschosseneElfmeter;
-    SpielSchiedsrichter = s.spielSchiedsrichter;
-    SpielTrainer = s.spielTrainer;
+    SpielIndex = spielDetailSicherung->index;
+    SetzeSpielDetails(spielDetailSicherung->gruppen);
     spielDetailSicherung.reset();
 }

@@ -152,21 +152,6 @@ bool ladeGespeicherteDetails(std::uint16_t spielnummer, int& position, DetailAnz
 
 }  // namespace
 
-TSpielDetailGruppen GeladeneSpielDetails() {
-    return {Aufstellungen,        Auswechslungen,      Ereignisse,  BemerkungsZeilen,
-            VerschosseneElfmeter, SpielSchiedsrichter, SpielTrainer};
-}
-
-void SetzeSpielDetails(const TSpielDetailGruppen& details) {
-    Aufstellungen = details.Aufstellungen;
-    Auswechslungen = details.Auswechslungen;
-    Ereignisse = details.Ereignisse;
-    BemerkungsZeilen = details.BemerkungsZeilen;
-    VerschosseneElfmeter = details.VerschosseneElfmeter;
-    SpielSchiedsrichter = details.SpielSchiedsrichter;
-    SpielTrainer = details.SpielTrainer;
-}
-
 bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDetailGruppen& details,
                                        std::int32_t zuschauer) {
     const TSpielDetailGruppen vorher = GeladeneSpielDetails();

@@ -11,23 +11,6 @@
 #include "core/Arr1.h"
 #include "core/TSpielDetails.h"
 
-// The detail groups of one match as values, in the layout of the global groups: each group
-// filled from its first element.
-struct TSpielDetailGruppen {
-    Arr1<TDetailDatensatz, 2> Aufstellungen;
-    Arr1<TDetailDatensatz, 2> Auswechslungen;
-    Arr1<TDetailDatensatz, 15> Ereignisse;
-    Arr1<TDetailDatensatz, 53> BemerkungsZeilen;
-    TDetailDatensatz VerschosseneElfmeter;
-    TDetailDatensatz SpielSchiedsrichter;
-    TDetailDatensatz SpielTrainer;
-};
-
-// A copy of the global detail groups.
-TSpielDetailGruppen GeladeneSpielDetails();
-// The global detail groups become the given ones.
-void SetzeSpielDetails(const TSpielDetailGruppen& details);
-
 // The match: its matchday, number and clubs in the open season, and its date as the editor
 // shows it ("TT.MM.JJJJ", may be empty), which dates the coaches' stations and, as "JJJJMMTT",
 // divides the clubs' earlier matches from the later ones.

@@ -106,3 +106,18 @@ void ClearSpielTrainer() {
 void ClearWortListe(std::span<std::uint16_t> liste) { std::fill(liste.begin(), liste.end(), 0); }
 
 void ClearWortListe2(std::span<std::uint16_t> liste) { ClearWortListe(liste); }
+
+TSpielDetailGruppen GeladeneSpielDetails() {
+    return {Aufstellungen,        Auswechslungen,      Ereignisse,  BemerkungsZeilen,
+            VerschosseneElfmeter, SpielSchiedsrichter, SpielTrainer};
+}
+
+void SetzeSpielDetails(const TSpielDetailGruppen& details) {
+    Aufstellungen = details.Aufstellungen;
+    Auswechslungen = details.Auswechslungen;
+    Ereignisse = details.Ereignisse;
+    BemerkungsZeilen = details.BemerkungsZeilen;
+    VerschosseneElfmeter = details.VerschosseneElfmeter;
+    SpielSchiedsrichter = details.SpielSchiedsrichter;
+    SpielTrainer = details.SpielTrainer;
+}

@@ -148,6 +148,23 @@ extern TDetailDatensatz VerschosseneElfmeter;
 extern TDetailDatensatz SpielSchiedsrichter;
 extern TDetailDatensatz SpielTrainer;
 
+// The detail groups of one match as values, in the layout of the global groups: each group
+// filled from its first element.
+struct TSpielDetailGruppen {
+    Arr1<TDetailDatensatz, 2> Aufstellungen;
+    Arr1<TDetailDatensatz, 2> Auswechslungen;
+    Arr1<TDetailDatensatz, 15> Ereignisse;
+    Arr1<TDetailDatensatz, 53> BemerkungsZeilen;
+    TDetailDatensatz VerschosseneElfmeter;
+    TDetailDatensatz SpielSchiedsrichter;
+    TDetailDatensatz SpielTrainer;
+};
+
+// A copy of the global detail groups.
+TSpielDetailGruppen GeladeneSpielDetails();
+// The global detail groups become the given ones.
+void SetzeSpielDetails(const TSpielDetailGruppen& details);
+
 // Status blank; match number, spectators, the word at 8 and the first record 0.
 void ClearSpielIndex();
 // All detail groups, in the order of the seven routines below; SpielIndex is not touched.
