@@ -24,6 +24,8 @@
 #include "core/TKaderEintrag.h"
 #include "core/TNationaleChampionClass.h"
 #include "core/TSportgerichtClass.h"
+#include "core/TUEFA_WettbewerbClass.h"
+#include "core/TVerwarnungenVereinClass.h"
 #include "LigaTestdaten.h"
 #include "support/TestDateien.h"
 
@@ -140,6 +142,27 @@ TEST_F(UnterbrocheneSpeicherung, LeavesTheOldOrTheNewFileNeverNone) {
              bonus.Hinzufuegen({.Spieltag = 4, .reserviert = 0, .SpielNummer = 30, .HeimVerein = 1,
                                 .GastVerein = 2, .BonusHeim = 3, .BonusGast = -2});
          }},
+        {"2003-04V.001", "2003-04V.TMP", [] {},
+         [] {
+             TVerwarnungenVerein verwarnungen("2003/04", "001", BasisPfad);
+             TVereinsVerwarnung v{};
+             v.Spieltag = 5;
+             v.SpielNummer = 41;
+             v.HeimVerein = 1;
+             v.GastVerein = 2;
+             v.GelbHeim = 6;
+             verwarnungen.Hinzufuegen(v);
+         }},
+        {"2003-04U.001", "2003-04U.TMP", [] {},
+         [] {
+             TUEFA_Wettbewerb wettbewerbe("2003/04", "001", BasisPfad);
+             TWettbewerbsAnzeige a;
+             a.Verein = 2;
+             a.VereinsLigaExt = QStringLiteral("001");
+             a.Wettbewerb = QStringLiteral("UEFA Pokal");
+             a.Runde = QStringLiteral("1. Runde");
+             wettbewerbe.Hinzufuegen(a);
+         }},
         {"Champion.001", "Champion.tmp", [] {},
          [] {
              TNationaleChampion champion("001", BasisPfad);
@@ -160,6 +183,8 @@ TEST_F(UnterbrocheneSpeicherung, LeavesTheOldOrTheNewFileNeverNone) {
                               ByteBuilder(70).ch(0, 'A').u16(2, 1).u16(4, 7).bytes(),
                               altesUrteil,
                               alterBonus,
+                              ByteBuilder(14).u8(0, 1).u16(2, 1).u16(4, 1).u16(6, 2).u8(8, 1).bytes(),
+                              ByteBuilder(10).u16(0, 1).pstr(2, 3, "001").u8(6, 1).u8(7, 1).bytes(),
                               alterTitel};
 
     for (std::size_t s = 0; s < std::size(speicherungen); ++s) {
