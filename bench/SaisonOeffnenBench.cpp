@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "Messung.h"
+
 #include <chrono>
 #include <stdexcept>
 
@@ -69,14 +71,6 @@ private:
 const Umgebung& umgebung() {
     static const Umgebung u;
     return u;
-}
-
-template <typename F>
-double mikrosekundenJeLauf(F f, int laeufe) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < laeufe; ++i) f();
-    const std::chrono::duration<double, std::micro> dauer = std::chrono::steady_clock::now() - start;
-    return dauer.count() / laeufe;
 }
 
 void BM_SaisonOeffnen(benchmark::State& state) {

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "Messung.h"
+
 #include <array>
 #include <chrono>
 #include <memory>
@@ -189,14 +191,6 @@ int seitenweise(const std::vector<Saison>& saisons) {
         }
     }
     return tabellen;
-}
-
-template <typename F>
-double mikrosekundenJeLauf(F f, int laeufe) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < laeufe; ++i) f();
-    const std::chrono::duration<double, std::micro> dauer = std::chrono::steady_clock::now() - start;
-    return dauer.count() / laeufe;
 }
 
 double leseZeit() {

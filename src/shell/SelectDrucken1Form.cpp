@@ -1,6 +1,7 @@
 #include "shell/SelectDrucken1Form.h"
 
 #include "platform/OkAbbruch.h"
+#include "shell/AusgabezielGruppe.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,21 +16,15 @@ TSelectDrucken1* SelectDrucken1 = nullptr;
 
 TSelectDrucken1::TSelectDrucken1(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("SelectDrucken1"));
-    auto* gruppe = new QGroupBox(this);
-    gruppe->setObjectName(QStringLiteral("AusgabeRadioGroup"));
-    drucker_ = new QRadioButton(QStringLiteral("Drucker"), gruppe);
-    drucker_->setObjectName(QStringLiteral("DruckerRadio"));
-    datei_ = new QRadioButton(QStringLiteral("Datei"), gruppe);
-    datei_->setObjectName(QStringLiteral("DateiRadio"));
-    auto* gruppenLayout = new QVBoxLayout(gruppe);
-    gruppenLayout->addWidget(drucker_);
-    gruppenLayout->addWidget(datei_);
+    const AusgabezielGruppe ziel = ErzeugeAusgabezielGruppe(this);
+    drucker_ = ziel.drucker;
+    datei_ = ziel.datei;
 
     const OkAbbruch knoepfe = OkAbbruchKnoepfe(this);
     connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectDrucken1::OkButtonClick);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(gruppe);
+    layout->addWidget(ziel.gruppe);
     layout->addLayout(knoepfe.leiste);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SelectDrucken1 = this;

@@ -1,6 +1,7 @@
 #include "shell/SelectDrucken6Form.h"
 
 #include "platform/OkAbbruch.h"
+#include "shell/AusgabezielGruppe.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,23 +40,17 @@ TSelectDrucken6::TSelectDrucken6(QWidget* eltern) : QDialog(eltern) {
     formatLayout->addWidget(hochformat_, 1, 0);
     formatLayout->addWidget(querformat_, 1, 1);
 
-    auto* ziel = new QGroupBox(this);
-    ziel->setObjectName(QStringLiteral("AusgabeRadioGroup"));
-    drucker_ = new QRadioButton(QStringLiteral("Drucker"), ziel);
-    drucker_->setObjectName(QStringLiteral("DruckerRadio"));
+    const AusgabezielGruppe ziel = ErzeugeAusgabezielGruppe(this);
+    drucker_ = ziel.drucker;
     drucker_->setChecked(true);
-    datei_ = new QRadioButton(QStringLiteral("Datei"), ziel);
-    datei_->setObjectName(QStringLiteral("DateiRadio"));
-    auto* zielLayout = new QVBoxLayout(ziel);
-    zielLayout->addWidget(drucker_);
-    zielLayout->addWidget(datei_);
+    datei_ = ziel.datei;
 
     const OkAbbruch knoepfe = OkAbbruchKnoepfe(this);
     connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectDrucken6::OkButtonClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(format);
-    layout->addWidget(ziel);
+    layout->addWidget(ziel.gruppe);
     layout->addLayout(knoepfe.leiste);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
