@@ -302,7 +302,7 @@ TToreAnzeige ZeigeTore(TDetailpuffer& puffer) {
                           puffer.ToreText[1] + QStringLiteral(" : ") + puffer.ToreText[2];
     if (puffer.Spielmodus == 2) {
         if (puffer.RelegationsSpiel.NachVerlaengerung == 1) anzeige.PaarungText += QStringLiteral("  (n.V.)");
-        if (puffer.RelegationsSpiel.Elfmeterschiessen == 1) anzeige.PaarungText += QStringLiteral("  (n.E.)");
+        if (puffer.RelegationsSpiel.NachElfmeterschiessen == 1) anzeige.PaarungText += QStringLiteral("  (n.E.)");
     }
     return anzeige;
 }

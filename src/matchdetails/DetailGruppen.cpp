@@ -199,6 +199,6 @@ TRelegationsHauptsatz FuelleRelegationsHauptsatz(const TDetailpuffer& puffer, co
                         : DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), puffer.DatumText));
     satz.Anstoss.setQ(zuschauer.left(5));
     satz.Verlaengerung = puffer.RelegationsSpiel.NachVerlaengerung;
-    satz.Elfmeterschiessen = puffer.RelegationsSpiel.Elfmeterschiessen;
+    satz.Elfmeterschiessen = puffer.RelegationsSpiel.NachElfmeterschiessen;
     return satz;
 }

@@ -190,12 +190,12 @@ void ladeRelegationsspiel(TDetailpuffer& puffer, TSpielAnzeige& anzeige) {
     puffer.SpielNummer = r.SpielNummer;
     puffer.Vereinsnummern[1] = r.HeimVerein;
     puffer.Vereinsnummern[2] = r.GastVerein;
-    puffer.Vereinsnamen[1] = r.HeimName.left(30);
-    puffer.Vereinsnamen[2] = r.GastName.left(30);
-    puffer.LigaExtensionen[1] = r.HeimLigaExt.substr(0, 3);
-    puffer.LigaExtensionen[2] = r.GastLigaExt.substr(0, 3);
-    if (!r.Datum.trimmed().isEmpty()) {
-        anzeige.DatumKnopf = anzeigeDatum(r.Datum);
+    puffer.Vereinsnamen[1] = r.HeimName.q();
+    puffer.Vereinsnamen[2] = r.GastName.q();
+    puffer.LigaExtensionen[1] = r.HeimLigaExtension.str();
+    puffer.LigaExtensionen[2] = r.GastLigaExtension.str();
+    if (!r.Datum.q().trimmed().isEmpty()) {
+        anzeige.DatumKnopf = anzeigeDatum(r.Datum.q());
         puffer.Spieldatum = vergleichsDatum(anzeige.DatumKnopf);
     }
     anzeige.PaarungText = puffer.Vereinsnamen[1] + QStringLiteral(" - ") + puffer.Vereinsnamen[2];
@@ -203,7 +203,7 @@ void ladeRelegationsspiel(TDetailpuffer& puffer, TSpielAnzeige& anzeige) {
         anzeige.PaarungText += QStringLiteral(" ") + QString::number(r.HeimTore) + QStringLiteral(" : ") +
                                QString::number(r.GastTore);
         if (r.NachVerlaengerung == 1) anzeige.PaarungText += QStringLiteral("  (n.V.)");
-        if (r.Elfmeterschiessen == 1) anzeige.PaarungText += QStringLiteral("  (n.E.)");
+        if (r.NachElfmeterschiessen == 1) anzeige.PaarungText += QStringLiteral("  (n.E.)");
     }
     for (int seite = 1; seite <= 2; ++seite) {
         const std::string& ext = puffer.LigaExtensionen[seite];

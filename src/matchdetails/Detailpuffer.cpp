@@ -15,6 +15,19 @@ void TDetailpuffer::SetzeTore(const QString& heim, const QString& gast) {
     ToreText[2] = gast.left(2);
 }
 
+void TDetailpuffer::SetzeAufruf(const SpielDetailAufruf& aufruf) {
+    SetzeModus(aufruf.Spielmodus);
+    SetzeSpieltag(aufruf.Spieltag);
+    SetzeSpielNummer(aufruf.SpielNummer);
+    SetzeDatum(aufruf.Datum);
+    SetzeTore(aufruf.HeimTore, aufruf.GastTore);
+    if (aufruf.RelegationsSpiel) SetzeSpielDaten(*aufruf.RelegationsSpiel);
+}
+
+SpielDetailAntwort TDetailpuffer::HoleAntwort() const {
+    return {Abschluss, DatumText, ToreErfasst != 0, ToreText[1], ToreText[2]};
+}
+
 QString TDetailpuffer::HoleTore(int seite) const { return Arr1<QString, 2>::gueltig(seite) ? ToreText[seite] : QString(); }
 
 void TDetailpuffer::LadeRueckennummern(std::uint16_t verein) {

@@ -124,12 +124,16 @@ public:
     // The first ten characters.
     void SetzeDatum(const QString& datum) { DatumText = datum.left(10); }
     void SetzeSpielDaten(const TRelegationsspielDaten& daten) { RelegationsSpiel = daten; }
+    // All of the caller's parameters at once, as the window service hands them over.
+    void SetzeAufruf(const SpielDetailAufruf& aufruf);
 
     // What the caller reads back.
     const QString& HoleDatum() const { return DatumText; }
     // ToreText of side 1 or 2; empty for any other side.
     QString HoleTore(int seite) const;
     std::uint8_t HoleModus() const { return Spielmodus; }
+    // What the caller reads back, as the window service hands it back.
+    SpielDetailAntwort HoleAntwort() const;
 
     // Appends (player, shirt number, club) of every squad entry of the club whose status is not
     // "D", unless the table holds that triple already.
@@ -155,7 +159,7 @@ public:
     std::uint16_t SpielNummer = 0;
     QString DatumText;  // "TT.MM.JJJJ", empty = the fixture's date
     Arr1<QString, 2> ToreText{};
-    TRelegationsspielDaten RelegationsSpiel;
+    TRelegationsspielDaten RelegationsSpiel{};
     std::int32_t Abschluss = 0;  // 1 saved, 3 cancelled
     std::uint8_t ToreErfasst = 0;
 
