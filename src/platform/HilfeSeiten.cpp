@@ -44,9 +44,11 @@ std::vector<Seite> ladeSeiten() {
 
 QString inhaltsListe() {
     QString html = QStringLiteral("<h2>Inhalt</h2>\n<ul>\n");
-    for (const Seite& s : seiten())
-        if (s.kontext != 0)
-            html += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(dateiName(s.kontext), s.titel.toHtmlEscaped());
+    for (const Seite& s : seiten()) {
+        if (s.kontext == 0) continue;
+        html += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(dateiName(s.kontext),
+                                                                       s.titel.toHtmlEscaped());
+    }
     return html + QStringLiteral("</ul>\n");
 }
 
