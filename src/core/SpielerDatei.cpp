@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Bytes.h"
-#include "core/Cp1252.h"
+#include "core/PersonenDatei.h"
 #include "core/RecordDatei.h"
 #include "core/SatzPosition.h"
 #include "core/TLigaControl.h"
@@ -15,19 +15,9 @@
 
 namespace {
 
-std::optional<QString> spielerDatei() {
-    return dateiImVerzeichnis(LigaControl.StammPfad,
-                              QStringLiteral("Spieler.") + cp1252::zuQString(LigaControl.StammExt.sv()));
-}
+using personendatei::gross;
 
-// Upper case of the ASCII letters; umlauts keep their case.
-std::string gross(std::string_view text) {
-    std::string s(text);
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
-}
+std::optional<QString> spielerDatei() { return personendatei::stammDatei("Spieler"); }
 
 std::string_view getrimmt(std::string_view text) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);

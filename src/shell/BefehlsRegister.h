@@ -1,8 +1,11 @@
 #pragma once
-// The windows the main window's commands open. A window registers itself for its command with a
-// factory that creates it with the main window as owner, sets what the command sets before
-// showing it, shows it modally and destroys it. A command whose window is not registered stays
-// disabled in the menus and on the tool bar.
+// The windows the main window's commands open, and the window services through which a window
+// opens a window of another subsystem.
+//
+// Commands. A window registers itself for its command with a factory that creates it with the
+// main window as owner, sets what the command sets before showing it, shows it modally and
+// destroys it. A command whose window is not registered stays disabled in the menus and on the
+// tool bar.
 //
 //     register.fenster<TTrainerNeu>(Befehl::TrainerNeu);
 //     register.fenster<TLandesChampion>(Befehl::Meister,
@@ -11,6 +14,29 @@
 //         QStringLiteral("Spielplan ändern"), [] { return LigaControl.LetzterSpielplanSpieltag; },
 //         [](TSaisonSpielplan& w, std::uint8_t) { w.setWindowTitle(QStringLiteral("Spielplan ändern")); });
 //     register.registriere(Befehl::Info, [](QWidget* besitzer) { ...; return ok; });
+//
+// Window services. A window that other subsystems open with parameters, or whose answer they
+// read back, is a window service: a plain parameter struct (what the callers set before
+// showing it), a plain answer struct (what they read back afterwards; none when they read
+// nothing), and here a `hat…()` and an `oeffne…(besitzer, parameters)`. The window registers
+// it in Befehlsfenster.cpp beside the commands:
+//
+//     befehle.SpielDetailEditor.fenster<TSpielpaarungDetail>(
+//         [](TSpielpaarungDetail& w, const SpielDetailAufruf& a) { w.SetzeAufruf(a); },
+//         [](TSpielpaarungDetail& w, int) { return w.Antwort(); });
+//
+// A caller enables its button with `Befehlsregister().hat…()` (a button whose service is not
+// registered stays disabled; there is no stand-in window) and opens it with
+// `Befehlsregister().oeffne…(this, parameters)`, which answers nothing when the service is not
+// registered. A window that is a menu command and takes no parameters is reached through its
+// command (`hat(Befehl::…)`, `oeffne(Befehl::…, this)`), not through a second service.
+//
+// Adding a service: the two plain structs (in a header of the window's subsystem without
+// widgets when its own logic uses them too, else below), a `Fensterdienst<Aufruf, Antwort>`
+// member named after the service, its `hat…`/`oeffne…` pair, and the registration in
+// Befehlsfenster.cpp once the window exists. Tests of a caller replace the service with a
+// recording one (tests/support/DienstAttrappe.h) and check the parameters and that the answer
+// is applied.
 
 #include <QDialog>
 #include <QWidget>
@@ -18,7 +44,9 @@
 #include <functional>
 #include <optional>
 
+#include "matchdetails/SpielDetailAufruf.h"
 #include "shell/Befehle.h"
+#include "shell/Fensterdienst.h"
 #include "shell/SelectSpieltagForm.h"
 
 class BefehlsRegister {
@@ -66,6 +94,15 @@ public:
     // Runs the window of `befehl`: its result, or nothing when no window is registered.
     // Exceptions of the window pass through; the window is destroyed on the way.
     std::optional<bool> oeffne(Befehl befehl, QWidget* besitzer) const;
+
+    // Window services.
+
+    // The match-detail editor, for a league match or a relegation or decider match.
+    Fensterdienst<SpielDetailAufruf, SpielDetailAntwort> SpielDetailEditor;
+    bool hatSpielDetailEditor() const { return SpielDetailEditor.hat(); }
+    std::optional<SpielDetailAntwort> oeffneSpielDetailEditor(QWidget* besitzer, const SpielDetailAufruf& aufruf) const {
+        return SpielDetailEditor.oeffne(besitzer, aufruf);
+    }
 
 private:
     std::array<Fabrik, AnzahlBefehle> fabriken_;
