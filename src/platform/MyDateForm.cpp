@@ -11,6 +11,9 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "platform/Knopfleiste.h"
+#include "platform/Schriftmass.h"
+
 // A clickable panel of a day or a month; a chosen one is red and lowered.
 class TMyDate::Panel : public QLabel {
 public:
@@ -85,8 +88,8 @@ TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
     jahrhundert_->addItems({QStringLiteral("18"), QStringLiteral("19"), QStringLiteral("20")});
     for (int j = 0; j <= 99; ++j) jahr_->addItem(QStringLiteral("%1").arg(j, 2, 10, QChar(u'0')));
     for (QListWidget* l : {jahrhundert_, jahr_}) {
-        l->setMaximumWidth(60);
-        l->setMaximumHeight(120);
+        l->setMaximumWidth(schriftmass::zeichen(l, 8));
+        l->setMaximumHeight(schriftmass::zeilen(l, 6.5));
         connect(l, &QListWidget::itemSelectionChanged, this, &TMyDate::ListBox2Click);
     }
     auto* jahrLayout = new QHBoxLayout(jahrGruppe);
@@ -104,16 +107,11 @@ TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
     auto* datumLayout = new QVBoxLayout(datumGruppe);
     datumLayout->addWidget(datum_);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* loeschen = new QPushButton(QStringLiteral("Löschen"), this);
-    loeschen->setObjectName(QStringLiteral("LoeschenButten"));
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("AbbrechenButton"));
-    connect(ok, &QPushButton::clicked, this, &TMyDate::OkButtonClick);
-    connect(loeschen, &QPushButton::clicked, this, &TMyDate::LoeschenButtenClick);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    auto* knoepfe = new Knopfleiste(this);
+    connect(knoepfe->ok(QStringLiteral("OK")), &QPushButton::clicked, this, &TMyDate::OkButtonClick);
+    connect(knoepfe->knopf(QStringLiteral("Löschen"), QStringLiteral("LoeschenButten")), &QPushButton::clicked, this,
+            &TMyDate::LoeschenButtenClick);
+    knoepfe->abbruch(QStringLiteral("Abbrechen"), QStringLiteral("AbbrechenButton"));
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(jahrGruppe);
@@ -124,15 +122,11 @@ TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
     links->addWidget(monatGruppe);
     mitte->addLayout(links);
     mitte->addLayout(rechts);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(loeschen);
-    knoepfe->addWidget(abbrechen);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header1_);
     layout->addWidget(header2_);
     layout->addLayout(mitte);
-    layout->addLayout(knoepfe);
+    layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ResetAnzeige();

@@ -32,6 +32,7 @@
 #include "core/TStatistikSaetze.h"
 #include "platform/Hilfe.h"
 #include "platform/Meldungen.h"
+#include "platform/Schriftmass.h"
 #include "shell/Programmstart.h"
 
 TLigaHaupt* LigaHaupt = nullptr;
@@ -167,10 +168,10 @@ void TLigaHaupt::baueStatusZeile() {
     // Permanent widgets: the hints of the menu entries must not wipe them out.
     statusPanel0_ = new QLabel(leiste);
     statusPanel0_->setObjectName(QStringLiteral("StatusPanel0"));
-    statusPanel0_->setFixedWidth(450);
+    statusPanel0_->setFixedWidth(schriftmass::zeichen(statusPanel0_, 64));
     statusPanel1_ = new QLabel(leiste);
     statusPanel1_->setObjectName(QStringLiteral("StatusPanel1"));
-    statusPanel1_->setMinimumWidth(200);
+    statusPanel1_->setMinimumWidth(schriftmass::zeichen(statusPanel1_, 28));
     leiste->addPermanentWidget(statusPanel0_);
     leiste->addPermanentWidget(statusPanel1_, 1);
     setStatusBar(leiste);
