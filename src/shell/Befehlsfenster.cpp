@@ -1,5 +1,6 @@
-// The windows of the main window's commands. Each window that exists registers here, one line
-// per command; commands without a line stay disabled.
+// The windows of the main window's commands and the window services. Each window that exists
+// registers here, one line per command or service; commands and services without a line stay
+// disabled.
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
