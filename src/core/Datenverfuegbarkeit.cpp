@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include "core/Dateinamen.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "core/Saisondatei.h"
@@ -34,7 +35,7 @@ bool eintragPasst(const QString& verzeichnis, const QString& muster) {
 }
 
 bool personenDateiVorhanden(const TLigaControl& lc, const char* stamm) {
-    return dateiVorhanden(lc.StammPfad, QString::fromLatin1(stamm) + lc.StammExt.q());
+    return dateiVorhanden(lc.StammPfad, Stammdateiname(stamm, lc.StammExt.sv()));
 }
 
 }  // namespace
@@ -58,10 +59,10 @@ TDatenVerfuegbarkeit ErmittleDatenVerfuegbarkeit(const TLigaControl& lc, bool me
     f[VerfuegbarSportgerichtLiga] = alsFlag(eintragPasst(lc.DatenPfad, QStringLiteral("*G.*")));
     f[VerfuegbarUefaLiga] = alsFlag(eintragPasst(lc.DatenPfad, QStringLiteral("*U.*")));
 
-    f[VerfuegbarSpieler] = alsFlag(personenDateiVorhanden(lc, "Spieler."));
-    f[VerfuegbarSchiedsrichter] = alsFlag(personenDateiVorhanden(lc, "Schiedsrichter."));
-    f[VerfuegbarTrainer] = alsFlag(personenDateiVorhanden(lc, "Trainer."));
-    f[VerfuegbarZusatzInfo] = alsFlag(personenDateiVorhanden(lc, "ZusatzInfo."));
+    f[VerfuegbarSpieler] = alsFlag(personenDateiVorhanden(lc, "Spieler"));
+    f[VerfuegbarSchiedsrichter] = alsFlag(personenDateiVorhanden(lc, "Schiedsrichter"));
+    f[VerfuegbarTrainer] = alsFlag(personenDateiVorhanden(lc, "Trainer"));
+    f[VerfuegbarZusatzInfo] = alsFlag(personenDateiVorhanden(lc, "ZusatzInfo"));
 
     f[VerfuegbarMeisterLigaImLand] = alsFlag(meisterLigaImLand);
     return f;

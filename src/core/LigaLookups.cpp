@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/Dateinamen.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "core/TLigaControl.h"
@@ -117,8 +118,7 @@ bool SpielerDateiVorhanden(std::string_view ligaName) {
         liga = ersteLiga([&](const TLiga& l) { return l.LigaExt.sv() == stammExt; });
         if (!liga) return false;
     }
-    const QString name = QStringLiteral("Spieler.") + liga->LigaExt.q();
-    if (name.contains(u'/') || name.contains(u'\\')) return false;
-    const std::optional<QString> datei = dateiImVerzeichnis(VonZPfad(liga->DatenPfad.q()), name);
+    const std::optional<QString> datei =
+        dateiImVerzeichnis(VonZPfad(liga->DatenPfad.q()), Stammdateiname("Spieler", liga->LigaExt.sv()));
     return datei && pfad::istDatei(*datei);
 }

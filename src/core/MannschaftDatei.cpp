@@ -4,21 +4,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/Cp1252.h"
+#include "core/Dateinamen.h"
 #include "core/RecordDatei.h"
 #include "core/TLigaControl.h"
 
 namespace {
 
-// "Mannschaft." + extension; a separator in a damaged extension becomes "_", so the name
-// always stays in its directory.
-QString dateiname(std::string_view ext) {
-    QString name = QStringLiteral("Mannschaft.") + cp1252::zuQString(ext);
-    for (QChar& c : name) {
-        if (c == u'/' || c == u'\\' || c == QChar(0)) c = u'_';
-    }
-    return name;
-}
+QString dateiname(std::string_view ext) { return Stammdateiname("Mannschaft", ext); }
 
 }  // namespace
 

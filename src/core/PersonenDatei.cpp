@@ -2,21 +2,22 @@
 
 #include <QFileInfo>
 
+#include "core/Dateinamen.h"
 #include "core/TLigaControl.h"
 
 namespace personendatei {
 
-std::optional<QString> stammDatei(const QString& praefix) {
-    return dateiImVerzeichnis(LigaControl.StammPfad, praefix + QLatin1Char('.') + LigaControl.StammExt.q());
+std::optional<QString> stammDatei(std::string_view praefix) {
+    return dateiImVerzeichnis(LigaControl.StammPfad, Stammdateiname(praefix, LigaControl.StammExt.sv()));
 }
 
-std::unique_ptr<RecordDatei> oeffneZumLesen(const QString& praefix, qint64 satzgroesse) {
+std::unique_ptr<RecordDatei> oeffneZumLesen(std::string_view praefix, qint64 satzgroesse) {
     const std::optional<QString> pfad = stammDatei(praefix);
     if (!pfad || !QFileInfo(*pfad).isFile()) return nullptr;
     return std::make_unique<RecordDatei>(*pfad, satzgroesse, RecordDatei::Modus::Lesen);
 }
 
-std::unique_ptr<RecordDatei> oeffneZumSchreiben(const QString& praefix, qint64 satzgroesse) {
+std::unique_ptr<RecordDatei> oeffneZumSchreiben(std::string_view praefix, qint64 satzgroesse) {
     const std::optional<QString> pfad = stammDatei(praefix);
     if (!pfad) return nullptr;
     return std::make_unique<RecordDatei>(*pfad, satzgroesse, RecordDatei::Modus::LesenSchreiben);

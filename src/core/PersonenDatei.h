@@ -20,13 +20,13 @@ inline constexpr std::uint16_t maxAnzahl = 65535;
 
 // "<praefix>." + StammExt in StammPfad of the current league; nothing when that directory does
 // not exist.
-std::optional<QString> stammDatei(const QString& praefix);
+std::optional<QString> stammDatei(std::string_view praefix);
 
 // The file opened for a query; nothing when its directory or the file does not exist.
-std::unique_ptr<RecordDatei> oeffneZumLesen(const QString& praefix, qint64 satzgroesse);
+std::unique_ptr<RecordDatei> oeffneZumLesen(std::string_view praefix, qint64 satzgroesse);
 
 // The file opened for writing, created when missing; nothing when its directory does not exist.
-std::unique_ptr<RecordDatei> oeffneZumSchreiben(const QString& praefix, qint64 satzgroesse);
+std::unique_ptr<RecordDatei> oeffneZumSchreiben(std::string_view praefix, qint64 satzgroesse);
 
 // The text with the letters a to z upper-cased, the way the name searches compare.
 std::string gross(std::string_view text);

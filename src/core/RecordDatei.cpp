@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/Pfade.h"
@@ -58,6 +59,27 @@ namespace {
     throw IoFehler(pfad, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
+// The file a save replaces: the final target of a symbolic link (the link stays a link), else
+// `ziel` itself. A link whose target does not exist yet gets that target created.
+QString ersetzteDatei(const QString& ziel) {
+    const QFileInfo info(ziel);
+    if (!info.isSymLink()) return ziel;
+    const QString echt = info.canonicalFilePath();
+    return echt.isEmpty() ? info.symLinkTarget() : echt;
+}
+
+// An error creating the temporary file; a directory we may not write into says so plainly.
+[[noreturn]] void anlegeFehler(const QString& ziel, const QString& verzeichnis) {
+    const int e = errno;
+    const QString grund = QString::fromLocal8Bit(std::strerror(e));
+    if (e == EACCES || e == EPERM || e == EROFS) {
+        throw IoFehler(ziel, QStringLiteral("In das Verzeichnis %1 darf nicht geschrieben werden (%2). "
+                                            "Die Datei bleibt, wie sie war.")
+                                 .arg(verzeichnis, grund));
+    }
+    throw IoFehler(ziel, grund);
+}
+
 void synchronisiereVerzeichnis(const QString& verzeichnis) {
     const int fd = ::open(QFile::encodeName(verzeichnis).constData(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
@@ -68,14 +90,24 @@ void synchronisiereVerzeichnis(const QString& verzeichnis) {
 
 }  // namespace
 
-void ersetzeDatei(const QString& ziel, const QString& tmpName, const QByteArray& inhalt) {
+void ersetzeDatei(const QString& zielAngabe, const QString& tmpName, const QByteArray& inhalt) {
+    const QString ziel = ersetzteDatei(zielAngabe);
     const QString verzeichnis = QFileInfo(ziel).absolutePath();
     const QString tmp = pfad::datei(verzeichnis, tmpName);
     loescheDatei(tmp);
 
     const QByteArray tmpBytes = QFile::encodeName(tmp);
-    const int fd = ::open(tmpBytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) systemFehler(tmp);
+    const int fd = ::open(tmpBytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) anlegeFehler(ziel, verzeichnis);
+    // The new file keeps the permissions of the one it replaces.
+    struct stat alt {};
+    if (::stat(QFile::encodeName(ziel).constData(), &alt) == 0 && ::fchmod(fd, alt.st_mode & 07777) != 0) {
+        const int e = errno;
+        ::close(fd);
+        ::unlink(tmpBytes.constData());
+        errno = e;
+        systemFehler(tmp);
+    }
     qsizetype geschrieben = 0;
     while (geschrieben < inhalt.size()) {
         const ssize_t n = ::write(fd, inhalt.constData() + geschrieben,

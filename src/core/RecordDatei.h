@@ -74,8 +74,10 @@ std::vector<T> leseAlleSaetze(const QString& pfad) {
 }
 
 // Whole-file save: writes `inhalt` to the temporary file `tmpName` beside `ziel`, flushes it to
-// disk and renames it over `ziel` in one step. On any failure the old file stays as it was
-// and IoFehler is thrown; a leftover temporary file is removed first.
+// disk and renames it over `ziel` in one step. The new file keeps the old one's permissions;
+// when `ziel` is a symbolic link, its target is replaced and the link stays. On any failure
+// the old file stays as it was and IoFehler is thrown (a directory we may not write into is
+// named as such); a leftover temporary file is removed first.
 void ersetzeDatei(const QString& ziel, const QString& tmpName, const QByteArray& inhalt);
 
 // Appends the bytes of a record to a buffer of a whole-file save.

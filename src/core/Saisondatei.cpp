@@ -1,6 +1,6 @@
 #include "core/Saisondatei.h"
 
-#include <algorithm>
+#include "core/Dateinamen.h"
 
 namespace {
 
@@ -19,23 +19,22 @@ std::string stamm(std::string_view saison, char art, Form form) {
     return s;
 }
 
-std::string dateiname(std::string name) {
+// Season file names keep to the 12 characters of their stored form.
+std::string gekuerzt(std::string name) {
     if (name.size() > 12) name.resize(12);
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
     return name;
 }
 
 }  // namespace
 
 std::string Saisondateiname(std::string_view saison, char art, std::string_view ext) {
-    return dateiname(stamm(saison, art, Form::Lesen) + "." + std::string(ext));
+    return gekuerzt(Datendateiname(stamm(saison, art, Form::Lesen), ext));
 }
 
 std::string SaisondateinameZumSchreiben(std::string_view saison, char art, std::string_view ext) {
-    return dateiname(stamm(saison, art, Form::Schreiben) + "." + std::string(ext));
+    return gekuerzt(Datendateiname(stamm(saison, art, Form::Schreiben), ext));
 }
 
 std::string SaisonTmpName(std::string_view saison, char art) {
-    return dateiname(stamm(saison, art, Form::Schreiben) + ".TMP");
+    return gekuerzt(Datendateiname(stamm(saison, art, Form::Schreiben), "TMP"));
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kPraefix = QStringLiteral("Schiedsrichter");
+constexpr std::string_view kPraefix = "Schiedsrichter";
 
 enum class Abfrage {
     Anzahl,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Bytes.h"
-#include "core/Cp1252.h"
+#include "core/PersonenDatei.h"
 #include "core/RecordDatei.h"
 #include "core/SatzPosition.h"
 #include "core/TLigaControl.h"
@@ -15,19 +15,9 @@
 
 namespace {
 
-std::optional<QString> spielerDatei() {
-    return dateiImVerzeichnis(LigaControl.StammPfad,
-                              QStringLiteral("Spieler.") + cp1252::zuQString(LigaControl.StammExt.sv()));
-}
+using personendatei::gross;
 
-// Upper case of the ASCII letters; umlauts keep their case.
-std::string gross(std::string_view text) {
-    std::string s(text);
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
-}
+std::optional<QString> spielerDatei() { return personendatei::stammDatei("Spieler"); }
 
 std::string_view getrimmt(std::string_view text) {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
@@ -175,4 +165,16 @@ void LadeSaisonSpieler() {
     for (std::size_t i = 1; i <= MaxSaisonSpieler; ++i) {
         if (gelesen[i].SpielerStatus == 'A') SaisonSpieler[++ziel] = gelesen[i];
     }
+}
+
+std::optional<TSpieler> LeseSpieler(std::uint16_t nummer) {
+    const std::optional<QString> pfad = spielerDatei();
+    if (nummer == 0 || !pfad || !QFileInfo(*pfad).isFile()) return std::nullopt;
+    RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::Lesen);
+    if (nummer > datei.anzahl()) return std::nullopt;
+    TSpieler spieler;
+    datei.lese(nummer - 1, spieler);
+    if (spieler.SpielerStatus != 'A') return std::nullopt;
+    leereBlankeTexte(spieler);
+    return spieler;
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kPraefix = QStringLiteral("Trainer");
+constexpr std::string_view kPraefix = "Trainer";
 constexpr qint64 kSatzgroesse = 1200;
 
 using Rohsatz = std::array<char, kSatzgroesse>;

@@ -38,7 +38,7 @@ QString VonZPfad(const QString& gespeichert) {
     QString p = gespeichert;
     p.replace(u'\\', u'/');
     if (istLaufwerkspfad(p)) {
-        if (p[0] != u'Z' && p[0] != u'z') return pfad::mitTrenner(p);
+        if (p[0] != u'Z' && p[0] != u'z') return {};
         QString rest = p.mid(2);
         if (rest.startsWith(u'/')) rest.remove(0, 1);
         return unterBasisPfad(rest);

@@ -16,8 +16,10 @@ constexpr int MaxGespeicherterPfad = 75;
 // - "Z:" (any case) + rest: BasisPfad + rest;
 // - a path without drive and without leading separator: below BasisPfad as well (the
 //   program directory was the working directory the stored path was relative to);
-// - another drive ("D:\X\") or an absolute native path: the same path with "/" separators
-//   (a Windows drive does not exist here, so nothing is found there).
+// - an absolute native path: the same path, found as above;
+// - another Windows drive ("D:\X\"): empty, a directory that does not exist, since no such
+//   drive exists here (taken as it stands it would name a directory below the working
+//   directory, and files would be read from and written into wherever the program started).
 // A rest below BasisPfad that holds a ".." component or is itself absolute ("Z:\..\",
 // "Z:\\x") is refused, as is "Z:" while BasisPfad is not set: the result is empty, a
 // directory that does not exist. An empty stored path gives an empty result.

@@ -6,19 +6,25 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <functional>
 
-// A clickable panel of a day or a month; a chosen one is red and lowered.
+#include "platform/Knopfleiste.h"
+#include "platform/Schriftmass.h"
+#include "platform/Tastenwahl.h"
+
+// A clickable panel of a day or a month; a chosen one is red and lowered. With the focus it
+// shows the focus mark; the keyboard chooser of its group moves between the panels.
 class TMyDate::Panel : public QLabel {
 public:
     Panel(const QString& text, std::function<void()> klick, QWidget* eltern)
         : QLabel(text, eltern), klick_(std::move(klick)) {
         setAlignment(Qt::AlignCenter);
         setAutoFillBackground(true);
-        setMinimumSize(34, 24);
+        setMinimumSize(schriftmass::zeichen(this, 4.5), schriftmass::zeilen(this, 1.6));
         setzeGewaehlt(false);
     }
 
@@ -31,8 +37,14 @@ public:
         setLineWidth(gewaehlt ? 1 : 2);
     }
     bool gewaehlt() const { return gewaehlt_; }
+    void klick() { klick_(); }
 
 protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        QPainter p(this);
+        ZeichneFokusRahmen(this, p);
+    }
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) klick_();
     }
@@ -58,22 +70,26 @@ TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
 
     auto* tagGruppe = new QGroupBox(QStringLiteral("Tag"), this);
     auto* tagRaster = new QGridLayout(tagGruppe);
+    tagWahl_ = new Tastenwahl(this);
     for (int t = 1; t <= 31; ++t) {
         auto* p = new Panel(
             QString::number(t), [this, t] { PanelTagClick(t); }, tagGruppe);
         p->setObjectName(QStringLiteral("PanelTag%1").arg(t));
         tagRaster->addWidget(p, (t - 1) / 8, (t - 1) % 8);
+        tagWahl_->fuegeHinzu(p, (t - 1) / 8, (t - 1) % 8, [p] { p->klick(); });
         tage_[std::size_t(t - 1)] = p;
     }
 
     auto* monatGruppe = new QGroupBox(QStringLiteral("Monat"), this);
     auto* monatRaster = new QGridLayout(monatGruppe);
+    monatWahl_ = new Tastenwahl(this);
     for (int m = 1; m <= 12; ++m) {
         auto* p = new Panel(
             QString::fromUtf8(kMonate[m - 1]), [this, m] { PanelMonatClick(m); }, monatGruppe);
         p->setObjectName(QStringLiteral("PanelMonat%1").arg(m));
         p->setProperty("tag", m);
         monatRaster->addWidget(p, (m - 1) / 6, (m - 1) % 6);
+        monatWahl_->fuegeHinzu(p, (m - 1) / 6, (m - 1) % 6, [p] { p->klick(); });
         monate_[std::size_t(m - 1)] = p;
     }
 
@@ -85,8 +101,8 @@ TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
     jahrhundert_->addItems({QStringLiteral("18"), QStringLiteral("19"), QStringLiteral("20")});
     for (int j = 0; j <= 99; ++j) jahr_->addItem(QStringLiteral("%1").arg(j, 2, 10, QChar(u'0')));
     for (QListWidget* l : {jahrhundert_, jahr_}) {
-        l->setMaximumWidth(60);
-        l->setMaximumHeight(120);
+        l->setMaximumWidth(schriftmass::zeichen(l, 8));
+        l->setMaximumHeight(schriftmass::zeilen(l, 6.5));
         connect(l, &QListWidget::itemSelectionChanged, this, &TMyDate::ListBox2Click);
     }
     auto* jahrLayout = new QHBoxLayout(jahrGruppe);
@@ -104,16 +120,11 @@ TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
     auto* datumLayout = new QVBoxLayout(datumGruppe);
     datumLayout->addWidget(datum_);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* loeschen = new QPushButton(QStringLiteral("Löschen"), this);
-    loeschen->setObjectName(QStringLiteral("LoeschenButten"));
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("AbbrechenButton"));
-    connect(ok, &QPushButton::clicked, this, &TMyDate::OkButtonClick);
-    connect(loeschen, &QPushButton::clicked, this, &TMyDate::LoeschenButtenClick);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    auto* knoepfe = new Knopfleiste(this);
+    connect(knoepfe->ok(QStringLiteral("OK")), &QPushButton::clicked, this, &TMyDate::OkButtonClick);
+    connect(knoepfe->knopf(QStringLiteral("Löschen"), QStringLiteral("LoeschenButten")), &QPushButton::clicked, this,
+            &TMyDate::LoeschenButtenClick);
+    knoepfe->abbruch(QStringLiteral("Abbrechen"), QStringLiteral("AbbrechenButton"));
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(jahrGruppe);
@@ -124,15 +135,11 @@ TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
     links->addWidget(monatGruppe);
     mitte->addLayout(links);
     mitte->addLayout(rechts);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(loeschen);
-    knoepfe->addWidget(abbrechen);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header1_);
     layout->addWidget(header2_);
     layout->addLayout(mitte);
-    layout->addLayout(knoepfe);
+    layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ResetAnzeige();
@@ -174,6 +181,9 @@ void TMyDate::ResetAnzeige() {
 void TMyDate::ZeigeDatum() {
     for (int t = 1; t <= 31; ++t) tage_[std::size_t(t - 1)]->setzeGewaehlt(t == Tag());
     for (int m = 1; m <= 12; ++m) monate_[std::size_t(m - 1)]->setzeGewaehlt(m == Monat());
+    // Tab enters each group at its chosen panel.
+    if (Tag() > 0) tagWahl_->setzeTabStopp(tage_[std::size_t(Tag() - 1)]);
+    if (Monat() > 0) monatWahl_->setzeTabStopp(monate_[std::size_t(Monat() - 1)]);
     datum_->setText(IstLeer() ? QString() : DatumText);
 }
 

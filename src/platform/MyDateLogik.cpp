@@ -89,7 +89,8 @@ bool TMyDateLogik::WaehleMonat(int monat) {
 }
 
 bool TMyDateLogik::WaehleJahr(const QString& jahrhundert, const QString& jahr) {
-    const int vollesJahr = (jahrhundert.isEmpty() || jahr.isEmpty()) ? 0 : zahl(jahrhundert + jahr);
+    // The year checked: all four digits, or the century alone (19, 20) while no year is chosen.
+    const int vollesJahr = jahrhundert.isEmpty() ? 0 : zahl(jahr.isEmpty() ? jahrhundert : jahrhundert + jahr);
     if (!pruefeUndMelde(Tag(), Monat(), vollesJahr)) return false;
     DatumText = DatumText.left(6) + (jahrhundert.isEmpty() ? QStringLiteral("  ") : jahrhundert.left(2)) +
                 (jahr.isEmpty() ? QStringLiteral("  ") : jahr.left(2));

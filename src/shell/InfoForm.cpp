@@ -11,6 +11,9 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include "platform/Knopfleiste.h"
+#include "platform/Schriftmass.h"
+
 namespace {
 
 const QColor kNavy(0, 0, 128);
@@ -72,7 +75,8 @@ TInfo::TInfo(QWidget* eltern) : QDialog(eltern) {
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("Panel1"));
     auto* panelLayout = new QVBoxLayout(panel_);
-    panelLayout->setContentsMargins(24, 16, 24, 16);
+    panelLayout->setContentsMargins(schriftmass::zeichen(panel_, 3), schriftmass::zeilen(panel_, 1),
+                                    schriftmass::zeichen(panel_, 3), schriftmass::zeilen(panel_, 1));
     panelLayout->addWidget(text(QStringLiteral("Fedrano"), "TitelLabel", 36, false, panel_));
     panelLayout->addWidget(
         text(QStringLiteral("Die Fußballdatenbank für jeden Fußball Fan"), "UntertitelLabel", 11, true, panel_));
@@ -83,14 +87,13 @@ TInfo::TInfo(QWidget* eltern) : QDialog(eltern) {
     bild->setAlignment(Qt::AlignCenter);
     panelLayout->addWidget(bild);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("OkButton"));
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    knoepfe_ = new Knopfleiste(this);
+    knoepfe_->setCenterButtons(true);
+    connect(knoepfe_->ok(QStringLiteral("OK")), &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel_);
-    layout->addWidget(ok_, 0, Qt::AlignHCenter);
+    layout->addWidget(knoepfe_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -99,7 +102,7 @@ void TInfo::ZeigeAlsSplash() {
     layout()->setContentsMargins(0, 0, 0, 0);
     panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel_->setLineWidth(3);
-    ok_->hide();
+    knoepfe_->hide();
     adjustSize();
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
         move(bildschirm->availableGeometry().center() - rect().center());
@@ -109,9 +112,13 @@ void TInfo::ZeigeAlsSplash() {
 }
 
 int TInfo::ZeigeAlsInfo() {
+    RichteAlsInfoEin();
+    return exec();
+}
+
+void TInfo::RichteAlsInfoEin() {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel_->setLineWidth(1);
-    ok_->show();
-    return exec();
+    knoepfe_->show();
 }

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class QFrame;
-class QPushButton;
+class Knopfleiste;
 
 class TInfo : public QDialog {
     Q_OBJECT
@@ -18,8 +18,10 @@ public:
     void ZeigeAlsSplash();
     // As about window: a dialog frame, a lowered panel and the OK button below it; modal.
     int ZeigeAlsInfo();
+    // The about window's look without showing it.
+    void RichteAlsInfoEin();
 
 private:
     QFrame* panel_;
-    QPushButton* ok_;
+    Knopfleiste* knoepfe_;
 };

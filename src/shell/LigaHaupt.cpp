@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,6 +33,7 @@
 #include "core/TStatistikSaetze.h"
 #include "platform/Hilfe.h"
 #include "platform/Meldungen.h"
+#include "platform/Schriftmass.h"
 #include "shell/Programmstart.h"
 
 TLigaHaupt* LigaHaupt = nullptr;
@@ -76,6 +78,8 @@ TLigaHaupt::TLigaHaupt(BefehlsRegister& befehle, QWidget* parent)
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - QPoint(933 / 2, 560 / 2));
     wendeZustandAn();
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, &TLigaHaupt::Hilfethemen1Click);
     LigaHaupt = this;
     FormCreate();
 }
@@ -84,6 +88,7 @@ TLigaHaupt::~TLigaHaupt() {
     // Nothing is saved: every window has written its own changes.
     if (Laender) Laender->FlaggenCacheFreigeben();
     Laender.reset();
+    hilfe::schliesse();
     if (LigaHaupt == this) LigaHaupt = nullptr;
 }
 
@@ -94,7 +99,6 @@ void TLigaHaupt::FormCreate() {
     Laender->SetzeFlaggenPfad(FlaggenPfad);
     Sportgericht.Leeren();
     SpielplanZusatz.Leeren();
-    hilfe::pruefeDatei(BasisPfad);
 }
 
 void TLigaHaupt::baueMenues() {
@@ -167,10 +171,10 @@ void TLigaHaupt::baueStatusZeile() {
     // Permanent widgets: the hints of the menu entries must not wipe them out.
     statusPanel0_ = new QLabel(leiste);
     statusPanel0_->setObjectName(QStringLiteral("StatusPanel0"));
-    statusPanel0_->setFixedWidth(450);
+    statusPanel0_->setFixedWidth(schriftmass::zeichen(statusPanel0_, 64));
     statusPanel1_ = new QLabel(leiste);
     statusPanel1_->setObjectName(QStringLiteral("StatusPanel1"));
-    statusPanel1_->setMinimumWidth(200);
+    statusPanel1_->setMinimumWidth(schriftmass::zeichen(statusPanel1_, 28));
     leiste->addPermanentWidget(statusPanel0_);
     leiste->addPermanentWidget(statusPanel1_, 1);
     setStatusBar(leiste);
@@ -307,7 +311,7 @@ void TLigaHaupt::SaisonSchliessen1Click() {
 
 void TLigaHaupt::LigaBeenden1Click() { close(); }
 
-void TLigaHaupt::Hilfethemen1Click() { hilfe::zeige(BasisPfad, 0); }
+void TLigaHaupt::Hilfethemen1Click() { hilfe::zeige(hilfe::Inhalt); }
 
 void TLigaHaupt::closeEvent(QCloseEvent* e) {
     // FormCloseQuery: No keeps the program running.

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/Schriftmass.h"
+
 TNachrichtenBox1::TNachrichtenBox1(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("NachrichtenBox1"));
     setWindowTitle(QStringLiteral("Fedrano Nachricht"));
@@ -16,7 +18,7 @@ TNachrichtenBox1::TNachrichtenBox1(QWidget* eltern) : QDialog(eltern) {
     gruppenLayout->addWidget(text_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(gruppe);
-    setMinimumSize(368, 100);
+    setMinimumSize(schriftmass::zeichen(this, 52), schriftmass::zeilen(this, 5));
 }
 
 void TNachrichtenBox1::SetzeText(const QString& text) { text_->setText(QString(text).replace(u'\r', u'\n')); }

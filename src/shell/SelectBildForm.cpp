@@ -1,7 +1,5 @@
 #include "shell/SelectBildForm.h"
 
-#include "platform/OkAbbruch.h"
-
 #include <QBitmap>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -14,6 +12,8 @@
 
 #include "core/Pfade.h"
 #include "core/TLigaControl.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Schriftmass.h"
 #include "shell/SelectBildLogik.h"
 
 TSelectBild::TSelectBild(QWidget* eltern) : QDialog(eltern) {
@@ -28,7 +28,7 @@ TSelectBild::TSelectBild(QWidget* eltern) : QDialog(eltern) {
 
     dateien_ = new QListWidget(this);
     dateien_->setObjectName(QStringLiteral("FileListBox1"));
-    dateien_->setMinimumWidth(180);
+    dateien_->setMinimumWidth(schriftmass::zeichen(dateien_, 26));
     connect(dateien_, &QListWidget::currentRowChanged, this, &TSelectBild::ZeigeBild);
 
     auto* rahmen = new QFrame(this);
@@ -39,8 +39,9 @@ TSelectBild::TSelectBild(QWidget* eltern) : QDialog(eltern) {
     bild_->setGeometry(rahmen->frameWidth(), rahmen->frameWidth(), 318, 210);
     bild_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    const OkAbbruch knoepfe = OkAbbruchKnoepfe(this, QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
-    connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectBild::OkButtonClick);
+    auto* knoepfe = new Knopfleiste(this);
+    connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectBild::OkButtonClick);
+    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
 
     auto* mitte = new QHBoxLayout;
     mitte->addWidget(dateien_);
@@ -50,7 +51,7 @@ TSelectBild::TSelectBild(QWidget* eltern) : QDialog(eltern) {
     layout->addWidget(beschreibungLabel_);
     layout->addWidget(verzeichnisLabel_);
     layout->addLayout(mitte);
-    layout->addLayout(knoepfe.leiste);
+    layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

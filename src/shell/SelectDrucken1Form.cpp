@@ -1,8 +1,5 @@
 #include "shell/SelectDrucken1Form.h"
 
-#include "platform/OkAbbruch.h"
-#include "shell/AusgabezielGruppe.h"
-
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,6 +8,8 @@
 #include <algorithm>
 
 #include "platform/AusgabeDialoge.h"
+#include "platform/Knopfleiste.h"
+#include "shell/AusgabezielGruppe.h"
 
 TSelectDrucken1* SelectDrucken1 = nullptr;
 
@@ -20,12 +19,13 @@ TSelectDrucken1::TSelectDrucken1(QWidget* eltern) : QDialog(eltern) {
     drucker_ = ziel.drucker;
     datei_ = ziel.datei;
 
-    const OkAbbruch knoepfe = OkAbbruchKnoepfe(this);
-    connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectDrucken1::OkButtonClick);
+    auto* knoepfe = new Knopfleiste(this);
+    connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken1::OkButtonClick);
+    knoepfe->abbruch();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ziel.gruppe);
-    layout->addLayout(knoepfe.leiste);
+    layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SelectDrucken1 = this;
 }

@@ -1,7 +1,5 @@
 #include "shell/SelectDrucken3Form.h"
 
-#include "platform/OkAbbruch.h"
-
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/AusgabeDialoge.h"
+#include "platform/Knopfleiste.h"
 #include "shell/SeitenSymbol.h"
 
 namespace {
@@ -83,15 +82,16 @@ TSelectDrucken3::TSelectDrucken3(QWidget* eltern) : QDialog(eltern) {
     connect(querformat_, &QRadioButton::clicked, this, &TSelectDrucken3::FormatGewaehlt);
     connect(hochformat_, &QRadioButton::clicked, this, &TSelectDrucken3::FormatGewaehlt);
 
-    const OkAbbruch knoepfe = OkAbbruchKnoepfe(this);
-    connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectDrucken3::OkButtonClick);
+    auto* knoepfe = new Knopfleiste(this);
+    connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken3::OkButtonClick);
+    knoepfe->abbruch();
 
     auto* seiten = new QHBoxLayout;
     seiten->addWidget(seite(querformat_, true, querZiel_, querInhalt_, this));
     seiten->addWidget(seite(hochformat_, false, hochZiel_, hochInhalt_, this));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(seiten);
-    layout->addLayout(knoepfe.leiste);
+    layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

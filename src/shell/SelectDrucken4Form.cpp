@@ -1,7 +1,5 @@
 #include "shell/SelectDrucken4Form.h"
 
-#include "platform/OkAbbruch.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
@@ -13,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "platform/AusgabeDialoge.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Schriftmass.h"
 #include "shell/SelectDrucken4Logik.h"
 
 TSelectDrucken4::TSelectDrucken4(QWidget* eltern) : QDialog(eltern) {
@@ -44,8 +44,10 @@ TSelectDrucken4::TSelectDrucken4(QWidget* eltern) : QDialog(eltern) {
     auto* hinweisLayout = new QVBoxLayout(hinweis);
     hinweisLayout->addWidget(hinweisText);
 
-    const OkAbbruch knoepfe = OkAbbruchKnoepfe(this);
-    connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectDrucken4::OkButtonClick);
+    auto* knoepfe = new Knopfleiste(this);
+    connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken4::OkButtonClick);
+    knoepfe->abbruch();
+    knoepfe->hilfe(9100);
     connect(ab_, &QComboBox::currentIndexChanged, this, [this] { BereichGeaendert(true); });
     connect(bis_, &QComboBox::currentIndexChanged, this, [this] { BereichGeaendert(false); });
 
@@ -53,8 +55,8 @@ TSelectDrucken4::TSelectDrucken4(QWidget* eltern) : QDialog(eltern) {
     layout->addWidget(grafik);
     layout->addWidget(ausgabe);
     layout->addWidget(hinweis);
-    layout->addLayout(knoepfe.leiste);
-    hinweis->setMaximumWidth(360);
+    layout->addWidget(knoepfe);
+    hinweis->setMaximumWidth(schriftmass::zeichen(hinweis, 50));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -1,8 +1,5 @@
 #include "shell/SelectDrucken6Form.h"
 
-#include "platform/OkAbbruch.h"
-#include "shell/AusgabezielGruppe.h"
-
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "platform/AusgabeDialoge.h"
+#include "platform/Knopfleiste.h"
+#include "shell/AusgabezielGruppe.h"
 #include "shell/SeitenSymbol.h"
 
 namespace {
@@ -45,13 +44,14 @@ TSelectDrucken6::TSelectDrucken6(QWidget* eltern) : QDialog(eltern) {
     drucker_->setChecked(true);
     datei_ = ziel.datei;
 
-    const OkAbbruch knoepfe = OkAbbruchKnoepfe(this);
-    connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectDrucken6::OkButtonClick);
+    auto* knoepfe = new Knopfleiste(this);
+    connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken6::OkButtonClick);
+    knoepfe->abbruch();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(format);
     layout->addWidget(ziel.gruppe);
-    layout->addLayout(knoepfe.leiste);
+    layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -1,7 +1,5 @@
 #include "shell/SelectLigaForm.h"
 
-#include "platform/OkAbbruch.h"
-
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,7 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
+#include "platform/Schriftmass.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TSelectLiga::TSelectLiga(QWidget* eltern) : QDialog(eltern) {
     text_ = new QLabel(kEntwurfsText, this);
     text_->setObjectName(QStringLiteral("InfoLabel"));
     text_->setWordWrap(true);
-    text_->setMinimumWidth(380);
+    text_->setMinimumWidth(schriftmass::zeichen(text_, 55));
 
     auto* gruppe = new QGroupBox(this);
     gruppe->setObjectName(QStringLiteral("LigaRadioGroup"));
@@ -40,15 +40,16 @@ TSelectLiga::TSelectLiga(QWidget* eltern) : QDialog(eltern) {
     gruppenLayout->addWidget(liga1_);
     gruppenLayout->addWidget(liga2_);
 
-    const OkAbbruch knoepfe = OkAbbruchKnoepfe(this);
-    connect(knoepfe.ok, &QPushButton::clicked, this, &TSelectLiga::OkButtonClick);
-    knoepfe.abbruch->disconnect(this);
-    connect(knoepfe.abbruch, &QPushButton::clicked, this, [this] { done(Abbruch); });
+    auto* knoepfe = new Knopfleiste(this);
+    connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectLiga::OkButtonClick);
+    QPushButton* abbruch = knoepfe->abbruch();
+    abbruch->disconnect(this);
+    connect(abbruch, &QPushButton::clicked, this, [this] { done(Abbruch); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
     layout->addWidget(gruppe);
-    layout->addLayout(knoepfe.leiste);
+    layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

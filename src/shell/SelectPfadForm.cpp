@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/Pfade.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Schriftmass.h"
 
 namespace {
 
@@ -41,23 +42,16 @@ TSelectPfad::TSelectPfad(QWidget* eltern) : QDialog(eltern) {
     baum_->setModel(modell_);
     for (int spalte = 1; spalte < modell_->columnCount(); ++spalte) baum_->hideColumn(spalte);
     baum_->header()->hide();
-    baum_->setMinimumSize(360, 300);
+    baum_->setMinimumSize(schriftmass::zeichen(baum_, 50), schriftmass::zeilen(baum_, 18));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
-    abbruch->setObjectName(QStringLiteral("AbbruchButton"));
-    connect(ok, &QPushButton::clicked, this, &TSelectPfad::OkButtonClick);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    auto* knoepfe = new Knopfleiste(this);
+    connect(knoepfe->ok(QStringLiteral("OK")), &QPushButton::clicked, this, &TSelectPfad::OkButtonClick);
+    knoepfe->abbruch(QStringLiteral("Abbruch"));
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbruch);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titel_);
     layout->addWidget(baum_);
-    layout->addLayout(knoepfe);
+    layout->addWidget(knoepfe);
 }
 
 void TSelectPfad::SetzePfad(const QString& pfad) { pfad_ = pfad; }

@@ -2,7 +2,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "core/IoFehler.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "support/TestDateien.h"
@@ -62,6 +65,93 @@ TEST(RecordDatei, ReplacesAWholeFileAtomicallyAndKeepsTheOldOneOnFailure) {
     EXPECT_THROW(ersetzeDatei(tmp.path() + QStringLiteral("/SPERRE"), QStringLiteral("S.TMP"), "x"), IoFehler);
     EXPECT_TRUE(QFileInfo(tmp.path() + QStringLiteral("/SPERRE")).isDir());
     EXPECT_FALSE(QFile::exists(tmp.path() + QStringLiteral("/S.TMP")));
+}
+
+// Permission bits bind root only while it acts as an ordinary user.
+class AlsGewoehnlicherBenutzer {
+public:
+    AlsGewoehnlicherBenutzer() : root_(::geteuid() == 0) {
+        if (root_) EXPECT_EQ(::seteuid(65534), 0);
+    }
+    ~AlsGewoehnlicherBenutzer() {
+        if (root_) EXPECT_EQ(::seteuid(0), 0);
+    }
+    AlsGewoehnlicherBenutzer(const AlsGewoehnlicherBenutzer&) = delete;
+    AlsGewoehnlicherBenutzer& operator=(const AlsGewoehnlicherBenutzer&) = delete;
+
+private:
+    bool root_;
+};
+
+mode_t modusVon(const QString& pfad) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(pfad).constData(), &st), 0) << pfad.toStdString();
+    return st.st_mode & 07777;
+}
+
+TEST(RecordDatei, AReplacedFileKeepsItsModeAndALinkKeepsPointingAtItsNewContents) {
+    struct Fall {
+        const char* was;
+        const char* ziel;         // the path saved to, below the directory
+        const char* verweisAuf;   // when set, `ziel` is a symbolic link to this path
+        const char* echt;         // the file that ends up holding the contents
+        mode_t modus;
+    };
+    const Fall faelle[] = {
+        {"a plain file", "Mannschaft.001", nullptr, "Mannschaft.001", 0640},
+        {"a private file", "LIGA.DAT", nullptr, "LIGA.DAT", 0600},
+        {"a link into another directory", "Spieler.001", "geteilt/Spieler.001", "geteilt/Spieler.001", 0664},
+        {"a link to a link", "Trainer.001", "Trainer.alt", "geteilt/Trainer.001", 0644},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QTemporaryDir tmp;
+        const QString dir = tmp.path() + u'/';
+        ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("geteilt")));
+        const QString echt = dir + QString::fromLatin1(f.echt);
+        schreibeDateiBytes(echt, "alt");
+        ASSERT_EQ(::chmod(QFile::encodeName(echt).constData(), f.modus), 0);
+        if (f.verweisAuf) {
+            if (QString::fromLatin1(f.verweisAuf) != QString::fromLatin1(f.echt)) {
+                ASSERT_TRUE(QFile::link(echt, dir + QString::fromLatin1(f.verweisAuf)));
+            }
+            ASSERT_TRUE(QFile::link(dir + QString::fromLatin1(f.verweisAuf), dir + QString::fromLatin1(f.ziel)));
+        }
+        const QString ziel = dir + QString::fromLatin1(f.ziel);
+
+        ersetzeDatei(ziel, QStringLiteral("X.TMP"), "neu");
+
+        EXPECT_EQ(QFileInfo(ziel).isSymLink(), f.verweisAuf != nullptr);
+        EXPECT_EQ(leseDateiBytes(echt), QByteArray("neu"));
+        EXPECT_EQ(leseDateiBytes(ziel), QByteArray("neu"));
+        EXPECT_EQ(modusVon(echt), f.modus);
+        EXPECT_FALSE(QFile::exists(dir + QStringLiteral("X.TMP")));
+        EXPECT_FALSE(QFile::exists(dir + QStringLiteral("geteilt/X.TMP")));
+    }
+}
+
+TEST(RecordDatei, ADirectoryThatMayNotBeWrittenIsNamedAndTheFileStaysAsItWas) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.path() + QStringLiteral("/nurLesen");
+    const QString ziel = dir + QStringLiteral("/Mannschaft.001");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    schreibeDateiBytes(ziel, "alt");
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0555), 0);
+    QString meldung;
+    {
+        AlsGewoehnlicherBenutzer benutzer;
+        try {
+            ersetzeDatei(ziel, QStringLiteral("Mannschaft.TMP"), "neu");
+        } catch (const IoFehler& f) {
+            meldung = f.meldung();
+        }
+    }
+    ::chmod(QFile::encodeName(dir).constData(), 0755);
+    EXPECT_TRUE(meldung.contains(QStringLiteral("In das Verzeichnis %1 darf nicht geschrieben werden").arg(dir)))
+        << meldung.toStdString();
+    EXPECT_EQ(leseDateiBytes(ziel), QByteArray("alt"));
+    EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/Mannschaft.TMP")));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "core/LigaAuswahl.h"
 #include "core/LigaDat.h"
 #include "core/MannschaftDatei.h"
+#include "core/SaisonDateien.h"
+#include "core/TSaisonDaten.h"
 #include "LigaTestdaten.h"
 #include "support/TestDateien.h"
 
@@ -68,7 +70,7 @@ TEST_F(LigaAuswahl, ALeagueWithItsOwnFilesBecomesCurrentWithNativeDirectories) {
     EXPECT_EQ(lc.SpielerBilderPfad, basis(QStringLiteral("Bilder/Spieler/")));
     EXPECT_EQ(lc.SchiedsrichterBilderPfad, basis(QStringLiteral("Bilder/SCHIRI/")));
     EXPECT_EQ(lc.TrainerBilderPfad, QString());
-    EXPECT_EQ(lc.ChampionBilderPfad, QStringLiteral("D:/POKALE/"));
+    EXPECT_EQ(lc.ChampionBilderPfad, QString());  // another drive names no directory here
     erwarteOhneSaison();
     EXPECT_EQ(LadeMannschaften(), 1);
 }
@@ -93,11 +95,38 @@ TEST_F(LigaAuswahl, ALinkedLeagueUsesTheClubFilesOfTheOtherLeague) {
 TEST_F(LigaAuswahl, ALinkToAnUnknownLeagueAndADirectoryOnAnotherDriveFindNothing) {
     WaehleLigaNachExt("023");
     EXPECT_EQ(LigaControl.LigaName, "Oberliga");
-    EXPECT_EQ(LigaControl.DatenPfad, QStringLiteral("D:/LIGEN/OBERLIGA/"));
+    EXPECT_EQ(LigaControl.DatenPfad, QString());
     EXPECT_EQ(LigaControl.StammExt, "099");
     EXPECT_TRUE(LigaControl.StammLigaName.empty());
     EXPECT_TRUE(LigaControl.StammPfad.isEmpty());
     EXPECT_EQ(LadeMannschaften(), 0);
+}
+
+// Started from a directory that happens to hold "D:/LIGEN/OBERLIGA", the program neither reads
+// the season files lying there nor writes any into it.
+TEST_F(LigaAuswahl, ADirectoryOnAnotherDriveIsNeitherReadNorWrittenBelowTheWorkingDirectory) {
+    const QString arbeit = tmp.path() + QStringLiteral("/Start");
+    const QString fremd = arbeit + QStringLiteral("/D:/LIGEN/OBERLIGA/");
+    ASSERT_TRUE(QDir().mkpath(fremd));
+    schreibeDateiBytes(fremd + QStringLiteral("1999-00C.023"), saisonSatz("023", "1999/00", 34).bytes());
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(arbeit));
+
+    WaehleLigaNachExt("023");
+    LigaControl.Saison = "1999/00";
+    nullen(SaisonDaten);
+    const bool gelesen = LadeSaisonDaten("1999/00", "023", LigaControl.DatenPfad);
+    SaisonDaten = satz<TSaisonDaten>(saisonSatz("023", "1999/00", 34).bytes());
+    const bool geschrieben = SpeichereSaisonDaten();
+    LigaControl.Saison = "2000/01";
+    SaisonDaten.Saison = "2000/01";
+    const bool neuGeschrieben = SpeichereSaisonDaten();
+    QDir::setCurrent(vorher);
+
+    EXPECT_FALSE(gelesen);
+    EXPECT_FALSE(geschrieben);
+    EXPECT_FALSE(neuGeschrieben);
+    EXPECT_EQ(QDir(fremd).entryList(QDir::Files), QStringList{QStringLiteral("1999-00C.023")});
 }
 
 TEST_F(LigaAuswahl, SeasonEndModeGivesTheChampionAndQualifierFlags) {

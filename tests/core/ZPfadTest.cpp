@@ -36,8 +36,8 @@ TEST_F(ZPfad, StoredPathsBecomeNativeDirectories) {
         {"Z:\\DATEN\\..\\..\\ETC\\", ""},
         {"Z:\\\\x", ""},
         {"..\\X\\", ""},
-        {"D:\\LIGEN\\OBERLIGA\\", "D:/LIGEN/OBERLIGA/"},
-        {"c:\\x", "c:/x/"},
+        {"D:\\LIGEN\\OBERLIGA\\", ""},  // no other drive exists here
+        {"c:\\x", ""},
         {"", ""},
     };
     for (const Von& f : faelle) {

@@ -61,16 +61,38 @@ TEST(MyDateLogik, ARefusedYearLeavesTheDateAsItWas) {
     TMyDateLogik d;
     ASSERT_TRUE(d.WaehleTag(29));
     ASSERT_TRUE(d.WaehleMonat(2));
-    EXPECT_TRUE(d.WaehleJahr(QStringLiteral("19"), QString())) << "the century alone says nothing of leap years";
-    EXPECT_EQ(d.DatumText, QStringLiteral("29.02.19  "));
     EXPECT_FALSE(d.WaehleJahr(QStringLiteral("19"), QStringLiteral("00")));
-    EXPECT_EQ(d.DatumText, QStringLiteral("29.02.19  "));
+    EXPECT_EQ(d.DatumText, QStringLiteral("29.02.    "));
     EXPECT_TRUE(d.WaehleJahr(QStringLiteral("20"), QStringLiteral("00")));
     EXPECT_EQ(d.DatumText, QStringLiteral("29.02.2000"));
     EXPECT_EQ(d.Uebernehmen(), TMyDateLogik::OkErgebnis::Uebernommen);
     EXPECT_TRUE(d.DatumUebernommen);
     EXPECT_EQ(d.HoleDatum(), QStringLiteral("29.02.2000"));
     EXPECT_EQ(rec.texte(), std::vector<QString>{k28});
+}
+
+// With only the century chosen, the two digits stand for the year the date is checked against.
+TEST(MyDateLogik, TheCenturyAloneIsCheckedAsItsTwoDigitYear) {
+    struct Fall {
+        int tag;
+        const char* jahrhundert;
+        QString meldung;  // empty: taken
+    };
+    const Fall faelle[] = {
+        {29, "19", k28}, {29, "18", k28}, {29, "20", {}}, {30, "20", k29}, {28, "19", {}}, {31, "", {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.tag);
+        SCOPED_TRACE(f.jahrhundert);
+        MeldungsRecorder rec;
+        TMyDateLogik d;
+        ASSERT_TRUE(d.WaehleTag(f.tag));
+        ASSERT_TRUE(d.WaehleMonat(2));
+        const QString vorher = d.DatumText;
+        EXPECT_EQ(d.WaehleJahr(QString::fromLatin1(f.jahrhundert), QString()), f.meldung.isEmpty());
+        EXPECT_EQ(rec.texte(), f.meldung.isEmpty() ? std::vector<QString>{} : std::vector<QString>{f.meldung});
+        if (!f.meldung.isEmpty()) EXPECT_EQ(d.DatumText, vorher);
+    }
 }
 
 TEST(MyDateLogik, OkTakesOnlyCompleteAndPossibleDates) {

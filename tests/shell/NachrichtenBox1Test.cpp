@@ -71,7 +71,7 @@ TEST(Info, AboutWindowIsModalWithItsOkButtonBelowThePanel) {
     EXPECT_TRUE(okSichtbar);
     EXPECT_EQ(schatten, QFrame::Sunken);
     EXPECT_EQ(info.windowTitle(), QStringLiteral("Info zu Fedrano"));
-    EXPECT_GT(finde(info, "OkButton")->y(), finde(info, "Panel1")->geometry().bottom());
+    EXPECT_GT(finde(info, "OkButton")->mapTo(&info, QPoint(0, 0)).y(), finde(info, "Panel1")->geometry().bottom());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shell/Klicken.h"
 #include "shell/SelectDrucken4Form.h"
 #include "shell/SelectDrucken4Logik.h"
+#include "support/HilfeAttrappe.h"
 
 namespace {
 
@@ -107,6 +108,21 @@ TEST(SelectDrucken4, ChangingABoxRecountsAndARefusedChangeIsSetBack) {
     klicke(dlg, "OkButton");
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_TRUE(dlg.ErsteSaison.isEmpty());
+}
+
+TEST(SelectDrucken4, HelpButtonAndF1ShowTheHelp) {
+    HilfeAttrappe hilfe;
+    TSelectDrucken4 dlg;
+    dlg.SetzeSaisons({QStringLiteral("2002/03"), QStringLiteral("2001/02")});
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    klicke(dlg, "HilfeButton");
+    EXPECT_EQ(hilfe.kontext(), 9100);
+    hilfe.schliesse();
+    QApplication::setActiveWindow(&dlg);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(hilfe.kontext(), 9100);
+    EXPECT_TRUE(dlg.isVisible());
 }
 
 }  // namespace

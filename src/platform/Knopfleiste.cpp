@@ -1,0 +1,64 @@
+#include "platform/Knopfleiste.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "platform/Hilfe.h"
+#include "platform/Schriftmass.h"
+
+Knopfleiste::Knopfleiste(QDialog* dialog) : QDialogButtonBox(dialog), dialog_(dialog) {
+    setObjectName(QStringLiteral("Knopfleiste"));
+    dialog->installEventFilter(this);
+}
+
+QPushButton* Knopfleiste::neuerKnopf(const QString& text, const QString& name, ButtonRole rolle) {
+    QPushButton* k = addButton(text, rolle);
+    k->setObjectName(name);
+    return k;
+}
+
+QPushButton* Knopfleiste::ok(const QString& text, const QString& name) {
+    QPushButton* k = neuerKnopf(text, name, AcceptRole);
+    k->setDefault(true);
+    return k;
+}
+
+QPushButton* Knopfleiste::abbruch(const QString& text, const QString& name) {
+    QPushButton* k = neuerKnopf(text, name, RejectRole);
+    connect(k, &QPushButton::clicked, dialog_, &QDialog::reject);
+    return k;
+}
+
+QPushButton* Knopfleiste::hilfe(int kontext, const QString& text, const QString& name) {
+    QPushButton* k = neuerKnopf(text, name, HelpRole);
+    const auto zeige = [kontext] { hilfe::zeige(kontext); };
+    connect(k, &QPushButton::clicked, dialog_, zeige);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), dialog_);
+    f1->setObjectName(QStringLiteral("HilfeTaste"));
+    connect(f1, &QShortcut::activated, dialog_, zeige);
+    return k;
+}
+
+QPushButton* Knopfleiste::knopf(const QString& text, const QString& name, ButtonRole rolle) {
+    return neuerKnopf(text, name, rolle);
+}
+
+QSize Knopfleiste::sizeHint() const {
+    QSize s = QDialogButtonBox::sizeHint();
+    s.setWidth(std::max(s.width(), schriftmass::titelBreite(dialog_)));
+    return s;
+}
+
+QSize Knopfleiste::minimumSizeHint() const {
+    QSize s = QDialogButtonBox::minimumSizeHint();
+    s.setWidth(std::max(s.width(), schriftmass::titelBreite(dialog_)));
+    return s;
+}
+
+bool Knopfleiste::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == dialog_ && (ereignis->type() == QEvent::WindowTitleChange || ereignis->type() == QEvent::FontChange))
+        updateGeometry();
+    return QDialogButtonBox::eventFilter(objekt, ereignis);
+}

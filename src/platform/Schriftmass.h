@@ -1,0 +1,17 @@
+#pragma once
+// Sizes in units of a widget's font, so that windows grow with the font the user has set
+// instead of being laid out for one screen resolution.
+
+class QWidget;
+
+namespace schriftmass {
+
+// `n` average character widths of the widget's font, rounded up.
+int zeichen(const QWidget* w, double n);
+// `n` line spacings of the widget's font, rounded up.
+int zeilen(const QWidget* w, double n);
+// The width a window needs for its caption in a title bar: the caption in the window's font
+// with room for the icon and the title bar's buttons.
+int titelBreite(const QWidget* fenster);
+
+}  // namespace schriftmass

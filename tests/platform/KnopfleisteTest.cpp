@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/Knopfleiste.h"
+#include "support/HilfeAttrappe.h"
+
+namespace {
+
+struct Dialog {
+    QDialog fenster;
+    Knopfleiste* knoepfe = new Knopfleiste(&fenster);
+    QPushButton* ok = knoepfe->ok();
+    QPushButton* loeschen = knoepfe->knopf(QStringLiteral("Löschen"), QStringLiteral("LoeschenButten"));
+    QPushButton* abbruch = knoepfe->abbruch();
+    int okGeklickt = 0;
+
+    Dialog() {
+        auto* layout = new QVBoxLayout(&fenster);
+        layout->addStretch();
+        layout->addWidget(knoepfe);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++okGeklickt; });
+    }
+};
+
+TEST(Knopfleiste, OkIsTheDefaultAndDecidesItselfCancelAndEscapeReject) {
+    Dialog d;
+    EXPECT_EQ(d.ok->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(d.ok->objectName(), QStringLiteral("OkButton"));
+    EXPECT_EQ(d.abbruch->text(), QStringLiteral("&Abbruch"));
+    EXPECT_EQ(d.abbruch->objectName(), QStringLiteral("AbbruchButton"));
+    EXPECT_TRUE(d.ok->isDefault());
+    EXPECT_FALSE(d.abbruch->isDefault());
+
+    d.fenster.show();
+    QTest::keyClick(&d.fenster, Qt::Key_Return);
+    EXPECT_EQ(d.okGeklickt, 1);
+    EXPECT_TRUE(d.fenster.isVisible()) << "OK leaves closing to the dialog";
+
+    QTest::mouseClick(d.abbruch, Qt::LeftButton);
+    EXPECT_FALSE(d.fenster.isVisible());
+    EXPECT_EQ(d.fenster.result(), QDialog::Rejected);
+
+    d.fenster.show();
+    QTest::keyClick(&d.fenster, Qt::Key_Escape);
+    EXPECT_FALSE(d.fenster.isVisible());
+    EXPECT_EQ(d.okGeklickt, 1);
+}
+
+TEST(Knopfleiste, ButtonsStayInTheirOrderAtTheRightWithoutStretching) {
+    Dialog d;
+    d.fenster.setWindowTitle(QStringLiteral("Saison Restprogramm ausgeben, eine lange Überschrift"));
+    d.fenster.show();
+    EXPECT_LT(d.ok->x(), d.loeschen->x());
+    EXPECT_LT(d.loeschen->x(), d.abbruch->x());
+    EXPECT_EQ(d.ok->width(), d.ok->sizeHint().width());
+    EXPECT_EQ(d.abbruch->width(), d.abbruch->sizeHint().width());
+    EXPECT_GT(d.ok->x(), d.knoepfe->width() / 3) << "right-aligned";
+    EXPECT_LE(d.knoepfe->width() - d.abbruch->geometry().right(), d.abbruch->height());
+}
+
+TEST(Knopfleiste, TheDialogIsAsWideAsItsCaptionNeeds) {
+    Dialog d;
+    d.fenster.show();
+    const int schmal = d.fenster.width();
+    const QString titel = QStringLiteral("Saison Restprogramm ausgeben und noch viel mehr dazu");
+    d.fenster.setWindowTitle(titel);
+    QApplication::processEvents();
+    EXPECT_GT(d.fenster.width(), schmal);
+    EXPECT_GE(d.fenster.width(), d.fenster.fontMetrics().horizontalAdvance(titel));
+}
+
+TEST(Knopfleiste, HelpButtonAndF1ShowTheHelp) {
+    HilfeAttrappe hilfe;
+    Dialog d;
+    QPushButton* hilfeKnopf = d.knoepfe->hilfe(9100);
+    EXPECT_EQ(hilfeKnopf->text(), QStringLiteral("&Hilfe"));
+    EXPECT_EQ(hilfeKnopf->objectName(), QStringLiteral("HilfeButton"));
+    d.fenster.show();
+    QApplication::setActiveWindow(&d.fenster);
+    QTest::mouseClick(hilfeKnopf, Qt::LeftButton);
+    EXPECT_EQ(hilfe.kontext(), 9100);
+    hilfe.schliesse();
+    QApplication::setActiveWindow(&d.fenster);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d.fenster, Qt::Key_F1);
+    EXPECT_EQ(hilfe.kontext(), 9100);
+    EXPECT_TRUE(d.fenster.isVisible());
+}
+
+}  // namespace

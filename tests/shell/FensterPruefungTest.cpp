@@ -1,0 +1,308 @@
+// The check every window of the program passes, at 9 and at 12 point:
+//  - it fits a screen of 1024 x 768;
+//  - no label, button or group caption is cut (each is at least as large as its text needs),
+//    and a dialog is at least as wide as its caption;
+//  - the default button is the window's OK (or there is none where the window has no OK);
+//  - every enabled input is reached with Tab (of a group of radio buttons one member);
+//  - a modal dialog closes with Escape and reports Cancel.
+//
+// A new window adds one row to `kFenster` below, in alphabetical order of its class:
+//
+//     {"TSelectDrucken6", [] { return std::make_unique<TSelectDrucken6>(); }, "OkButton"},
+//
+// the factory creates the window with the inputs its callers set before showing it. A window
+// that needs a league on disk sets `.liga = true`: the season of a generated league (TestLiga)
+// is then open while the factory runs, with FEDRANO_HOME on the league's program directory.
+// `.standardKnopf` is nullptr for a window without a default button, `.modal` false for a
+// window that is not a modal dialog (the main window, the wait box).
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "core/Programmpfade.h"
+#include "core/SaisonOeffnen.h"
+#include "core/TSaisonDaten.h"
+#include "platform/MyDateForm.h"
+#include "results/SpieltagErgebnisseForm.h"
+#include "shell/InfoForm.h"
+#include "shell/LigaHaupt.h"
+#include "shell/NachrichtenBox1Form.h"
+#include "shell/SelectBildForm.h"
+#include "shell/SelectDrucken1Form.h"
+#include "shell/SelectDrucken3Form.h"
+#include "shell/SelectDrucken4Form.h"
+#include "shell/SelectDrucken6Form.h"
+#include "shell/SelectLigaForm.h"
+#include "shell/SelectPfadForm.h"
+#include "shell/SelectSpieltagForm.h"
+#include "support/TestDateien.h"
+#include "support/TestLiga.h"
+
+namespace {
+
+struct Fenster {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> erzeuge;
+    const char* standardKnopf = "OkButton";
+    bool modal = true;
+    bool liga = false;
+};
+
+template <class T>
+std::unique_ptr<QWidget> mitTitel(const QString& titel) {
+    auto w = std::make_unique<T>();
+    w->setWindowTitle(titel);
+    return w;
+}
+
+const Fenster kFenster[] = {
+    {"TInfo",
+     [] {
+         auto w = std::make_unique<TInfo>();
+         w->RichteAlsInfoEin();
+         return std::unique_ptr<QWidget>(std::move(w));
+     }},
+    {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true},
+    {"TMyDate",
+     [] {
+         auto w = std::make_unique<TMyDate>();
+         w->VorgabeJahr = 2004;
+         w->SetzeUeberschrift(QStringLiteral("Spieltag 12"), QStringLiteral("Schalke 04 - SpVgg Unterhaching"));
+         return std::unique_ptr<QWidget>(std::move(w));
+     }},
+    {"TNachrichtenBox1",
+     [] {
+         auto w = std::make_unique<TNachrichtenBox1>();
+         w->SetzeText(
+             QStringLiteral("Die Spieler werden in die Liga neu aufgenommen.\rBitte haben Sie einen Moment Geduld!"));
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, false},
+    {"TSelectBild",
+     [] {
+         auto w = std::make_unique<TSelectBild>();
+         w->Verzeichnis = WappenPfad;
+         w->Beschreibung = QStringLiteral("Bitte wählen Sie das Wappen der SpVgg Unterhaching aus.");
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true},
+    {"TSelectDrucken1", [] { return mitTitel<TSelectDrucken1>(QStringLiteral("Saison Restprogramm ausgeben")); }},
+    {"TSelectDrucken3", [] { return std::make_unique<TSelectDrucken3>(); }},
+    {"TSelectDrucken4",
+     [] {
+         auto w = std::make_unique<TSelectDrucken4>();
+         w->setWindowTitle(QStringLiteral("Tabellengrafik drucken"));
+         w->SetzeSaisons({QStringLiteral("2003/04"), QStringLiteral("2002/03"), QStringLiteral("2001/02")});
+         return std::unique_ptr<QWidget>(std::move(w));
+     }},
+    {"TSelectDrucken6", [] { return std::make_unique<TSelectDrucken6>(); }},
+    {"TSelectLiga",
+     [] {
+         auto w = std::make_unique<TSelectLiga>();
+         w->Modus = 1;
+         w->Eintrag1.Saison.setQ(QStringLiteral("2003/04"));
+         w->Eintrag1.LigaName.setQ(QStringLiteral("1. Bundesliga"));
+         w->Eintrag2.LigaName.setQ(QStringLiteral("2. Bundesliga"));
+         return std::unique_ptr<QWidget>(std::move(w));
+     }},
+    {"TSelectPfad",
+     [] {
+         auto w = std::make_unique<TSelectPfad>();
+         w->Titelzeile = QStringLiteral("Bitte wählen Sie das Datenverzeichnis der Liga aus.");
+         w->SetzePfad(QDir::tempPath());
+         return std::unique_ptr<QWidget>(std::move(w));
+     }},
+    {"TSelectSpieltag",
+     [] {
+         auto w = std::make_unique<TSelectSpieltag>();
+         w->SetzeMaxSpieltag(SaisonDaten.AnzahlSpieltage);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true},
+    {"TSpieltagErgebnisse",
+     [] {
+         auto w = std::make_unique<TSpieltagErgebnisse>();
+         w->SetzeModus(ErgebnisModus::Eingeben);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true},
+};
+
+// The application font at a point size while it lives.
+class Schriftgroesse {
+public:
+    explicit Schriftgroesse(int punkte) : vorher_(QApplication::font()) {
+        QFont f = vorher_;
+        f.setPointSize(punkte);
+        QApplication::setFont(f);
+    }
+    ~Schriftgroesse() { QApplication::setFont(vorher_); }
+    Schriftgroesse(const Schriftgroesse&) = delete;
+    Schriftgroesse& operator=(const Schriftgroesse&) = delete;
+
+private:
+    QFont vorher_;
+};
+
+// The open season of a generated league, with FEDRANO_HOME on its program directory.
+class Liga {
+public:
+    Liga() : vorher_(qgetenv("FEDRANO_HOME")) {
+        const TestLiga::Daten d = TestLiga::erzeuge(tmp_.path(), {.saisons = 1, .vereine = 18});
+        qputenv("FEDRANO_HOME", tmp_.path().toLocal8Bit());
+        EXPECT_TRUE(OeffneSaison(d.ligaName, d.saisons.back()));
+    }
+    ~Liga() {
+        SchliesseSaison();
+        qputenv("FEDRANO_HOME", vorher_);
+    }
+    Liga(const Liga&) = delete;
+    Liga& operator=(const Liga&) = delete;
+
+private:
+    QTemporaryDir tmp_;
+    QByteArray vorher_;
+};
+
+bool istEingabe(const QWidget* w, const QWidget* fenster) {
+    return w->window() == fenster && w->isVisible() && w->isEnabled() &&
+           (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy();
+}
+
+// Radio buttons of one exclusive group count as one input: Tab reaches one of them and the
+// arrow keys the others.
+bool gleicheGruppe(const QWidget* a, const QWidget* b) {
+    const auto* ra = qobject_cast<const QRadioButton*>(a);
+    const auto* rb = qobject_cast<const QRadioButton*>(b);
+    if (!ra || !rb) return false;
+    if (ra->group() || rb->group()) return ra->group() == rb->group();
+    return ra->autoExclusive() && rb->autoExclusive() && ra->parentWidget() == rb->parentWidget();
+}
+
+QString beschreibe(const QWidget* w) {
+    const auto* k = qobject_cast<const QAbstractButton*>(w);
+    return QStringLiteral("%1 \"%2\" (%3)")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), k ? k->text() : QString());
+}
+
+void passtAufDenBildschirm(const QWidget& w) {
+    if (!w.isMaximized()) {
+        EXPECT_LE(w.width(), 1024);
+        EXPECT_LE(w.height(), 768);
+    }
+    EXPECT_LE(w.minimumSizeHint().width(), 1024);
+    EXPECT_LE(w.minimumSizeHint().height(), 768);
+}
+
+void nichtsAbgeschnitten(const QWidget& w) {
+    for (const QLabel* l : w.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        SCOPED_TRACE(beschreibe(l).toStdString() + " " + l->text().toStdString());
+        if (l->wordWrap()) {
+            EXPECT_LE(l->heightForWidth(l->width()), l->height());
+        } else {
+            EXPECT_LE(l->sizeHint().width(), l->width());
+            EXPECT_LE(l->sizeHint().height(), l->height());
+        }
+    }
+    for (const QAbstractButton* k : w.findChildren<QAbstractButton*>()) {
+        if (!k->isVisible() || k->text().isEmpty()) continue;
+        SCOPED_TRACE(beschreibe(k).toStdString());
+        EXPECT_LE(k->sizeHint().width(), k->width());
+        EXPECT_LE(k->sizeHint().height(), k->height());
+    }
+    for (const QGroupBox* g : w.findChildren<QGroupBox*>()) {
+        if (!g->isVisible() || g->title().isEmpty()) continue;
+        SCOPED_TRACE(g->title().toStdString());
+        EXPECT_LE(g->minimumSizeHint().width(), g->width());
+    }
+    if (qobject_cast<const QDialog*>(&w) && !w.windowTitle().isEmpty()) {
+        QFont titel = w.font();
+        titel.setBold(true);
+        EXPECT_GE(w.width(), QFontMetrics(titel).horizontalAdvance(w.windowTitle()) + 2 * QFontMetrics(titel).height())
+            << "caption \"" << w.windowTitle().toStdString() << "\" cut";
+    }
+}
+
+void standardKnopf(const QWidget& w, const char* erwartet) {
+    std::vector<QString> standard;
+    for (const QPushButton* k : w.findChildren<QPushButton*>())
+        if (k->isDefault() && k->window() == &w) standard.push_back(k->objectName());
+    if (!erwartet) {
+        EXPECT_TRUE(standard.empty());
+        return;
+    }
+    ASSERT_EQ(standard.size(), 1u);
+    EXPECT_EQ(standard.front(), QString::fromLatin1(erwartet));
+}
+
+void tabErreichtAlles(QWidget& w) {
+    std::vector<QWidget*> eingaben;
+    for (QWidget* k : w.findChildren<QWidget*>())
+        if (istEingabe(k, &w)) eingaben.push_back(k);
+    std::set<QWidget*> erreicht;
+    if (QApplication::focusWidget()) erreicht.insert(QApplication::focusWidget());
+    for (std::size_t i = 0; i < 2 * eingaben.size() + 4; ++i) {
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus ? fokus : &w, Qt::Key_Tab);
+        if (QApplication::focusWidget()) erreicht.insert(QApplication::focusWidget());
+    }
+    for (QWidget* e : eingaben) {
+        const bool ja = erreicht.count(e) ||
+                        std::any_of(erreicht.begin(), erreicht.end(), [e](QWidget* r) { return gleicheGruppe(e, r); });
+        EXPECT_TRUE(ja) << "Tab does not reach " << beschreibe(e).toStdString();
+    }
+}
+
+void escapeSchliesst(QWidget& w) {
+    auto* dialog = qobject_cast<QDialog*>(&w);
+    ASSERT_NE(dialog, nullptr);
+    QWidget* fokus = QApplication::focusWidget();
+    QTest::keyClick(fokus ? fokus : dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+void PrintTo(const Fenster& f, std::ostream* os) { *os << f.name; }
+
+class FensterPruefung : public ::testing::TestWithParam<std::tuple<Fenster, int>> {};
+
+TEST_P(FensterPruefung, FitsIsReadableAndWorksFromTheKeyboard) {
+    const auto& [zeile, punkte] = GetParam();
+    const Schriftgroesse schrift(punkte);
+    std::unique_ptr<Liga> liga;
+    if (zeile.liga) liga = std::make_unique<Liga>();
+    std::unique_ptr<QWidget> w = zeile.erzeuge();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    ASSERT_TRUE(w->isActiveWindow());
+    passtAufDenBildschirm(*w);
+    nichtsAbgeschnitten(*w);
+    standardKnopf(*w, zeile.standardKnopf);
+    tabErreichtAlles(*w);
+    if (zeile.modal) escapeSchliesst(*w);
+}
+
+INSTANTIATE_TEST_SUITE_P(JedesFenster, FensterPruefung, ::testing::Combine(::testing::ValuesIn(kFenster),
+                                                                           ::testing::Values(9, 12)),
+                         [](const ::testing::TestParamInfo<std::tuple<Fenster, int>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::to_string(std::get<1>(info.param)) + "pt";
+                         });
+
+}  // namespace
