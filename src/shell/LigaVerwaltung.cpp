@@ -15,7 +15,6 @@
 #include "core/LigaLookups.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
-#include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
@@ -167,7 +166,7 @@ QString gespeichert(const QString& text) { return GespeicherterPfad(text).value_
 
 void setzeGemeinsameFelder(TLiga& l, const LigaFelder& e) {
     l.LigaName.setQ(e.name);
-    l.LandKuerzel.setQ(Laender ? Laender->KuerzelVonName(e.land) : QString());
+    l.LandKuerzel.setQ(e.landKuerzel);
     l.DatenPfad.setQ(gespeichert(e.datenPfad));
     l.SpielerBilderPfad.setQ(gespeichert(e.spielerBilderPfad));
     l.SchiedsrichterBilderPfad.setQ(gespeichert(e.schiedsrichterBilderPfad));

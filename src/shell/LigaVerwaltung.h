@@ -33,6 +33,7 @@ struct LigaFelder {
     QString neuerPokalsiegerpokal;      // Edit12
     QString neuerPokalsiegerpokalAb;    // Edit13
     QString land;                       // the chosen country name; empty when none
+    QString landKuerzel;                // its country code
     int verknuepfung = -1;              // link list: 0 own files, else the league's index; -1 none chosen
     int saisonende = -1;                // RadioGroup1: 0 champion, 1 promoted, 2 qualified; -1 none
     bool frauenLiga = false;            // CheckBox2

@@ -39,7 +39,10 @@
 #include "platform/MyDateForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "shell/InfoForm.h"
+#include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
+#include "shell/LigaLoeschenForm.h"
+#include "shell/LigaNeuForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SelectBildForm.h"
 #include "shell/SelectDrucken1Form.h"
@@ -76,7 +79,10 @@ const Fenster kFenster[] = {
          w->RichteAlsInfoEin();
          return std::unique_ptr<QWidget>(std::move(w));
      }},
+    {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true},
+    {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
+    {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();

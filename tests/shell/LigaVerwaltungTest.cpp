@@ -7,7 +7,6 @@
 #include "core/LigaDat.h"
 #include "core/LigaTestdaten.h"
 #include "core/Programmpfade.h"
-#include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
 #include "shell/LigaVerwaltung.h"
 #include "support/ByteBuilder.h"
@@ -25,15 +24,10 @@ class LigaVerwaltung : public testdaten::MitProgrammverzeichnis {
 protected:
     void SetUp() override {
         MitProgrammverzeichnis::SetUp();
-        Laender = std::make_unique<TLaender>();
         schreibeIndex({ligaSatz({.name = "1. Bundesliga", .ext = "001", .datenPfad = "Z:\\BL1\\"}),
                        ligaSatz({.name = "2. Bundesliga", .ext = "002", .modus = 'A', .datenPfad = "Z:\\BL2\\"}),
                        ligaSatz({.name = "Regionalliga", .ext = "007", .modus = 'A', .datenPfad = "Z:\\RL\\",
                                  .stammExt = "001"})});
-    }
-    void TearDown() override {
-        Laender.reset();
-        MitProgrammverzeichnis::TearDown();
     }
 
     void schreibeIndex(const std::vector<QByteArray>& ligen) {
@@ -60,6 +54,7 @@ protected:
         e.name = QStringLiteral("Oberliga Nord");
         e.datenPfad = QStringLiteral("Z:\\OLN");
         e.land = QStringLiteral("Deutschland");
+        e.landKuerzel = QStringLiteral("BRD");
         e.saisonende = 0;
         return e;
     }
