@@ -37,7 +37,9 @@
 #include "core/SaisonOeffnen.h"
 #include "core/TSaisonDaten.h"
 #include "platform/MyDateForm.h"
+#include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
+#include "results/SpieltagNachholspieleForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaHaupt.h"
 #include "shell/NachrichtenBox1Form.h"
@@ -77,6 +79,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      }},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true},
+    {"TLigaNachholspieleUeberblick", [] { return std::make_unique<TLigaNachholspieleUeberblick>(); }, nullptr, true,
+     true},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();
@@ -140,6 +144,7 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "SpeichernButton", true, true},
+    {"TSpieltagNacholspieleNeu", [] { return std::make_unique<TSpieltagNacholspieleNeu>(); }, nullptr, true, true},
 };
 
 // The application font at a point size while it lives.
