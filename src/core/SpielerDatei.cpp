@@ -176,3 +176,15 @@ void LadeSaisonSpieler() {
         if (gelesen[i].SpielerStatus == 'A') SaisonSpieler[++ziel] = gelesen[i];
     }
 }
+
+std::optional<TSpieler> LeseSpieler(std::uint16_t nummer) {
+    const std::optional<QString> pfad = spielerDatei();
+    if (nummer == 0 || !pfad || !QFileInfo(*pfad).isFile()) return std::nullopt;
+    RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::Lesen);
+    if (nummer > datei.anzahl()) return std::nullopt;
+    TSpieler spieler;
+    datei.lese(nummer - 1, spieler);
+    if (spieler.SpielerStatus != 'A') return std::nullopt;
+    leereBlankeTexte(spieler);
+    return spieler;
+}

@@ -2,7 +2,10 @@
 // The player file of the linked leagues: "Spieler." + StammExt in StammPfad of LigaControl.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "core/TSpieler.h"
 
 // Scans the player file. Name and first name come in upper case, the date as "TTMMJJJJ"
 // (Windows-1252 bytes). Hits go to SaisonSpieler from element 1; `anzahl` is the number of
@@ -27,3 +30,7 @@ void SchreibeSpieler(std::string_view kommando);
 // players, numbers beyond the file and numbers whose place holds a record carrying another
 // number drop out, and the list is closed up from element 1.
 void LadeSaisonSpieler();
+
+// The record of player `nummer` in the player file, texts of blanks emptied; none for 0, a
+// number beyond the file, a player not of status "A" and a missing file.
+std::optional<TSpieler> LeseSpieler(std::uint16_t nummer);

@@ -19,18 +19,10 @@ void ClearSpielIndex() {
     SpielIndex.ErsterDetailsatz = 0;
 }
 
-void ClearSpielDetails() {
-    ClearAufstellungen();
-    ClearAuswechslungen();
-    ClearEreignisse();
-    ClearBemerkungsZeilen();
-    ClearVerschosseneElfmeter();
-    ClearSpielSchiedsrichter();
-    ClearSpielTrainer();
-}
+namespace {
 
-void ClearAufstellungen() {
-    for (TDetailDatensatz& d : Aufstellungen) {
+void leereAufstellungen(Arr1<TDetailDatensatz, 2>& gruppe) {
+    for (TDetailDatensatz& d : gruppe) {
         d.Detailart = ' ';
         TAufstellungDaten& a = d.Aufstellung;
         a.Kennzeichen = ' ';
@@ -42,8 +34,8 @@ void ClearAufstellungen() {
     }
 }
 
-void ClearAuswechslungen() {
-    for (TDetailDatensatz& d : Auswechslungen) {
+void leereAuswechslungen(Arr1<TDetailDatensatz, 2>& gruppe) {
+    for (TDetailDatensatz& d : gruppe) {
         d.Detailart = ' ';
         TAuswechslungDaten& w = d.Auswechslung;
         for (auto* liste : {&w.VereinsNummern, &w.SpielerRaus, &w.PositionenRaus, &w.SpielerRein, &w.Banknummern}) {
@@ -54,24 +46,23 @@ void ClearAuswechslungen() {
     }
 }
 
-void ClearEreignisse() {
-    for (TDetailDatensatz& d : Ereignisse) {
+void leereEreignisse(Arr1<TDetailDatensatz, 15>& gruppe) {
+    for (TDetailDatensatz& d : gruppe) {
         d.Detailart = ' ';
         nullen(d.Ereignis.Eintrag);
         d.NaechsterSatz = 0;
     }
 }
 
-void ClearBemerkungsZeilen() {
-    for (TDetailDatensatz& d : BemerkungsZeilen) {
+void leereBemerkungsZeilen(Arr1<TDetailDatensatz, 53>& gruppe) {
+    for (TDetailDatensatz& d : gruppe) {
         d.Detailart = ' ';
         d.Bemerkung.Text.clear();
         d.NaechsterSatz = 0;
     }
 }
 
-void ClearVerschosseneElfmeter() {
-    TDetailDatensatz& d = VerschosseneElfmeter;
+void leereVerschosseneElfmeter(TDetailDatensatz& d) {
     d.Detailart = ' ';
     TElfmeterDaten& e = d.Elfmeter;
     nullen(e.VereinsNummern);
@@ -81,8 +72,7 @@ void ClearVerschosseneElfmeter() {
     d.NaechsterSatz = 0;
 }
 
-void ClearSpielSchiedsrichter() {
-    TDetailDatensatz& d = SpielSchiedsrichter;
+void leereSpielSchiedsrichter(TDetailDatensatz& d) {
     d.Detailart = ' ';
     d.Schiedsrichter.Schiedsrichter = 0;
     d.Schiedsrichter.Assistent1 = 0;
@@ -91,8 +81,7 @@ void ClearSpielSchiedsrichter() {
     d.NaechsterSatz = 0;
 }
 
-void ClearSpielTrainer() {
-    TDetailDatensatz& d = SpielTrainer;
+void leereSpielTrainer(TDetailDatensatz& d) {
     d.Detailart = ' ';
     d.Trainer.HeimTrainer = 0;
     d.Trainer.GastTrainer = 0;
@@ -102,6 +91,36 @@ void ClearSpielTrainer() {
     d.Trainer.GastLigaExt.clear();
     d.NaechsterSatz = 0;
 }
+
+}  // namespace
+
+void ClearSpielDetails() {
+    ClearAufstellungen();
+    ClearAuswechslungen();
+    ClearEreignisse();
+    ClearBemerkungsZeilen();
+    ClearVerschosseneElfmeter();
+    ClearSpielSchiedsrichter();
+    ClearSpielTrainer();
+}
+
+void ClearSpielDetails(TSpielDetailGruppen& details) {
+    leereAufstellungen(details.Aufstellungen);
+    leereAuswechslungen(details.Auswechslungen);
+    leereEreignisse(details.Ereignisse);
+    leereBemerkungsZeilen(details.BemerkungsZeilen);
+    leereVerschosseneElfmeter(details.VerschosseneElfmeter);
+    leereSpielSchiedsrichter(details.SpielSchiedsrichter);
+    leereSpielTrainer(details.SpielTrainer);
+}
+
+void ClearAufstellungen() { leereAufstellungen(Aufstellungen); }
+void ClearAuswechslungen() { leereAuswechslungen(Auswechslungen); }
+void ClearEreignisse() { leereEreignisse(Ereignisse); }
+void ClearBemerkungsZeilen() { leereBemerkungsZeilen(BemerkungsZeilen); }
+void ClearVerschosseneElfmeter() { leereVerschosseneElfmeter(VerschosseneElfmeter); }
+void ClearSpielSchiedsrichter() { leereSpielSchiedsrichter(SpielSchiedsrichter); }
+void ClearSpielTrainer() { leereSpielTrainer(SpielTrainer); }
 
 void ClearWortListe(std::span<std::uint16_t> liste) { std::fill(liste.begin(), liste.end(), 0); }
 

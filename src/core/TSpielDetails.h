@@ -169,6 +169,8 @@ void SetzeSpielDetails(const TSpielDetailGruppen& details);
 void ClearSpielIndex();
 // All detail groups, in the order of the seven routines below; SpielIndex is not touched.
 void ClearSpielDetails();
+// The same on a copy of the groups: every record as the clear routine of its group leaves it.
+void ClearSpielDetails(TSpielDetailGruppen& details);
 void ClearAufstellungen();
 void ClearAuswechslungen();
 void ClearEreignisse();

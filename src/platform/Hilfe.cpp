@@ -1,40 +1,41 @@
 #include "platform/Hilfe.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
+#include <QApplication>
+#include <QPointer>
+#include <QWindow>
 
-#include "core/Pfade.h"
-#include "platform/Meldungen.h"
+#include "platform/HilfeFenster.h"
 
 namespace hilfe {
 
 namespace {
 
-Oeffner& oeffner() {
-    static Oeffner o = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    return o;
+QPointer<HilfeFenster>& offenes() {
+    static QPointer<HilfeFenster> f;
+    return f;
 }
 
 }  // namespace
 
-QString datei(const QString& basisPfad) { return pfad::datei(basisPfad, QStringLiteral("fedrano.chm")); }
-
-bool pruefeDatei(const QString& basisPfad) {
-    const QString pfad = datei(basisPfad);
-    if (QFileInfo(pfad).isFile()) return true;
-    meldung::information(QStringLiteral("Hilfe-Datei nicht gefunden\r") + pfad);
-    return false;
+void zeige(int kontext) {
+    QPointer<HilfeFenster>& f = offenes();
+    if (!f) {
+        f = new HilfeFenster;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    f->zeigeKontext(kontext);
+    // A modal dialog blocks every window but its own; as the dialog's transient window the help
+    // stays usable while the dialog is open.
+    f->winId();
+    const QWidget* modal = QApplication::activeModalWidget();
+    f->windowHandle()->setTransientParent(modal && modal != f ? modal->windowHandle() : nullptr);
+    f->show();
+    f->raise();
+    f->activateWindow();
 }
 
-void zeige(const QString& basisPfad, [[maybe_unused]] int kontext) {
-    if (!pruefeDatei(basisPfad)) return;
-    oeffner()(QUrl::fromLocalFile(datei(basisPfad)));
-}
+void schliesse() { delete offenes().data(); }
 
-Oeffner setzeOeffner(Oeffner neu) {
-    Oeffner alt = std::move(oeffner());
-    oeffner() = std::move(neu);
-    return alt;
-}
+HilfeFenster* fenster() { return offenes(); }
 
 }  // namespace hilfe

@@ -1,27 +1,33 @@
 #pragma once
-// The help of the program: the help file "fedrano.chm" beside the program (in the program
-// directory), shown by the desktop's viewer for that kind of file. The viewer is a program of
-// its own; Fedrano opens the file in it and leaves it to the user.
+// The built-in help: a help window of the program's own shows the page of a help context (see
+// HilfeSeiten.h). Every "Hilfe" button and F1 call zeige with its window's context.
 
-#include <QString>
-#include <QUrl>
-#include <functional>
+class HilfeFenster;
 
 namespace hilfe {
 
-// The full path of the help file in the program directory `basisPfad`, found in any letter case.
-QString datei(const QString& basisPfad);
+// Pages of the shared dialogs, which no window of their own opens by a number (the numbers
+// above 9900 belong to no other window).
+inline constexpr int Inhalt = 0;
+inline constexpr int AusgabeDrucken1 = 9901;
+inline constexpr int AusgabeSpieltag = 9903;
+inline constexpr int AusgabeGrafik = 9100;
+inline constexpr int AusgabeDrucken6 = 9906;
+inline constexpr int SpieltagAuswahl = 9910;
+inline constexpr int LigaAuswahl = 9911;
+inline constexpr int PfadAuswahl = 9912;
+inline constexpr int BildAuswahl = 9913;
+inline constexpr int Nachricht = 9914;
+inline constexpr int Datum = 9915;
 
-// True when the help file exists; otherwise shows "Hilfe-Datei nicht gefunden\r" + its path.
-bool pruefeDatei(const QString& basisPfad);
+// Opens the help window (or brings it to the front) at the page of `kontext`; a context without
+// a page shows the contents page. Over a modal dialog the help window stays usable.
+void zeige(int kontext);
 
-// Shows the help file for the topic `kontext` (0: the main window). The desktop's viewer opens
-// the file at its own start page; a missing file gives the message of pruefeDatei.
-void zeige(const QString& basisPfad, int kontext);
+// Closes the help window, as the program does when it ends.
+void schliesse();
 
-// How a file is handed to the desktop; the program uses QDesktopServices::openUrl, tests
-// install their own. Returns the one it replaces.
-using Oeffner = std::function<bool(const QUrl&)>;
-Oeffner setzeOeffner(Oeffner oeffner);
+// The help window while it exists, otherwise nullptr.
+HilfeFenster* fenster();
 
 }  // namespace hilfe

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "core/Programmpfade.h"
 #include "platform/Hilfe.h"
 #include "platform/Schriftmass.h"
 
@@ -34,7 +33,7 @@ QPushButton* Knopfleiste::abbruch(const QString& text, const QString& name) {
 
 QPushButton* Knopfleiste::hilfe(int kontext, const QString& text, const QString& name) {
     QPushButton* k = neuerKnopf(text, name, HelpRole);
-    const auto zeige = [kontext] { hilfe::zeige(BasisPfad, kontext); };
+    const auto zeige = [kontext] { hilfe::zeige(kontext); };
     connect(k, &QPushButton::clicked, dialog_, zeige);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), dialog_);
     f1->setObjectName(QStringLiteral("HilfeTaste"));

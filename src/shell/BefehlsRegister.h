@@ -29,7 +29,13 @@
 // registered stays disabled; there is no stand-in window) and opens it with
 // `Befehlsregister().oeffne…(this, parameters)`, which answers nothing when the service is not
 // registered. A window that is a menu command and takes no parameters is reached through its
-// command (`hat(Befehl::…)`, `oeffne(Befehl::…, this)`), not through a second service.
+// command (`hat(Befehl::…)`, `oeffne(Befehl::…, this)`), not through a second service (so the
+// matchday page opens "Alle Trainer einer Saison" as Befehl::TrainerSaison). A window that is
+// both registers its service and lets its command open the service with the command's values:
+//
+//     befehle.registriere(Befehl::KartenSpieler, [&befehle](QWidget* besitzer) {
+//         return befehle.oeffneSaisonKartenSpieler(besitzer, {SaisonDaten.AktuellerSpieltag});
+//     });
 //
 // Adding a service: the two plain structs (in a header of the window's subsystem without
 // widgets when its own logic uses them too, else below), a `Fensterdienst<Aufruf, Antwort>`
@@ -44,10 +50,109 @@
 #include <functional>
 #include <optional>
 
+#include "core/TSpieler.h"
 #include "matchdetails/SpielDetailAufruf.h"
+#include "results/TSpieltagTabelleNeu.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterdienst.h"
 #include "shell/SelectSpieltagForm.h"
+
+// The parameters and answers of the window services (the match-detail editor's are in
+// matchdetails/SpielDetailAufruf.h).
+
+// The read-only view of one match of the open season; for a relegation or decider match
+// `Spielmodus` is SpielmodusRelegation and the match number 1001 to 1006. The view may change
+// SpielerPuffer: a caller that keeps a player there saves it before and restores it afterwards.
+struct SpielAnsichtAufruf {
+    std::uint8_t Spielmodus = SpielmodusLiga;
+    std::uint16_t Spieltag = 0;
+    std::uint16_t SpielNummer = 0;
+};
+
+// The fixture extras of a match (kick-off, official match number, venue) and its date, either of
+// one match the caller gives, whose date the caller stores, or of any match of a whole matchday,
+// whose dates the dialog writes into the matchday itself. Matchday 0 is a relegation match.
+inline constexpr std::uint8_t ZusatzModusEinzelspiel = 1;
+inline constexpr std::uint8_t ZusatzModusSpieltag = 2;
+struct SpielplanZusatzAufruf {
+    std::uint8_t Modus = ZusatzModusSpieltag;
+    std::uint8_t Spieltag = 0;
+    std::uint16_t SpielNummer = 0;  // single match
+    QString HeimName;               // single match: the clubs (the dialog keeps 30 characters)
+    QString GastName;
+    QString Datum;                  // single match: "TTMMJJJJ" or empty
+};
+struct SpielplanZusatzAntwort {
+    bool Gespeichert = false;  // single match: closed by "&Speichern"
+    QString Datum;             // single match, when saved: the chosen date "TTMMJJJJ", empty for none
+};
+
+// The course of one club's table position through the season loaded in memory. `RundenLigaName`
+// and `MitRunde` only come from a club's season overview: in 1991/92 the chart then continues
+// with the promotion or relegation round of that name.
+struct TabellengrafikAufruf {
+    std::uint16_t VereinsNummer = 0;
+    QString VereinsName;  // the name the caller shows for the club (30 characters)
+    Tabellenart TabellenArt = Tabellenart::Standard;
+    QString RundenLigaName;
+    bool MitRunde = false;
+};
+
+// A club's season overview; with a club name the club is chosen and fixed, else the user chooses.
+struct MannschaftSaisonUeberblickAufruf {
+    QString VorgabeVerein;
+};
+
+// A club's titles overview; with a club name that club is shown.
+struct MannschaftErfolgsueberblickAufruf {
+    QString Verein;
+};
+
+// The head-to-head chronicle of two clubs of the open league, both chosen and fixed.
+struct VereinschronikAufruf {
+    std::uint16_t HeimVerein = 0;
+    std::uint16_t GastVerein = 0;
+};
+
+// A window about one club of the open season (the squad view, the squad tool window).
+struct VereinsAufruf {
+    std::uint16_t VereinsNummer = 0;
+};
+
+// What the squad tool window answers: whether it added players, so that the caller reads the
+// squad again.
+struct SpielerkaderErweiternAntwort {
+    bool KaderGeaendert = false;
+};
+
+// A window about one player: his record (it goes into SpielerPuffer) and, for the season
+// information, the club whose season is shown. The season information may load other players
+// into SaisonSpieler: the caller saves it before and restores it afterwards.
+struct SpielerAufruf {
+    TSpieler Spieler{};
+    std::uint16_t VereinsNummer = 0;
+};
+
+// A season view evaluated up to a matchday: the main window passes the current matchday, the
+// matchday page the matchday it shows.
+struct SpieltagAufruf {
+    std::uint16_t Spieltag = 0;
+};
+
+// The matchday statistics chart of one statistics row of the matchday page.
+enum class StatistikGrafikArt : std::uint8_t {
+    Zuschauer,
+    Tore,
+    Elfmetertore,
+    Eigentore,
+    Freistosstore,
+    Kopfballtore,
+    VerschosseneElfmeter,
+    Karten,
+};
+struct StatistikGrafikAufruf {
+    StatistikGrafikArt Art = StatistikGrafikArt::Zuschauer;
+};
 
 class BefehlsRegister {
 public:
@@ -104,6 +209,116 @@ public:
         return SpielDetailEditor.oeffne(besitzer, aufruf);
     }
 
+    // The read-only match view.
+    Fensterdienst<SpielAnsichtAufruf> SpielAnsicht;
+    bool hatSpielAnsicht() const { return SpielAnsicht.hat(); }
+    bool oeffneSpielAnsicht(QWidget* besitzer, const SpielAnsichtAufruf& aufruf) const {
+        return SpielAnsicht.oeffne(besitzer, aufruf);
+    }
+
+    // The fixture-extras dialog.
+    Fensterdienst<SpielplanZusatzAufruf, SpielplanZusatzAntwort> SpielplanZusatzInfo;
+    bool hatSpielplanZusatzInfo() const { return SpielplanZusatzInfo.hat(); }
+    std::optional<SpielplanZusatzAntwort> oeffneSpielplanZusatzInfo(QWidget* besitzer,
+                                                                     const SpielplanZusatzAufruf& aufruf) const {
+        return SpielplanZusatzInfo.oeffne(besitzer, aufruf);
+    }
+
+    // The table-position chart.
+    Fensterdienst<TabellengrafikAufruf> Tabellengrafik;
+    bool hatTabellengrafik() const { return Tabellengrafik.hat(); }
+    bool oeffneTabellengrafik(QWidget* besitzer, const TabellengrafikAufruf& aufruf) const {
+        return Tabellengrafik.oeffne(besitzer, aufruf);
+    }
+
+    // A club's season overview.
+    Fensterdienst<MannschaftSaisonUeberblickAufruf> MannschaftSaisonUeberblick;
+    bool hatMannschaftSaisonUeberblick() const { return MannschaftSaisonUeberblick.hat(); }
+    bool oeffneMannschaftSaisonUeberblick(QWidget* besitzer, const MannschaftSaisonUeberblickAufruf& aufruf) const {
+        return MannschaftSaisonUeberblick.oeffne(besitzer, aufruf);
+    }
+
+    // A club's titles overview.
+    Fensterdienst<MannschaftErfolgsueberblickAufruf> MannschaftErfolgsueberblick;
+    bool hatMannschaftErfolgsueberblick() const { return MannschaftErfolgsueberblick.hat(); }
+    bool oeffneMannschaftErfolgsueberblick(QWidget* besitzer, const MannschaftErfolgsueberblickAufruf& aufruf) const {
+        return MannschaftErfolgsueberblick.oeffne(besitzer, aufruf);
+    }
+
+    // The head-to-head chronicle of two clubs.
+    Fensterdienst<VereinschronikAufruf> Vereinschronik;
+    bool hatVereinschronik() const { return Vereinschronik.hat(); }
+    bool oeffneVereinschronik(QWidget* besitzer, const VereinschronikAufruf& aufruf) const {
+        return Vereinschronik.oeffne(besitzer, aufruf);
+    }
+
+    // The squad view of one club of the season in memory.
+    Fensterdienst<VereinsAufruf> Spielerkader;
+    bool hatSpielerkader() const { return Spielerkader.hat(); }
+    bool oeffneSpielerkader(QWidget* besitzer, const VereinsAufruf& aufruf) const {
+        return Spielerkader.oeffne(besitzer, aufruf);
+    }
+
+    // The squad tool window that adds players to one club's squad.
+    Fensterdienst<VereinsAufruf, SpielerkaderErweiternAntwort> SpielerkaderErweitern;
+    bool hatSpielerkaderErweitern() const { return SpielerkaderErweitern.hat(); }
+    std::optional<SpielerkaderErweiternAntwort> oeffneSpielerkaderErweitern(QWidget* besitzer,
+                                                                             const VereinsAufruf& aufruf) const {
+        return SpielerkaderErweitern.oeffne(besitzer, aufruf);
+    }
+
+    // A player's history.
+    Fensterdienst<SpielerAufruf> SpielerHistorie;
+    bool hatSpielerHistorie() const { return SpielerHistorie.hat(); }
+    bool oeffneSpielerHistorie(QWidget* besitzer, const SpielerAufruf& aufruf) const {
+        return SpielerHistorie.oeffne(besitzer, aufruf);
+    }
+
+    // A player's season information for one club.
+    Fensterdienst<SpielerAufruf> SpielerSaisonInfo;
+    bool hatSpielerSaisonInfo() const { return SpielerSaisonInfo.hat(); }
+    bool oeffneSpielerSaisonInfo(QWidget* besitzer, const SpielerAufruf& aufruf) const {
+        return SpielerSaisonInfo.oeffne(besitzer, aufruf);
+    }
+
+    // The coach tool window "Neue Trainer"; the caller reads the coach file again afterwards.
+    Fensterdienst<OhneParameter> TrainerErweitern;
+    bool hatTrainerErweitern() const { return TrainerErweitern.hat(); }
+    bool oeffneTrainerErweitern(QWidget* besitzer) const { return TrainerErweitern.oeffne(besitzer, {}); }
+
+    // The referee tool window; the caller reads the referee file again afterwards.
+    Fensterdienst<OhneParameter> SchiedsrichterErweitern;
+    bool hatSchiedsrichterErweitern() const { return SchiedsrichterErweitern.hat(); }
+    bool oeffneSchiedsrichterErweitern(QWidget* besitzer) const { return SchiedsrichterErweitern.oeffne(besitzer, {}); }
+
+    // The referees' appearances in the open season up to a matchday.
+    Fensterdienst<SpieltagAufruf> SchiedsrichterSaisonEinsaetze;
+    bool hatSchiedsrichterSaisonEinsaetze() const { return SchiedsrichterSaisonEinsaetze.hat(); }
+    bool oeffneSchiedsrichterSaisonEinsaetze(QWidget* besitzer, const SpieltagAufruf& aufruf) const {
+        return SchiedsrichterSaisonEinsaetze.oeffne(besitzer, aufruf);
+    }
+
+    // The cards per player of the open season up to a matchday.
+    Fensterdienst<SpieltagAufruf> SaisonKartenSpieler;
+    bool hatSaisonKartenSpieler() const { return SaisonKartenSpieler.hat(); }
+    bool oeffneSaisonKartenSpieler(QWidget* besitzer, const SpieltagAufruf& aufruf) const {
+        return SaisonKartenSpieler.oeffne(besitzer, aufruf);
+    }
+
+    // The penalty heroes of the open season up to a matchday.
+    Fensterdienst<SpieltagAufruf> SaisonElfmeterhelden;
+    bool hatSaisonElfmeterhelden() const { return SaisonElfmeterhelden.hat(); }
+    bool oeffneSaisonElfmeterhelden(QWidget* besitzer, const SpieltagAufruf& aufruf) const {
+        return SaisonElfmeterhelden.oeffne(besitzer, aufruf);
+    }
+
+    // The matchday statistics chart.
+    Fensterdienst<StatistikGrafikAufruf> SpieltagStatistikGrafik;
+    bool hatSpieltagStatistikGrafik() const { return SpieltagStatistikGrafik.hat(); }
+    bool oeffneSpieltagStatistikGrafik(QWidget* besitzer, const StatistikGrafikAufruf& aufruf) const {
+        return SpieltagStatistikGrafik.oeffne(besitzer, aufruf);
+    }
+
 private:
     std::array<Fabrik, AnzahlBefehle> fabriken_;
 };
@@ -111,5 +326,6 @@ private:
 // The program's registry, filled by RegistriereBefehlsfenster.
 BefehlsRegister& Befehlsregister();
 
-// Registers every window the program has for its commands; a new window adds its line here.
+// Registers every window the program has for its commands and window services; a new window
+// adds its line here.
 void RegistriereBefehlsfenster(BefehlsRegister& befehle);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -77,6 +78,8 @@ TLigaHaupt::TLigaHaupt(BefehlsRegister& befehle, QWidget* parent)
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - QPoint(933 / 2, 560 / 2));
     wendeZustandAn();
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, &TLigaHaupt::Hilfethemen1Click);
     LigaHaupt = this;
     FormCreate();
 }
@@ -85,6 +88,7 @@ TLigaHaupt::~TLigaHaupt() {
     // Nothing is saved: every window has written its own changes.
     if (Laender) Laender->FlaggenCacheFreigeben();
     Laender.reset();
+    hilfe::schliesse();
     if (LigaHaupt == this) LigaHaupt = nullptr;
 }
 
@@ -95,7 +99,6 @@ void TLigaHaupt::FormCreate() {
     Laender->SetzeFlaggenPfad(FlaggenPfad);
     Sportgericht.Leeren();
     SpielplanZusatz.Leeren();
-    hilfe::pruefeDatei(BasisPfad);
 }
 
 void TLigaHaupt::baueMenues() {
@@ -308,7 +311,7 @@ void TLigaHaupt::SaisonSchliessen1Click() {
 
 void TLigaHaupt::LigaBeenden1Click() { close(); }
 
-void TLigaHaupt::Hilfethemen1Click() { hilfe::zeige(BasisPfad, 0); }
+void TLigaHaupt::Hilfethemen1Click() { hilfe::zeige(hilfe::Inhalt); }
 
 void TLigaHaupt::closeEvent(QCloseEvent* e) {
     // FormCloseQuery: No keeps the program running.

@@ -19,7 +19,7 @@ class TLigaHaupt : public QMainWindow {
 
 public:
     // Runs FormCreate: program directory (FEDRANO_HOME or the executable's directory), picture
-    // directories, country table, help file.
+    // directories, country table.
     explicit TLigaHaupt(BefehlsRegister& befehle = Befehlsregister(), QWidget* parent = nullptr);
     ~TLigaHaupt() override;
 

@@ -1,49 +1,133 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <QDialog>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTest>
+#include <QTextBrowser>
+#include <QWindow>
 
 #include "platform/Hilfe.h"
-#include "support/MeldungsRecorder.h"
-#include "support/TestDateien.h"
+#include "platform/HilfeFenster.h"
+#include "platform/HilfeSeiten.h"
+#include "support/ModalHelfer.h"
 
 namespace {
 
-struct OeffnerAttrappe {
-    std::vector<QUrl> urls;
-    hilfe::Oeffner vorher;
-    OeffnerAttrappe() {
-        vorher = hilfe::setzeOeffner([this](const QUrl& u) {
-            urls.push_back(u);
-            return true;
-        });
+// Closes the help window after each test, so that every test starts without one.
+class HilfeTest : public ::testing::Test {
+protected:
+    void TearDown() override { hilfe::schliesse(); }
+
+    static HilfeFenster& fenster() {
+        HilfeFenster* f = hilfe::fenster();
+        EXPECT_NE(f, nullptr);
+        return *f;
     }
-    ~OeffnerAttrappe() { hilfe::setzeOeffner(vorher); }
+    template <class T>
+    static T* teil(const char* name) {
+        return fenster().findChild<T*>(QString::fromLatin1(name));
+    }
 };
 
-TEST(Hilfe, OpensTheHelpFileBesideTheProgramInAnyLetterCase) {
-    QTemporaryDir tmp;
-    schreibeDateiBytes(tmp.filePath(QStringLiteral("FEDRANO.CHM")), "ITSF");
-    OeffnerAttrappe oeffner;
-    MeldungsRecorder rec;
-    EXPECT_TRUE(hilfe::pruefeDatei(tmp.path()));
-    hilfe::zeige(tmp.path() + u'/', 0);
-    ASSERT_EQ(oeffner.urls.size(), 1u);
-    EXPECT_EQ(oeffner.urls[0], QUrl::fromLocalFile(tmp.filePath(QStringLiteral("FEDRANO.CHM"))));
-    EXPECT_EQ(rec.anzahl(), 0u);
+TEST_F(HilfeTest, EveryPageIsUtf8WithATitleAndNamedByItsContext) {
+    ASSERT_FALSE(hilfe::seiten().empty());
+    EXPECT_EQ(hilfe::seiten().front().kontext, hilfe::Inhalt);
+    for (const hilfe::Seite& s : hilfe::seiten()) {
+        SCOPED_TRACE(s.kontext);
+        QFile datei(QStringLiteral(":/hilfe/%1.html").arg(s.kontext));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(datei.readAll());
+        EXPECT_FALSE(utf8.hasError());
+        EXPECT_FALSE(s.titel.isEmpty());
+        EXPECT_FALSE(text.contains(u'\uFFFD'));
+    }
+    // Every file in the help folder is a page of a context.
+    EXPECT_EQ(QDir(QStringLiteral(":/hilfe")).entryList(QDir::Files).size(), qsizetype(hilfe::seiten().size()));
 }
 
-TEST(Hilfe, AMissingHelpFileIsReportedWithItsPathAndNothingIsOpened) {
-    QTemporaryDir tmp;
-    OeffnerAttrappe oeffner;
-    MeldungsRecorder rec;
-    const QString erwartet =
-        QStringLiteral("Hilfe-Datei nicht gefunden\r") + tmp.path() + QStringLiteral("/fedrano.chm");
-    EXPECT_FALSE(hilfe::pruefeDatei(tmp.path() + u'/'));
-    hilfe::zeige(tmp.path(), 1020);
-    EXPECT_TRUE(oeffner.urls.empty());
-    ASSERT_EQ(rec.anzahl(), 2u);
-    EXPECT_EQ(rec.texte(), (std::vector<QString>{erwartet, erwartet}));
-    EXPECT_EQ(rec.meldungen()[0].art, meldung::Art::Information);
+TEST_F(HilfeTest, TheSharedDialogsAndTheDatePickerHaveTheirPages) {
+    for (int kontext : {hilfe::AusgabeDrucken1, hilfe::AusgabeSpieltag, hilfe::AusgabeGrafik, hilfe::AusgabeDrucken6,
+                        hilfe::SpieltagAuswahl, hilfe::LigaAuswahl, hilfe::PfadAuswahl, hilfe::BildAuswahl,
+                        hilfe::Nachricht, hilfe::Datum})
+        EXPECT_TRUE(hilfe::hatSeite(kontext)) << kontext;
+}
+
+TEST_F(HilfeTest, OpensAtThePageOfTheContextAndAnUnknownContextAtTheContents) {
+    struct Fall {
+        int kontext;
+        int gezeigt;
+        const char* titel;
+    };
+    for (const Fall& f : {Fall{9100, 9100, "Fedrano Hilfe - Grafik drucken"},
+                          Fall{hilfe::Datum, hilfe::Datum, "Fedrano Hilfe - Datum einstellen"},
+                          Fall{0, 0, "Fedrano Hilfe - Inhalt"}, Fall{4711, 0, "Fedrano Hilfe - Inhalt"},
+                          Fall{-1, 0, "Fedrano Hilfe - Inhalt"}}) {
+        SCOPED_TRACE(f.kontext);
+        hilfe::zeige(f.kontext);
+        EXPECT_TRUE(fenster().isVisible());
+        EXPECT_EQ(fenster().kontext(), f.gezeigt);
+        EXPECT_EQ(fenster().windowTitle(), QString::fromUtf8(f.titel));
+        EXPECT_EQ(teil<QListWidget>("InhaltListe")->currentItem()->data(Qt::UserRole).toInt(), f.gezeigt);
+    }
+}
+
+TEST_F(HilfeTest, TheContentsPageLinksEveryPageAndTheListOpensThem) {
+    hilfe::zeige(hilfe::Inhalt);
+    const QString inhalt = teil<QTextBrowser>("HilfeText")->toHtml();
+    auto* liste = teil<QListWidget>("InhaltListe");
+    ASSERT_EQ(liste->count(), int(hilfe::seiten().size()));
+    for (const hilfe::Seite& s : hilfe::seiten()) {
+        if (s.kontext == 0) continue;
+        EXPECT_TRUE(inhalt.contains(QStringLiteral("href=\"%1.html\"").arg(s.kontext))) << s.kontext;
+    }
+    QListWidgetItem* eintrag = liste->findItems(QStringLiteral("Auswahl eines Spieltages"), Qt::MatchExactly).value(0);
+    ASSERT_NE(eintrag, nullptr);
+    const QRect stelle = liste->visualItemRect(eintrag);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, stelle.center());
+    EXPECT_EQ(fenster().kontext(), hilfe::SpieltagAuswahl);
+}
+
+TEST_F(HilfeTest, BackAndForwardWalkThroughThePagesSeen) {
+    hilfe::zeige(9100);
+    hilfe::zeige(hilfe::Datum);
+    auto* zurueck = teil<QPushButton>("ZurueckButton");
+    auto* vorwaerts = teil<QPushButton>("VorwaertsButton");
+    EXPECT_TRUE(zurueck->isEnabled());
+    EXPECT_FALSE(vorwaerts->isEnabled());
+    zurueck->click();
+    EXPECT_EQ(fenster().kontext(), 9100);
+    EXPECT_FALSE(zurueck->isEnabled());
+    vorwaerts->click();
+    EXPECT_EQ(fenster().kontext(), hilfe::Datum);
+    teil<QPushButton>("InhaltButton")->click();
+    EXPECT_EQ(fenster().kontext(), hilfe::Inhalt);
+    QTest::keyClick(&fenster(), Qt::Key_Escape);
+    EXPECT_FALSE(fenster().isVisible());
+}
+
+// F1 in a modal dialog opens the help over it; the help window takes clicks while the dialog
+// is still open.
+TEST_F(HilfeTest, HelpOpenedFromAModalDialogStaysUsable) {
+    QDialog dialog;
+    bool zurueckGegangen = false;
+    ModalHelfer<QDialog> helfer([&](QDialog* d) {
+        hilfe::zeige(9100);
+        hilfe::zeige(hilfe::Datum);
+        QApplication::processEvents();
+        // A click as the window system delivers it, which a blocked window never receives.
+        auto* zurueck = teil<QPushButton>("ZurueckButton");
+        QTest::mouseClick(fenster().windowHandle(), Qt::LeftButton, {},
+                          zurueck->mapTo(&fenster(), zurueck->rect().center()));
+        zurueckGegangen = fenster().kontext() == 9100;
+        d->reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(helfer.treffer(), 1);
+    EXPECT_TRUE(zurueckGegangen);
 }
 
 }  // namespace

@@ -83,9 +83,11 @@ TEST(Knopfleiste, HelpButtonAndF1ShowTheHelp) {
     d.fenster.show();
     QApplication::setActiveWindow(&d.fenster);
     QTest::mouseClick(hilfeKnopf, Qt::LeftButton);
-    EXPECT_EQ(hilfe.geoeffnet.size(), 1u);
+    EXPECT_EQ(hilfe.kontext(), 9100);
+    hilfe.schliesse();
+    QApplication::setActiveWindow(&d.fenster);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d.fenster, Qt::Key_F1);
-    EXPECT_EQ(hilfe.geoeffnet.size(), 2u);
+    EXPECT_EQ(hilfe.kontext(), 9100);
     EXPECT_TRUE(d.fenster.isVisible());
 }
 

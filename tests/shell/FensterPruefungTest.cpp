@@ -37,6 +37,7 @@
 #include "core/SaisonOeffnen.h"
 #include "core/TSaisonDaten.h"
 #include "platform/MyDateForm.h"
+#include "results/SpieltagErgebnisseForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaHaupt.h"
 #include "shell/NachrichtenBox1Form.h"
@@ -132,6 +133,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true},
+    {"TSpieltagErgebnisse",
+     [] {
+         auto w = std::make_unique<TSpieltagErgebnisse>();
+         w->SetzeModus(ErgebnisModus::Eingeben);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true},
 };
 
 // The application font at a point size while it lives.
@@ -155,7 +163,6 @@ class Liga {
 public:
     Liga() : vorher_(qgetenv("FEDRANO_HOME")) {
         const TestLiga::Daten d = TestLiga::erzeuge(tmp_.path(), {.saisons = 1, .vereine = 18});
-        schreibeDateiBytes(tmp_.filePath(QStringLiteral("fedrano.chm")), "ITSF");
         qputenv("FEDRANO_HOME", tmp_.path().toLocal8Bit());
         EXPECT_TRUE(OeffneSaison(d.ligaName, d.saisons.back()));
     }

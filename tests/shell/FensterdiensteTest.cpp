@@ -168,4 +168,39 @@ TEST(Fensterdienste, ARecordingServiceSeesTheCallersInputsAndTheCallerAppliesIts
     EXPECT_FALSE(Befehlsregister().hatSpielDetailEditor()) << "the stand-in gives back what it replaced";
 }
 
+// A view that is only shown: it gets its parameters and closes itself.
+class AnsichtFenster : public QDialog {
+public:
+    explicit AnsichtFenster(QWidget* besitzer) : QDialog(besitzer) {}
+    static inline SpielAnsichtAufruf gesetzt;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        QTimer::singleShot(0, this, [this] { reject(); });
+    }
+};
+
+TEST(Fensterdienste, AServiceWithoutAnswerTellsWhetherItsWindowWasShown) {
+    BefehlsRegister r;
+    QWidget besitzer;
+    const SpielAnsichtAufruf aufruf{SpielmodusRelegation, 0, 1003};
+    EXPECT_FALSE(r.oeffneSpielAnsicht(&besitzer, aufruf));
+    r.SpielAnsicht.fenster<AnsichtFenster>(
+        [](AnsichtFenster&, const SpielAnsichtAufruf& a) { AnsichtFenster::gesetzt = a; });
+    EXPECT_TRUE(r.oeffneSpielAnsicht(&besitzer, aufruf));
+    EXPECT_EQ(AnsichtFenster::gesetzt.Spielmodus, SpielmodusRelegation);
+    EXPECT_EQ(AnsichtFenster::gesetzt.SpielNummer, 1003);
+    EXPECT_TRUE(besitzer.findChildren<QDialog*>().isEmpty());
+
+    EXPECT_FALSE(r.oeffneTrainerErweitern(&besitzer));
+    {
+        DienstAttrappe<OhneParameter> trainer(r.TrainerErweitern);
+        EXPECT_TRUE(r.hatTrainerErweitern());
+        EXPECT_TRUE(r.oeffneTrainerErweitern(&besitzer));
+        EXPECT_EQ(trainer.besitzer.size(), 1u);
+    }
+    EXPECT_FALSE(r.hatTrainerErweitern());
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -21,6 +22,7 @@
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "platform/Hilfe.h"
+#include "platform/HilfeFenster.h"
 #include "shell/LigaHaupt.h"
 #include "support/ByteBuilder.h"
 #include "support/MeldungsRecorder.h"
@@ -68,18 +70,12 @@ protected:
 // The program directory of one test: FEDRANO_HOME points to it while the test runs.
 class Programmverzeichnis {
 public:
-    explicit Programmverzeichnis(bool mitHilfe = true) {
+    Programmverzeichnis() {
         vorher_ = qgetenv("FEDRANO_HOME");
         qputenv("FEDRANO_HOME", tmp_.path().toLocal8Bit());
-        if (mitHilfe) schreibeDateiBytes(tmp_.filePath(QStringLiteral("fedrano.chm")), "ITSF");
-        oeffner_ = hilfe::setzeOeffner([this](const QUrl& u) {
-            geoeffnet.push_back(u);
-            return true;
-        });
     }
     ~Programmverzeichnis() {
         qputenv("FEDRANO_HOME", vorher_);
-        hilfe::setzeOeffner(oeffner_);
         ClearLigaControl();
         ClearSaisonDaten();
         ClearSpieltage();
@@ -95,12 +91,10 @@ public:
         ligaDat(QByteArray(600, '\0') + ligaSatz("1. Bundesliga", "001", "BRD", 'M') +
                 ligaSatz("2. Bundesliga", "002", "BRD", 'A'));
     }
-    std::vector<QUrl> geoeffnet;
 
 private:
     QTemporaryDir tmp_;
     QByteArray vorher_;
-    hilfe::Oeffner oeffner_;
 };
 
 // Every window of the Liga and Saison menus and the about window.
@@ -402,27 +396,29 @@ TEST(LigaHaupt, TheCoachDatabaseFreesTheCachedFlagsAlsoWhenItFails) {
     }
 }
 
-TEST(LigaHaupt, HelpIsOpenedOrReportedMissing) {
+TEST(LigaHaupt, StartsWithoutABoxAndOpensTheBuiltInHelpByMenuAndF1) {
+    Programmverzeichnis dir;
+    dir.guteLigaDat();
+    BefehlsRegister r;
+    MeldungsRecorder rec;
     {
-        Programmverzeichnis dir;
-        BefehlsRegister r;
-        MeldungsRecorder rec;
         TLigaHaupt fenster(r);
-        fenster.aktion(B::Hilfethemen)->trigger();
-        ASSERT_EQ(dir.geoeffnet.size(), 1u);
-        EXPECT_EQ(dir.geoeffnet[0], QUrl::fromLocalFile(dir.pfad(QStringLiteral("fedrano.chm"))));
+        aktiviere(fenster);
         EXPECT_EQ(rec.anzahl(), 0u);
-    }
-    {
-        Programmverzeichnis dir(false);
-        BefehlsRegister r;
-        MeldungsRecorder rec;
-        TLigaHaupt fenster(r);  // the message of the missing file comes at once
+        EXPECT_EQ(hilfe::fenster(), nullptr);
+
+        QTest::keyClick(&fenster, Qt::Key_F1);
+        ASSERT_NE(hilfe::fenster(), nullptr);
+        EXPECT_TRUE(hilfe::fenster()->isVisible());
+        EXPECT_EQ(hilfe::fenster()->kontext(), hilfe::Inhalt);
+
+        hilfe::zeige(9915);
         fenster.aktion(B::Hilfethemen)->trigger();
-        const QString text = QStringLiteral("Hilfe-Datei nicht gefunden\r") + dir.pfad(QStringLiteral("fedrano.chm"));
-        EXPECT_EQ(rec.texte(), (std::vector<QString>{text, text}));
-        EXPECT_TRUE(dir.geoeffnet.empty());
+        EXPECT_EQ(hilfe::fenster()->kontext(), hilfe::Inhalt);
     }
+    // Ending the program closes the help with it.
+    EXPECT_EQ(hilfe::fenster(), nullptr);
+    EXPECT_EQ(rec.anzahl(), 0u);
 }
 
 TEST(LigaHaupt, NoToTheEndQuestionKeepsTheProgramRunning) {

@@ -117,8 +117,11 @@ TEST(SelectDrucken4, HelpButtonAndF1ShowTheHelp) {
     dlg.show();
     QApplication::setActiveWindow(&dlg);
     klicke(dlg, "HilfeButton");
+    EXPECT_EQ(hilfe.kontext(), 9100);
+    hilfe.schliesse();
+    QApplication::setActiveWindow(&dlg);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    EXPECT_EQ(hilfe.geoeffnet.size(), 2u);
+    EXPECT_EQ(hilfe.kontext(), 9100);
     EXPECT_TRUE(dlg.isVisible());
 }
 

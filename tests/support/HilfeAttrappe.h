@@ -1,35 +1,20 @@
 #pragma once
-// Records every page of the help shown while it lives, instead of opening the help.
+// Closes the help window before and after a test and tells which page it shows.
 
-#include <QTemporaryDir>
-#include <QUrl>
-#include <vector>
-
-#include "core/Programmpfade.h"
 #include "platform/Hilfe.h"
-#include "support/TestDateien.h"
+#include "platform/HilfeFenster.h"
 
 class HilfeAttrappe {
 public:
-    HilfeAttrappe() : basisVorher_(BasisPfad) {
-        schreibeDateiBytes(tmp_.filePath(QStringLiteral("fedrano.chm")), "ITSF");
-        SetzeBasisPfad(tmp_.path());
-        vorher_ = hilfe::setzeOeffner([this](const QUrl& u) {
-            geoeffnet.push_back(u);
-            return true;
-        });
-    }
-    ~HilfeAttrappe() {
-        hilfe::setzeOeffner(vorher_);
-        SetzeBasisPfad(basisVorher_);
-    }
+    HilfeAttrappe() { hilfe::schliesse(); }
+    ~HilfeAttrappe() { hilfe::schliesse(); }
     HilfeAttrappe(const HilfeAttrappe&) = delete;
     HilfeAttrappe& operator=(const HilfeAttrappe&) = delete;
 
-    std::vector<QUrl> geoeffnet;
-
-private:
-    QTemporaryDir tmp_;
-    QString basisVorher_;
-    hilfe::Oeffner vorher_;
+    // The context of the page the help window shows; -1 while no help window is open.
+    int kontext() const {
+        const HilfeFenster* f = hilfe::fenster();
+        return f && f->isVisible() ? f->kontext() : -1;
+    }
+    void schliesse() { hilfe::schliesse(); }
 };

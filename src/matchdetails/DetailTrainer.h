@@ -1,0 +1,44 @@
+#pragma once
+// The coaches of a match in the match-detail editor: the candidates built from the coach file
+// (the coaches stored for the match, then every coach whose station at one of the clubs
+// covers the match date), the preselection, the captions of the coach buttons; and the key
+// rule of the spectators field.
+
+#include <QChar>
+#include <QString>
+#include <cstdint>
+
+#include "matchdetails/Detailpuffer.h"
+
+// True when station dates cover `datum` ("JJJJMMTT"): the start padded to a day ("JJJJ" +
+// "0101", "JJJJMM" + "01") on or before the date and the end padded ("JJJJ" + "3112",
+// "JJJJMM" + "31") on or after it; or the start as stored on or before it and the end blank.
+// Texts compare character by character, a beginning counting as smaller.
+bool StationDecktDatum(const QString& beginn, const QString& ende, const QString& datum);
+
+// Appends the candidates for the clubs `heim` and `gast` (0 = none) at the reference date
+// ("JJJJMMTT", empty when the match has no date): first the coaches stored in SpielTrainer,
+// selected, then the coaches of covering stations, not selected, unless stored. All carry the
+// current league's extension.
+void LadeTrainerKandidaten(TDetailpuffer& puffer, std::uint16_t heim, std::uint16_t gast, const QString& bezugsdatum);
+
+// The candidates of a relegation match, rebuilt from empty: each side's from its own league's
+// coach file, with its own stored coach only. LigaControl and SpielTrainer are given back.
+void LadeTrainerKandidatenRelegation(TDetailpuffer& puffer);
+
+// With no coach stored: per side the first candidate of the side whose function is 1, 2, 3,
+// 4 or 8 gets selected, which marks the details changed. Otherwise the first candidate of each
+// stored coach with a club gets selected.
+void WaehleTrainerVor(TDetailpuffer& puffer);
+
+// The captions of the two coach buttons: the first selected candidate of each side's club and
+// league: the first name's initial and ". ", "van " or "von " when the first name holds
+// " van" or " von", then the surname; empty when none.
+Arr1<QString, 2> ZeigeTrainer(const TDetailpuffer& puffer);
+
+// The text of the coach button when there are no candidates.
+QString KeinTrainerText();
+
+// Whether the spectators field takes the key: digits and Backspace; "." unless the field is
+// empty; nothing else.
+bool ZuschauerTasteErlaubt(const QString& feld, QChar taste);

@@ -1,0 +1,41 @@
+#pragma once
+// The help window: the list of pages on the left, the page on the right, "Zurück" and
+// "Vorwärts" through the pages seen, "Inhalt" to the contents page.
+
+#include <QTextBrowser>
+#include <QWidget>
+
+class QListWidget;
+class QPushButton;
+
+// Shows the help pages with the contents page's generated list of pages.
+class HilfeBrowser : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int typ, const QUrl& adresse) override;
+};
+
+class HilfeFenster : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HilfeFenster(QWidget* eltern = nullptr);
+
+    // Shows the page of `kontext` (the contents page when it has none).
+    void zeigeKontext(int kontext);
+    // The context of the page shown.
+    int kontext() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void seiteGewechselt(const QUrl& adresse);
+
+    QListWidget* inhalt_;
+    HilfeBrowser* text_;
+    QPushButton* zurueck_;
+    QPushButton* vorwaerts_;
+};
