@@ -4,7 +4,9 @@
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
+#include "results/SpieltagNachholspieleForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -30,4 +32,6 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         Befehl::VorgezogeneSpiele, QStringLiteral("Ergebnisse für vorgezogene Spiele eingeben"),
         [] { return LigaControl.LetzterSpielplanSpieltag; },
         [](TSpieltagErgebnisse& w, std::uint8_t) { w.SetzeModus(ErgebnisModus::Vorgezogen); });
+    befehle.fenster<TSpieltagNacholspieleNeu>(Befehl::NachholspieleEingeben);
+    befehle.fenster<TLigaNachholspieleUeberblick>(Befehl::NachholspieleUeberblick);
 }
