@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class RadioGruppe;
 class QToolButton;
 class TMyStringGrid;
 class TorFeld;
@@ -67,8 +68,7 @@ private:
     QToolButton* details_;
     QPushButton* speichern_;
     QPushButton* abbrechen_;
-    QRadioButton* nachSpieltag_;
-    QRadioButton* nachDatum_;
+    RadioGruppe* sortierung_;
     QPushButton* sportgericht_;
     QPushButton* drucken_;
     QPushButton* hilfe_;
