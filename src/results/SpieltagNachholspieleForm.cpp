@@ -130,6 +130,7 @@ TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : QDialog(el
         if (eingabe_->isEnabled()) EingabeClick();
     });
     connect(datum_, &QRadioButton::clicked, this, &TSpieltagNacholspieleNeu::DatumClick);
+    connect(uhrzeit_, &QRadioButton::clicked, this, &TSpieltagNacholspieleNeu::UhrzeitClick);
     connect(details_, &QToolButton::clicked, this, &TSpieltagNacholspieleNeu::DetailsClick);
     connect(speichern_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::SpeichernClick);
     connect(abbrechen_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::AbbrechenClick);
@@ -223,7 +224,7 @@ void TSpieltagNacholspieleNeu::ListeAnzeigen() {
 void TSpieltagNacholspieleNeu::SetzeEingabeAktiv(bool aktiv) {
     eingabeGruppe_->setEnabled(aktiv);
     details_->setEnabled(aktiv && Befehlsregister().hatSpielDetailEditor());
-    uhrzeit_->setEnabled(false);
+    uhrzeit_->setEnabled(aktiv && Befehlsregister().hatSpielplanZusatzInfo());
 }
 
 void TSpieltagNacholspieleNeu::EingabeClick() {
@@ -263,6 +264,25 @@ void TSpieltagNacholspieleNeu::DatumClick() {
     }
     datum_->setChecked(false);
     heimTore_->setFocus();
+}
+
+void TSpieltagNacholspieleNeu::UhrzeitClick() {
+    SpielplanZusatzAufruf aufruf;
+    aufruf.Modus = ZusatzModusEinzelspiel;
+    aufruf.Datum = eintrag_.Datum;
+    aufruf.Spieltag = static_cast<std::uint8_t>(eintrag_.Spieltag);
+    aufruf.SpielNummer = eintrag_.SpielNummer;
+    aufruf.HeimName = heim_->name();
+    aufruf.GastName = gast_->name();
+    const std::optional<SpielplanZusatzAntwort> antwort = Befehlsregister().oeffneSpielplanZusatzInfo(this, aufruf);
+    if (antwort && antwort->Gespeichert) {
+        eintrag_.HeimTore = heimTore_->text();
+        eintrag_.GastTore = gastTore_->text();
+        eintrag_.Datum = antwort->Datum;
+        eintrag_.Anstoss = SpielplanZusatz.AnstossText(eintrag_.SpielNummer);
+        ZeigeEintrag();
+    }
+    uhrzeit_->setChecked(false);
 }
 
 void TSpieltagNacholspieleNeu::DetailsClick() {

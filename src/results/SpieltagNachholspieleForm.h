@@ -41,6 +41,7 @@ private:
     void EingabeClick();
     void ZeigeEintrag();
     void DatumClick();
+    void UhrzeitClick();
     void DetailsClick();
     void SpeichernClick();
     void AbbrechenClick();
