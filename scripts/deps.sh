@@ -3,6 +3,7 @@
 FEDRANO_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
                   qt6-base-dev qt6-charts-dev libqt6opengl6-dev  # Qt Charts' CMake files need Qt6OpenGL
                   fonts-dejavu-core                              # without a font Qt draws empty boxes
+                  qt6-translations-l10n                          # Qt's own dialogs in German (qtbase_de)
                   clang libclang-rt-14-dev)                      # the fuzz targets (libFuzzer)
 
 ensure_packages() {

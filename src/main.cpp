@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/MeldungsDialog.h"
+#include "platform/Uebersetzung.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaHaupt.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    LadeQtUebersetzung();
     meldung::setzeHandler(meldung::zeigeAlsDialog);
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     if (!PruefeBildschirmbreite(bildschirm ? bildschirm->geometry().width() : 0)) return 0;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -13,15 +14,17 @@
 
 #include "platform/Knopfleiste.h"
 #include "platform/Schriftmass.h"
+#include "platform/Tastenwahl.h"
 
-// A clickable panel of a day or a month; a chosen one is red and lowered.
+// A clickable panel of a day or a month; a chosen one is red and lowered. With the focus it
+// shows the focus mark; the keyboard chooser of its group moves between the panels.
 class TMyDate::Panel : public QLabel {
 public:
     Panel(const QString& text, std::function<void()> klick, QWidget* eltern)
         : QLabel(text, eltern), klick_(std::move(klick)) {
         setAlignment(Qt::AlignCenter);
         setAutoFillBackground(true);
-        setMinimumSize(34, 24);
+        setMinimumSize(schriftmass::zeichen(this, 4.5), schriftmass::zeilen(this, 1.6));
         setzeGewaehlt(false);
     }
 
@@ -34,8 +37,14 @@ public:
         setLineWidth(gewaehlt ? 1 : 2);
     }
     bool gewaehlt() const { return gewaehlt_; }
+    void klick() { klick_(); }
 
 protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        QPainter p(this);
+        ZeichneFokusRahmen(this, p);
+    }
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) klick_();
     }
@@ -61,22 +70,26 @@ TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
 
     auto* tagGruppe = new QGroupBox(QStringLiteral("Tag"), this);
     auto* tagRaster = new QGridLayout(tagGruppe);
+    tagWahl_ = new Tastenwahl(this);
     for (int t = 1; t <= 31; ++t) {
         auto* p = new Panel(
             QString::number(t), [this, t] { PanelTagClick(t); }, tagGruppe);
         p->setObjectName(QStringLiteral("PanelTag%1").arg(t));
         tagRaster->addWidget(p, (t - 1) / 8, (t - 1) % 8);
+        tagWahl_->fuegeHinzu(p, (t - 1) / 8, (t - 1) % 8, [p] { p->klick(); });
         tage_[std::size_t(t - 1)] = p;
     }
 
     auto* monatGruppe = new QGroupBox(QStringLiteral("Monat"), this);
     auto* monatRaster = new QGridLayout(monatGruppe);
+    monatWahl_ = new Tastenwahl(this);
     for (int m = 1; m <= 12; ++m) {
         auto* p = new Panel(
             QString::fromUtf8(kMonate[m - 1]), [this, m] { PanelMonatClick(m); }, monatGruppe);
         p->setObjectName(QStringLiteral("PanelMonat%1").arg(m));
         p->setProperty("tag", m);
         monatRaster->addWidget(p, (m - 1) / 6, (m - 1) % 6);
+        monatWahl_->fuegeHinzu(p, (m - 1) / 6, (m - 1) % 6, [p] { p->klick(); });
         monate_[std::size_t(m - 1)] = p;
     }
 
@@ -168,6 +181,9 @@ void TMyDate::ResetAnzeige() {
 void TMyDate::ZeigeDatum() {
     for (int t = 1; t <= 31; ++t) tage_[std::size_t(t - 1)]->setzeGewaehlt(t == Tag());
     for (int m = 1; m <= 12; ++m) monate_[std::size_t(m - 1)]->setzeGewaehlt(m == Monat());
+    // Tab enters each group at its chosen panel.
+    if (Tag() > 0) tagWahl_->setzeTabStopp(tage_[std::size_t(Tag() - 1)]);
+    if (Monat() > 0) monatWahl_->setzeTabStopp(monate_[std::size_t(Monat() - 1)]);
     datum_->setText(IstLeer() ? QString() : DatumText);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The date picker "Datum einstellen": a date is put together by clicking a day, a month, a
-// century and a year. Callers set `VorgabeJahr`, optionally `SetzeDatum` and
+// century and a year (or from the keyboard: Tab to a group, the arrow keys, Enter or Space). Callers set `VorgabeJahr`, optionally `SetzeDatum` and
 // `SetzeUeberschrift`, show it modally and after OK read `HoleDatum`.
 
 #include <QDialog>
@@ -10,6 +10,7 @@
 
 class QLabel;
 class QListWidget;
+class Tastenwahl;
 
 class TMyDate : public QDialog, public TMyDateLogik {
     Q_OBJECT
@@ -41,6 +42,8 @@ private:
     QLabel* header2_;
     std::array<Panel*, 31> tage_{};
     std::array<Panel*, 12> monate_{};
+    Tastenwahl* tagWahl_;
+    Tastenwahl* monatWahl_;
     QListWidget* jahrhundert_;
     QListWidget* jahr_;
     QLabel* datum_;

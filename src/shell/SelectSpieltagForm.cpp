@@ -8,6 +8,9 @@
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "platform/Schriftmass.h"
+#include "platform/Tastenwahl.h"
+#include "platform/WahlKnopf.h"
 
 TSelectSpieltag* SelectSpieltag = nullptr;
 
@@ -26,20 +29,22 @@ TSelectSpieltag::TSelectSpieltag(QWidget* eltern) : QDialog(eltern) {
     auto* gruppe = new QGroupBox(QStringLiteral("Spieltag auswählen"), this);
     auto* raster = new QGridLayout(gruppe);
     raster->setSpacing(2);
+    auto* wahl = new Tastenwahl(this);
     for (int i = 0; i < AnzahlKnoepfe; ++i) {
         const int spieltag = i + 1;
-        auto* k = new QToolButton(gruppe);
+        auto* k = new WahlKnopf(gruppe);
         k->setObjectName(QStringLiteral("SpieltagButton%1").arg(spieltag));
         k->setProperty("tag", spieltag);
         k->setText(QString::number(spieltag));
         k->setAutoRaise(true);
-        k->setMinimumSize(25, 25);
+        k->setMinimumSize(schriftmass::zeilen(k, 1.7), schriftmass::zeilen(k, 1.7));
         k->setEnabled(false);
         connect(k, &QToolButton::clicked, this, [this, spieltag] {
             GewaehlterSpieltag = static_cast<std::uint8_t>(spieltag);
             accept();
         });
         raster->addWidget(k, i / kKnoepfeProZeile, i % kKnoepfeProZeile);
+        wahl->fuegeHinzu(k, i / kKnoepfeProZeile, i % kKnoepfeProZeile);
         knoepfe_[std::size_t(i)] = k;
     }
 

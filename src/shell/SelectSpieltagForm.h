@@ -1,7 +1,7 @@
 #pragma once
 // The matchday chooser: one button per matchday of the open season, in rows of twelve;
-// matchdays above `MaxSpieltag` cannot be chosen. Pressing a button is the choice and closes
-// the chooser with OK. The caller may show the same chooser again; while it exists it is also
+// matchdays above `MaxSpieltag` cannot be chosen. Pressing a button (or Enter or Space on it;
+// the arrow keys move between the buttons) is the choice and closes the chooser with OK. The caller may show the same chooser again; while it exists it is also
 // `SelectSpieltag`, through which the window opened with the chosen matchday reads it.
 
 #include <QDialog>

@@ -37,6 +37,7 @@
 #include "core/SaisonOeffnen.h"
 #include "core/TSaisonDaten.h"
 #include "platform/MyDateForm.h"
+#include "results/SpieltagErgebnisseForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaHaupt.h"
 #include "shell/NachrichtenBox1Form.h"
@@ -132,6 +133,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true},
+    {"TSpieltagErgebnisse",
+     [] {
+         auto w = std::make_unique<TSpieltagErgebnisse>();
+         w->SetzeModus(ErgebnisModus::Eingeben);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true},
 };
 
 // The application font at a point size while it lives.

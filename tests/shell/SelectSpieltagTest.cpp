@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 
 #include "core/TLigaControl.h"
@@ -72,6 +74,36 @@ TEST_F(SelectSpieltagTest, PressingAButtonChoosesItAndAShowingAgainStartsFromNot
     dlg.close();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_EQ(dlg.GewaehlterSpieltag, 0);
+}
+
+TEST_F(SelectSpieltagTest, TheKeyboardMovesByRowAndColumnAndChooses) {
+    SaisonDaten.AnzahlSpieltage = 34;
+    struct Fall {
+        Qt::Key taste;
+        int start, fokus, gewaehlt;
+    };
+    const Fall faelle[] = {
+        {Qt::Key_Down, 2, 14, 0},   {Qt::Key_Up, 14, 2, 0},     {Qt::Key_Right, 12, 13, 0},
+        {Qt::Key_Left, 13, 12, 0},  {Qt::Key_Down, 10, 10, 0},  {Qt::Key_Right, 20, 20, 0},
+        {Qt::Key_Return, 5, 5, 5},  {Qt::Key_Space, 17, 17, 17},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.taste) + " from " + std::to_string(f.start));
+        TSelectSpieltag dlg;
+        dlg.SetzeMaxSpieltag(20);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        EXPECT_EQ(QApplication::focusWidget(), knopf(dlg, 1)) << "the chooser starts on the first matchday";
+        knopf(dlg, f.start)->setFocus();
+        QTest::keyClick(knopf(dlg, f.start), f.taste);
+        EXPECT_EQ(dlg.GewaehlterSpieltag, f.gewaehlt);
+        if (f.gewaehlt) {
+            EXPECT_EQ(dlg.result(), QDialog::Accepted);
+            EXPECT_FALSE(dlg.isVisible());
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), knopf(dlg, f.fokus));
+        }
+    }
 }
 
 TEST_F(SelectSpieltagTest, IsReachableThroughItsGlobalWhileItLives) {
