@@ -143,7 +143,7 @@ TSpieltagErgebnisse::TSpieltagErgebnisse(QWidget* eltern) : QDialog(eltern) {
     connect(sportgericht_, &QPushButton::clicked, this, &TSpieltagErgebnisse::SportgerichtClick);
     connect(verwarnungen_, &QPushButton::clicked, this, &TSpieltagErgebnisse::VerwarnungenClick);
     connect(abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
-    const auto zeigeHilfe = [this] { hilfe::zeige(BasisPfad, TextDesModus(modus_).hilfe); };
+    const auto zeigeHilfe = [this] { hilfe::zeige(TextDesModus(modus_).hilfe); };
     connect(hilfe_, &QPushButton::clicked, this, zeigeHilfe);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setObjectName(QStringLiteral("HilfeTaste"));

@@ -182,7 +182,6 @@ TEST_F(SpieltagErgebnisseFormTest, NextMatchdayStoresAndMovesOnUntilTheLastMatch
 TEST_F(SpieltagErgebnisseFormTest, ChangeModeThroughTheMenuWithTheMatchdayChosenFirst) {
     const QByteArray vorher = qgetenv("FEDRANO_HOME");
     qputenv("FEDRANO_HOME", tmp.path().toLocal8Bit());
-    schreibeDateiBytes(tmp.filePath(QStringLiteral("fedrano.chm")), "ITSF");
     BefehlsRegister r;
     RegistriereBefehlsfenster(r);
     {

@@ -163,7 +163,6 @@ class Liga {
 public:
     Liga() : vorher_(qgetenv("FEDRANO_HOME")) {
         const TestLiga::Daten d = TestLiga::erzeuge(tmp_.path(), {.saisons = 1, .vereine = 18});
-        schreibeDateiBytes(tmp_.filePath(QStringLiteral("fedrano.chm")), "ITSF");
         qputenv("FEDRANO_HOME", tmp_.path().toLocal8Bit());
         EXPECT_TRUE(OeffneSaison(d.ligaName, d.saisons.back()));
     }
