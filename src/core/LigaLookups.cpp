@@ -55,13 +55,19 @@ std::string LigaExtVonName(std::string_view name) {
     return liga ? liga->LigaExt.str() : std::string();
 }
 
-std::string LigaNameVonPfad(const QString& verzeichnis) {
+int LigaIndexVonPfad(const QString& verzeichnis) {
     const QString gesucht = vergleichsPfad(verzeichnis);
-    if (gesucht.isEmpty()) return {};
-    const TLiga* liga = ersteLiga([&](const TLiga& l) {
-        return vergleichsPfad(l.DatenPfad.q()).compare(gesucht, Qt::CaseInsensitive) == 0;
-    });
-    return liga ? liga->LigaName.str() : std::string();
+    if (gesucht.isEmpty()) return 0;
+    for (std::size_t i = 1; i <= LigenInListe(); ++i) {
+        if (vergleichsPfad(LigaListe[i].DatenPfad.q()).compare(gesucht, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+std::string LigaNameVonPfad(const QString& verzeichnis) {
+    const int index = LigaIndexVonPfad(verzeichnis);
+    return index ? LigaListe[static_cast<std::size_t>(index)].LigaName.str() : std::string();
 }
 
 std::optional<std::string> MeisterLigaDesLandes(std::string_view landKuerzel, bool frauenLiga) {

@@ -37,9 +37,14 @@
 #include "core/SaisonOeffnen.h"
 #include "core/TSaisonDaten.h"
 #include "platform/MyDateForm.h"
+#include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
+#include "results/SpieltagNachholspieleForm.h"
 #include "shell/InfoForm.h"
+#include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
+#include "shell/LigaLoeschenForm.h"
+#include "shell/LigaNeuForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SelectBildForm.h"
 #include "shell/SelectDrucken1Form.h"
@@ -76,7 +81,12 @@ const Fenster kFenster[] = {
          w->RichteAlsInfoEin();
          return std::unique_ptr<QWidget>(std::move(w));
      }},
+    {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true},
+    {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
+    {"TLigaNachholspieleUeberblick", [] { return std::make_unique<TLigaNachholspieleUeberblick>(); }, nullptr, true,
+     true},
+    {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();
@@ -140,6 +150,7 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "SpeichernButton", true, true},
+    {"TSpieltagNacholspieleNeu", [] { return std::make_unique<TSpieltagNacholspieleNeu>(); }, nullptr, true, true},
 };
 
 // The application font at a point size while it lives.
