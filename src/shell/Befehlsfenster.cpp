@@ -9,12 +9,19 @@
 #include "results/SpieltagNachholspieleForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
+#include "shell/LigaAendernForm.h"
+#include "shell/LigaLoeschenForm.h"
+#include "shell/LigaNeuForm.h"
 
 void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.registriere(Befehl::Info, [](QWidget* besitzer) {
         TInfo info(besitzer);
         return info.ZeigeAlsInfo() == QDialog::Accepted;
     });
+
+    befehle.fenster<TLigaNeu>(Befehl::LigaNeu);
+    befehle.fenster<TLigaAendern>(Befehl::LigaAendern);
+    befehle.fenster<TLigaLoeschen>(Befehl::LigaLoeschen);
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
                                          [](TSpieltagErgebnisse& w) { w.SetzeModus(ErgebnisModus::Eingeben); });
