@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "core/Datenverfuegbarkeit.h"
@@ -439,6 +440,31 @@ TEST(LigaHaupt, NoToTheEndQuestionKeepsTheProgramRunning) {
     QApplication::setQuitOnLastWindowClosed(true);
 }
 
+TEST(LigaHaupt, ToolButtonsAreNoTabStopsAndThoseThatDoNotFitGoToTheOverflow) {
+    Programmverzeichnis dir;
+    dir.guteLigaDat();
+    BefehlsRegister r;
+    registriereLigaUndSaison(r);
+    MeldungsRecorder rec;
+    TLigaHaupt fenster(r);
+    aktiviere(fenster);
+    fenster.showNormal();
+    for (int i = 0; i < AnzahlKnoepfe; ++i)
+        EXPECT_EQ(fenster.knopf(static_cast<Knopf>(i))->focusPolicy(), Qt::NoFocus);
+    fenster.resize(400, 560);
+    QApplication::processEvents();
+    EXPECT_TRUE(fenster.knopf(K::Beenden)->isVisible());
+    EXPECT_FALSE(fenster.knopf(K::VereinErfolge)->isVisible());
+    auto* leiste = fenster.findChild<QToolBar*>(QStringLiteral("WerkzeugLeiste"));
+    auto* ueberlauf = leiste->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(ueberlauf, nullptr);
+    EXPECT_TRUE(ueberlauf->isVisible()) << "the buttons beyond the edge are reached through the overflow";
+    for (int i = 0; i < AnzahlKnoepfe; ++i) {
+        const QToolButton* k = fenster.knopf(static_cast<Knopf>(i));
+        if (k->isVisible()) EXPECT_LE(k->geometry().right(), leiste->width()) << "no button is cut off";
+    }
+}
+
 TEST(LigaHaupt, DrawsMenusToolBarAndBackgroundAtItsDesignedSize) {
     erwarteEchteSchrift();
     Programmverzeichnis dir;
@@ -458,19 +484,22 @@ TEST(LigaHaupt, DrawsMenusToolBarAndBackgroundAtItsDesignedSize) {
     EXPECT_EQ(fenster.menuBar()->actions().size(), 10);
     EXPECT_EQ(fenster.menuBar()->actions().front()->text(), QStringLiteral("&Liga"));
     EXPECT_GT(fenster.menuBar()->height(), 10);
-    auto* leiste = fenster.findChild<QWidget*>(QStringLiteral("WerkzeugLeiste"));
+    auto* leiste = fenster.findChild<QToolBar*>(QStringLiteral("WerkzeugLeiste"));
     ASSERT_NE(leiste, nullptr);
-    EXPECT_EQ(leiste->height(), 39);
     EXPECT_EQ(leiste->width(), 933);
-    const auto knoepfe = leiste->findChildren<QToolButton*>();
-    ASSERT_EQ(knoepfe.size(), 25);
+    EXPECT_LT(leiste->height(), 50);
+    int rechts = 0;
     for (int i = 0; i < AnzahlKnoepfe; ++i) {
         const KnopfEintrag& e = knopfEintrag(static_cast<Knopf>(i));
         QToolButton* k = fenster.knopf(static_cast<Knopf>(i));
+        SCOPED_TRACE(e.objektName);
         EXPECT_EQ(k->objectName(), QString::fromLatin1(e.objektName));
-        EXPECT_EQ(k->geometry(), QRect(e.links, 2, e.breite, 35)) << e.objektName;
-        EXPECT_FALSE(k->icon().isNull()) << e.objektName;
+        EXPECT_EQ(k->parentWidget(), leiste);
+        EXPECT_FALSE(k->icon().isNull());
         EXPECT_TRUE(k->isVisible());
+        EXPECT_GE(k->width(), 28 + 2);
+        EXPECT_GE(k->x(), rechts) << "in the order of the button table";
+        rechts = k->geometry().right();
     }
     EXPECT_EQ(fenster.knopf(K::Beenden)->toolTip(), QStringLiteral("Programmende"));
     auto* hintergrund = fenster.findChild<QLabel*>(QStringLiteral("HintergrundBild"));
