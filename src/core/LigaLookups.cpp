@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/Auswahlsortierung.h"
 #include "core/Dateinamen.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
@@ -106,13 +107,7 @@ std::vector<TLiga> LigenMitGleichenDateien() {
         if (verzeichnis.isEmpty() || !pfad::istVerzeichnis(verzeichnis)) continue;
         ligen.push_back(liga);
     }
-    for (std::size_t i = 0; i < ligen.size(); ++i) {
-        std::size_t kleinste = i;
-        for (std::size_t j = i + 1; j < ligen.size(); ++j) {
-            if (ligen[j].LigaName.sv() < ligen[kleinste].LigaName.sv()) kleinste = j;
-        }
-        if (kleinste != i) std::swap(ligen[i], ligen[kleinste]);
-    }
+    auswahlSortiere(ligen, [](const TLiga& a, const TLiga& b) { return a.LigaName.sv() < b.LigaName.sv(); });
     return ligen;
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/Hilfe.h"
 #include "platform/AusgabeDialoge.h"
 #include "platform/Knopfleiste.h"
 #include "platform/RadioGruppe.h"
@@ -21,6 +22,7 @@ TSelectDrucken1::TSelectDrucken1(QWidget* eltern) : QDialog(eltern) {
     auto* knoepfe = new Knopfleiste(this);
     connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken1::OkButtonClick);
     knoepfe->abbruch();
+    Knopfleiste::hilfeTaste(this, hilfe::AusgabeDrucken1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ziel_);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/Hilfe.h"
 #include "platform/AusgabeDialoge.h"
 #include "platform/Knopfleiste.h"
 #include "platform/RadioGruppe.h"
@@ -71,6 +72,7 @@ TSelectDrucken3::TSelectDrucken3(QWidget* eltern) : QDialog(eltern) {
     auto* knoepfe = new Knopfleiste(this);
     connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken3::OkButtonClick);
     knoepfe->abbruch();
+    Knopfleiste::hilfeTaste(this, hilfe::AusgabeSpieltag);
 
     // Both sides on one grid, so that their groups line up row by row.
     auto* seiten = new QGridLayout;

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/Hilfe.h"
 #include "platform/AusgabeDialoge.h"
 #include "platform/Knopfleiste.h"
 #include "platform/RadioGruppe.h"
@@ -46,6 +47,7 @@ TSelectDrucken6::TSelectDrucken6(QWidget* eltern) : QDialog(eltern) {
     auto* knoepfe = new Knopfleiste(this);
     connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken6::OkButtonClick);
     knoepfe->abbruch();
+    Knopfleiste::hilfeTaste(this, hilfe::AusgabeDrucken6);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(format);

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
@@ -35,6 +36,7 @@ TSelectLiga::TSelectLiga(QWidget* eltern) : QDialog(eltern) {
     QPushButton* abbruch = knoepfe->abbruch();
     abbruch->disconnect(this);
     connect(abbruch, &QPushButton::clicked, this, [this] { done(Abbruch); });
+    Knopfleiste::hilfeTaste(this, hilfe::LigaAuswahl);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);

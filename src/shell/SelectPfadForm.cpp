@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/Pfade.h"
+#include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Schriftmass.h"
 
@@ -47,6 +48,7 @@ TSelectPfad::TSelectPfad(QWidget* eltern) : QDialog(eltern) {
     auto* knoepfe = new Knopfleiste(this);
     connect(knoepfe->ok(QStringLiteral("OK")), &QPushButton::clicked, this, &TSelectPfad::OkButtonClick);
     knoepfe->abbruch(QStringLiteral("Abbruch"));
+    Knopfleiste::hilfeTaste(this, hilfe::PfadAuswahl);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titel_);
