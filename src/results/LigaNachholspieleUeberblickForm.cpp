@@ -25,6 +25,7 @@
 #include "platform/Hilfe.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
 #include "platform/Report.h"
 #include "platform/Schriftmass.h"
 #include "results/NachholspieleReport.h"
@@ -87,16 +88,11 @@ TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : QD
     gruppenLayout->addWidget(leer_);
     gruppenLayout->addStretch(1);
 
-    auto* sortGruppe = new QGroupBox(QStringLiteral("Sortieren nach .."), this);
-    sortGruppe->setObjectName(QStringLiteral("SortierGruppe"));
-    nachLiga_ = new QRadioButton(QStringLiteral("Liga"), sortGruppe);
-    nachLiga_->setObjectName(QStringLiteral("LigaSortierung"));
-    nachLiga_->setChecked(true);
-    nachDatum_ = new QRadioButton(QStringLiteral("Datum"), sortGruppe);
-    nachDatum_->setObjectName(QStringLiteral("DatumSortierung"));
-    auto* sortLayout = new QVBoxLayout(sortGruppe);
-    sortLayout->addWidget(nachLiga_);
-    sortLayout->addWidget(nachDatum_);
+    sortierung_ = new RadioGruppe(QStringLiteral("Sortieren nach .."), this);
+    sortierung_->setObjectName(QStringLiteral("SortierGruppe"));
+    sortierung_->fuegeHinzu(QStringLiteral("Liga"), QStringLiteral("LigaSortierung"));
+    sortierung_->fuegeHinzu(QStringLiteral("Datum"), QStringLiteral("DatumSortierung"));
+    sortierung_->SetItemIndex(0);
 
     const auto knopf = [this](const QString& text, const char* name) {
         auto* k = new QPushButton(text, this);
@@ -117,7 +113,7 @@ TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : QD
     });
     connect(drucken_, &QPushButton::clicked, this, &TLigaNachholspieleUeberblick::DruckenClick);
     connect(zurueck_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(nachLiga_, &QRadioButton::toggled, this, [this] {
+    connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, [this] {
         Sortieren();
         ListeAnzeigen();
     });
@@ -135,7 +131,7 @@ TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : QD
     links->addWidget(gruppe, 1);
     auto* rechts = new QVBoxLayout;
     rechts->addSpacing(fontMetrics().height() * 2);
-    rechts->addWidget(sortGruppe);
+    rechts->addWidget(sortierung_);
     rechts->addWidget(eingabe_);
     rechts->addWidget(drucken_);
     rechts->addStretch(1);
@@ -180,7 +176,7 @@ void TLigaNachholspieleUeberblick::Scannen() {
 }
 
 void TLigaNachholspieleUeberblick::Sortieren() {
-    if (nachDatum_->isChecked()) {
+    if (sortierung_->ItemIndex() == 1) {
         SortiereOffeneSpieleNachDatum(liste_);
     } else {
         SortiereOffeneSpieleNachLiga(liste_);

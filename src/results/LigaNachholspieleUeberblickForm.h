@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class RadioGruppe;
 class TMyStringGrid;
 
 class TLigaNachholspieleUeberblick : public QDialog {
@@ -38,8 +39,7 @@ private:
     QLabel* flagge_;
     TMyStringGrid* grid_;
     QLabel* leer_;
-    QRadioButton* nachLiga_;
-    QRadioButton* nachDatum_;
+    RadioGruppe* sortierung_;
     QPushButton* eingabe_;
     QPushButton* drucken_;
     QPushButton* hilfe_;

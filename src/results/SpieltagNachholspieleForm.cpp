@@ -22,6 +22,7 @@
 #include "platform/Meldungen.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
 #include "platform/Report.h"
 #include "platform/Schriftmass.h"
 #include "results/ErgebnisFelder.h"
@@ -106,16 +107,11 @@ TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : QDialog(el
     eingabeLayout->addWidget(speichern_, 0, 7);
     eingabeLayout->addWidget(abbrechen_, 1, 7);
 
-    auto* sortGruppe = new QGroupBox(QStringLiteral("Sortieren nach .."), this);
-    sortGruppe->setObjectName(QStringLiteral("SortierGruppe"));
-    nachSpieltag_ = new QRadioButton(QStringLiteral("Spieltag"), sortGruppe);
-    nachSpieltag_->setObjectName(QStringLiteral("SpieltagSortierung"));
-    nachSpieltag_->setChecked(true);
-    nachDatum_ = new QRadioButton(QStringLiteral("Datum"), sortGruppe);
-    nachDatum_->setObjectName(QStringLiteral("DatumSortierung"));
-    auto* sortLayout = new QVBoxLayout(sortGruppe);
-    sortLayout->addWidget(nachSpieltag_);
-    sortLayout->addWidget(nachDatum_);
+    sortierung_ = new RadioGruppe(QStringLiteral("Sortieren nach .."), this);
+    sortierung_->setObjectName(QStringLiteral("SortierGruppe"));
+    sortierung_->fuegeHinzu(QStringLiteral("Spieltag"), QStringLiteral("SpieltagSortierung"));
+    sortierung_->fuegeHinzu(QStringLiteral("Datum"), QStringLiteral("DatumSortierung"));
+    sortierung_->SetItemIndex(0);
 
     const auto knopf = [this](const QString& text, const char* name) {
         auto* k = new QPushButton(text, this);
@@ -134,10 +130,11 @@ TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : QDialog(el
         if (eingabe_->isEnabled()) EingabeClick();
     });
     connect(datum_, &QRadioButton::clicked, this, &TSpieltagNacholspieleNeu::DatumClick);
+    connect(uhrzeit_, &QRadioButton::clicked, this, &TSpieltagNacholspieleNeu::UhrzeitClick);
     connect(details_, &QToolButton::clicked, this, &TSpieltagNacholspieleNeu::DetailsClick);
     connect(speichern_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::SpeichernClick);
     connect(abbrechen_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::AbbrechenClick);
-    connect(nachSpieltag_, &QRadioButton::toggled, this, [this] {
+    connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, [this] {
         Sortieren();
         ListeAnzeigen();
     });
@@ -159,7 +156,7 @@ TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : QDialog(el
     links->addWidget(eingabeGruppe_);
     auto* rechts = new QVBoxLayout;
     rechts->addSpacing(fontMetrics().height() * 3);
-    rechts->addWidget(sortGruppe);
+    rechts->addWidget(sortierung_);
     rechts->addWidget(sportgericht_);
     rechts->addWidget(drucken_);
     rechts->addStretch(1);
@@ -199,7 +196,7 @@ void TSpieltagNacholspieleNeu::showEvent(QShowEvent* ereignis) {
 void TSpieltagNacholspieleNeu::ListeAufbauen() { liste_ = ErmittleNachholspiele(Heute); }
 
 void TSpieltagNacholspieleNeu::Sortieren() {
-    if (nachDatum_->isChecked()) {
+    if (sortierung_->ItemIndex() == 1) {
         SortiereNachholspieleNachDatum(liste_);
     } else {
         SortiereNachholspieleNachSpieltag(liste_);
@@ -227,7 +224,7 @@ void TSpieltagNacholspieleNeu::ListeAnzeigen() {
 void TSpieltagNacholspieleNeu::SetzeEingabeAktiv(bool aktiv) {
     eingabeGruppe_->setEnabled(aktiv);
     details_->setEnabled(aktiv && Befehlsregister().hatSpielDetailEditor());
-    uhrzeit_->setEnabled(false);
+    uhrzeit_->setEnabled(aktiv && Befehlsregister().hatSpielplanZusatzInfo());
 }
 
 void TSpieltagNacholspieleNeu::EingabeClick() {
@@ -267,6 +264,25 @@ void TSpieltagNacholspieleNeu::DatumClick() {
     }
     datum_->setChecked(false);
     heimTore_->setFocus();
+}
+
+void TSpieltagNacholspieleNeu::UhrzeitClick() {
+    SpielplanZusatzAufruf aufruf;
+    aufruf.Modus = ZusatzModusEinzelspiel;
+    aufruf.Datum = eintrag_.Datum;
+    aufruf.Spieltag = static_cast<std::uint8_t>(eintrag_.Spieltag);
+    aufruf.SpielNummer = eintrag_.SpielNummer;
+    aufruf.HeimName = heim_->name();
+    aufruf.GastName = gast_->name();
+    const std::optional<SpielplanZusatzAntwort> antwort = Befehlsregister().oeffneSpielplanZusatzInfo(this, aufruf);
+    if (antwort && antwort->Gespeichert) {
+        eintrag_.HeimTore = heimTore_->text();
+        eintrag_.GastTore = gastTore_->text();
+        eintrag_.Datum = antwort->Datum;
+        eintrag_.Anstoss = SpielplanZusatz.AnstossText(eintrag_.SpielNummer);
+        ZeigeEintrag();
+    }
+    uhrzeit_->setChecked(false);
 }
 
 void TSpieltagNacholspieleNeu::DetailsClick() {

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class RadioGruppe;
 class QToolButton;
 class TMyStringGrid;
 class TorFeld;
@@ -40,6 +41,7 @@ private:
     void EingabeClick();
     void ZeigeEintrag();
     void DatumClick();
+    void UhrzeitClick();
     void DetailsClick();
     void SpeichernClick();
     void AbbrechenClick();
@@ -67,8 +69,7 @@ private:
     QToolButton* details_;
     QPushButton* speichern_;
     QPushButton* abbrechen_;
-    QRadioButton* nachSpieltag_;
-    QRadioButton* nachDatum_;
+    RadioGruppe* sortierung_;
     QPushButton* sportgericht_;
     QPushButton* drucken_;
     QPushButton* hilfe_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "core/RelegationsDatei.h"
@@ -18,6 +19,7 @@
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
+#include "core/TrainerDatei.h"
 #include "core/VereinsLookups.h"
 #include "matchdetails/DetailEreignisse.h"
 #include "matchdetails/DetailLaden.h"
@@ -168,6 +170,7 @@ namespace {
 struct Relegationsfall {
     const char* name;
     bool gleicheNummern;
+    bool heimAusAndererLiga;  // the home club plays in the other league, the away club in the open one
 };
 
 class DetailRelegation : public ::testing::TestWithParam<Relegationsfall> {};
@@ -190,11 +193,16 @@ TEST_P(DetailRelegation, ZweiLigen) {
         }
     }
     ASSERT_NE(gemeinsam, 0);
+    const bool getauscht = GetParam().heimAusAndererLiga;
+    const TestLiga::Daten& heimLiga = getauscht ? b : a;
+    const TestLiga::Daten& gastLiga = getauscht ? a : b;
     const std::uint16_t heim = gemeinsam;
-    std::uint16_t gast = GetParam().gleicheNummern ? gemeinsam : b.vereine.front();
-    if (!GetParam().gleicheNummern && gast == heim) gast = b.vereine.back();
-    const std::vector<std::uint16_t>& heimSpieler = a.spielerDesVereins.at(heim);
-    const std::vector<std::uint16_t>& gastSpieler = b.spielerDesVereins.at(gast);
+    std::uint16_t gast = GetParam().gleicheNummern ? gemeinsam : gastLiga.vereine.front();
+    if (!GetParam().gleicheNummern && gast == heim) gast = gastLiga.vereine.back();
+    const std::vector<std::uint16_t>& heimSpieler = heimLiga.spielerDesVereins.at(heim);
+    const std::vector<std::uint16_t>& gastSpieler = gastLiga.spielerDesVereins.at(gast);
+    const std::string heimExt = heimLiga.ligaExt;
+    const std::string gastExt = gastLiga.ligaExt;
 
     ASSERT_TRUE(OeffneSaison(a.ligaName, a.saisons[0]));
     // The stored match: the away line-up in the first record, a goal each, a referee team.
@@ -224,8 +232,8 @@ TEST_P(DetailRelegation, ZweiLigen) {
     haupt.GastTore = 1;
     haupt.HeimVerein = heim;
     haupt.GastVerein = gast;
-    haupt.HeimLigaExt = "001";
-    haupt.GastLigaExt = "002";
+    haupt.HeimLigaExt = heimExt;
+    haupt.GastLigaExt = gastExt;
     haupt.ErgebnisKennung = 1;
     const std::array<TRelegationsHauptsatz, 2> hauptsaetze{TRelegationsHauptsatz{}, haupt};
     DetailAnzahlen anzahlen{2, 0, 1, 0, 0, 1, 1, 0, 4, 0};
@@ -242,10 +250,14 @@ TEST_P(DetailRelegation, ZweiLigen) {
     r.SpielNummer = 1001;
     r.HeimVerein = heim;
     r.GastVerein = gast;
-    r.HeimName.setQ(a.vereinsNamen[static_cast<std::size_t>(std::find(a.vereine.begin(), a.vereine.end(), heim) - a.vereine.begin())]);
-    r.GastName.setQ(b.vereinsNamen[static_cast<std::size_t>(std::find(b.vereine.begin(), b.vereine.end(), gast) - b.vereine.begin())]);
-    r.HeimLigaExtension = "001";
-    r.GastLigaExtension = "002";
+    const auto name = [](const TestLiga::Daten& liga, std::uint16_t verein) {
+        return liga.vereinsNamen[static_cast<std::size_t>(std::find(liga.vereine.begin(), liga.vereine.end(), verein) -
+                                                          liga.vereine.begin())];
+    };
+    r.HeimName.setQ(name(heimLiga, heim));
+    r.GastName.setQ(name(gastLiga, gast));
+    r.HeimLigaExtension = heimExt;
+    r.GastLigaExtension = gastExt;
     r.HeimTore = 1;
     r.GastTore = 1;
     r.Datum = "20052002";
@@ -263,7 +275,7 @@ TEST_P(DetailRelegation, ZweiLigen) {
     EXPECT_TRUE(anzeige.LoeschenAktiv);
     EXPECT_FALSE(anzeige.NeuerTrainerAktiv);
     EXPECT_TRUE(p.DetailsVorhanden);
-    EXPECT_EQ(p.RelegationsSaetze[1].GastLigaExt.sv(), "002");
+    EXPECT_EQ(p.RelegationsSaetze[1].GastLigaExt.sv(), gastExt);
     EXPECT_EQ(spielerDerListe(p.Kaderlisten[1]), std::set<std::uint16_t>(heimSpieler.begin(), heimSpieler.end()));
     EXPECT_EQ(spielerDerListe(p.Kaderlisten[2]), std::set<std::uint16_t>(gastSpieler.begin(), gastSpieler.end()));
     EXPECT_EQ(p.Aufstellung[1].Spieler[1], heimSpieler[0]) << GetParam().name;
@@ -275,6 +287,14 @@ TEST_P(DetailRelegation, ZweiLigen) {
     EXPECT_EQ(p.HoleTore(2), QStringLiteral("1"));
     EXPECT_EQ(p.Torzeilen[1].SpielerNummer, gastSpieler[3]);
     EXPECT_EQ(p.Torzeilen[1].StandGast, 1) << GetParam().name;
+    // Each side's coach comes from its own league's coach file.
+    const Arr1<QString, 2> trainer = ZeigeTrainer(p);
+    EXPECT_FALSE(trainer[1].isEmpty());
+    EXPECT_FALSE(trainer[2].isEmpty());
+    for (int i = 1; i <= p.TrainerAnzahl(); ++i) {
+        const TTrainerKandidat k = p.HoleTrainerKandidat(i);
+        EXPECT_TRUE(k.LigaExt == heimExt || k.LigaExt == gastExt);
+    }
 
     // The open league and season are as before.
     EXPECT_EQ(LigaControl.LigaExt.sv(), vorher.LigaExt.sv());
@@ -286,6 +306,138 @@ TEST_P(DetailRelegation, ZweiLigen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, DetailRelegation,
-                         ::testing::Values(Relegationsfall{"different club numbers", false},
-                                           Relegationsfall{"equal club numbers", true}),
-                         [](const auto& info) { return info.param.gleicheNummern ? "GleicheNummern" : "VerschiedeneNummern"; });
+                         ::testing::Values(Relegationsfall{"different club numbers", false, false},
+                                           Relegationsfall{"equal club numbers", true, false},
+                                           Relegationsfall{"home club of the other league", false, true},
+                                           Relegationsfall{"equal numbers, home of the other league", true, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.gleicheNummern ? "GleicheNummern" : "VerschiedeneNummern") +
+                                    (info.param.heimAusAndererLiga ? "HeimFremd" : "HeimOffen");
+                         });
+
+namespace {
+
+// A coach of invented name with his stations (start, end, club, function) appended to the coach
+// file of the current league.
+void neuerTrainer(std::uint16_t nummer, const char* nachname, const char* vorname,
+                  const std::vector<std::tuple<const char*, const char*, std::uint16_t, std::uint8_t>>& stationen) {
+    std::vector<TTrainer> t;
+    std::vector<TTrainerStationen> s;
+    std::vector<TTrainerErfolge> e;
+    std::uint16_t satz = 0;
+    TrainerAbfrage({}, "NextRecordNr", satz, t, s, e);
+    TTrainer trainer{};
+    trainer.Datensatzart = 'T';
+    trainer.Satznummer = satz;
+    trainer.TrainerStatus = 'A';
+    trainer.TrainerNummer = nummer;
+    trainer.Nachname = nachname;
+    trainer.Vorname = vorname;
+    trainer.Bild = "NONE";
+    trainer.StationenSatz = static_cast<std::uint16_t>(satz + 1);
+    TTrainerStationen st{};
+    st.Datensatzart = 'S';
+    st.Satznummer = static_cast<std::uint16_t>(satz + 1);
+    st.TrainerNummer = nummer;
+    int i = 0;
+    for (const auto& [beginn, ende, verein, funktion] : stationen) {
+        TTrainerStation& station = st.Stationen[++i];
+        station.Beginn = beginn;
+        station.Ende = ende;
+        station.VereinsNummer = verein;
+        station.Trainerfunktion = funktion;
+    }
+    SchreibeTrainer("Neu", 0, trainer, st, TTrainerErfolge{});
+}
+
+std::vector<std::uint16_t> kandidatenNummern(const TDetailpuffer& p) {
+    std::vector<std::uint16_t> n;
+    for (int i = 1; i <= p.TrainerAnzahl(); ++i) n.push_back(p.HoleTrainerKandidat(i).TrainerNummer);
+    return n;
+}
+
+}  // namespace
+
+TEST(DetailTrainer, KandidatenAusDerTrainerdatei) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 12, .details = false});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons[0]));
+    const TestLiga::Spiel& s = erstesGespieltes(liga);
+    neuerTrainer(901, "Erfunden", "Co van", {{"2001", "2002", s.heim, 2}, {"200107", "", s.heim, 2}});
+    neuerTrainer(902, "Ausgedacht", "Alt", {{"1990", "1995", s.heim, 1}});
+    neuerTrainer(903, "Fremd", "Fritz", {{"2001", "", 999, 1}});
+    TSpielAnzeige a;
+    TDetailpuffer p = oeffne(s, a);
+    const std::uint16_t heimTrainer = liga.trainerDesVereins.at(s.heim);
+    const std::uint16_t gastTrainer = liga.trainerDesVereins.at(s.gast);
+    // The two covering stations list coach 901 twice; coach 902's station ended before.
+    std::vector<std::uint16_t> erwartet{heimTrainer, gastTrainer, 901, 901};
+    std::vector<std::uint16_t> ist = kandidatenNummern(p);
+    std::sort(erwartet.begin(), erwartet.end());
+    std::sort(ist.begin(), ist.end());
+    EXPECT_EQ(ist, erwartet);
+    for (int i = 1; i <= p.TrainerAnzahl(); ++i) {
+        const TTrainerKandidat k = p.HoleTrainerKandidat(i);
+        EXPECT_EQ(k.Ausgewaehlt, k.TrainerNummer == heimTrainer || k.TrainerNummer == gastTrainer ? 1 : 0);
+        EXPECT_EQ(k.LigaExt, liga.ligaExt);
+    }
+    EXPECT_TRUE(p.DetailsGeaendert);
+
+    // Stored coaches come first and are selected, also one whose station does not cover the date.
+    ClearSpielTrainer();
+    SpielTrainer.Detailart = 'I';
+    SpielTrainer.Trainer.HeimTrainer = 902;
+    SpielTrainer.Trainer.HeimVerein = s.heim;
+    p.LeereTrainerKandidaten();
+    p.DetailsGeaendert = false;
+    LadeTrainerKandidaten(p, s.heim, s.gast, p.Spieldatum);
+    WaehleTrainerVor(p);
+    ASSERT_GE(p.TrainerAnzahl(), 1);
+    EXPECT_EQ(p.HoleTrainerKandidat(1).TrainerNummer, 902);
+    EXPECT_EQ(p.HoleTrainerKandidat(1).Ausgewaehlt, 1);
+    EXPECT_EQ(p.HoleTrainerKandidat(1).Trainerfunktion, 1);
+    EXPECT_FALSE(p.DetailsGeaendert);
+    EXPECT_EQ(ZeigeTrainer(p)[1], QStringLiteral("A. Ausgedacht"));
+    EXPECT_EQ(ZeigeTrainer(p)[2], QString()) << "no away coach stored";
+
+    // Without a date only the stored coaches are candidates.
+    p.LeereTrainerKandidaten();
+    LadeTrainerKandidaten(p, s.heim, s.gast, QString());
+    EXPECT_EQ(kandidatenNummern(p), std::vector<std::uint16_t>({902}));
+    ClearSpielTrainer();
+}
+
+// The running count of each stored caution is what the editor counts for it again: the cards
+// before this match and this one (an earlier card of the same kind in the same match is not
+// counted, the editor counts the matches before).
+TEST(DetailVerwarnungen, KartenzaehlerWieGespeichert) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 13});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons[0]));
+    int gepruefte = 0;
+    for (const TestLiga::Spiel& s : liga.spiele) {
+        if (!s.gespielt || s.spieltag < 6) continue;
+        TSpielAnzeige a;
+        TDetailpuffer p = oeffne(s, a);
+        for (int i = 1; i <= MaxVerwarnungszeilen; ++i) {
+            const TDetailEreignis z = p.Verwarnungszeilen[i];
+            if (!z.inGebrauch()) continue;
+            TEreignisEingabe e;
+            e.SpielerNummer = z.SpielerNummer;
+            e.Art = z.TorOderKartenart;
+            e.Minute = z.Minute;
+            e.AnzeigeName = z.AnzeigeName;
+            int imSpiel = 0;
+            for (int j = 1; j < i; ++j) {
+                const TDetailEreignis& frueher = p.Verwarnungszeilen[j];
+                if (frueher.SpielerNummer == z.SpielerNummer && frueher.TorOderKartenart == z.TorOderKartenart) ++imSpiel;
+            }
+            const TVerwarnungsErgebnis v = AendereVerwarnung(p, i, e);
+            EXPECT_EQ(v.Hinweise, 0);
+            EXPECT_EQ(p.Verwarnungszeilen[i].Kartenzaehler, z.Kartenzaehler - imSpiel) << s.spielnummer << " row " << i;
+            ++gepruefte;
+        }
+        EXPECT_EQ(SpielIndex.Spielnummer, s.spielnummer) << "the match's stored details are loaded again";
+    }
+    EXPECT_GT(gepruefte, 20);
+}

@@ -645,3 +645,88 @@ TEST(DetailFehler, UeberzaehligeEreignisseWerdenGemeldet) {
     EXPECT_FALSE(LadeEreignisse(q));
     ClearSpielDetails();
 }
+
+TEST(DetailAufstellung, AufstellungAusAndererSpielpaarung) {
+    TDetailpuffer p = puffer();
+    stelleAuf(p, 1, 11);
+    stelleAuf(p, 2, 11);
+    p.Wechsel[1].VereinsNummer = Heim;
+    p.Wechsel[1].Platz[1] = {5, 5, 12, 51, 60};
+    ClearSpielDetails();
+    Aufstellungen[1].Detailart = 'A';
+    Aufstellungen[1].Aufstellung.VereinsNummer = Heim;
+    for (int k = 1; k <= 11; ++k) {
+        Aufstellungen[1].Aufstellung.SpielerNummern[k] = static_cast<std::uint16_t>(k + 2);
+        Aufstellungen[1].Aufstellung.Positionen[k] = static_cast<std::uint8_t>(k + 20);
+    }
+    const std::optional<meldung::Meldung> m = UebernimmAufstellung(p, 1);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text, QStringLiteral("Die Auswechslungen für Heimverein wurden entfernt."));
+    EXPECT_EQ(p.Aufstellung[1].Spieler[1], 3);
+    EXPECT_EQ(p.Aufstellung[1].Position[11], 31);
+    EXPECT_EQ(p.Wechsel[1].VereinsNummer, 0);
+    EXPECT_EQ(p.Wechsel[1].Platz[1].Ausgewechselt, 0);
+    EXPECT_EQ(p.Aufstellung[2].Spieler[1], 101) << "the other side stays";
+    EXPECT_TRUE(p.DetailsGeaendert && p.StatistikGeaendert);
+    EXPECT_FALSE(UebernimmAufstellung(p, 1)) << "no substitutions removed, no message";
+    ClearSpielDetails();
+}
+
+TEST(DetailGruppen, FehlelfmeterKennungUndRelegationshauptsatz) {
+    TDetailpuffer p = puffer();
+    stelleAuf(p, 1, 11);
+    p.Aufstellungskennung = 'K';
+    p.Fehlelfmeter[2] = {Heim, 7, 109, 33};
+    p.Fehlelfmeter[5] = {Gast, 108, 1, 88};
+    p.Schiedsrichterteam.Schiedsrichter = 4;
+    p.Schiedsrichterteam.VierterOffizieller = 9;
+    const TGefuellteDetails d = FuelleDetailgruppen(p, TSpielDetailGruppen{});
+    EXPECT_EQ(d.Gruppen.Aufstellungen[1].Aufstellung.Kennzeichen, 'K');
+    EXPECT_EQ(d.Gruppen.Aufstellungen[2].Detailart, ' ');
+    const TElfmeterDaten& e = d.Gruppen.VerschosseneElfmeter.Elfmeter;
+    EXPECT_EQ(d.Gruppen.VerschosseneElfmeter.Detailart, 'E');
+    EXPECT_EQ(std::vector<int>({e.Schuetzen[1], e.Minuten[1], e.Torhueter[1], e.Schuetzen[2], e.VereinsNummern[2], e.Schuetzen[3]}),
+              std::vector<int>({7, 33, 109, 108, Gast, 0}));
+    EXPECT_EQ(d.Gruppen.SpielSchiedsrichter.Schiedsrichter.VierterOffizieller, 9);
+    EXPECT_EQ(std::vector<int>(d.Anzahlen.begin(), d.Anzahlen.end()), std::vector<int>({1, 0, 0, 0, 1, 1, 0, 0, 3, 0}));
+
+    p.Spielmodus = 2;
+    p.RelegationsSaetze[1].Satzart = 'P';
+    p.RelegationsSaetze[1].Spielnummer = 1002;
+    p.RelegationsSaetze[1].ErsterDetailsatz = 17;
+    p.RelegationsSpiel.NachVerlaengerung = 1;
+    p.SetzeTore(QStringLiteral("3"), QStringLiteral("2"));
+    p.SetzeDatum(QStringLiteral("24.05.2003"));
+    const TRelegationsHauptsatz h = FuelleRelegationsHauptsatz(p, QStringLiteral("1234567"));
+    EXPECT_EQ(h.Satzart, 'P');
+    EXPECT_EQ(h.Spielnummer, 1002);
+    EXPECT_EQ(h.ErgebnisKennung, 1);
+    EXPECT_EQ(h.HeimTore, 3);
+    EXPECT_EQ(h.GastTore, 2);
+    EXPECT_EQ(h.Datum.sv(), "24052003");
+    EXPECT_EQ(h.Anstoss.sv(), "12345");
+    EXPECT_EQ(h.Verlaengerung, 1);
+    EXPECT_EQ(h.Elfmeterschiessen, 0);
+    EXPECT_EQ(h.ErsterDetailsatz, 17);
+}
+
+TEST(DetailVerwarnungen, Vereinswechselhinweis) {
+    ClearKader();
+    const auto eintrag = [](int i, char status, std::uint16_t verein) {
+        Kader[i].KaderStatus = status;
+        Kader[i].VereinsNummer = verein;
+        Kader[i].SpielerNummer = 50;
+        Kader[i].LigaZaehler.GelbeKarten = 2;
+    };
+    eintrag(1, 'T', Heim);
+    eintrag(2, 'A', Gast);
+    eintrag(3, 'A', 33);
+    EXPECT_EQ(PruefeVereinswechsel(50, Heim), 2);
+    EXPECT_EQ(PruefeVereinswechsel(50, Gast), 0);
+    EXPECT_EQ(AnzahlGelbeKarten(50), 6);
+    EXPECT_EQ(VereinswechselText(),
+              QStringLiteral("Aufgrund der Veränderung bei den Verwarnungen / Platzverweise\rkann es zu Unstimmigkeiten "
+                             "in der Statistik kommen. Aus diesem\rGrund empfehlen wir den Service Punkt - Statistik neu "
+                             "berechnen -\rlaufen zu lassen."));
+    ClearKader();
+}

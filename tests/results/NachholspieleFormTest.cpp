@@ -20,6 +20,7 @@
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "core/TSpielplanZusatzClass.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
 #include "results/ErgebnisFelder.h"
@@ -162,6 +163,33 @@ TEST_F(NachholspieleFormTest, DetailsOfTheEntryGoThroughTheEditorService) {
     klicke(w, "SpeichernButton");
     EXPECT_EQ(Spieltage[2].Paarungen[1].Datum.str(), "12092001");
     EXPECT_EQ(Spieltage[2].Paarungen[1].Spielstatus, 1);
+}
+
+TEST_F(NachholspieleFormTest, KickOffOfTheEntryGoesThroughTheFixtureExtrasService) {
+    DienstAttrappe<SpielplanZusatzAufruf, SpielplanZusatzAntwort> zusatz(
+        Befehlsregister().SpielplanZusatzInfo, SpielplanZusatzAntwort{true, QStringLiteral("20092001")});
+    zusatz.waehrendOffen = [](const SpielplanZusatzAufruf& a) {
+        TSpielplanZusatzEintrag e = TSpielplanZusatz::LeererEintrag();
+        e.SpielNummer = a.SpielNummer;
+        e.Spieltag = a.Spieltag;
+        e.AnstossStunde = "19";
+        e.AnstossMinute = "30";
+        ASSERT_TRUE(SpielplanZusatz.Speichern(e));
+    };
+    TSpieltagNacholspieleNeu w;
+    w.Heute = QDate(2001, 8, 30);
+    w.show();
+    EXPECT_FALSE(w.findChild<QRadioButton*>(QStringLiteral("UhrzeitRadio"))->isEnabled());
+    klicke(w, "EingabeButton");
+    feld(w, "HeimTore")->setText(QStringLiteral("4"));
+    klicke(w, "UhrzeitRadio");
+    ASSERT_EQ(zusatz.aufrufe.size(), 1u);
+    EXPECT_EQ(zusatz.aufrufe[0].Modus, ZusatzModusEinzelspiel);
+    EXPECT_EQ(zusatz.aufrufe[0].Datum, QStringLiteral("08082001"));
+    EXPECT_EQ(zusatz.aufrufe[0].Spieltag, 2);
+    EXPECT_EQ(w.findChild<QRadioButton*>(QStringLiteral("UhrzeitRadio"))->text(), QStringLiteral("19:30 Uhr"));
+    EXPECT_EQ(w.findChild<QRadioButton*>(QStringLiteral("DatumRadio"))->text(), QStringLiteral("20.09.2001"));
+    EXPECT_EQ(feld(w, "HeimTore")->text(), QStringLiteral("4")) << "the goal fields keep what was typed";
 }
 
 TEST_F(NachholspieleFormTest, TheListIsWrittenAsATextFile) {
