@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/Meldungen.h"
 
@@ -102,13 +103,25 @@ int AnzahlSeiten(int zeilen, int zeilenErsteSeite, int zeilenProSeite) {
     return 1 + (rest + proSeite - 1) / proSeite;
 }
 
+namespace {
+
+std::function<QSize()>& hauptfensterGroesse() {
+    static std::function<QSize()> groesse;
+    return groesse;
+}
+
+}  // namespace
+
+void SetzeHauptfensterGroesse(std::function<QSize()> groesse) { hauptfensterGroesse() = std::move(groesse); }
+
 TBildschirmmasse Bildschirmmasse(int bildschirmbreite) {
-    TBildschirmmasse m{0, 0, bildschirmbreite >= 1280 ? 1024 : 800};
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        m.Hoehe = screen->geometry().height();
-        m.Breite = screen->geometry().width();
+    QSize groesse;
+    if (hauptfensterGroesse()) {
+        groesse = hauptfensterGroesse()();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        groesse = screen->geometry().size();
     }
-    return m;
+    return {groesse.height(), groesse.width(), bildschirmbreite >= 1280 ? 1024 : 800};
 }
 
 std::int64_t RundeHalbGerade(double wert) {

@@ -3,8 +3,10 @@
 // separators, rounding, placing texts and numbers in columns, the page count of a print and
 // the measures of the screen.
 
+#include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -65,6 +67,10 @@ struct TBildschirmmasse {
     int Layoutbreite;  // 1024 from a screen width of 1280 on, else 800
 };
 
-// The height and width of the screen the main window lives on, and the layout width for
-// `bildschirmbreite`.
+// The height and width of the main window, and the layout width for `bildschirmbreite`. While
+// no main window has told its size (SetzeHauptfensterGroesse), the primary screen's size.
 TBildschirmmasse Bildschirmmasse(int bildschirmbreite);
+
+// The main window gives Bildschirmmasse its current size through `groesse` while it lives; an
+// empty function takes it back.
+void SetzeHauptfensterGroesse(std::function<QSize()> groesse);

@@ -122,12 +122,16 @@ int AnzahlGelbeKarten(std::uint16_t spieler) {
 
 std::optional<meldung::Meldung> PruefeNeuesEreignis(const TDetailpuffer& puffer, bool tor) {
     if (tor && alleInGebrauch(puffer.Torzeilen)) {
-        return meldung::Meldung{meldung::Art::Information, QStringLiteral("Es wurden bereits 30 Tore eingegeben."),
-                                meldung::Knoepfe::Ok, {}};
+        return meldung::Meldung{meldung::Art::Information,
+                                QStringLiteral("Es wurden bereits 30 Tore eingegeben."),
+                                meldung::Knoepfe::Ok,
+                                {}};
     }
     if (!tor && alleInGebrauch(puffer.Verwarnungszeilen)) {
         return meldung::Meldung{meldung::Art::Information,
-                                QStringLiteral("Es wurden bereits 20 Verwarnungen eingegeben."), meldung::Knoepfe::Ok, {}};
+                                QStringLiteral("Es wurden bereits 20 Verwarnungen eingegeben."),
+                                meldung::Knoepfe::Ok,
+                                {}};
     }
     return std::nullopt;
 }
@@ -294,8 +298,8 @@ TToreAnzeige ZeigeTore(TDetailpuffer& puffer) {
     }
     puffer.ToreText[1] = QString::number(heim);
     puffer.ToreText[2] = QString::number(gast);
-    anzeige.PaarungText = puffer.Vereinsnamen[1] + QStringLiteral(" - ") + puffer.Vereinsnamen[2] + QStringLiteral("  ") +
-                          puffer.ToreText[1] + QStringLiteral(" : ") + puffer.ToreText[2];
+    anzeige.PaarungText = puffer.Vereinsnamen[1] + QStringLiteral(" - ") + puffer.Vereinsnamen[2] +
+                          QStringLiteral("  ") + puffer.ToreText[1] + QStringLiteral(" : ") + puffer.ToreText[2];
     if (puffer.Spielmodus == 2) {
         if (puffer.RelegationsSpiel.NachVerlaengerung == 1) anzeige.PaarungText += QStringLiteral("  (n.V.)");
         if (puffer.RelegationsSpiel.NachElfmeterschiessen == 1) anzeige.PaarungText += QStringLiteral("  (n.E.)");

@@ -31,6 +31,7 @@
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TSportgerichtClass.h"
 #include "core/TStatistikSaetze.h"
+#include "core/TextRoutinen.h"
 #include "platform/Hilfe.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
@@ -82,6 +83,7 @@ TLigaHaupt::TLigaHaupt(BefehlsRegister& befehle, QWidget* parent)
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, &TLigaHaupt::Hilfethemen1Click);
     LigaHaupt = this;
+    SetzeHauptfensterGroesse([this] { return size(); });
     FormCreate();
 }
 
@@ -90,7 +92,10 @@ TLigaHaupt::~TLigaHaupt() {
     if (Laender) Laender->FlaggenCacheFreigeben();
     Laender.reset();
     hilfe::schliesse();
-    if (LigaHaupt == this) LigaHaupt = nullptr;
+    if (LigaHaupt == this) {
+        LigaHaupt = nullptr;
+        SetzeHauptfensterGroesse({});
+    }
 }
 
 void TLigaHaupt::FormCreate() {

@@ -141,16 +141,22 @@ TEST(NachStellenEingerueckt, LeadingBlanksByTheNumberOfDigits) {
     for (const auto& [wert, n] : stellen) EXPECT_EQ(Stellenzahl(wert), n) << wert;
 }
 
-TEST(Bildschirmmasse, GivesTheScreenSizeAndTheLayoutWidth) {
+TEST(Bildschirmmasse, GivesTheMainWindowsSizeAndTheLayoutWidth) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    const TBildschirmmasse m = Bildschirmmasse(1280);
+    // Without a main window: the screen.
+    TBildschirmmasse m = Bildschirmmasse(1280);
     EXPECT_EQ(m.Hoehe, screen->geometry().height());
     EXPECT_EQ(m.Breite, screen->geometry().width());
-    EXPECT_GT(m.Breite, 0);
     EXPECT_EQ(m.Layoutbreite, 1024);
+
+    SetzeHauptfensterGroesse([] { return QSize(933, 560); });
+    m = Bildschirmmasse(1052);
+    SetzeHauptfensterGroesse({});
+    EXPECT_EQ(m.Hoehe, 560);
+    EXPECT_EQ(m.Breite, 933);
+    EXPECT_EQ(m.Layoutbreite, 800);
     EXPECT_EQ(Bildschirmmasse(1279).Layoutbreite, 800);
-    EXPECT_EQ(Bildschirmmasse(1052).Layoutbreite, 800);
 }
 
 }  // namespace

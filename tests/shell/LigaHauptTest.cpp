@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenuBar>
 #include <QShowEvent>
@@ -22,6 +24,7 @@
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "core/TextRoutinen.h"
 #include "platform/Hilfe.h"
 #include "platform/HilfeFenster.h"
 #include "shell/LigaHaupt.h"
@@ -188,6 +191,23 @@ TEST(LigaHaupt, CommandsWithoutARegisteredWindowStayDisabled) {
     aktiviere(fenster);
     EXPECT_EQ(erreichbareBefehle(fenster), (std::set<Befehl>{B::SaisonOeffnen, B::LigaBeenden, B::Hilfethemen}));
     EXPECT_EQ(benutzbareKnoepfe(fenster), (std::set<Knopf>{K::Beenden, K::Oeffnen}));
+}
+
+TEST(LigaHaupt, TellsItsSizeToTheScreenMeasures) {
+    Programmverzeichnis dir;
+    dir.guteLigaDat();
+    BefehlsRegister r;
+    MeldungsRecorder rec;
+    {
+        TLigaHaupt fenster(r);
+        aktiviere(fenster);
+        fenster.resize(900, 610);
+        const TBildschirmmasse m = Bildschirmmasse(1280);
+        EXPECT_EQ(m.Breite, fenster.width());
+        EXPECT_EQ(m.Hoehe, fenster.height());
+    }
+    const QSize bildschirm = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(Bildschirmmasse(1280).Breite, bildschirm.width());
 }
 
 TEST(LigaHaupt, NewLeagueWithOkEnablesLeagueAndSeasonCommandsCancelDoesNot) {
