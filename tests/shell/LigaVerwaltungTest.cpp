@@ -523,6 +523,16 @@ TEST_F(LigaVerwaltung, RenamingRefusesConflictsBeforeRenamingAnything) {
                                         QStringLiteral("Spieler.8")}));
 }
 
+TEST_F(LigaVerwaltung, RenameFailingMidwayRenamesBackWhatWasDone) {
+    // The second name grows beyond what the file system allows for one name.
+    const QString lang = QString(252, u'x') + QStringLiteral(".1");
+    const QString dir = dateien(QStringLiteral("BL1"), {QStringLiteral("0.1"), lang});
+    const std::optional<QString> fehler = BenenneDateienUm(dir, QStringLiteral("1"), QStringLiteral("123"));
+    ASSERT_TRUE(fehler);
+    EXPECT_TRUE(fehler->contains(QStringLiteral("konnte nicht umbenannt werden"))) << fehler->toStdString();
+    EXPECT_EQ(inhalt(dir), (QStringList{QStringLiteral("0.1"), lang}));
+}
+
 // The change window's input for a league as it is stored.
 LigaAendernEingabe aenderungVon(int index) {
     const TLiga& l = LigaListe[static_cast<std::size_t>(index)];
