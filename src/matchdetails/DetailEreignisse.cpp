@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Auswahlsortierung.h"
 #include "core/SpielerSaisonBilanz.h"
 #include "core/TKaderEintrag.h"
 #include "matchdetails/DetailLaden.h"
@@ -80,13 +81,8 @@ int schluessel(const TDetailEreignis& z) {
 // For each place the first row with the smallest key among the remaining ones is swapped in.
 template <std::size_t N>
 void ordne(Arr1<TDetailEreignis, N>& zeilen) {
-    for (int i = 1; i <= static_cast<int>(N); ++i) {
-        int beste = i;
-        for (int j = i + 1; j <= static_cast<int>(N); ++j) {
-            if (schluessel(zeilen[j]) < schluessel(zeilen[beste])) beste = j;
-        }
-        if (beste != i) std::swap(zeilen[i], zeilen[beste]);
-    }
+    auswahlSortiere(zeilen,
+                    [](const TDetailEreignis& a, const TDetailEreignis& b) { return schluessel(a) < schluessel(b); });
 }
 
 // The side whose crest a row shows: side 1 when the row's club and the league of the player's
