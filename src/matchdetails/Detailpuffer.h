@@ -192,6 +192,7 @@ public:
     std::vector<TRueckennummer> Rueckennummern;
     DetailAnzahlen Detailanzahlen{};
     DetailSatznummern Satznummern{};
+    // The match's index record (1-based), or when it has none the first free slot; 0 = append.
     std::int32_t IndexPosition = 0;
     std::array<TRelegationsHauptsatz, 2> RelegationsSaetze{};
     std::array<std::uint16_t, 7> HauptsatzNummern{};

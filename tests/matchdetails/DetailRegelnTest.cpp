@@ -772,3 +772,27 @@ TEST(DetailNamen, SeiteFuerDenSpielerdialog) {
     EXPECT_EQ(SaisonSpieler[1].SpielerNummer, 101) << "equal club numbers: always copied again";
     ClearSaisonSpieler();
 }
+
+TEST(DetailPuffer, AufrufUndAntwortDesFensterdienstes) {
+    SpielDetailAufruf aufruf;
+    aufruf.Spielmodus = SpielmodusRelegation;
+    aufruf.Datum = QStringLiteral("03.04.2005 ");
+    aufruf.HeimTore = QStringLiteral("100");
+    aufruf.GastTore = QStringLiteral("7");
+    TRelegationsspielDaten r{};
+    r.SpielNummer = 1003;
+    aufruf.RelegationsSpiel = r;
+    TDetailpuffer p;
+    p.SetzeAufruf(aufruf);
+    EXPECT_EQ(p.HoleModus(), 2);
+    EXPECT_EQ(p.RelegationsSpiel.SpielNummer, 1003);
+    EXPECT_EQ(p.HoleDatum(), QStringLiteral("03.04.2005"));
+    p.Abschluss = AbschlussGespeichert;
+    p.ToreErfasst = 1;
+    const SpielDetailAntwort a = p.HoleAntwort();
+    EXPECT_EQ(a.Abschluss, 1);
+    EXPECT_TRUE(a.ToreErfasst);
+    EXPECT_EQ(a.HeimTore, QStringLiteral("10"));
+    EXPECT_EQ(a.GastTore, QStringLiteral("7"));
+    EXPECT_EQ(a.Datum, QStringLiteral("03.04.2005"));
+}
