@@ -8,10 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <memory>
 
 #include "core/LigaAuswahl.h"
 #include "core/TLiga.h"
-#include "shell/NachrichtenBox1Form.h"
+#include "shell/WarteAnzeige.h"
 
 namespace {
 
@@ -143,15 +144,12 @@ void TLigaAendern::SpeichernButtonClick() {
     eingabe.liga = ligen_->currentIndex() >= 0 ? ligen_->currentData().toInt() : 0;
     eingabe.saisonOeffnenUnterdruecken = unterdruecken_->isChecked();
     QString fokus;
-    const bool gespeichert = SpeichereLigaAenderung(eingabe, fokus, [this](bool an) {
-        if (an) {
-            wartebox_ = new TNachrichtenBox1(this);
-            wartebox_->SetzeText(Umbenennen);
-            wartebox_->ZeigeSofort();
-        } else {
-            delete wartebox_;
-            wartebox_ = nullptr;
-        }
+    std::unique_ptr<WarteAnzeige> warten;
+    const bool gespeichert = SpeichereLigaAenderung(eingabe, fokus, [this, &warten](bool an) {
+        if (an)
+            warten = std::make_unique<WarteAnzeige>(this, Umbenennen);
+        else
+            warten.reset();
     });
     edit(2)->setText(eingabe.datenPfad);
     if (gespeichert) {

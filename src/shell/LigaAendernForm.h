@@ -5,7 +5,6 @@
 #include "shell/LigaFormular.h"
 
 class QCheckBox;
-class TNachrichtenBox1;
 
 class TLigaAendern : public LigaFormular {
     Q_OBJECT
@@ -24,5 +23,4 @@ private:
 
     QComboBox* ligen_;
     QCheckBox* unterdruecken_;
-    TNachrichtenBox1* wartebox_ = nullptr;
 };
