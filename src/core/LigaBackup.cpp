@@ -5,9 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/IoFehler.h"
 #include "core/KaderDatei.h"
 #include "core/MannschaftDatei.h"
 #include "core/SaisonDateien.h"
+#include "core/SaisonOeffnen.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
@@ -49,7 +51,12 @@ bool PopLigaControl() {
     } else {
         std::vector<TLigaControl>().swap(LigaControlStack);
     }
-    LadeOffeneSaisonNeu();
+    try {
+        LadeOffeneSaisonNeu();
+    } catch (const IoFehler&) {
+        SchliesseSaison();
+        throw;
+    }
     return true;
 }
 

@@ -37,7 +37,7 @@ void LadeTrainerKandidaten(TDetailpuffer& puffer, std::uint16_t heim, std::uint1
 
     const TTrainerDaten& gespeichert = SpielTrainer.Trainer;
     const std::pair<std::uint16_t, std::uint16_t> gespeicherte[2] = {{gespeichert.HeimTrainer, gespeichert.HeimVerein},
-                                                                      {gespeichert.GastTrainer, gespeichert.GastVerein}};
+                                                                     {gespeichert.GastTrainer, gespeichert.GastVerein}};
     for (const auto& [nummer, verein] : gespeicherte) {
         for (std::size_t i = 1; i <= anzahlTrainer && i < trainer.size(); ++i) {
             const TTrainerKurz& t = trainer[i];

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/Pfade.h"
+#include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Schriftmass.h"
 
@@ -42,11 +43,24 @@ TSelectPfad::TSelectPfad(QWidget* eltern) : QDialog(eltern) {
     baum_->setModel(modell_);
     for (int spalte = 1; spalte < modell_->columnCount(); ++spalte) baum_->hideColumn(spalte);
     baum_->header()->hide();
+    // The file system model reads directories in the background; each directory read on the
+    // way to the start folder moves it, so the tree scrolls to it again until the user moves on.
+    connect(modell_, &QFileSystemModel::directoryLoaded, this, [this](const QString& verzeichnis) {
+        if (!start_.isValid()) return;
+        const QString startPfad = modell_->filePath(start_);
+        const QString oben = verzeichnis.endsWith(u'/') ? verzeichnis : verzeichnis + u'/';
+        if (startPfad == verzeichnis || startPfad.startsWith(oben))
+            baum_->scrollTo(start_, QAbstractItemView::PositionAtCenter);
+    });
+    connect(baum_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& neu) {
+        if (neu != start_) start_ = QPersistentModelIndex();
+    });
     baum_->setMinimumSize(schriftmass::zeichen(baum_, 50), schriftmass::zeilen(baum_, 18));
 
     auto* knoepfe = new Knopfleiste(this);
     connect(knoepfe->ok(QStringLiteral("OK")), &QPushButton::clicked, this, &TSelectPfad::OkButtonClick);
     knoepfe->abbruch(QStringLiteral("Abbruch"));
+    Knopfleiste::hilfeTaste(this, hilfe::PfadAuswahl);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titel_);
@@ -61,9 +75,10 @@ QString TSelectPfad::HolePfad() const { return pfad_; }
 void TSelectPfad::showEvent(QShowEvent* ereignis) {
     titel_->setText(Titelzeile);
     const QModelIndex start = modell_->index(vorhandenesVerzeichnis(pfad_));
+    start_ = start;
     baum_->setCurrentIndex(start);
     baum_->expand(start);
-    baum_->scrollTo(start);
+    baum_->scrollTo(start, QAbstractItemView::PositionAtCenter);
     QDialog::showEvent(ereignis);
 }
 

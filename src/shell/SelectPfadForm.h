@@ -3,6 +3,7 @@
 // set with `SetzePfad`; OK takes the directory selected in the tree.
 
 #include <QDialog>
+#include <QPersistentModelIndex>
 #include <QString>
 
 class QFileSystemModel;
@@ -33,4 +34,6 @@ private:
     QLabel* titel_;
     QFileSystemModel* modell_;
     QTreeView* baum_;
+    // The start folder while the tree still scrolls to it.
+    QPersistentModelIndex start_;
 };

@@ -14,7 +14,8 @@
 // that needs a league on disk sets `.liga = true`: the season of a generated league (TestLiga)
 // is then open while the factory runs, with FEDRANO_HOME on the league's program directory.
 // `.standardKnopf` is nullptr for a window without a default button, `.modal` false for a
-// window that is not a modal dialog (the main window, the wait box).
+// window that is not a modal dialog (the main window, the wait box); `.hilfe` is the window's
+// help context, which F1 must show (-1: the window has no page of the help).
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,16 @@
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TSaisonDaten.h"
+#include "platform/Hilfe.h"
 #include "platform/MyDateForm.h"
+#include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
+#include "results/SpieltagNachholspieleForm.h"
 #include "shell/InfoForm.h"
+#include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
+#include "shell/LigaLoeschenForm.h"
+#include "shell/LigaNeuForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SelectBildForm.h"
 #include "shell/SelectDrucken1Form.h"
@@ -49,6 +56,7 @@
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
+#include "support/HilfeAttrappe.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
@@ -60,6 +68,7 @@ struct Fenster {
     const char* standardKnopf = "OkButton";
     bool modal = true;
     bool liga = false;
+    int hilfe = -1;
 };
 
 template <class T>
@@ -76,14 +85,20 @@ const Fenster kFenster[] = {
          w->RichteAlsInfoEin();
          return std::unique_ptr<QWidget>(std::move(w));
      }},
-    {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true},
+    {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
+    {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
+    {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
+    {"TLigaNachholspieleUeberblick", [] { return std::make_unique<TLigaNachholspieleUeberblick>(); }, nullptr, true,
+     true},
+    {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();
          w->VorgabeJahr = 2004;
          w->SetzeUeberschrift(QStringLiteral("Spieltag 12"), QStringLiteral("Schalke 04 - SpVgg Unterhaching"));
          return std::unique_ptr<QWidget>(std::move(w));
-     }},
+     },
+     "OkButton", true, false, hilfe::Datum},
     {"TNachrichtenBox1",
      [] {
          auto w = std::make_unique<TNachrichtenBox1>();
@@ -99,17 +114,21 @@ const Fenster kFenster[] = {
          w->Beschreibung = QStringLiteral("Bitte wählen Sie das Wappen der SpVgg Unterhaching aus.");
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     "OkButton", true, true},
-    {"TSelectDrucken1", [] { return mitTitel<TSelectDrucken1>(QStringLiteral("Saison Restprogramm ausgeben")); }},
-    {"TSelectDrucken3", [] { return std::make_unique<TSelectDrucken3>(); }},
+     "OkButton", true, true, hilfe::BildAuswahl},
+    {"TSelectDrucken1", [] { return mitTitel<TSelectDrucken1>(QStringLiteral("Saison Restprogramm ausgeben")); },
+     "OkButton", true, false, hilfe::AusgabeDrucken1},
+    {"TSelectDrucken3", [] { return std::make_unique<TSelectDrucken3>(); }, "OkButton", true, false,
+     hilfe::AusgabeSpieltag},
     {"TSelectDrucken4",
      [] {
          auto w = std::make_unique<TSelectDrucken4>();
          w->setWindowTitle(QStringLiteral("Tabellengrafik drucken"));
          w->SetzeSaisons({QStringLiteral("2003/04"), QStringLiteral("2002/03"), QStringLiteral("2001/02")});
          return std::unique_ptr<QWidget>(std::move(w));
-     }},
-    {"TSelectDrucken6", [] { return std::make_unique<TSelectDrucken6>(); }},
+     },
+     "OkButton", true, false, hilfe::AusgabeGrafik},
+    {"TSelectDrucken6", [] { return std::make_unique<TSelectDrucken6>(); }, "OkButton", true, false,
+     hilfe::AusgabeDrucken6},
     {"TSelectLiga",
      [] {
          auto w = std::make_unique<TSelectLiga>();
@@ -118,21 +137,23 @@ const Fenster kFenster[] = {
          w->Eintrag1.LigaName.setQ(QStringLiteral("1. Bundesliga"));
          w->Eintrag2.LigaName.setQ(QStringLiteral("2. Bundesliga"));
          return std::unique_ptr<QWidget>(std::move(w));
-     }},
+     },
+     "OkButton", true, false, hilfe::LigaAuswahl},
     {"TSelectPfad",
      [] {
          auto w = std::make_unique<TSelectPfad>();
          w->Titelzeile = QStringLiteral("Bitte wählen Sie das Datenverzeichnis der Liga aus.");
          w->SetzePfad(QDir::tempPath());
          return std::unique_ptr<QWidget>(std::move(w));
-     }},
+     },
+     "OkButton", true, false, hilfe::PfadAuswahl},
     {"TSelectSpieltag",
      [] {
          auto w = std::make_unique<TSelectSpieltag>();
          w->SetzeMaxSpieltag(SaisonDaten.AnzahlSpieltage);
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     nullptr, true, true},
+     nullptr, true, true, hilfe::SpieltagAuswahl},
     {"TSpieltagErgebnisse",
      [] {
          auto w = std::make_unique<TSpieltagErgebnisse>();
@@ -140,6 +161,7 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "SpeichernButton", true, true},
+    {"TSpieltagNacholspieleNeu", [] { return std::make_unique<TSpieltagNacholspieleNeu>(); }, nullptr, true, true},
 };
 
 // The application font at a point size while it lives.
@@ -268,6 +290,16 @@ void tabErreichtAlles(QWidget& w) {
     }
 }
 
+void f1ZeigtDieHilfe(QWidget& w, int kontext) {
+    HilfeAttrappe hilfe;
+    QWidget* fokus = QApplication::focusWidget();
+    QTest::keyClick(fokus ? fokus : &w, Qt::Key_F1);
+    EXPECT_EQ(hilfe.kontext(), kontext) << "F1 shows the window's page of the help";
+    hilfe.schliesse();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+}
+
 void escapeSchliesst(QWidget& w) {
     auto* dialog = qobject_cast<QDialog*>(&w);
     ASSERT_NE(dialog, nullptr);
@@ -295,6 +327,7 @@ TEST_P(FensterPruefung, FitsIsReadableAndWorksFromTheKeyboard) {
     nichtsAbgeschnitten(*w);
     standardKnopf(*w, zeile.standardKnopf);
     tabErreichtAlles(*w);
+    if (zeile.hilfe >= 0) f1ZeigtDieHilfe(*w, zeile.hilfe);
     if (zeile.modal) escapeSchliesst(*w);
 }
 

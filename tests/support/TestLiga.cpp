@@ -6,13 +6,17 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "core/Bytes.h"
+#include "core/IoFehler.h"
 #include "core/KaderDatei.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaDat.h"
 #include "core/LigaRoutinen.h"
+#include "core/RelegationsDatei.h"
 #include "core/MannschaftDatei.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonDateien.h"
@@ -31,6 +35,7 @@
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TTrainer.h"
 #include "core/TrainerDatei.h"
+#include "results/TSpieltagTabelleNeu.h"
 
 namespace {
 
@@ -103,6 +108,16 @@ const std::vector<QString> Verbaende{QStringLiteral("Bayern"), QStringLiteral("W
 
 QString datumText(const QDate& d) { return d.toString(QStringLiteral("ddMMyyyy")); }
 
+// The place of a club: one of the towns, by club number.
+const QString& ortVon(std::uint16_t nummer) { return Orte[static_cast<std::size_t>(nummer - 1) % Orte.size()]; }
+
+// Club names by club number, different for the first 192 numbers of a club file.
+QString vereinsnameVon(std::uint16_t nummer) {
+    const std::size_t i = static_cast<std::size_t>(nummer - 1);
+    return QString::fromStdString(Vereinspraefixe[(i + i / Orte.size()) % Vereinspraefixe.size()]) + u' ' +
+           ortVon(nummer);
+}
+
 QString saisonName(int jahr) { return QStringLiteral("%1/%2").arg(jahr).arg((jahr + 1) % 100, 2, 10, QChar(u'0')); }
 
 char positionVon(int index) {
@@ -138,7 +153,8 @@ struct Seite {
 
 class Generator {
 public:
-    Generator(const QString& verzeichnis, const TestLiga::Optionen& o) : o_(o), zufall_(o.seed) {
+    Generator(const QString& verzeichnis, const TestLiga::Optionen& o)
+        : o_(o), zufall_(o.seed), extra_(o.seed ^ 0x5851F42D4C957F2Dull) {
         pruefeOptionen();
         daten_.programmPfad = pfad(verzeichnis);
         daten_.ligaName = o.ligaName;
@@ -153,7 +169,8 @@ public:
         schreibeSpieler();
         schreibeSchiedsrichter();
         schreibeTrainer();
-        for (int s = 0; s < o_.saisons; ++s) schreibeSaison(o_.ersteSaison + s);
+        for (int s = 0; s < o_.saisons; ++s) schreibeSaison(s);
+        if (o_.meister) schreibeTitel();
         SchliesseSaison();
         sammleDateien();
         return daten_;
@@ -166,11 +183,14 @@ private:
         return p;
     }
 
+    // Matchdays of a double round robin: an odd count gives every club a matchday without a match.
+    static int spieltageBei(int vereine) { return vereine % 2 == 0 ? 2 * (vereine - 1) : 2 * vereine; }
+
+    bool verknuepft() const { return !o_.stammExt.empty() && o_.stammExt != o_.ligaExt; }
+
     void pruefeOptionen() const {
-        if (o_.saisons < 1 || o_.saisons > 40) throw std::invalid_argument("saisons: 1 to 40");
-        if (o_.vereine < 4 || o_.vereine > 24 || o_.vereine % 2 != 0) {
-            throw std::invalid_argument("vereine: even, 4 to 24");
-        }
+        if (o_.saisons < 1 || o_.saisons > 60) throw std::invalid_argument("saisons: 1 to 60");
+        if (o_.vereine < 4 || o_.vereine > 24) throw std::invalid_argument("vereine: 4 to 24");
         if (o_.spielerProVerein < 16 || o_.spielerProVerein > 40) {
             throw std::invalid_argument("spielerProVerein: 16 to 40");
         }
@@ -180,8 +200,23 @@ private:
             throw std::invalid_argument("ligaName or ligaExt too long or empty");
         }
         if (o_.ersteSaison < 1900 || o_.ersteSaison + o_.saisons > 2098) throw std::invalid_argument("ersteSaison");
-        const int anzahlSpieltage = 2 * (o_.vereine - 1);
+        const int anzahlSpieltage = spieltageBei(o_.vereine);
         if (o_.gespielteSpieltage > anzahlSpieltage) throw std::invalid_argument("gespielteSpieltage");
+        if (o_.laufendeSaison < -1 || o_.laufendeSaison > anzahlSpieltage) {
+            throw std::invalid_argument("laufendeSaison: -1 to the number of matchdays");
+        }
+        if (o_.namensaenderung != 0 && (o_.namensaenderung < 2 || o_.namensaenderung > o_.saisons)) {
+            throw std::invalid_argument("namensaenderung: 0 or 2 to saisons");
+        }
+        if (o_.rueckzug < 0 || o_.rueckzug > o_.saisons) throw std::invalid_argument("rueckzug: 0 to saisons");
+        if (o_.relegationGegen == o_.ligaExt) throw std::invalid_argument("relegationGegen: another league");
+    }
+
+    static const TLiga* ligaMitExt(const std::string& ext) {
+        for (std::size_t i = 1; i <= LigenInListe(); ++i) {
+            if (LigaListe[i].LigaExt == ext) return &LigaListe[i];
+        }
+        return nullptr;
     }
 
     void schreibeLigaIndex() {
@@ -199,6 +234,17 @@ private:
                 throw std::invalid_argument("a league of that name or extension is already in the index");
             }
         }
+        if (verknuepft()) {
+            const TLiga* stamm = ligaMitExt(o_.stammExt);
+            if (!stamm || stamm->StammExt.sv() != stamm->LigaExt.sv()) {
+                throw std::invalid_argument("stammExt: a league of the index with files of its own");
+            }
+        }
+        if (!o_.relegationGegen.empty()) {
+            const TLiga* andere = ligaMitExt(o_.relegationGegen);
+            if (!andere) throw std::invalid_argument("relegationGegen: a league of the index");
+            relegationsLiga_ = andere->LigaName.str();
+        }
 
         const std::string verzeichnis = "DATEN\\L" + o_.ligaExt + "\\";
         TLiga liga;
@@ -208,7 +254,7 @@ private:
         liga.LandKuerzel = "BRD";
         liga.SaisonendeModus = 'M';
         liga.DatenPfad = "Z:\\" + verzeichnis;
-        liga.StammExt = o_.ligaExt;
+        liga.StammExt = verknuepft() ? o_.stammExt : o_.ligaExt;
         liga.SpielerBilderPfad = "Z:\\BILDER\\SPIELER\\";
         liga.SchiedsrichterBilderPfad = "Z:\\BILDER\\SCHIRI\\";
         liga.TrainerBilderPfad = "Z:\\BILDER\\TRAINER\\";
@@ -227,18 +273,52 @@ private:
         SpeichereLigaDat();
     }
 
+    // The club's number in season `index` (from 0): the successor from the season of the name change on.
+    std::uint16_t vereinInSaison(std::uint16_t verein, int index) const {
+        const TestLiga::Namensaenderung& n = daten_.namensaenderung;
+        return (n.alt != 0 && verein == n.alt && index + 1 >= o_.namensaenderung) ? n.neu : verein;
+    }
+    std::uint16_t vereinZuletzt(std::uint16_t verein) const { return vereinInSaison(verein, o_.saisons - 1); }
+
     void schreibeVereine() {
         ClearMannschaften();
+        int belegt = 0;  // records of a shared club file already in use
+        std::uint16_t hoechste = 0;
+        if (verknuepft()) {
+            belegt = LadeMannschaften();
+            for (int i = 1; i <= belegt; ++i) hoechste = std::max(hoechste, Mannschaften[i].VereinsNummer);
+        }
+        if (belegt + o_.vereine + (o_.namensaenderung > 0 ? 1 : 0) > static_cast<int>(MaxMannschaften)) {
+            throw std::invalid_argument("the club file holds no more clubs");
+        }
         for (int i = 1; i <= o_.vereine; ++i) {
-            TMannschaft& m = Mannschaften[i];
-            const QString name = QString::fromStdString(Vereinspraefixe[static_cast<std::size_t>(i - 1) % 8]) + u' ' +
-                                 Orte[static_cast<std::size_t>(i - 1)];
-            m.VereinsNummer = static_cast<std::uint16_t>(i);
+            TMannschaft& m = Mannschaften[belegt + i];
+            const auto nummer = static_cast<std::uint16_t>(hoechste + i);
+            const QString name = vereinsnameVon(nummer);
+            m.VereinsNummer = nummer;
             m.Name.setQ(name);
             m.Wappen = "NONE";
             m.AltesWappen = "NONE";
             daten_.vereine.push_back(m.VereinsNummer);
             daten_.vereinsNamen.push_back(name);
+            ortDesVereins_[nummer] = ortVon(nummer);
+        }
+        if (o_.namensaenderung > 0) {
+            // As the name-change dialog leaves it: a successor record with the highest number
+            // plus one, linked both ways, its crest empty.
+            TMannschaft& alt = Mannschaften[belegt + 1];
+            TMannschaft& neu = Mannschaften[belegt + o_.vereine + 1];
+            TestLiga::Namensaenderung& n = daten_.namensaenderung;
+            n.alt = alt.VereinsNummer;
+            n.neu = static_cast<std::uint16_t>(hoechste + o_.vereine + 1);
+            n.saison = saisonName(o_.ersteSaison + o_.namensaenderung - 1).toStdString();
+            n.neuerName = QStringLiteral("Union ") + ortVon(n.alt);
+            neu.VereinsNummer = n.neu;
+            neu.Name.setQ(n.neuerName);
+            neu.Vorgaenger = n.alt;
+            neu.NamensaenderungSaison = n.saison;
+            alt.Nachfolger = n.neu;
+            ortDesVereins_[n.neu] = ortVon(n.alt);
         }
         SpeichereMannschaften();
     }
@@ -247,8 +327,15 @@ private:
         return datumText(QDate(zufall_.zahl(vonJahr, bisJahr), zufall_.zahl(1, 12), zufall_.zahl(1, 28)));
     }
 
+    // Player numbers are record numbers: a shared file's players come first.
+    static std::uint16_t spielerImFile() {
+        std::uint16_t anzahl = 0;
+        SucheSpieler("", "", "", 'A', anzahl);
+        return anzahl;
+    }
+
     void schreibeSpieler() {
-        std::uint16_t nummer = 0;
+        std::uint16_t nummer = verknuepft() ? spielerImFile() : 0;
         const std::string ersteSaison = saisonName(o_.ersteSaison).toStdString();
         const std::string letzteSaison = saisonName(o_.ersteSaison + o_.saisons - 1).toStdString();
         for (const std::uint16_t verein : daten_.vereine) {
@@ -266,18 +353,26 @@ private:
                 s.Bild = "NONE";
                 s.Geburtsdatum.setQ(geburtsdatum(o_.ersteSaison - 35, o_.ersteSaison - 18));
                 s.Nationalitaet1 = zufall_.eines(Nationalitaeten);
-                s.LetzterVerein = verein;
+                s.LetzterVerein = vereinZuletzt(verein);
                 s.ImVereinSeit = ersteSaison;
                 s.LetzteSaison = letzteSaison;
                 SchreibeSpieler("Neu");
                 daten_.spielerDesVereins[verein].push_back(nummer);
+                ++daten_.spieler;
             }
         }
-        daten_.spieler = nummer;
         ClearSpielerPuffer();
     }
 
     void schreibeSchiedsrichter() {
+        if (verknuepft()) {
+            std::vector<TSchiedsrichter> liste;
+            std::uint16_t anzahl = 0;
+            SchiedsrichterAbfrage(QString(), "Anzahl", anzahl, liste);
+            if (anzahl < 4) throw std::invalid_argument("the shared referee file holds fewer than 4 referees");
+            daten_.schiedsrichter = anzahl;
+            return;
+        }
         std::vector<TSchiedsrichter> liste(static_cast<std::size_t>(o_.schiedsrichter) + 1);
         ClearSchiedsrichterListe(liste);
         for (int k = 1; k <= o_.schiedsrichter; ++k) {
@@ -299,6 +394,12 @@ private:
 
     void schreibeTrainer() {
         std::uint16_t satz = 0;
+        if (verknuepft()) {
+            std::vector<TTrainer> t;
+            std::vector<TTrainerStationen> st;
+            std::vector<TTrainerErfolge> e;
+            TrainerAbfrage(QString(), "Anzahl", satz, t, st, e);
+        }
         for (const std::uint16_t verein : daten_.vereine) {
             TTrainer trainer;
             TTrainerStationen stationen;
@@ -320,27 +421,74 @@ private:
             stationen.Satznummer = static_cast<std::uint16_t>(satz + 1);
             stationen.TrainerNummer = trainer.TrainerNummer;
             stationen.Stationen[1].Beginn.setQ(QString::number(o_.ersteSaison) + QStringLiteral("0701"));
-            stationen.Stationen[1].VereinsNummer = verein;
+            // A station still open moves to the new number of a renamed club.
+            stationen.Stationen[1].VereinsNummer = vereinZuletzt(verein);
             stationen.Stationen[1].Trainerfunktion = 1;
             SchreibeTrainer("Neu", 0, trainer, stationen, erfolge);
             daten_.trainerDesVereins[verein] = trainer.TrainerNummer;
             satz = static_cast<std::uint16_t>(satz + 2);
         }
+        if (const TestLiga::Namensaenderung& n = daten_.namensaenderung; n.alt != 0) {
+            daten_.spielerDesVereins[n.neu] = daten_.spielerDesVereins[n.alt];
+            daten_.trainerDesVereins[n.neu] = daten_.trainerDesVereins[n.alt];
+        }
     }
 
-    void schreibeSaison(int jahr) {
+    // The final standard table of the open season with its rulings and bonus points, rows 1 to n.
+    static std::vector<TTabellenZeile> endtabelle(bool entscheidungsspiele) {
+        TabellenQuellen quellen;
+        TTabellenStand stand = TSpieltagTabelleNeu::BaueTabelle(Tabellenart::Standard, SaisonDaten.AnzahlSpieltage, quellen);
+        if (entscheidungsspiele) ZaehleRelegationsspiele(stand.Tabelle);
+        return stand.Tabelle;
+    }
+
+    static void oeffne(const std::string& liga, const std::string& saison) {
+        if (!OeffneSaison(liga, saison)) throw std::runtime_error("a generated season does not open");
+    }
+
+    // The club on third place of the other league's final table of `saison`; 0 unless that
+    // season is there and complete.
+    std::uint16_t relegationsgegner(const std::string& saison) const {
+        if (relegationsLiga_.empty()) return 0;
+        std::uint16_t gegner = 0;
+        if (OeffneSaison(relegationsLiga_, saison) && SaisonDaten.AnzahlVereine >= 3 &&
+            SaisonDaten.AktuellerSpieltag == SaisonDaten.AnzahlSpieltage && SaisonDaten.AnzahlSpieltage > 0) {
+            gegner = endtabelle(true)[3].VereinsNummer;
+        }
+        SchliesseSaison();
+        WaehleLiga(o_.ligaName);
+        return gegner;
+    }
+
+    void schreibeSaison(int index) {
+        const int jahr = o_.ersteSaison + index;
         const std::string saison = saisonName(jahr).toStdString();
         daten_.saisons.push_back(saison);
         const int n = o_.vereine;
-        const int anzahlSpieltage = 2 * (n - 1);
-        const int gespielt = o_.gespielteSpieltage < 0 ? anzahlSpieltage : o_.gespielteSpieltage;
+        const int anzahlSpieltage = spieltageBei(n);
+        const bool laufend = index == o_.saisons - 1 && o_.laufendeSaison >= 0;
+        const int gespielt = laufend ? o_.laufendeSaison
+                                     : (o_.gespielteSpieltage < 0 ? anzahlSpieltage : o_.gespielteSpieltage);
+
+        TestLiga::Saison inhalt;
+        inhalt.name = saison;
+        for (const std::uint16_t verein : daten_.vereine) inhalt.vereine.push_back(vereinInSaison(verein, index));
+        inhalt.aktiveVereine = n;
+        if (o_.rueckzug == index + 1) {
+            inhalt.zurueckgezogen = inhalt.vereine.back();
+            inhalt.aktiveVereine = n - 1;
+        }
+        inhalt.anzahlSpieltage = anzahlSpieltage;
+        inhalt.aktuellerSpieltag = gespielt;
+        inhalt.abgeschlossen = gespielt == anzahlSpieltage && !laufend;
+        const std::uint16_t gegner = inhalt.abgeschlossen ? relegationsgegner(saison) : 0;
 
         nullen(SaisonDaten);
         ClearSaisonDaten();
         TSaisonDaten& sd = SaisonDaten;
         sd.LigaExt = o_.ligaExt;
         sd.Saison = saison;
-        sd.AnzahlVereine = static_cast<std::uint8_t>(n);
+        sd.AnzahlVereine = static_cast<std::uint8_t>(inhalt.aktiveVereine);
         sd.AnzahlAbsteiger = 2;
         sd.UEFACupPlaetze = 2;
         sd.ChampionsLeaguePlaetze = 2;
@@ -349,31 +497,56 @@ private:
         sd.Doppelrunde = 'N';
         sd.AnzahlSpieltage = static_cast<std::uint8_t>(anzahlSpieltage);
         sd.AktuellerSpieltag = static_cast<std::uint8_t>(gespielt);
-        sd.SpieleProSpieltag = static_cast<std::uint8_t>(n / 2);
+        sd.SpieleProSpieltag = static_cast<std::uint8_t>((n + 1) / 2);
         sd.AuswechslungenProSpiel = 3;
         for (int slot = 1; slot <= n; ++slot) {
-            sd.VereinsNummern[slot] = daten_.vereine[static_cast<std::size_t>(slot - 1)];
+            sd.VereinsNummern[slot] = inhalt.vereine[static_cast<std::size_t>(slot - 1)];
+        }
+        if (inhalt.zurueckgezogen != 0) {
+            sd.ZweiteVereinsanzahl = static_cast<std::uint8_t>(n);
+            sd.VereinsStatus[n] = 'R';
+        }
+        int paarungen = 0;
+        if (gegner != 0) {
+            sd.Relegation[++paarungen] = {static_cast<std::uint8_t>(inhalt.aktiveVereine - 2), {}, 3};
+            sd.Relegation[paarungen].AndereLigaExt = o_.relegationGegen;
+        }
+        if (inhalt.abgeschlossen && o_.entscheidungsspiel) {
+            sd.Relegation[++paarungen] = {1, {}, 2};
+            sd.Relegation[paarungen].AndereLigaExt = o_.ligaExt;
         }
         LigaControl.Saison = saison;
         SpeichereSaisonDaten();
 
-        schreibeKader(saison);
-        schreibeSpieltage(saison, jahr, gespielt);
+        schreibeKader(inhalt);
+        schreibeSpieltage(inhalt, jahr, gespielt, laufend);
         schreibeAnstosszeiten(saison);
         if (o_.details) schreibeDetails(saison);
+        if (o_.urteile) schreibeUrteile(inhalt);
+        if (o_.bonuspunkte) schreibeBonuspunkte(inhalt);
+        if (o_.vereinsVerwarnungen) schreibeVereinsVerwarnungen(inhalt);
+        if (paarungen > 0 || (inhalt.abgeschlossen && o_.meister)) {
+            oeffne(o_.ligaName, saison);
+            if (paarungen > 0) schreibeRelegation(inhalt, gegner);
+            inhalt.meister = inhalt.abgeschlossen ? endtabelle(true)[1].VereinsNummer : 0;
+            SchliesseSaison();
+            WaehleLiga(o_.ligaName);
+        }
+        daten_.saisonInhalte.push_back(std::move(inhalt));
     }
 
-    void schreibeKader(const std::string& saison) {
+    void schreibeKader(const TestLiga::Saison& inhalt) {
         for (TKaderEintrag& e : Kader) nullen(e);
         ClearKader();
         long long eintrag = 0;
         const std::string ersteSaison = saisonName(o_.ersteSaison).toStdString();
-        for (const std::uint16_t verein : daten_.vereine) {
+        for (const std::uint16_t verein : inhalt.vereine) {
+            if (verein == inhalt.zurueckgezogen) continue;
             const std::vector<std::uint16_t>& spieler = daten_.spielerDesVereins[verein];
             for (std::size_t k = 0; k < spieler.size(); ++k) {
                 TKaderEintrag& e = Kader[++eintrag];
                 e.KaderStatus = 'A';
-                e.KaderKennung = saison == ersteSaison ? ' ' : 'M';
+                e.KaderKennung = inhalt.name == ersteSaison ? ' ' : 'M';
                 e.VereinsNummer = verein;
                 e.SpielerNummer = spieler[k];
                 e.ImVereinSeit = ersteSaison;
@@ -384,46 +557,71 @@ private:
         SpeichereKader();
     }
 
-    void schreibeSpieltage(const std::string& saison, int jahr, int gespielt) {
-        const int n = o_.vereine;
+    void schreibeSpieltage(const TestLiga::Saison& inhalt, int jahr, int gespielt, bool laufend) {
+        const int zeilen = (o_.vereine + 1) / 2;
         for (TSpieltag& st : Spieltage) nullen(st);
         ClearSpieltage();
-        std::vector<std::uint16_t> reihe = daten_.vereine;
+        // An odd count plays the circle with a blank: the club paired with it is idle that
+        // matchday and takes the last slot without an away club.
+        std::vector<std::uint16_t> reihe = inhalt.vereine;
+        if (reihe.size() % 2 == 1) reihe.push_back(0);
+        const int m = static_cast<int>(reihe.size());
+        const int hinrunde = m - 1;
         std::uint16_t spielnummer = 0;
         const QDate start(jahr, 8, 1);
-        for (int runde = 0; runde < n - 1; ++runde) {
+        for (int runde = 0; runde < hinrunde; ++runde) {
             for (int halb = 0; halb < 2; ++halb) {
-                const int tag = runde + 1 + halb * (n - 1);
+                const int tag = runde + 1 + halb * hinrunde;
                 TSpieltag& st = Spieltage[tag];
                 const QString datum = datumText(start.addDays(7LL * (tag - 1)));
                 st.Spieltagnummer = static_cast<std::uint8_t>(tag);
                 st.Datum.setQ(datum);
-                for (int j = 0; j < n / 2; ++j) {
+                int zeile = 0;
+                std::uint16_t spielfrei = 0;
+                for (int j = 0; j < m / 2; ++j) {
                     std::uint16_t heim = reihe[static_cast<std::size_t>(j)];
-                    std::uint16_t gast = reihe[static_cast<std::size_t>(n - 1 - j)];
+                    std::uint16_t gast = reihe[static_cast<std::size_t>(m - 1 - j)];
+                    if (heim == 0 || gast == 0) {
+                        spielfrei = static_cast<std::uint16_t>(heim + gast);
+                        continue;
+                    }
                     if ((runde + j) % 2 == 1) std::swap(heim, gast);
                     if (halb == 1) std::swap(heim, gast);
-                    TSpielpaarung& p = st.Paarungen[j + 1];
+                    TSpielpaarung& p = st.Paarungen[++zeile];
                     p.HeimVerein = heim;
                     p.GastVerein = gast;
+                    p.Datum.setQ(datum);
+                }
+                if (spielfrei != 0) {
+                    TSpielpaarung& p = st.Paarungen[++zeile];
+                    p.HeimVerein = spielfrei;
                     p.Datum.setQ(datum);
                 }
             }
             std::rotate(reihe.begin() + 1, reihe.end() - 1, reihe.end());
         }
         static constexpr std::array<int, 7> torGewichte{24, 33, 22, 12, 5, 3, 1};
-        for (int tag = 1; tag <= 2 * (n - 1); ++tag) {
-            for (int j = 1; j <= n / 2; ++j) {
+        for (int tag = 1; tag <= spieltageBei(o_.vereine); ++tag) {
+            // In a season still running, the first match of every third matchday before the
+            // current one is postponed.
+            bool verlegen = laufend && tag < gespielt && tag % 3 == 0;
+            for (int j = 1; j <= zeilen; ++j) {
                 TSpielpaarung& p = Spieltage[tag].Paarungen[j];
                 p.Spielnummer = ++spielnummer;
-                const bool istGespielt = tag <= gespielt;
-                if (istGespielt) {
+                const bool spielfrei = p.GastVerein == 0;
+                const bool annulliert = inhalt.zurueckgezogen != 0 && (p.HeimVerein == inhalt.zurueckgezogen ||
+                                                                       p.GastVerein == inhalt.zurueckgezogen);
+                const bool verlegt = verlegen && !spielfrei && !annulliert;
+                if (verlegt) verlegen = false;
+                if (annulliert) {
+                    p.Spielstatus = 2;
+                } else if (tag <= gespielt && !spielfrei && !verlegt) {
                     p.HeimTore = static_cast<std::uint8_t>(zufall_.gewichtet(torGewichte));
                     p.GastTore = static_cast<std::uint8_t>(zufall_.gewichtet(torGewichte));
                     p.Spielstatus = 1;
                 }
-                daten_.spiele.push_back(
-                    {saison, tag, p.Spielnummer, p.HeimVerein, p.GastVerein, p.HeimTore, p.GastTore, 0, istGespielt});
+                daten_.spiele.push_back({inhalt.name, tag, p.Spielnummer, p.HeimVerein, p.GastVerein, p.HeimTore,
+                                         p.GastTore, 0, p.Spielstatus == 1, p.Spielstatus});
             }
         }
         SpeichereSpieltage();
@@ -440,9 +638,206 @@ private:
             e.HeimVerein = p.HeimVerein;
             e.AnstossStunde = j == 1 ? "18" : "15";
             e.AnstossMinute = "30";
-            e.Spielort.setQ(QStringLiteral("Stadion ") + Orte[static_cast<std::size_t>(p.HeimVerein - 1)]);
+            e.Spielort.setQ(QStringLiteral("Stadion ") + ortDesVereins_.at(p.HeimVerein));
             e.IstStandardOrt = 1;
             zusatz.Speichern(e);
+        }
+    }
+
+    // The `nr`-th played match (from 1) of the matchday; none when it has fewer.
+    static const TSpielpaarung* gespieltesSpiel(int tag, int nr) {
+        for (int j = 1; j <= SaisonDaten.SpieleProSpieltag; ++j) {
+            const TSpielpaarung& p = Spieltage[tag].Paarungen[j];
+            if (p.Spielstatus == 1 && --nr == 0) return &p;
+        }
+        return nullptr;
+    }
+
+    // Rulings of six kinds: points and goals deducted, a forced relegation, and three matches
+    // counted otherwise; none about a withdrawn club.
+    void schreibeUrteile(TestLiga::Saison& inhalt) {
+        const int bis = inhalt.aktuellerSpieltag;
+        if (bis < 1) return;
+        TSportgericht urteile;
+        urteile.Oeffnen(inhalt.name, o_.ligaExt, LigaControl.DatenPfad);
+        const auto hinzu = [&](const TUrteil& u) {
+            if (!urteile.Hinzufuegen(u)) throw std::runtime_error("a ruling was refused");
+            inhalt.urteile.push_back(u);
+        };
+        const auto vereinsUrteil = [&](std::uint8_t art, int tag, std::size_t slot) {
+            TUrteil u = TSportgericht::LeererEintrag();
+            u.Urteilsart = art;
+            u.Spieltag = static_cast<std::uint8_t>(tag);
+            u.Verein1 = inhalt.vereine[slot];
+            return u;
+        };
+        std::set<std::uint16_t> spiele;
+        const auto spielUrteil = [&](std::uint8_t art, int tag, int nr) -> std::optional<TUrteil> {
+            const TSpielpaarung* p = gespieltesSpiel(std::min(tag, bis), nr);
+            if (!p || !spiele.insert(p->Spielnummer).second) return std::nullopt;
+            TUrteil u = TSportgericht::LeererEintrag();
+            u.Urteilsart = art;
+            u.Spieltag = static_cast<std::uint8_t>(std::min(tag, bis));
+            u.Verein1 = p->HeimVerein;
+            u.Verein2 = p->GastVerein;
+            u.SpielNummer = p->Spielnummer;
+            u.Tore1 = p->HeimTore;
+            u.Tore2 = p->GastTore;
+            return u;
+        };
+
+        if (inhalt.vereine[1] != inhalt.zurueckgezogen) {
+            TUrteil u = vereinsUrteil(Urteilsart::Punktabzug, std::min(10, bis), 1);
+            u.Punktabzug = 2;
+            hinzu(u);
+        }
+        if (auto u = spielUrteil(Urteilsart::Ergebniswertung, 5, 1)) {
+            u->Tore1 = 0;
+            u->Tore2 = 2;
+            hinzu(*u);
+        }
+        if (auto u = spielUrteil(Urteilsart::Punktwertung, 7, 2)) {
+            u->Tore1 = 0;
+            u->Tore2 = 0;
+            u->Wertung.set("X0");
+            hinzu(*u);
+        }
+        if (auto u = spielUrteil(Urteilsart::NullPunkte, 9, 3)) hinzu(*u);
+        if (inhalt.vereine[2] != inhalt.zurueckgezogen) {
+            TUrteil u = vereinsUrteil(Urteilsart::Torabzug, std::min(12, bis), 2);
+            u.Torabzug = 3;
+            hinzu(u);
+        }
+        if (inhalt.abgeschlossen && inhalt.vereine[3] != inhalt.zurueckgezogen) {
+            hinzu(vereinsUrteil(Urteilsart::Zwangsabstieg, inhalt.anzahlSpieltage, 3));
+        }
+    }
+
+    // On every fourth matchday the winner of the first played match gets a point; a draw costs
+    // both clubs one.
+    void schreibeBonuspunkte(TestLiga::Saison& inhalt) {
+        TBonuspunkte bonus(inhalt.name, o_.ligaExt, LigaControl.DatenPfad);
+        for (int tag = 4; tag <= inhalt.aktuellerSpieltag; tag += 4) {
+            const TSpielpaarung* p = gespieltesSpiel(tag, 1);
+            if (!p) continue;
+            TBonuspunkteEintrag b{};
+            b.Spieltag = static_cast<std::uint8_t>(tag);
+            b.SpielNummer = p->Spielnummer;
+            b.HeimVerein = p->HeimVerein;
+            b.GastVerein = p->GastVerein;
+            const int unterschied = p->HeimTore - p->GastTore;
+            b.BonusHeim = static_cast<std::int8_t>(unterschied > 0 ? 1 : unterschied == 0 ? -1 : 0);
+            b.BonusGast = static_cast<std::int8_t>(unterschied < 0 ? 1 : unterschied == 0 ? -1 : 0);
+            if (!bonus.Hinzufuegen(b)) throw std::runtime_error("bonus points were refused");
+            inhalt.bonuspunkte.push_back(b);
+        }
+    }
+
+    // Cards booked against the clubs of the first played match of every fifth matchday.
+    void schreibeVereinsVerwarnungen(TestLiga::Saison& inhalt) {
+        TVerwarnungenVerein verwarnungen(inhalt.name, o_.ligaExt, LigaControl.DatenPfad);
+        for (int tag = 5; tag <= inhalt.aktuellerSpieltag; tag += 5) {
+            const TSpielpaarung* p = gespieltesSpiel(tag, 1);
+            if (!p) continue;
+            TVereinsVerwarnung v{};
+            v.Spieltag = static_cast<std::uint8_t>(tag);
+            v.SpielNummer = p->Spielnummer;
+            v.HeimVerein = p->HeimVerein;
+            v.GastVerein = p->GastVerein;
+            v.GelbHeim = static_cast<std::uint8_t>(extra_.zahl(1, 3));
+            v.GelbGast = static_cast<std::uint8_t>(extra_.zahl(0, 3));
+            v.GelbRotHeim = static_cast<std::uint8_t>(extra_.zahl(0, 1));
+            v.RotGast = static_cast<std::uint8_t>(extra_.zahl(0, 1));
+            if (!verwarnungen.Hinzufuegen(v)) throw std::runtime_error("club cautions were refused");
+            inhalt.verwarnungen.push_back(v);
+        }
+    }
+
+    TRelegationsHauptsatz relegationsspiel(std::uint16_t nummer, int tageNachSaison, std::uint16_t heim,
+                                           const std::string& heimExt, std::uint16_t gast,
+                                           const std::string& gastExt) {
+        TRelegationsHauptsatz s;
+        nullen(s);
+        s.Satzart = 'P';
+        s.Spielnummer = nummer;
+        const QDate ende = QDate::fromString(Spieltage[SaisonDaten.AnzahlSpieltage].Datum.q(), QStringLiteral("ddMMyyyy"));
+        s.Datum.setQ(datumText(ende.addDays(tageNachSaison)));
+        s.HeimTore = static_cast<std::uint8_t>(extra_.zahl(0, 3));
+        s.GastTore = static_cast<std::uint8_t>(extra_.zahl(0, 3));
+        s.HeimVerein = heim;
+        s.GastVerein = gast;
+        s.HeimLigaExt = heimExt;
+        s.GastLigaExt = gastExt;
+        s.ErgebnisKennung = 1;
+        return s;
+    }
+
+    // A decider ends with a winner, after extra time when level.
+    void entscheide(TRelegationsHauptsatz& s) {
+        if (s.HeimTore != s.GastTore) return;
+        s.Verlaengerung = 1;
+        (extra_.zahl(0, 1) == 0 ? s.HeimTore : s.GastTore)++;
+    }
+
+    // Into the open season's relegation file: the legs against the other league's club (and a
+    // decider when level on aggregate), then the decider of the first two.
+    void schreibeRelegation(TestLiga::Saison& inhalt, std::uint16_t gegner) {
+        const std::vector<TTabellenZeile> tabelle = endtabelle(false);
+        std::vector<TRelegationsHauptsatz> saetze(1);
+        nullen(saetze[0]);
+        std::uint16_t erste = 1001;
+        if (gegner != 0) {
+            const std::uint16_t verein = tabelle[static_cast<std::size_t>(inhalt.aktiveVereine - 2)].VereinsNummer;
+            const TRelegationsHauptsatz hin = relegationsspiel(erste, 4, verein, o_.ligaExt, gegner, o_.relegationGegen);
+            const TRelegationsHauptsatz rueck =
+                relegationsspiel(erste + 1, 7, gegner, o_.relegationGegen, verein, o_.ligaExt);
+            saetze.push_back(hin);
+            saetze.push_back(rueck);
+            if (hin.HeimTore + rueck.GastTore == hin.GastTore + rueck.HeimTore) {
+                TRelegationsHauptsatz entscheidung =
+                    relegationsspiel(erste + 2, 10, verein, o_.ligaExt, gegner, o_.relegationGegen);
+                entscheide(entscheidung);
+                saetze.push_back(entscheidung);
+            }
+            erste = 1004;
+        }
+        if (o_.entscheidungsspiel) {
+            TRelegationsHauptsatz entscheidung =
+                relegationsspiel(erste + 2, 4, tabelle[1].VereinsNummer, o_.ligaExt, tabelle[2].VereinsNummer, o_.ligaExt);
+            entscheide(entscheidung);
+            saetze.push_back(entscheidung);
+        }
+        DetailAnzahlen anzahlen{};
+        anzahlen[6] = static_cast<std::uint8_t>(saetze.size() - 1);
+        const std::vector<std::uint16_t> positionen(saetze.size() + 1, 0);
+        saetze.emplace_back();
+        nullen(saetze.back());
+        const DetailSatznummern satznummern{};
+        SpeichereRelegationsDaten(anzahlen, saetze, satznummern, positionen);
+        inhalt.relegation = RelegationsHauptsaetze();
+    }
+
+    // The champion of every completed season, as the champions list computes it, and a cup
+    // winner entered by hand.
+    void schreibeTitel() {
+        TNationaleChampion titel(o_.ligaExt, daten_.datenPfad);
+        for (const TestLiga::Saison& inhalt : daten_.saisonInhalte) {
+            if (!inhalt.abgeschlossen) continue;
+            const std::string jahr = std::to_string(std::stoi(inhalt.name.substr(0, 4)) + 1);
+            TChampionEintrag meister = TNationaleChampion::LeererEintrag();
+            meister.Satzart = 'S';
+            meister.Titelart = TNationaleChampion::Meister;
+            meister.Jahr = jahr;
+            meister.Verein = inhalt.meister;
+            TChampionEintrag pokal = meister;
+            pokal.Titelart = TNationaleChampion::Pokalsieger;
+            pokal.VonHand = 1;
+            pokal.Verein = inhalt.vereine[static_cast<std::size_t>(extra_.zahl(0, inhalt.aktiveVereine - 1))];
+            pokal.Double = pokal.Verein == meister.Verein ? 1 : 0;
+            for (const TChampionEintrag& t : {meister, pokal}) {
+                if (!titel.Hinzufuegen(t)) throw std::runtime_error("a title was refused");
+                daten_.titel.push_back(t);
+            }
         }
     }
 
@@ -572,9 +967,8 @@ private:
 
     void schreibeDetails(const std::string& saison) {
         kartenZaehler_.clear();
-        const int n = o_.vereine;
-        for (int tag = 1; tag <= 2 * (n - 1); ++tag) {
-            for (int j = 1; j <= n / 2; ++j) {
+        for (int tag = 1; tag <= SaisonDaten.AnzahlSpieltage; ++tag) {
+            for (int j = 1; j <= SaisonDaten.SpieleProSpieltag; ++j) {
                 const TSpielpaarung& p = Spieltage[tag].Paarungen[j];
                 if (p.Spielstatus != 1) continue;
                 schreibeSpielDetails(p);
@@ -609,7 +1003,7 @@ private:
 
         std::vector<int> schiris;
         while (schiris.size() < 4) {
-            const int s = zufall_.zahl(1, o_.schiedsrichter);
+            const int s = zufall_.zahl(1, daten_.schiedsrichter);
             if (std::find(schiris.begin(), schiris.end(), s) == schiris.end()) schiris.push_back(s);
         }
         SpielSchiedsrichter.Detailart = 'S';
@@ -651,7 +1045,10 @@ private:
 
     TestLiga::Optionen o_;
     Zufall zufall_;
+    Zufall extra_;  // draws of the further options, so that they leave the others' draws alone
     TestLiga::Daten daten_;
+    std::string relegationsLiga_;  // the name of the league of `relegationGegen`
+    std::map<std::uint16_t, QString> ortDesVereins_;
     std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t> kartenZaehler_;
     std::map<std::uint16_t, std::int32_t> zuschauer_;
 };

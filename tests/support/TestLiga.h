@@ -1,10 +1,10 @@
 #pragma once
-// A generated league for tests and benchmarks. It writes, through the program's own file layer
-// only, a league index "LIGA.DAT" in a program directory and one league with its club file,
-// player, referee and coach files and a number of seasons: season record, matchdays of a
-// double round robin with results, squads, kick-off times of the first matchday, and the
-// match details of every played match (line-ups, substitutions, goals, cards, referee team,
-// coaches, spectators). The same options and seed give the same bytes.
+// A generated league for tests, benchmarks and the demo directory. It writes, through the
+// program's own file layer only, a league index "LIGA.DAT" in a program directory and one
+// league with its club file, player, referee and coach files and a number of seasons: season
+// record, matchdays of a double round robin with results, squads, kick-off times of the first
+// matchday, and the match details of every played match (line-ups, substitutions, goals,
+// cards, referee team, coaches, spectators). The same options and seed give the same bytes.
 //
 // The data agree with each other: the goals of every match equal its goal details (own goals
 // counted for the other side), every player of a line-up, substitution, goal or card belongs
@@ -12,6 +12,22 @@
 // the running card counts of the details count each player's cards of a kind in the season.
 // The derived statistics (squad and career counters, referee and coach counters, matchday
 // statistics and scorer files) are not written; the recalculation builds them.
+//
+// Further options, each off by default (so the bytes of the options above stay as they are):
+// an odd club count (the idle club of a matchday in the last match slot, away club 0, as the
+// fixture entry stores it); a league that shares the club and person files of a league
+// already in the index (its clubs, players and coaches are appended to those files, the
+// referees there are its referees); rulings of several kinds, bonus points and club cautions
+// in every season; relegation matches against another league and a decider for the title in
+// the relegation file of every completed season, with the pairings in the season record;
+// national champions computed from the final tables (deciders applied) and cup winners in
+// "Champion."; a club that plays under a new name from a given season on, stored as the
+// name-change dialog stores it (successor record, links, the change season's and later
+// seasons' files under the new number, the coach's open station moved); a club withdrawn
+// from a season as the withdrawal with "Statistiken löschen" leaves it (its matches
+// annulled 0:0 without details, its squad entries dropped, behind the active clubs with the
+// letter "R"); and a newest season played only up to a matchday, with a match of every third
+// earlier matchday still open (postponed).
 //
 //     const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 18, .seed = 7});
 //     OeffneSaison(liga.ligaName, liga.saisons.back());
@@ -27,10 +43,16 @@
 #include <string>
 #include <vector>
 
+#include "core/TBonuspunkteClass.h"
+#include "core/TNationaleChampionClass.h"
+#include "core/TSportgerichtClass.h"
+#include "core/TStatistikSaetze.h"
+#include "core/TVerwarnungenVereinClass.h"
+
 struct TestLiga {
     struct Optionen {
-        int saisons = 2;             // 1 to 40
-        int vereine = 6;             // an even number from 4 to 24
+        int saisons = 2;             // 1 to 60
+        int vereine = 6;             // 4 to 24
         std::uint64_t seed = 1;
         int ersteSaison = 2001;      // the first season is "2001/02"
         std::string ligaName = "Testliga";
@@ -39,6 +61,23 @@ struct TestLiga {
         int schiedsrichter = 12;     // at least 4
         int gespielteSpieltage = -1; // matchdays with results in each season; -1 all
         bool details = true;         // match details of every played match
+        // The extension of a league already in the index, not itself linked, whose club and
+        // person files this league uses; empty: files of its own.
+        std::string stammExt{};
+        bool urteile = false;              // rulings of kinds 1, 2, 4, 6, 8 and 9 in every season
+        bool bonuspunkte = false;          // bonus points in every season
+        bool vereinsVerwarnungen = false;  // club cautions in every season
+        bool entscheidungsspiel = false;   // a decider of the first two in every completed season
+        // The extension of a league already in the index: every completed season that league
+        // also holds completed gets relegation matches between this league's third-last and
+        // that league's third (first and second leg, a decider when level).
+        std::string relegationGegen{};
+        bool meister = false;     // champions of the completed seasons and cup winners
+        int namensaenderung = 0;  // 2 to saisons: the first club's new name applies from that season on
+        int rueckzug = 0;         // 1 to saisons: the season in which the club of the last slot withdraws
+        // 0 to the number of matchdays: the newest season has results up to this matchday only,
+        // and the first match of every third matchday before it is still open; -1: as the others.
+        int laufendeSaison = -1;
     };
 
     struct Spiel {
@@ -51,6 +90,30 @@ struct TestLiga {
         int gastTore;
         std::int32_t zuschauer;  // 0 without details
         bool gespielt;
+        std::uint8_t spielstatus;  // 0 open (also the idle club's slot, gast 0), 1 played, 2 annulled
+    };
+
+    // What a season holds beyond its matches.
+    struct Saison {
+        std::string name;
+        std::vector<std::uint16_t> vereine;  // the club slots: the active clubs, then a withdrawn one
+        int aktiveVereine = 0;
+        std::uint16_t zurueckgezogen = 0;  // the withdrawn club; 0 for none
+        int anzahlSpieltage = 0;
+        int aktuellerSpieltag = 0;
+        bool abgeschlossen = false;  // every matchday has results
+        std::vector<TUrteil> urteile;                    // in the order they were added
+        std::vector<TBonuspunkteEintrag> bonuspunkte;    // in the order they were added
+        std::vector<TVereinsVerwarnung> verwarnungen;    // in the order they were added
+        std::vector<TRelegationsHauptsatz> relegation;   // in file order
+        std::uint16_t meister = 0;  // first of the final table after the deciders; 0 unless abgeschlossen
+    };
+
+    struct Namensaenderung {
+        std::uint16_t alt = 0;  // 0: no name change
+        std::uint16_t neu = 0;
+        std::string saison;     // the first season under the new name
+        QString neuerName;
     };
 
     struct Daten {
@@ -59,14 +122,20 @@ struct TestLiga {
         std::string ligaName;
         std::string ligaExt;
         std::vector<std::string> saisons;  // oldest first
-        std::vector<std::uint16_t> vereine;  // club numbers, also the club slots of every season
+        // The league's club numbers, also the club slots of every season unless a name change or
+        // a withdrawal changes them (see `saisonInhalte`).
+        std::vector<std::uint16_t> vereine;
         std::vector<QString> vereinsNamen;   // in the order of `vereine`
-        std::map<std::uint16_t, std::vector<std::uint16_t>> spielerDesVereins;  // player numbers
-        std::map<std::uint16_t, std::uint16_t> trainerDesVereins;               // coach numbers
-        int spieler = 0;
-        int schiedsrichter = 0;  // referee numbers 1 to schiedsrichter
+        // Player and coach numbers; a renamed club's are listed under both of its numbers.
+        std::map<std::uint16_t, std::vector<std::uint16_t>> spielerDesVereins;
+        std::map<std::uint16_t, std::uint16_t> trainerDesVereins;
+        int spieler = 0;         // the players of this league
+        int schiedsrichter = 0;  // referee numbers 1 to schiedsrichter (of the shared file when linked)
         std::vector<Spiel> spiele;  // every match of every season, in season and match order
         std::vector<QString> dateien;  // every file written: LIGA.DAT and the league's files
+        std::vector<Saison> saisonInhalte;  // in the order of `saisons`
+        Namensaenderung namensaenderung;
+        std::vector<TChampionEintrag> titel;  // as added to "Champion.", in season order
     };
 
     // Writes the league into the program directory `verzeichnis` (which must exist). Throws
