@@ -686,6 +686,25 @@ TEST_F(LigaVerwaltung, ChangeWithoutACountryKeepsTheCountryCode) {
     EXPECT_EQ(LigaListe[1].LandKuerzel.str(), "AUT");
 }
 
+TEST_F(LigaVerwaltung, CurrentLeagueGetsItsFlagAgainAndIsClearedAfterAnExtensionChange) {
+    dateien(QStringLiteral("BMP"), {QStringLiteral("AUT.BMP")});
+    LigaControl.LigaName = "2. Bundesliga";
+    LigaControl.LigaExt = "002";
+    LigaControl.FlaggenBitmap = QStringLiteral("NONE");
+    MeldungsRecorder meldungen;
+    LigaAendernEingabe e = aenderungVon(2);
+    e.land = QStringLiteral("Österreich");
+    e.landKuerzel = QStringLiteral("AUT");
+    QString fokus;
+    ASSERT_TRUE(SpeichereLigaAenderung(e, fokus, [](bool) {}));
+    EXPECT_EQ(LigaControl.FlaggenBitmap, BasisPfad + QStringLiteral("BMP/AUT.BMP"));
+    EXPECT_EQ(LigaControl.LigaName.str(), "2. Bundesliga");
+    e.erweiterungSichtbar = true;
+    e.ext = QStringLiteral("12");
+    ASSERT_TRUE(SpeichereLigaAenderung(e, fokus, [](bool) {}));
+    EXPECT_TRUE(LigaControl.LigaName.empty());
+}
+
 class LigaLoeschen : public LigaVerwaltung {};
 
 TEST_F(LigaLoeschen, WithoutDataOnlyTheIndexEntryGoes) {
