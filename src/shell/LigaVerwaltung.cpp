@@ -448,7 +448,10 @@ TLiga NeuerLigaSatz(const LigaNeuEingabe& e, const QString& ext, const QString& 
 }
 
 void UebernehmeLigaFelder(TLiga& l, const LigaAendernEingabe& e) {
+    const auto landKuerzel = l.LandKuerzel;
     setzeGemeinsameFelder(l, e);
+    // A country outside the list of the window (none chosen) keeps its code.
+    if (e.landKuerzel.isEmpty()) l.LandKuerzel = landKuerzel;
     l.LigaExt.setQ(e.ext.toUpper());
     l.SaisonOeffnenUnterdruecken = e.saisonOeffnenUnterdruecken ? 1 : 0;
 }
@@ -537,6 +540,8 @@ int EntferneDatenverzeichnis(const QString& verzeichnis) {
     const QFileInfo info(p);
     if (info.isSymLink() || !info.isDir()) return 0;
     const QString basis = ohneTrenner(QDir(BasisPfad).absolutePath());
+    // The program directory and the directories holding it are never removed.
+    if (p == basis || strengDarunter(basis, p)) return 0;
     const QString kanonischeBasis = QFileInfo(basis).canonicalFilePath();
     // Inside the program directory only when the path reaches it without a link on the way.
     const bool innen = strengDarunter(p, basis) && !kanonischeBasis.isEmpty() &&

@@ -125,7 +125,7 @@ Uebernahme VorhandeneDatenUebernehmen(const QString& verzeichnis, const QString&
 TLiga NeuerLigaSatz(const LigaNeuEingabe& eingabe, const QString& ext, const QString& stammExt);
 
 // Overwrites the fields of the change window in `liga`; the linked extension and the
-// season-end mode are set by the caller.
+// season-end mode are set by the caller. Without a country chosen the country code stays.
 void UebernehmeLigaFelder(TLiga& liga, const LigaAendernEingabe& eingabe);
 
 // Saving the creation window: checks, takeover, extension, record, index, message. True when

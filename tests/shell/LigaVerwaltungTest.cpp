@@ -594,6 +594,7 @@ LigaAendernEingabe aenderungVon(int index) {
     e.datenPfad = l.DatenPfad.q();
     e.ext = l.LigaExt.q();
     e.land = QStringLiteral("Deutschland");
+    e.landKuerzel = l.LandKuerzel.q();
     return e;
 }
 
@@ -668,6 +669,40 @@ TEST_F(LigaVerwaltung, ChangeKeepsUnchosenLinkAndSeasonEnd) {
     ASSERT_TRUE(SpeichereLigaAenderung(e, fokus, [](bool) {}));
     EXPECT_EQ(LigaListe[3].StammExt.str(), "002");
     EXPECT_EQ(LigaListe[3].SaisonendeModus, 'M');
+}
+
+TEST_F(LigaVerwaltung, ChangeWithoutACountryKeepsTheCountryCode) {
+    schreibeIndex({ligaSatz({.name = "Brasileirao", .ext = "001", .land = "BRA", .datenPfad = "Z:\\BR\\"})});
+    MeldungsRecorder meldungen;
+    LigaAendernEingabe e = aenderungVon(1);
+    e.land.clear();
+    e.landKuerzel.clear();
+    QString fokus;
+    ASSERT_TRUE(SpeichereLigaAenderung(e, fokus, [](bool) {}));
+    EXPECT_EQ(LigaListe[1].LandKuerzel.str(), "BRA");
+    e.land = QStringLiteral("Österreich");
+    e.landKuerzel = QStringLiteral("AUT");
+    ASSERT_TRUE(SpeichereLigaAenderung(e, fokus, [](bool) {}));
+    EXPECT_EQ(LigaListe[1].LandKuerzel.str(), "AUT");
+}
+
+TEST_F(LigaVerwaltung, CurrentLeagueGetsItsFlagAgainAndIsClearedAfterAnExtensionChange) {
+    dateien(QStringLiteral("BMP"), {QStringLiteral("AUT.BMP")});
+    LigaControl.LigaName = "2. Bundesliga";
+    LigaControl.LigaExt = "002";
+    LigaControl.FlaggenBitmap = QStringLiteral("NONE");
+    MeldungsRecorder meldungen;
+    LigaAendernEingabe e = aenderungVon(2);
+    e.land = QStringLiteral("Österreich");
+    e.landKuerzel = QStringLiteral("AUT");
+    QString fokus;
+    ASSERT_TRUE(SpeichereLigaAenderung(e, fokus, [](bool) {}));
+    EXPECT_EQ(LigaControl.FlaggenBitmap, BasisPfad + QStringLiteral("BMP/AUT.BMP"));
+    EXPECT_EQ(LigaControl.LigaName.str(), "2. Bundesliga");
+    e.erweiterungSichtbar = true;
+    e.ext = QStringLiteral("12");
+    ASSERT_TRUE(SpeichereLigaAenderung(e, fokus, [](bool) {}));
+    EXPECT_TRUE(LigaControl.LigaName.empty());
 }
 
 class LigaLoeschen : public LigaVerwaltung {};
@@ -803,7 +838,15 @@ TEST_F(LigaLoeschen, RemovalNeverLeavesTheTreeThroughALink) {
     // The link itself is never removed.
     EXPECT_EQ(EntferneDatenverzeichnis(BasisPfad + QStringLiteral("LINK")), 0);
     EXPECT_TRUE(QFileInfo(BasisPfad + QStringLiteral("LINK")).isSymLink());
-    // The program directory itself is never removed, even when empty of other things.
+    // Neither the program directory nor a directory holding it is removed.
+    QDir leer(tmp.path() + QStringLiteral("/leer"));
+    leer.mkpath(QStringLiteral("Fedrano2"));
+    SetzeBasisPfad(leer.filePath(QStringLiteral("Fedrano2")));
+    EXPECT_EQ(EntferneDatenverzeichnis(BasisPfad), 0);
+    EXPECT_EQ(EntferneDatenverzeichnis(leer.path()), 0);
+    EXPECT_TRUE(QFileInfo(BasisPfad).isDir());
+    SetzeBasisPfad(tmp.path() + QStringLiteral("/Fedrano"));
+    // The program directory is where the climb ends.
     QDir().mkpath(BasisPfad + QStringLiteral("A/B"));
     EXPECT_EQ(EntferneDatenverzeichnis(BasisPfad + QStringLiteral("A/B")), 2);
     EXPECT_TRUE(QFileInfo(BasisPfad).isDir());
