@@ -96,7 +96,8 @@ int SeitenweiseAusgabe::abschliessen() {
     // A page number that would reach beyond the cut keeps all its digits.
     for (const auto& [zeile, seite] : seitenNummern_) {
         const QString text = f_.SeitenText + QString::number(seite);
-        const QString ganz = QString(f_.SeitenSpalte - 1, u' ') + text + QString(std::max(0, f_.Breite - f_.SeitenSpalte + 1), u' ');
+        const QString rest(std::max(0, f_.Breite - f_.SeitenSpalte + 1), u' ');
+        const QString ganz = QString(f_.SeitenSpalte - 1, u' ') + text + rest;
         AusgabeZeilen[zeile].setze(ganz.left(std::max<qsizetype>(f_.Schnittbreite, f_.SeitenSpalte - 1 + text.size())));
     }
     return letzte_;

@@ -121,8 +121,9 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
         if (modus == 'T') {
             if (ersetzeGepuffertenSpieler(satz)) ++anzahl;
         } else if (modus == 'X') {
-            // The number of a player is the position of his record.
-            if (satz.SpielerStatus == 'D') anzahl = alsWort(nr + 1);
+            // The number of a player is the position of his record; a deleted record carrying
+            // another number is not offered for reuse, since an update could not go there.
+            if (satz.SpielerStatus == 'D' && satz.SpielerNummer == nr + 1) anzahl = alsWort(nr + 1);
         } else if (istTreffer(satz, name, vorname, geburtsdatum, modus)) {
             ++anzahl;
             SaisonSpieler[anzahl] = satz;

@@ -11,7 +11,8 @@
 // (Windows-1252 bytes). Hits go to SaisonSpieler from element 1; `anzahl` is the number of
 // hits, except for the modes
 //   "A" the number of records in the file,
-//   "X" the number of the last deleted player (0 when none),
+//   "X" the number of the last deleted player whose record carries its own number (0 when
+//       none),
 //   "T" the number of buffered players replaced by their file records.
 // The other modes: "N" possible duplicates, "G" global search (name prefix or birth date),
 // "S" name prefix, "D" name prefix and no career games, "H" surname, date and initial,

@@ -27,7 +27,6 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
-#include "platform/Schriftmass.h"
 #include "results/NachholspieleReport.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "shell/SelectDrucken1Form.h"
@@ -143,9 +142,7 @@ TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : QD
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     grid_->SetDefaultRowHeight(fontMetrics().height() + 8);
-    grid_->RichteEin({{schriftmass::zeichen(this, 32), schriftmass::zeichen(this, 5), schriftmass::zeichen(this, 11),
-                       schriftmass::zeichen(this, 44)},
-                      15});
+    grid_->RichteEin({{32, 5, 13, 44}, 15});
 
     if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
         flagge_->hide();

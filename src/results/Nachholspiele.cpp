@@ -4,7 +4,7 @@
 
 #include "core/DatumRoutinen.h"
 #include "core/SaisonDateien.h"
-#include "core/SaisonSeitenSpeicher.h"
+#include "core/Auswahlsortierung.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
@@ -70,10 +70,7 @@ void SortiereNachholspieleNachDatum(std::vector<TNachholspiel>& liste) {
     });
 }
 
-QString SpieltagSpalte(int spieltag) {
-    return (spieltag >= 1 && spieltag <= 9 ? QStringLiteral("   ") : QStringLiteral(" ")) + QString::number(spieltag) +
-           u'.';
-}
+QString SpieltagSpalte(int spieltag) { return NachStellenEingerueckt(spieltag, {3, 1}) + u'.'; }
 
 QStringList NachholspielZellen(const TNachholspiel& spiel) {
     return {SpieltagSpalte(spiel.Spieltag), AnzeigeDatum(spiel.Datum),

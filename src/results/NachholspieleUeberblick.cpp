@@ -9,7 +9,7 @@
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/SaisonDateien.h"
-#include "core/SaisonSeitenSpeicher.h"
+#include "core/Auswahlsortierung.h"
 #include "core/Saisondatei.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/TLiga.h"

@@ -70,7 +70,7 @@ TSpieltagErgebnisse::TSpieltagErgebnisse(QWidget* eltern) : QDialog(eltern) {
     raster->setVerticalSpacing(2);
     raster->setColumnMinimumWidth(0, schriftmass::zeichen(this, 12));
     raster->setColumnMinimumWidth(1, schriftmass::zeichen(this, 11));
-    raster->setColumnMinimumWidth(5, schriftmass::zeichen(this, 10));
+    raster->setColumnMinimumWidth(5, schriftmass::zeichen(this, 2));
     for (int i = 0; i < AnzahlZeilen; ++i) {
         const int nr = i + 1;
         Zeile& z = zeilen_[static_cast<std::size_t>(i)];
@@ -102,7 +102,8 @@ TSpieltagErgebnisse::TSpieltagErgebnisse(QWidget* eltern) : QDialog(eltern) {
         raster->addWidget(z.heim, i, 2);
         raster->addWidget(z.gast, i, 3);
         raster->addWidget(z.heimTore, i, 4);
-        raster->addWidget(z.trenner, i, 5);
+        // Between the goal fields; an annulled match shows "annulliert" across all three columns.
+        raster->addWidget(z.trenner, i, 4, 1, 3, Qt::AlignCenter);
         raster->addWidget(z.gastTore, i, 6);
         raster->addWidget(z.details, i, 7);
 

@@ -24,7 +24,6 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
-#include "platform/Schriftmass.h"
 #include "results/ErgebnisFelder.h"
 #include "results/NachholspieleReport.h"
 #include "shell/BefehlsRegister.h"
@@ -169,8 +168,7 @@ TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : QDialog(el
 
     const int zeile = fontMetrics().height() + 8;
     grid_->SetDefaultRowHeight(zeile);
-    grid_->RichteEin({{schriftmass::zeichen(this, 5), schriftmass::zeichen(this, 11), schriftmass::zeichen(this, 62)},
-                      12});
+    grid_->RichteEin({{5, 13, 62}, 12});
 
     if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
         flagge_->hide();

@@ -1,8 +1,10 @@
 #pragma once
 // The total table ("Standardtabelle") of the season in memory, as the views that need a
 // season's standing outside the matchday page compute it: the relegation window, a club's
-// season overview, the champions from final tables and the all-time table. The caller has
-// loaded the season (SaisonDaten, Spieltage, Mannschaften) and opened its rulings (Sportgericht).
+// season overview, the champions from final tables and the all-time table. The caller has made
+// the season's league current (LigaControl: its bonus points and start table are read from its
+// data directory), loaded the season (SaisonDaten, Spieltage, Mannschaften) and opened its
+// rulings (Sportgericht).
 
 #include <optional>
 #include <vector>

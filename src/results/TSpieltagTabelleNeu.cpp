@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Auswahlsortierung.h"
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
@@ -298,13 +299,7 @@ void ordne(std::span<const Rangwert> werte, std::span<std::uint16_t> reihe, bool
     }
     if (streng) return;
     for (std::size_t i = 0; i < reihe.size(); ++i) reihe[i] = static_cast<std::uint16_t>(i);
-    for (std::size_t i = 0; i < reihe.size(); ++i) {
-        std::size_t beste = i;
-        for (std::size_t j = i + 1; j < reihe.size(); ++j) {
-            if (exakt(werte[reihe[j]], werte[reihe[beste]])) beste = j;
-        }
-        std::swap(reihe[i], reihe[beste]);
-    }
+    auswahlSortiere(reihe, [&](std::uint16_t a, std::uint16_t b) { return exakt(werte[a], werte[b]); });
 }
 
 }  // namespace

@@ -205,7 +205,8 @@ public:
     // The match-detail editor, for a league match or a relegation or decider match.
     Fensterdienst<SpielDetailAufruf, SpielDetailAntwort> SpielDetailEditor;
     bool hatSpielDetailEditor() const { return SpielDetailEditor.hat(); }
-    std::optional<SpielDetailAntwort> oeffneSpielDetailEditor(QWidget* besitzer, const SpielDetailAufruf& aufruf) const {
+    std::optional<SpielDetailAntwort> oeffneSpielDetailEditor(QWidget* besitzer,
+                                                              const SpielDetailAufruf& aufruf) const {
         return SpielDetailEditor.oeffne(besitzer, aufruf);
     }
 

@@ -41,10 +41,11 @@ TLigaAendern::TLigaAendern(QWidget* eltern)
     auto* gruppe = new QGroupBox(QStringLiteral("Liga Information"), this);
     gruppe->setObjectName(QStringLiteral("LigaGruppe"));
     auto* layout = new QGridLayout(gruppe);
-    const std::pair<const char*, QWidget*> zeilen[] = {{"Aktueller Name der Liga", ligen_},
-                                                       {"Neuer Name der Liga", edit(1)},
-                                                       {"Land", land_},
-                                                       {"Mannschaft und Spielerdatei verknüpfen mit der ...", verknuepfung_}};
+    const std::pair<const char*, QWidget*> zeilen[] = {
+        {"Aktueller Name der Liga", ligen_},
+        {"Neuer Name der Liga", edit(1)},
+        {"Land", land_},
+        {"Mannschaft und Spielerdatei verknüpfen mit der ...", verknuepfung_}};
     int zeile = 0;
     for (const auto& [text, feld] : zeilen) {
         auto* label = new QLabel(QString::fromUtf8(text), gruppe);
@@ -58,7 +59,8 @@ TLigaAendern::TLigaAendern(QWidget* eltern)
     unterdruecken_ = new QCheckBox(QStringLiteral("Liga beim Saison Öffnen unterdrücken"), zusatz_);
     unterdruecken_->setObjectName(QStringLiteral("CheckBox1"));
     ordneAn(gruppe);
-    if (auto* zusatzLayout = qobject_cast<QGridLayout*>(zusatz_->layout())) zusatzLayout->addWidget(unterdruecken_, 2, 0);
+    if (auto* zusatzLayout = qobject_cast<QGridLayout*>(zusatz_->layout()))
+        zusatzLayout->addWidget(unterdruecken_, 2, 0);
 
     speichern_->setEnabled(false);
     fuelleLigen();
@@ -70,8 +72,6 @@ TLigaAendern::TLigaAendern(QWidget* eltern)
     connect(speichern_, &QPushButton::clicked, this, &TLigaAendern::SpeichernButtonClick);
     ligen_->setFocus();
 }
-
-TLigaAendern::~TLigaAendern() = default;
 
 void TLigaAendern::fuelleLigen() {
     ligen_->clear();
@@ -109,8 +109,8 @@ void TLigaAendern::ComboBox1Click() {
     if (l.JuniorenKlasse == 'U') {
         klasse_->setCurrentIndex(klasse_->findText(QStringLiteral("Unbekannt")));
     } else if (l.JuniorenKlasse != '\0') {
-        klasse_->setCurrentIndex(klasse_->findText(QString(QChar::fromLatin1(l.JuniorenKlasse)) +
-                                                   QStringLiteral(" - Junioren")));
+        klasse_->setCurrentIndex(
+            klasse_->findText(QString(QChar::fromLatin1(l.JuniorenKlasse)) + QStringLiteral(" - Junioren")));
     }
     verknuepfung_->setCurrentIndex(-1);
     for (std::size_t i = 1; i <= LigenInListe(); ++i) {
@@ -123,9 +123,9 @@ void TLigaAendern::ComboBox1Click() {
         }
     }
     land_->setCurrentIndex(land_->findText(laender_.NameVonKuerzel(l.LandKuerzel.q())));
-    setzeSaisonende(l.SaisonendeModus == '\0' ? -1
-                                               : static_cast<int>(QStringLiteral("MAQ").indexOf(
-                                                     QChar::fromLatin1(l.SaisonendeModus))));
+    setzeSaisonende(l.SaisonendeModus == '\0'
+                        ? -1
+                        : static_cast<int>(QStringLiteral("MAQ").indexOf(QChar::fromLatin1(l.SaisonendeModus))));
     zeigeFlagge(LandFlaggenDatei(l.LandKuerzel.q()));
     speichern_->setEnabled(true);
 }

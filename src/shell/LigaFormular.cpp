@@ -239,8 +239,7 @@ void LigaFormular::AuswahlButtonClick(int knopf) {
     if (wahl.exec() == QDialog::Accepted) {
         const std::optional<QString> gespeichert = GespeicherterPfad(wahl.HolePfad());
         if (!gespeichert) {
-            meldung::fehler(QStringLiteral("Der ausgewählte Datenpfad ist zu lang.\rEs sind maximal %1 Zeichen erlaubt.")
-                                .arg(MaxGespeicherterPfad));
+            meldung::fehler(PfadZuLangText());
             feld->setFocus();
             return;
         }

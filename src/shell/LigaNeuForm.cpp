@@ -12,24 +12,26 @@
 #include "core/Programmpfade.h"
 
 TLigaNeu::TLigaNeu(QWidget* eltern)
-    : LigaFormular(eltern, {"ComboBox1",
-                            "ComboBox2",
-                            "ComboBox3",
-                            {QStringLiteral("Bitte den Datenpfad für die neue Liga auswählen."),
-                             QStringLiteral("Bitte den Datenpfad für die Spieler Bilder der neue Liga auswählen."),
-                             QStringLiteral("Bitte den Datenpfad für die Schiedsrichter Bilder der neue Liga auswählen."),
-                             QStringLiteral("Bitte den Datenpfad für die Trainer Bilder der neue Liga auswählen."),
-                             QStringLiteral("Bitte den Datenpfad für die Bilder der Champions auswählen.")},
-                            1020}) {
+    : LigaFormular(eltern,
+                   {"ComboBox1",
+                    "ComboBox2",
+                    "ComboBox3",
+                    {QStringLiteral("Bitte den Datenpfad für die neue Liga auswählen."),
+                     QStringLiteral("Bitte den Datenpfad für die Spieler Bilder der neue Liga auswählen."),
+                     QStringLiteral("Bitte den Datenpfad für die Schiedsrichter Bilder der neue Liga auswählen."),
+                     QStringLiteral("Bitte den Datenpfad für die Trainer Bilder der neue Liga auswählen."),
+                     QStringLiteral("Bitte den Datenpfad für die Bilder der Champions auswählen.")},
+                    1020}) {
     setObjectName(QStringLiteral("LigaNeu"));
     setWindowTitle(QStringLiteral("Neue Liga"));
 
     auto* gruppe = new QGroupBox(QStringLiteral("Liga Infomationen"), this);
     gruppe->setObjectName(QStringLiteral("LigaGruppe"));
     auto* layout = new QGridLayout(gruppe);
-    const std::pair<const char*, QWidget*> zeilen[] = {{"Name der neuen Liga", edit(1)},
-                                                       {"Land", land_},
-                                                       {"Mannschaft und Spielerdatei verknüpfen mit der ...", verknuepfung_}};
+    const std::pair<const char*, QWidget*> zeilen[] = {
+        {"Name der neuen Liga", edit(1)},
+        {"Land", land_},
+        {"Mannschaft und Spielerdatei verknüpfen mit der ...", verknuepfung_}};
     int zeile = 0;
     for (const auto& [text, feld] : zeilen) {
         auto* label = new QLabel(QString::fromUtf8(text), gruppe);

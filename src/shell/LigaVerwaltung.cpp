@@ -22,6 +22,11 @@
 
 const QString EigeneDateienEintrag = QStringLiteral("-- eigene Dateien erstellen --");
 
+QString PfadZuLangText() {
+    return QStringLiteral("Der ausgewählte Datenpfad ist zu lang.\rEs sind maximal %1 Zeichen erlaubt.")
+        .arg(MaxGespeicherterPfad);
+}
+
 QStringList JuniorenKlassen() {
     QStringList klassen;
     for (char c = 'A'; c <= 'G'; ++c) klassen << QString(QChar(c)) + QStringLiteral(" - Junioren");
@@ -32,6 +37,9 @@ QStringList JuniorenKlassen() {
 namespace {
 
 using meldung::Art;
+
+const QString KeineFreieErweiterung = QStringLiteral(
+    "Es ist keine Datei Erweiterung von 001 bis 499 mehr frei.\rDie Liga kann nicht angelegt werden.");
 
 const QString ProgrammverzeichnisText = QStringLiteral(
     "Bitte geben Sie ein Datenverzeichnis für die Liga an.\rDas Verzeichnis sollte unterhalb des Fedrano "
@@ -80,34 +88,40 @@ std::optional<Ablehnung> pruefePokale(const LigaFelder& e, int erste) {
     const QString jahr = QStringLiteral("Die Eingabe muß eine 4stellige Jahreszahl sein.");
     const QString jahrFehlt = QStringLiteral("Eingabe der 4stelligen Jahreszahl fehlt.");
     if (endetAufBmp(e.meisterpokal))
-        return fehler(erste, QStringLiteral("Bitte Meisterpokal/Meisterschale ohne die Datei Erweiterung \".BMP\" "
-                                            "eingegeben."),
+        return fehler(erste,
+                      QStringLiteral("Bitte Meisterpokal/Meisterschale ohne die Datei Erweiterung \".BMP\" "
+                                     "eingegeben."),
                       "Edit8");
     if (endetAufBmp(e.neuerMeisterpokal))
-        return fehler(erste + 1, QStringLiteral("Neuer Meisterpokal/Meisterschale ohne die Datei Erweiterung "
-                                                "\".BMP\" eingegeben."),
+        return fehler(erste + 1,
+                      QStringLiteral("Neuer Meisterpokal/Meisterschale ohne die Datei Erweiterung "
+                                     "\".BMP\" eingegeben."),
                       "Edit9");
     if (!leer(e.neuerMeisterpokalAb) && !SaisonGueltig(e.neuerMeisterpokalAb)) return fehler(erste + 2, jahr, "Edit10");
     if (!leer(e.neuerMeisterpokal) && leer(e.neuerMeisterpokalAb)) return fehler(erste + 3, jahrFehlt, "Edit10");
     if (!leer(e.neuerMeisterpokalAb) && leer(e.neuerMeisterpokal))
-        return fehler(erste + 4, QStringLiteral("Bei der Eingabe \"Ab dem Jahr\" muß ein neues Bild von dem "
-                                                "Meisterpokal/Meisterschale eingegeben werden."),
+        return fehler(erste + 4,
+                      QStringLiteral("Bei der Eingabe \"Ab dem Jahr\" muß ein neues Bild von dem "
+                                     "Meisterpokal/Meisterschale eingegeben werden."),
                       "Edit9");
     if (endetAufBmp(e.pokalsiegerpokal))
-        return fehler(erste + 5, QStringLiteral("Bitte das Bitmap des Pokalsieger Pokal ohne die Datei "
-                                                "Erweiterung \"BMP\" eingegeben."),
+        return fehler(erste + 5,
+                      QStringLiteral("Bitte das Bitmap des Pokalsieger Pokal ohne die Datei "
+                                     "Erweiterung \"BMP\" eingegeben."),
                       "Edit11");
     if (!leer(e.neuerPokalsiegerpokalAb) && !SaisonGueltig(e.neuerPokalsiegerpokalAb))
         return fehler(erste + 6, jahr, "Edit13");
     if (!leer(e.neuerPokalsiegerpokal) && leer(e.neuerPokalsiegerpokalAb))
         return fehler(erste + 7, jahrFehlt, "Edit13");
     if (!leer(e.neuerPokalsiegerpokalAb) && leer(e.neuerPokalsiegerpokal))
-        return fehler(erste + 8, QStringLiteral("Bei der Eingabe \"Ab dem Jahr\" muß ein neues Bild vom Pokal für "
-                                                "den Pokalsieger eingegeben werden."),
+        return fehler(erste + 8,
+                      QStringLiteral("Bei der Eingabe \"Ab dem Jahr\" muß ein neues Bild vom Pokal für "
+                                     "den Pokalsieger eingegeben werden."),
                       "Edit12");
     if (endetAufBmp(e.neuerPokalsiegerpokal))
-        return fehler(erste + 9, QStringLiteral("Neues Pokal Bitmap ohne die Datei Erweiterung \".BMP\" "
-                                                "eingegeben."),
+        return fehler(erste + 9,
+                      QStringLiteral("Neues Pokal Bitmap ohne die Datei Erweiterung \".BMP\" "
+                                     "eingegeben."),
                       "Edit12");
     return std::nullopt;
 }
@@ -121,14 +135,12 @@ std::optional<Ablehnung> pruefeErweiterung(const LigaFelder& e, int erste, int a
         return fehler(erste + 1, QStringLiteral("Die Datei Erweiterung muß nummerich sein."), "Edit7");
     if (const int andere = ligaMitErweiterung(e.ext, ausser))
         return fehler(erste + 2,
-                      QStringLiteral("Die Datei Erweiterung \"") + e.ext + QStringLiteral("\" ist bereits für \rdie Liga ") +
-                          liga(andere).LigaName.q() + QStringLiteral(" vergeben."),
+                      QStringLiteral("Die Datei Erweiterung \"") + e.ext +
+                          QStringLiteral("\" ist bereits für \rdie Liga ") + liga(andere).LigaName.q() +
+                          QStringLiteral(" vergeben."),
                       "Edit7");
     return std::nullopt;
 }
-
-const QString ZuLangText = QStringLiteral("Der ausgewählte Datenpfad ist zu lang.\rEs sind maximal %1 Zeichen erlaubt.")
-                               .arg(MaxGespeicherterPfad);
 
 // A directory whose stored form does not fit its field.
 std::optional<Ablehnung> pruefePfadlaengen(const LigaFelder& e, int nummer) {
@@ -138,7 +150,7 @@ std::optional<Ablehnung> pruefePfadlaengen(const LigaFelder& e, int nummer) {
                                                              {&e.trainerBilderPfad, "Edit5"},
                                                              {&e.championBilderPfad, "Edit6"}};
     for (const auto& [text, fokus] : felder)
-        if (!GespeicherterPfad(*text)) return fehler(nummer, ZuLangText, fokus);
+        if (!GespeicherterPfad(*text)) return fehler(nummer, PfadZuLangText(), fokus);
     return std::nullopt;
 }
 
@@ -245,7 +257,8 @@ std::optional<Ablehnung> PruefeNeueLiga(LigaNeuEingabe& e) {
     if (leer(e.name)) return fehler(1, QStringLiteral("Bitte geben Sie den Namen der Liga ein."), "Edit1");
     if (leer(e.datenPfad))
         return fehler(2, QStringLiteral("Bitte geben Sie einen Ausgabepfad für die Daten an."), "Edit2");
-    if (!laufwerkOk(e.datenPfad)) return fehler(3, QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe."), "Edit2");
+    if (!laufwerkOk(e.datenPfad))
+        return fehler(3, QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe."), "Edit2");
     if (e.juniorenLiga && e.juniorenKlasse.isEmpty())
         return fehler(4, QStringLiteral("Bitte eine Junioren Bereich auswählen."), "ComboBox3");
     mitEndtrenner(e.datenPfad);
@@ -253,15 +266,16 @@ std::optional<Ablehnung> PruefeNeueLiga(LigaNeuEingabe& e) {
     const std::string belegt = LigaNameVonPfad(e.datenPfad);
     if (!belegt.empty())
         return fehler(7,
-                      QStringLiteral("Das Datenverzeichnis ist bereits für die Liga \r") +
-                          cp1252::zuQString(belegt) +
+                      QStringLiteral("Das Datenverzeichnis ist bereits für die Liga \r") + cp1252::zuQString(belegt) +
                           QStringLiteral(" vergeben.\r\rBitte vergeben Sie einen anderen Datenpfad."),
                       "Edit2");
     const std::tuple<const QString*, const char*, QString> bilder[] = {
-        {&e.spielerBilderPfad, "Edit3", QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe \rvom Spieler Bitmap Datenpfad.")},
+        {&e.spielerBilderPfad, "Edit3",
+         QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe \rvom Spieler Bitmap Datenpfad.")},
         {&e.schiedsrichterBilderPfad, "Edit4",
          QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe\rvom Schiedsrichter Bitmap Datenpfad.")},
-        {&e.trainerBilderPfad, "Edit5", QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe\rvom Trainer Bitmap Datenpfad.")},
+        {&e.trainerBilderPfad, "Edit5",
+         QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe\rvom Trainer Bitmap Datenpfad.")},
         {&e.championBilderPfad, "Edit6",
          QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe \rdes Datenpfad für die Champions Bilder.")}};
     int nummer = 8;
@@ -281,9 +295,9 @@ std::optional<Ablehnung> PruefeNeueLiga(LigaNeuEingabe& e) {
 }
 
 std::optional<Ablehnung> PruefeLigaAenderung(LigaAendernEingabe& e) {
-    if (e.liga < 1 || e.liga > anzahl()) return fehler(1, QStringLiteral("Bitte wählen Sie eine Liga aus."), "ComboBox1");
-    if (leer(e.name))
-        return fehler(2, QStringLiteral("Bitte geben Sie einen neuen Namen für die Liga ein."), "Edit1");
+    if (e.liga < 1 || e.liga > anzahl())
+        return fehler(1, QStringLiteral("Bitte wählen Sie eine Liga aus."), "ComboBox1");
+    if (leer(e.name)) return fehler(2, QStringLiteral("Bitte geben Sie einen neuen Namen für die Liga ein."), "Edit1");
     if (e.juniorenLiga && e.juniorenKlasse.isEmpty())
         return fehler(3, QStringLiteral("Bitte eine Junioren Bereich auswählen."), "ComboBox4");
     if (auto a = pruefeErweiterung(e, 4, e.liga)) return a;
@@ -295,7 +309,8 @@ std::optional<Ablehnung> PruefeLigaAenderung(LigaAendernEingabe& e) {
         const int belegt = LigaIndexVonPfad(e.datenPfad);
         if (belegt != 0 && belegt != e.liga)
             return fehler(10,
-                          QStringLiteral("Das Datenverzeichnis ist bereits für die Liga \r") + liga(belegt).LigaName.q() +
+                          QStringLiteral("Das Datenverzeichnis ist bereits für die Liga \r") +
+                              liga(belegt).LigaName.q() +
                               QStringLiteral(" vergeben.\r\rBitte vergeben Sie einen anderen Datenpfad."),
                           "Edit2");
     }
@@ -404,12 +419,11 @@ Uebernahme VorhandeneDatenUebernehmen(const QString& verzeichnis, const QString&
                                   name + QStringLiteral("\rübernommen werden ?"),
                               Art::Information))
         return {};
-    if (ligaMitErweiterung(gefunden->ext, 0) == 0) return {gefunden->ext};
+    if (ligaMitErweiterung(gefunden->ext, 0) == 0) return {gefunden->ext, false, {}};
     const QString neu = NeueDateiErweiterung();
     if (neu.isEmpty()) {
-        meldung::fehler(QStringLiteral("Es ist keine Datei Erweiterung von 001 bis 499 mehr frei.\rDie Liga kann "
-                                       "nicht angelegt werden."));
-        return {{}, true};
+        meldung::fehler(KeineFreieErweiterung);
+        return {{}, true, {}};
     }
     meldung::information(QStringLiteral("Die Daten im angegebenen Datenpfad haben die Dateierweiterung ") +
                          gefunden->ext +
@@ -418,9 +432,9 @@ Uebernahme VorhandeneDatenUebernehmen(const QString& verzeichnis, const QString&
                          neu + QStringLiteral(" umbenannt"));
     if (const std::optional<QString> fehlerText = BenenneDateienUm(verzeichnis, gefunden->ext, neu)) {
         meldung::fehler(*fehlerText);
-        return {{}, true};
+        return {{}, true, {}};
     }
-    return {neu};
+    return {neu, false, gefunden->ext};
 }
 
 TLiga NeuerLigaSatz(const LigaNeuEingabe& e, const QString& ext, const QString& stammExt) {
@@ -434,7 +448,10 @@ TLiga NeuerLigaSatz(const LigaNeuEingabe& e, const QString& ext, const QString& 
 }
 
 void UebernehmeLigaFelder(TLiga& l, const LigaAendernEingabe& e) {
+    const auto landKuerzel = l.LandKuerzel;
     setzeGemeinsameFelder(l, e);
+    // A country outside the list of the window (none chosen) keeps its code.
+    if (e.landKuerzel.isEmpty()) l.LandKuerzel = landKuerzel;
     l.LigaExt.setQ(e.ext.toUpper());
     l.SaisonOeffnenUnterdruecken = e.saisonOeffnenUnterdruecken ? 1 : 0;
 }
@@ -448,10 +465,9 @@ bool SpeichereNeueLiga(LigaNeuEingabe& e, QString& fokus) {
         return false;
     }
     QString ext = uebernahme.ext.left(3);
-    if (leer(ext)) ext = !e.ext.isEmpty() ? e.ext : NeueDateiErweiterung();
+    if (leer(ext)) ext = e.erweiterungSichtbar && !e.ext.isEmpty() ? e.ext : NeueDateiErweiterung();
     if (ext.isEmpty()) {
-        meldung::fehler(QStringLiteral("Es ist keine Datei Erweiterung von 001 bis 499 mehr frei.\rDie Liga kann "
-                                       "nicht angelegt werden."));
+        meldung::fehler(KeineFreieErweiterung);
         return false;
     }
     const QString stammExt = e.verknuepfung > 0 && e.verknuepfung <= anzahl() ? liga(e.verknuepfung).LigaExt.q() : ext;
@@ -460,7 +476,10 @@ bool SpeichereNeueLiga(LigaNeuEingabe& e, QString& fokus) {
     LigaListe.resize(LigenInListe() + 1);
     LigaListe.push_back(NeuerLigaSatz(e, ext, stammExt));
     ++AnzahlLigen;
-    if (!schreibeIndex(sicherung)) return false;
+    if (!schreibeIndex(sicherung)) {
+        if (!uebernahme.umbenanntVon.isEmpty()) BenenneDateienUm(datenVerzeichnis, ext, uebernahme.umbenanntVon);
+        return false;
+    }
     meldung::information(QStringLiteral("Die ") + e.name + QStringLiteral(" wurde mit dem Land ") + e.land +
                          QStringLiteral("\rund der Dateierweiterung ") + ext + QStringLiteral(" angelegt."));
     return true;
@@ -521,6 +540,8 @@ int EntferneDatenverzeichnis(const QString& verzeichnis) {
     const QFileInfo info(p);
     if (info.isSymLink() || !info.isDir()) return 0;
     const QString basis = ohneTrenner(QDir(BasisPfad).absolutePath());
+    // The program directory and the directories holding it are never removed.
+    if (p == basis || strengDarunter(basis, p)) return 0;
     const QString kanonischeBasis = QFileInfo(basis).canonicalFilePath();
     // Inside the program directory only when the path reaches it without a link on the way.
     const bool innen = strengDarunter(p, basis) && !kanonischeBasis.isEmpty() &&
@@ -578,13 +599,15 @@ bool LoescheLiga(int index, bool mitDaten) {
     }
     const QString verzeichnis = VonZPfad(geloescht.DatenPfad.q());
     if (verzeichnis.isEmpty() || !pfad::istVerzeichnis(verzeichnis)) {
-        meldung::information(QStringLiteral("Das Verzeichnis für die ") + name + QStringLiteral("\rist nicht vorhanden"));
+        meldung::information(QStringLiteral("Das Verzeichnis für die ") + name +
+                             QStringLiteral("\rist nicht vorhanden"));
         return true;
     }
     QDir dir(verzeichnis);
     for (const QString& datei : DateienMitErweiterung(verzeichnis, ext)) dir.remove(datei);
     if (EntferneDatenverzeichnis(verzeichnis) > 0) {
-        meldung::information(QStringLiteral("Die ") + name + QStringLiteral(" und die entsprechenden Daten wurde gelöscht."));
+        meldung::information(QStringLiteral("Die ") + name +
+                             QStringLiteral(" und die entsprechenden Daten wurde gelöscht."));
     } else {
         meldung::information(QStringLiteral("Der Datenpfad ") + geloescht.DatenPfad.q() +
                              QStringLiteral(" konnte nicht gelöscht werden."));

@@ -19,33 +19,33 @@
 
 // The fields both league windows have; texts as typed (trimmed by the window).
 struct LigaFelder {
-    QString name;                       // Edit1
-    QString datenPfad;                  // Edit2: stored form ("Z:\...") or a native path
-    QString spielerBilderPfad;          // Edit3
-    QString schiedsrichterBilderPfad;   // Edit4
-    QString trainerBilderPfad;          // Edit5
-    QString championBilderPfad;         // Edit6
-    QString ext;                        // Edit7
-    QString meisterpokal;               // Edit8
-    QString neuerMeisterpokal;          // Edit9
-    QString neuerMeisterpokalAb;        // Edit10
-    QString pokalsiegerpokal;           // Edit11
-    QString neuerPokalsiegerpokal;      // Edit12
-    QString neuerPokalsiegerpokalAb;    // Edit13
-    QString land;                       // the chosen country name; empty when none
-    QString landKuerzel;                // its country code
-    int verknuepfung = -1;              // link list: 0 own files, else the league's index; -1 none chosen
-    int saisonende = -1;                // RadioGroup1: 0 champion, 1 promoted, 2 qualified; -1 none
-    bool frauenLiga = false;            // CheckBox2
-    bool juniorenLiga = false;          // CheckBox3
-    QString juniorenKlasse;             // the chosen class item; empty when none
-    bool erweiterungSichtbar = false;   // GroupBox4 shown
+    QString name;                      // Edit1
+    QString datenPfad;                 // Edit2: stored form ("Z:\...") or a native path
+    QString spielerBilderPfad;         // Edit3
+    QString schiedsrichterBilderPfad;  // Edit4
+    QString trainerBilderPfad;         // Edit5
+    QString championBilderPfad;        // Edit6
+    QString ext;                       // Edit7
+    QString meisterpokal;              // Edit8
+    QString neuerMeisterpokal;         // Edit9
+    QString neuerMeisterpokalAb;       // Edit10
+    QString pokalsiegerpokal;          // Edit11
+    QString neuerPokalsiegerpokal;     // Edit12
+    QString neuerPokalsiegerpokalAb;   // Edit13
+    QString land;                      // the chosen country name; empty when none
+    QString landKuerzel;               // its country code
+    int verknuepfung = -1;             // link list: 0 own files, else the league's index; -1 none chosen
+    int saisonende = -1;               // RadioGroup1: 0 champion, 1 promoted, 2 qualified; -1 none
+    bool frauenLiga = false;           // CheckBox2
+    bool juniorenLiga = false;         // CheckBox3
+    QString juniorenKlasse;            // the chosen class item; empty when none
+    bool erweiterungSichtbar = false;  // GroupBox4 shown
 };
 
 struct LigaNeuEingabe : LigaFelder {};
 
 struct LigaAendernEingabe : LigaFelder {
-    int liga = 0;                       // index of the league chosen in ComboBox1; 0 none
+    int liga = 0;                             // index of the league chosen in ComboBox1; 0 none
     bool saisonOeffnenUnterdruecken = false;  // CheckBox1
 };
 
@@ -59,6 +59,8 @@ struct Ablehnung {
 
 // The item of the link lists that stands for files of the league's own.
 extern const QString EigeneDateienEintrag;  // "-- eigene Dateien erstellen --"
+// The refusal of a directory whose stored form does not fit its field of 75 characters.
+QString PfadZuLangText();
 // The items of the junior class lists, "A - Junioren" to "G - Junioren" and "Unbekannt".
 QStringList JuniorenKlassen();
 
@@ -114,6 +116,7 @@ std::optional<GefundeneDaten> FindeVorhandeneDaten(const QString& verzeichnis);
 struct Uebernahme {
     QString ext;
     bool abgebrochen = false;
+    QString umbenanntVon;  // the extension the files had when they were renamed to `ext`
 };
 Uebernahme VorhandeneDatenUebernehmen(const QString& verzeichnis, const QString& name);
 
@@ -122,7 +125,7 @@ Uebernahme VorhandeneDatenUebernehmen(const QString& verzeichnis, const QString&
 TLiga NeuerLigaSatz(const LigaNeuEingabe& eingabe, const QString& ext, const QString& stammExt);
 
 // Overwrites the fields of the change window in `liga`; the linked extension and the
-// season-end mode are set by the caller.
+// season-end mode are set by the caller. Without a country chosen the country code stays.
 void UebernehmeLigaFelder(TLiga& liga, const LigaAendernEingabe& eingabe);
 
 // Saving the creation window: checks, takeover, extension, record, index, message. True when

@@ -126,6 +126,12 @@ TEST_F(Satznummern, ARecordCarryingAnotherNumberIsNotTakenForTheOneItsPlaceNames
              EXPECT_EQ(SaisonSpieler[1].Nachname.str(), "Zweiter");
              EXPECT_EQ(SaisonSpieler[2].SpielerNummer, 0);
          }},
+        {"Spieler", spieler(1, "Erster") + ByteBuilder(256).ch(0, 'D').u16(2, 1).bytes() + spieler(3, "Dritter"),
+         [] {
+             std::uint16_t n = 9;
+             SucheSpieler("", "", "", 'X', n);
+             EXPECT_EQ(n, 0) << "a deleted record carrying another number is no free number";
+         }},
         {"Schiedsrichter", schiri(1, "Erster") + schiri(2, "Zweiter") + schiri(1, "Verirrt"),
          [] {
              std::uint16_t n = 0;

@@ -69,8 +69,8 @@ TEST(DetailLaden, LigaspielMitDetails) {
     EXPECT_TRUE(a.NeuerTrainerAktiv);
     EXPECT_FALSE(a.Zuschauer.isEmpty());
     EXPECT_EQ(a.AnstossKnopf, s.spieltag == 1 ? a.AnstossKnopf : QStringLiteral("Uhrzeit"));
-    EXPECT_EQ(spielerDerListe(p.Kaderlisten[1]),
-              std::set<std::uint16_t>(liga.spielerDesVereins.at(s.heim).begin(), liga.spielerDesVereins.at(s.heim).end()));
+    EXPECT_EQ(spielerDerListe(p.Kaderlisten[1]), std::set<std::uint16_t>(liga.spielerDesVereins.at(s.heim).begin(),
+                                                                         liga.spielerDesVereins.at(s.heim).end()));
     // The stored details stay in the detail groups for the save to subtract.
     EXPECT_EQ(Aufstellungen[1].Aufstellung.VereinsNummer, s.heim);
     EXPECT_EQ(SpielIndex.Spielnummer, s.spielnummer);
@@ -86,7 +86,8 @@ TEST(DetailLaden, LigaspielMitDetails) {
 
 TEST(DetailLaden, SpielOhneDetailsUndNichtGefunden) {
     QTemporaryDir tmp;
-    const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 6, .details = false});
+    const TestLiga::Daten liga =
+        TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 6, .details = false});
     ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons[0]));
     const TestLiga::Spiel& s = erstesGespieltes(liga);
     TSpielAnzeige a;
@@ -180,14 +181,20 @@ class DetailRelegation : public ::testing::TestWithParam<Relegationsfall> {};
 TEST_P(DetailRelegation, ZweiLigen) {
     QTemporaryDir tmp;
     const TestLiga::Daten a = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 3, .details = false});
-    const TestLiga::Daten b = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 4, .ligaName = "Zweitliga",
-                                                            .ligaExt = "002", .spielerProVerein = 40, .details = false});
+    const TestLiga::Daten b = TestLiga::erzeuge(tmp.path(), {.saisons = 1,
+                                                             .vereine = 6,
+                                                             .seed = 4,
+                                                             .ligaName = "Zweitliga",
+                                                             .ligaExt = "002",
+                                                             .spielerProVerein = 40,
+                                                             .details = false});
     // A club number both leagues use, with players of different numbers.
     std::uint16_t gemeinsam = 0;
     for (const std::uint16_t v : a.vereine) {
         const std::vector<std::uint16_t>& sa = a.spielerDesVereins.at(v);
         const std::vector<std::uint16_t>& sb = b.spielerDesVereins.at(v);
-        if (std::none_of(sa.begin(), sa.end(), [&](std::uint16_t x) { return std::count(sb.begin(), sb.end(), x) > 0; })) {
+        if (std::none_of(sa.begin(), sa.end(),
+                         [&](std::uint16_t x) { return std::count(sb.begin(), sb.end(), x) > 0; })) {
             gemeinsam = v;
             break;
         }
@@ -271,7 +278,8 @@ TEST_P(DetailRelegation, ZweiLigen) {
     EXPECT_EQ(anzeige.DatumKnopf, QStringLiteral("20.05.2002"));
     EXPECT_EQ(p.Spieldatum, QStringLiteral("20020520"));
     EXPECT_EQ(anzeige.Zuschauer, QStringLiteral("12.345"));
-    EXPECT_EQ(anzeige.PaarungText, r.HeimName.q() + QStringLiteral(" - ") + r.GastName.q() + QStringLiteral(" 1 : 1  (n.E.)"));
+    EXPECT_EQ(anzeige.PaarungText,
+              r.HeimName.q() + QStringLiteral(" - ") + r.GastName.q() + QStringLiteral(" 1 : 1  (n.E.)"));
     EXPECT_TRUE(anzeige.LoeschenAktiv);
     EXPECT_FALSE(anzeige.NeuerTrainerAktiv);
     EXPECT_TRUE(p.DetailsVorhanden);
@@ -281,7 +289,8 @@ TEST_P(DetailRelegation, ZweiLigen) {
     EXPECT_EQ(p.Aufstellung[1].Spieler[1], heimSpieler[0]) << GetParam().name;
     EXPECT_EQ(p.Aufstellung[2].Spieler[1], gastSpieler[0]) << GetParam().name;
     EXPECT_EQ(p.Aufstellung[2].Position[1], 101);
-    for (int k = 1; k <= 11; ++k) EXPECT_FALSE(AnzeigeNameImSpiel(p, p.Aufstellung[2].Spieler[k], p.Spieldatum).isEmpty());
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_FALSE(AnzeigeNameImSpiel(p, p.Aufstellung[2].Spieler[k], p.Spieldatum).isEmpty());
     ZeigeTore(p);
     EXPECT_EQ(p.HoleTore(1), QStringLiteral("1"));
     EXPECT_EQ(p.HoleTore(2), QStringLiteral("1"));
@@ -360,7 +369,8 @@ std::vector<std::uint16_t> kandidatenNummern(const TDetailpuffer& p) {
 
 TEST(DetailTrainer, KandidatenAusDerTrainerdatei) {
     QTemporaryDir tmp;
-    const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 12, .details = false});
+    const TestLiga::Daten liga =
+        TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 12, .details = false});
     ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons[0]));
     const TestLiga::Spiel& s = erstesGespieltes(liga);
     neuerTrainer(901, "Erfunden", "Co van", {{"2001", "2002", s.heim, 2}, {"200107", "", s.heim, 2}});
@@ -430,7 +440,8 @@ TEST(DetailVerwarnungen, KartenzaehlerWieGespeichert) {
             int imSpiel = 0;
             for (int j = 1; j < i; ++j) {
                 const TDetailEreignis& frueher = p.Verwarnungszeilen[j];
-                if (frueher.SpielerNummer == z.SpielerNummer && frueher.TorOderKartenart == z.TorOderKartenart) ++imSpiel;
+                if (frueher.SpielerNummer == z.SpielerNummer && frueher.TorOderKartenart == z.TorOderKartenart)
+                    ++imSpiel;
             }
             const TVerwarnungsErgebnis v = AendereVerwarnung(p, i, e);
             EXPECT_EQ(v.Hinweise, 0);

@@ -89,15 +89,14 @@ TEST(DetailNamen, AnzeigeNameImSpiel) {
         const char* datum;
         const char* name;
     } faelle[] = {
-        {1, "20030315", "Gerd Müller"},        // namesake Gustav: full first name
-        {3, "20030315", "H. Müller"},          // another initial: no namesake
-        {4, "20030315", "Pelé"},               // artist name
-        {5, "20030315", "K. Alt"},             // later name valid from the match date itself: old name
-        {5, "20030316", "K. Neu"},             // from the next day on
-        {6, "20030315", "Neu"},                // no first name, later name valid before the date
-        {101, "20030315", "B. Gast1"},
-        {UnbekannterTorschuetze, "", "Unbekannter Torschütze"},
-        {999, "20030315", ""},                 // unknown to the editor
+        {1, "20030315", "Gerd Müller"},  // namesake Gustav: full first name
+        {3, "20030315", "H. Müller"},    // another initial: no namesake
+        {4, "20030315", "Pelé"},         // artist name
+        {5, "20030315", "K. Alt"},       // later name valid from the match date itself: old name
+        {5, "20030316", "K. Neu"},       // from the next day on
+        {6, "20030315", "Neu"},          // no first name, later name valid before the date
+        {101, "20030315", "B. Gast1"},  {UnbekannterTorschuetze, "", "Unbekannter Torschütze"},
+        {999, "20030315", ""},  // unknown to the editor
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(AnzeigeNameImSpiel(p, f.spieler, QString::fromLatin1(f.datum)), QString::fromUtf8(f.name))
@@ -162,7 +161,8 @@ TEST(DetailAufstellung, Spielerauswahl) {
         {"namesake", 3, 20, "OK", "Gustav", 0, 2, "", "Gustav Müller", 4},
         {"no first name", 3, 20, "DragDrop", "", 0, 3, "", "Müller", 4},
         {"replace on occupied tag", 11, 5, "OK", "Hans", 0, 12, "", "H. Müller", 11},
-        {"twelfth refused", 11, 20, "OK", "Hans", 0, 12, "Es wurden bereits 11 Spieler für den \rHeimverein ausgewählt.", "", 11},
+        {"twelfth refused", 11, 20, "OK", "Hans", 0, 12,
+         "Es wurden bereits 11 Spieler für den \rHeimverein ausgewählt.", "", 11},
         {"delete", 4, 2, "Löschen", "", 0, 0, "", "", 3},
         {"cancel", 4, 20, "Abbruch", "Hans", 0, 3, "", "", 4},
     };
@@ -219,7 +219,8 @@ TEST(DetailAufstellung, Verschieben) {
         {"free target", 5, 20, "", true},
         {"occupied target", 5, 6, "Die ausgewählte Position ist bereits von einem Spieler belegt.", false},
         {"other half", 5, 120, "Der Spieler kann nicht in die Aufstellung des\rGastverein übernommen werden.", false},
-        {"away into home half", 105, 20, "Der Spieler kann nicht in die Aufstellung des\rHeimverein übernommen werden.", false},
+        {"away into home half", 105, 20, "Der Spieler kann nicht in die Aufstellung des\rHeimverein übernommen werden.",
+         false},
         {"same button", 5, 5, "", false},
     };
     for (const Fall& f : faelle) {
@@ -291,8 +292,10 @@ TEST(DetailAufstellung, Auswechslungen) {
     q.Wechsel[2].Platz[2] = {104, 104, 113, 152, 46};
     q.Wechsel[2].Platz[3] = {113, 152, 114, 153, 60};
     const TAuswechslungDaten u = FuelleDetailgruppen(q, TSpielDetailGruppen{}).Gruppen.Auswechslungen[1].Auswechslung;
-    EXPECT_EQ(std::vector<int>({u.Minuten[1], u.Minuten[2], u.Minuten[3], u.Minuten[4]}), std::vector<int>({46, 60, 70, 0}));
-    EXPECT_EQ(std::vector<int>({u.Banknummern[1], u.Banknummern[2], u.Banknummern[3]}), std::vector<int>({151, 152, 153}));
+    EXPECT_EQ(std::vector<int>({u.Minuten[1], u.Minuten[2], u.Minuten[3], u.Minuten[4]}),
+              std::vector<int>({46, 60, 70, 0}));
+    EXPECT_EQ(std::vector<int>({u.Banknummern[1], u.Banknummern[2], u.Banknummern[3]}),
+              std::vector<int>({151, 152, 153}));
     EXPECT_EQ(u.PositionenRaus[2], 151) << "the substitute who came on at 46 goes off from bench 151";
     EXPECT_EQ(u.SpielerRaus[2], 113);
     EXPECT_EQ(u.VereinsNummern[4], 0);
@@ -331,15 +334,27 @@ TEST(DetailTore, OrdnungUndLaufenderStand) {
     entfernt.Art = 'X';
     entfernt.ErgebnisAnzeigen = 0;
     const Fall faelle[] = {
-        {"by minute", {tor(Heim, 1, 80), tor(Heim, 2, 10), tor(Gast, 101, 45)}, {2, 101, 1}, {" 1:0", " 1:1", " 2:1"}, "2:1"},
+        {"by minute",
+         {tor(Heim, 1, 80), tor(Heim, 2, 10), tor(Gast, 101, 45)},
+         {2, 101, 1},
+         {" 1:0", " 1:1", " 2:1"},
+         "2:1"},
         {"own goals both ways", {tor(Heim, 1, 5, 99), tor(Gast, 101, 9, 99)}, {1, 101}, {" 0:1", " 1:1"}, "1:1"},
         {"a goal without minute keeps entry order",
-         {tor(Heim, 1, 80), tor(Gast, 101, 0), tor(Heim, 2, 10)}, {1, 101, 2}, {" 1:0", " 1:1", " 2:1"}, "2:1"},
+         {tor(Heim, 1, 80), tor(Gast, 101, 0), tor(Heim, 2, 10)},
+         {1, 101, 2},
+         {" 1:0", " 1:1", " 2:1"},
+         "2:1"},
         {"a removed row orders anyway",
-         {tor(Heim, 1, 80), entfernt, tor(Gast, 101, 0), tor(Heim, 2, 10)}, {101, 2, 1}, {" 0:1", " 1:1", " 2:1"}, "2:1"},
+         {tor(Heim, 1, 80), entfernt, tor(Gast, 101, 0), tor(Heim, 2, 10)},
+         {101, 2, 1},
+         {" 0:1", " 1:1", " 2:1"},
+         "2:1"},
         {"shoot-out goals last in entry order",
          {tor(Heim, 1, 0, 8), tor(Gast, 101, 0, 8), tor(Heim, 2, 118), tor(Heim, 3, 0, 8)},
-         {2, 1, 101, 3}, {" 1:0", " 2:0", " 2:1", " 3:1"}, "3:1"},
+         {2, 1, 101, 3},
+         {" 1:0", " 2:0", " 2:1", " 3:1"},
+         "3:1"},
     };
     for (const Fall& f : faelle) {
         TDetailpuffer p = puffer();
@@ -472,15 +487,22 @@ TEST(DetailTrainer, StationDecktDatum) {
         const char* datum;
         bool deckt;
     } faelle[] = {
-        {"1998", "2001", "19980101", true},  {"1998", "2001", "20011231", true},   {"1998", "2001", "20020101", false},
-        {"199807", "199906", "19980701", true}, {"199807", "199906", "19990630", true},
-        {"199807", "199906", "19980630", false}, {"199807", "199906", "19990701", false},
-        {"20000115", "", "20050101", true},  {"20000115", "", "20000114", false},  {"1998", "2001", "", false},
+        {"1998", "2001", "19980101", true},
+        {"1998", "2001", "20011231", true},
+        {"1998", "2001", "20020101", false},
+        {"199807", "199906", "19980701", true},
+        {"199807", "199906", "19990630", true},
+        {"199807", "199906", "19980630", false},
+        {"199807", "199906", "19990701", false},
+        {"20000115", "", "20050101", true},
+        {"20000115", "", "20000114", false},
+        {"1998", "2001", "", false},
         {"", "", "", true},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(StationDecktDatum(QString::fromLatin1(f.beginn), QString::fromLatin1(f.ende), QString::fromLatin1(f.datum)),
-                  f.deckt)
+        EXPECT_EQ(
+            StationDecktDatum(QString::fromLatin1(f.beginn), QString::fromLatin1(f.ende), QString::fromLatin1(f.datum)),
+            f.deckt)
             << f.beginn << "-" << f.ende << " at " << f.datum;
     }
 }
@@ -570,7 +592,8 @@ TEST(DetailFehler, AndereBemerkungssaetzeBleibenErhalten) {
     const struct {
         char art;
         const char* text;
-    } gespeichert[] = {{'B', "Erste Zeile"}, {'X', "Schiedsrichter alt"}, {'B', "Zweite Zeile"}, {'Y', "Assistent alt"}};
+    } gespeichert[] = {
+        {'B', "Erste Zeile"}, {'X', "Schiedsrichter alt"}, {'B', "Zweite Zeile"}, {'Y', "Assistent alt"}};
     int platz = 0;
     for (const auto& g : gespeichert) {
         BemerkungsZeilen[++platz].Detailart = g.art;
@@ -685,7 +708,8 @@ TEST(DetailGruppen, FehlelfmeterKennungUndRelegationshauptsatz) {
     EXPECT_EQ(d.Gruppen.Aufstellungen[2].Detailart, ' ');
     const TElfmeterDaten& e = d.Gruppen.VerschosseneElfmeter.Elfmeter;
     EXPECT_EQ(d.Gruppen.VerschosseneElfmeter.Detailart, 'E');
-    EXPECT_EQ(std::vector<int>({e.Schuetzen[1], e.Minuten[1], e.Torhueter[1], e.Schuetzen[2], e.VereinsNummern[2], e.Schuetzen[3]}),
+    EXPECT_EQ(std::vector<int>(
+                  {e.Schuetzen[1], e.Minuten[1], e.Torhueter[1], e.Schuetzen[2], e.VereinsNummern[2], e.Schuetzen[3]}),
               std::vector<int>({7, 33, 109, 108, Gast, 0}));
     EXPECT_EQ(d.Gruppen.SpielSchiedsrichter.Schiedsrichter.VierterOffizieller, 9);
     EXPECT_EQ(std::vector<int>(d.Anzahlen.begin(), d.Anzahlen.end()), std::vector<int>({1, 0, 0, 0, 1, 1, 0, 0, 3, 0}));
@@ -724,9 +748,51 @@ TEST(DetailVerwarnungen, Vereinswechselhinweis) {
     EXPECT_EQ(PruefeVereinswechsel(50, Heim), 2);
     EXPECT_EQ(PruefeVereinswechsel(50, Gast), 0);
     EXPECT_EQ(AnzahlGelbeKarten(50), 6);
-    EXPECT_EQ(VereinswechselText(),
-              QStringLiteral("Aufgrund der Veränderung bei den Verwarnungen / Platzverweise\rkann es zu Unstimmigkeiten "
-                             "in der Statistik kommen. Aus diesem\rGrund empfehlen wir den Service Punkt - Statistik neu "
-                             "berechnen -\rlaufen zu lassen."));
+    EXPECT_EQ(
+        VereinswechselText(),
+        QStringLiteral("Aufgrund der Veränderung bei den Verwarnungen / Platzverweise\rkann es zu Unstimmigkeiten "
+                       "in der Statistik kommen. Aus diesem\rGrund empfehlen wir den Service Punkt - Statistik neu "
+                       "berechnen -\rlaufen zu lassen."));
     ClearKader();
+}
+
+TEST(DetailNamen, SeiteFuerDenSpielerdialog) {
+    TDetailpuffer p = puffer();
+    BereiteSeiteVor(p, 2);
+    EXPECT_EQ(p.Seite, 2);
+    EXPECT_EQ(p.GeladenerVerein, Gast);
+    EXPECT_EQ(SaisonSpieler[1].SpielerNummer, 101);
+    SaisonSpieler[1].SpielerNummer = 555;  // a dialog's work on the season players stays
+    BereiteSeiteVor(p, 2);
+    EXPECT_EQ(SaisonSpieler[1].SpielerNummer, 555);
+    p.Spielmodus = 2;
+    p.Vereinsnummern[2] = Heim;
+    p.GeladenerVerein = Heim;
+    BereiteSeiteVor(p, 2);
+    EXPECT_EQ(SaisonSpieler[1].SpielerNummer, 101) << "equal club numbers: always copied again";
+    ClearSaisonSpieler();
+}
+
+TEST(DetailPuffer, AufrufUndAntwortDesFensterdienstes) {
+    SpielDetailAufruf aufruf;
+    aufruf.Spielmodus = SpielmodusRelegation;
+    aufruf.Datum = QStringLiteral("03.04.2005 ");
+    aufruf.HeimTore = QStringLiteral("100");
+    aufruf.GastTore = QStringLiteral("7");
+    TRelegationsspielDaten r{};
+    r.SpielNummer = 1003;
+    aufruf.RelegationsSpiel = r;
+    TDetailpuffer p;
+    p.SetzeAufruf(aufruf);
+    EXPECT_EQ(p.HoleModus(), 2);
+    EXPECT_EQ(p.RelegationsSpiel.SpielNummer, 1003);
+    EXPECT_EQ(p.HoleDatum(), QStringLiteral("03.04.2005"));
+    p.Abschluss = AbschlussGespeichert;
+    p.ToreErfasst = 1;
+    const SpielDetailAntwort a = p.HoleAntwort();
+    EXPECT_EQ(a.Abschluss, 1);
+    EXPECT_TRUE(a.ToreErfasst);
+    EXPECT_EQ(a.HeimTore, QStringLiteral("10"));
+    EXPECT_EQ(a.GastTore, QStringLiteral("7"));
+    EXPECT_EQ(a.Datum, QStringLiteral("03.04.2005"));
 }

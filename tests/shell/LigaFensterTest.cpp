@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Klicken.h"
 #include "core/LigaTestdaten.h"
 #include "core/Programmpfade.h"
 #include "core/TLiga.h"
@@ -28,7 +29,6 @@
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
-#include "Klicken.h"
 
 namespace {
 
@@ -145,8 +145,9 @@ TEST_F(LigaFenster, CreatingALeagueByTypingAndClicking) {
     haupt->aktion(Befehl::LigaNeu)->trigger();
     ASSERT_EQ(neu.treffer(), 1);
     EXPECT_TRUE(flaggeGezeigt);
-    EXPECT_EQ(meldungen.letzterText(),
-              QStringLiteral("Die Oberliga Nord wurde mit dem Land Deutschland\rund der Dateierweiterung 12 angelegt."));
+    EXPECT_EQ(
+        meldungen.letzterText(),
+        QStringLiteral("Die Oberliga Nord wurde mit dem Land Deutschland\rund der Dateierweiterung 12 angelegt."));
 
     const QByteArray datei = leseDateiBytes(pfad(QStringLiteral("LIGA.DAT")));
     ASSERT_EQ(datei.size(), 3 * 600);
@@ -196,7 +197,8 @@ TEST_F(LigaFenster, DirectoryChooserRefusesAPathTooLongForItsField) {
 
     edit2->setText(pfad(QStringLiteral("kurz")));
     {
-        ModalHelfer<TSelectPfad> wahl([](TSelectPfad* p) { p->findChild<QPushButton*>(QStringLiteral("OkButton"))->click(); });
+        ModalHelfer<TSelectPfad> wahl(
+            [](TSelectPfad* p) { p->findChild<QPushButton*>(QStringLiteral("OkButton"))->click(); });
         klicke(w, "AuswahlButton1");
     }
     EXPECT_EQ(edit2->text(), QStringLiteral("Z:\\KURZ"));
@@ -212,7 +214,8 @@ TEST_F(LigaFenster, DirectoryChooserRefusesAPathTooLongForItsField) {
 TEST_F(LigaFenster, ChangingTheExtensionOfALinkedLeague) {
     index({ligaSatz({.name = "1. Bundesliga", .ext = "001", .datenPfad = "Z:\\BL1\\"}),
            ligaSatz({.name = "Regionalliga", .ext = "002", .modus = 'A', .datenPfad = "Z:\\RL\\", .stammExt = "001"})});
-    dateien(QStringLiteral("BL1"), {QStringLiteral("2001-02C.001"), QStringLiteral("Spieler.001"), QStringLiteral("x.002")});
+    dateien(QStringLiteral("BL1"),
+            {QStringLiteral("2001-02C.001"), QStringLiteral("Spieler.001"), QStringLiteral("x.002")});
     const auto haupt = hauptfenster();
     MeldungsRecorder meldungen;
     bool offenNachDemSpeichern = false;
@@ -244,9 +247,12 @@ TEST_F(LigaFenster, ChangingTheExtensionOfALinkedLeague) {
               (QStringList{QStringLiteral("2001-02C.3"), QStringLiteral("Spieler.3"), QStringLiteral("x.002")}));
     const QByteArray datei = leseDateiBytes(pfad(QStringLiteral("LIGA.DAT")));
     ASSERT_EQ(datei.size(), 3 * 600);
-    EXPECT_EQ(datei.mid(600 + 45, 2), QByteArray("\x01" "3"));
-    EXPECT_EQ(datei.mid(600 + 130, 2), QByteArray("\x01" "3"));
-    EXPECT_EQ(datei.mid(1200 + 130, 2), QByteArray("\x01" "3"));  // the linked league follows
+    EXPECT_EQ(datei.mid(600 + 45, 2), QByteArray("\x01"
+                                                 "3"));
+    EXPECT_EQ(datei.mid(600 + 130, 2), QByteArray("\x01"
+                                                  "3"));
+    EXPECT_EQ(datei.mid(1200 + 130, 2), QByteArray("\x01"
+                                                   "3"));  // the linked league follows
     haupt->hide();
 }
 

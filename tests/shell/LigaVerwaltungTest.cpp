@@ -24,10 +24,11 @@ class LigaVerwaltung : public testdaten::MitProgrammverzeichnis {
 protected:
     void SetUp() override {
         MitProgrammverzeichnis::SetUp();
-        schreibeIndex({ligaSatz({.name = "1. Bundesliga", .ext = "001", .datenPfad = "Z:\\BL1\\"}),
-                       ligaSatz({.name = "2. Bundesliga", .ext = "002", .modus = 'A', .datenPfad = "Z:\\BL2\\"}),
-                       ligaSatz({.name = "Regionalliga", .ext = "007", .modus = 'A', .datenPfad = "Z:\\RL\\",
-                                 .stammExt = "001"})});
+        schreibeIndex(
+            {ligaSatz({.name = "1. Bundesliga", .ext = "001", .datenPfad = "Z:\\BL1\\"}),
+             ligaSatz({.name = "2. Bundesliga", .ext = "002", .modus = 'A', .datenPfad = "Z:\\BL2\\"}),
+             ligaSatz(
+                 {.name = "Regionalliga", .ext = "007", .modus = 'A', .datenPfad = "Z:\\RL\\", .stammExt = "001"})});
     }
 
     void schreibeIndex(const std::vector<QByteArray>& ligen) {
@@ -69,7 +70,8 @@ struct Pruefung {
 };
 
 TEST_F(LigaVerwaltung, ChecksOfTheCreationWindowInTheirOrder) {
-    const QString bmp = QStringLiteral("Bitte Meisterpokal/Meisterschale ohne die Datei Erweiterung \".BMP\" eingegeben.");
+    const QString bmp =
+        QStringLiteral("Bitte Meisterpokal/Meisterschale ohne die Datei Erweiterung \".BMP\" eingegeben.");
     const QString jahr = QStringLiteral("Die Eingabe muß eine 4stellige Jahreszahl sein.");
     const QString jahrFehlt = QStringLiteral("Eingabe der 4stelligen Jahreszahl fehlt.");
     const std::vector<Pruefung> faelle = {
@@ -81,15 +83,21 @@ TEST_F(LigaVerwaltung, ChecksOfTheCreationWindowInTheirOrder) {
         {"other drive", [](LigaFelder& e) { e.datenPfad = QStringLiteral("D:\\OLN"); }, 3, "Edit2",
          QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe.")},
         {"relative", [](LigaFelder& e) { e.datenPfad = QStringLiteral("OLN"); }, 3, "Edit2", {}},
-        {"leaves the program directory", [](LigaFelder& e) { e.datenPfad = QStringLiteral("Z:\\..\\OLN"); }, 3,
-         "Edit2", {}},
+        {"leaves the program directory",
+         [](LigaFelder& e) { e.datenPfad = QStringLiteral("Z:\\..\\OLN"); },
+         3,
+         "Edit2",
+         {}},
         {"junior without class", [](LigaFelder& e) { e.juniorenLiga = true; }, 4, "ComboBox3",
          QStringLiteral("Bitte eine Junioren Bereich auswählen.")},
         {"program directory stored", [](LigaFelder& e) { e.datenPfad = QStringLiteral("z:\\"); }, 6, "Edit2",
          QStringLiteral("Bitte geben Sie ein Datenverzeichnis für die Liga an.\rDas Verzeichnis sollte unterhalb "
                         "des Fedrano Verzeichnis\rliegen.")},
         {"program directory native without separator",
-         [](LigaFelder& e) { e.datenPfad = BasisPfad.chopped(1); }, 6, "Edit2", {}},
+         [](LigaFelder& e) { e.datenPfad = BasisPfad.chopped(1); },
+         6,
+         "Edit2",
+         {}},
         {"directory of a league", [](LigaFelder& e) { e.datenPfad = QStringLiteral("Z:\\bl2"); }, 7, "Edit2",
          QStringLiteral("Das Datenverzeichnis ist bereits für die Liga \r2. Bundesliga vergeben.\r\rBitte vergeben "
                         "Sie einen anderen Datenpfad.")},
@@ -118,32 +126,44 @@ TEST_F(LigaVerwaltung, ChecksOfTheCreationWindowInTheirOrder) {
              e.erweiterungSichtbar = true;
              e.ext = QStringLiteral("007");
          },
-         17, "Edit7", QStringLiteral("Die Datei Erweiterung \"007\" ist bereits für \rdie Liga Regionalliga vergeben.")},
+         17, "Edit7",
+         QStringLiteral("Die Datei Erweiterung \"007\" ist bereits für \rdie Liga Regionalliga vergeben.")},
         {"extension 7 beside 007",
          [](LigaFelder& e) {
              e.erweiterungSichtbar = true;
              e.ext = QStringLiteral("7");
          },
-         0, "", {}},
+         0,
+         "",
+         {}},
         {"hidden extension is not checked", [](LigaFelder& e) { e.ext = QStringLiteral("x"); }, 0, "", {}},
-        {"champion trophy with .bmp", [](LigaFelder& e) { e.meisterpokal = QStringLiteral("schale.bmp"); }, 18,
-         "Edit8", bmp},
-        {"new champion trophy with .BMP", [](LigaFelder& e) { e.neuerMeisterpokal = QStringLiteral("S.BMP"); }, 19,
-         "Edit9", {}},
+        {"champion trophy with .bmp", [](LigaFelder& e) { e.meisterpokal = QStringLiteral("schale.bmp"); }, 18, "Edit8",
+         bmp},
+        {"new champion trophy with .BMP",
+         [](LigaFelder& e) { e.neuerMeisterpokal = QStringLiteral("S.BMP"); },
+         19,
+         "Edit9",
+         {}},
         {"champion year invalid", [](LigaFelder& e) { e.neuerMeisterpokalAb = QStringLiteral("19x0"); }, 20, "Edit10",
          jahr},
         {"new champion trophy without year", [](LigaFelder& e) { e.neuerMeisterpokal = QStringLiteral("NEU"); }, 21,
          "Edit10", jahrFehlt},
-        {"champion year without trophy", [](LigaFelder& e) { e.neuerMeisterpokalAb = QStringLiteral("1990"); }, 22,
-         "Edit9", {}},
+        {"champion year without trophy",
+         [](LigaFelder& e) { e.neuerMeisterpokalAb = QStringLiteral("1990"); },
+         22,
+         "Edit9",
+         {}},
         {"cup trophy with .bmp", [](LigaFelder& e) { e.pokalsiegerpokal = QStringLiteral("pokal.bmp"); }, 23, "Edit11",
          QStringLiteral("Bitte das Bitmap des Pokalsieger Pokal ohne die Datei Erweiterung \"BMP\" eingegeben.")},
         {"cup year invalid", [](LigaFelder& e) { e.neuerPokalsiegerpokalAb = QStringLiteral("99"); }, 24, "Edit13",
          jahr},
         {"new cup trophy without year", [](LigaFelder& e) { e.neuerPokalsiegerpokal = QStringLiteral("NEU"); }, 25,
          "Edit13", jahrFehlt},
-        {"cup year without trophy", [](LigaFelder& e) { e.neuerPokalsiegerpokalAb = QStringLiteral("1990"); }, 26,
-         "Edit12", {}},
+        {"cup year without trophy",
+         [](LigaFelder& e) { e.neuerPokalsiegerpokalAb = QStringLiteral("1990"); },
+         26,
+         "Edit12",
+         {}},
         {"new cup trophy with .bmp",
          [](LigaFelder& e) {
              e.neuerPokalsiegerpokal = QStringLiteral("neu.bmp");
@@ -153,14 +173,19 @@ TEST_F(LigaVerwaltung, ChecksOfTheCreationWindowInTheirOrder) {
         {"data directory too long for its field",
          [](LigaFelder& e) { e.datenPfad = QStringLiteral("Z:\\") + QString(80, u'A'); }, 28, "Edit2",
          QStringLiteral("Der ausgewählte Datenpfad ist zu lang.\rEs sind maximal 75 Zeichen erlaubt.")},
-        {"picture directory too long", [](LigaFelder& e) { e.trainerBilderPfad = BasisPfad + QString(80, u'b'); }, 28,
-         "Edit5", {}},
+        {"picture directory too long",
+         [](LigaFelder& e) { e.trainerBilderPfad = BasisPfad + QString(80, u'b'); },
+         28,
+         "Edit5",
+         {}},
         {"first failure wins",
          [](LigaFelder& e) {
              e.land.clear();
              e.meisterpokal = QStringLiteral("x.bmp");
          },
-         12, "ComboBox1", {}},
+         12,
+         "ComboBox1",
+         {}},
     };
     for (const Pruefung& f : faelle) {
         LigaNeuEingabe e = gueltigeNeueLiga();
@@ -214,11 +239,16 @@ TEST_F(LigaVerwaltung, ChecksOfTheChangeWindowInTheirOrder) {
          QStringLiteral("Bitte geben Sie einen neuen Namen für die Liga ein.")},
         {"junior without class", [](LigaFelder& e) { e.juniorenLiga = true; }, 3, "ComboBox4", {}},
         {"extension blank", [](LigaFelder& e) { e.erweiterungSichtbar = true, e.ext.clear(); }, 4, "Edit7", {}},
-        {"extension zero", [](LigaFelder& e) { e.erweiterungSichtbar = true, e.ext = QStringLiteral("0"); }, 5,
-         "Edit7", QStringLiteral("Die Datei Erweiterung muß nummerich sein.")},
-        {"extension of another league", [](LigaFelder& e) { e.erweiterungSichtbar = true, e.ext = QStringLiteral("001"); },
-         6, "Edit7", QStringLiteral("Die Datei Erweiterung \"001\" ist bereits für \rdie Liga 1. Bundesliga vergeben.")},
-        {"own extension", [](LigaFelder& e) { e.erweiterungSichtbar = true, e.ext = QStringLiteral("002"); }, 0, "", {}},
+        {"extension zero", [](LigaFelder& e) { e.erweiterungSichtbar = true, e.ext = QStringLiteral("0"); }, 5, "Edit7",
+         QStringLiteral("Die Datei Erweiterung muß nummerich sein.")},
+        {"extension of another league",
+         [](LigaFelder& e) { e.erweiterungSichtbar = true, e.ext = QStringLiteral("001"); }, 6, "Edit7",
+         QStringLiteral("Die Datei Erweiterung \"001\" ist bereits für \rdie Liga 1. Bundesliga vergeben.")},
+        {"own extension",
+         [](LigaFelder& e) { e.erweiterungSichtbar = true, e.ext = QStringLiteral("002"); },
+         0,
+         "",
+         {}},
         {"data directory blank", [](LigaFelder& e) { e.datenPfad.clear(); }, 7, "Edit2",
          QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe vom Datenpfad.")},
         {"program directory", [](LigaFelder& e) { e.datenPfad = QStringLiteral("Z:"); }, 9, "Edit2", {}},
@@ -231,12 +261,19 @@ TEST_F(LigaVerwaltung, ChecksOfTheChangeWindowInTheirOrder) {
          QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe \rvom Datenpfad für die Champions Bilder.")},
         {"trophy", [](LigaFelder& e) { e.meisterpokal = QStringLiteral("a.bmp"); }, 15, "Edit8", {}},
         {"cup trophy with .bmp",
-         [](LigaFelder& e) { e.neuerPokalsiegerpokal = QStringLiteral("a.bmp"), e.neuerPokalsiegerpokalAb = QStringLiteral("2000"); },
-         24, "Edit12", {}},
+         [](LigaFelder& e) {
+             e.neuerPokalsiegerpokal = QStringLiteral("a.bmp"), e.neuerPokalsiegerpokalAb = QStringLiteral("2000");
+         },
+         24,
+         "Edit12",
+         {}},
         {"name of another league in key", [](LigaFelder& e) { e.name = QStringLiteral("1. Bundes liga"); }, 25, "Edit1",
          QStringLiteral("Die 1. Bundes liga ist bereits vorhanden.")},
-        {"directory too long", [](LigaFelder& e) { e.schiedsrichterBilderPfad = QStringLiteral("Z:\\") + QString(75, u'S'); },
-         26, "Edit4", {}},
+        {"directory too long",
+         [](LigaFelder& e) { e.schiedsrichterBilderPfad = QStringLiteral("Z:\\") + QString(75, u'S'); },
+         26,
+         "Edit4",
+         {}},
     };
     for (const Pruefung& f : faelle) {
         LigaAendernEingabe e;
@@ -280,8 +317,13 @@ TEST_F(LigaVerwaltung, RoundLeagueMayShareTheDirectoryOfItsBaseLeague) {
 }
 
 TEST_F(LigaVerwaltung, NameKey) {
-    schreibeIndex({ligaSatz({.name = "OBERLIGA", .ext = "001"}), ligaSatz({.name = "Gro\xDF" "e Liga", .ext = "002"}),
-                   ligaSatz({.name = "S\xFC" "dliga", .ext = "003"})});
+    schreibeIndex({ligaSatz({.name = "OBERLIGA", .ext = "001"}),
+                   ligaSatz({.name = "Gro\xDF"
+                                     "e Liga",
+                             .ext = "002"}),
+                   ligaSatz({.name = "S\xFC"
+                                     "dliga",
+                             .ext = "003"})});
     const struct {
         QString name;
         bool vorhanden;
@@ -316,12 +358,15 @@ TEST_F(LigaVerwaltung, ExtensionAllocation) {
     for (const auto& f : faelle) {
         std::vector<QByteArray> ligen;
         int n = 0;
-        for (const std::string& ext : f.exts) ligen.push_back(ligaSatz({.name = "L" + std::to_string(++n), .ext = ext}));
+        for (const std::string& ext : f.exts)
+            ligen.push_back(ligaSatz({.name = "L" + std::to_string(++n), .ext = ext}));
         schreibeIndex(ligen);
         EXPECT_EQ(NeueDateiErweiterung(), QString::fromLatin1(f.erwartet)) << f.fall;
     }
     std::vector<QByteArray> alle;
-    for (int i = 499; i >= 1; --i) alle.push_back(ligaSatz({.name = "L" + std::to_string(i), .ext = QStringLiteral("%1").arg(i, 3, 10, QChar(u'0')).toStdString()}));
+    for (int i = 499; i >= 1; --i)
+        alle.push_back(ligaSatz(
+            {.name = "L" + std::to_string(i), .ext = QStringLiteral("%1").arg(i, 3, 10, QChar(u'0')).toStdString()}));
     schreibeIndex(alle);
     EXPECT_EQ(NeueDateiErweiterung(), QString());
 }
@@ -371,14 +416,17 @@ TEST_F(LigaVerwaltung, CreatingAppendsTheLeagueAndTellsIt) {
     const QByteArray vorher = index();
     QString fokus;
     ASSERT_TRUE(SpeichereNeueLiga(e, fokus));
-    EXPECT_EQ(meldungen.texte(), std::vector<QString>{QStringLiteral(
-                                     "Die Oberliga Nord wurde mit dem Land Deutschland\rund der Dateierweiterung 008 angelegt.")});
+    EXPECT_EQ(meldungen.texte(),
+              std::vector<QString>{QStringLiteral(
+                  "Die Oberliga Nord wurde mit dem Land Deutschland\rund der Dateierweiterung 008 angelegt.")});
     const QByteArray nachher = index();
     ASSERT_EQ(nachher.size(), vorher.size() + 600);
     EXPECT_EQ(nachher.left(vorher.size()), vorher);
     const QByteArray satz = nachher.mid(vorher.size());
-    EXPECT_EQ(satz.mid(45, 4), QByteArray("\x03" "008"));
-    EXPECT_EQ(satz.mid(130, 4), QByteArray("\x03" "001"));  // club and person files of the first league
+    EXPECT_EQ(satz.mid(45, 4), QByteArray("\x03"
+                                          "008"));
+    EXPECT_EQ(satz.mid(130, 4), QByteArray("\x03"
+                                           "001"));  // club and person files of the first league
     EXPECT_EQ(AnzahlLigen, 4);
     EXPECT_FALSE(QDir(BasisPfad + QStringLiteral("OLN")).exists());  // no directory is created
 }
@@ -408,7 +456,8 @@ TEST_F(LigaVerwaltung, UnwritableIndexKeepsTheOldOneAndTheList) {
     EXPECT_FALSE(SpeichereNeueLiga(e, fokus));
     ASSERT_EQ(meldungen.anzahl(), 1u);
     EXPECT_EQ(meldungen.meldungen()[0].art, Art::Fehler);
-    EXPECT_TRUE(meldungen.letzterText().startsWith(QStringLiteral("Ein-/Ausgabefehler"))) << meldungen.letzterText().toStdString();
+    EXPECT_TRUE(meldungen.letzterText().startsWith(QStringLiteral("Ein-/Ausgabefehler")))
+        << meldungen.letzterText().toStdString();
     EXPECT_EQ(index(), vorher);
     EXPECT_EQ(AnzahlLigen, 3);
     EXPECT_EQ(LigaListe.size(), 4u);
@@ -417,8 +466,8 @@ TEST_F(LigaVerwaltung, UnwritableIndexKeepsTheOldOneAndTheList) {
 TEST_F(LigaVerwaltung, NoFreeExtensionStoresNothing) {
     std::vector<QByteArray> alle;
     for (int i = 1; i <= 499; ++i)
-        alle.push_back(ligaSatz({.name = "L" + std::to_string(i),
-                                 .ext = QStringLiteral("%1").arg(i, 3, 10, QChar(u'0')).toStdString()}));
+        alle.push_back(ligaSatz(
+            {.name = "L" + std::to_string(i), .ext = QStringLiteral("%1").arg(i, 3, 10, QChar(u'0')).toStdString()}));
     schreibeIndex(alle);
     const QByteArray vorher = index();
     MeldungsRecorder meldungen;
@@ -426,7 +475,8 @@ TEST_F(LigaVerwaltung, NoFreeExtensionStoresNothing) {
     QString fokus;
     EXPECT_FALSE(SpeichereNeueLiga(e, fokus));
     EXPECT_EQ(meldungen.letzterText(),
-              QStringLiteral("Es ist keine Datei Erweiterung von 001 bis 499 mehr frei.\rDie Liga kann nicht angelegt werden."));
+              QStringLiteral(
+                  "Es ist keine Datei Erweiterung von 001 bis 499 mehr frei.\rDie Liga kann nicht angelegt werden."));
     EXPECT_EQ(index(), vorher);
 }
 
@@ -440,8 +490,9 @@ TEST_F(LigaVerwaltung, TakeoverOfAFreeExtension) {
     QString fokus;
     ASSERT_TRUE(SpeichereNeueLiga(e, fokus));
     ASSERT_EQ(meldungen.anzahl(), 2u);
-    EXPECT_EQ(meldungen.texte()[0], QStringLiteral("Der angegebene Datenpfad enthält bereits Daten.\rSollen diese Daten "
-                                                   "für die Oberliga Nord\rübernommen werden ?"));
+    EXPECT_EQ(meldungen.texte()[0],
+              QStringLiteral("Der angegebene Datenpfad enthält bereits Daten.\rSollen diese Daten "
+                             "für die Oberliga Nord\rübernommen werden ?"));
     EXPECT_EQ(meldungen.meldungen()[0].art, Art::Information);
     EXPECT_EQ(LigaListe[4].LigaExt.str(), "009");
     EXPECT_EQ(inhalt(dir), (QStringList{QStringLiteral("1998-99C.009"), QStringLiteral("Spieler.009")}));
@@ -478,8 +529,9 @@ TEST_F(LigaVerwaltung, FoundDataNeedNumbersInTheirName) {
     const struct {
         const char* datei;
         const char* ext;  // nullptr: nothing found
-    } faelle[] = {{"2001C.012", "012"}, {"1998-99c.5", "5"}, {"Saison.C.001", nullptr}, {"1998-99C.abc", nullptr},
-                  {"1998-99C.-12", nullptr}, {"1998-99C.000", nullptr}, {"Spieler.001", nullptr}};
+    } faelle[] = {{"2001C.012", "012"},      {"1998-99c.5", "5"},       {"Saison.C.001", nullptr},
+                  {"1998-99C.abc", nullptr}, {"1998-99C.-12", nullptr}, {"1998-99C.000", nullptr},
+                  {"Spieler.001", nullptr}};
     for (const auto& f : faelle) {
         const QString dir = dateien(QStringLiteral("F") + QString::fromLatin1(f.datei), {QString::fromLatin1(f.datei)});
         const auto gefunden = FindeVorhandeneDaten(dir);
@@ -494,9 +546,9 @@ TEST_F(LigaVerwaltung, FoundDataNeedNumbersInTheirName) {
 }
 
 TEST_F(LigaVerwaltung, FilesBelongToAnExtensionByTheirLastPart) {
-    const QString dir = dateien(QStringLiteral("BL1"), {QStringLiteral("Spieler.001"), QStringLiteral("a.b.001"),
-                                                        QStringLiteral("x.0011"), QStringLiteral("y.1"),
-                                                        QStringLiteral("z.001.bak")});
+    const QString dir =
+        dateien(QStringLiteral("BL1"), {QStringLiteral("Spieler.001"), QStringLiteral("a.b.001"),
+                                        QStringLiteral("x.0011"), QStringLiteral("y.1"), QStringLiteral("z.001.bak")});
     EXPECT_EQ(DateienMitErweiterung(dir, QStringLiteral("001")),
               (QStringList{QStringLiteral("Spieler.001"), QStringLiteral("a.b.001")}));
     EXPECT_EQ(DateienMitErweiterung(dir, QStringLiteral("1")), QStringList{QStringLiteral("y.1")});
@@ -519,8 +571,8 @@ TEST_F(LigaVerwaltung, RenamingRefusesConflictsBeforeRenamingAnything) {
     EXPECT_TRUE(BenenneDateienUm(dir, QStringLiteral("001"), QStringLiteral("../x")));
     EXPECT_EQ(inhalt(dir).size(), 3);
     EXPECT_FALSE(BenenneDateienUm(dir, QStringLiteral("001"), QStringLiteral("8")));
-    EXPECT_EQ(inhalt(dir), (QStringList{QStringLiteral("1999-00C.8"), QStringLiteral("SPIELER.009"),
-                                        QStringLiteral("Spieler.8")}));
+    EXPECT_EQ(inhalt(dir),
+              (QStringList{QStringLiteral("1999-00C.8"), QStringLiteral("SPIELER.009"), QStringLiteral("Spieler.8")}));
 }
 
 TEST_F(LigaVerwaltung, RenameFailingMidwayRenamesBackWhatWasDone) {
@@ -542,6 +594,7 @@ LigaAendernEingabe aenderungVon(int index) {
     e.datenPfad = l.DatenPfad.q();
     e.ext = l.LigaExt.q();
     e.land = QStringLiteral("Deutschland");
+    e.landKuerzel = l.LandKuerzel.q();
     return e;
 }
 
@@ -562,8 +615,8 @@ TEST_F(LigaVerwaltung, ChangingTheExtensionRelinksAndRenames) {
     EXPECT_EQ(LigaListe[1].LigaExt.str(), "9");
     EXPECT_EQ(LigaListe[1].StammExt.str(), "9");
     EXPECT_EQ(LigaListe[3].StammExt.str(), "9");  // the linked league follows
-    EXPECT_EQ(inhalt(dir), (QStringList{QStringLiteral("2000-01C.9"), QStringLiteral("Spieler.9"),
-                                        QStringLiteral("Verein.002")}));
+    EXPECT_EQ(inhalt(dir),
+              (QStringList{QStringLiteral("2000-01C.9"), QStringLiteral("Spieler.9"), QStringLiteral("Verein.002")}));
 }
 
 TEST_F(LigaVerwaltung, RenameConflictLeavesFilesAndIndexAlone) {
@@ -618,14 +671,49 @@ TEST_F(LigaVerwaltung, ChangeKeepsUnchosenLinkAndSeasonEnd) {
     EXPECT_EQ(LigaListe[3].SaisonendeModus, 'M');
 }
 
+TEST_F(LigaVerwaltung, ChangeWithoutACountryKeepsTheCountryCode) {
+    schreibeIndex({ligaSatz({.name = "Brasileirao", .ext = "001", .land = "BRA", .datenPfad = "Z:\\BR\\"})});
+    MeldungsRecorder meldungen;
+    LigaAendernEingabe e = aenderungVon(1);
+    e.land.clear();
+    e.landKuerzel.clear();
+    QString fokus;
+    ASSERT_TRUE(SpeichereLigaAenderung(e, fokus, [](bool) {}));
+    EXPECT_EQ(LigaListe[1].LandKuerzel.str(), "BRA");
+    e.land = QStringLiteral("Österreich");
+    e.landKuerzel = QStringLiteral("AUT");
+    ASSERT_TRUE(SpeichereLigaAenderung(e, fokus, [](bool) {}));
+    EXPECT_EQ(LigaListe[1].LandKuerzel.str(), "AUT");
+}
+
+TEST_F(LigaVerwaltung, CurrentLeagueGetsItsFlagAgainAndIsClearedAfterAnExtensionChange) {
+    dateien(QStringLiteral("BMP"), {QStringLiteral("AUT.BMP")});
+    LigaControl.LigaName = "2. Bundesliga";
+    LigaControl.LigaExt = "002";
+    LigaControl.FlaggenBitmap = QStringLiteral("NONE");
+    MeldungsRecorder meldungen;
+    LigaAendernEingabe e = aenderungVon(2);
+    e.land = QStringLiteral("Österreich");
+    e.landKuerzel = QStringLiteral("AUT");
+    QString fokus;
+    ASSERT_TRUE(SpeichereLigaAenderung(e, fokus, [](bool) {}));
+    EXPECT_EQ(LigaControl.FlaggenBitmap, BasisPfad + QStringLiteral("BMP/AUT.BMP"));
+    EXPECT_EQ(LigaControl.LigaName.str(), "2. Bundesliga");
+    e.erweiterungSichtbar = true;
+    e.ext = QStringLiteral("12");
+    ASSERT_TRUE(SpeichereLigaAenderung(e, fokus, [](bool) {}));
+    EXPECT_TRUE(LigaControl.LigaName.empty());
+}
+
 class LigaLoeschen : public LigaVerwaltung {};
 
 TEST_F(LigaLoeschen, WithoutDataOnlyTheIndexEntryGoes) {
     const QString dir = dateien(QStringLiteral("BL2"), {QStringLiteral("2000-01C.002")});
     MeldungsRecorder meldungen({Antwort::Ja});
     ASSERT_TRUE(LoescheLiga(2, false));
-    EXPECT_EQ(meldungen.texte(), (std::vector<QString>{QStringLiteral("Wollen Sie die Liga 2. Bundesliga wirklich löschen."),
-                                                       QStringLiteral("Die 2. Bundesliga wurde aus der Liga.dat gelöscht.")}));
+    EXPECT_EQ(meldungen.texte(),
+              (std::vector<QString>{QStringLiteral("Wollen Sie die Liga 2. Bundesliga wirklich löschen."),
+                                    QStringLiteral("Die 2. Bundesliga wurde aus der Liga.dat gelöscht.")}));
     EXPECT_EQ(meldungen.meldungen()[0].art, Art::Warnung);
     ASSERT_TRUE(LadeLigaDat());
     ASSERT_EQ(AnzahlLigen, 2);
@@ -645,11 +733,13 @@ TEST_F(LigaLoeschen, AnsweredNoChangesNothing) {
 TEST_F(LigaLoeschen, WithDataRemovesTheFilesOfItsExtensionAndTheEmptyParents) {
     schreibeIndex({ligaSatz({.name = "1. Bundesliga", .ext = "001", .datenPfad = "Z:\\DATEN\\DE\\BL1\\"}),
                    ligaSatz({.name = "2. Bundesliga", .ext = "002", .datenPfad = "Z:\\DATEN\\DE\\BL2\\"})});
-    const QString bl2 = dateien(QStringLiteral("daten/de/bl2"), {QStringLiteral("2000-01C.002"), QStringLiteral("Spieler.002"),
-                                                                 QStringLiteral("Verein.002")});
+    const QString bl2 =
+        dateien(QStringLiteral("daten/de/bl2"),
+                {QStringLiteral("2000-01C.002"), QStringLiteral("Spieler.002"), QStringLiteral("Verein.002")});
     MeldungsRecorder meldungen({Antwort::Ja});
     ASSERT_TRUE(LoescheLiga(2, true));
-    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Die 2. Bundesliga und die entsprechenden Daten wurde gelöscht."));
+    EXPECT_EQ(meldungen.letzterText(),
+              QStringLiteral("Die 2. Bundesliga und die entsprechenden Daten wurde gelöscht."));
     EXPECT_FALSE(QFileInfo::exists(bl2));
     EXPECT_FALSE(QFileInfo::exists(BasisPfad + QStringLiteral("daten")));
     EXPECT_TRUE(QFileInfo(BasisPfad).isDir());
@@ -748,7 +838,15 @@ TEST_F(LigaLoeschen, RemovalNeverLeavesTheTreeThroughALink) {
     // The link itself is never removed.
     EXPECT_EQ(EntferneDatenverzeichnis(BasisPfad + QStringLiteral("LINK")), 0);
     EXPECT_TRUE(QFileInfo(BasisPfad + QStringLiteral("LINK")).isSymLink());
-    // The program directory itself is never removed, even when empty of other things.
+    // Neither the program directory nor a directory holding it is removed.
+    QDir leer(tmp.path() + QStringLiteral("/leer"));
+    leer.mkpath(QStringLiteral("Fedrano2"));
+    SetzeBasisPfad(leer.filePath(QStringLiteral("Fedrano2")));
+    EXPECT_EQ(EntferneDatenverzeichnis(BasisPfad), 0);
+    EXPECT_EQ(EntferneDatenverzeichnis(leer.path()), 0);
+    EXPECT_TRUE(QFileInfo(BasisPfad).isDir());
+    SetzeBasisPfad(tmp.path() + QStringLiteral("/Fedrano"));
+    // The program directory is where the climb ends.
     QDir().mkpath(BasisPfad + QStringLiteral("A/B"));
     EXPECT_EQ(EntferneDatenverzeichnis(BasisPfad + QStringLiteral("A/B")), 2);
     EXPECT_TRUE(QFileInfo(BasisPfad).isDir());

@@ -95,7 +95,8 @@ void BaueStatistikenAuf(const TestLiga::Daten& liga) {
     }
 }
 
-std::vector<TestLiga::Daten> SchreibeLigen(const QString& verzeichnis, const std::vector<TestLiga::Optionen>& optionen) {
+std::vector<TestLiga::Daten> SchreibeLigen(const QString& verzeichnis,
+                                           const std::vector<TestLiga::Optionen>& optionen) {
     if (!QDir().mkpath(verzeichnis)) throw std::invalid_argument("cannot create the program directory");
     pruefeIndex(verzeichnis, optionen);
     std::vector<TestLiga::Daten> ligen;
