@@ -73,8 +73,6 @@ TLigaAendern::TLigaAendern(QWidget* eltern)
     ligen_->setFocus();
 }
 
-TLigaAendern::~TLigaAendern() = default;
-
 void TLigaAendern::fuelleLigen() {
     ligen_->clear();
     std::vector<std::pair<QString, int>> ligen;

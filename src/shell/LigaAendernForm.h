@@ -11,7 +11,6 @@ class TLigaAendern : public LigaFormular {
 
 public:
     explicit TLigaAendern(QWidget* eltern = nullptr);
-    ~TLigaAendern() override;
 
 private:
     void ComboBox1Click();

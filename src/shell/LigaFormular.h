@@ -68,7 +68,6 @@ protected:
     QLabel* flagge_;
     QPushButton* speichern_;
 
-protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:

@@ -38,6 +38,7 @@
 #include "core/SaisonOeffnen.h"
 #include "core/TSaisonDaten.h"
 #include "platform/Hilfe.h"
+#include "platform/HilfeFenster.h"
 #include "platform/MyDateForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
@@ -79,6 +80,13 @@ std::unique_ptr<QWidget> mitTitel(const QString& titel) {
 }
 
 const Fenster kFenster[] = {
+    {"HilfeFenster",
+     [] {
+         auto w = std::make_unique<HilfeFenster>();
+         w->zeigeKontext(hilfe::Inhalt);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, false},
     {"TInfo",
      [] {
          auto w = std::make_unique<TInfo>();
