@@ -48,6 +48,8 @@
 #include "shell/LigaLoeschenForm.h"
 #include "shell/LigaNeuForm.h"
 #include "shell/NachrichtenBox1Form.h"
+#include "shell/SaisonSpielplanForm.h"
+#include "shell/SaisonSpieltageTauschenForm.h"
 #include "shell/SelectBildForm.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/SelectDrucken3Form.h"
@@ -56,6 +58,7 @@
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
+#include "shell/SpielplanZusatzInfoForm.h"
 #include "support/HilfeAttrappe.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
@@ -107,6 +110,10 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, false},
+    {"TSaisonSpielplan", [] { return mitTitel<TSaisonSpielplan>(QStringLiteral("Spielplan ändern")); }, "OkButton",
+     true, true, 2060},
+    {"TSaisonSpieltageTauschen", [] { return std::make_unique<TSaisonSpieltageTauschen>(); }, "OkButton", true, true,
+     2130},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
@@ -154,6 +161,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::SpieltagAuswahl},
+    {"TSpielplanZusatzInfo",
+     [] {
+         auto w = std::make_unique<TSpielplanZusatzInfo>();
+         w->SetzeSpieltag(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 2100},
     {"TSpieltagErgebnisse",
      [] {
          auto w = std::make_unique<TSpieltagErgebnisse>();
