@@ -137,7 +137,13 @@ void TAufstellungUebernahme::Beende() {
     PopLigaControl();
 }
 
-TAufstellungUebernahme::~TAufstellungUebernahme() { Beende(); }
+TAufstellungUebernahme::~TAufstellungUebernahme() {
+    // A season that cannot be read again is closed by the pop itself; nothing is left to undo.
+    try {
+        Beende();
+    } catch (...) {
+    }
+}
 
 TAufstellungUebernahme::Ergebnis TAufstellungUebernahme::Uebernimm(std::size_t index) {
     if (index >= paarungen_.size() || !hatAufstellung(paarungen_[index].SpielNummer)) {
