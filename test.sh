@@ -6,13 +6,15 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$root/scripts/deps.sh"
 ensure_packages "${FEDRANO_PACKAGES[@]}"
 
+# The sanitizer build leaves out the benchmarks: their timings mean nothing there.
 if [ "${SANITIZE:-0}" = 1 ]; then
-  build="$root/build/asan"; san=ON; type=Debug
+  build="$root/build/asan"; san=ON; bench=OFF
 else
-  build="$root/build/debug"; san=OFF; type=Debug
+  build="$root/build/debug"; san=OFF; bench=ON
 fi
 mkdir -p "$build"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$type -DFEDRANO_SANITIZE=$san >"$build/configure.log" 2>&1 \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFEDRANO_SANITIZE=$san -DFEDRANO_BENCH=$bench \
+  >"$build/configure.log" 2>&1 \
   || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 200 "$build/build.log"; exit 1; }
 

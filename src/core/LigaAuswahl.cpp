@@ -64,8 +64,11 @@ void WaehleLigaNachExt(std::string_view ligaExt) { waehle(Schluessel::Ext, ligaE
 
 QString LigaFlaggenDatei(std::string_view ligaName) {
     const TLiga* liga = ersteLiga(Schluessel::Name, ligaName);
-    if (!liga || BasisPfad.isEmpty()) return QStringLiteral("NONE");
-    const QString kuerzel = liga->LandKuerzel.q();
+    return liga ? LandFlaggenDatei(liga->LandKuerzel.q()) : QStringLiteral("NONE");
+}
+
+QString LandFlaggenDatei(const QString& kuerzel) {
+    if (BasisPfad.isEmpty() || kuerzel.isEmpty()) return QStringLiteral("NONE");
     if (kuerzel.contains(u'/') || kuerzel.contains(u'\\') || kuerzel.contains(QChar(0))) return QStringLiteral("NONE");
     const auto datei = dateiImVerzeichnis(BasisPfad + QStringLiteral("BMP"), kuerzel + QStringLiteral(".BMP"));
     if (!datei || !QFileInfo(*datei).isFile()) return QStringLiteral("NONE");

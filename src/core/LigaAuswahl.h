@@ -20,3 +20,7 @@ void WaehleLigaNachExt(std::string_view ligaExt);
 // ".BMP" (found without regard to case) when that file exists; "NONE" otherwise, also when
 // no league has that name.
 QString LigaFlaggenDatei(std::string_view ligaName);
+
+// The flag picture of a country code: BasisPfad + "BMP/" + code + ".BMP" (found without regard
+// to case) when that file exists; "NONE" otherwise.
+QString LandFlaggenDatei(const QString& kuerzel);

@@ -5,9 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/IoFehler.h"
 #include "core/KaderDatei.h"
 #include "core/MannschaftDatei.h"
 #include "core/SaisonDateien.h"
+#include "core/SaisonOeffnen.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
@@ -49,11 +51,20 @@ bool PopLigaControl() {
     } else {
         std::vector<TLigaControl>().swap(LigaControlStack);
     }
-    LadeOffeneSaisonNeu();
+    try {
+        LadeOffeneSaisonNeu();
+    } catch (const IoFehler&) {
+        SchliesseSaison();
+        throw;
+    }
     return true;
 }
 
 int LigaControlTiefe() { return LigaControlStackTiefe; }
+
+bool ObersterKontextHatSaison() {
+    return LigaControlStackTiefe > 0 && !LigaControlStack[LigaControlStackTiefe].Saison.empty();
+}
 
 void LadeOffeneSaisonNeu() {
     ClearSaisonDaten();

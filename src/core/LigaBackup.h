@@ -14,12 +14,17 @@ bool PushLigaControl();
 // Restores the context saved last (every field), then clears SaisonDaten, Mannschaften and
 // Spieltage and reloads the open season named by the restored context from its files (also
 // when no season is open). A pop on an empty stack is a caller error: it changes nothing,
-// writes a warning to the log and returns false. IoFehler from the reload reaches the caller
-// with the context already restored.
+// writes a warning to the log and returns false. When a file of the season cannot be read
+// during the reload, the season is closed (SchliesseSaison: no league, no season, the season
+// data, rulings and fixture extras emptied) before the IoFehler reaches the caller, as when
+// opening a season fails.
 bool PopLigaControl();
 
 // The number of contexts on the stack.
 int LigaControlTiefe();
+
+// Whether the context saved last holds a season; false for an empty stack.
+bool ObersterKontextHatSaison();
 
 // Clears the season data that PopLigaControl reloads (season record, clubs, matchdays, squad),
 // then loads them and the rulings and fixture extras for the season, extension and

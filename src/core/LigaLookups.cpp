@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/Auswahlsortierung.h"
 #include "core/Dateinamen.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
@@ -54,13 +55,19 @@ std::string LigaExtVonName(std::string_view name) {
     return liga ? liga->LigaExt.str() : std::string();
 }
 
-std::string LigaNameVonPfad(const QString& verzeichnis) {
+int LigaIndexVonPfad(const QString& verzeichnis) {
     const QString gesucht = vergleichsPfad(verzeichnis);
-    if (gesucht.isEmpty()) return {};
-    const TLiga* liga = ersteLiga([&](const TLiga& l) {
-        return vergleichsPfad(l.DatenPfad.q()).compare(gesucht, Qt::CaseInsensitive) == 0;
-    });
-    return liga ? liga->LigaName.str() : std::string();
+    if (gesucht.isEmpty()) return 0;
+    for (std::size_t i = 1; i <= LigenInListe(); ++i) {
+        if (vergleichsPfad(LigaListe[i].DatenPfad.q()).compare(gesucht, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+std::string LigaNameVonPfad(const QString& verzeichnis) {
+    const int index = LigaIndexVonPfad(verzeichnis);
+    return index ? LigaListe[static_cast<std::size_t>(index)].LigaName.str() : std::string();
 }
 
 std::optional<std::string> MeisterLigaDesLandes(std::string_view landKuerzel, bool frauenLiga) {
@@ -100,13 +107,7 @@ std::vector<TLiga> LigenMitGleichenDateien() {
         if (verzeichnis.isEmpty() || !pfad::istVerzeichnis(verzeichnis)) continue;
         ligen.push_back(liga);
     }
-    for (std::size_t i = 0; i < ligen.size(); ++i) {
-        std::size_t kleinste = i;
-        for (std::size_t j = i + 1; j < ligen.size(); ++j) {
-            if (ligen[j].LigaName.sv() < ligen[kleinste].LigaName.sv()) kleinste = j;
-        }
-        if (kleinste != i) std::swap(ligen[i], ligen[kleinste]);
-    }
+    auswahlSortiere(ligen, [](const TLiga& a, const TLiga& b) { return a.LigaName.sv() < b.LigaName.sv(); });
     return ligen;
 }
 

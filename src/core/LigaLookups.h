@@ -23,6 +23,8 @@ std::string LigaExtVonName(std::string_view name);
 // "Z:\..." or a native path, compared without regard to case and to a trailing separator);
 // empty when none or when the directory is empty.
 std::string LigaNameVonPfad(const QString& verzeichnis);
+// The same, the league's index in LigaListe; 0 when none.
+int LigaIndexVonPfad(const QString& verzeichnis);
 
 // The name of the first league of that country code whose women's flag is `frauenLiga` and
 // whose leader becomes champion (SaisonendeModus "M"); none when there is no such league.

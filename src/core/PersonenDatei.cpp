@@ -1,6 +1,7 @@
 #include "core/PersonenDatei.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/Dateinamen.h"
 #include "core/TLigaControl.h"
@@ -38,6 +39,59 @@ void schreibeAnStelle(RecordDatei& datei, qint64 nr, const void* satz) {
                                          .arg(datei.anzahl()));
     }
     datei.schreibe(nr, satz);
+}
+
+SatzStellen::SatzStellen(RecordDatei& datei, qint64 satzgroesse, const NummerVon& nummerVon) : pfad_(datei.pfad()) {
+    const qint64 anzahl = datei.anzahl();
+    nummern_.reserve(static_cast<std::size_t>(anzahl));
+    std::vector<char> satz(static_cast<std::size_t>(satzgroesse));
+    for (qint64 nr = 0; nr < anzahl; ++nr) {
+        datei.lese(nr, satz.data());
+        nummern_.push_back(nummerVon(satz.data()));
+    }
+}
+
+void SatzStellen::pruefe(qint64 nr, qint64 nummer, Ziel ziel) {
+    const auto anzahl = static_cast<qint64>(nummern_.size());
+    if (nr < 0 || nr > anzahl) {
+        throw IoFehler(pfad_, QStringLiteral("Satz %1 liegt hinter dem Dateiende (%2 Sätze). Es wurde nichts geschrieben.")
+                                  .arg(nr)
+                                  .arg(anzahl));
+    }
+    if (std::find(vergeben_.begin(), vergeben_.end(), nr) != vergeben_.end()) {
+        throw IoFehler(pfad_, QStringLiteral("Zwei Sätze sollen an dieselbe Stelle (Satznummer %1). Es wurde nichts "
+                                             "geschrieben.")
+                                  .arg(nummer));
+    }
+    vergeben_.push_back(nr);
+    if (nr < anzahl) {
+        const std::optional<qint64>& dort = nummern_[static_cast<std::size_t>(nr)];
+        if (dort && ziel == Ziel::Frei) {
+            throw IoFehler(pfad_, QStringLiteral("Der neue Satz mit der Satznummer %1 käme über einen belegten Satz. Es "
+                                                 "wurde nichts geschrieben.")
+                                      .arg(nummer));
+        }
+        if (dort && *dort != nummer) {
+            throw IoFehler(pfad_, QStringLiteral("Die Satznummer %1 passt nicht zu ihrer Stelle in der Datei: "
+                                                 "dort steht der Satz mit der Nummer %2. Es wurde nichts geschrieben.")
+                                      .arg(nummer)
+                                      .arg(*dort));
+        }
+    }
+    for (qint64 k = 0; k < anzahl; ++k) {
+        if (k != nr && nummern_[static_cast<std::size_t>(k)] == nummer) {
+            throw IoFehler(pfad_, QStringLiteral("Die Satznummer %1 steht auch im %2. Satz der Datei, so dass nicht "
+                                                 "eindeutig ist, welcher Satz an ihre Stelle gehört. Es wurde nichts "
+                                                 "geschrieben.")
+                                      .arg(nummer)
+                                      .arg(k + 1));
+        }
+    }
+    if (nr == anzahl) {
+        nummern_.emplace_back(nummer);
+    } else {
+        nummern_[static_cast<std::size_t>(nr)] = nummer;
+    }
 }
 
 }  // namespace personendatei

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,5 +47,32 @@ bool legeAb(std::vector<T>& liste, std::uint16_t& anzahl, const T& satz) {
 // Writes record `nr` (0-based) in place or appends it (nr equal to the record count). A
 // position beyond the end would leave a gap of zero records and is refused with IoFehler.
 void schreibeAnStelle(RecordDatei& datei, qint64 nr, const void* satz);
+
+// The record number a record carries, read from its bytes; nothing for a free record.
+using NummerVon = std::function<std::optional<qint64>(const char* satz)>;
+
+// The guard of the in-place writers: a record goes only to the place its number names. Every
+// record of the file is read once; each write is then checked against the places as they will
+// be after the writes checked before it, so a caller checks every write first and writes after.
+class SatzStellen {
+public:
+    SatzStellen(RecordDatei& datei, qint64 satzgroesse, const NummerVon& nummerVon);
+
+    // What a record may replace: the record carrying its own number (an update), or only a
+    // free place (a new record).
+    enum class Ziel { GleicheNummer, Frei };
+
+    // Refuses with IoFehler, naming the numbers and places, a record numbered `nummer` at the
+    // 0-based place `nr` unless the place lies within the file or right after its end, no
+    // record checked before it in this save goes there, the record there is free or (for an
+    // update) carries that number, and no other record carries it. A record whose stored
+    // number differs from its place is thus never written over another one.
+    void pruefe(qint64 nr, qint64 nummer, Ziel ziel = Ziel::GleicheNummer);
+
+private:
+    QString pfad_;
+    std::vector<std::optional<qint64>> nummern_;
+    std::vector<qint64> vergeben_;  // the places of the records checked so far
+};
 
 }  // namespace personendatei

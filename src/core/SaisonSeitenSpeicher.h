@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Auswahlsortierung.h"
 #include "core/Bytes.h"
 #include "core/Cp1252.h"
 #include "core/IoFehler.h"
@@ -42,19 +43,6 @@ T leererSatz() {
     T t;
     nullen(t);
     return t;
-}
-
-// Selection sort: for each position in turn the first smallest element of the rest is swapped
-// into it; a later element replaces the current smallest only when `kleiner(spaeter, bisher)`.
-template <typename T, typename Kleiner>
-void auswahlSortiere(std::vector<T>& liste, Kleiner kleiner) {
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-        std::size_t kleinstes = i;
-        for (std::size_t j = i + 1; j < liste.size(); ++j) {
-            if (kleiner(liste[j], liste[kleinstes])) kleinstes = j;
-        }
-        if (kleinstes != i) std::swap(liste[i], liste[kleinstes]);
-    }
 }
 
 // Byte-for-byte equality of two records, the way removals find the record to remove.

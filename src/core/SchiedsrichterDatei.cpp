@@ -1,6 +1,8 @@
 #include "core/SchiedsrichterDatei.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -76,8 +78,16 @@ bool trifft(Abfrage abfrage, const TSchiedsrichter& s, std::string_view text) {
     }
 }
 
+// The record number a record carries: its place + 1.
+std::optional<qint64> satzNummerVon(const char* satz) {
+    std::uint16_t nummer = 0;
+    std::memcpy(&nummer, satz + offsetof(TSchiedsrichter, Satznummer), sizeof(nummer));
+    return nummer;
+}
+
 // The referee's chain from its head record along Folgesatz. Every record is visited at most
-// once: a damaged chain that runs back into itself ends where it closes.
+// once: a damaged chain that runs back into itself ends where it closes, and so does one that
+// reaches a record carrying another number than the one that led there.
 void leseKette(RecordDatei& datei, std::uint16_t nummer, std::uint16_t& anzahl, std::vector<TSchiedsrichter>& liste) {
     const qint64 saetze = datei.anzahl();
     std::vector<bool> besucht(static_cast<std::size_t>(saetze), false);
@@ -86,6 +96,7 @@ void leseKette(RecordDatei& datei, std::uint16_t nummer, std::uint16_t& anzahl, 
         besucht[static_cast<std::size_t>(nr)] = true;
         TSchiedsrichter satz;
         datei.lese(nr, satz);
+        if (satz.Satznummer != nr + 1) return;
         if (!personendatei::legeAb(liste, anzahl, satz) || satz.Folgesatz == 0) return;
         nr = static_cast<qint64>(satz.Folgesatz) - 1;
     }
@@ -143,12 +154,17 @@ void SchreibeSchiedsrichter(std::string_view befehl, std::span<const TSchiedsric
     }
     const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumSchreiben(kPraefix, sizeof(TSchiedsrichter));
     if (!datei) return;
-    for (std::size_t i = 1; i < liste.size(); ++i) {
-        const TSchiedsrichter& satz = liste[i];
-        if (neu) {
-            datei->schreibe(datei->anzahl(), satz);
-        } else if (satz.Satznummer != 0) {
-            personendatei::schreibeAnStelle(*datei, satz.Satznummer - 1, &satz);
-        }
+    const std::span<const TSchiedsrichter> saetze = liste.empty() ? liste : liste.subspan(1);
+    if (neu) {
+        for (const TSchiedsrichter& satz : saetze) datei->schreibe(datei->anzahl(), satz);
+        return;
+    }
+    // Every place is checked before the first record is written.
+    personendatei::SatzStellen stellen(*datei, sizeof(TSchiedsrichter), satzNummerVon);
+    for (const TSchiedsrichter& satz : saetze) {
+        if (satz.Satznummer != 0) stellen.pruefe(satz.Satznummer - 1, satz.Satznummer);
+    }
+    for (const TSchiedsrichter& satz : saetze) {
+        if (satz.Satznummer != 0) datei->schreibe(satz.Satznummer - 1, satz);
     }
 }

@@ -25,13 +25,16 @@
 //   "SearchName"      records whose upper-cased surname or later surname begins with the text
 //   "SearchNoEinsatz" as "SearchName", with no appearance as referee nor as assistant
 //   "SearchNummer"    the chain of the referee whose number is SchiedsrichterNummer of list
-//                     element 0: the head record first, then each continuation record
+//                     element 0: the head record first, then each continuation record; the
+//                     chain ends at a record whose Satznummer is not the one that led there
 //   "DeleteRecord"    anzahl = record number of the first deleted record; 0 when none
 // Any other command word throws std::invalid_argument.
 void SchiedsrichterAbfrage(const QString& suchtext, std::string_view befehl, std::uint16_t& anzahl,
                            std::vector<TSchiedsrichter>& liste);
 
 // Writes list elements 1 to the last (element 0 is not written). "Neu" appends each element;
-// "Update" writes each element at its Satznummer and skips elements whose Satznummer is 0.
-// The file is created when missing. Any other command word throws std::invalid_argument.
+// "Update" writes each element at its Satznummer and skips elements whose Satznummer is 0. An
+// update goes only where the record at that place carries the same Satznummer and no other
+// record carries it: otherwise IoFehler, and no element is written. The file is created when
+// missing. Any other command word throws std::invalid_argument.
 void SchreibeSchiedsrichter(std::string_view befehl, std::span<const TSchiedsrichter> liste);

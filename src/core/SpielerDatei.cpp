@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +11,6 @@
 #include "core/Bytes.h"
 #include "core/PersonenDatei.h"
 #include "core/RecordDatei.h"
-#include "core/SatzPosition.h"
 #include "core/TLigaControl.h"
 #include "core/TSpieler.h"
 
@@ -91,6 +92,13 @@ bool ersetzeGepuffertenSpieler(const TSpieler& s) {
 
 std::uint16_t alsWort(qint64 n) { return static_cast<std::uint16_t>(std::min<qint64>(n, 0xFFFF)); }
 
+// The player number a record carries: the number of its place.
+std::optional<qint64> spielerNummerVon(const char* satz) {
+    std::uint16_t nummer = 0;
+    std::memcpy(&nummer, satz + offsetof(TSpieler, SpielerNummer), sizeof(nummer));
+    return nummer;
+}
+
 }  // namespace
 
 void SucheSpieler(std::string_view name, std::string_view vorname, std::string_view geburtsdatum, char modus,
@@ -113,8 +121,9 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
         if (modus == 'T') {
             if (ersetzeGepuffertenSpieler(satz)) ++anzahl;
         } else if (modus == 'X') {
-            // The number of a player is the position of his record.
-            if (satz.SpielerStatus == 'D') anzahl = alsWort(nr + 1);
+            // The number of a player is the position of his record; a deleted record carrying
+            // another number is not offered for reuse, since an update could not go there.
+            if (satz.SpielerStatus == 'D' && satz.SpielerNummer == nr + 1) anzahl = alsWort(nr + 1);
         } else if (istTreffer(satz, name, vorname, geburtsdatum, modus)) {
             ++anzahl;
             SaisonSpieler[anzahl] = satz;
@@ -134,10 +143,10 @@ void SchreibeSpieler(std::string_view kommando) {
     if (neu) {
         datei.schreibe(datei.anzahl(), SpielerPuffer);
     } else {
-        if (SpielerPuffer.SpielerNummer == 0) {
-            throw IoFehler(datei.pfad(), QStringLiteral("Ungültige Spielernummer 0"));
-        }
-        schreibeAnPosition(datei, SpielerPuffer.SpielerNummer, SpielerPuffer);
+        const qint64 nummer = SpielerPuffer.SpielerNummer;
+        if (nummer == 0) throw IoFehler(datei.pfad(), QStringLiteral("Ungültige Spielernummer 0"));
+        personendatei::SatzStellen(datei, sizeof(TSpieler), spielerNummerVon).pruefe(nummer - 1, nummer);
+        datei.schreibe(nummer - 1, SpielerPuffer);
     }
 }
 
@@ -154,9 +163,11 @@ void LadeSaisonSpieler() {
         for (std::size_t i = 1; i <= MaxSaisonSpieler; ++i) {
             const qint64 nummer = SaisonSpieler[i].SpielerNummer;
             if (nummer == 0) break;
-            if (nummer - 1 < saetze) {
-                datei.lese(nummer - 1, gelesen[i]);
+            // A record found at the player's place but carrying another number is not his.
+            if (nummer - 1 < saetze && datei.lese(nummer - 1, gelesen[i]) && gelesen[i].SpielerNummer == nummer) {
                 leereBlankeTexte(gelesen[i]);
+            } else {
+                nullen(gelesen[i]);
             }
         }
     }

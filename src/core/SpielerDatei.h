@@ -11,7 +11,8 @@
 // (Windows-1252 bytes). Hits go to SaisonSpieler from element 1; `anzahl` is the number of
 // hits, except for the modes
 //   "A" the number of records in the file,
-//   "X" the number of the last deleted player (0 when none),
+//   "X" the number of the last deleted player whose record carries its own number (0 when
+//       none),
 //   "T" the number of buffered players replaced by their file records.
 // The other modes: "N" possible duplicates, "G" global search (name prefix or birth date),
 // "S" name prefix, "D" name prefix and no career games, "H" surname, date and initial,
@@ -21,11 +22,14 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
                   std::uint16_t& anzahl);
 
 // Writes SpielerPuffer: "Neu" appends it, "Update" writes it at its player number. Nothing
-// is written for another command, nor unless the record has a surname or status "D".
+// is written for another command, nor unless the record has a surname or status "D". An
+// update goes only where the record at that place carries the same number and no other record
+// carries it; otherwise (and for number 0) IoFehler, and nothing is written.
 void SchreibeSpieler(std::string_view kommando);
 
 // Replaces the players listed in SaisonSpieler by their current file records; deleted
-// players and numbers beyond the file drop out and the list is closed up from element 1.
+// players, numbers beyond the file and numbers whose place holds a record carrying another
+// number drop out, and the list is closed up from element 1.
 void LadeSaisonSpieler();
 
 // The record of player `nummer` in the player file, texts of blanks emptied; none for 0, a

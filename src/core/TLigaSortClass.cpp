@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Auswahlsortierung.h"
 #include "core/NamenVergleich.h"
 #include "core/PersonenLookups.h"
 #include "core/TKaderEintrag.h"
@@ -20,23 +21,10 @@ std::pair<long long, long long> imKader(long long von, long long bis) {
     return {std::max(von, 1LL), std::min(bis, kaderGroesse)};
 }
 
-// Selection sort of elements `von` to `bis`: for each position in turn the first element of the
-// rest that sorts strictly before every earlier candidate is swapped into it.
-template <typename Feld, typename Kleiner>
-void auswahlSortiereBereich(Feld& feld, long long von, long long bis, Kleiner kleiner) {
-    for (long long i = von; i < bis; ++i) {
-        long long gewaehlt = i;
-        for (long long j = i + 1; j <= bis; ++j) {
-            if (kleiner(feld[j], feld[gewaehlt])) gewaehlt = j;
-        }
-        if (gewaehlt != i) std::swap(feld[i], feld[gewaehlt]);
-    }
-}
-
 template <typename Kleiner>
 void sortiereKader(int von, int bis, Kleiner kleiner) {
     const auto [v, b] = imKader(von, bis);
-    auswahlSortiereBereich(Kader, v, b, kleiner);
+    if (v <= b) auswahlSortiere(Kader.begin() + (v - 1), Kader.begin() + b, kleiner);
 }
 
 bool vorNachNamen(const TSpieler& a, const TSpieler& b) {
@@ -108,13 +96,7 @@ void sortiereNachAnzeigename() {
         const int name = VergleicheNamen(a.name, b.name);
         return name != 0 ? name < 0 : VergleicheNamen(a.vorname, b.vorname) < 0;
     };
-    for (std::size_t i = 0; i + 1 < liste.size(); ++i) {
-        std::size_t gewaehlt = i;
-        for (std::size_t j = i + 1; j < liste.size(); ++j) {
-            if (kleiner(liste[j], liste[gewaehlt])) gewaehlt = j;
-        }
-        if (gewaehlt != i) std::swap(liste[i], liste[gewaehlt]);
-    }
+    auswahlSortiere(liste, kleiner);
     for (std::size_t i = 0; i < liste.size(); ++i) SaisonSpieler[static_cast<long long>(i) + 1] = liste[i].spieler;
 }
 
@@ -140,7 +122,7 @@ void SortiereSaisonSpieler(char modus) {
         for (const TSpieler& s : liste) {
             if (s.SpielerNummer != 0 && gehoertDazu(s.Spielerposition)) SaisonSpieler[naechster++] = s;
         }
-        auswahlSortiereBereich(SaisonSpieler, erster, naechster - 1, vorNachNamen);
+        auswahlSortiere(SaisonSpieler.begin() + (erster - 1), SaisonSpieler.begin() + (naechster - 1), vorNachNamen);
     };
     constexpr std::string_view gruppen = "TAMS ";
     for (const char gruppe : gruppen) gruppeAnhaengen([gruppe](char p) { return p == gruppe; });

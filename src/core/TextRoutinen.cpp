@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/Meldungen.h"
 
@@ -101,11 +103,56 @@ int AnzahlSeiten(int zeilen, int zeilenErsteSeite, int zeilenProSeite) {
     return 1 + (rest + proSeite - 1) / proSeite;
 }
 
+namespace {
+
+std::function<QSize()>& hauptfensterGroesse() {
+    static std::function<QSize()> groesse;
+    return groesse;
+}
+
+}  // namespace
+
+void SetzeHauptfensterGroesse(std::function<QSize()> groesse) { hauptfensterGroesse() = std::move(groesse); }
+
 TBildschirmmasse Bildschirmmasse(int bildschirmbreite) {
-    TBildschirmmasse m{0, 0, bildschirmbreite >= 1280 ? 1024 : 800};
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        m.Hoehe = screen->geometry().height();
-        m.Breite = screen->geometry().width();
+    QSize groesse;
+    if (hauptfensterGroesse()) {
+        groesse = hauptfensterGroesse()();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        groesse = screen->geometry().size();
     }
-    return m;
+    return {groesse.height(), groesse.width(), bildschirmbreite >= 1280 ? 1024 : 800};
+}
+
+std::int64_t RundeHalbGerade(double wert) {
+    if (std::isnan(wert)) return 0;
+    constexpr double grenze = 9.2e18;  // within the range of 64 bits
+    wert = std::clamp(wert, -grenze, grenze);
+    const double unten = std::floor(wert);
+    const double rest = wert - unten;
+    double gerundet = unten;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(unten, 2.0) != 0.0)) gerundet = unten + 1.0;
+    return static_cast<std::int64_t>(gerundet);
+}
+
+int ZentrierteSpalte(int erste, int breite, int laenge) {
+    return erste + static_cast<int>(RundeHalbGerade((breite - laenge) / 2.0));
+}
+
+int RechtsbuendigeSpalte(int letzte, int laenge) { return letzte - laenge + 1; }
+
+int Stellenzahl(std::int64_t wert) {
+    int stellen = 1;
+    for (std::uint64_t rest = wert < 0 ? 0 - static_cast<std::uint64_t>(wert) : static_cast<std::uint64_t>(wert);
+         rest >= 10; rest /= 10)
+        ++stellen;
+    return stellen;
+}
+
+QString NachStellenEingerueckt(std::int64_t wert, std::initializer_list<int> leerzeichen, const QString& text) {
+    const QString zahl = text.isEmpty() ? QString::number(wert) : text;
+    if (leerzeichen.size() == 0) return zahl;
+    const std::size_t stufe = std::min<std::size_t>(static_cast<std::size_t>(Stellenzahl(wert)), leerzeichen.size());
+    const int anzahl = std::max(0, *(leerzeichen.begin() + (stufe - 1)));
+    return QString(anzahl, u' ') + zahl;
 }

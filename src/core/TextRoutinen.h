@@ -1,8 +1,13 @@
 #pragma once
 // Number and text routines of the views and dialogs: checks of typed input, thousands
-// separators, the page count of a print and the measures of the screen.
+// separators, rounding, placing texts and numbers in columns, the page count of a print and
+// the measures of the screen.
 
+#include <QSize>
 #include <QString>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
 // The integer a text holds: an optional sign and decimal digits, nothing else; none when the
@@ -26,6 +31,27 @@ QString Tausenderpunkte(const QString& ziffern);
 // right; "0" for an empty text. At most 10 characters.
 QString EntferneTausenderpunkte(const QString& text);
 
+// The nearest integer; a value halfway between two integers goes to the even one (2.5 gives 2,
+// 3.5 gives 4, -2.5 gives -2). Averages and rates of the views round this way.
+std::int64_t RundeHalbGerade(double wert);
+
+// The 1-based column at which a text of `laenge` characters starts when it is centred in the
+// `breite` columns that begin at column `erste`: erste + (breite - laenge) / 2, rounded half to
+// even. A text longer than the columns starts left of `erste`.
+int ZentrierteSpalte(int erste, int breite, int laenge);
+
+// The column at which a text of `laenge` characters starts when it ends in column `letzte`.
+int RechtsbuendigeSpalte(int letzte, int laenge);
+
+// The number of decimal digits of a number (its sign not counted; 0 has one digit).
+int Stellenzahl(std::int64_t wert);
+
+// A number right-aligned by leading blanks chosen by its number of digits: `leerzeichen` lists
+// the blanks for 1, 2, 3 ... digits, the last entry standing for every longer number ({6, 4, 2}:
+// six blanks below 10, four below 100, two from 100 on). `text` is what is shown of the number
+// (e.g. with Tausenderpunkte); empty: the number itself.
+QString NachStellenEingerueckt(std::int64_t wert, std::initializer_list<int> leerzeichen, const QString& text = {});
+
 // True when the trimmed text holds only letters (A to Z, the German umlauts and a few accented
 // letters), "-", blanks and apostrophes, with `ziffernErlaubt` also "." and digits. An empty
 // text is valid. With `meldungZeigen` the first invalid character is reported.
@@ -41,6 +67,10 @@ struct TBildschirmmasse {
     int Layoutbreite;  // 1024 from a screen width of 1280 on, else 800
 };
 
-// The height and width of the screen the main window lives on, and the layout width for
-// `bildschirmbreite`.
+// The height and width of the main window, and the layout width for `bildschirmbreite`. While
+// no main window has told its size (SetzeHauptfensterGroesse), the primary screen's size.
 TBildschirmmasse Bildschirmmasse(int bildschirmbreite);
+
+// The main window gives Bildschirmmasse its current size through `groesse` while it lives; an
+// empty function takes it back.
+void SetzeHauptfensterGroesse(std::function<QSize()> groesse);

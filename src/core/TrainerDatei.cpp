@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -55,9 +57,43 @@ Wort wortVon(std::string_view befehl, std::initializer_list<std::pair<std::strin
 
 enum class Schreiben { Neu, Update, UpdateTrainerStation, DeleteRecord };
 
-void schreibeErfolgeWennVerknuepft(RecordDatei& datei, const TTrainerStationen& s, const TTrainerErfolge& e) {
-    if (s.ErfolgeSatz != 0 && s.ErfolgeSatz == e.Satznummer) personendatei::schreibeAnStelle(datei, e.Satznummer, &e);
+// The record number a record carries, its place; a free record carries none.
+std::optional<qint64> satzNummerVon(const char* satz) {
+    if (satz[0] == 'D') return std::nullopt;
+    std::uint16_t nummer = 0;
+    std::memcpy(&nummer, satz + offsetof(TTrainer, Satznummer), sizeof(nummer));
+    return nummer;
 }
+
+// One record of a save: its place (its Satznummer) and its bytes.
+struct Auftrag {
+    std::uint16_t satznummer;
+    const void* satz;
+};
+
+template <typename T>
+Auftrag auftrag(const T& satz) {
+    static_assert(sizeof(T) == kSatzgroesse);
+    return {satz.Satznummer, &satz};
+}
+
+// Writes the records of one save once every place has been checked, so a refused place leaves
+// the file as it was. New records go only to free places or the end of the file.
+void schreibeGeprueft(RecordDatei& datei, const std::vector<Auftrag>& auftraege, personendatei::SatzStellen::Ziel ziel) {
+    personendatei::SatzStellen stellen(datei, kSatzgroesse, satzNummerVon);
+    for (const Auftrag& a : auftraege) stellen.pruefe(a.satznummer, a.satznummer, ziel);
+    for (const Auftrag& a : auftraege) datei.schreibe(a.satznummer, a.satz);
+}
+
+// The stations record and, when it names the successes record given, that one too.
+void stationenUndErfolge(std::vector<Auftrag>& auftraege, const TTrainerStationen& s, const TTrainerErfolge& e) {
+    auftraege.push_back(auftrag(s));
+    if (s.ErfolgeSatz != 0 && s.ErfolgeSatz == e.Satznummer) auftraege.push_back(auftrag(e));
+}
+
+// A record read at `nr` that carries another number than its place is not the one a link
+// names.
+bool traegtNummer(const Rohsatz& roh, qint64 nr) { return satzNummerVon(roh.data()) == nr; }
 
 // ---- TrainerAbfrage ----
 
@@ -129,6 +165,7 @@ void leseTrainerKette(RecordDatei& datei, qint64 trainerSatz, qint64 start, std:
         besucht[static_cast<std::size_t>(nr)] = true;
         Rohsatz roh;
         datei.lese(nr, roh);
+        if (!traegtNummer(roh, nr)) return;
         if (roh[0] == 'S') {
             const auto s = als<TTrainerStationen>(roh);
             setzeElement(stationen, 1, s);
@@ -162,7 +199,7 @@ std::optional<TTrainerStationen> stationenVon(RecordDatei& datei, const TTrainer
     if (t.StationenSatz == 0 || t.StationenSatz >= datei.anzahl()) return std::nullopt;
     Rohsatz roh;
     datei.lese(t.StationenSatz, roh);
-    if (roh[0] != 'S') return std::nullopt;
+    if (roh[0] != 'S' || !traegtNummer(roh, t.StationenSatz)) return std::nullopt;
     return als<TTrainerStationen>(roh);
 }
 
@@ -248,28 +285,29 @@ void SchreibeTrainer(std::string_view befehl, std::uint16_t satznummer, const TT
                                              "write");
     const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumSchreiben(kPraefix, kSatzgroesse);
     if (!datei) return;
+    std::vector<Auftrag> auftraege;
     switch (art) {
         case Schreiben::Neu:
-            personendatei::schreibeAnStelle(*datei, trainer.Satznummer, &trainer);
-            personendatei::schreibeAnStelle(*datei, stationen.Satznummer, &stationen);
-            schreibeErfolgeWennVerknuepft(*datei, stationen, erfolge);
+            auftraege.push_back(auftrag(trainer));
+            stationenUndErfolge(auftraege, stationen, erfolge);
             break;
         case Schreiben::Update:
-            if (trainer.TrainerNummer == 0) break;
-            personendatei::schreibeAnStelle(*datei, trainer.Satznummer, &trainer);
-            if (trainer.StationenSatz == 0) break;
-            personendatei::schreibeAnStelle(*datei, stationen.Satznummer, &stationen);
-            schreibeErfolgeWennVerknuepft(*datei, stationen, erfolge);
+            if (trainer.TrainerNummer == 0) return;
+            auftraege.push_back(auftrag(trainer));
+            if (trainer.StationenSatz != 0) stationenUndErfolge(auftraege, stationen, erfolge);
             break;
         case Schreiben::UpdateTrainerStation:
-            if (stationen.TrainerNummer != 0) personendatei::schreibeAnStelle(*datei, stationen.Satznummer, &stationen);
+            if (stationen.TrainerNummer == 0) return;
+            auftraege.push_back(auftrag(stationen));
             break;
         case Schreiben::DeleteRecord: {
             const TTrainerFreierSatz frei = FreierTrainerSatz();
             personendatei::schreibeAnStelle(*datei, satznummer, &frei);
-            break;
+            return;
         }
     }
+    using Ziel = personendatei::SatzStellen::Ziel;
+    schreibeGeprueft(*datei, auftraege, art == Schreiben::Neu ? Ziel::Frei : Ziel::GleicheNummer);
 }
 
 void TrainerAbfrage(const QString& suchtext, std::string_view befehl, std::uint16_t& anzahl,
@@ -310,7 +348,7 @@ void TrainerAbfrage(const QString& suchtext, std::string_view befehl, std::uint1
                 }
                 if (!personendatei::legeAb(trainer, anzahl, t)) return;
                 if (abfrage == Abfrage::TrainerNationalitaet) {
-                    if (const auto s = stationenVon(*datei, t)) setzeElement(stationen, anzahl, *s);
+                    if (const auto s = stationenVon(*datei, t)) personendatei::legeAb(stationen, anzahlStationen, *s);
                 }
                 break;
             }

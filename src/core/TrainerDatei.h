@@ -14,7 +14,11 @@
 #include "core/TTrainer.h"
 
 // Writes records of one coach; the file is created when missing. A record goes to the position
-// its Satznummer names (in place, or appended when that is the record count).
+// its Satznummer names (in place, or appended when that is the record count). Every position
+// is checked before the first record is written: the place must lie within the file or right
+// after its end (counting the records appended before it), take no other record of the save,
+// hold a free record or (except for "Neu") one carrying the same Satznummer, and no other
+// record may carry that number; otherwise IoFehler and nothing is written.
 //   "Neu"                  the coach record and the stations record; the successes record too
 //                          when the stations record's ErfolgeSatz is not 0 and equals its
 //                          Satznummer
@@ -26,7 +30,8 @@
 void SchreibeTrainer(std::string_view befehl, std::uint16_t satznummer, const TTrainer& trainer,
                      const TTrainerStationen& stationen, const TTrainerErfolge& erfolge);
 
-// Queries the coach file. `anzahl` is set to 0 first. Results go to list elements 1 to anzahl;
+// Queries the coach file. `anzahl` is set to 0 first. A link (StationenSatz, ErfolgeSatz) is
+// followed only to a record that carries the linked number as its Satznummer. Results go to list elements 1 to anzahl;
 // a list is enlarged when it is too short and otherwise left as it is beyond the results; at
 // most 65535 results. Surnames are compared upper-cased (letters a to z only).
 //   "Anzahl", "NextRecordNr" anzahl = number of records (the position of the next record)
@@ -40,7 +45,8 @@ void SchreibeTrainer(std::string_view befehl, std::uint16_t satznummer, const TT
 //   "SearchNameByLen"        coaches whose surname begins with the search text
 //   "SearchNoEinsatz"        as "SearchNameByLen", with a match count of 0
 //   "TrainerNationalitaet"   coaches whose nationality equals the search text exactly; the
-//                            stations record of each goes to the same element of `stationen`
+//                            stations record of each coach that has one goes to the next
+//                            element of `stationen` (from element 1, without gaps)
 //   "SearchTrainerNr"        the coach whose number is TrainerNummer of trainer[0] into element
 //                            1 (anzahl 1), his stations record into stationen[1] and, when it
 //                            names one, his successes record into erfolge[1]; an unknown number

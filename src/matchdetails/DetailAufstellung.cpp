@@ -48,6 +48,8 @@ int benutzteWechsel(const TDetailWechsel& w) {
 
 }  // namespace
 
+QString KeinEingabemodusText() { return QStringLiteral("Bitte aktivieren Sie erst einen der oberen Auswahl Button."); }
+
 int SeiteDesTags(int tag) { return tag >= 100 ? 2 : 1; }
 
 int BesetztePositionen(const TDetailpuffer& puffer, int seite, int ausserTag) {
@@ -65,8 +67,8 @@ QString ZaehlerText(const TDetailpuffer& puffer, int seite) {
 std::optional<meldung::Meldung> PruefeSpielerauswahl(const TDetailpuffer& puffer, int tag) {
     const int seite = SeiteDesTags(tag);
     if (BesetztePositionen(puffer, seite, tag) < 11) return std::nullopt;
-    return information(QStringLiteral("Es wurden bereits 11 Spieler für die Mannschaft \r") + puffer.Vereinsnamen[seite] +
-                       QStringLiteral(" ausgewählt."));
+    return information(QStringLiteral("Es wurden bereits 11 Spieler für die Mannschaft \r") +
+                       puffer.Vereinsnamen[seite] + QStringLiteral(" ausgewählt."));
 }
 
 TAuswahlErgebnis UebernimmSpielerauswahl(TDetailpuffer& puffer, int tag, std::uint16_t verein,
@@ -110,8 +112,8 @@ TAuswahlErgebnis UebernimmSpielerauswahl(TDetailpuffer& puffer, int tag, std::ui
     } else {
         for (const TDetailWechselPlatz& w : puffer.Wechsel[seite].Platz) {
             if (w.Ausgewechselt != 0 && w.PositionAus == tag) {
-                ergebnis.Meldung = information(
-                    QStringLiteral("Der Spieler kann erst gelöscht werden, wenn \rdie Ein- und Auswechslung gelöscht wird."));
+                ergebnis.Meldung = information(QStringLiteral(
+                    "Der Spieler kann erst gelöscht werden, wenn \rdie Ein- und Auswechslung gelöscht wird."));
                 return ergebnis;
             }
         }
@@ -227,8 +229,8 @@ TWechselErgebnis UebernimmWechsel(TDetailpuffer& puffer, int tag, const TWechsel
         p.Bankplatz = static_cast<std::uint8_t>(basis + slot);
         ergebnis.Bankplatz = basis + slot;
         ergebnis.Beschriftung =
-            bankBeschriftung(p.Minute, eingabe.RueckenNummer, AnzeigeNameImSpiel(puffer, p.Eingewechselt, puffer.Spieldatum),
-                             vorlage.Beschriftung);
+            bankBeschriftung(p.Minute, eingabe.RueckenNummer,
+                             AnzeigeNameImSpiel(puffer, p.Eingewechselt, puffer.Spieldatum), vorlage.Beschriftung);
     } else if (eingabe.Ergebnis == QStringLiteral("Löschen")) {
         puffer.Sortierung = eingabe.Sortierung;
         for (TDetailWechselPlatz& p : w.Platz) {

@@ -12,6 +12,9 @@
 #include "matchdetails/Detailpuffer.h"
 #include "platform/Meldungen.h"
 
+// A click on a pitch or bench button while no input mode is chosen.
+QString KeinEingabemodusText();
+
 // 2 for a tag of 100 or more, else 1.
 int SeiteDesTags(int tag);
 
@@ -85,8 +88,8 @@ struct TWechselEingabe {
 };
 
 struct TWechselErgebnis {
-    int Bankplatz = 0;  // the bench tag shown or emptied; 0 when nothing changed
-    QString Beschriftung;  // empty: the bench button is emptied and hidden
+    int Bankplatz = 0;          // the bench tag shown or emptied; 0 when nothing changed
+    QString Beschriftung;       // empty: the bench button is emptied and hidden
     bool WappenZeigen = false;  // the side still has a substitution
 };
 TWechselErgebnis UebernimmWechsel(TDetailpuffer& puffer, int tag, const TWechselVorlage& vorlage,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Auswahlsortierung.h"
 #include "core/SpielerSaisonBilanz.h"
 #include "core/TKaderEintrag.h"
 #include "matchdetails/DetailLaden.h"
@@ -80,13 +81,8 @@ int schluessel(const TDetailEreignis& z) {
 // For each place the first row with the smallest key among the remaining ones is swapped in.
 template <std::size_t N>
 void ordne(Arr1<TDetailEreignis, N>& zeilen) {
-    for (int i = 1; i <= static_cast<int>(N); ++i) {
-        int beste = i;
-        for (int j = i + 1; j <= static_cast<int>(N); ++j) {
-            if (schluessel(zeilen[j]) < schluessel(zeilen[beste])) beste = j;
-        }
-        if (beste != i) std::swap(zeilen[i], zeilen[beste]);
-    }
+    auswahlSortiere(zeilen,
+                    [](const TDetailEreignis& a, const TDetailEreignis& b) { return schluessel(a) < schluessel(b); });
 }
 
 // The side whose crest a row shows: side 1 when the row's club and the league of the player's
@@ -126,12 +122,16 @@ int AnzahlGelbeKarten(std::uint16_t spieler) {
 
 std::optional<meldung::Meldung> PruefeNeuesEreignis(const TDetailpuffer& puffer, bool tor) {
     if (tor && alleInGebrauch(puffer.Torzeilen)) {
-        return meldung::Meldung{meldung::Art::Information, QStringLiteral("Es wurden bereits 30 Tore eingegeben."),
-                                meldung::Knoepfe::Ok, {}};
+        return meldung::Meldung{meldung::Art::Information,
+                                QStringLiteral("Es wurden bereits 30 Tore eingegeben."),
+                                meldung::Knoepfe::Ok,
+                                {}};
     }
     if (!tor && alleInGebrauch(puffer.Verwarnungszeilen)) {
         return meldung::Meldung{meldung::Art::Information,
-                                QStringLiteral("Es wurden bereits 20 Verwarnungen eingegeben."), meldung::Knoepfe::Ok, {}};
+                                QStringLiteral("Es wurden bereits 20 Verwarnungen eingegeben."),
+                                meldung::Knoepfe::Ok,
+                                {}};
     }
     return std::nullopt;
 }
@@ -298,8 +298,8 @@ TToreAnzeige ZeigeTore(TDetailpuffer& puffer) {
     }
     puffer.ToreText[1] = QString::number(heim);
     puffer.ToreText[2] = QString::number(gast);
-    anzeige.PaarungText = puffer.Vereinsnamen[1] + QStringLiteral(" - ") + puffer.Vereinsnamen[2] + QStringLiteral("  ") +
-                          puffer.ToreText[1] + QStringLiteral(" : ") + puffer.ToreText[2];
+    anzeige.PaarungText = puffer.Vereinsnamen[1] + QStringLiteral(" - ") + puffer.Vereinsnamen[2] +
+                          QStringLiteral("  ") + puffer.ToreText[1] + QStringLiteral(" : ") + puffer.ToreText[2];
     if (puffer.Spielmodus == 2) {
         if (puffer.RelegationsSpiel.NachVerlaengerung == 1) anzeige.PaarungText += QStringLiteral("  (n.V.)");
         if (puffer.RelegationsSpiel.NachElfmeterschiessen == 1) anzeige.PaarungText += QStringLiteral("  (n.E.)");

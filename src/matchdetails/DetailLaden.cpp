@@ -103,7 +103,8 @@ void ladeZusatzspieler(TDetailpuffer& puffer) {
     }
     const bool gleicheVereine = puffer.Vereinsnummern[1] == puffer.Vereinsnummern[2];
     const auto merkeZeile = [&](const TDetailEreignis& e) {
-        if (e.inGebrauch()) merke(!gleicheVereine && e.VereinsNummer == puffer.Vereinsnummern[2] ? 2 : 1, e.SpielerNummer);
+        if (e.inGebrauch())
+            merke(!gleicheVereine && e.VereinsNummer == puffer.Vereinsnummern[2] ? 2 : 1, e.SpielerNummer);
     };
     for (const TDetailEreignis& e : puffer.Torzeilen) merkeZeile(e);
     for (const TDetailEreignis& e : puffer.Verwarnungszeilen) merkeZeile(e);
@@ -200,8 +201,8 @@ void ladeRelegationsspiel(TDetailpuffer& puffer, TSpielAnzeige& anzeige) {
     }
     anzeige.PaarungText = puffer.Vereinsnamen[1] + QStringLiteral(" - ") + puffer.Vereinsnamen[2];
     if (r.HeimTore != 255) {
-        anzeige.PaarungText += QStringLiteral(" ") + QString::number(r.HeimTore) + QStringLiteral(" : ") +
-                               QString::number(r.GastTore);
+        anzeige.PaarungText +=
+            QStringLiteral(" ") + QString::number(r.HeimTore) + QStringLiteral(" : ") + QString::number(r.GastTore);
         if (r.NachVerlaengerung == 1) anzeige.PaarungText += QStringLiteral("  (n.V.)");
         if (r.NachElfmeterschiessen == 1) anzeige.PaarungText += QStringLiteral("  (n.E.)");
     }
@@ -364,8 +365,8 @@ void LadeWechsel(TDetailpuffer& puffer) {
     bool belegt[3] = {false, false, false};
     for (int i = 1; i <= 2; ++i) {
         const TAuswechslungDaten& w = Auswechslungen[i].Auswechslung;
-        const auto* erster = std::find_if(w.VereinsNummern.begin(), w.VereinsNummern.end(),
-                                          [](std::uint16_t v) { return v != 0; });
+        const auto* erster =
+            std::find_if(w.VereinsNummern.begin(), w.VereinsNummern.end(), [](std::uint16_t v) { return v != 0; });
         if (erster == w.VereinsNummern.end()) continue;
         const std::uint16_t verein = *erster;
         int seite = seiteDesSatzes(puffer, verein, w.SpielerRaus[1]);
@@ -496,4 +497,14 @@ void KaderlisteInSaisonSpieler(const TDetailpuffer& puffer, int seite) {
 void SaisonSpielerAlsKaderliste(TDetailpuffer& puffer, int seite) {
     SortiereSaisonSpieler('N');
     for (int i = 1; i <= MaxKaderliste; ++i) puffer.Kaderlisten[seite][i] = SaisonSpieler[i];
+}
+
+void BereiteSeiteVor(TDetailpuffer& puffer, int seite) {
+    puffer.Seite = static_cast<std::uint8_t>(seite);
+    const std::uint16_t verein = puffer.Vereinsnummern[seite];
+    if (puffer.Spielmodus == 2 && puffer.Vereinsnummern[1] == puffer.Vereinsnummern[2]) puffer.GeladenerVerein = 0;
+    if (puffer.GeladenerVerein != verein) {
+        KaderlisteInSaisonSpieler(puffer, seite);
+        puffer.GeladenerVerein = verein;
+    }
 }

@@ -78,3 +78,8 @@ void KaderlisteInSaisonSpieler(const TDetailpuffer& puffer, int seite);
 // After a player dialog added players: the season players sorted by name, the first 60 as the
 // side's copy.
 void SaisonSpielerAlsKaderliste(TDetailpuffer& puffer, int seite);
+
+// Before a player dialog opens for a side: `Seite` becomes the side, and the side's players
+// stand in SaisonSpieler unless they stand there already (GeladenerVerein; with equal club
+// numbers in relegation mode always copied again).
+void BereiteSeiteVor(TDetailpuffer& puffer, int seite);

@@ -28,7 +28,9 @@ SpielDetailAntwort TDetailpuffer::HoleAntwort() const {
     return {Abschluss, DatumText, ToreErfasst != 0, ToreText[1], ToreText[2]};
 }
 
-QString TDetailpuffer::HoleTore(int seite) const { return Arr1<QString, 2>::gueltig(seite) ? ToreText[seite] : QString(); }
+QString TDetailpuffer::HoleTore(int seite) const {
+    return Arr1<QString, 2>::gueltig(seite) ? ToreText[seite] : QString();
+}
 
 void TDetailpuffer::LadeRueckennummern(std::uint16_t verein) {
     for (const TKaderEintrag& k : Kader) {

@@ -49,7 +49,7 @@ struct TDetailWechselPlatz {
     std::uint16_t Ausgewechselt = 0;  // 0 = slot not used
     std::uint8_t PositionAus = 0;     // pitch or bench tag of the player going off
     std::uint16_t Eingewechselt = 0;
-    std::uint8_t Bankplatz = 0;       // bench tag where the player coming on stands
+    std::uint8_t Bankplatz = 0;  // bench tag where the player coming on stands
     std::uint8_t Minute = 0;
 };
 
@@ -90,8 +90,8 @@ struct TDetailFehlelfmeter {
 
 struct TTrainerKandidat {
     std::uint16_t TrainerNummer = 0;
-    QString Nachname;  // at most 25 characters
-    QString Vorname;   // at most 15 characters
+    QString Nachname;                 // at most 25 characters
+    QString Vorname;                  // at most 15 characters
     std::uint16_t VereinsNummer = 0;  // 0: stored for a club that is neither of the two
     std::string LigaExt;
     std::uint8_t Trainerfunktion = 0;
@@ -192,6 +192,7 @@ public:
     std::vector<TRueckennummer> Rueckennummern;
     DetailAnzahlen Detailanzahlen{};
     DetailSatznummern Satznummern{};
+    // The match's index record (1-based), or when it has none the first free slot; 0 = append.
     std::int32_t IndexPosition = 0;
     std::array<TRelegationsHauptsatz, 2> RelegationsSaetze{};
     std::array<std::uint16_t, 7> HauptsatzNummern{};

@@ -53,8 +53,8 @@ inline constexpr std::int32_t AbschlussAbgebrochen = 3;
 // What the editor answers when it has closed.
 struct SpielDetailAntwort {
     std::int32_t Abschluss = 0;  // AbschlussGespeichert or AbschlussAbgebrochen
-    QString Datum;             // the date as the editor holds it, "TT.MM.JJJJ" or empty
-    bool ToreErfasst = false;  // the goals grid is in use: the details hold at least one goal
-    QString HeimTore;          // the goal texts per side as the editor holds them
+    QString Datum;               // the date as the editor holds it, "TT.MM.JJJJ" or empty
+    bool ToreErfasst = false;    // the goals grid is in use: the details hold at least one goal
+    QString HeimTore;            // the goal texts per side as the editor holds them
     QString GastTore;
 };

@@ -33,6 +33,8 @@ public:
     // "&Hilfe" and F1: the help at `kontext`.
     QPushButton* hilfe(int kontext, const QString& text = QStringLiteral("&Hilfe"),
                        const QString& name = QStringLiteral("HilfeButton"));
+    // F1 alone: the help at `kontext`, for a window whose row has no help button (or no row).
+    static void hilfeTaste(QWidget* fenster, int kontext);
     // Any other button of the row (placed among the actions, between OK and cancel).
     QPushButton* knopf(const QString& text, const QString& name, ButtonRole rolle = ActionRole);
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Schriftmass.h"
 #include "platform/Tastenwahl.h"
@@ -125,6 +126,7 @@ TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
     connect(knoepfe->knopf(QStringLiteral("Löschen"), QStringLiteral("LoeschenButten")), &QPushButton::clicked, this,
             &TMyDate::LoeschenButtenClick);
     knoepfe->abbruch(QStringLiteral("Abbrechen"), QStringLiteral("AbbrechenButton"));
+    Knopfleiste::hilfeTaste(this, hilfe::Datum);
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(jahrGruppe);

@@ -2,20 +2,21 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPainter>
-#include <QScreen>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <vector>
 
+#include "platform/Schriftmass.h"
+
 namespace {
 
-// The sizes a string grid starts with.
-constexpr int kStandardZeilenhoehe = 24;
-constexpr int kStandardSpaltenbreite = 64;
+// The sizes a string grid starts with, in units of its font.
+constexpr double kStandardZeilen = 1.6;
+constexpr double kStandardSpaltenZeichen = 9;
+// The space between a cell's edge and its text.
+constexpr int kRand = 2;
 
 }  // namespace
 
@@ -25,7 +26,6 @@ public:
     Kopf(Qt::Orientation richtung, TMyStringGrid* gitter) : QHeaderView(richtung, gitter), gitter_(gitter) {
         setSectionResizeMode(QHeaderView::Fixed);
         setMinimumSectionSize(1);
-        setDefaultSectionSize(richtung == Qt::Horizontal ? kStandardSpaltenbreite : kStandardZeilenhoehe);
         setHighlightSections(false);
     }
 
@@ -61,8 +61,15 @@ TMyStringGrid::TMyStringGrid(QWidget* eltern) : QTableWidget(eltern) {
     setItemDelegate(new Zeichner(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    horizontalHeader()->setFixedHeight(kStandardZeilenhoehe);
-    verticalHeader()->setFixedWidth(kStandardSpaltenbreite);
+    // Tab leaves the grid, as it leaves every other control.
+    setTabKeyNavigation(false);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    const int zeilenhoehe = std::max(schriftmass::zeilen(this, kStandardZeilen), MindestZeilenhoehe());
+    const int spaltenbreite = schriftmass::zeichen(this, kStandardSpaltenZeichen);
+    horizontalHeader()->setDefaultSectionSize(spaltenbreite);
+    verticalHeader()->setDefaultSectionSize(zeilenhoehe);
+    horizontalHeader()->setFixedHeight(zeilenhoehe);
+    verticalHeader()->setFixedWidth(spaltenbreite);
     ordneFesteNeu(0, 0);
     for (auto* ecke : findChildren<QAbstractButton*>()) ecke->installEventFilter(this);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int zeile, int spalte, int, int) {
@@ -163,8 +170,11 @@ int TMyStringGrid::RowHeights(int aRow) const {
     return aRow < festeZeilen_ ? horizontalHeader()->maximumHeight() : rowHeight(aRow - festeZeilen_);
 }
 
+int TMyStringGrid::MindestZeilenhoehe() const { return fontMetrics().height() + 2 * kRand; }
+
 void TMyStringGrid::SetRowHeights(int aRow, int hoehe) {
     if (aRow < 0 || aRow >= RowCount()) return;
+    hoehe = std::max(hoehe, MindestZeilenhoehe());
     if (aRow < festeZeilen_)
         horizontalHeader()->setFixedHeight(hoehe);
     else
@@ -172,6 +182,7 @@ void TMyStringGrid::SetRowHeights(int aRow, int hoehe) {
 }
 
 void TMyStringGrid::SetDefaultRowHeight(int hoehe) {
+    hoehe = std::max(hoehe, MindestZeilenhoehe());
     verticalHeader()->setDefaultSectionSize(hoehe);
     for (int r = 0; r < rowCount(); ++r) setRowHeight(r, hoehe);
     horizontalHeader()->setFixedHeight(hoehe);
@@ -195,17 +206,25 @@ void TMyStringGrid::SetzeZellenListe(const QStringList& liste) {
         for (int r = 0; r <= RowCount() && i < liste.size(); ++r) SetCells(c, r, liste[i++]);
 }
 
-bool TMyStringGrid::Ist96Dpi(const QWidget* fenster) {
-    const QScreen* bildschirm = fenster && fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
-    return bildschirm && qRound(bildschirm->logicalDotsPerInchY()) == 96;
+void TMyStringGrid::SetSpaltenAusrichtung(int aCol, Qt::Alignment ausrichtung) {
+    if (aCol < 0) return;
+    while (ausrichtungen_.size() <= aCol) ausrichtungen_.append(Qt::AlignLeft);
+    ausrichtungen_[aCol] = ausrichtung & Qt::AlignHorizontal_Mask;
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
 }
 
-void TMyStringGrid::RichteEin(const Layout& bei96Dpi, const Layout& sonst) {
-    RichteEin(Ist96Dpi(this) ? bei96Dpi : sonst);
+Qt::Alignment TMyStringGrid::SpaltenAusrichtung(int aCol) const {
+    return aCol >= 0 && aCol < ausrichtungen_.size() ? ausrichtungen_[aCol] : Qt::AlignLeft;
+}
+
+void TMyStringGrid::FuelleZeile(int aRow, const QStringList& texte, int abSpalte) {
+    for (int i = 0; i < texte.size(); ++i) SetCells(abSpalte + i, aRow, texte[i]);
 }
 
 void TMyStringGrid::RichteEin(const Layout& layout) {
-    for (int c = 0; c < layout.spaltenBreiten.size(); ++c) SetColWidths(c, layout.spaltenBreiten[c]);
+    for (int c = 0; c < layout.spaltenZeichen.size(); ++c)
+        SetColWidths(c, schriftmass::zeichen(this, layout.spaltenZeichen[c]));
     maxZeilen_ = layout.maxZeilen;
     PasseGroesseAn();
 }
@@ -217,10 +236,29 @@ void TMyStringGrid::PasseGroesseAn() {
     for (int r = 0; r < sichtbar; ++r) hoehe += RowHeights(r);
     int breite = 2 * frameWidth();
     for (int c = 0; c < ColCount(); ++c) breite += ColWidths(c);
-    setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (rollen) breite += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    setFixedSize(breite, hoehe);
+    groesse_ = QSize(breite, hoehe);
+    updateGeometry();
+}
+
+QSize TMyStringGrid::sizeHint() const { return groesse_.isValid() ? groesse_ : QTableWidget::sizeHint(); }
+
+QSize TMyStringGrid::minimumSizeHint() const {
+    // Narrower than its columns it would scroll sideways; lower, it shows fewer rows.
+    const QSize s = sizeHint();
+    int niedrig = 2 * frameWidth();
+    for (int r = 0; r < std::min(RowCount(), 3); ++r) niedrig += RowHeights(r);
+    return {s.width(), std::min(s.height(), niedrig)};
+}
+
+void TMyStringGrid::changeEvent(QEvent* ereignis) {
+    QTableWidget::changeEvent(ereignis);
+    if (ereignis->type() != QEvent::FontChange) return;
+    const int mindestens = MindestZeilenhoehe();
+    if (verticalHeader()->defaultSectionSize() < mindestens) verticalHeader()->setDefaultSectionSize(mindestens);
+    for (int r = 0; r < RowCount(); ++r)
+        if (RowHeights(r) < mindestens) SetRowHeights(r, mindestens);
+    if (groesse_.isValid()) PasseGroesseAn();
 }
 
 void TMyStringGrid::ZeichneZelle(QPainter& p, const QRect& rect, int aCol, int aRow, bool fest, bool gewaehlt) {
@@ -230,6 +268,12 @@ void TMyStringGrid::ZeichneZelle(QPainter& p, const QRect& rect, int aCol, int a
                                           : gewaehlt ? QPalette::HighlightedText
                                                      : QPalette::Text)};
     if (OnCellBrushFont) OnCellBrushFont(this, aCol, aRow, brush, schrift);
+    if (gewaehlt) {
+        // The owner's row colours would hide the selection or its text: a selected cell keeps
+        // the owner's font but takes the selection colours.
+        brush = pal.highlight();
+        schrift.farbe = pal.color(QPalette::HighlightedText);
+    }
     p.save();
     p.setClipRect(rect);
     p.fillRect(rect, brush);
@@ -240,7 +284,8 @@ void TMyStringGrid::ZeichneZelle(QPainter& p, const QRect& rect, int aCol, int a
     }
     p.setFont(schrift.font);
     p.setPen(schrift.farbe);
-    p.drawText(rect.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Cells(aCol, aRow));
+    p.drawText(rect.adjusted(kRand, kRand, -kRand, -kRand), SpaltenAusrichtung(aCol) | Qt::AlignVCenter | Qt::TextSingleLine,
+               Cells(aCol, aRow));
     p.restore();
     if (OnDrawCell) {
         p.save();

@@ -6,13 +6,17 @@
 // (`OnCellBrushFont`), so views can colour rows and cells; `OnDrawCell` may then draw over the
 // cell (pictures).
 //
-// Views lay their grids out in two fixed layouts, one for 96-dpi screens and one for other
-// resolutions: column widths and the number of rows shown before the grid scrolls.
+// Sizes follow the grid's font: rows are never lower than its text needs, and a view lays its
+// grid out in units of the font (column widths in average character widths, the number of rows
+// shown before the grid scrolls). Inside a layout the grid grows with its window. Each column
+// may align its texts (numbers to the right); a selected cell is drawn in the selection colours,
+// whatever colours the owner gives its row, so that it stays readable.
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QSize>
 #include <QStringList>
 #include <QTableWidget>
 #include <functional>
@@ -31,10 +35,10 @@ public:
     using TDrawCellEvent =
         std::function<void(TMyStringGrid* sender, int aCol, int aRow, QPainter& painter, const QRect& rect)>;
 
-    // One of the two layouts of a grid.
+    // How a view lays out its grid.
     struct Layout {
-        QList<int> spaltenBreiten;  // from column 0, the fixed column included
-        int maxZeilen = 0;          // rows shown (the fixed row included) before the grid scrolls; 0: all
+        QList<double> spaltenZeichen;  // column widths in average character widths, from column 0
+        int maxZeilen = 0;             // rows shown (the fixed row included) before the grid scrolls; 0: all
     };
 
     explicit TMyStringGrid(QWidget* eltern = nullptr);
@@ -58,8 +62,17 @@ public:
     int ColWidths(int aCol) const;
     void SetColWidths(int aCol, int breite);
     int RowHeights(int aRow) const;
+    // Row heights are at least what the font needs (MindestZeilenhoehe).
     void SetRowHeights(int aRow, int hoehe);
     void SetDefaultRowHeight(int hoehe);
+    int MindestZeilenhoehe() const;
+
+    // How the texts of column `aCol` are aligned (left unless set); vertically they are centred.
+    void SetSpaltenAusrichtung(int aCol, Qt::Alignment ausrichtung);
+    Qt::Alignment SpaltenAusrichtung(int aCol) const;
+
+    // Writes `texte` into row `aRow` from column `abSpalte` on; texts beyond the grid are dropped.
+    void FuelleZeile(int aRow, const QStringList& texte, int abSpalte = 0);
 
     // The current cell in the grid's numbering; -1 when there is none.
     int Row() const;
@@ -72,14 +85,14 @@ public:
     QStringList ZellenListe() const;
     void SetzeZellenListe(const QStringList& liste);
 
-    // True on a 96-dpi screen.
-    static bool Ist96Dpi(const QWidget* fenster);
-    // Column widths and row limit of the screen's layout, then the size for the rows.
-    void RichteEin(const Layout& bei96Dpi, const Layout& sonst);
+    // Column widths and row limit, then the size for the rows.
     void RichteEin(const Layout& layout);
-    // Makes the grid as large as its rows and columns, up to the row limit; beyond it the
-    // grid shows that many rows and a vertical scroll bar.
+    // The grid wants to be as large as its rows and columns, up to the row limit; beyond it
+    // it shows that many rows and a vertical scroll bar. Smaller windows give it fewer rows.
     void PasseGroesseAn();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Draws one cell: the brush and font (asked from `OnCellBrushFont`), the text, then
     // `OnDrawCell`.
@@ -91,6 +104,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     class Kopf;
@@ -104,4 +118,6 @@ private:
     int festeSpalten_ = 0;
     QString ecke_;
     int maxZeilen_ = 0;
+    QSize groesse_;
+    QList<Qt::Alignment> ausrichtungen_;
 };

@@ -4,14 +4,14 @@
 
 #include "core/DatumRoutinen.h"
 #include "core/SaisonDateien.h"
-#include "core/SaisonSeitenSpeicher.h"
+#include "core/Auswahlsortierung.h"
+#include "core/SeitenweiseAusgabe.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TSportgerichtClass.h"
 #include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
-#include "results/SeitenweiserExport.h"
 #include "results/SpieltagErgebnisse.h"
 
 namespace {
@@ -70,10 +70,7 @@ void SortiereNachholspieleNachDatum(std::vector<TNachholspiel>& liste) {
     });
 }
 
-QString SpieltagSpalte(int spieltag) {
-    return (spieltag >= 1 && spieltag <= 9 ? QStringLiteral("   ") : QStringLiteral(" ")) + QString::number(spieltag) +
-           u'.';
-}
+QString SpieltagSpalte(int spieltag) { return NachStellenEingerueckt(spieltag, {3, 1}) + u'.'; }
 
 QStringList NachholspielZellen(const TNachholspiel& spiel) {
     return {SpieltagSpalte(spiel.Spieltag), AnzeigeDatum(spiel.Datum),
@@ -81,29 +78,28 @@ QStringList NachholspielZellen(const TNachholspiel& spiel) {
 }
 
 int NachholspieleExport(const std::vector<TNachholspiel>& liste, const QString& ligaText, const QString& titel) {
-    constexpr int breite = 80;
-    const auto kopf = [&](AusgabeZeile& zeile, int nr) {
-        switch (nr) {
-            case 1: zeile.einfuegen(1, ligaText); break;
-            case 2: zeile.einfuegen(1, titel); break;
-            case 3:
-            case 7: zeile.setze(QString(breite, u'_')); break;
-            case 6:
-                zeile.einfuegen(1, QStringLiteral("Spieltag"));
-                zeile.einfuegen(11, QStringLiteral("Datum"));
-                zeile.einfuegen(23, liste.size() == 1 ? QStringLiteral("Paarung") : QStringLiteral("Paarungen"));
-                break;
-            default: break;
-        }
-    };
-    const auto eintrag = [&](AusgabeZeile& zeile, int nr) {
-        const TNachholspiel& s = liste[static_cast<std::size_t>(nr - 1)];
+    TSeitenFormat format;
+    format.Breite = 80;
+    format.Kopfzeilen = 7;
+    format.LetzteEintragszeile = 58;
+    format.RegelLaenge = 80;
+    format.SeitenSpalte = 74;
+    SeitenweiseAusgabe aus(format);
+    aus.kopf(1).einfuegen(1, ligaText);
+    aus.kopf(2).einfuegen(1, titel);
+    aus.kopf(3).setze(QString(format.Breite, u'_'));
+    aus.kopf(6).einfuegen(1, QStringLiteral("Spieltag"));
+    aus.kopf(6).einfuegen(11, QStringLiteral("Datum"));
+    aus.kopf(6).einfuegen(23, liste.size() == 1 ? QStringLiteral("Paarung") : QStringLiteral("Paarungen"));
+    aus.kopf(7).setze(QString(format.Breite, u'_'));
+    for (const TNachholspiel& s : liste) {
+        AusgabeZeile& zeile = aus.neueZeile();
         const QString spieltag = QString::number(s.Spieltag) + u'.';
-        zeile.einfuegen(7 - static_cast<int>(spieltag.size()), spieltag);
+        zeile.einfuegen(RechtsbuendigeSpalte(6, static_cast<int>(spieltag.size())), spieltag);
         if (IstNichtLeer(s.Datum)) zeile.einfuegen(11, AnzeigeDatum(s.Datum));
         zeile.einfuegen(23, VereinsName(s.HeimVerein) + QStringLiteral(" - ") + VereinsName(s.GastVerein));
-    };
-    return SchreibeSeitenweise({breite, 7, 51, 74}, static_cast<int>(liste.size()), kopf, eintrag);
+    }
+    return aus.abschliessen();
 }
 
 NachholspielPruefung PruefeNachholspiel(const TNachholspiel& eintrag) {

@@ -9,8 +9,9 @@
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/SaisonDateien.h"
-#include "core/SaisonSeitenSpeicher.h"
+#include "core/Auswahlsortierung.h"
 #include "core/Saisondatei.h"
+#include "core/SeitenweiseAusgabe.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
@@ -21,7 +22,6 @@
 #include "core/VereinsLookups.h"
 #include "core/ZPfad.h"
 #include "results/Nachholspiele.h"
-#include "results/SeitenweiserExport.h"
 
 namespace {
 
@@ -124,32 +124,31 @@ QStringList OffenesSpielZellen(const std::vector<TOffenesSpiel>& liste, std::siz
 }
 
 int OffeneSpieleExport(const std::vector<TOffenesSpiel>& liste, const QString& titel, const QString& saisonText) {
-    constexpr int breite = 100;
-    const auto kopf = [&](AusgabeZeile& zeile, int nr) {
-        switch (nr) {
-            case 2: zeile.einfuegen(1, titel); break;
-            case 3: zeile.einfuegen(1, saisonText); break;
-            case 4:
-            case 8: zeile.setze(QString(breite, u'_')); break;
-            case 7:
-                zeile.einfuegen(1, QStringLiteral("Liga"));
-                zeile.einfuegen(37, QStringLiteral("Spt."));
-                zeile.einfuegen(42, QStringLiteral("Datum"));
-                zeile.einfuegen(54, QStringLiteral("Nachholspiel"));
-                break;
-            default: break;
-        }
-    };
-    const auto eintrag = [&](AusgabeZeile& zeile, int nr) {
-        const TOffenesSpiel& s = liste[static_cast<std::size_t>(nr - 1)];
-        if (nr == 1 || liste[static_cast<std::size_t>(nr - 2)].LigaName != s.LigaName)
-            zeile.einfuegen(1, s.LigaName.left(30));
+    TSeitenFormat format;
+    format.Breite = 100;
+    format.Kopfzeilen = 8;
+    format.LetzteEintragszeile = 58;
+    format.RegelLaenge = 100;
+    format.SeitenSpalte = 94;
+    SeitenweiseAusgabe aus(format);
+    aus.kopf(2).einfuegen(1, titel);
+    aus.kopf(3).einfuegen(1, saisonText);
+    aus.kopf(4).setze(QString(format.Breite, u'_'));
+    aus.kopf(7).einfuegen(1, QStringLiteral("Liga"));
+    aus.kopf(7).einfuegen(37, QStringLiteral("Spt."));
+    aus.kopf(7).einfuegen(42, QStringLiteral("Datum"));
+    aus.kopf(7).einfuegen(54, QStringLiteral("Nachholspiel"));
+    aus.kopf(8).setze(QString(format.Breite, u'_'));
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const TOffenesSpiel& s = liste[i];
+        AusgabeZeile& zeile = aus.neueZeile();
+        if (i == 0 || liste[i - 1].LigaName != s.LigaName) zeile.einfuegen(1, s.LigaName.left(30));
         zeile.einfuegen(s.Spieltag >= 1 && s.Spieltag <= 9 ? 38 : 37, QString::number(s.Spieltag) + u'.');
         if (IstNichtLeer(s.Datum))
             zeile.einfuegen(42, DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), s.Datum));
         zeile.einfuegen(54, s.HeimName + QStringLiteral(" - ") + s.GastName);
-    };
-    return SchreibeSeitenweise({breite, 8, 50, 94}, static_cast<int>(liste.size()), kopf, eintrag);
+    }
+    return aus.abschliessen();
 }
 
 QString FehlerhafteLigenText(const QStringList& ligen) {

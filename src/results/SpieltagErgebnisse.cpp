@@ -6,7 +6,7 @@
 #include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/SaisonDateien.h"
-#include "core/SaisonSeitenSpeicher.h"
+#include "core/Auswahlsortierung.h"
 #include "core/TLigaControl.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TSportgerichtClass.h"

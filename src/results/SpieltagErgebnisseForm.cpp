@@ -70,7 +70,7 @@ TSpieltagErgebnisse::TSpieltagErgebnisse(QWidget* eltern) : QDialog(eltern) {
     raster->setVerticalSpacing(2);
     raster->setColumnMinimumWidth(0, schriftmass::zeichen(this, 12));
     raster->setColumnMinimumWidth(1, schriftmass::zeichen(this, 11));
-    raster->setColumnMinimumWidth(5, schriftmass::zeichen(this, 10));
+    raster->setColumnMinimumWidth(5, schriftmass::zeichen(this, 2));
     for (int i = 0; i < AnzahlZeilen; ++i) {
         const int nr = i + 1;
         Zeile& z = zeilen_[static_cast<std::size_t>(i)];
@@ -102,11 +102,14 @@ TSpieltagErgebnisse::TSpieltagErgebnisse(QWidget* eltern) : QDialog(eltern) {
         raster->addWidget(z.heim, i, 2);
         raster->addWidget(z.gast, i, 3);
         raster->addWidget(z.heimTore, i, 4);
-        raster->addWidget(z.trenner, i, 5);
+        // Between the goal fields; an annulled match shows "annulliert" across all three columns.
+        raster->addWidget(z.trenner, i, 4, 1, 3, Qt::AlignCenter);
         raster->addWidget(z.gastTore, i, 6);
         raster->addWidget(z.details, i, 7);
 
+        z.uhrzeit->setEnabled(Befehlsregister().hatSpielplanZusatzInfo());
         connect(z.datum, &QRadioButton::clicked, this, [this, nr] { DatumClick(nr); });
+        connect(z.uhrzeit, &QRadioButton::clicked, this, [this, nr] { UhrzeitClick(nr); });
         connect(z.details, &QToolButton::clicked, this, [this, nr] { DetailsClick(nr); });
         connect(z.heimTore, &TorFeld::hoch, this, [this, nr] { Springe(nr, true, -1); });
         connect(z.heimTore, &TorFeld::runter, this, [this, nr] { Springe(nr, true, 1); });
@@ -136,11 +139,12 @@ TSpieltagErgebnisse::TSpieltagErgebnisse(QWidget* eltern) : QDialog(eltern) {
     abbrechen_ = knopf(QStringLiteral("&Abbrechen"), "AbbrechenButton");
     sportgericht_->setEnabled(Befehlsregister().hat(Befehl::Sportgericht));
     verwarnungen_->setEnabled(Befehlsregister().hat(Befehl::VerwarnungenVerein));
-    zusatz_->setEnabled(false);
+    zusatz_->setEnabled(Befehlsregister().hatSpielplanZusatzInfo());
 
     connect(speichern_, &QPushButton::clicked, this, &TSpieltagErgebnisse::SpeichernClick);
     connect(naechster_, &QPushButton::clicked, this, &TSpieltagErgebnisse::NaechsterSpieltagClick);
     connect(sportgericht_, &QPushButton::clicked, this, &TSpieltagErgebnisse::SportgerichtClick);
+    connect(zusatz_, &QPushButton::clicked, this, &TSpieltagErgebnisse::ZusatzClick);
     connect(verwarnungen_, &QPushButton::clicked, this, &TSpieltagErgebnisse::VerwarnungenClick);
     connect(abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
     const auto zeigeHilfe = [this] { hilfe::zeige(TextDesModus(modus_).hilfe); };
@@ -355,6 +359,40 @@ void TSpieltagErgebnisse::DatumClick(int zeile) {
     }
     z.datum->setChecked(false);
     zeilen_[0].heimTore->setFocus();
+}
+
+void TSpieltagErgebnisse::UhrzeitClick(int zeile) {
+    Zeile& z = zeilen_[static_cast<std::size_t>(zeile - 1)];
+    const TErgebnisZeile& d = zeilenDaten_.at(static_cast<std::size_t>(zeile - 1));
+    SpielplanZusatzAufruf aufruf;
+    aufruf.Modus = ZusatzModusEinzelspiel;
+    aufruf.Datum = DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), z.datum->text().trimmed());
+    aufruf.Spieltag = static_cast<std::uint8_t>(spieltag_);
+    aufruf.SpielNummer = d.spielNummer;
+    aufruf.HeimName = z.heim->name();
+    aufruf.GastName = z.gast->name();
+    const std::optional<SpielplanZusatzAntwort> antwort = Befehlsregister().oeffneSpielplanZusatzInfo(this, aufruf);
+    if (antwort && antwort->Gespeichert) {
+        const QString anstoss = SpielplanZusatz.AnstossText(d.spielNummer).left(5);
+        z.uhrzeit->setText(anstoss.trimmed().isEmpty() ? QStringLiteral("Uhrzeit") : anstoss + QStringLiteral(" Uhr"));
+        z.datum->setText(antwort->Datum.trimmed().isEmpty() ? SpieltagsDatum() : AnzeigeDatum(antwort->Datum));
+    }
+    z.uhrzeit->setChecked(false);
+    zeilen_[0].heimTore->setFocus();
+}
+
+void TSpieltagErgebnisse::ZusatzClick() {
+    SpielplanZusatzAufruf aufruf;
+    aufruf.Modus = ZusatzModusSpieltag;
+    aufruf.Spieltag = static_cast<std::uint8_t>(spieltag_);
+    Befehlsregister().oeffneSpielplanZusatzInfo(this, aufruf);
+    for (std::size_t i = 0; i < zeilenDaten_.size() && i < zeilen_.size(); ++i) {
+        if (!zeilenDaten_[i].hatGast()) continue;
+        const TSpielpaarung& s = Spieltage[spieltag_].Paarungen[static_cast<long long>(i) + 1];
+        zeilen_[i].datum->setText(s.Datum.empty() ? QString() : AnzeigeDatum(s.Datum.q()));
+        const QString anstoss = SpielplanZusatz.AnstossText(zeilenDaten_[i].spielNummer);
+        zeilen_[i].uhrzeit->setText(anstoss.isEmpty() ? QStringLiteral("Uhrzeit") : anstoss);
+    }
 }
 
 void TSpieltagErgebnisse::DetailsClick(int zeile) {

@@ -55,6 +55,8 @@ private:
     void SpeichernClick();
     void NaechsterSpieltagClick();
     void DatumClick(int zeile);
+    void UhrzeitClick(int zeile);
+    void ZusatzClick();
     void DetailsClick(int zeile);
     void SportgerichtClick();
     void VerwarnungenClick();

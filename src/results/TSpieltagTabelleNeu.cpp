@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Auswahlsortierung.h"
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
@@ -298,13 +299,7 @@ void ordne(std::span<const Rangwert> werte, std::span<std::uint16_t> reihe, bool
     }
     if (streng) return;
     for (std::size_t i = 0; i < reihe.size(); ++i) reihe[i] = static_cast<std::uint16_t>(i);
-    for (std::size_t i = 0; i < reihe.size(); ++i) {
-        std::size_t beste = i;
-        for (std::size_t j = i + 1; j < reihe.size(); ++j) {
-            if (exakt(werte[reihe[j]], werte[reihe[beste]])) beste = j;
-        }
-        std::swap(reihe[i], reihe[beste]);
-    }
+    auswahlSortiere(reihe, [&](std::uint16_t a, std::uint16_t b) { return exakt(werte[a], werte[b]); });
 }
 
 }  // namespace
@@ -642,15 +637,8 @@ std::vector<TTabellenSpiel> TSpieltagTabelleNeu::VorgezogeneSpieleErmitteln(int 
     return liste;
 }
 
-TTabellenStand TSpieltagTabelleNeu::BaueTabelle(Tabellenart art, int gewaehlterSpieltag, TabellenQuellen& quellen) {
-    TTabellenStand stand{};
-    stand.Art = art;
-    stand.Bereich = Bereich(art, gewaehlterSpieltag);
-    stand.Punkte = PunkteregelDerSaison();
-    const int sieg = stand.Punkte.Sieg;
-    const int unentschieden = stand.Punkte.Unentschieden;
-
-    std::vector<TTabellenZeile>& tabelle = stand.Tabelle;
+std::vector<TTabellenZeile> TSpieltagTabelleNeu::Ausgangstabelle(TPunkteregel punkte, TabellenQuellen& quellen) {
+    std::vector<TTabellenZeile> tabelle;
     tabelle.push_back(TTabellenZeile{});
     for (const std::uint16_t verein : SaisonDaten.VereinsNummern) {
         if (verein == 0) continue;
@@ -661,8 +649,7 @@ TTabellenStand TSpieltagTabelleNeu::BaueTabelle(Tabellenart art, int gewaehlterS
         z.Zurueckgezogen = IstVereinZurueckgezogen(verein).Zurueckgezogen ? 1 : 0;
         tabelle.push_back(z);
     }
-    stand.Vereine = static_cast<int>(tabelle.size()) - 1;
-    const int n = stand.Vereine;
+    const int n = static_cast<int>(tabelle.size()) - 1;
 
     // Start values go to the row of their club, whatever the order of the start table.
     if (const std::optional<TStartwerte>& start = quellen.Startwerte()) {
@@ -677,11 +664,26 @@ TTabellenStand TSpieltagTabelleNeu::BaueTabelle(Tabellenart art, int gewaehlterS
             z->Niederlagen = e.Niederlagen;
             z->Tore = e.Tore;
             z->Gegentore = e.Gegentore;
-            z->Punkte = e.Siege * sieg + e.Unentschieden * unentschieden;
-            z->Minuspunkte = e.Unentschieden * unentschieden + e.Niederlagen * sieg;
+            z->Punkte = e.Siege * punkte.Sieg + e.Unentschieden * punkte.Unentschieden;
+            z->Minuspunkte = e.Unentschieden * punkte.Unentschieden + e.Niederlagen * punkte.Sieg;
             torwertNeu(*z);
         }
     }
+    return tabelle;
+}
+
+TTabellenStand TSpieltagTabelleNeu::BaueTabelle(Tabellenart art, int gewaehlterSpieltag, TabellenQuellen& quellen) {
+    TTabellenStand stand{};
+    stand.Art = art;
+    stand.Bereich = Bereich(art, gewaehlterSpieltag);
+    stand.Punkte = PunkteregelDerSaison();
+    const int sieg = stand.Punkte.Sieg;
+    const int unentschieden = stand.Punkte.Unentschieden;
+
+    std::vector<TTabellenZeile>& tabelle = stand.Tabelle;
+    tabelle = Ausgangstabelle(stand.Punkte, quellen);
+    stand.Vereine = static_cast<int>(tabelle.size()) - 1;
+    const int n = stand.Vereine;
 
     TSpieltagsSpiele& spiele = stand.Spiele;
     const TTabellenBereich& b = stand.Bereich;

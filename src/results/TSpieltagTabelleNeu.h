@@ -107,6 +107,11 @@ public:
     // The played matches of matchdays `von` to `bis`, matchday by matchday in the engine's order.
     static std::vector<TTabellenSpiel> VorgezogeneSpieleErmitteln(int von, int bis, TabellenQuellen& quellen);
 
+    // The rows a table of the season starts from: one per club slot in order (number, name,
+    // withdrawal mark, each opening its own rank), with the start values of a season that has a
+    // start table given to the rows of their clubs (points by `punkte`).
+    static std::vector<TTabellenZeile> Ausgangstabelle(TPunkteregel punkte, TabellenQuellen& quellen);
+
     // The table of a kind over its range, as every view builds it: rows for the season's clubs
     // (club slots in order, names and withdrawal marks), the start values given to the rows of
     // their clubs, the brought-forward matches when the range ends at the current matchday,

@@ -1,15 +1,8 @@
 #pragma once
 // The group "Drucker" / "Datei" of the output dialogs (object names "AusgabeRadioGroup",
-// "DruckerRadio", "DateiRadio").
+// "DruckerRadio", "DateiRadio"): item 0 the printer, item 1 a text file.
 
-class QGroupBox;
-class QRadioButton;
+class RadioGruppe;
 class QWidget;
 
-struct AusgabezielGruppe {
-    QGroupBox* gruppe;
-    QRadioButton* drucker;
-    QRadioButton* datei;
-};
-
-AusgabezielGruppe ErzeugeAusgabezielGruppe(QWidget* eltern);
+RadioGruppe* ErzeugeAusgabezielGruppe(QWidget* eltern);

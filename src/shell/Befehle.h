@@ -232,8 +232,6 @@ struct KnopfEintrag {
     Befehl befehl;  // runs the handler of this command
     const char* objektName;
     const char* hinweis;  // tooltip (UTF-8)
-    int links;
-    int breite;
     std::uint8_t tag;
     const char* bild;  // resource path of the picture
 };

@@ -4,15 +4,24 @@
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
+#include "results/SpieltagNachholspieleForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
+#include "shell/LigaAendernForm.h"
+#include "shell/LigaLoeschenForm.h"
+#include "shell/LigaNeuForm.h"
 
 void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.registriere(Befehl::Info, [](QWidget* besitzer) {
         TInfo info(besitzer);
         return info.ZeigeAlsInfo() == QDialog::Accepted;
     });
+
+    befehle.fenster<TLigaNeu>(Befehl::LigaNeu);
+    befehle.fenster<TLigaAendern>(Befehl::LigaAendern);
+    befehle.fenster<TLigaLoeschen>(Befehl::LigaLoeschen);
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
                                          [](TSpieltagErgebnisse& w) { w.SetzeModus(ErgebnisModus::Eingeben); });
@@ -23,4 +32,6 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         Befehl::VorgezogeneSpiele, QStringLiteral("Ergebnisse für vorgezogene Spiele eingeben"),
         [] { return LigaControl.LetzterSpielplanSpieltag; },
         [](TSpieltagErgebnisse& w, std::uint8_t) { w.SetzeModus(ErgebnisModus::Vorgezogen); });
+    befehle.fenster<TSpieltagNacholspieleNeu>(Befehl::NachholspieleEingeben);
+    befehle.fenster<TLigaNachholspieleUeberblick>(Befehl::NachholspieleUeberblick);
 }

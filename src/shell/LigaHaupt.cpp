@@ -12,8 +12,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include "core/BitmapNamen.h"
@@ -31,6 +31,7 @@
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TSportgerichtClass.h"
 #include "core/TStatistikSaetze.h"
+#include "core/TextRoutinen.h"
 #include "platform/Hilfe.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
@@ -72,6 +73,7 @@ TLigaHaupt::TLigaHaupt(BefehlsRegister& befehle, QWidget* parent)
     setWindowTitle(QStringLiteral("Fedrano Version 18"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/fedrano.png")));
     baueMenues();
+    baueWerkzeugLeiste();
     baueClientBereich();
     baueStatusZeile();
     resize(933, 560);
@@ -81,6 +83,7 @@ TLigaHaupt::TLigaHaupt(BefehlsRegister& befehle, QWidget* parent)
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, &TLigaHaupt::Hilfethemen1Click);
     LigaHaupt = this;
+    SetzeHauptfensterGroesse([this] { return size(); });
     FormCreate();
 }
 
@@ -89,7 +92,10 @@ TLigaHaupt::~TLigaHaupt() {
     if (Laender) Laender->FlaggenCacheFreigeben();
     Laender.reset();
     hilfe::schliesse();
-    if (LigaHaupt == this) LigaHaupt = nullptr;
+    if (LigaHaupt == this) {
+        LigaHaupt = nullptr;
+        SetzeHauptfensterGroesse({});
+    }
 }
 
 void TLigaHaupt::FormCreate() {
@@ -125,44 +131,43 @@ void TLigaHaupt::baueMenues() {
                 connect(a, &QAction::triggered, this, [this, b] { fuehreAus(b); });
                 break;
         }
-        a->setObjectName(QString::fromLatin1(e.objektName));
         if (e.kuerzel) a->setShortcut(QKeySequence(QString::fromLatin1(e.kuerzel)));
         aktionen_[static_cast<std::size_t>(i)] = a;
     }
 }
 
-void TLigaHaupt::baueClientBereich() {
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientBereich"));
-    auto* layout = new QVBoxLayout(client);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    auto* panel = new QWidget(client);
-    panel->setObjectName(QStringLiteral("WerkzeugLeiste"));
-    panel->setFixedHeight(39);
+// The tool bar: one button per entry of the button table, in its order. Buttons that do not fit
+// the window's width go to the tool bar's overflow menu; the buttons are no Tab stops.
+void TLigaHaupt::baueWerkzeugLeiste() {
+    auto* leiste = new QToolBar(this);
+    leiste->setObjectName(QStringLiteral("WerkzeugLeiste"));
+    leiste->setMovable(false);
+    leiste->setFloatable(false);
+    leiste->setContextMenuPolicy(Qt::PreventContextMenu);
+    leiste->setIconSize(QSize(28, 28));
     for (int i = 0; i < AnzahlKnoepfe; ++i) {
         const auto k = static_cast<Knopf>(i);
         const KnopfEintrag& e = knopfEintrag(k);
-        auto* knopf = new QToolButton(panel);
+        QAction* a = leiste->addAction(QIcon(QString::fromLatin1(e.bild)), knopfHinweis(k));
+        a->setObjectName(QString::fromLatin1(e.objektName));
+        connect(a, &QAction::triggered, this, [this, k] { fuehreAus(knopfEintrag(k).befehl); });
+        auto* knopf = qobject_cast<QToolButton*>(leiste->widgetForAction(a));
         knopf->setObjectName(QString::fromLatin1(e.objektName));
-        knopf->setAutoRaise(true);
-        knopf->setIcon(QIcon(QString::fromLatin1(e.bild)));
-        knopf->setIconSize(QSize(28, 28));
-        knopf->setGeometry(e.links, 2, e.breite, 35);
-        connect(knopf, &QToolButton::clicked, this, [this, k] { fuehreAus(knopfEintrag(k).befehl); });
+        knopf->setFocusPolicy(Qt::NoFocus);
+        knopfAktionen_[static_cast<std::size_t>(i)] = a;
         knoepfe_[static_cast<std::size_t>(i)] = knopf;
     }
-    layout->addWidget(panel);
+    addToolBar(Qt::TopToolBarArea, leiste);
+}
 
-    auto* hintergrund = new QLabel(client);
+void TLigaHaupt::baueClientBereich() {
+    auto* hintergrund = new QLabel(this);
     hintergrund->setObjectName(QStringLiteral("HintergrundBild"));
     hintergrund->setAlignment(Qt::AlignCenter);
     hintergrund->setAttribute(Qt::WA_TranslucentBackground);
     hintergrund->setPixmap(QPixmap(QStringLiteral(":/bilder/hintergrund.png")));
     hintergrund->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    layout->addWidget(hintergrund, 1);
-    setCentralWidget(client);
+    setCentralWidget(hintergrund);
 }
 
 void TLigaHaupt::baueStatusZeile() {
@@ -192,8 +197,10 @@ void TLigaHaupt::wendeZustandAn() {
         const auto k = static_cast<Knopf>(i);
         const Befehl b = knopfEintrag(k).befehl;
         const bool ohneFenster = befehlsEintrag(b).art != BefehlsArt::Fenster;
-        knopf(k)->setEnabled(zustand_[k] && (ohneFenster || befehle_.hat(b)));
-        knopf(k)->setToolTip(zustand_.hinweisVon(k));
+        QAction* a = knopfAktionen_[static_cast<std::size_t>(i)];
+        a->setEnabled(zustand_[k] && (ohneFenster || befehle_.hat(b)));
+        a->setText(zustand_.hinweisVon(k));
+        a->setToolTip(zustand_.hinweisVon(k));
     }
 }
 

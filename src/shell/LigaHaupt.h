@@ -51,6 +51,7 @@ protected:
 private:
     void FormCreate();
     void baueMenues();
+    void baueWerkzeugLeiste();
     void baueClientBereich();
     void baueStatusZeile();
     void wendeZustandAn();
@@ -61,6 +62,7 @@ private:
     BefehlsRegister& befehle_;
     MenueZustand zustand_;
     std::array<QAction*, AnzahlBefehle> aktionen_{};
+    std::array<QAction*, AnzahlKnoepfe> knopfAktionen_{};
     std::array<QToolButton*, AnzahlKnoepfe> knoepfe_{};
     QLabel* statusPanel0_ = nullptr;
     QLabel* statusPanel1_ = nullptr;

@@ -12,6 +12,7 @@
 
 #include "core/Pfade.h"
 #include "core/TLigaControl.h"
+#include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Schriftmass.h"
 #include "shell/SelectBildLogik.h"
@@ -42,6 +43,7 @@ TSelectBild::TSelectBild(QWidget* eltern) : QDialog(eltern) {
     auto* knoepfe = new Knopfleiste(this);
     connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectBild::OkButtonClick);
     knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+    Knopfleiste::hilfeTaste(this, hilfe::BildAuswahl);
 
     auto* mitte = new QHBoxLayout;
     mitte->addWidget(dateien_);

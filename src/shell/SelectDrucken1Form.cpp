@@ -7,24 +7,25 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/Hilfe.h"
 #include "platform/AusgabeDialoge.h"
 #include "platform/Knopfleiste.h"
+#include "platform/RadioGruppe.h"
 #include "shell/AusgabezielGruppe.h"
 
 TSelectDrucken1* SelectDrucken1 = nullptr;
 
 TSelectDrucken1::TSelectDrucken1(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("SelectDrucken1"));
-    const AusgabezielGruppe ziel = ErzeugeAusgabezielGruppe(this);
-    drucker_ = ziel.drucker;
-    datei_ = ziel.datei;
+    ziel_ = ErzeugeAusgabezielGruppe(this);
 
     auto* knoepfe = new Knopfleiste(this);
     connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken1::OkButtonClick);
     knoepfe->abbruch();
+    Knopfleiste::hilfeTaste(this, hilfe::AusgabeDrucken1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ziel.gruppe);
+    layout->addWidget(ziel_);
     layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SelectDrucken1 = this;
@@ -39,12 +40,12 @@ void TSelectDrucken1::SetzeSeitenanzahl(std::uint16_t seiten) { Seitenanzahl = s
 report::DruckAuftrag TSelectDrucken1::Druckauftrag() const { return {Kopien, VonSeite, BisSeite}; }
 
 void TSelectDrucken1::showEvent(QShowEvent* ereignis) {
-    drucker_->setChecked(true);
+    ziel_->SetItemIndex(0);
     QDialog::showEvent(ereignis);
 }
 
 void TSelectDrucken1::OkButtonClick() {
-    if (drucker_->isChecked()) {
+    if (ziel_->ItemIndex() == 0) {
         const int seiten = std::max<int>(Seitenanzahl, 1);
         const ausgabe::DruckWahl wahl = ausgabe::waehleDrucker(this, {1, seiten, 1, seiten});
         // Page numbers and copies are kept whole: a range from page 256 on is not "all pages".

@@ -11,7 +11,7 @@
 
 #include "platform/ReportAusgabe.h"
 
-class QRadioButton;
+class RadioGruppe;
 
 class TSelectDrucken1 : public QDialog {
     Q_OBJECT
@@ -38,8 +38,7 @@ protected:
 private:
     void OkButtonClick();
 
-    QRadioButton* drucker_;
-    QRadioButton* datei_;
+    RadioGruppe* ziel_;
 };
 
 extern TSelectDrucken1* SelectDrucken1;

@@ -2,47 +2,38 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "platform/Hilfe.h"
 #include "platform/AusgabeDialoge.h"
 #include "platform/Knopfleiste.h"
+#include "platform/RadioGruppe.h"
 #include "shell/SeitenSymbol.h"
 
 namespace {
 
-QRadioButton* punkt(const QString& text, const char* name, QGroupBox* gruppe) {
-    auto* r = new QRadioButton(text, gruppe);
-    r->setObjectName(QString::fromLatin1(name));
-    gruppe->layout()->addWidget(r);
-    return r;
-}
-
-QGroupBox* gruppe(const char* name, QWidget* eltern) {
-    auto* g = new QGroupBox(eltern);
+RadioGruppe* gruppe(const char* name, const QStringList& texte, const QStringList& namen, QWidget* eltern) {
+    auto* g = new RadioGruppe(QString(), eltern);
     g->setObjectName(QString::fromLatin1(name));
-    new QVBoxLayout(g);
+    for (qsizetype i = 0; i < texte.size(); ++i) g->fuegeHinzu(texte[i], namen[i]);
+    g->SetItemIndex(0);
     return g;
 }
 
-QWidget* seite(QRadioButton* format, bool querformat, QGroupBox* ziel, QGroupBox* inhalt, QWidget* eltern) {
-    auto* spalte = new QWidget(eltern);
-    auto* l = new QVBoxLayout(spalte);
-    auto* kopf = new QHBoxLayout;
-    auto* symbol = new QLabel(spalte);
+// The page symbol with the orientation's radio button beside it.
+QHBoxLayout* kopf(QRadioButton* format, bool querformat, QWidget* eltern) {
+    auto* symbol = new QLabel(eltern);
     symbol->setPixmap(SeitenSymbol(querformat));
-    kopf->addWidget(symbol);
-    kopf->addWidget(format);
-    kopf->addStretch();
-    l->addLayout(kopf);
-    l->addWidget(ziel);
-    l->addWidget(inhalt);
+    auto* l = new QHBoxLayout;
+    l->addWidget(symbol);
+    l->addWidget(format);
     l->addStretch();
-    return spalte;
+    return l;
 }
 
 }  // namespace
@@ -60,22 +51,18 @@ TSelectDrucken3::TSelectDrucken3(QWidget* eltern) : QDialog(eltern) {
     formate->addButton(hochformat_);
     querformat_->setChecked(true);
 
-    querZiel_ = gruppe("QuerZielGroup", this);
-    punkt(QStringLiteral("Drucker"), "QuerDruckerRadio", querZiel_)->setChecked(true);
-    querInhalt_ = gruppe("QuerInhaltGroup", this);
-    querStatistik_ = punkt(QStringLiteral("Tabelle und Statistik"), "QuerStatistikRadio", querInhalt_);
-    querVorschau_ = punkt(QStringLiteral("Tabelle und Vorschau"), "QuerVorschauRadio", querInhalt_);
-    querStatistik_->setChecked(true);
-
-    hochZiel_ = gruppe("HochZielGroup", this);
-    hochDrucker_ = punkt(QStringLiteral("Drucker"), "HochDruckerRadio", hochZiel_);
-    hochDatei_ = punkt(QStringLiteral("Datei"), "HochDateiRadio", hochZiel_);
-    hochDrucker_->setChecked(true);
-    hochInhalt_ = gruppe("HochInhaltGroup", this);
-    hochTabelleStatistik_ = punkt(QStringLiteral("Tabelle und Statistik"), "HochTabelleStatistikRadio", hochInhalt_);
-    hochNurTabelle_ = punkt(QStringLiteral("Nur Tabelle "), "HochNurTabelleRadio", hochInhalt_);
-    hochNurStatistik_ = punkt(QStringLiteral("Nur Statistik"), "HochNurStatistikRadio", hochInhalt_);
-    hochTabelleStatistik_->setChecked(true);
+    const QString drucker = QStringLiteral("Drucker");
+    const QString tabelleStatistik = QStringLiteral("Tabelle und Statistik");
+    querZiel_ = gruppe("QuerZielGroup", {drucker}, {QStringLiteral("QuerDruckerRadio")}, this);
+    querInhalt_ = gruppe("QuerInhaltGroup", {tabelleStatistik, QStringLiteral("Tabelle und Vorschau")},
+                         {QStringLiteral("QuerStatistikRadio"), QStringLiteral("QuerVorschauRadio")}, this);
+    hochZiel_ = gruppe("HochZielGroup", {drucker, QStringLiteral("Datei")},
+                       {QStringLiteral("HochDruckerRadio"), QStringLiteral("HochDateiRadio")}, this);
+    hochInhalt_ = gruppe("HochInhaltGroup",
+                         {tabelleStatistik, QStringLiteral("Nur Tabelle "), QStringLiteral("Nur Statistik")},
+                         {QStringLiteral("HochTabelleStatistikRadio"), QStringLiteral("HochNurTabelleRadio"),
+                          QStringLiteral("HochNurStatistikRadio")},
+                         this);
     hochZiel_->setEnabled(false);
     hochInhalt_->setEnabled(false);
 
@@ -85,10 +72,18 @@ TSelectDrucken3::TSelectDrucken3(QWidget* eltern) : QDialog(eltern) {
     auto* knoepfe = new Knopfleiste(this);
     connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken3::OkButtonClick);
     knoepfe->abbruch();
+    Knopfleiste::hilfeTaste(this, hilfe::AusgabeSpieltag);
 
-    auto* seiten = new QHBoxLayout;
-    seiten->addWidget(seite(querformat_, true, querZiel_, querInhalt_, this));
-    seiten->addWidget(seite(hochformat_, false, hochZiel_, hochInhalt_, this));
+    // Both sides on one grid, so that their groups line up row by row.
+    auto* seiten = new QGridLayout;
+    seiten->addLayout(kopf(querformat_, true, this), 0, 0);
+    seiten->addLayout(kopf(hochformat_, false, this), 0, 1);
+    seiten->addWidget(querZiel_, 1, 0, Qt::AlignTop);
+    seiten->addWidget(hochZiel_, 1, 1, Qt::AlignTop);
+    seiten->addWidget(querInhalt_, 2, 0, Qt::AlignTop);
+    seiten->addWidget(hochInhalt_, 2, 1, Qt::AlignTop);
+    seiten->setColumnStretch(0, 1);
+    seiten->setColumnStretch(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(seiten);
     layout->addWidget(knoepfe);
@@ -97,8 +92,7 @@ TSelectDrucken3::TSelectDrucken3(QWidget* eltern) : QDialog(eltern) {
 
 void TSelectDrucken3::showEvent(QShowEvent* ereignis) {
     querInhalt_->setEnabled(VorschauSichtbar && querformat_->isChecked());
-    if (Inhalt == 3) querStatistik_->setChecked(true);
-    if (Inhalt == 4) querVorschau_->setChecked(true);
+    if (Inhalt == 3 || Inhalt == 4) querInhalt_->SetItemIndex(Inhalt - 3);
     QDialog::showEvent(ereignis);
 }
 
@@ -121,13 +115,14 @@ bool TSelectDrucken3::Drucken() {
 void TSelectDrucken3::OkButtonClick() {
     if (querformat_->isChecked()) {
         Ausrichtung = u'Q';
-        Inhalt = querVorschau_->isChecked() ? 4 : 3;
+        Inhalt = querInhalt_->ItemIndex() == 1 ? 4 : 3;
         if (Drucken()) accept();
         return;
     }
     Ausrichtung = u'H';
-    Inhalt = hochTabelleStatistik_->isChecked() ? 6 : hochNurTabelle_->isChecked() ? 5 : 3;
-    if (hochDrucker_->isChecked()) {
+    constexpr int kHochInhalt[] = {6, 5, 3};
+    Inhalt = kHochInhalt[std::max(hochInhalt_->ItemIndex(), 0)];
+    if (hochZiel_->ItemIndex() == 0) {
         if (Drucken()) accept();
         return;
     }

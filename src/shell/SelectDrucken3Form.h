@@ -13,8 +13,8 @@
 #include <QDialog>
 #include <QString>
 
-class QGroupBox;
 class QRadioButton;
+class RadioGruppe;
 
 class TSelectDrucken3 : public QDialog {
     Q_OBJECT
@@ -39,15 +39,8 @@ private:
 
     QRadioButton* querformat_;
     QRadioButton* hochformat_;
-    QGroupBox* querZiel_;
-    QGroupBox* querInhalt_;
-    QRadioButton* querStatistik_;
-    QRadioButton* querVorschau_;
-    QGroupBox* hochZiel_;
-    QRadioButton* hochDrucker_;
-    QRadioButton* hochDatei_;
-    QGroupBox* hochInhalt_;
-    QRadioButton* hochTabelleStatistik_;
-    QRadioButton* hochNurTabelle_;
-    QRadioButton* hochNurStatistik_;
+    RadioGruppe* querZiel_;
+    RadioGruppe* querInhalt_;
+    RadioGruppe* hochZiel_;
+    RadioGruppe* hochInhalt_;
 };

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/Hilfe.h"
 #include "platform/AusgabeDialoge.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Schriftmass.h"
@@ -47,7 +48,7 @@ TSelectDrucken4::TSelectDrucken4(QWidget* eltern) : QDialog(eltern) {
     auto* knoepfe = new Knopfleiste(this);
     connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken4::OkButtonClick);
     knoepfe->abbruch();
-    knoepfe->hilfe(9100);
+    knoepfe->hilfe(hilfe::AusgabeGrafik);
     connect(ab_, &QComboBox::currentIndexChanged, this, [this] { BereichGeaendert(true); });
     connect(bis_, &QComboBox::currentIndexChanged, this, [this] { BereichGeaendert(false); });
 

@@ -8,8 +8,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/Hilfe.h"
 #include "platform/AusgabeDialoge.h"
 #include "platform/Knopfleiste.h"
+#include "platform/RadioGruppe.h"
 #include "shell/AusgabezielGruppe.h"
 #include "shell/SeitenSymbol.h"
 
@@ -39,25 +41,24 @@ TSelectDrucken6::TSelectDrucken6(QWidget* eltern) : QDialog(eltern) {
     formatLayout->addWidget(hochformat_, 1, 0);
     formatLayout->addWidget(querformat_, 1, 1);
 
-    const AusgabezielGruppe ziel = ErzeugeAusgabezielGruppe(this);
-    drucker_ = ziel.drucker;
-    drucker_->setChecked(true);
-    datei_ = ziel.datei;
+    ziel_ = ErzeugeAusgabezielGruppe(this);
+    ziel_->SetItemIndex(0);
 
     auto* knoepfe = new Knopfleiste(this);
     connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken6::OkButtonClick);
     knoepfe->abbruch();
+    Knopfleiste::hilfeTaste(this, hilfe::AusgabeDrucken6);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(format);
-    layout->addWidget(ziel.gruppe);
+    layout->addWidget(ziel_);
     layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TSelectDrucken6::OkButtonClick() {
     Ausrichtung = querformat_->isChecked() ? 4 : 3;
-    if (drucker_->isChecked()) {
+    if (ziel_->ItemIndex() == 0) {
         const ausgabe::DruckWahl wahl = ausgabe::waehleDrucker(this, {});
         if (!wahl.bestaetigt) return;
         Kopien = wahl.kopien;

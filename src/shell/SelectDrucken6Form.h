@@ -7,6 +7,7 @@
 #include <QString>
 
 class QRadioButton;
+class RadioGruppe;
 
 class TSelectDrucken6 : public QDialog {
     Q_OBJECT
@@ -24,6 +25,5 @@ private:
 
     QRadioButton* hochformat_;
     QRadioButton* querformat_;
-    QRadioButton* drucker_;
-    QRadioButton* datei_;
+    RadioGruppe* ziel_;
 };

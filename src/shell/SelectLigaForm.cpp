@@ -1,15 +1,14 @@
 #include "shell/SelectLigaForm.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
+#include "platform/RadioGruppe.h"
 #include "platform/Schriftmass.h"
 
 namespace {
@@ -27,28 +26,21 @@ TSelectLiga::TSelectLiga(QWidget* eltern) : QDialog(eltern) {
     text_->setWordWrap(true);
     text_->setMinimumWidth(schriftmass::zeichen(text_, 55));
 
-    auto* gruppe = new QGroupBox(this);
-    gruppe->setObjectName(QStringLiteral("LigaRadioGroup"));
-    liga1_ = new QRadioButton(gruppe);
-    liga1_->setObjectName(QStringLiteral("Liga1Radio"));
-    liga2_ = new QRadioButton(gruppe);
-    liga2_->setObjectName(QStringLiteral("Liga2Radio"));
-    ligen_ = new QButtonGroup(this);
-    ligen_->addButton(liga1_, 1);
-    ligen_->addButton(liga2_, 2);
-    auto* gruppenLayout = new QVBoxLayout(gruppe);
-    gruppenLayout->addWidget(liga1_);
-    gruppenLayout->addWidget(liga2_);
+    ligen_ = new RadioGruppe(QString(), this);
+    ligen_->setObjectName(QStringLiteral("LigaRadioGroup"));
+    ligen_->fuegeHinzu(QString(), QStringLiteral("Liga1Radio"));
+    ligen_->fuegeHinzu(QString(), QStringLiteral("Liga2Radio"));
 
     auto* knoepfe = new Knopfleiste(this);
     connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectLiga::OkButtonClick);
     QPushButton* abbruch = knoepfe->abbruch();
     abbruch->disconnect(this);
     connect(abbruch, &QPushButton::clicked, this, [this] { done(Abbruch); });
+    Knopfleiste::hilfeTaste(this, hilfe::LigaAuswahl);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
-    layout->addWidget(gruppe);
+    layout->addWidget(ligen_);
     layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -60,20 +52,17 @@ void TSelectLiga::showEvent(QShowEvent* ereignis) {
     else if (Modus == 2)
         text_->setText(
             QStringLiteral("Bitte wählen Sie die Liga aus, aus der die Mannschaften angezeigt werden sollen."));
-    liga1_->setText(Eintrag1.LigaName.q());
-    liga2_->setText(Eintrag2.LigaName.q());
-    ligen_->setExclusive(false);
-    liga1_->setChecked(false);
-    liga2_->setChecked(false);
-    ligen_->setExclusive(true);
+    ligen_->knopf(0)->setText(Eintrag1.LigaName.q());
+    ligen_->knopf(1)->setText(Eintrag2.LigaName.q());
+    ligen_->SetItemIndex(-1);
     QDialog::showEvent(ereignis);
 }
 
 void TSelectLiga::OkButtonClick() {
-    if (ligen_->checkedId() < 0) {
+    if (ligen_->ItemIndex() < 0) {
         meldung::information(QStringLiteral("Sie müssen eine Liga auswählen."));
         return;
     }
-    Ergebnis = ligen_->checkedId();
+    Ergebnis = ligen_->ItemIndex() + 1;
     done(QDialog::Rejected);
 }

@@ -9,9 +9,8 @@
 
 #include "core/TLigaSaisonListClass.h"
 
-class QButtonGroup;
 class QLabel;
-class QRadioButton;
+class RadioGruppe;
 
 class TSelectLiga : public QDialog {
     Q_OBJECT
@@ -34,7 +33,5 @@ private:
     void OkButtonClick();
 
     QLabel* text_;
-    QButtonGroup* ligen_;
-    QRadioButton* liga1_;
-    QRadioButton* liga2_;
+    RadioGruppe* ligen_;
 };

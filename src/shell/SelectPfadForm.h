@@ -3,10 +3,12 @@
 // set with `SetzePfad`; OK takes the directory selected in the tree.
 
 #include <QDialog>
+#include <QPersistentModelIndex>
 #include <QString>
 
 class QFileSystemModel;
 class QLabel;
+class QTimer;
 class QTreeView;
 
 class TSelectPfad : public QDialog {
@@ -25,6 +27,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void OkButtonClick();
@@ -33,4 +36,7 @@ private:
     QLabel* titel_;
     QFileSystemModel* modell_;
     QTreeView* baum_;
+    // The start folder while the tree still scrolls to it.
+    QPersistentModelIndex start_;
+    QTimer* zumStart_;
 };

@@ -8,6 +8,8 @@
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "platform/Hilfe.h"
+#include "platform/Knopfleiste.h"
 #include "platform/Schriftmass.h"
 #include "platform/Tastenwahl.h"
 #include "platform/WahlKnopf.h"
@@ -52,6 +54,7 @@ TSelectSpieltag::TSelectSpieltag(QWidget* eltern) : QDialog(eltern) {
     layout->addWidget(ligaLabel_);
     layout->addWidget(gruppe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    Knopfleiste::hilfeTaste(this, hilfe::SpieltagAuswahl);
     SelectSpieltag = this;
 }
 

@@ -67,22 +67,6 @@ TEST(RecordDatei, ReplacesAWholeFileAtomicallyAndKeepsTheOldOneOnFailure) {
     EXPECT_FALSE(QFile::exists(tmp.path() + QStringLiteral("/S.TMP")));
 }
 
-// Permission bits bind root only while it acts as an ordinary user.
-class AlsGewoehnlicherBenutzer {
-public:
-    AlsGewoehnlicherBenutzer() : root_(::geteuid() == 0) {
-        if (root_) EXPECT_EQ(::seteuid(65534), 0);
-    }
-    ~AlsGewoehnlicherBenutzer() {
-        if (root_) EXPECT_EQ(::seteuid(0), 0);
-    }
-    AlsGewoehnlicherBenutzer(const AlsGewoehnlicherBenutzer&) = delete;
-    AlsGewoehnlicherBenutzer& operator=(const AlsGewoehnlicherBenutzer&) = delete;
-
-private:
-    bool root_;
-};
-
 mode_t modusVon(const QString& pfad) {
     struct stat st {};
     EXPECT_EQ(::stat(QFile::encodeName(pfad).constData(), &st), 0) << pfad.toStdString();

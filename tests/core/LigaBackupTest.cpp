@@ -1,4 +1,9 @@
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "core/IoFehler.h"
@@ -191,14 +196,59 @@ TEST_F(LigaBackup, CallerErrorsOnTheStackAreRefusedWithoutHarm) {
     erwarteSaisonA();
 }
 
-TEST_F(LigaBackup, AFailedReloadReachesTheCallerWithTheContextRestored) {
-    const TLigaControl vorher = LigaControl;
-    ASSERT_TRUE(PushLigaControl());
-    oeffne("Liga B", "1999/00");
-    schreibeDateiBytes(basis(QStringLiteral("A/2003-04C.001")), saisonA.bytes().left(50));
-    EXPECT_THROW(PopLigaControl(), IoFehler);
-    EXPECT_EQ(LigaControlTiefe(), 0);
-    erwarteGleich(LigaControl, vorher);
+// A file of the open season that can no longer be read when a view gives the season back:
+// the season is closed, so that nothing of it, half loaded, nor the other season's rulings and
+// fixture extras stay behind under its name.
+TEST_F(LigaBackup, AFailedReloadClosesTheSeasonAndReachesTheCaller) {
+    ByteBuilder urteil(250);
+    urteil.u8(0, 1).u8(1, 3).u16(2, 7).u8(6, 2);
+    schreibeDateiBytes(basis(QStringLiteral("B/1999-00G.002")), urteil);
+    ByteBuilder zusatz(130);
+    zusatz.u16(0, 2).u8(2, 2).u16(4, 2).pstr(6, 2, "15").pstr(9, 2, "30");
+    schreibeDateiBytes(basis(QStringLiteral("B/1999-00F.002")), zusatz);
+    struct Fall {
+        const char* was;
+        std::function<void()> verderbe;
+    };
+    const QString spieltage = basis(QStringLiteral("A/2003-04E.001"));
+    const Fall faelle[] = {
+        {"the season record cut short", [&] { schreibeDateiBytes(basis(QStringLiteral("A/2003-04C.001")), "kurz"); }},
+        {"the matchday file no longer readable",
+         [&] { ASSERT_EQ(::chmod(QFile::encodeName(spieltage).constData(), 0), 0); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        schreibeDateiBytes(basis(QStringLiteral("A/2003-04C.001")), saisonA.bytes());
+        ::chmod(QFile::encodeName(spieltage).constData(), 0644);
+        oeffne("Liga A", "2003/04");
+        ASSERT_TRUE(PushLigaControl());
+        oeffne("Liga B", "1999/00");
+        ASSERT_EQ(Sportgericht.Anzahl(), 1);
+        f.verderbe();
+
+        for (QString d = basis(QStringLiteral("A")); d.startsWith(tmp.path()); d = QFileInfo(d).absolutePath()) {
+            ::chmod(QFile::encodeName(d).constData(), 0755);
+        }
+        bool gemeldet = false;
+        {
+            AlsGewoehnlicherBenutzer benutzer;
+            try {
+                PopLigaControl();
+            } catch (const IoFehler&) {
+                gemeldet = true;
+            }
+        }
+        EXPECT_TRUE(gemeldet);
+        EXPECT_EQ(LigaControlTiefe(), 0);
+        EXPECT_TRUE(LigaControl.LigaName.empty());
+        EXPECT_TRUE(LigaControl.Saison.empty());
+        EXPECT_TRUE(SaisonDaten.Saison.empty());
+        EXPECT_EQ(Mannschaften[1].VereinsNummer, 0);
+        EXPECT_EQ(Spieltage[1].Spieltagnummer, 0);
+        EXPECT_EQ(Sportgericht.Anzahl(), 0);
+        EXPECT_TRUE(SpielplanZusatz.AnstossText(2).isEmpty());
+    }
+    ::chmod(QFile::encodeName(spieltage).constData(), 0644);
 }
 
 TEST_F(LigaBackup, SingleLevelBackupsOfTheSeasonRecordAndTheClubs) {

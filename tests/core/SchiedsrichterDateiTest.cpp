@@ -43,7 +43,7 @@ QByteArray schiriSatz(const Schiri& s) {
 // shows up.
 ByteBuilder vollerSchiri() {
     ByteBuilder b(500);
-    b.u16(0, 7).ch(2, 'I').ch(3, 'B').u16(4, 7).u8(6, 1);
+    b.u16(0, 1).ch(2, 'I').ch(3, 'B').u16(4, 7).u8(6, 1);
     b.pstr(7, 25, "M\xFCller").pstr(33, 15, "Hans-Peter").pstr(49, 8, "01021960");
     b.pstr(58, 25, "M\xFCller-L\xFC" "denscheidt").pstr(84, 8, "19990701");
     b.pstr(93, 40, "Bad M\xFCnstereifel").pstr(134, 25, "Mittelrhein").pstr(160, 25, "SV Rhenania");
@@ -86,7 +86,7 @@ TEST_F(SchiedsrichterDateiTest, ReadsEveryFieldAtItsOffsetAndWritesTheSameBytes)
     SchiedsrichterAbfrage(QString(), "SearchNummer", anzahl, liste);
     ASSERT_EQ(anzahl, 1);
     const TSchiedsrichter& s = liste[1];
-    EXPECT_EQ(s.Satznummer, 7);
+    EXPECT_EQ(s.Satznummer, 1);
     EXPECT_EQ(s.SchiedsrichterStatus, 'I');
     EXPECT_EQ(s.SchiedsrichterFunktion, 'B');
     EXPECT_EQ(s.SchiedsrichterNummer, 7);
@@ -116,11 +116,8 @@ TEST_F(SchiedsrichterDateiTest, ReadsEveryFieldAtItsOffsetAndWritesTheSameBytes)
     EXPECT_EQ(s.Folgesatz, 12);
 
     // Written back in place, the record keeps every byte, the reserved ones included.
-    liste[1].Satznummer = 1;
     SchreibeSchiedsrichter("Update", liste);
-    QByteArray erwartet = b.bytes();
-    erwartet[0] = 1;
-    EXPECT_EQ(leseDateiBytes(datei()), erwartet);
+    EXPECT_EQ(leseDateiBytes(datei()), b.bytes());
 }
 
 TEST_F(SchiedsrichterDateiTest, FieldsSetInMemoryLandAtTheirOffsets) {
@@ -371,10 +368,11 @@ TEST_F(SchiedsrichterDateiTest, NeuAppendsAndUpdateWritesInPlace) {
     liste[2].Satznummer = 2;
     liste[2].Name.set("Zwei");
     SchreibeSchiedsrichter("Neu", liste);  // creates the file
+    liste[1].Satznummer = 3;
     SchreibeSchiedsrichter("Neu", std::span<const TSchiedsrichter>(liste).first(2));
     EXPECT_EQ(leseDateiBytes(datei()), schiriSatz({.satz = 1, .status = 0, .funktion = 0, .name = "Eins"}) +
                                            schiriSatz({.satz = 2, .status = 0, .funktion = 0, .name = "Zwei"}) +
-                                           schiriSatz({.satz = 1, .status = 0, .funktion = 0, .name = "Eins"}));
+                                           schiriSatz({.satz = 3, .status = 0, .funktion = 0, .name = "Eins"}));
 
     // "Update" skips number 0 and writes the others at number - 1.
     liste[1].Satznummer = 0;

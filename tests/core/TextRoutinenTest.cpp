@@ -2,6 +2,9 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "core/TextRoutinen.h"
 #include "support/MeldungsRecorder.h"
 
@@ -88,16 +91,72 @@ TEST(AnzahlSeiten, CountsTheFirstPageAndTheFurtherPages) {
     }
 }
 
-TEST(Bildschirmmasse, GivesTheScreenSizeAndTheLayoutWidth) {
+TEST(RundeHalbGerade, RoundsToTheNearestIntegerAndHalvesToTheEvenOne) {
+    const std::pair<double, std::int64_t> faelle[] = {
+        {0.5, 0},   {1.5, 2},    {2.5, 2},     {3.5, 4},   {-0.5, 0},  {-1.5, -2}, {-2.5, -2},
+        {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {7.0, 7},  {0.0, 0},   {1e300, 9200000000000000000},
+        {12345 / 2.0, 6172},  // an average of whole numbers: 6172.5
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& [wert, gerundet] : faelle) EXPECT_EQ(RundeHalbGerade(wert), gerundet) << wert;
+}
+
+TEST(Spalten, CentredAndRightAlignedTexts) {
+    struct Fall {
+        const char* was;
+        int spalte;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        // Round((120 - length) / 2) + 1: 117 / 2 = 58.5 goes to 58
+        {"odd rest, half to even down", ZentrierteSpalte(1, 120, 3), 59},
+        // 115 / 2 = 57.5 goes to 58
+        {"odd rest, half to even up", ZentrierteSpalte(1, 120, 5), 59},
+        {"even rest", ZentrierteSpalte(1, 120, 4), 59},
+        {"the second half of a line of two columns", ZentrierteSpalte(61, 60, 10), 86},
+        {"without the + 1: 64 + (15 - 4) / 2", ZentrierteSpalte(64, 15, 4), 70},
+        {"a text longer than its columns starts before them", ZentrierteSpalte(1, 10, 14), -1},
+        {"a number ending in column 8", RechtsbuendigeSpalte(8, 3), 6},
+        {"one digit ending in column 46", RechtsbuendigeSpalte(46, 1), 46},
+        {"two digits ending in column 46", RechtsbuendigeSpalte(46, 2), 45},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(f.spalte, f.erwartet) << f.was;
+}
+
+TEST(NachStellenEingerueckt, LeadingBlanksByTheNumberOfDigits) {
+    const std::pair<QString, QString> faelle[] = {
+        {NachStellenEingerueckt(7, {6, 4, 2}), "      7"},
+        {NachStellenEingerueckt(42, {6, 4, 2}), "    42"},
+        {NachStellenEingerueckt(100, {6, 4, 2}), "  100"},
+        {NachStellenEingerueckt(123456, {6, 4, 2}), "  123456"},
+        {NachStellenEingerueckt(0, {2, 0}), "  0"},
+        {NachStellenEingerueckt(-5, {2, 0}), "  -5"},
+        {NachStellenEingerueckt(12345, {11, 9, 7, 4, 2, 0}, Tausenderpunkte(QStringLiteral("12345"))), "  12.345"},
+        {NachStellenEingerueckt(1234567, {11, 9, 7, 4, 2, 0}, QStringLiteral("1.234.567")), "1.234.567"},
+        {NachStellenEingerueckt(3, {}), "3"},
+    };
+    for (const auto& [text, erwartet] : faelle) EXPECT_EQ(text, erwartet);
+    const std::pair<std::int64_t, int> stellen[] = {{0, 1}, {9, 1}, {10, 2}, {-10, 2}, {999, 3},
+                                                    {std::numeric_limits<std::int64_t>::min(), 19}};
+    for (const auto& [wert, n] : stellen) EXPECT_EQ(Stellenzahl(wert), n) << wert;
+}
+
+TEST(Bildschirmmasse, GivesTheMainWindowsSizeAndTheLayoutWidth) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    const TBildschirmmasse m = Bildschirmmasse(1280);
+    // Without a main window: the screen.
+    TBildschirmmasse m = Bildschirmmasse(1280);
     EXPECT_EQ(m.Hoehe, screen->geometry().height());
     EXPECT_EQ(m.Breite, screen->geometry().width());
-    EXPECT_GT(m.Breite, 0);
     EXPECT_EQ(m.Layoutbreite, 1024);
+
+    SetzeHauptfensterGroesse([] { return QSize(933, 560); });
+    m = Bildschirmmasse(1052);
+    SetzeHauptfensterGroesse({});
+    EXPECT_EQ(m.Hoehe, 560);
+    EXPECT_EQ(m.Breite, 933);
+    EXPECT_EQ(m.Layoutbreite, 800);
     EXPECT_EQ(Bildschirmmasse(1279).Layoutbreite, 800);
-    EXPECT_EQ(Bildschirmmasse(1052).Layoutbreite, 800);
 }
 
 }  // namespace

@@ -547,16 +547,77 @@ TEST_F(TrainerDateiTest, DamagedLinksNeitherLoopNorReachBeyondTheFile) {
         EXPECT_TRUE(e.empty()) << "coach " << f.nummer;
     }
 
-    // The nationality query takes only a real stations record, at the coach's own element.
+    // The nationality query takes only a real stations record: coach 3's, the only one.
     std::vector<TTrainer> t(1);
     std::vector<TTrainerStationen> s;
     std::vector<TTrainerErfolge> e;
     std::uint16_t anzahl = 0;
     TrainerAbfrage(QStringLiteral("BRD"), "TrainerNationalitaet", anzahl, t, s, e);
     ASSERT_EQ(anzahl, 3);
-    ASSERT_EQ(s.size(), 3u) << "coach 4's link names no stations record";
-    EXPECT_EQ(s[1].Satznummer, 0) << "coach 2's link lies past the end";
-    EXPECT_EQ(s[2].Satznummer, 5);
+    ASSERT_EQ(s.size(), 2u) << "coach 2's link lies past the end, coach 4's names no stations record";
+    EXPECT_EQ(s[1].Satznummer, 5);
+}
+
+// The nationality overview pairs the stations records with the coaches in order: a coach
+// without one leaves no gap in the stations list.
+TEST_F(TrainerDateiTest, TheNationalityQueryListsTheStationsRecordsWithoutGaps) {
+    schreibeDatei({
+        trainerSatz({.satz = 0, .nummer = 1, .nachname = "Ohne", .nationalitaet = "BRD"}),
+        trainerSatz({.satz = 1, .nummer = 2, .nachname = "Mit", .nationalitaet = "BRD", .stationenSatz = 2}),
+        stationenSatz(2, 2, {{1, {"1990", "", 3}}}, 0),
+        trainerSatz({.satz = 3, .nummer = 3, .nachname = "Auch", .nationalitaet = "BRD", .stationenSatz = 4}),
+        stationenSatz(4, 3, {{1, {"1995", "", 5}}}, 0),
+    });
+    std::vector<TTrainer> t(1);
+    std::vector<TTrainerStationen> s;
+    std::vector<TTrainerErfolge> e;
+    std::uint16_t anzahl = 0;
+    TrainerAbfrage(QStringLiteral("BRD"), "TrainerNationalitaet", anzahl, t, s, e);
+    ASSERT_EQ(anzahl, 3);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[1].TrainerNummer, 2);
+    EXPECT_EQ(s[2].TrainerNummer, 3);
+}
+
+// A save whose last record may not be written writes none of its records.
+TEST_F(TrainerDateiTest, EveryPlaceOfASaveIsCheckedBeforeTheFirstRecordIsWritten) {
+    schreibeDatei({trainerSatz({.satz = 0, .nummer = 1, .nachname = "Erster", .stationenSatz = 1}),
+                   stationenSatz(1, 1, {}, 0)});
+    struct Fall {
+        const char* was;
+        const char* befehl;
+        std::uint16_t trainerSatz, stationenSatz, erfolgeSatz;
+    };
+    const Fall faelle[] = {
+        {"a new coach whose stations record lies past the end", "Neu", 2, 5, 0},
+        {"a new coach on the place of the other's stations record", "Neu", 2, 1, 0},
+        {"a new coach and stations record on one place", "Neu", 2, 2, 0},
+        {"an update whose stations record lies past the end", "Update", 0, 9, 0},
+        {"an update whose successes record lies past the end", "Update", 0, 1, 7},
+    };
+    const QByteArray vorher = leseDateiBytes(datei());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TTrainer tr;
+        TTrainerStationen st;
+        TTrainerErfolge er;
+        nullen(tr);
+        nullen(st);
+        nullen(er);
+        tr.Datensatzart = 'T';
+        tr.Satznummer = f.trainerSatz;
+        tr.TrainerNummer = 1;
+        tr.StationenSatz = f.stationenSatz;
+        tr.Spiele = 99;
+        st.Datensatzart = 'S';
+        st.Satznummer = f.stationenSatz;
+        st.TrainerNummer = 1;
+        st.ErfolgeSatz = f.erfolgeSatz;
+        er.Datensatzart = 'E';
+        er.Satznummer = f.erfolgeSatz;
+        EXPECT_THROW(SchreibeTrainer(f.befehl, 0, tr, st, er), IoFehler);
+        EXPECT_EQ(leseDateiBytes(datei()), vorher);
+    }
 }
 
 TEST_F(TrainerDateiTest, MissingEmptyAndTruncatedFilesGiveNothing) {

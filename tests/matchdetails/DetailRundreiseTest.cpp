@@ -85,7 +85,8 @@ TEST(DetailRundreise, JedesGespielteSpielKommtUnveraendertZurueck) {
             EXPECT_EQ(unterschied(gespeichert.VerschosseneElfmeter, neu.Gruppen.VerschosseneElfmeter, 0), "") << spiel;
             EXPECT_EQ(unterschied(gespeichert.SpielSchiedsrichter, neu.Gruppen.SpielSchiedsrichter, 0), "") << spiel;
             EXPECT_EQ(unterschied(gespeichert.SpielTrainer, neu.Gruppen.SpielTrainer, 0), "") << spiel;
-            for (const int g : {0, 1, 2, 3, 4, 5, 7}) EXPECT_EQ(neu.Anzahlen[g], puffer.Detailanzahlen[g]) << spiel << " " << g;
+            for (const int g : {0, 1, 2, 3, 4, 5, 7})
+                EXPECT_EQ(neu.Anzahlen[g], puffer.Detailanzahlen[g]) << spiel << " " << g;
             EXPECT_EQ(neu.Anzahlen[8], puffer.Detailanzahlen[9]) << spiel;
             ++gepruefte;
         }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/MyStringGrid.h"
 #include "support/TestDateien.h"
@@ -81,7 +84,7 @@ protected:
         g.SetColCount(3);
         g.SetRowCount(4);
         g.SetDefaultRowHeight(20);
-        g.RichteEin(TMyStringGrid::Layout{{40, 100, 100}, 0});
+        g.RichteEin(TMyStringGrid::Layout{{6, 14, 14}, 0});
         fuelle(g);
     }
     // The colour in the middle of the right part of a cell, where no text is drawn.
@@ -127,39 +130,134 @@ TEST_F(GitterBild, WithoutAHandlerItDrawsLikeAPlainStringGrid) {
     const QImage bild = g.grab().toImage();
     EXPECT_EQ(farbe(bild, 1, 1), g.palette().base().color());
     EXPECT_EQ(farbe(bild, 2, 0), g.palette().button().color());
-    // The text "1/1" is drawn at the cell's top left.
+    // The text "1/1" is drawn at the cell's left.
     int dunkel = 0;
-    const int x0 = g.frameWidth() + 40;
-    const int y0 = g.frameWidth() + 20;
-    for (int y = y0; y < y0 + 20; ++y)
+    const int x0 = g.frameWidth() + g.ColWidths(0);
+    const int y0 = g.frameWidth() + g.RowHeights(0);
+    for (int y = y0; y < y0 + g.RowHeights(1); ++y)
         for (int x = x0; x < x0 + 30; ++x) dunkel += qGray(bild.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GT(dunkel, 5);
 }
 
-TEST(MyStringGrid, LayoutShowsRowsUpToTheLimitThenScrolls) {
-    const TMyStringGrid::Layout bei96{{55, 200, 150}, 19};
-    const TMyStringGrid::Layout sonst{{72, 240, 188}, 23};
+// The application font at a point size while it lives.
+class Schriftgroesse {
+public:
+    explicit Schriftgroesse(int punkte) : vorher_(QApplication::font()) {
+        QFont f = vorher_;
+        f.setPointSize(punkte);
+        QApplication::setFont(f);
+    }
+    ~Schriftgroesse() { QApplication::setFont(vorher_); }
+    Schriftgroesse(const Schriftgroesse&) = delete;
+    Schriftgroesse& operator=(const Schriftgroesse&) = delete;
+
+private:
+    QFont vorher_;
+};
+
+TEST(MyStringGrid, SizesFollowTheFontAndRowsAreShownUpToTheLimitThenScroll) {
     struct Fall {
-        int zeilen;
+        int punkte, zeilen;
         bool rollt;
     };
-    for (const Fall f : {Fall{10, false}, Fall{19, false}, Fall{20, true}, Fall{40, true}}) {
+    for (const Fall f : {Fall{9, 10, false}, Fall{9, 19, false}, Fall{9, 20, true}, Fall{12, 19, false},
+                         Fall{12, 40, true}}) {
+        SCOPED_TRACE(std::to_string(f.punkte) + " pt, " + std::to_string(f.zeilen) + " rows");
+        const Schriftgroesse schrift(f.punkte);
         TMyStringGrid g;
         g.SetFixedRows(1);
         g.SetColCount(3);
         g.SetRowCount(f.zeilen);
         g.SetDefaultRowHeight(20);
-        g.RichteEin(bei96, sonst);
-        g.show();
-        ASSERT_TRUE(TMyStringGrid::Ist96Dpi(&g));
-        EXPECT_EQ(g.ColWidths(0), 55);
-        EXPECT_EQ(g.ColWidths(2), 150);
-        EXPECT_EQ(g.verticalScrollBarPolicy(), f.rollt ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        g.RichteEin(TMyStringGrid::Layout{{8, 30, 22}, 19});
+        const QFontMetrics fm(g.font());
+        EXPECT_EQ(g.ColWidths(0), int(std::ceil(8 * fm.averageCharWidth())));
+        EXPECT_EQ(g.ColWidths(1), int(std::ceil(30 * fm.averageCharWidth())));
+        // Descenders ("SpVgg") are not cut: a row is at least as high as the font with its margins.
+        for (int r = 0; r < g.RowCount(); ++r) EXPECT_GE(g.RowHeights(r), fm.height() + 4);
+        EXPECT_EQ(g.RowHeights(1), std::max(20, fm.height() + 4));
+
+        QWidget fenster;
+        auto* layout = new QVBoxLayout(&fenster);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(&g);
+        fenster.show();
+        EXPECT_EQ(g.height(), g.sizeHint().height());
         const int sichtbar = f.rollt ? 19 : f.zeilen;
-        EXPECT_EQ(g.viewport()->height(), (sichtbar - 1) * 20);
-        EXPECT_EQ(g.horizontalHeader()->height(), 20);
-        EXPECT_EQ(g.viewport()->width(), 405);
+        EXPECT_EQ(g.viewport()->height(), (sichtbar - 1) * g.RowHeights(1));
+        EXPECT_EQ(g.verticalScrollBar()->isVisible(), f.rollt);
+        EXPECT_EQ(g.horizontalScrollBar()->isVisible(), false);
+
+        fenster.resize(fenster.width() + 100, fenster.height() + 200);
+        QApplication::processEvents();
+        EXPECT_EQ(g.height(), fenster.height()) << "the grid grows with its window";
+        EXPECT_EQ(g.width(), fenster.width());
+        layout->removeWidget(&g);
+        g.setParent(nullptr);
     }
+}
+
+TEST(MyStringGrid, ColumnsAlignTheirTextsAndARowIsFilledFromAList) {
+    TMyStringGrid g;
+    g.SetFixedRows(1);
+    g.SetColCount(3);
+    g.SetRowCount(3);
+    g.RichteEin(TMyStringGrid::Layout{{12, 12, 12}, 0});
+    g.FuelleZeile(0, {QStringLiteral("Verein"), QStringLiteral("Tore"), QStringLiteral("Punkte"),
+                      QStringLiteral("zu viel")});
+    g.FuelleZeile(1, {QStringLiteral("1"), QStringLiteral("1")}, 1);
+    EXPECT_EQ(g.Cells(0, 0), QStringLiteral("Verein"));
+    EXPECT_EQ(g.Cells(2, 0), QStringLiteral("Punkte"));
+    EXPECT_EQ(g.Cells(3, 0), QString());
+    EXPECT_EQ(g.Cells(0, 1), QString());
+    EXPECT_EQ(g.Cells(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(g.Cells(2, 1), QStringLiteral("1"));
+
+    g.SetSpaltenAusrichtung(1, Qt::AlignRight);
+    EXPECT_EQ(g.SpaltenAusrichtung(1), Qt::AlignRight);
+    EXPECT_EQ(g.SpaltenAusrichtung(2), Qt::AlignLeft);
+    g.show();
+    const QImage bild = g.grab().toImage();
+    // Dark pixels of the text "1" in the left and the right half of a cell of row 1.
+    const auto haelften = [&](int aCol) {
+        const QRect zelle = g.visualRect(g.model()->index(0, aCol)).translated(g.viewport()->pos());
+        int links = 0, rechts = 0;
+        for (int y = zelle.top(); y <= zelle.bottom(); ++y)
+            for (int x = zelle.left(); x <= zelle.right(); ++x)
+                if (qGray(bild.pixel(x, y)) < 128) (x < zelle.center().x() ? links : rechts)++;
+        return std::pair{links, rechts};
+    };
+    EXPECT_EQ(haelften(1).first, 0);
+    EXPECT_GT(haelften(1).second, 0);
+    EXPECT_GT(haelften(2).first, 0);
+    EXPECT_EQ(haelften(2).second, 0);
+}
+
+TEST(MyStringGrid, ASelectedRowStaysReadableWhateverColoursItsOwnerGives) {
+    TMyStringGrid g;
+    g.SetFixedRows(1);
+    g.SetColCount(2);
+    g.SetRowCount(4);
+    g.setSelectionBehavior(QAbstractItemView::SelectRows);
+    g.RichteEin(TMyStringGrid::Layout{{12, 12}, 0});
+    for (int r = 1; r < 4; ++r) g.FuelleZeile(r, {QStringLiteral("SpVgg"), QStringLiteral("WWWW")});
+    // The view writes its rows in the selection's own colour.
+    const QColor zeilenfarbe = g.palette().color(QPalette::Highlight);
+    g.OnCellBrushFont = [&](TMyStringGrid*, int, int aRow, QBrush&, TMyStringGrid::ZellSchrift& schrift) {
+        if (aRow > 0) schrift.farbe = zeilenfarbe;
+    };
+    g.show();
+    g.SetRow(2);
+    const QImage bild = g.grab().toImage();
+    const QRect zelle = g.visualRect(g.model()->index(1, 1)).translated(g.viewport()->pos());
+    int text = 0;
+    for (int y = zelle.top(); y <= zelle.bottom(); ++y)
+        for (int x = zelle.left(); x <= zelle.right(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c != g.palette().color(QPalette::Highlight)) ++text;
+        }
+    EXPECT_EQ(bild.pixelColor(zelle.right() - 2, zelle.center().y()), g.palette().color(QPalette::Highlight));
+    EXPECT_GT(text, 10) << "the text of the selected row is visible on the selection";
 }
 
 TEST(MyStringGrid, SelectingACellReportsItInTheGridsNumbering) {
@@ -168,7 +266,7 @@ TEST(MyStringGrid, SelectingACellReportsItInTheGridsNumbering) {
     g.SetColCount(3);
     g.SetRowCount(5);
     g.setSelectionBehavior(QAbstractItemView::SelectRows);
-    g.RichteEin(TMyStringGrid::Layout{{50, 50, 50}, 0});
+    g.RichteEin(TMyStringGrid::Layout{{7, 7, 7}, 0});
     g.show();
     QSignalSpy gewaehlt(&g, &TMyStringGrid::SelectCell);
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(2, 1)).center());

@@ -64,8 +64,7 @@ TEST(Tastenwahl, ArrowsMoveByColumnAndRowEnterAndSpaceChoose) {
         {Qt::Key_Space, 8, 8, 8},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(f.taste).toString()) + std::string(" from ") +
-                     std::to_string(f.start));
+        SCOPED_TRACE(QKeySequence(f.taste).toString().toStdString() + " from " + std::to_string(f.start));
         Raster r;
         r.knopf(f.start)->setFocus();
         QTest::keyClick(r.knopf(f.start), f.taste);

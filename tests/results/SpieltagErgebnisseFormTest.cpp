@@ -18,6 +18,7 @@
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "core/TSpielplanZusatzClass.h"
 #include "platform/Meldungen.h"
 #include "results/ErgebnisFelder.h"
 #include "results/SpieltagErgebnisseForm.h"
@@ -277,6 +278,43 @@ TEST_F(SpieltagErgebnisseFormTest, ArrowKeysMoveBetweenTheRowsOfOneSide) {
     QTest::keyClick(feld(w, "Gast", 2), Qt::Key_Down);
     QTest::keyClick(feld(w, "Gast", 3), Qt::Key_Down);
     EXPECT_EQ(w.focusWidget(), feld(w, "Gast", 3)) << "never beyond the last match";
+}
+
+TEST_F(SpieltagErgebnisseFormTest, KickOffAndExtrasGoThroughTheFixtureExtrasService) {
+    DienstAttrappe<SpielplanZusatzAufruf, SpielplanZusatzAntwort> zusatz(
+        Befehlsregister().SpielplanZusatzInfo, SpielplanZusatzAntwort{true, QStringLiteral("15092001")});
+    // The dialog stores the kick-off itself.
+    zusatz.waehrendOffen = [](const SpielplanZusatzAufruf& a) {
+        const std::uint16_t nummer = a.SpielNummer != 0 ? a.SpielNummer : Spieltage[4].Paarungen[3].Spielnummer;
+        TSpielplanZusatzEintrag e = TSpielplanZusatz::LeererEintrag();
+        e.SpielNummer = nummer;
+        e.Spieltag = 4;
+        e.AnstossStunde = "20";
+        e.AnstossMinute = "15";
+        ASSERT_TRUE(SpielplanZusatz.Speichern(e));
+        if (a.Modus == ZusatzModusSpieltag) Spieltage[4].Paarungen[3].Datum.set("16092001");
+    };
+    TSpieltagErgebnisse w;
+    w.SetzeModus(ErgebnisModus::Eingeben);
+    w.show();
+    klicke(w, "UhrzeitRadio1");
+    ASSERT_EQ(zusatz.aufrufe.size(), 1u);
+    const SpielplanZusatzAufruf& a = zusatz.aufrufe[0];
+    EXPECT_EQ(a.Modus, ZusatzModusEinzelspiel);
+    EXPECT_EQ(a.Spieltag, 4);
+    EXPECT_EQ(a.SpielNummer, Spieltage[4].Paarungen[1].Spielnummer);
+    EXPECT_EQ(a.Datum, QStringLiteral("22082001"));
+    EXPECT_EQ(a.HeimName, w.findChild<VereinsPanel*>(QStringLiteral("HeimPanel1"))->name());
+    EXPECT_EQ(w.findChild<QRadioButton*>(QStringLiteral("UhrzeitRadio1"))->text(), QStringLiteral("20:15 Uhr"));
+    EXPECT_EQ(w.findChild<QRadioButton*>(QStringLiteral("DatumRadio1"))->text(), QStringLiteral("15.09.2001"));
+    EXPECT_FALSE(w.findChild<QRadioButton*>(QStringLiteral("UhrzeitRadio1"))->isChecked());
+
+    klicke(w, "ZusatzButton");
+    ASSERT_EQ(zusatz.aufrufe.size(), 2u);
+    EXPECT_EQ(zusatz.aufrufe[1].Modus, ZusatzModusSpieltag);
+    EXPECT_EQ(zusatz.aufrufe[1].Spieltag, 4);
+    EXPECT_EQ(w.findChild<QRadioButton*>(QStringLiteral("UhrzeitRadio3"))->text(), QStringLiteral("20:15 Uhr"));
+    EXPECT_EQ(w.findChild<QRadioButton*>(QStringLiteral("DatumRadio3"))->text(), QStringLiteral("16.09.2001"));
 }
 
 }  // namespace

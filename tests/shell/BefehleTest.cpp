@@ -37,20 +37,16 @@ TEST(Befehle, MenuTreeIsConsistentAndNamesAreUnique) {
     EXPECT_STREQ(befehlsEintrag(Befehl::LigaBeenden).kuerzel, "Alt+F4");
 }
 
-TEST(Befehle, ToolButtonsLieSideBySideWithoutOverlapInTheirPanel) {
-    int rechts = 0;
+TEST(Befehle, ToolButtonsHaveUniqueNamesAndRunCommandsWithWindowsOrBuiltIn) {
     std::set<std::string> namen;
     for (int i = 0; i < AnzahlKnoepfe; ++i) {
         const KnopfEintrag& k = knopfEintrag(static_cast<Knopf>(i));
+        EXPECT_EQ(k.id, static_cast<Knopf>(i));
         EXPECT_TRUE(namen.insert(k.objektName).second) << k.objektName;
-        EXPECT_GE(k.links, rechts) << k.objektName;
-        EXPECT_GE(k.breite, 34);
-        EXPECT_LE(k.breite, 37);
-        rechts = k.links + k.breite;
         EXPECT_EQ(befehlsEintrag(k.befehl).art == BefehlsArt::Untermenue, false) << k.objektName;
     }
-    EXPECT_EQ(knopfEintrag(Knopf::Beenden).links, 3);
-    EXPECT_EQ(knopfEintrag(Knopf::VereinErfolge).links, 846);
+    EXPECT_STREQ(knopfEintrag(Knopf::Beenden).objektName, "BeendenButton");
+    EXPECT_STREQ(knopfEintrag(Knopf::VereinErfolge).objektName, "VereinErfolgeButton");
 }
 
 // Accepts or rejects itself as soon as it is shown, as a user would with OK or cancel.

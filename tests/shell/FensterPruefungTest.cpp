@@ -14,7 +14,8 @@
 // that needs a league on disk sets `.liga = true`: the season of a generated league (TestLiga)
 // is then open while the factory runs, with FEDRANO_HOME on the league's program directory.
 // `.standardKnopf` is nullptr for a window without a default button, `.modal` false for a
-// window that is not a modal dialog (the main window, the wait box).
+// window that is not a modal dialog (the main window, the wait box); `.hilfe` is the window's
+// help context, which F1 must show (-1: the window has no page of the help).
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,24 @@
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TSaisonDaten.h"
+#include "platform/Hilfe.h"
+#include "platform/HilfeFenster.h"
+#include "matchdetails/DetailLaden.h"
+#include "matchdetails/SpielpaarungAufstellungForm.h"
+#include "matchdetails/SpielpaarungAufstellungUebernehmenForm.h"
+#include "matchdetails/SpielpaarungAuswechslungForm.h"
+#include "matchdetails/SpielpaarungBemerkungForm.h"
+#include "matchdetails/SpielpaarungTorschVerwForm.h"
+#include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
+#include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
+#include "results/SpieltagNachholspieleForm.h"
 #include "shell/InfoForm.h"
+#include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
+#include "shell/LigaLoeschenForm.h"
+#include "shell/LigaNeuForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SelectBildForm.h"
 #include "shell/SelectDrucken1Form.h"
@@ -49,6 +64,7 @@
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
+#include "support/HilfeAttrappe.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
@@ -60,6 +76,7 @@ struct Fenster {
     const char* standardKnopf = "OkButton";
     bool modal = true;
     bool liga = false;
+    int hilfe = -1;
 };
 
 template <class T>
@@ -69,21 +86,45 @@ std::unique_ptr<QWidget> mitTitel(const QString& titel) {
     return w;
 }
 
+// The working copy of the open season's first match, as the editor holds it for its dialogs.
+TDetailpuffer& ersterSpielPuffer() {
+    static TDetailpuffer puffer;
+    puffer = TDetailpuffer{};
+    puffer.SetzeSpieltag(1);
+    puffer.SetzeSpielNummer(Spieltage[1].Paarungen[1].Spielnummer);
+    LadeSpiel(puffer);
+    BereiteSeiteVor(puffer, 1);
+    return puffer;
+}
+
 const Fenster kFenster[] = {
+    {"HilfeFenster",
+     [] {
+         auto w = std::make_unique<HilfeFenster>();
+         w->zeigeKontext(hilfe::Inhalt);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, false},
     {"TInfo",
      [] {
          auto w = std::make_unique<TInfo>();
          w->RichteAlsInfoEin();
          return std::unique_ptr<QWidget>(std::move(w));
      }},
-    {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true},
+    {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
+    {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
+    {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
+    {"TLigaNachholspieleUeberblick", [] { return std::make_unique<TLigaNachholspieleUeberblick>(); }, nullptr, true,
+     true},
+    {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();
          w->VorgabeJahr = 2004;
          w->SetzeUeberschrift(QStringLiteral("Spieltag 12"), QStringLiteral("Schalke 04 - SpVgg Unterhaching"));
          return std::unique_ptr<QWidget>(std::move(w));
-     }},
+     },
+     "OkButton", true, false, hilfe::Datum},
     {"TNachrichtenBox1",
      [] {
          auto w = std::make_unique<TNachrichtenBox1>();
@@ -99,17 +140,21 @@ const Fenster kFenster[] = {
          w->Beschreibung = QStringLiteral("Bitte wählen Sie das Wappen der SpVgg Unterhaching aus.");
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     "OkButton", true, true},
-    {"TSelectDrucken1", [] { return mitTitel<TSelectDrucken1>(QStringLiteral("Saison Restprogramm ausgeben")); }},
-    {"TSelectDrucken3", [] { return std::make_unique<TSelectDrucken3>(); }},
+     "OkButton", true, true, hilfe::BildAuswahl},
+    {"TSelectDrucken1", [] { return mitTitel<TSelectDrucken1>(QStringLiteral("Saison Restprogramm ausgeben")); },
+     "OkButton", true, false, hilfe::AusgabeDrucken1},
+    {"TSelectDrucken3", [] { return std::make_unique<TSelectDrucken3>(); }, "OkButton", true, false,
+     hilfe::AusgabeSpieltag},
     {"TSelectDrucken4",
      [] {
          auto w = std::make_unique<TSelectDrucken4>();
          w->setWindowTitle(QStringLiteral("Tabellengrafik drucken"));
          w->SetzeSaisons({QStringLiteral("2003/04"), QStringLiteral("2002/03"), QStringLiteral("2001/02")});
          return std::unique_ptr<QWidget>(std::move(w));
-     }},
-    {"TSelectDrucken6", [] { return std::make_unique<TSelectDrucken6>(); }},
+     },
+     "OkButton", true, false, hilfe::AusgabeGrafik},
+    {"TSelectDrucken6", [] { return std::make_unique<TSelectDrucken6>(); }, "OkButton", true, false,
+     hilfe::AusgabeDrucken6},
     {"TSelectLiga",
      [] {
          auto w = std::make_unique<TSelectLiga>();
@@ -118,21 +163,82 @@ const Fenster kFenster[] = {
          w->Eintrag1.LigaName.setQ(QStringLiteral("1. Bundesliga"));
          w->Eintrag2.LigaName.setQ(QStringLiteral("2. Bundesliga"));
          return std::unique_ptr<QWidget>(std::move(w));
-     }},
+     },
+     "OkButton", true, false, hilfe::LigaAuswahl},
     {"TSelectPfad",
      [] {
          auto w = std::make_unique<TSelectPfad>();
          w->Titelzeile = QStringLiteral("Bitte wählen Sie das Datenverzeichnis der Liga aus.");
          w->SetzePfad(QDir::tempPath());
          return std::unique_ptr<QWidget>(std::move(w));
-     }},
+     },
+     "OkButton", true, false, hilfe::PfadAuswahl},
     {"TSelectSpieltag",
      [] {
          auto w = std::make_unique<TSelectSpieltag>();
          w->SetzeMaxSpieltag(SaisonDaten.AnzahlSpieltage);
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     nullptr, true, true},
+     nullptr, true, true, hilfe::SpieltagAuswahl},
+    {"TSpielpaarungAufstellung",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungAufstellung>(p);
+         w->setWindowTitle(QStringLiteral("Spielerkader ") + p.Vereinsnamen[1]);
+         w->VereinsNummer = p.Vereinsnummern[1];
+         w->SpielDatum = p.Spieldatum;
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", false, true},
+    {"TSpielpaarungAufstellungUebernehmen",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungAufstellungUebernehmen>();
+         w->SetzeVereinsName(p.Vereinsnamen[1]);
+         w->SetzeVereinsNummer(p.Vereinsnummern[1]);
+         w->SetzeVereinsNummern(p.Vereinsnummern[1], p.Vereinsnummern[2]);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "UebernehmenButton", true, true},
+    {"TSpielpaarungAuswechslung",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungAuswechslung>(p);
+         w->setWindowTitle(QStringLiteral("Auswechslung ") + p.Vereinsnamen[1]);
+         w->VereinsNummer = p.Vereinsnummern[1];
+         w->SpielDatum = p.Spieldatum;
+         w->AusgewechselterSpieler = p.Aufstellung[1].Spieler[1];
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true},
+    {"TSpielpaarungBemerkung",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungBemerkung>(p);
+         w->SpielDatum = p.Spieldatum;
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true, 5020},
+    {"TSpielpaarungTorschVerw",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungTorschVerw>(p);
+         w->setWindowTitle(QStringLiteral("Verwarnung ") + p.Vereinsnamen[1]);
+         w->VereinsNummer = p.Vereinsnummern[1];
+         w->SpielDatum = p.Spieldatum;
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true},
+    {"TSpielpaarungTrainer",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungTrainer>(p);
+         w->setWindowTitle(QStringLiteral("Trainer ") + p.Vereinsnamen[1]);
+         w->VereinsNummer = p.Vereinsnummern[1];
+         w->LigaExt = p.LigaExtensionen[1];
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true},
     {"TSpieltagErgebnisse",
      [] {
          auto w = std::make_unique<TSpieltagErgebnisse>();
@@ -140,6 +246,7 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "SpeichernButton", true, true},
+    {"TSpieltagNacholspieleNeu", [] { return std::make_unique<TSpieltagNacholspieleNeu>(); }, nullptr, true, true},
 };
 
 // The application font at a point size while it lives.
@@ -268,6 +375,16 @@ void tabErreichtAlles(QWidget& w) {
     }
 }
 
+void f1ZeigtDieHilfe(QWidget& w, int kontext) {
+    HilfeAttrappe hilfe;
+    QWidget* fokus = QApplication::focusWidget();
+    QTest::keyClick(fokus ? fokus : &w, Qt::Key_F1);
+    EXPECT_EQ(hilfe.kontext(), kontext) << "F1 shows the window's page of the help";
+    hilfe.schliesse();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+}
+
 void escapeSchliesst(QWidget& w) {
     auto* dialog = qobject_cast<QDialog*>(&w);
     ASSERT_NE(dialog, nullptr);
@@ -295,6 +412,7 @@ TEST_P(FensterPruefung, FitsIsReadableAndWorksFromTheKeyboard) {
     nichtsAbgeschnitten(*w);
     standardKnopf(*w, zeile.standardKnopf);
     tabErreichtAlles(*w);
+    if (zeile.hilfe >= 0) f1ZeigtDieHilfe(*w, zeile.hilfe);
     if (zeile.modal) escapeSchliesst(*w);
 }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenuBar>
 #include <QShowEvent>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "core/Datenverfuegbarkeit.h"
@@ -21,6 +24,7 @@
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "core/TextRoutinen.h"
 #include "platform/Hilfe.h"
 #include "platform/HilfeFenster.h"
 #include "shell/LigaHaupt.h"
@@ -187,6 +191,23 @@ TEST(LigaHaupt, CommandsWithoutARegisteredWindowStayDisabled) {
     aktiviere(fenster);
     EXPECT_EQ(erreichbareBefehle(fenster), (std::set<Befehl>{B::SaisonOeffnen, B::LigaBeenden, B::Hilfethemen}));
     EXPECT_EQ(benutzbareKnoepfe(fenster), (std::set<Knopf>{K::Beenden, K::Oeffnen}));
+}
+
+TEST(LigaHaupt, TellsItsSizeToTheScreenMeasures) {
+    Programmverzeichnis dir;
+    dir.guteLigaDat();
+    BefehlsRegister r;
+    MeldungsRecorder rec;
+    {
+        TLigaHaupt fenster(r);
+        aktiviere(fenster);
+        fenster.resize(900, 610);
+        const TBildschirmmasse m = Bildschirmmasse(1280);
+        EXPECT_EQ(m.Breite, fenster.width());
+        EXPECT_EQ(m.Hoehe, fenster.height());
+    }
+    const QSize bildschirm = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(Bildschirmmasse(1280).Breite, bildschirm.width());
 }
 
 TEST(LigaHaupt, NewLeagueWithOkEnablesLeagueAndSeasonCommandsCancelDoesNot) {
@@ -439,6 +460,31 @@ TEST(LigaHaupt, NoToTheEndQuestionKeepsTheProgramRunning) {
     QApplication::setQuitOnLastWindowClosed(true);
 }
 
+TEST(LigaHaupt, ToolButtonsAreNoTabStopsAndThoseThatDoNotFitGoToTheOverflow) {
+    Programmverzeichnis dir;
+    dir.guteLigaDat();
+    BefehlsRegister r;
+    registriereLigaUndSaison(r);
+    MeldungsRecorder rec;
+    TLigaHaupt fenster(r);
+    aktiviere(fenster);
+    fenster.showNormal();
+    for (int i = 0; i < AnzahlKnoepfe; ++i)
+        EXPECT_EQ(fenster.knopf(static_cast<Knopf>(i))->focusPolicy(), Qt::NoFocus);
+    fenster.resize(400, 560);
+    QApplication::processEvents();
+    EXPECT_TRUE(fenster.knopf(K::Beenden)->isVisible());
+    EXPECT_FALSE(fenster.knopf(K::VereinErfolge)->isVisible());
+    auto* leiste = fenster.findChild<QToolBar*>(QStringLiteral("WerkzeugLeiste"));
+    auto* ueberlauf = leiste->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(ueberlauf, nullptr);
+    EXPECT_TRUE(ueberlauf->isVisible()) << "the buttons beyond the edge are reached through the overflow";
+    for (int i = 0; i < AnzahlKnoepfe; ++i) {
+        const QToolButton* k = fenster.knopf(static_cast<Knopf>(i));
+        if (k->isVisible()) EXPECT_LE(k->geometry().right(), leiste->width()) << "no button is cut off";
+    }
+}
+
 TEST(LigaHaupt, DrawsMenusToolBarAndBackgroundAtItsDesignedSize) {
     erwarteEchteSchrift();
     Programmverzeichnis dir;
@@ -458,19 +504,22 @@ TEST(LigaHaupt, DrawsMenusToolBarAndBackgroundAtItsDesignedSize) {
     EXPECT_EQ(fenster.menuBar()->actions().size(), 10);
     EXPECT_EQ(fenster.menuBar()->actions().front()->text(), QStringLiteral("&Liga"));
     EXPECT_GT(fenster.menuBar()->height(), 10);
-    auto* leiste = fenster.findChild<QWidget*>(QStringLiteral("WerkzeugLeiste"));
+    auto* leiste = fenster.findChild<QToolBar*>(QStringLiteral("WerkzeugLeiste"));
     ASSERT_NE(leiste, nullptr);
-    EXPECT_EQ(leiste->height(), 39);
     EXPECT_EQ(leiste->width(), 933);
-    const auto knoepfe = leiste->findChildren<QToolButton*>();
-    ASSERT_EQ(knoepfe.size(), 25);
+    EXPECT_LT(leiste->height(), 50);
+    int rechts = 0;
     for (int i = 0; i < AnzahlKnoepfe; ++i) {
         const KnopfEintrag& e = knopfEintrag(static_cast<Knopf>(i));
         QToolButton* k = fenster.knopf(static_cast<Knopf>(i));
+        SCOPED_TRACE(e.objektName);
         EXPECT_EQ(k->objectName(), QString::fromLatin1(e.objektName));
-        EXPECT_EQ(k->geometry(), QRect(e.links, 2, e.breite, 35)) << e.objektName;
-        EXPECT_FALSE(k->icon().isNull()) << e.objektName;
+        EXPECT_EQ(k->parentWidget(), leiste);
+        EXPECT_FALSE(k->icon().isNull());
         EXPECT_TRUE(k->isVisible());
+        EXPECT_GE(k->width(), 28 + 2);
+        EXPECT_GE(k->x(), rechts) << "in the order of the button table";
+        rechts = k->geometry().right();
     }
     EXPECT_EQ(fenster.knopf(K::Beenden)->toolTip(), QStringLiteral("Programmende"));
     auto* hintergrund = fenster.findChild<QLabel*>(QStringLiteral("HintergrundBild"));

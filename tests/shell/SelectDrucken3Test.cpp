@@ -74,6 +74,17 @@ TEST(SelectDrucken3, OrientationSwitchesTheGroupsAndThePreviewTabGatesTheLandsca
     EXPECT_FALSE(aktiv(dlg, "HochInhaltGroup"));
 }
 
+TEST(SelectDrucken3, BothSidesLineUpRowByRow) {
+    TSelectDrucken3 dlg;
+    dlg.show();
+    const auto oben = [&](const char* name) { return finde(dlg, name)->mapTo(&dlg, QPoint(0, 0)); };
+    EXPECT_EQ(oben("QuerZielGroup").y(), oben("HochZielGroup").y());
+    EXPECT_EQ(oben("QuerInhaltGroup").y(), oben("HochInhaltGroup").y());
+    EXPECT_EQ(oben("QuerformatRadio").y(), oben("HochformatRadio").y());
+    EXPECT_EQ(oben("QuerZielGroup").x(), oben("QuerInhaltGroup").x());
+    EXPECT_EQ(oben("HochZielGroup").x(), oben("HochInhaltGroup").x());
+}
+
 TEST(SelectDrucken3, CancelledSubDialogsKeepTheDialogOpen) {
     AusgabeDialogAttrappe attrappe;
     attrappe.druckWahlen = {{false, 1, false, 0, 0}};

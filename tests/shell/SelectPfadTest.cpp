@@ -42,6 +42,27 @@ TEST(SelectPfad, StartsAtTheGivenDirectoryAndOkTakesTheOneSelected) {
     }
 }
 
+TEST(SelectPfad, TheTreeShowsTheStartFolderOnceItsDirectoriesAreRead) {
+    QTemporaryDir dir;
+    for (int i = 0; i < 80; ++i)
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Verein%1/Saison").arg(i, 2, 10, QChar(u'0'))));
+    const QString start = dir.filePath(QStringLiteral("Verein79/Saison"));
+    TSelectPfad dlg;
+    dlg.SetzePfad(start);
+    dlg.show();
+    auto* baum = finde<QTreeView>(dlg, "VerzeichnisBaum");
+    auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
+    const QModelIndex eltern = modell->index(dir.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modell->rowCount(eltern) == 80; }, 10000));
+    const QModelIndex ziel = modell->index(start);
+    EXPECT_EQ(baum->currentIndex(), ziel);
+    const auto sichtbar = [&] { return baum->viewport()->rect().contains(baum->visualRect(ziel)); };
+    EXPECT_TRUE(QTest::qWaitFor(sichtbar, 5000))
+        << "start folder at " << baum->visualRect(ziel).y() << " of " << baum->viewport()->height();
+    QTest::qWait(200);
+    EXPECT_TRUE(sichtbar()) << "and stays there";
+}
+
 TEST(SelectPfad, ADirectoryChosenInTheTreeIsReturnedAndCancelKeepsThePath) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Daten/Bundesliga")));

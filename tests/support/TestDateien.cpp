@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 QByteArray leseDateiBytes(const QString& pfad) {
     QFile f(pfad);
@@ -25,4 +26,16 @@ void schreibeDateiBytes(const QString& pfad, const QByteArray& bytes) {
 void erwarteEchteSchrift() {
     ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
         << "no DejaVu Sans font: text would be drawn as empty boxes (install fonts-dejavu-core)";
+}
+
+AlsGewoehnlicherBenutzer::AlsGewoehnlicherBenutzer() : root_(::geteuid() == 0) {
+    if (root_) {
+        EXPECT_EQ(::seteuid(65534), 0);
+    }
+}
+
+AlsGewoehnlicherBenutzer::~AlsGewoehnlicherBenutzer() {
+    if (root_) {
+        EXPECT_EQ(::seteuid(0), 0);
+    }
 }

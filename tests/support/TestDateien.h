@@ -8,3 +8,17 @@ QByteArray leseDateiBytes(const QString& pfad);
 void schreibeDateiBytes(const QString& pfad, const QByteArray& bytes);
 // Fails the calling test when the default font is not a real font (Qt draws empty boxes then).
 void erwarteEchteSchrift();
+
+// While it lives, a test run by root acts as the user "nobody", so that permission bits bind
+// it as they bind every other user (root reads and writes whatever it likes). Other runs are
+// left as they are. The directories the test then reaches must be open to all users.
+class AlsGewoehnlicherBenutzer {
+public:
+    AlsGewoehnlicherBenutzer();
+    ~AlsGewoehnlicherBenutzer();
+    AlsGewoehnlicherBenutzer(const AlsGewoehnlicherBenutzer&) = delete;
+    AlsGewoehnlicherBenutzer& operator=(const AlsGewoehnlicherBenutzer&) = delete;
+
+private:
+    bool root_;
+};

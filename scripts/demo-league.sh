@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Fills a program directory with two generated demo leagues, so that ./run.sh shows real-looking
+# data at once: "Demo-Oberliga" (18 clubs, 2001/02 to 2006/07) and "Demo-Verbandsliga" (12 clubs,
+# 2004/05 to 2006/07), with fixtures, results, squads, match details and their statistics; the
+# newest season of each is still running. The same call writes the same bytes.
+#
+#     scripts/demo-league.sh [program directory]
+#
+# The directory defaults to FEDRANO_HOME, else to the one ./run.sh uses. It is created with an
+# empty league index when missing; the demo leagues are added to an index that is there. When
+# the index already holds a league of a demo league's name or extension (451, 452), nothing is
+# written and the script ends with an error.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$root/scripts/deps.sh"
+ensure_packages "${FEDRANO_PACKAGES[@]}"
+
+ziel="${1:-${FEDRANO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/fedrano}}"
+
+build="$root/build/demo"
+mkdir -p "$build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEDRANO_TESTS=ON -DFEDRANO_BENCH=OFF \
+  >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
+echo "building the demo tool in $build" >&2
+cmake --build "$build" --target demoliga -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 200 "$build/build.log"; exit 1; }
+
+echo "writing the demo leagues into $ziel (this takes a little while)" >&2
+QT_QPA_PLATFORM=offscreen "$build/tests/demoliga" "$ziel"
+mkdir -p "$ziel"/{WAPPEN/klein,Flaggen,BMP}
+echo "done; start Fedrano on it with: FEDRANO_HOME='$ziel' ./run.sh" >&2

@@ -1,0 +1,86 @@
+#pragma once
+// The paged text export of the list views, on top of AusgabeZeilen and SchreibeTextDatei. A page
+// opens with header lines, holds entry lines up to a fixed page line and is closed by its closing
+// lines (footnotes, a rule of "_", the page-number text with the number at a fixed column); when
+// more entries follow, a blank line and a copy of the header lines open the next page. A view
+// states its layout in a TSeitenFormat and writes its header and entries; it never pages by hand.
+//
+//     TSeitenFormat f;
+//     f.Breite = 80;
+//     f.Kopfzeilen = 7;
+//     f.LetzteEintragszeile = 58;           // up to 51 entries on page lines 8 to 58
+//     f.RegelLaenge = 80;
+//     f.SeitenSpalte = 74;                  // "Seite n" at column 74, on page line 60
+//     SeitenweiseAusgabe aus(f);
+//     aus.kopf(1).einfuegen(1, liga);
+//     for (const auto& e : eintraege) aus.neueZeile().einfuegen(3, e.text);
+//     SchreibeTextDatei(dateiname, aus.abschliessen());
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "core/TextExport.h"
+
+struct TSeitenFormat {
+    int Breite = 80;         // every line starts as this many blanks
+    int Schnittbreite = 0;   // every line is cut to this many characters at the end; 0: Breite
+    int Kopfzeilen = 0;      // the header: lines 1 to Kopfzeilen of the first page
+    std::vector<int> Wiederholung;  // the first page's lines that open every further page, in this
+                                    // order; empty: all header lines
+    int LetzteEintragszeile = 0;    // a page is full once its entries reach this page line
+    int RegelLaenge = 0;            // the closing rule: this many "_" (0: none)
+    int RegelSpalte = 1;            // at this column
+    QString SeitenText = QStringLiteral("Seite ");  // followed by the page number
+    int SeitenSpalte = 0;           // column of the page-number text; 0: pages carry no number
+    int SchlussLetzteSeite = 0;     // page line of the first closing line of a partly filled last
+                                    // page; 0: where it stands on a full page
+    bool KopfNachVollerLetzterSeite = false;  // a full last page is followed by the blank line and
+                                              // the header copy as if more entries followed
+};
+
+class SeitenweiseAusgabe {
+public:
+    // Starts the export in AusgabeZeilen: the first page's header lines, blank.
+    explicit SeitenweiseAusgabe(TSeitenFormat format);
+
+    // Header line `zeile` (1 to Kopfzeilen) of the first page. Fill the header before the first
+    // entry that opens a second page: further pages copy it then.
+    AusgabeZeile& kopf(int zeile);
+
+    // The line of the next one-line entry; when the page is full it is closed first and the next
+    // one opened.
+    AusgabeZeile& neueZeile();
+    // The first of `anzahl` lines of the next entry, which stay on one page; its other lines
+    // follow it.
+    int neueZeilen(int anzahl);
+    AusgabeZeile& zeile(int nummer) { return AusgabeZeilen[nummer]; }
+    // Line `seitenzeile` of the current page, also one not yet used (for a note at a fixed place
+    // of the last page); the entries go on as before.
+    AusgabeZeile& aufSeite(int seitenzeile);
+
+    // Lines that close every page from now on, before the rule: each text at its column.
+    void setzeFusszeilen(std::vector<std::pair<int, QString>> zeilen) { fusszeilen_ = std::move(zeilen); }
+
+    int seite() const { return seite_; }
+    // The page line of the last line used on the current page.
+    int seitenzeile() const { return seitenzeile_; }
+
+    // Closes the last page and cuts every line to Schnittbreite, a page number is kept whole.
+    // Returns the number of lines to write (SchreibeTextDatei).
+    int abschliessen();
+
+private:
+    void sichereZeile(int nummer);
+    void schliesseSeite(int abSeitenzeile);
+    void oeffneSeite();
+
+    TSeitenFormat f_;
+    std::vector<std::pair<int, QString>> fusszeilen_;
+    std::vector<std::pair<int, int>> seitenNummern_;  // line, page
+    int seitenAnfang_ = 0;  // the line before page line 1 of the current page
+    int seitenzeile_ = 0;
+    int letzte_ = 0;        // the last line used
+    int seite_ = 1;
+    bool geschlossen_ = false;
+};

@@ -1,0 +1,240 @@
+#include "results/LigaNachholspieleUeberblickForm.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "core/Cp1252.h"
+#include "core/IoFehler.h"
+#include "core/KaderDatei.h"
+#include "core/LigaAuswahl.h"
+#include "core/LigaBackup.h"
+#include "core/MannschaftDatei.h"
+#include "core/SaisonDateien.h"
+#include "core/TKaderEintrag.h"
+#include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
+#include "core/TSaisonDaten.h"
+#include "core/TSpielplanZusatzClass.h"
+#include "core/TSportgerichtClass.h"
+#include "core/TextExport.h"
+#include "platform/Hilfe.h"
+#include "platform/Meldungen.h"
+#include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
+#include "platform/Report.h"
+#include "results/NachholspieleReport.h"
+#include "results/SpieltagNachholspieleForm.h"
+#include "shell/SelectDrucken1Form.h"
+
+namespace {
+
+constexpr int HilfeKontext = 2150;
+const QString Titel = QStringLiteral("Überblick der Nachholspiele");
+
+// Loads the season of the context's name of another league into the season model, as the
+// postponed-matches window needs it; the squad stays empty.
+void LadeLigaSaison(const QString& ligaName) {
+    const std::string saison = LigaControl.Saison.str();
+    ClearSaisonDaten();
+    ClearMannschaften();
+    ClearSpieltage();
+    ClearKader();
+    WaehleLiga(cp1252::vonQString(ligaName));
+    LigaControl.Saison.set(saison);
+    const TLigaControl& lc = LigaControl;
+    LadeSaisonDaten(saison, lc.LigaExt.sv(), lc.DatenPfad);
+    LadeMannschaften();
+    LadeSpieltage(saison, lc.LigaExt.sv(), lc.DatenPfad);
+    Sportgericht.Oeffnen(saison, lc.LigaExt.sv(), lc.DatenPfad);
+    SpielplanZusatz.Oeffnen(saison, lc.LigaExt.sv(), lc.DatenPfad);
+}
+
+}  // namespace
+
+TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("LigaNachholspieleUeberblick"));
+    setWindowTitle(Titel);
+
+    ligaLabel_ = new QLabel(this);
+    ligaLabel_->setObjectName(QStringLiteral("LigaLabel"));
+    flagge_ = new QLabel(this);
+    flagge_->setObjectName(QStringLiteral("FlaggenPanel"));
+
+    auto* gruppe = new QGroupBox(this);
+    gruppe->setObjectName(QStringLiteral("ListenGruppe"));
+    grid_ = new TMyStringGrid(gruppe);
+    grid_->setObjectName(QStringLiteral("UeberblickGrid"));
+    grid_->SetFixedRows(1);
+    grid_->SetColCount(4);
+    grid_->SetRowCount(1);
+    grid_->SetCells(0, 0, QStringLiteral("Liga"));
+    grid_->SetCells(1, 0, QStringLiteral("Spt."));
+    grid_->SetCells(2, 0, QStringLiteral("Datum"));
+    grid_->SetCells(3, 0, QStringLiteral("Offene Spielpaarung"));
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    leer_ = new QLabel(QStringLiteral("Es wurden keine Nachholspiele gefunden. "), gruppe);
+    leer_->setObjectName(QStringLiteral("LeerLabel"));
+    leer_->hide();
+    auto* gruppenLayout = new QVBoxLayout(gruppe);
+    gruppenLayout->addWidget(grid_, 0, Qt::AlignHCenter);
+    gruppenLayout->addWidget(leer_);
+    gruppenLayout->addStretch(1);
+
+    sortierung_ = new RadioGruppe(QStringLiteral("Sortieren nach .."), this);
+    sortierung_->setObjectName(QStringLiteral("SortierGruppe"));
+    sortierung_->fuegeHinzu(QStringLiteral("Liga"), QStringLiteral("LigaSortierung"));
+    sortierung_->fuegeHinzu(QStringLiteral("Datum"), QStringLiteral("DatumSortierung"));
+    sortierung_->SetItemIndex(0);
+
+    const auto knopf = [this](const QString& text, const char* name) {
+        auto* k = new QPushButton(text, this);
+        k->setObjectName(QString::fromLatin1(name));
+        k->setAutoDefault(false);
+        return k;
+    };
+    eingabe_ = knopf(QStringLiteral("&Eingabe"), "EingabeButton");
+    drucken_ = knopf(QStringLiteral("&Drucken"), "DruckenButton");
+    hilfe_ = knopf(QStringLiteral("&Hilfe"), "HilfeButton");
+    zurueck_ = knopf(QStringLiteral("&Zurück"), "ZurueckButton");
+    eingabe_->setEnabled(false);
+    drucken_->setEnabled(false);
+
+    connect(eingabe_, &QPushButton::clicked, this, &TLigaNachholspieleUeberblick::EingabeClick);
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
+        if (eingabe_->isEnabled()) EingabeClick();
+    });
+    connect(drucken_, &QPushButton::clicked, this, &TLigaNachholspieleUeberblick::DruckenClick);
+    connect(zurueck_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, [this] {
+        Sortieren();
+        ListeAnzeigen();
+    });
+    const auto zeigeHilfe = [] { hilfe::zeige(HilfeKontext); };
+    connect(hilfe_, &QPushButton::clicked, this, zeigeHilfe);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setObjectName(QStringLiteral("HilfeTaste"));
+    connect(f1, &QShortcut::activated, this, zeigeHilfe);
+
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(ligaLabel_, 1);
+    kopf->addWidget(flagge_);
+    auto* links = new QVBoxLayout;
+    links->addLayout(kopf);
+    links->addWidget(gruppe, 1);
+    auto* rechts = new QVBoxLayout;
+    rechts->addSpacing(fontMetrics().height() * 2);
+    rechts->addWidget(sortierung_);
+    rechts->addWidget(eingabe_);
+    rechts->addWidget(drucken_);
+    rechts->addStretch(1);
+    rechts->addWidget(hilfe_);
+    rechts->addWidget(zurueck_);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(links, 1);
+    layout->addLayout(rechts);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    grid_->SetDefaultRowHeight(fontMetrics().height() + 8);
+    grid_->RichteEin({{32, 5, 13, 44}, 15});
+
+    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
+        flagge_->hide();
+    } else {
+        flagge_->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
+    }
+}
+
+void TLigaNachholspieleUeberblick::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (geoeffnet_) return;
+    geoeffnet_ = true;
+    ligaLabel_->setText(LigaControl.LigaName.q() + QStringLiteral("  Saison ") + LigaControl.Saison.q());
+    Scannen();
+}
+
+void TLigaNachholspieleUeberblick::Scannen() {
+    TOffeneSpieleScan scan;
+    try {
+        scan = ScanneOffeneSpiele();
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    liste_ = std::move(scan.spiele);
+    Sortieren();
+    ListeAnzeigen();
+    if (!scan.fehlerhafteLigen.isEmpty()) meldung::fehler(FehlerhafteLigenText(scan.fehlerhafteLigen));
+}
+
+void TLigaNachholspieleUeberblick::Sortieren() {
+    if (sortierung_->ItemIndex() == 1) {
+        SortiereOffeneSpieleNachDatum(liste_);
+    } else {
+        SortiereOffeneSpieleNachLiga(liste_);
+    }
+}
+
+void TLigaNachholspieleUeberblick::ListeAnzeigen() {
+    const bool leer = liste_.empty();
+    grid_->SetRowCount(static_cast<int>(liste_.size()) + 1);
+    for (std::size_t r = 0; r < liste_.size(); ++r) {
+        const QStringList zellen = OffenesSpielZellen(liste_, r);
+        for (int c = 0; c < 4; ++c) grid_->SetCells(c, static_cast<int>(r) + 1, zellen[c]);
+    }
+    grid_->PasseGroesseAn();
+    grid_->setVisible(!leer);
+    leer_->setVisible(leer);
+    eingabe_->setEnabled(!leer);
+    drucken_->setEnabled(!leer);
+    if (leer) return;
+    grid_->SetRow(1);
+    grid_->setFocus();
+}
+
+void TLigaNachholspieleUeberblick::EingabeClick() {
+    const int zeile = std::max(grid_->Row(), 1);
+    if (zeile > static_cast<int>(liste_.size())) return;
+    const QString ligaName = liste_[static_cast<std::size_t>(zeile - 1)].LigaName;
+    if (!PushLigaControl()) return;
+    try {
+        LadeLigaSaison(ligaName);
+        TSpieltagNacholspieleNeu nachholspiele(this);
+        nachholspiele.exec();
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    try {
+        PopLigaControl();
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    Scannen();
+}
+
+void TLigaNachholspieleUeberblick::DruckenClick() {
+    TSelectDrucken1 ausgabe(this);
+    ausgabe.setWindowTitle(QStringLiteral("Drucken Nachholspiele Überblick"));
+    if (ausgabe.exec() != QDialog::Accepted) return;
+    if (ausgabe.Ausgabeziel == 1) {
+        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+        BaueUeberblickReport(bericht, liste_, LigaControl.Saison.q());
+        bericht.drucke(ausgabe.Druckauftrag());
+        return;
+    }
+    try {
+        const int zeilen = OffeneSpieleExport(liste_, Titel, QStringLiteral("Saison ") + LigaControl.Saison.q());
+        SchreibeTextDatei(ausgabe.Dateiname, zeilen);
+        AusgabeZeilen.freigeben();
+    } catch (const IoFehler& fehler) {
+        AusgabeZeilen.freigeben();
+        meldung::fehler(fehler.meldung());
+        return;
+    }
+    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+}

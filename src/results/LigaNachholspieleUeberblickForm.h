@@ -1,0 +1,47 @@
+#pragma once
+// The window "Überblick der Nachholspiele": the open matches of the season of the open
+// season's name in every league, sorted by league or date; from a row the postponed-matches
+// window of that league's season; printing the list or writing it as a text file.
+
+#include <QDialog>
+#include <vector>
+
+#include "results/NachholspieleUeberblick.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class RadioGruppe;
+class TMyStringGrid;
+
+class TLigaNachholspieleUeberblick : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TLigaNachholspieleUeberblick(QWidget* eltern = nullptr);
+
+    const std::vector<TOffenesSpiel>& Liste() const { return liste_; }
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void Scannen();
+    void Sortieren();
+    void ListeAnzeigen();
+    void EingabeClick();
+    void DruckenClick();
+
+    std::vector<TOffenesSpiel> liste_;
+    bool geoeffnet_ = false;
+
+    QLabel* ligaLabel_;
+    QLabel* flagge_;
+    TMyStringGrid* grid_;
+    QLabel* leer_;
+    RadioGruppe* sortierung_;
+    QPushButton* eingabe_;
+    QPushButton* drucken_;
+    QPushButton* hilfe_;
+    QPushButton* zurueck_;
+};

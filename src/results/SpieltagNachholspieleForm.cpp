@@ -1,0 +1,372 @@
+#include "results/SpieltagNachholspieleForm.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/DatumRoutinen.h"
+#include "core/IoFehler.h"
+#include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
+#include "core/TSpielplanZusatzClass.h"
+#include "core/TextExport.h"
+#include "core/TextRoutinen.h"
+#include "core/VereinsLookups.h"
+#include "platform/Hilfe.h"
+#include "platform/Meldungen.h"
+#include "platform/MyDateForm.h"
+#include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
+#include "platform/Report.h"
+#include "results/ErgebnisFelder.h"
+#include "results/NachholspieleReport.h"
+#include "shell/BefehlsRegister.h"
+#include "shell/SelectDrucken1Form.h"
+
+namespace {
+
+constexpr int HilfeKontext = 5050;
+const QString Titel = QStringLiteral("Nachholspiele");
+
+}  // namespace
+
+TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("SpieltagNacholspieleNeu"));
+    setWindowTitle(Titel);
+
+    ligaLabel_ = new QLabel(this);
+    ligaLabel_->setObjectName(QStringLiteral("LigaLabel"));
+    flagge_ = new QLabel(this);
+    flagge_->setObjectName(QStringLiteral("FlaggenPanel"));
+
+    auto* listenGruppe = new QGroupBox(Titel, this);
+    listenGruppe->setObjectName(QStringLiteral("NachholspieleGruppe"));
+    grid_ = new TMyStringGrid(listenGruppe);
+    grid_->setObjectName(QStringLiteral("NachholspieleGrid"));
+    grid_->SetFixedRows(1);
+    grid_->SetColCount(3);
+    grid_->SetRowCount(1);
+    grid_->SetCells(0, 0, QStringLiteral("Spt."));
+    grid_->SetCells(1, 0, QStringLiteral("Datum"));
+    grid_->SetCells(2, 0, Titel);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    eingabe_ = new QPushButton(QStringLiteral("&Eingabe"), listenGruppe);
+    eingabe_->setObjectName(QStringLiteral("EingabeButton"));
+    leer_ = new QLabel(QStringLiteral("Es wurden keine Nachholspiele gefunden. "), listenGruppe);
+    leer_->setObjectName(QStringLiteral("LeerLabel"));
+    leer_->hide();
+    auto* listenLayout = new QVBoxLayout(listenGruppe);
+    listenLayout->addWidget(grid_, 0, Qt::AlignHCenter);
+    listenLayout->addWidget(leer_);
+    listenLayout->addWidget(eingabe_, 0, Qt::AlignLeft);
+    listenLayout->addStretch(1);
+
+    eingabeGruppe_ = new QGroupBox(this);
+    eingabeGruppe_->setObjectName(QStringLiteral("EingabeGruppe"));
+    datum_ = new QRadioButton(QStringLiteral("Datum"), eingabeGruppe_);
+    datum_->setObjectName(QStringLiteral("DatumRadio"));
+    datum_->setAutoExclusive(false);
+    uhrzeit_ = new QRadioButton(QStringLiteral("Uhrzeit"), eingabeGruppe_);
+    uhrzeit_->setObjectName(QStringLiteral("UhrzeitRadio"));
+    uhrzeit_->setAutoExclusive(false);
+    heim_ = new VereinsPanel(true, eingabeGruppe_);
+    heim_->setObjectName(QStringLiteral("HeimPanel"));
+    gast_ = new VereinsPanel(false, eingabeGruppe_);
+    gast_->setObjectName(QStringLiteral("GastPanel"));
+    heimTore_ = new TorFeld(eingabeGruppe_);
+    heimTore_->setObjectName(QStringLiteral("HeimTore"));
+    trenner_ = new QLabel(QStringLiteral(":"), eingabeGruppe_);
+    gastTore_ = new TorFeld(eingabeGruppe_);
+    gastTore_->setObjectName(QStringLiteral("GastTore"));
+    details_ = new QToolButton(eingabeGruppe_);
+    details_->setObjectName(QStringLiteral("DetailButton"));
+    details_->setToolTip(QStringLiteral("Detaileingabe"));
+    details_->setFixedSize(fontMetrics().height() + 6, fontMetrics().height() + 6);
+    speichern_ = new QPushButton(QStringLiteral("&Speichern"), eingabeGruppe_);
+    speichern_->setObjectName(QStringLiteral("SpeichernButton"));
+    abbrechen_ = new QPushButton(QStringLiteral("Abbrechen"), eingabeGruppe_);
+    abbrechen_->setObjectName(QStringLiteral("AbbrechenButton"));
+    auto* eingabeLayout = new QGridLayout(eingabeGruppe_);
+    eingabeLayout->addWidget(datum_, 0, 0);
+    eingabeLayout->addWidget(uhrzeit_, 1, 0);
+    eingabeLayout->addWidget(heim_, 0, 1, 2, 1);
+    eingabeLayout->addWidget(gast_, 0, 2, 2, 1);
+    eingabeLayout->addWidget(heimTore_, 0, 3, 2, 1);
+    eingabeLayout->addWidget(trenner_, 0, 4, 2, 1);
+    eingabeLayout->addWidget(gastTore_, 0, 5, 2, 1);
+    eingabeLayout->addWidget(details_, 0, 6, 2, 1);
+    eingabeLayout->addWidget(speichern_, 0, 7);
+    eingabeLayout->addWidget(abbrechen_, 1, 7);
+
+    sortierung_ = new RadioGruppe(QStringLiteral("Sortieren nach .."), this);
+    sortierung_->setObjectName(QStringLiteral("SortierGruppe"));
+    sortierung_->fuegeHinzu(QStringLiteral("Spieltag"), QStringLiteral("SpieltagSortierung"));
+    sortierung_->fuegeHinzu(QStringLiteral("Datum"), QStringLiteral("DatumSortierung"));
+    sortierung_->SetItemIndex(0);
+
+    const auto knopf = [this](const QString& text, const char* name) {
+        auto* k = new QPushButton(text, this);
+        k->setObjectName(QString::fromLatin1(name));
+        return k;
+    };
+    sportgericht_ = knopf(QStringLiteral("S&portgericht"), "SportgerichtButton");
+    drucken_ = knopf(QStringLiteral("Drucken"), "DruckenButton");
+    hilfe_ = knopf(QStringLiteral("&Hilfe"), "HilfeButton");
+    zurueck_ = knopf(QStringLiteral("&Zurück"), "ZurueckButton");
+    for (QPushButton* k : {eingabe_, speichern_, abbrechen_, sportgericht_, drucken_, hilfe_, zurueck_})
+        k->setAutoDefault(false);
+
+    connect(eingabe_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::EingabeClick);
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
+        if (eingabe_->isEnabled()) EingabeClick();
+    });
+    connect(datum_, &QRadioButton::clicked, this, &TSpieltagNacholspieleNeu::DatumClick);
+    connect(uhrzeit_, &QRadioButton::clicked, this, &TSpieltagNacholspieleNeu::UhrzeitClick);
+    connect(details_, &QToolButton::clicked, this, &TSpieltagNacholspieleNeu::DetailsClick);
+    connect(speichern_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::SpeichernClick);
+    connect(abbrechen_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::AbbrechenClick);
+    connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, [this] {
+        Sortieren();
+        ListeAnzeigen();
+    });
+    connect(sportgericht_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::SportgerichtClick);
+    connect(drucken_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::DruckenClick);
+    connect(zurueck_, &QPushButton::clicked, this, &QDialog::reject);
+    const auto zeigeHilfe = [] { hilfe::zeige(HilfeKontext); };
+    connect(hilfe_, &QPushButton::clicked, this, zeigeHilfe);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setObjectName(QStringLiteral("HilfeTaste"));
+    connect(f1, &QShortcut::activated, this, zeigeHilfe);
+
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(ligaLabel_, 1);
+    kopf->addWidget(flagge_);
+    auto* links = new QVBoxLayout;
+    links->addLayout(kopf);
+    links->addWidget(listenGruppe, 1);
+    links->addWidget(eingabeGruppe_);
+    auto* rechts = new QVBoxLayout;
+    rechts->addSpacing(fontMetrics().height() * 3);
+    rechts->addWidget(sortierung_);
+    rechts->addWidget(sportgericht_);
+    rechts->addWidget(drucken_);
+    rechts->addStretch(1);
+    rechts->addWidget(hilfe_);
+    rechts->addWidget(zurueck_);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(links, 1);
+    layout->addLayout(rechts);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const int zeile = fontMetrics().height() + 8;
+    grid_->SetDefaultRowHeight(zeile);
+    grid_->RichteEin({{5, 13, 62}, 12});
+
+    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
+        flagge_->hide();
+    } else {
+        flagge_->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
+    }
+    SetzeEingabeAktiv(false);
+    eingabe_->setEnabled(false);
+    sportgericht_->setEnabled(false);
+    drucken_->setEnabled(false);
+}
+
+void TSpieltagNacholspieleNeu::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (geoeffnet_) return;
+    geoeffnet_ = true;
+    ligaLabel_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
+    ListeAufbauen();
+    Sortieren();
+    ListeAnzeigen();
+}
+
+void TSpieltagNacholspieleNeu::ListeAufbauen() { liste_ = ErmittleNachholspiele(Heute); }
+
+void TSpieltagNacholspieleNeu::Sortieren() {
+    if (sortierung_->ItemIndex() == 1) {
+        SortiereNachholspieleNachDatum(liste_);
+    } else {
+        SortiereNachholspieleNachSpieltag(liste_);
+    }
+}
+
+void TSpieltagNacholspieleNeu::ListeAnzeigen() {
+    const bool leer = liste_.empty();
+    grid_->SetRowCount(static_cast<int>(liste_.size()) + 1);
+    for (std::size_t r = 0; r < liste_.size(); ++r) {
+        const QStringList zellen = NachholspielZellen(liste_[r]);
+        for (int c = 0; c < 3; ++c) grid_->SetCells(c, static_cast<int>(r) + 1, zellen[c]);
+    }
+    grid_->PasseGroesseAn();
+    grid_->setVisible(!leer);
+    leer_->setVisible(leer);
+    drucken_->setEnabled(!leer);
+    eingabe_->setEnabled(!leer && !eingabeGruppe_->isEnabled());
+    sportgericht_->setEnabled(!leer && Befehlsregister().hat(Befehl::Sportgericht));
+    if (leer) return;
+    grid_->SetRow(1);
+    grid_->setFocus();
+}
+
+void TSpieltagNacholspieleNeu::SetzeEingabeAktiv(bool aktiv) {
+    eingabeGruppe_->setEnabled(aktiv);
+    details_->setEnabled(aktiv && Befehlsregister().hatSpielDetailEditor());
+    uhrzeit_->setEnabled(aktiv && Befehlsregister().hatSpielplanZusatzInfo());
+}
+
+void TSpieltagNacholspieleNeu::EingabeClick() {
+    const int zeile = std::max(grid_->Row(), 1);
+    if (zeile > static_cast<int>(liste_.size())) return;
+    eintrag_ = liste_[static_cast<std::size_t>(zeile - 1)];
+    SetzeEingabeAktiv(true);
+    ZeigeEintrag();
+    heim_->setzeWappen(eintrag_.HeimVerein);
+    gast_->setzeWappen(eintrag_.GastVerein);
+    eingabe_->setEnabled(false);
+    heimTore_->setFocus();
+}
+
+void TSpieltagNacholspieleNeu::ZeigeEintrag() {
+    if (!eintrag_.Anstoss.trimmed().isEmpty()) uhrzeit_->setText(eintrag_.Anstoss);
+    datum_->setText(IstNichtLeer(eintrag_.Datum)
+                        ? DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), eintrag_.Datum)
+                        : QStringLiteral("Datum"));
+    heim_->setzeName(VereinsName(eintrag_.HeimVerein));
+    gast_->setzeName(VereinsName(eintrag_.GastVerein));
+    heimTore_->setText(eintrag_.HeimTore);
+    gastTore_->setText(eintrag_.GastTore);
+}
+
+void TSpieltagNacholspieleNeu::DatumClick() {
+    TMyDate picker(this);
+    picker.setWindowTitle(QStringLiteral("Datum vom Nachholspiel eingeben"));
+    picker.SetzeUeberschrift(LigaControl.LigaName.q(), heim_->name() + QStringLiteral(" - ") + gast_->name());
+    picker.VorgabeJahr = static_cast<std::uint16_t>(LigaControl.Saison.q().left(2).toUInt());
+    picker.SetzeDatum(datum_->text());
+    if (picker.exec() == QDialog::Accepted) {
+        eintrag_.HeimTore = heimTore_->text();
+        eintrag_.GastTore = gastTore_->text();
+        eintrag_.Datum = DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), picker.HoleDatum());
+        ZeigeEintrag();
+    }
+    datum_->setChecked(false);
+    heimTore_->setFocus();
+}
+
+void TSpieltagNacholspieleNeu::UhrzeitClick() {
+    SpielplanZusatzAufruf aufruf;
+    aufruf.Modus = ZusatzModusEinzelspiel;
+    aufruf.Datum = eintrag_.Datum;
+    aufruf.Spieltag = static_cast<std::uint8_t>(eintrag_.Spieltag);
+    aufruf.SpielNummer = eintrag_.SpielNummer;
+    aufruf.HeimName = heim_->name();
+    aufruf.GastName = gast_->name();
+    const std::optional<SpielplanZusatzAntwort> antwort = Befehlsregister().oeffneSpielplanZusatzInfo(this, aufruf);
+    if (antwort && antwort->Gespeichert) {
+        eintrag_.HeimTore = heimTore_->text();
+        eintrag_.GastTore = gastTore_->text();
+        eintrag_.Datum = antwort->Datum;
+        eintrag_.Anstoss = SpielplanZusatz.AnstossText(eintrag_.SpielNummer);
+        ZeigeEintrag();
+    }
+    uhrzeit_->setChecked(false);
+}
+
+void TSpieltagNacholspieleNeu::DetailsClick() {
+    SpielDetailAufruf aufruf;
+    aufruf.Spielmodus = SpielmodusLiga;
+    aufruf.Datum = datum_->text() == QStringLiteral("Datum") ? QString() : datum_->text();
+    aufruf.HeimTore = heimTore_->text();
+    aufruf.GastTore = gastTore_->text();
+    aufruf.Spieltag = eintrag_.Spieltag;
+    aufruf.SpielNummer = eintrag_.SpielNummer;
+    const std::optional<SpielDetailAntwort> antwort = Befehlsregister().oeffneSpielDetailEditor(this, aufruf);
+    if (!antwort || antwort->Abschluss != AbschlussGespeichert) return;
+    const auto tore = [](const QString& text) { return text == QStringLiteral("255") ? QString() : text; };
+    eintrag_.HeimTore = tore(antwort->HeimTore);
+    eintrag_.GastTore = tore(antwort->GastTore);
+    eintrag_.Datum = DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), antwort->Datum.trimmed());
+    eintrag_.Anstoss = SpielplanZusatz.AnstossText(eintrag_.SpielNummer);
+    details_->setText(DetailsMarke);
+    ZeigeEintrag();
+}
+
+void TSpieltagNacholspieleNeu::SpeichernClick() {
+    eintrag_.HeimTore = heimTore_->text();
+    eintrag_.GastTore = gastTore_->text();
+    switch (PruefeNachholspiel(eintrag_)) {
+        case NachholspielPruefung::HalbesErgebnis:
+            meldung::fehler(QStringLiteral("Bitte geben Sie das Ergebnis ein !"));
+            heimTore_->setFocus();
+            return;
+        case NachholspielPruefung::KeinDatum:
+            meldung::fehler(QStringLiteral("Bitte geben Sie ein Datum für das Nachholspiel ein !"));
+            heimTore_->setFocus();
+            return;
+        case NachholspielPruefung::InOrdnung: break;
+    }
+    try {
+        SpeichereNachholspiel(eintrag_);
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+        return;
+    }
+    meldung::information(QStringLiteral("Das Nachholspiel wurden gespeichert."));
+    AbbrechenClick();
+    ListeAufbauen();
+    Sortieren();
+    ListeAnzeigen();
+}
+
+void TSpieltagNacholspieleNeu::AbbrechenClick() {
+    uhrzeit_->setText(QStringLiteral("Uhrzeit"));
+    datum_->setText(QStringLiteral("Datum"));
+    heim_->leere();
+    gast_->leere();
+    heimTore_->clear();
+    gastTore_->clear();
+    details_->setText(QString());
+    eintrag_ = TNachholspiel{};
+    SetzeEingabeAktiv(false);
+    eingabe_->setEnabled(!liste_.empty());
+}
+
+void TSpieltagNacholspieleNeu::SportgerichtClick() {
+    Befehlsregister().oeffne(Befehl::Sportgericht, this);
+    ListeAufbauen();
+    Sortieren();
+    ListeAnzeigen();
+}
+
+void TSpieltagNacholspieleNeu::DruckenClick() {
+    TSelectDrucken1 ausgabe(this);
+    ausgabe.setWindowTitle(QStringLiteral("Nachholspiele ausgeben"));
+    if (ausgabe.exec() != QDialog::Accepted) return;
+    if (ausgabe.Ausgabeziel == 1) {
+        report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
+        BaueNachholspieleReport(bericht, liste_, LigaControl.LigaName.q());
+        bericht.drucke(ausgabe.Druckauftrag());
+        return;
+    }
+    try {
+        const int zeilen = NachholspieleExport(liste_, ligaLabel_->text(), Titel);
+        SchreibeTextDatei(ausgabe.Dateiname, zeilen);
+        AusgabeZeilen.freigeben();
+    } catch (const IoFehler& fehler) {
+        AusgabeZeilen.freigeben();
+        meldung::fehler(fehler.meldung());
+        return;
+    }
+    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+}

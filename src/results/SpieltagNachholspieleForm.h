@@ -1,0 +1,77 @@
+#pragma once
+// The postponed-matches window "Nachholspiele" of the open season (or of the season another
+// window has loaded): the overdue matches in a grid, one at a time taken into the entry below
+// to enter the catch-up date, the result and the details; printing the list or writing it as a
+// text file.
+
+#include <QDate>
+#include <QDialog>
+#include <vector>
+
+#include "results/Nachholspiele.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class RadioGruppe;
+class QToolButton;
+class TMyStringGrid;
+class TorFeld;
+class VereinsPanel;
+
+class TSpieltagNacholspieleNeu : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TSpieltagNacholspieleNeu(QWidget* eltern = nullptr);
+
+    // The day the 3-day rule is measured from; today unless set before showing.
+    QDate Heute = QDate::currentDate();
+
+    const std::vector<TNachholspiel>& Liste() const { return liste_; }
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void ListeAufbauen();
+    void Sortieren();
+    void ListeAnzeigen();
+    void EingabeClick();
+    void ZeigeEintrag();
+    void DatumClick();
+    void UhrzeitClick();
+    void DetailsClick();
+    void SpeichernClick();
+    void AbbrechenClick();
+    void SportgerichtClick();
+    void DruckenClick();
+    void SetzeEingabeAktiv(bool aktiv);
+
+    std::vector<TNachholspiel> liste_;
+    TNachholspiel eintrag_;
+    bool geoeffnet_ = false;
+
+    QLabel* ligaLabel_;
+    QLabel* flagge_;
+    TMyStringGrid* grid_;
+    QPushButton* eingabe_;
+    QLabel* leer_;
+    QGroupBox* eingabeGruppe_;
+    QRadioButton* datum_;
+    QRadioButton* uhrzeit_;
+    VereinsPanel* heim_;
+    VereinsPanel* gast_;
+    TorFeld* heimTore_;
+    TorFeld* gastTore_;
+    QLabel* trenner_;
+    QToolButton* details_;
+    QPushButton* speichern_;
+    QPushButton* abbrechen_;
+    RadioGruppe* sortierung_;
+    QPushButton* sportgericht_;
+    QPushButton* drucken_;
+    QPushButton* hilfe_;
+    QPushButton* zurueck_;
+};

@@ -1,0 +1,24 @@
+#include "results/Standardtabelle.h"
+
+#include <algorithm>
+
+#include "core/LigaRoutinen.h"
+#include "core/TSaisonDaten.h"
+
+std::vector<TTabellenZeile> Standardtabelle(const StandardtabellenWahl& wahl) {
+    TabellenQuellen quellen;
+    const TPunkteregel punkte = wahl.Punkte.value_or(PunkteregelDerSaison());
+    std::vector<TTabellenZeile> tabelle = TSpieltagTabelleNeu::Ausgangstabelle(punkte, quellen);
+    const int n = static_cast<int>(tabelle.size()) - 1;
+    const int bis = std::clamp<int>(wahl.BisSpieltag > 0 ? wahl.BisSpieltag : SaisonDaten.AktuellerSpieltag, 0,
+                                    decltype(Spieltage)::groesse);
+    TSpieltagsSpiele spiele;
+    for (int m = 1; m <= bis; ++m) {
+        TSpieltagTabelleNeu::LadeSpieltag(m, spiele, quellen);
+        TSpieltagTabelleNeu::BerechneTabelle(m, n, punkte.Sieg, punkte.Unentschieden, Tabellenart::Standard, spiele,
+                                             tabelle, quellen);
+    }
+    TSpieltagTabelleNeu::SortiereTabelle(n, tabelle);
+    if (wahl.Entscheidungsspiele) ZaehleRelegationsspiele(tabelle);
+    return tabelle;
+}

@@ -1,0 +1,57 @@
+// The selection sort of the lists: exactly the order the program's selection sorts give,
+// including how elements with equal keys end up.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Arr1.h"
+#include "core/Auswahlsortierung.h"
+
+namespace {
+
+struct Element {
+    int schluessel;
+    char name;
+};
+
+std::string namen(const std::vector<Element>& liste) {
+    std::string s;
+    for (const Element& e : liste) s += e.name;
+    return s;
+}
+
+TEST(Auswahlsortierung, GivesTheSelectionSortsOrderTiesIncluded) {
+    struct Fall {
+        const char* was;
+        std::vector<Element> liste;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"empty", {}, ""},
+        {"one element", {{1, 'a'}}, "a"},
+        {"distinct keys", {{3, 'a'}, {1, 'b'}, {2, 'c'}}, "bca"},
+        // The first smallest moves to the front by exchange, so "a" lands behind "c" among the 2s,
+        // where a stable sort keeps "ac".
+        {"equal keys change their order through an exchange", {{2, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}}, "bdca"},
+        {"the first of equal smallest keys is chosen", {{1, 'a'}, {1, 'b'}, {0, 'c'}}, "cba"},
+        {"all equal: nothing moves", {{5, 'a'}, {5, 'b'}, {5, 'c'}}, "abc"},
+        {"descending", {{3, 'a'}, {2, 'b'}, {1, 'c'}}, "cba"},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<Element> liste = f.liste;
+        auswahlSortiere(liste, [](const Element& spaeter, const Element& bisher) {
+            return spaeter.schluessel < bisher.schluessel;
+        });
+        EXPECT_EQ(namen(liste), f.erwartet) << f.was;
+    }
+}
+
+TEST(Auswahlsortierung, SortsARangeOfAnArrayNumberedFromOne) {
+    Arr1<int, 6> feld{{9, 4, 3, 2, 1, 0}};
+    auswahlSortiere(feld.begin() + 1, feld.begin() + 5, [](int a, int b) { return a < b; });
+    EXPECT_EQ(std::vector<int>(feld.begin(), feld.end()), (std::vector<int>{9, 1, 2, 3, 4, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The paged text export: pages fill up to their last entry line, are closed by their closing
+// lines, and further pages open with a blank line and a copy of the header; the last page is
+// padded so that its closing lines stand where the layout puts them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/SeitenweiseAusgabe.h"
+
+namespace {
+
+using Zeilen = std::vector<std::string>;
+
+// Small pages: header "K1", "K2" (column 1), entries "E<n>" at column 3, 20 characters a line.
+TSeitenFormat klein() {
+    TSeitenFormat f;
+    f.Breite = 20;
+    f.Kopfzeilen = 2;
+    f.LetzteEintragszeile = 5;  // three entries a page
+    f.RegelLaenge = 20;
+    f.SeitenSpalte = 14;
+    return f;
+}
+
+struct Fall {
+    const char* was;
+    TSeitenFormat format;
+    int eintraege;
+    int zeilenJeEintrag;
+    Zeilen erwartet;  // the written lines without their trailing blanks
+};
+
+Zeilen exportiere(const Fall& fall, int& breiteste) {
+    SeitenweiseAusgabe aus(fall.format);
+    for (int z = 1; z <= fall.format.Kopfzeilen; ++z) aus.kopf(z).einfuegen(1, QStringLiteral("K%1").arg(z));
+    for (int e = 1; e <= fall.eintraege; ++e) {
+        const int erste = aus.neueZeilen(fall.zeilenJeEintrag);
+        for (int k = 0; k < fall.zeilenJeEintrag; ++k)
+            aus.zeile(erste + k).einfuegen(3, QStringLiteral("E%1%2").arg(e).arg(k ? "+" : ""));
+    }
+    const int n = aus.abschliessen();
+    Zeilen text;
+    breiteste = 0;
+    for (int z = 1; z <= n; ++z) {
+        std::string zeile = AusgabeZeilen[z].bytes();
+        breiteste = std::max(breiteste, static_cast<int>(zeile.size()));
+        zeile.erase(zeile.find_last_not_of(' ') + 1);
+        text.push_back(zeile);
+    }
+    return text;
+}
+
+const std::string regel(20, '_');
+const std::string seite1 = "             Seite 1";
+const std::string seite2 = "             Seite 2";
+
+TEST(SeitenweiseAusgabe, PagesOfTheLayoutsOfTheViews) {
+    TSeitenFormat teilkopf = klein();
+    teilkopf.Kopfzeilen = 3;
+    teilkopf.Wiederholung = {1, 3};
+    teilkopf.LetzteEintragszeile = 6;
+
+    TSeitenFormat schmaleRegel = klein();
+    schmaleRegel.RegelLaenge = 10;
+    schmaleRegel.RegelSpalte = 6;
+
+    TSeitenFormat ohneNummer = klein();
+    ohneNummer.RegelLaenge = 0;
+    ohneNummer.SeitenSpalte = 0;
+    ohneNummer.KopfNachVollerLetzterSeite = true;
+
+    TSeitenFormat mehrzeilig = klein();
+    mehrzeilig.LetzteEintragszeile = 6;
+    mehrzeilig.SchlussLetzteSeite = 5;
+
+    const Fall faelle[] = {
+        {"no entries: one page, closed where a full page is", klein(), 0, 1,
+         {"K1", "K2", "", "", "", regel, seite1}},
+        {"a full page is closed and nothing follows", klein(), 3, 1,
+         {"K1", "K2", "  E1", "  E2", "  E3", regel, seite1}},
+        {"one more entry opens a page after a blank line with the header", klein(), 4, 1,
+         {"K1", "K2", "  E1", "  E2", "  E3", regel, seite1, "", "K1", "K2", "  E4", "", "", regel, seite2}},
+        {"further pages repeat chosen header lines and hold more entries", teilkopf, 5, 1,
+         {"K1", "K2", "K3", "  E1", "  E2", "  E3", regel, seite1, "", "K1", "K3", "  E4", "  E5", "", "", regel,
+          seite2}},
+        {"a rule of its own length and column", schmaleRegel, 1, 1,
+         {"K1", "K2", "  E1", "", "", "     __________", seite1}},
+        {"without rule and number the header follows every full page, the last too", ohneNummer, 6, 1,
+         {"K1", "K2", "  E1", "  E2", "  E3", "", "K1", "K2", "  E4", "  E5", "  E6", "", "K1", "K2"}},
+        {"entries of two lines stay on one page; a page closes once its entries reach its last entry line",
+         mehrzeilig, 3, 2,
+         {"K1", "K2", "  E1", "  E1+", "  E2", "  E2+", regel, seite1, "", "K1", "K2", "  E3", "  E3+", regel,
+          seite2}},
+    };
+    for (const Fall& f : faelle) {
+        int breiteste = 0;
+        EXPECT_EQ(exportiere(f, breiteste), f.erwartet) << f.was;
+        EXPECT_EQ(breiteste, 20) << f.was << ": every line is cut to the width";
+    }
+}
+
+TEST(SeitenweiseAusgabe, FootnotesCloseEveryPageAndTheLastPageCanCloseElsewhere) {
+    TSeitenFormat f = klein();
+    f.LetzteEintragszeile = 6;
+    f.SchlussLetzteSeite = 4;
+    SeitenweiseAusgabe aus(f);
+    aus.setzeFusszeilen({{2, QStringLiteral("* Urteil")}});
+    for (int e = 1; e <= 5; ++e) aus.neueZeile().einfuegen(3, QStringLiteral("E%1").arg(e));
+    EXPECT_EQ(aus.seite(), 2);
+    const int n = aus.abschliessen();
+    Zeilen text;
+    for (int z = 1; z <= n; ++z) text.push_back(AusgabeZeilen[z].text().trimmed().toStdString());
+    EXPECT_EQ(text, (Zeilen{"", "", "E1", "E2", "E3", "E4", "* Urteil", regel, "Seite 1", "", "", "", "E5",
+                            "* Urteil", regel, "Seite 2"}));
+}
+
+TEST(SeitenweiseAusgabe, ANoteAtAFixedLineOfTheLastPage) {
+    TSeitenFormat f = klein();
+    SeitenweiseAusgabe aus(f);
+    aus.neueZeile().einfuegen(3, QStringLiteral("E1"));
+    aus.aufSeite(5).einfuegen(3, QStringLiteral("Notiz"));
+    const int n = aus.abschliessen();
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(AusgabeZeilen[5].text().trimmed(), QStringLiteral("Notiz"));
+    EXPECT_EQ(AusgabeZeilen[6].text(), QString::fromStdString(regel));
+}
+
+TEST(SeitenweiseAusgabe, APageNumberOfTwoDigitsIsNotCutOff) {
+    TSeitenFormat f = klein();
+    f.SeitenSpalte = 15;
+    SeitenweiseAusgabe aus(f);
+    for (int e = 1; e <= 30; ++e) aus.neueZeile();
+    const int n = aus.abschliessen();
+    EXPECT_EQ(n, 10 * 8 - 1);
+    EXPECT_EQ(AusgabeZeilen[7].text(), QStringLiteral("              Seite 1"));
+    EXPECT_EQ(AusgabeZeilen[n].text(), QStringLiteral("              Seite 10"));
+}
+
+TEST(SeitenweiseAusgabe, AWiderCutKeepsTheBlanksPushedRight) {
+    TSeitenFormat f = klein();
+    f.Schnittbreite = 22;
+    SeitenweiseAusgabe aus(f);
+    const int n = aus.abschliessen();
+    EXPECT_EQ(AusgabeZeilen[n].text(), QStringLiteral("             Seite 1  "));
+    EXPECT_EQ(AusgabeZeilen[n - 1].laenge(), 22);
+}
+
+TEST(SeitenweiseAusgabe, RefusesALayoutWithoutRoomForEntries) {
+    TSeitenFormat f = klein();
+    f.LetzteEintragszeile = 2;
+    EXPECT_THROW(SeitenweiseAusgabe{f}, std::invalid_argument);
+}
+
+}  // namespace
