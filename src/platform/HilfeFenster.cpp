@@ -17,6 +17,8 @@ QVariant HilfeBrowser::loadResource(int typ, const QUrl& adresse) {
     return QTextBrowser::loadResource(typ, adresse);
 }
 
+bool HilfeBrowser::focusNextPrevChild(bool vorwaerts) { return QTextEdit::focusNextPrevChild(vorwaerts); }
+
 HilfeFenster::HilfeFenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     setObjectName(QStringLiteral("HilfeFenster"));
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -15,6 +15,11 @@ class HilfeBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
     QVariant loadResource(int typ, const QUrl& adresse) override;
+
+protected:
+    // Tab goes on to the next control instead of from link to link: the contents list reaches
+    // every page from the keyboard.
+    bool focusNextPrevChild(bool vorwaerts) override;
 };
 
 class HilfeFenster : public QWidget {

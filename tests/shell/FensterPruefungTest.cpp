@@ -38,6 +38,14 @@
 #include "core/SaisonOeffnen.h"
 #include "core/TSaisonDaten.h"
 #include "platform/Hilfe.h"
+#include "platform/HilfeFenster.h"
+#include "matchdetails/DetailLaden.h"
+#include "matchdetails/SpielpaarungAufstellungForm.h"
+#include "matchdetails/SpielpaarungAufstellungUebernehmenForm.h"
+#include "matchdetails/SpielpaarungAuswechslungForm.h"
+#include "matchdetails/SpielpaarungBemerkungForm.h"
+#include "matchdetails/SpielpaarungTorschVerwForm.h"
+#include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
@@ -81,7 +89,25 @@ std::unique_ptr<QWidget> mitTitel(const QString& titel) {
     return w;
 }
 
+// The working copy of the open season's first match, as the editor holds it for its dialogs.
+TDetailpuffer& ersterSpielPuffer() {
+    static TDetailpuffer puffer;
+    puffer = TDetailpuffer{};
+    puffer.SetzeSpieltag(1);
+    puffer.SetzeSpielNummer(Spieltage[1].Paarungen[1].Spielnummer);
+    LadeSpiel(puffer);
+    BereiteSeiteVor(puffer, 1);
+    return puffer;
+}
+
 const Fenster kFenster[] = {
+    {"HilfeFenster",
+     [] {
+         auto w = std::make_unique<HilfeFenster>();
+         w->zeigeKontext(hilfe::Inhalt);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, false},
     {"TInfo",
      [] {
          auto w = std::make_unique<TInfo>();
@@ -161,6 +187,65 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::SpieltagAuswahl},
+    {"TSpielpaarungAufstellung",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungAufstellung>(p);
+         w->setWindowTitle(QStringLiteral("Spielerkader ") + p.Vereinsnamen[1]);
+         w->VereinsNummer = p.Vereinsnummern[1];
+         w->SpielDatum = p.Spieldatum;
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", false, true},
+    {"TSpielpaarungAufstellungUebernehmen",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungAufstellungUebernehmen>();
+         w->SetzeVereinsName(p.Vereinsnamen[1]);
+         w->SetzeVereinsNummer(p.Vereinsnummern[1]);
+         w->SetzeVereinsNummern(p.Vereinsnummern[1], p.Vereinsnummern[2]);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "UebernehmenButton", true, true},
+    {"TSpielpaarungAuswechslung",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungAuswechslung>(p);
+         w->setWindowTitle(QStringLiteral("Auswechslung ") + p.Vereinsnamen[1]);
+         w->VereinsNummer = p.Vereinsnummern[1];
+         w->SpielDatum = p.Spieldatum;
+         w->AusgewechselterSpieler = p.Aufstellung[1].Spieler[1];
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true},
+    {"TSpielpaarungBemerkung",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungBemerkung>(p);
+         w->SpielDatum = p.Spieldatum;
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true, 5020},
+    {"TSpielpaarungTorschVerw",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungTorschVerw>(p);
+         w->setWindowTitle(QStringLiteral("Verwarnung ") + p.Vereinsnamen[1]);
+         w->VereinsNummer = p.Vereinsnummern[1];
+         w->SpielDatum = p.Spieldatum;
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true},
+    {"TSpielpaarungTrainer",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungTrainer>(p);
+         w->setWindowTitle(QStringLiteral("Trainer ") + p.Vereinsnamen[1]);
+         w->VereinsNummer = p.Vereinsnummern[1];
+         w->LigaExt = p.LigaExtensionen[1];
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true},
     {"TSpielplanZusatzInfo",
      [] {
          auto w = std::make_unique<TSpielplanZusatzInfo>();
