@@ -22,6 +22,8 @@
 
 #include "core/Datenverfuegbarkeit.h"
 #include "core/PersonenLookups.h"
+#include "core/RelegationsDatei.h"
+#include "core/TLigaControl.h"
 #include "core/SaisonOeffnen.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/TKaderEintrag.h"
@@ -556,6 +558,72 @@ TEST(AufstellungUebernehmen, OhneGespeicherteAufstellung) {
         EXPECT_EQ(kind<QComboBox>(d, "ComboBox1")->count(), 0);
         d.reject();
     }
+    SchliesseSaison();
+}
+
+TEST(AufstellungUebernehmen, RelegationMitVereinDerAnderenLiga) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten a = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 3, .details = false});
+    const TestLiga::Daten b = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 4, .seed = 4, .ligaName = "Zweitliga", .ligaExt = "002"});
+    const std::uint16_t x = b.vereine.front();  // of the other league, at home in the current match
+    const std::uint16_t y = a.vereine.front() != x ? a.vereine.front() : a.vereine.back();
+    ASSERT_TRUE(OeffneSaison(a.ligaName, a.saisons[0]));
+
+    // The first leg, stored with X away.
+    ClearSpielIndex();
+    ClearSpielDetails();
+    Aufstellungen[1].Detailart = 'A';
+    Aufstellungen[1].Aufstellung.VereinsNummer = x;
+    for (int k = 1; k <= 11; ++k) {
+        Aufstellungen[1].Aufstellung.SpielerNummern[k] = b.spielerDesVereins.at(x)[static_cast<std::size_t>(k - 1)];
+        Aufstellungen[1].Aufstellung.Positionen[k] = static_cast<std::uint8_t>(100 + k);
+    }
+    TRelegationsHauptsatz haupt{};
+    haupt.Satzart = 'P';
+    haupt.Spielnummer = 1001;
+    haupt.HeimVerein = y;
+    haupt.GastVerein = x;
+    haupt.HeimLigaExt = a.ligaExt;
+    haupt.GastLigaExt = b.ligaExt;
+    haupt.ErgebnisKennung = 1;
+    DetailAnzahlen anzahlen{1, 0, 0, 0, 0, 0, 1, 0, 1, 0};
+    SpeichereRelegationsDaten(anzahlen, std::array<TRelegationsHauptsatz, 2>{TRelegationsHauptsatz{}, haupt},
+                              std::array<std::uint16_t, 31>{}, std::array<std::uint16_t, 7>{});
+    ClearSpielDetails();
+
+    TRelegationsspielDaten r{};
+    r.SpielNummer = 1002;
+    r.HeimVerein = x;
+    r.GastVerein = y;
+    r.HeimName.setQ(QStringLiteral("Nord"));
+    r.GastName.setQ(QStringLiteral("Süd"));
+    r.HeimLigaExtension = b.ligaExt;
+    r.GastLigaExtension = a.ligaExt;
+    MeldungsRecorder recorder;
+    {
+        TSpielpaarungAufstellungUebernehmen d;
+        d.SetzeVereinsName(QStringLiteral("Nord"));
+        d.SetzeVereinsNummer(x);
+        d.SetzeVereinsNummern(x, y);
+        d.SetzeRelegationsSpiel(r);
+        d.show();
+        EXPECT_EQ(recorder.anzahl(), 0u);
+        auto* c = kind<QComboBox>(d, "ComboBox1");
+        int ligaspiele = 0;
+        for (const TestLiga::Spiel& s : b.spiele) ligaspiele += s.gespielt && (s.heim == x || s.gast == x) ? 1 : 0;
+        ASSERT_EQ(c->count(), 1 + ligaspiele);
+        EXPECT_EQ(c->itemText(0), "(Rel.)  Süd - Nord");
+        EXPECT_TRUE(c->itemText(1).startsWith(QStringLiteral("     %1.  ").arg(SaisonDaten.AnzahlSpieltage)));
+        EXPECT_EQ(LigaControl.LigaExt.sv(), b.ligaExt) << "the club's league is loaded while the dialog is open";
+        c->setCurrentIndex(0);
+        klicke(d, "UebernehmenButton");
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(LigaControl.LigaExt.sv(), a.ligaExt);
+    EXPECT_EQ(Aufstellungen[1].Aufstellung.VereinsNummer, x);
+    EXPECT_EQ(Aufstellungen[2].Aufstellung.VereinsNummer, 0);
+    for (int k = 1; k <= 11; ++k) EXPECT_EQ(Aufstellungen[1].Aufstellung.Positionen[k], HeimPosition(100 + k));
     SchliesseSaison();
 }
 
