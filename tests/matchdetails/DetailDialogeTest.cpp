@@ -200,6 +200,8 @@ TEST_F(DetailDialoge, VerwarnungZweiteGelbeUndZeitstrafe) {
     EXPECT_FALSE(kind<QGroupBox>(d, "ErgebnisGroupBox")->isVisible());
     EXPECT_EQ(kind<QGroupBox>(d, "ArtGroupBox")->title(), "Art der Verwarnung");
     EXPECT_EQ(kind<QLabel>(d, "GelbeKartenLabel")->text(), "Hat bereits 2 Gelbe Karten!");
+    EXPECT_EQ(kind<QLabel>(d, "SpielerCaptionLabel")->text(), "Spielername :");
+    EXPECT_TRUE(kind<QLabel>(d, "SpielerLabel")->text().contains(SpielerImSpiel(p, spieler)->Nachname.q()));
     EXPECT_EQ(kind<QComboBox>(d, "ComboBox1")->currentText(), "Gelbe Karte");
     EXPECT_EQ(eintraege(kind<QComboBox>(d, "ComboBox1")),
               (QStringList{"", "Gelbe Karte", "Gelb-Rote Karte", "Rote Karte", "Zeitstrafe"}));
