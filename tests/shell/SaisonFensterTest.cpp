@@ -352,6 +352,41 @@ TEST_F(SaisonFenster, TheSeasonCommandsOpenTheirWindows) {
     EXPECT_EQ(LigaControl.Saison.str(), liga.saisons.back());
     EXPECT_TRUE(haupt.aktion(Befehl::SaisonAendern)->isEnabled());
     EXPECT_TRUE(haupt.aktion(Befehl::VereinNeu)->isEnabled());
+    const QString offen = QString::fromStdString(liga.ligaName) + QStringLiteral(" Saison ") +
+                          QString::fromStdString(liga.saisons.back());
+    EXPECT_EQ(finde<QLabel>(haupt, "StatusPanel0")->text(), offen);
+
+    // A new season while this one is open: created, and this one stays open.
+    ModalHelfer<TSaisonNeu> neu([this](TSaisonNeu* w) {
+        fuelleNeueSaison(*w, QStringLiteral("2012"));
+        klicke(*w, "MannschaftButton");
+    });
+    ModalHelfer<TSaisonMannschaftAuswahl> auswahl([](TSaisonMannschaftAuswahl* w) {
+        waehleVereine(*w, 6);
+        klicke(*w, "Ok_Button");
+    });
+    haupt.aktion(Befehl::SaisonNeu)->trigger();
+    EXPECT_EQ(neu.treffer(), 1);
+    EXPECT_EQ(auswahl.treffer(), 1);
+    EXPECT_TRUE(QFileInfo::exists(liga.datenPfad + QStringLiteral("2012C.") + QString::fromStdString(liga.ligaExt)));
+    EXPECT_EQ(finde<QLabel>(haupt, "StatusPanel0")->text(), offen);
+    EXPECT_TRUE(haupt.aktion(Befehl::SaisonAendern)->isEnabled());
+
+    ModalHelfer<TMannschaftNeu> verein([](TMannschaftNeu* w) {
+        tippe(*w, "Edit1", QStringLiteral("Neuer Club"));
+        klicke(*w, "OkButton");
+    });
+    haupt.aktion(Befehl::VereinNeu)->trigger();
+    EXPECT_EQ(verein.treffer(), 1);
+    EXPECT_NE(VereinsNummerVonName(QStringLiteral("Neuer Club")), 0);
+
+    ModalHelfer<TSaisonAendern> aendern([](TSaisonAendern* w) {
+        klicke(*w, "Torquotient");
+        klicke(*w, "OkayButton");
+    });
+    haupt.aktion(Befehl::SaisonAendern)->trigger();
+    EXPECT_EQ(aendern.treffer(), 1);
+    EXPECT_EQ(SaisonDaten.Torquotient, 1);
     haupt.hide();
 }
 
