@@ -19,6 +19,7 @@
 
 #include "Klicken.h"
 #include "core/LigaBackup.h"
+#include "core/MannschaftDatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
@@ -418,6 +419,30 @@ TEST_F(SaisonFenster, KeysOfTheCreationWindow) {
     EXPECT_TRUE(spieltage->isVisible());
     klicke(neu, "DoppelrundeNein");
     EXPECT_FALSE(spieltage->isVisible());
+    neu.reject();
+}
+
+TEST_F(SaisonFenster, ANewClubForAFullClubFileKeepsTheWindowOpen) {
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    for (TMannschaft& m : Mannschaften) {
+        if (!m.Name.empty()) continue;
+        m.VereinsNummer = static_cast<std::uint16_t>(1000 + (&m - &Mannschaften[1]));
+        m.Name.setQ(QStringLiteral("Verein %1").arg(m.VereinsNummer));
+    }
+    ASSERT_TRUE(SpeichereMannschaften());
+    const QString datei = liga.datenPfad + QStringLiteral("Mannschaft.") + QString::fromStdString(liga.ligaExt);
+    const QByteArray vorher = leseDateiBytes(datei);
+    ASSERT_EQ(vorher.size(), 220 * 120);
+    MeldungsRecorder meldungen;
+    TMannschaftNeu neu;
+    neu.show();
+    tippe(neu, "Edit1", QStringLiteral("Ganz Neu"));
+    klicke(neu, "OkButton");
+    ASSERT_EQ(meldungen.anzahl(), 1u);
+    EXPECT_EQ(meldungen.meldungen()[0].art, meldung::Art::Fehler);
+    EXPECT_TRUE(neu.isVisible());
+    EXPECT_EQ(neu.focusWidget(), finde<QWidget>(neu, "Edit1"));
+    EXPECT_EQ(leseDateiBytes(datei), vorher);
     neu.reject();
 }
 
