@@ -355,4 +355,35 @@ TEST_F(SaisonFenster, TheSeasonCommandsOpenTheirWindows) {
     haupt.hide();
 }
 
+TEST_F(SaisonFenster, KeysOfTheCreationWindow) {
+    TSaisonNeu neu;
+    neu.show();
+    QApplication::setActiveWindow(&neu);
+    auto* saison = finde<QLineEdit>(neu, "Edit1");
+    QTest::keyClicks(saison, QStringLiteral("20a03/-04"));
+    EXPECT_EQ(saison->text(), QStringLiteral("2003/04"));
+    saison->setFocus();
+    QTest::keyClick(saison, Qt::Key_Down);
+    EXPECT_EQ(neu.focusWidget(), finde<QWidget>(neu, "Edit2"));
+    QTest::keyClick(neu.focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(neu.focusWidget(), saison);
+    auto* letztes = finde<QLineEdit>(neu, "Edit9");
+    letztes->setFocus();
+    QTest::keyClick(letztes, Qt::Key_Down);
+    EXPECT_EQ(neu.focusWidget(), letztes);
+    QTest::keyClick(letztes, Qt::Key_Up);
+    EXPECT_EQ(neu.focusWidget(), finde<QWidget>(neu, "Edit8"));
+    QTest::keyClick(neu.focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(neu.isVisible());
+    EXPECT_NE(neu.focusWidget(), finde<QWidget>(neu, "Edit8"));
+
+    auto* spieltage = finde<QWidget>(neu, "Edit10");
+    EXPECT_FALSE(spieltage->isVisible());
+    klicke(neu, "DoppelrundeJa");
+    EXPECT_TRUE(spieltage->isVisible());
+    klicke(neu, "DoppelrundeNein");
+    EXPECT_FALSE(spieltage->isVisible());
+    neu.reject();
+}
+
 }  // namespace
