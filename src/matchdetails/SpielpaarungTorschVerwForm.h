@@ -71,6 +71,7 @@ private:
     TSpielerListe liste_;
     bool aktiviert_ = false;
 
+    QLabel* spielerCaption_;
     QLabel* nameLabel_;
     QLabel* gelbLabel_;
     QListWidget* liste1_;

@@ -12,6 +12,10 @@
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaLoeschenForm.h"
 #include "shell/LigaNeuForm.h"
+#include "shell/MannschaftNeuForm.h"
+#include "shell/SaisonAendernForm.h"
+#include "shell/SaisonNeuForm.h"
+#include "shell/SaisonOeffnenForm.h"
 #include "shell/SaisonSpielplanForm.h"
 #include "shell/SaisonSpieltageTauschenForm.h"
 #include "shell/SpielplanZusatzInfoForm.h"
@@ -25,6 +29,10 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TLigaNeu>(Befehl::LigaNeu);
     befehle.fenster<TLigaAendern>(Befehl::LigaAendern);
     befehle.fenster<TLigaLoeschen>(Befehl::LigaLoeschen);
+    befehle.fenster<TSaisonNeu>(Befehl::SaisonNeu);
+    befehle.fenster<TSaisonOeffnen>(Befehl::SaisonOeffnen);
+    befehle.fenster<TSaisonAendern>(Befehl::SaisonAendern);
+    befehle.fenster<TMannschaftNeu>(Befehl::VereinNeu);
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
                                          [](TSpieltagErgebnisse& w) { w.SetzeModus(ErgebnisModus::Eingeben); });

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTest>
 #include <algorithm>
 
@@ -200,6 +201,8 @@ TEST_F(DetailDialoge, VerwarnungZweiteGelbeUndZeitstrafe) {
     EXPECT_FALSE(kind<QGroupBox>(d, "ErgebnisGroupBox")->isVisible());
     EXPECT_EQ(kind<QGroupBox>(d, "ArtGroupBox")->title(), "Art der Verwarnung");
     EXPECT_EQ(kind<QLabel>(d, "GelbeKartenLabel")->text(), "Hat bereits 2 Gelbe Karten!");
+    EXPECT_EQ(kind<QLabel>(d, "SpielerCaptionLabel")->text(), "Spielername :");
+    EXPECT_TRUE(kind<QLabel>(d, "SpielerLabel")->text().contains(SpielerImSpiel(p, spieler)->Nachname.q()));
     EXPECT_EQ(kind<QComboBox>(d, "ComboBox1")->currentText(), "Gelbe Karte");
     EXPECT_EQ(eintraege(kind<QComboBox>(d, "ComboBox1")),
               (QStringList{"", "Gelbe Karte", "Gelb-Rote Karte", "Rote Karte", "Zeitstrafe"}));
@@ -432,6 +435,7 @@ protected:
 };
 
 TEST_F(BemerkungDialog, SchiedsrichterPruefungenUndInaktiverVierter) {
+    for (int i = 1; i <= 36; ++i) p.Bemerkungen[static_cast<std::size_t>(i)] = {'B', QString(50, u'r')};
     MeldungsRecorder recorder;
     TSpielpaarungBemerkung d(p);
     d.SpielDatum = p.Spieldatum;
@@ -467,7 +471,13 @@ TEST_F(BemerkungDialog, SchiedsrichterPruefungenUndInaktiverVierter) {
     klicke(d, "OkButton");
     EXPECT_EQ(recorder.letzterText(), "Es muß ein Elfmeterschütze ausgewählt werden.");
     kind<QComboBox>(d, "ComboBox4")->setCurrentIndex(2);
-    kind<QPlainTextEdit>(d, "Memo1")->setPlainText(QString(60, u'x'));
+    auto* memo = kind<QPlainTextEdit>(d, "Memo1");
+    EXPECT_EQ(memo->toPlainText(), QString(1800, u'r')) << "a longer stored remark is shown whole";
+    memo->setPlainText(QString(1699, u'a'));
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(memo, QStringLiteral("bcd"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("b") + QString(1699, u'a')) << "at most 1700 characters";
+    memo->setPlainText(QString(60, u'x'));
     klicke(d, "OkButton");
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(d.Geaendert);

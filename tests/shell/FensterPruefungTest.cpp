@@ -22,8 +22,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -55,7 +55,12 @@
 #include "shell/LigaHaupt.h"
 #include "shell/LigaLoeschenForm.h"
 #include "shell/LigaNeuForm.h"
+#include "shell/MannschaftNeuForm.h"
 #include "shell/NachrichtenBox1Form.h"
+#include "shell/SaisonAendernForm.h"
+#include "shell/SaisonMannschaftAuswahlForm.h"
+#include "shell/SaisonNeuForm.h"
+#include "shell/SaisonOeffnenForm.h"
 #include "shell/SaisonSpielplanForm.h"
 #include "shell/SaisonSpieltageTauschenForm.h"
 #include "shell/SelectBildForm.h"
@@ -120,6 +125,7 @@ const Fenster kFenster[] = {
     {"TLigaNachholspieleUeberblick", [] { return std::make_unique<TLigaNachholspieleUeberblick>(); }, nullptr, true,
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
+    {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();
@@ -136,6 +142,11 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, false},
+    {"TSaisonAendern", [] { return std::make_unique<TSaisonAendern>(); }, "OkayButton", true, true, 2000},
+    {"TSaisonMannschaftAuswahl", [] { return std::make_unique<TSaisonMannschaftAuswahl>(); }, "Ok_Button", true, true,
+     2140},
+    {"TSaisonNeu", [] { return std::make_unique<TSaisonNeu>(); }, "MannschaftButton", true, true, 2020},
+    {"TSaisonOeffnen", [] { return std::make_unique<TSaisonOeffnen>(); }, "OkButton", true, true, 2030},
     {"TSaisonSpielplan", [] { return mitTitel<TSaisonSpielplan>(QStringLiteral("Spielplan ändern")); }, "OkButton",
      true, true, 2060},
     {"TSaisonSpieltageTauschen", [] { return std::make_unique<TSaisonSpieltageTauschen>(); }, "OkButton", true, true,
