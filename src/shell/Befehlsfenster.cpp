@@ -4,9 +4,11 @@
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
+#include "results/SpieltagTorschuetzenlisteForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -33,5 +35,15 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         [] { return LigaControl.LetzterSpielplanSpieltag; },
         [](TSpieltagErgebnisse& w, std::uint8_t) { w.SetzeModus(ErgebnisModus::Vorgezogen); });
     befehle.fenster<TSpieltagNacholspieleNeu>(Befehl::NachholspieleEingeben);
+    befehle.fenster<TKreuztabelle>(Befehl::Kreuztabelle);
     befehle.fenster<TLigaNachholspieleUeberblick>(Befehl::NachholspieleUeberblick);
+    for (const auto& [befehl, modus] : {std::pair{Befehl::Torschuetzenstatistik, TorschuetzenModus::Tore},
+                                        std::pair{Befehl::Eigentorschuetzen, TorschuetzenModus::Eigentore},
+                                        std::pair{Befehl::Elfmetertorschuetzen, TorschuetzenModus::Elfmetertore}}) {
+        befehle.fenster<TSpieltagTorschuetzenliste>(befehl, [modus](TSpieltagTorschuetzenliste& w) {
+            w.SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+            w.SetzeModus(modus);
+            w.SetzeAusTabelle();
+        });
+    }
 }
