@@ -54,8 +54,9 @@ TKreuztabelle::TKreuztabelle(QWidget* eltern) : QDialog(eltern) {
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setWordWrap(false);
+    // A small font, so that 24 clubs fit a screen of 1024 pixels.
     QFont klein = grid_->font();
-    klein.setPointSizeF(std::max(6.0, klein.pointSizeF() - 1));
+    klein.setPointSizeF(std::min(8.0, klein.pointSizeF() - 1));
     grid_->setFont(klein);
     grid_->hide();
     sportgericht_ = new QLabel(SportgerichtHinweis, gruppe);
