@@ -82,9 +82,10 @@ TEwigeTabelle::TEwigeTabelle(QWidget* eltern) : QDialog(eltern), wache_(std::mak
     auswaerts_ = knoepfe->knopf(QStringLiteral("&Auswärtsbilanz"), QStringLiteral("AuswaertsButton"));
     ueberblick_ = knoepfe->knopf(QStringLiteral("&S. Überblick"), QStringLiteral("SaisonUeberblickButton"));
     drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
-    knoepfe->hilfe(HilfeKontext);
-    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
-    for (QPushButton* k : {gesamt_, heim_, auswaerts_, ueberblick_, drucken_}) k->setAutoDefault(false);
+    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
+    QPushButton* abbrechen = knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+    // The window has no default button: Enter in the grid opens nothing.
+    for (QPushButton* k : {gesamt_, heim_, auswaerts_, ueberblick_, drucken_, hilfe, abbrechen}) k->setAutoDefault(false);
     gesamt_->setEnabled(false);
     ueberblick_->setEnabled(false);
 
