@@ -4,6 +4,7 @@
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "results/EwigeTabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
@@ -45,6 +46,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         [](TSpieltagErgebnisse& w, std::uint8_t) { w.SetzeModus(ErgebnisModus::Vorgezogen); });
     befehle.fenster<TSpieltagNacholspieleNeu>(Befehl::NachholspieleEingeben);
     befehle.fenster<TLigaNachholspieleUeberblick>(Befehl::NachholspieleUeberblick);
+    befehle.fenster<TEwigeTabelle>(Befehl::EwigeTabelle);
 
     befehle.fenster<TSaisonSpielplan>(Befehl::SpielplanErstellen,
                                       [](TSaisonSpielplan& w) { w.setWindowTitle(QStringLiteral("Spielplan anlegen")); });

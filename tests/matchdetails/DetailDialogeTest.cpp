@@ -174,9 +174,15 @@ TEST_F(DetailDialoge, TorOkPruefungenUndAbbruch) {
 
     TSpielpaarungTorschVerw abbruch(p);
     abbruch.setWindowTitle(QStringLiteral("Torschütze ") + p.Vereinsnamen[1]);
-    abbruch.Minute = 33;
+    abbruch.VereinsNummer = p.Vereinsnummern[1];
+    TDetailEreignis unbekannt;
+    unbekannt.SpielerNummer = UnbekannterTorschuetze;
+    unbekannt.Minute = 33;
+    abbruch.SetzeEreignis(unbekannt);
     abbruch.show();
     EXPECT_EQ(kind<QLineEdit>(abbruch, "Edit1")->text(), "33");
+    const QListWidget* l = kind<QListWidget>(abbruch, "ListBox1");
+    EXPECT_EQ(l->currentRow(), l->count() - 1);
     klicke(abbruch, "AbbruchButton");
     EXPECT_TRUE(abbruch.Ergebnis.isEmpty());
     EXPECT_EQ(abbruch.Minute, 0);
@@ -218,8 +224,10 @@ TEST_F(DetailDialoge, VerwarnungZweiteGelbeUndZeitstrafe) {
     TSpielpaarungTorschVerw aendern(p);
     aendern.setWindowTitle(QStringLiteral("Verwarnung ") + p.Vereinsnamen[1]);
     aendern.VereinsNummer = p.Vereinsnummern[1];
-    aendern.SpielerNummer = spieler;
-    aendern.Art = 4;
+    TDetailEreignis zeitstrafe = z;
+    zeitstrafe.TorOderKartenart = 4;
+    zeitstrafe.Minute = KeineMinute;
+    aendern.SetzeEreignis(zeitstrafe);
     aendern.Modus = QStringLiteral("Ändern");
     aendern.show();
     EXPECT_EQ(kind<QComboBox>(aendern, "ComboBox1")->currentText(), "Zeitstrafe");

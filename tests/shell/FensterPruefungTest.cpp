@@ -47,6 +47,7 @@
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
 #include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
+#include "results/EwigeTabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
@@ -113,6 +114,7 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, false},
+    {"TEwigeTabelle", [] { return std::make_unique<TEwigeTabelle>(); }, nullptr, true, true, 5040},
     {"TInfo",
      [] {
          auto w = std::make_unique<TInfo>();
