@@ -22,8 +22,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +47,7 @@
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
 #include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
+#include "results/EwigeTabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
@@ -55,7 +56,14 @@
 #include "shell/LigaHaupt.h"
 #include "shell/LigaLoeschenForm.h"
 #include "shell/LigaNeuForm.h"
+#include "shell/MannschaftNeuForm.h"
 #include "shell/NachrichtenBox1Form.h"
+#include "shell/SaisonAendernForm.h"
+#include "shell/SaisonMannschaftAuswahlForm.h"
+#include "shell/SaisonNeuForm.h"
+#include "shell/SaisonOeffnenForm.h"
+#include "shell/SaisonSpielplanForm.h"
+#include "shell/SaisonSpieltageTauschenForm.h"
 #include "shell/SelectBildForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "shell/SelectDrucken1Form.h"
@@ -65,6 +73,7 @@
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
+#include "shell/SpielplanZusatzInfoForm.h"
 #include "support/HilfeAttrappe.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
@@ -106,6 +115,7 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, false},
+    {"TEwigeTabelle", [] { return std::make_unique<TEwigeTabelle>(); }, nullptr, true, true, 5040},
     {"TInfo",
      [] {
          auto w = std::make_unique<TInfo>();
@@ -118,6 +128,7 @@ const Fenster kFenster[] = {
     {"TLigaNachholspieleUeberblick", [] { return std::make_unique<TLigaNachholspieleUeberblick>(); }, nullptr, true,
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
+    {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();
@@ -134,6 +145,15 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, false},
+    {"TSaisonAendern", [] { return std::make_unique<TSaisonAendern>(); }, "OkayButton", true, true, 2000},
+    {"TSaisonMannschaftAuswahl", [] { return std::make_unique<TSaisonMannschaftAuswahl>(); }, "Ok_Button", true, true,
+     2140},
+    {"TSaisonNeu", [] { return std::make_unique<TSaisonNeu>(); }, "MannschaftButton", true, true, 2020},
+    {"TSaisonOeffnen", [] { return std::make_unique<TSaisonOeffnen>(); }, "OkButton", true, true, 2030},
+    {"TSaisonSpielplan", [] { return mitTitel<TSaisonSpielplan>(QStringLiteral("Spielplan ändern")); }, "OkButton",
+     true, true, 2060},
+    {"TSaisonSpieltageTauschen", [] { return std::make_unique<TSaisonSpieltageTauschen>(); }, "OkButton", true, true,
+     2130},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
@@ -240,6 +260,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "OkButton", true, true},
+    {"TSpielplanZusatzInfo",
+     [] {
+         auto w = std::make_unique<TSpielplanZusatzInfo>();
+         w->SetzeSpieltag(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 2100},
     {"TSpieltagErgebnisse",
      [] {
          auto w = std::make_unique<TSpieltagErgebnisse>();
