@@ -1,7 +1,9 @@
 #include "core/PersonenLookups.h"
 
+#include <QDate>
 #include <algorithm>
 
+#include "core/NamenVergleich.h"
 #include "core/TKaderEintrag.h"
 #include "core/VereinsLookups.h"
 
@@ -110,4 +112,17 @@ QString TrainerAbgangText(std::uint8_t abgang) {
         case 7: return QStringLiteral("Neue Aufgabe im Verein");
         default: return QStringLiteral(" ");
     }
+}
+
+void SortiereSchiedsrichterNachName(std::span<TSchiedsrichter> liste, std::size_t n) {
+    if (liste.size() <= 1) return;
+    n = std::min(n, liste.size() - 1);
+    const QString heute = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    std::stable_sort(liste.begin() + 1, liste.begin() + 1 + static_cast<std::ptrdiff_t>(n),
+                     [&heute](const TSchiedsrichter& a, const TSchiedsrichter& b) {
+                         const int name = VergleicheNamen(SchiedsrichterAnzeigeName(a, false, heute),
+                                                          SchiedsrichterAnzeigeName(b, false, heute));
+                         if (name != 0) return name < 0;
+                         return VergleicheNamen(a.Vorname.q(), b.Vorname.q()) < 0;
+                     });
 }

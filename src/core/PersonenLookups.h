@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "core/TSchiedsrichter.h"
 #include "core/TSpieler.h"
@@ -47,3 +48,7 @@ QString TrainerFunktionText(std::uint8_t funktion);
 // The text of the reason a coach's station ended ("Vorzeitig Entlassen" ...); " " for an
 // unknown code.
 QString TrainerAbgangText(std::uint8_t abgang);
+
+// Sorts elements 1 to n of the list by the referees' names at today (without first name),
+// compared as names are, equal names by first name; equal referees keep their order.
+void SortiereSchiedsrichterNachName(std::span<TSchiedsrichter> liste, std::size_t n);

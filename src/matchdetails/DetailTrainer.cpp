@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/LigaAuswahl.h"
+#include "core/PersonenLookups.h"
 #include "core/TLigaControl.h"
 #include "core/TSpielDetails.h"
 #include "core/TrainerDatei.h"
@@ -138,20 +139,57 @@ Arr1<QString, 2> ZeigeTrainer(const TDetailpuffer& puffer) {
                 k.LigaExt != puffer.LigaExtensionen[seite]) {
                 continue;
             }
-            QString text;
-            if (!k.Vorname.trimmed().isEmpty()) {
-                text = k.Vorname.left(1) + QStringLiteral(". ");
-                if (k.Vorname.contains(QStringLiteral(" van"))) {
-                    text += QStringLiteral("van ");
-                } else if (k.Vorname.contains(QStringLiteral(" von"))) {
-                    text += QStringLiteral("von ");
-                }
-            }
-            texte[seite] = text + k.Nachname;
+            texte[seite] = TrainerKurzname(k);
             break;
         }
     }
     return texte;
+}
+
+QString TrainerKurzname(const TTrainerKandidat& k) {
+    QString text;
+    if (!k.Vorname.trimmed().isEmpty()) {
+        text = k.Vorname.left(1) + QStringLiteral(". ");
+        if (k.Vorname.contains(QStringLiteral(" van"))) {
+            text += QStringLiteral("van ");
+        } else if (k.Vorname.contains(QStringLiteral(" von"))) {
+            text += QStringLiteral("von ");
+        }
+    }
+    return text + k.Nachname;
+}
+
+std::vector<TTrainerKandidat> TrainerDerSeite(const TDetailpuffer& puffer, std::uint16_t verein,
+                                              const std::string& ligaExt) {
+    std::vector<TTrainerKandidat> liste;
+    for (int i = 1; i <= puffer.TrainerAnzahl(); ++i) {
+        const TTrainerKandidat k = puffer.HoleTrainerKandidat(i);
+        if ((k.VereinsNummer == 0 || k.VereinsNummer == verein) && k.LigaExt == ligaExt) liste.push_back(k);
+    }
+    return liste;
+}
+
+QString TrainerAuswahlText(const TTrainerKandidat& kandidat) {
+    QString text = TrainerKurzname(kandidat);
+    const QString funktion = TrainerFunktionText(kandidat.Trainerfunktion);
+    if (!funktion.trimmed().isEmpty()) text += QStringLiteral(" (") + funktion + QStringLiteral(")");
+    return text;
+}
+
+int TrainerVorauswahl(const std::vector<TTrainerKandidat>& liste) {
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        if (liste[i].Ausgewaehlt == 1) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+void UebernimmTrainerAuswahl(TDetailpuffer& puffer, std::vector<TTrainerKandidat>& liste, int item) {
+    if (item <= 0 || item > static_cast<int>(liste.size())) return;
+    const std::uint16_t gewaehlt = liste[static_cast<std::size_t>(item - 1)].TrainerNummer;
+    for (TTrainerKandidat& k : liste) {
+        k.Ausgewaehlt = k.TrainerNummer == gewaehlt ? 1 : 0;
+        puffer.SetzeTrainerKandidat(k);
+    }
 }
 
 QString KeinTrainerText() {

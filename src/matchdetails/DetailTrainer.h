@@ -7,6 +7,8 @@
 #include <QChar>
 #include <QString>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "matchdetails/Detailpuffer.h"
 
@@ -35,6 +37,22 @@ void WaehleTrainerVor(TDetailpuffer& puffer);
 // league: the first name's initial and ". ", "van " or "von " when the first name holds
 // " van" or " von", then the surname; empty when none.
 Arr1<QString, 2> ZeigeTrainer(const TDetailpuffer& puffer);
+
+// A candidate's short name: the first name's initial and ". ", "van " or "von " when the first
+// name holds " van" or " von", then the surname.
+QString TrainerKurzname(const TTrainerKandidat& kandidat);
+
+// The coach dialog: the candidates of club 0 or `verein` with the league extension `ligaExt`,
+// in the editor's order.
+std::vector<TTrainerKandidat> TrainerDerSeite(const TDetailpuffer& puffer, std::uint16_t verein,
+                                              const std::string& ligaExt);
+// A candidate's item text: the short name and, when the function has a text, " (" text ")".
+QString TrainerAuswahlText(const TTrainerKandidat& kandidat);
+// The item (from 1) of the first selected candidate; 0 for none.
+int TrainerVorauswahl(const std::vector<TTrainerKandidat>& liste);
+// After OK with item `item` (0 the blank item, -1 nothing chosen: nothing changes): every listed
+// candidate selected exactly when his coach number is the chosen one's, handed back.
+void UebernimmTrainerAuswahl(TDetailpuffer& puffer, std::vector<TTrainerKandidat>& liste, int item);
 
 // The text of the coach button when there are no candidates.
 QString KeinTrainerText();

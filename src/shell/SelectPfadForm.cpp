@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -43,18 +45,25 @@ TSelectPfad::TSelectPfad(QWidget* eltern) : QDialog(eltern) {
     baum_->setModel(modell_);
     for (int spalte = 1; spalte < modell_->columnCount(); ++spalte) baum_->hideColumn(spalte);
     baum_->header()->hide();
-    // The file system model reads directories in the background; each directory read on the
-    // way to the start folder moves it, so the tree scrolls to it again until the user moves on.
-    connect(modell_, &QFileSystemModel::directoryLoaded, this, [this](const QString& verzeichnis) {
-        if (!start_.isValid()) return;
-        const QString startPfad = modell_->filePath(start_);
-        const QString oben = verzeichnis.endsWith(u'/') ? verzeichnis : verzeichnis + u'/';
-        if (startPfad == verzeichnis || startPfad.startsWith(oben))
-            baum_->scrollTo(start_, QAbstractItemView::PositionAtCenter);
+    // The file system model reads and sorts directories in the background; every folder it adds
+    // above the start folder moves it down, so the tree scrolls to it again once the model has
+    // settled, until the user takes over the tree.
+    zumStart_ = new QTimer(this);
+    zumStart_->setSingleShot(true);
+    connect(zumStart_, &QTimer::timeout, this, [this] {
+        if (start_.isValid()) baum_->scrollTo(start_, QAbstractItemView::PositionAtCenter);
     });
+    const auto spaeterZumStart = [this] {
+        if (start_.isValid()) zumStart_->start(0);
+    };
+    connect(modell_, &QFileSystemModel::directoryLoaded, this, spaeterZumStart);
+    connect(modell_, &QFileSystemModel::rowsInserted, this, spaeterZumStart);
+    connect(modell_, &QFileSystemModel::layoutChanged, this, spaeterZumStart);
     connect(baum_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& neu) {
         if (neu != start_) start_ = QPersistentModelIndex();
     });
+    baum_->installEventFilter(this);
+    baum_->viewport()->installEventFilter(this);
     baum_->setMinimumSize(schriftmass::zeichen(baum_, 50), schriftmass::zeilen(baum_, 18));
 
     auto* knoepfe = new Knopfleiste(this);
@@ -80,6 +89,19 @@ void TSelectPfad::showEvent(QShowEvent* ereignis) {
     baum_->expand(start);
     baum_->scrollTo(start, QAbstractItemView::PositionAtCenter);
     QDialog::showEvent(ereignis);
+}
+
+bool TSelectPfad::eventFilter(QObject* objekt, QEvent* ereignis) {
+    switch (ereignis->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            start_ = QPersistentModelIndex();
+            break;
+        default:
+            break;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 void TSelectPfad::OkButtonClick() {

@@ -8,6 +8,7 @@
 
 class QFileSystemModel;
 class QLabel;
+class QTimer;
 class QTreeView;
 
 class TSelectPfad : public QDialog {
@@ -26,6 +27,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void OkButtonClick();
@@ -36,4 +38,5 @@ private:
     QTreeView* baum_;
     // The start folder while the tree still scrolls to it.
     QPersistentModelIndex start_;
+    QTimer* zumStart_;
 };

@@ -53,12 +53,14 @@ TEST(SelectPfad, TheTreeShowsTheStartFolderOnceItsDirectoriesAreRead) {
     auto* baum = finde<QTreeView>(dlg, "VerzeichnisBaum");
     auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
     const QModelIndex eltern = modell->index(dir.path());
-    QTRY_COMPARE_WITH_TIMEOUT(modell->rowCount(eltern), 80, 10000);
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modell->rowCount(eltern) == 80; }, 10000));
     const QModelIndex ziel = modell->index(start);
     EXPECT_EQ(baum->currentIndex(), ziel);
-    EXPECT_TRUE(baum->viewport()->rect().contains(baum->visualRect(ziel)))
+    const auto sichtbar = [&] { return baum->viewport()->rect().contains(baum->visualRect(ziel)); };
+    EXPECT_TRUE(QTest::qWaitFor(sichtbar, 5000))
         << "start folder at " << baum->visualRect(ziel).y() << " of " << baum->viewport()->height();
+    QTest::qWait(200);
+    EXPECT_TRUE(sichtbar()) << "and stays there";
 }
 
 TEST(SelectPfad, ADirectoryChosenInTheTreeIsReturnedAndCancelKeepsThePath) {
