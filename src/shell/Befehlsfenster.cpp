@@ -8,6 +8,7 @@
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
+#include "results/SpieltagTabelleNeuForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -44,6 +45,9 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         Befehl::VorgezogeneSpiele, QStringLiteral("Ergebnisse für vorgezogene Spiele eingeben"),
         [] { return LigaControl.LetzterSpielplanSpieltag; },
         [](TSpieltagErgebnisse& w, std::uint8_t) { w.SetzeModus(ErgebnisModus::Vorgezogen); });
+    befehle.fensterNachSpieltag<TSpieltagTabelleNeuForm>(
+        Befehl::TabelleAnzeigen, QStringLiteral("Tabelle anzeigen"), [] { return SaisonDaten.AktuellerSpieltag; },
+        [](TSpieltagTabelleNeuForm& w, std::uint8_t spieltag) { w.SetzeSpieltag(spieltag); });
     befehle.fenster<TSpieltagNacholspieleNeu>(Befehl::NachholspieleEingeben);
     befehle.fenster<TLigaNachholspieleUeberblick>(Befehl::NachholspieleUeberblick);
     befehle.fenster<TEwigeTabelle>(Befehl::EwigeTabelle);

@@ -65,6 +65,7 @@
 #include "shell/SaisonSpielplanForm.h"
 #include "shell/SaisonSpieltageTauschenForm.h"
 #include "shell/SelectBildForm.h"
+#include "results/SpieltagTabelleNeuForm.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectDrucken4Form.h"
@@ -274,6 +275,13 @@ const Fenster kFenster[] = {
      },
      "SpeichernButton", true, true},
     {"TSpieltagNacholspieleNeu", [] { return std::make_unique<TSpieltagNacholspieleNeu>(); }, nullptr, true, true},
+    {"TSpieltagTabelleNeuForm",
+     [] {
+         auto w = std::make_unique<TSpieltagTabelleNeuForm>();
+         w->SetzeSpieltag(5);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 5060},
 };
 
 // The application font at a point size while it lives.
