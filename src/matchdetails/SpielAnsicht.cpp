@@ -83,6 +83,7 @@ void TSpielAnsicht::leere() {
     Bemerkungszeilen.clear();
     SchiedsrichterSatz = false;
     Schiedsrichter = TSchiedsrichterDaten{};
+    nullen(Fehlelfmeter);
 }
 
 void TSpielAnsicht::Lade() {
@@ -99,7 +100,7 @@ void TSpielAnsicht::Lade() {
     } else {
         ladeLigaspiel();
     }
-    if (DetailsVorhanden || Spielmodus == SpielmodusRelegation) zeigeSpielDetails();
+    if (DetailsVorhanden || Spielmodus == SpielmodusRelegation) ZeigeSpielDetails();
 }
 
 void TSpielAnsicht::ladeLigaspiel() {
@@ -231,7 +232,14 @@ QString TSpielAnsicht::Bemerkungstext() const {
     return text;
 }
 
-void TSpielAnsicht::zeigeSpielDetails() {
+void TSpielAnsicht::ZeigeSpielDetails() {
+    Spielfeld.clear();
+    Bank.clear();
+    for (TAnsichtTrainer& t : Trainer) t = TAnsichtTrainer{};
+    Tore.clear();
+    Karten.clear();
+    for (auto& liste : Kartenlisten) liste.clear();
+    Bemerkungszeilen.clear();
     sortiereAuswechslungen();
     for (int i = 1; i <= 53; ++i) {
         const TDetailDatensatz& satz = BemerkungsZeilen[i];
@@ -239,6 +247,7 @@ void TSpielAnsicht::zeigeSpielDetails() {
     }
     SchiedsrichterSatz = SpielSchiedsrichter.Detailart == 'S';
     Schiedsrichter = SpielSchiedsrichter.Schiedsrichter;
+    Fehlelfmeter = VerschosseneElfmeter;
 
     for (int seite = 1; seite <= 2; ++seite) {
         const TDetailAufstellung& a = Puffer.Aufstellung[seite];

@@ -85,6 +85,9 @@ public:
     // Loads the match of the open season (league mode) or of its relegation file and builds
     // everything below. The league context is the same afterwards.
     void Lade();
+    // Builds pitch, bench, coaches and both grids again from the detail groups in memory (the
+    // substitutions of the loaded match ordered by minute first).
+    void ZeigeSpielDetails();
 
     // Header.
     QString LigaText;
@@ -123,6 +126,7 @@ public:
     std::vector<Bemerkungszeile> Bemerkungszeilen;
     bool SchiedsrichterSatz = false;  // the details hold a referee-team record
     TSchiedsrichterDaten Schiedsrichter{};
+    TDetailDatensatz Fehlelfmeter{};  // the missed-penalty record ("E" when there is one)
 
     // The texts of all remark lines of kind "B", joined without separator.
     QString Bemerkungstext() const;
@@ -145,7 +149,6 @@ private:
     void leere();
     void ladeLigaspiel();
     void ladeRelegationsspiel();
-    void zeigeSpielDetails();
     void sortiereAuswechslungen();
     void zeigeTrainer(int seite);
     void zeigeTore();

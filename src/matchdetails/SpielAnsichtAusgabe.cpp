@@ -56,10 +56,10 @@ struct Fehlelfmeter {
     std::uint8_t minute;
 };
 
-std::vector<Fehlelfmeter> fehlelfmeter() {
+std::vector<Fehlelfmeter> fehlelfmeter(const TSpielAnsicht& a) {
     std::vector<Fehlelfmeter> liste;
-    if (VerschosseneElfmeter.Detailart != 'E') return liste;
-    const TElfmeterDaten& e = VerschosseneElfmeter.Elfmeter;
+    if (a.Fehlelfmeter.Detailart != 'E') return liste;
+    const TElfmeterDaten& e = a.Fehlelfmeter.Elfmeter;
     for (int i = 1; i <= 6; ++i) {
         if (e.Schuetzen[i] != 0) liste.push_back({e.VereinsNummern[i], e.Schuetzen[i], e.Minuten[i]});
     }
@@ -247,8 +247,8 @@ int SpielAnsichtExport(const TSpielAnsicht& a) {
         setze(l, 2, Trennlinie);
     }
 
-    const std::vector<Fehlelfmeter> elfmeter = fehlelfmeter();
-    if (VerschosseneElfmeter.Detailart == 'E' && VerschosseneElfmeter.Elfmeter.Schuetzen[1] != 0) {
+    const std::vector<Fehlelfmeter> elfmeter = fehlelfmeter(a);
+    if (a.Fehlelfmeter.Detailart == 'E' && a.Fehlelfmeter.Elfmeter.Schuetzen[1] != 0) {
         l += 2;
         setze(l++, 32, QStringLiteral("Verschossene Elfmeter"));
         int zeilen[2] = {0, 0};
@@ -320,7 +320,7 @@ int aufstellungsZeilen(const TSpielAnsicht& a) {
 
 std::array<std::vector<Fehlelfmeter>, 2> elfmeterDerSeiten(const TSpielAnsicht& a) {
     std::array<std::vector<Fehlelfmeter>, 2> seiten;
-    for (const Fehlelfmeter& e : fehlelfmeter()) {
+    for (const Fehlelfmeter& e : fehlelfmeter(a)) {
         if (e.verein == a.Puffer.Vereinsnummern[1]) seiten[0].push_back(e);
         if (e.verein == a.Puffer.Vereinsnummern[2]) seiten[1].push_back(e);
     }
