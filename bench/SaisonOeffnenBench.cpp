@@ -1,6 +1,12 @@
-// Opening a season of a generated league of 20 clubs, next to reading the bytes of the same
-// files with plain reads. The counter "Faktor" is the time of an opening divided by the time
-// of reading those files.
+// Opening a season of a generated league of 18 clubs whose data directory holds 5 or 60
+// seasons (about a dozen files each: details, bonus points, club cautions), next to reading
+// the bytes of the files an opening reads with plain reads. As in real data, the season has no
+// rulings file and the club file is spelled in capitals, as Windows left it, so the lookups
+// also go the way of names not spelled as asked. The counter "Faktor" is
+// the time of an opening divided by the time of reading those files; "Zu5Saisons" (60 seasons
+// only) is the time of an opening divided by the time of opening the same season in the
+// directory of 5 seasons. The directories are left to age two seconds first, as data lie on
+// disk: the file lookups trust a directory listing only when the directory is older than that.
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,36 +16,37 @@
 #include "Messung.h"
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "core/Cp1252.h"
 #include "core/RecordDatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/Saisondatei.h"
-#include "core/TSportgerichtClass.h"
 #include "support/TestLiga.h"
 
 namespace {
 
 class Umgebung {
 public:
-    Umgebung() {
+    explicit Umgebung(int saisons) {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 1, .vereine = 20, .seed = 1, .spielerProVerein = 30});
-        saison_ = liga_.saisons.front();
+        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = saisons, .vereine = 18, .seed = 1, .ersteSaison = 1960,
+                                                .spielerProVerein = 30, .bonuspunkte = true,
+                                                .vereinsVerwarnungen = true});
+        const QString ext = QString::fromStdString(liga_.ligaExt);
+        if (!QFile::rename(liga_.datenPfad + QStringLiteral("Mannschaft.") + ext,
+                           liga_.datenPfad + QStringLiteral("MANNSCHAFT.") + ext)) {
+            throw std::runtime_error("cannot rename the club file");
+        }
+        // The same season in both directories: the fifth.
+        saison_ = liga_.saisons.at(4);
 
-        TSportgericht urteile;
-        urteile.Oeffnen(saison_, liga_.ligaExt, liga_.datenPfad);
-        TUrteil urteil = TSportgericht::LeererEintrag();
-        urteil.Urteilsart = Urteilsart::Punktabzug;
-        urteil.Spieltag = 10;
-        urteil.Verein1 = liga_.vereine.front();
-        urteil.Punktabzug = 2;
-        urteile.Hinzufuegen(urteil);
-
-        // The files an opening reads: season record, clubs, matchdays, rulings, extras, squad.
-        dateien_.push_back(liga_.datenPfad + QStringLiteral("Mannschaft.") + QString::fromStdString(liga_.ligaExt));
-        for (const char art : {'C', 'E', 'G', 'F', 'N'}) {
+        // The files an opening reads: season record, clubs, matchdays, extras, squad.
+        dateien_.push_back(liga_.datenPfad + QStringLiteral("MANNSCHAFT.") + ext);
+        for (const char art : {'C', 'E', 'F', 'N'}) {
             const auto datei = dateiImVerzeichnis(
                 liga_.datenPfad, cp1252::zuQString(Saisondateiname(saison_, art, liga_.ligaExt)));
             if (!datei || !QFileInfo(*datei).isFile()) throw std::runtime_error("season file missing");
@@ -68,29 +75,42 @@ private:
     std::vector<QString> dateien_;
 };
 
-const Umgebung& umgebung() {
-    static const Umgebung u;
-    return u;
+// Both directories, generated once and aged together.
+const Umgebung& umgebung(int saisons) {
+    static const std::map<int, std::unique_ptr<Umgebung>> umgebungen = [] {
+        std::map<int, std::unique_ptr<Umgebung>> u;
+        u[5] = std::make_unique<Umgebung>(5);
+        u[60] = std::make_unique<Umgebung>(60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        return u;
+    }();
+    return *umgebungen.at(saisons);
+}
+
+double oeffnenZeit(int saisons) {
+    const Umgebung& u = umgebung(saisons);
+    return mikrosekundenJeLauf([&] { u.oeffne(); }, 300);
 }
 
 void BM_SaisonOeffnen(benchmark::State& state) {
-    const Umgebung& u = umgebung();
+    const int saisons = static_cast<int>(state.range(0));
+    const Umgebung& u = umgebung(saisons);
     for (auto _ : state) {
         u.oeffne();
         benchmark::ClobberMemory();
     }
-    constexpr int laeufe = 300;
-    const double oeffnen = mikrosekundenJeLauf([&] { u.oeffne(); }, laeufe);
-    const double lesen = mikrosekundenJeLauf([&] { benchmark::DoNotOptimize(u.lese()); }, laeufe);
+    const double oeffnen = oeffnenZeit(saisons);
+    const double lesen = mikrosekundenJeLauf([&] { benchmark::DoNotOptimize(u.lese()); }, 300);
     state.counters["Oeffnen_us"] = oeffnen;
     state.counters["Lesen_us"] = lesen;
     state.counters["Faktor"] = oeffnen / lesen;
+    if (saisons != 5) state.counters["Zu5Saisons"] = oeffnen / oeffnenZeit(5);
     SchliesseSaison();
 }
-BENCHMARK(BM_SaisonOeffnen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaisonOeffnen)->Arg(5)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 void BM_SaisonDateienLesen(benchmark::State& state) {
-    const Umgebung& u = umgebung();
+    const Umgebung& u = umgebung(static_cast<int>(state.range(0)));
     qint64 bytes = 0;
     for (auto _ : state) {
         bytes = u.lese();
@@ -98,7 +118,6 @@ void BM_SaisonDateienLesen(benchmark::State& state) {
     }
     state.counters["Bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_SaisonDateienLesen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaisonDateienLesen)->Arg(5)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

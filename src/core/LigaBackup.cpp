@@ -62,6 +62,10 @@ bool PopLigaControl() {
 
 int LigaControlTiefe() { return LigaControlStackTiefe; }
 
+bool ObersterKontextHatSaison() {
+    return LigaControlStackTiefe > 0 && !LigaControlStack[LigaControlStackTiefe].Saison.empty();
+}
+
 void LadeOffeneSaisonNeu() {
     ClearSaisonDaten();
     ClearMannschaften();

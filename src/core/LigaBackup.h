@@ -23,6 +23,9 @@ bool PopLigaControl();
 // The number of contexts on the stack.
 int LigaControlTiefe();
 
+// Whether the context saved last holds a season; false for an empty stack.
+bool ObersterKontextHatSaison();
+
 // Clears the season data that PopLigaControl reloads (season record, clubs, matchdays, squad),
 // then loads them and the rulings and fixture extras for the season, extension and
 // directories of LigaControl.

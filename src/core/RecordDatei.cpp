@@ -12,16 +12,22 @@
 #include "core/Pfade.h"
 
 std::optional<QString> dateiImVerzeichnis(const QString& verzeichnis, const QString& name) {
-    const QString dir = pfad::finde(verzeichnis);
-    if (!QFileInfo(dir).isDir()) return std::nullopt;
-    return pfad::datei(dir, name);
+    return pfad::dateiIn(verzeichnis, name);
 }
 
 RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
     : pfad_(pfad), satzgroesse_(satzgroesse), datei_(pfad) {
+    const bool neu = modus == Modus::LesenSchreiben && !datei_.exists();
     const QIODevice::OpenMode art = modus == Modus::Lesen ? QIODevice::ReadOnly : QIODevice::ReadWrite;
     if (!datei_.open(art)) fehler();
+    if (neu) pfad::geaendert(pfad);
     groesse_ = datei_.size();
+    // A small file to be read is taken in one read; its records are then copied from memory.
+    if (modus == Modus::Lesen && groesse_ <= GanzLesenBis) {
+        inhalt_ = datei_.readAll();
+        if (inhalt_.size() != groesse_) fehler();
+        imSpeicher_ = true;
+    }
 }
 
 qint64 RecordDatei::anzahl() const { return groesse_ / satzgroesse_; }
@@ -32,6 +38,10 @@ void RecordDatei::positioniere(qint64 position) {
 
 bool RecordDatei::lese(qint64 nr, void* ziel) {
     if (nr < 0 || nr >= anzahl()) return false;
+    if (imSpeicher_) {
+        std::memcpy(ziel, inhalt_.constData() + nr * satzgroesse_, static_cast<std::size_t>(satzgroesse_));
+        return true;
+    }
     positioniere(nr * satzgroesse_);
     const qint64 gelesen = datei_.read(static_cast<char*>(ziel), satzgroesse_);
     if (gelesen != satzgroesse_) fehler();
@@ -94,6 +104,11 @@ void ersetzeDatei(const QString& zielAngabe, const QString& tmpName, const QByte
     const QString ziel = ersetzteDatei(zielAngabe);
     const QString verzeichnis = QFileInfo(ziel).absolutePath();
     const QString tmp = pfad::datei(verzeichnis, tmpName);
+    // Whatever happens, the directory's names may have changed.
+    struct Gemeldet {
+        const QString& datei;
+        ~Gemeldet() { pfad::geaendert(datei); }
+    } gemeldet{ziel};
     loescheDatei(tmp);
 
     const QByteArray tmpBytes = QFile::encodeName(tmp);
@@ -143,5 +158,7 @@ void ersetzeDatei(const QString& zielAngabe, const QString& tmpName, const QByte
 void loescheDatei(const QString& pfad) {
     if (!QFileInfo::exists(pfad)) return;
     QFile datei(pfad);
-    if (!datei.remove()) throw IoFehler(pfad, datei.errorString());
+    const bool entfernt = datei.remove();
+    pfad::geaendert(pfad);
+    if (!entfernt) throw IoFehler(pfad, datei.errorString());
 }

@@ -55,10 +55,15 @@ private:
     // Moves to byte `position` unless the file is already there.
     void positioniere(qint64 position);
 
+    // Files opened to be read up to this size are read whole when opened.
+    static constexpr qint64 GanzLesenBis = 64 * 1024;
+
     QString pfad_;
     qint64 satzgroesse_;
     qint64 groesse_ = 0;  // the file's size in bytes, kept up to date by every write
     QFile datei_;
+    QByteArray inhalt_;  // the whole file, when read whole
+    bool imSpeicher_ = false;
 };
 
 // Every complete record of the file at `pfad`; an empty list when the file does not exist.

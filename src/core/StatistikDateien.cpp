@@ -49,6 +49,16 @@ void SucheSpieltagStatistik(const QString& verzeichnis, std::uint8_t spieltag, s
     }
 }
 
+std::vector<TSpieltagStatistik> LeseSpieltagStatistiken(const QString& verzeichnis) {
+    std::vector<TSpieltagStatistik> saetze;
+    const std::optional<QString> pfad = OffeneSaisonDatei('S', verzeichnis);
+    if (!istDatei(pfad)) return saetze;
+    RecordDatei datei(*pfad, sizeof(TSpieltagStatistik), RecordDatei::Modus::Lesen);
+    saetze.resize(static_cast<std::size_t>(adressierbar(datei)));
+    for (std::size_t nr = 0; nr < saetze.size(); ++nr) datei.lese(static_cast<qint64>(nr), saetze[nr]);
+    return saetze;
+}
+
 void SchreibeSpieltagStatistik(std::uint16_t position) {
     const std::optional<QString> pfad = OffeneSaisonDatei('S');
     if (!pfad) return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/TStatistikSaetze.h"
 
@@ -13,6 +14,12 @@
 // first record of `spieltag`; `position` is its 1-based position, or 0 when there is none
 // (SpieltagStatistik then holds the last record read).
 void SucheSpieltagStatistik(const QString& verzeichnis, std::uint8_t spieltag, std::uint16_t& position);
+
+// Every record of the S file of the open season in `verzeichnis`, in file order (at most the
+// 65535 a position can address); none when there is no file. A view that looks up many
+// matchdays reads the file once this way; the first record of a matchday is the one
+// SucheSpieltagStatistik finds.
+std::vector<TSpieltagStatistik> LeseSpieltagStatistiken(const QString& verzeichnis);
 
 // Writes SpieltagStatistik at the 1-based position of the S file in DatenPfad, or appends it
 // for position 0.

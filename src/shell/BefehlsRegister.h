@@ -53,6 +53,7 @@
 #include "core/TSpieler.h"
 #include "matchdetails/SpielDetailAufruf.h"
 #include "results/TSpieltagTabelleNeu.h"
+#include "results/Torschuetzenliste.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterdienst.h"
 #include "shell/SelectSpieltagForm.h"
@@ -137,6 +138,14 @@ struct SpielerAufruf {
 // matchday page the matchday it shows.
 struct SpieltagAufruf {
     std::uint16_t Spieltag = 0;
+};
+
+// A scorer list of the open season (goals, own goals or penalty goals) up to a matchday; the
+// matchday page opens it with the matchday it shows and the figure of that matchday in brackets.
+struct TorschuetzenlisteAufruf {
+    std::uint8_t Modus = TorschuetzenModus::Tore;
+    std::uint16_t Spieltag = 0;
+    bool AusTabelle = false;
 };
 
 // The matchday statistics chart of one statistics row of the matchday page.
@@ -311,6 +320,13 @@ public:
     bool hatSaisonElfmeterhelden() const { return SaisonElfmeterhelden.hat(); }
     bool oeffneSaisonElfmeterhelden(QWidget* besitzer, const SpieltagAufruf& aufruf) const {
         return SaisonElfmeterhelden.oeffne(besitzer, aufruf);
+    }
+
+    // A scorer list up to a matchday.
+    Fensterdienst<TorschuetzenlisteAufruf> SpieltagTorschuetzenliste;
+    bool hatSpieltagTorschuetzenliste() const { return SpieltagTorschuetzenliste.hat(); }
+    bool oeffneSpieltagTorschuetzenliste(QWidget* besitzer, const TorschuetzenlisteAufruf& aufruf) const {
+        return SpieltagTorschuetzenliste.oeffne(besitzer, aufruf);
     }
 
     // The matchday statistics chart.

@@ -13,6 +13,13 @@
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaLoeschenForm.h"
 #include "shell/LigaNeuForm.h"
+#include "shell/MannschaftNeuForm.h"
+#include "shell/SaisonAendernForm.h"
+#include "shell/SaisonNeuForm.h"
+#include "shell/SaisonOeffnenForm.h"
+#include "shell/SaisonSpielplanForm.h"
+#include "shell/SaisonSpieltageTauschenForm.h"
+#include "shell/SpielplanZusatzInfoForm.h"
 
 void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.registriere(Befehl::Info, [](QWidget* besitzer) {
@@ -23,6 +30,10 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TLigaNeu>(Befehl::LigaNeu);
     befehle.fenster<TLigaAendern>(Befehl::LigaAendern);
     befehle.fenster<TLigaLoeschen>(Befehl::LigaLoeschen);
+    befehle.fenster<TSaisonNeu>(Befehl::SaisonNeu);
+    befehle.fenster<TSaisonOeffnen>(Befehl::SaisonOeffnen);
+    befehle.fenster<TSaisonAendern>(Befehl::SaisonAendern);
+    befehle.fenster<TMannschaftNeu>(Befehl::VereinNeu);
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
                                          [](TSpieltagErgebnisse& w) { w.SetzeModus(ErgebnisModus::Eingeben); });
@@ -35,6 +46,29 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         [](TSpieltagErgebnisse& w, std::uint8_t) { w.SetzeModus(ErgebnisModus::Vorgezogen); });
     befehle.fenster<TSpieltagNacholspieleNeu>(Befehl::NachholspieleEingeben);
     befehle.fenster<TLigaNachholspieleUeberblick>(Befehl::NachholspieleUeberblick);
+
+    befehle.fenster<TSaisonSpielplan>(Befehl::SpielplanErstellen,
+                                      [](TSaisonSpielplan& w) { w.setWindowTitle(QStringLiteral("Spielplan anlegen")); });
+    befehle.fensterNachSpieltag<TSaisonSpielplan>(
+        Befehl::SpielplanAendern, QStringLiteral("Spielplan ändern"), [] { return LigaControl.LetzterSpielplanSpieltag; },
+        [](TSaisonSpielplan& w, std::uint8_t) { w.setWindowTitle(QStringLiteral("Spielplan ändern")); });
+    befehle.fensterNachSpieltag<TSpielplanZusatzInfo>(
+        Befehl::SpielplanZusatzangaben, QStringLiteral("Spielplan Zusatzangaben eingeben"),
+        [] { return LigaControl.LetzterSpielplanSpieltag; },
+        [](TSpielplanZusatzInfo& w, std::uint8_t spieltag) { w.SetzeSpieltag(spieltag); });
+    befehle.fenster<TSaisonSpieltageTauschen>(Befehl::SpieltageTauschen);
+    befehle.SpielplanZusatzInfo.fenster<TSpielplanZusatzInfo>(
+        [](TSpielplanZusatzInfo& w, const SpielplanZusatzAufruf& a) {
+            w.SetzeModus(a.Modus);
+            w.SetzeDatum(a.Datum);
+            w.SetzeSpieltag(a.Spieltag);
+            w.SetzeSpielNummer(a.SpielNummer);
+            w.SetzeMannschaftsnamen(a.HeimName, a.GastName);
+        },
+        [](TSpielplanZusatzInfo& w, int ergebnis) {
+            const bool gespeichert = ergebnis == QDialog::Accepted;
+            return SpielplanZusatzAntwort{gespeichert, gespeichert ? w.HoleDatum() : QString()};
+        });
 
     befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
         [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });

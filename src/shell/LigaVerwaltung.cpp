@@ -45,10 +45,6 @@ const QString ProgrammverzeichnisText = QStringLiteral(
     "Bitte geben Sie ein Datenverzeichnis für die Liga an.\rDas Verzeichnis sollte unterhalb des Fedrano "
     "Verzeichnis\rliegen.");
 
-Ablehnung fehler(int nummer, const QString& text, const char* fokus) {
-    return {nummer, text, Art::Fehler, QString::fromLatin1(fokus)};
-}
-
 bool leer(const QString& text) { return text.trimmed().isEmpty(); }
 
 // A bitmap name typed with its extension: upper-cased and cut to 20 characters it ends in ".BMP".
@@ -88,41 +84,43 @@ std::optional<Ablehnung> pruefePokale(const LigaFelder& e, int erste) {
     const QString jahr = QStringLiteral("Die Eingabe muß eine 4stellige Jahreszahl sein.");
     const QString jahrFehlt = QStringLiteral("Eingabe der 4stelligen Jahreszahl fehlt.");
     if (endetAufBmp(e.meisterpokal))
-        return fehler(erste,
-                      QStringLiteral("Bitte Meisterpokal/Meisterschale ohne die Datei Erweiterung \".BMP\" "
-                                     "eingegeben."),
-                      "Edit8");
+        return Fehlerablehnung(erste,
+                               QStringLiteral("Bitte Meisterpokal/Meisterschale ohne die Datei Erweiterung \".BMP\" "
+                                              "eingegeben."),
+                               "Edit8");
     if (endetAufBmp(e.neuerMeisterpokal))
-        return fehler(erste + 1,
-                      QStringLiteral("Neuer Meisterpokal/Meisterschale ohne die Datei Erweiterung "
-                                     "\".BMP\" eingegeben."),
-                      "Edit9");
-    if (!leer(e.neuerMeisterpokalAb) && !SaisonGueltig(e.neuerMeisterpokalAb)) return fehler(erste + 2, jahr, "Edit10");
-    if (!leer(e.neuerMeisterpokal) && leer(e.neuerMeisterpokalAb)) return fehler(erste + 3, jahrFehlt, "Edit10");
+        return Fehlerablehnung(erste + 1,
+                               QStringLiteral("Neuer Meisterpokal/Meisterschale ohne die Datei Erweiterung "
+                                              "\".BMP\" eingegeben."),
+                               "Edit9");
+    if (!leer(e.neuerMeisterpokalAb) && !SaisonGueltig(e.neuerMeisterpokalAb))
+        return Fehlerablehnung(erste + 2, jahr, "Edit10");
+    if (!leer(e.neuerMeisterpokal) && leer(e.neuerMeisterpokalAb))
+        return Fehlerablehnung(erste + 3, jahrFehlt, "Edit10");
     if (!leer(e.neuerMeisterpokalAb) && leer(e.neuerMeisterpokal))
-        return fehler(erste + 4,
-                      QStringLiteral("Bei der Eingabe \"Ab dem Jahr\" muß ein neues Bild von dem "
-                                     "Meisterpokal/Meisterschale eingegeben werden."),
-                      "Edit9");
+        return Fehlerablehnung(erste + 4,
+                               QStringLiteral("Bei der Eingabe \"Ab dem Jahr\" muß ein neues Bild von dem "
+                                              "Meisterpokal/Meisterschale eingegeben werden."),
+                               "Edit9");
     if (endetAufBmp(e.pokalsiegerpokal))
-        return fehler(erste + 5,
-                      QStringLiteral("Bitte das Bitmap des Pokalsieger Pokal ohne die Datei "
-                                     "Erweiterung \"BMP\" eingegeben."),
-                      "Edit11");
+        return Fehlerablehnung(erste + 5,
+                               QStringLiteral("Bitte das Bitmap des Pokalsieger Pokal ohne die Datei "
+                                              "Erweiterung \"BMP\" eingegeben."),
+                               "Edit11");
     if (!leer(e.neuerPokalsiegerpokalAb) && !SaisonGueltig(e.neuerPokalsiegerpokalAb))
-        return fehler(erste + 6, jahr, "Edit13");
+        return Fehlerablehnung(erste + 6, jahr, "Edit13");
     if (!leer(e.neuerPokalsiegerpokal) && leer(e.neuerPokalsiegerpokalAb))
-        return fehler(erste + 7, jahrFehlt, "Edit13");
+        return Fehlerablehnung(erste + 7, jahrFehlt, "Edit13");
     if (!leer(e.neuerPokalsiegerpokalAb) && leer(e.neuerPokalsiegerpokal))
-        return fehler(erste + 8,
-                      QStringLiteral("Bei der Eingabe \"Ab dem Jahr\" muß ein neues Bild vom Pokal für "
-                                     "den Pokalsieger eingegeben werden."),
-                      "Edit12");
+        return Fehlerablehnung(erste + 8,
+                               QStringLiteral("Bei der Eingabe \"Ab dem Jahr\" muß ein neues Bild vom Pokal für "
+                                              "den Pokalsieger eingegeben werden."),
+                               "Edit12");
     if (endetAufBmp(e.neuerPokalsiegerpokal))
-        return fehler(erste + 9,
-                      QStringLiteral("Neues Pokal Bitmap ohne die Datei Erweiterung \".BMP\" "
-                                     "eingegeben."),
-                      "Edit12");
+        return Fehlerablehnung(erste + 9,
+                               QStringLiteral("Neues Pokal Bitmap ohne die Datei Erweiterung \".BMP\" "
+                                              "eingegeben."),
+                               "Edit12");
     return std::nullopt;
 }
 
@@ -130,15 +128,16 @@ std::optional<Ablehnung> pruefePokale(const LigaFelder& e, int erste) {
 std::optional<Ablehnung> pruefeErweiterung(const LigaFelder& e, int erste, int ausser) {
     if (!e.erweiterungSichtbar) return std::nullopt;
     if (leer(e.ext))
-        return fehler(erste, QStringLiteral("Bitte geben Sie die Datei Erweiterung für die Liga ein."), "Edit7");
+        return Fehlerablehnung(erste, QStringLiteral("Bitte geben Sie die Datei Erweiterung für die Liga ein."),
+                               "Edit7");
     if (!ErweiterungGueltig(e.ext))
-        return fehler(erste + 1, QStringLiteral("Die Datei Erweiterung muß nummerich sein."), "Edit7");
+        return Fehlerablehnung(erste + 1, QStringLiteral("Die Datei Erweiterung muß nummerich sein."), "Edit7");
     if (const int andere = ligaMitErweiterung(e.ext, ausser))
-        return fehler(erste + 2,
-                      QStringLiteral("Die Datei Erweiterung \"") + e.ext +
-                          QStringLiteral("\" ist bereits für \rdie Liga ") + liga(andere).LigaName.q() +
-                          QStringLiteral(" vergeben."),
-                      "Edit7");
+        return Fehlerablehnung(erste + 2,
+                               QStringLiteral("Die Datei Erweiterung \"") + e.ext +
+                                   QStringLiteral("\" ist bereits für \rdie Liga ") + liga(andere).LigaName.q() +
+                                   QStringLiteral(" vergeben."),
+                               "Edit7");
     return std::nullopt;
 }
 
@@ -150,15 +149,8 @@ std::optional<Ablehnung> pruefePfadlaengen(const LigaFelder& e, int nummer) {
                                                              {&e.trainerBilderPfad, "Edit5"},
                                                              {&e.championBilderPfad, "Edit6"}};
     for (const auto& [text, fokus] : felder)
-        if (!GespeicherterPfad(*text)) return fehler(nummer, PfadZuLangText(), fokus);
+        if (!GespeicherterPfad(*text)) return Fehlerablehnung(nummer, PfadZuLangText(), fokus);
     return std::nullopt;
-}
-
-bool zeigeAblehnung(const std::optional<Ablehnung>& ablehnung, QString& fokus) {
-    if (!ablehnung) return false;
-    meldung::zeige({ablehnung->art, ablehnung->text, meldung::Knoepfe::Ok, {}});
-    fokus = ablehnung->fokus;
-    return true;
 }
 
 char saisonendeBuchstabe(int item) {
@@ -254,21 +246,22 @@ bool ErweiterungGueltig(const QString& ext) {
 }
 
 std::optional<Ablehnung> PruefeNeueLiga(LigaNeuEingabe& e) {
-    if (leer(e.name)) return fehler(1, QStringLiteral("Bitte geben Sie den Namen der Liga ein."), "Edit1");
+    if (leer(e.name)) return Fehlerablehnung(1, QStringLiteral("Bitte geben Sie den Namen der Liga ein."), "Edit1");
     if (leer(e.datenPfad))
-        return fehler(2, QStringLiteral("Bitte geben Sie einen Ausgabepfad für die Daten an."), "Edit2");
+        return Fehlerablehnung(2, QStringLiteral("Bitte geben Sie einen Ausgabepfad für die Daten an."), "Edit2");
     if (!laufwerkOk(e.datenPfad))
-        return fehler(3, QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe."), "Edit2");
+        return Fehlerablehnung(3, QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe."), "Edit2");
     if (e.juniorenLiga && e.juniorenKlasse.isEmpty())
-        return fehler(4, QStringLiteral("Bitte eine Junioren Bereich auswählen."), "ComboBox3");
+        return Fehlerablehnung(4, QStringLiteral("Bitte eine Junioren Bereich auswählen."), "ComboBox3");
     mitEndtrenner(e.datenPfad);
-    if (istProgrammverzeichnis(e.datenPfad)) return fehler(6, ProgrammverzeichnisText, "Edit2");
+    if (istProgrammverzeichnis(e.datenPfad)) return Fehlerablehnung(6, ProgrammverzeichnisText, "Edit2");
     const std::string belegt = LigaNameVonPfad(e.datenPfad);
     if (!belegt.empty())
-        return fehler(7,
-                      QStringLiteral("Das Datenverzeichnis ist bereits für die Liga \r") + cp1252::zuQString(belegt) +
-                          QStringLiteral(" vergeben.\r\rBitte vergeben Sie einen anderen Datenpfad."),
-                      "Edit2");
+        return Fehlerablehnung(7,
+                               QStringLiteral("Das Datenverzeichnis ist bereits für die Liga \r") +
+                                   cp1252::zuQString(belegt) +
+                                   QStringLiteral(" vergeben.\r\rBitte vergeben Sie einen anderen Datenpfad."),
+                               "Edit2");
     const std::tuple<const QString*, const char*, QString> bilder[] = {
         {&e.spielerBilderPfad, "Edit3",
          QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe \rvom Spieler Bitmap Datenpfad.")},
@@ -280,15 +273,17 @@ std::optional<Ablehnung> PruefeNeueLiga(LigaNeuEingabe& e) {
          QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe \rdes Datenpfad für die Champions Bilder.")}};
     int nummer = 8;
     for (const auto& [text, fokus, meldung] : bilder) {
-        if (!text->isEmpty() && !laufwerkOk(*text)) return fehler(nummer, meldung, fokus);
+        if (!text->isEmpty() && !laufwerkOk(*text)) return Fehlerablehnung(nummer, meldung, fokus);
         ++nummer;
     }
-    if (e.land.isEmpty()) return fehler(12, QStringLiteral("Bitte wählen Sie ein Land für die Liga aus."), "ComboBox1");
+    if (e.land.isEmpty())
+        return Fehlerablehnung(12, QStringLiteral("Bitte wählen Sie ein Land für die Liga aus."), "ComboBox1");
     if (LigaNameVorhanden(e.name))
         return Ablehnung{13, QStringLiteral("Die ") + e.name + QStringLiteral(" ist bereits vorhanden."),
                          Art::Information, QStringLiteral("Edit1")};
     if (e.saisonende < 0)
-        return fehler(14, QStringLiteral("Bitte Landesmeister, Aufsteiger oder Qualifikant auswählen."), "ComboBox1");
+        return Fehlerablehnung(14, QStringLiteral("Bitte Landesmeister, Aufsteiger oder Qualifikant auswählen."),
+                               "ComboBox1");
     if (auto a = pruefeErweiterung(e, 15, 0)) return a;
     if (auto a = pruefePokale(e, 18)) return a;
     return pruefePfadlaengen(e, 28);
@@ -296,23 +291,24 @@ std::optional<Ablehnung> PruefeNeueLiga(LigaNeuEingabe& e) {
 
 std::optional<Ablehnung> PruefeLigaAenderung(LigaAendernEingabe& e) {
     if (e.liga < 1 || e.liga > anzahl())
-        return fehler(1, QStringLiteral("Bitte wählen Sie eine Liga aus."), "ComboBox1");
-    if (leer(e.name)) return fehler(2, QStringLiteral("Bitte geben Sie einen neuen Namen für die Liga ein."), "Edit1");
+        return Fehlerablehnung(1, QStringLiteral("Bitte wählen Sie eine Liga aus."), "ComboBox1");
+    if (leer(e.name))
+        return Fehlerablehnung(2, QStringLiteral("Bitte geben Sie einen neuen Namen für die Liga ein."), "Edit1");
     if (e.juniorenLiga && e.juniorenKlasse.isEmpty())
-        return fehler(3, QStringLiteral("Bitte eine Junioren Bereich auswählen."), "ComboBox4");
+        return Fehlerablehnung(3, QStringLiteral("Bitte eine Junioren Bereich auswählen."), "ComboBox4");
     if (auto a = pruefeErweiterung(e, 4, e.liga)) return a;
     if (!laufwerkOk(e.datenPfad))
-        return fehler(7, QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe vom Datenpfad."), "Edit2");
+        return Fehlerablehnung(7, QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe vom Datenpfad."), "Edit2");
     mitEndtrenner(e.datenPfad);
-    if (istProgrammverzeichnis(e.datenPfad)) return fehler(9, ProgrammverzeichnisText, "Edit2");
+    if (istProgrammverzeichnis(e.datenPfad)) return Fehlerablehnung(9, ProgrammverzeichnisText, "Edit2");
     if (!IstAufAbstiegsrunde(liga(e.liga).LigaName.sv())) {
         const int belegt = LigaIndexVonPfad(e.datenPfad);
         if (belegt != 0 && belegt != e.liga)
-            return fehler(10,
-                          QStringLiteral("Das Datenverzeichnis ist bereits für die Liga \r") +
-                              liga(belegt).LigaName.q() +
-                              QStringLiteral(" vergeben.\r\rBitte vergeben Sie einen anderen Datenpfad."),
-                          "Edit2");
+            return Fehlerablehnung(10,
+                                   QStringLiteral("Das Datenverzeichnis ist bereits für die Liga \r") +
+                                       liga(belegt).LigaName.q() +
+                                       QStringLiteral(" vergeben.\r\rBitte vergeben Sie einen anderen Datenpfad."),
+                                   "Edit2");
     }
     const std::tuple<const QString*, const char*, const char*> bilder[] = {
         {&e.spielerBilderPfad, "Edit3", "Spieler"},
@@ -322,10 +318,10 @@ std::optional<Ablehnung> PruefeLigaAenderung(LigaAendernEingabe& e) {
     int nummer = 11;
     for (const auto& [text, fokus, art] : bilder) {
         if (!leer(*text) && !laufwerkOk(*text))
-            return fehler(nummer,
-                          QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe \rvom Datenpfad für die ") +
-                              QString::fromLatin1(art) + QStringLiteral(" Bilder."),
-                          fokus);
+            return Fehlerablehnung(nummer,
+                                   QStringLiteral("Bitte überprüfen Sie die Laufwerksangabe \rvom Datenpfad für die ") +
+                                       QString::fromLatin1(art) + QStringLiteral(" Bilder."),
+                                   fokus);
         ++nummer;
     }
     if (auto a = pruefePokale(e, 15)) return a;
@@ -457,7 +453,7 @@ void UebernehmeLigaFelder(TLiga& l, const LigaAendernEingabe& e) {
 }
 
 bool SpeichereNeueLiga(LigaNeuEingabe& e, QString& fokus) {
-    if (zeigeAblehnung(PruefeNeueLiga(e), fokus)) return false;
+    if (ZeigeAblehnung(PruefeNeueLiga(e), fokus)) return false;
     const QString datenVerzeichnis = VonZPfad(gespeichert(e.datenPfad));
     const Uebernahme uebernahme = VorhandeneDatenUebernehmen(datenVerzeichnis, e.name);
     if (uebernahme.abgebrochen) {
@@ -486,7 +482,7 @@ bool SpeichereNeueLiga(LigaNeuEingabe& e, QString& fokus) {
 }
 
 bool SpeichereLigaAenderung(LigaAendernEingabe& e, QString& fokus, const std::function<void(bool)>& wartebox) {
-    if (zeigeAblehnung(PruefeLigaAenderung(e), fokus)) return false;
+    if (ZeigeAblehnung(PruefeLigaAenderung(e), fokus)) return false;
     const Ligasicherung sicherung;
     TLiga& l = LigaListe[static_cast<std::size_t>(e.liga)];
     const QString altExt = l.LigaExt.q();

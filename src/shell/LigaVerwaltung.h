@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/TLiga.h"
-#include "platform/Meldungen.h"
+#include "shell/Ablehnung.h"
 
 // The fields both league windows have; texts as typed (trimmed by the window).
 struct LigaFelder {
@@ -47,14 +47,6 @@ struct LigaNeuEingabe : LigaFelder {};
 struct LigaAendernEingabe : LigaFelder {
     int liga = 0;                             // index of the league chosen in ComboBox1; 0 none
     bool saisonOeffnenUnterdruecken = false;  // CheckBox1
-};
-
-// A refused input: the check's number, its message, the kind of box and the control to focus.
-struct Ablehnung {
-    int nummer;
-    QString text;
-    meldung::Art art;
-    QString fokus;
 };
 
 // The item of the link lists that stands for files of the league's own.

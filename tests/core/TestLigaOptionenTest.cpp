@@ -79,7 +79,9 @@ void zaehleNach(const TestLiga::Daten& liga, int spielerProVerein) {
                 const bool zurueckgezogen = s.zurueckgezogen != 0 &&
                                             (p.HeimVerein == s.zurueckgezogen || p.GastVerein == s.zurueckgezogen);
                 EXPECT_EQ(p.Spielstatus == 2, zurueckgezogen);
-                if (tag > s.aktuellerSpieltag) EXPECT_NE(p.Spielstatus, 1);
+                if (tag > s.aktuellerSpieltag) {
+                    EXPECT_NE(p.Spielstatus, 1);
+                }
             }
             EXPECT_EQ(vereine.size(), s.vereine.size());
             EXPECT_EQ(std::set<std::uint16_t>(vereine.begin(), vereine.end()).size(), s.vereine.size());
@@ -106,7 +108,9 @@ void zaehleNach(const TestLiga::Daten& liga, int spielerProVerein) {
         for (const TUrteil& u : s.urteile) {
             erwarteteArten.insert(u.Urteilsart);
             EXPECT_NE(u.Verein1, s.zurueckgezogen == 0 ? 0xFFFF : s.zurueckgezogen);
-            if (u.SpielNummer != 0) EXPECT_EQ(spiele.at(u.SpielNummer)->spielstatus, 1);
+            if (u.SpielNummer != 0) {
+                EXPECT_EQ(spiele.at(u.SpielNummer)->spielstatus, 1);
+            }
         }
         EXPECT_EQ(arten, erwarteteArten);
         const TBonuspunkte bonus(s.name, liga.ligaExt, LigaControl.DatenPfad);

@@ -291,7 +291,9 @@ TEST(DetailAufstellung, Auswechslungen) {
     q.Wechsel[2].Platz[1] = {103, 103, 112, 151, 70};
     q.Wechsel[2].Platz[2] = {104, 104, 113, 152, 46};
     q.Wechsel[2].Platz[3] = {113, 152, 114, 153, 60};
-    const TAuswechslungDaten u = FuelleDetailgruppen(q, TSpielDetailGruppen{}).Gruppen.Auswechslungen[1].Auswechslung;
+    // Read in place: the substitution data are aligned only inside their detail record.
+    const auto gefuellt = FuelleDetailgruppen(q, TSpielDetailGruppen{});
+    const TAuswechslungDaten& u = gefuellt.Gruppen.Auswechslungen[1].Auswechslung;
     EXPECT_EQ(std::vector<int>({u.Minuten[1], u.Minuten[2], u.Minuten[3], u.Minuten[4]}),
               std::vector<int>({46, 60, 70, 0}));
     EXPECT_EQ(std::vector<int>({u.Banknummern[1], u.Banknummern[2], u.Banknummern[3]}),

@@ -22,8 +22,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +39,13 @@
 #include "core/TSaisonDaten.h"
 #include "platform/Hilfe.h"
 #include "platform/HilfeFenster.h"
+#include "matchdetails/DetailLaden.h"
+#include "matchdetails/SpielpaarungAufstellungForm.h"
+#include "matchdetails/SpielpaarungAufstellungUebernehmenForm.h"
+#include "matchdetails/SpielpaarungAuswechslungForm.h"
+#include "matchdetails/SpielpaarungBemerkungForm.h"
+#include "matchdetails/SpielpaarungTorschVerwForm.h"
+#include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
@@ -48,7 +55,14 @@
 #include "shell/LigaHaupt.h"
 #include "shell/LigaLoeschenForm.h"
 #include "shell/LigaNeuForm.h"
+#include "shell/MannschaftNeuForm.h"
 #include "shell/NachrichtenBox1Form.h"
+#include "shell/SaisonAendernForm.h"
+#include "shell/SaisonMannschaftAuswahlForm.h"
+#include "shell/SaisonNeuForm.h"
+#include "shell/SaisonOeffnenForm.h"
+#include "shell/SaisonSpielplanForm.h"
+#include "shell/SaisonSpieltageTauschenForm.h"
 #include "shell/SelectBildForm.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/SelectDrucken3Form.h"
@@ -57,6 +71,7 @@
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
+#include "shell/SpielplanZusatzInfoForm.h"
 #include "support/HilfeAttrappe.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
@@ -79,6 +94,17 @@ std::unique_ptr<QWidget> mitTitel(const QString& titel) {
     return w;
 }
 
+// The working copy of the open season's first match, as the editor holds it for its dialogs.
+TDetailpuffer& ersterSpielPuffer() {
+    static TDetailpuffer puffer;
+    puffer = TDetailpuffer{};
+    puffer.SetzeSpieltag(1);
+    puffer.SetzeSpielNummer(Spieltage[1].Paarungen[1].Spielnummer);
+    LadeSpiel(puffer);
+    BereiteSeiteVor(puffer, 1);
+    return puffer;
+}
+
 const Fenster kFenster[] = {
     {"HilfeFenster",
      [] {
@@ -99,6 +125,7 @@ const Fenster kFenster[] = {
     {"TLigaNachholspieleUeberblick", [] { return std::make_unique<TLigaNachholspieleUeberblick>(); }, nullptr, true,
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
+    {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();
@@ -115,6 +142,15 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, false},
+    {"TSaisonAendern", [] { return std::make_unique<TSaisonAendern>(); }, "OkayButton", true, true, 2000},
+    {"TSaisonMannschaftAuswahl", [] { return std::make_unique<TSaisonMannschaftAuswahl>(); }, "Ok_Button", true, true,
+     2140},
+    {"TSaisonNeu", [] { return std::make_unique<TSaisonNeu>(); }, "MannschaftButton", true, true, 2020},
+    {"TSaisonOeffnen", [] { return std::make_unique<TSaisonOeffnen>(); }, "OkButton", true, true, 2030},
+    {"TSaisonSpielplan", [] { return mitTitel<TSaisonSpielplan>(QStringLiteral("Spielplan ändern")); }, "OkButton",
+     true, true, 2060},
+    {"TSaisonSpieltageTauschen", [] { return std::make_unique<TSaisonSpieltageTauschen>(); }, "OkButton", true, true,
+     2130},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
@@ -162,6 +198,72 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::SpieltagAuswahl},
+    {"TSpielpaarungAufstellung",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungAufstellung>(p);
+         w->setWindowTitle(QStringLiteral("Spielerkader ") + p.Vereinsnamen[1]);
+         w->VereinsNummer = p.Vereinsnummern[1];
+         w->SpielDatum = p.Spieldatum;
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", false, true},
+    {"TSpielpaarungAufstellungUebernehmen",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungAufstellungUebernehmen>();
+         w->SetzeVereinsName(p.Vereinsnamen[1]);
+         w->SetzeVereinsNummer(p.Vereinsnummern[1]);
+         w->SetzeVereinsNummern(p.Vereinsnummern[1], p.Vereinsnummern[2]);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "UebernehmenButton", true, true},
+    {"TSpielpaarungAuswechslung",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungAuswechslung>(p);
+         w->setWindowTitle(QStringLiteral("Auswechslung ") + p.Vereinsnamen[1]);
+         w->VereinsNummer = p.Vereinsnummern[1];
+         w->SpielDatum = p.Spieldatum;
+         w->AusgewechselterSpieler = p.Aufstellung[1].Spieler[1];
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true},
+    {"TSpielpaarungBemerkung",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungBemerkung>(p);
+         w->SpielDatum = p.Spieldatum;
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true, 5020},
+    {"TSpielpaarungTorschVerw",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungTorschVerw>(p);
+         w->setWindowTitle(QStringLiteral("Verwarnung ") + p.Vereinsnamen[1]);
+         w->VereinsNummer = p.Vereinsnummern[1];
+         w->SpielDatum = p.Spieldatum;
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true},
+    {"TSpielpaarungTrainer",
+     [] {
+         TDetailpuffer& p = ersterSpielPuffer();
+         auto w = std::make_unique<TSpielpaarungTrainer>(p);
+         w->setWindowTitle(QStringLiteral("Trainer ") + p.Vereinsnamen[1]);
+         w->VereinsNummer = p.Vereinsnummern[1];
+         w->LigaExt = p.LigaExtensionen[1];
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true},
+    {"TSpielplanZusatzInfo",
+     [] {
+         auto w = std::make_unique<TSpielplanZusatzInfo>();
+         w->SetzeSpieltag(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 2100},
     {"TSpieltagErgebnisse",
      [] {
          auto w = std::make_unique<TSpieltagErgebnisse>();

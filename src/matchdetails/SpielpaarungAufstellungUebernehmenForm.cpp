@@ -1,0 +1,74 @@
+#include "matchdetails/SpielpaarungAufstellungUebernehmenForm.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/Schriftmass.h"
+
+TSpielpaarungAufstellungUebernehmen::TSpielpaarungAufstellungUebernehmen(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("SpielpaarungAufstellungUebernehmen"));
+    setWindowTitle(QStringLiteral("Aufstellung Übernehmen"));
+    paarungen_ = new QComboBox(this);
+    paarungen_->setObjectName(QStringLiteral("ComboBox1"));
+    paarungen_->setMinimumWidth(schriftmass::zeichen(paarungen_, 70));
+    auto* label = new QLabel(QStringLiteral("Spielpaarung :"), this);
+    label->setBuddy(paarungen_);
+    auto* knoepfe = new Knopfleiste(this);
+    uebernehmen_ = knoepfe->ok(QStringLiteral("Uebernehmen"), QStringLiteral("UebernehmenButton"));
+    uebernehmen_->setEnabled(false);
+    knoepfe->abbruch();
+    connect(uebernehmen_, &QPushButton::clicked, this, [this] { UebernehmenButtonClick(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(paarungen_);
+    layout->addWidget(knoepfe);
+}
+
+void TSpielpaarungAufstellungUebernehmen::SetzeVereinsNummern(std::uint16_t heim, std::uint16_t gast) {
+    logik_.HeimVerein = heim;
+    logik_.GastVerein = gast;
+}
+
+void TSpielpaarungAufstellungUebernehmen::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (!aktiviert_) {
+        aktiviert_ = true;
+        FormActivate();
+    }
+}
+
+void TSpielpaarungAufstellungUebernehmen::FormActivate() {
+    setWindowTitle(QStringLiteral("Aufstellung für ") + vereinsName_ + QStringLiteral(" übernehmen"));
+    const std::vector<TPaarungen>& liste = logik_.Suche();
+    paarungen_->clear();
+    if (liste.empty()) {
+        meldung::information(QStringLiteral("Es wurden keine Spielpaarungen gefunden."));
+        return;
+    }
+    for (const TPaarungen& p : liste) paarungen_->addItem(PaarungsText(p));
+    paarungen_->setCurrentIndex(-1);
+    uebernehmen_->setEnabled(true);
+}
+
+void TSpielpaarungAufstellungUebernehmen::UebernehmenButtonClick() {
+    if (paarungen_->currentIndex() < 0) {
+        meldung::information(
+            QStringLiteral("Bitte wählen Sie eine Spielpaarung aus, aus der die Aufstellung übernommen werden soll."));
+        return;
+    }
+    const auto ergebnis = logik_.Uebernimm(static_cast<std::size_t>(paarungen_->currentIndex()));
+    if (ergebnis == TAufstellungUebernahme::Ergebnis::Uebernommen) {
+        accept();
+    } else {
+        reject();
+    }
+}
+
+void TSpielpaarungAufstellungUebernehmen::done(int ergebnis) {
+    logik_.Beende();
+    QDialog::done(ergebnis);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The coach dialog of the match-detail editor ("Trainer " and the club): the editor's coach
+// candidates of the club and its league; OK hands the choice back into the working copy.
+
+#include <QDialog>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "matchdetails/Detailpuffer.h"
+
+class QComboBox;
+
+class TSpielpaarungTrainer : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TSpielpaarungTrainer(TDetailpuffer& puffer, QWidget* eltern = nullptr);
+
+    std::uint16_t VereinsNummer = 0;
+    std::string LigaExt;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void FormActivate();
+    void OkButtonClick();
+
+    TDetailpuffer& puffer_;
+    std::vector<TTrainerKandidat> liste_;
+    bool aktiviert_ = false;
+    QComboBox* auswahl_;
+};

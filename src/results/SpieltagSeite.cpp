@@ -1,0 +1,457 @@
+#include "results/SpieltagSeite.h"
+
+#include <QDate>
+#include <algorithm>
+
+#include "core/Cp1252.h"
+#include "core/DatumRoutinen.h"
+#include "core/LigaBackup.h"
+#include "core/LigaLookups.h"
+#include "core/LigaRoutinen.h"
+#include "core/SaisonDateien.h"
+#include "core/StatistikDateien.h"
+#include "core/TLigaControl.h"
+#include "core/TLigaSaisonListClass.h"
+#include "core/TSaisonDaten.h"
+#include "core/TSportgerichtClass.h"
+#include "core/TextRoutinen.h"
+#include "core/VereinsLookups.h"
+
+namespace {
+
+QString Blanks(int n) { return QString(std::max(n, 0), u' '); }
+
+QString KurzDatum(const QString& ttmmjjjj) {
+    return DatumUmwandeln(QStringLiteral("TT.MM.JJ"), QStringLiteral("TTMMJJJJ"), ttmmjjjj);
+}
+QString LangDatum(const QString& ttmmjjjj) {
+    return DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), ttmmjjjj);
+}
+
+bool HatText(std::string_view text) { return text.find_first_not_of(' ') != std::string_view::npos; }
+
+QString SpieltagsDatum(int spieltag) {
+    if (!decltype(Spieltage)::gueltig(spieltag)) return {};
+    return Spieltage[spieltag].Datum.q();
+}
+
+// The match's own date, else its matchday's.
+QString SpielDatum(const TTabellenSpiel& s) {
+    return HatText(s.Datum.sv()) ? s.Datum.q() : SpieltagsDatum(s.Spieltag);
+}
+
+QString Paarung(const TTabellenSpiel& s) {
+    return VereinsName(s.HeimVerein) + QStringLiteral(" - ") + VereinsName(s.GastVerein);
+}
+
+// Two leading blanks for 0 to 9.
+QString Zweistellig(std::int64_t wert) { return NachStellenEingerueckt(wert, {2, 0}); }
+
+QString Differenz(int diff) {
+    const QString text = QString::number(diff);
+    int blanks = 0;
+    if (text.size() == 1) {
+        blanks = 4;
+    } else if (diff < 0 && diff > -10) {
+        blanks = 3;
+    } else if (diff >= 10 && diff < 100) {
+        blanks = 2;
+    } else if (diff <= -10 && diff > -100) {
+        blanks = 1;
+    } else if (diff >= 100 && diff < 1000) {
+        blanks = 2;
+    }
+    return Blanks(blanks) + text;
+}
+
+std::optional<QDate> Kalendertag(const QString& ttmmjjjj) {
+    const QDate tag = QDate::fromString(ttmmjjjj, QStringLiteral("ddMMyyyy"));
+    if (!tag.isValid()) return std::nullopt;
+    return tag;
+}
+
+QString Zaehler(std::int64_t wert, bool tausender) {
+    const QString text = QString::number(wert);
+    return tausender ? Tausenderpunkte(text) : text;
+}
+
+// The goals of the played matches of matchdays 1 to `bis` of the season in memory.
+std::int64_t GespielteTore(int bis) {
+    std::int64_t tore = 0;
+    for (int m = 1; m <= std::min<int>(bis, decltype(Spieltage)::groesse); ++m) {
+        for (const TSpielpaarung& p : Spieltage[m].Paarungen) {
+            if (p.HeimVerein != 0 && p.Spielstatus == 1) tore += p.HeimTore + p.GastTore;
+        }
+    }
+    return tore;
+}
+
+// The first statistics record of each matchday 1 to `bis` added to `summe`.
+void AddiereStatistiken(const std::vector<TSpieltagStatistik>& saetze, int bis, TStatistikWerte& summe) {
+    for (int m = 1; m <= bis; ++m) {
+        const auto satz = std::find_if(saetze.begin(), saetze.end(),
+                                       [m](const TSpieltagStatistik& s) { return s.Spieltag == m; });
+        if (satz != saetze.end()) summe.Addiere(*satz);
+    }
+}
+
+}  // namespace
+
+void TStatistikWerte::Addiere(const TSpieltagStatistik& satz) {
+    Zuschauer += satz.Zuschauer;
+    Elfmetertore += satz.Elfmetertore;
+    Eigentore += satz.Eigentore;
+    Freistosstore += satz.Freistosstore;
+    Kopfballtore += satz.Kopfballtore;
+    VerschosseneElfmeter += satz.VerschosseneElfmeter;
+    GelbeKarten += satz.GelbeKarten;
+    GelbRoteKarten += satz.GelbRoteKarten;
+    RoteKarten += satz.RoteKarten;
+}
+
+QString SeitenSpieltag(int spieltag) { return Zweistellig(spieltag) + u'.'; }
+
+QStringList TabellenZeilenZellen(const TTabellenZeile& z, int i, bool torquotient, bool dreiPunkte) {
+    QStringList zellen;
+    zellen << (z.EigenerRang == 0 ? QString() : SeitenSpieltag(i));
+    zellen << QString();
+    const QString status = VereinStatusText(z.VereinsNummer);
+    zellen << (status.isEmpty() ? z.Name.q().left(29) : z.Name.q().left(28) + u' ' + status);
+    zellen << Zweistellig(z.Spiele) << Zweistellig(z.Siege) << Zweistellig(z.Unentschieden)
+           << Zweistellig(z.Niederlagen);
+    zellen << NachStellenEingerueckt(z.Tore, {4, 2, 0}, QString::number(z.Tore)) + u':' + QString::number(z.Gegentore);
+    if (torquotient) {
+        zellen << (z.Gegentore == 0 ? QStringLiteral("   -") : QString::number(z.Torquotient, 'f', 3));
+    } else {
+        zellen << Differenz(z.Tordifferenz);
+    }
+    if (dreiPunkte) {
+        const int blanks = (z.Punkte >= 0 && z.Punkte <= 9) ? 4 : (z.Punkte < 0 && z.Punkte >= -9) ? 3 : 2;
+        zellen << Blanks(blanks) + QString::number(z.Punkte);
+    } else {
+        zellen << ((z.Punkte >= 0 && z.Punkte <= 9) ? QStringLiteral("  ") : QString()) + QString::number(z.Punkte) +
+                      u':' + QString::number(z.Minuspunkte);
+    }
+    zellen << QString();
+    return zellen;
+}
+
+std::vector<TStatistikZeile> StatistikZeilen(const TSpieltagSeitenDaten& d) {
+    const TStatistikWerte& s = d.StatistikSpieltag;
+    const TStatistikWerte& g = d.StatistikGesamt;
+    const auto zeile = [](const char* text, std::int64_t a, std::int64_t b, bool tausender = false) {
+        return TStatistikZeile{QString::fromUtf8(text), Zaehler(a, tausender), Zaehler(b, tausender)};
+    };
+    return {zeile("Zuschauer :", s.Zuschauer, g.Zuschauer, true),
+            zeile("Tore :", d.SpieltagTore, g.Tore),
+            zeile("Elfmetertore :", s.Elfmetertore, g.Elfmetertore),
+            zeile("Eigentore :", s.Eigentore, g.Eigentore),
+            zeile("Freistoßtore :", s.Freistosstore, g.Freistosstore),
+            zeile("Kopfballtore :", s.Kopfballtore, g.Kopfballtore),
+            zeile("Verschossene Elfmeter :", s.VerschosseneElfmeter, g.VerschosseneElfmeter),
+            zeile("Gelbe Karten :", s.GelbeKarten, g.GelbeKarten),
+            zeile("Gelb-Rote Karten :", s.GelbRoteKarten, g.GelbRoteKarten),
+            zeile("Rote Karten :", s.RoteKarten, g.RoteKarten)};
+}
+
+SpieltagSeite::SpieltagSeite(int gewaehlterSpieltag) : gewaehlt_(gewaehlterSpieltag) {}
+
+void SpieltagSeite::SetzeSpieltag(int spieltag) { gewaehlt_ = spieltag; }
+
+void SpieltagSeite::Baue(Tabellenart art, bool hoherBildschirm) {
+    const TSaisonDaten& s = SaisonDaten;
+    const int hinrunde = TSpieltagTabelleNeu::EndeDerHinrunde();
+    daten_ = TSpieltagSeitenDaten{};
+    daten_.Art = art;
+    daten_.LigaText = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + s.Saison.q();
+    daten_.RueckrundeSichtbar = s.AktuellerSpieltag > hinrunde;
+
+    const std::vector<TRelegationsHauptsatz> relegation = RelegationsHauptsaetze();
+    TabellenQuellen quellen;
+    daten_.Tabelle = ErstelleSeitenTabelle(art, gewaehlt_, relegation, quellen);
+    const TTabellenStand& stand = daten_.Tabelle.Stand;
+    const int d = stand.Bereich.LetzterSpieltag;
+    daten_.Spieltag = d;
+    daten_.DatumText = LangDatum(SpieltagsDatum(d));
+    const QString bis = QString::number(d);
+    switch (art) {
+        case Tabellenart::Standard: daten_.BereichText = bis + QStringLiteral(". Spieltag"); break;
+        case Tabellenart::Rueckrunde:
+            daten_.BereichText = QStringLiteral("Rückrundentabelle (vom %1. bis %2. Spieltag)")
+                                     .arg(stand.Bereich.ErsterSpieltag)
+                                     .arg(d);
+            break;
+        default: daten_.BereichText = TabellenartText(art) + QStringLiteral(" (bis zum ") + bis + QStringLiteral(". Spieltag)");
+    }
+
+    baueStatistik();
+    if (art == Tabellenart::Standard) baueNachholspiele(quellen);
+    baueErgebnisse(hoherBildschirm);
+    baueTabellenZellen();
+    baueVorschau();
+    if (art == Tabellenart::Standard) baueVorgezogene(quellen);
+    baueRelegation(relegation);
+
+    const bool standard = art == Tabellenart::Standard;
+    daten_.VorwaertsAktiv = standard && d < s.AktuellerSpieltag;
+    daten_.RueckwaertsAktiv = standard && d > 1;
+}
+
+void SpieltagSeite::baueTabellenZellen() {
+    const TTabellenStand& stand = daten_.Tabelle.Stand;
+    const bool quotient = SaisonDaten.Torquotient != 0;
+    const bool dreiPunkte = stand.Punkte.Sieg == 3;
+    for (int i = 1; i <= stand.Vereine && i < static_cast<int>(stand.Tabelle.size()); ++i) {
+        const TTabellenZeile& z = stand.Tabelle[static_cast<std::size_t>(i)];
+        daten_.TabellenZellen.push_back(TabellenZeilenZellen(z, i, quotient, dreiPunkte));
+        daten_.LegendeSichtbar |= !VereinStatusText(z.VereinsNummer).isEmpty();
+    }
+}
+
+void SpieltagSeite::baueErgebnisse(bool hoherBildschirm) {
+    const TSpieltagsSpiele& spiele = daten_.Tabelle.Stand.Spiele;
+    const int d = daten_.Spieltag;
+    bool einUrteil = false;
+    for (int k = 1; k <= 12; ++k) einUrteil |= spiele[static_cast<std::size_t>(k)].HeimVerein != 0 &&
+                                               spiele[static_cast<std::size_t>(k)].Urteilsart != 0;
+    int zusatz = 0;
+    if (hoherBildschirm && daten_.Tabelle.Annulierung) zusatz = einUrteil ? 2 : 3;
+
+    for (int k = 1; k <= 12; ++k) {
+        const TTabellenSpiel& sp = spiele[static_cast<std::size_t>(k)];
+        if (sp.HeimVerein == 0) continue;
+        TSeitenZeile zeile;
+        zeile.Spieltag = sp.Spieltag;
+        const QString datum = KurzDatum(SpielDatum(sp));
+        if (sp.GastVerein == 0) {
+            zeile.Zellen = {datum, QStringLiteral("Spielfrei :  ") + VereinsName(sp.HeimVerein), QString(),
+                            QStringLiteral(" ")};
+            zeile.Rot = true;
+            daten_.Ergebnisse.push_back(zeile);
+            continue;
+        }
+        zeile.SpielNummer = sp.SpielNummer;
+        const bool gespielt = sp.Spielstatus == 1;
+        QString klammer = QStringLiteral(" ");
+        if (gespielt && sp.Urteilsart != 0) {
+            klammer = u'(' + QString::number(sp.ErzielteHeimTore) + u':' + QString::number(sp.ErzielteGastTore) + u')';
+        }
+        QString ergebnis;
+        if (sp.Spielstatus == 2) {
+            ergebnis = QStringLiteral("annulliert");
+            zeile.Rot = true;
+        } else if (sp.Urteilsart == Urteilsart::Punktwertung) {
+            ergebnis = QStringLiteral("    ") + QChar::fromLatin1(sp.Wertung[0]) + u':' + QChar::fromLatin1(sp.Wertung[1]);
+        } else if (gespielt) {
+            ergebnis = Blanks((sp.HeimTore < 10 ? 4 : 2) + zusatz) + QString::number(sp.HeimTore) + u':' +
+                       QString::number(sp.GastTore) + (sp.Urteilsart != 0 ? QStringLiteral(" *") : QString());
+        } else if (sp.Urteilsart == Urteilsart::Ergebniswertung || sp.Urteilsart == Urteilsart::NullPunkte) {
+            ergebnis = QStringLiteral("    ") + QString::number(sp.HeimTore) + u':' + QString::number(sp.GastTore) +
+                       QStringLiteral(" *");
+        } else if (TSpieltagTabelleNeu::IstVerlegt(sp)) {
+            ergebnis = QStringLiteral("verlegt");
+        } else if (d < SaisonDaten.AktuellerSpieltag) {
+            ergebnis = QStringLiteral("ausgef.");
+        } else {
+            ergebnis = QStringLiteral(" ");
+        }
+        zeile.Zellen = {datum, Paarung(sp), klammer, ergebnis};
+        daten_.Ergebnisse.push_back(zeile);
+    }
+    daten_.Urteilshinweis = Urteilshinweis(spiele, QString());
+}
+
+void SpieltagSeite::baueStatistik() {
+    const int d = daten_.Spieltag;
+    TStatistikWerte& gesamt = daten_.StatistikGesamt;
+    if (LigaControl.IstRundenliga != 0) {
+        // The related leagues of the season first; their data replace the open season's in
+        // memory until the context is given back.
+        const QString saison = SaisonDaten.Saison.q();
+        const QString maske = (saison.size() == 7 ? saison.left(4) + u'-' + saison.right(2) : saison) +
+                              QStringLiteral("X.");
+        if (!PushLigaControl()) return;
+        try {
+            TLigaSaisonList liste(LigaControl);
+            liste.SuchPfad = LigaControl.DatenPfad;
+            liste.Suchen(maske);
+            const PString<3> offen = LigaControl.LigaExt;
+            const std::string s = saison.toStdString();
+            for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
+                const TLigaSaisonEintrag e = liste.Eintrag(i);
+                if (e.LigaExt == offen) continue;
+                ClearSaisonDaten();
+                ClearSpieltage();
+                if (!LadeSaisonDaten(s, e.LigaExt.sv(), LigaControl.DatenPfad)) continue;
+                LadeSpieltage(s, e.LigaExt.sv(), LigaControl.DatenPfad);
+                const int grenze = IstAufAbstiegsrunde(e.LigaName.sv()) ? d : SaisonDaten.AktuellerSpieltag;
+                AddiereStatistiken(LeseSpieltagStatistiken(LigaControl.DatenPfad), grenze, gesamt);
+                gesamt.Tore += GespielteTore(grenze);
+            }
+        } catch (...) {
+            PopLigaControl();
+            throw;
+        }
+        PopLigaControl();
+    }
+
+    const std::vector<TSpieltagStatistik> saetze = LeseSpieltagStatistiken(LigaControl.DatenPfad);
+    AddiereStatistiken(saetze, d, gesamt);
+    const auto satz = std::find_if(saetze.begin(), saetze.end(),
+                                   [d](const TSpieltagStatistik& s) { return s.Spieltag == d; });
+    if (satz != saetze.end()) daten_.StatistikSpieltag.Addiere(*satz);
+
+    TSpieltagsSpiele spiele;
+    TabellenQuellen quellen;
+    for (int m = 1; m <= d; ++m) {
+        TSpieltagTabelleNeu::LadeSpieltag(m, spiele, quellen);
+        for (int k = 1; k <= 12; ++k) {
+            const TTabellenSpiel& sp = spiele[static_cast<std::size_t>(k)];
+            if (sp.HeimVerein == 0 || sp.Spielstatus != 1 || sp.Urteilsart == Urteilsart::Punktwertung) continue;
+            gesamt.Tore += sp.HeimTore + sp.GastTore;
+            if (m == d) daten_.SpieltagTore += sp.HeimTore + sp.GastTore;
+        }
+    }
+    daten_.StatistikSpieltag.Tore = daten_.SpieltagTore;
+
+    const std::vector<TStatistikZeile> zeilen = StatistikZeilen(daten_);
+    for (std::size_t r = 0; r < 7; ++r) {
+        daten_.StatistikZellen[r] = {zeilen[r].Bezeichnung, zeilen[r].Spieltag + Blanks(10),
+                                     u'(' + zeilen[r].Gesamt + u')' + Blanks(9)};
+    }
+    for (std::size_t c = 0; c < 3; ++c) {
+        daten_.StatistikZellen[7][c] = zeilen[7 + c].Spieltag + Blanks(8) + u'(' + zeilen[7 + c].Gesamt + u')' + Blanks(9);
+    }
+}
+
+void SpieltagSeite::baueVorschau() {
+    const int naechster = daten_.Spieltag + 1;
+    if (daten_.Spieltag >= SaisonDaten.AnzahlSpieltage || !decltype(Spieltage)::gueltig(naechster)) return;
+    TabellenQuellen quellen;
+    if (TSpieltagTabelleNeu::LadeSpieltag(naechster, daten_.VorschauSpiele, quellen) == 0) return;
+    daten_.VorschauSichtbar = true;
+    daten_.VorschauTitel = QStringLiteral("Vorschau %1. Spieltag").arg(naechster);
+    for (int k = 1; k <= 12; ++k) {
+        const TTabellenSpiel& sp = daten_.VorschauSpiele[static_cast<std::size_t>(k)];
+        if (sp.HeimVerein == 0) continue;
+        TSeitenZeile zeile;
+        zeile.Spieltag = sp.Spieltag;
+        if (sp.GastVerein == 0) {
+            zeile.Zellen = {QStringLiteral(" "), QStringLiteral("Spielfrei :  ") + VereinsName(sp.HeimVerein),
+                            QStringLiteral(" ")};
+            zeile.Rot = true;
+        } else {
+            const bool annulliert = sp.Spielstatus == 2;
+            zeile.SpielNummer = sp.SpielNummer;
+            zeile.Zellen = {KurzDatum(SpielDatum(sp)), Paarung(sp),
+                            annulliert ? QStringLiteral("annulliert") : QStringLiteral(" ")};
+            zeile.Rot = annulliert;
+        }
+        daten_.Vorschau.push_back(zeile);
+    }
+}
+
+void SpieltagSeite::baueNachholspiele(TabellenQuellen& quellen) {
+    const int aktuell = SaisonDaten.AktuellerSpieltag;
+    TSpieltagsSpiele spiele;
+    for (int m = 1; m <= aktuell; ++m) {
+        TSpieltagTabelleNeu::LadeSpieltag(m, spiele, quellen);
+        for (int k = 1; k <= 12; ++k) {
+            const TTabellenSpiel& sp = spiele[static_cast<std::size_t>(k)];
+            if (sp.HeimVerein == 0 || sp.GastVerein == 0 || sp.Spielstatus != 0 || sp.Urteilsart != 0) continue;
+            if (m == aktuell) {
+                // An open match of the current matchday counts as postponed only when its own
+                // date lies more than three days after its matchday's; without a date of its
+                // own it is not listed.
+                const auto eigen = Kalendertag(sp.Datum.q());
+                const auto spieltag = Kalendertag(SpieltagsDatum(m));
+                if (!eigen || !spieltag || spieltag->daysTo(*eigen) <= 3) continue;
+            }
+            TSeitenZeile zeile;
+            zeile.Spieltag = sp.Spieltag;
+            zeile.SpielNummer = sp.SpielNummer;
+            zeile.Zellen = {SeitenSpieltag(m), KurzDatum(SpielDatum(sp)), Paarung(sp)};
+            daten_.Nachholspiele.push_back(zeile);
+        }
+    }
+    daten_.NachholSichtbar = !daten_.Nachholspiele.empty();
+}
+
+void SpieltagSeite::baueVorgezogene(TabellenQuellen& quellen) {
+    const std::vector<TTabellenSpiel> spiele = TSpieltagTabelleNeu::VorgezogeneSpieleErmitteln(
+        SaisonDaten.AktuellerSpieltag + 1, SaisonDaten.AnzahlSpieltage, quellen);
+    for (const TTabellenSpiel& sp : spiele) {
+        if (sp.HeimVerein == 0 || sp.GastVerein == 0) continue;
+        TSeitenZeile zeile;
+        zeile.Spieltag = sp.Spieltag;
+        zeile.SpielNummer = sp.SpielNummer;
+        zeile.Zellen = {SeitenSpieltag(sp.Spieltag), KurzDatum(SpielDatum(sp)), Paarung(sp),
+                        Zweistellig(sp.HeimTore) + u':' + QString::number(sp.GastTore)};
+        daten_.Vorgezogene.push_back(zeile);
+    }
+    daten_.VorgezogenSichtbar = !daten_.Vorgezogene.empty();
+}
+
+void SpieltagSeite::baueRelegation(const std::vector<TRelegationsHauptsatz>& saetze) {
+    TRelegationsSeite& r = daten_.Relegation;
+    const TSaisonDaten& s = SaisonDaten;
+    r.Sichtbar = HatText(s.Relegation[1].AndereLigaExt.sv()) || HatText(s.Relegation[2].AndereLigaExt.sv());
+    if (!r.Sichtbar) return;
+    if (s.Relegation[1].AndereLigaExt == LigaControl.LigaExt) r.Titel = QStringLiteral("Entscheidungsspiel");
+
+    const auto satz = [&saetze](int nummer) -> const TRelegationsHauptsatz* {
+        const auto it = std::find_if(saetze.begin(), saetze.end(),
+                                     [nummer](const TRelegationsHauptsatz& h) { return h.Spielnummer == nummer; });
+        return it == saetze.end() ? nullptr : &*it;
+    };
+    const QString ligaName = LigaControl.LigaName.q();
+    for (int p = 1; p <= 2; ++p) {
+        const TRelegationsPaarung& paar = s.Relegation[p];
+        const QString andereLiga = cp1252::zuQString(LigaNameVonExt(paar.AndereLigaExt.sv()));
+        if (andereLiga.isEmpty()) continue;
+        if (saetze.empty()) {
+            r.Info[static_cast<std::size_t>(p - 1)] =
+                QStringLiteral("Der %1. Platz der %2 spielt gegen den %3. Platz der %4.")
+                    .arg(paar.EigenerPlatz)
+                    .arg(ligaName)
+                    .arg(paar.AndererPlatz)
+                    .arg(andereLiga);
+            continue;
+        }
+        QString daten;
+        const int hin = p == 1 ? 1001 : 1004;
+        for (const int nummer : {hin, hin + 1}) {
+            const TRelegationsHauptsatz* h = satz(nummer);
+            if (!h || !HatText(h->Datum.sv()) || h->HeimVerein != 0) continue;
+            if (nummer == hin + 1 && daten.isEmpty()) continue;
+            daten += (daten.isEmpty() ? QString() : QStringLiteral(" und ")) + LangDatum(h->Datum.q());
+        }
+        if (!daten.isEmpty()) daten += u'\r';
+        r.Info[static_cast<std::size_t>(p - 1)] = daten + ligaName + QStringLiteral(" gegen ") + andereLiga;
+    }
+
+    const auto name = [](std::uint16_t verein, const PString<3>& ext) {
+        if (!HatText(ext.sv()) || ext == LigaControl.LigaExt) return VereinsName(verein);
+        return VereinsNameInLiga(verein, LigaNameVonExt(ext.sv()));
+    };
+    static constexpr std::array<std::array<int, 2>, 4> nummern = {{{1001, 1002}, {1003, 0}, {1004, 1005}, {1006, 0}}};
+    for (std::size_t tag = 0; tag < 4; ++tag) {
+        for (const int nummer : nummern[tag]) {
+            const TRelegationsHauptsatz* h = nummer == 0 ? nullptr : satz(nummer);
+            if (!h || h->HeimVerein == 0) continue;
+            TSeitenZeile zeile;
+            zeile.SpielNummer = static_cast<std::uint16_t>(nummer);
+            const QString ergebnis = h->ErgebnisKennung == 1
+                                         ? Zweistellig(h->HeimTore) + u':' + QString::number(h->GastTore)
+                                         : QString();
+            const QString zusatz = h->Elfmeterschiessen != 0 ? QStringLiteral("n.E")
+                                   : h->Verlaengerung != 0   ? QStringLiteral("n.V")
+                                                             : QString();
+            zeile.Zellen = {HatText(h->Datum.sv()) ? KurzDatum(h->Datum.q()) : QString(),
+                            name(h->HeimVerein, h->HeimLigaExt) + QStringLiteral(" - ") +
+                                name(h->GastVerein, h->GastLigaExt),
+                            ergebnis, zusatz};
+            r.Grids[tag].push_back(zeile);
+        }
+    }
+}

@@ -1,0 +1,362 @@
+// The matchday page without its window: table cell texts, the result list per match state, the
+// three lists, the labels and tabs per table kind, the statistics recounted from the statistics
+// records and the matchday bytes, the relegation tab, and the text export against golden files.
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "TabellenSaison.h"
+#include "core/Cp1252.h"
+#include "core/SaisonOeffnen.h"
+#include "core/TextRoutinen.h"
+#include "core/Saisondatei.h"
+#include "core/TextExport.h"
+#include "results/SpieltagSeite.h"
+#include "results/SpieltagSeitenExport.h"
+#include "results/Torschuetzenliste.h"
+#include "support/Golden.h"
+#include "support/TestLiga.h"
+
+namespace {
+
+using namespace tabellentest;
+
+TTabellenZeile zeile(std::uint8_t rang, int sp, int s, int u, int n, int tore, int gegen, int punkte, int minus) {
+    TTabellenZeile z{};
+    z.EigenerRang = rang;
+    z.VereinsNummer = 999;
+    z.Name.set("Sportverein Blau-Weiss Musterstadt 1907");
+    z.Spiele = sp;
+    z.Siege = s;
+    z.Unentschieden = u;
+    z.Niederlagen = n;
+    z.Tore = tore;
+    z.Gegentore = gegen;
+    z.Tordifferenz = tore - gegen;
+    z.Torquotient = gegen == 0 ? 0.0 : static_cast<double>(tore) / gegen;
+    z.Punkte = punkte;
+    z.Minuspunkte = minus;
+    return z;
+}
+
+TEST(TabellenZeilenZellen, CellFormatsOfEveryColumn) {
+    ClearSaisonDaten();
+    struct Fall {
+        TTabellenZeile z;
+        int platz;
+        bool quotient;
+        bool dreiPunkte;
+        QStringList erwartet;
+    };
+    const QString name = QStringLiteral("Sportverein Blau-Weiss Muste");
+    const std::vector<Fall> faelle = {
+        {zeile(1, 5, 3, 1, 1, 8, 4, 10, 0), 3, false, true,
+         {"  3.", "", name + "r", "  5", "  3", "  1", "  1", "    8:4", "    4", "  10"}},
+        {zeile(0, 34, 20, 8, 6, 101, 0, 68, 0), 12, false, true,
+         {"", "", name + "r", "34", "20", "  8", "  6", "101:0", "  101", "  68"}},
+        {zeile(1, 34, 2, 8, 24, 12, 40, 6, 62), 18, false, false,
+         {"18.", "", name + "r", "34", "  2", "  8", "24", "  12:40", " -28", "  6:62"}},
+        {zeile(1, 3, 0, 0, 3, 1, 8, -3, 6), 4, false, true,
+         {"  4.", "", name + "r", "  3", "  0", "  0", "  3", "    1:8", "   -7", "   -3"}},
+        {zeile(1, 3, 3, 0, 0, 9, 0, 6, 0), 1, true, false,
+         {"  1.", "", name + "r", "  3", "  3", "  0", "  0", "    9:0", "   -", "  6:0"}},
+        {zeile(1, 3, 2, 0, 1, 7, 4, 4, 2), 2, true, false,
+         {"  2.", "", name + "r", "  3", "  2", "  0", "  1", "    7:4", "1.750", "  4:2"}},
+        {zeile(1, 30, 20, 5, 5, 50, 20, 45, 15), 1, false, false,
+         {"  1.", "", name + "r", "30", "20", "  5", "  5", "  50:20", "  30", "45:15"}},
+    };
+    for (const Fall& f : faelle) {
+        QStringList e = f.erwartet;
+        e << QString();
+        EXPECT_EQ(TabellenZeilenZellen(f.z, f.platz, f.quotient, f.dreiPunkte), e) << f.platz;
+    }
+}
+
+// Four clubs, two matches a matchday, six matchdays; the current matchday is 3.
+class Seite : public TabellenSaison {
+protected:
+    void SetUp() override {
+        TabellenSaison::SetUp();
+        vereine({{1, "Alemannia Aachen"}, {2, "Borussia"}, {3, "Cottbus"}, {4, "Dresden"}});
+        SaisonDaten.SpieleProSpieltag = 2;
+        SaisonDaten.AnzahlSpieltage = 6;
+        SaisonDaten.AktuellerSpieltag = 3;
+        LigaControl.LigaName.set("Oberliga");
+        spieltagsDatum(1, "08082003");
+        spieltagsDatum(2, "15082003");
+        spieltagsDatum(3, "22082003");
+        spieltagsDatum(4, "29082003");
+        spieltagsDatum(5, "05092003");
+        spiel(1, 1, 1, 1, 2, 2, 1);
+        spiel(1, 2, 2, 3, 0, 0, 0, 0);
+        spiel(2, 1, 3, 1, 3, 0, 0, 0, "20082003");
+        spiel(2, 2, 4, 2, 4, 0, 0, 0);
+        spiel(3, 1, 5, 4, 1, 12, 0);
+        spiel(3, 2, 6, 2, 3, 0, 0, 2);
+        spiel(4, 1, 7, 2, 1, 0, 0, 0);
+        spiel(4, 2, 8, 3, 4, 0, 0, 2);
+        spiel(5, 1, 9, 1, 4, 1, 0, 1, "01092003");
+        Urteil u;
+        u.art = Urteilsart::Punktwertung;
+        u.spieltag = 1;
+        u.verein1 = 1;
+        u.verein2 = 2;
+        u.spielNummer = 1;
+        u.wertung = "0X";
+        urteile({u});
+    }
+    static std::vector<QStringList> zellen(const std::vector<TSeitenZeile>& zeilen) {
+        std::vector<QStringList> z;
+        for (const TSeitenZeile& r : zeilen) z.push_back(r.Zellen);
+        return z;
+    }
+};
+
+TEST_F(Seite, ResultListPerMatchState) {
+    SpieltagSeite seite(1);
+    seite.Baue(Tabellenart::Standard);
+    EXPECT_EQ(zellen(seite.Daten().Ergebnisse),
+              (std::vector<QStringList>{{"08.08.03", "Alemannia Aachen - Borussia", "(2:1)", "    0:X"},
+                                        {"08.08.03", "Spielfrei :  Cottbus", "", " "}}));
+    EXPECT_FALSE(seite.Daten().Ergebnisse[0].Rot);
+    EXPECT_TRUE(seite.Daten().Ergebnisse[1].Rot);
+    EXPECT_EQ(seite.Daten().Ergebnisse[1].SpielNummer, 0) << "a bye opens nothing";
+    EXPECT_EQ(seite.Daten().Urteilshinweis, Bemerkungsvorlage(2));
+
+    seite.SetzeSpieltag(2);
+    seite.Baue(Tabellenart::Standard);
+    EXPECT_EQ(zellen(seite.Daten().Ergebnisse),
+              (std::vector<QStringList>{{"15.08.03", "Borussia - Dresden", " ", "ausgef."},
+                                        {"20.08.03", "Alemannia Aachen - Cottbus", " ", "verlegt"}}));
+    EXPECT_FALSE(seite.Daten().Urteilshinweis);
+
+    for (const bool hoch : {true, false}) {
+        seite.SetzeSpieltag(3);
+        seite.Baue(Tabellenart::Standard, hoch);
+        EXPECT_EQ(zellen(seite.Daten().Ergebnisse),
+                  (std::vector<QStringList>{
+                      {"22.08.03", "Dresden - Alemannia Aachen", " ", hoch ? "     12:0" : "  12:0"},
+                      {"22.08.03", "Borussia - Cottbus", " ", "annulliert"}}));
+        EXPECT_TRUE(seite.Daten().Ergebnisse[1].Rot);
+    }
+}
+
+TEST_F(Seite, PreviewPostponedAndBroughtForwardLists) {
+    SpieltagSeite seite(3);
+    seite.Baue(Tabellenart::Standard);
+    const TSpieltagSeitenDaten& d = seite.Daten();
+    EXPECT_TRUE(d.VorschauSichtbar);
+    EXPECT_EQ(d.VorschauTitel, QStringLiteral("Vorschau 4. Spieltag"));
+    EXPECT_EQ(zellen(d.Vorschau), (std::vector<QStringList>{{"29.08.03", "Borussia - Alemannia Aachen", " "},
+                                                            {"29.08.03", "Cottbus - Dresden", "annulliert"}}));
+    EXPECT_TRUE(d.Vorschau[1].Rot);
+    EXPECT_TRUE(d.NachholSichtbar);
+    EXPECT_EQ(zellen(d.Nachholspiele), (std::vector<QStringList>{{"  2.", "15.08.03", "Borussia - Dresden"},
+                                                                 {"  2.", "20.08.03", "Alemannia Aachen - Cottbus"}}));
+    EXPECT_TRUE(d.VorgezogenSichtbar);
+    EXPECT_EQ(zellen(d.Vorgezogene), (std::vector<QStringList>{{"  5.", "01.09.03", "Alemannia Aachen - Dresden", "  1:0"}}));
+    EXPECT_EQ(d.Vorgezogene[0].Spieltag, 5);
+
+    seite.Baue(Tabellenart::Heim);
+    EXPECT_FALSE(seite.Daten().NachholSichtbar) << "the postponed list belongs to the standard table";
+    EXPECT_FALSE(seite.Daten().VorgezogenSichtbar);
+}
+
+TEST_F(Seite, OpenMatchOfTheCurrentMatchdayIsPostponedOnlyWithALaterDateOfItsOwn) {
+    spiel(3, 1, 5, 4, 1, 0, 0, 0);
+    SpieltagSeite seite(3);
+    seite.Baue(Tabellenart::Standard);
+    EXPECT_EQ(seite.Daten().Nachholspiele.size(), 2u) << "no date of its own: not listed";
+    spiel(3, 1, 5, 4, 1, 0, 0, 0, "25082003");
+    seite.Baue(Tabellenart::Standard);
+    EXPECT_EQ(seite.Daten().Nachholspiele.size(), 2u) << "three days later: not listed";
+    spiel(3, 1, 5, 4, 1, 0, 0, 0, "26082003");
+    seite.Baue(Tabellenart::Standard);
+    ASSERT_EQ(seite.Daten().Nachholspiele.size(), 3u);
+    EXPECT_EQ(seite.Daten().Nachholspiele[2].Zellen[0], QStringLiteral("  3."));
+}
+
+TEST_F(Seite, ArrowsColoursAndSharedRanksOnTheFirstMatchday) {
+    SaisonDaten.AnzahlAbsteiger = 1;
+    SpieltagSeite seite(1);
+    seite.Baue(Tabellenart::Standard);
+    const TSeitenTabelle& t = seite.Daten().Tabelle;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(t.Stand.Tabelle[static_cast<std::size_t>(i)].Pfeil, TTrendPfeil::Punkt);
+    EXPECT_EQ(t.Farben[4], Tabellenfarbe::Rot);
+    // Cottbus and Dresden have played nothing: the lower one shows no rank.
+    EXPECT_EQ(seite.Daten().TabellenZellen[3][0], QString());
+    EXPECT_FALSE(seite.Daten().LegendeSichtbar);
+}
+
+TEST_F(Seite, RelegationTabFromABuiltRelegationFile) {
+    SpieltagSeite seite(3);
+    seite.Baue(Tabellenart::Standard);
+    EXPECT_FALSE(seite.Daten().Relegation.Sichtbar);
+
+    SaisonDaten.Relegation[1].EigenerPlatz = 1;
+    SaisonDaten.Relegation[1].AndereLigaExt.set("017");
+    SaisonDaten.Relegation[1].AndererPlatz = 2;
+    const auto satz = [](std::uint16_t nummer, const char* datum, std::uint16_t heim, std::uint16_t gast, int ht,
+                         int gt, std::uint8_t gespielt, std::uint8_t nv, std::uint8_t ne) {
+        ByteBuilder b(54);
+        b.ch(0, 'P').u16(2, nummer).pstr(4, 8, datum).pstr(13, 5, "").u8(19, static_cast<std::uint8_t>(ht));
+        b.u8(20, static_cast<std::uint8_t>(gt)).u16(22, heim).u16(24, gast).pstr(26, 3, "017").pstr(30, 3, "017");
+        b.u8(34, gespielt).u8(35, nv).u8(36, ne);
+        return b.bytes();
+    };
+    schreibeDateiBytes(datei("2003-04R.017"),
+                       QByteArray(54, '\0') + satz(1001, "01062004", 1, 2, 1, 1, 1, 0, 0) +
+                           satz(1002, "05062004", 0, 0, 0, 0, 0, 0, 0) + satz(1003, "", 2, 1, 3, 2, 1, 1, 1));
+    LigaControl.LigaName.set("Oberliga");
+    seite.Baue(Tabellenart::Standard);
+    const TRelegationsSeite& r = seite.Daten().Relegation;
+    EXPECT_TRUE(r.Sichtbar);
+    EXPECT_EQ(r.Titel, QStringLiteral("Entscheidungsspiel"));
+    EXPECT_FALSE(r.Info[1]);
+    EXPECT_EQ(zellen(r.Grids[0]), (std::vector<QStringList>{{"01.06.04", "Alemannia Aachen - Borussia", "  1:1", ""}}));
+    EXPECT_EQ(r.Grids[0][0].SpielNummer, 1001);
+    EXPECT_EQ(zellen(r.Grids[1]), (std::vector<QStringList>{{"", "Borussia - Alemannia Aachen", "  3:2", "n.E"}}));
+    EXPECT_EQ(r.Grids[1][0].SpielNummer, 1003);
+    EXPECT_TRUE(r.Grids[2].empty());
+}
+
+// A generated season of 18 clubs played up to matchday 25, with statistics records and scorer
+// records built byte by byte.
+class GenerierteSeite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp_.isValid());
+        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 1, .vereine = 18, .seed = 5, .laufendeSaison = 25});
+        ASSERT_TRUE(OeffneSaison(liga_.ligaName, liga_.saisons.back()));
+        QByteArray s;
+        for (int m = 1; m <= 25; m += 2) {
+            ByteBuilder b(24);
+            b.ch(0, 'A').u8(1, static_cast<std::uint8_t>(m)).i32(4, 1000 * m + 777).u16(8, static_cast<std::uint16_t>(m));
+            b.u8(10, 1).u8(11, static_cast<std::uint8_t>(m % 3)).u8(12, 2).u8(13, 1).u8(14, 1).u8(15, 3).u8(16, 4);
+            s += b.bytes();
+        }
+        const QString pfad = liga_.datenPfad;
+        schreibeDateiBytes(pfad + cp1252::zuQString(Saisondateiname(SaisonDaten.Saison.sv(), 'S', SaisonDaten.LigaExt.sv())), s);
+        QByteArray x;
+        int n = 0;
+        for (const auto& [verein, spieler] : liga_.spielerDesVereins) {
+            if (++n > 3) break;
+            ByteBuilder b(10);
+            b.ch(0, 'A').u8(1, 25).u16(2, 1).u16(4, spieler.at(9)).u16(6, verein).u8(8, static_cast<std::uint8_t>(n));
+            x += b.bytes();
+        }
+        schreibeDateiBytes(pfad + cp1252::zuQString(Saisondateiname(SaisonDaten.Saison.sv(), 'X', SaisonDaten.LigaExt.sv())), x);
+    }
+    void TearDown() override { SchliesseSaison(); }
+
+    QTemporaryDir tmp_;
+    TestLiga::Daten liga_;
+};
+
+TEST_F(GenerierteSeite, LabelsRangesAndTabsPerTableKind) {
+    struct Fall {
+        Tabellenart art;
+        int spieltag;
+        const char* bereich;
+    };
+    const Fall faelle[] = {
+        {Tabellenart::Standard, 10, "10. Spieltag"},
+        {Tabellenart::Heim, 25, "Heimtabelle (bis zum 25. Spieltag)"},
+        {Tabellenart::Auswaerts, 25, "Auswärtstabelle (bis zum 25. Spieltag)"},
+        {Tabellenart::Vorrunde, 17, "Vorrundentabelle (bis zum 17. Spieltag)"},
+        {Tabellenart::Rueckrunde, 25, "Rückrundentabelle (vom 18. bis 25. Spieltag)"},
+    };
+    SpieltagSeite seite(10);
+    for (const Fall& f : faelle) {
+        seite.Baue(f.art);
+        const TSpieltagSeitenDaten& d = seite.Daten();
+        EXPECT_EQ(d.Spieltag, f.spieltag);
+        EXPECT_EQ(d.BereichText, QString::fromUtf8(f.bereich));
+        EXPECT_EQ(d.LigaText, QString::fromStdString(liga_.ligaName) + QStringLiteral(" Saison ") + SaisonDaten.Saison.q());
+        EXPECT_TRUE(d.RueckrundeSichtbar);
+        EXPECT_EQ(d.VorwaertsAktiv, f.art == Tabellenart::Standard);
+        EXPECT_EQ(d.RueckwaertsAktiv, f.art == Tabellenart::Standard);
+        EXPECT_EQ(d.TabellenZellen.size(), 18u);
+        EXPECT_EQ(d.Ergebnisse.size(), 9u);
+    }
+    seite.SetzeSpieltag(25);
+    seite.Baue(Tabellenart::Standard);
+    EXPECT_FALSE(seite.Daten().VorwaertsAktiv);
+    seite.SetzeSpieltag(1);
+    seite.Baue(Tabellenart::Standard);
+    EXPECT_FALSE(seite.Daten().RueckwaertsAktiv);
+    EXPECT_TRUE(seite.Daten().VorwaertsAktiv);
+}
+
+TEST_F(GenerierteSeite, StatisticsRecountedFromTheRecordsAndTheMatchdays) {
+    for (const int d : {1, 2, 13, 25}) {
+        SpieltagSeite seite(d);
+        seite.Baue(Tabellenart::Standard);
+        const TSpieltagSeitenDaten& daten = seite.Daten();
+        std::int64_t zuschauer = 0, gelb = 0, tore = 0, toreD = 0;
+        for (int m = 1; m <= d; m += 2) {
+            zuschauer += 1000 * m + 777;
+            gelb += m;
+        }
+        for (const TestLiga::Spiel& s : liga_.spiele) {
+            if (!s.gespielt || s.spielstatus != 1 || s.spieltag > d) continue;
+            tore += s.heimTore + s.gastTore;
+            if (s.spieltag == d) toreD += s.heimTore + s.gastTore;
+        }
+        EXPECT_EQ(daten.StatistikGesamt.Zuschauer, zuschauer) << d;
+        EXPECT_EQ(daten.StatistikGesamt.GelbeKarten, gelb);
+        EXPECT_EQ(daten.StatistikGesamt.Tore, tore);
+        EXPECT_EQ(daten.SpieltagTore, toreD);
+        EXPECT_EQ(daten.StatistikSpieltag.Zuschauer, d % 2 == 1 ? 1000 * d + 777 : 0) << "no record: 0";
+        EXPECT_EQ(daten.StatistikZellen[0][0], QStringLiteral("Zuschauer :"));
+        EXPECT_EQ(daten.StatistikZellen[0][2], u'(' + Tausenderpunkte(QString::number(zuschauer)) + u')' + QString(9, u' '));
+        EXPECT_EQ(daten.StatistikZellen[7][0],
+                  QString::number(d % 2 == 1 ? d : 0) + QString(8, u' ') + u'(' + QString::number(gelb) + u')' +
+                      QString(9, u' '));
+    }
+}
+
+QByteArray exportiere(const TSpieltagSeitenDaten& d, SeitenInhalt inhalt, const QString& datei) {
+    Torschuetzenliste liste;
+    liste.SetzeSpieltag(static_cast<std::uint8_t>(d.Spieltag));
+    liste.SetzeModus(TorschuetzenModus::Tore);
+    liste.BerechneTorschuetzen();
+    const int n = SpieltagSeitenExport(d, inhalt, liste);
+    SchreibeTextDatei(datei, n);
+    AusgabeZeilen.freigeben();
+    QFile f(datei);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+TEST_F(GenerierteSeite, ExportsAgainstGoldenFiles) {
+    SpieltagSeite seite(25);
+    seite.Baue(Tabellenart::Standard);
+    const QString datei = tmp_.path() + QStringLiteral("/seite.txt");
+    const QByteArray standard = exportiere(seite.Daten(), SeitenInhalt::TabelleUndStatistik, datei);
+    ErwarteGolden(QStringLiteral(FEDRANO_TEST_DATA "/spieltagseite_standard.txt"), standard);
+    EXPECT_EQ(standard.count("\r\n"), 116) << "table and statistics end on line 116";
+
+    seite.Baue(Tabellenart::Heim);
+    ErwarteGolden(QStringLiteral(FEDRANO_TEST_DATA "/spieltagseite_heim.txt"), exportiere(seite.Daten(), SeitenInhalt::NurTabelle, datei));
+
+    seite.Baue(Tabellenart::Standard);
+    const QByteArray statistik = exportiere(seite.Daten(), SeitenInhalt::NurStatistik, datei);
+    EXPECT_EQ(statistik.count("\r\n"), 57);
+    EXPECT_TRUE(statistik.contains("Torsch\xFCtzenstatistik :"));
+}
+
+TEST_F(GenerierteSeite, RemarkLinesAreCentredInTheExport) {
+    SpieltagSeite seite(25);
+    SaisonDaten.VereinsStatus[18] = 'I';
+    seite.Baue(Tabellenart::Standard);
+    ASSERT_FALSE(seite.Daten().Tabelle.Bemerkungen.Zeilen.empty());
+    const QString bemerkung = seite.Daten().Tabelle.Bemerkungen.Zeilen.front();
+    Torschuetzenliste leer;
+    SpieltagSeitenExport(seite.Daten(), SeitenInhalt::NurTabelle, leer);
+    const QString zeile = AusgabeZeilen[23 + 2 + 18 + 1].text();
+    AusgabeZeilen.freigeben();
+    EXPECT_EQ(zeile.indexOf(bemerkung) + 1, (80 - bemerkung.size()) / 2);
+}
+
+}  // namespace
