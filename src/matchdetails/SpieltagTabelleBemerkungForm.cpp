@@ -95,7 +95,8 @@ TSpieltagTabelleBemerkung::TSpieltagTabelleBemerkung(QWidget* eltern) : QDialog(
     layout->addLayout(elfmeter);
 
     auto* knoepfe = new Knopfleiste(this);
-    knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
+    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
+    zurueck->setAutoDefault(false);
     layout->addWidget(knoepfe);
 }
 

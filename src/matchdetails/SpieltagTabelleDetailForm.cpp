@@ -171,7 +171,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
     auto* raster = new QGridLayout(feld);
     raster->setSpacing(0);
     QFont spielerSchrift(QStringLiteral("Arial"));
-    spielerSchrift.setPointSizeF(font().pointSizeF() * 0.85);
+    spielerSchrift.setPointSizeF(font().pointSizeF() * 0.8);
     const std::vector<Reihe> reihen = heimReihen();
     for (int half = 0; half < 2; ++half) {
         for (std::size_t r = 0; r < reihen.size(); ++r) {
@@ -194,7 +194,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
     }
     for (int z = 0; z < 24; ++z) raster->setRowMinimumHeight(z, QFontMetrics(spielerSchrift).height());
     for (int s = 0; s < 10; ++s) raster->setColumnStretch(s, 1);
-    feld->setMinimumWidth(QFontMetrics(spielerSchrift).averageCharWidth() * 21 * 5);
+    feld->setMinimumWidth(QFontMetrics(spielerSchrift).horizontalAdvance(QString(21, u'M')) * 5 / 2);
     links->addWidget(feld, 1);
     links->addWidget(trainerLabels_[2]);
     for (QLabel* t : trainerLabels_) t->setVisible(false);
@@ -245,7 +245,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
         }
     }
     wl->setColumnStretch(1, 1);
-    wechsel->setMinimumWidth(fontMetrics().averageCharWidth() * 44);
+    wechsel->setMinimumWidth(fontMetrics().averageCharWidth() * 34);
     rechts->addWidget(wechsel);
 
     auto* toreBox = new QGroupBox(QStringLiteral("Torschützen"), this);
@@ -257,7 +257,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
     tore_->SetFixedCols(0);
     tore_->SetColCount(5);
     tore_->SetDefaultRowHeight(18);
-    tore_->RichteEin({{3, 4, 18, 6, 15}, 8});
+    tore_->RichteEin({{2, 4, 14, 5, 11}, 8});
     tore_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tl->addWidget(tore_);
     rechts->addWidget(toreBox, 1);
@@ -271,7 +271,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
     karten_->SetFixedCols(0);
     karten_->SetColCount(6);
     karten_->SetDefaultRowHeight(18);
-    karten_->RichteEin({{3, 3, 4, 22, 6, 2}, 8});
+    karten_->RichteEin({{2, 2, 4, 18, 5, 1}, 8});
     karten_->setSelectionBehavior(QAbstractItemView::SelectRows);
     kl->addWidget(karten_);
     rechts->addWidget(kartenBox, 1);
