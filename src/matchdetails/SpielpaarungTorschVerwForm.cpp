@@ -104,6 +104,16 @@ TSpielpaarungTorschVerw::TSpielpaarungTorschVerw(TDetailpuffer& puffer, QWidget*
 bool TSpielpaarungTorschVerw::Torschuetze() const { return windowTitle().contains(QStringLiteral("Torschütze")); }
 bool TSpielpaarungTorschVerw::Verwarnung() const { return windowTitle().contains(QStringLiteral("Verwarnung")); }
 
+void TSpielpaarungTorschVerw::SetzeEreignis(const TDetailEreignis& zeile) {
+    SpielerNummer = zeile.SpielerNummer == UnbekannterTorschuetze ? -1 : zeile.SpielerNummer;
+    AnzeigeName = zeile.AnzeigeName;
+    Vorname = zeile.Vorname;
+    RueckenNummer = zeile.RueckenNummer;
+    Minute = zeile.Minute == KeineMinute ? 0 : zeile.Minute;
+    Art = zeile.TorOderKartenart;
+    ErgebnisAnzeigen = zeile.ErgebnisAnzeigen;
+}
+
 TEreignisEingabe TSpielpaarungTorschVerw::Eingabe() const {
     TEreignisEingabe e;
     e.SpielerNummer = SpielerNummer < 0 ? UnbekannterTorschuetze : static_cast<std::uint16_t>(SpielerNummer);

@@ -109,6 +109,16 @@ void TStatistikWerte::Addiere(const TSpieltagStatistik& satz) {
     RoteKarten += satz.RoteKarten;
 }
 
+QString TrendBildName(TTrendPfeil pfeil) {
+    switch (pfeil) {
+        case TTrendPfeil::Punkt: return QStringLiteral("PUNKT");
+        case TTrendPfeil::PfeilUp: return QStringLiteral("PFEILUP");
+        case TTrendPfeil::PfeilDown: return QStringLiteral("PFEILDOWN");
+        case TTrendPfeil::Keiner: break;
+    }
+    return {};
+}
+
 QString SeitenSpieltag(int spieltag) { return Zweistellig(spieltag) + u'.'; }
 
 QStringList TabellenZeilenZellen(const TTabellenZeile& z, int i, bool torquotient, bool dreiPunkte) {

@@ -5,9 +5,11 @@
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "matchdetails/SpieltagTabelleDetailForm.h"
+#include "results/EwigeTabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
+#include "results/SpieltagTabelleNeuForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -44,8 +46,12 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         Befehl::VorgezogeneSpiele, QStringLiteral("Ergebnisse für vorgezogene Spiele eingeben"),
         [] { return LigaControl.LetzterSpielplanSpieltag; },
         [](TSpieltagErgebnisse& w, std::uint8_t) { w.SetzeModus(ErgebnisModus::Vorgezogen); });
+    befehle.fensterNachSpieltag<TSpieltagTabelleNeuForm>(
+        Befehl::TabelleAnzeigen, QStringLiteral("Tabelle anzeigen"), [] { return SaisonDaten.AktuellerSpieltag; },
+        [](TSpieltagTabelleNeuForm& w, std::uint8_t spieltag) { w.SetzeSpieltag(spieltag); });
     befehle.fenster<TSpieltagNacholspieleNeu>(Befehl::NachholspieleEingeben);
     befehle.fenster<TLigaNachholspieleUeberblick>(Befehl::NachholspieleUeberblick);
+    befehle.fenster<TEwigeTabelle>(Befehl::EwigeTabelle);
 
     befehle.fenster<TSaisonSpielplan>(Befehl::SpielplanErstellen,
                                       [](TSaisonSpielplan& w) { w.setWindowTitle(QStringLiteral("Spielplan anlegen")); });

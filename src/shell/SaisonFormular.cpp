@@ -158,7 +158,9 @@ void SaisonFormular::leseFelder(SaisonFelder& f) {
 
 void SaisonFormular::fuelleLigalisten() {
     QStringList namen;
-    for (std::size_t i = 1; i <= LigenInListe(); ++i) namen << LigaListe[i].LigaName.q();
+    for (std::size_t i = 1; i <= LigenInListe(); ++i) {
+        if (!LigaListe[i].LigaName.empty()) namen << LigaListe[i].LigaName.q();
+    }
     for (QComboBox* liste : andereLiga_) {
         liste->clear();
         liste->addItem(QStringLiteral(" "));

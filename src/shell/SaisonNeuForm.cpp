@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,7 @@ TSaisonNeu::TSaisonNeu(QWidget* eltern)
     knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
     ordneAn(oben, knoepfe);
 
+    liga_->installEventFilter(this);
     connect(liga_, &QComboBox::activated, this, &TSaisonNeu::ComboBox1Click);
     connect(mannschaften, &QPushButton::clicked, this, &TSaisonNeu::MannschaftButtonClick);
 }
@@ -97,6 +99,22 @@ void TSaisonNeu::ComboBox1Click() {
     ligaFeld(0)->setText(name);
     ligaFeld(1)->setText(name);
     fuelleLigalisten();
+}
+
+bool TSaisonNeu::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == liga_ && ereignis->type() == QEvent::KeyPress) {
+        // The arrow keys open the list; Enter shows the flag of the league shown.
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Up || taste == Qt::Key_Down) {
+            liga_->showPopup();
+            return true;
+        }
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            zeigeFlagge(LigaFlaggenDatei(cp1252::vonQString(liga_->currentText())));
+            return true;
+        }
+    }
+    return SaisonFormular::eventFilter(objekt, ereignis);
 }
 
 void TSaisonNeu::MannschaftButtonClick() {

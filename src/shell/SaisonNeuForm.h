@@ -18,6 +18,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void FormActivate();

@@ -17,8 +17,6 @@ class TSaisonOeffnen : public QDialog {
 public:
     explicit TSaisonOeffnen(QWidget* eltern = nullptr);
 
-    // The directory whose seasons are listed.
-    QString Verzeichnis() const { return verzeichnis_; }
     // Shows `verzeichnis` in the tree and lists its seasons, as choosing it there does.
     void DirectoryListBox1Change(const QString& verzeichnis);
 

@@ -250,7 +250,7 @@ void TSpielplanZusatzInfo::DatumClick() {
     picker.SetzeDatum(datumKnopf_->text());
     const std::optional<int> jahrhundert = GanzzahlAusText(LigaControl.Saison.q().left(2));
     if (jahrhundert && *jahrhundert > 0) picker.VorgabeJahr = static_cast<std::uint16_t>(*jahrhundert);
-    picker.SetzeUeberschrift(LigaControl.LigaName.q(), paarung_->currentText());
+    picker.SetzeUeberschrift(LigaControl.LigaName.q(), paarung_->itemText(gewaehlt_));
     if (picker.exec() == QDialog::Accepted && picker.DatumUebernommen && !picker.HoleDatum().isEmpty()) {
         datumKnopf_->setText(picker.HoleDatum());
     }
@@ -304,7 +304,7 @@ void TSpielplanZusatzInfo::LoeschenClick() {
         meldung::fehler(fehler.meldung());
         return;
     }
-    meldung::information(QStringLiteral("Die Angaben für die Spielpaarung \r") + paarung_->currentText() +
+    meldung::information(QStringLiteral("Die Angaben für die Spielpaarung \r") + paarung_->itemText(gewaehlt_) +
                          QStringLiteral("\rwurden gelöscht !"));
     EingabeZuruecksetzen(false);
     gewaehlt_ = -1;

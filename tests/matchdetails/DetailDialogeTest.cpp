@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTest>
 #include <algorithm>
 
@@ -173,9 +174,15 @@ TEST_F(DetailDialoge, TorOkPruefungenUndAbbruch) {
 
     TSpielpaarungTorschVerw abbruch(p);
     abbruch.setWindowTitle(QStringLiteral("Torschütze ") + p.Vereinsnamen[1]);
-    abbruch.Minute = 33;
+    abbruch.VereinsNummer = p.Vereinsnummern[1];
+    TDetailEreignis unbekannt;
+    unbekannt.SpielerNummer = UnbekannterTorschuetze;
+    unbekannt.Minute = 33;
+    abbruch.SetzeEreignis(unbekannt);
     abbruch.show();
     EXPECT_EQ(kind<QLineEdit>(abbruch, "Edit1")->text(), "33");
+    const QListWidget* l = kind<QListWidget>(abbruch, "ListBox1");
+    EXPECT_EQ(l->currentRow(), l->count() - 1);
     klicke(abbruch, "AbbruchButton");
     EXPECT_TRUE(abbruch.Ergebnis.isEmpty());
     EXPECT_EQ(abbruch.Minute, 0);
@@ -217,8 +224,10 @@ TEST_F(DetailDialoge, VerwarnungZweiteGelbeUndZeitstrafe) {
     TSpielpaarungTorschVerw aendern(p);
     aendern.setWindowTitle(QStringLiteral("Verwarnung ") + p.Vereinsnamen[1]);
     aendern.VereinsNummer = p.Vereinsnummern[1];
-    aendern.SpielerNummer = spieler;
-    aendern.Art = 4;
+    TDetailEreignis zeitstrafe = z;
+    zeitstrafe.TorOderKartenart = 4;
+    zeitstrafe.Minute = KeineMinute;
+    aendern.SetzeEreignis(zeitstrafe);
     aendern.Modus = QStringLiteral("Ändern");
     aendern.show();
     EXPECT_EQ(kind<QComboBox>(aendern, "ComboBox1")->currentText(), "Zeitstrafe");
@@ -434,6 +443,7 @@ protected:
 };
 
 TEST_F(BemerkungDialog, SchiedsrichterPruefungenUndInaktiverVierter) {
+    for (int i = 1; i <= 36; ++i) p.Bemerkungen[static_cast<std::size_t>(i)] = {'B', QString(50, u'r')};
     MeldungsRecorder recorder;
     TSpielpaarungBemerkung d(p);
     d.SpielDatum = p.Spieldatum;
@@ -469,7 +479,13 @@ TEST_F(BemerkungDialog, SchiedsrichterPruefungenUndInaktiverVierter) {
     klicke(d, "OkButton");
     EXPECT_EQ(recorder.letzterText(), "Es muß ein Elfmeterschütze ausgewählt werden.");
     kind<QComboBox>(d, "ComboBox4")->setCurrentIndex(2);
-    kind<QPlainTextEdit>(d, "Memo1")->setPlainText(QString(60, u'x'));
+    auto* memo = kind<QPlainTextEdit>(d, "Memo1");
+    EXPECT_EQ(memo->toPlainText(), QString(1800, u'r')) << "a longer stored remark is shown whole";
+    memo->setPlainText(QString(1699, u'a'));
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(memo, QStringLiteral("bcd"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("b") + QString(1699, u'a')) << "at most 1700 characters";
+    memo->setPlainText(QString(60, u'x'));
     klicke(d, "OkButton");
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(d.Geaendert);

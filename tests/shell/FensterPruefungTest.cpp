@@ -49,6 +49,7 @@
 #include "platform/MyDateForm.h"
 #include "matchdetails/SpieltagTabelleBemerkungForm.h"
 #include "matchdetails/SpieltagTabelleDetailForm.h"
+#include "results/EwigeTabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
@@ -66,6 +67,7 @@
 #include "shell/SaisonSpielplanForm.h"
 #include "shell/SaisonSpieltageTauschenForm.h"
 #include "shell/SelectBildForm.h"
+#include "results/SpieltagTabelleNeuForm.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectDrucken4Form.h"
@@ -115,6 +117,7 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, false},
+    {"TEwigeTabelle", [] { return std::make_unique<TEwigeTabelle>(); }, nullptr, true, true, 5040},
     {"TInfo",
      [] {
          auto w = std::make_unique<TInfo>();
@@ -290,6 +293,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "DruckenButton", true, true},
+    {"TSpieltagTabelleNeuForm",
+     [] {
+         auto w = std::make_unique<TSpieltagTabelleNeuForm>();
+         w->SetzeSpieltag(5);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 5060},
 };
 
 // The application font at a point size while it lives.

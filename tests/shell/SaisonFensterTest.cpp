@@ -19,6 +19,7 @@
 
 #include "Klicken.h"
 #include "core/LigaBackup.h"
+#include "core/MannschaftDatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
@@ -352,7 +353,97 @@ TEST_F(SaisonFenster, TheSeasonCommandsOpenTheirWindows) {
     EXPECT_EQ(LigaControl.Saison.str(), liga.saisons.back());
     EXPECT_TRUE(haupt.aktion(Befehl::SaisonAendern)->isEnabled());
     EXPECT_TRUE(haupt.aktion(Befehl::VereinNeu)->isEnabled());
+    const QString offen = QString::fromStdString(liga.ligaName) + QStringLiteral(" Saison ") +
+                          QString::fromStdString(liga.saisons.back());
+    EXPECT_EQ(finde<QLabel>(haupt, "StatusPanel0")->text(), offen);
+
+    // A new season while this one is open: created, and this one stays open.
+    ModalHelfer<TSaisonNeu> neu([this](TSaisonNeu* w) {
+        fuelleNeueSaison(*w, QStringLiteral("2012"));
+        klicke(*w, "MannschaftButton");
+    });
+    ModalHelfer<TSaisonMannschaftAuswahl> auswahl([](TSaisonMannschaftAuswahl* w) {
+        waehleVereine(*w, 6);
+        klicke(*w, "Ok_Button");
+    });
+    haupt.aktion(Befehl::SaisonNeu)->trigger();
+    EXPECT_EQ(neu.treffer(), 1);
+    EXPECT_EQ(auswahl.treffer(), 1);
+    EXPECT_TRUE(QFileInfo::exists(liga.datenPfad + QStringLiteral("2012C.") + QString::fromStdString(liga.ligaExt)));
+    EXPECT_EQ(finde<QLabel>(haupt, "StatusPanel0")->text(), offen);
+    EXPECT_TRUE(haupt.aktion(Befehl::SaisonAendern)->isEnabled());
+
+    ModalHelfer<TMannschaftNeu> verein([](TMannschaftNeu* w) {
+        tippe(*w, "Edit1", QStringLiteral("Neuer Club"));
+        klicke(*w, "OkButton");
+    });
+    haupt.aktion(Befehl::VereinNeu)->trigger();
+    EXPECT_EQ(verein.treffer(), 1);
+    EXPECT_NE(VereinsNummerVonName(QStringLiteral("Neuer Club")), 0);
+
+    ModalHelfer<TSaisonAendern> aendern([](TSaisonAendern* w) {
+        klicke(*w, "Torquotient");
+        klicke(*w, "OkayButton");
+    });
+    haupt.aktion(Befehl::SaisonAendern)->trigger();
+    EXPECT_EQ(aendern.treffer(), 1);
+    EXPECT_EQ(SaisonDaten.Torquotient, 1);
     haupt.hide();
+}
+
+TEST_F(SaisonFenster, KeysOfTheCreationWindow) {
+    TSaisonNeu neu;
+    neu.show();
+    QApplication::setActiveWindow(&neu);
+    auto* saison = finde<QLineEdit>(neu, "Edit1");
+    QTest::keyClicks(saison, QStringLiteral("20a03/-04"));
+    EXPECT_EQ(saison->text(), QStringLiteral("2003/04"));
+    saison->setFocus();
+    QTest::keyClick(saison, Qt::Key_Down);
+    EXPECT_EQ(neu.focusWidget(), finde<QWidget>(neu, "Edit2"));
+    QTest::keyClick(neu.focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(neu.focusWidget(), saison);
+    auto* letztes = finde<QLineEdit>(neu, "Edit9");
+    letztes->setFocus();
+    QTest::keyClick(letztes, Qt::Key_Down);
+    EXPECT_EQ(neu.focusWidget(), letztes);
+    QTest::keyClick(letztes, Qt::Key_Up);
+    EXPECT_EQ(neu.focusWidget(), finde<QWidget>(neu, "Edit8"));
+    QTest::keyClick(neu.focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(neu.isVisible());
+    EXPECT_NE(neu.focusWidget(), finde<QWidget>(neu, "Edit8"));
+
+    auto* spieltage = finde<QWidget>(neu, "Edit10");
+    EXPECT_FALSE(spieltage->isVisible());
+    klicke(neu, "DoppelrundeJa");
+    EXPECT_TRUE(spieltage->isVisible());
+    klicke(neu, "DoppelrundeNein");
+    EXPECT_FALSE(spieltage->isVisible());
+    neu.reject();
+}
+
+TEST_F(SaisonFenster, ANewClubForAFullClubFileKeepsTheWindowOpen) {
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    for (TMannschaft& m : Mannschaften) {
+        if (!m.Name.empty()) continue;
+        m.VereinsNummer = static_cast<std::uint16_t>(1000 + (&m - &Mannschaften[1]));
+        m.Name.setQ(QStringLiteral("Verein %1").arg(m.VereinsNummer));
+    }
+    ASSERT_TRUE(SpeichereMannschaften());
+    const QString datei = liga.datenPfad + QStringLiteral("Mannschaft.") + QString::fromStdString(liga.ligaExt);
+    const QByteArray vorher = leseDateiBytes(datei);
+    ASSERT_EQ(vorher.size(), 220 * 120);
+    MeldungsRecorder meldungen;
+    TMannschaftNeu neu;
+    neu.show();
+    tippe(neu, "Edit1", QStringLiteral("Ganz Neu"));
+    klicke(neu, "OkButton");
+    ASSERT_EQ(meldungen.anzahl(), 1u);
+    EXPECT_EQ(meldungen.meldungen()[0].art, meldung::Art::Fehler);
+    EXPECT_TRUE(neu.isVisible());
+    EXPECT_EQ(neu.focusWidget(), finde<QWidget>(neu, "Edit1"));
+    EXPECT_EQ(leseDateiBytes(datei), vorher);
+    neu.reject();
 }
 
 }  // namespace
