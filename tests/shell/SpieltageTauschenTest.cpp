@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <map>
 
+#include "core/IoFehler.h"
 #include "core/LigaDat.h"
 #include "core/Programmpfade.h"
 #include "core/RecordDatei.h"
@@ -135,6 +136,14 @@ TEST_F(SpieltageTauschenTest, RulingsScorersAndStatisticsMoveWithTheMatchesAndTh
     EXPECT_EQ(statistiken[0].Zuschauer, 1000);
     EXPECT_EQ(statistiken[1].Spieltag, 2);
     EXPECT_EQ(statistiken[2].Spieltag, 1);
+}
+
+TEST_F(SpieltageTauschenTest, AFailedWriteSaysWhichFilesWereAlreadyWritten) {
+    schreibeDateiBytes(datei("2003-04S.017"), statistik(1, 1000));
+    ASSERT_TRUE(QDir().mkdir(datei("2003-04E.017")));  // the matchday file cannot be replaced
+    QStringList geschrieben;
+    EXPECT_THROW(TauscheSpieltage(1, 3, geschrieben), IoFehler);
+    EXPECT_EQ(geschrieben, QStringList{"2003-04S.017"});
 }
 
 TEST_F(SpieltageTauschenTest, AMatchdayWithoutFixturesTakesItsNumberWhenItReceivesMatches) {
