@@ -85,11 +85,15 @@ bool HatAufstellung(std::uint16_t spielNummer, std::uint16_t verein) {
 
 bool TAufstellungUebernahme::hatAufstellung(std::uint16_t spielNummer) {
     if (spielNummer < 1000 || !offeneLiga_) return HatAufstellung(spielNummer, VereinsNummer);
-    // The tie's matches lie in the open league's relegation file.
-    const TLigaControl geladen = LigaControl;
+    // The tie's matches lie in the open league's relegation file, which the open league's
+    // context and season record name.
+    const TLigaControl geladeneLiga = LigaControl;
+    const TSaisonDaten geladeneSaison = SaisonDaten;
     LigaControl = *offeneLiga_;
+    SaisonDaten = *offeneSaison_;
     const bool ja = HatAufstellung(spielNummer, VereinsNummer);
-    LigaControl = geladen;
+    LigaControl = geladeneLiga;
+    SaisonDaten = geladeneSaison;
     return ja;
 }
 
@@ -113,6 +117,7 @@ const std::vector<TPaarungen>& TAufstellungUebernahme::Suche() {
             (VereinsNummer == r.HeimVerein ? r.HeimLigaExtension : r.GastLigaExtension).str();
         if (!ext.empty() && ext != LigaControl.LigaExt.sv()) {
             offeneLiga_ = LigaControl;
+            offeneSaison_ = SaisonDaten;
             WaehleLigaNachExt(ext);
             LigaControl.Saison = offeneLiga_->Saison.sv();
             LadeOffeneSaisonNeu();
@@ -134,6 +139,7 @@ void TAufstellungUebernahme::Beende() {
     if (!aktiv_) return;
     aktiv_ = false;
     offeneLiga_.reset();
+    offeneSaison_.reset();
     PopLigaControl();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
 #include "matchdetails/SpielDetailAufruf.h"
 
 // A listed match.
@@ -64,5 +65,7 @@ private:
 
     std::vector<TPaarungen> paarungen_;
     bool aktiv_ = false;
-    std::optional<TLigaControl> offeneLiga_;  // the open league while another one is loaded
+    // The open league's context and season record while another league is loaded.
+    std::optional<TLigaControl> offeneLiga_;
+    std::optional<TSaisonDaten> offeneSaison_;
 };

@@ -15,7 +15,7 @@ QString nachnameAm(const TSpielerListenEintrag& e, const QString& datum) {
     return e.Nachname;
 }
 
-QString rueckennummerText(std::uint8_t nummer) {
+QString rueckennummerText(int nummer) {
     if (nummer >= 1 && nummer <= 9) return QStringLiteral("  ") + QString::number(nummer) + QStringLiteral(" ");
     if (nummer >= 10) return QString::number(nummer) + QStringLiteral(" ");
     return QStringLiteral("     ");
@@ -110,7 +110,7 @@ QString SpielerListenName(const TSpielerListenEintrag& eintrag, const QString& d
 
 QString SpielerListenZeile(const TSpielerListenEintrag& eintrag, const QString& datum, Listenart art) {
     if (eintrag.SpielerNummer == 0) return {};
-    QString zeile = rueckennummerText(static_cast<std::uint8_t>(eintrag.RueckenNummer));
+    QString zeile = rueckennummerText(eintrag.RueckenNummer);
     if (art == Listenart::TorVerwarnung) zeile += QStringLiteral(" ");
     zeile += SpielerListenName(eintrag, datum) + positionsText(eintrag.Position);
     if (art != Listenart::TorVerwarnung) zeile += statusSuffix(eintrag.Status);

@@ -1,6 +1,7 @@
 #include "matchdetails/SpielpaarungBemerkungForm.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "core/PersonenLookups.h"
@@ -58,9 +61,16 @@ TSpielpaarungBemerkung::TSpielpaarungBemerkung(TDetailpuffer& puffer, QWidget* e
     memo_ = new QPlainTextEdit(textGruppe);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(memo_, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = memo_->toPlainText();
-        if (text.size() > MemoZeichen) memo_->setPlainText(text.left(MemoZeichen));
+    // The user types or pastes at most 1700 characters: what goes beyond is taken back from what
+    // came in. A longer stored remark is shown and kept whole.
+    connect(memo_->document(), &QTextDocument::contentsChange, this, [this](int position, int, int hinzu) {
+        if (memoSetzen_) return;
+        const int zuviel = memo_->document()->characterCount() - 1 - MemoZeichen;
+        if (zuviel <= 0 || hinzu <= 0) return;
+        QTextCursor cursor(memo_->document());
+        cursor.setPosition(position + hinzu - std::min(zuviel, hinzu));
+        cursor.setPosition(position + hinzu, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
     });
     (new QVBoxLayout(textGruppe))->addWidget(memo_);
     (new QVBoxLayout(bemerkungSeite))->addWidget(textGruppe);
@@ -157,7 +167,7 @@ void TSpielpaarungBemerkung::fuelleListen() {
         team_[static_cast<std::size_t>(i)]->setCurrentIndex(SchiedsrichterItem(*listen[i], nummern[i]));
     }
 
-    memo_->setPlainText(Bemerkungstext(puffer_));
+    setzeMemo(Bemerkungstext(puffer_));
     mannschaft_[0]->setTitle(puffer_.Vereinsnamen[1]);
     mannschaft_[1]->setTitle(puffer_.Vereinsnamen[2]);
 
@@ -181,6 +191,12 @@ void TSpielpaarungBemerkung::fuelleListen() {
         minute_[i]->setText(zeilen[i].Minute);
         if (!zeilen[i].Torwart.isEmpty()) torwart_[i]->setCurrentIndex(torwart_[i]->findText(zeilen[i].Torwart));
     }
+}
+
+void TSpielpaarungBemerkung::setzeMemo(const QString& text) {
+    memoSetzen_ = true;
+    memo_->setPlainText(text);
+    memoSetzen_ = false;
 }
 
 TBemerkungEingabe TSpielpaarungBemerkung::eingabe() const {
@@ -227,7 +243,7 @@ void TSpielpaarungBemerkung::NeuerSchiriButtonClick() {
     Befehlsregister().oeffneSchiedsrichterErweitern(this);
     schiedsrichter_ = LeseSchiedsrichterAuswahl(puffer_.Schiedsrichterteam);
     fuelleListen();
-    memo_->setPlainText(memo);
+    setzeMemo(memo);
     for (std::size_t i = 0; i < 6; ++i) {
         schuetze_[i]->setCurrentIndex(vorher.Elfmeter[i].Schuetze);
         minute_[i]->setText(vorher.Elfmeter[i].Minute);

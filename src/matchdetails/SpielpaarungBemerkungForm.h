@@ -36,9 +36,11 @@ private:
     void NeuerSchiriButtonClick();
     void PageControl1Change();
     TBemerkungEingabe eingabe() const;
+    void setzeMemo(const QString& text);
 
     TDetailpuffer& puffer_;
     bool aktiviert_ = false;
+    bool memoSetzen_ = false;
     std::vector<TSchiedsrichter> schiedsrichter_;
     TSchiedsrichterListen listen_;
     std::array<std::vector<TElfmeterSpieler>, 2> spieler_;

@@ -24,6 +24,8 @@ TSpielpaarungTorschVerw::TSpielpaarungTorschVerw(TDetailpuffer& puffer, QWidget*
     setObjectName(QStringLiteral("SpielpaarungTorschVerw"));
     setWindowTitle(QStringLiteral("Torschützen"));
 
+    spielerCaption_ = new QLabel(QStringLiteral("Torschütze :"), this);
+    spielerCaption_->setObjectName(QStringLiteral("SpielerCaptionLabel"));
     nameLabel_ = new QLabel(this);
     nameLabel_->setObjectName(QStringLiteral("SpielerLabel"));
     gelbLabel_ = new QLabel(this);
@@ -81,7 +83,10 @@ TSpielpaarungTorschVerw::TSpielpaarungTorschVerw(TDetailpuffer& puffer, QWidget*
     mitte->addWidget(liste1_, 1);
     mitte->addLayout(rechts);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(nameLabel_);
+    auto* nameZeile = new QHBoxLayout;
+    nameZeile->addWidget(spielerCaption_);
+    nameZeile->addWidget(nameLabel_, 1);
+    layout->addLayout(nameZeile);
     layout->addLayout(mitte);
     layout->addWidget(knoepfe);
 
@@ -98,6 +103,16 @@ TSpielpaarungTorschVerw::TSpielpaarungTorschVerw(TDetailpuffer& puffer, QWidget*
 
 bool TSpielpaarungTorschVerw::Torschuetze() const { return windowTitle().contains(QStringLiteral("Torschütze")); }
 bool TSpielpaarungTorschVerw::Verwarnung() const { return windowTitle().contains(QStringLiteral("Verwarnung")); }
+
+void TSpielpaarungTorschVerw::SetzeEreignis(const TDetailEreignis& zeile) {
+    SpielerNummer = zeile.SpielerNummer == UnbekannterTorschuetze ? -1 : zeile.SpielerNummer;
+    AnzeigeName = zeile.AnzeigeName;
+    Vorname = zeile.Vorname;
+    RueckenNummer = zeile.RueckenNummer;
+    Minute = zeile.Minute == KeineMinute ? 0 : zeile.Minute;
+    Art = zeile.TorOderKartenart;
+    ErgebnisAnzeigen = zeile.ErgebnisAnzeigen;
+}
 
 TEreignisEingabe TSpielpaarungTorschVerw::Eingabe() const {
     TEreignisEingabe e;
@@ -144,7 +159,7 @@ void TSpielpaarungTorschVerw::FormActivate() {
     } else {
         ergebnisGruppe_->setVisible(false);
         artGruppe_->setTitle(QStringLiteral("Art der Verwarnung"));
-        nameLabel_->setText(QStringLiteral("Spielername :"));
+        spielerCaption_->setText(QStringLiteral("Spielername :"));
         if (!relegation) zeigeGelbeKarten(AnzahlGelbeKarten);
         const std::vector<TArtEintrag> tabelle = KartenartTabelle();
         for (const QString& text : AuswahlTexte(tabelle)) art_->addItem(text);

@@ -42,6 +42,8 @@ public:
     QString Ergebnis;
     bool KaderGeaendert = false;
 
+    // The player, minute and kind of a stored goal or caution row, for a change ("Ändern").
+    void SetzeEreignis(const TDetailEreignis& zeile);
     // The values for the editor's goal and caution rows.
     TEreignisEingabe Eingabe() const;
 
@@ -71,6 +73,7 @@ private:
     TSpielerListe liste_;
     bool aktiviert_ = false;
 
+    QLabel* spielerCaption_;
     QLabel* nameLabel_;
     QLabel* gelbLabel_;
     QListWidget* liste1_;

@@ -4,14 +4,26 @@
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "matchdetails/SpieltagTabelleDetailForm.h"
+#include "results/EwigeTabelleForm.h"
+#include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
+#include "results/SpieltagTabelleNeuForm.h"
+#include "results/SpieltagTorschuetzenlisteForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaLoeschenForm.h"
 #include "shell/LigaNeuForm.h"
+#include "shell/MannschaftNeuForm.h"
+#include "shell/SaisonAendernForm.h"
+#include "shell/SaisonNeuForm.h"
+#include "shell/SaisonOeffnenForm.h"
+#include "shell/SaisonSpielplanForm.h"
+#include "shell/SaisonSpieltageTauschenForm.h"
+#include "shell/SpielplanZusatzInfoForm.h"
 
 void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.registriere(Befehl::Info, [](QWidget* besitzer) {
@@ -22,6 +34,10 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TLigaNeu>(Befehl::LigaNeu);
     befehle.fenster<TLigaAendern>(Befehl::LigaAendern);
     befehle.fenster<TLigaLoeschen>(Befehl::LigaLoeschen);
+    befehle.fenster<TSaisonNeu>(Befehl::SaisonNeu);
+    befehle.fenster<TSaisonOeffnen>(Befehl::SaisonOeffnen);
+    befehle.fenster<TSaisonAendern>(Befehl::SaisonAendern);
+    befehle.fenster<TMannschaftNeu>(Befehl::VereinNeu);
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
                                          [](TSpieltagErgebnisse& w) { w.SetzeModus(ErgebnisModus::Eingeben); });
@@ -32,6 +48,50 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         Befehl::VorgezogeneSpiele, QStringLiteral("Ergebnisse für vorgezogene Spiele eingeben"),
         [] { return LigaControl.LetzterSpielplanSpieltag; },
         [](TSpieltagErgebnisse& w, std::uint8_t) { w.SetzeModus(ErgebnisModus::Vorgezogen); });
+    befehle.fensterNachSpieltag<TSpieltagTabelleNeuForm>(
+        Befehl::TabelleAnzeigen, QStringLiteral("Tabelle anzeigen"), [] { return SaisonDaten.AktuellerSpieltag; },
+        [](TSpieltagTabelleNeuForm& w, std::uint8_t spieltag) { w.SetzeSpieltag(spieltag); });
     befehle.fenster<TSpieltagNacholspieleNeu>(Befehl::NachholspieleEingeben);
+    befehle.fenster<TKreuztabelle>(Befehl::Kreuztabelle);
     befehle.fenster<TLigaNachholspieleUeberblick>(Befehl::NachholspieleUeberblick);
+    befehle.SpieltagTorschuetzenliste.fenster<TSpieltagTorschuetzenliste>(
+        [](TSpieltagTorschuetzenliste& w, const TorschuetzenlisteAufruf& a) {
+            w.SetzeSpieltag(static_cast<std::uint8_t>(a.Spieltag));
+            w.SetzeModus(a.Modus);
+            if (a.AusTabelle) w.SetzeAusTabelle();
+        });
+    for (const auto& [befehl, modus] : {std::pair{Befehl::Torschuetzenstatistik, TorschuetzenModus::Tore},
+                                        std::pair{Befehl::Eigentorschuetzen, TorschuetzenModus::Eigentore},
+                                        std::pair{Befehl::Elfmetertorschuetzen, TorschuetzenModus::Elfmetertore}}) {
+        befehle.registriere(befehl, [&befehle, modus](QWidget* besitzer) {
+            return befehle.oeffneSpieltagTorschuetzenliste(besitzer, {modus, SaisonDaten.AktuellerSpieltag, true});
+        });
+    }
+    befehle.fenster<TEwigeTabelle>(Befehl::EwigeTabelle);
+
+    befehle.fenster<TSaisonSpielplan>(Befehl::SpielplanErstellen,
+                                      [](TSaisonSpielplan& w) { w.setWindowTitle(QStringLiteral("Spielplan anlegen")); });
+    befehle.fensterNachSpieltag<TSaisonSpielplan>(
+        Befehl::SpielplanAendern, QStringLiteral("Spielplan ändern"), [] { return LigaControl.LetzterSpielplanSpieltag; },
+        [](TSaisonSpielplan& w, std::uint8_t) { w.setWindowTitle(QStringLiteral("Spielplan ändern")); });
+    befehle.fensterNachSpieltag<TSpielplanZusatzInfo>(
+        Befehl::SpielplanZusatzangaben, QStringLiteral("Spielplan Zusatzangaben eingeben"),
+        [] { return LigaControl.LetzterSpielplanSpieltag; },
+        [](TSpielplanZusatzInfo& w, std::uint8_t spieltag) { w.SetzeSpieltag(spieltag); });
+    befehle.fenster<TSaisonSpieltageTauschen>(Befehl::SpieltageTauschen);
+    befehle.SpielplanZusatzInfo.fenster<TSpielplanZusatzInfo>(
+        [](TSpielplanZusatzInfo& w, const SpielplanZusatzAufruf& a) {
+            w.SetzeModus(a.Modus);
+            w.SetzeDatum(a.Datum);
+            w.SetzeSpieltag(a.Spieltag);
+            w.SetzeSpielNummer(a.SpielNummer);
+            w.SetzeMannschaftsnamen(a.HeimName, a.GastName);
+        },
+        [](TSpielplanZusatzInfo& w, int ergebnis) {
+            const bool gespeichert = ergebnis == QDialog::Accepted;
+            return SpielplanZusatzAntwort{gespeichert, gespeichert ? w.HoleDatum() : QString()};
+        });
+
+    befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
+        [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });
 }

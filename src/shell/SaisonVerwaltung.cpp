@@ -345,6 +345,8 @@ bool BereiteNeueSaisonVor(const SaisonNeuEingabe& e, QString& fokus) {
     const std::string ligaName = liga->LigaName.str();
 
     ClearLigaControl();
+    // A new record: its reserved bytes are zero, not those of a season open before.
+    SaisonDaten = TSaisonDaten{};
     ClearSaisonDaten();
     ClearSpieltage();
     ClearStarttabelle();

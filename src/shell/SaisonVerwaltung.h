@@ -14,9 +14,8 @@
 
 #include "shell/Ablehnung.h"
 
-// The most matchdays and matches per matchday a season holds.
+// The most matchdays a season holds.
 constexpr int MaxSpieltage = 46;
-constexpr int MaxSpieleProSpieltag = 12;
 
 // The number a count field holds; 0 for an empty field or one that holds no whole number.
 int FeldZahl(const QString& text);

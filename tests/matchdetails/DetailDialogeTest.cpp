@@ -17,11 +17,14 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTest>
 #include <algorithm>
 
 #include "core/Datenverfuegbarkeit.h"
 #include "core/PersonenLookups.h"
+#include "core/RelegationsDatei.h"
+#include "core/TLigaControl.h"
 #include "core/SaisonOeffnen.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/TKaderEintrag.h"
@@ -171,9 +174,15 @@ TEST_F(DetailDialoge, TorOkPruefungenUndAbbruch) {
 
     TSpielpaarungTorschVerw abbruch(p);
     abbruch.setWindowTitle(QStringLiteral("Torschütze ") + p.Vereinsnamen[1]);
-    abbruch.Minute = 33;
+    abbruch.VereinsNummer = p.Vereinsnummern[1];
+    TDetailEreignis unbekannt;
+    unbekannt.SpielerNummer = UnbekannterTorschuetze;
+    unbekannt.Minute = 33;
+    abbruch.SetzeEreignis(unbekannt);
     abbruch.show();
     EXPECT_EQ(kind<QLineEdit>(abbruch, "Edit1")->text(), "33");
+    const QListWidget* l = kind<QListWidget>(abbruch, "ListBox1");
+    EXPECT_EQ(l->currentRow(), l->count() - 1);
     klicke(abbruch, "AbbruchButton");
     EXPECT_TRUE(abbruch.Ergebnis.isEmpty());
     EXPECT_EQ(abbruch.Minute, 0);
@@ -198,6 +207,8 @@ TEST_F(DetailDialoge, VerwarnungZweiteGelbeUndZeitstrafe) {
     EXPECT_FALSE(kind<QGroupBox>(d, "ErgebnisGroupBox")->isVisible());
     EXPECT_EQ(kind<QGroupBox>(d, "ArtGroupBox")->title(), "Art der Verwarnung");
     EXPECT_EQ(kind<QLabel>(d, "GelbeKartenLabel")->text(), "Hat bereits 2 Gelbe Karten!");
+    EXPECT_EQ(kind<QLabel>(d, "SpielerCaptionLabel")->text(), "Spielername :");
+    EXPECT_TRUE(kind<QLabel>(d, "SpielerLabel")->text().contains(SpielerImSpiel(p, spieler)->Nachname.q()));
     EXPECT_EQ(kind<QComboBox>(d, "ComboBox1")->currentText(), "Gelbe Karte");
     EXPECT_EQ(eintraege(kind<QComboBox>(d, "ComboBox1")),
               (QStringList{"", "Gelbe Karte", "Gelb-Rote Karte", "Rote Karte", "Zeitstrafe"}));
@@ -213,8 +224,10 @@ TEST_F(DetailDialoge, VerwarnungZweiteGelbeUndZeitstrafe) {
     TSpielpaarungTorschVerw aendern(p);
     aendern.setWindowTitle(QStringLiteral("Verwarnung ") + p.Vereinsnamen[1]);
     aendern.VereinsNummer = p.Vereinsnummern[1];
-    aendern.SpielerNummer = spieler;
-    aendern.Art = 4;
+    TDetailEreignis zeitstrafe = z;
+    zeitstrafe.TorOderKartenart = 4;
+    zeitstrafe.Minute = KeineMinute;
+    aendern.SetzeEreignis(zeitstrafe);
     aendern.Modus = QStringLiteral("Ändern");
     aendern.show();
     EXPECT_EQ(kind<QComboBox>(aendern, "ComboBox1")->currentText(), "Zeitstrafe");
@@ -430,6 +443,7 @@ protected:
 };
 
 TEST_F(BemerkungDialog, SchiedsrichterPruefungenUndInaktiverVierter) {
+    for (int i = 1; i <= 36; ++i) p.Bemerkungen[static_cast<std::size_t>(i)] = {'B', QString(50, u'r')};
     MeldungsRecorder recorder;
     TSpielpaarungBemerkung d(p);
     d.SpielDatum = p.Spieldatum;
@@ -465,7 +479,13 @@ TEST_F(BemerkungDialog, SchiedsrichterPruefungenUndInaktiverVierter) {
     klicke(d, "OkButton");
     EXPECT_EQ(recorder.letzterText(), "Es muß ein Elfmeterschütze ausgewählt werden.");
     kind<QComboBox>(d, "ComboBox4")->setCurrentIndex(2);
-    kind<QPlainTextEdit>(d, "Memo1")->setPlainText(QString(60, u'x'));
+    auto* memo = kind<QPlainTextEdit>(d, "Memo1");
+    EXPECT_EQ(memo->toPlainText(), QString(1800, u'r')) << "a longer stored remark is shown whole";
+    memo->setPlainText(QString(1699, u'a'));
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(memo, QStringLiteral("bcd"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("b") + QString(1699, u'a')) << "at most 1700 characters";
+    memo->setPlainText(QString(60, u'x'));
     klicke(d, "OkButton");
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(d.Geaendert);
@@ -556,6 +576,72 @@ TEST(AufstellungUebernehmen, OhneGespeicherteAufstellung) {
         EXPECT_EQ(kind<QComboBox>(d, "ComboBox1")->count(), 0);
         d.reject();
     }
+    SchliesseSaison();
+}
+
+TEST(AufstellungUebernehmen, RelegationMitVereinDerAnderenLiga) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten a = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 3, .details = false});
+    const TestLiga::Daten b = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 4, .seed = 4, .ligaName = "Zweitliga", .ligaExt = "002"});
+    const std::uint16_t x = b.vereine.front();  // of the other league, at home in the current match
+    const std::uint16_t y = a.vereine.front() != x ? a.vereine.front() : a.vereine.back();
+    ASSERT_TRUE(OeffneSaison(a.ligaName, a.saisons[0]));
+
+    // The first leg, stored with X away.
+    ClearSpielIndex();
+    ClearSpielDetails();
+    Aufstellungen[1].Detailart = 'A';
+    Aufstellungen[1].Aufstellung.VereinsNummer = x;
+    for (int k = 1; k <= 11; ++k) {
+        Aufstellungen[1].Aufstellung.SpielerNummern[k] = b.spielerDesVereins.at(x)[static_cast<std::size_t>(k - 1)];
+        Aufstellungen[1].Aufstellung.Positionen[k] = static_cast<std::uint8_t>(100 + k);
+    }
+    TRelegationsHauptsatz haupt{};
+    haupt.Satzart = 'P';
+    haupt.Spielnummer = 1001;
+    haupt.HeimVerein = y;
+    haupt.GastVerein = x;
+    haupt.HeimLigaExt = a.ligaExt;
+    haupt.GastLigaExt = b.ligaExt;
+    haupt.ErgebnisKennung = 1;
+    DetailAnzahlen anzahlen{1, 0, 0, 0, 0, 0, 1, 0, 1, 0};
+    SpeichereRelegationsDaten(anzahlen, std::array<TRelegationsHauptsatz, 2>{TRelegationsHauptsatz{}, haupt},
+                              std::array<std::uint16_t, 31>{}, std::array<std::uint16_t, 7>{});
+    ClearSpielDetails();
+
+    TRelegationsspielDaten r{};
+    r.SpielNummer = 1002;
+    r.HeimVerein = x;
+    r.GastVerein = y;
+    r.HeimName.setQ(QStringLiteral("Nord"));
+    r.GastName.setQ(QStringLiteral("Süd"));
+    r.HeimLigaExtension = b.ligaExt;
+    r.GastLigaExtension = a.ligaExt;
+    MeldungsRecorder recorder;
+    {
+        TSpielpaarungAufstellungUebernehmen d;
+        d.SetzeVereinsName(QStringLiteral("Nord"));
+        d.SetzeVereinsNummer(x);
+        d.SetzeVereinsNummern(x, y);
+        d.SetzeRelegationsSpiel(r);
+        d.show();
+        EXPECT_EQ(recorder.anzahl(), 0u);
+        auto* c = kind<QComboBox>(d, "ComboBox1");
+        int ligaspiele = 0;
+        for (const TestLiga::Spiel& s : b.spiele) ligaspiele += s.gespielt && (s.heim == x || s.gast == x) ? 1 : 0;
+        ASSERT_EQ(c->count(), 1 + ligaspiele);
+        EXPECT_EQ(c->itemText(0), "(Rel.)  Süd - Nord");
+        EXPECT_TRUE(c->itemText(1).startsWith(QStringLiteral("     %1.  ").arg(SaisonDaten.AnzahlSpieltage)));
+        EXPECT_EQ(LigaControl.LigaExt.sv(), b.ligaExt) << "the club's league is loaded while the dialog is open";
+        c->setCurrentIndex(0);
+        klicke(d, "UebernehmenButton");
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(LigaControl.LigaExt.sv(), a.ligaExt);
+    EXPECT_EQ(Aufstellungen[1].Aufstellung.VereinsNummer, x);
+    EXPECT_EQ(Aufstellungen[2].Aufstellung.VereinsNummer, 0);
+    for (int k = 1; k <= 11; ++k) EXPECT_EQ(Aufstellungen[1].Aufstellung.Positionen[k], HeimPosition(100 + k));
     SchliesseSaison();
 }
 

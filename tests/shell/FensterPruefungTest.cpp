@@ -22,8 +22,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -47,16 +47,29 @@
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
 #include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
+#include "matchdetails/SpieltagTabelleBemerkungForm.h"
+#include "matchdetails/SpieltagTabelleDetailForm.h"
+#include "results/EwigeTabelleForm.h"
+#include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
+#include "results/SpieltagTorschuetzenlisteForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
 #include "shell/LigaLoeschenForm.h"
 #include "shell/LigaNeuForm.h"
+#include "shell/MannschaftNeuForm.h"
 #include "shell/NachrichtenBox1Form.h"
+#include "shell/SaisonAendernForm.h"
+#include "shell/SaisonMannschaftAuswahlForm.h"
+#include "shell/SaisonNeuForm.h"
+#include "shell/SaisonOeffnenForm.h"
+#include "shell/SaisonSpielplanForm.h"
+#include "shell/SaisonSpieltageTauschenForm.h"
 #include "shell/SelectBildForm.h"
+#include "results/SpieltagTabelleNeuForm.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectDrucken4Form.h"
@@ -64,6 +77,7 @@
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
+#include "shell/SpielplanZusatzInfoForm.h"
 #include "support/HilfeAttrappe.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
@@ -105,18 +119,21 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, false},
+    {"TEwigeTabelle", [] { return std::make_unique<TEwigeTabelle>(); }, nullptr, true, true, 5040},
     {"TInfo",
      [] {
          auto w = std::make_unique<TInfo>();
          w->RichteAlsInfoEin();
          return std::unique_ptr<QWidget>(std::move(w));
      }},
+    {"TKreuztabelle", [] { return std::make_unique<TKreuztabelle>(); }, nullptr, true, true},
     {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
     {"TLigaNachholspieleUeberblick", [] { return std::make_unique<TLigaNachholspieleUeberblick>(); }, nullptr, true,
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
+    {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();
@@ -133,6 +150,15 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, false},
+    {"TSaisonAendern", [] { return std::make_unique<TSaisonAendern>(); }, "OkayButton", true, true, 2000},
+    {"TSaisonMannschaftAuswahl", [] { return std::make_unique<TSaisonMannschaftAuswahl>(); }, "Ok_Button", true, true,
+     2140},
+    {"TSaisonNeu", [] { return std::make_unique<TSaisonNeu>(); }, "MannschaftButton", true, true, 2020},
+    {"TSaisonOeffnen", [] { return std::make_unique<TSaisonOeffnen>(); }, "OkButton", true, true, 2030},
+    {"TSaisonSpielplan", [] { return mitTitel<TSaisonSpielplan>(QStringLiteral("Spielplan ändern")); }, "OkButton",
+     true, true, 2060},
+    {"TSaisonSpieltageTauschen", [] { return std::make_unique<TSaisonSpieltageTauschen>(); }, "OkButton", true, true,
+     2130},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
@@ -239,6 +265,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "OkButton", true, true},
+    {"TSpielplanZusatzInfo",
+     [] {
+         auto w = std::make_unique<TSpielplanZusatzInfo>();
+         w->SetzeSpieltag(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 2100},
     {"TSpieltagErgebnisse",
      [] {
          auto w = std::make_unique<TSpieltagErgebnisse>();
@@ -247,6 +280,38 @@ const Fenster kFenster[] = {
      },
      "SpeichernButton", true, true},
     {"TSpieltagNacholspieleNeu", [] { return std::make_unique<TSpieltagNacholspieleNeu>(); }, nullptr, true, true},
+    {"TSpieltagTabelleBemerkung",
+     [] {
+         auto w = std::make_unique<TSpieltagTabelleBemerkung>();
+         w->setWindowTitle(QStringLiteral("SpVgg Unterhaching - Schalke 04"));
+         w->SetzeMannschaftsnamen(QStringLiteral("SpVgg Unterhaching"), QStringLiteral("Schalke 04"));
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, false},
+    {"TSpieltagTabelleDetail",
+     [] {
+         auto w = std::make_unique<TSpieltagTabelleDetail>();
+         w->Spieltag = 1;
+         w->SpielNummer = Spieltage[1].Paarungen[1].Spielnummer;
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "DruckenButton", true, true},
+    {"TSpieltagTabelleNeuForm",
+     [] {
+         auto w = std::make_unique<TSpieltagTabelleNeuForm>();
+         w->SetzeSpieltag(5);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 5060},
+    {"TSpieltagTorschuetzenliste",
+     [] {
+         auto w = std::make_unique<TSpieltagTorschuetzenliste>();
+         w->SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+         w->SetzeModus(TorschuetzenModus::Eigentore);
+         w->SetzeAusTabelle();
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 6280},
 };
 
 // The application font at a point size while it lives.

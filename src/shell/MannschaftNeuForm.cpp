@@ -1,0 +1,146 @@
+#include "shell/MannschaftNeuForm.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Pfade.h"
+#include "core/Programmpfade.h"
+#include "core/TLigaControl.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "shell/SaisonVerwaltung.h"
+#include "shell/SelectBildForm.h"
+
+namespace {
+
+constexpr int HilfeKontext = 8070;
+
+}  // namespace
+
+TMannschaftNeu::TMannschaftNeu(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("MannschaftNeu"));
+    setWindowTitle(QStringLiteral("Neuer Verein"));
+
+    liga_ = new QLabel(this);
+    liga_->setObjectName(QStringLiteral("Label1"));
+    flagge_ = new QLabel(this);
+    flagge_->setObjectName(QStringLiteral("FlaggenImage"));
+    flagge_->hide();
+
+    auto* gruppe = new QGroupBox(this);
+    gruppe->setObjectName(QStringLiteral("VereinGruppe"));
+    name_ = new QLineEdit(gruppe);
+    name_->setObjectName(QStringLiteral("Edit1"));
+    name_->setMaxLength(30);
+    wappen_ = new QLineEdit(gruppe);
+    wappen_->setObjectName(QStringLiteral("Edit2"));
+    wappen_->setMaxLength(15);
+    for (QLineEdit* e : {name_, wappen_}) e->installEventFilter(this);
+    auto* auswahl = new QPushButton(QStringLiteral("A&uswahl"), gruppe);
+    auswahl->setObjectName(QStringLiteral("AuswahlButton"));
+    auswahl->setAutoDefault(false);
+    auto* gruppenLayout = new QGridLayout(gruppe);
+    auto* nameText = new QLabel(QStringLiteral("Vereinsname"), gruppe);
+    nameText->setBuddy(name_);
+    auto* wappenText = new QLabel(QStringLiteral("Vereinswappen"), gruppe);
+    wappenText->setBuddy(wappen_);
+    gruppenLayout->addWidget(nameText, 0, 0);
+    gruppenLayout->addWidget(name_, 0, 1, 1, 3);
+    gruppenLayout->addWidget(wappenText, 1, 0);
+    gruppenLayout->addWidget(wappen_, 1, 1);
+    gruppenLayout->addWidget(new QLabel(QStringLiteral(".BMP"), gruppe), 1, 2);
+    gruppenLayout->addWidget(auswahl, 1, 3);
+    gruppenLayout->setColumnStretch(1, 1);
+
+    auto* knoepfe = new Knopfleiste(this);
+    QPushButton* ok = knoepfe->ok(QStringLiteral("&OK"), QStringLiteral("OkButton"));
+    knoepfe->hilfe(HilfeKontext);
+    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(liga_, 1);
+    kopf->addWidget(flagge_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(kopf);
+    layout->addWidget(gruppe);
+    layout->addWidget(knoepfe);
+
+    connect(auswahl, &QPushButton::clicked, this, &TMannschaftNeu::AuswahlButtonClick);
+    connect(ok, &QPushButton::clicked, this, &TMannschaftNeu::OkButtonClick);
+}
+
+void TMannschaftNeu::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (aktiviert_) return;
+    aktiviert_ = true;
+    FormActivate();
+}
+
+void TMannschaftNeu::FormActivate() {
+    name_->clear();
+    wappen_->clear();
+    liga_->setText(LigaControl.LigaName.q());
+    const QPixmap bild =
+        LigaControl.FlaggenBitmap == QStringLiteral("NONE") ? QPixmap() : QPixmap(LigaControl.FlaggenBitmap);
+    flagge_->setPixmap(bild);
+    flagge_->setVisible(!bild.isNull());
+    name_->setFocus();
+}
+
+void TMannschaftNeu::trimmeFelder() {
+    name_->setText(name_->text().trimmed());
+    wappen_->setText(wappen_->text().trimmed());
+}
+
+void TMannschaftNeu::AuswahlButtonClick() {
+    trimmeFelder();
+    if (!pfad::istVerzeichnis(WappenPfad)) {
+        meldung::information(WappenPfadFehltText());
+        return;
+    }
+    TSelectBild wahl(this);
+    wahl.setWindowTitle(QStringLiteral("Auswahl eines Vereinswappen"));
+    wahl.BildName = wappen_->text();
+    wahl.Verzeichnis = WappenPfad;
+    if (wahl.exec() == QDialog::Accepted) wappen_->setText(wahl.BildName);
+}
+
+void TMannschaftNeu::OkButtonClick() {
+    trimmeFelder();
+    QString fokus;
+    if (!NimmVereinAuf(name_->text(), wappen_->text(), fokus)) {
+        if (fokus == QStringLiteral("Edit2")) {
+            wappen_->setFocus();
+        } else if (!fokus.isEmpty()) {
+            name_->setFocus();
+        }
+        return;
+    }
+    vereinsname_ = name_->text();
+    accept();
+}
+
+bool TMannschaftNeu::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+        if (taste == Qt::Key_Down) {
+            wappen_->setFocus();
+            return true;
+        }
+        if (taste == Qt::Key_Up) {
+            name_->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}

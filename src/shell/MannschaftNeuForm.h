@@ -1,0 +1,36 @@
+#pragma once
+// The window "Neuer Verein": adds one club to the club file of the current league and closes
+// with OK once it is stored.
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+class TMannschaftNeu : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TMannschaftNeu(QWidget* eltern = nullptr);
+
+    // The name of the club added (after OK).
+    QString Vereinsname() const { return vereinsname_; }
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void FormActivate();
+    void AuswahlButtonClick();
+    void OkButtonClick();
+    void trimmeFelder();
+
+    QLabel* liga_;
+    QLabel* flagge_;
+    QLineEdit* name_;
+    QLineEdit* wappen_;
+    QString vereinsname_;
+    bool aktiviert_ = false;
+};

@@ -1,0 +1,153 @@
+#include "shell/SaisonOeffnenForm.h"
+
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "core/Cp1252.h"
+#include "core/LigaLookups.h"
+#include "core/Pfade.h"
+#include "core/TLigaControl.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/Schriftmass.h"
+#include "shell/SaisonVerwaltung.h"
+
+namespace {
+
+constexpr int HilfeKontext = 2030;
+
+}  // namespace
+
+TSaisonOeffnen::TSaisonOeffnen(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("SaisonOeffnen"));
+    setWindowTitle(QStringLiteral("Saison Öffnen"));
+
+    modell_ = new QFileSystemModel(this);
+    modell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    modell_->setRootPath(QString());
+    baum_ = new QTreeView(this);
+    baum_->setObjectName(QStringLiteral("DirectoryListBox1"));
+    baum_->setModel(modell_);
+    for (int spalte = 1; spalte < modell_->columnCount(); ++spalte) baum_->hideColumn(spalte);
+    baum_->header()->hide();
+    baum_->setMinimumWidth(schriftmass::zeichen(baum_, 28));
+
+    ligen_ = new QListWidget(this);
+    ligen_->setObjectName(QStringLiteral("ListBox1"));
+    ligen_->setMinimumWidth(schriftmass::zeichen(ligen_, 28));
+    saisons_ = new QListWidget(this);
+    saisons_->setObjectName(QStringLiteral("ListBox2"));
+    saisons_->setMinimumWidth(schriftmass::zeichen(saisons_, 12));
+    for (QWidget* w : {static_cast<QWidget*>(baum_), static_cast<QWidget*>(ligen_), static_cast<QWidget*>(saisons_)})
+        w->setMinimumHeight(schriftmass::zeilen(w, 14));
+
+    auto* knoepfe = new Knopfleiste(this);
+    ok_ = knoepfe->ok(QStringLiteral("&OK"), QStringLiteral("OkButton"));
+    knoepfe->hilfe(HilfeKontext);
+    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+    ok_->setEnabled(false);
+
+    auto* listen = new QGridLayout;
+    const std::pair<const char*, QWidget*> spalten[] = {
+        {"Verzeichnis", baum_}, {"Ligen", ligen_}, {"Saison", saisons_}};
+    int spalte = 0;
+    for (const auto& [text, w] : spalten) {
+        auto* label = new QLabel(QString::fromLatin1(text), this);
+        label->setBuddy(w);
+        listen->addWidget(label, 0, spalte);
+        listen->addWidget(w, 1, spalte++);
+    }
+    listen->setColumnStretch(0, 2);
+    listen->setColumnStretch(1, 2);
+    listen->setColumnStretch(2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(listen, 1);
+    layout->addWidget(knoepfe);
+
+    connect(baum_, &QTreeView::clicked, this,
+            [this](const QModelIndex& index) { DirectoryListBox1Change(modell_->filePath(index)); });
+    connect(ligen_, &QListWidget::itemClicked, this, &TSaisonOeffnen::ListBox1Click);
+    connect(saisons_, &QListWidget::itemDoubleClicked, this, &TSaisonOeffnen::ListBox2DblClick);
+    connect(ok_, &QPushButton::clicked, this, &TSaisonOeffnen::OkButtonClick);
+}
+
+void TSaisonOeffnen::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (aktiviert_) return;
+    aktiviert_ = true;
+    FormActivate();
+}
+
+void TSaisonOeffnen::FormActivate() {
+    ligen_->clear();
+    ligen_->addItems(SichtbareLigen());
+    const QString aktuell = LigaControl.LigaName.q();
+    for (int zeile = ligen_->count() - 1; zeile >= 0 && !aktuell.isEmpty(); --zeile) {
+        if (ligen_->item(zeile)->text() == aktuell) {
+            ligen_->setCurrentRow(zeile);
+            break;
+        }
+    }
+    zeigeVerzeichnis(LigaControl.DatenPfad);
+    SaisonListeFuellen();
+}
+
+void TSaisonOeffnen::zeigeVerzeichnis(const QString& verzeichnis) {
+    verzeichnis_ = verzeichnis;
+    if (verzeichnis.isEmpty()) return;
+    const QModelIndex index = modell_->index(verzeichnis);
+    if (!index.isValid()) return;
+    baum_->setCurrentIndex(index);
+    baum_->scrollTo(index);
+}
+
+void TSaisonOeffnen::ListBox1Click() {
+    const QString verzeichnis = DatenverzeichnisVonLiga(ligen_->currentItem()->text());
+    if (!verzeichnis.isEmpty() && pfad::istVerzeichnis(verzeichnis)) {
+        zeigeVerzeichnis(verzeichnis);
+    } else {
+        meldung::fehler(QStringLiteral("Kein Datenpfad für die ausgewählte Liga vorhanden!"));
+    }
+    SaisonListeFuellen();
+}
+
+void TSaisonOeffnen::DirectoryListBox1Change(const QString& verzeichnis) {
+    zeigeVerzeichnis(verzeichnis);
+    SaisonListeFuellen();
+}
+
+void TSaisonOeffnen::SaisonListeFuellen() {
+    saisons_->clear();
+    if (ligen_->currentItem() && !verzeichnis_.isEmpty()) {
+        const std::string ext = LigaExtVonName(cp1252::vonQString(ligen_->currentItem()->text()));
+        saisons_->addItems(SaisonenImVerzeichnis(verzeichnis_, cp1252::zuQString(ext)));
+    }
+    ok_->setEnabled(saisons_->count() > 0);
+}
+
+bool TSaisonOeffnen::SaisonOeffnen() {
+    if (saisons_->count() == 0) {
+        meldung::information(QStringLiteral("Bitte Liga und Saison auswählen."));
+        return false;
+    }
+    if (!saisons_->currentItem() || !ligen_->currentItem()) return false;
+    return OeffneGewaehlteSaison(ligen_->currentItem()->text(), saisons_->currentItem()->text());
+}
+
+void TSaisonOeffnen::OkButtonClick() {
+    if (SaisonOeffnen()) {
+        accept();
+        return;
+    }
+    SaisonListeFuellen();
+}
+
+void TSaisonOeffnen::ListBox2DblClick() {
+    if (SaisonOeffnen()) accept();
+}

@@ -1,0 +1,129 @@
+#include "shell/SpieltageTauschen.h"
+
+#include <QFileInfo>
+#include <map>
+
+#include "core/OffeneSaisonDatei.h"
+#include "core/RecordDatei.h"
+#include "core/SaisonDateien.h"
+#include "core/SpielDetailDatei.h"
+#include "core/TSaisonDaten.h"
+#include "core/TSportgerichtClass.h"
+#include "core/TStatistikSaetze.h"
+#include "core/TextRoutinen.h"
+
+namespace {
+
+std::optional<SpieltagEingabeFehler> FeldPruefen(const QString& text, int feld) {
+    if (text.trimmed().isEmpty()) return SpieltagEingabeFehler{QStringLiteral("Bitte geben Sie einen Spieltag."), feld};
+    const std::optional<int> zahl = GanzzahlAusText(text.trimmed());
+    if (!zahl || *zahl < 1 || *zahl > SaisonDaten.AnzahlSpieltage || *zahl > 46) {
+        return SpieltagEingabeFehler{
+            QStringLiteral("Der Spieltag muss zwischen 1 und %1 liegen.").arg(SaisonDaten.AnzahlSpieltage), feld};
+    }
+    return std::nullopt;
+}
+
+// The name of the open season's file of kind `art`, for the list of files already written.
+QString Dateiname(char art) { return QFileInfo(OffeneSaisonDatei(art).value_or(QString())).fileName(); }
+
+bool HatDetails(std::uint16_t spielNummer) {
+    int position = 0;
+    return spielNummer != 0 && SucheSpielIndex(spielNummer, position);
+}
+
+// Puts `paarungen` on matchday `ziel`; a match without details takes the matchday's date.
+void Einsetzen(int ziel, const Arr1<TSpielpaarung, 12>& paarungen) {
+    TSpieltag& tag = Spieltage[ziel];
+    bool mitSpielen = false;
+    for (int j = 1; j <= 12; ++j) {
+        TSpielpaarung p = paarungen[j];
+        if (!HatDetails(p.Spielnummer)) p.Datum = tag.Datum.sv();
+        mitSpielen = mitSpielen || p.Spielnummer != 0;
+        tag.Paarungen[j] = p;
+    }
+    if (mitSpielen && tag.Spieltagnummer == 0) tag.Spieltagnummer = static_cast<std::uint8_t>(ziel);
+}
+
+void UrteileVerlegen(const std::map<std::uint16_t, std::uint8_t>& neuerSpieltag, QStringList& geschrieben) {
+    bool geaendert = false;
+    // Every replacement sorts the list again: look for the next ruling from the start.
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (std::uint16_t i = 1; i <= Sportgericht.Anzahl(); ++i) {
+            TUrteil urteil = Sportgericht.Eintrag(i);
+            const auto neu = neuerSpieltag.find(urteil.SpielNummer);
+            if (urteil.SpielNummer == 0 || urteil.Spieltag == 255 || neu == neuerSpieltag.end() ||
+                urteil.Spieltag == neu->second) {
+                continue;
+            }
+            urteil.Spieltag = neu->second;
+            Sportgericht.Ersetzen(static_cast<std::uint8_t>(i), urteil);
+            geaendert = weiter = true;
+            break;
+        }
+    }
+    if (geaendert) geschrieben << Dateiname('G');
+}
+
+void TorschuetzenVerlegen(const std::map<std::uint16_t, std::uint8_t>& neuerSpieltag, QStringList& geschrieben) {
+    const std::optional<QString> pfad = OffeneSaisonDatei('X');
+    if (!pfad || !QFileInfo(*pfad).isFile()) return;
+    RecordDatei datei(*pfad, sizeof(TTorschuetzenEintrag), RecordDatei::Modus::LesenSchreiben);
+    bool geaendert = false;
+    for (qint64 nr = 0; nr < datei.anzahl(); ++nr) {
+        TTorschuetzenEintrag satz{};
+        datei.lese(nr, satz);
+        const auto neu = neuerSpieltag.find(satz.Spielnummer);
+        if (satz.EintragStatus != 'A' || neu == neuerSpieltag.end() || satz.Spieltag == neu->second) continue;
+        satz.Spieltag = neu->second;
+        datei.schreibe(nr, satz);
+        geaendert = true;
+    }
+    if (geaendert) geschrieben << QFileInfo(*pfad).fileName();
+}
+
+void StatistikenTauschen(int a, int b, QStringList& geschrieben) {
+    const std::optional<QString> pfad = OffeneSaisonDatei('S');
+    if (!pfad || !QFileInfo(*pfad).isFile()) return;
+    RecordDatei datei(*pfad, sizeof(TSpieltagStatistik), RecordDatei::Modus::LesenSchreiben);
+    bool geaendert = false;
+    for (qint64 nr = 0; nr < datei.anzahl(); ++nr) {
+        TSpieltagStatistik satz{};
+        datei.lese(nr, satz);
+        if (satz.Spieltag != a && satz.Spieltag != b) continue;
+        satz.Spieltag = static_cast<std::uint8_t>(satz.Spieltag == a ? b : a);
+        datei.schreibe(nr, satz);
+        geaendert = true;
+    }
+    if (geaendert) geschrieben << QFileInfo(*pfad).fileName();
+}
+
+}  // namespace
+
+std::optional<SpieltagEingabeFehler> SpieltagePruefen(const QString& feld1, const QString& feld2) {
+    if (auto fehler = FeldPruefen(feld1, 1)) return fehler;
+    if (auto fehler = FeldPruefen(feld2, 2)) return fehler;
+    if (GanzzahlAusText(feld1.trimmed()) == GanzzahlAusText(feld2.trimmed())) {
+        return SpieltagEingabeFehler{QStringLiteral("Die Spieltage können nicht identisch sein."), 1};
+    }
+    return std::nullopt;
+}
+
+void TauscheSpieltage(int a, int b, QStringList& geschrieben) {
+    if (a < 1 || a > 46 || b < 1 || b > 46 || a == b) return;
+    std::map<std::uint16_t, std::uint8_t> neuerSpieltag;
+    for (int j = 1; j <= 12; ++j) {
+        if (const std::uint16_t nr = Spieltage[a].Paarungen[j].Spielnummer) neuerSpieltag[nr] = static_cast<std::uint8_t>(b);
+        if (const std::uint16_t nr = Spieltage[b].Paarungen[j].Spielnummer) neuerSpieltag[nr] = static_cast<std::uint8_t>(a);
+    }
+    const Arr1<TSpielpaarung, 12> alteA = Spieltage[a].Paarungen;
+    const Arr1<TSpielpaarung, 12> alteB = Spieltage[b].Paarungen;
+    Einsetzen(a, alteB);
+    Einsetzen(b, alteA);
+
+    UrteileVerlegen(neuerSpieltag, geschrieben);
+    TorschuetzenVerlegen(neuerSpieltag, geschrieben);
+    StatistikenTauschen(a, b, geschrieben);
+    if (SpeichereSpieltage()) geschrieben << Dateiname('E');
+}
