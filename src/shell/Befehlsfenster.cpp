@@ -4,6 +4,7 @@
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "matchdetails/SpieltagTabelleDetailForm.h"
 #include "results/EwigeTabelleForm.h"
 #include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
@@ -90,4 +91,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
             const bool gespeichert = ergebnis == QDialog::Accepted;
             return SpielplanZusatzAntwort{gespeichert, gespeichert ? w.HoleDatum() : QString()};
         });
+
+    befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
+        [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });
 }

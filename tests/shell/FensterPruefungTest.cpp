@@ -47,6 +47,8 @@
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
 #include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
+#include "matchdetails/SpieltagTabelleBemerkungForm.h"
+#include "matchdetails/SpieltagTabelleDetailForm.h"
 #include "results/EwigeTabelleForm.h"
 #include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
@@ -278,6 +280,22 @@ const Fenster kFenster[] = {
      },
      "SpeichernButton", true, true},
     {"TSpieltagNacholspieleNeu", [] { return std::make_unique<TSpieltagNacholspieleNeu>(); }, nullptr, true, true},
+    {"TSpieltagTabelleBemerkung",
+     [] {
+         auto w = std::make_unique<TSpieltagTabelleBemerkung>();
+         w->setWindowTitle(QStringLiteral("SpVgg Unterhaching - Schalke 04"));
+         w->SetzeMannschaftsnamen(QStringLiteral("SpVgg Unterhaching"), QStringLiteral("Schalke 04"));
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, false},
+    {"TSpieltagTabelleDetail",
+     [] {
+         auto w = std::make_unique<TSpieltagTabelleDetail>();
+         w->Spieltag = 1;
+         w->SpielNummer = Spieltage[1].Paarungen[1].Spielnummer;
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "DruckenButton", true, true},
     {"TSpieltagTabelleNeuForm",
      [] {
          auto w = std::make_unique<TSpieltagTabelleNeuForm>();
