@@ -182,8 +182,8 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(elte
             if (i >= tabelle.size() || static_cast<int>(i) > seite_->Daten().Tabelle.Stand.Vereine) return;
             if (col == 10) {
                 ZeichneBild(painter, rect, LadeBitmap(TrendBildName(tabelle[i].Pfeil)));
-            } else if (!tabelle[i].WappenName.q().trimmed().isEmpty()) {
-                ZeichneBild(painter, rect, QPixmap(pfad::datei(WappenKleinPfad, tabelle[i].WappenName.q().trimmed())));
+            } else if (const auto w = wappen_.find(tabelle[i].VereinsNummer); w != wappen_.end()) {
+                ZeichneBild(painter, rect, QPixmap(pfad::datei(WappenKleinPfad, w->second)));
             }
         };
         connect(grid, &QAbstractItemView::doubleClicked, this, [this, grid] { TabelleDoppelklick(grid); });
@@ -376,6 +376,16 @@ void TSpieltagTabelleNeuForm::Aktivieren() {
     seiten3_->setCurrentIndex(TabStatistik);
     baut_ = false;
     SeiteAufbauen();
+    std::vector<TTabellenZeile> zeilen = seite_->Daten().Tabelle.Stand.Tabelle;
+    const int n = std::min<int>(seite_->Daten().Tabelle.Stand.Vereine, static_cast<int>(zeilen.size()) - 1);
+    if (n > 0) {
+        TSpieltagTabelleNeu::SetzeWappenNamen(zeilen, n);
+        for (int i = 1; i <= n; ++i) {
+            const QString datei = zeilen[static_cast<std::size_t>(i)].WappenName.q().trimmed();
+            if (!datei.isEmpty()) wappen_[zeilen[static_cast<std::size_t>(i)].VereinsNummer] = datei;
+        }
+    }
+    for (TMyStringGrid* g : tabellen_) g->viewport()->update();
     ergebnisse_->setFocus();
 }
 
