@@ -60,6 +60,21 @@ bool PopLigaControl() {
     return true;
 }
 
+KontextWache::~KontextWache() {
+    if (!aktiv_) return;
+    try {
+        PopLigaControl();
+    } catch (const IoFehler&) {
+        // The error that ends the scope is on its way; this one cannot be reported too.
+    }
+}
+
+void KontextWache::beende() {
+    if (!aktiv_) return;
+    aktiv_ = false;
+    PopLigaControl();
+}
+
 int LigaControlTiefe() { return LigaControlStackTiefe; }
 
 bool ObersterKontextHatSaison() {

@@ -20,6 +20,24 @@ bool PushLigaControl();
 // opening a season fails.
 bool PopLigaControl();
 
+// Pushes the context while it lives and gives the open season back on every way out of its
+// scope, an exception included. The regular end pops through `beende`, so that an error of that
+// reload reaches the caller; a pop left to the destructor swallows its IoFehler, because the
+// error that ends the scope is on its way already.
+class KontextWache {
+public:
+    KontextWache() : aktiv_(PushLigaControl()) {}
+    ~KontextWache();
+    KontextWache(const KontextWache&) = delete;
+    KontextWache& operator=(const KontextWache&) = delete;
+
+    // Pops the context now (once); throws the IoFehler of the reload.
+    void beende();
+
+private:
+    bool aktiv_;
+};
+
 // The number of contexts on the stack.
 int LigaControlTiefe();
 

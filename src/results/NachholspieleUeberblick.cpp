@@ -25,32 +25,6 @@
 
 namespace {
 
-// Pushes the context; gives the open season back when the scan is left by an exception.
-// The regular end pops through `beende`, so that an error of that reload reaches the caller.
-class KontextWache {
-public:
-    KontextWache() : aktiv_(PushLigaControl()) {}
-    ~KontextWache() {
-        if (!aktiv_) return;
-        try {
-            PopLigaControl();
-        } catch (const IoFehler&) {
-            // The scan's own error is on its way to the caller; this one cannot be reported too.
-        }
-    }
-    KontextWache(const KontextWache&) = delete;
-    KontextWache& operator=(const KontextWache&) = delete;
-
-    void beende() {
-        if (!aktiv_) return;
-        aktiv_ = false;
-        PopLigaControl();
-    }
-
-private:
-    bool aktiv_;
-};
-
 void SammleOffeneSpiele(std::vector<TOffenesSpiel>& spiele) {
     const int bis = std::min<int>(SaisonDaten.AktuellerSpieltag - 1, 46);
     const int anzahl = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);

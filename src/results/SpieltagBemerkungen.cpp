@@ -60,7 +60,7 @@ public:
     explicit Bemerkungsliste(std::vector<TTabellenZeile>& tabelle, int vereine) : tabelle_(tabelle), n_(vereine) {}
 
     void zeile(const QString& text) {
-        if (ergebnis_.Zeilen.size() < static_cast<std::size_t>(MaxBemerkungen)) {
+        if (ergebnis_.Zeilen.size() < static_cast<std::size_t>(MaxBemerkungsZeilen)) {
             ergebnis_.Zeilen.push_back(text.left(MaxBemerkungsLaenge));
         }
     }

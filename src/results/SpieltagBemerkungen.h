@@ -17,7 +17,7 @@
 
 // The longest remark line and the most lines a table gets.
 inline constexpr int MaxBemerkungsLaenge = 85;
-inline constexpr int MaxBemerkungen = 255;
+inline constexpr int MaxBemerkungsZeilen = 255;
 
 // The remark templates 1 to 21; values are inserted at the gaps of two blanks (template 15 at
 // its two "##").

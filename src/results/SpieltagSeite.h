@@ -107,6 +107,9 @@ QStringList TabellenZeilenZellen(const TTabellenZeile& zeile, int i, bool torquo
 // The ten statistics rows of d and up to d, as the prints and the export show them.
 std::vector<TStatistikZeile> StatistikZeilen(const TSpieltagSeitenDaten& daten);
 
+// The name of the program's picture of a trend arrow: "PUNKT", "PFEILUP", "PFEILDOWN"; empty for none.
+QString TrendBildName(TTrendPfeil pfeil);
+
 // "  m." below 10, "m." from 10 on.
 QString SeitenSpieltag(int spieltag);
 
@@ -126,10 +129,11 @@ public:
     const TSpieltagSeitenDaten& Daten() const { return daten_; }
 
 private:
+    class Spieltagsspeicher;
     void baueErgebnisse(bool hoherBildschirm);
-    void baueStatistik();
-    void baueVorschau();
-    void baueNachholspiele(TabellenQuellen& quellen);
+    void baueStatistik(Spieltagsspeicher& spieltage);
+    void baueVorschau(Spieltagsspeicher& spieltage);
+    void baueNachholspiele(Spieltagsspeicher& spieltage);
     void baueVorgezogene(TabellenQuellen& quellen);
     void baueRelegation(const std::vector<TRelegationsHauptsatz>& saetze);
     void baueTabellenZellen();

@@ -4,9 +4,14 @@
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "matchdetails/SpieltagTabelleDetailForm.h"
+#include "results/EwigeTabelleForm.h"
+#include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
+#include "results/SpieltagTabelleNeuForm.h"
+#include "results/SpieltagTorschuetzenlisteForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -43,8 +48,26 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         Befehl::VorgezogeneSpiele, QStringLiteral("Ergebnisse für vorgezogene Spiele eingeben"),
         [] { return LigaControl.LetzterSpielplanSpieltag; },
         [](TSpieltagErgebnisse& w, std::uint8_t) { w.SetzeModus(ErgebnisModus::Vorgezogen); });
+    befehle.fensterNachSpieltag<TSpieltagTabelleNeuForm>(
+        Befehl::TabelleAnzeigen, QStringLiteral("Tabelle anzeigen"), [] { return SaisonDaten.AktuellerSpieltag; },
+        [](TSpieltagTabelleNeuForm& w, std::uint8_t spieltag) { w.SetzeSpieltag(spieltag); });
     befehle.fenster<TSpieltagNacholspieleNeu>(Befehl::NachholspieleEingeben);
+    befehle.fenster<TKreuztabelle>(Befehl::Kreuztabelle);
     befehle.fenster<TLigaNachholspieleUeberblick>(Befehl::NachholspieleUeberblick);
+    befehle.SpieltagTorschuetzenliste.fenster<TSpieltagTorschuetzenliste>(
+        [](TSpieltagTorschuetzenliste& w, const TorschuetzenlisteAufruf& a) {
+            w.SetzeSpieltag(static_cast<std::uint8_t>(a.Spieltag));
+            w.SetzeModus(a.Modus);
+            if (a.AusTabelle) w.SetzeAusTabelle();
+        });
+    for (const auto& [befehl, modus] : {std::pair{Befehl::Torschuetzenstatistik, TorschuetzenModus::Tore},
+                                        std::pair{Befehl::Eigentorschuetzen, TorschuetzenModus::Eigentore},
+                                        std::pair{Befehl::Elfmetertorschuetzen, TorschuetzenModus::Elfmetertore}}) {
+        befehle.registriere(befehl, [&befehle, modus](QWidget* besitzer) {
+            return befehle.oeffneSpieltagTorschuetzenliste(besitzer, {modus, SaisonDaten.AktuellerSpieltag, true});
+        });
+    }
+    befehle.fenster<TEwigeTabelle>(Befehl::EwigeTabelle);
 
     befehle.fenster<TSaisonSpielplan>(Befehl::SpielplanErstellen,
                                       [](TSaisonSpielplan& w) { w.setWindowTitle(QStringLiteral("Spielplan anlegen")); });
@@ -68,4 +91,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
             const bool gespeichert = ergebnis == QDialog::Accepted;
             return SpielplanZusatzAntwort{gespeichert, gespeichert ? w.HoleDatum() : QString()};
         });
+
+    befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
+        [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });
 }

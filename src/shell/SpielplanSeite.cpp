@@ -108,7 +108,7 @@ void SpielplanSeite::SpieltagLaden() {
     belegt_.fill(true);
     if (spieltag_ < 1 || spieltag_ > 46) return;
     const TSpieltag& tag = Spieltage[spieltag_];
-    spieltagDatum_ = tag.Datum.empty() ? DatumKnopfText : AlsAnzeige(tag.Datum.q());
+    spieltagDatum_ = AlsAnzeige(tag.Datum.q());
     if (spieltagDatum_.isEmpty()) spieltagDatum_ = DatumKnopfText;
     for (int r = 1; r <= Zeilen; ++r) {
         const TSpielpaarung& p = tag.Paarungen[r];

@@ -12,7 +12,9 @@
 #include "core/Saisondatei.h"
 #include "core/TextExport.h"
 #include "results/SpieltagSeite.h"
+#include "platform/Report.h"
 #include "results/SpieltagSeitenExport.h"
+#include "results/SpieltagSeitenReports.h"
 #include "results/Torschuetzenliste.h"
 #include "support/Golden.h"
 #include "support/TestLiga.h"
@@ -357,6 +359,129 @@ TEST_F(GenerierteSeite, RemarkLinesAreCentredInTheExport) {
     const QString zeile = AusgabeZeilen[23 + 2 + 18 + 1].text();
     AusgabeZeilen.freigeben();
     EXPECT_EQ(zeile.indexOf(bemerkung) + 1, (80 - bemerkung.size()) / 2);
+}
+
+TEST(ReportTabellenUeberschrift, QuoteOnlyForGermanSeasonsBefore1969) {
+    const QString quote = QStringLiteral("Tore          Quote         Punkte   ");
+    const QString diff = QStringLiteral("Tore             Diff.          Punkte");
+    EXPECT_EQ(ReportTabellenUeberschrift(QStringLiteral("BRD"), QStringLiteral("1965/66")), quote);
+    EXPECT_EQ(ReportTabellenUeberschrift(QStringLiteral("BRD"), QStringLiteral("1968/69")), quote);
+    EXPECT_EQ(ReportTabellenUeberschrift(QStringLiteral("BRD"), QStringLiteral("1969/70")), diff);
+    EXPECT_EQ(ReportTabellenUeberschrift(QStringLiteral("BRD"), QStringLiteral("1975/76")), diff);
+    EXPECT_EQ(ReportTabellenUeberschrift(QStringLiteral("ENG"), QStringLiteral("1965/66")), diff);
+}
+
+TEST(TabelleNeuReport, SpacerAndHintHeights) {
+    const std::vector<std::array<int, 3>> abstand = {{2, 0, 1},    {3, 0, 425}, {4, 1, 465}, {6, 2, 405}, {8, 0, 340},
+                                                     {10, 0, 300}, {12, 0, 255}, {14, 0, 215}, {16, 0, 170},
+                                                     {18, 3, 130}, {20, 0, 85},  {22, 1, 85},  {23, 0, 1}};
+    for (const auto& [r, b, h] : abstand) EXPECT_EQ(TabelleNeuAbstand(r, b), h) << r << " " << b;
+    const std::vector<std::array<int, 2>> hinweis = {{1, 26}, {2, 200}, {3, 200}, {4, 160}, {5, 160}, {6, 125},
+                                                     {7, 125}, {8, 75}, {9, 75}, {10, 50}, {11, 26}, {12, 26}};
+    for (const auto& [n, h] : hinweis) EXPECT_EQ(TabelleNeuHinweisHoehe(n), h) << n;
+}
+
+TEST_F(Seite, SharedRankPrintedInPortraitOnly) {
+    SpieltagSeite seite(1);
+    seite.Baue(Tabellenart::Standard);
+    EXPECT_EQ(ReportTabellenZeile(seite.Daten(), 3, false)[0], QStringLiteral("3."));
+    EXPECT_EQ(ReportTabellenZeile(seite.Daten(), 4, false)[0], QStringLiteral("4."));
+    EXPECT_EQ(ReportTabellenZeile(seite.Daten(), 2, true)[0], QStringLiteral("2."));
+    EXPECT_EQ(ReportTabellenZeile(seite.Daten(), 3, true)[0], QString());
+    EXPECT_EQ(ReportTabellenZeile(seite.Daten(), 4, true)[0], QString());
+    EXPECT_EQ(ReportErgebnisZeile(seite.Daten().Tabelle.Stand.Spiele[2], false),
+              (QStringList{"", "Spielfrei  :  Cottbus", ""}));
+    seite.SetzeSpieltag(2);
+    seite.Baue(Tabellenart::Standard);
+    EXPECT_EQ(ReportErgebnisZeile(seite.Daten().Tabelle.Stand.Spiele[1], false)[2],
+              QString(9, u' ') + QStringLiteral("ausgefallen"));
+    EXPECT_EQ(ReportErgebnisZeile(seite.Daten().Tabelle.Stand.Spiele[2], false),
+              (QStringList{"20.08.03", "Alemannia Aachen - Cottbus", QString(8, u' ') + QStringLiteral("verlegt")}));
+    EXPECT_EQ(ReportErgebnisZeile(seite.Daten().Tabelle.Stand.Spiele[2], true)[2],
+              QString(7, u' ') + QStringLiteral("verlegt"));
+}
+
+TEST_F(GenerierteSeite, PortraitTablePrintPerKind) {
+    SpieltagSeite seite(25);
+    struct Fall {
+        Tabellenart art;
+        const char* kopf;
+        bool ergebnisse;
+    };
+    const Fall faelle[] = {{Tabellenart::Standard, "25. Spieltag", true},
+                           {Tabellenart::Heim, "Heimtabelle (bis zum 25. Spieltag)", false},
+                           {Tabellenart::Rueckrunde, "Rückrundentabelle (von 18. bis 25. Spieltag)", false}};
+    for (const Fall& f : faelle) {
+        seite.Baue(f.art);
+        report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
+        BaueTabellenReport(bericht, seite.Daten());
+        const report::ReportDokument dok = bericht.erstelle();
+        ASSERT_EQ(dok.seitenAnzahl(), 1);
+        const report::ReportSeite& p = dok.seite(1);
+        EXPECT_TRUE(p.enthaelt(QString::fromUtf8(f.kopf))) << f.kopf;
+        EXPECT_TRUE(p.enthaelt(seite.Daten().LigaText));
+        EXPECT_EQ(p.enthaelt(seite.Daten().DatumText), f.ergebnisse);
+        const TTabellenSpiel& erstes = seite.Daten().Tabelle.Stand.Spiele[1];
+        EXPECT_EQ(p.enthaelt(ReportErgebnisZeile(erstes, false)[1]), f.ergebnisse);
+        EXPECT_TRUE(p.enthaelt(QStringLiteral("Tore             Diff.          Punkte")));
+        EXPECT_TRUE(p.enthaelt(QStringLiteral("Seite  1")));
+        EXPECT_TRUE(p.enthaelt(QStringLiteral("(M) = Meister,  (P) = Pokalsieger,  (A) = Absteiger,  (N) = Neuling ")));
+        for (int i = 1; i <= 18; ++i) EXPECT_TRUE(p.enthaelt(QString::number(i) + u'.')) << i;
+    }
+}
+
+TEST_F(GenerierteSeite, StatisticsPrintListsTheTop25Scorers) {
+    QByteArray x;
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> spieler;
+    for (const auto& [verein, liste] : liga_.spielerDesVereins) {
+        for (std::size_t k = 0; k < 3 && spieler.size() < 30; ++k) spieler.emplace_back(verein, liste.at(k));
+    }
+    for (std::size_t k = 0; k < spieler.size(); ++k) {
+        ByteBuilder b(10);
+        b.ch(0, 'A').u8(1, 3).u16(2, 1).u16(4, spieler[k].second).u16(6, spieler[k].first);
+        b.u8(8, static_cast<std::uint8_t>(40 - k));
+        x += b.bytes();
+    }
+    schreibeDateiBytes(liga_.datenPfad +
+                           cp1252::zuQString(Saisondateiname(SaisonDaten.Saison.sv(), 'X', SaisonDaten.LigaExt.sv())),
+                       x);
+    SpieltagSeite seite(25);
+    seite.Baue(Tabellenart::Standard);
+    Torschuetzenliste liste;
+    liste.SetzeSpieltag(25);
+    liste.BerechneTorschuetzen();
+    ASSERT_EQ(liste.AnzahlTorschuetzen(), 30);
+    for (const bool zweite : {true, false}) {
+        report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
+        BaueStatistikReport(bericht, seite.Daten(), liste, zweite);
+        const report::ReportDokument dok = bericht.erstelle();
+        ASSERT_EQ(dok.seitenAnzahl(), 1);
+        const report::ReportSeite& p = dok.seite(1);
+        EXPECT_TRUE(p.enthaelt(zweite ? QStringLiteral("Seite 2") : QStringLiteral("Seite 1")));
+        EXPECT_TRUE(p.enthaelt(QStringLiteral("Gesamt bis 25. Spieltag")));
+        EXPECT_TRUE(p.enthaelt(QStringLiteral("Verschossene Elfmeter :")));
+        EXPECT_TRUE(p.enthaelt(QStringLiteral("40")));
+        EXPECT_TRUE(p.enthaelt(QStringLiteral("16")));
+        EXPECT_FALSE(p.enthaelt(QStringLiteral("15"))) << "the 26th scorer is not printed";
+    }
+}
+
+TEST_F(GenerierteSeite, LandscapePrintWithStatisticsOrPreview) {
+    SpieltagSeite seite(20);
+    seite.Baue(Tabellenart::Standard);
+    for (const bool statistik : {true, false}) {
+        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+        BaueTabelleNeuReport(bericht, seite.Daten(), statistik);
+        const report::ReportDokument dok = bericht.erstelle();
+        ASSERT_GE(dok.seitenAnzahl(), 1);
+        QStringList texte;
+        for (int p = 1; p <= dok.seitenAnzahl(); ++p) texte += dok.seite(p).texte();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ergebnisse")));
+        EXPECT_TRUE(texte.contains(QStringLiteral("Tabelle")));
+        EXPECT_EQ(texte.contains(QStringLiteral("Spieltag Statistik")), statistik);
+        EXPECT_EQ(texte.contains(QStringLiteral("Vorschau 21. Spieltag")), !statistik);
+        EXPECT_TRUE(texte.contains(QStringLiteral("20. Spieltag")));
+    }
 }
 
 }  // namespace

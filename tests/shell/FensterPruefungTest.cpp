@@ -48,9 +48,14 @@
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
 #include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
+#include "matchdetails/SpieltagTabelleBemerkungForm.h"
+#include "matchdetails/SpieltagTabelleDetailForm.h"
+#include "results/EwigeTabelleForm.h"
+#include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
+#include "results/SpieltagTorschuetzenlisteForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
@@ -65,6 +70,7 @@
 #include "shell/SaisonSpielplanForm.h"
 #include "shell/SaisonSpieltageTauschenForm.h"
 #include "shell/SelectBildForm.h"
+#include "results/SpieltagTabelleNeuForm.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectDrucken4Form.h"
@@ -114,12 +120,14 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, false},
+    {"TEwigeTabelle", [] { return std::make_unique<TEwigeTabelle>(); }, nullptr, true, true, 5040},
     {"TInfo",
      [] {
          auto w = std::make_unique<TInfo>();
          w->RichteAlsInfoEin();
          return std::unique_ptr<QWidget>(std::move(w));
      }},
+    {"TKreuztabelle", [] { return std::make_unique<TKreuztabelle>(); }, nullptr, true, true},
     {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
@@ -283,6 +291,38 @@ const Fenster kFenster[] = {
      },
      "SpeichernButton", true, true},
     {"TSpieltagNacholspieleNeu", [] { return std::make_unique<TSpieltagNacholspieleNeu>(); }, nullptr, true, true},
+    {"TSpieltagTabelleBemerkung",
+     [] {
+         auto w = std::make_unique<TSpieltagTabelleBemerkung>();
+         w->setWindowTitle(QStringLiteral("SpVgg Unterhaching - Schalke 04"));
+         w->SetzeMannschaftsnamen(QStringLiteral("SpVgg Unterhaching"), QStringLiteral("Schalke 04"));
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, false},
+    {"TSpieltagTabelleDetail",
+     [] {
+         auto w = std::make_unique<TSpieltagTabelleDetail>();
+         w->Spieltag = 1;
+         w->SpielNummer = Spieltage[1].Paarungen[1].Spielnummer;
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "DruckenButton", true, true},
+    {"TSpieltagTabelleNeuForm",
+     [] {
+         auto w = std::make_unique<TSpieltagTabelleNeuForm>();
+         w->SetzeSpieltag(5);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 5060},
+    {"TSpieltagTorschuetzenliste",
+     [] {
+         auto w = std::make_unique<TSpieltagTorschuetzenliste>();
+         w->SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+         w->SetzeModus(TorschuetzenModus::Eigentore);
+         w->SetzeAusTabelle();
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 6280},
 };
 
 // The application font at a point size while it lives.

@@ -5,13 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <map>
 
+#include "core/IoFehler.h"
+#include "core/LigaDat.h"
+#include "core/Programmpfade.h"
 #include "core/RecordDatei.h"
+#include "core/SaisonOeffnen.h"
+#include "core/TLiga.h"
 #include "core/TSportgerichtClass.h"
 #include "core/TStatistikSaetze.h"
 #include "results/TabellenSaison.h"
 #include "shell/SpieltageTauschen.h"
 #include "support/ByteBuilder.h"
+#include "support/DemoLigen.h"
+#include "support/TestLiga.h"
 
 namespace {
 
@@ -129,6 +138,14 @@ TEST_F(SpieltageTauschenTest, RulingsScorersAndStatisticsMoveWithTheMatchesAndTh
     EXPECT_EQ(statistiken[2].Spieltag, 1);
 }
 
+TEST_F(SpieltageTauschenTest, AFailedWriteSaysWhichFilesWereAlreadyWritten) {
+    schreibeDateiBytes(datei("2003-04S.017"), statistik(1, 1000));
+    ASSERT_TRUE(QDir().mkdir(datei("2003-04E.017")));  // the matchday file cannot be replaced
+    QStringList geschrieben;
+    EXPECT_THROW(TauscheSpieltage(1, 3, geschrieben), IoFehler);
+    EXPECT_EQ(geschrieben, QStringList{"2003-04S.017"});
+}
+
 TEST_F(SpieltageTauschenTest, AMatchdayWithoutFixturesTakesItsNumberWhenItReceivesMatches) {
     QStringList geschrieben;
     TauscheSpieltage(3, 5, geschrieben);
@@ -147,6 +164,66 @@ TEST_F(SpieltageTauschenTest, SwappingTwiceBringsEveryMatchBack) {
     EXPECT_EQ(Spieltage[1].Paarungen[1].Datum.str(), "02082003");
     EXPECT_EQ(Spieltage[3].Paarungen[2].Spielnummer, 6);
     EXPECT_EQ(Spieltage[3].Paarungen[2].Datum.str(), "15082003");  // its own date is not restored
+}
+
+// A generated season with match details up to matchday 6, rulings and the statistics built by
+// the program's own upkeep: matchday 5 (a ruling about its first match) changes places with
+// matchday 8 (no details).
+TEST(SpieltageTauschenGeneriert, EverythingAboutAMovedMatchFollowsIt) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten liga =
+        TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 5, .gespielteSpieltage = 6, .urteile = true});
+    demo::BaueStatistikenAuf(liga);
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    const QString x = liga.datenPfad + QStringLiteral("2001-02X.001");
+    const QString s = liga.datenPfad + QStringLiteral("2001-02S.001");
+    std::map<std::uint16_t, int> nachher;
+    for (int j = 1; j <= 3; ++j) {
+        nachher[Spieltage[5].Paarungen[j].Spielnummer] = 8;
+        nachher[Spieltage[8].Paarungen[j].Spielnummer] = 5;
+    }
+    const Arr1<TSpielpaarung, 12> fuenf = Spieltage[5].Paarungen;
+    const std::string datumAcht = Spieltage[8].Datum.str();
+    const auto statistikVorher = leseAlleSaetze<TSpieltagStatistik>(s);
+    int torschuetzenDerSpiele = 0;
+    for (const TTorschuetzenEintrag& t : leseAlleSaetze<TTorschuetzenEintrag>(x)) {
+        if (t.EintragStatus == 'A' && nachher.count(t.Spielnummer)) ++torschuetzenDerSpiele;
+    }
+    ASSERT_GT(torschuetzenDerSpiele, 0);
+    TUrteil urteil{};
+    ASSERT_TRUE(Sportgericht.SucheSpiel(fuenf[1].Spielnummer, urteil));
+    ASSERT_EQ(urteil.Spieltag, 5);
+
+    QStringList geschrieben;
+    TauscheSpieltage(5, 8, geschrieben);
+    EXPECT_EQ(geschrieben.size(), 4);
+
+    for (int j = 1; j <= 3; ++j) {
+        const TSpielpaarung& p = Spieltage[8].Paarungen[j];
+        EXPECT_EQ(p.Spielnummer, fuenf[j].Spielnummer);
+        EXPECT_EQ(p.Datum.str(), fuenf[j].Datum.str()) << "a match with details keeps its date";
+        EXPECT_EQ(p.HeimTore, fuenf[j].HeimTore);
+        EXPECT_EQ(Spieltage[5].Paarungen[j].Datum.str(), Spieltage[5].Datum.str());
+    }
+    EXPECT_NE(Spieltage[8].Paarungen[1].Datum.str(), datumAcht);
+    Sportgericht.Oeffnen("2001/02", "001", LigaControl.DatenPfad);
+    ASSERT_TRUE(Sportgericht.SucheSpiel(fuenf[1].Spielnummer, urteil));
+    EXPECT_EQ(urteil.Spieltag, 8);
+    for (const TTorschuetzenEintrag& t : leseAlleSaetze<TTorschuetzenEintrag>(x)) {
+        const auto neu = nachher.find(t.Spielnummer);
+        if (t.EintragStatus == 'A' && neu != nachher.end()) EXPECT_EQ(t.Spieltag, neu->second) << t.Spielnummer;
+    }
+    const auto statistikNachher = leseAlleSaetze<TSpieltagStatistik>(s);
+    ASSERT_EQ(statistikNachher.size(), statistikVorher.size());
+    for (std::size_t i = 0; i < statistikVorher.size(); ++i) {
+        const int vorher = statistikVorher[i].Spieltag;
+        EXPECT_EQ(statistikNachher[i].Spieltag, vorher == 5 ? 8 : vorher == 8 ? 5 : vorher);
+        EXPECT_EQ(statistikNachher[i].Zuschauer, statistikVorher[i].Zuschauer);
+    }
+    SchliesseSaison();
+    LigaListe.assign(1, TLiga{});
+    AnzahlLigen = 0;
+    SetzeBasisPfad(QString());
 }
 
 }  // namespace
