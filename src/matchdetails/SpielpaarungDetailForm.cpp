@@ -540,7 +540,9 @@ void TSpielpaarungDetail::FormActivate() {
     uhrzeit_->setText(anzeige.AnstossKnopf);
     uhrzeit_->setEnabled(Befehlsregister().hatSpielplanZusatzInfo());
     edit1_->setText(anzeige.Zuschauer);
-    loeschen_->setEnabled(anzeige.LoeschenAktiv);
+    const bool liga = puffer_.Spielmodus == SpielmodusLiga;
+    speichern_->setEnabled(liga);
+    loeschen_->setEnabled(liga && anzeige.LoeschenAktiv);
     trainerNeu_->setEnabled(anzeige.NeuerTrainerAktiv && puffer_.Spielmodus == SpielmodusLiga &&
                             Befehlsregister().hatTrainerErweitern());
     ZeigeVereinswappen();
