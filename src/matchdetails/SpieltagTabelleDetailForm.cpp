@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/BildLookups.h"
+#include "core/BitmapNamen.h"
 #include "core/Datenverfuegbarkeit.h"
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
@@ -23,7 +24,6 @@
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "core/TextExport.h"
-#include "core/BitmapNamen.h"
 #include "matchdetails/SpielAnsichtAusgabe.h"
 #include "matchdetails/SpieltagTabelleBemerkungForm.h"
 #include "platform/Meldungen.h"

@@ -98,6 +98,8 @@ TKreuztabelle::TKreuztabelle(QWidget* eltern) : QDialog(eltern) {
     layout->addLayout(kopf);
     layout->addWidget(gruppe, 1);
     layout->addLayout(knoepfe);
+    // The window takes the size of the grid once it is filled.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     grid_->OnCellBrushFont = [](TMyStringGrid* sender, int aCol, int aRow, QBrush&, TMyStringGrid::ZellSchrift& s) {
         if (sender->Cells(aCol, aRow).contains(u'*')) s.farbe = Qt::red;
@@ -148,7 +150,7 @@ void TKreuztabelle::ZeigeMatrix() {
     grid_->SetSpaltenAusrichtung(0, Qt::AlignLeft);
     for (int k = 1; k <= n; ++k) grid_->SetSpaltenAusrichtung(k, Qt::AlignLeft);
     QList<double> breiten{n <= 22 ? 27.0 : 25.0};
-    for (int k = 1; k <= n; ++k) breiten.push_back(5.5);
+    for (int k = 1; k <= n; ++k) breiten.push_back(6.0);
     grid_->RichteEin({breiten, 0});
     grid_->show();
     sportgericht_->setVisible(matrix_.Markiert());

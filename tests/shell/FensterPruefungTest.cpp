@@ -44,6 +44,7 @@
 #include "matchdetails/SpielpaarungAufstellungUebernehmenForm.h"
 #include "matchdetails/SpielpaarungAuswechslungForm.h"
 #include "matchdetails/SpielpaarungBemerkungForm.h"
+#include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
 #include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
@@ -266,6 +267,16 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "OkButton", true, true, 5020},
+    {"TSpielpaarungDetail",
+     [] {
+         auto w = std::make_unique<TSpielpaarungDetail>();
+         SpielDetailAufruf aufruf;
+         aufruf.Spieltag = 1;
+         aufruf.SpielNummer = Spieltage[1].Paarungen[1].Spielnummer;
+         w->SetzeAufruf(aufruf);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 5010},
     {"TSpielpaarungTorschVerw",
      [] {
          TDetailpuffer& p = ersterSpielPuffer();
