@@ -9,6 +9,9 @@
 #include "results/EwigeTabelleForm.h"
 #include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
+#include "results/SaisonRestprogrammForm.h"
+#include "results/SaisonSpielplanAnzeigenForm.h"
+#include "results/SaisonSpielplanMannschaftForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
@@ -80,6 +83,14 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         [] { return LigaControl.LetzterSpielplanSpieltag; },
         [](TSpielplanZusatzInfo& w, std::uint8_t spieltag) { w.SetzeSpieltag(spieltag); });
     befehle.fenster<TSaisonSpieltageTauschen>(Befehl::SpieltageTauschen);
+    befehle.fensterNachSpieltag<TSaisonSpielplanAnzeigen>(
+        Befehl::SpielplanAnzeigen, QStringLiteral("Spielplan anzeigen"), [] { return LigaControl.LetzterSpielplanSpieltag; },
+        [](TSaisonSpielplanAnzeigen& w, std::uint8_t spieltag) { w.SetzeSpieltag(spieltag); });
+    befehle.fenster<TSaisonSpielplanMannschaft>(Befehl::SpielplanMannschaft);
+    befehle.MannschaftSpielplan.fenster<TSaisonSpielplanMannschaft>(
+        [](TSaisonSpielplanMannschaft& w, const VereinsAufruf& a) { w.SetzeVorauswahlVerein(a.VereinsNummer); });
+    befehle.fenster<TSaisonRestprogramm>(Befehl::Restprogramm);
+
     befehle.SpielplanZusatzInfo.fenster<TSpielplanZusatzInfo>(
         [](TSpielplanZusatzInfo& w, const SpielplanZusatzAufruf& a) {
             w.SetzeModus(a.Modus);
