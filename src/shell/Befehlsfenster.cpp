@@ -6,9 +6,11 @@
 #include "core/TSaisonDaten.h"
 #include "results/EwigeTabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
+#include "results/SaisonTabellenVergleichAuswahlForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
+#include "results/TabellengrafikForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -51,6 +53,14 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TSpieltagNacholspieleNeu>(Befehl::NachholspieleEingeben);
     befehle.fenster<TLigaNachholspieleUeberblick>(Befehl::NachholspieleUeberblick);
     befehle.fenster<TEwigeTabelle>(Befehl::EwigeTabelle);
+    befehle.fenster<TSaisonTabellenVergleichAuswahl>(Befehl::TabellengrafikVergleich);
+    befehle.Tabellengrafik.fenster<TTabellengrafik>([](TTabellengrafik& w, const TabellengrafikAufruf& a) {
+        w.VereinsNummer = a.VereinsNummer;
+        w.VereinsNameVorgabe = a.VereinsName;
+        w.TabellenArt = a.TabellenArt;
+        w.RundenLigaName = a.RundenLigaName;
+        w.MitRunde = a.MitRunde;
+    });
 
     befehle.fenster<TSaisonSpielplan>(Befehl::SpielplanErstellen,
                                       [](TSaisonSpielplan& w) { w.setWindowTitle(QStringLiteral("Spielplan anlegen")); });
