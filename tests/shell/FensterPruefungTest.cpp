@@ -50,7 +50,10 @@
 #include "results/EwigeTabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/SpieltagErgebnisseForm.h"
+#include "results/SaisonTabellenVergleichAuswahlForm.h"
+#include "results/SaisonTabellenVergleichGrafikForm.h"
 #include "results/SpieltagNachholspieleForm.h"
+#include "results/TabellengrafikForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
@@ -154,6 +157,16 @@ const Fenster kFenster[] = {
      true, true, 2060},
     {"TSaisonSpieltageTauschen", [] { return std::make_unique<TSaisonSpieltageTauschen>(); }, "OkButton", true, true,
      2130},
+    {"TSaisonTabellenVergleichAuswahl", [] { return std::make_unique<TSaisonTabellenVergleichAuswahl>(); },
+     "GrafikButton", true, true, 6430},
+    {"TSaisonTabellenVergleichGrafik",
+     [] {
+         auto w = std::make_unique<TSaisonTabellenVergleichGrafik>();
+         w->Anzahl = 2;
+         w->Vereine = {SaisonDaten.VereinsNummern[1], SaisonDaten.VereinsNummern[2], 0, 0};
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
@@ -282,6 +295,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 5060},
+    {"TTabellengrafik",
+     [] {
+         auto w = std::make_unique<TTabellengrafik>();
+         w->VereinsNummer = SaisonDaten.VereinsNummern[1];
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true},
 };
 
 // The application font at a point size while it lives.
