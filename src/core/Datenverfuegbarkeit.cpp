@@ -74,5 +74,9 @@ void PruefeDatenVerfuegbarkeit() {
         const TLiga& liga = LigaListe[i];
         meisterLiga = liga.LandKuerzel == LigaControl.LandKuerzel && liga.SaisonendeModus == 'M';
     }
+    // The match view's flag is the view's own: it stays as the view set it, so that a view
+    // opened from the player history cannot open a second one.
+    const std::uint8_t ansichtOffen = DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen];
     DatenVerfuegbarkeit = ErmittleDatenVerfuegbarkeit(LigaControl, meisterLiga);
+    DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen] = ansichtOffen;
 }

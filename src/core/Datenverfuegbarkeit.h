@@ -40,5 +40,6 @@ enum Verfuegbarkeit : std::size_t {
 // current (its name is empty). Flags 18 and 19 are always 0.
 TDatenVerfuegbarkeit ErmittleDatenVerfuegbarkeit(const TLigaControl& lc, bool meisterLigaImLand);
 
-// Recomputes DatenVerfuegbarkeit for LigaControl and the league index.
+// Recomputes DatenVerfuegbarkeit for LigaControl and the league index; the match view's flag
+// keeps its value.
 void PruefeDatenVerfuegbarkeit();

@@ -24,8 +24,9 @@ bool wirdGespeichert(char status) { return status == 'A' || AbgangStatus.enthael
 
 void LadeKader(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
     const std::optional<QString> pfad = dateiImVerzeichnis(verzeichnis, alsName(Saisondateiname(saison, 'N', ext)));
-    if (!pfad || !QFileInfo(*pfad).isFile()) return;
-    RecordDatei datei(*pfad, sizeof(TKaderEintrag), RecordDatei::Modus::Lesen);
+    if (!pfad) return;
+    RecordDatei datei(*pfad, sizeof(TKaderEintrag), RecordDatei::Modus::LesenFallsDa);
+    if (!datei.vorhanden()) return;
     const qint64 saetze = std::min<qint64>(datei.anzahl(), MaxKaderEintraege);
     for (qint64 nr = 0; nr < saetze; ++nr) datei.lese(nr, Kader[nr + 1]);
 }

@@ -1,6 +1,5 @@
 #include "core/MannschaftDatei.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <vector>
 
@@ -16,9 +15,10 @@ QString dateiname(std::string_view ext) { return Stammdateiname("Mannschaft", ex
 
 int LadeMannschaftenVon(const QString& verzeichnis, std::string_view ext, TMannschaftsListe& liste) {
     const auto pfad = dateiImVerzeichnis(verzeichnis, dateiname(ext));
-    if (!pfad || !QFileInfo(*pfad).isFile()) return 0;
+    if (!pfad) return 0;
 
-    RecordDatei datei(*pfad, sizeof(TMannschaft), RecordDatei::Modus::Lesen);
+    RecordDatei datei(*pfad, sizeof(TMannschaft), RecordDatei::Modus::LesenFallsDa);
+    if (!datei.vorhanden()) return 0;
     const qint64 n = std::min<qint64>(datei.anzahl(), MaxMannschaften);
     std::vector<TMannschaft> gelesen(static_cast<std::size_t>(n));
     for (qint64 i = 0; i < n; ++i) datei.lese(i, gelesen[static_cast<std::size_t>(i)]);

@@ -128,23 +128,8 @@ QString verbunden(bool absolut, const QStringList& teile, qsizetype anzahl) {
     return p;
 }
 
-// The directory matching `pfad` with its status; none when there is no directory of that name.
-std::optional<QString> verzeichnisMitStatus(const QString& pfad, struct stat& st) {
-    if (pfad.isEmpty()) return std::nullopt;
-    QString gefunden = pfad;
-    if (!status(gefunden, st)) {
-        gefunden = finde(pfad);
-        if (!status(gefunden, st)) return std::nullopt;
-    }
-    if (!S_ISDIR(st.st_mode)) return std::nullopt;
-    return gefunden;
-}
-
-}  // namespace
-
-QString finde(const QString& pfad) {
-    if (pfad.isEmpty() || existiert(pfad)) return pfad;
-
+// finde for a path that does not exist as spelled.
+QString findeAnders(const QString& pfad) {
     const bool absolut = pfad.startsWith(u'/');
     const QStringList teile = pfad.split(u'/', Qt::SkipEmptyParts);
     if (teile.isEmpty()) return pfad;
@@ -175,6 +160,25 @@ QString finde(const QString& pfad) {
     }
     if (!pfad.endsWith(u'/') && ergebnis.size() > 1) ergebnis.chop(1);
     return ergebnis;
+}
+
+// The directory matching `pfad` with its status; none when there is no directory of that name.
+std::optional<QString> verzeichnisMitStatus(const QString& pfad, struct stat& st) {
+    if (pfad.isEmpty()) return std::nullopt;
+    if (!status(pfad, st)) {
+        const QString gefunden = findeAnders(pfad);
+        if (gefunden == pfad || !status(gefunden, st) || !S_ISDIR(st.st_mode)) return std::nullopt;
+        return gefunden;
+    }
+    if (!S_ISDIR(st.st_mode)) return std::nullopt;
+    return pfad;
+}
+
+}  // namespace
+
+QString finde(const QString& pfad) {
+    if (pfad.isEmpty() || existiert(pfad)) return pfad;
+    return findeAnders(pfad);
 }
 
 std::optional<QString> verzeichnis(const QString& pfad) {

@@ -15,19 +15,76 @@ std::optional<QString> dateiImVerzeichnis(const QString& verzeichnis, const QStr
     return pfad::dateiIn(verzeichnis, name);
 }
 
+namespace {
+
+struct KleineDatei {
+    enum { Fehlt, Klein, Gross } art;
+    QByteArray inhalt;
+};
+
+// The whole of a small file, read with one open, one status and as few reads as it takes;
+// Gross when the file is larger than `hoechstens` (it is then read record by record); Fehlt,
+// when `fehlenDarf`, where no regular file lies. Throws IoFehler when the file cannot be read.
+KleineDatei kleineDatei(const QString& pfad, qint64 hoechstens, bool fehlenDarf) {
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && fehlenDarf && (errno == ENOENT || errno == ENOTDIR)) return {KleineDatei::Fehlt, {}};
+    if (fd < 0) throw IoFehler(pfad, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st {};
+    const auto abbruch = [&] {
+        const int e = errno;
+        ::close(fd);
+        throw IoFehler(pfad, QString::fromLocal8Bit(std::strerror(e)));
+    };
+    if (::fstat(fd, &st) != 0) abbruch();
+    if (fehlenDarf && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {KleineDatei::Fehlt, {}};
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw IoFehler(pfad, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    }
+    if (!S_ISREG(st.st_mode) || st.st_size > hoechstens) {
+        ::close(fd);
+        return {KleineDatei::Gross, {}};
+    }
+    QByteArray inhalt(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen < inhalt.size()) {
+        const ssize_t n = ::read(fd, inhalt.data() + gelesen, static_cast<std::size_t>(inhalt.size() - gelesen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) abbruch();
+        if (n == 0) break;  // shortened meanwhile: what is there counts
+        gelesen += n;
+    }
+    ::close(fd);
+    inhalt.truncate(gelesen);
+    return {KleineDatei::Klein, std::move(inhalt)};
+}
+
+}  // namespace
+
 RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
     : pfad_(pfad), satzgroesse_(satzgroesse), datei_(pfad) {
+    // A small file to be read is taken in one read; its records are then copied from memory.
+    if (modus != Modus::LesenSchreiben) {
+        KleineDatei klein = kleineDatei(pfad, GanzLesenBis, modus == Modus::LesenFallsDa);
+        if (klein.art == KleineDatei::Fehlt) {
+            vorhanden_ = false;
+            return;
+        }
+        if (klein.art == KleineDatei::Klein) {
+            inhalt_ = std::move(klein.inhalt);
+            groesse_ = inhalt_.size();
+            imSpeicher_ = true;
+            return;
+        }
+    }
     const bool neu = modus == Modus::LesenSchreiben && !datei_.exists();
-    const QIODevice::OpenMode art = modus == Modus::Lesen ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    const QIODevice::OpenMode art = modus == Modus::LesenSchreiben ? QIODevice::ReadWrite : QIODevice::ReadOnly;
     if (!datei_.open(art)) fehler();
     if (neu) pfad::geaendert(pfad);
     groesse_ = datei_.size();
-    // A small file to be read is taken in one read; its records are then copied from memory.
-    if (modus == Modus::Lesen && groesse_ <= GanzLesenBis) {
-        inhalt_ = datei_.readAll();
-        if (inhalt_.size() != groesse_) fehler();
-        imSpeicher_ = true;
-    }
 }
 
 qint64 RecordDatei::anzahl() const { return groesse_ / satzgroesse_; }

@@ -19,11 +19,14 @@ std::optional<QString> dateiImVerzeichnis(const QString& verzeichnis, const QStr
 
 class RecordDatei {
 public:
-    enum class Modus { Lesen, LesenSchreiben };
+    enum class Modus { Lesen, LesenFallsDa, LesenSchreiben };
 
-    // Opens `pfad` (a full, already found path). Lesen needs an existing file;
+    // Opens `pfad` (a full, already found path). Lesen needs an existing file; LesenFallsDa
+    // opens nothing where no regular file lies (vorhanden() is false, no records);
     // LesenSchreiben creates a missing one. Throws IoFehler when it cannot.
     RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus);
+
+    bool vorhanden() const { return vorhanden_; }
 
     // The number of complete records; a partial record at the end does not count.
     qint64 anzahl() const;
@@ -64,6 +67,7 @@ private:
     QFile datei_;
     QByteArray inhalt_;  // the whole file, when read whole
     bool imSpeicher_ = false;
+    bool vorhanden_ = true;
 };
 
 // Every complete record of the file at `pfad`; an empty list when the file does not exist.

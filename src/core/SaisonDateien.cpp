@@ -14,9 +14,7 @@
 namespace {
 
 std::optional<QString> leseDatei(const QString& verzeichnis, std::string_view saison, char art, std::string_view ext) {
-    const auto pfad = dateiImVerzeichnis(verzeichnis, cp1252::zuQString(Saisondateiname(saison, art, ext)));
-    if (!pfad || !QFileInfo(*pfad).isFile()) return std::nullopt;
-    return pfad;
+    return dateiImVerzeichnis(verzeichnis, cp1252::zuQString(Saisondateiname(saison, art, ext)));
 }
 
 // Whether `verzeichnis` is the data directory of the current league.
@@ -44,7 +42,8 @@ bool LadeSaisonDaten(std::string_view saison, std::string_view ext, const QStrin
 
     TSaisonDaten gelesen;
     {
-        RecordDatei datei(*pfad, sizeof(TSaisonDaten), RecordDatei::Modus::Lesen);
+        RecordDatei datei(*pfad, sizeof(TSaisonDaten), RecordDatei::Modus::LesenFallsDa);
+        if (!datei.vorhanden()) return false;
         if (!datei.lese(0, gelesen)) throw IoFehler(*pfad, QStringLiteral("Lesen über das Dateiende hinaus"));
     }
     SaisonDaten = gelesen;
@@ -68,7 +67,8 @@ int LadeSpieltage(std::string_view saison, std::string_view ext, const QString& 
     const auto pfad = leseDatei(verzeichnis, saison, Saisondateiart::Spielplandatei, ext);
     if (!pfad) return 0;
 
-    RecordDatei datei(*pfad, sizeof(TSpieltag), RecordDatei::Modus::Lesen);
+    RecordDatei datei(*pfad, sizeof(TSpieltag), RecordDatei::Modus::LesenFallsDa);
+    if (!datei.vorhanden()) return 0;
     const qint64 n = std::min<qint64>({datei.anzahl(), SaisonDaten.AnzahlSpieltage,
                                        static_cast<qint64>(decltype(Spieltage)::groesse)});
     auto gelesen = std::make_unique<decltype(Spieltage)>(Spieltage);

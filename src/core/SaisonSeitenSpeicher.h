@@ -124,8 +124,8 @@ protected:
         if (!pfad) return;
         liste_.clear();
         gesperrt_ = false;
-        if (!QFile::exists(*pfad)) return;
-        RecordDatei datei(*pfad, sizeof(T), RecordDatei::Modus::Lesen);
+        RecordDatei datei(*pfad, sizeof(T), RecordDatei::Modus::LesenFallsDa);
+        if (!datei.vorhanden()) return;
         const qint64 n = datei.anzahl();
         if (n > static_cast<qint64>(Max)) {
             gesperrt_ = true;

@@ -162,8 +162,10 @@ EwigeTabellenStand BerechneEwigeTabelle(Tabellenart art) {
     const TLigaSaisonEintrag letzte = liste.Eintrag(saisons);
     ergebnis.LetzteSaison = letzte.Saison.q();
     try {
-        ladeSaison(letzte);
-        ergebnis.Punkte = PunkteregelDerSaison();
+        ClearSaisonDaten();
+        if (LadeSaisonDaten(letzte.Saison.sv(), letzte.LigaExt.sv(), letzte.DatenPfad)) {
+            ergebnis.Punkte = PunkteregelDerSaison();
+        }
     } catch (const IoFehler&) {
         // Named below, where the season itself is skipped.
     }

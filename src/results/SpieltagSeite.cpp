@@ -164,6 +164,27 @@ std::vector<TStatistikZeile> StatistikZeilen(const TSpieltagSeitenDaten& d) {
             zeile("Rote Karten :", s.RoteKarten, g.RoteKarten)};
 }
 
+// The matches of each matchday as the engine loads them, loaded once per build of the page.
+class SpieltagSeite::Spieltagsspeicher {
+public:
+    explicit Spieltagsspeicher(TabellenQuellen& quellen) : quellen_(quellen) {}
+    // The matches of matchday m and the number with a home club.
+    const TSpieltagsSpiele& spiele(int m, int* anzahl = nullptr) {
+        const std::size_t i = static_cast<std::size_t>(std::clamp(m, 0, 46));
+        if (!tage_[i]) {
+            tage_[i].emplace();
+            anzahl_[i] = TSpieltagTabelleNeu::LadeSpieltag(m, *tage_[i], quellen_);
+        }
+        if (anzahl) *anzahl = anzahl_[i];
+        return *tage_[i];
+    }
+
+private:
+    TabellenQuellen& quellen_;
+    std::array<std::optional<TSpieltagsSpiele>, 47> tage_{};
+    std::array<int, 47> anzahl_{};
+};
+
 SpieltagSeite::SpieltagSeite(int gewaehlterSpieltag) : gewaehlt_(gewaehlterSpieltag) {}
 
 void SpieltagSeite::SetzeSpieltag(int spieltag) { gewaehlt_ = spieltag; }
@@ -194,11 +215,12 @@ void SpieltagSeite::Baue(Tabellenart art, bool hoherBildschirm) {
         default: daten_.BereichText = TabellenartText(art) + QStringLiteral(" (bis zum ") + bis + QStringLiteral(". Spieltag)");
     }
 
-    baueStatistik();
-    if (art == Tabellenart::Standard) baueNachholspiele(quellen);
+    Spieltagsspeicher spieltage(quellen);
+    baueStatistik(spieltage);
+    if (art == Tabellenart::Standard) baueNachholspiele(spieltage);
     baueErgebnisse(hoherBildschirm);
     baueTabellenZellen();
-    baueVorschau();
+    baueVorschau(spieltage);
     if (art == Tabellenart::Standard) baueVorgezogene(quellen);
     baueRelegation(relegation);
 
@@ -271,7 +293,7 @@ void SpieltagSeite::baueErgebnisse(bool hoherBildschirm) {
     daten_.Urteilshinweis = Urteilshinweis(spiele, QString());
 }
 
-void SpieltagSeite::baueStatistik() {
+void SpieltagSeite::baueStatistik(Spieltagsspeicher& spieltage) {
     const int d = daten_.Spieltag;
     TStatistikWerte& gesamt = daten_.StatistikGesamt;
     if (LigaControl.IstRundenliga != 0) {
@@ -311,10 +333,8 @@ void SpieltagSeite::baueStatistik() {
                                    [d](const TSpieltagStatistik& s) { return s.Spieltag == d; });
     if (satz != saetze.end()) daten_.StatistikSpieltag.Addiere(*satz);
 
-    TSpieltagsSpiele spiele;
-    TabellenQuellen quellen;
     for (int m = 1; m <= d; ++m) {
-        TSpieltagTabelleNeu::LadeSpieltag(m, spiele, quellen);
+        const TSpieltagsSpiele& spiele = spieltage.spiele(m);
         for (int k = 1; k <= 12; ++k) {
             const TTabellenSpiel& sp = spiele[static_cast<std::size_t>(k)];
             if (sp.HeimVerein == 0 || sp.Spielstatus != 1 || sp.Urteilsart == Urteilsart::Punktwertung) continue;
@@ -334,11 +354,12 @@ void SpieltagSeite::baueStatistik() {
     }
 }
 
-void SpieltagSeite::baueVorschau() {
+void SpieltagSeite::baueVorschau(Spieltagsspeicher& spieltage) {
     const int naechster = daten_.Spieltag + 1;
     if (daten_.Spieltag >= SaisonDaten.AnzahlSpieltage || !decltype(Spieltage)::gueltig(naechster)) return;
-    TabellenQuellen quellen;
-    if (TSpieltagTabelleNeu::LadeSpieltag(naechster, daten_.VorschauSpiele, quellen) == 0) return;
+    int anzahl = 0;
+    daten_.VorschauSpiele = spieltage.spiele(naechster, &anzahl);
+    if (anzahl == 0) return;
     daten_.VorschauSichtbar = true;
     daten_.VorschauTitel = QStringLiteral("Vorschau %1. Spieltag").arg(naechster);
     for (int k = 1; k <= 12; ++k) {
@@ -361,11 +382,10 @@ void SpieltagSeite::baueVorschau() {
     }
 }
 
-void SpieltagSeite::baueNachholspiele(TabellenQuellen& quellen) {
+void SpieltagSeite::baueNachholspiele(Spieltagsspeicher& spieltage) {
     const int aktuell = SaisonDaten.AktuellerSpieltag;
-    TSpieltagsSpiele spiele;
     for (int m = 1; m <= aktuell; ++m) {
-        TSpieltagTabelleNeu::LadeSpieltag(m, spiele, quellen);
+        const TSpieltagsSpiele& spiele = spieltage.spiele(m);
         for (int k = 1; k <= 12; ++k) {
             const TTabellenSpiel& sp = spiele[static_cast<std::size_t>(k)];
             if (sp.HeimVerein == 0 || sp.GastVerein == 0 || sp.Spielstatus != 0 || sp.Urteilsart != 0) continue;

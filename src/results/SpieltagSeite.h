@@ -129,10 +129,11 @@ public:
     const TSpieltagSeitenDaten& Daten() const { return daten_; }
 
 private:
+    class Spieltagsspeicher;
     void baueErgebnisse(bool hoherBildschirm);
-    void baueStatistik();
-    void baueVorschau();
-    void baueNachholspiele(TabellenQuellen& quellen);
+    void baueStatistik(Spieltagsspeicher& spieltage);
+    void baueVorschau(Spieltagsspeicher& spieltage);
+    void baueNachholspiele(Spieltagsspeicher& spieltage);
     void baueVorgezogene(TabellenQuellen& quellen);
     void baueRelegation(const std::vector<TRelegationsHauptsatz>& saetze);
     void baueTabellenZellen();

@@ -4,12 +4,18 @@
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "matchdetails/SpieltagTabelleDetailForm.h"
 #include "results/EwigeTabelleForm.h"
+#include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
+#include "results/SaisonRestprogrammForm.h"
+#include "results/SaisonSpielplanAnzeigenForm.h"
+#include "results/SaisonSpielplanMannschaftForm.h"
 #include "results/SaisonTabellenVergleichAuswahlForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
+#include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
@@ -51,7 +57,21 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         Befehl::TabelleAnzeigen, QStringLiteral("Tabelle anzeigen"), [] { return SaisonDaten.AktuellerSpieltag; },
         [](TSpieltagTabelleNeuForm& w, std::uint8_t spieltag) { w.SetzeSpieltag(spieltag); });
     befehle.fenster<TSpieltagNacholspieleNeu>(Befehl::NachholspieleEingeben);
+    befehle.fenster<TKreuztabelle>(Befehl::Kreuztabelle);
     befehle.fenster<TLigaNachholspieleUeberblick>(Befehl::NachholspieleUeberblick);
+    befehle.SpieltagTorschuetzenliste.fenster<TSpieltagTorschuetzenliste>(
+        [](TSpieltagTorschuetzenliste& w, const TorschuetzenlisteAufruf& a) {
+            w.SetzeSpieltag(static_cast<std::uint8_t>(a.Spieltag));
+            w.SetzeModus(a.Modus);
+            if (a.AusTabelle) w.SetzeAusTabelle();
+        });
+    for (const auto& [befehl, modus] : {std::pair{Befehl::Torschuetzenstatistik, TorschuetzenModus::Tore},
+                                        std::pair{Befehl::Eigentorschuetzen, TorschuetzenModus::Eigentore},
+                                        std::pair{Befehl::Elfmetertorschuetzen, TorschuetzenModus::Elfmetertore}}) {
+        befehle.registriere(befehl, [&befehle, modus](QWidget* besitzer) {
+            return befehle.oeffneSpieltagTorschuetzenliste(besitzer, {modus, SaisonDaten.AktuellerSpieltag, true});
+        });
+    }
     befehle.fenster<TEwigeTabelle>(Befehl::EwigeTabelle);
     befehle.fenster<TSaisonTabellenVergleichAuswahl>(Befehl::TabellengrafikVergleich);
     befehle.Tabellengrafik.fenster<TTabellengrafik>([](TTabellengrafik& w, const TabellengrafikAufruf& a) {
@@ -72,6 +92,14 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         [] { return LigaControl.LetzterSpielplanSpieltag; },
         [](TSpielplanZusatzInfo& w, std::uint8_t spieltag) { w.SetzeSpieltag(spieltag); });
     befehle.fenster<TSaisonSpieltageTauschen>(Befehl::SpieltageTauschen);
+    befehle.fensterNachSpieltag<TSaisonSpielplanAnzeigen>(
+        Befehl::SpielplanAnzeigen, QStringLiteral("Spielplan anzeigen"), [] { return LigaControl.LetzterSpielplanSpieltag; },
+        [](TSaisonSpielplanAnzeigen& w, std::uint8_t spieltag) { w.SetzeSpieltag(spieltag); });
+    befehle.fenster<TSaisonSpielplanMannschaft>(Befehl::SpielplanMannschaft);
+    befehle.MannschaftSpielplan.fenster<TSaisonSpielplanMannschaft>(
+        [](TSaisonSpielplanMannschaft& w, const VereinsAufruf& a) { w.SetzeVorauswahlVerein(a.VereinsNummer); });
+    befehle.fenster<TSaisonRestprogramm>(Befehl::Restprogramm);
+
     befehle.SpielplanZusatzInfo.fenster<TSpielplanZusatzInfo>(
         [](TSpielplanZusatzInfo& w, const SpielplanZusatzAufruf& a) {
             w.SetzeModus(a.Modus);
@@ -84,4 +112,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
             const bool gespeichert = ergebnis == QDialog::Accepted;
             return SpielplanZusatzAntwort{gespeichert, gespeichert ? w.HoleDatum() : QString()};
         });
+
+    befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
+        [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });
 }

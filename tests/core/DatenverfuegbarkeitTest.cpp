@@ -141,7 +141,7 @@ TEST(Datenverfuegbarkeit, Flag17AsksTheIndexForAChampionLeagueOfTheCountry) {
         DatenVerfuegbarkeit.fill(1);
         PruefeDatenVerfuegbarkeit();
         EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarMeisterLigaImLand], f.flag);
-        EXPECT_EQ(DatenVerfuegbarkeit[19], 0);
+        EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen], 1);  // the open match view's, kept
         EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarTrainer], 0);
     }
     LigaListe.clear();

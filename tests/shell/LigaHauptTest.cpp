@@ -328,7 +328,9 @@ TEST(LigaHaupt, FlagsAreRecomputedWhenAnotherWindowBecomesActive) {
     oeffneSaison(dir);
     DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen] = 1;
     emit qApp->focusWindowChanged(nullptr);
-    EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen], 0);
+    // The open match view's flag stays as the view set it.
+    EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen], 1);
+    DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen] = 0;
     EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarSpieler], 1);
     EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarSpieltageLiga], 1);
 }

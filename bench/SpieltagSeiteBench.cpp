@@ -1,0 +1,80 @@
+// The matchday page of a generated season of 18 clubs (34 matchdays, rulings): its page model
+// built for every matchday and every table kind, next to reading the season's files once. The
+// counter "Faktor" is the mean time of one page divided by the time of reading those files;
+// the goal is at most 2.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "Messung.h"
+#include "core/SaisonOeffnen.h"
+#include "core/TSaisonDaten.h"
+#include "results/SpieltagSeite.h"
+#include "support/TestLiga.h"
+
+namespace {
+
+constexpr Tabellenart Arten[] = {Tabellenart::Standard, Tabellenart::Heim, Tabellenart::Auswaerts,
+                                 Tabellenart::Vorrunde, Tabellenart::Rueckrunde};
+
+class Umgebung {
+public:
+    Umgebung() {
+        if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
+        const TestLiga::Daten liga =
+            TestLiga::erzeuge(tmp_.path(), {.saisons = 1, .vereine = 18, .seed = 9, .details = false, .urteile = true});
+        if (!OeffneSaison(liga.ligaName, liga.saisons.back())) throw std::runtime_error("the season does not open");
+        const QString stamm = QString::fromStdString(liga.saisons.back()).replace(u'/', u'-');
+        for (const QFileInfo& f : QDir(liga.datenPfad).entryInfoList(QDir::Files)) {
+            if (f.fileName().startsWith(stamm)) dateien_.push_back(f.filePath());
+        }
+    }
+
+    qint64 lese() const {
+        qint64 bytes = 0;
+        for (const QString& pfad : dateien_) {
+            QFile datei(pfad);
+            if (!datei.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read a season file");
+            bytes += datei.readAll().size();
+        }
+        return bytes;
+    }
+
+private:
+    QTemporaryDir tmp_;
+    std::vector<QString> dateien_;
+};
+
+Umgebung& umgebung() {
+    static Umgebung u;
+    return u;
+}
+
+void BM_SpieltagSeiteJedeSeite(benchmark::State& state) {
+    Umgebung& u = umgebung();
+    const int spieltage = SaisonDaten.AnzahlSpieltage;
+    const auto alleSeiten = [spieltage] {
+        for (int d = 1; d <= spieltage; ++d) {
+            SpieltagSeite seite(d);
+            for (const Tabellenart art : Arten) {
+                seite.Baue(art);
+                benchmark::DoNotOptimize(seite.Daten().TabellenZellen.data());
+            }
+        }
+    };
+    for (auto _ : state) alleSeiten();
+    const double seiten = static_cast<double>(spieltage) * std::size(Arten);
+    const double jeSeite = mikrosekundenJeLauf(alleSeiten, 3) / seiten;
+    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 50);
+    state.counters["Seite_us"] = jeSeite;
+    state.counters["Lesen_us"] = lesen;
+    state.counters["Faktor"] = jeSeite / lesen;
+}
+BENCHMARK(BM_SpieltagSeiteJedeSeite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
