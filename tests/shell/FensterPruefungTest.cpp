@@ -134,7 +134,7 @@ const Fenster kFenster[] = {
          w->RichteAlsInfoEin();
          return std::unique_ptr<QWidget>(std::move(w));
      }},
-    {"TKreuztabelle", [] { return std::make_unique<TKreuztabelle>(); }, nullptr, true, true},
+    {"TKreuztabelle", [] { return std::make_unique<TKreuztabelle>(); }, nullptr, true, true, hilfe::Kreuztabelle},
     {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
@@ -332,7 +332,7 @@ const Fenster kFenster[] = {
          w->SetzeMannschaftsnamen(QStringLiteral("SpVgg Unterhaching"), QStringLiteral("Schalke 04"));
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     nullptr, true, false},
+     nullptr, true, false, hilfe::SpielAnsichtBemerkungen},
     {"TSpieltagTabelleDetail",
      [] {
          auto w = std::make_unique<TSpieltagTabelleDetail>();
@@ -340,7 +340,7 @@ const Fenster kFenster[] = {
          w->SpielNummer = Spieltage[1].Paarungen[1].Spielnummer;
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     "DruckenButton", true, true},
+     "DruckenButton", true, true, hilfe::SpielAnsicht},
     {"TSpieltagTabelleNeuForm",
      [] {
          auto w = std::make_unique<TSpieltagTabelleNeuForm>();
