@@ -348,6 +348,15 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 5060},
+    {"TSpieltagTorschuetzenliste",
+     [] {
+         auto w = std::make_unique<TSpieltagTorschuetzenliste>();
+         w->SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+         w->SetzeModus(TorschuetzenModus::Eigentore);
+         w->SetzeAusTabelle();
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 6280},
     {"TTabellengrafik",
      [] {
          auto w = std::make_unique<TTabellengrafik>();
@@ -355,12 +364,6 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true},
-    {"TSpieltagTorschuetzenliste",
-         auto w = std::make_unique<TSpieltagTorschuetzenliste>();
-         w->SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
-         w->SetzeModus(TorschuetzenModus::Eigentore);
-         w->SetzeAusTabelle();
-     nullptr, true, true, 6280},
 };
 
 // The application font at a point size while it lives.
