@@ -17,6 +17,8 @@
 #include "platform/Symbolbilder.h"
 #include "results/KreuztabelleReport.h"
 #include "shell/SelectDrucken1Form.h"
+#include "platform/Hilfe.h"
+#include "platform/Knopfleiste.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ void zeichneBild(QPainter& painter, const QRect& rect, const QPixmap& bild, bool
 TKreuztabelle::TKreuztabelle(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Kreuztabelle"));
     setWindowTitle(QStringLiteral("Kreuztabelle"));
+    Knopfleiste::hilfeTaste(this, hilfe::Kreuztabelle);
 
     ligaLabel_ = new QLabel(this);
     ligaLabel_->setObjectName(QStringLiteral("LabelLiga"));
