@@ -32,6 +32,8 @@
 #include "platform/Symbolbilder.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
+#include "platform/Hilfe.h"
+#include "platform/Knopfleiste.h"
 
 TSpieltagTabelleDetail* SpieltagTabelleDetail = nullptr;
 
@@ -98,6 +100,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
     DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen] = 1;
     setObjectName(QStringLiteral("SpieltagTabelleDetail"));
     setWindowTitle(QStringLiteral("Anzeigen Spielpaarung Information"));
+    Knopfleiste::hilfeTaste(this, hilfe::SpielAnsicht);
 
     auto* haupt = new QVBoxLayout(this);
     auto* kopf = new QGridLayout;

@@ -4,10 +4,14 @@
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpieltagTabelleDetailForm.h"
 #include "results/EwigeTabelleForm.h"
 #include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
+#include "results/SaisonRestprogrammForm.h"
+#include "results/SaisonSpielplanAnzeigenForm.h"
+#include "results/SaisonSpielplanMannschaftForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
@@ -82,6 +86,14 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         [] { return LigaControl.LetzterSpielplanSpieltag; },
         [](TSpielplanZusatzInfo& w, std::uint8_t spieltag) { w.SetzeSpieltag(spieltag); });
     befehle.fenster<TSaisonSpieltageTauschen>(Befehl::SpieltageTauschen);
+    befehle.fensterNachSpieltag<TSaisonSpielplanAnzeigen>(
+        Befehl::SpielplanAnzeigen, QStringLiteral("Spielplan anzeigen"), [] { return LigaControl.LetzterSpielplanSpieltag; },
+        [](TSaisonSpielplanAnzeigen& w, std::uint8_t spieltag) { w.SetzeSpieltag(spieltag); });
+    befehle.fenster<TSaisonSpielplanMannschaft>(Befehl::SpielplanMannschaft);
+    befehle.MannschaftSpielplan.fenster<TSaisonSpielplanMannschaft>(
+        [](TSaisonSpielplanMannschaft& w, const VereinsAufruf& a) { w.SetzeVorauswahlVerein(a.VereinsNummer); });
+    befehle.fenster<TSaisonRestprogramm>(Befehl::Restprogramm);
+
     befehle.SpielplanZusatzInfo.fenster<TSpielplanZusatzInfo>(
         [](TSpielplanZusatzInfo& w, const SpielplanZusatzAufruf& a) {
             w.SetzeModus(a.Modus);
@@ -101,4 +113,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
 
     befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
         [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });
+    befehle.SpielDetailEditor.fenster<TSpielpaarungDetail>(
+        [](TSpielpaarungDetail& w, const SpielDetailAufruf& a) { w.SetzeAufruf(a); },
+        [](TSpielpaarungDetail& w, int) { return w.Antwort(); });
 }

@@ -44,6 +44,7 @@
 #include "matchdetails/SpielpaarungAufstellungUebernehmenForm.h"
 #include "matchdetails/SpielpaarungAuswechslungForm.h"
 #include "matchdetails/SpielpaarungBemerkungForm.h"
+#include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
 #include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
@@ -52,6 +53,9 @@
 #include "results/EwigeTabelleForm.h"
 #include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
+#include "results/SaisonRestprogrammForm.h"
+#include "results/SaisonSpielplanAnzeigenForm.h"
+#include "results/SaisonSpielplanMannschaftForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
@@ -76,6 +80,7 @@
 #include "shell/SelectBildForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/SelectDrucken2Form.h"
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectDrucken4Form.h"
 #include "shell/SelectDrucken6Form.h"
@@ -131,7 +136,7 @@ const Fenster kFenster[] = {
          w->RichteAlsInfoEin();
          return std::unique_ptr<QWidget>(std::move(w));
      }},
-    {"TKreuztabelle", [] { return std::make_unique<TKreuztabelle>(); }, nullptr, true, true},
+    {"TKreuztabelle", [] { return std::make_unique<TKreuztabelle>(); }, nullptr, true, true, hilfe::Kreuztabelle},
     {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
@@ -165,8 +170,23 @@ const Fenster kFenster[] = {
      2010},
     {"TSaisonNeu", [] { return std::make_unique<TSaisonNeu>(); }, "MannschaftButton", true, true, 2020},
     {"TSaisonOeffnen", [] { return std::make_unique<TSaisonOeffnen>(); }, "OkButton", true, true, 2030},
+    {"TSaisonRestprogramm", [] { return std::make_unique<TSaisonRestprogramm>(); }, nullptr, true, true, 2050},
     {"TSaisonSpielplan", [] { return mitTitel<TSaisonSpielplan>(QStringLiteral("Spielplan ändern")); }, "OkButton",
      true, true, 2060},
+    {"TSaisonSpielplanAnzeigen",
+     [] {
+         auto w = std::make_unique<TSaisonSpielplanAnzeigen>();
+         w->SetzeSpieltag(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::Inhalt},
+    {"TSaisonSpielplanMannschaft",
+     [] {
+         auto w = std::make_unique<TSaisonSpielplanMannschaft>();
+         w->SetzeVorauswahlVerein(SaisonDaten.VereinsNummern[1]);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 2090},
     {"TSaisonSportgericht", [] { return std::make_unique<TSaisonSportgericht>(); }, nullptr, true, true, 2110},
     {"TSaisonSportgerichtAdd", [] { return std::make_unique<TSaisonSportgerichtAdd>(); }, "SpeichernButton", true, true,
      2120},
@@ -182,6 +202,8 @@ const Fenster kFenster[] = {
      "OkButton", true, true, hilfe::BildAuswahl},
     {"TSelectDrucken1", [] { return mitTitel<TSelectDrucken1>(QStringLiteral("Saison Restprogramm ausgeben")); },
      "OkButton", true, false, hilfe::AusgabeDrucken1},
+    {"TSelectDrucken2", [] { return std::make_unique<TSelectDrucken2>(); }, "OkButton", true, true,
+     hilfe::AusgabeDrucken1},
     {"TSelectDrucken3", [] { return std::make_unique<TSelectDrucken3>(); }, "OkButton", true, false,
      hilfe::AusgabeSpieltag},
     {"TSelectDrucken4",
@@ -258,6 +280,16 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "OkButton", true, true, 5020},
+    {"TSpielpaarungDetail",
+     [] {
+         auto w = std::make_unique<TSpielpaarungDetail>();
+         SpielDetailAufruf aufruf;
+         aufruf.Spieltag = 1;
+         aufruf.SpielNummer = Spieltage[1].Paarungen[1].Spielnummer;
+         w->SetzeAufruf(aufruf);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 5010},
     {"TSpielpaarungTorschVerw",
      [] {
          TDetailpuffer& p = ersterSpielPuffer();
@@ -300,7 +332,7 @@ const Fenster kFenster[] = {
          w->SetzeMannschaftsnamen(QStringLiteral("SpVgg Unterhaching"), QStringLiteral("Schalke 04"));
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     nullptr, true, false},
+     nullptr, true, false, hilfe::SpielAnsichtBemerkungen},
     {"TSpieltagTabelleDetail",
      [] {
          auto w = std::make_unique<TSpieltagTabelleDetail>();
@@ -308,7 +340,7 @@ const Fenster kFenster[] = {
          w->SpielNummer = Spieltage[1].Paarungen[1].Spielnummer;
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     "DruckenButton", true, true},
+     "DruckenButton", true, true, hilfe::SpielAnsicht},
     {"TSpieltagTabelleNeuForm",
      [] {
          auto w = std::make_unique<TSpieltagTabelleNeuForm>();
