@@ -5,6 +5,7 @@
 #include "clubs/MaNameAenderungForm.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpieltagTabelleDetailForm.h"
 #include "results/EwigeTabelleForm.h"
 #include "results/KreuztabelleForm.h"
@@ -107,4 +108,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
 
     befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
         [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });
+    befehle.SpielDetailEditor.fenster<TSpielpaarungDetail>(
+        [](TSpielpaarungDetail& w, const SpielDetailAufruf& a) { w.SetzeAufruf(a); },
+        [](TSpielpaarungDetail& w, int) { return w.Antwort(); });
 }
