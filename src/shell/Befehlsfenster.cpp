@@ -2,6 +2,7 @@
 // registers here, one line per command or service; commands and services without a line stay
 // disabled.
 
+#include "clubs/MaNameAenderungForm.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
@@ -45,6 +46,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonOeffnen>(Befehl::SaisonOeffnen);
     befehle.fenster<TSaisonAendern>(Befehl::SaisonAendern);
     befehle.fenster<TMannschaftNeu>(Befehl::VereinNeu);
+    befehle.fenster<TMaNameAenderung>(Befehl::Namensaenderung);
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
                                          [](TSpieltagErgebnisse& w) { w.SetzeModus(ErgebnisModus::Eingeben); });

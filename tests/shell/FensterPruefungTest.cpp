@@ -70,6 +70,7 @@
 #include "shell/LigaLoeschenForm.h"
 #include "shell/LigaNeuForm.h"
 #include "shell/MannschaftNeuForm.h"
+#include "clubs/MaNameAenderungForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
 #include "shell/SaisonMannschaftAuswahlForm.h"
@@ -144,6 +145,7 @@ const Fenster kFenster[] = {
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
+    {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();
