@@ -12,6 +12,7 @@
 
 #include "core/DatumRoutinen.h"
 #include "platform/Knopfleiste.h"
+#include "platform/Hilfe.h"
 
 TSpieltagTabelleBemerkung* SpieltagTabelleBemerkung = nullptr;
 
@@ -29,6 +30,7 @@ TSpieltagTabelleBemerkung::TSpieltagTabelleBemerkung(QWidget* eltern) : QDialog(
     SpieltagTabelleBemerkung = this;
     setObjectName(QStringLiteral("SpieltagTabelleBemerkung"));
     setWindowTitle(QStringLiteral("Anzeigen der Bemerkungen"));
+    Knopfleiste::hilfeTaste(this, hilfe::SpielAnsichtBemerkungen);
     auto* layout = new QVBoxLayout(this);
 
     auto* schiri = new QGroupBox(QStringLiteral("Schiedsrichter"), this);

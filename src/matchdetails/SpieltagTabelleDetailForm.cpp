@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/BildLookups.h"
+#include "core/BitmapNamen.h"
 #include "core/Datenverfuegbarkeit.h"
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
@@ -23,7 +24,6 @@
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "core/TextExport.h"
-#include "core/BitmapNamen.h"
 #include "matchdetails/SpielAnsichtAusgabe.h"
 #include "matchdetails/SpieltagTabelleBemerkungForm.h"
 #include "platform/Meldungen.h"
@@ -32,6 +32,8 @@
 #include "platform/Symbolbilder.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
+#include "platform/Hilfe.h"
+#include "platform/Knopfleiste.h"
 
 TSpieltagTabelleDetail* SpieltagTabelleDetail = nullptr;
 
@@ -98,6 +100,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
     DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen] = 1;
     setObjectName(QStringLiteral("SpieltagTabelleDetail"));
     setWindowTitle(QStringLiteral("Anzeigen Spielpaarung Information"));
+    Knopfleiste::hilfeTaste(this, hilfe::SpielAnsicht);
 
     auto* haupt = new QVBoxLayout(this);
     auto* kopf = new QGridLayout;

@@ -6,8 +6,8 @@ class HilfeFenster;
 
 namespace hilfe {
 
-// Pages of the shared dialogs, which no window of their own opens by a number (the numbers
-// above 9900 belong to no other window).
+// Pages of the shared dialogs and of the views that have no help number of their own (the
+// numbers above 9900 belong to no other window).
 inline constexpr int Inhalt = 0;
 inline constexpr int AusgabeDrucken1 = 9901;
 inline constexpr int AusgabeSpieltag = 9903;
@@ -19,6 +19,9 @@ inline constexpr int PfadAuswahl = 9912;
 inline constexpr int BildAuswahl = 9913;
 inline constexpr int Nachricht = 9914;
 inline constexpr int Datum = 9915;
+inline constexpr int Kreuztabelle = 9920;
+inline constexpr int SpielAnsicht = 9921;
+inline constexpr int SpielAnsichtBemerkungen = 9922;
 
 // Opens the help window (or brings it to the front) at the page of `kontext`; a context without
 // a page shows the contents page. Over a modal dialog the help window stays usable.

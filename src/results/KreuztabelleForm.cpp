@@ -17,6 +17,8 @@
 #include "platform/Symbolbilder.h"
 #include "results/KreuztabelleReport.h"
 #include "shell/SelectDrucken1Form.h"
+#include "platform/Hilfe.h"
+#include "platform/Knopfleiste.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ void zeichneBild(QPainter& painter, const QRect& rect, const QPixmap& bild, bool
 TKreuztabelle::TKreuztabelle(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Kreuztabelle"));
     setWindowTitle(QStringLiteral("Kreuztabelle"));
+    Knopfleiste::hilfeTaste(this, hilfe::Kreuztabelle);
 
     ligaLabel_ = new QLabel(this);
     ligaLabel_->setObjectName(QStringLiteral("LabelLiga"));
@@ -98,6 +101,8 @@ TKreuztabelle::TKreuztabelle(QWidget* eltern) : QDialog(eltern) {
     layout->addLayout(kopf);
     layout->addWidget(gruppe, 1);
     layout->addLayout(knoepfe);
+    // The window takes the size of the grid once it is filled.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     grid_->OnCellBrushFont = [](TMyStringGrid* sender, int aCol, int aRow, QBrush&, TMyStringGrid::ZellSchrift& s) {
         if (sender->Cells(aCol, aRow).contains(u'*')) s.farbe = Qt::red;
@@ -148,7 +153,7 @@ void TKreuztabelle::ZeigeMatrix() {
     grid_->SetSpaltenAusrichtung(0, Qt::AlignLeft);
     for (int k = 1; k <= n; ++k) grid_->SetSpaltenAusrichtung(k, Qt::AlignLeft);
     QList<double> breiten{n <= 22 ? 27.0 : 25.0};
-    for (int k = 1; k <= n; ++k) breiten.push_back(5.5);
+    for (int k = 1; k <= n; ++k) breiten.push_back(6.0);
     grid_->RichteEin({breiten, 0});
     grid_->show();
     sportgericht_->setVisible(matrix_.Markiert());

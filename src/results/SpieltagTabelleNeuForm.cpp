@@ -55,6 +55,7 @@ TMyStringGrid* NeuesGrid(QWidget* eltern, const char* name, int spalten, const Q
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setToolTip(hinweis);
+    g->SetDefaultRowHeight(g->MindestZeilenhoehe() + 2);
     return g;
 }
 
@@ -163,7 +164,7 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(elte
     for (std::size_t t = 0; t < 5; ++t) {
         tabellen_[t] = NeuesGrid(seiten2_, tabNamen[t], 11, QStringLiteral("Mit einem Doppelklick zur Tabellengrafik"));
         for (const int c : {3, 4, 5, 6, 7, 8, 9}) tabellen_[t]->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
-        tabellen_[t]->RichteEin({{3.5, 2.5, 27, 2.5, 2.5, 2.5, 2.5, 6, 5, 5.5, 2}, 19});
+        tabellen_[t]->RichteEin({{4, 2.5, 22, 3.5, 3.5, 3.5, 3.5, 7, 5.5, 6.5, 2}, 19});
         seiten2_->addTab(tabellen_[t], titel[t]);
         TMyStringGrid* grid = tabellen_[t];
         grid->OnCellBrushFont = [this](TMyStringGrid*, int, int row, QBrush&, TMyStringGrid::ZellSchrift& f) {
@@ -182,8 +183,8 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(elte
             if (i >= tabelle.size() || static_cast<int>(i) > seite_->Daten().Tabelle.Stand.Vereine) return;
             if (col == 10) {
                 ZeichneBild(painter, rect, LadeBitmap(TrendBildName(tabelle[i].Pfeil)));
-            } else if (!tabelle[i].WappenName.q().trimmed().isEmpty()) {
-                ZeichneBild(painter, rect, QPixmap(pfad::datei(WappenKleinPfad, tabelle[i].WappenName.q().trimmed())));
+            } else if (const auto w = wappen_.find(tabelle[i].VereinsNummer); w != wappen_.end()) {
+                ZeichneBild(painter, rect, QPixmap(pfad::datei(WappenKleinPfad, w->second)));
             }
         };
         connect(grid, &QAbstractItemView::doubleClicked, this, [this, grid] { TabelleDoppelklick(grid); });
@@ -202,11 +203,15 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(elte
     statistik_->SetRowCount(8);
     statistik_->SetSpaltenAusrichtung(1, Qt::AlignRight | Qt::AlignVCenter);
     statistik_->SetSpaltenAusrichtung(2, Qt::AlignRight | Qt::AlignVCenter);
-    statistik_->RichteEin({{20, 16, 16}, 0});
-    statistik_->OnDrawCell = [](TMyStringGrid*, int col, int row, QPainter& painter, const QRect& rect) {
-        if (row != 7) return;
+    statistik_->RichteEin({{25, 12, 12}, 0});
+    statistik_->setMinimumHeight(statistik_->sizeHint().height());
+    statistik_->OnDrawCell = [this](TMyStringGrid*, int col, int row, QPainter& painter, const QRect& rect) {
+        if (row != 7 || col < 0 || col > 2) return;
         static const BitmapNr karten[] = {GKarte, GRKarte, RKarte};
+        painter.fillRect(rect.adjusted(1, 1, -1, -1), statistik_->palette().base());
         ZeichneBild(painter, QRect(rect.topLeft(), QSize(rect.height(), rect.height())), LadeBitmap(karten[col]));
+        painter.setPen(statistik_->palette().text().color());
+        painter.drawText(rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, statistik_->Cells(col, row));
     };
     auto* knopfGitter = new QGridLayout;
     const auto statKnopf = [statSeite, knopfGitter](const QString& text, const char* name, int r, int c) {
@@ -238,11 +243,11 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(elte
     (new QVBoxLayout(nachholSeite_))->addWidget(nachhol_);
     seiten3_->addTab(nachholSeite_, QStringLiteral("Nachholspiele"));
 
-    ergebnisse_->RichteEin({{8, 36, 5, 9.5}, hoch ? 12 : 10});
-    vorgezogene_->RichteEin({{3.5, 8, 36, 5}, hoch ? 12 : 10});
-    vorschau_->RichteEin({{8, 36, 8}, hoch ? 8 : 6});
-    nachhol_->RichteEin({{3.5, 8, 36}, hoch ? 8 : 6});
-    for (TMyStringGrid* g : relegation_) g->RichteEin({{8, 36, 5, 3}, 3});
+    ergebnisse_->RichteEin({{10, 30, 6, 10.5}, 10});
+    vorgezogene_->RichteEin({{4, 10, 30, 6}, 10});
+    vorschau_->RichteEin({{10, 30, 10.5}, 8});
+    nachhol_->RichteEin({{4, 10, 30}, 8});
+    for (TMyStringGrid* g : relegation_) g->RichteEin({{10, 30, 6, 3.5}, 3});
     ergebnisse_->SetSpaltenAusrichtung(2, Qt::AlignRight | Qt::AlignVCenter);
     RoteZeilen(ergebnisse_, [this] { return seite_ ? &seite_->Daten().Ergebnisse : nullptr; });
     RoteZeilen(vorschau_, [this] { return seite_ ? &seite_->Daten().Vorschau : nullptr; });
@@ -376,6 +381,16 @@ void TSpieltagTabelleNeuForm::Aktivieren() {
     seiten3_->setCurrentIndex(TabStatistik);
     baut_ = false;
     SeiteAufbauen();
+    std::vector<TTabellenZeile> zeilen = seite_->Daten().Tabelle.Stand.Tabelle;
+    const int n = std::min<int>(seite_->Daten().Tabelle.Stand.Vereine, static_cast<int>(zeilen.size()) - 1);
+    if (n > 0) {
+        TSpieltagTabelleNeu::SetzeWappenNamen(zeilen, n);
+        for (int i = 1; i <= n; ++i) {
+            const QString datei = zeilen[static_cast<std::size_t>(i)].WappenName.q().trimmed();
+            if (!datei.isEmpty()) wappen_[zeilen[static_cast<std::size_t>(i)].VereinsNummer] = datei;
+        }
+    }
+    for (TMyStringGrid* g : tabellen_) g->viewport()->update();
     ergebnisse_->setFocus();
 }
 
@@ -514,6 +529,7 @@ void TSpieltagTabelleNeuForm::SpielAnzeigen(const TSeitenZeile* zeile, std::uint
     aufruf.Spieltag = spieltag;
     aufruf.SpielNummer = zeile->SpielNummer;
     Befehlsregister().oeffneSpielAnsicht(this, aufruf);
+    seite_->NeuLesen();
     SeiteAufbauen();
     grid->SetRow(row);
     grid->setFocus();

@@ -5,7 +5,9 @@
 // shows comes from SpieltagSeite; the window only fills its grids and labels.
 
 #include <QDialog>
+#include <QString>
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 
@@ -55,6 +57,7 @@ private:
     bool aktiviert_ = false;
     bool baut_ = false;
     std::unique_ptr<SpieltagSeite> seite_;
+    std::map<std::uint16_t, QString> wappen_;  // small crest file per club of the season
 
     QLabel* ligaLabel_;
     QLabel* spieltagLabel_;

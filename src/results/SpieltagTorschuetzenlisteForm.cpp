@@ -133,6 +133,8 @@ TSpieltagTorschuetzenliste::TSpieltagTorschuetzenliste(QWidget* eltern) : QDialo
     layout->addLayout(kopf);
     layout->addWidget(gruppe_, 1);
     layout->addLayout(knoepfe);
+    // The window takes the size of the grid once it is filled.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
         flagge_->hide();

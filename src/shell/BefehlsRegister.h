@@ -262,6 +262,13 @@ public:
         return Vereinschronik.oeffne(besitzer, aufruf);
     }
 
+    // One club's fixtures and results of the season in memory, the club chosen and fixed.
+    Fensterdienst<VereinsAufruf> MannschaftSpielplan;
+    bool hatMannschaftSpielplan() const { return MannschaftSpielplan.hat(); }
+    bool oeffneMannschaftSpielplan(QWidget* besitzer, const VereinsAufruf& aufruf) const {
+        return MannschaftSpielplan.oeffne(besitzer, aufruf);
+    }
+
     // The squad view of one club of the season in memory.
     Fensterdienst<VereinsAufruf> Spielerkader;
     bool hatSpielerkader() const { return Spielerkader.hat(); }

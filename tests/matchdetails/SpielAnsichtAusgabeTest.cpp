@@ -1,7 +1,8 @@
-// The match view's output and its remarks view: the text export's columns (header with and
-// without kick-off, goals, court text, all four substitutes, cautions, missed penalties and
-// remarks crossing line 61), the printout's pages through the recorded document, and the
-// remarks view's texts (bracket cut, line break, goalkeeper line, older referee lines).
+// The match view's output and its remarks view: the text export's columns
+// (header with and without kick-off, goals, court text, all four substitutes,
+// cautions, missed penalties and remarks crossing line 61), the printout's
+// pages through the recorded document, and the remarks view's texts (bracket
+// cut, line break, goalkeeper line, older referee lines).
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,8 @@ TSpieler spieler(std::uint16_t nummer, const QString& vorname, const QString& na
     return s;
 }
 
-// A match built in memory: home club 1 (players 1 to 15), away club 2 (players 21 to 35).
+// A match built in memory: home club 1 (players 1 to 15), away club 2 (players
+// 21 to 35).
 TSpielAnsicht beispiel() {
     TSpielAnsicht a;
     a.LigaText = QStringLiteral("Testliga Saison 2003/04");
@@ -54,7 +56,8 @@ TSpielAnsicht beispiel() {
             const auto nummer = static_cast<std::uint16_t>((seite - 1) * 20 + k);
             a.Puffer.Kaderlisten[seite][k] =
                 spieler(nummer, QStringLiteral("Vor%1").arg(nummer), QStringLiteral("Name%1").arg(nummer));
-            a.Puffer.Rueckennummern.push_back({nummer, static_cast<std::uint8_t>(k), static_cast<std::uint16_t>(seite)});
+            a.Puffer.Rueckennummern.push_back(
+                {nummer, static_cast<std::uint8_t>(k), static_cast<std::uint16_t>(seite)});
             if (k <= 11) {
                 auf.Spieler[k] = nummer;
                 auf.Position[k] = static_cast<std::uint8_t>((seite - 1) * 100 + k);
@@ -69,13 +72,13 @@ TSpielAnsicht beispiel() {
                       static_cast<std::uint16_t>(11 + k), static_cast<std::uint8_t>(50 + k),
                       static_cast<std::uint8_t>(50 + k * 10)};
     }
-    a.Tore = {{1, QStringLiteral(" 1:0"), QStringLiteral("V. Name2"), QStringLiteral("      5."),
-               QStringLiteral("(Kopfball)")},
-              {2, QStringLiteral(" 1:1"), QStringLiteral("V. Name22"), QStringLiteral("    12."),
-               QStringLiteral("(direkter Freistoß)")},
-              {1, QStringLiteral(" 2:1"), QStringLiteral("V. Name3"), QStringLiteral("90.+3"),
-               QStringLiteral("      ")},
-              {1, QStringLiteral(" "), QStringLiteral("V. Name4"), QStringLiteral("    "), QStringLiteral("(Eigentor)")}};
+    a.Tore = {
+        {1, QStringLiteral(" 1:0"), QStringLiteral("V. Name2"), QStringLiteral("      5."),
+         QStringLiteral("(Kopfball)")},
+        {2, QStringLiteral(" 1:1"), QStringLiteral("V. Name22"), QStringLiteral("    12."),
+         QStringLiteral("(direkter Freistoß)")},
+        {1, QStringLiteral(" 2:1"), QStringLiteral("V. Name3"), QStringLiteral("90.+3"), QStringLiteral("      ")},
+        {1, QStringLiteral(" "), QStringLiteral("V. Name4"), QStringLiteral("    "), QStringLiteral("(Eigentor)")}};
     a.Trainer[1] = {7, QStringLiteral("Trainer : H. Heimtrainer"), QString()};
     return a;
 }
@@ -113,7 +116,8 @@ TEST(SpielAnsichtExport, KopfToreAufstellungMitVierWechselnUndGericht) {
     EXPECT_EQ(spalte(22, 36, 11), QStringLiteral("Aufstellung"));
     EXPECT_EQ(spalte(23, 2 + (38 - 10) / 2, 10), QStringLiteral("Heimverein"));
     EXPECT_EQ(spalte(23, 42 + (38 - 10) / 2, 10), QStringLiteral("Gastverein"));
-    // Line-up rows 25 to 35; slot k = 2 to 5 went off, the fourth substitute included.
+    // Line-up rows 25 to 35; slot k = 2 to 5 went off, the fourth substitute
+    // included.
     EXPECT_EQ(spalte(25, 2, 10), QStringLiteral(" 1 V.Name1"));
     EXPECT_EQ(spalte(25, 42, 11), QStringLiteral(" 1 V.Name21"));
     for (int k = 2; k <= 5; ++k) {
@@ -139,16 +143,19 @@ TEST(SpielAnsichtExport, OhneAnstossVerwarnungenElfmeterUndBemerkungUeberZeile61
     a.Fehlelfmeter.Elfmeter.VereinsNummern[1] = 2;
     a.Fehlelfmeter.Elfmeter.Schuetzen[1] = 24;
     a.Fehlelfmeter.Elfmeter.Minuten[1] = 33;
-    // Remarks of 20 lines of words: the wrap crosses line 61 and repeats the header once.
+    // Remarks of 20 lines of words: the wrap crosses line 61 and repeats the
+    // header once.
     for (int i = 0; i < 20; ++i) {
-        a.Bemerkungszeilen.push_back({'B', QStringLiteral("Wort%1 abcdefgh ijklmnopq rstuvwxy zabcdefg hijk ").arg(i % 10)});
+        a.Bemerkungszeilen.push_back(
+            {'B', QStringLiteral("Wort%1 abcdefgh ijklmnopq rstuvwxy zabcdefg hijk ").arg(i % 10)});
     }
     const int letzte = SpielAnsichtExport(a);
     EXPECT_EQ(spalte(2, 71, 10), a.DatumText);
     EXPECT_EQ(spalte(2, 60, 10).trimmed(), QString());
     // Without goals the spectators start at line 17.
     EXPECT_EQ(spalte(17, 2, 9), QStringLiteral("Zuschauer"));
-    // Referee 18, rule 19, "Aufstellung" 21, names 22, rows 24 to 34, coach 36, rule 37.
+    // Referee 18, rule 19, "Aufstellung" 21, names 22, rows 24 to 34, coach 36,
+    // rule 37.
     EXPECT_EQ(spalte(37, 2, 79), QString(79, u'_'));
     EXPECT_EQ(spalte(39, 29, 26), QStringLiteral("Verwarnungen/Platzverweise"));
     EXPECT_EQ(spalte(41, 2, 1), QStringLiteral(" "));
@@ -208,9 +215,9 @@ TEST(SpielAnsichtReport, SeitenMitVierWechselnOhneLeereBaender) {
         const report::ReportDokument dok = bericht.erstelle();
         ASSERT_EQ(dok.seitenAnzahl(), 1);
         const report::ReportSeite& s = dok.seite(1);
-        for (const char* t : {"Testliga Saison 2003/04", "5. Spieltag", "13.09.2003", "15:30 Uhr",
-                              "Heimverein - Gastverein", "2 : 1", "Aufstellung", "Heimverein", "Gastverein",
-                              "12.345 (Stadion)", "Trainer : H. Heimtrainer"}) {
+        for (const char* t :
+             {"Testliga Saison 2003/04", "5. Spieltag", "13.09.2003", "15:30 Uhr", "Heimverein - Gastverein", "2 : 1",
+              "Aufstellung", "Heimverein", "Gastverein", "12.345 (Stadion)", "Trainer : H. Heimtrainer"}) {
             EXPECT_TRUE(s.enthaelt(QString::fromUtf8(t))) << t;
         }
         for (int k = 2; k <= 5; ++k) {
@@ -260,13 +267,30 @@ TEST(AnsichtBemerkung, SchiedsrichterNamenUndAeltereZeilen) {
     liste.resize(2);
     SchreibeSchiedsrichter("Update", std::span(liste).subspan(0, 2));
     const QString name = liste[1].Name.q() + QStringLiteral(", ") + liste[1].Vorname.q();
-    EXPECT_EQ(SchiedsrichterName(2, 0, QStringLiteral("20030913")), name + QStringLiteral(" (") + QString(25, u'W') + u')');
+    EXPECT_EQ(SchiedsrichterName(2, 0, QStringLiteral("20030913")),
+              name + QStringLiteral(" (") + QString(25, u'W') + u')');
     EXPECT_EQ(SchiedsrichterName(2, 1, QStringLiteral("20030913")),
               name + QStringLiteral(" \n\r(") + QString(25, u'W') + u')');
     EXPECT_EQ(SchiedsrichterName(0, 1, QString()), QString());
+
+    // The export names the referee at the match date: a later name valid before
+    // it shows.
+    liste[1].NeuerName.setQ(QStringLiteral("Spaetername"));
+    liste[1].NeuerNameAb = "20030101";
+    SchreibeSchiedsrichter("Update", std::span(liste).subspan(0, 2));
+    TSpielAnsicht a = beispiel();
+    a.Schiedsrichter.Schiedsrichter = 2;
+    SpielAnsichtExport(a);
+    EXPECT_TRUE(AusgabeZeilen[18].text().mid(19).startsWith(QStringLiteral("Spaetername, ")))
+        << AusgabeZeilen[18].text().toStdString();
+    AusgabeZeilen.freigeben();
+    liste[1].NeuerName.clear();
+    liste[1].NeuerNameAb.clear();
+    SchreibeSchiedsrichter("Update", std::span(liste).subspan(0, 2));
     EXPECT_EQ(SchiedsrichterName(999, 0, QString()), QString());
 
-    // A re-saved match of older data: an empty referee record beside "X" and "Y" lines.
+    // A re-saved match of older data: an empty referee record beside "X" and "Y"
+    // lines.
     ClearSpielDetails();
     SpielSchiedsrichter.Detailart = 'S';
     BemerkungsZeilen[1].Detailart = 'X';
@@ -292,7 +316,8 @@ TEST(AnsichtBemerkung, SchiedsrichterNamenUndAeltereZeilen) {
     EXPECT_EQ(b.Bemerkung, QStringLiteral("Regen, Wind"));
     EXPECT_TRUE(b.Bilder[1].isEmpty());
 
-    // A team record that names the referee shows him, in mode 1, not the old lines.
+    // A team record that names the referee shows him, in mode 1, not the old
+    // lines.
     SpielSchiedsrichter.Schiedsrichter.Schiedsrichter = 2;
     b = BaueBemerkungsAnsicht(aufruf);
     EXPECT_EQ(b.Namen[1], name + QStringLiteral(" \n\r(") + QString(25, u'W') + u')');

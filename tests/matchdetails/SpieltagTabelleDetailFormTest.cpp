@@ -1,13 +1,15 @@
-// The match view's window on a generated match: the service opens it in both modes, the labels
-// stand on their tags, flag [19] while it is open (also after the main window's recompute),
-// player clicks only with a registered player history, the editor only for the open season
-// itself and its answer taken over into the matchday.
+// The match view's window on a generated match: the service opens it in both
+// modes, the labels stand on their tags, flag [19] while it is open (also after
+// the main window's recompute), player clicks only with a registered player
+// history, the editor only for the open season itself and its answer taken over
+// into the matchday.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,9 +21,13 @@
 #include "core/TSpielDetails.h"
 #include "core/VereinsLookups.h"
 #include "matchdetails/SpieltagTabelleDetailForm.h"
+#include "shell/AusgabeDialogAttrappe.h"
 #include "shell/BefehlsRegister.h"
+#include "shell/SelectDrucken1Form.h"
 #include "support/DienstAttrappe.h"
+#include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
+#include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -31,8 +37,8 @@ protected:
     void SetUp() override {
         liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 21, .relegationGegen = {}});
         ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons[0]));
-        spiel = *std::find_if(liga.spiele.begin(), liga.spiele.end(),
-                              [](const TestLiga::Spiel& s) { return s.gespielt; });
+        spiel =
+            *std::find_if(liga.spiele.begin(), liga.spiele.end(), [](const TestLiga::Spiel& s) { return s.gespielt; });
         // A flag picture, so that the way to the editor is there.
         const QString flagge = tmp.path() + QStringLiteral("/flagge.png");
         QImage bild(16, 10, QImage::Format_RGB32);
@@ -62,7 +68,8 @@ void klickeLabel(QLabel* l) { QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(2,
 }  // namespace
 
 TEST_F(MatchView, LabelsAufIhrenTagsUndFlagWaehrendOffen) {
-    // No player history registered: labels without hand cursor, clicks do nothing.
+    // No player history registered: labels without hand cursor, clicks do
+    // nothing.
     const auto vorher = Befehlsregister().SpielerHistorie.fabrik();
     Befehlsregister().SpielerHistorie.registriere({});
     {
@@ -128,6 +135,9 @@ TEST_F(MatchView, EditorNurFuerDieOffeneSaisonOhneGeliehenenKontext) {
     EXPECT_TRUE(editor.aufrufe.empty());
     ASSERT_TRUE(PopLigaControl());
 
+    // After a printout the view keeps its display, but what the editor saved is
+    // shown.
+    w->NeuAufbauen = 0;
     klickeLabel(flagge);
     ASSERT_EQ(editor.aufrufe.size(), 1u);
     EXPECT_EQ(editor.aufrufe[0].Spielmodus, SpielmodusLiga);
@@ -150,12 +160,46 @@ TEST_F(MatchView, EditorNurFuerDieOffeneSaisonOhneGeliehenenKontext) {
     EXPECT_EQ(q->HeimTore, 3);
 }
 
+TEST_F(MatchView, TextdateiUndFehlerBeimSchreiben) {
+    AusgabeDialogAttrappe dialoge;
+    const QString ziel = tmp.filePath(QStringLiteral("spiel.txt"));
+    const QString falsch = tmp.filePath(QStringLiteral("fehlt/spiel.txt"));
+    dialoge.dateiNamen = {ziel, falsch};
+    auto w = oeffne();
+    const auto waehleDatei = [](TSelectDrucken1* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Spielpaarunginformation ausgeben"));
+        d->findChild<QRadioButton*>(QStringLiteral("DateiRadio"))->setChecked(true);
+        d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    };
+    {
+        ModalHelfer<TSelectDrucken1> ausgabe(waehleDatei);
+        MeldungsRecorder rec;
+        w->findChild<QPushButton*>(QStringLiteral("DruckenButton"))->click();
+        EXPECT_EQ(rec.letzterText(), QStringLiteral("Die Datei wurde erstellt\r(") + ziel + QStringLiteral(")."));
+    }
+    const QByteArray text = leseDateiBytes(ziel);
+    EXPECT_TRUE(text.startsWith(" " + QByteArray::fromStdString(liga.ligaName) + " Saison "));
+    EXPECT_TRUE(text.contains("Aufstellung"));
+    EXPECT_TRUE(text.contains("\r\n"));
+    {
+        ModalHelfer<TSelectDrucken1> ausgabe(waehleDatei);
+        MeldungsRecorder rec;
+        w->findChild<QPushButton*>(QStringLiteral("DruckenButton"))->click();
+        ASSERT_EQ(rec.anzahl(), 1u);
+        EXPECT_TRUE(rec.letzterText().contains(QStringLiteral("spiel.txt")));
+        EXPECT_FALSE(rec.letzterText().startsWith(QStringLiteral("Die Datei wurde erstellt")));
+    }
+}
+
 TEST(MatchViewDienst, OeffnetInBeidenModi) {
     QTemporaryDir tmp;
     const TestLiga::Daten erste = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 3});
-    const TestLiga::Daten zweite = TestLiga::erzeuge(
-        tmp.path(), {.saisons = 1, .vereine = 6, .seed = 4, .ligaName = "Zweitliga", .ligaExt = "002",
-                     .relegationGegen = erste.ligaExt});
+    const TestLiga::Daten zweite = TestLiga::erzeuge(tmp.path(), {.saisons = 1,
+                                                                  .vereine = 6,
+                                                                  .seed = 4,
+                                                                  .ligaName = "Zweitliga",
+                                                                  .ligaExt = "002",
+                                                                  .relegationGegen = erste.ligaExt});
     ASSERT_TRUE(OeffneSaison(zweite.ligaName, zweite.saisons[0]));
     BefehlsRegister r;
     EXPECT_FALSE(r.hatSpielAnsicht());
@@ -170,7 +214,8 @@ TEST(MatchViewDienst, OeffnetInBeidenModi) {
             paarung = w->findChild<QLabel*>(QStringLiteral("Spielpaarung"))->text();
             w->findChild<QPushButton*>(QStringLiteral("ZurueckButton"))->click();
         });
-        EXPECT_TRUE(r.oeffneSpielAnsicht(nullptr, {SpielmodusLiga, static_cast<std::uint16_t>(s.spieltag), s.spielnummer}));
+        EXPECT_TRUE(
+            r.oeffneSpielAnsicht(nullptr, {SpielmodusLiga, static_cast<std::uint16_t>(s.spieltag), s.spielnummer}));
         EXPECT_EQ(helfer.treffer(), 1);
     }
     EXPECT_EQ(paarung, VereinsName(s.heim) + QStringLiteral(" - ") + VereinsName(s.gast));

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
 #include <vector>
 
 #include "core/TSaisonDaten.h"
 #include "core/TextExport.h"
+#include "platform/Report.h"
 #include "results/Kreuztabelle.h"
+#include "results/KreuztabelleReport.h"
 #include "support/Golden.h"
 #include "support/TestDateien.h"
 #include "TabellenSaison.h"
@@ -113,6 +116,25 @@ TEST_F(KreuztabelleTest, ExportAgainstGolden) {
     SchreibeTextDatei(datei("kreuz.txt"), zeilen);
     AusgabeZeilen.freigeben();
     ErwarteGolden(QStringLiteral(FEDRANO_TEST_DATA "/kreuztabelle_6.txt"), leseDateiBytes(datei("kreuz.txt")));
+}
+
+TEST_F(KreuztabelleTest, PrintoutPageTexts) {
+    report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+    BaueKreuztabelleReport(bericht, matrix, QStringLiteral("Oberliga Saison 2003/04"),
+                           {QStringLiteral("Fulda Verein zurückgezogen."),
+                            QStringLiteral("Essen wegen Vereinsinsolvenz zurückgezogen.")});
+    const report::ReportDokument dok = bericht.erstelle();
+    ASSERT_EQ(dok.seitenAnzahl(), 1);
+    const QStringList texte = dok.seite(1).texte();
+    for (const QString& t : {QStringLiteral("Oberliga Saison 2003/04"), QStringLiteral("Kreuztabelle"),
+                             QStringLiteral("6."), QStringLiteral("  1. Aachen"), QStringLiteral("10:0"),
+                             QStringLiteral("  3:0*"), QStringLiteral("0X*"), SportgerichtHinweis,
+                             QStringLiteral("Fulda Verein zurückgezogen.")}) {
+        EXPECT_TRUE(texte.contains(t)) << t.toStdString();
+    }
+    int baelle = 0;
+    for (const report::Eintrag& e : dok.seite(1).eintraege) baelle += std::holds_alternative<report::BildEintrag>(e);
+    EXPECT_EQ(baelle, 6) << "the ball on every diagonal cell";
 }
 
 TEST_F(KreuztabelleTest, MoreWithdrawnClubsGiveOneNoteEach) {

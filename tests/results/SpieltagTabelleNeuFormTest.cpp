@@ -23,6 +23,7 @@
 #include "shell/LigaHaupt.h"
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectSpieltagForm.h"
+#include "support/DienstAttrappe.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
@@ -128,6 +129,49 @@ TEST_F(SpieltagTabelleNeuFormTest, OpenedThroughTheMenuAndTheChooserReused) {
         EXPECT_EQ(danach, QStringLiteral("7. Spieltag"));
     }
     qputenv("FEDRANO_HOME", vorher);
+}
+
+TEST_F(SpieltagTabelleNeuFormTest, OpensTheWindowsOfOtherSubsystemsThroughTheRegistry) {
+    DienstAttrappe torschuetzen(Befehlsregister().SpieltagTorschuetzenliste);
+    DienstAttrappe spiel(Befehlsregister().SpielAnsicht);
+    DienstAttrappe grafik(Befehlsregister().Tabellengrafik);
+    DienstAttrappe statistik(Befehlsregister().SpieltagStatistikGrafik);
+    DienstAttrappe karten(Befehlsregister().SaisonKartenSpieler);
+    TSpieltagTabelleNeuForm w;
+    w.SetzeSpieltag(8);
+    w.show();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(knopf(w, "EigentoreButton")->isEnabled());
+    QTest::mouseClick(knopf(w, "EigentoreButton"), Qt::LeftButton);
+    ASSERT_EQ(torschuetzen.aufrufe.size(), 1u);
+    EXPECT_EQ(torschuetzen.aufrufe[0].Modus, TorschuetzenModus::Eigentore);
+    EXPECT_EQ(torschuetzen.aufrufe[0].Spieltag, 8);
+    EXPECT_TRUE(torschuetzen.aufrufe[0].AusTabelle);
+    QTest::mouseClick(knopf(w, "KartenButton"), Qt::LeftButton);
+    ASSERT_EQ(karten.aufrufe.size(), 1u);
+    EXPECT_EQ(karten.aufrufe[0].Spieltag, 8);
+
+    auto* ergebnisse = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGridErg"));
+    ergebnisse->SetRow(2);
+    emit ergebnisse->doubleClicked(ergebnisse->currentIndex());
+    ASSERT_EQ(spiel.aufrufe.size(), 1u);
+    EXPECT_EQ(spiel.aufrufe[0].Spieltag, 8);
+    EXPECT_EQ(spiel.aufrufe[0].SpielNummer, w.Seite()->Daten().Ergebnisse[2].SpielNummer);
+    EXPECT_EQ(ergebnisse->Row(), 2) << "the row is selected again after the page was rebuilt";
+
+    auto* tabelle = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGridTab"));
+    tabelle->SetRow(0);
+    emit tabelle->doubleClicked(tabelle->currentIndex());
+    ASSERT_EQ(grafik.aufrufe.size(), 1u);
+    EXPECT_EQ(grafik.aufrufe[0].VereinsNummer, w.Seite()->Daten().Tabelle.Stand.Tabelle[1].VereinsNummer);
+    EXPECT_EQ(grafik.aufrufe[0].TabellenArt, Tabellenart::Standard);
+
+    auto* stat = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGridStat"));
+    stat->SetRow(7);
+    emit stat->doubleClicked(stat->currentIndex());
+    ASSERT_EQ(statistik.aufrufe.size(), 1u);
+    EXPECT_EQ(statistik.aufrufe[0].Art, StatistikGrafikArt::Karten);
 }
 
 int pdfSeiten(const QString& pfad) {

@@ -2,6 +2,8 @@
 // statistics: the menu commands open them, "Spieler &Info" goes through its window service,
 // the printouts' page texts and a cross table printed to a PDF file.
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -141,6 +143,36 @@ TEST_F(TorschuetzenFormTest, TheListIsWrittenAsATextFile) {
     const QByteArray text = leseDateiBytes(ziel);
     EXPECT_TRUE(text.contains("Sch\xfctzen der Eigentore einer Saison"));  // Windows-1252
     EXPECT_TRUE(text.contains("     Eigentore   Spielername"));
+}
+
+TEST_F(TorschuetzenFormTest, AFailedExportIsReportedAndTheOldFileStays) {
+    const QString ziel = tmp.filePath(QStringLiteral("gesperrt/tore.txt"));
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("gesperrt")));
+    schreibeDateiBytes(ziel, "alt");
+    QFile::setPermissions(tmp.path(), QFile::permissions(tmp.path()) | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(ziel, QFile::permissions(ziel) | QFileDevice::ReadOther);
+    QFile::setPermissions(tmp.filePath(QStringLiteral("gesperrt")), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                                       QFileDevice::ReadOther | QFileDevice::ExeOther);
+    AusgabeDialogAttrappe dialoge;
+    dialoge.dateiNamen = {ziel};
+    TSpieltagTorschuetzenliste w;
+    w.SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+    w.show();
+    QTRY_VERIFY(w.Berechnet());
+    ModalHelfer<TSelectDrucken1> ausgabe([](TSelectDrucken1* d) {
+        d->findChild<QRadioButton*>(QStringLiteral("DateiRadio"))->setChecked(true);
+        d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    });
+    MeldungsRecorder rec;
+    {
+        const AlsGewoehnlicherBenutzer benutzer;
+        w.findChild<QPushButton*>(QStringLiteral("DruckenButton"))->click();
+    }
+    ASSERT_EQ(rec.anzahl(), 1u);
+    EXPECT_EQ(rec.meldungen()[0].art, meldung::Art::Fehler);
+    EXPECT_EQ(leseDateiBytes(ziel), QByteArray("alt"));
+    QFile::setPermissions(tmp.filePath(QStringLiteral("gesperrt")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                       QFileDevice::ExeOwner);
 }
 
 TEST_F(TorschuetzenFormTest, ScorerReportPages) {

@@ -3,17 +3,21 @@
 // season recounted from the bytes of its detail files, the grid texts and the export against
 // golden files.
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <vector>
 
 #include "core/Saisondatei.h"
+#include "core/TLigaControl.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TSaisonDaten.h"
 #include "core/TextExport.h"
 #include "results/Torschuetzenliste.h"
+#include "support/DemoLigen.h"
 #include "support/Golden.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
@@ -330,6 +334,95 @@ TEST_F(DetailTorschuetzenTest, OwnGoalsRecountedFromTheDetailBytes) { pruefe(Tor
 
 TEST_F(DetailTorschuetzenTest, PenaltyGoalsRecountedFromTheDetailBytes) {
     pruefe(TorschuetzenModus::Elfmetertore, {3, 4, 7});
+}
+
+// A promotion round of the split season 1991/92 and its base league, whose season files lie in
+// the round's data directory as well: the round's lists continue the base league's main round.
+class RundenligaTest : public DetailTorschuetzenTest {
+protected:
+    void SetUp() override {
+        DetailTorschuetzenTest::SetUp();
+        basis = TestLiga::erzeuge(tmp_.path(), {.saisons = 1, .vereine = 6, .seed = 21, .ersteSaison = 1991,
+                                                .ligaName = "Bundesliga Nord", .ligaExt = "001"});
+        runde = TestLiga::erzeuge(tmp_.path(), {.saisons = 1, .vereine = 4, .seed = 22, .ersteSaison = 1991,
+                                                .ligaName = "Bundesliga Nord Aufstiegsrunde", .ligaExt = "002",
+                                                .stammExt = "001"});
+        demo::BaueStatistikenAuf(basis);
+        demo::BaueStatistikenAuf(runde);
+        for (const char art : {'C', 'E', 'X', 'I', 'D'}) {
+            const QString name = QString::fromStdString(Saisondateiname("1991/92", art, "001"));
+            ASSERT_TRUE(QFile::copy(basis.datenPfad + name, runde.datenPfad + name)) << art;
+        }
+        ASSERT_TRUE(OeffneSaison(runde.ligaName, "1991/92"));
+        ASSERT_EQ(LigaControl.IstRundenliga, 1);
+    }
+
+    // The goals per player of the scorer file of `liga` up to matchday `bis` (or on it alone).
+    static std::map<std::uint16_t, int> torschuetzen(const TestLiga::Daten& liga, int bis, bool nurAmSpieltag) {
+        const QByteArray x =
+            leseDateiBytes(liga.datenPfad + QString::fromStdString(Saisondateiname("1991/92", 'X', liga.ligaExt)));
+        std::map<std::uint16_t, int> tore;
+        for (qsizetype r = 0; r + 10 <= x.size(); r += 10) {
+            const int spieltag = static_cast<unsigned char>(x[r + 1]);
+            if (x[r] != 'A' || (nurAmSpieltag ? spieltag != bis : spieltag > bis)) continue;
+            const auto spieler = static_cast<std::uint16_t>(static_cast<unsigned char>(x[r + 4]) |
+                                                            (static_cast<unsigned char>(x[r + 5]) << 8));
+            tore[spieler] += static_cast<unsigned char>(x[r + 8]);
+        }
+        return tore;
+    }
+
+    TestLiga::Daten basis;
+    TestLiga::Daten runde;
+};
+
+TEST_F(RundenligaTest, GoalsContinueTheBaseLeaguesMainRound) {
+    const int tag = SaisonDaten.AktuellerSpieltag;
+    std::map<std::uint16_t, int> erwartet = torschuetzen(basis, basis.saisonInhalte[0].aktuellerSpieltag, false);
+    ASSERT_FALSE(erwartet.empty());
+    for (const auto& [spieler, tore] : torschuetzen(runde, SaisonDaten.AnzahlSpieltage, false)) {
+        erwartet[spieler] += tore;
+    }
+    const std::map<std::uint16_t, int> amSpieltag = torschuetzen(runde, tag, true);
+    const std::string saisonVorher = SaisonDaten.LigaExt.str();
+
+    Torschuetzenliste l;
+    l.SetzeSpieltag(static_cast<std::uint8_t>(tag));
+    l.BerechneTorschuetzen();
+    EXPECT_EQ(SaisonDaten.LigaExt.str(), saisonVorher) << "the open season's record is back";
+    EXPECT_EQ(l.RundenHinweis(), QStringLiteral("Die angezeigten Daten beinhalten die Daten der Haupt-, Auf- und "
+                                                "Abstiegsrunde der Bundesliga Nord."));
+    ASSERT_EQ(l.AnzahlTorschuetzen(), static_cast<int>(erwartet.size()));
+    for (int i = 1; i <= l.AnzahlTorschuetzen(); ++i) {
+        const TTorschuetzenEintrag e = l.HoleTorschuetze(i);
+        EXPECT_EQ(e.Tore, erwartet.at(e.SpielerNummer));
+        const auto a = amSpieltag.find(e.SpielerNummer);
+        EXPECT_EQ(l.SpieltagTore(e.SpielerNummer), a == amSpieltag.end() ? 0 : a->second);
+    }
+}
+
+TEST_F(RundenligaTest, OwnGoalsContinueTheBaseLeaguesMainRound) {
+    const int tag = SaisonDaten.AktuellerSpieltag;
+    const Arr1<TSpieltag, 46> vorher = Spieltage;
+    const Zaehlung haupt = zaehle(basis, "1991/92", basis.saisonInhalte[0].aktuellerSpieltag, {99});
+    const Zaehlung eigene = zaehle(runde, "1991/92", tag, {99});
+    ASSERT_FALSE(haupt.tore.empty());
+    ASSERT_FALSE(eigene.tore.empty());
+    std::map<std::uint16_t, int> erwartet = haupt.tore;
+    for (const auto& [spieler, tore] : eigene.tore) erwartet[spieler] += tore;
+
+    Torschuetzenliste l;
+    l.SetzeModus(TorschuetzenModus::Eigentore);
+    l.SetzeSpieltag(static_cast<std::uint8_t>(tag));
+    l.Berechne();
+    EXPECT_EQ(std::memcmp(&vorher, &Spieltage, sizeof vorher), 0) << "the open season's matchdays are back";
+    ASSERT_EQ(l.AnzahlTorschuetzen(), static_cast<int>(erwartet.size()));
+    for (int i = 1; i <= l.AnzahlTorschuetzen(); ++i) {
+        const TTorschuetzenEintrag e = l.HoleTorschuetze(i);
+        EXPECT_EQ(e.Tore, erwartet.at(e.SpielerNummer));
+        const auto a = eigene.amSpieltag.find(e.SpielerNummer);
+        EXPECT_EQ(l.SpieltagTore(e.SpielerNummer), a == eigene.amSpieltag.end() ? 0 : a->second);
+    }
 }
 
 }  // namespace

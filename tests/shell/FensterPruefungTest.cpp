@@ -44,6 +44,7 @@
 #include "matchdetails/SpielpaarungAufstellungUebernehmenForm.h"
 #include "matchdetails/SpielpaarungAuswechslungForm.h"
 #include "matchdetails/SpielpaarungBemerkungForm.h"
+#include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
 #include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
@@ -52,15 +53,24 @@
 #include "results/EwigeTabelleForm.h"
 #include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
+#include "results/SaisonRestprogrammForm.h"
+#include "results/SaisonSpielplanAnzeigenForm.h"
+#include "results/SaisonSpielplanMannschaftForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
+#include "seasonextras/SaisonBonuspunkteAddForm.h"
+#include "seasonextras/SaisonBonuspunkteForm.h"
+#include "seasonextras/SaisonMannschaftStatusForm.h"
+#include "seasonextras/SaisonSportgerichtAddForm.h"
+#include "seasonextras/SaisonSportgerichtForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
 #include "shell/LigaLoeschenForm.h"
 #include "shell/LigaNeuForm.h"
 #include "shell/MannschaftNeuForm.h"
+#include "clubs/MaNameAenderungForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
 #include "shell/SaisonMannschaftAuswahlForm.h"
@@ -71,6 +81,7 @@
 #include "shell/SelectBildForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/SelectDrucken2Form.h"
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectDrucken4Form.h"
 #include "shell/SelectDrucken6Form.h"
@@ -126,7 +137,7 @@ const Fenster kFenster[] = {
          w->RichteAlsInfoEin();
          return std::unique_ptr<QWidget>(std::move(w));
      }},
-    {"TKreuztabelle", [] { return std::make_unique<TKreuztabelle>(); }, nullptr, true, true},
+    {"TKreuztabelle", [] { return std::make_unique<TKreuztabelle>(); }, nullptr, true, true, hilfe::Kreuztabelle},
     {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
@@ -134,6 +145,7 @@ const Fenster kFenster[] = {
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
+    {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();
@@ -151,12 +163,35 @@ const Fenster kFenster[] = {
      },
      nullptr, false},
     {"TSaisonAendern", [] { return std::make_unique<TSaisonAendern>(); }, "OkayButton", true, true, 2000},
+    {"TSaisonBonuspunkte", [] { return std::make_unique<TSaisonBonuspunkte>(); }, nullptr, true, true, 2180},
+    {"TSaisonBonuspunkteAdd", [] { return std::make_unique<TSaisonBonuspunkteAdd>(); }, "SpeichernButton", true, true,
+     2190},
     {"TSaisonMannschaftAuswahl", [] { return std::make_unique<TSaisonMannschaftAuswahl>(); }, "Ok_Button", true, true,
      2140},
+    {"TSaisonMannschaftStatus", [] { return std::make_unique<TSaisonMannschaftStatus>(); }, "OkButton", true, true,
+     2010},
     {"TSaisonNeu", [] { return std::make_unique<TSaisonNeu>(); }, "MannschaftButton", true, true, 2020},
     {"TSaisonOeffnen", [] { return std::make_unique<TSaisonOeffnen>(); }, "OkButton", true, true, 2030},
+    {"TSaisonRestprogramm", [] { return std::make_unique<TSaisonRestprogramm>(); }, nullptr, true, true, 2050},
     {"TSaisonSpielplan", [] { return mitTitel<TSaisonSpielplan>(QStringLiteral("Spielplan ändern")); }, "OkButton",
      true, true, 2060},
+    {"TSaisonSpielplanAnzeigen",
+     [] {
+         auto w = std::make_unique<TSaisonSpielplanAnzeigen>();
+         w->SetzeSpieltag(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::Inhalt},
+    {"TSaisonSpielplanMannschaft",
+     [] {
+         auto w = std::make_unique<TSaisonSpielplanMannschaft>();
+         w->SetzeVorauswahlVerein(SaisonDaten.VereinsNummern[1]);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 2090},
+    {"TSaisonSportgericht", [] { return std::make_unique<TSaisonSportgericht>(); }, nullptr, true, true, 2110},
+    {"TSaisonSportgerichtAdd", [] { return std::make_unique<TSaisonSportgerichtAdd>(); }, "SpeichernButton", true, true,
+     2120},
     {"TSaisonSpieltageTauschen", [] { return std::make_unique<TSaisonSpieltageTauschen>(); }, "OkButton", true, true,
      2130},
     {"TSelectBild",
@@ -169,6 +204,8 @@ const Fenster kFenster[] = {
      "OkButton", true, true, hilfe::BildAuswahl},
     {"TSelectDrucken1", [] { return mitTitel<TSelectDrucken1>(QStringLiteral("Saison Restprogramm ausgeben")); },
      "OkButton", true, false, hilfe::AusgabeDrucken1},
+    {"TSelectDrucken2", [] { return std::make_unique<TSelectDrucken2>(); }, "OkButton", true, true,
+     hilfe::AusgabeDrucken1},
     {"TSelectDrucken3", [] { return std::make_unique<TSelectDrucken3>(); }, "OkButton", true, false,
      hilfe::AusgabeSpieltag},
     {"TSelectDrucken4",
@@ -245,6 +282,16 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "OkButton", true, true, 5020},
+    {"TSpielpaarungDetail",
+     [] {
+         auto w = std::make_unique<TSpielpaarungDetail>();
+         SpielDetailAufruf aufruf;
+         aufruf.Spieltag = 1;
+         aufruf.SpielNummer = Spieltage[1].Paarungen[1].Spielnummer;
+         w->SetzeAufruf(aufruf);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 5010},
     {"TSpielpaarungTorschVerw",
      [] {
          TDetailpuffer& p = ersterSpielPuffer();
@@ -287,7 +334,7 @@ const Fenster kFenster[] = {
          w->SetzeMannschaftsnamen(QStringLiteral("SpVgg Unterhaching"), QStringLiteral("Schalke 04"));
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     nullptr, true, false},
+     nullptr, true, false, hilfe::SpielAnsichtBemerkungen},
     {"TSpieltagTabelleDetail",
      [] {
          auto w = std::make_unique<TSpieltagTabelleDetail>();
@@ -295,7 +342,7 @@ const Fenster kFenster[] = {
          w->SpielNummer = Spieltage[1].Paarungen[1].Spielnummer;
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     "DruckenButton", true, true},
+     "DruckenButton", true, true, hilfe::SpielAnsicht},
     {"TSpieltagTabelleNeuForm",
      [] {
          auto w = std::make_unique<TSpieltagTabelleNeuForm>();

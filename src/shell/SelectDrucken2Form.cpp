@@ -1,0 +1,109 @@
+#include "shell/SelectDrucken2Form.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "core/TLigaControl.h"
+#include "platform/AusgabeDialoge.h"
+#include "platform/Hilfe.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/RadioGruppe.h"
+#include "shell/AusgabezielGruppe.h"
+
+TSelectDrucken2::TSelectDrucken2(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("SelectDrucken2"));
+    setWindowTitle(QStringLiteral("Spielplan ausgeben"));
+
+    auto* bereich = new QGroupBox(QStringLiteral("Ausgabe Spielplan "), this);
+    bereich->setObjectName(QStringLiteral("BereichGruppe"));
+    const auto feld = [this, bereich](const char* name) {
+        auto* e = new QLineEdit(bereich);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaxLength(2);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), e));
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
+        e->installEventFilter(this);
+        return e;
+    };
+    von_ = feld("VonSpieltagEdit");
+    bis_ = feld("BisSpieltagEdit");
+    auto* bereichLayout = new QFormLayout(bereich);
+    bereichLayout->addRow(QStringLiteral("ab Spieltag:"), von_);
+    bereichLayout->addRow(QStringLiteral("bis Spieltag:"), bis_);
+
+    ziel_ = ErzeugeAusgabezielGruppe(this);
+    ziel_->setTitle(QStringLiteral("Ausgabe auf"));
+
+    auto* knoepfe = new Knopfleiste(this);
+    connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken2::OkButtonClick);
+    knoepfe->abbruch();
+    Knopfleiste::hilfeTaste(this, hilfe::AusgabeDrucken1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(bereich);
+    layout->addWidget(ziel_);
+    layout->addWidget(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TSelectDrucken2::showEvent(QShowEvent* ereignis) {
+    von_->setText(QStringLiteral("1"));
+    bis_->setText(QString::number(LigaControl.LetzterSpielplanSpieltag));
+    ziel_->SetItemIndex(0);
+    QDialog::showEvent(ereignis);
+}
+
+// Enter in a matchday edit moves on to the next control.
+bool TSelectDrucken2::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if ((objekt == von_ || objekt == bis_) && ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+bool TSelectDrucken2::PruefeSpieltag(QLineEdit* feld, int& spieltag) {
+    const QString text = feld->text().trimmed();
+    if (text.isEmpty()) {
+        meldung::fehler(QStringLiteral("Bitte einen Spieltag eingeben."));
+        feld->setFocus();
+        return false;
+    }
+    spieltag = text.toInt();
+    if (spieltag == 0) {
+        meldung::fehler(QStringLiteral("Null ist kein gültiger Spieltag."));
+        feld->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TSelectDrucken2::OkButtonClick() {
+    int von = 0;
+    int bis = 0;
+    if (!PruefeSpieltag(von_, von) || !PruefeSpieltag(bis_, bis)) return;
+    VonSpieltag = von;
+    BisSpieltag = bis;
+    if (ziel_->ItemIndex() == 0) {
+        const ausgabe::DruckWahl wahl = ausgabe::waehleDrucker(this, {});
+        if (!wahl.bestaetigt) return;
+        Kopien = wahl.kopien;
+        Ausgabeziel = 1;
+        accept();
+        return;
+    }
+    const QString datei = ausgabe::waehleTextDatei(this);
+    if (datei.isEmpty()) return;
+    Ausgabeziel = 2;
+    Dateiname = datei;
+    accept();
+}
