@@ -2,6 +2,7 @@
 // registers here, one line per command or service; commands and services without a line stay
 // disabled.
 
+#include "clubs/MaNameAenderungForm.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
@@ -18,6 +19,9 @@
 #include "results/SpieltagTabelleNeuForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
+#include "seasonextras/SaisonBonuspunkteForm.h"
+#include "seasonextras/SaisonMannschaftStatusForm.h"
+#include "seasonextras/SaisonSportgerichtForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -44,6 +48,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonOeffnen>(Befehl::SaisonOeffnen);
     befehle.fenster<TSaisonAendern>(Befehl::SaisonAendern);
     befehle.fenster<TMannschaftNeu>(Befehl::VereinNeu);
+    befehle.fenster<TMaNameAenderung>(Befehl::Namensaenderung);
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
                                          [](TSpieltagErgebnisse& w) { w.SetzeModus(ErgebnisModus::Eingeben); });
@@ -113,6 +118,10 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
             const bool gespeichert = ergebnis == QDialog::Accepted;
             return SpielplanZusatzAntwort{gespeichert, gespeichert ? w.HoleDatum() : QString()};
         });
+
+    befehle.fenster<TSaisonSportgericht>(Befehl::Sportgericht);
+    befehle.fenster<TSaisonBonuspunkte>(Befehl::Bonuspunkte);
+    befehle.fenster<TSaisonMannschaftStatus>(Befehl::Mannschaftsstatus);
 
     befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
         [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });
