@@ -1,6 +1,7 @@
 #include "results/EwigeTabelle.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -99,6 +100,61 @@ void ladeSaison(const TLigaSaisonEintrag& e) {
     Sportgericht.Oeffnen(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
 }
 
+// The rows one season adds to, so that a matchday finds its few clubs among a season's rows
+// rather than among every club of the league: one row for each club of the season's slots, of
+// its matches up to matchday `bis`, of its rulings and of its bonus points that has an all-time
+// row. The season's totals are added to the all-time rows afterwards.
+class SaisonZeilen {
+public:
+    SaisonZeilen(std::span<const TTabellenZeile> alle, std::span<const std::uint16_t> zeileDes, int bis,
+                 TabellenQuellen& quellen)
+        : zeilen(1, TTabellenZeile{}), ziele_(1, 0) {
+        const auto nimm = [&](std::uint16_t verein) {
+            const std::size_t z = zeileDes[verein];
+            if (z == 0 || std::find(ziele_.begin() + 1, ziele_.end(), z) != ziele_.end()) return;
+            TTabellenZeile zeile{};
+            zeile.VereinsNummer = verein;
+            zeile.Name = alle[z].Name;
+            zeilen.push_back(zeile);
+            ziele_.push_back(z);
+        };
+        for (const std::uint16_t verein : SaisonDaten.VereinsNummern) nimm(verein);
+        for (int m = 1; m <= bis; ++m) {
+            for (const TSpielpaarung& p : Spieltage[m].Paarungen) {
+                nimm(p.HeimVerein);
+                nimm(p.GastVerein);
+            }
+        }
+        for (const TUrteil& u : quellen.Urteile()) nimm(u.Verein1);
+        for (const TBonuspunkteEintrag& b : quellen.Bonuspunkte()) {
+            nimm(b.HeimVerein);
+            nimm(b.GastVerein);
+        }
+    }
+
+    int anzahl() const { return static_cast<int>(zeilen.size()) - 1; }
+
+    void addiereIn(std::span<TTabellenZeile> alle) const {
+        for (std::size_t i = 1; i < zeilen.size(); ++i) {
+            const TTabellenZeile& q = zeilen[i];
+            TTabellenZeile& z = alle[ziele_[i]];
+            z.Spiele += q.Spiele;
+            z.Siege += q.Siege;
+            z.Unentschieden += q.Unentschieden;
+            z.Niederlagen += q.Niederlagen;
+            z.Tore += q.Tore;
+            z.Gegentore += q.Gegentore;
+            z.Punkte += q.Punkte;
+            z.Minuspunkte += q.Minuspunkte;
+        }
+    }
+
+    std::vector<TTabellenZeile> zeilen;
+
+private:
+    std::vector<std::size_t> ziele_;
+};
+
 // Gives LigaControl back when the calculation ends, however it ends.
 class LigaControlZurueck {
 public:
@@ -176,6 +232,8 @@ EwigeTabellenStand BerechneEwigeTabelle(Tabellenart art) {
     }
     std::vector<int> jahre(zeilen.size(), 0);
     const int n = static_cast<int>(zeilen.size()) - 1;
+    std::vector<std::uint16_t> zeileDes(std::numeric_limits<std::uint16_t>::max() + 1, 0);
+    for (int i = 1; i <= n; ++i) zeileDes[zeilen[static_cast<std::size_t>(i)].VereinsNummer] = static_cast<std::uint16_t>(i);
 
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(QStringLiteral("*E."));
@@ -209,15 +267,17 @@ EwigeTabellenStand BerechneEwigeTabelle(Tabellenart art) {
         Sonderwertung1971 regel;
         if (ist1971) ergebnis.Sonderwertung1971 = regel.Sichern(zeilen, jahre);
         const int bis = std::min<int>(SaisonDaten.AktuellerSpieltag, decltype(Spieltage)::groesse);
+        SaisonZeilen saison(zeilen, zeileDes, bis, *quellen);
         for (int m = 1; m <= bis; ++m) {
             TSpieltagTabelleNeu::LadeSpieltag(m, spiele, *quellen);
-            TSpieltagTabelleNeu::BerechneTabelle(m, n, ergebnis.Punkte.Sieg, ergebnis.Punkte.Unentschieden, art, spiele,
-                                                 zeilen, *quellen);
+            TSpieltagTabelleNeu::BerechneTabelle(m, saison.anzahl(), ergebnis.Punkte.Sieg,
+                                                 ergebnis.Punkte.Unentschieden, art, spiele, saison.zeilen, *quellen);
         }
+        saison.addiereIn(zeilen);
         if (e.IstRundenliga == 0) {
             const int anzahl = std::min<int>(SaisonDaten.AnzahlVereine, MaxVereineJeSaison);
             for (int slot = 1; slot <= anzahl; ++slot) {
-                const std::size_t z = zeileVon(zeilen, SaisonDaten.VereinsNummern[slot]);
+                const std::size_t z = zeileDes[SaisonDaten.VereinsNummern[slot]];
                 if (z != 0 && zeilen[z].Spiele > 0) ++jahre[z];
             }
         }

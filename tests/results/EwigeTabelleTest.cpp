@@ -327,65 +327,78 @@ TEST_F(EwigeTabelleTest, WithoutAnySeasonTheTableIsEmpty) {
     EXPECT_TRUE(t.FehlerhafteSaisons.isEmpty());
 }
 
-// Name changes on clubs set up in Mannschaften: A (1) -> B (2) -> C (3); D (4) alone; a club that
-// took its name back: E (5) -> F (6) -> E with E flagged; a loop without a flag: G (7) -> H (8) -> G.
-class NamensaenderungTest : public ::testing::TestWithParam<int> {
+// Name changes on clubs set up in Mannschaften.
+class NamensaenderungTest : public ::testing::Test {
 protected:
     void TearDown() override { ClearMannschaften(); }
-};
 
-TEST_P(NamensaenderungTest, TotalsEndWithTheFinalSuccessorWhateverTheOrderOfTheClubFile) {
     struct Verein {
         std::uint16_t nummer, vorgaenger, nachfolger;
         std::uint8_t zurueck;
     };
-    std::vector<Verein> vereine = {{1, 0, 2, 0}, {2, 1, 3, 0}, {3, 2, 0, 0}, {4, 0, 0, 0},
-                                   {5, 6, 6, 1}, {6, 5, 5, 0}, {7, 8, 8, 0}, {8, 7, 7, 0}};
-    // Permutation number GetParam() of the eight clubs.
-    std::vector<int> folge(vereine.size());
-    std::iota(folge.begin(), folge.end(), 0);
-    for (int i = 0; i < GetParam(); ++i) std::next_permutation(folge.begin(), folge.end());
+    const std::vector<Verein> vereine = {{1, 0, 2, 0}, {2, 1, 3, 0}, {3, 2, 0, 0}, {4, 0, 0, 0},
+                                         {5, 6, 6, 1}, {6, 5, 5, 0}, {7, 8, 8, 0}, {8, 7, 7, 0}};
 
-    ClearMannschaften();
-    std::vector<TEwigeZeile> zeilen(1);
-    for (std::size_t i = 0; i < folge.size(); ++i) {
-        const Verein& v = vereine[static_cast<std::size_t>(folge[i])];
-        TMannschaft& m = Mannschaften[static_cast<long long>(i) + 1];
-        m.VereinsNummer = v.nummer;
-        m.Name.setQ(QStringLiteral("Verein %1").arg(v.nummer));
-        m.Vorgaenger = v.vorgaenger;
-        m.Nachfolger = v.nachfolger;
-        m.NameZurueck = v.zurueck;
-        TEwigeZeile z;
-        z.Zeile.VereinsNummer = v.nummer;
-        z.Zeile.Name = m.Name;
-        z.Zeile.Spiele = 10 * v.nummer;
-        z.Zeile.Siege = v.nummer;
-        z.Zeile.Tore = 3 * v.nummer;
-        z.Zeile.Gegentore = 2 * v.nummer;
-        z.Zeile.Punkte = 5 * v.nummer;
-        z.Jahre = v.nummer;
-        zeilen.push_back(z);
-    }
-    FasseNamensaenderungenZusammen(zeilen);
-    std::map<std::uint16_t, TEwigeZeile> nach;
-    for (const TEwigeZeile& z : zeilen) nach[z.Zeile.VereinsNummer] = z;
-    const std::map<std::uint16_t, int> summe = {{1, 0}, {2, 0}, {3, 6}, {4, 4}, {5, 11}, {6, 0}, {7, 15}, {8, 0}};
-    for (const auto& [nummer, s] : summe) {
-        SCOPED_TRACE(nummer);
-        const TEwigeZeile& z = nach.at(nummer);
-        EXPECT_EQ(z.Jahre, s);
-        EXPECT_EQ(z.Zeile.Spiele, 10 * s);
-        EXPECT_EQ(z.Zeile.Punkte, 5 * s);
-        EXPECT_EQ(z.Zeile.Name.q(), QStringLiteral("Verein %1").arg(nummer)) << "the name stays";
-        if (s > 0 && s != nummer) {
-            EXPECT_EQ(z.Zeile.Tordifferenz, s);
-            EXPECT_DOUBLE_EQ(z.Zeile.Torquotient, 1.5);
+    // The clubs in the order `folge` in Mannschaften and the rows, merged; checks the totals.
+    void pruefe(const std::vector<int>& folge) const {
+        ClearMannschaften();
+        std::vector<TEwigeZeile> zeilen(1);
+        for (std::size_t i = 0; i < folge.size(); ++i) {
+            const Verein& v = vereine[static_cast<std::size_t>(folge[i])];
+            TMannschaft& m = Mannschaften[static_cast<long long>(i) + 1];
+            m.VereinsNummer = v.nummer;
+            m.Name.setQ(QStringLiteral("Verein %1").arg(v.nummer));
+            m.Vorgaenger = v.vorgaenger;
+            m.Nachfolger = v.nachfolger;
+            m.NameZurueck = v.zurueck;
+            TEwigeZeile z;
+            z.Zeile.VereinsNummer = v.nummer;
+            z.Zeile.Name = m.Name;
+            z.Zeile.Spiele = 10 * v.nummer;
+            z.Zeile.Siege = v.nummer;
+            z.Zeile.Tore = 3 * v.nummer;
+            z.Zeile.Gegentore = 2 * v.nummer;
+            z.Zeile.Punkte = 5 * v.nummer;
+            z.Jahre = v.nummer;
+            zeilen.push_back(z);
+        }
+        FasseNamensaenderungenZusammen(zeilen);
+        std::map<std::uint16_t, TEwigeZeile> nach;
+        for (const TEwigeZeile& z : zeilen) nach[z.Zeile.VereinsNummer] = z;
+        const std::map<std::uint16_t, int> summe = {{1, 0}, {2, 0}, {3, 6}, {4, 4}, {5, 11}, {6, 0}, {7, 15}, {8, 0}};
+        for (const auto& [nummer, s] : summe) {
+            const TEwigeZeile& z = nach.at(nummer);
+            EXPECT_EQ(z.Jahre, s) << nummer;
+            EXPECT_EQ(z.Zeile.Spiele, 10 * s) << nummer;
+            EXPECT_EQ(z.Zeile.Punkte, 5 * s) << nummer;
+            EXPECT_EQ(z.Zeile.Name.q(), QStringLiteral("Verein %1").arg(nummer)) << "the name stays";
+            if (s > 0 && s != nummer) {
+                EXPECT_EQ(z.Zeile.Tordifferenz, s) << nummer;
+                EXPECT_DOUBLE_EQ(z.Zeile.Torquotient, 1.5) << nummer;
+            }
         }
     }
-}
+};
 
-INSTANTIATE_TEST_SUITE_P(Reihenfolgen, NamensaenderungTest, ::testing::Values(0, 1, 5, 17, 120, 719, 5039, 20000, 40319));
+// A -> B -> C (1 -> 2 -> 3); D (4) alone; E -> F -> E with E, which took its name back, flagged
+// (5, 6); a loop without a flag, G -> H -> G (7, 8): the same totals in every one of the 40320
+// orders of the club file.
+TEST_F(NamensaenderungTest, TotalsEndWithTheFinalSuccessorWhateverTheOrderOfTheClubFile) {
+    std::vector<int> folge(vereine.size());
+    std::iota(folge.begin(), folge.end(), 0);
+    int reihenfolgen = 0;
+    do {
+        pruefe(folge);
+        ++reihenfolgen;
+        if (HasFailure()) {
+            QStringList text;
+            for (const int f : folge) text << QString::number(vereine[static_cast<std::size_t>(f)].nummer);
+            ADD_FAILURE() << "club file order " << text.join(u' ').toStdString();
+            break;
+        }
+    } while (std::next_permutation(folge.begin(), folge.end()));
+    EXPECT_EQ(reihenfolgen, 40320);
+}
 
 TEST(EwigeTabelleTitelTest, ARegionalligaOfMenFrom1994NamesTheMergedRegions) {
     struct Fall {
