@@ -19,6 +19,7 @@
 #include "core/SpieltagStatistikPflege.h"
 #include "core/StatistikZaehler.h"
 #include "core/TKaderEintrag.h"
+#include "core/TSaisonDaten.h"
 #include "core/TSpieler.h"
 
 using namespace statistik;
@@ -89,17 +90,26 @@ char ergebnisBuchstabe(const QString& kennung, qsizetype stelle) {
     return stelle < kennung.size() ? kennung.at(stelle).toLatin1() : ' ';
 }
 
-// The referee, squad, player and coach statistics of the loaded match, in the editor's order.
-void buchePersonen(std::string_view modus, const TDetailSpiel& spiel, std::vector<TSpieler>& heim,
-                   std::vector<TSpieler>& gast) {
-    const QString kennung = SpielBilanzKennung(spiel.HeimVerein, spiel.GastVerein);
+// The coach statistics of the loaded match at the stations of `datum`: each coach gets the
+// result of the club stored with him.
+void bucheTrainer(std::string_view modus, const TDetailSpiel& spiel, const QString& datum) {
+    const TTrainerDaten& t = SpielTrainer.Trainer;
+    const QString kennung = TrainerErgebnisKennung(SpielBilanzKennung(spiel.HeimVerein, spiel.GastVerein),
+                                                   spiel.HeimVerein, spiel.GastVerein, t.HeimVerein, t.GastVerein);
+    AktualisiereTrainerStatistik(modus, datum, ergebnisBuchstabe(kennung, 0), t.HeimTrainer);
+    AktualisiereTrainerStatistik(modus, datum, ergebnisBuchstabe(kennung, 1), t.GastTrainer);
+}
+
+// The referee, squad, player and coach statistics of the loaded match, in the editor's order;
+// the coaches at the stations of `datum`.
+void buchePersonen(std::string_view modus, const TDetailSpiel& spiel, const QString& datum,
+                   std::vector<TSpieler>& heim, std::vector<TSpieler>& gast) {
     std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
     AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, schiedsrichter.size() - 1, true);
     AktualisiereKaderStatistik(modus, LigaGruppe, spiel.HeimVerein, spiel.GastVerein);
     AktualisiereSpielerStatistik(modus, spiel.HeimVerein, heim);
     AktualisiereSpielerStatistik(modus, spiel.GastVerein, gast);
-    AktualisiereTrainerStatistik(modus, spiel.Datum, ergebnisBuchstabe(kennung, 0), SpielTrainer.Trainer.HeimTrainer);
-    AktualisiereTrainerStatistik(modus, spiel.Datum, ergebnisBuchstabe(kennung, 1), SpielTrainer.Trainer.GastTrainer);
+    bucheTrainer(modus, spiel, datum);
 }
 
 // Adds the players of the club's caution events of the loaded match to the list, each once.
@@ -113,10 +123,11 @@ void sammleVerwarnte(std::uint16_t verein, std::vector<TSpielerKartenbilanz>& sp
     });
 }
 
-// Renumbers the running caution counts of each club's matches before the match.
+// Renumbers the running caution counts of every match of each club's season in date order, the
+// match itself included, so that a card entered in an earlier match also moves the counts of
+// the later ones.
 void nummeriereVerwarnungen(const TDetailSpiel& spiel, std::array<std::vector<TSpielerKartenbilanz>, 2>& spieler) {
-    const QString datum =
-        DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TT.MM.JJJJ"), spiel.Datum.trimmed());
+    const QString datum = QStringLiteral("99999999");  // after every date of the season
     const std::array<std::uint16_t, 2> vereine{spiel.HeimVerein, spiel.GastVerein};
     for (std::size_t seite = 0; seite < 2; ++seite) {
         if (!spieler[seite].empty())
@@ -152,6 +163,34 @@ bool ladeGespeicherteDetails(std::uint16_t spielnummer, int& position, DetailAnz
 
 }  // namespace
 
+QString SpieldatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer) {
+    if (!Arr1<TSpieltag, 46>::gueltig(spieltag)) return {};
+    const TSpieltag& tag = Spieltage[spieltag];
+    for (const TSpielpaarung& p : tag.Paarungen) {
+        if (p.Spielnummer != spielnummer || spielnummer == 0) continue;
+        const QString datum = !p.Datum.empty() ? p.Datum.q() : tag.Datum.q();
+        if (datum.trimmed().isEmpty()) return {};
+        return DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), datum);
+    }
+    return {};
+}
+
+QString TrainerErgebnisKennung(const QString& vereine, std::uint16_t heim, std::uint16_t gast,
+                               std::uint16_t ersterTrainerVerein, std::uint16_t zweiterTrainerVerein) {
+    const char heimErgebnis = ergebnisBuchstabe(vereine, 0);
+    if (heimErgebnis == 'U') return QStringLiteral("UU");
+    if (heimErgebnis == 'G') {
+        if (ersterTrainerVerein == heim) return QStringLiteral("GV");
+        if (ersterTrainerVerein == gast) return QStringLiteral("VG");
+    }
+    if (heimErgebnis == 'V') {
+        if (zweiterTrainerVerein == gast) return QStringLiteral("VG");
+        if (ersterTrainerVerein == gast) return QStringLiteral("GV");
+        if (ersterTrainerVerein == heim) return QStringLiteral("VG");
+    }
+    return QStringLiteral("  ");
+}
+
 bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDetailGruppen& details,
                                        std::int32_t zuschauer) {
     const TSpielDetailGruppen vorher = GeladeneSpielDetails();
@@ -173,7 +212,7 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     if (ladeGespeicherteDetails(spiel.Spielnummer, position, alt, nummern)) {
         sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);
         sammleVerwarnte(spiel.GastVerein, verwarnte[1]);
-        buchePersonen("MINUS", spiel, heim, gast);
+        buchePersonen("MINUS", spiel, spiel.GespeichertesDatum, heim, gast);
         AktualisiereSpieltagStatistik("MINUS", spiel.Spieltag);
     }
 
@@ -189,7 +228,7 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     DetailAnzahlen gespeichert{};
     DetailSatznummern gespeicherteNummern{};
     LadeSpielDetails(gespeichert, gespeicherteNummern);
-    buchePersonen("PLUS", spiel, heim, gast);
+    buchePersonen("PLUS", spiel, spiel.Datum, heim, gast);
     SpeichereKader();
     AktualisiereSpieltagStatistik("PLUS", spiel.Spieltag);
     AktualisiereTorschuetzen(spiel.Spieltag, spiel.Spielnummer, "Insert", true);
@@ -209,7 +248,6 @@ bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
 
     std::vector<TSpieler> heim = spielerDesVereins(spiel.HeimVerein);
     std::vector<TSpieler> gast = spielerDesVereins(spiel.GastVerein);
-    const QString kennung = SpielBilanzKennung(spiel.HeimVerein, spiel.GastVerein);
     std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
     AktualisiereSchiedsrichterEinsatz("MINUS", schiedsrichter, schiedsrichter.size() - 1, true);
     AktualisiereKaderStatistik("MINUS", LigaGruppe, spiel.HeimVerein, spiel.GastVerein);
@@ -217,8 +255,7 @@ bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
     AktualisiereSpielerStatistik("MINUS", spiel.GastVerein, gast);
     AktualisiereSpieltagStatistik("MINUS", spiel.Spieltag);
     SpeichereKader();
-    AktualisiereTrainerStatistik("MINUS", spiel.Datum, ergebnisBuchstabe(kennung, 0), SpielTrainer.Trainer.HeimTrainer);
-    AktualisiereTrainerStatistik("MINUS", spiel.Datum, ergebnisBuchstabe(kennung, 1), SpielTrainer.Trainer.GastTrainer);
+    bucheTrainer("MINUS", spiel, spiel.GespeichertesDatum);
 
     std::array<std::vector<TSpielerKartenbilanz>, 2> verwarnte;
     sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);

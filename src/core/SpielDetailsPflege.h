@@ -11,16 +11,32 @@
 #include "core/Arr1.h"
 #include "core/TSpielDetails.h"
 
-// The match: its matchday, number and clubs in the open season, and its date as the editor
-// shows it ("TT.MM.JJJJ", may be empty), which dates the coaches' stations and, as "JJJJMMTT",
-// divides the clubs' earlier matches from the later ones.
+// The match: its matchday, number and clubs in the open season, its date as the editor shows
+// it ("TT.MM.JJJJ", may be empty), which dates the coaches' stations for the new details, and
+// the date its stored details were added under (SpieldatumImSpielplan), at whose stations they
+// are taken off again.
 struct TDetailSpiel {
     std::uint8_t Spieltag = 0;
     std::uint16_t Spielnummer = 0;
     std::uint16_t HeimVerein = 0;
     std::uint16_t GastVerein = 0;
     QString Datum;
+    QString GespeichertesDatum;
 };
+
+// The date of the match in the open season's fixture list as "TT.MM.JJJJ": its own date, else
+// its matchday's; empty when neither has one or the match is not on the matchday.
+QString SpieldatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer);
+
+// The coaches' result code of a match: two letters, the first for the coach stored first, the
+// second for the other (G won, U drawn, V lost), from the clubs' result letters `vereine`
+// (SpielBilanzKennung: home, away) and the clubs stored with the two coaches:
+//   drawn "UU"; home won and the first coach's club the home club "GV"; away won and the second
+//   coach's club the away club "VG"; home won and the first coach's club the away club "VG";
+//   away won and the first coach's club the away club "GV"; away won and the first coach's
+//   club the home club "VG"; otherwise two blanks.
+QString TrainerErgebnisKennung(const QString& vereine, std::uint16_t heim, std::uint16_t gast,
+                               std::uint16_t ersterTrainerVerein, std::uint16_t zweiterTrainerVerein);
 
 // Saves `details` and `zuschauer` as the match's details. Refused with false, and nothing
 // changed, when the details do not fit one detail chain. Otherwise, in this order: the stored
@@ -28,8 +44,9 @@ struct TDetailSpiel {
 // matchday statistics; the new chain is written over the old one; the details as now stored
 // are added to the same statistics; the squad file, the matchday statistics record, the
 // scorer records and the index record are written; the running caution counts of both clubs'
-// earlier matches are renumbered for every player with a caution of that club in the old or
-// the new details. Afterwards SpielIndex and the detail groups hold the match as stored.
+// matches are renumbered for every player with a caution of that club in the old or
+// the new details (every match of the club's season, in date order, this one included).
+// Afterwards SpielIndex and the detail groups hold the match as stored.
 // Input/output errors reach the caller as IoFehler; the steps done stay done.
 bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDetailGruppen& details,
                                        std::int32_t zuschauer);

@@ -21,6 +21,8 @@
 #include <functional>
 
 #include "core/DatumRoutinen.h"
+#include "core/TextRoutinen.h"
+#include "matchdetails/DetailGruppen.h"
 #include "core/LigaBackupSaison.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
@@ -417,7 +419,6 @@ TSpielpaarungDetail::TSpielpaarungDetail(QWidget* eltern) : QDialog(eltern) {
     // The button row.
     auto* knoepfe = new Knopfleiste(this);
     speichern_ = knoepfe->ok(QStringLiteral("&Speichern"), QStringLiteral("SpeichernButton"));
-    speichern_->setEnabled(false);
     loeschen_ = knoepfe->knopf(QStringLiteral("&Löschen"), QStringLiteral("LoeschenButton"));
     loeschen_->setEnabled(false);
     trainerNeu_ = knoepfe->knopf(QStringLiteral("&Neuer Trainer"), QStringLiteral("TrainerNeuButton"));
@@ -472,6 +473,8 @@ TSpielpaarungDetail::TSpielpaarungDetail(QWidget* eltern) : QDialog(eltern) {
     layout->addWidget(knoepfe);
 
     connect(abbruch_, &QPushButton::clicked, this, [this] { AbbrechenButtonClick(); });
+    connect(speichern_, &QPushButton::clicked, this, [this] { SpeichernButtonClick(); });
+    connect(loeschen_, &QPushButton::clicked, this, [this] { LoeschenButtonClick(); });
     connect(trainerNeu_, &QPushButton::clicked, this, [this] { TrainerNeuButtonClick(); });
     connect(datum_, &QRadioButton::clicked, this, [this] { RadioButtonDatumClick(); });
     connect(uhrzeit_, &QRadioButton::clicked, this, [this] { RadioButtonUhrzeitClick(); });
@@ -537,6 +540,9 @@ void TSpielpaarungDetail::FormActivate() {
     uhrzeit_->setText(anzeige.AnstossKnopf);
     uhrzeit_->setEnabled(Befehlsregister().hatSpielplanZusatzInfo());
     edit1_->setText(anzeige.Zuschauer);
+    const bool liga = puffer_.Spielmodus == SpielmodusLiga;
+    speichern_->setEnabled(liga);
+    loeschen_->setEnabled(liga && anzeige.LoeschenAktiv);
     trainerNeu_->setEnabled(anzeige.NeuerTrainerAktiv && puffer_.Spielmodus == SpielmodusLiga &&
                             Befehlsregister().hatTrainerErweitern());
     ZeigeVereinswappen();
@@ -1116,4 +1122,112 @@ bool TSpielpaarungDetail::eventFilter(QObject* objekt, QEvent* ereignis) {
         default:
             return QDialog::eventFilter(objekt, ereignis);
     }
+}
+
+TDetailSpiel TSpielpaarungDetail::detailSpiel() const {
+    TDetailSpiel spiel;
+    spiel.Spieltag = static_cast<std::uint8_t>(puffer_.Spieltag);
+    spiel.Spielnummer = puffer_.SpielNummer;
+    spiel.HeimVerein = puffer_.Vereinsnummern[1];
+    spiel.GastVerein = puffer_.Vereinsnummern[2];
+    spiel.Datum = puffer_.DatumText;
+    spiel.GespeichertesDatum = SpieldatumImSpielplan(spiel.Spieltag, spiel.Spielnummer);
+    return spiel;
+}
+
+void TSpielpaarungDetail::zeigeIoFehler(const IoFehler& fehler) const {
+    meldung::fehler(fehler.meldung() + QStringLiteral("\r\rDie Statistiken können unvollständig sein. Bitte den Service "
+                                                      "Punkt - Statistik neu berechnen - laufen lassen."));
+}
+
+void TSpielpaarungDetail::PruefeVereinswechsel(int seite, const TSpielDetailGruppen& gruppen) {
+    const std::uint16_t verein = puffer_.Vereinsnummern[seite];
+    std::uint16_t spieler = 0;
+    for (const TDetailDatensatz& satz : gruppen.Ereignisse) {
+        if (satz.Detailart != 'V') continue;
+        for (const TSpielEreignis& e : satz.Ereignis.Eintrag) {
+            if (spieler == 0 && e.VereinsNummer == verein && e.SpielerNummer != 0) spieler = e.SpielerNummer;
+        }
+    }
+    for (const TEntfernteVerwarnung& e : puffer_.EntfernteVerwarnungen) {
+        if (spieler == 0 && e.VereinsNummer == verein) spieler = e.SpielerNummer;
+    }
+    if (spieler == 0) return;
+    const int hinweise = ::PruefeVereinswechsel(spieler, verein);
+    for (int i = 0; i < hinweise; ++i) meldung::information(VereinswechselText());
+}
+
+void TSpielpaarungDetail::SpeichernButtonClick() {
+    puffer_.DatumText = datum_->text() == DatumLeer ? QString() : datum_->text();
+    QString zuschauer = EntferneTausenderpunkte(edit1_->text().trimmed());
+    if (zuschauer.isEmpty()) zuschauer = QStringLiteral("0");
+    edit1_->setText(zuschauer);
+    if (!IstZahl(zuschauer)) {
+        meldung::fehler(QStringLiteral("Die Eingabe der Zuschauer muß numerisch sein."));
+        fokusZuschauer();
+        return;
+    }
+    const std::int32_t anzahl = zuschauer.toInt();
+    if (anzahl != SpielIndex.Zuschauer) {
+        puffer_.StatistikGeaendert = true;
+        puffer_.IndexGeaendert = true;
+    }
+    if (puffer_.DetailsGeaendert || puffer_.IndexGeaendert || puffer_.StatistikGeaendert) {
+        const TSpielDetailGruppen gespeichert = GeladeneSpielDetails();
+        // Unchanged details go back as stored, so that their chain keeps its bytes.
+        const TSpielDetailGruppen neu =
+            puffer_.DetailsGeaendert ? FuelleDetailgruppen(puffer_, gespeichert).Gruppen : gespeichert;
+        try {
+            if (!SpeichereSpielDetailsMitStatistik(detailSpiel(), neu, anzahl)) {
+                meldung::fehler(QStringLiteral(
+                    "Die Details dieser Spielpaarung passen nicht in eine Detailkette; bitte Bemerkungen kürzen."));
+                return;
+            }
+        } catch (const IoFehler& fehler) {
+            zeigeIoFehler(fehler);
+            return;
+        }
+        if (puffer_.DetailsGeaendert) {
+            for (int seite = 1; seite <= 2; ++seite) PruefeVereinswechsel(seite, neu);
+        }
+    }
+    // The goals grid is shown while a goal row is in use.
+    puffer_.ToreErfasst = std::any_of(puffer_.Torzeilen.begin(), puffer_.Torzeilen.end(),
+                                      [](const TDetailEreignis& e) { return e.inGebrauch(); })
+                              ? 1
+                              : 0;
+    puffer_.Abschluss = AbschlussGespeichert;
+    if (auswahl_ != nullptr) auswahl_->hide();
+    accept();
+}
+
+void TSpielpaarungDetail::LoeschenButtonClick() {
+    if (!meldung::frageJaNein(QStringLiteral("Wollen Sie wirklich alle Daten für diese Spielpaarung löschen ?"))) return;
+    const TSpielDetailGruppen gespeichert = GeladeneSpielDetails();
+    puffer_.DatumText = datum_->text() == DatumLeer ? QString() : datum_->text();
+    try {
+        LoescheSpielDetailsMitStatistik(detailSpiel());
+        SpielplanZusatz.Loeschen(puffer_.SpielNummer);
+    } catch (const IoFehler& fehler) {
+        zeigeIoFehler(fehler);
+        return;
+    }
+    puffer_.EntfernteVerwarnungen.clear();
+    for (int seite = 1; seite <= 2; ++seite) PruefeVereinswechsel(seite, gespeichert);
+
+    LeereAnzeige();
+    puffer_.LeereDetailpuffer();
+    for (int seite = 1; seite <= 2; ++seite) puffer_.ToreText[seite] = QStringLiteral("0");
+    paarungLabel_->setText(puffer_.Vereinsnamen[1] + QStringLiteral(" - ") + puffer_.Vereinsnamen[2]);
+    if (!puffer_.DatumText.isEmpty()) datum_->setText(puffer_.DatumText);
+    puffer_.LeereTrainerKandidaten();
+    LadeTrainerKandidaten(puffer_, puffer_.Vereinsnummern[1], puffer_.Vereinsnummern[2], bezugsdatum());
+    WaehleTrainerVor(puffer_);
+    ZeigeTrainer();
+    ZeigeVereinswappen();
+    puffer_.DetailsGeaendert = puffer_.StatistikGeaendert = puffer_.IndexGeaendert = false;
+    puffer_.DetailsVorhanden = false;
+    puffer_.Detailanzahlen[9] = 0;
+    loeschen_->setEnabled(false);
+    fokusZuschauer();
 }

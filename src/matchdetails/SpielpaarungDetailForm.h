@@ -13,6 +13,9 @@
 #include <map>
 #include <vector>
 
+#include "core/IoFehler.h"
+#include "core/SpielDetailsPflege.h"
+#include "core/TSpielDetails.h"
 #include "matchdetails/DetailEreignisse.h"
 #include "matchdetails/Detailpuffer.h"
 #include "matchdetails/SpielDetailAufruf.h"
@@ -65,6 +68,8 @@ private:
     void BemerkungButtonClick();
     void TrainerNeuButtonClick();
     void HilfeButtonClick();
+    void SpeichernButtonClick();
+    void LoeschenButtonClick();
     void MyStringGridDblClick(TMyStringGrid* grid);
     void MyStringGridDrawCell(TMyStringGrid* grid, int spalte, int zeile, QPainter& maler, const QRect& rect);
     void MyStringGrid2CellBrushFont(int spalte, int zeile, QColor& farbe);
@@ -93,6 +98,13 @@ private:
     void setzeBeschriftung(int tag, const QString& text);
     void loeseEingabeKnoepfe();
     void fokusZuschauer();
+    // The match for core's upkeep.
+    TDetailSpiel detailSpiel() const;
+    // The hint about other clubs' statistics, as often as due for the side's first cautioned
+    // player of `gruppen` (else of the removed cautions).
+    void PruefeVereinswechsel(int seite, const TSpielDetailGruppen& gruppen);
+    // Shows a file error of saving or deleting, with the note that statistics may be incomplete.
+    void zeigeIoFehler(const IoFehler& fehler) const;
     // The date of the date button as "JJJJMMTT"; empty while it reads "Datum".
     QString bezugsdatum() const;
 

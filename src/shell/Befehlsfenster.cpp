@@ -2,8 +2,10 @@
 // registers here, one line per command or service; commands and services without a line stay
 // disabled.
 
+#include "clubs/MaNameAenderungForm.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpieltagTabelleDetailForm.h"
 #include "results/EwigeTabelleForm.h"
 #include "results/KreuztabelleForm.h"
@@ -15,6 +17,9 @@
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
+#include "seasonextras/SaisonBonuspunkteForm.h"
+#include "seasonextras/SaisonMannschaftStatusForm.h"
+#include "seasonextras/SaisonSportgerichtForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -41,6 +46,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonOeffnen>(Befehl::SaisonOeffnen);
     befehle.fenster<TSaisonAendern>(Befehl::SaisonAendern);
     befehle.fenster<TMannschaftNeu>(Befehl::VereinNeu);
+    befehle.fenster<TMaNameAenderung>(Befehl::Namensaenderung);
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
                                          [](TSpieltagErgebnisse& w) { w.SetzeModus(ErgebnisModus::Eingeben); });
@@ -103,6 +109,13 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
             return SpielplanZusatzAntwort{gespeichert, gespeichert ? w.HoleDatum() : QString()};
         });
 
+    befehle.fenster<TSaisonSportgericht>(Befehl::Sportgericht);
+    befehle.fenster<TSaisonBonuspunkte>(Befehl::Bonuspunkte);
+    befehle.fenster<TSaisonMannschaftStatus>(Befehl::Mannschaftsstatus);
+
     befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
         [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });
+    befehle.SpielDetailEditor.fenster<TSpielpaarungDetail>(
+        [](TSpielpaarungDetail& w, const SpielDetailAufruf& a) { w.SetzeAufruf(a); },
+        [](TSpielpaarungDetail& w, int) { return w.Antwort(); });
 }

@@ -162,6 +162,7 @@ protected:
         for (const TSpielpaarung& p : Spieltage[s.spieltag].Paarungen) {
             if (p.Spielnummer == s.spielnummer) spiel.Datum = DatumGepunktet(p.Datum.q());
         }
+        spiel.GespeichertesDatum = SpieldatumImSpielplan(spiel.Spieltag, spiel.Spielnummer);
         return spiel;
     }
     static QString DatumGepunktet(const QString& d) { return d.mid(0, 2) + u'.' + d.mid(2, 2) + u'.' + d.mid(4, 4); }
@@ -451,7 +452,7 @@ TEST_F(SpielDetailsPflegeTest, ReplacingDetailsGivesTheFilesOfASeasonBuiltWithTh
     erwarteGleicheDetails(alleDetails(), detailsErsetzt);
 }
 
-TEST_F(SpielDetailsPflegeTest, InsertingACardIntoAnEarlierMatchIsNumberedByTheNextSaveOfALaterMatch) {
+TEST_F(SpielDetailsPflegeTest, InsertingACardIntoAnEarlierMatchRenumbersTheLaterMatches) {
     baueSaisonAuf();
     const Dateien vorher = dateien();
     const std::uint16_t verein = liga.vereine[0];
@@ -506,14 +507,17 @@ TEST_F(SpielDetailsPflegeTest, InsertingACardIntoAnEarlierMatchIsNumberedByTheNe
     karte.Art = 3;
     karte.Minute = 33;
     karte.LaufendeZahl = static_cast<std::uint8_t>(bilanz[0].GelbeKarten + 1);
-    std::map<std::uint16_t, std::vector<bau::Karte>> kartenVorher;
-    for (const TestLiga::Spiel* s : spieleDesVereins) kartenVorher[s->spielnummer] = karten(*s);
     ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(e, neu.details, neu.zuschauer));
 
+    // Every match of the club's season is renumbered in date order: each later card of the
+    // player counts the new one too.
     EXPECT_EQ(std::get<3>(karten(erstes).back()), 1);
+    std::map<int, int> laufend;
     for (const TestLiga::Spiel* s : spieleDesVereins) {
-        if (s == &erstes) continue;
-        EXPECT_EQ(karten(*s), kartenVorher[s->spielnummer]) << "later matches keep their counts";
+        for (const bau::Karte& k : karten(*s)) {
+            if (std::get<0>(k) != verein || std::get<1>(k) != spieler) continue;
+            EXPECT_EQ(std::get<3>(k), ++laufend[std::get<2>(k)]) << "match " << s->spielnummer;
+        }
     }
     // One yellow card more in the squad, on the matchday and for the referee.
     TKaderEintrag eintrag{};
@@ -587,3 +591,50 @@ TEST_F(SpielDetailsPflegeTest, ARefusedSaveAndDeletingAMatchWithoutDetailsChange
 }
 
 }  // namespace
+
+TEST(TrainerErgebnisKennung, FollowsTheClubsStoredWithTheCoaches) {
+    constexpr std::uint16_t heim = 7;
+    constexpr std::uint16_t gast = 9;
+    struct Fall {
+        const char* vereine;
+        std::uint16_t erster;
+        std::uint16_t zweiter;
+        const char* kennung;
+    };
+    const Fall faelle[] = {
+        {"UU", heim, gast, "UU"}, {"UU", 0, 0, "UU"},     {"GV", heim, gast, "GV"}, {"GV", gast, heim, "VG"},
+        {"VG", heim, gast, "VG"}, {"VG", gast, heim, "GV"}, {"VG", 3, gast, "VG"},  {"VG", heim, 3, "VG"},
+        {"GV", 3, heim, "  "},    {"GV", 3, gast, "  "},  {"VG", 3, 4, "  "},     {"  ", heim, gast, "  "},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(TrainerErgebnisKennung(QString::fromLatin1(f.vereine), heim, gast, f.erster, f.zweiter),
+                  QString::fromLatin1(f.kennung))
+            << f.vereine << " " << f.erster << " " << f.zweiter;
+    }
+}
+
+TEST_F(SpielDetailsPflegeTest, ANewDateMovesTheMatchBetweenTheCoachesStations) {
+    baueSaisonAuf();
+    const Dateien vorher = dateien();
+    const TestLiga::Spiel& x = spiel(3, 2);
+    const Gespeichert gespeichert = lade(x.spielnummer);
+    TDetailSpiel s = detailSpiel(x);
+    const QString alt = s.Datum;
+    ASSERT_FALSE(alt.isEmpty());
+    ASSERT_EQ(s.GespeichertesDatum, alt);
+
+    // Saved under a date no station covers: the match leaves the station of its old date.
+    s.Datum = QStringLiteral("01.01.1990");
+    ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(s, gespeichert.details, gespeichert.zuschauer));
+    EXPECT_NE(dateien().trainer, vorher.trainer);
+    for (TSpielpaarung& p : Spieltage[x.spieltag].Paarungen) {
+        if (p.Spielnummer == x.spielnummer) p.Datum = "01011990";
+    }
+
+    // Back at its old date it returns there, and the coach file is as before.
+    s = detailSpiel(x);
+    EXPECT_EQ(s.GespeichertesDatum, "01.01.1990");
+    s.Datum = alt;
+    ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(s, lade(x.spielnummer).details, gespeichert.zuschauer));
+    EXPECT_EQ(unterschied(dateien().trainer, vorher.trainer), "");
+}

@@ -39,6 +39,7 @@
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
 #include "shell/BefehlsRegister.h"
+#include "support/DemoLigen.h"
 #include "support/DienstAttrappe.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
@@ -118,6 +119,10 @@ protected:
         offen = *std::find_if(liga.spiele.begin(), liga.spiele.end(),
                               [](const TestLiga::Spiel& s) { return !s.gespielt && s.gast != 0; });
         richteTagsEin(gespielt);
+        SchliesseSaison();
+        demo::BaueStatistikenAuf(liga);
+        ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons[0]));
+        PruefeDatenVerfuegbarkeit();
     }
     void TearDown() override { SchliesseSaison(); }
 
@@ -244,7 +249,8 @@ TEST_F(DetailEditor, ZeigtGespeicherteDetails) {
     EXPECT_FALSE(trainer[1].isEmpty());
     EXPECT_EQ(knopf(w, 201)->toolTip(), trainer[1]);
     EXPECT_EQ(knopf(w, 202)->toolTip(), trainer[2]);
-    EXPECT_FALSE(kind<QPushButton>(w, QStringLiteral("SpeichernButton"))->isEnabled());
+    EXPECT_TRUE(kind<QPushButton>(w, QStringLiteral("SpeichernButton"))->isEnabled());
+    EXPECT_TRUE(kind<QPushButton>(w, QStringLiteral("LoeschenButton"))->isEnabled());
     EXPECT_FALSE(kind<QPushButton>(w, QStringLiteral("TrainerNeuButton"))->isEnabled());
 }
 
@@ -510,6 +516,133 @@ TEST_F(DetailEditor, SpielfeldKnoepfeImBildOhneUeberlappung) {
         rechtecke.push_back(r);
     }
     EXPECT_EQ(rechtecke.size(), 94u);
+}
+
+// The bytes of the league file whose name ends with `ende` ("2001-02I.001").
+QByteArray datei(const std::map<QString, QByteArray>& dateien, const QString& ende) {
+    for (const auto& [pfad, bytes] : dateien) {
+        if (pfad.endsWith(QLatin1Char('/') + ende, Qt::CaseInsensitive)) return bytes;
+    }
+    ADD_FAILURE() << "no file " << ende.toStdString();
+    return {};
+}
+
+TEST_F(DetailEditor, SpeichernOhneAenderungSchreibtNichts) {
+    const std::map<QString, QByteArray> vorher = alleDateien(tmp.path());
+    TSpielpaarungDetail w;
+    oeffne(w, gespielt);
+    ASSERT_FALSE(w.Puffer().DetailsGeaendert);
+    ASSERT_FALSE(w.Puffer().StatistikGeaendert);
+    klicke(w, "SpeichernButton");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.Antwort().Abschluss, AbschlussGespeichert);
+    EXPECT_TRUE(w.Antwort().ToreErfasst);
+    EXPECT_EQ(alleDateien(tmp.path()), vorher);
+}
+
+TEST_F(DetailEditor, ZuschauerAllein) {
+    const std::map<QString, QByteArray> vorher = alleDateien(tmp.path());
+    {
+        // Not a number: refused, nothing written, the window stays.
+        MeldungsRecorder recorder;
+        TSpielpaarungDetail w;
+        oeffne(w, gespielt);
+        kind<QLineEdit>(w, QStringLiteral("Edit1"))->setText(QStringLiteral(" 1.2x "));
+        klicke(w, "SpeichernButton");
+        EXPECT_EQ(recorder.letzterText(), "Die Eingabe der Zuschauer muß numerisch sein.");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(kind<QLineEdit>(w, QStringLiteral("Edit1"))->text(), "1.2x");
+        klicke(w, "AbbruchButton");
+        EXPECT_EQ(alleDateien(tmp.path()), vorher);
+    }
+    TSpielpaarungDetail w;
+    oeffne(w, gespielt);
+    kind<QLineEdit>(w, QStringLiteral("Edit1"))->setText(QStringLiteral("45.678"));
+    klicke(w, "SpeichernButton");
+    EXPECT_EQ(w.Antwort().Abschluss, AbschlussGespeichert);
+    const std::map<QString, QByteArray> nachher = alleDateien(tmp.path());
+    EXPECT_NE(datei(nachher, QStringLiteral("2001-02I.001")), datei(vorher, QStringLiteral("2001-02I.001")));
+    EXPECT_NE(datei(nachher, QStringLiteral("2001-02S.001")), datei(vorher, QStringLiteral("2001-02S.001")));
+    EXPECT_EQ(datei(nachher, QStringLiteral("2001-02D.001")), datei(vorher, QStringLiteral("2001-02D.001")));
+    int position = 0;
+    ASSERT_TRUE(SucheSpielIndex(gespielt.spielnummer, position));
+    EXPECT_EQ(SpielIndex.Zuschauer, 45678);
+}
+
+TEST_F(DetailEditor, VerschobenerSpielerAendertKeinenZaehler) {
+    const std::map<QString, QByteArray> vorher = alleDateien(tmp.path());
+    TSpielpaarungDetail w;
+    oeffne(w, gespielt);
+    modus(w, QStringLiteral("Aufstellung"));
+    const int quelle = w.Puffer().Aufstellung[1].Position[1];
+    int ziel = 0;
+    for (int t = 1; t <= 47 && ziel == 0; ++t) {
+        if (knopf(w, t)->toolTip().isEmpty()) ziel = t;
+    }
+    lasseFallen(knopf(w, ziel), TSpielpaarungDetail::PositionMimeDaten(quelle));
+    klicke(w, "SpeichernButton");
+    EXPECT_EQ(w.Antwort().Abschluss, AbschlussGespeichert);
+    const std::map<QString, QByteArray> nachher = alleDateien(tmp.path());
+    EXPECT_NE(datei(nachher, QStringLiteral("2001-02D.001")), datei(vorher, QStringLiteral("2001-02D.001")));
+    for (const char* ende : {"2001-02N.001", "2001-02S.001", "2001-02X.001", "Spieler.001", "Trainer.001",
+                             "Schiedsrichter.001"}) {
+        EXPECT_EQ(datei(nachher, QString::fromLatin1(ende)), datei(vorher, QString::fromLatin1(ende))) << ende;
+    }
+    int position = 0;
+    ASSERT_TRUE(SucheSpielIndex(gespielt.spielnummer, position));
+    DetailAnzahlen anzahlen{};
+    DetailSatznummern nummern{};
+    ClearSpielDetails();
+    LadeSpielDetails(anzahlen, nummern);
+    const TDetailDatensatz& heim =
+        Aufstellungen[1].Aufstellung.VereinsNummer == gespielt.heim ? Aufstellungen[1] : Aufstellungen[2];
+    EXPECT_EQ(heim.Aufstellung.Positionen[1], ziel);
+}
+
+TEST_F(DetailEditor, LoeschenFragtLoeschtUndBleibtOffen) {
+    TSpielpaarungDetail w;
+    oeffne(w, gespielt);
+    {
+        MeldungsRecorder nein({meldung::Antwort::Nein});
+        klicke(w, "LoeschenButton");
+        EXPECT_EQ(nein.letzterText(), "Wollen Sie wirklich alle Daten für diese Spielpaarung löschen ?");
+        EXPECT_TRUE(w.Puffer().DetailsVorhanden);
+    }
+    MeldungsRecorder ja({meldung::Antwort::Ja});
+    klicke(w, "LoeschenButton");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.Puffer().DetailsVorhanden);
+    EXPECT_FALSE(kind<QPushButton>(w, QStringLiteral("LoeschenButton"))->isEnabled());
+    for (const int tag : feldTags()) EXPECT_TRUE(knopf(w, tag)->toolTip().isEmpty()) << tag;
+    EXPECT_FALSE(kind<TMyStringGrid>(w, QStringLiteral("MyStringGrid1"))->isVisible());
+    int position = 0;
+    EXPECT_FALSE(SucheSpielIndex(gespielt.spielnummer, position));
+    EXPECT_TRUE(SpielplanZusatz.SpielortText(gespielt.spielnummer).isEmpty());
+    klicke(w, "AbbruchButton");
+}
+
+TEST_F(DetailEditor, RegistrierterDienstAntwortetWieDieErgebnisEingabeLiest) {
+    BefehlsRegister r;
+    RegistriereBefehlsfenster(r);
+    ASSERT_TRUE(r.hatSpielDetailEditor());
+    SpielDetailAufruf aufruf;
+    aufruf.Spieltag = static_cast<std::uint16_t>(gespielt.spieltag);
+    aufruf.SpielNummer = gespielt.spielnummer;
+    aufruf.Datum = QStringLiteral("05.08.2001");
+    aufruf.HeimTore = QStringLiteral("9");
+    aufruf.GastTore = QStringLiteral("9");
+    ModalHelfer<TSpielpaarungDetail> helfer([](TSpielpaarungDetail* w) {
+        kind<QLineEdit>(*w, QStringLiteral("Edit1"))->setText(QStringLiteral("1000"));
+        klicke(*w, "SpeichernButton");
+    });
+    const std::optional<SpielDetailAntwort> antwort = r.oeffneSpielDetailEditor(nullptr, aufruf);
+    ASSERT_TRUE(antwort.has_value());
+    EXPECT_EQ(helfer.treffer(), 1);
+    EXPECT_EQ(antwort->Abschluss, AbschlussGespeichert);
+    EXPECT_EQ(antwort->Datum, "05.08.2001");
+    EXPECT_TRUE(antwort->ToreErfasst);
+    EXPECT_EQ(antwort->HeimTore, QString::number(gespielt.heimTore));
+    EXPECT_EQ(antwort->GastTore, QString::number(gespielt.gastTore));
 }
 
 }  // namespace

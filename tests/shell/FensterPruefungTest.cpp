@@ -59,12 +59,18 @@
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
+#include "seasonextras/SaisonBonuspunkteAddForm.h"
+#include "seasonextras/SaisonBonuspunkteForm.h"
+#include "seasonextras/SaisonMannschaftStatusForm.h"
+#include "seasonextras/SaisonSportgerichtAddForm.h"
+#include "seasonextras/SaisonSportgerichtForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
 #include "shell/LigaLoeschenForm.h"
 #include "shell/LigaNeuForm.h"
 #include "shell/MannschaftNeuForm.h"
+#include "clubs/MaNameAenderungForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
 #include "shell/SaisonMannschaftAuswahlForm.h"
@@ -139,6 +145,7 @@ const Fenster kFenster[] = {
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
+    {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();
@@ -156,8 +163,13 @@ const Fenster kFenster[] = {
      },
      nullptr, false},
     {"TSaisonAendern", [] { return std::make_unique<TSaisonAendern>(); }, "OkayButton", true, true, 2000},
+    {"TSaisonBonuspunkte", [] { return std::make_unique<TSaisonBonuspunkte>(); }, nullptr, true, true, 2180},
+    {"TSaisonBonuspunkteAdd", [] { return std::make_unique<TSaisonBonuspunkteAdd>(); }, "SpeichernButton", true, true,
+     2190},
     {"TSaisonMannschaftAuswahl", [] { return std::make_unique<TSaisonMannschaftAuswahl>(); }, "Ok_Button", true, true,
      2140},
+    {"TSaisonMannschaftStatus", [] { return std::make_unique<TSaisonMannschaftStatus>(); }, "OkButton", true, true,
+     2010},
     {"TSaisonNeu", [] { return std::make_unique<TSaisonNeu>(); }, "MannschaftButton", true, true, 2020},
     {"TSaisonOeffnen", [] { return std::make_unique<TSaisonOeffnen>(); }, "OkButton", true, true, 2030},
     {"TSaisonRestprogramm", [] { return std::make_unique<TSaisonRestprogramm>(); }, nullptr, true, true, 2050},
@@ -177,6 +189,9 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 2090},
+    {"TSaisonSportgericht", [] { return std::make_unique<TSaisonSportgericht>(); }, nullptr, true, true, 2110},
+    {"TSaisonSportgerichtAdd", [] { return std::make_unique<TSaisonSportgerichtAdd>(); }, "SpeichernButton", true, true,
+     2120},
     {"TSaisonSpieltageTauschen", [] { return std::make_unique<TSaisonSpieltageTauschen>(); }, "OkButton", true, true,
      2130},
     {"TSelectBild",

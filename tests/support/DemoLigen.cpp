@@ -68,6 +68,7 @@ TDetailSpiel detailSpiel(const TestLiga::Spiel& s) {
         const QString d = p.Datum.q();
         spiel.Datum = d.mid(0, 2) + u'.' + d.mid(2, 2) + u'.' + d.mid(4, 4);
     }
+    spiel.GespeichertesDatum = SpieldatumImSpielplan(spiel.Spieltag, spiel.Spielnummer);
     return spiel;
 }
 
