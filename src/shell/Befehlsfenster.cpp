@@ -18,6 +18,9 @@
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
+#include "seasonextras/SaisonBonuspunkteForm.h"
+#include "seasonextras/SaisonMannschaftStatusForm.h"
+#include "seasonextras/SaisonSportgerichtForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -107,6 +110,10 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
             const bool gespeichert = ergebnis == QDialog::Accepted;
             return SpielplanZusatzAntwort{gespeichert, gespeichert ? w.HoleDatum() : QString()};
         });
+
+    befehle.fenster<TSaisonSportgericht>(Befehl::Sportgericht);
+    befehle.fenster<TSaisonBonuspunkte>(Befehl::Bonuspunkte);
+    befehle.fenster<TSaisonMannschaftStatus>(Befehl::Mannschaftsstatus);
 
     befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
         [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });
