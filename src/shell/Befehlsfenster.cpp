@@ -3,6 +3,7 @@
 // disabled.
 
 #include "clubs/MaNameAenderungForm.h"
+#include "clubs/MannschaftLigaLoeschenForm.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
@@ -49,6 +50,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonAendern>(Befehl::SaisonAendern);
     befehle.fenster<TMannschaftNeu>(Befehl::VereinNeu);
     befehle.fenster<TMaNameAenderung>(Befehl::Namensaenderung);
+    befehle.fenster<TMannschaftLigaLoeschen>(Befehl::VereinLigaLoeschen);
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
                                          [](TSpieltagErgebnisse& w) { w.SetzeModus(ErgebnisModus::Eingeben); });

@@ -74,6 +74,7 @@
 #include "shell/LigaNeuForm.h"
 #include "shell/MannschaftNeuForm.h"
 #include "clubs/MaNameAenderungForm.h"
+#include "clubs/MannschaftLigaLoeschenForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
 #include "shell/SaisonMannschaftAuswahlForm.h"
@@ -149,6 +150,7 @@ const Fenster kFenster[] = {
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
+    {"TMannschaftLigaLoeschen", [] { return std::make_unique<TMannschaftLigaLoeschen>(); }, "LoeschenButton", true, true, 8050},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();
