@@ -164,7 +164,8 @@ std::vector<TStatistikZeile> StatistikZeilen(const TSpieltagSeitenDaten& d) {
             zeile("Rote Karten :", s.RoteKarten, g.RoteKarten)};
 }
 
-// The matches of each matchday as the engine loads them, loaded once per build of the page.
+// The matches of each matchday as the engine loads them, loaded once while the page's files are
+// kept.
 class SpieltagSeite::Spieltagsspeicher {
 public:
     explicit Spieltagsspeicher(TabellenQuellen& quellen) : quellen_(quellen) {}
@@ -189,6 +190,15 @@ SpieltagSeite::SpieltagSeite(int gewaehlterSpieltag) : gewaehlt_(gewaehlterSpiel
 
 void SpieltagSeite::SetzeSpieltag(int spieltag) { gewaehlt_ = spieltag; }
 
+SpieltagSeite::~SpieltagSeite() = default;
+
+void SpieltagSeite::NeuLesen() {
+    spieltage_.reset();
+    quellen_.reset();
+    relegation_.reset();
+    statistiken_.reset();
+}
+
 void SpieltagSeite::Baue(Tabellenart art, bool hoherBildschirm) {
     const TSaisonDaten& s = SaisonDaten;
     const int hinrunde = TSpieltagTabelleNeu::EndeDerHinrunde();
@@ -197,8 +207,11 @@ void SpieltagSeite::Baue(Tabellenart art, bool hoherBildschirm) {
     daten_.LigaText = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + s.Saison.q();
     daten_.RueckrundeSichtbar = s.AktuellerSpieltag > hinrunde;
 
-    const std::vector<TRelegationsHauptsatz> relegation = RelegationsHauptsaetze();
-    TabellenQuellen quellen;
+    if (!quellen_) quellen_ = std::make_unique<TabellenQuellen>();
+    if (!relegation_) relegation_ = RelegationsHauptsaetze();
+    if (!statistiken_) statistiken_ = LeseSpieltagStatistiken(LigaControl.DatenPfad);
+    const std::vector<TRelegationsHauptsatz>& relegation = *relegation_;
+    TabellenQuellen& quellen = *quellen_;
     daten_.Tabelle = ErstelleSeitenTabelle(art, gewaehlt_, relegation, quellen);
     const TTabellenStand& stand = daten_.Tabelle.Stand;
     const int d = stand.Bereich.LetzterSpieltag;
@@ -215,12 +228,12 @@ void SpieltagSeite::Baue(Tabellenart art, bool hoherBildschirm) {
         default: daten_.BereichText = TabellenartText(art) + QStringLiteral(" (bis zum ") + bis + QStringLiteral(". Spieltag)");
     }
 
-    Spieltagsspeicher spieltage(quellen);
-    baueStatistik(spieltage);
-    if (art == Tabellenart::Standard) baueNachholspiele(spieltage);
+    if (!spieltage_) spieltage_ = std::make_unique<Spieltagsspeicher>(quellen);
+    baueStatistik(*spieltage_);
+    if (art == Tabellenart::Standard) baueNachholspiele(*spieltage_);
     baueErgebnisse(hoherBildschirm);
     baueTabellenZellen();
-    baueVorschau(spieltage);
+    baueVorschau(*spieltage_);
     if (art == Tabellenart::Standard) baueVorgezogene(quellen);
     baueRelegation(relegation);
 
@@ -327,7 +340,7 @@ void SpieltagSeite::baueStatistik(Spieltagsspeicher& spieltage) {
         PopLigaControl();
     }
 
-    const std::vector<TSpieltagStatistik> saetze = LeseSpieltagStatistiken(LigaControl.DatenPfad);
+    const std::vector<TSpieltagStatistik>& saetze = *statistiken_;
     AddiereStatistiken(saetze, d, gesamt);
     const auto satz = std::find_if(saetze.begin(), saetze.end(),
                                    [d](const TSpieltagStatistik& s) { return s.Spieltag == d; });

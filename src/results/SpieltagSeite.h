@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -117,6 +118,7 @@ class SpieltagSeite {
 public:
     // The chosen matchday of the standard table (the chooser's answer).
     explicit SpieltagSeite(int gewaehlterSpieltag);
+    ~SpieltagSeite();
 
     // Builds the page for the table kind. `hoherBildschirm`: the screen is higher than 600
     // pixels (the result column then leaves room for "annulliert").
@@ -127,6 +129,12 @@ public:
     void SetzeSpieltag(int spieltag);
 
     const TSpieltagSeitenDaten& Daten() const { return daten_; }
+
+    // The season's matchdays as the engine loads them and its side files (rulings, kick-off
+    // times, bonus points, start values, relegation and statistics records) are read at the
+    // first build and kept for the following ones; after a window that may have changed the
+    // season, the next build reads them again.
+    void NeuLesen();
 
 private:
     class Spieltagsspeicher;
@@ -140,4 +148,8 @@ private:
 
     int gewaehlt_;
     TSpieltagSeitenDaten daten_;
+    std::unique_ptr<TabellenQuellen> quellen_;
+    std::unique_ptr<Spieltagsspeicher> spieltage_;
+    std::optional<std::vector<TRelegationsHauptsatz>> relegation_;
+    std::optional<std::vector<TSpieltagStatistik>> statistiken_;
 };

@@ -529,6 +529,7 @@ void TSpieltagTabelleNeuForm::SpielAnzeigen(const TSeitenZeile* zeile, std::uint
     aufruf.Spieltag = spieltag;
     aufruf.SpielNummer = zeile->SpielNummer;
     Befehlsregister().oeffneSpielAnsicht(this, aufruf);
+    seite_->NeuLesen();
     SeiteAufbauen();
     grid->SetRow(row);
     grid->setFocus();

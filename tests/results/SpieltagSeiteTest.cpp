@@ -170,9 +170,13 @@ TEST_F(Seite, OpenMatchOfTheCurrentMatchdayIsPostponedOnlyWithALaterDateOfItsOwn
     seite.Baue(Tabellenart::Standard);
     EXPECT_EQ(seite.Daten().Nachholspiele.size(), 2u) << "no date of its own: not listed";
     spiel(3, 1, 5, 4, 1, 0, 0, 0, "25082003");
+    seite.NeuLesen();
     seite.Baue(Tabellenart::Standard);
     EXPECT_EQ(seite.Daten().Nachholspiele.size(), 2u) << "three days later: not listed";
     spiel(3, 1, 5, 4, 1, 0, 0, 0, "26082003");
+    seite.Baue(Tabellenart::Standard);
+    EXPECT_EQ(seite.Daten().Nachholspiele.size(), 2u) << "the page keeps the matchdays it has read";
+    seite.NeuLesen();
     seite.Baue(Tabellenart::Standard);
     ASSERT_EQ(seite.Daten().Nachholspiele.size(), 3u);
     EXPECT_EQ(seite.Daten().Nachholspiele[2].Zellen[0], QStringLiteral("  3."));
@@ -210,6 +214,7 @@ TEST_F(Seite, RelegationTabFromABuiltRelegationFile) {
                        QByteArray(54, '\0') + satz(1001, "01062004", 1, 2, 1, 1, 1, 0, 0) +
                            satz(1002, "05062004", 0, 0, 0, 0, 0, 0, 0) + satz(1003, "", 2, 1, 3, 2, 1, 1, 1));
     LigaControl.LigaName.set("Oberliga");
+    seite.NeuLesen();
     seite.Baue(Tabellenart::Standard);
     const TRelegationsSeite& r = seite.Daten().Relegation;
     EXPECT_TRUE(r.Sichtbar);
