@@ -15,10 +15,12 @@
 #include "results/SaisonRestprogrammForm.h"
 #include "results/SaisonSpielplanAnzeigenForm.h"
 #include "results/SaisonSpielplanMannschaftForm.h"
+#include "results/SaisonTabellenVergleichAuswahlForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
+#include "results/TabellengrafikForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
 #include "seasonextras/SaisonSportgerichtForm.h"
@@ -81,6 +83,14 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         });
     }
     befehle.fenster<TEwigeTabelle>(Befehl::EwigeTabelle);
+    befehle.fenster<TSaisonTabellenVergleichAuswahl>(Befehl::TabellengrafikVergleich);
+    befehle.Tabellengrafik.fenster<TTabellengrafik>([](TTabellengrafik& w, const TabellengrafikAufruf& a) {
+        w.VereinsNummer = a.VereinsNummer;
+        w.VereinsNameVorgabe = a.VereinsName;
+        w.TabellenArt = a.TabellenArt;
+        w.RundenLigaName = a.RundenLigaName;
+        w.MitRunde = a.MitRunde;
+    });
 
     befehle.fenster<TSaisonSpielplan>(Befehl::SpielplanErstellen,
                                       [](TSaisonSpielplan& w) { w.setWindowTitle(QStringLiteral("Spielplan anlegen")); });

@@ -57,8 +57,11 @@
 #include "results/SaisonSpielplanAnzeigenForm.h"
 #include "results/SaisonSpielplanMannschaftForm.h"
 #include "results/SpieltagErgebnisseForm.h"
+#include "results/SaisonTabellenVergleichAuswahlForm.h"
+#include "results/SaisonTabellenVergleichGrafikForm.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
+#include "results/TabellengrafikForm.h"
 #include "seasonextras/SaisonBonuspunkteAddForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
@@ -198,6 +201,16 @@ const Fenster kFenster[] = {
      2120},
     {"TSaisonSpieltageTauschen", [] { return std::make_unique<TSaisonSpieltageTauschen>(); }, "OkButton", true, true,
      2130},
+    {"TSaisonTabellenVergleichAuswahl", [] { return std::make_unique<TSaisonTabellenVergleichAuswahl>(); },
+     "GrafikButton", true, true, 6430},
+    {"TSaisonTabellenVergleichGrafik",
+     [] {
+         auto w = std::make_unique<TSaisonTabellenVergleichGrafik>();
+         w->Anzahl = 2;
+         w->Vereine = {SaisonDaten.VereinsNummern[1], SaisonDaten.VereinsNummern[2], 0, 0};
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
@@ -363,6 +376,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 6280},
+    {"TTabellengrafik",
+     [] {
+         auto w = std::make_unique<TTabellengrafik>();
+         w->VereinsNummer = SaisonDaten.VereinsNummern[1];
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true},
 };
 
 // The application font at a point size while it lives.
