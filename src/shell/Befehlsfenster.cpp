@@ -3,6 +3,7 @@
 // disabled.
 
 #include "clubs/MaNameAenderungForm.h"
+#include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
@@ -44,6 +45,11 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonAendern>(Befehl::SaisonAendern);
     befehle.fenster<TMannschaftNeu>(Befehl::VereinNeu);
     befehle.fenster<TMaNameAenderung>(Befehl::Namensaenderung);
+    befehle.fenster<TMannschaftSaisonUeberblick>(Befehl::VereinSaisonUeberblick);
+    befehle.MannschaftSaisonUeberblick.fenster<TMannschaftSaisonUeberblick>(
+        [](TMannschaftSaisonUeberblick& w, const MannschaftSaisonUeberblickAufruf& a) {
+            w.SetzeVorgabeVerein(a.VorgabeVerein);
+        });
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
                                          [](TSpieltagErgebnisse& w) { w.SetzeModus(ErgebnisModus::Eingeben); });
