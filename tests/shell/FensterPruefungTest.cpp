@@ -66,6 +66,7 @@
 #include "shell/LigaNeuForm.h"
 #include "shell/MannschaftNeuForm.h"
 #include "clubs/MaNameAenderungForm.h"
+#include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
 #include "shell/SaisonMannschaftAuswahlForm.h"
@@ -140,6 +141,8 @@ const Fenster kFenster[] = {
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
+    {"TMannschaftSaisonUeberblick", [] { return std::make_unique<TMannschaftSaisonUeberblick>(); }, nullptr, true, true,
+     8080},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
     {"TMyDate",
      [] {
