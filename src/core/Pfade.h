@@ -6,7 +6,8 @@
 // The exact spelling costs one look at the file system. For the other names each directory's
 // listing is kept, case-folded, and read again when the directory's modification or status
 // change time (to the nanosecond) is no longer the one it was read at, so a file another
-// program creates, renames or deletes is seen. A listing read within two seconds of the
+// program creates, renames or deletes is seen; while it is valid, a name in that directory
+// costs the one look at the directory. A listing read within two seconds of the
 // directory's last change is not kept, since a change in the same tick of a coarse file
 // system clock would leave the times as they were. The file layer also reports its own
 // changes (geaendert). Not for use from several threads.
@@ -18,8 +19,8 @@ namespace pfad {
 
 // The existing path that matches `pfad` component by component, the exact spelling first,
 // otherwise the entry equal without regard to case (of several, the first in code-unit
-// order). Components that do not exist
-// are kept as given, so the result can also name a file about to be created.
+// order). Components that do not exist are kept as given, so the result can also name a file
+// about to be created.
 QString finde(const QString& pfad);
 
 // The existing directory that matches `pfad` as finde finds it; none when there is no

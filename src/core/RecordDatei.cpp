@@ -17,6 +17,8 @@ std::optional<QString> dateiImVerzeichnis(const QString& verzeichnis, const QStr
 
 namespace {
 
+const QString NurLesen = QStringLiteral("Die Datei ist nur zum Lesen geöffnet.");
+
 struct KleineDatei {
     enum { Fehlt, Klein, Gross } art;
     QByteArray inhalt;
@@ -65,7 +67,7 @@ KleineDatei kleineDatei(const QString& pfad, qint64 hoechstens, bool fehlenDarf)
 }  // namespace
 
 RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
-    : pfad_(pfad), satzgroesse_(satzgroesse), datei_(pfad) {
+    : pfad_(pfad), satzgroesse_(satzgroesse) {
     // A small file to be read is taken in one read; its records are then copied from memory.
     if (modus != Modus::LesenSchreiben) {
         KleineDatei klein = kleineDatei(pfad, GanzLesenBis, modus == Modus::LesenFallsDa);
@@ -80,17 +82,18 @@ RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
             return;
         }
     }
-    const bool neu = modus == Modus::LesenSchreiben && !datei_.exists();
+    datei_ = std::make_unique<QFile>(pfad);
+    const bool neu = modus == Modus::LesenSchreiben && !datei_->exists();
     const QIODevice::OpenMode art = modus == Modus::LesenSchreiben ? QIODevice::ReadWrite : QIODevice::ReadOnly;
-    if (!datei_.open(art)) fehler();
+    if (!datei_->open(art)) fehler();
     if (neu) pfad::geaendert(pfad);
-    groesse_ = datei_.size();
+    groesse_ = datei_->size();
 }
 
 qint64 RecordDatei::anzahl() const { return groesse_ / satzgroesse_; }
 
 void RecordDatei::positioniere(qint64 position) {
-    if (datei_.pos() != position && !datei_.seek(position)) fehler();
+    if (datei_->pos() != position && !datei_->seek(position)) fehler();
 }
 
 bool RecordDatei::lese(qint64 nr, void* ziel) {
@@ -100,25 +103,27 @@ bool RecordDatei::lese(qint64 nr, void* ziel) {
         return true;
     }
     positioniere(nr * satzgroesse_);
-    const qint64 gelesen = datei_.read(static_cast<char*>(ziel), satzgroesse_);
+    const qint64 gelesen = datei_->read(static_cast<char*>(ziel), satzgroesse_);
     if (gelesen != satzgroesse_) fehler();
     return true;
 }
 
 void RecordDatei::schreibe(qint64 nr, const void* quelle) {
     if (nr < 0) throw IoFehler(pfad_, QStringLiteral("Ungültige Satznummer"));
+    if (!datei_) throw IoFehler(pfad_, NurLesen);
     positioniere(nr * satzgroesse_);
-    if (datei_.write(static_cast<const char*>(quelle), satzgroesse_) != satzgroesse_) fehler();
-    if (!datei_.flush()) fehler();
+    if (datei_->write(static_cast<const char*>(quelle), satzgroesse_) != satzgroesse_) fehler();
+    if (!datei_->flush()) fehler();
     groesse_ = std::max(groesse_, (nr + 1) * satzgroesse_);
 }
 
 void RecordDatei::kuerzen(qint64 saetze) {
-    if (!datei_.resize(saetze * satzgroesse_)) fehler();
+    if (!datei_) throw IoFehler(pfad_, NurLesen);
+    if (!datei_->resize(saetze * satzgroesse_)) fehler();
     groesse_ = saetze * satzgroesse_;
 }
 
-void RecordDatei::fehler() const { throw IoFehler(pfad_, datei_.errorString()); }
+void RecordDatei::fehler() const { throw IoFehler(pfad_, datei_ ? datei_->errorString() : QString()); }
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -64,7 +65,7 @@ private:
     QString pfad_;
     qint64 satzgroesse_;
     qint64 groesse_ = 0;  // the file's size in bytes, kept up to date by every write
-    QFile datei_;
+    std::unique_ptr<QFile> datei_;  // the open file, unless it was read whole or is not there
     QByteArray inhalt_;  // the whole file, when read whole
     bool imSpeicher_ = false;
     bool vorhanden_ = true;

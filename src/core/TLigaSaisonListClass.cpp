@@ -1,6 +1,9 @@
 #include "core/TLigaSaisonListClass.h"
 
-#include <QDir>
+#include <QFile>
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <limits>
 #include <utility>
 
@@ -48,6 +51,54 @@ QString saisonAusDateiname(const QString& name) {
     return name.left(4);
 }
 
+// Whether the name matches the mask: "*" stands for any run of characters, "?" for one
+// character, every other character for itself without regard to case.
+bool passt(QStringView name, QStringView maske) {
+    qsizetype n = 0;
+    qsizetype m = 0;
+    qsizetype stern = -1;  // the mask position after the last "*"
+    qsizetype ab = 0;      // the name position that "*" has reached
+    while (n < name.size()) {
+        if (m < maske.size() && maske[m] == u'*') {
+            stern = ++m;
+            ab = n;
+        } else if (m < maske.size() && (maske[m] == u'?' || maske[m].toCaseFolded() == name[n].toCaseFolded())) {
+            ++n;
+            ++m;
+        } else if (stern >= 0) {
+            m = stern;
+            n = ++ab;
+        } else {
+            return false;
+        }
+    }
+    while (m < maske.size() && maske[m] == u'*') ++m;
+    return m == maske.size();
+}
+
+// The names of the files (hidden ones included) of the directory that match the mask, sorted
+// by name; read in one pass over the directory, with a file's status asked only where the
+// directory does not tell its kind.
+QStringList passendeDateien(const QString& verzeichnis, const QString& maske) {
+    QStringList namen;
+    DIR* d = ::opendir(QFile::encodeName(verzeichnis).constData());
+    if (!d) return namen;
+    while (const dirent* e = ::readdir(d)) {
+        const QString name = QFile::decodeName(e->d_name);
+        if (!passt(name, maske)) continue;
+        bool datei = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            datei = ::stat(QFile::encodeName(pfad::mitTrenner(verzeichnis) + name).constData(), &st) == 0 &&
+                    S_ISREG(st.st_mode);
+        }
+        if (datei) namen << name;
+    }
+    ::closedir(d);
+    namen.sort();
+    return namen;
+}
+
 }  // namespace
 
 TLigaSaisonList::TLigaSaisonList(const TLigaControl& lc) {
@@ -80,8 +131,7 @@ void TLigaSaisonList::Suchen(const QString& maske) {
     for (const TLigaVerzeichnis& v : verzeichnisse_) {
         const QString verzeichnis = pfad::finde(SuchPfad.isEmpty() ? v.DatenPfad : SuchPfad);
         if (verzeichnis.isEmpty() || !pfad::istVerzeichnis(verzeichnis)) continue;
-        const QStringList dateien =
-            QDir(verzeichnis).entryList({maske + v.LigaExt.q()}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        const QStringList dateien = passendeDateien(verzeichnis, maske + v.LigaExt.q());
         for (const QString& datei : dateien) {
             const QString name = GrossAscii(datei);
             if (!name.startsWith(QStringLiteral("19")) && !name.startsWith(QStringLiteral("20"))) continue;

@@ -2,8 +2,8 @@
 // The all-time table of a league: every season of the current league and of the leagues linked
 // to it that has a matchday file, added up per club of the league's club file, in one of three
 // kinds (total, home, away), every season under the points rule of the most recent one. Clubs
-// that changed their name count under their final name. Also the window title, the grid texts,
-// the text export and the printout of the table.
+// that changed their name count under their final name. Also the window title, the grid texts
+// and the text export of the table (the printout is in EwigeTabelleReport.h).
 //
 // The calculation loads every season into the season model (SaisonDaten, Spieltage,
 // Starttabelle, Sportgericht); the caller has pushed the context and pops it afterwards, which
@@ -51,11 +51,12 @@ private:
     int jahre_ = 0;
 };
 
-// Merges each club that changed its name into its final successor (the end of its chain of
-// successors; a chain that returns to a club seen before ends at the club of the loop that took
-// its name back, else at the loop's lowest club number): totals and seasons are added to the
-// successor's row, whose goal difference and quotient follow, and the predecessor's row keeps
-// only club number and name. The result does not depend on the order of the rows.
+// Merges each club that changed its name (the links of Mannschaften) into its final successor:
+// the end of its chain of successors, or for a chain that returns to a club seen before the club
+// of the loop that took its name back, else the loop's lowest club number. Totals and seasons
+// are added to the successor's row, whose goal difference and quotient follow, and the
+// predecessor's row keeps only club number and name. The result does not depend on the order of
+// the rows or of the club file.
 void FasseNamensaenderungenZusammen(std::vector<TEwigeZeile>& zeilen);
 
 // "Die EwigeTabelle der " and the league name; a "Regionalliga" of men from the season starting

@@ -229,6 +229,7 @@ void TSaisonSpielplanMannschaft::FuelleGrid() {
     grid_->setFocus();
     drucken_->setEnabled(true);
     if (anzahl > 0) grid_->SetRow(1);
+    tabGrafik_->setEnabled(anzahl > 0 && plan_.Zeilen.front().Spielstatus == 1 && Befehlsregister().hatTabellengrafik());
     ZeileGewaehlt();
 }
 
@@ -244,7 +245,6 @@ void TSaisonSpielplanMannschaft::ZeileGewaehlt() {
     spielInfo_->setEnabled(paarung && z->Spielstatus == 1 && Befehlsregister().hatSpielAnsicht());
     zusatz_->setEnabled(paarung && z->Spielstatus != 2 && Befehlsregister().hatSpielplanZusatzInfo());
     chronik_->setEnabled(paarung && Befehlsregister().hatVereinschronik());
-    tabGrafik_->setEnabled(verein_ != 0 && Befehlsregister().hatTabellengrafik());
 }
 
 void TSaisonSpielplanMannschaft::SpielInfoClick() {
@@ -281,13 +281,16 @@ void TSaisonSpielplanMannschaft::ZusatzClick() {
     const std::optional<SpielplanZusatzAntwort> antwort = Befehlsregister().oeffneSpielplanZusatzInfo(this, aufruf);
     if (antwort && antwort->Gespeichert && antwort->Datum != z.Datum && Arr1<TSpieltag, 46>::gueltig(z.Spieltag)) {
         TSpieltag& tag = Spieltage[z.Spieltag];
-        TSpieltag vorher = tag;
+        const TSpieltag vorher = tag;
         for (int i = 1; i <= std::min<int>(SaisonDaten.SpieleProSpieltag, 12); ++i) {
             if (tag.Paarungen[i].Spielnummer == z.SpielNummer) tag.Paarungen[i].Datum.setQ(antwort->Datum);
         }
         try {
-            SpeichereSpieltage();
-            z.Datum = antwort->Datum;
+            if (SpeichereSpieltage()) {
+                z.Datum = antwort->Datum;
+            } else {
+                tag = vorher;
+            }
         } catch (const IoFehler& fehler) {
             tag = vorher;
             meldung::fehler(fehler.meldung());

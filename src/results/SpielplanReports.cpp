@@ -92,7 +92,7 @@ void BaueMaSpielplanReport(report::Report& bericht, const std::vector<TSpielInfo
 
 void BaueSpielplanReport(report::Report& bericht, const QString& ligaText, int von, int bis) {
     constexpr double Haelften[2] = {10, 380};
-    constexpr double HaelftenBreite = 340;
+    constexpr double HaelftenBreite = 330;
     constexpr double ErsteZeile = 25;
     constexpr double Abstand = 15;
     bericht.schrift = report::schrift(QStringLiteral("Arial"), 8);

@@ -4,6 +4,7 @@
 
 #include "clubs/MaNameAenderungForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
+#include "clubs/MannschaftLigaLoeschenForm.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
@@ -14,10 +15,15 @@
 #include "results/SaisonRestprogrammForm.h"
 #include "results/SaisonSpielplanAnzeigenForm.h"
 #include "results/SaisonSpielplanMannschaftForm.h"
+#include "results/SaisonTabellenVergleichAuswahlForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
+#include "results/TabellengrafikForm.h"
+#include "seasonextras/SaisonBonuspunkteForm.h"
+#include "seasonextras/SaisonMannschaftStatusForm.h"
+#include "seasonextras/SaisonSportgerichtForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -50,6 +56,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         [](TMannschaftSaisonUeberblick& w, const MannschaftSaisonUeberblickAufruf& a) {
             w.SetzeVorgabeVerein(a.VorgabeVerein);
         });
+    befehle.fenster<TMannschaftLigaLoeschen>(Befehl::VereinLigaLoeschen);
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
                                          [](TSpieltagErgebnisse& w) { w.SetzeModus(ErgebnisModus::Eingeben); });
@@ -80,6 +87,14 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         });
     }
     befehle.fenster<TEwigeTabelle>(Befehl::EwigeTabelle);
+    befehle.fenster<TSaisonTabellenVergleichAuswahl>(Befehl::TabellengrafikVergleich);
+    befehle.Tabellengrafik.fenster<TTabellengrafik>([](TTabellengrafik& w, const TabellengrafikAufruf& a) {
+        w.VereinsNummer = a.VereinsNummer;
+        w.VereinsNameVorgabe = a.VereinsName;
+        w.TabellenArt = a.TabellenArt;
+        w.RundenLigaName = a.RundenLigaName;
+        w.MitRunde = a.MitRunde;
+    });
 
     befehle.fenster<TSaisonSpielplan>(Befehl::SpielplanErstellen,
                                       [](TSaisonSpielplan& w) { w.setWindowTitle(QStringLiteral("Spielplan anlegen")); });
@@ -111,6 +126,10 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
             const bool gespeichert = ergebnis == QDialog::Accepted;
             return SpielplanZusatzAntwort{gespeichert, gespeichert ? w.HoleDatum() : QString()};
         });
+
+    befehle.fenster<TSaisonSportgericht>(Befehl::Sportgericht);
+    befehle.fenster<TSaisonBonuspunkte>(Befehl::Bonuspunkte);
+    befehle.fenster<TSaisonMannschaftStatus>(Befehl::Mannschaftsstatus);
 
     befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
         [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -143,6 +144,18 @@ TEST_F(SaisonListe, KeepsOnlySeasonsWithinTheYearRange) {
     l.BisJahr = QStringLiteral("9999");
     l.Suchen(QStringLiteral("1999-00C."));
     erwarte(l, {{"1999/00", "001"}, {"1999/00", "002"}});
+}
+
+TEST_F(SaisonListe, MasksTakeQuestionMarksAndStarsAndLinksToFilesCount) {
+    ASSERT_TRUE(QFile::link(bl + QStringLiteral("2000C.001"), bl + QStringLiteral("2003-04C.001")));
+    ASSERT_TRUE(QFile::link(bl + QStringLiteral("2001-02C.001"), bl + QStringLiteral("2004-05C.001")));
+    TLigaSaisonList l(lc);
+    l.Suchen(QStringLiteral("1999-0?C."));
+    erwarte(l, {{"1999/00", "001"}, {"1999/00", "002"}});
+    l.Suchen(QStringLiteral("20*-*C."));
+    erwarte(l, {{"2003/04", "001"}});
+    l.Suchen(QStringLiteral("*-??e."));
+    erwarte(l, {{"1998/99", "001"}});
 }
 
 TEST_F(SaisonListe, SearchesEveryLeagueInTheOneSearchDirectory) {

@@ -57,8 +57,16 @@
 #include "results/SaisonSpielplanAnzeigenForm.h"
 #include "results/SaisonSpielplanMannschaftForm.h"
 #include "results/SpieltagErgebnisseForm.h"
+#include "results/SaisonTabellenVergleichAuswahlForm.h"
+#include "results/SaisonTabellenVergleichGrafikForm.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
+#include "results/TabellengrafikForm.h"
+#include "seasonextras/SaisonBonuspunkteAddForm.h"
+#include "seasonextras/SaisonBonuspunkteForm.h"
+#include "seasonextras/SaisonMannschaftStatusForm.h"
+#include "seasonextras/SaisonSportgerichtAddForm.h"
+#include "seasonextras/SaisonSportgerichtForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
@@ -67,6 +75,7 @@
 #include "shell/MannschaftNeuForm.h"
 #include "clubs/MaNameAenderungForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
+#include "clubs/MannschaftLigaLoeschenForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
 #include "shell/SaisonMannschaftAuswahlForm.h"
@@ -144,6 +153,7 @@ const Fenster kFenster[] = {
     {"TMannschaftSaisonUeberblick", [] { return std::make_unique<TMannschaftSaisonUeberblick>(); }, nullptr, true, true,
      8080},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
+    {"TMannschaftLigaLoeschen", [] { return std::make_unique<TMannschaftLigaLoeschen>(); }, "LoeschenButton", true, true, 8050},
     {"TMyDate",
      [] {
          auto w = std::make_unique<TMyDate>();
@@ -161,8 +171,13 @@ const Fenster kFenster[] = {
      },
      nullptr, false},
     {"TSaisonAendern", [] { return std::make_unique<TSaisonAendern>(); }, "OkayButton", true, true, 2000},
+    {"TSaisonBonuspunkte", [] { return std::make_unique<TSaisonBonuspunkte>(); }, nullptr, true, true, 2180},
+    {"TSaisonBonuspunkteAdd", [] { return std::make_unique<TSaisonBonuspunkteAdd>(); }, "SpeichernButton", true, true,
+     2190},
     {"TSaisonMannschaftAuswahl", [] { return std::make_unique<TSaisonMannschaftAuswahl>(); }, "Ok_Button", true, true,
      2140},
+    {"TSaisonMannschaftStatus", [] { return std::make_unique<TSaisonMannschaftStatus>(); }, "OkButton", true, true,
+     2010},
     {"TSaisonNeu", [] { return std::make_unique<TSaisonNeu>(); }, "MannschaftButton", true, true, 2020},
     {"TSaisonOeffnen", [] { return std::make_unique<TSaisonOeffnen>(); }, "OkButton", true, true, 2030},
     {"TSaisonRestprogramm", [] { return std::make_unique<TSaisonRestprogramm>(); }, nullptr, true, true, 2050},
@@ -182,8 +197,21 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 2090},
+    {"TSaisonSportgericht", [] { return std::make_unique<TSaisonSportgericht>(); }, nullptr, true, true, 2110},
+    {"TSaisonSportgerichtAdd", [] { return std::make_unique<TSaisonSportgerichtAdd>(); }, "SpeichernButton", true, true,
+     2120},
     {"TSaisonSpieltageTauschen", [] { return std::make_unique<TSaisonSpieltageTauschen>(); }, "OkButton", true, true,
      2130},
+    {"TSaisonTabellenVergleichAuswahl", [] { return std::make_unique<TSaisonTabellenVergleichAuswahl>(); },
+     "GrafikButton", true, true, 6430},
+    {"TSaisonTabellenVergleichGrafik",
+     [] {
+         auto w = std::make_unique<TSaisonTabellenVergleichGrafik>();
+         w->Anzahl = 2;
+         w->Vereine = {SaisonDaten.VereinsNummern[1], SaisonDaten.VereinsNummern[2], 0, 0};
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
@@ -349,6 +377,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 6280},
+    {"TTabellengrafik",
+     [] {
+         auto w = std::make_unique<TTabellengrafik>();
+         w->VereinsNummer = SaisonDaten.VereinsNummern[1];
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true},
 };
 
 // The application font at a point size while it lives.

@@ -1,0 +1,192 @@
+#include "seasonextras/SaisonBonuspunkteAddForm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/IoFehler.h"
+#include "core/TextRoutinen.h"
+#include "core/VereinsLookups.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/Schriftmass.h"
+#include "seasonextras/Bonusliste.h"
+#include "seasonextras/SaisonKopf.h"
+
+namespace {
+
+QLineEdit* Textfeld(const QString& name, QWidget* eltern) {
+    auto* feld = new QLineEdit(eltern);
+    feld->setObjectName(name);
+    feld->setMaxLength(2);
+    feld->setFixedWidth(schriftmass::zeichen(feld, 4));
+    return feld;
+}
+
+QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern) {
+    auto* label = new QLabel(text, eltern);
+    label->setObjectName(name);
+    return label;
+}
+
+}  // namespace
+
+TSaisonBonuspunkteAdd::TSaisonBonuspunkteAdd(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("SaisonBonuspunkteAdd"));
+    setWindowTitle(QStringLiteral("Saison Bonuspunkte hinzufügen"));
+
+    auto* gruppe = new QGroupBox(this);
+    edit1_ = Textfeld(QStringLiteral("Edit1"), gruppe);
+    comboBox1_ = new QComboBox(gruppe);
+    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    comboBox1_->setMinimumWidth(schriftmass::zeichen(comboBox1_, 64));
+    labelMannschaft1_ = Beschriftung(QStringLiteral("LabelMannschaft1"), QString(), gruppe);
+    labelMannschaft2_ = Beschriftung(QStringLiteral("LabelMannschaft2"), QString(), gruppe);
+    labelPunkte1_ = Beschriftung(QStringLiteral("LabelPunkte1"), QStringLiteral("+/- Punkte"), gruppe);
+    labelPunkte2_ = Beschriftung(QStringLiteral("LabelPunkte2"), QStringLiteral("+/- Punkte"), gruppe);
+    edit2_ = Textfeld(QStringLiteral("Edit2"), gruppe);
+    edit3_ = Textfeld(QStringLiteral("Edit3"), gruppe);
+
+    auto* raster = new QGridLayout(gruppe);
+    raster->addWidget(new QLabel(QStringLiteral("Spieltag"), gruppe), 0, 0);
+    raster->addWidget(edit1_, 0, 1, Qt::AlignLeft);
+    raster->addWidget(new QLabel(QStringLiteral("Spielpaarung"), gruppe), 1, 0);
+    raster->addWidget(comboBox1_, 1, 1, 1, 3);
+    raster->addWidget(labelMannschaft1_, 2, 1);
+    raster->addWidget(labelPunkte1_, 2, 2);
+    raster->addWidget(edit2_, 2, 3);
+    raster->addWidget(labelMannschaft2_, 3, 1);
+    raster->addWidget(labelPunkte2_, 3, 2);
+    raster->addWidget(edit3_, 3, 3);
+
+    auto* knoepfe = new Knopfleiste(this);
+    speichern_ = knoepfe->ok(QStringLiteral("&Speichern"), QStringLiteral("SpeichernButton"));
+    knoepfe->hilfe(2190);
+    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+
+    connect(speichern_, &QPushButton::clicked, this, &TSaisonBonuspunkteAdd::SpeichernButtonClick);
+    connect(edit1_, &QLineEdit::textChanged, this, &TSaisonBonuspunkteAdd::Edit1Change);
+    connect(comboBox1_, &QComboBox::currentIndexChanged, this, &TSaisonBonuspunkteAdd::ComboBox1Change);
+    for (QLineEdit* feld : {edit1_, edit2_, edit3_}) feld->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(SaisonKopfzeile(this));
+    layout->addWidget(gruppe);
+    layout->addWidget(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetzeEingabenZurueck();
+}
+
+// The matchday field takes digits, the points fields digits and "-", all of them Backspace;
+// Enter moves to the next field.
+bool TSaisonBonuspunkteAdd::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if ((objekt == edit1_ || objekt == edit2_ || objekt == edit3_) && ereignis->type() == QEvent::KeyPress) {
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+        const QString text = taste->text();
+        if (text.size() != 1 || !text[0].isPrint()) return false;
+        const bool erlaubt = text[0].isDigit() || (objekt != edit1_ && text[0] == QLatin1Char('-'));
+        return !erlaubt;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void TSaisonBonuspunkteAdd::SetzeBonuspunkte(const TBonuspunkteEintrag& satz) {
+    setWindowTitle(QStringLiteral("Saison Bonuspunkte ändern"));
+    aendern_ = satz;
+    edit1_->setText(QString::number(satz.Spieltag));
+    edit2_->setText(QString::number(satz.BonusHeim));
+    edit3_->setText(QString::number(satz.BonusGast));
+    const QString text = VereinsName(satz.HeimVerein).left(30) + QStringLiteral(" - ") + VereinsName(satz.GastVerein).left(30);
+    comboBox1_->setCurrentIndex(comboBox1_->findText(text, Qt::MatchExactly));
+}
+
+void TSaisonBonuspunkteAdd::Edit1Change() {
+    FuelleSpielpaarungen();
+    if (paarungen_.empty()) {
+        SetzeEingabenZurueck();
+        return;
+    }
+    comboBox1_->setEnabled(true);
+    speichern_->setEnabled(false);
+}
+
+void TSaisonBonuspunkteAdd::FuelleSpielpaarungen() {
+    const QSignalBlocker sperre(comboBox1_);
+    comboBox1_->clear();
+    paarungen_ = SpielpaarungenDesSpieltags(GanzzahlAusText(edit1_->text().trimmed()).value_or(0));
+    for (const TPaarungsEintrag& p : paarungen_) comboBox1_->addItem(p.Text);
+    comboBox1_->setCurrentIndex(-1);
+}
+
+void TSaisonBonuspunkteAdd::SetzeEingabenZurueck() {
+    {
+        const QSignalBlocker sperre(edit1_);
+        edit1_->clear();
+    }
+    edit2_->clear();
+    edit3_->clear();
+    {
+        const QSignalBlocker sperre(comboBox1_);
+        comboBox1_->clear();
+    }
+    paarungen_.clear();
+    comboBox1_->setEnabled(false);
+    ZeigePunktefelder(false);
+    speichern_->setEnabled(false);
+}
+
+void TSaisonBonuspunkteAdd::ZeigePunktefelder(bool sichtbar) {
+    for (QWidget* w : std::initializer_list<QWidget*>{labelMannschaft1_, labelMannschaft2_, labelPunkte1_, labelPunkte2_,
+                                                      edit2_, edit3_}) {
+        w->setVisible(sichtbar);
+    }
+}
+
+void TSaisonBonuspunkteAdd::ComboBox1Change(int index) {
+    if (index < 0 || index >= static_cast<int>(paarungen_.size())) return;
+    labelMannschaft1_->setText(VereinsName(paarungen_[std::size_t(index)].HeimVerein).left(30));
+    labelMannschaft2_->setText(VereinsName(paarungen_[std::size_t(index)].GastVerein).left(30));
+    ZeigePunktefelder(true);
+    speichern_->setEnabled(true);
+}
+
+void TSaisonBonuspunkteAdd::SpeichernButtonClick() {
+    const int index = comboBox1_->currentIndex();
+    if (index < 0 || index >= static_cast<int>(paarungen_.size())) return;
+    if (!IstNichtLeer(edit2_->text()) || !IstNichtLeer(edit3_->text())) {
+        meldung::fehler(QStringLiteral("Bitte geben Sie ein Punktzahl ein."));
+        edit2_->setFocus();
+        return;
+    }
+    const TPaarungsEintrag& paarung = paarungen_[std::size_t(index)];
+    TBonuspunkteEintrag satz{};
+    satz.Spieltag = static_cast<std::uint8_t>(GanzzahlAusText(edit1_->text().trimmed()).value_or(0));
+    satz.SpielNummer = paarung.SpielNummer;
+    satz.HeimVerein = paarung.HeimVerein;
+    satz.GastVerein = paarung.GastVerein;
+    satz.BonusHeim = BonusWert(edit2_->text().trimmed());
+    satz.BonusGast = BonusWert(edit3_->text().trimmed());
+    if (!Bonuspunkte) return;
+    try {
+        if (aendern_.Spieltag != 0) {
+            Bonuspunkte->Ersetzen(aendern_, satz);
+            accept();
+            return;
+        }
+        if (!Bonuspunkte->Hinzufuegen(satz)) return;
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+        return;
+    }
+    SetzeEingabenZurueck();
+    edit1_->setFocus();
+}

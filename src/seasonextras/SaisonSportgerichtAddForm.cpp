@@ -1,0 +1,469 @@
+#include "seasonextras/SaisonSportgerichtAddForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/IoFehler.h"
+#include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
+#include "core/TextRoutinen.h"
+#include "core/VereinsLookups.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/Schriftmass.h"
+#include "seasonextras/SaisonKopf.h"
+
+namespace {
+
+namespace A = Urteilsart;
+
+struct Box {
+    const char* name;
+    const char* text;
+    std::uint8_t art;
+};
+
+// Top to bottom.
+constexpr Box kBoxen[] = {
+    {"CBoxErgebniswertung", "Ergebniswertung", A::Ergebniswertung},
+    {"CBoxLizenzentzug", "Lizenzentzug / Zwangsabstieg", A::Lizenzentzug},
+    {"CBoxNichtAufstieg", "Nicht Aufstieg", A::NichtAufstieg},
+    {"CBoxNullPunkte", "Null Punkte Wertung", A::NullPunkte},
+    {"CBoxPunktabzug", "Punktabzug", A::Punktabzug},
+    {"CBoxPunktwertung", "Punktwertung", A::Punktwertung},
+    {"CBoxFairplayWertung", "Strafpunkte Fair Play Wertung", A::FairPlayWertung},
+    {"CBoxTabellenkorrektur", "Tabellen Korrektur", A::Tabellenkorrektur},
+    {"CBoxTorabzug", "Torabzug", A::Torabzug},
+    {"CBoxSpielAnnuliert", "Spiel Annuliert", A::SpielAnnuliert},
+    {"CBoxAbstiegVergleich", "Abstieg direkter Vergleich", A::AbstiegDirekterVergleich},
+};
+
+QLineEdit* Textfeld(const QString& name, QWidget* eltern) {
+    auto* feld = new QLineEdit(eltern);
+    feld->setObjectName(name);
+    feld->setMaxLength(2);
+    feld->setFixedWidth(schriftmass::zeichen(feld, 4));
+    return feld;
+}
+
+QLabel* Beschriftung(const QString& name, QWidget* eltern) {
+    auto* label = new QLabel(eltern);
+    label->setObjectName(name);
+    return label;
+}
+
+}  // namespace
+
+TSaisonSportgerichtAdd::TSaisonSportgerichtAdd(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("SaisonSportgerichtAdd"));
+    setWindowTitle(QStringLiteral("Sportgericht Entscheidungen hinzufügen"));
+
+    auto* auswahl = new QGroupBox(QStringLiteral("Auswahl Sportgerichtsurteile"), this);
+    auto* auswahlLayout = new QVBoxLayout(auswahl);
+    for (std::size_t i = 0; i < boxen_.size(); ++i) {
+        auto* box = new QCheckBox(QString::fromUtf8(kBoxen[i].text), auswahl);
+        box->setObjectName(QString::fromLatin1(kBoxen[i].name));
+        connect(box, &QCheckBox::clicked, this, [this, box] { CheckBoxClick(box); });
+        auswahlLayout->addWidget(box);
+        boxen_[i] = box;
+    }
+
+    auto* eingabe = new QGroupBox(this);
+    eingabe->setObjectName(QStringLiteral("EingabeGruppe"));
+    labelSpieltag_ = Beschriftung(QStringLiteral("LabelSpieltag"), eingabe);
+    edit1_ = Textfeld(QStringLiteral("Edit1"), eingabe);
+    labelBis_ = Beschriftung(QStringLiteral("LabelBis"), eingabe);
+    labelBis_->setText(QStringLiteral("bis"));
+    edit2_ = Textfeld(QStringLiteral("Edit2"), eingabe);
+    labelListe_ = Beschriftung(QStringLiteral("LabelListe"), eingabe);
+    comboBox1_ = new QComboBox(eingabe);
+    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    comboBox1_->setMinimumWidth(schriftmass::zeichen(comboBox1_, 64));
+    labelWerte_ = Beschriftung(QStringLiteral("LabelWerte"), eingabe);
+    edit3_ = Textfeld(QStringLiteral("Edit3"), eingabe);
+    labelDoppelpunkt_ = Beschriftung(QStringLiteral("LabelDoppelpunkt"), eingabe);
+    edit4_ = Textfeld(QStringLiteral("Edit4"), eingabe);
+    labelMannschaft1_ = Beschriftung(QStringLiteral("LabelMannschaft1"), eingabe);
+    labelMannschaft2_ = Beschriftung(QStringLiteral("LabelMannschaft2"), eingabe);
+    lizenzentzug_ = new QRadioButton(QStringLiteral("Lizensentzug"), eingabe);
+    lizenzentzug_->setObjectName(QStringLiteral("RadioButtonLizenzentzug"));
+    zwangsabstieg_ = new QRadioButton(QStringLiteral("Zwangsabstieg"), eingabe);
+    zwangsabstieg_->setObjectName(QStringLiteral("RadioButtonZwangsabsteig"));
+    checkBox1_ = new QCheckBox(eingabe);
+    checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
+    checkBox2_ = new QCheckBox(QStringLiteral("Nichtaufstieg aufgrund direktem Vergleich."), eingabe);
+    checkBox2_->setObjectName(QStringLiteral("CheckBox2"));
+    checkBox3_ = new QCheckBox(QStringLiteral("Freiwilliger Verzicht"), eingabe);
+    checkBox3_->setObjectName(QStringLiteral("CheckBox3"));
+    labelInfo_ = Beschriftung(QStringLiteral("LabelInfo"), eingabe);
+    labelInfo_->setWordWrap(true);
+    labelInfo_->setMinimumWidth(schriftmass::zeichen(labelInfo_, 70));
+
+    auto* raster = new QGridLayout(eingabe);
+    raster->addWidget(labelSpieltag_, 0, 0);
+    auto* spieltage = new QHBoxLayout;
+    spieltage->addWidget(edit1_);
+    spieltage->addWidget(labelBis_);
+    spieltage->addWidget(edit2_);
+    spieltage->addStretch(1);
+    raster->addLayout(spieltage, 0, 1);
+    raster->addWidget(labelListe_, 1, 0);
+    raster->addWidget(comboBox1_, 1, 1);
+    raster->addWidget(labelWerte_, 2, 0);
+    auto* werte = new QHBoxLayout;
+    werte->addWidget(edit3_);
+    werte->addWidget(labelDoppelpunkt_);
+    werte->addWidget(edit4_);
+    werte->addStretch(1);
+    raster->addLayout(werte, 2, 1);
+    auto* mannschaften = new QHBoxLayout;
+    mannschaften->addWidget(labelMannschaft1_);
+    mannschaften->addWidget(labelMannschaft2_);
+    mannschaften->addStretch(1);
+    raster->addLayout(mannschaften, 3, 1);
+    auto* wahl = new QHBoxLayout;
+    wahl->addWidget(lizenzentzug_);
+    wahl->addWidget(zwangsabstieg_);
+    wahl->addStretch(1);
+    raster->addLayout(wahl, 4, 1);
+    raster->addWidget(checkBox1_, 5, 1);
+    raster->addWidget(checkBox2_, 6, 1);
+    raster->addWidget(checkBox3_, 7, 1);
+    raster->addWidget(labelInfo_, 8, 0, 1, 2);
+    raster->setRowStretch(9, 1);
+
+    auto* knoepfe = new Knopfleiste(this);
+    speichern_ = knoepfe->ok(QStringLiteral("&Speichern"), QStringLiteral("SpeichernButton"));
+    knoepfe->hilfe(2120);
+    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+
+    connect(speichern_, &QPushButton::clicked, this, &TSaisonSportgerichtAdd::SpeichernButtonClick);
+    connect(lizenzentzug_, &QRadioButton::clicked, this, &TSaisonSportgerichtAdd::RadioButtonLizenzentzugClick);
+    connect(zwangsabstieg_, &QRadioButton::clicked, this, &TSaisonSportgerichtAdd::RadioButtonLizenzentzugClick);
+    connect(edit1_, &QLineEdit::textChanged, this, &TSaisonSportgerichtAdd::Edit1Change);
+    connect(comboBox1_, &QComboBox::currentIndexChanged, this, &TSaisonSportgerichtAdd::ComboBox1Change);
+    edit3_->installEventFilter(this);
+    edit4_->installEventFilter(this);
+
+    auto* mitte = new QHBoxLayout;
+    mitte->addWidget(auswahl);
+    mitte->addWidget(eingabe, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(SaisonKopfzeile(this));
+    layout->addLayout(mitte);
+    layout->addWidget(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetzeEingabenZurueck();
+}
+
+void TSaisonSportgerichtAdd::SetzeUrteil(const TUrteil& urteil) {
+    setWindowTitle(QStringLiteral("Sportgericht Entscheidungen ändern"));
+    aendern_ = urteil;
+}
+
+void TSaisonSportgerichtAdd::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (geoeffnet_) return;
+    geoeffnet_ = true;
+    try {
+        Sportgericht.Oeffnen(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    if (aendern_.Urteilsart != 0) ZeigeUrteil();
+}
+
+// Edit3 and Edit4 take the digits, "X" and Backspace; Enter moves to the next field.
+bool TSaisonSportgerichtAdd::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if ((objekt == edit3_ || objekt == edit4_) && ereignis->type() == QEvent::KeyPress) {
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+        if (taste->key() == Qt::Key_Backspace || taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab ||
+            taste->key() == Qt::Key_Escape || taste->key() == Qt::Key_F1) {
+            return false;
+        }
+        const QString text = taste->text();
+        const bool erlaubt = text.size() == 1 && (text[0].isDigit() || text[0] == QLatin1Char('X'));
+        return !erlaubt;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void TSaisonSportgerichtAdd::CheckBoxClick(QCheckBox* box) {
+    for (QCheckBox* andere : boxen_) {
+        if (andere != box) andere->setChecked(false);
+    }
+    SetzeEingabenZurueck();
+    for (std::size_t i = 0; i < boxen_.size(); ++i) {
+        if (boxen_[i]->isChecked()) RichteArtEin(kBoxen[i].art);
+    }
+}
+
+void TSaisonSportgerichtAdd::SetzeEingabenZurueck() {
+    for (QWidget* w : std::initializer_list<QWidget*>{labelSpieltag_, edit1_, labelBis_, edit2_, labelListe_, comboBox1_,
+                                                      labelWerte_, edit3_, labelDoppelpunkt_, edit4_, labelMannschaft1_,
+                                                      labelMannschaft2_, lizenzentzug_, zwangsabstieg_, checkBox1_,
+                                                      checkBox2_, checkBox3_, labelInfo_}) {
+        w->hide();
+    }
+    edit1_->setEnabled(true);
+    {
+        const QSignalBlocker sperre(edit1_);
+        edit1_->clear();
+    }
+    edit2_->clear();
+    edit3_->clear();
+    edit4_->clear();
+    paarungen_.clear();
+    {
+        const QSignalBlocker sperre(comboBox1_);
+        comboBox1_->clear();
+    }
+    comboBox1_->setEnabled(false);
+    checkBox1_->setChecked(false);
+    checkBox1_->setEnabled(true);
+    checkBox2_->setChecked(false);
+    checkBox3_->setChecked(false);
+    lizenzentzug_->setChecked(true);
+    labelSpieltag_->setText(QStringLiteral("Spieltag"));
+    labelListe_->setText(QStringLiteral("Spielpaarung"));
+    labelWerte_->setText(QStringLiteral("gewertetes Ergebnis"));
+    labelDoppelpunkt_->setText(QStringLiteral(":"));
+    labelMannschaft1_->setText(QStringLiteral("Mannschaft A"));
+    labelMannschaft2_->setText(QStringLiteral("Mannschaft B"));
+    labelMannschaft1_->setEnabled(false);
+    labelMannschaft2_->setEnabled(false);
+    labelInfo_->clear();
+    speichern_->setEnabled(false);
+    art_ = 0;
+    aendern_ = TSportgericht::LeererEintrag();
+    position_ = 0;
+}
+
+void TSaisonSportgerichtAdd::RichteArtEin(std::uint8_t art) {
+    art_ = art;
+    const auto zeige = [](std::initializer_list<QWidget*> felder) {
+        for (QWidget* w : felder) w->show();
+    };
+    const auto info = [this](const QString& text) {
+        labelInfo_->setText(text);
+        labelInfo_->show();
+    };
+    QWidget* fokus = edit1_;
+    if (ZeigtSpieltag(art)) zeige({labelSpieltag_, edit1_});
+    zeige({labelListe_, comboBox1_});
+    if (IstPaarungsart(art)) {
+        labelListe_->setText(QStringLiteral("Spielpaarung"));
+        zeige({labelWerte_, edit3_, labelDoppelpunkt_, edit4_});
+    } else {
+        labelListe_->setText(QStringLiteral("Mannschaft"));
+        FuelleVereinsliste();
+    }
+    switch (art) {
+        case A::Punktwertung:
+            labelWerte_->setText(QStringLiteral("Spielwertung"));
+            info(QStringLiteral("Eingabe bei gewertetes Ergebnis für Punktwertung ist X : 0 oder 0 : X"));
+            break;
+        case A::NullPunkte:
+            labelWerte_->setText(QStringLiteral("Wertung für beide Mannschaften"));
+            zeige({labelMannschaft1_, labelMannschaft2_});
+            break;
+        case A::Lizenzentzug:
+            checkBox1_->setText(QStringLiteral("Freiwillige Lizenzrückgabe."));
+            zeige({lizenzentzug_, zwangsabstieg_, checkBox1_});
+            fokus = comboBox1_;
+            break;
+        case A::NichtAufstieg:
+            checkBox1_->setText(QStringLiteral("Nächstplatzierter ist aufgestiegen."));
+            zeige({checkBox2_, checkBox1_, checkBox3_});
+            fokus = comboBox1_;
+            break;
+        case A::Punktabzug:
+        case A::FairPlayWertung:
+        case A::Torabzug:
+            labelWerte_->setText(art == A::Punktabzug   ? QStringLiteral("Punktabzug")
+                                 : art == A::Torabzug ? QStringLiteral("Torabzug")
+                                                      : QStringLiteral("Strafpunkte"));
+            zeige({labelWerte_, edit3_});
+            if (art == A::FairPlayWertung) info(QStringLiteral("Abzug von Strafpunkte in der FairPlay Wertung."));
+            break;
+        case A::Tabellenkorrektur:
+            labelWerte_->setText(QStringLiteral("Zusätzliche Ergebniswertung"));
+            zeige({labelWerte_, edit3_, labelDoppelpunkt_, edit4_});
+            break;
+        case A::SpielAnnuliert:
+            labelSpieltag_->setText(QStringLiteral("Spieltage"));
+            zeige({labelBis_, edit2_});
+            break;
+        case A::AbstiegDirekterVergleich:
+            info(QStringLiteral("Wählen Sie eine Mannschaft aus, die durch einen direkten Vergleich abgestiegen ist."));
+            fokus = comboBox1_;
+            break;
+        default:
+            break;
+    }
+    speichern_->setEnabled(true);
+    fokus->setFocus();
+}
+
+void TSaisonSportgerichtAdd::RadioButtonLizenzentzugClick() {
+    if (zwangsabstieg_->isChecked()) checkBox1_->setChecked(false);
+    checkBox1_->setEnabled(!zwangsabstieg_->isChecked());
+}
+
+void TSaisonSportgerichtAdd::FuelleVereinsliste() {
+    const QSignalBlocker sperre(comboBox1_);
+    comboBox1_->clear();
+    for (int slot = 1; slot <= std::min<int>(SaisonDaten.AnzahlVereine, 24); ++slot) {
+        comboBox1_->addItem(VereinsName(SaisonDaten.VereinsNummern[slot]).left(30));
+    }
+    comboBox1_->setCurrentIndex(-1);
+    comboBox1_->setEnabled(true);
+}
+
+void TSaisonSportgerichtAdd::Edit1Change() {
+    if (!IstPaarungsart(art_)) return;
+    comboBox1_->setEnabled(false);
+    const QString text = edit1_->text().trimmed();
+    if (IstNichtLeer(text) && IstZahl(text)) {
+        FuelleSpielpaarungen();
+        comboBox1_->setEnabled(true);
+    }
+}
+
+void TSaisonSportgerichtAdd::FuelleSpielpaarungen() {
+    const QSignalBlocker sperre(comboBox1_);
+    comboBox1_->clear();
+    paarungen_ = SpielpaarungenDesSpieltags(GanzzahlAusText(edit1_->text().trimmed()).value_or(0));
+    for (const TPaarungsEintrag& p : paarungen_) comboBox1_->addItem(p.Text);
+    comboBox1_->setCurrentIndex(-1);
+    labelMannschaft1_->setText(QStringLiteral("Mannschaft A"));
+    labelMannschaft2_->setText(QStringLiteral("Mannschaft B"));
+    labelMannschaft1_->setEnabled(false);
+    labelMannschaft2_->setEnabled(false);
+}
+
+void TSaisonSportgerichtAdd::ComboBox1Change(int index) {
+    if (art_ != A::NullPunkte || index < 0 || index >= static_cast<int>(paarungen_.size())) return;
+    labelMannschaft1_->setText(VereinsName(paarungen_[std::size_t(index)].HeimVerein).left(30));
+    labelMannschaft2_->setText(VereinsName(paarungen_[std::size_t(index)].GastVerein).left(30));
+    labelMannschaft1_->setEnabled(true);
+    labelMannschaft2_->setEnabled(true);
+}
+
+void TSaisonSportgerichtAdd::ZeigeUrteil() {
+    const TUrteil urteil = aendern_;
+    const TUrteilEingabe e = ::ZeigeUrteil(urteil);
+    for (std::size_t i = 0; i < boxen_.size(); ++i) {
+        if (kBoxen[i].art == e.Art) {
+            boxen_[i]->setChecked(true);
+            CheckBoxClick(boxen_[i]);
+        }
+    }
+    if (art_ == 0) return;  // a ruling of unknown kind: nothing to show
+    zwangsabstieg_->setChecked(e.Zwangsabstieg);
+    lizenzentzug_->setChecked(!e.Zwangsabstieg);
+    RadioButtonLizenzentzugClick();
+    edit1_->setText(e.Spieltag);
+    edit2_->setText(e.Bis);
+    edit3_->setText(e.Wert1);
+    edit4_->setText(e.Wert2);
+    checkBox1_->setChecked(e.Option1);
+    checkBox2_->setChecked(e.Option2);
+    checkBox3_->setChecked(e.Option3);
+    if (IstPaarungsart(art_)) {
+        edit1_->setEnabled(false);
+        comboBox1_->setCurrentIndex(PaarungDesUrteils(paarungen_, urteil) - 1);
+    } else {
+        comboBox1_->setCurrentIndex(comboBox1_->findText(e.Verein, Qt::MatchExactly));
+    }
+    for (QCheckBox* box : boxen_) box->setEnabled(false);
+    aendern_ = urteil;
+    position_ = SucheGleichesUrteil(Sportgericht, urteil);
+}
+
+TUrteilEingabe TSaisonSportgerichtAdd::Eingabe() const {
+    TUrteilEingabe e;
+    e.Art = art_;
+    e.Spieltag = edit1_->text();
+    e.Bis = edit2_->text();
+    e.Wert1 = edit3_->text();
+    e.Wert2 = edit4_->text();
+    const int index = comboBox1_->currentIndex();
+    if (IstPaarungsart(art_)) {
+        if (index >= 0 && index < static_cast<int>(paarungen_.size())) e.Paarung = paarungen_[std::size_t(index)];
+    } else if (index >= 0) {
+        e.Verein = comboBox1_->currentText();
+    }
+    e.Zwangsabstieg = zwangsabstieg_->isChecked();
+    e.Option1 = checkBox1_->isChecked();
+    e.Option2 = checkBox2_->isChecked();
+    e.Option3 = checkBox3_->isChecked();
+    return e;
+}
+
+QWidget* TSaisonSportgerichtAdd::Feld(UrteilFeld feld) const {
+    switch (feld) {
+        case UrteilFeld::Spieltag: return edit1_;
+        case UrteilFeld::Bis: return edit2_;
+        case UrteilFeld::Liste: return comboBox1_;
+        case UrteilFeld::Wert1: return edit3_;
+        case UrteilFeld::Wert2: return edit4_;
+    }
+    return edit1_;
+}
+
+void TSaisonSportgerichtAdd::SpeichernButtonClick() {
+    for (QLineEdit* feld : {edit1_, edit2_, edit3_, edit4_}) {
+        if (feld->text() != feld->text().trimmed()) feld->setText(feld->text().trimmed());
+    }
+    TUrteilEingabe e = Eingabe();
+    const auto fehler = PruefeUrteilEingaben(e, SaisonDaten.AnzahlSpieltage);
+    if (ZeigtBis(art_)) edit2_->setText(e.Bis);
+    if (art_ == A::Punktwertung) {
+        edit3_->setText(e.Wert1);
+        edit4_->setText(e.Wert2);
+    }
+    if (fehler) {
+        meldung::fehler(fehler->Text);
+        Feld(fehler->Feld)->setFocus();
+        return;
+    }
+    const TUrteil urteil = BaueUrteil(e, SaisonDaten.AnzahlSpieltage);
+    int position = position_;
+    if (aendern_.Urteilsart == 0) {
+        position = SucheVorhandenesUrteil(Sportgericht, urteil);
+        if (position != 0 && !meldung::frageJaNein(ErsetzenFrage(urteil.Urteilsart))) return;
+    }
+    if (!Speichere(urteil, position)) return;
+    for (QCheckBox* box : boxen_) box->setChecked(false);
+    SetzeEingabenZurueck();
+    if (position != 0) accept();
+}
+
+bool TSaisonSportgerichtAdd::Speichere(const TUrteil& urteil, int position) {
+    try {
+        if (position != 0) {
+            if (!Sportgericht.Ersetzen(static_cast<std::uint8_t>(position), urteil)) return false;
+            meldung::information(QStringLiteral("Das Sportgerichtsurteil wurde geändert."));
+        } else {
+            if (!Sportgericht.Hinzufuegen(urteil)) return false;
+            meldung::information(QStringLiteral("Das neue Sportgerichtsurteil wurde gespeichert."));
+        }
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+        return false;
+    }
+    return true;
+}
