@@ -648,6 +648,19 @@ TEST_F(DetailEditor, EinNichtSchreibbarerSpeicherteilWirdVorDemErstenSchreibenGe
     klicke(w, "AbbruchButton");
 }
 
+TEST_F(DetailEditor, UnbekanntesSpielSchliesstOhneZuSchreiben) {
+    const std::map<QString, QByteArray> vorher = alleDateien(tmp.path());
+    MeldungsRecorder recorder;
+    TSpielpaarungDetail w;
+    TestLiga::Spiel fremd = gespielt;
+    fremd.spielnummer = 9999;
+    oeffne(w, fremd);
+    EXPECT_EQ(recorder.letzterText(), SpielNichtGefundenText(static_cast<std::uint16_t>(gespielt.spieltag)));
+    QTRY_VERIFY(!w.isVisible());
+    EXPECT_EQ(w.Antwort().Abschluss, AbschlussAbgebrochen);
+    EXPECT_EQ(alleDateien(tmp.path()), vorher);
+}
+
 TEST_F(DetailEditor, LoeschenFragtLoeschtUndBleibtOffen) {
     TSpielpaarungDetail w;
     oeffne(w, gespielt);
