@@ -5,8 +5,10 @@
 // also go the way of names not spelled as asked. The counter "Faktor" is
 // the time of an opening divided by the time of reading those files; "Zu5Saisons" (60 seasons
 // only) is the time of an opening divided by the time of opening the same season in the
-// directory of 5 seasons. The directories are left to age two seconds first, as data lie on
-// disk: the file lookups trust a directory listing only when the directory is older than that.
+// directory of 5 seasons; "Leeren_us" is the time of clearing the season model alone (as
+// closing a season does), a part of every opening. The directories are left to age two
+// seconds first, as data lie on disk: the file lookups keep a directory listing only when the
+// directory is older than that.
 
 #include <QFile>
 #include <QFileInfo>
@@ -104,6 +106,7 @@ void BM_SaisonOeffnen(benchmark::State& state) {
     state.counters["Oeffnen_us"] = oeffnen;
     state.counters["Lesen_us"] = lesen;
     state.counters["Faktor"] = oeffnen / lesen;
+    state.counters["Leeren_us"] = mikrosekundenJeLauf([] { SchliesseSaison(); }, 300);
     if (saisons != 5) state.counters["Zu5Saisons"] = oeffnen / oeffnenZeit(5);
     SchliesseSaison();
 }

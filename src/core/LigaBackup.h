@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/TLigaControl.h"
+
 // The most contexts the stack holds.
 constexpr int MaxLigaControlTiefe = 255;
 
@@ -36,6 +38,21 @@ public:
 
 private:
     bool aktiv_;
+};
+
+// Keeps a copy of LigaControl and puts it back on every way out of its scope, for a look into
+// another league that changes the context but not the open season's data.
+class LigaControlSicherung {
+public:
+    LigaControlSicherung() : gesichert_(LigaControl) {}
+    ~LigaControlSicherung() { LigaControl = gesichert_; }
+    LigaControlSicherung(const LigaControlSicherung&) = delete;
+    LigaControlSicherung& operator=(const LigaControlSicherung&) = delete;
+
+    const TLigaControl& gesichert() const { return gesichert_; }
+
+private:
+    TLigaControl gesichert_;
 };
 
 // The number of contexts on the stack.

@@ -13,6 +13,7 @@
 #include "core/SaisonDateien.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
+#include "core/TLigaSaisonListClass.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
@@ -97,4 +98,19 @@ void SchliesseSaison() {
     ClearSpielDetails();
     Sportgericht.Leeren();
     SpielplanZusatz.Leeren();
+}
+
+bool LadeSaisonEintrag(const TLigaSaisonEintrag& e) {
+    ClearSaisonDaten();
+    ClearSpieltage();
+    ClearStarttabelle();
+    Sportgericht.Leeren();
+    LigaControl.LigaName = e.LigaName;
+    LigaControl.LigaExt = e.LigaExt;
+    LigaControl.DatenPfad = e.DatenPfad;
+    LigaControl.Saison = e.Saison;
+    if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) return false;
+    LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+    Sportgericht.Oeffnen(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+    return true;
 }

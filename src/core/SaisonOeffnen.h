@@ -2,7 +2,10 @@
 // Opening a season of a league into memory and closing it again: the data side of the season
 // window and of the main window's close command.
 
+#include <QString>
 #include <string_view>
+
+struct TLigaSaisonEintrag;
 
 // Makes `saison` of the league named `ligaName` the open season. Refused (false, nothing
 // changed) when the season is empty or no league of LigaListe has that name. Otherwise it
@@ -20,3 +23,10 @@ bool OeffneSaison(std::string_view ligaName, std::string_view saison);
 // squad, player buffer, match index and match details, and empties the sports-court rulings
 // and the fixture extras. Nothing is written.
 void SchliesseSaison();
+
+// Loads the season of a season-list entry into the season model for a look at another season:
+// clears SaisonDaten, Spieltage and Starttabelle and empties the rulings, makes the entry's league
+// current in LigaControl (name, extension, data directory, season; nothing else changes), then
+// reads its season record, matchdays and rulings. False, with the model left cleared, when the
+// season record is missing; the IoFehler of an unreadable file reaches the caller.
+bool LadeSaisonEintrag(const TLigaSaisonEintrag& eintrag);

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "core/IoFehler.h"
+#include "core/LigaBackup.h"
+#include "core/SaisonOeffnen.h"
 #include "core/SaisonDateien.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/TLigaControl.h"
@@ -82,22 +84,9 @@ void addiere(TEwigeZeile& ziel, const TEwigeZeile& quelle) {
 
 QString saisonText(const TLigaSaisonEintrag& e) { return e.Saison.q() + u' ' + e.LigaName.q(); }
 
-// Loads the entry's season record, matchdays and rulings into the season model with its league
-// made current; throws IoFehler when they cannot be read.
+// A season without its season record is named like an unreadable one.
 void ladeSaison(const TLigaSaisonEintrag& e) {
-    ClearSaisonDaten();
-    ClearSpieltage();
-    ClearStarttabelle();
-    Sportgericht.Leeren();
-    LigaControl.LigaName = e.LigaName;
-    LigaControl.LigaExt = e.LigaExt;
-    LigaControl.DatenPfad = e.DatenPfad;
-    LigaControl.Saison = e.Saison;
-    if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) {
-        throw IoFehler(e.DatenPfad, QStringLiteral("Die Saisondaten fehlen."));
-    }
-    LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-    Sportgericht.Oeffnen(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+    if (!LadeSaisonEintrag(e)) throw IoFehler(e.DatenPfad, QStringLiteral("Die Saisondaten fehlen."));
 }
 
 // The rows one season adds to, so that a matchday finds its few clubs among a season's rows
@@ -155,18 +144,6 @@ private:
     std::vector<std::size_t> ziele_;
 };
 
-// Gives LigaControl back when the calculation ends, however it ends.
-class LigaControlZurueck {
-public:
-    LigaControlZurueck() : gesichert_(LigaControl) {}
-    ~LigaControlZurueck() { LigaControl = gesichert_; }
-    LigaControlZurueck(const LigaControlZurueck&) = delete;
-    LigaControlZurueck& operator=(const LigaControlZurueck&) = delete;
-
-private:
-    TLigaControl gesichert_;
-};
-
 }  // namespace
 
 bool Sonderwertung1971::Sichern(std::span<TTabellenZeile> zeilen, std::span<int> jahre) {
@@ -218,7 +195,7 @@ void FasseNamensaenderungenZusammen(std::vector<TEwigeZeile>& zeilen) {
 
 EwigeTabellenStand BerechneEwigeTabelle(Tabellenart art) {
     EwigeTabellenStand ergebnis;
-    const LigaControlZurueck zurueck;
+    const LigaControlSicherung zurueck;
 
     std::vector<TTabellenZeile> zeilen(1, TTabellenZeile{});
     std::set<std::uint16_t> vereine;

@@ -53,13 +53,14 @@
 #include "core/TSpieler.h"
 #include "matchdetails/SpielDetailAufruf.h"
 #include "results/TSpieltagTabelleNeu.h"
+#include "results/Tabellengrafik.h"
 #include "results/Torschuetzenliste.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterdienst.h"
 #include "shell/SelectSpieltagForm.h"
 
 // The parameters and answers of the window services (the match-detail editor's are in
-// matchdetails/SpielDetailAufruf.h).
+// matchdetails/SpielDetailAufruf.h, the table-position chart's in results/Tabellengrafik.h).
 
 // The read-only view of one match of the open season; for a relegation or decider match
 // `Spielmodus` is SpielmodusRelegation and the match number 1001 to 1006. The view may change
@@ -86,17 +87,6 @@ struct SpielplanZusatzAufruf {
 struct SpielplanZusatzAntwort {
     bool Gespeichert = false;  // single match: closed by "&Speichern"
     QString Datum;             // single match, when saved: the chosen date "TTMMJJJJ", empty for none
-};
-
-// The course of one club's table position through the season loaded in memory. `RundenLigaName`
-// and `MitRunde` only come from a club's season overview: in 1991/92 the chart then continues
-// with the promotion or relegation round of that name.
-struct TabellengrafikAufruf {
-    std::uint16_t VereinsNummer = 0;
-    QString VereinsName;  // the name the caller shows for the club (30 characters)
-    Tabellenart TabellenArt = Tabellenart::Standard;
-    QString RundenLigaName;
-    bool MitRunde = false;
 };
 
 // A club's season overview; with a club name the club is chosen and fixed, else the user chooses.

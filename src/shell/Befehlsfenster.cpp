@@ -3,6 +3,7 @@
 // disabled.
 
 #include "clubs/MaNameAenderungForm.h"
+#include "clubs/MannschaftdatenAendernForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
@@ -14,10 +15,12 @@
 #include "results/SaisonRestprogrammForm.h"
 #include "results/SaisonSpielplanAnzeigenForm.h"
 #include "results/SaisonSpielplanMannschaftForm.h"
+#include "results/SaisonTabellenVergleichAuswahlForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
+#include "results/TabellengrafikForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
 #include "seasonextras/SaisonSportgerichtForm.h"
@@ -48,6 +51,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonAendern>(Befehl::SaisonAendern);
     befehle.fenster<TMannschaftNeu>(Befehl::VereinNeu);
     befehle.fenster<TMaNameAenderung>(Befehl::Namensaenderung);
+    befehle.fenster<TMannschaftdatenAendern>(Befehl::VereinsdatenAendern);
     befehle.fenster<TMannschaftLigaLoeschen>(Befehl::VereinLigaLoeschen);
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
@@ -79,6 +83,14 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         });
     }
     befehle.fenster<TEwigeTabelle>(Befehl::EwigeTabelle);
+    befehle.fenster<TSaisonTabellenVergleichAuswahl>(Befehl::TabellengrafikVergleich);
+    befehle.Tabellengrafik.fenster<TTabellengrafik>([](TTabellengrafik& w, const TabellengrafikAufruf& a) {
+        w.VereinsNummer = a.VereinsNummer;
+        w.VereinsNameVorgabe = a.VereinsName;
+        w.TabellenArt = a.TabellenArt;
+        w.RundenLigaName = a.RundenLigaName;
+        w.MitRunde = a.MitRunde;
+    });
 
     befehle.fenster<TSaisonSpielplan>(Befehl::SpielplanErstellen,
                                       [](TSaisonSpielplan& w) { w.setWindowTitle(QStringLiteral("Spielplan anlegen")); });

@@ -638,3 +638,36 @@ TEST_F(SpielDetailsPflegeTest, ANewDateMovesTheMatchBetweenTheCoachesStations) {
     ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(s, lade(x.spielnummer).details, gespeichert.zuschauer));
     EXPECT_EQ(unterschied(dateien().trainer, vorher.trainer), "");
 }
+
+TEST_F(SpielDetailsPflegeTest, SavingTheMatchesInAnyOrderGivesTheSameCardCounts) {
+    baueSaisonAuf();
+    auto alleKarten = [&] {
+        std::map<std::uint16_t, std::vector<bau::Karte>> karten;
+        const QByteArray index = leseDateiBytes(datei("2001-02I.001"));
+        const QByteArray details = leseDateiBytes(datei("2001-02D.001"));
+        for (const TestLiga::Spiel& s : gespielte()) {
+            karten[s.spielnummer] = bau::gespeicherteKarten(index, details, s.spielnummer);
+        }
+        return karten;
+    };
+    const auto inDatumsfolge = alleKarten();
+
+    // Every match taken out, then saved again from the last to the first, with its cautions
+    // numbered zero: the renumbering alone must give each card its count.
+    std::vector<TestLiga::Spiel> spiele = gespielte();
+    std::map<std::uint16_t, Gespeichert> gespeichert;
+    for (const TestLiga::Spiel& s : spiele) {
+        gespeichert[s.spielnummer] = lade(s.spielnummer);
+        ASSERT_TRUE(LoescheSpielDetailsMitStatistik(detailSpiel(s)));
+    }
+    std::reverse(spiele.begin(), spiele.end());
+    for (const TestLiga::Spiel& s : spiele) {
+        Gespeichert g = gespeichert[s.spielnummer];
+        for (TDetailDatensatz& satz : g.details.Ereignisse) {
+            if (satz.Detailart != 'V') continue;
+            for (TSpielEreignis& e : satz.Ereignis.Eintrag) e.LaufendeZahl = 0;
+        }
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(s), g.details, g.zuschauer));
+    }
+    EXPECT_EQ(alleKarten(), inDatumsfolge);
+}

@@ -221,6 +221,25 @@ TEST_F(SpielplanAnsichtenFormTest, ClubFixturesPrintToPdfAndExport) {
     EXPECT_TRUE(text.contains(QByteArray::fromStdString(cp1252::vonQString(QStringLiteral("Spielplan für ") + liga.vereinsNamen[1]))));
 }
 
+// A text file that cannot be written: the file layer's error instead of the success message.
+TEST_F(SpielplanAnsichtenFormTest, AnExportThatCannotBeWrittenShowsTheError) {
+    TSaisonSpielplanMannschaft w;
+    w.SetzeVorauswahlVerein(liga.vereine[1]);
+    w.show();
+    AusgabeDialogAttrappe attrappe;
+    attrappe.dateiNamen = {tmp.filePath(QStringLiteral("fehlt/ma.txt"))};
+    MeldungsRecorder rec;
+    {
+        ModalHelfer<TSelectDrucken6> dialog([](TSelectDrucken6* d) {
+            d->findChild<QRadioButton*>(QStringLiteral("DateiRadio"))->click();
+            d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+        });
+        klicke(w, "DruckenButton");
+    }
+    ASSERT_FALSE(rec.letzterText().isEmpty());
+    EXPECT_FALSE(rec.letzterText().startsWith(QStringLiteral("Die Datei wurde erstellt")));
+}
+
 TEST_F(SpielplanAnsichtenFormTest, FixtureViewStepsAndReusesTheMainWindowsChooser) {
     TSelectSpieltag chooser;
     chooser.SetzeTitel(QStringLiteral("Spielplan anzeigen"));

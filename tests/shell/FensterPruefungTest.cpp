@@ -57,8 +57,11 @@
 #include "results/SaisonSpielplanAnzeigenForm.h"
 #include "results/SaisonSpielplanMannschaftForm.h"
 #include "results/SpieltagErgebnisseForm.h"
+#include "results/SaisonTabellenVergleichAuswahlForm.h"
+#include "results/SaisonTabellenVergleichGrafikForm.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
+#include "results/TabellengrafikForm.h"
 #include "seasonextras/SaisonBonuspunkteAddForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
@@ -71,6 +74,7 @@
 #include "shell/LigaNeuForm.h"
 #include "shell/MannschaftNeuForm.h"
 #include "clubs/MaNameAenderungForm.h"
+#include "clubs/MannschaftdatenAendernForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
@@ -147,6 +151,7 @@ const Fenster kFenster[] = {
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
+    {"TMannschaftdatenAendern", [] { return std::make_unique<TMannschaftdatenAendern>(); }, "SpeichernButton", true, true, 8000},
     {"TMannschaftLigaLoeschen", [] { return std::make_unique<TMannschaftLigaLoeschen>(); }, "LoeschenButton", true, true, 8050},
     {"TMyDate",
      [] {
@@ -196,6 +201,16 @@ const Fenster kFenster[] = {
      2120},
     {"TSaisonSpieltageTauschen", [] { return std::make_unique<TSaisonSpieltageTauschen>(); }, "OkButton", true, true,
      2130},
+    {"TSaisonTabellenVergleichAuswahl", [] { return std::make_unique<TSaisonTabellenVergleichAuswahl>(); },
+     "GrafikButton", true, true, 6430},
+    {"TSaisonTabellenVergleichGrafik",
+     [] {
+         auto w = std::make_unique<TSaisonTabellenVergleichGrafik>();
+         w->Anzahl = 2;
+         w->Vereine = {SaisonDaten.VereinsNummern[1], SaisonDaten.VereinsNummern[2], 0, 0};
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
@@ -361,6 +376,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 6280},
+    {"TTabellengrafik",
+     [] {
+         auto w = std::make_unique<TTabellengrafik>();
+         w->VereinsNummer = SaisonDaten.VereinsNummern[1];
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true},
 };
 
 // The application font at a point size while it lives.

@@ -47,7 +47,8 @@ int main(int argc, char* argv[]) {
     option("seed", "Startwert des Zufalls (1)", "n");
     option("erste-saison", "Jahr der ersten Saison (2001)", "jahr");
     option("spieler", "Spieler je Verein, 16 bis 40 (18)", "n");
-    option("ligen", "Anzahl der Ligen, 1 bis 9 (1)", "n");
+    option("ligen", "Anzahl der Ligen, 1 bis 9 (1); jede weitere nutzt die Vereins- und Personendateien der "
+                    "ersten und spielt Relegation gegen die Liga darüber", "n");
     option("name", "Name der ersten Liga (Testliga)", "name");
     option("laufend", "Die neueste Saison ist bis zu diesem Spieltag gespielt", "spieltag");
     option("ohne-details", "Keine Spieldetails");

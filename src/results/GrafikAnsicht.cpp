@@ -1,0 +1,48 @@
+#include "results/GrafikAnsicht.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QMouseEvent>
+
+#include "results/Tabellengrafiken.h"
+
+GrafikAnsicht::GrafikAnsicht(QGroupBox* gruppe) : QChartView(gruppe), gruppe_(gruppe) {
+    setObjectName(QStringLiteral("Chart1"));
+    setRenderHint(QPainter::Antialiasing);
+    setFrameShape(QFrame::Panel);
+    gruppe_->installEventFilter(this);
+    zeigeFarbe();
+}
+
+void GrafikAnsicht::ZeigeGrafik(QChart* grafik) {
+    setChart(grafik);
+    zeigeFarbe();
+}
+
+void GrafikAnsicht::WechsleFarbe() {
+    silber_ = !silber_;
+    zeigeFarbe();
+}
+
+void GrafikAnsicht::zeigeFarbe() {
+    SetzeGrafikHintergrund(*chart(), silber_);
+    setFrameShadow(silber_ ? QFrame::Sunken : QFrame::Plain);
+    setLineWidth(silber_ ? 2 : 0);
+    gruppe_->setAutoFillBackground(!silber_);
+    QPalette palette = gruppe_->parentWidget() ? gruppe_->parentWidget()->palette() : gruppe_->palette();
+    if (!silber_) palette.setColor(QPalette::Window, Qt::white);
+    gruppe_->setPalette(palette);
+}
+
+void GrafikAnsicht::mouseDoubleClickEvent(QMouseEvent* ereignis) {
+    WechsleFarbe();
+    ereignis->accept();
+}
+
+bool GrafikAnsicht::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == gruppe_ && ereignis->type() == QEvent::MouseButtonDblClick) {
+        WechsleFarbe();
+        return true;
+    }
+    return QChartView::eventFilter(objekt, ereignis);
+}
