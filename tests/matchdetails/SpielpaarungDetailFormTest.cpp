@@ -610,6 +610,57 @@ TEST_F(DetailEditor, VerschobenerSpielerAendertKeinenZaehler) {
     EXPECT_EQ(heim.Aufstellung.Positionen[1], ziel);
 }
 
+TEST_F(DetailEditor, EinNichtSchreibbarerSpeicherteilWirdVorDemErstenSchreibenGemeldet) {
+    // Everything open to every user but the scorer file, which the upkeep writes last.
+    QDirIterator it(tmp.path(), QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    const QFileDevice::Permissions alle = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                          QFileDevice::WriteOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    const QFileDevice::Permissions ausfuehren = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QFile::setPermissions(tmp.path(), alle | ausfuehren);
+    QString torschuetzen;
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const bool verzeichnis = it.fileInfo().isDir();
+        QFile::setPermissions(pfad, verzeichnis ? alle | ausfuehren : alle);
+        if (pfad.endsWith(QStringLiteral("2001-02X.001"), Qt::CaseInsensitive)) torschuetzen = pfad;
+    }
+    ASSERT_FALSE(torschuetzen.isEmpty());
+    QFile::setPermissions(torschuetzen, QFileDevice::ReadOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+    const std::map<QString, QByteArray> vorher = alleDateien(tmp.path());
+
+    TSpielpaarungDetail w;
+    oeffne(w, gespielt);
+    kind<QLineEdit>(w, QStringLiteral("Edit1"))->setText(QStringLiteral("777"));
+    MeldungsRecorder recorder;
+    {
+        const AlsGewoehnlicherBenutzer benutzer;
+        klicke(w, "SpeichernButton");
+    }
+    QFile::setPermissions(torschuetzen, alle);
+    ASSERT_EQ(recorder.anzahl(), 1u);
+    EXPECT_EQ(recorder.meldungen()[0].art, meldung::Art::Fehler);
+    EXPECT_TRUE(recorder.letzterText().contains(QStringLiteral("2001-02X.001"), Qt::CaseInsensitive));
+    EXPECT_TRUE(recorder.letzterText().endsWith(
+        QStringLiteral("Die Statistiken können unvollständig sein. Bitte den Service Punkt - Statistik neu berechnen - "
+                       "laufen lassen.")));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(alleDateien(tmp.path()), vorher);
+    klicke(w, "AbbruchButton");
+}
+
+TEST_F(DetailEditor, UnbekanntesSpielSchliesstOhneZuSchreiben) {
+    const std::map<QString, QByteArray> vorher = alleDateien(tmp.path());
+    MeldungsRecorder recorder;
+    TSpielpaarungDetail w;
+    TestLiga::Spiel fremd = gespielt;
+    fremd.spielnummer = 9999;
+    oeffne(w, fremd);
+    EXPECT_EQ(recorder.letzterText(), SpielNichtGefundenText(static_cast<std::uint16_t>(gespielt.spieltag)));
+    QTRY_VERIFY(!w.isVisible());
+    EXPECT_EQ(w.Antwort().Abschluss, AbschlussAbgebrochen);
+    EXPECT_EQ(alleDateien(tmp.path()), vorher);
+}
+
 TEST_F(DetailEditor, LoeschenFragtLoeschtUndBleibtOffen) {
     TSpielpaarungDetail w;
     oeffne(w, gespielt);
