@@ -122,15 +122,6 @@ RueckzugErgebnis ZieheVereinZurueck(std::uint16_t verein, bool insolvenz, bool s
                         sizeof(TSpieltag));
         }
         t.plane(*e, cp1252::zuQString(SaisonTmpName(saisonName, 'E')), altE, neuE);
-        if (statistikLoeschen) {
-            const std::string kaderExt = LigaControl.IstRundenliga ? LigaControl.RundenStammExt.str() : OffeneSaisonExt();
-            const std::optional<QString> k = saisonPfad(Saisondateiart::Kaderdatei, kaderExt);
-            if (k && QFile::exists(*k)) {
-                const QByteArray alt = leseGanz(*k);
-                t.plane(*k, cp1252::zuQString(SaisonTmpName(saisonName, 'N')), alt,
-                        filtere<TKaderEintrag>(alt, [&](const TKaderEintrag& s) { return s.VereinsNummer != verein; }));
-            }
-        }
         // The club's rulings go whether or not the statistics are taken off.
         const std::optional<QString> g = dateiImVerzeichnis(
             LigaControl.DatenPfad,
@@ -155,11 +146,17 @@ RueckzugErgebnis ZieheVereinZurueck(std::uint16_t verein, bool insolvenz, bool s
     ergebnis.gespeichert = true;
     if (!statistikLoeschen) return ergebnis;
 
+    // The upkeep takes the players' careers off through the clubs' squads: the club's squad
+    // entries go only after its matches.
     try {
-        ClearKader();
-        LadeKader(OffeneSaison(), LigaControl.IstRundenliga ? LigaControl.RundenStammExt.sv() : OffeneSaisonExt(),
-                  LigaControl.DatenPfad);
         for (const TDetailSpiel& spiel : ergebnis.gespielt) LoescheSpielDetailsMitStatistik(spiel);
+        for (TKaderEintrag& k : Kader) {
+            if (k.VereinsNummer != verein) continue;
+            k.KaderStatus = 'D';
+            k.SpielerNummer = 0;
+            k.VereinsNummer = 0;
+        }
+        SpeichereKader();
     } catch (const IoFehler& f) {
         ergebnis.statistikUnvollstaendig = true;
         ergebnis.fehler = f.meldung() +

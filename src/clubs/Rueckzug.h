@@ -4,8 +4,9 @@
 // "I" (insolvency) or "R", and on request its squad entries dropped and the statistics of its
 // played matches taken off again.
 //
-// The season record, the matchdays, the squad and the rulings are saved together
-// (Dateitransaktion); only then is each played match's details removed with its statistics.
+// The season record, the matchdays and the rulings are saved together (Dateitransaktion); only
+// then is each played match's details removed with its statistics, and after that the club's
+// squad entries (the upkeep finds the players whose careers it corrects through the squad).
 
 #include <QString>
 #include <cstdint>

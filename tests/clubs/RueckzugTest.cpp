@@ -16,6 +16,9 @@
 #include "core/SaisonOeffnen.h"
 #include "core/Saisondatei.h"
 #include "core/SpielDetailDatei.h"
+#include "core/SpielDetailsPflege.h"
+#include "core/TStatistikSaetze.h"
+#include "core/TSpielDetails.h"
 #include "core/TKaderEintrag.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSportgerichtClass.h"
@@ -151,7 +154,7 @@ TEST_F(Rueckzug, AFailedSaveAtAnyPositionLeavesTheSeasonAsItWas) {
     const auto vorher = alleDateien(tmp.path());
     const TSaisonDaten saisonVorher = SaisonDaten;
     const std::uint16_t c = SaisonDaten.VereinsNummern[3];
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= 3; ++k) {  // season record, matchdays, rulings
         SCOPED_TRACE(k);
         int aufrufe = 0;
         const RueckzugErgebnis r =
@@ -167,7 +170,8 @@ TEST_F(Rueckzug, AFailedSaveAtAnyPositionLeavesTheSeasonAsItWas) {
 }
 
 TEST_F(Rueckzug, TheWindowWithdrawsTheChosenClub) {
-    RegistriereBefehlsfenster(Befehlsregister());
+    BefehlsRegister befehle;
+    RegistriereBefehlsfenster(befehle);
     const std::uint16_t c = SaisonDaten.VereinsNummern[2];
     const QString name = VereinsName(c);
     MeldungsRecorder meldungen({meldung::Antwort::Ja});
@@ -186,11 +190,100 @@ TEST_F(Rueckzug, TheWindowWithdrawsTheChosenClub) {
         EXPECT_FALSE(ok->isEnabled());
         w->reject();
     });
-    Befehlsregister().oeffne(Befehl::VereinSaisonZurueckziehen, nullptr);
+    befehle.oeffne(Befehl::VereinSaisonZurueckziehen, nullptr);
     EXPECT_EQ(meldungen.texte(),
               (std::vector<QString>{QStringLiteral("Wollen Sie die Mannschaft \r%1\rwirklich aus der Saison löschen ?").arg(name),
                                     QStringLiteral("Die Mannschaft %1\rwurde aus der Saison gelöscht.").arg(name)}));
     EXPECT_EQ(IstVereinZurueckgezogen(c).Status, 'I');
+}
+
+}  // namespace
+
+namespace {
+
+// Saves the details of every played match of the open season with their statistics, from
+// counters that were never added: first every chain is taken off (the counters stay at 0), then
+// each match but those of `ohne` is saved again and adds what it holds.
+void speichereMitStatistik(const TestLiga::Daten& liga, const std::string& saison, std::uint16_t ohne) {
+    struct Gespeichert {
+        TDetailSpiel spiel;
+        TSpielDetailGruppen details;
+        std::int32_t zuschauer;
+    };
+    std::vector<Gespeichert> spiele;
+    for (const TestLiga::Spiel& s : liga.spiele) {
+        if (s.saison != saison || !s.gespielt) continue;
+        int pos = 0;
+        if (!SucheSpielIndex(s.spielnummer, pos)) continue;
+        ClearSpielDetails();
+        DetailAnzahlen anzahlen{};
+        DetailSatznummern nummern{};
+        LadeSpielDetails(anzahlen, nummern);
+        const auto tag = static_cast<std::uint8_t>(s.spieltag);
+        const QString datum = SpieldatumImSpielplan(tag, s.spielnummer);
+        spiele.push_back({{tag, s.spielnummer, s.heim, s.gast, datum, datum}, GeladeneSpielDetails(), SpielIndex.Zuschauer});
+    }
+    for (const Gespeichert& g : spiele) ASSERT_TRUE(LoescheSpielDetailsMitStatistik(g.spiel));
+    for (const Gespeichert& g : spiele) {
+        if (g.spiel.HeimVerein == ohne || g.spiel.GastVerein == ohne) continue;
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(g.spiel, g.details, g.zuschauer));
+    }
+}
+
+QByteArray dateiMitPraefix(const TestLiga::Daten& liga, const QString& praefix) {
+    for (const QString& d : liga.dateien) {
+        if (QFileInfo(d).fileName().startsWith(praefix, Qt::CaseInsensitive)) return leseDateiBytes(d);
+    }
+    return {};
+}
+
+TEST(RueckzugStatistik, WithTheBoxEveryCounterEqualsThatOfTheSeasonWithoutTheClubsPlayedMatches) {
+    const TestLiga::Optionen optionen{.saisons = 1, .vereine = 6, .seed = 21};
+    QTemporaryDir mitVerein;
+    QTemporaryDir ohneVerein;
+    // The season without the club's matches: never counted, then annulled without statistics.
+    const TestLiga::Daten b = TestLiga::erzeuge(ohneVerein.path(), optionen);
+    ASSERT_TRUE(OeffneSaison(b.ligaName, b.saisons[0]));
+    const std::uint16_t c = SaisonDaten.VereinsNummern[3];
+    speichereMitStatistik(b, b.saisons[0], c);
+    ASSERT_TRUE(ZieheVereinZurueck(c, false, false).gespeichert);
+    std::map<QString, QByteArray> erwartet;
+    for (const char* p : {"Spieler.", "Trainer.", "Schiedsrichter."}) erwartet[QString::fromLatin1(p)] = dateiMitPraefix(b, QString::fromLatin1(p));
+    const QString sName = QString::fromStdString(Saisondateiname(b.saisons[0], 'S', b.ligaExt));
+    const QByteArray erwartetS = leseDateiBytes(b.datenPfad + sName);
+    std::vector<TKaderEintrag> erwartetKader;
+    for (const TKaderEintrag& k : saetze<TKaderEintrag>(leseDateiBytes(b.datenPfad + QString::fromStdString(Saisondateiname(b.saisons[0], 'N', b.ligaExt))))) {
+        if (k.VereinsNummer != c) erwartetKader.push_back(k);
+    }
+
+    // The same season with every match counted, then the club withdrawn with the box ticked.
+    const TestLiga::Daten a = TestLiga::erzeuge(mitVerein.path(), optionen);
+    ASSERT_TRUE(OeffneSaison(a.ligaName, a.saisons[0]));
+    speichereMitStatistik(a, a.saisons[0], 0);
+    EXPECT_NE(dateiMitPraefix(a, QStringLiteral("Spieler.")), erwartet[QStringLiteral("Spieler.")]) << "the club's matches count";
+    const RueckzugErgebnis r = ZieheVereinZurueck(c, false, true);
+    ASSERT_TRUE(r.gespeichert);
+    EXPECT_FALSE(r.statistikUnvollstaendig) << r.fehler.toStdString();
+
+    for (const auto& [praefix, bytes] : erwartet) {
+        const QByteArray ist = dateiMitPraefix(a, praefix);
+        EXPECT_TRUE(ist == bytes) << praefix.toStdString();
+    }
+    EXPECT_TRUE(leseDateiBytes(a.datenPfad + sName) == erwartetS) << "matchday statistics";
+    const auto kader = saetze<TKaderEintrag>(leseDateiBytes(a.datenPfad + QString::fromStdString(Saisondateiname(a.saisons[0], 'N', a.ligaExt))));
+    ASSERT_EQ(kader.size(), erwartetKader.size());
+    for (std::size_t i = 0; i < kader.size(); ++i) EXPECT_EQ(std::memcmp(&kader[i], &erwartetKader[i], sizeof(TKaderEintrag)), 0) << i;
+    // The scorer records left valid are those of the season without the club's matches.
+    auto gueltig = [](const QByteArray& bytes) {
+        std::vector<std::tuple<int, int, int, int>> v;
+        for (const TTorschuetzenEintrag& e : saetze<TTorschuetzenEintrag>(bytes)) {
+            if (e.EintragStatus == 'A') v.emplace_back(e.Spielnummer, e.SpielerNummer, e.VereinsNummer, e.Tore);
+        }
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const QString xName = QString::fromStdString(Saisondateiname(a.saisons[0], 'X', a.ligaExt));
+    EXPECT_EQ(gueltig(leseDateiBytes(a.datenPfad + xName)), gueltig(leseDateiBytes(b.datenPfad + xName)));
 }
 
 }  // namespace
