@@ -11,6 +11,7 @@
 #include "core/TSaisonDaten.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpieltagTabelleDetailForm.h"
+#include "matchdetails/StatistikNeuBerechnenForm.h"
 #include "results/EwigeTabelleForm.h"
 #include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
@@ -134,6 +135,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonSportgericht>(Befehl::Sportgericht);
     befehle.fenster<TSaisonBonuspunkte>(Befehl::Bonuspunkte);
     befehle.fenster<TSaisonMannschaftStatus>(Befehl::Mannschaftsstatus);
+    befehle.fenster<TStatistikNeuBerechnen>(Befehl::StatistikenNeuBerechnen);
 
     befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
         [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });

@@ -92,6 +92,7 @@
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectDrucken4Form.h"
 #include "shell/SelectDrucken6Form.h"
+#include "matchdetails/StatistikNeuBerechnenForm.h"
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
@@ -155,6 +156,7 @@ const Fenster kFenster[] = {
     {"TMannschaftSaisonUeberblick", [] { return std::make_unique<TMannschaftSaisonUeberblick>(); }, nullptr, true, true,
      8080},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
+    {"TStatistikNeuBerechnen", [] { return std::make_unique<TStatistikNeuBerechnen>(); }, "StartButton", true, true, 9010},
     {"TSaisonMannschaftZurueckziehen", [] { return std::make_unique<TSaisonMannschaftZurueckziehen>(); }, "OkButton", true, true, 8090},
     {"TMannschaftdatenAendern", [] { return std::make_unique<TMannschaftdatenAendern>(); }, "SpeichernButton", true, true, 8000},
     {"TMannschaftLigaLoeschen", [] { return std::make_unique<TMannschaftLigaLoeschen>(); }, "LoeschenButton", true, true, 8050},
