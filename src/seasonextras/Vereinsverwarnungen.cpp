@@ -129,12 +129,14 @@ std::optional<QString> VerwarnungHinzufuegen(TVerwarnungenVerein& store, const T
 }
 
 std::optional<QString> VerwarnungAendern(TVerwarnungenVerein& store, const TVereinsVerwarnung& alt,
-                                         const TVereinsVerwarnung& neu) {
+                                         const TVereinsVerwarnung& neu, bool& gespeichert) {
+    gespeichert = false;
     try {
         store.Ersetzen(alt, neu);
     } catch (const IoFehler& fehler) {
         return fehler.meldung();
     }
+    gespeichert = true;
     return bucheNachSpeichern(alt, neu);
 }
 

@@ -45,12 +45,12 @@ void BucheVerwarnungsAenderung(const std::optional<TVereinsVerwarnung>& alt,
 
 // Adding, changing and deleting a record with its bookings. Each gives the text of the error
 // box, or nothing when all went well; a failed booking after the record was stored says so.
-// `Hinzufuegen` also gives nothing when the store refused the record (it showed its own box);
-// then `gespeichert` is false.
+// `gespeichert` tells whether the file was written; `Hinzufuegen` also gives nothing when the
+// store refused the record (it showed its own box), with `gespeichert` false.
 std::optional<QString> VerwarnungHinzufuegen(TVerwarnungenVerein& store, const TVereinsVerwarnung& neu,
                                              bool& gespeichert);
 std::optional<QString> VerwarnungAendern(TVerwarnungenVerein& store, const TVereinsVerwarnung& alt,
-                                         const TVereinsVerwarnung& neu);
+                                         const TVereinsVerwarnung& neu, bool& gespeichert);
 std::optional<QString> VerwarnungLoeschen(TVerwarnungenVerein& store, const TVereinsVerwarnung& alt);
 
 // The matchday cell: " " when it equals the matchday of the row above (`vorher`), else 1 to 9

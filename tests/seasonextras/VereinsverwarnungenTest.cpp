@@ -169,7 +169,7 @@ TEST_F(VereinsverwarnungenTest, EveryAddChangeAndDeleteEqualsARecountOfTheStored
     for (const Schritt& s : schritte) {
         std::optional<QString> fehler;
         if (s.alt && s.neu) {
-            fehler = VerwarnungAendern(store, *s.alt, *s.neu);
+            fehler = VerwarnungAendern(store, *s.alt, *s.neu, gespeichert);
         } else if (s.neu) {
             fehler = VerwarnungHinzufuegen(store, *s.neu, gespeichert);
         } else {
