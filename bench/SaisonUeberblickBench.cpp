@@ -1,7 +1,7 @@
 // A club's season overview over two generated leagues of 60 seasons each (18 clubs, 34
 // matchdays, rulings and bonus points in every season of the first): the rows of one club, as
 // a club choice in the window builds them (the season lists, then every season record, matchday
-// file, rulings, start table and bonus points read and every final table computed, the other
+// file, rulings, start table, fixture extras, relegation matches and bonus points read and every final table computed, the other
 // league's club file, the champions files, and the open season read back at the end), next to
 // reading the bytes of those files. The counter "Faktor" is the time of the rows divided by the
 // time of reading.
@@ -13,7 +13,9 @@
 
 #include "Messung.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "clubs/SaisonUeberblick.h"
@@ -39,13 +41,16 @@ public:
                                             .ligaName = "Zweite Liga", .ligaExt = "002", .details = false});
         for (const TestLiga::Daten* liga : {static_cast<const TestLiga::Daten*>(&erste_), &zweite}) {
             for (const std::string& saison : liga->saisons) {
-                for (const char art : {'C', 'E', 'G', 'B', 'Z'}) {
+                for (const char art : {'C', 'E', 'G', 'B', 'Z', 'F', 'R'}) {
                     nimm(liga->datenPfad, cp1252::zuQString(Saisondateiname(saison, art, liga->ligaExt)));
                 }
             }
             nimm(liga->datenPfad, QStringLiteral("Champion.") + QString::fromStdString(liga->ligaExt));
         }
         nimm(zweite.datenPfad, QStringLiteral("Mannschaft.002"));
+        // The file layer keeps a directory's listing only once the directory has been still for
+        // two seconds; a user's league has been, a league generated a moment ago has not.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2200));
     }
 
     void oeffne() const {
