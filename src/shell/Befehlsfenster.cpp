@@ -3,6 +3,7 @@
 // disabled.
 
 #include "clubs/MaNameAenderungForm.h"
+#include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
@@ -52,6 +53,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonAendern>(Befehl::SaisonAendern);
     befehle.fenster<TMannschaftNeu>(Befehl::VereinNeu);
     befehle.fenster<TMaNameAenderung>(Befehl::Namensaenderung);
+    befehle.fenster<TSaisonMannschaftZurueckziehen>(Befehl::VereinSaisonZurueckziehen);
     befehle.fenster<TMannschaftdatenAendern>(Befehl::VereinsdatenAendern);
     befehle.fenster<TMannschaftSaisonUeberblick>(Befehl::VereinSaisonUeberblick);
     befehle.MannschaftSaisonUeberblick.fenster<TMannschaftSaisonUeberblick>(

@@ -128,10 +128,11 @@ protected:
     void SetUp() override {
         liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 9});
         ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
-        RegistriereBefehlsfenster(Befehlsregister());
+        RegistriereBefehlsfenster(befehle);
     }
     QTemporaryDir tmp;
     TestLiga::Daten liga;
+    BefehlsRegister befehle;
 };
 
 TEST_F(VereinsdatenForm, TheMenuWindowSavesAndStaysOpenForTheNextClub) {
@@ -152,7 +153,7 @@ TEST_F(VereinsdatenForm, TheMenuWindowSavesAndStaysOpenForTheNextClub) {
         EXPECT_TRUE(name->text().isEmpty());
         w->reject();
     });
-    Befehlsregister().oeffne(Befehl::VereinsdatenAendern, nullptr);
+    befehle.oeffne(Befehl::VereinsdatenAendern, nullptr);
     EXPECT_EQ(meldungen.texte(), std::vector<QString>{QStringLiteral("Die geänderten Daten wurden gespeichert.")});
     TMannschaftsListe gelesen;
     ClearMannschaftsListe(gelesen);
