@@ -80,6 +80,7 @@
 #include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
+#include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
@@ -155,6 +156,12 @@ const Fenster kFenster[] = {
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
+    {"TLigaSaisongrafik",
+     [] {
+         static const std::vector<TVereinsSaisonZeile> keine;
+         return std::make_unique<TLigaSaisongrafik>(keine);
+     },
+     nullptr, true, true, -1},
     {"TMannschaftSaisonUeberblick", [] { return std::make_unique<TMannschaftSaisonUeberblick>(); }, nullptr, true, true,
      8080},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
