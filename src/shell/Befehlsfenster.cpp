@@ -27,6 +27,7 @@
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
 #include "seasonextras/SaisonSportgerichtForm.h"
+#include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -134,6 +135,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
 
     befehle.fenster<TSaisonSportgericht>(Befehl::Sportgericht);
     befehle.fenster<TSaisonBonuspunkte>(Befehl::Bonuspunkte);
+    befehle.fenster<TSaisonVerwarnungenVerein>(Befehl::VerwarnungenVerein);
     befehle.fenster<TSaisonMannschaftStatus>(Befehl::Mannschaftsstatus);
     befehle.fenster<TStatistikNeuBerechnen>(Befehl::StatistikenNeuBerechnen);
 

@@ -100,6 +100,18 @@ TEST_F(Rueckzug, SlotsMoveForFirstMiddleAndLastAndASecondWithdrawalKeepsTheStart
 
 TEST_F(Rueckzug, WithoutStatisticsOnlyResultsSlotsLetterAndRulingsChange) {
     const std::uint16_t c = SaisonDaten.VereinsNummern[2];
+    // A second match of the club on matchday 1: every one is annulled.
+    std::uint16_t zweites = 0;
+    for (TSpielpaarung& p : Spieltage[1].Paarungen) {
+        if (zweites == 0 && p.Spielnummer != 0 && p.HeimVerein != c && p.GastVerein != c) {
+            p.HeimVerein = c;
+            zweites = p.Spielnummer;
+        }
+    }
+    ASSERT_NE(zweites, 0);
+    QByteArray e = leseDateiBytes(datei('E'));
+    std::memcpy(e.data(), &Spieltage[1], sizeof(TSpieltag));
+    schreibeDateiBytes(datei('E'), e);
     const auto vorher = alleDateien(tmp.path());
     const RueckzugErgebnis r = ZieheVereinZurueck(c, false, false);
     ASSERT_TRUE(r.gespeichert);
@@ -109,14 +121,16 @@ TEST_F(Rueckzug, WithoutStatisticsOnlyResultsSlotsLetterAndRulingsChange) {
         EXPECT_EQ(nach.at(pfad), alt) << pfad.toStdString();
     }
     int gespielt = 0;
-    for (const TestLiga::Spiel& s : liga.spiele) gespielt += s.saison == saison && s.gespielt && (s.heim == c || s.gast == c);
+    for (const TestLiga::Spiel& s : liga.spiele) {
+        gespielt += s.saison == saison && s.gespielt && (s.heim == c || s.gast == c || s.spielnummer == zweites);
+    }
     EXPECT_EQ(r.gespielt.size(), static_cast<std::size_t>(gespielt));
     const auto tage = saetze<TSpieltag>(nach.at(datei('E')));
     for (const TestLiga::Spiel& s : liga.spiele) {
         if (s.saison != saison) continue;
         for (const TSpielpaarung& p : tage[static_cast<std::size_t>(s.spieltag - 1)].Paarungen) {
             if (p.Spielnummer != s.spielnummer || p.HeimVerein == 0) continue;
-            const bool vonC = s.heim == c || s.gast == c;
+            const bool vonC = s.heim == c || s.gast == c || s.spielnummer == zweites;
             EXPECT_EQ(p.Spielstatus, vonC ? 2 : s.spielstatus);
             EXPECT_EQ(p.HeimTore, vonC ? 0 : s.heimTore);
             EXPECT_EQ(p.GastTore, vonC ? 0 : s.gastTore);
@@ -148,6 +162,18 @@ TEST_F(Rueckzug, WithStatisticsTheSquadAndTheDetailsOfThePlayedMatchesGo) {
         ++kaderAndere;
     }
     EXPECT_GT(kaderAndere, 0);
+}
+
+TEST_F(Rueckzug, AFailureWhileTakingOffTheStatisticsLeavesTheWithdrawalStoredAndSaysSo) {
+    const std::uint16_t c = SaisonDaten.VereinsNummern[4];
+    // The detail file cannot be opened: a directory lies in its place.
+    ASSERT_TRUE(QFile::remove(datei('D')));
+    ASSERT_TRUE(QDir().mkdir(datei('D')));
+    const RueckzugErgebnis r = ZieheVereinZurueck(c, false, true);
+    EXPECT_TRUE(r.gespeichert);
+    EXPECT_TRUE(r.statistikUnvollstaendig);
+    EXPECT_TRUE(r.fehler.contains(QStringLiteral("Bitte führen Sie die Neuberechnung der Statistiken durch.")));
+    EXPECT_EQ(saetze<TSaisonDaten>(leseDateiBytes(datei('C')))[0].AnzahlVereine, 5);
 }
 
 TEST_F(Rueckzug, AFailedSaveAtAnyPositionLeavesTheSeasonAsItWas) {

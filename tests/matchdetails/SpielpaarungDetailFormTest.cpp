@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "core/RelegationsDatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TKaderEintrag.h"
+#include "core/TSchiedsrichter.h"
 #include "core/TLigaControl.h"
 #include "core/SpielDetailDatei.h"
 #include "core/TSpielDetails.h"
@@ -707,6 +709,15 @@ TEST_F(DetailEditor, RegistrierterDienstAntwortetWieDieErgebnisEingabeLiest) {
     EXPECT_EQ(antwort->GastTore, QString::number(gespielt.gastTore));
 }
 
+// The appearances as referee of referee 1 (the file's first record) of the open league.
+int einsaetzeVonSchiedsrichter1(const std::map<QString, QByteArray>& dateien) {
+    const QByteArray bytes = datei(dateien, QStringLiteral("Schiedsrichter.001"));
+    if (bytes.size() < static_cast<qsizetype>(sizeof(TSchiedsrichter))) return -1;
+    TSchiedsrichter s;
+    std::memcpy(&s, bytes.constData(), sizeof s);
+    return s.EinsaetzeSchiedsrichter;
+}
+
 // Relegation matches of a league ("Testliga", open) against a club of another league and a
 // decider within the open league, saved and deleted through the editor.
 class RelegationsEditor : public ::testing::Test {
@@ -791,6 +802,8 @@ TEST_F(RelegationsEditor, GegenAndereLigaSpeichernUndLoeschen) {
         heimSpieler = platziere(w, 5);
         ASSERT_NE(heimSpieler, 0);
         ASSERT_NE(platziere(w, 105), 0);
+        // A referee, as the remarks dialog enters him.
+        w.Puffer().Schiedsrichterteam.Schiedsrichter = 1;
         auto* edit = kind<QLineEdit>(w, QStringLiteral("Edit1"));
         edit->setText(QStringLiteral("100.000"));
         klicke(w, "SpeichernButton");
@@ -815,6 +828,7 @@ TEST_F(RelegationsEditor, GegenAndereLigaSpeichernUndLoeschen) {
     // Only the club of the open league counts the match; the other league's squad is untouched.
     EXPECT_EQ(relegationsspiele(y, heimSpieler), 1);
     const std::map<QString, QByteArray> gespeichert = alleDateien(tmp.path());
+    EXPECT_EQ(einsaetzeVonSchiedsrichter1(gespeichert), einsaetzeVonSchiedsrichter1(vorher) + 1);
     for (const auto& [pfad, bytes] : vorher) {
         if (pfad.contains(QStringLiteral("002"))) EXPECT_EQ(gespeichert.at(pfad), bytes) << pfad.toStdString();
     }
@@ -830,6 +844,7 @@ TEST_F(RelegationsEditor, GegenAndereLigaSpeichernUndLoeschen) {
         klicke(w, "AbbruchButton");
     }
     EXPECT_EQ(relegationsspiele(y, heimSpieler), 0);
+    EXPECT_EQ(einsaetzeVonSchiedsrichter1(alleDateien(tmp.path())), einsaetzeVonSchiedsrichter1(vorher));
     s = stand(1001);
     ASSERT_NE(s.positionen[1], 0);
     EXPECT_EQ(s.haupt[1].ErsterDetailsatz, 0);
