@@ -12,6 +12,8 @@
 #include "core/KaderStatistik.h"
 #include "core/LigaRoutinen.h"
 #include "core/PersonenStatistik.h"
+#include "core/RelegationsDatei.h"
+#include "core/TLigaControl.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/SpielDetailDatei.h"
 #include "core/SpielerDatei.h"
@@ -161,6 +163,40 @@ bool ladeGespeicherteDetails(std::uint16_t spielnummer, int& position, DetailAnz
     return true;
 }
 
+// Relegation and decider matches count in the second counter group.
+constexpr int RelegationsGruppe = 2;
+
+// The stored main record and chain of a relegation match, read into the cleared detail groups.
+struct RelegationsStand {
+    DetailAnzahlen anzahlen{};
+    std::array<TRelegationsHauptsatz, 2> haupt{};
+    DetailSatznummern nummern{};
+    std::array<std::uint16_t, 7> positionen{};
+
+    bool hatHauptsatz() const { return positionen[1] != 0; }
+    bool hatKette() const { return hatHauptsatz() && haupt[1].ErsterDetailsatz != 0; }
+};
+
+RelegationsStand ladeRelegationsspiel(std::uint16_t spielnummer) {
+    RelegationsStand stand;
+    nullen(stand.haupt);
+    ClearSpielDetails();
+    RelegationsAbfrage("Detaildaten", spielnummer, stand.anzahlen, stand.haupt, std::span(stand.nummern).first(31),
+                       stand.positionen);
+    return stand;
+}
+
+// The relegation counters of the sides of the open league and the referees' appearances of the
+// loaded match.
+void bucheRelegation(std::string_view modus, const TRelegationsDetailSpiel& spiel) {
+    const std::string_view offen = LigaControl.LigaExt.sv();
+    const std::uint16_t heim = spiel.HeimLigaExt == offen ? spiel.HeimVerein : 0;
+    const std::uint16_t gast = spiel.GastLigaExt == offen ? spiel.GastVerein : 0;
+    AktualisiereKaderStatistik(modus, RelegationsGruppe, heim, gast);
+    std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
+    AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, schiedsrichter.size() - 1, true);
+}
+
 }  // namespace
 
 QString SpieldatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer) {
@@ -266,5 +302,51 @@ bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
     ClearSpielIndex();
     ClearSpielDetails();
     AktualisiereTorschuetzen(spiel.Spieltag, spiel.Spielnummer, "Delete", true);
+    return true;
+}
+
+bool SpeichereRelegationsDetailsMitStatistik(const TRelegationsDetailSpiel& spiel, const TRelegationsHauptsatz& haupt,
+                                             const TSpielDetailGruppen& details) {
+    const TSpielDetailGruppen vorher = GeladeneSpielDetails();
+    SetzeSpielDetails(details);
+    DetailAnzahlen anzahlen = anzahlenZumSpeichern();
+    if (!DetailAnzahlenZulaessig(anzahlen) || anzahlen[8] > 31) {
+        SetzeSpielDetails(vorher);
+        return false;
+    }
+    const TSpielDetailGruppen neu = GeladeneSpielDetails();
+
+    RelegationsStand stand = ladeRelegationsspiel(spiel.Spielnummer);
+    if (stand.hatKette()) bucheRelegation("MINUS", spiel);
+
+    SetzeSpielDetails(neu);
+    stand.haupt[1] = haupt;
+    stand.haupt[1].Satzart = 'P';
+    stand.haupt[1].Spielnummer = spiel.Spielnummer;
+    anzahlen[6] = 1;
+    anzahlen[9] = stand.hatKette() ? stand.anzahlen[9] : 0;
+    SpeichereRelegationsDaten(anzahlen, stand.haupt, std::span(stand.nummern).first(31), stand.positionen);
+
+    // What is added is what the chain now holds, so that a later subtraction takes off the same.
+    ladeRelegationsspiel(spiel.Spielnummer);
+    bucheRelegation("PLUS", spiel);
+    SpeichereKader();
+    return true;
+}
+
+bool LoescheRelegationsDetailsMitStatistik(const TRelegationsDetailSpiel& spiel) {
+    RelegationsStand stand = ladeRelegationsspiel(spiel.Spielnummer);
+    if (!stand.hatKette()) {
+        ClearSpielDetails();
+        return false;
+    }
+    bucheRelegation("MINUS", spiel);
+    SpeichereKader();
+    LoescheRelegationsDatensaetze(std::span(stand.nummern).first(31));
+    stand.haupt[1].ErsterDetailsatz = 0;
+    DetailAnzahlen nurHauptsatz{};
+    nurHauptsatz[6] = 1;
+    SpeichereRelegationsDaten(nurHauptsatz, stand.haupt, std::span(stand.nummern).first(31), stand.positionen);
+    ClearSpielDetails();
     return true;
 }

@@ -10,6 +10,9 @@
 
 #include "core/Arr1.h"
 #include "core/TSpielDetails.h"
+#include "core/TStatistikSaetze.h"
+
+#include <string>
 
 // The match: its matchday, number and clubs in the open season, its date as the editor shows
 // it ("TT.MM.JJJJ", may be empty), which dates the coaches' stations for the new details, and
@@ -57,3 +60,28 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
 // False, and nothing changed, when the match has no stored details. Afterwards SpielIndex and
 // the detail groups are cleared.
 bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel);
+
+// A relegation or decider match of the open season: its number (1001 to 1006) and both sides
+// with their leagues. Only a side of the open league has its squad counters here.
+struct TRelegationsDetailSpiel {
+    std::uint16_t Spielnummer = 0;
+    std::uint16_t HeimVerein = 0;
+    std::uint16_t GastVerein = 0;
+    std::string HeimLigaExt;
+    std::string GastLigaExt;
+};
+
+// Saves the main record `haupt` of the match and `details` as its chain in the season's
+// relegation file (created when missing). Refused with false, and nothing changed, when the
+// details do not fit one chain. The stored details (if any) are first subtracted from the
+// relegation counters (group 2) of the squad entries of every side of the open league and from
+// the referees' appearances, then the new ones added; the squad file is written. Afterwards
+// the detail groups hold the match as stored. Input/output errors reach the caller as IoFehler.
+bool SpeichereRelegationsDetailsMitStatistik(const TRelegationsDetailSpiel& spiel, const TRelegationsHauptsatz& haupt,
+                                             const TSpielDetailGruppen& details);
+
+// Subtracts the stored details of the match from the same counters and frees its chain; the
+// main record stays with its result, date and spectators and no longer links a chain. False,
+// and nothing changed, when the match has no stored chain. Afterwards the detail groups are
+// cleared.
+bool LoescheRelegationsDetailsMitStatistik(const TRelegationsDetailSpiel& spiel);

@@ -44,7 +44,7 @@ struct alignas(2) TRelegationsHauptsatz {
     std::uint8_t Reserviert1;           // 1
     std::uint16_t Spielnummer;          // 2: 1001 to 1006
     PString<8> Datum;                   // 4: "TTMMJJJJ"
-    PString<5> Anstoss;                 // 13
+    PString<5> Zuschauer;               // 13: the spectators, as text
     std::uint8_t HeimTore;              // 19
     std::uint8_t GastTore;              // 20
     std::uint8_t Reserviert21;          // 21

@@ -191,13 +191,20 @@ TGefuellteDetails FuelleDetailgruppen(const TDetailpuffer& puffer, const TSpielD
 
 TRelegationsHauptsatz FuelleRelegationsHauptsatz(const TDetailpuffer& puffer, const QString& zuschauer) {
     TRelegationsHauptsatz satz = puffer.RelegationsSaetze[1];
-    satz.ErgebnisKennung = 1;
-    satz.HeimTore = static_cast<std::uint8_t>(puffer.ToreText[1].toUInt());
-    satz.GastTore = static_cast<std::uint8_t>(puffer.ToreText[2].toUInt());
+    if (puffer.ToreErfasst != 0) {
+        satz.ErgebnisKennung = 1;
+        satz.HeimTore = static_cast<std::uint8_t>(puffer.ToreText[1].toUInt());
+        satz.GastTore = static_cast<std::uint8_t>(puffer.ToreText[2].toUInt());
+    } else if (satz.ErgebnisKennung == 0 && puffer.RelegationsSpiel.HeimTore != 255) {
+        // Without goal rows a new main record takes the result the caller knows.
+        satz.ErgebnisKennung = 1;
+        satz.HeimTore = puffer.RelegationsSpiel.HeimTore;
+        satz.GastTore = puffer.RelegationsSpiel.GastTore;
+    }
     satz.Datum.setQ(puffer.DatumText.isEmpty()
                         ? QString()
                         : DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), puffer.DatumText));
-    satz.Anstoss.setQ(zuschauer.left(5));
+    satz.Zuschauer.setQ(zuschauer.left(5));
     satz.Verlaengerung = puffer.RelegationsSpiel.NachVerlaengerung;
     satz.Elfmeterschiessen = puffer.RelegationsSpiel.NachElfmeterschiessen;
     return satz;

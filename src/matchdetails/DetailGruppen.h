@@ -29,6 +29,7 @@ struct TGefuellteDetails {
 TGefuellteDetails FuelleDetailgruppen(const TDetailpuffer& puffer, const TSpielDetailGruppen& gespeichert);
 
 // The main record of a relegation match as saving writes it: element 1 of RelegationsSaetze
-// with result flag 1, the goals of ToreText, DatumText as "TTMMJJJJ", the first five
-// characters of the spectators text and the extra-time and shoot-out flags of the match.
+// with DatumText as "TTMMJJJJ", the first five characters of the spectators text and the
+// extra-time and shoot-out flags of the match; with goal rows (ToreErfasst) result flag 1 and
+// the goals of ToreText, else the stored result (a new record: the caller's, when played).
 TRelegationsHauptsatz FuelleRelegationsHauptsatz(const TDetailpuffer& puffer, const QString& zuschauer);

@@ -236,7 +236,7 @@ void ladeRelegationsspiel(TDetailpuffer& puffer, TSpielAnzeige& anzeige) {
     TRelegationsHauptsatz& haupt = puffer.RelegationsSaetze[1];
     if (puffer.HauptsatzNummern[1] != 0) {
         puffer.DetailsVorhanden = true;
-        anzeige.Zuschauer = Tausenderpunkte(haupt.Anstoss.q());
+        anzeige.Zuschauer = Tausenderpunkte(haupt.Zuschauer.q());
         const char kennung = Aufstellungen[1].Aufstellung.Kennzeichen;
         if (kennung != ' ' && kennung != '\0') puffer.Aufstellungskennung = kennung;
         anzeige.LoeschenAktiv = haupt.ErsterDetailsatz != 0;

@@ -540,9 +540,7 @@ void TSpielpaarungDetail::FormActivate() {
     uhrzeit_->setText(anzeige.AnstossKnopf);
     uhrzeit_->setEnabled(Befehlsregister().hatSpielplanZusatzInfo());
     edit1_->setText(anzeige.Zuschauer);
-    const bool liga = puffer_.Spielmodus == SpielmodusLiga;
-    speichern_->setEnabled(liga);
-    loeschen_->setEnabled(liga && anzeige.LoeschenAktiv);
+    loeschen_->setEnabled(anzeige.LoeschenAktiv);
     trainerNeu_->setEnabled(anzeige.NeuerTrainerAktiv && puffer_.Spielmodus == SpielmodusLiga &&
                             Befehlsregister().hatTrainerErweitern());
     ZeigeVereinswappen();
@@ -1135,6 +1133,16 @@ TDetailSpiel TSpielpaarungDetail::detailSpiel() const {
     return spiel;
 }
 
+TRelegationsDetailSpiel TSpielpaarungDetail::relegationsSpiel() const {
+    TRelegationsDetailSpiel spiel;
+    spiel.Spielnummer = puffer_.SpielNummer;
+    spiel.HeimVerein = puffer_.Vereinsnummern[1];
+    spiel.GastVerein = puffer_.Vereinsnummern[2];
+    spiel.HeimLigaExt = puffer_.LigaExtensionen[1];
+    spiel.GastLigaExt = puffer_.LigaExtensionen[2];
+    return spiel;
+}
+
 void TSpielpaarungDetail::zeigeIoFehler(const IoFehler& fehler) const {
     meldung::fehler(fehler.meldung() + QStringLiteral("\r\rDie Statistiken können unvollständig sein. Bitte den Service "
                                                       "Punkt - Statistik neu berechnen - laufen lassen."));
@@ -1158,6 +1166,7 @@ void TSpielpaarungDetail::PruefeVereinswechsel(int seite, const TSpielDetailGrup
 }
 
 void TSpielpaarungDetail::SpeichernButtonClick() {
+    const bool relegation = puffer_.Spielmodus == SpielmodusRelegation;
     puffer_.DatumText = datum_->text() == DatumLeer ? QString() : datum_->text();
     QString zuschauer = EntferneTausenderpunkte(edit1_->text().trimmed());
     if (zuschauer.isEmpty()) zuschauer = QStringLiteral("0");
@@ -1168,17 +1177,34 @@ void TSpielpaarungDetail::SpeichernButtonClick() {
         return;
     }
     const std::int32_t anzahl = zuschauer.toInt();
-    if (anzahl != SpielIndex.Zuschauer) {
+    // The main record of a relegation match keeps five characters.
+    if (relegation && anzahl > 99999) {
+        meldung::fehler(QStringLiteral("Die Zuschauerzahl eines Relegationsspiels kann höchstens 99.999 betragen."));
+        fokusZuschauer();
+        return;
+    }
+    const std::int32_t gespeicherteZuschauer =
+        relegation ? puffer_.RelegationsSaetze[1].Zuschauer.q().trimmed().toInt() : SpielIndex.Zuschauer;
+    if (anzahl != gespeicherteZuschauer) {
         puffer_.StatistikGeaendert = true;
         puffer_.IndexGeaendert = true;
     }
+    // The goals grid is shown while a goal row is in use.
+    puffer_.ToreErfasst = std::any_of(puffer_.Torzeilen.begin(), puffer_.Torzeilen.end(),
+                                      [](const TDetailEreignis& e) { return e.inGebrauch(); })
+                              ? 1
+                              : 0;
     if (puffer_.DetailsGeaendert || puffer_.IndexGeaendert || puffer_.StatistikGeaendert) {
         const TSpielDetailGruppen gespeichert = GeladeneSpielDetails();
         // Unchanged details go back as stored, so that their chain keeps its bytes.
         const TSpielDetailGruppen neu =
             puffer_.DetailsGeaendert ? FuelleDetailgruppen(puffer_, gespeichert).Gruppen : gespeichert;
         try {
-            if (!SpeichereSpielDetailsMitStatistik(detailSpiel(), neu, anzahl)) {
+            const bool gespeichertOk =
+                relegation ? SpeichereRelegationsDetailsMitStatistik(
+                                 relegationsSpiel(), FuelleRelegationsHauptsatz(puffer_, QString::number(anzahl)), neu)
+                           : SpeichereSpielDetailsMitStatistik(detailSpiel(), neu, anzahl);
+            if (!gespeichertOk) {
                 meldung::fehler(QStringLiteral(
                     "Die Details dieser Spielpaarung passen nicht in eine Detailkette; bitte Bemerkungen kürzen."));
                 return;
@@ -1187,15 +1213,10 @@ void TSpielpaarungDetail::SpeichernButtonClick() {
             zeigeIoFehler(fehler);
             return;
         }
-        if (puffer_.DetailsGeaendert) {
+        if (puffer_.DetailsGeaendert && !relegation) {
             for (int seite = 1; seite <= 2; ++seite) PruefeVereinswechsel(seite, neu);
         }
     }
-    // The goals grid is shown while a goal row is in use.
-    puffer_.ToreErfasst = std::any_of(puffer_.Torzeilen.begin(), puffer_.Torzeilen.end(),
-                                      [](const TDetailEreignis& e) { return e.inGebrauch(); })
-                              ? 1
-                              : 0;
     puffer_.Abschluss = AbschlussGespeichert;
     if (auswahl_ != nullptr) auswahl_->hide();
     accept();
@@ -1205,23 +1226,35 @@ void TSpielpaarungDetail::LoeschenButtonClick() {
     if (!meldung::frageJaNein(QStringLiteral("Wollen Sie wirklich alle Daten für diese Spielpaarung löschen ?"))) return;
     const TSpielDetailGruppen gespeichert = GeladeneSpielDetails();
     puffer_.DatumText = datum_->text() == DatumLeer ? QString() : datum_->text();
+    const bool relegation = puffer_.Spielmodus == SpielmodusRelegation;
     try {
-        LoescheSpielDetailsMitStatistik(detailSpiel());
+        if (relegation) {
+            LoescheRelegationsDetailsMitStatistik(relegationsSpiel());
+        } else {
+            LoescheSpielDetailsMitStatistik(detailSpiel());
+        }
         SpielplanZusatz.Loeschen(puffer_.SpielNummer);
     } catch (const IoFehler& fehler) {
         zeigeIoFehler(fehler);
         return;
     }
     puffer_.EntfernteVerwarnungen.clear();
-    for (int seite = 1; seite <= 2; ++seite) PruefeVereinswechsel(seite, gespeichert);
+    if (!relegation) {
+        for (int seite = 1; seite <= 2; ++seite) PruefeVereinswechsel(seite, gespeichert);
+    }
 
     LeereAnzeige();
     puffer_.LeereDetailpuffer();
     for (int seite = 1; seite <= 2; ++seite) puffer_.ToreText[seite] = QStringLiteral("0");
     paarungLabel_->setText(puffer_.Vereinsnamen[1] + QStringLiteral(" - ") + puffer_.Vereinsnamen[2]);
     if (!puffer_.DatumText.isEmpty()) datum_->setText(puffer_.DatumText);
-    puffer_.LeereTrainerKandidaten();
-    LadeTrainerKandidaten(puffer_, puffer_.Vereinsnummern[1], puffer_.Vereinsnummern[2], bezugsdatum());
+    puffer_.RelegationsSaetze[1].ErsterDetailsatz = 0;
+    if (relegation) {
+        LadeTrainerKandidatenRelegation(puffer_);
+    } else {
+        puffer_.LeereTrainerKandidaten();
+        LadeTrainerKandidaten(puffer_, puffer_.Vereinsnummern[1], puffer_.Vereinsnummern[2], bezugsdatum());
+    }
     WaehleTrainerVor(puffer_);
     ZeigeTrainer();
     ZeigeVereinswappen();

@@ -100,6 +100,7 @@ private:
     void fokusZuschauer();
     // The match for core's upkeep.
     TDetailSpiel detailSpiel() const;
+    TRelegationsDetailSpiel relegationsSpiel() const;
     // The hint about other clubs' statistics, as often as due for the side's first cautioned
     // player of `gruppen` (else of the removed cautions).
     void PruefeVereinswechsel(int seite, const TSpielDetailGruppen& gruppen);

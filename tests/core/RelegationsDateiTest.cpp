@@ -14,7 +14,7 @@ namespace {
 
 QByteArray hauptSatz(std::uint16_t spiel, std::uint16_t erster) {
     ByteBuilder b(54);
-    b.ch(0, 'P').u16(2, spiel).pstr(4, 8, "12062004").pstr(13, 5, "15:30").u8(19, 2).u8(20, 1);
+    b.ch(0, 'P').u16(2, spiel).pstr(4, 8, "12062004").pstr(13, 5, "12345").u8(19, 2).u8(20, 1);
     b.u16(22, 4).u16(24, 9).pstr(26, 3, "017").pstr(30, 3, "018").u8(34, 1).u8(35, 1).u8(36, 0).u8(37, 0);
     b.u8(38, 0x38).u16(52, erster);
     return b.bytes();
@@ -58,7 +58,7 @@ TEST(TRelegationsHauptsatz, ReadsAndWritesItsFields) {
     EXPECT_EQ(h.Satzart, 'P');
     EXPECT_EQ(h.Spielnummer, 1004);
     EXPECT_EQ(h.Datum.str(), "12062004");
-    EXPECT_EQ(h.Anstoss.str(), "15:30");
+    EXPECT_EQ(h.Zuschauer.str(), "12345");
     EXPECT_EQ(h.HeimTore, 2);
     EXPECT_EQ(h.GastTore, 1);
     EXPECT_EQ(h.HeimVerein, 4);
@@ -75,7 +75,7 @@ TEST(TRelegationsHauptsatz, ReadsAndWritesItsFields) {
     neu.Satzart = 'P';
     neu.Spielnummer = 1004;
     neu.Datum.set("12062004");
-    neu.Anstoss.set("15:30");
+    neu.Zuschauer.set("12345");
     neu.HeimTore = 2;
     neu.GastTore = 1;
     neu.HeimVerein = 4;

@@ -234,7 +234,7 @@ TEST_P(DetailRelegation, ZweiLigen) {
     haupt.Satzart = 'P';
     haupt.Spielnummer = 1001;
     haupt.Datum = "20052002";
-    haupt.Anstoss = "12345";
+    haupt.Zuschauer = "12345";
     haupt.HeimTore = 1;
     haupt.GastTore = 1;
     haupt.HeimVerein = heim;

@@ -723,6 +723,14 @@ TEST(DetailGruppen, FehlelfmeterKennungUndRelegationshauptsatz) {
     p.RelegationsSpiel.NachVerlaengerung = 1;
     p.SetzeTore(QStringLiteral("3"), QStringLiteral("2"));
     p.SetzeDatum(QStringLiteral("24.05.2003"));
+    p.RelegationsSaetze[1].ErgebnisKennung = 1;
+    p.RelegationsSaetze[1].HeimTore = 2;
+    p.RelegationsSaetze[1].GastTore = 1;
+    // Without goal rows the stored result stays.
+    const TRelegationsHauptsatz ohneTore = FuelleRelegationsHauptsatz(p, QStringLiteral("100"));
+    EXPECT_EQ(std::vector<int>({ohneTore.ErgebnisKennung, ohneTore.HeimTore, ohneTore.GastTore}),
+              std::vector<int>({1, 2, 1}));
+    p.ToreErfasst = 1;
     const TRelegationsHauptsatz h = FuelleRelegationsHauptsatz(p, QStringLiteral("1234567"));
     EXPECT_EQ(h.Satzart, 'P');
     EXPECT_EQ(h.Spielnummer, 1002);
@@ -730,7 +738,7 @@ TEST(DetailGruppen, FehlelfmeterKennungUndRelegationshauptsatz) {
     EXPECT_EQ(h.HeimTore, 3);
     EXPECT_EQ(h.GastTore, 2);
     EXPECT_EQ(h.Datum.sv(), "24052003");
-    EXPECT_EQ(h.Anstoss.sv(), "12345");
+    EXPECT_EQ(h.Zuschauer.sv(), "12345");
     EXPECT_EQ(h.Verlaengerung, 1);
     EXPECT_EQ(h.Elfmeterschiessen, 0);
     EXPECT_EQ(h.ErsterDetailsatz, 17);

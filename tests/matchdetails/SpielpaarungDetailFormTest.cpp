@@ -23,7 +23,11 @@
 #include <memory>
 
 #include "core/Datenverfuegbarkeit.h"
+#include "core/KaderDatei.h"
+#include "core/RelegationsDatei.h"
 #include "core/SaisonOeffnen.h"
+#include "core/TKaderEintrag.h"
+#include "core/TLigaControl.h"
 #include "core/SpielDetailDatei.h"
 #include "core/TSpielDetails.h"
 #include "core/TSpielplanZusatzClass.h"
@@ -106,6 +110,13 @@ std::map<QString, QByteArray> alleDateien(const QString& verzeichnis) {
     }
     return dateien;
 }
+
+struct RelegationsStandImTest {
+    DetailAnzahlen anzahlen{};
+    std::array<TRelegationsHauptsatz, 2> haupt{};
+    DetailSatznummern nummern{};
+    std::array<std::uint16_t, 7> positionen{};
+};
 
 class DetailEditor : public ::testing::Test {
 protected:
@@ -643,6 +654,150 @@ TEST_F(DetailEditor, RegistrierterDienstAntwortetWieDieErgebnisEingabeLiest) {
     EXPECT_TRUE(antwort->ToreErfasst);
     EXPECT_EQ(antwort->HeimTore, QString::number(gespielt.heimTore));
     EXPECT_EQ(antwort->GastTore, QString::number(gespielt.gastTore));
+}
+
+// Relegation matches of a league ("Testliga", open) against a club of another league and a
+// decider within the open league, saved and deleted through the editor.
+class RelegationsEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        a = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 3, .details = false});
+        b = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 4, .ligaName = "Zweitliga", .ligaExt = "002"});
+        ASSERT_TRUE(OeffneSaison(a.ligaName, a.saisons[0]));
+    }
+    void TearDown() override { SchliesseSaison(); }
+
+    static TRelegationsspielDaten spiel(std::uint16_t nummer, std::uint16_t heim, const std::string& heimExt,
+                                        std::uint16_t gast, const std::string& gastExt) {
+        TRelegationsspielDaten r{};
+        r.SpielNummer = nummer;
+        r.HeimVerein = heim;
+        r.GastVerein = gast;
+        r.HeimName.setQ(QStringLiteral("Heim"));
+        r.GastName.setQ(QStringLiteral("Gast"));
+        r.HeimLigaExtension = heimExt;
+        r.GastLigaExtension = gastExt;
+        r.HeimTore = 2;
+        r.GastTore = 1;
+        r.Datum = "01062002";
+        return r;
+    }
+    static void oeffne(TSpielpaarungDetail& w, const TRelegationsspielDaten& r) {
+        SpielDetailAufruf aufruf;
+        aufruf.Spielmodus = SpielmodusRelegation;
+        aufruf.RelegationsSpiel = r;
+        w.SetzeAufruf(aufruf);
+        w.show();
+    }
+    // Places the first player of the pick list on `tag`; his number.
+    static std::uint16_t platziere(TSpielpaarungDetail& w, int tag) {
+        klicke(knopf(w, tag));
+        auto* auswahl = w.findChild<TSpielpaarungAufstellung*>();
+        EXPECT_NE(auswahl, nullptr);
+        if (auswahl == nullptr) return 0;
+        kind<QListWidget>(*auswahl, QStringLiteral("ListBox1"))->setCurrentRow(0);
+        klicke(*auswahl, "OkButton");
+        const TDetailAufstellung& a = w.Puffer().Aufstellung[SeiteDesTags(tag)];
+        for (int k = 1; k <= 11; ++k) {
+            if (a.Position[k] == tag) return a.Spieler[k];
+        }
+        return 0;
+    }
+    // The relegation games of the player's entry at the club in the open league's squad file.
+    int relegationsspiele(std::uint16_t verein, std::uint16_t spieler) const {
+        ClearKader();
+        LadeKader(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+        for (const TKaderEintrag& k : Kader) {
+            if (k.VereinsNummer == verein && k.SpielerNummer == spieler) return k.RelegationsZaehler.Spiele;
+        }
+        return -1;
+    }
+    static RelegationsStandImTest stand(std::uint16_t nummer) {
+        RelegationsStandImTest s;
+        nullen(s.haupt);
+        ClearSpielDetails();
+        RelegationsAbfrage("Detaildaten", nummer, s.anzahlen, s.haupt, std::span(s.nummern).first(31), s.positionen);
+        return s;
+    }
+
+    QTemporaryDir tmp;
+    TestLiga::Daten a;
+    TestLiga::Daten b;
+};
+
+TEST_F(RelegationsEditor, GegenAndereLigaSpeichernUndLoeschen) {
+    const std::uint16_t y = a.vereine.front();
+    const std::uint16_t x = b.vereine.front();
+    const TRelegationsspielDaten r = spiel(1001, y, a.ligaExt, x, b.ligaExt);
+    const std::map<QString, QByteArray> vorher = alleDateien(tmp.path());
+    std::uint16_t heimSpieler = 0;
+    {
+        MeldungsRecorder recorder;
+        TSpielpaarungDetail w;
+        oeffne(w, r);
+        modus(w, QStringLiteral("Aufstellung"));
+        heimSpieler = platziere(w, 5);
+        ASSERT_NE(heimSpieler, 0);
+        ASSERT_NE(platziere(w, 105), 0);
+        auto* edit = kind<QLineEdit>(w, QStringLiteral("Edit1"));
+        edit->setText(QStringLiteral("100.000"));
+        klicke(w, "SpeichernButton");
+        EXPECT_EQ(recorder.letzterText(), "Die Zuschauerzahl eines Relegationsspiels kann höchstens 99.999 betragen.");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(alleDateien(tmp.path()), vorher);
+        edit->setText(QStringLiteral("12.345"));
+        klicke(w, "SpeichernButton");
+        EXPECT_EQ(w.Antwort().Abschluss, AbschlussGespeichert);
+        EXPECT_FALSE(w.Antwort().ToreErfasst);
+    }
+    // The file was created; the main record keeps the caller's result without goal rows.
+    RelegationsStandImTest s = stand(1001);
+    ASSERT_NE(s.positionen[1], 0);
+    const TRelegationsHauptsatz& h = s.haupt[1];
+    EXPECT_EQ(h.Zuschauer.sv(), "12345");
+    EXPECT_EQ(std::vector<int>({h.ErgebnisKennung, h.HeimTore, h.GastTore}), std::vector<int>({1, 2, 1}));
+    EXPECT_EQ(h.Datum.sv(), "01062002");
+    EXPECT_NE(h.ErsterDetailsatz, 0);
+    EXPECT_EQ(h.HeimVerein, y);
+    EXPECT_EQ(h.GastLigaExt.str(), b.ligaExt);
+    // Only the club of the open league counts the match; the other league's squad is untouched.
+    EXPECT_EQ(relegationsspiele(y, heimSpieler), 1);
+    const std::map<QString, QByteArray> gespeichert = alleDateien(tmp.path());
+    for (const auto& [pfad, bytes] : vorher) {
+        if (pfad.contains(QStringLiteral("002"))) EXPECT_EQ(gespeichert.at(pfad), bytes) << pfad.toStdString();
+    }
+
+    {
+        MeldungsRecorder ja({meldung::Antwort::Ja});
+        TSpielpaarungDetail w;
+        oeffne(w, r);
+        EXPECT_EQ(kind<QLineEdit>(w, QStringLiteral("Edit1"))->text(), "12.345");
+        klicke(w, "LoeschenButton");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(kind<QPushButton>(w, QStringLiteral("LoeschenButton"))->isEnabled());
+        klicke(w, "AbbruchButton");
+    }
+    EXPECT_EQ(relegationsspiele(y, heimSpieler), 0);
+    s = stand(1001);
+    ASSERT_NE(s.positionen[1], 0);
+    EXPECT_EQ(s.haupt[1].ErsterDetailsatz, 0);
+    EXPECT_EQ(s.haupt[1].Zuschauer.sv(), "12345");
+    EXPECT_EQ(std::vector<int>({s.haupt[1].HeimTore, s.haupt[1].GastTore}), std::vector<int>({2, 1}));
+}
+
+TEST_F(RelegationsEditor, EntscheidungsspielInDerLigaZaehltBeideVereine) {
+    const std::uint16_t heim = a.vereine[0];
+    const std::uint16_t gast = a.vereine[1];
+    TSpielpaarungDetail w;
+    oeffne(w, spiel(1003, heim, a.ligaExt, gast, a.ligaExt));
+    modus(w, QStringLiteral("Aufstellung"));
+    const std::uint16_t h = platziere(w, 5);
+    const std::uint16_t g = platziere(w, 105);
+    klicke(w, "SpeichernButton");
+    EXPECT_EQ(w.Antwort().Abschluss, AbschlussGespeichert);
+    EXPECT_EQ(relegationsspiele(heim, h), 1);
+    EXPECT_EQ(relegationsspiele(gast, g), 1);
 }
 
 }  // namespace
