@@ -17,9 +17,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
+#include <memory>
 
 #include "Klicken.h"
 #include "core/SaisonOeffnen.h"
+#include "matchdetails/SpielpaarungDetailForm.h"
 #include "core/TLiga.h"
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
@@ -80,7 +82,9 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         vorher_ = qgetenv("FEDRANO_HOME");
         qputenv("FEDRANO_HOME", tmp.path().toLocal8Bit());
-        RegistriereBefehlsfenster(register_);
+        // The program's own registry, as the program fills it; given back afterwards.
+        vorherRegister_ = std::make_unique<BefehlsRegister>(Befehlsregister());
+        RegistriereBefehlsfenster(Befehlsregister());
     }
     void TearDown() override {
         report::aktuellerDrucker().setOutputFileName(QString());
@@ -88,18 +92,19 @@ protected:
         qputenv("FEDRANO_HOME", vorher_);
         LigaListe.assign(1, TLiga{});
         AnzahlLigen = 0;
+        Befehlsregister() = *vorherRegister_;
     }
 
     QTemporaryDir tmp;
-    BefehlsRegister register_;
 
 private:
     QByteArray vorher_;
+    std::unique_ptr<BefehlsRegister> vorherRegister_;
 };
 
 TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     MeldungsRecorder meldungen;
-    TLigaHaupt haupt(register_);
+    TLigaHaupt haupt(Befehlsregister());
     haupt.show();
     QApplication::setActiveWindow(&haupt);
     QApplication::processEvents();
@@ -205,10 +210,14 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     }
     ASSERT_EQ(LigaControl.Saison, std::string_view("2005/06"));
 
-    // The results of matchday 1: 3:1 and 0:0.
+    // The results of matchday 1: 3:1 and 0:0; the details of the first match looked at and left.
     {
+        ModalHelfer<TSpielpaarungDetail> details([](TSpielpaarungDetail* w) { druecke(*w, "AbbruchButton"); });
         ModalHelfer<TSpieltagErgebnisse> ergebnisse([&](TSpieltagErgebnisse* w) {
             EXPECT_EQ(w->Spieltag(), 1);
+            ASSERT_TRUE(finde<QWidget>(*w, "DetailButton1")->isEnabled());
+            klicke(*w, "DetailButton1");
+            EXPECT_EQ(details.treffer(), 1);
             const std::pair<const char*, const char*> tore[] = {{"Heim", "3"}, {"Gast", "1"}, {"Heim", "0"}, {"Gast", "0"}};
             for (int i = 0; i < 4; ++i) {
                 auto* f = w->findChild<TorFeld*>(QStringLiteral("%1Tore%2").arg(QString::fromLatin1(tore[i].first)).arg(i / 2 + 1));
