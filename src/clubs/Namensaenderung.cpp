@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "core/BildLookups.h"
 #include "core/Dateinamen.h"
@@ -128,7 +129,10 @@ struct SaisonDerFamilie {
 
 class Kaskade {
 public:
-    Kaskade(Dateitransaktion& t, std::uint16_t a, std::uint16_t b) : t_(t), a_(a), b_(b) {}
+    // `familie`: the extensions of the leagues that share the club file, whose club numbers
+    // name the same clubs.
+    Kaskade(Dateitransaktion& t, std::uint16_t a, std::uint16_t b, std::set<std::string> familie)
+        : t_(t), a_(a), b_(b), familie_(std::move(familie)) {}
 
     void saison(const SaisonDerFamilie& s) {
         s_ = s;
@@ -290,7 +294,7 @@ private:
                                                 return ersetze(z.VereinsNummer, a_, b_);
                                             });
         saisonSaetze<TWettbewerbsEintrag>(Saisondateiart::Wettbewerbsdatei, [&](TWettbewerbsEintrag& w, qsizetype) {
-            return w.VereinsLigaExt == s_.ext && ersetze(w.Verein, a_, b_);
+            return familie_.count(w.VereinsLigaExt.str()) && ersetze(w.Verein, a_, b_);
         });
     }
 
@@ -304,11 +308,14 @@ private:
             std::vector<std::uint16_t> ketten;
             aendereSaetze<TRelegationsHauptsatz>(bytes, [&](TRelegationsHauptsatz& h, qsizetype) {
                 if (h.Satzart != 'P') return false;
-                const bool heim = h.HeimLigaExt == s_.ext && ersetze(h.HeimVerein, a_, b_);
-                const bool gast = h.GastLigaExt == s_.ext && ersetze(h.GastVerein, a_, b_);
+                const bool heimFamilie = familie_.count(h.HeimLigaExt.str()) > 0;
+                const bool gastFamilie = familie_.count(h.GastLigaExt.str()) > 0;
+                const bool heim = heimFamilie && ersetze(h.HeimVerein, a_, b_);
+                const bool gast = gastFamilie && ersetze(h.GastVerein, a_, b_);
                 // Details name clubs by number alone: they follow only where the other side
-                // cannot be a club of that number too.
-                const bool andereSeiteAuchA = (heim && h.GastVerein == a_) || (gast && h.HeimVerein == a_);
+                // cannot be another league's club of that number.
+                const bool andereSeiteAuchA = (heim && !gastFamilie && h.GastVerein == a_) ||
+                                              (gast && !heimFamilie && h.HeimVerein == a_);
                 if ((heim || gast) && !andereSeiteAuchA && h.ErsterDetailsatz != 0) ketten.push_back(h.ErsterDetailsatz);
                 return heim || gast;
             });
@@ -323,6 +330,7 @@ private:
     SaisonDerFamilie s_;
     std::set<std::uint16_t> spiele_;
     std::set<std::uint16_t> spieler_;
+    std::set<std::string> familie_;
 };
 
 // The mask of the change season's season record files: "1999/00" -> "1999-00C.", "1999" -> "1999C.".
@@ -444,8 +452,11 @@ NamensaenderungVerknuepfung VerknuepfeNamensaenderung(const TMannschaftsListe& l
 
 void PlaneVereinsnummerErsetzen(Dateitransaktion& transaktion, std::uint16_t a, std::uint16_t b,
                                 const QString& saison) {
-    Kaskade kaskade(transaktion, a, b);
     TLigaSaisonList liste(LigaControl);
+    std::set<std::string> familie;
+    for (const TLigaVerzeichnis& v : liste.Verzeichnisse()) familie.insert(v.LigaExt.str());
+    familie.insert(LigaControl.LigaExt.str());
+    Kaskade kaskade(transaktion, a, b, std::move(familie));
     liste.SuchPfad = LigaControl.DatenPfad;
     liste.Suchen(saisonMaske(saison));
     for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {

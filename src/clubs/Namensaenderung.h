@@ -49,7 +49,8 @@ NamensaenderungVerknuepfung VerknuepfeNamensaenderung(const TMannschaftsListe& l
 // Plans the cascade A -> B over the season `saison` of every league of the current league's
 // family whose season record lies in the current league's data directory: season record,
 // matchdays, squad, the squad players' last club, scorers, match details, rulings, club
-// cautions, bonus points, fixture extras, start table, relegation matches and participations;
+// cautions, bonus points, fixture extras, start table, the relegation matches' sides and participations of
+// leagues that share the club file;
 // then the open coach stations of A. Nothing is written. Throws IoFehler for a file that
 // cannot be read or a damaged detail chain.
 void PlaneVereinsnummerErsetzen(Dateitransaktion& transaktion, std::uint16_t a, std::uint16_t b,

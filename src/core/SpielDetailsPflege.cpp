@@ -1,5 +1,7 @@
 #include "core/SpielDetailsPflege.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -11,6 +13,8 @@
 #include "core/KaderDatei.h"
 #include "core/KaderStatistik.h"
 #include "core/LigaRoutinen.h"
+#include "core/OffeneSaisonDatei.h"
+#include "core/PersonenDatei.h"
 #include "core/PersonenStatistik.h"
 #include "core/RelegationsDatei.h"
 #include "core/TLigaControl.h"
@@ -163,6 +167,24 @@ bool ladeGespeicherteDetails(std::uint16_t spielnummer, int& position, DetailAnz
     return true;
 }
 
+// Refuses with IoFehler, before anything is written, when one of the files the upkeep writes
+// exists and cannot be opened for writing: the season files of the kinds `arten` and the
+// player, referee and coach files.
+void pruefeSchreibbar(std::initializer_list<char> arten) {
+    std::vector<QString> dateien;
+    for (const char art : arten) {
+        if (std::optional<QString> pfad = OffeneSaisonDatei(art)) dateien.push_back(*pfad);
+    }
+    for (const std::string_view praefix : {"Spieler", "Schiedsrichter", "Trainer"}) {
+        if (std::optional<QString> pfad = personendatei::stammDatei(praefix)) dateien.push_back(*pfad);
+    }
+    for (const QString& pfad : dateien) {
+        if (!QFileInfo::exists(pfad)) continue;
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadWrite)) throw IoFehler(pfad, datei.errorString());
+    }
+}
+
 // Relegation and decider matches count in the second counter group.
 constexpr int RelegationsGruppe = 2;
 
@@ -229,6 +251,7 @@ QString TrainerErgebnisKennung(const QString& vereine, std::uint16_t heim, std::
 
 bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDetailGruppen& details,
                                        std::int32_t zuschauer) {
+    pruefeSchreibbar({'I', 'D', 'N', 'S', 'X'});
     const TSpielDetailGruppen vorher = GeladeneSpielDetails();
     SetzeSpielDetails(details);
     DetailAnzahlen anzahlen = anzahlenZumSpeichern();
@@ -281,6 +304,7 @@ bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
     DetailAnzahlen anzahlen{};
     DetailSatznummern nummern{};
     if (!ladeGespeicherteDetails(spiel.Spielnummer, position, anzahlen, nummern)) return false;
+    pruefeSchreibbar({'I', 'D', 'N', 'S', 'X'});
 
     std::vector<TSpieler> heim = spielerDesVereins(spiel.HeimVerein);
     std::vector<TSpieler> gast = spielerDesVereins(spiel.GastVerein);
@@ -307,6 +331,7 @@ bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
 
 bool SpeichereRelegationsDetailsMitStatistik(const TRelegationsDetailSpiel& spiel, const TRelegationsHauptsatz& haupt,
                                              const TSpielDetailGruppen& details) {
+    pruefeSchreibbar({'R', 'N'});
     const TSpielDetailGruppen vorher = GeladeneSpielDetails();
     SetzeSpielDetails(details);
     DetailAnzahlen anzahlen = anzahlenZumSpeichern();
@@ -340,6 +365,7 @@ bool LoescheRelegationsDetailsMitStatistik(const TRelegationsDetailSpiel& spiel)
         ClearSpielDetails();
         return false;
     }
+    pruefeSchreibbar({'R', 'N'});
     bucheRelegation("MINUS", spiel);
     SpeichereKader();
     LoescheRelegationsDatensaetze(std::span(stand.nummern).first(31));

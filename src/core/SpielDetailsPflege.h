@@ -50,7 +50,9 @@ QString TrainerErgebnisKennung(const QString& vereine, std::uint16_t heim, std::
 // matches are renumbered for every player with a caution of that club in the old or
 // the new details (every match of the club's season, in date order, this one included).
 // Afterwards SpielIndex and the detail groups hold the match as stored.
-// Input/output errors reach the caller as IoFehler; the steps done stay done.
+// A file of the upkeep that exists and cannot be written is refused with IoFehler before
+// anything is written; other input/output errors reach the caller as IoFehler, and the steps
+// done stay done.
 bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDetailGruppen& details,
                                        std::int32_t zuschauer);
 

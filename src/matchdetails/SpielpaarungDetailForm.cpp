@@ -195,9 +195,6 @@ public:
         probe_->hide();
     }
 
-    // The rectangle the picture covers.
-    QRect bildRechteck() const { return rect(); }
-
     QSize minimumSizeHint() const override {
         return {schriftmass::zeichen(this, 5 * 10), 24 * (knopfHoehe() + 1)};
     }

@@ -7,6 +7,10 @@
 
 std::vector<TTabellenZeile> Standardtabelle(const StandardtabellenWahl& wahl) {
     TabellenQuellen quellen;
+    return Standardtabelle(wahl, quellen);
+}
+
+std::vector<TTabellenZeile> Standardtabelle(const StandardtabellenWahl& wahl, TabellenQuellen& quellen) {
     const TPunkteregel punkte = wahl.Punkte.value_or(PunkteregelDerSaison());
     std::vector<TTabellenZeile> tabelle = TSpieltagTabelleNeu::Ausgangstabelle(punkte, quellen);
     const int n = static_cast<int>(tabelle.size()) - 1;
@@ -18,7 +22,7 @@ std::vector<TTabellenZeile> Standardtabelle(const StandardtabellenWahl& wahl) {
         TSpieltagTabelleNeu::BerechneTabelle(m, n, punkte.Sieg, punkte.Unentschieden, Tabellenart::Standard, spiele,
                                              tabelle, quellen);
     }
-    TSpieltagTabelleNeu::SortiereTabelle(n, tabelle);
+    TSpieltagTabelleNeu::SortiereTabelle(wahl.SortierteZeilen > 0 ? std::min(wahl.SortierteZeilen, n) : n, tabelle);
     if (wahl.Entscheidungsspiele) ZaehleRelegationsspiele(tabelle);
     return tabelle;
 }

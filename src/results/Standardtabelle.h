@@ -16,6 +16,7 @@ struct StandardtabellenWahl {
     int BisSpieltag = 0;                  // the last matchday counted; 0: the season's current matchday
     std::optional<TPunkteregel> Punkte;   // none: the season's own point rule
     bool Entscheidungsspiele = true;      // the deciders within the league exchange rows
+    int SortierteZeilen = 0;              // the rows ordered: the first this many; 0: all
 };
 
 // Rows 1 to n (row 0 unused) for the season's clubs in slot order with the start values of a
@@ -23,3 +24,6 @@ struct StandardtabellenWahl {
 // bonus points (matches played in advance of a later matchday do not count); sorted; then, when
 // chosen, the decider matches of the relegation pairings within the league applied.
 std::vector<TTabellenZeile> Standardtabelle(const StandardtabellenWahl& wahl = {});
+// The same with the caller's sources, which it can ask afterwards (whether the season has a
+// start table).
+std::vector<TTabellenZeile> Standardtabelle(const StandardtabellenWahl& wahl, TabellenQuellen& quellen);

@@ -189,13 +189,9 @@ bool TSaisonSportgerichtAdd::eventFilter(QObject* objekt, QEvent* ereignis) {
             focusNextChild();
             return true;
         }
-        if (taste->key() == Qt::Key_Backspace || taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab ||
-            taste->key() == Qt::Key_Escape || taste->key() == Qt::Key_F1) {
-            return false;
-        }
         const QString text = taste->text();
-        const bool erlaubt = text.size() == 1 && (text[0].isDigit() || text[0] == QLatin1Char('X'));
-        return !erlaubt;
+        if (text.size() != 1 || !text[0].isPrint()) return false;  // Backspace, cursor and function keys
+        return !(text[0].isDigit() || text[0] == QLatin1Char('X'));
     }
     return QDialog::eventFilter(objekt, ereignis);
 }

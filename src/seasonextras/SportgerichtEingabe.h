@@ -18,12 +18,12 @@ enum class UrteilFeld { Spieltag, Bis, Liste, Wert1, Wert2 };
 // Zwangsabstieg" is kind 3, and `Zwangsabstieg` tells the choice.
 struct TUrteilEingabe {
     std::uint8_t Art = 0;
-    QString Spieltag;  // Edit1; the first matchday of kind 11
-    QString Bis;       // Edit2, kind 11
-    QString Wert1;     // Edit3; the home mark of kind 4
-    QString Wert2;     // Edit4; the away mark of kind 4
-    QString Verein;    // the chosen club of the club kinds; empty: none chosen
-    std::optional<TPaarungsEintrag> Paarung;  // the chosen pairing of kinds 2, 4 and 6
+    QString Spieltag{};  // Edit1; the first matchday of kind 11
+    QString Bis{};       // Edit2, kind 11
+    QString Wert1{};     // Edit3; the home mark of kind 4
+    QString Wert2{};     // Edit4; the away mark of kind 4
+    QString Verein{};    // the chosen club of the club kinds; empty: none chosen
+    std::optional<TPaarungsEintrag> Paarung{};  // the chosen pairing of kinds 2, 4 and 6
     bool Zwangsabstieg = false;
     bool Option1 = false;  // CheckBox1: "Freiwillige Lizenzrückgabe." / "Nächstplatzierter ist aufgestiegen."
     bool Option2 = false;  // CheckBox2: "Nichtaufstieg aufgrund direktem Vergleich."

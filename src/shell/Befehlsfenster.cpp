@@ -3,6 +3,9 @@
 // disabled.
 
 #include "clubs/MaNameAenderungForm.h"
+#include "clubs/SaisonMannschaftZurueckziehenForm.h"
+#include "clubs/MannschaftdatenAendernForm.h"
+#include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
@@ -50,6 +53,13 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonAendern>(Befehl::SaisonAendern);
     befehle.fenster<TMannschaftNeu>(Befehl::VereinNeu);
     befehle.fenster<TMaNameAenderung>(Befehl::Namensaenderung);
+    befehle.fenster<TSaisonMannschaftZurueckziehen>(Befehl::VereinSaisonZurueckziehen);
+    befehle.fenster<TMannschaftdatenAendern>(Befehl::VereinsdatenAendern);
+    befehle.fenster<TMannschaftSaisonUeberblick>(Befehl::VereinSaisonUeberblick);
+    befehle.MannschaftSaisonUeberblick.fenster<TMannschaftSaisonUeberblick>(
+        [](TMannschaftSaisonUeberblick& w, const MannschaftSaisonUeberblickAufruf& a) {
+            w.SetzeVorgabeVerein(a.VorgabeVerein);
+        });
     befehle.fenster<TMannschaftLigaLoeschen>(Befehl::VereinLigaLoeschen);
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,

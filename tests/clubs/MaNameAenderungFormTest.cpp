@@ -39,10 +39,11 @@ protected:
     void SetUp() override {
         liga = TestLiga::erzeuge(tmp.path(), {.saisons = 2, .vereine = 6, .seed = 3});
         ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
-        RegistriereBefehlsfenster(Befehlsregister());
+        RegistriereBefehlsfenster(befehle);
     }
     QTemporaryDir tmp;
     TestLiga::Daten liga;
+    BefehlsRegister befehle;
 };
 
 TEST_F(MaNameAenderungForm, TheMenuCommandChangesANameAndTheUndoCutsTheLink) {
@@ -61,7 +62,7 @@ TEST_F(MaNameAenderungForm, TheMenuCommandChangesANameAndTheUndoCutsTheLink) {
             QTest::keyClicks(finde<QLineEdit>(*w, "Edit2"), QString::fromStdString(liga.saisons.back()));
             QTest::mouseClick(finde<QPushButton>(*w, "OkButton"), Qt::LeftButton);
         });
-        EXPECT_EQ(Befehlsregister().oeffne(Befehl::Namensaenderung, nullptr), std::optional<bool>(true));
+        EXPECT_EQ(befehle.oeffne(Befehl::Namensaenderung, nullptr), std::optional<bool>(true));
         EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Die Namensänderung wurde durchgeführt."));
     }
     EXPECT_EQ(LigaControlTiefe(), tiefe);
@@ -86,7 +87,7 @@ TEST_F(MaNameAenderungForm, TheMenuCommandChangesANameAndTheUndoCutsTheLink) {
         QTest::mouseClick(finde<QPushButton>(*w, "LoeschenButton"), Qt::LeftButton);
         w->reject();
     });
-    Befehlsregister().oeffne(Befehl::Namensaenderung, nullptr);
+    befehle.oeffne(Befehl::Namensaenderung, nullptr);
     ASSERT_EQ(meldungen.anzahl(), 3u);
     EXPECT_EQ(meldungen.texte()[0],
               QStringLiteral("Wollen Sie die Namensänderung %1 in Neu Verein 05 wirklich rückgängig machen.").arg(alt));

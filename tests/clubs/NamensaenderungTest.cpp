@@ -374,3 +374,69 @@ TEST_F(Kaskade, ADamagedDetailChainStopsTheChangeBeforeAnyWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two leagues of one family in one data directory: the second uses the first one's club and
+// person files and plays relegation matches against it.
+TEST(KaskadeFamilie, TheChangeSeasonOfEveryLeagueOfTheFamilyInTheDirectoryFollows) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten erste = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 6, .seed = 31});
+    const TestLiga::Daten zweite = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 3, .vereine = 6, .seed = 32, .ligaName = "Zweite Liga", .ligaExt = "002",
+                     .stammExt = "001", .datenVerzeichnisVon = "001", .relegationGegen = "001"});
+    ASSERT_EQ(zweite.datenPfad, erste.datenPfad);
+    const std::string saison = erste.saisons[1];
+    // The club of the first league in the second league's relegation matches of the change season.
+    const auto& relegation = zweite.saisonInhalte[1].relegation;
+    ASSERT_FALSE(relegation.empty());
+    const TRelegationsHauptsatz& h = relegation.front();
+    const std::uint16_t a = h.HeimLigaExt == "001" ? h.HeimVerein : h.GastVerein;
+    ASSERT_TRUE(OeffneSaison(erste.ligaName, erste.saisons.back()));
+    const QString name = VereinsName(a);
+    const auto vorher = alleDateien(tmp.path());
+    const NamensaenderungErgebnis r = FuehreNamensaenderungDurch({name, QStringLiteral("Nachfolger 07"), QString(),
+                                                                  QString::fromStdString(saison)});
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::uint16_t b = VereinsNummerVonName(QStringLiteral("Nachfolger 07"));
+
+    auto pfad = [&](char art, const std::string& ext) {
+        return erste.datenPfad + QString::fromStdString(Saisondateiname(saison, art, ext));
+    };
+    const auto nach = alleDateien(tmp.path());
+    // The first league: its own matches.
+    int spieleMitB = 0;
+    for (const TSpieltag& t : saetze<TSpieltag>(nach.at(pfad('E', "001")))) {
+        for (const TSpielpaarung& p : t.Paarungen) {
+            EXPECT_NE(p.HeimVerein, a);
+            EXPECT_NE(p.GastVerein, a);
+            spieleMitB += p.HeimVerein == b || p.GastVerein == b;
+        }
+    }
+    EXPECT_EQ(spieleMitB, 10);
+    // The second league: the relegation sides of the first league's extension.
+    int relegationMitB = 0;
+    for (const TRelegationsHauptsatz& s : saetze<TRelegationsHauptsatz>(nach.at(pfad('R', "002")))) {
+        if (s.Satzart != 'P') continue;
+        EXPECT_FALSE(s.HeimLigaExt == "001" && s.HeimVerein == a);
+        EXPECT_FALSE(s.GastLigaExt == "001" && s.GastVerein == a);
+        relegationMitB += (s.HeimLigaExt == "001" && s.HeimVerein == b) || (s.GastLigaExt == "001" && s.GastVerein == b);
+    }
+    int relegationMitA = 0;
+    for (const TRelegationsHauptsatz& s : relegation) {
+        relegationMitA += (s.HeimLigaExt == "001" && s.HeimVerein == a) || (s.GastLigaExt == "001" && s.GastVerein == a);
+    }
+    EXPECT_EQ(relegationMitB, relegationMitA);
+    EXPECT_GT(relegationMitB, 0);
+    // The second league's own clubs have other numbers: its matchdays stay as they were.
+    EXPECT_EQ(nach.at(pfad('E', "002")), vorher.at(pfad('E', "002")));
+    // Seasons other than the change season are untouched.
+    for (const auto& [p, alt] : vorher) {
+        if (QFileInfo(p).fileName().startsWith(QString::fromStdString(Saisondateiname(saison, 'C', "001")).left(7))) continue;
+        const QString n = QFileInfo(p).fileName().toLower();
+        if (n.startsWith("mannschaft.") || n.startsWith("spieler.") || n.startsWith("trainer.")) continue;
+        EXPECT_EQ(nach.at(p), alt) << p.toStdString();
+    }
+}
+
+}  // namespace

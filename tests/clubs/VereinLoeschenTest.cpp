@@ -145,7 +145,8 @@ TEST_F(VereinLoeschen, ClearsTheRecordWhichTheClubFileThenLeavesOut) {
 }
 
 TEST_F(VereinLoeschen, TheWindowDeletesAChosenClubAndKeepsTheOpenSeason) {
-    RegistriereBefehlsfenster(Befehlsregister());
+    BefehlsRegister befehle;
+    RegistriereBefehlsfenster(befehle);
     const TSaisonDaten offen = SaisonDaten;
     MeldungsRecorder meldungen({meldung::Antwort::Ja});
     ModalHelfer<TMannschaftLigaLoeschen> helfer([&](TMannschaftLigaLoeschen* w) {
@@ -164,7 +165,7 @@ TEST_F(VereinLoeschen, TheWindowDeletesAChosenClubAndKeepsTheOpenSeason) {
         EXPECT_FALSE(loeschen->isEnabled());
         w->reject();
     });
-    Befehlsregister().oeffne(Befehl::VereinLigaLoeschen, nullptr);
+    befehle.oeffne(Befehl::VereinLigaLoeschen, nullptr);
     ASSERT_EQ(meldungen.anzahl(), 4u);
     EXPECT_EQ(meldungen.texte()[0],
               QStringLiteral("Wollen Sie die Mannschaft %1\rwirklich aus der Liga löschen ?").arg(liga.vereinsNamen[0]));

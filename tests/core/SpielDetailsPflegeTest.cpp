@@ -186,8 +186,10 @@ protected:
     }
 
     // Builds the statistics from the start: the stored details of every match are taken out of
-    // the files and saved again match by match (with the details of `ersatz` for its match).
-    void baueSaisonAuf(std::optional<std::pair<std::uint16_t, Gespeichert>> ersatz = std::nullopt) {
+    // the files and saved again match by match (with the details of `ersatz` for its match;
+    // match `ohne` is left out).
+    void baueSaisonAuf(std::optional<std::pair<std::uint16_t, Gespeichert>> ersatz = std::nullopt,
+                       std::uint16_t ohne = 0) {
         std::map<std::uint16_t, Gespeichert> gespeichert;
         for (const TestLiga::Spiel& s : gespielte()) {
             gespeichert[s.spielnummer] = lade(s.spielnummer);
@@ -200,6 +202,7 @@ protected:
         }
         if (ersatz) gespeichert[ersatz->first] = ersatz->second;
         for (const TestLiga::Spiel& s : gespielte()) {
+            if (s.spielnummer == ohne) continue;
             const Gespeichert& g = gespeichert[s.spielnummer];
             ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(s), g.details, g.zuschauer));
         }
@@ -637,4 +640,63 @@ TEST_F(SpielDetailsPflegeTest, ANewDateMovesTheMatchBetweenTheCoachesStations) {
     s.Datum = alt;
     ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(s, lade(x.spielnummer).details, gespeichert.zuschauer));
     EXPECT_EQ(unterschied(dateien().trainer, vorher.trainer), "");
+}
+
+TEST_F(SpielDetailsPflegeTest, SavingTheMatchesInAnyOrderGivesTheSameCardCounts) {
+    baueSaisonAuf();
+    auto alleKarten = [&] {
+        std::map<std::uint16_t, std::vector<bau::Karte>> karten;
+        const QByteArray index = leseDateiBytes(datei("2001-02I.001"));
+        const QByteArray details = leseDateiBytes(datei("2001-02D.001"));
+        for (const TestLiga::Spiel& s : gespielte()) {
+            karten[s.spielnummer] = bau::gespeicherteKarten(index, details, s.spielnummer);
+        }
+        return karten;
+    };
+    const auto inDatumsfolge = alleKarten();
+
+    // Every match taken out, then saved again from the last to the first, with its cautions
+    // numbered zero: the renumbering alone must give each card its count.
+    std::vector<TestLiga::Spiel> spiele = gespielte();
+    std::map<std::uint16_t, Gespeichert> gespeichert;
+    for (const TestLiga::Spiel& s : spiele) {
+        gespeichert[s.spielnummer] = lade(s.spielnummer);
+        ASSERT_TRUE(LoescheSpielDetailsMitStatistik(detailSpiel(s)));
+    }
+    std::reverse(spiele.begin(), spiele.end());
+    for (const TestLiga::Spiel& s : spiele) {
+        Gespeichert g = gespeichert[s.spielnummer];
+        for (TDetailDatensatz& satz : g.details.Ereignisse) {
+            if (satz.Detailart != 'V') continue;
+            for (TSpielEreignis& e : satz.Ereignis.Eintrag) e.LaufendeZahl = 0;
+        }
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(s), g.details, g.zuschauer));
+    }
+    EXPECT_EQ(alleKarten(), inDatumsfolge);
+}
+
+TEST_F(SpielDetailsPflegeTest, DeletingAMatchGivesTheSeasonBuiltWithoutIt) {
+    struct Fall {
+        int spieltag;
+        int nr;
+    };
+    for (const Fall f : {Fall{1, 1}, Fall{4, 2}, Fall{10, 3}}) {
+        SCOPED_TRACE(std::to_string(f.spieltag) + "/" + std::to_string(f.nr));
+        const std::uint16_t x = spiel(f.spieltag, f.nr).spielnummer;
+        QTemporaryDir ohneX;
+        Dateien erwartet;
+        {
+            SchliesseSaison();
+            oeffne(ohneX.path());
+            baueSaisonAuf(std::nullopt, x);
+            erwartet = dateien();
+            SchliesseSaison();
+        }
+        QTemporaryDir mitX;
+        oeffne(mitX.path());
+        baueSaisonAuf();
+        const TestLiga::Spiel& s = spiel(f.spieltag, f.nr);
+        ASSERT_TRUE(LoescheSpielDetailsMitStatistik(detailSpiel(s)));
+        erwarteGleicheStatistik(dateien(), erwartet);
+    }
 }

@@ -471,7 +471,7 @@ TEST_F(BemerkungDialog, SchiedsrichterPruefungenUndInaktiverVierter) {
     vierter->setCurrentIndex(vierter->findText(name(1)));
     klicke(d, "OkButton");
     EXPECT_EQ(recorder.letzterText(), "Der Vierte Mann wurde bereits als Schiedsrichter oder Assistenten ausgewählt.");
-    EXPECT_EQ(p.Schiedsrichterteam.VierterOffizieller, schiris[6].SchiedsrichterNummer);
+    EXPECT_EQ(+p.Schiedsrichterteam.VierterOffizieller, +schiris[6].SchiedsrichterNummer);
 
     vierter->setCurrentIndex(vierter->findText(name(6)));
     kind<QTabWidget>(d, "PageControl1")->setCurrentIndex(2);
@@ -492,7 +492,7 @@ TEST_F(BemerkungDialog, SchiedsrichterPruefungenUndInaktiverVierter) {
     EXPECT_EQ(p.Fehlelfmeter[1].VereinsNummer, p.Vereinsnummern[2]);
     EXPECT_EQ(p.Fehlelfmeter[1].Minute, 55);
     EXPECT_EQ(p.Bemerkungen[2].Text, QString(10, u'x'));
-    EXPECT_EQ(p.Schiedsrichterteam.VierterOffizieller, schiris[6].SchiedsrichterNummer);
+    EXPECT_EQ(+p.Schiedsrichterteam.VierterOffizieller, +schiris[6].SchiedsrichterNummer);
 }
 
 TEST_F(BemerkungDialog, NeuerSchiedsrichterBehaeltDieAuswahl) {
@@ -547,17 +547,23 @@ TEST_F(DetailDialoge, AufstellungUebernehmenSpiegeltUndOrdnet) {
                                         [&](const TestLiga::Spiel* s) { return s->heim == verein; });
     ASSERT_NE(heimSpiel, erwartet.end());
     ASSERT_TRUE(HatAufstellung((*heimSpiel)->spielnummer, verein));
-    const TAufstellungDaten vorher = Aufstellungen[1].Aufstellung;
-    ASSERT_EQ(vorher.VereinsNummer, verein);
+    // The line-up's numbers are read in place: a copy of the packed record on its own would put
+    // its 16-bit arrays at odd addresses.
+    ASSERT_EQ(+Aufstellungen[1].Aufstellung.VereinsNummer, verein);
+    std::vector<int> vorherSpieler, vorherPositionen;
+    for (int k = 1; k <= 11; ++k) {
+        vorherSpieler.push_back(Aufstellungen[1].Aufstellung.SpielerNummern[k]);
+        vorherPositionen.push_back(Aufstellungen[1].Aufstellung.Positionen[k]);
+    }
     c->setCurrentIndex(static_cast<int>(heimSpiel - erwartet.begin()));
     klicke(d, "UebernehmenButton");
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(Aufstellungen[1].Aufstellung.VereinsNummer, 0);
     const TAufstellungDaten& nachher = Aufstellungen[2].Aufstellung;
-    EXPECT_EQ(nachher.VereinsNummer, verein);
+    EXPECT_EQ(+nachher.VereinsNummer, verein);
     for (int k = 1; k <= 11; ++k) {
-        EXPECT_EQ(nachher.SpielerNummern[k], vorher.SpielerNummern[k]);
-        EXPECT_EQ(nachher.Positionen[k], GastPosition(vorher.Positionen[k]));
+        EXPECT_EQ(nachher.SpielerNummern[k], vorherSpieler[static_cast<std::size_t>(k - 1)]);
+        EXPECT_EQ(nachher.Positionen[k], GastPosition(vorherPositionen[static_cast<std::size_t>(k - 1)]));
     }
 }
 

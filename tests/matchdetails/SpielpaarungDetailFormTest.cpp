@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "core/RelegationsDatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TKaderEintrag.h"
+#include "core/TSchiedsrichter.h"
 #include "core/TLigaControl.h"
 #include "core/SpielDetailDatei.h"
 #include "core/TSpielDetails.h"
@@ -610,6 +612,57 @@ TEST_F(DetailEditor, VerschobenerSpielerAendertKeinenZaehler) {
     EXPECT_EQ(heim.Aufstellung.Positionen[1], ziel);
 }
 
+TEST_F(DetailEditor, EinNichtSchreibbarerSpeicherteilWirdVorDemErstenSchreibenGemeldet) {
+    // Everything open to every user but the scorer file, which the upkeep writes last.
+    QDirIterator it(tmp.path(), QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    const QFileDevice::Permissions alle = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                          QFileDevice::WriteOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    const QFileDevice::Permissions ausfuehren = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QFile::setPermissions(tmp.path(), alle | ausfuehren);
+    QString torschuetzen;
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const bool verzeichnis = it.fileInfo().isDir();
+        QFile::setPermissions(pfad, verzeichnis ? alle | ausfuehren : alle);
+        if (pfad.endsWith(QStringLiteral("2001-02X.001"), Qt::CaseInsensitive)) torschuetzen = pfad;
+    }
+    ASSERT_FALSE(torschuetzen.isEmpty());
+    QFile::setPermissions(torschuetzen, QFileDevice::ReadOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+    const std::map<QString, QByteArray> vorher = alleDateien(tmp.path());
+
+    TSpielpaarungDetail w;
+    oeffne(w, gespielt);
+    kind<QLineEdit>(w, QStringLiteral("Edit1"))->setText(QStringLiteral("777"));
+    MeldungsRecorder recorder;
+    {
+        const AlsGewoehnlicherBenutzer benutzer;
+        klicke(w, "SpeichernButton");
+    }
+    QFile::setPermissions(torschuetzen, alle);
+    ASSERT_EQ(recorder.anzahl(), 1u);
+    EXPECT_EQ(recorder.meldungen()[0].art, meldung::Art::Fehler);
+    EXPECT_TRUE(recorder.letzterText().contains(QStringLiteral("2001-02X.001"), Qt::CaseInsensitive));
+    EXPECT_TRUE(recorder.letzterText().endsWith(
+        QStringLiteral("Die Statistiken können unvollständig sein. Bitte den Service Punkt - Statistik neu berechnen - "
+                       "laufen lassen.")));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(alleDateien(tmp.path()), vorher);
+    klicke(w, "AbbruchButton");
+}
+
+TEST_F(DetailEditor, UnbekanntesSpielSchliesstOhneZuSchreiben) {
+    const std::map<QString, QByteArray> vorher = alleDateien(tmp.path());
+    MeldungsRecorder recorder;
+    TSpielpaarungDetail w;
+    TestLiga::Spiel fremd = gespielt;
+    fremd.spielnummer = 9999;
+    oeffne(w, fremd);
+    EXPECT_EQ(recorder.letzterText(), SpielNichtGefundenText(static_cast<std::uint16_t>(gespielt.spieltag)));
+    QTRY_VERIFY(!w.isVisible());
+    EXPECT_EQ(w.Antwort().Abschluss, AbschlussAbgebrochen);
+    EXPECT_EQ(alleDateien(tmp.path()), vorher);
+}
+
 TEST_F(DetailEditor, LoeschenFragtLoeschtUndBleibtOffen) {
     TSpielpaarungDetail w;
     oeffne(w, gespielt);
@@ -654,6 +707,15 @@ TEST_F(DetailEditor, RegistrierterDienstAntwortetWieDieErgebnisEingabeLiest) {
     EXPECT_TRUE(antwort->ToreErfasst);
     EXPECT_EQ(antwort->HeimTore, QString::number(gespielt.heimTore));
     EXPECT_EQ(antwort->GastTore, QString::number(gespielt.gastTore));
+}
+
+// The appearances as referee of referee 1 (the file's first record) of the open league.
+int einsaetzeVonSchiedsrichter1(const std::map<QString, QByteArray>& dateien) {
+    const QByteArray bytes = datei(dateien, QStringLiteral("Schiedsrichter.001"));
+    if (bytes.size() < static_cast<qsizetype>(sizeof(TSchiedsrichter))) return -1;
+    TSchiedsrichter s;
+    std::memcpy(&s, bytes.constData(), sizeof s);
+    return s.EinsaetzeSchiedsrichter;
 }
 
 // Relegation matches of a league ("Testliga", open) against a club of another league and a
@@ -740,6 +802,8 @@ TEST_F(RelegationsEditor, GegenAndereLigaSpeichernUndLoeschen) {
         heimSpieler = platziere(w, 5);
         ASSERT_NE(heimSpieler, 0);
         ASSERT_NE(platziere(w, 105), 0);
+        // A referee, as the remarks dialog enters him.
+        w.Puffer().Schiedsrichterteam.Schiedsrichter = 1;
         auto* edit = kind<QLineEdit>(w, QStringLiteral("Edit1"));
         edit->setText(QStringLiteral("100.000"));
         klicke(w, "SpeichernButton");
@@ -764,6 +828,7 @@ TEST_F(RelegationsEditor, GegenAndereLigaSpeichernUndLoeschen) {
     // Only the club of the open league counts the match; the other league's squad is untouched.
     EXPECT_EQ(relegationsspiele(y, heimSpieler), 1);
     const std::map<QString, QByteArray> gespeichert = alleDateien(tmp.path());
+    EXPECT_EQ(einsaetzeVonSchiedsrichter1(gespeichert), einsaetzeVonSchiedsrichter1(vorher) + 1);
     for (const auto& [pfad, bytes] : vorher) {
         if (pfad.contains(QStringLiteral("002"))) EXPECT_EQ(gespeichert.at(pfad), bytes) << pfad.toStdString();
     }
@@ -779,6 +844,7 @@ TEST_F(RelegationsEditor, GegenAndereLigaSpeichernUndLoeschen) {
         klicke(w, "AbbruchButton");
     }
     EXPECT_EQ(relegationsspiele(y, heimSpieler), 0);
+    EXPECT_EQ(einsaetzeVonSchiedsrichter1(alleDateien(tmp.path())), einsaetzeVonSchiedsrichter1(vorher));
     s = stand(1001);
     ASSERT_NE(s.positionen[1], 0);
     EXPECT_EQ(s.haupt[1].ErsterDetailsatz, 0);

@@ -75,6 +75,10 @@ TEST_F(SportgerichtFormTest, APointsDeductionTypedInTheEditorIsStoredAndCountsIn
     waehle(w, name(0));
     tippe(w, "Edit3", "2a-");
     EXPECT_EQ(finde<QLineEdit>(w, "Edit3")->text(), QStringLiteral("2")) << "the value field drops other keys";
+    QTest::keyClicks(finde<QLineEdit>(w, "Edit3"), QStringLiteral("X"));
+    EXPECT_EQ(finde<QLineEdit>(w, "Edit3")->text(), QStringLiteral("2X"));
+    QTest::keyClick(finde<QLineEdit>(w, "Edit3"), Qt::Key_Backspace);
+    EXPECT_EQ(finde<QLineEdit>(w, "Edit3")->text(), QStringLiteral("2"));
     klicke(w, "SpeichernButton");
 
     EXPECT_EQ(meldungen.texte(), std::vector<QString>{QStringLiteral("Das neue Sportgerichtsurteil wurde gespeichert.")});

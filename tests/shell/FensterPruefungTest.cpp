@@ -74,6 +74,9 @@
 #include "shell/LigaNeuForm.h"
 #include "shell/MannschaftNeuForm.h"
 #include "clubs/MaNameAenderungForm.h"
+#include "clubs/SaisonMannschaftZurueckziehenForm.h"
+#include "clubs/MannschaftdatenAendernForm.h"
+#include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
@@ -149,7 +152,11 @@ const Fenster kFenster[] = {
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
+    {"TMannschaftSaisonUeberblick", [] { return std::make_unique<TMannschaftSaisonUeberblick>(); }, nullptr, true, true,
+     8080},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
+    {"TSaisonMannschaftZurueckziehen", [] { return std::make_unique<TSaisonMannschaftZurueckziehen>(); }, "OkButton", true, true, 8090},
+    {"TMannschaftdatenAendern", [] { return std::make_unique<TMannschaftdatenAendern>(); }, "SpeichernButton", true, true, 8000},
     {"TMannschaftLigaLoeschen", [] { return std::make_unique<TMannschaftLigaLoeschen>(); }, "LoeschenButton", true, true, 8050},
     {"TMyDate",
      [] {

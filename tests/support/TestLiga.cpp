@@ -246,7 +246,11 @@ private:
             relegationsLiga_ = andere->LigaName.str();
         }
 
-        const std::string verzeichnis = "DATEN\\L" + o_.ligaExt + "\\";
+        const std::string verzeichnisExt = o_.datenVerzeichnisVon.empty() ? o_.ligaExt : o_.datenVerzeichnisVon;
+        if (!o_.datenVerzeichnisVon.empty() && !ligaMitExt(o_.datenVerzeichnisVon)) {
+            throw std::invalid_argument("datenVerzeichnisVon: a league of the index");
+        }
+        const std::string verzeichnis = "DATEN\\L" + verzeichnisExt + "\\";
         TLiga liga;
         nullen(liga);
         liga.LigaName = o_.ligaName;
@@ -269,7 +273,7 @@ private:
         for (const char* unter : {"BILDER/SPIELER", "BILDER/SCHIRI", "BILDER/TRAINER", "BILDER/CHAMPION"}) {
             basis.mkpath(QString::fromLatin1(unter));
         }
-        basis.mkpath(QStringLiteral("DATEN/L") + QString::fromStdString(o_.ligaExt));
+        basis.mkpath(QStringLiteral("DATEN/L") + QString::fromStdString(verzeichnisExt));
         SpeichereLigaDat();
     }
 

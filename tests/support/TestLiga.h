@@ -64,6 +64,9 @@ struct TestLiga {
         // The extension of a league already in the index, not itself linked, whose club and
         // person files this league uses; empty: files of its own.
         std::string stammExt{};
+        // The extension of a league already in the index whose data directory this league's
+        // season files share; empty: a directory of its own.
+        std::string datenVerzeichnisVon{};
         bool urteile = false;              // rulings of kinds 1, 2, 4, 6, 8 and 9 in every season
         bool bonuspunkte = false;          // bonus points in every season
         bool vereinsVerwarnungen = false;  // club cautions in every season

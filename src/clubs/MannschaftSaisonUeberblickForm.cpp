@@ -1,0 +1,338 @@
+#include "clubs/MannschaftSaisonUeberblickForm.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "clubs/MannschaftUeberblickReport.h"
+#include "core/Cp1252.h"
+#include "core/IoFehler.h"
+#include "core/LigaAuswahl.h"
+#include "core/MannschaftDatei.h"
+#include "core/Pfade.h"
+#include "core/Programmpfade.h"
+#include "core/SaisonDateien.h"
+#include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
+#include "core/TSaisonDaten.h"
+#include "core/TSportgerichtClass.h"
+#include "core/TextExport.h"
+#include "core/TextRoutinen.h"
+#include "core/VereinsLookups.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
+#include "platform/Report.h"
+#include "shell/BefehlsRegister.h"
+#include "shell/SelectDrucken1Form.h"
+#include "shell/WarteAnzeige.h"
+
+namespace {
+
+constexpr int HilfeKontext = 8080;
+constexpr int MaxSichtbareZeilen = 20;  // the heading row included
+
+QColor farbe(std::uint32_t windowsFarbe) {
+    return QColor(static_cast<int>(windowsFarbe & 0xFF), static_cast<int>((windowsFarbe >> 8) & 0xFF),
+                  static_cast<int>((windowsFarbe >> 16) & 0xFF));
+}
+
+// The club list: every current club (no successor, or a name taken back), with its former
+// names when it has any.
+QStringList vereinsListe() {
+    QStringList liste;
+    for (const TMannschaft& m : Mannschaften) {
+        if (m.VereinsNummer == 0 || m.Name.empty()) continue;
+        if (m.Nachfolger != 0 && m.NameZurueck != 1) continue;
+        liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
+    }
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    return liste;
+}
+
+}  // namespace
+
+TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
+    : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+    setObjectName(QStringLiteral("MannschaftSaisonUeberblick"));
+    setWindowTitle(QStringLiteral("Saison Überblick eines Vereins"));
+
+    ligaLabel_ = new QLabel(LigaControl.LigaName.q(), this);
+    ligaLabel_->setObjectName(QStringLiteral("LigaLabel"));
+    QFont gross = ligaLabel_->font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.4);
+    gross.setBold(true);
+    ligaLabel_->setFont(gross);
+    flagge_ = new QLabel(this);
+    flagge_->setObjectName(QStringLiteral("FlaggenImage"));
+    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
+        flagge_->hide();
+    } else {
+        flagge_->setPixmap(QPixmap(pfad::finde(LigaControl.FlaggenBitmap)));
+    }
+    vereine_ = new QComboBox(this);
+    vereine_->setObjectName(QStringLiteral("ComboBox1"));
+    vereine_->addItems(vereinsListe());
+    vereine_->setCurrentIndex(-1);
+    vereine_->setMinimumContentsLength(40);
+    wappen_ = new QLabel(this);
+    wappen_->setObjectName(QStringLiteral("WappenImage"));
+    wappen_->hide();
+
+    filter_ = new RadioGruppe(QString(), this);
+    filter_->setObjectName(QStringLiteral("RadioGroup1"));
+    filter_->fuegeHinzu(FilterTextEigeneLiga(LigaControl.LigaName.q()), QStringLiteral("EigeneLigaRadio"));
+    filter_->fuegeHinzu(QStringLiteral("Vereins Chronik aus allen Ligen anzeigen."), QStringLiteral("AlleLigenRadio"));
+    filter_->SetItemIndex(0);
+    filter_->setEnabled(false);
+    sortierung_ = new RadioGruppe(QStringLiteral("Sortieren nach ..."), this);
+    sortierung_->setObjectName(QStringLiteral("RadioGroup2"));
+    sortierung_->fuegeHinzu(QStringLiteral("Saison absteigend"), QStringLiteral("AbsteigendRadio"));
+    sortierung_->fuegeHinzu(QStringLiteral("Saison aufsteigend"), QStringLiteral("AufsteigendRadio"));
+    sortierung_->SetItemIndex(0);
+    sortierung_->setEnabled(false);
+
+    gruppe_ = new QGroupBox(this);
+    gruppe_->setObjectName(QStringLiteral("GroupBox1"));
+    grid_ = new TMyStringGrid(gruppe_);
+    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
+    grid_->SetFixedRows(1);
+    grid_->SetColCount(10);
+    grid_->SetRowCount(2);
+    grid_->FuelleZeile(0, SaisonUeberblickSpaltentitel());
+    for (int c = 1; c <= 8; ++c) {
+        if (c != 2) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteEin({{8, 6, 30, 6, 4, 4, 4, 9, 8, 42}, MaxSichtbareZeilen});
+    grid_->OnCellBrushFont = [this](TMyStringGrid* g, int, int zeile, QBrush&, TMyStringGrid::ZellSchrift& schrift) {
+        if (zeile < 1 || zeile > static_cast<int>(gezeigt_.size())) return;
+        schrift.farbe = zeile == g->Row() ? QColor(Qt::white)
+                                          : farbe(gezeigt_[static_cast<std::size_t>(zeile - 1)].Schriftfarbe);
+    };
+    grid_->hide();
+    auto* gruppenLayout = new QVBoxLayout(gruppe_);
+    gruppenLayout->addWidget(grid_);
+
+    auto* knoepfe = new Knopfleiste(this);
+    saisonGrafik_ = knoepfe->knopf(QStringLiteral("Saison Grafik"), QStringLiteral("SaisonGrafikButton"));
+    ligaGrafik_ = knoepfe->knopf(QStringLiteral("Liga Grafik"), QStringLiteral("LigaGrafikButton"));
+    drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
+    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
+    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
+    for (QPushButton* k : {saisonGrafik_, ligaGrafik_, drucken_, hilfe, zurueck}) k->setAutoDefault(false);
+    for (QPushButton* k : {saisonGrafik_, ligaGrafik_, drucken_}) k->setEnabled(false);
+
+    connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+    connect(filter_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup1Click(); });
+    connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup2SortClick(); });
+    connect(saisonGrafik_, &QPushButton::clicked, this, &TMannschaftSaisonUeberblick::SaisonGrafikButtonClick);
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
+        if (saisonGrafik_->isEnabled()) SaisonGrafikButtonClick();
+    });
+    connect(drucken_, &QPushButton::clicked, this, &TMannschaftSaisonUeberblick::DruckenButtonClick);
+
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(ligaLabel_);
+    kopf->addStretch(1);
+    kopf->addWidget(flagge_);
+    auto* wahl = new QHBoxLayout;
+    auto* links = new QVBoxLayout;
+    links->addWidget(vereine_);
+    links->addWidget(filter_);
+    wahl->addLayout(links, 1);
+    wahl->addWidget(sortierung_);
+    wahl->addWidget(wappen_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(kopf);
+    layout->addLayout(wahl);
+    layout->addWidget(gruppe_, 1);
+    layout->addWidget(knoepfe);
+}
+
+TMannschaftSaisonUeberblick::~TMannschaftSaisonUeberblick() = default;
+
+void TMannschaftSaisonUeberblick::done(int ergebnis) {
+    KontextZurueck();
+    QDialog::done(ergebnis);
+}
+
+void TMannschaftSaisonUeberblick::KontextZurueck() {
+    if (!wache_) return;
+    try {
+        wache_->beende();
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    wache_.reset();
+}
+
+void TMannschaftSaisonUeberblick::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (aktiviert_) return;
+    aktiviert_ = true;
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TMannschaftSaisonUeberblick::FormActivate() {
+    if (vorgabeVerein_.trimmed().isEmpty()) return;
+    vereine_->setCurrentIndex(-1);
+    for (int i = 0; i < vereine_->count(); ++i) {
+        if (vereine_->itemText(i).contains(vorgabeVerein_)) {
+            vereine_->setCurrentIndex(i);
+            break;
+        }
+    }
+    vereine_->setEnabled(false);
+    ComboBox1Click();
+}
+
+bool TMannschaftSaisonUeberblick::AlleLigen() const { return filter_->ItemIndex() == 1; }
+
+void TMannschaftSaisonUeberblick::ComboBox1Click() {
+    const QString eintrag = vereine_->currentIndex() >= 0 ? vereine_->currentText() : QString();
+    if (eintrag.trimmed().isEmpty()) {
+        meldung::information(QStringLiteral("Sie müssen einen Mannschaft auswählen."));
+        return;
+    }
+    for (QPushButton* k : {saisonGrafik_, ligaGrafik_, drucken_}) k->setEnabled(false);
+    grid_->hide();
+    repaint();
+    markiert_ = false;
+    vereinsName_ = NameVorKlammer(eintrag);
+    const std::uint16_t verein = VereinsNummerVonName(vereinsName_);
+    ZeigeWappen(verein);
+    ueberblick_.NeuerVerein(verein, eintrag);
+    try {
+        const WarteAnzeige warten(this, QStringLiteral("Die Saisons werden gelesen.\rBitte haben Sie einen Moment Geduld!"));
+        ueberblick_.LadeSaisonsDerLiga();
+        ueberblick_.LadeSaisonsAndererLigen();
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    RadioGroup2SortClick();
+}
+
+void TMannschaftSaisonUeberblick::ZeigeWappen(std::uint16_t verein) {
+    wappen_->hide();
+    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
+    if (name.isEmpty()) return;
+    const QString datei = pfad::datei(WappenPfad, name);
+    const QPixmap bild(datei);
+    if (!pfad::istDatei(datei) || bild.isNull()) return;
+    wappen_->setPixmap(bild);
+    wappen_->show();
+}
+
+void TMannschaftSaisonUeberblick::RadioGroup2SortClick() {
+    std::vector<TVereinsSaisonZeile>& zeilen = ueberblick_.Zeilen;
+    if (zeilen.empty()) {
+        RadioGroup1Click();
+        return;
+    }
+    if (!markiert_) {
+        SortiereSaisons(zeilen, false);
+        MarkiereUmbenennungen(zeilen);
+        markiert_ = true;
+    }
+    SortiereSaisons(zeilen, sortierung_->ItemIndex() == 0);
+    RadioGroup1Click();
+}
+
+void TMannschaftSaisonUeberblick::RadioGroup1Click() {
+    gezeigt_ = GezeigteSaisonZeilen(ueberblick_.Zeilen, !AlleLigen(), sortierung_->ItemIndex() == 0);
+    ZeigeSaisonZeilen();
+}
+
+void TMannschaftSaisonUeberblick::ZeigeSaisonZeilen() {
+    const int anzahl = static_cast<int>(gezeigt_.size());
+    grid_->SetRowCount(std::max(anzahl, 1) + 1);
+    for (int c = 0; c < 10; ++c) grid_->SetCells(c, 1, QString());
+    for (int r = 1; r <= anzahl; ++r) {
+        grid_->FuelleZeile(r, SaisonUeberblickZellen(gezeigt_[static_cast<std::size_t>(r - 1)]));
+    }
+    const bool mitZeilen = anzahl > 0;
+    filter_->setEnabled(!ueberblick_.Zeilen.empty());
+    sortierung_->setEnabled(!ueberblick_.Zeilen.empty());
+    drucken_->setEnabled(mitZeilen);
+    saisonGrafik_->setEnabled(mitZeilen && Befehlsregister().hatTabellengrafik());
+    ligaGrafik_->setEnabled(false);
+    grid_->setVisible(mitZeilen);
+    if (mitZeilen) {
+        grid_->PasseGroesseAn();
+        grid_->SetRow(1);
+        grid_->setFocus();
+    }
+}
+
+void TMannschaftSaisonUeberblick::SaisonGrafikButtonClick() {
+    const int r = grid_->Row();
+    if (r < 1 || r > static_cast<int>(gezeigt_.size())) return;
+    const TVereinsSaisonZeile& zeile = gezeigt_[static_cast<std::size_t>(r - 1)];
+    TabellengrafikAufruf aufruf;
+    aufruf.VereinsNummer = zeile.VereinsNummer;
+    aufruf.VereinsName = vereinsName_.left(30);
+    aufruf.TabellenArt = Tabellenart::Standard;
+    for (const TVereinsSaisonZeile& z : ueberblick_.Zeilen) {
+        if (z.Saison == zeile.Saison && z.Zusammengelegt == 1) {
+            aufruf.RundenLigaName = z.LigaName;
+            aufruf.MitRunde = true;
+            break;
+        }
+    }
+    try {
+        KontextWache wache;
+        WaehleLiga(cp1252::vonQString(zeile.LigaName));
+        LigaControl.Saison.setQ(zeile.Saison);
+        ClearSaisonDaten();
+        ClearSpieltage();
+        LadeSaisonDaten(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+        LadeSpieltage(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+        ClearMannschaften();
+        LadeMannschaften();
+        Sportgericht.Oeffnen(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+        Befehlsregister().oeffneTabellengrafik(this, aufruf);
+        wache.beende();
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+}
+
+void TMannschaftSaisonUeberblick::DruckenButtonClick() {
+    TSelectDrucken1 ausgabe(this);
+    ausgabe.setWindowTitle(QStringLiteral("Drucken des Vereins Saison Überblick"));
+    ausgabe.SetzeSeitenanzahl(static_cast<std::uint16_t>(AnzahlSeiten(static_cast<int>(gezeigt_.size()), 24, 24)));
+    if (ausgabe.exec() != QDialog::Accepted) return;
+    const QString titel = SaisonUeberblickTitel(AlleLigen(), ligaLabel_->text());
+    if (ausgabe.Ausgabeziel == 1) {
+        std::vector<QStringList> zeilen;
+        for (int r = 1; r <= static_cast<int>(gezeigt_.size()); ++r) {
+            QStringList zellen;
+            for (int c = 0; c < 10; ++c) zellen << grid_->Cells(c, r);
+            zeilen.push_back(zellen);
+        }
+        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+        BaueMannschaftUeberblickReport(bericht, zeilen, titel, ueberblick_.VereinsEintrag);
+        bericht.drucke(ausgabe.Druckauftrag());
+        return;
+    }
+    try {
+        SchreibeTextDatei(ausgabe.Dateiname, SaisonUeberblickExport(gezeigt_, titel, ueberblick_.VereinsEintrag));
+        AusgabeZeilen.freigeben();
+    } catch (const IoFehler& fehler) {
+        AusgabeZeilen.freigeben();
+        meldung::fehler(fehler.meldung());
+        return;
+    }
+    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+}
