@@ -1,0 +1,174 @@
+#include "seasonextras/TrainerTitel.h"
+
+#include <vector>
+
+#include "core/Auswahlsortierung.h"
+#include "core/DatumRoutinen.h"
+#include "core/LigaRoutinen.h"
+#include "core/SaisonDateien.h"
+#include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
+#include "core/TrainerDatei.h"
+#include "core/VereinsLookups.h"
+#include "platform/Meldungen.h"
+
+namespace {
+
+constexpr int Stationen = 35;
+constexpr int Erfolge = 30;
+
+// The flag index of a title kind in a success; -1 for an unknown kind.
+int titelIndex(const QString& titelart) {
+    if (titelart == QStringLiteral("Meister")) return 0;
+    if (titelart == QStringLiteral("Pokalsieger")) return 1;
+    if (titelart == QStringLiteral("Ligapokal")) return 2;
+    if (titelart == QStringLiteral("Supercupsieger")) return 3;
+    return -1;
+}
+
+QString beginnVoll(const QString& d) {
+    if (d.size() == 4) return d + QStringLiteral("0101");
+    if (d.size() == 6) return d + QStringLiteral("01");
+    return d;
+}
+
+QString endeVoll(const QString& d) {
+    if (d.size() == 4) return d + QStringLiteral("3112");
+    if (d.size() == 6) return d + QStringLiteral("31");
+    return d;
+}
+
+QString referenzDatum(std::uint16_t verein) {
+    if (SaisonDaten.AktuellerSpieltag == 0) return {};
+    const QString datum = SpielDatumVonVerein(SaisonDaten.AktuellerSpieltag, verein);
+    if (datum.size() != 8) return {};
+    return DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"), datum);
+}
+
+}  // namespace
+
+bool StationDecktDatum(const TTrainerStation& station, const QString& datum) {
+    const QString beginn = station.Beginn.q().trimmed();
+    const QString ende = station.Ende.q().trimmed();
+    if (beginn.isEmpty()) return false;
+    if (beginnVoll(beginn) <= datum && endeVoll(ende) >= datum) return true;
+    return beginn <= datum && ende.isEmpty();
+}
+
+QString TitelSaison(const QString& jahr) {
+    if (SaisonDaten.Saison.size() != 7) return jahr;
+    return QString::number(jahr.toInt() - 1) + u'/' + jahr.mid(2, 2);
+}
+
+void SortiereErfolge(TTrainerErfolge& erfolge) {
+    int k = 0;
+    for (int i = 1; i <= Erfolge; ++i) k += erfolge.Erfolge[i].Jahr.q().trimmed().isEmpty() ? 0 : 1;
+    std::vector<TTrainerErfolg> liste;
+    for (int i = 1; i <= k; ++i) liste.push_back(erfolge.Erfolge[i]);
+    auswahlSortiere(liste, [](const TTrainerErfolg& spaeter, const TTrainerErfolg& bisher) {
+        const QString a = spaeter.Jahr.q();
+        const QString b = bisher.Jahr.q();
+        if (a != b) return a > b;
+        return spaeter.Titel[0] == 1 && spaeter.Titel[1] == 1;
+    });
+    for (int i = 1; i <= k; ++i) erfolge.Erfolge[i] = liste[static_cast<std::size_t>(i - 1)];
+}
+
+TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString& vereinsname, const QString& titelart,
+                                             bool saisonGeladen) {
+    const std::uint16_t verein = VereinsNummerVonName(vereinsname);
+    const int flag = titelIndex(titelart);
+    if (verein == 0 || flag < 0) return TrainerTitelErgebnis::OhneVerein;
+
+    const QString saison = TitelSaison(jahr);
+    if (!saisonGeladen && LigaControl.Saison.q() != saison) {
+        ClearSaisonDaten();
+        ClearSpieltage();
+        const std::string s = saison.toStdString();
+        if (LadeSaisonDaten(s, LigaControl.LigaExt.sv(), LigaControl.DatenPfad)) {
+            LadeSpieltage(s, LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+        }
+    }
+    const QString datum = referenzDatum(verein);
+
+    std::uint16_t anzahl = 0;
+    std::vector<TTrainer> trainer(1);
+    std::vector<TTrainerStationen> stationen(1);
+    std::vector<TTrainerErfolge> erfolge(1);
+    TrainerAbfrage({}, "AlleTrainer", anzahl, trainer, stationen, erfolge);
+    const TTrainer* kandidat = nullptr;
+    for (std::size_t t = 1; t <= anzahl && !kandidat; ++t) {
+        const TTrainerStationen* eigene = nullptr;
+        for (std::size_t s = 1; s < stationen.size(); ++s) {
+            if (stationen[s].Datensatzart == 'S' && stationen[s].TrainerNummer == trainer[t].TrainerNummer) {
+                eigene = &stationen[s];
+                break;
+            }
+        }
+        if (!eigene) continue;
+        for (int i = 1; i <= Stationen; ++i) {
+            const TTrainerStation& st = eigene->Stationen[i];
+            if (st.VereinsNummer == verein && StationDecktDatum(st, datum)) {
+                kandidat = &trainer[t];
+                break;
+            }
+        }
+    }
+    if (!kandidat) return TrainerTitelErgebnis::OhneTrainer;
+
+    const QString name = (kandidat->Nachname.q() + u' ' + kandidat->Vorname.q()).left(50);
+    if (!meldung::frageJaNein(QStringLiteral("Soll ein update der Trainer Datenbank durchgeführt werden ?\rTrainer ") +
+                                name + QStringLiteral(" mit dem Titel ") + titelart + u' ' + jahr + u'.')) {
+        return TrainerTitelErgebnis::Abgelehnt;
+    }
+
+    std::vector<TTrainer> einer(2);
+    std::vector<TTrainerStationen> seineStationen(2);
+    std::vector<TTrainerErfolge> seineErfolge(2);
+    einer[0].TrainerNummer = kandidat->TrainerNummer;
+    TrainerAbfrage({}, "SearchTrainerNr", anzahl, einer, seineStationen, seineErfolge);
+    if (anzahl == 0) return TrainerTitelErgebnis::OhneTrainer;
+    TTrainerStationen& st = seineStationen[1];
+    TTrainerErfolge& er = seineErfolge[1];
+    if (st.ErfolgeSatz == 0) {
+        std::uint16_t naechster = 0;
+        TrainerAbfrage({}, "NextRecordNr", naechster, trainer, stationen, erfolge);
+        er = TTrainerErfolge{};
+        er.Datensatzart = 'E';
+        er.Satznummer = naechster;
+        er.TrainerNummer = kandidat->TrainerNummer;
+        st.ErfolgeSatz = naechster;
+    }
+
+    const QString j = jahr.trimmed();
+    for (int i = 1; i <= Erfolge; ++i) {
+        const TTrainerErfolg& e = er.Erfolge[i];
+        if (e.Jahr.q().trimmed() == j && e.VereinsNummer == verein && e.Titel[flag] == 1) {
+            meldung::information(QStringLiteral("Der ") + titelart + QStringLiteral("-Titel ist bereits in der Datenbank\r") +
+                                   QStringLiteral("dem Trainer ") + name + QStringLiteral(" zugewiesen."));
+            return TrainerTitelErgebnis::Vorhanden;
+        }
+    }
+    // The success of the same year and club takes the title; else a free slot. A success of the
+    // same year at another club keeps its club.
+    int platz = 0;
+    for (int i = 1; i <= Erfolge && platz == 0; ++i) {
+        if (er.Erfolge[i].Jahr.q().trimmed() == j && er.Erfolge[i].VereinsNummer == verein) platz = i;
+    }
+    for (int i = 1; i <= Erfolge && platz == 0; ++i) {
+        if (er.Erfolge[i].Jahr.q().trimmed().isEmpty()) platz = i;
+    }
+    if (platz == 0) {
+        meldung::information(QStringLiteral("Der ") + titelart + QStringLiteral("-Titel konnte dem Trainer ") + name +
+                               QStringLiteral(" nicht zugewiesen werden:\rAlle Erfolge des Trainers sind belegt."));
+        return TrainerTitelErgebnis::KeinPlatz;
+    }
+    TTrainerErfolg& e = er.Erfolge[platz];
+    e.Jahr.setQ(j);
+    e.VereinsNummer = verein;
+    e.Titel[flag] = 1;
+    SortiereErfolge(er);
+    SchreibeTrainer("Update", 0, einer[1], st, er);
+    meldung::information(QStringLiteral("Update der Trainerdaten für ") + name + QStringLiteral(" wurde durchgeführt."));
+    return TrainerTitelErgebnis::Eingetragen;
+}

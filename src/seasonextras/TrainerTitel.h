@@ -1,0 +1,38 @@
+#pragma once
+// Crediting a national title to the coach who was in charge of the club at the end of the
+// title's season: the coach is looked up in the coach file of the current league, the user
+// confirms, and the title goes into the coach's successes.
+
+#include <QString>
+
+#include "core/TTrainer.h"
+
+enum class TrainerTitelErgebnis {
+    OhneVerein,      // the club is not in the club file
+    OhneTrainer,     // no coach's station at the club covers the season's end
+    Abgelehnt,       // the user said No
+    Vorhanden,       // the coach already holds this title
+    KeinPlatz,       // all successes hold other titles: nothing was added
+    Eingetragen,
+};
+
+// True when the station (dates "JJJJMMTT", "JJJJMM" or "JJJJ"; an empty end: still in office)
+// covers the date "JJJJMMTT".
+bool StationDecktDatum(const TTrainerStation& station, const QString& datum);
+
+// The season of a title year for the season record in memory: "1994/95" for 1995 when the
+// season in memory spans two years, else the year itself.
+QString TitelSaison(const QString& jahr);
+
+// Orders the successes that carry a year by year descending; among equal years a success
+// holding both the champion and the cup title goes first. Slots without a year stay put.
+void SortiereErfolge(TTrainerErfolge& erfolge);
+
+// The title kind "Meister", "Pokalsieger", "Ligapokal" or "Supercupsieger" of `jahr` for the
+// club named `vereinsname`: the title season is loaded (unless it is the open season or
+// `saisonGeladen` says the season data already hold it), the date of the club's match on its
+// current matchday is the reference date, and the first coach in file order with a station at
+// the club covering it is proposed. On Yes the title goes into the success of that year and
+// club (or a free one) and the coach file is written.
+TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString& vereinsname, const QString& titelart,
+                                             bool saisonGeladen = false);
