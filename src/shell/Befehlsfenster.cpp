@@ -26,6 +26,7 @@
 #include "results/TabellengrafikForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
+#include "seasonextras/RelegationsspieleForm.h"
 #include "seasonextras/SaisonSportgerichtForm.h"
 #include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "shell/BefehlsRegister.h"
@@ -134,6 +135,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         });
 
     befehle.fenster<TSaisonSportgericht>(Befehl::Sportgericht);
+    befehle.fenster<TRelegationsspiele>(Befehl::Relegationsspiele);
     befehle.fenster<TSaisonBonuspunkte>(Befehl::Bonuspunkte);
     befehle.fenster<TSaisonVerwarnungenVerein>(Befehl::VerwarnungenVerein);
     befehle.fenster<TSaisonMannschaftStatus>(Befehl::Mannschaftsstatus);

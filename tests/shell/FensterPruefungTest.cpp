@@ -62,6 +62,7 @@
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
+#include "seasonextras/RelegationsspieleForm.h"
 #include "seasonextras/SaisonBonuspunkteAddForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
@@ -187,6 +188,7 @@ const Fenster kFenster[] = {
      },
      nullptr, false},
     {"TSaisonAendern", [] { return std::make_unique<TSaisonAendern>(); }, "OkayButton", true, true, 2000},
+    {"TRelegationsspiele", [] { return std::make_unique<TRelegationsspiele>(); }, "SpeichernButton", true, true, 2040},
     {"TSaisonBonuspunkte", [] { return std::make_unique<TSaisonBonuspunkte>(); }, nullptr, true, true, 2180},
     {"TSaisonBonuspunkteAdd", [] { return std::make_unique<TSaisonBonuspunkteAdd>(); }, "SpeichernButton", true, true,
      2190},
