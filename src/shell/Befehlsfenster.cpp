@@ -13,6 +13,7 @@
 #include "core/TSaisonDaten.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpieltagTabelleDetailForm.h"
+#include "matchdetails/StatistikNeuBerechnenForm.h"
 #include "results/EwigeTabelleForm.h"
 #include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
@@ -28,6 +29,7 @@
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
 #include "seasonextras/SaisonSportgerichtForm.h"
+#include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -139,7 +141,9 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
 
     befehle.fenster<TSaisonSportgericht>(Befehl::Sportgericht);
     befehle.fenster<TSaisonBonuspunkte>(Befehl::Bonuspunkte);
+    befehle.fenster<TSaisonVerwarnungenVerein>(Befehl::VerwarnungenVerein);
     befehle.fenster<TSaisonMannschaftStatus>(Befehl::Mannschaftsstatus);
+    befehle.fenster<TStatistikNeuBerechnen>(Befehl::StatistikenNeuBerechnen);
 
     befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
         [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });

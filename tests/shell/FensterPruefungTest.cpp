@@ -67,6 +67,9 @@
 #include "seasonextras/SaisonMannschaftStatusForm.h"
 #include "seasonextras/SaisonSportgerichtAddForm.h"
 #include "seasonextras/SaisonSportgerichtForm.h"
+#include "seasonextras/SaisonVerwarnungenVereinAddForm.h"
+#include "seasonextras/SaisonVerwarnungenVereinDetailForm.h"
+#include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
@@ -95,6 +98,7 @@
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectDrucken4Form.h"
 #include "shell/SelectDrucken6Form.h"
+#include "matchdetails/StatistikNeuBerechnenForm.h"
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
@@ -168,6 +172,7 @@ const Fenster kFenster[] = {
     {"TMannschaftErgebnisChronik", [] { return std::make_unique<TMannschaftErgebnisChronik>(); }, "SuchenButton", true,
      true, 8030},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
+    {"TStatistikNeuBerechnen", [] { return std::make_unique<TStatistikNeuBerechnen>(); }, "StartButton", true, true, 9010},
     {"TSaisonMannschaftZurueckziehen", [] { return std::make_unique<TSaisonMannschaftZurueckziehen>(); }, "OkButton", true, true, 8090},
     {"TMannschaftdatenAendern", [] { return std::make_unique<TMannschaftdatenAendern>(); }, "SpeichernButton", true, true, 8000},
     {"TMannschaftLigaLoeschen", [] { return std::make_unique<TMannschaftLigaLoeschen>(); }, "LoeschenButton", true, true, 8050},
@@ -229,6 +234,12 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true},
+    {"TSaisonVerwarnungenVerein", [] { return std::make_unique<TSaisonVerwarnungenVerein>(); }, nullptr, true, true,
+     2200},
+    {"TSaisonVerwarnungenVereinAdd", [] { return std::make_unique<TSaisonVerwarnungenVereinAdd>(); }, "SpeichernButton",
+     true, true, 2210},
+    {"TSaisonVerwarnungenVereinDetail", [] { return std::make_unique<TSaisonVerwarnungenVereinDetail>(); }, nullptr,
+     true, true, 2220},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
