@@ -5,6 +5,8 @@
 #include "clubs/MaNameAenderungForm.h"
 #include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
+#include "clubs/GlobaleMannschaftsSucheForm.h"
+#include "clubs/MannschaftErgebnisChronikForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
 #include "core/TLigaControl.h"
@@ -64,6 +66,10 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
             w.SetzeVorgabeVerein(a.VorgabeVerein);
         });
     befehle.fenster<TMannschaftLigaLoeschen>(Befehl::VereinLigaLoeschen);
+    befehle.fenster<TGlobaleMannschaftsSuche>(Befehl::VereinGlobaleSuche);
+    befehle.fenster<TMannschaftErgebnisChronik>(Befehl::VereinErgebnisChronik);
+    befehle.Vereinschronik.fenster<TMannschaftErgebnisChronik>(
+        [](TMannschaftErgebnisChronik& w, const VereinschronikAufruf& a) { w.SetzeVereine(a.HeimVerein, a.GastVerein); });
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
                                          [](TSpieltagErgebnisse& w) { w.SetzeModus(ErgebnisModus::Eingeben); });
