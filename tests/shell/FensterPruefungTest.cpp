@@ -62,6 +62,7 @@
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
+#include "seasonextras/RelegationsspieleForm.h"
 #include "seasonextras/SaisonBonuspunkteAddForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
@@ -79,6 +80,8 @@
 #include "clubs/MaNameAenderungForm.h"
 #include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
+#include "clubs/GlobaleMannschaftsSucheForm.h"
+#include "clubs/MannschaftErgebnisChronikForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
@@ -165,6 +168,10 @@ const Fenster kFenster[] = {
      nullptr, true, true, -1},
     {"TMannschaftSaisonUeberblick", [] { return std::make_unique<TMannschaftSaisonUeberblick>(); }, nullptr, true, true,
      8080},
+    {"TGlobaleMannschaftsSuche", [] { return std::make_unique<TGlobaleMannschaftsSuche>(); }, "SuchenButton", true, true,
+     8040},
+    {"TMannschaftErgebnisChronik", [] { return std::make_unique<TMannschaftErgebnisChronik>(); }, "SuchenButton", true,
+     true, 8030},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
     {"TStatistikNeuBerechnen", [] { return std::make_unique<TStatistikNeuBerechnen>(); }, "StartButton", true, true, 9010},
     {"TSaisonMannschaftZurueckziehen", [] { return std::make_unique<TSaisonMannschaftZurueckziehen>(); }, "OkButton", true, true, 8090},
@@ -187,6 +194,7 @@ const Fenster kFenster[] = {
      },
      nullptr, false},
     {"TSaisonAendern", [] { return std::make_unique<TSaisonAendern>(); }, "OkayButton", true, true, 2000},
+    {"TRelegationsspiele", [] { return std::make_unique<TRelegationsspiele>(); }, "SpeichernButton", true, true, 2040},
     {"TSaisonBonuspunkte", [] { return std::make_unique<TSaisonBonuspunkte>(); }, nullptr, true, true, 2180},
     {"TSaisonBonuspunkteAdd", [] { return std::make_unique<TSaisonBonuspunkteAdd>(); }, "SpeichernButton", true, true,
      2190},
