@@ -23,6 +23,7 @@
 #include "results/SpieltagTabelleNeuForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
+#include "seasonextras/InternationaleWettbewerbeVereinForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
 #include "seasonextras/SaisonSportgerichtForm.h"
@@ -135,6 +136,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonSportgericht>(Befehl::Sportgericht);
     befehle.fenster<TSaisonBonuspunkte>(Befehl::Bonuspunkte);
     befehle.fenster<TSaisonVerwarnungenVerein>(Befehl::VerwarnungenVerein);
+    befehle.fenster<TInternationaleWettbewerbeVerein>(Befehl::UefaTeilnahmeVerein);
     befehle.fenster<TSaisonMannschaftStatus>(Befehl::Mannschaftsstatus);
 
     befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(

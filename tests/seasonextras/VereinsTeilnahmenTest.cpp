@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "core/SaisonOeffnen.h"
@@ -11,7 +15,10 @@
 #include "core/TextExport.h"
 #include "core/VereinsLookups.h"
 #include "platform/Report.h"
+#include "platform/MyStringGrid.h"
+#include "seasonextras/InternationaleWettbewerbeVereinForm.h"
 #include "seasonextras/VereinsTeilnahmen.h"
+#include "../shell/Klicken.h"
 #include "support/Golden.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
@@ -68,6 +75,35 @@ TEST_F(VereinsTeilnahmenTest, CollectsEverySeasonUnderTheNumberTheClubHadThen) {
     EXPECT_EQ(zeilen[0][2], QStringLiteral("Viertelfinale"));
     EXPECT_EQ(zeilen[1][2], QStringLiteral("      Sieger"));
     EXPECT_TRUE(SammleVereinsTeilnahmen(liga.vereine[2]).empty());
+}
+
+TEST_F(VereinsTeilnahmenTest, WindowShowsTheRowsOrTheMessageForAClubWithout) {
+    const std::uint16_t neu = liga.namensaenderung.neu;
+    speichere(liga.saisons[0], {teilnahme(liga.namensaenderung.alt, "UEFA Pokal", "Finale", true)});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    TInternationaleWettbewerbeVerein fenster;
+    fenster.show();
+    auto* vereine = finde<QComboBox>(fenster, "ComboBox1");
+    auto* grid = finde<TMyStringGrid>(fenster, "MyStringGrid1");
+    const auto waehle = [&](const QString& name) {
+        const int index = vereine->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        vereine->setCurrentIndex(index);
+        emit vereine->activated(index);
+        QApplication::processEvents();
+    };
+    waehle(VereinsNamenskette(neu));
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_FALSE(finde<QLabel>(fenster, "LabelMsg")->isVisible());
+    EXPECT_TRUE(finde<QPushButton>(fenster, "DruckenButton")->isEnabled());
+    EXPECT_EQ(grid->Cells(2, 1), QStringLiteral("      Sieger"));
+    EXPECT_EQ(fenster.HoleZeile(1).Saison, QString::fromStdString(liga.saisons[0]));
+    EXPECT_EQ(fenster.HoleZeile(2).Saison, QString());
+
+    waehle(VereinsName(liga.vereine[2]));
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_TRUE(finde<QLabel>(fenster, "LabelMsg")->isVisible());
+    EXPECT_FALSE(finde<QPushButton>(fenster, "DruckenButton")->isEnabled());
 }
 
 std::vector<TVereinsTeilnahme> seitenwechselZeilen() {
