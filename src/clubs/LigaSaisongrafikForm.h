@@ -20,7 +20,6 @@ class TLigaSaisongrafik : public QDialog {
 public:
     TLigaSaisongrafik(const std::vector<TVereinsSaisonZeile>& zeilen, QWidget* eltern = nullptr);
 
-    void SetzeVereinsNummer(std::uint16_t verein) { verein_ = verein; }
     void SetzeVereinsName(const QString& name) { vereinsName_ = name.left(75); }
 
     const TLigaGrafik& Grafik() const { return grafik_; }
@@ -40,7 +39,6 @@ private:
     void DruckenButtonClick();
 
     const std::vector<TVereinsSaisonZeile>& zeilen_;
-    std::uint16_t verein_ = 0;
     QString vereinsName_;
     TLigaGrafik grafik_;
     TLigaGrafikAnsicht ansicht_;

@@ -300,7 +300,6 @@ void TMannschaftSaisonUeberblick::LigaGrafikButtonClick() {
     SortiereSaisons(ueberblick_.Zeilen, false);
     {
         TLigaSaisongrafik grafik(ueberblick_.Zeilen, this);
-        grafik.SetzeVereinsNummer(ueberblick_.VereinsNummer);
         grafik.SetzeVereinsName(ueberblick_.VereinsEintrag);
         grafik.exec();
     }
