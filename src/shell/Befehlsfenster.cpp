@@ -23,6 +23,7 @@
 #include "results/SpieltagTabelleNeuForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
+#include "seasonextras/LandesChampionForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
 #include "seasonextras/SaisonSportgerichtForm.h"
@@ -134,6 +135,11 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonSportgericht>(Befehl::Sportgericht);
     befehle.fenster<TSaisonBonuspunkte>(Befehl::Bonuspunkte);
     befehle.fenster<TSaisonMannschaftStatus>(Befehl::Mannschaftsstatus);
+    befehle.fenster<TLandesChampion>(Befehl::Meister, [](TLandesChampion& w) { w.Titelart = QStringLiteral("Meister"); });
+    befehle.fenster<TLandesChampion>(Befehl::Pokalsieger,
+                                     [](TLandesChampion& w) { w.Titelart = QStringLiteral("Pokalsieger"); });
+    befehle.fenster<TLandesChampion>(Befehl::Supercupsieger,
+                                     [](TLandesChampion& w) { w.Titelart = QStringLiteral("Supercupsieger"); });
 
     befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
         [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });
