@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftUeberblickReport.h"
 #include "core/Cp1252.h"
 #include "core/IoFehler.h"
@@ -140,6 +141,7 @@ TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
         if (saisonGrafik_->isEnabled()) SaisonGrafikButtonClick();
     });
+    connect(ligaGrafik_, &QPushButton::clicked, this, &TMannschaftSaisonUeberblick::LigaGrafikButtonClick);
     connect(drucken_, &QPushButton::clicked, this, &TMannschaftSaisonUeberblick::DruckenButtonClick);
 
     auto* kopf = new QHBoxLayout;
@@ -266,7 +268,7 @@ void TMannschaftSaisonUeberblick::ZeigeSaisonZeilen() {
     sortierung_->setEnabled(!ueberblick_.Zeilen.empty());
     drucken_->setEnabled(mitZeilen);
     saisonGrafik_->setEnabled(mitZeilen && Befehlsregister().hatTabellengrafik());
-    ligaGrafik_->setEnabled(false);
+    ligaGrafik_->setEnabled(mitZeilen);
     grid_->setVisible(mitZeilen);
     if (mitZeilen) {
         grid_->PasseGroesseAn();
@@ -306,6 +308,16 @@ void TMannschaftSaisonUeberblick::SaisonGrafikButtonClick() {
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }
+}
+
+void TMannschaftSaisonUeberblick::LigaGrafikButtonClick() {
+    SortiereSaisons(ueberblick_.Zeilen, false);
+    {
+        TLigaSaisongrafik grafik(ueberblick_.Zeilen, this);
+        grafik.SetzeVereinsName(ueberblick_.VereinsEintrag);
+        grafik.exec();
+    }
+    RadioGroup2SortClick();
 }
 
 void TMannschaftSaisonUeberblick::DruckenButtonClick() {

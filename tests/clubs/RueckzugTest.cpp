@@ -164,6 +164,18 @@ TEST_F(Rueckzug, WithStatisticsTheSquadAndTheDetailsOfThePlayedMatchesGo) {
     EXPECT_GT(kaderAndere, 0);
 }
 
+TEST_F(Rueckzug, AFailureWhileTakingOffTheStatisticsLeavesTheWithdrawalStoredAndSaysSo) {
+    const std::uint16_t c = SaisonDaten.VereinsNummern[4];
+    // The detail file cannot be opened: a directory lies in its place.
+    ASSERT_TRUE(QFile::remove(datei('D')));
+    ASSERT_TRUE(QDir().mkdir(datei('D')));
+    const RueckzugErgebnis r = ZieheVereinZurueck(c, false, true);
+    EXPECT_TRUE(r.gespeichert);
+    EXPECT_TRUE(r.statistikUnvollstaendig);
+    EXPECT_TRUE(r.fehler.contains(QStringLiteral("Bitte führen Sie die Neuberechnung der Statistiken durch.")));
+    EXPECT_EQ(saetze<TSaisonDaten>(leseDateiBytes(datei('C')))[0].AnzahlVereine, 5);
+}
+
 TEST_F(Rueckzug, AFailedSaveAtAnyPositionLeavesTheSeasonAsItWas) {
     const auto vorher = alleDateien(tmp.path());
     const TSaisonDaten saisonVorher = SaisonDaten;

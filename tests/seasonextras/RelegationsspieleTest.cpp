@@ -139,7 +139,7 @@ TEST_F(Relegationsspiele, PaarungsfehlerNennenIhreGruende) {
 TEST(RelegationsEingaben, UebernimmEingabenAlsTabelle) {
     struct Fall {
         const char* name;
-        RelegationsZeile zeile;
+        RelegationsspielZeile zeile;
         int k;
         std::uint16_t nummer;
         int heim, gast;
@@ -160,7 +160,7 @@ TEST(RelegationsEingaben, UebernimmEingabenAlsTabelle) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        RelegationsZeilen zeilen;
+        RelegationsspielZeilen zeilen;
         zeilen[1] = f.zeile;
         const RelegationsUebernahme u = UebernimmEingaben(zeilen, f.k);
         const TRelegationsEingabe& s = u.Spiele[1];
@@ -173,7 +173,7 @@ TEST(RelegationsEingaben, UebernimmEingabenAlsTabelle) {
         for (int m = 2; m <= 6; ++m) EXPECT_EQ(u.Spiele[static_cast<std::size_t>(m)].Spielnummer, 0);
     }
     // The first failing match in order is named.
-    RelegationsZeilen zeilen;
+    RelegationsspielZeilen zeilen;
     zeilen[5] = {1, a, b, "1", "", "Datum", false, false};
     zeilen[2] = {1, a, b, "", "1", "01.06.2002", false, false};
     EXPECT_EQ(UebernimmEingaben(zeilen, 0).FehlerSpiel, 2);

@@ -67,11 +67,15 @@
 #include "results/TabellengrafikForm.h"
 #include "seasonextras/LandesChampionAddForm.h"
 #include "seasonextras/LandesChampionForm.h"
+#include "seasonextras/RelegationsspieleForm.h"
 #include "seasonextras/SaisonBonuspunkteAddForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
 #include "seasonextras/SaisonSportgerichtAddForm.h"
 #include "seasonextras/SaisonSportgerichtForm.h"
+#include "seasonextras/SaisonVerwarnungenVereinAddForm.h"
+#include "seasonextras/SaisonVerwarnungenVereinDetailForm.h"
+#include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "seasonextras/SelectDrucken5Form.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -82,7 +86,10 @@
 #include "clubs/MaNameAenderungForm.h"
 #include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
+#include "clubs/GlobaleMannschaftsSucheForm.h"
+#include "clubs/MannschaftErgebnisChronikForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
+#include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
@@ -98,6 +105,7 @@
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectDrucken4Form.h"
 #include "shell/SelectDrucken6Form.h"
+#include "matchdetails/StatistikNeuBerechnenForm.h"
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
@@ -181,9 +189,20 @@ const Fenster kFenster[] = {
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
+    {"TLigaSaisongrafik",
+     [] {
+         static const std::vector<TVereinsSaisonZeile> keine;
+         return std::make_unique<TLigaSaisongrafik>(keine);
+     },
+     nullptr, true, true, -1},
     {"TMannschaftSaisonUeberblick", [] { return std::make_unique<TMannschaftSaisonUeberblick>(); }, nullptr, true, true,
      8080},
+    {"TGlobaleMannschaftsSuche", [] { return std::make_unique<TGlobaleMannschaftsSuche>(); }, "SuchenButton", true, true,
+     8040},
+    {"TMannschaftErgebnisChronik", [] { return std::make_unique<TMannschaftErgebnisChronik>(); }, "SuchenButton", true,
+     true, 8030},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
+    {"TStatistikNeuBerechnen", [] { return std::make_unique<TStatistikNeuBerechnen>(); }, "StartButton", true, true, 9010},
     {"TSaisonMannschaftZurueckziehen", [] { return std::make_unique<TSaisonMannschaftZurueckziehen>(); }, "OkButton", true, true, 8090},
     {"TMannschaftdatenAendern", [] { return std::make_unique<TMannschaftdatenAendern>(); }, "SpeichernButton", true, true, 8000},
     {"TMannschaftLigaLoeschen", [] { return std::make_unique<TMannschaftLigaLoeschen>(); }, "LoeschenButton", true, true, 8050},
@@ -204,6 +223,7 @@ const Fenster kFenster[] = {
      },
      nullptr, false},
     {"TSaisonAendern", [] { return std::make_unique<TSaisonAendern>(); }, "OkayButton", true, true, 2000},
+    {"TRelegationsspiele", [] { return std::make_unique<TRelegationsspiele>(); }, "SpeichernButton", true, true, 2040},
     {"TSaisonBonuspunkte", [] { return std::make_unique<TSaisonBonuspunkte>(); }, nullptr, true, true, 2180},
     {"TSaisonBonuspunkteAdd", [] { return std::make_unique<TSaisonBonuspunkteAdd>(); }, "SpeichernButton", true, true,
      2190},
@@ -245,6 +265,12 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true},
+    {"TSaisonVerwarnungenVerein", [] { return std::make_unique<TSaisonVerwarnungenVerein>(); }, nullptr, true, true,
+     2200},
+    {"TSaisonVerwarnungenVereinAdd", [] { return std::make_unique<TSaisonVerwarnungenVereinAdd>(); }, "SpeichernButton",
+     true, true, 2210},
+    {"TSaisonVerwarnungenVereinDetail", [] { return std::make_unique<TSaisonVerwarnungenVereinDetail>(); }, nullptr,
+     true, true, 2220},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
