@@ -23,6 +23,8 @@ inline constexpr int Datum = 9915;
 inline constexpr int Kreuztabelle = 9920;
 inline constexpr int SpielAnsicht = 9921;
 inline constexpr int SpielAnsichtBemerkungen = 9922;
+inline constexpr int Tabellengrafik = 9923;
+inline constexpr int TabellenVergleichGrafik = 9924;
 
 // Opens the help window (or brings it to the front) at the page of `kontext`; a context without
 // a page shows the contents page. Over a modal dialog the help window stays usable.

@@ -264,7 +264,7 @@ const Fenster kFenster[] = {
          w->Vereine = {SaisonDaten.VereinsNummern[1], SaisonDaten.VereinsNummern[2], 0, 0};
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     nullptr, true, true},
+     nullptr, true, true, hilfe::TabellenVergleichGrafik},
     {"TSaisonVerwarnungenVerein", [] { return std::make_unique<TSaisonVerwarnungenVerein>(); }, nullptr, true, true,
      2200},
     {"TSaisonVerwarnungenVereinAdd", [] { return std::make_unique<TSaisonVerwarnungenVereinAdd>(); }, "SpeichernButton",
@@ -444,7 +444,7 @@ const Fenster kFenster[] = {
          w->VereinsNummer = SaisonDaten.VereinsNummern[1];
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     nullptr, true, true},
+     nullptr, true, true, hilfe::Tabellengrafik},
 };
 
 // The application font at a point size while it lives.
