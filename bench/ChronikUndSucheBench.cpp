@@ -6,9 +6,11 @@
 // The chronicle of two clubs reads every season record and, as both clubs play every season,
 // every matchday file and rulings file of both leagues and the other league's club file; the
 // window keeps the league context saved, so the open season is not read back. The search with a
-// pattern that matches every club reads both club files and, as every club plays the newest
-// season, the newest season record of each league.
+// pattern that matches every club lists both data directories (the season list of each league),
+// reads both club files and, as every club plays the newest season, the newest season record of
+// each league, and reads the open season back when it gives the league context back.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -53,6 +55,11 @@ public:
             nimm(suchDateien_, liga->datenPfad, cp1252::zuQString(Saisondateiname(liga->saisons.back(), 'C', liga->ligaExt)));
         }
         nimm(chronikDateien_, zweite.datenPfad, QStringLiteral("Mannschaft.002"));
+        for (const char art : {'C', 'E', 'N', 'G', 'F'}) {
+            nimm(suchDateien_, erste_.datenPfad, cp1252::zuQString(Saisondateiname(erste_.saisons.back(), art, erste_.ligaExt)));
+        }
+        nimm(suchDateien_, erste_.datenPfad, QStringLiteral("Mannschaft.001"));
+        verzeichnisse_ = {erste_.datenPfad, zweite.datenPfad};
         // The file layer keeps a directory's listing only once the directory has been still for
         // two seconds; a user's league has been, a league generated a moment ago has not.
         std::this_thread::sleep_for(std::chrono::milliseconds(2200));
@@ -62,8 +69,9 @@ public:
         if (!OeffneSaison(erste_.ligaName, erste_.saisons.back())) throw std::runtime_error("the season does not open");
     }
 
-    static qint64 lese(const std::vector<QString>& dateien) {
+    static qint64 lese(const std::vector<QString>& dateien, const std::vector<QString>& verzeichnisse = {}) {
         qint64 bytes = 0;
+        for (const QString& v : verzeichnisse) bytes += QDir(v).entryList(QDir::Files).size();
         for (const QString& pfad : dateien) {
             QFile datei(pfad);
             if (!datei.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read a file");
@@ -75,6 +83,7 @@ public:
     const TestLiga::Daten& erste() const { return erste_; }
     const std::vector<QString>& chronikDateien() const { return chronikDateien_; }
     const std::vector<QString>& suchDateien() const { return suchDateien_; }
+    const std::vector<QString>& verzeichnisse() const { return verzeichnisse_; }
 
 private:
     static void nimm(std::vector<QString>& liste, const QString& verzeichnis, const QString& name) {
@@ -86,6 +95,7 @@ private:
     TestLiga::Daten erste_;
     std::vector<QString> chronikDateien_;
     std::vector<QString> suchDateien_;
+    std::vector<QString> verzeichnisse_;
 };
 
 const Umgebung& umgebung() {
@@ -135,7 +145,8 @@ void BM_GlobaleVereinsSuche(benchmark::State& state) {
         benchmark::DoNotOptimize(treffer);
     }
     const double rechnen = mikrosekundenJeLauf([] { suche(); }, 5);
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(Umgebung::lese(u.suchDateien())); }, 20);
+    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(Umgebung::lese(u.suchDateien(), u.verzeichnisse()));
+    }, 20);
     state.counters["Treffer"] = static_cast<double>(treffer);
     state.counters["Dateien"] = static_cast<double>(u.suchDateien().size());
     state.counters["Rechnen_us"] = rechnen;
