@@ -65,6 +65,7 @@
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
+#include "seasonextras/InternationaleWettbewerbeVereinForm.h"
 #include "seasonextras/LandesChampionAddForm.h"
 #include "seasonextras/LandesChampionForm.h"
 #include "seasonextras/RelegationsspieleForm.h"
@@ -158,6 +159,8 @@ const Fenster kFenster[] = {
          w->RichteAlsInfoEin();
          return std::unique_ptr<QWidget>(std::move(w));
      }},
+    {"TInternationaleWettbewerbeVerein", [] { return std::make_unique<TInternationaleWettbewerbeVerein>(); }, nullptr,
+     true, true, 6145},
     {"TKreuztabelle", [] { return std::make_unique<TKreuztabelle>(); }, nullptr, true, true, hilfe::Kreuztabelle},
     {"TLandesChampion",
      [] {
