@@ -11,6 +11,12 @@
 #include <tuple>
 
 #include "core/Bytes.h"
+#include "core/IoFehler.h"
+#include "core/LigaBackup.h"
+#include "core/SaisonDateien.h"
+#include "core/TSpieler.h"
+#include "core/TTrainer.h"
+#include "core/TrainerDatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/Saisondatei.h"
 #include "core/SchiedsrichterDatei.h"
@@ -221,7 +227,7 @@ std::map<int, QByteArray> spieltagStatistiken(const QByteArray& bytes) {
 }
 
 const TestLiga::Optionen GleichheitsLiga{.saisons = 3, .vereine = 6, .seed = 33, .vereinsVerwarnungen = true,
-                                         .entscheidungsspiel = true};
+                                         .entscheidungsspiel = true, .laufendeSaison = 8};
 
 TEST(StatistikNeuBerechnung, GivesTheNumbersOfTheEditorsUpkeepMatchByMatch) {
     QTemporaryDir neuDir;
@@ -266,6 +272,98 @@ TEST(StatistikNeuBerechnung, RunningTwiceGivesTheFilesOfRunningOnce) {
     const auto zweimal = alleDateien(dir.path());
     ASSERT_EQ(einmal.size(), zweimal.size());
     for (const auto& [name, bytes] : einmal) EXPECT_TRUE(zweimal.at(name) == bytes) << name.toStdString();
+}
+
+// A match without a date of its own counts for its coaches at the stations of its matchday's
+// date: every match of a coach then lies in one of his stations.
+TEST(StatistikNeuBerechnung, AMatchWithoutItsOwnDateIsDatedByItsMatchday) {
+    QTemporaryDir dir;
+    const TestLiga::Daten liga = TestLiga::erzeuge(dir.path(), {.saisons = 1, .vereine = 6, .seed = 12});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.front()));
+    for (TSpieltag& tag : Spieltage) {
+        for (TSpielpaarung& p : tag.Paarungen) p.Datum = PString<8>{};
+    }
+    ASSERT_TRUE(SpeichereSpieltage());
+    SchliesseSaison();
+    neuBerechnen(liga);
+
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.front()));
+    std::vector<TTrainer> trainer(1);
+    std::vector<TTrainerStationen> stationen(1);
+    std::vector<TTrainerErfolge> erfolge(1);
+    std::uint16_t anzahl = 0;
+    TrainerAbfrage(QString(), "AlleTrainer", anzahl, trainer, stationen, erfolge);
+    int spiele = 0;
+    for (std::size_t i = 1; i <= anzahl; ++i) {
+        const TTrainer& t = trainer[i];
+        int ergebnisse = 0;
+        for (std::size_t k = 1; k < stationen.size(); ++k) {
+            if (stationen[k].Satznummer != t.StationenSatz) continue;
+            for (const TTrainerStation& st : stationen[k].Stationen) ergebnisse += st.Siege + st.Unentschieden + st.Niederlagen;
+        }
+        EXPECT_EQ(ergebnisse, t.TrainerNummer == 0 ? 0 : t.Spiele) << t.Nachname.str();
+        spiele += t.Spiele;
+    }
+    EXPECT_GT(spiele, 0);
+    SchliesseSaison();
+}
+
+// Every squad entry counts in the careers, however many players left their club in the season.
+TEST(StatistikNeuBerechnung, EveryDepartedSquadEntryCountsInTheCareers) {
+    QTemporaryDir dir;
+    const TestLiga::Daten liga = TestLiga::erzeuge(dir.path(), {.saisons = 1, .vereine = 8, .seed = 13, .spielerProVerein = 40});
+    const QString kaderPfad = liga.datenPfad + QString::fromStdString(Saisondateiname(liga.saisons.front(), 'N', liga.ligaExt));
+    std::vector<TKaderEintrag> kader = saetze<TKaderEintrag>(leseDateiBytes(kaderPfad));
+    ASSERT_GT(kader.size(), 300u);
+    for (std::size_t i = 0; i < 300; ++i) kader[i].KaderStatus = "GTV"[i % 3];
+    schreibeDateiBytes(kaderPfad, QByteArray(reinterpret_cast<const char*>(kader.data()),
+                                             static_cast<qsizetype>(kader.size() * sizeof(TKaderEintrag))));
+    neuBerechnen(liga);
+
+    std::map<std::uint16_t, int> spiele;
+    std::map<std::uint16_t, int> tore;
+    for (const TKaderEintrag& k : saetze<TKaderEintrag>(leseDateiBytes(kaderPfad))) {
+        spiele[k.SpielerNummer] += k.LigaZaehler.Spiele;
+        tore[k.SpielerNummer] += k.LigaZaehler.Tore;
+    }
+    int gezaehlt = 0;
+    for (const TSpieler& s : saetze<TSpieler>(dateiMitPraefix(liga, QStringLiteral("Spieler.")))) {
+        if (s.SpielerNummer == 0) continue;
+        EXPECT_EQ(s.KarriereSpiele, spiele[s.SpielerNummer]) << s.SpielerNummer;
+        EXPECT_EQ(s.KarriereTore, tore[s.SpielerNummer]) << s.SpielerNummer;
+        gezaehlt += s.KarriereSpiele;
+    }
+    EXPECT_GT(gezaehlt, 0);
+}
+
+// A damaged file ends the rebuild with its name; the league context is given back, and once the
+// file is mended a new run gives the full result.
+TEST(StatistikNeuBerechnung, ADamagedFileEndsTheRunAndANewRunGivesTheFullResult) {
+    QTemporaryDir dir;
+    const TestLiga::Daten liga = TestLiga::erzeuge(dir.path(), GleichheitsLiga);
+    neuBerechnen(liga);
+    const auto vollstaendig = alleDateien(dir.path());
+
+    const QString details = liga.datenPfad + QString::fromStdString(Saisondateiname(liga.saisons[1], 'D', liga.ligaExt));
+    const QByteArray bytes = leseDateiBytes(details);
+    schreibeDateiBytes(details, bytes.left(bytes.size() / 4));
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    try {
+        NeuberechnungStatistiken([](const QString&, const QString&) {});
+        ADD_FAILURE() << "no error";
+    } catch (const IoFehler& f) {
+        EXPECT_EQ(QFileInfo(f.datei()).fileName().toUpper(), QFileInfo(details).fileName().toUpper());
+    }
+    EXPECT_EQ(LigaControlTiefe(), 0);
+    EXPECT_EQ(LigaControl.Saison.str(), liga.saisons.back());
+    EXPECT_EQ(SaisonDaten.Saison.str(), liga.saisons.back());
+    SchliesseSaison();
+
+    schreibeDateiBytes(details, bytes);
+    neuBerechnen(liga);
+    const auto wieder = alleDateien(dir.path());
+    ASSERT_EQ(wieder.size(), vollstaendig.size());
+    for (const auto& [name, inhalt] : vollstaendig) EXPECT_TRUE(wieder.at(name) == inhalt) << name.toStdString();
 }
 
 }  // namespace
