@@ -12,6 +12,7 @@ inline constexpr int Inhalt = 0;
 inline constexpr int AusgabeDrucken1 = 9901;
 inline constexpr int AusgabeSpieltag = 9903;
 inline constexpr int AusgabeGrafik = 9100;
+inline constexpr int AusgabeDrucken5 = 9905;
 inline constexpr int AusgabeDrucken6 = 9906;
 inline constexpr int SpieltagAuswahl = 9910;
 inline constexpr int LigaAuswahl = 9911;

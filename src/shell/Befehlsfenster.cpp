@@ -26,6 +26,8 @@
 #include "results/SpieltagTabelleNeuForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
+#include "seasonextras/InternationaleWettbewerbeVereinForm.h"
+#include "seasonextras/LandesChampionForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
 #include "seasonextras/RelegationsspieleForm.h"
@@ -144,7 +146,13 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TRelegationsspiele>(Befehl::Relegationsspiele);
     befehle.fenster<TSaisonBonuspunkte>(Befehl::Bonuspunkte);
     befehle.fenster<TSaisonVerwarnungenVerein>(Befehl::VerwarnungenVerein);
+    befehle.fenster<TInternationaleWettbewerbeVerein>(Befehl::UefaTeilnahmeVerein);
     befehle.fenster<TSaisonMannschaftStatus>(Befehl::Mannschaftsstatus);
+    befehle.fenster<TLandesChampion>(Befehl::Meister, [](TLandesChampion& w) { w.Titelart = QStringLiteral("Meister"); });
+    befehle.fenster<TLandesChampion>(Befehl::Pokalsieger,
+                                     [](TLandesChampion& w) { w.Titelart = QStringLiteral("Pokalsieger"); });
+    befehle.fenster<TLandesChampion>(Befehl::Supercupsieger,
+                                     [](TLandesChampion& w) { w.Titelart = QStringLiteral("Supercupsieger"); });
     befehle.fenster<TStatistikNeuBerechnen>(Befehl::StatistikenNeuBerechnen);
 
     befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(

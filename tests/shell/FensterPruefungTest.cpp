@@ -36,6 +36,9 @@
 
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
+#include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
+#include "core/TNationaleChampionClass.h"
 #include "core/TSaisonDaten.h"
 #include "platform/Hilfe.h"
 #include "platform/HilfeFenster.h"
@@ -62,6 +65,9 @@
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
+#include "seasonextras/InternationaleWettbewerbeVereinForm.h"
+#include "seasonextras/LandesChampionAddForm.h"
+#include "seasonextras/LandesChampionForm.h"
 #include "seasonextras/RelegationsspieleForm.h"
 #include "seasonextras/SaisonBonuspunkteAddForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
@@ -71,6 +77,7 @@
 #include "seasonextras/SaisonVerwarnungenVereinAddForm.h"
 #include "seasonextras/SaisonVerwarnungenVereinDetailForm.h"
 #include "seasonextras/SaisonVerwarnungenVereinForm.h"
+#include "seasonextras/SelectDrucken5Form.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
@@ -152,7 +159,32 @@ const Fenster kFenster[] = {
          w->RichteAlsInfoEin();
          return std::unique_ptr<QWidget>(std::move(w));
      }},
+    {"TInternationaleWettbewerbeVerein", [] { return std::make_unique<TInternationaleWettbewerbeVerein>(); }, nullptr,
+     true, true, 6145},
     {"TKreuztabelle", [] { return std::make_unique<TKreuztabelle>(); }, nullptr, true, true, hilfe::Kreuztabelle},
+    {"TLandesChampion",
+     [] {
+         // One cup winner, so that the list opens without its "none found" box.
+         TNationaleChampion store(LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+         TChampionEintrag t = TNationaleChampion::LeererEintrag();
+         t.Satzart = 'S';
+         t.Titelart = TNationaleChampion::Pokalsieger;
+         t.VonHand = 1;
+         t.Jahr = "2002";
+         t.Verein = Mannschaften[1].VereinsNummer;
+         store.Hinzufuegen(t);
+         auto w = std::make_unique<TLandesChampion>();
+         w->Titelart = QStringLiteral("Pokalsieger");
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 6180},
+    {"TLandesChampionAdd",
+     [] {
+         static std::unique_ptr<TNationaleChampion> store;
+         store = std::make_unique<TNationaleChampion>(LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+         return std::unique_ptr<QWidget>(std::make_unique<TLandesChampionAdd>(*store, QStringLiteral("Meister")));
+     },
+     "SpeichernButton", true, true, 6170},
     {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
@@ -264,6 +296,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "OkButton", true, false, hilfe::AusgabeGrafik},
+    {"TSelectDrucken5", [] { return std::make_unique<TSelectDrucken5>(QStringLiteral("Meister"), 2); }, "OkButton", true,
+     false, hilfe::AusgabeDrucken5},
     {"TSelectDrucken6", [] { return std::make_unique<TSelectDrucken6>(); }, "OkButton", true, false,
      hilfe::AusgabeDrucken6},
     {"TSelectLiga",
