@@ -45,20 +45,6 @@ QColor farbe(std::uint32_t windowsFarbe) {
                   static_cast<int>((windowsFarbe >> 16) & 0xFF));
 }
 
-// The club list: every current club (no successor, or a name taken back), with its former
-// names when it has any.
-QStringList vereinsListe() {
-    QStringList liste;
-    for (const TMannschaft& m : Mannschaften) {
-        if (m.VereinsNummer == 0 || m.Name.empty()) continue;
-        if (m.Nachfolger != 0 && m.NameZurueck != 1) continue;
-        liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
-    }
-    std::stable_sort(liste.begin(), liste.end(),
-                     [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
-    return liste;
-}
-
 }  // namespace
 
 TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
@@ -81,7 +67,7 @@ TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
     }
     vereine_ = new QComboBox(this);
     vereine_->setObjectName(QStringLiteral("ComboBox1"));
-    vereine_->addItems(vereinsListe());
+    vereine_->addItems(AktuelleVereineMitNamenskette());
     vereine_->setCurrentIndex(-1);
     vereine_->setMinimumContentsLength(40);
     wappen_ = new QLabel(this);

@@ -100,6 +100,35 @@ TEST_F(RelegationsspieleForm, EineFehlendeLigaZeigtDieGruende) {
     EXPECT_FALSE(finde<QPushButton>(w, "SpeichernButton")->isEnabled());
 }
 
+TEST_F(RelegationsspieleForm, ZweiPaarungenPassenAufDenBildschirm) {
+    SaisonDaten.Relegation[2].EigenerPlatz = 1;
+    SaisonDaten.Relegation[2].AndereLigaExt = "001";
+    SaisonDaten.Relegation[2].AndererPlatz = 2;
+    ASSERT_TRUE(SpeichereSaisonDaten());
+    MeldungsRecorder meldungen;
+    TRelegationsspiele w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(finde<QGroupBox>(w, "GroupBox2")->isVisible());
+    EXPECT_EQ(finde<QGroupBox>(w, "GroupBox2")->title(),
+              QStringLiteral("Relegationsspiele zwischen der Oberliga und Oberliga"));
+    EXPECT_TRUE(finde<QComboBox>(w, "ComboBox16")->isVisible());
+    EXPECT_TRUE(finde<QToolButton>(w, "SpeedButton13")->isVisible());
+    EXPECT_LE(w.frameGeometry().width(), 1024);
+    EXPECT_LE(w.frameGeometry().height(), 768);
+    // The question names only the other league, not this one of the decider.
+    waehle(w, "ComboBox15", 1);
+    tippe(w, "Edit15", QStringLiteral("1"));
+    tippe(w, "Edit16", QStringLiteral("0"));
+    klicke(w, "SpeichernButton");
+    EXPECT_EQ(meldungen.texte().size(), 2u);
+    EXPECT_EQ(meldungen.texte().at(1),
+              QStringLiteral("Sollen die Relegationsspiele auch in der Unterliga gespeichert werden ?"));
+    ASSERT_EQ(LadeRelegationsBestand().Saetze.size(), 1u);
+    EXPECT_EQ(LadeRelegationsBestand().Saetze[0].Spielnummer, 1006);
+    EXPECT_EQ(LadeRelegationsBestand().Saetze[0].GastLigaExt.sv(), "001");
+}
+
 TEST_F(RelegationsspieleForm, ClublistenSpiegelnSichUndSchaltenDieTorfelder) {
     TRelegationsspiele w;
     w.show();
