@@ -201,11 +201,30 @@ void TErgebnisChronik::BaueHeimbilanz(int verein, bool alleLigen) {
 }
 
 void TErgebnisChronik::Sortiere(bool absteigend) {
-    auswahlSortiere(Zeilen, [absteigend](const TChronikZeile& a, const TChronikZeile& b) {
-        if (absteigend)
-            return a.Saison > b.Saison || (a.Saison == b.Saison && a.Spiel.Spieltag > b.Spiel.Spieltag);
-        return a.Saison < b.Saison || (a.Saison == b.Saison && a.Spiel.Spieltag < b.Spiel.Spieltag);
+    // The seasons as their rank among the distinct season texts, so that the sort compares
+    // numbers in the order the texts compare.
+    std::vector<QString> saisons;
+    for (const TChronikZeile& z : Zeilen) saisons.push_back(z.Saison);
+    std::sort(saisons.begin(), saisons.end());
+    saisons.erase(std::unique(saisons.begin(), saisons.end()), saisons.end());
+    struct Schluessel {
+        int saison;
+        int spieltag;
+        std::size_t zeile;
+    };
+    std::vector<Schluessel> schluessel;
+    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+        const auto rang = std::lower_bound(saisons.begin(), saisons.end(), Zeilen[i].Saison) - saisons.begin();
+        schluessel.push_back({static_cast<int>(rang), Zeilen[i].Spiel.Spieltag, i});
+    }
+    auswahlSortiere(schluessel, [absteigend](const Schluessel& a, const Schluessel& b) {
+        if (absteigend) return a.saison > b.saison || (a.saison == b.saison && a.spieltag > b.spieltag);
+        return a.saison < b.saison || (a.saison == b.saison && a.spieltag < b.spieltag);
     });
+    std::vector<TChronikZeile> sortiert;
+    sortiert.reserve(Zeilen.size());
+    for (const Schluessel& k : schluessel) sortiert.push_back(std::move(Zeilen[k.zeile]));
+    Zeilen = std::move(sortiert);
 }
 
 TChronikBilanz TErgebnisChronik::BerechneBilanz() const {

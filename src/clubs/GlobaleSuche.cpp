@@ -55,27 +55,54 @@ bool PasstZumMuster(const TSuchmuster& m, const QString& vereinsName) {
     return name == m.Kern;
 }
 
-QString LetzteSaison(std::uint16_t verein) {
-    if (verein == 0) return {};
-    TLigaSaisonList liste(LigaControl);
-    liste.Suchen(QStringLiteral("*C."));
-    liste.Sortieren(2);
-    for (int i = liste.AnzahlSaisons(); i >= 1; --i) {
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
-        if (e.IstRundenliga != 0) continue;
+namespace {
+
+// The seasons of the current league's family from the newest down, each season record read once
+// when a club is first looked for in it; LetzteSaison for many clubs of one club file.
+class SaisonsVonNeuNachAlt {
+public:
+    SaisonsVonNeuNachAlt() : liste_(LigaControl) {
+        liste_.Suchen(QStringLiteral("*C."));
+        liste_.Sortieren(2);
+        aktive_.resize(liste_.AnzahlSaisons());
+    }
+
+    QString LetzteSaison(std::uint16_t verein) {
+        if (verein == 0) return {};
+        for (int i = liste_.AnzahlSaisons(); i >= 1; --i) {
+            const TLigaSaisonEintrag e = liste_.Eintrag(i);
+            if (e.IstRundenliga != 0) continue;
+            std::optional<std::vector<std::uint16_t>>& aktive = aktive_[static_cast<std::size_t>(i - 1)];
+            if (!aktive) aktive = lies(e);
+            if (std::find(aktive->begin(), aktive->end(), verein) != aktive->end()) return e.Saison.q();
+        }
+        return {};
+    }
+
+private:
+    // The club numbers of the season's active slots; none when the record cannot be read.
+    static std::vector<std::uint16_t> lies(const TLigaSaisonEintrag& e) {
         ClearSaisonDaten();
         try {
-            if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) continue;
+            if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) return {};
         } catch (const IoFehler&) {
-            continue;
+            return {};
         }
+        std::vector<std::uint16_t> vereine;
         const int aktive = std::min<int>(SaisonDaten.AnzahlVereine, 24);
         for (int s = 1; s <= aktive; ++s) {
-            if (SaisonDaten.VereinsNummern[s] == verein) return e.Saison.q();
+            if (SaisonDaten.VereinsNummern[s] != 0) vereine.push_back(SaisonDaten.VereinsNummern[s]);
         }
+        return vereine;
     }
-    return {};
-}
+
+    TLigaSaisonList liste_;
+    std::vector<std::optional<std::vector<std::uint16_t>>> aktive_;
+};
+
+}  // namespace
+
+QString LetzteSaison(std::uint16_t verein) { return SaisonsVonNeuNachAlt().LetzteSaison(verein); }
 
 std::vector<TVereinsTreffer> SucheVereine(const TSuchmuster& muster) {
     std::vector<TVereinsTreffer> treffer;
@@ -92,12 +119,12 @@ std::vector<TVereinsTreffer> SucheVereine(const TSuchmuster& muster) {
         } catch (const IoFehler&) {
             continue;
         }
-        // LetzteSaison loads season records; the club file stays as loaded.
-        const TMannschaftsListe vereine = Mannschaften;
+        std::optional<SaisonsVonNeuNachAlt> saisons;
         for (std::size_t i = 1; i <= MaxMannschaften; ++i) {
-            const TMannschaft& m = vereine[i];
+            const TMannschaft& m = Mannschaften[i];
             if (m.Name.empty() || !PasstZumMuster(muster, m.Name.q())) continue;
-            const QString saison = LetzteSaison(m.VereinsNummer);
+            if (!saisons) saisons.emplace();
+            const QString saison = saisons->LetzteSaison(m.VereinsNummer);
             if (saison.isEmpty()) continue;
             treffer.push_back({LigaControl.LigaName.q(), LigaControl.LigaExt.q(), m.Name.q(), saison, m.Wappen.q(),
                                m.VereinsNummer});

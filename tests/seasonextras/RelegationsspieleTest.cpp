@@ -263,6 +263,25 @@ TEST_F(RelegationsSpeichern, EinGeleertesSpielMitDetailsWirdNichtGespeichert) {
     EXPECT_EQ(leseDateiBytes(relegationsPfad()), datei);
 }
 
+TEST_F(RelegationsSpeichern, BeschaedigteSaetzeBleibenUnberuehrt) {
+    QByteArray datei(static_cast<qsizetype>(Satz), '\0');
+    const QByteArray unbekannt = hauptsatz('X', 1001, "", "", 1, 2, "001", "002", -1, -1, 0);
+    const QByteArray jenseits = hauptsatz('P', 1002, "", "", 1, 2, "001", "002", 1, 0, 99);
+    datei += unbekannt;
+    datei += jenseits;
+    schreibeDateiBytes(relegationsPfad(), datei);
+    EXPECT_TRUE(LadeRelegationsBestand().Saetze.empty());
+    RelegationsEingaben spiele;
+    spiele[1] = spiel(1, 1, 1, 0, "");
+    const RelegationsSpeicherplan plan = MischeRelegationsspiele(LadeRelegationsBestand(), spiele, paarungen);
+    ASSERT_TRUE(plan.Fehler.isEmpty());
+    SchreibeRelegationsspiele(plan);
+    const QByteArray ist = leseDateiBytes(relegationsPfad());
+    ASSERT_EQ(ist.size(), qsizetype(4 * Satz));
+    EXPECT_EQ(ist.mid(Satz, 2 * Satz), unbekannt + jenseits);
+    EXPECT_EQ(ist.mid(3 * Satz, 4), QByteArray("P\0\xE9\x03", 4));
+}
+
 TEST_F(RelegationsSpeichern, SiebenGespeicherteHauptsaetzeWerdenZuSechs) {
     QByteArray datei(static_cast<qsizetype>(Satz), '\0');
     for (int k = 1; k <= 6; ++k) {
