@@ -28,6 +28,11 @@
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
 #include "core/TSpielplanZusatzClass.h"
+#include "core/TGrabberDatenClass.h"
+#include "core/Pfade.h"
+#include "core/RecordDatei.h"
+#include "matchdetails/GrabberDatenInfoForm.h"
+#include "matchdetails/GrabberImport.h"
 #include "matchdetails/DetailAufstellung.h"
 #include "matchdetails/DetailLaden.h"
 #include "matchdetails/DetailTrainer.h"
@@ -518,6 +523,59 @@ void TSpielpaarungDetail::showEvent(QShowEvent* ereignis) {
     if (geladen_) return;
     geladen_ = true;
     FormActivate();
+    QTimer::singleShot(ImportVerzoegerungMs, this, &TSpielpaarungDetail::Timer1Timer);
+}
+
+void TSpielpaarungDetail::Timer1Timer() {
+    if (puffer_.DetailsVorhanden) return;
+    const QString datei = TGrabberDaten::ImportDatei(puffer_.SpielNummer);
+    if (!pfad::istDatei(datei)) return;
+    puffer_.ImportDatei = datei;
+    auto* info = new TGrabberDatenInfo(this, paarungLabel_->text());
+    info->SetzeSpielNummer(puffer_.SpielNummer);
+    if (!info->LeseDatei(puffer_)) {
+        delete info;
+        return;
+    }
+    std::vector<TGrabberMeldung> abgewiesen;
+    const std::optional<TImportSpieldaten> spieldaten = ImportiereAlles(puffer_, *info->Daten(), SpielplanZusatz, abgewiesen);
+    for (const TGrabberMeldung& m : abgewiesen) info->FuegeHinzu(m);
+    ZeigeAufstellungen();
+    ZeigeWechsel();
+    ZeigeTore();
+    ZeigeVerwarnungen();
+    if (spieldaten) {
+        if (!spieldaten->Zuschauer.isEmpty()) edit1_->setText(spieldaten->Zuschauer);
+        if (!spieldaten->Datum.isEmpty()) datum_->setText(spieldaten->Datum);
+        if (!spieldaten->Spielort.isEmpty()) spielortLabel_->setText(spieldaten->Spielort);
+        const TSpielplanZusatzEintrag& e = *puffer_.ImportierterZusatz;
+        uhrzeit_->setText(e.AnstossStunde.empty()
+                              ? UhrzeitLeer
+                              : e.AnstossStunde.q() + u':' + e.AnstossMinute.q() + QStringLiteral(" Uhr"));
+    }
+    if (info->Anzahl() == 0) {
+        delete info;
+        return;
+    }
+    grabberInfo_ = info;
+    connect(info, &TGrabberDatenInfo::SpeichernErlaubt, this, [this] { speichern_->setEnabled(true); });
+    connect(info, &QObject::destroyed, this, [this] { grabberInfo_ = nullptr; });
+    info->move(x() + 70, y() + frameGeometry().height());
+    info->show();
+    info->raise();
+    speichern_->setEnabled(false);
+}
+
+void TSpielpaarungDetail::SchliesseImportAb() {
+    try {
+        if (puffer_.ImportierterZusatz) {
+            SpielplanZusatz.Speichern(*puffer_.ImportierterZusatz);
+            puffer_.ImportierterZusatz.reset();
+        }
+        if (!puffer_.ImportDatei.isEmpty() && pfad::istDatei(puffer_.ImportDatei)) loescheDatei(puffer_.ImportDatei);
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
 }
 
 void TSpielpaarungDetail::FormActivate() {
@@ -1214,6 +1272,7 @@ void TSpielpaarungDetail::SpeichernButtonClick() {
             for (int seite = 1; seite <= 2; ++seite) PruefeVereinswechsel(seite, neu);
         }
     }
+    SchliesseImportAb();
     puffer_.Abschluss = AbschlussGespeichert;
     if (auswahl_ != nullptr) auswahl_->hide();
     accept();

@@ -28,6 +28,7 @@ class QMimeData;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class TGrabberDatenInfo;
 class TMyStringGrid;
 class TSpielpaarungAufstellung;
 
@@ -45,6 +46,11 @@ public:
     TDetailpuffer& Puffer() { return puffer_; }
     const TDetailpuffer& Puffer() const { return puffer_; }
 
+    // How long after the window is shown an import file of the match is offered.
+    static constexpr int ImportVerzoegerungMs = 1000;
+    // The import review window while it is open.
+    TGrabberDatenInfo* ImportInfo() const { return grabberInfo_; }
+
     // The drag data of a placed player: the pitch tag he stands on.
     static QMimeData* PositionMimeDaten(int tag);
 
@@ -59,6 +65,12 @@ private:
 
     void FormCreate();
     void FormActivate();
+    // Offers the import file of a match without stored details: applies it and lists its
+    // problems in the review window.
+    void Timer1Timer();
+    // Writes what the import gave the fixture extras and deletes the import file; after a
+    // successful save.
+    void SchliesseImportAb();
     void AbbrechenButtonClick();
     void RadioButtonClick(int tag);
     void RadioButtonTrainerClick(int tag);
@@ -140,6 +152,7 @@ private:
     QPushButton* loeschen_;
     QPushButton* trainerNeu_;
     TSpielpaarungAufstellung* auswahl_ = nullptr;
+    TGrabberDatenInfo* grabberInfo_ = nullptr;
 
     std::vector<TTorAnzeigeZeile> torZeilen_;
     std::vector<TVerwarnungAnzeigeZeile> verwarnungsZeilen_;
