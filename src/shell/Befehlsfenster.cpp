@@ -6,6 +6,7 @@
 #include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
 #include "clubs/GlobaleMannschaftsSucheForm.h"
+#include "clubs/MannschaftErfolgsueberblickForm.h"
 #include "clubs/MannschaftErgebnisChronikForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
@@ -67,6 +68,9 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         [](TMannschaftSaisonUeberblick& w, const MannschaftSaisonUeberblickAufruf& a) {
             w.SetzeVorgabeVerein(a.VorgabeVerein);
         });
+    befehle.fenster<TMannschaftErfolgsueberblick>(Befehl::VereinErfolgsueberblick);
+    befehle.MannschaftErfolgsueberblick.fenster<TMannschaftErfolgsueberblick>(
+        [](TMannschaftErfolgsueberblick& w, const MannschaftErfolgsueberblickAufruf& a) { w.SetzeVerein(a.Verein); });
     befehle.fenster<TMannschaftLigaLoeschen>(Befehl::VereinLigaLoeschen);
     befehle.fenster<TGlobaleMannschaftsSuche>(Befehl::VereinGlobaleSuche);
     befehle.fenster<TMannschaftErgebnisChronik>(Befehl::VereinErgebnisChronik);
