@@ -6,6 +6,7 @@
 #include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
 #include "clubs/GlobaleMannschaftsSucheForm.h"
+#include "clubs/MannschaftErfolgsstatistikForm.h"
 #include "clubs/MannschaftErfolgsueberblickForm.h"
 #include "clubs/MannschaftErgebnisChronikForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
@@ -69,6 +70,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
             w.SetzeVorgabeVerein(a.VorgabeVerein);
         });
     befehle.fenster<TMannschaftErfolgsueberblick>(Befehl::VereinErfolgsueberblick);
+    befehle.fenster<TMannschaftErfolgsstatistik>(Befehl::VereinErfolgsstatistik);
     befehle.MannschaftErfolgsueberblick.fenster<TMannschaftErfolgsueberblick>(
         [](TMannschaftErfolgsueberblick& w, const MannschaftErfolgsueberblickAufruf& a) { w.SetzeVerein(a.Verein); });
     befehle.fenster<TMannschaftLigaLoeschen>(Befehl::VereinLigaLoeschen);

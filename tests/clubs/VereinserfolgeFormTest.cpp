@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <map>
 #include <gtest/gtest.h>
 
+#include "clubs/MannschaftErfolgsstatistikForm.h"
 #include "clubs/MannschaftErfolgsueberblickForm.h"
 #include "clubs/VereinserfolgeReport.h"
 #include "core/Programmpfade.h"
@@ -21,7 +23,13 @@
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
 #include "platform/ReportDokument.h"
+#include "shell/AusgabeDialogAttrappe.h"
+#include "shell/BefehlsRegister.h"
+#include "shell/SelectDrucken1Form.h"
+#include "support/DienstAttrappe.h"
 #include "support/MeldungsRecorder.h"
+#include "support/ModalHelfer.h"
+#include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -99,6 +107,47 @@ TEST_F(VereinserfolgeFormTest, TextsOverNationalColumnsElsewhereAndAPresetWithou
     EXPECT_EQ(grid->horizontalHeaderItem(3)->toolTip(), "");
     EXPECT_EQ(meldungen.texte(), std::vector<QString>{QStringLiteral("Sie müssen einen Mannschaft auswählen.")});
     EXPECT_FALSE(grid->isVisible());
+    w.reject();
+}
+
+TEST_F(VereinserfolgeFormTest, RankingByTitlesOpensTheOverviewOfTheSelectedRowAndWritesItsFile) {
+    const auto [name, anzahl] = meister();
+    DienstAttrappe<MannschaftErfolgsueberblickAufruf> ueberblick(Befehlsregister().MannschaftErfolgsueberblick);
+    MeldungsRecorder meldungen;
+    TMannschaftErfolgsstatistik w;
+    w.show();
+    QTest::qWait(20);
+    auto* grid = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"));
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_TRUE(w.findChild<QRadioButton*>(QStringLiteral("Ordnung1Radio"))->isChecked());  // "Anzahl Titel"
+    // Every club of the league won something: champions and cup winners of four seasons.
+    ASSERT_FALSE(w.Zeilen().empty());
+    for (std::size_t i = 1; i < w.Zeilen().size(); ++i) EXPECT_GE(w.Zeilen()[i - 1].Gesamt, w.Zeilen()[i].Gesamt);
+    EXPECT_EQ(grid->Cells(0, 1), QStringLiteral("        ") + w.Zeilen()[0].Name);
+
+    w.findChild<QRadioButton*>(QStringLiteral("Ordnung0Radio"))->click();  // "Mannschaft"
+    for (std::size_t i = 1; i < w.Zeilen().size(); ++i) {
+        EXPECT_LE(w.Zeilen()[i - 1].Name.toUpper(), w.Zeilen()[i].Name.toUpper());
+    }
+    grid->SetRow(2);
+    w.findChild<QPushButton*>(QStringLiteral("ErfolgeButton"))->click();
+    ASSERT_EQ(ueberblick.aufrufe.size(), 1u);
+    EXPECT_EQ(ueberblick.aufrufe[0].Verein, w.Zeilen()[1].Name);
+
+    AusgabeDialogAttrappe dialoge;
+    const QString ziel = tmp.filePath(QStringLiteral("titel.txt"));
+    dialoge.dateiNamen = {ziel};
+    ModalHelfer<TSelectDrucken1> ausgabe([](TSelectDrucken1* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Drucken der Vereins Erfolge"));
+        d->findChild<QRadioButton*>(QStringLiteral("DateiRadio"))->setChecked(true);
+        d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    });
+    w.findChild<QPushButton*>(QStringLiteral("DruckenButton"))->click();
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Die Datei wurde erstellt\r(") + ziel + QStringLiteral(")."));
+    const QByteArray text = leseDateiBytes(ziel);
+    EXPECT_TRUE(text.startsWith(liga.ligaName.c_str()));
+    EXPECT_TRUE(text.contains("\r\nSortiert nach Mannschaftsnamen."));
+    EXPECT_TRUE(text.contains("Champons"));
     w.reject();
 }
 
