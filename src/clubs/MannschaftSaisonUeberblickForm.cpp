@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftUeberblickReport.h"
 #include "core/Cp1252.h"
 #include "core/IoFehler.h"
@@ -44,20 +45,6 @@ QColor farbe(std::uint32_t windowsFarbe) {
                   static_cast<int>((windowsFarbe >> 16) & 0xFF));
 }
 
-// The club list: every current club (no successor, or a name taken back), with its former
-// names when it has any.
-QStringList vereinsListe() {
-    QStringList liste;
-    for (const TMannschaft& m : Mannschaften) {
-        if (m.VereinsNummer == 0 || m.Name.empty()) continue;
-        if (m.Nachfolger != 0 && m.NameZurueck != 1) continue;
-        liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
-    }
-    std::stable_sort(liste.begin(), liste.end(),
-                     [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
-    return liste;
-}
-
 }  // namespace
 
 TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
@@ -80,7 +67,7 @@ TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
     }
     vereine_ = new QComboBox(this);
     vereine_->setObjectName(QStringLiteral("ComboBox1"));
-    vereine_->addItems(vereinsListe());
+    vereine_->addItems(AktuelleVereineMitNamenskette());
     vereine_->setCurrentIndex(-1);
     vereine_->setMinimumContentsLength(40);
     wappen_ = new QLabel(this);
@@ -140,6 +127,7 @@ TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
         if (saisonGrafik_->isEnabled()) SaisonGrafikButtonClick();
     });
+    connect(ligaGrafik_, &QPushButton::clicked, this, &TMannschaftSaisonUeberblick::LigaGrafikButtonClick);
     connect(drucken_, &QPushButton::clicked, this, &TMannschaftSaisonUeberblick::DruckenButtonClick);
 
     auto* kopf = new QHBoxLayout;
@@ -266,7 +254,7 @@ void TMannschaftSaisonUeberblick::ZeigeSaisonZeilen() {
     sortierung_->setEnabled(!ueberblick_.Zeilen.empty());
     drucken_->setEnabled(mitZeilen);
     saisonGrafik_->setEnabled(mitZeilen && Befehlsregister().hatTabellengrafik());
-    ligaGrafik_->setEnabled(false);
+    ligaGrafik_->setEnabled(mitZeilen);
     grid_->setVisible(mitZeilen);
     if (mitZeilen) {
         grid_->PasseGroesseAn();
@@ -306,6 +294,16 @@ void TMannschaftSaisonUeberblick::SaisonGrafikButtonClick() {
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }
+}
+
+void TMannschaftSaisonUeberblick::LigaGrafikButtonClick() {
+    SortiereSaisons(ueberblick_.Zeilen, false);
+    {
+        TLigaSaisongrafik grafik(ueberblick_.Zeilen, this);
+        grafik.SetzeVereinsName(ueberblick_.VereinsEintrag);
+        grafik.exec();
+    }
+    RadioGroup2SortClick();
 }
 
 void TMannschaftSaisonUeberblick::DruckenButtonClick() {

@@ -46,6 +46,7 @@ private:
     void ZeigeSaisonZeilen();
     void ZeigeWappen(std::uint16_t verein);
     void SaisonGrafikButtonClick();
+    void LigaGrafikButtonClick();
     void DruckenButtonClick();
     void KontextZurueck();
     bool AlleLigen() const;

@@ -244,3 +244,15 @@ std::uint16_t VereinsNummerInLiga(const QString& name, std::string_view ligaName
         return 0;
     });
 }
+
+QStringList AktuelleVereineMitNamenskette() {
+    QStringList liste;
+    for (const TMannschaft& m : Mannschaften) {
+        if (m.VereinsNummer == 0 || m.Name.empty()) continue;
+        if (m.Nachfolger != 0 && m.NameZurueck != 1) continue;
+        liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
+    }
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    return liste;
+}

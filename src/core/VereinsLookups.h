@@ -6,6 +6,7 @@
 // source is named, and change nothing.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -89,3 +90,8 @@ QString VereinsNameInLiga(std::uint16_t verein, std::string_view ligaName);
 // The number of the first club of that league's club file whose name equals the name exactly;
 // 0 when none.
 std::uint16_t VereinsNummerInLiga(const QString& name, std::string_view ligaName);
+
+// The club list of the views over all seasons: every current club of Mannschaften (no
+// successor, or a name taken back), with its former names (VereinsNamenskette) when it has
+// any, sorted by name.
+QStringList AktuelleVereineMitNamenskette();

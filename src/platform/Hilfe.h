@@ -12,6 +12,7 @@ inline constexpr int Inhalt = 0;
 inline constexpr int AusgabeDrucken1 = 9901;
 inline constexpr int AusgabeSpieltag = 9903;
 inline constexpr int AusgabeGrafik = 9100;
+inline constexpr int AusgabeDrucken5 = 9905;
 inline constexpr int AusgabeDrucken6 = 9906;
 inline constexpr int SpieltagAuswahl = 9910;
 inline constexpr int LigaAuswahl = 9911;
@@ -22,6 +23,8 @@ inline constexpr int Datum = 9915;
 inline constexpr int Kreuztabelle = 9920;
 inline constexpr int SpielAnsicht = 9921;
 inline constexpr int SpielAnsichtBemerkungen = 9922;
+inline constexpr int Tabellengrafik = 9923;
+inline constexpr int TabellenVergleichGrafik = 9924;
 
 // Opens the help window (or brings it to the front) at the page of `kontext`; a context without
 // a page shows the contents page. Over a modal dialog the help window stays usable.

@@ -21,6 +21,7 @@
 #include "results/GrafikAnsicht.h"
 #include "results/Tabellengrafiken.h"
 #include "results/TabellengrafikReports.h"
+#include "platform/Hilfe.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void ZeigeVereinsWappen(QLabel* bild, std::uint16_t verein) {
 TSaisonTabellenVergleichGrafik::TSaisonTabellenVergleichGrafik(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("SaisonTabellenVergleichGrafik"));
     setWindowTitle(QStringLiteral("Saison Tabellen Vergleich Grafik"));
+    Knopfleiste::hilfeTaste(this, hilfe::TabellenVergleichGrafik);
 
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));

@@ -18,6 +18,7 @@
 #include "results/GrafikAnsicht.h"
 #include "results/Tabellengrafiken.h"
 #include "results/TabellengrafikReports.h"
+#include "platform/Hilfe.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ QLabel* legendenEintrag(QWidget* panel, QHBoxLayout* zeile, Grafikfarbe farbe, i
 TTabellengrafik::TTabellengrafik(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Tabellengrafik"));
     setWindowTitle(QStringLiteral("Tabellengrafik"));
+    Knopfleiste::hilfeTaste(this, hilfe::Tabellengrafik);
 
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));

@@ -196,11 +196,11 @@ bool ErmittleTeilnehmer(TRelegationInfo& paarung) {
     return true;
 }
 
-RelegationsUebernahme UebernimmEingaben(const RelegationsZeilen& zeilen, int k) {
+RelegationsUebernahme UebernimmEingaben(const RelegationsspielZeilen& zeilen, int k) {
     RelegationsUebernahme ergebnis;
     const QString ohneDatum = QStringLiteral("Datum");
     for (int m = 1; m <= AnzahlRelegationsspiele; ++m) {
-        const RelegationsZeile& z = zeilen[static_cast<std::size_t>(m)];
+        const RelegationsspielZeile& z = zeilen[static_cast<std::size_t>(m)];
         TRelegationsEingabe& s = ergebnis.Spiele[static_cast<std::size_t>(m)];
         const bool clubGewaehlt = z.HeimWahl == 1 || z.HeimWahl == 2;
         const bool hatDatum = z.DatumText != ohneDatum;

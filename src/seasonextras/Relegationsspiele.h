@@ -63,7 +63,7 @@ std::vector<RelegationsTeilnehmer> BerechneStandardtabelle(std::string_view ext,
 bool ErmittleTeilnehmer(TRelegationInfo& paarung);
 
 // What the controls of one match row show.
-struct RelegationsZeile {
+struct RelegationsspielZeile {
     int HeimWahl = 0;         // item of the home club list: 0 none or blank, 1 or 2 a participant
     QString HeimName;         // texts of the two club lists
     QString GastName;
@@ -86,7 +86,7 @@ struct TRelegationsEingabe {
     bool Elfmeter = false;
 };
 
-using RelegationsZeilen = std::array<RelegationsZeile, AnzahlRelegationsspiele + 1>;   // [1..6]
+using RelegationsspielZeilen = std::array<RelegationsspielZeile, AnzahlRelegationsspiele + 1>;   // [1..6]
 using RelegationsEingaben = std::array<TRelegationsEingabe, AnzahlRelegationsspiele + 1>;  // [1..6]
 
 struct RelegationsUebernahme {
@@ -97,7 +97,7 @@ struct RelegationsUebernahme {
 // Builds the six matches from the rows. A match with a club chosen and goals or a date is taken
 // whole; otherwise match `k` keeps its number and clubs (so that its details can be entered
 // without a result) and another match with a date keeps its number and date only.
-RelegationsUebernahme UebernimmEingaben(const RelegationsZeilen& zeilen, int k);
+RelegationsUebernahme UebernimmEingaben(const RelegationsspielZeilen& zeilen, int k);
 
 // The main records of the open season's relegation file with their record numbers, in file
 // order. Damaged main records (a number outside 1001 to 1006, a first detail record beyond the

@@ -5,12 +5,15 @@
 #include "clubs/MaNameAenderungForm.h"
 #include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
+#include "clubs/GlobaleMannschaftsSucheForm.h"
+#include "clubs/MannschaftErgebnisChronikForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpieltagTabelleDetailForm.h"
+#include "matchdetails/StatistikNeuBerechnenForm.h"
 #include "results/EwigeTabelleForm.h"
 #include "results/KreuztabelleForm.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
@@ -23,9 +26,14 @@
 #include "results/SpieltagTabelleNeuForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
+#include "seasonextras/InternationaleWettbewerbeForm.h"
+#include "seasonextras/InternationaleWettbewerbeVereinForm.h"
+#include "seasonextras/LandesChampionForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
+#include "seasonextras/RelegationsspieleForm.h"
 #include "seasonextras/SaisonSportgerichtForm.h"
+#include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -61,6 +69,10 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
             w.SetzeVorgabeVerein(a.VorgabeVerein);
         });
     befehle.fenster<TMannschaftLigaLoeschen>(Befehl::VereinLigaLoeschen);
+    befehle.fenster<TGlobaleMannschaftsSuche>(Befehl::VereinGlobaleSuche);
+    befehle.fenster<TMannschaftErgebnisChronik>(Befehl::VereinErgebnisChronik);
+    befehle.Vereinschronik.fenster<TMannschaftErgebnisChronik>(
+        [](TMannschaftErgebnisChronik& w, const VereinschronikAufruf& a) { w.SetzeVereine(a.HeimVerein, a.GastVerein); });
 
     befehle.fenster<TSpieltagErgebnisse>(Befehl::ErgebnisseEingeben,
                                          [](TSpieltagErgebnisse& w) { w.SetzeModus(ErgebnisModus::Eingeben); });
@@ -132,8 +144,18 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         });
 
     befehle.fenster<TSaisonSportgericht>(Befehl::Sportgericht);
+    befehle.fenster<TRelegationsspiele>(Befehl::Relegationsspiele);
     befehle.fenster<TSaisonBonuspunkte>(Befehl::Bonuspunkte);
+    befehle.fenster<TSaisonVerwarnungenVerein>(Befehl::VerwarnungenVerein);
+    befehle.fenster<TInternationaleWettbewerbe>(Befehl::UefaTeilnehmer);
+    befehle.fenster<TInternationaleWettbewerbeVerein>(Befehl::UefaTeilnahmeVerein);
     befehle.fenster<TSaisonMannschaftStatus>(Befehl::Mannschaftsstatus);
+    befehle.fenster<TLandesChampion>(Befehl::Meister, [](TLandesChampion& w) { w.Titelart = QStringLiteral("Meister"); });
+    befehle.fenster<TLandesChampion>(Befehl::Pokalsieger,
+                                     [](TLandesChampion& w) { w.Titelart = QStringLiteral("Pokalsieger"); });
+    befehle.fenster<TLandesChampion>(Befehl::Supercupsieger,
+                                     [](TLandesChampion& w) { w.Titelart = QStringLiteral("Supercupsieger"); });
+    befehle.fenster<TStatistikNeuBerechnen>(Befehl::StatistikenNeuBerechnen);
 
     befehle.SpielAnsicht.fenster<TSpieltagTabelleDetail>(
         [](TSpieltagTabelleDetail& w, const SpielAnsichtAufruf& a) { w.SetzeAufruf(a); });

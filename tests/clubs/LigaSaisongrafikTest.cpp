@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "clubs/LigaGrafikReport.h"
 #include "clubs/LigaSaisongrafik.h"
+#include "platform/Report.h"
 
 namespace {
 
@@ -137,6 +139,39 @@ TEST(LigaSaisongrafikTest, SpecialClubsAndTitles) {
     EXPECT_EQ(LigaGrafikTitel(QStringLiteral(" FC Hansa Rostock ")), QStringLiteral("Liga Grafiküberblick für FC Hansa Rostock"));
     EXPECT_EQ(EigeneLigaTitel(QStringLiteral("2. Bundesliga Nord"), QStringLiteral("Bundesliga"), false), QStringLiteral("Bundesliga"));
     EXPECT_EQ(EigeneLigaTitel(QStringLiteral("Oberliga"), QStringLiteral("Bundesliga"), false), QStringLiteral("Oberliga"));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<TVereinsSaisonZeile> zwanzigJahre() {
+    std::vector<TVereinsSaisonZeile> z;
+    for (int j = 1980; j < 2000; ++j) {
+        const QByteArray saison = (QString::number(j) + u'/' + QString::number((j + 1) % 100).rightJustified(2, u'0')).toLatin1();
+        const bool eigene = j % 5 != 3;
+        z.push_back(zeile(saison.constData(), eigene ? "Testliga" : "Liga B", 1 + j % 18, eigene,
+                          j % 5 == 2 ? "Absteiger" : j % 5 == 3 ? "Aufsteiger" : ""));
+    }
+    return z;
+}
+
+TEST(LigaGrafikReportTest, OnePagePerChartPageWithTheLegendOnTheFirst) {
+    const TLigaGrafik g = BerechneEbenen(zwanzigJahre(), false, QStringLiteral("Testliga"), QStringLiteral("Club"));
+    ASSERT_EQ(g.Saisons.size(), 20u);
+    std::vector<TLegendenEintrag> legende;
+    ZeichneGrafik(g, 0, 19, QStringLiteral("Testliga"), legende);
+    TLigaGrafikAnsicht ansicht{QStringLiteral("Testliga"), LigaGrafikTitel(QStringLiteral("Club")), SetzeAchsenTexte(g)};
+    report::Report bericht(QPageLayout::Landscape);
+    BaueLigaGrafikReport(bericht, g, 0, 19, ansicht, QStringLiteral("Testliga"), legende);
+    const report::ReportDokument dok = bericht.erstelle();
+    ASSERT_EQ(dok.seitenAnzahl(), 2);
+    for (int s = 1; s <= 2; ++s) {
+        EXPECT_EQ(dok.seite(s).anzahlGrafiken(), 1);
+        EXPECT_TRUE(dok.seite(s).enthaelt(QStringLiteral("Liga Grafiküberblick für Club")));
+    }
+    EXPECT_TRUE(dok.seite(1).enthaelt(QStringLiteral("Liga B")));
+    EXPECT_FALSE(dok.seite(2).enthaelt(QStringLiteral("Liga B")));
 }
 
 }  // namespace

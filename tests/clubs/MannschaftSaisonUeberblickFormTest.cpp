@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "core/LigaBackup.h"
 #include "core/Programmpfade.h"
@@ -20,6 +22,7 @@
 #include "core/TSaisonDaten.h"
 #include "core/VereinsLookups.h"
 #include "platform/MyStringGrid.h"
+#include "results/GrafikAnsicht.h"
 #include "shell/AusgabeDialogAttrappe.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/LigaHaupt.h"
@@ -166,6 +169,61 @@ TEST_F(MannschaftSaisonUeberblickFormTest, SaisonGrafikOpensTheTableChartOfTheSe
     EXPECT_FALSE(grafik.aufrufe[0].MitRunde);
     EXPECT_EQ(LigaControl.Saison.q().toStdString(), erste.saisons[1]) << "the context is back after the chart";
     w.reject();
+}
+
+TEST_F(MannschaftSaisonUeberblickFormTest, LigaGrafikDrawsTheLeagueHistoryAndTheOrderComesBack) {
+    TMannschaftSaisonUeberblick w;
+    w.show();
+    waehle(w, VereinsName(erste.vereine[0]));
+    w.findChild<QRadioButton*>(QStringLiteral("AlleLigenRadio"))->click();
+    auto* grid = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"));
+    ASSERT_EQ(grid->Cells(0, 1), QStringLiteral("2005/06"));
+    ModalHelfer<TLigaSaisongrafik> grafik([&](TLigaSaisongrafik* g) {
+        EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("TitelLabel"))->text(),
+                  QStringLiteral("Liga Grafiküberblick für ") + VereinsName(erste.vereine[0]));
+        ASSERT_EQ(g->Grafik().Saisons.size(), 5u);
+        EXPECT_EQ(g->Grafik().Saisons.front().Saison, QStringLiteral("2001/02"));
+        EXPECT_EQ(g->Seiten(), 1);
+        EXPECT_FALSE(aktiv(*g, "NaechsteSeiteButton"));
+        EXPECT_FALSE(aktiv(*g, "VorigeSeiteButton"));
+        EXPECT_FALSE(g->Legende().empty());
+        EXPECT_TRUE(g->findChild<QLabel*>(QStringLiteral("LegendenText1"))->isVisible());
+        klicke(*g, "ZurueckButton");
+    });
+    klicke(w, "LigaGrafikButton");
+    EXPECT_EQ(grafik.treffer(), 1);
+    EXPECT_EQ(grid->Cells(0, 1), QStringLiteral("2005/06")) << "the user's order is back";
+    w.reject();
+}
+
+TEST_F(MannschaftSaisonUeberblickFormTest, TheChartPagesThrough17SeasonsAndSwitchesItsLook) {
+    std::vector<TVereinsSaisonZeile> zeilen;
+    for (int j = 1980; j < 2000; ++j) {
+        TVereinsSaisonZeile z;
+        z.Saison = QString::number(j) + u'/' + QString::number((j + 1) % 100).rightJustified(2, u'0');
+        z.LigaName = QStringLiteral("Testliga");
+        z.EigeneLiga = 1;
+        z.AnzahlVereine = 18;
+        z.Platz = static_cast<std::uint8_t>(1 + j % 18);
+        zeilen.push_back(z);
+    }
+    TLigaSaisongrafik g(zeilen);
+    g.SetzeVereinsName(QStringLiteral("Club"));
+    g.show();
+    EXPECT_EQ(g.Seiten(), 2);
+    EXPECT_FALSE(aktiv(g, "VorigeSeiteButton"));
+    klicke(g, "NaechsteSeiteButton");
+    EXPECT_EQ(g.Seite(), 1);
+    EXPECT_TRUE(aktiv(g, "VorigeSeiteButton"));
+    EXPECT_FALSE(aktiv(g, "NaechsteSeiteButton"));
+    klicke(g, "VorigeSeiteButton");
+    EXPECT_EQ(g.Seite(), 0);
+    auto* ansicht = g.findChild<GrafikAnsicht*>(QStringLiteral("Chart1"));
+    ASSERT_NE(ansicht, nullptr);
+    const bool silber = ansicht->Silber();
+    QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton);
+    EXPECT_NE(ansicht->Silber(), silber);
+    g.reject();
 }
 
 TEST_F(MannschaftSaisonUeberblickFormTest, TheListIsWrittenAsATextFile) {

@@ -35,6 +35,7 @@
 #include "results/TabellengrafikReports.h"
 #include "shell/AusgabeDialogAttrappe.h"
 #include "support/MeldungsRecorder.h"
+#include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -268,6 +269,30 @@ TEST_F(GrafikFensterTest, SeasonComparisonOverSeasonsOfDifferentSizes) {
         EXPECT_EQ(d.Kurven[0].Werte.size(), 10u);
         wache.beende();
     }
+}
+
+TEST_F(GrafikFensterTest, AnUnreadableSeasonIsNamedAndTheOpenSeasonGivenBack) {
+    const TSaisonDaten vorher = SaisonDaten;
+    MeldungsRecorder meldungen;
+    TSaisonTabellenVergleichAuswahl auswahl;
+    int gezeigt = 0;
+    auswahl.ZeigeGrafik = [&](TSaisonTabellenVergleichGrafik& g) {
+        g.Berechne();
+        ++gezeigt;
+    };
+    auswahl.show();
+    auto* club = auswahl.findChild<QComboBox*>(QStringLiteral("MaComboBoxS"));
+    club->setCurrentText(VereinsName(liga.vereine[0]));
+    emit club->activated(club->currentIndex());
+    // The older season's record is cut short after the club was chosen.
+    schreibeDateiBytes(liga.datenPfad + QStringLiteral("2001-02C.001"), QByteArray(50, '\0'));
+    auswahl.findChild<QComboBox*>(QStringLiteral("SaisonComboBox1"))->setCurrentText(QStringLiteral("2001/02"));
+    QTest::mouseClick(auswahl.findChild<QAbstractButton*>(QStringLiteral("GrafikButton")), Qt::LeftButton);
+    EXPECT_EQ(gezeigt, 1);
+    ASSERT_EQ(meldungen.anzahl(), 1u);
+    EXPECT_EQ(meldungen.meldungen()[0].art, meldung::Art::Fehler);
+    EXPECT_EQ(std::memcmp(&SaisonDaten, &vorher, sizeof vorher), 0) << "the open season is given back";
+    EXPECT_EQ(LigaControl.Saison, std::string_view("2002/03"));
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(Relegationsspiele, PaarungsfehlerNennenIhreGruende) {
 TEST(RelegationsEingaben, UebernimmEingabenAlsTabelle) {
     struct Fall {
         const char* name;
-        RelegationsZeile zeile;
+        RelegationsspielZeile zeile;
         int k;
         std::uint16_t nummer;
         int heim, gast;
@@ -160,7 +160,7 @@ TEST(RelegationsEingaben, UebernimmEingabenAlsTabelle) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        RelegationsZeilen zeilen;
+        RelegationsspielZeilen zeilen;
         zeilen[1] = f.zeile;
         const RelegationsUebernahme u = UebernimmEingaben(zeilen, f.k);
         const TRelegationsEingabe& s = u.Spiele[1];
@@ -173,7 +173,7 @@ TEST(RelegationsEingaben, UebernimmEingabenAlsTabelle) {
         for (int m = 2; m <= 6; ++m) EXPECT_EQ(u.Spiele[static_cast<std::size_t>(m)].Spielnummer, 0);
     }
     // The first failing match in order is named.
-    RelegationsZeilen zeilen;
+    RelegationsspielZeilen zeilen;
     zeilen[5] = {1, a, b, "1", "", "Datum", false, false};
     zeilen[2] = {1, a, b, "", "1", "01.06.2002", false, false};
     EXPECT_EQ(UebernimmEingaben(zeilen, 0).FehlerSpiel, 2);
@@ -261,6 +261,25 @@ TEST_F(RelegationsSpeichern, EinGeleertesSpielMitDetailsWirdNichtGespeichert) {
     EXPECT_TRUE(plan.Fehler.startsWith(QStringLiteral("Das Rückspiel der 1. Relegationspaarung hat Spieldetails")));
     SchreibeRelegationsspiele(plan);
     EXPECT_EQ(leseDateiBytes(relegationsPfad()), datei);
+}
+
+TEST_F(RelegationsSpeichern, BeschaedigteSaetzeBleibenUnberuehrt) {
+    QByteArray datei(static_cast<qsizetype>(Satz), '\0');
+    const QByteArray unbekannt = hauptsatz('X', 1001, "", "", 1, 2, "001", "002", -1, -1, 0);
+    const QByteArray jenseits = hauptsatz('P', 1002, "", "", 1, 2, "001", "002", 1, 0, 99);
+    datei += unbekannt;
+    datei += jenseits;
+    schreibeDateiBytes(relegationsPfad(), datei);
+    EXPECT_TRUE(LadeRelegationsBestand().Saetze.empty());
+    RelegationsEingaben spiele;
+    spiele[1] = spiel(1, 1, 1, 0, "");
+    const RelegationsSpeicherplan plan = MischeRelegationsspiele(LadeRelegationsBestand(), spiele, paarungen);
+    ASSERT_TRUE(plan.Fehler.isEmpty());
+    SchreibeRelegationsspiele(plan);
+    const QByteArray ist = leseDateiBytes(relegationsPfad());
+    ASSERT_EQ(ist.size(), qsizetype(4 * Satz));
+    EXPECT_EQ(ist.mid(Satz, 2 * Satz), unbekannt + jenseits);
+    EXPECT_EQ(ist.mid(3 * Satz, 4), QByteArray("P\0\xE9\x03", 4));
 }
 
 TEST_F(RelegationsSpeichern, SiebenGespeicherteHauptsaetzeWerdenZuSechs) {

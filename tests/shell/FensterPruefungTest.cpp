@@ -36,6 +36,9 @@
 
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
+#include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
+#include "core/TNationaleChampionClass.h"
 #include "core/TSaisonDaten.h"
 #include "platform/Hilfe.h"
 #include "platform/HilfeFenster.h"
@@ -62,11 +65,21 @@
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
+#include "seasonextras/InternationaleWettbewerbeAddForm.h"
+#include "seasonextras/InternationaleWettbewerbeForm.h"
+#include "seasonextras/InternationaleWettbewerbeVereinForm.h"
+#include "seasonextras/LandesChampionAddForm.h"
+#include "seasonextras/LandesChampionForm.h"
+#include "seasonextras/RelegationsspieleForm.h"
 #include "seasonextras/SaisonBonuspunkteAddForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
 #include "seasonextras/SaisonSportgerichtAddForm.h"
 #include "seasonextras/SaisonSportgerichtForm.h"
+#include "seasonextras/SaisonVerwarnungenVereinAddForm.h"
+#include "seasonextras/SaisonVerwarnungenVereinDetailForm.h"
+#include "seasonextras/SaisonVerwarnungenVereinForm.h"
+#include "seasonextras/SelectDrucken5Form.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
@@ -76,7 +89,10 @@
 #include "clubs/MaNameAenderungForm.h"
 #include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
+#include "clubs/GlobaleMannschaftsSucheForm.h"
+#include "clubs/MannschaftErgebnisChronikForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
+#include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
@@ -92,6 +108,7 @@
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectDrucken4Form.h"
 #include "shell/SelectDrucken6Form.h"
+#include "matchdetails/StatistikNeuBerechnenForm.h"
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
@@ -144,7 +161,36 @@ const Fenster kFenster[] = {
          w->RichteAlsInfoEin();
          return std::unique_ptr<QWidget>(std::move(w));
      }},
+    {"TInternationaleWettbewerbe", [] { return std::make_unique<TInternationaleWettbewerbe>(); }, nullptr, true, true,
+     2160},
+    {"TInternationaleWettbewerbeAdd", [] { return std::make_unique<TInternationaleWettbewerbeAdd>(); },
+     "SpeichernButton", true, true, 2170},
+    {"TInternationaleWettbewerbeVerein", [] { return std::make_unique<TInternationaleWettbewerbeVerein>(); }, nullptr,
+     true, true, 6145},
     {"TKreuztabelle", [] { return std::make_unique<TKreuztabelle>(); }, nullptr, true, true, hilfe::Kreuztabelle},
+    {"TLandesChampion",
+     [] {
+         // One cup winner, so that the list opens without its "none found" box.
+         TNationaleChampion store(LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+         TChampionEintrag t = TNationaleChampion::LeererEintrag();
+         t.Satzart = 'S';
+         t.Titelart = TNationaleChampion::Pokalsieger;
+         t.VonHand = 1;
+         t.Jahr = "2002";
+         t.Verein = Mannschaften[1].VereinsNummer;
+         store.Hinzufuegen(t);
+         auto w = std::make_unique<TLandesChampion>();
+         w->Titelart = QStringLiteral("Pokalsieger");
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 6180},
+    {"TLandesChampionAdd",
+     [] {
+         static std::unique_ptr<TNationaleChampion> store;
+         store = std::make_unique<TNationaleChampion>(LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+         return std::unique_ptr<QWidget>(std::make_unique<TLandesChampionAdd>(*store, QStringLiteral("Meister")));
+     },
+     "SpeichernButton", true, true, 6170},
     {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
@@ -152,9 +198,20 @@ const Fenster kFenster[] = {
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
+    {"TLigaSaisongrafik",
+     [] {
+         static const std::vector<TVereinsSaisonZeile> keine;
+         return std::make_unique<TLigaSaisongrafik>(keine);
+     },
+     nullptr, true, true, -1},
     {"TMannschaftSaisonUeberblick", [] { return std::make_unique<TMannschaftSaisonUeberblick>(); }, nullptr, true, true,
      8080},
+    {"TGlobaleMannschaftsSuche", [] { return std::make_unique<TGlobaleMannschaftsSuche>(); }, "SuchenButton", true, true,
+     8040},
+    {"TMannschaftErgebnisChronik", [] { return std::make_unique<TMannschaftErgebnisChronik>(); }, "SuchenButton", true,
+     true, 8030},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
+    {"TStatistikNeuBerechnen", [] { return std::make_unique<TStatistikNeuBerechnen>(); }, "StartButton", true, true, 9010},
     {"TSaisonMannschaftZurueckziehen", [] { return std::make_unique<TSaisonMannschaftZurueckziehen>(); }, "OkButton", true, true, 8090},
     {"TMannschaftdatenAendern", [] { return std::make_unique<TMannschaftdatenAendern>(); }, "SpeichernButton", true, true, 8000},
     {"TMannschaftLigaLoeschen", [] { return std::make_unique<TMannschaftLigaLoeschen>(); }, "LoeschenButton", true, true, 8050},
@@ -175,6 +232,7 @@ const Fenster kFenster[] = {
      },
      nullptr, false},
     {"TSaisonAendern", [] { return std::make_unique<TSaisonAendern>(); }, "OkayButton", true, true, 2000},
+    {"TRelegationsspiele", [] { return std::make_unique<TRelegationsspiele>(); }, "SpeichernButton", true, true, 2040},
     {"TSaisonBonuspunkte", [] { return std::make_unique<TSaisonBonuspunkte>(); }, nullptr, true, true, 2180},
     {"TSaisonBonuspunkteAdd", [] { return std::make_unique<TSaisonBonuspunkteAdd>(); }, "SpeichernButton", true, true,
      2190},
@@ -215,7 +273,13 @@ const Fenster kFenster[] = {
          w->Vereine = {SaisonDaten.VereinsNummern[1], SaisonDaten.VereinsNummern[2], 0, 0};
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     nullptr, true, true},
+     nullptr, true, true, hilfe::TabellenVergleichGrafik},
+    {"TSaisonVerwarnungenVerein", [] { return std::make_unique<TSaisonVerwarnungenVerein>(); }, nullptr, true, true,
+     2200},
+    {"TSaisonVerwarnungenVereinAdd", [] { return std::make_unique<TSaisonVerwarnungenVereinAdd>(); }, "SpeichernButton",
+     true, true, 2210},
+    {"TSaisonVerwarnungenVereinDetail", [] { return std::make_unique<TSaisonVerwarnungenVereinDetail>(); }, nullptr,
+     true, true, 2220},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
@@ -238,6 +302,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "OkButton", true, false, hilfe::AusgabeGrafik},
+    {"TSelectDrucken5", [] { return std::make_unique<TSelectDrucken5>(QStringLiteral("Meister"), 2); }, "OkButton", true,
+     false, hilfe::AusgabeDrucken5},
     {"TSelectDrucken6", [] { return std::make_unique<TSelectDrucken6>(); }, "OkButton", true, false,
      hilfe::AusgabeDrucken6},
     {"TSelectLiga",
@@ -387,7 +453,7 @@ const Fenster kFenster[] = {
          w->VereinsNummer = SaisonDaten.VereinsNummern[1];
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     nullptr, true, true},
+     nullptr, true, true, hilfe::Tabellengrafik},
 };
 
 // The application font at a point size while it lives.

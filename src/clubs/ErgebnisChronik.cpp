@@ -1,0 +1,351 @@
+#include "clubs/ErgebnisChronik.h"
+
+#include <algorithm>
+
+#include "core/Auswahlsortierung.h"
+#include "core/DatumRoutinen.h"
+#include "core/IoFehler.h"
+#include "core/LigaAuswahl.h"
+#include "core/LigaBackup.h"
+#include "core/LigaLookups.h"
+#include "core/LigaRoutinen.h"
+#include "core/MannschaftDatei.h"
+#include "core/Pfade.h"
+#include "core/SaisonDateien.h"
+#include "core/SeitenweiseAusgabe.h"
+#include "core/TLiga.h"
+#include "core/TLigaControl.h"
+#include "core/TLigaSaisonListClass.h"
+#include "core/TMannschaft.h"
+#include "core/TSaisonDaten.h"
+#include "core/TSportgerichtClass.h"
+#include "core/TextRoutinen.h"
+#include "core/VereinsLookups.h"
+#include "core/ZPfad.h"
+#include "results/TSpieltagTabelleNeu.h"
+
+namespace {
+
+bool istAktiv(std::uint16_t verein) {
+    const int aktive = std::min<int>(SaisonDaten.AnzahlVereine, 24);
+    for (int s = 1; s <= aktive; ++s) {
+        if (SaisonDaten.VereinsNummern[s] == verein) return true;
+    }
+    return false;
+}
+
+// The rows of one league's seasons: both numbers followed season by season through the club
+// file in Mannschaften; the first match of each matchday between the two clubs.
+void sucheSaisons(const TLigaSaisonList& liste, std::uint16_t v1, std::uint16_t v2, std::vector<TChronikZeile>& ziel,
+                  bool& sportgericht) {
+    for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
+        const TLigaSaisonEintrag e = liste.Eintrag(i);
+        v1 = VereinsNummerZurSaison(e.Saison.sv(), v1);
+        v2 = VereinsNummerZurSaison(e.Saison.sv(), v2);
+        ClearSaisonDaten();
+        try {
+            if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) continue;
+            if (!istAktiv(v1) || !istAktiv(v2)) continue;
+            ClearSpieltage();
+            LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+            Sportgericht.Leeren();
+            Sportgericht.Oeffnen(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+        } catch (const IoFehler&) {
+            continue;  // a season that cannot be read counts as empty
+        }
+        const int spieltage = std::min<int>(SaisonDaten.AnzahlSpieltage, 46);
+        const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
+        for (int t = 1; t <= spieltage; ++t) {
+            const TSpieltag& tag = Spieltage[t];
+            for (int m = 1; m <= spiele; ++m) {
+                const TSpielpaarung& p = tag.Paarungen[m];
+                if (!((p.HeimVerein == v1 && p.GastVerein == v2) || (p.HeimVerein == v2 && p.GastVerein == v1))) continue;
+                TChronikZeile z;
+                z.LigaName = e.LigaName.q();
+                z.Saison = e.Saison.q();
+                z.LigaExt = e.LigaExt.q();
+                z.Verein1 = v1;
+                z.Verein2 = v2;
+                z.HeimName = VereinsName(p.HeimVerein);
+                z.GastName = VereinsName(p.GastVerein);
+                TTabellenSpiel& s = z.Spiel;
+                s.Spieltag = static_cast<std::uint8_t>(t);
+                s.SpielNummer = p.Spielnummer;
+                s.Spielstatus = p.Spielstatus;
+                s.HeimVerein = p.HeimVerein;
+                s.GastVerein = p.GastVerein;
+                s.HeimTore = p.HeimTore;
+                s.GastTore = p.GastTore;
+                s.ErzielteHeimTore = -1;
+                s.ErzielteGastTore = -1;
+                const QString datum = p.Datum.empty() ? tag.Datum.q() : p.Datum.q();
+                s.Datum = datum.toStdString();
+                if (!datum.trimmed().isEmpty())
+                    z.Datum = DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), datum);
+                TUrteil u{};
+                if (Sportgericht.SucheSpiel(p.Spielnummer, u) &&
+                    (u.Urteilsart == Urteilsart::Ergebniswertung || u.Urteilsart == Urteilsart::Punktwertung ||
+                     u.Urteilsart == Urteilsart::NullPunkte)) {
+                    s.ErzielteHeimTore = p.HeimTore;
+                    s.ErzielteGastTore = p.GastTore;
+                    s.Urteilsart = u.Urteilsart;
+                    if (u.Urteilsart == Urteilsart::Punktwertung) {
+                        s.Wertung[0] = u.Wertung.zeichen[0];
+                        s.Wertung[1] = u.Wertung.zeichen[1];
+                    } else {
+                        s.HeimTore = u.Tore1;
+                        s.GastTore = u.Tore2;
+                    }
+                    sportgericht = true;
+                }
+                ziel.push_back(std::move(z));
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void TErgebnisChronik::SetzeVereine(std::uint16_t verein1, std::uint16_t verein2) {
+    verein1_ = verein1;
+    verein2_ = verein2;
+    Zeilen.clear();
+    EigeneZeilen.clear();
+    FremdeZeilen.clear();
+    Sportgericht = false;
+    Heimbilanz = false;
+    HeimbilanzVerein = 0;
+    FremdeGesucht = false;
+}
+
+bool TErgebnisChronik::sucheSpielpaarungen() {
+    TLigaSaisonList liste(LigaControl);
+    liste.Suchen(QStringLiteral("*E."));
+    std::uint16_t v = verein1_;
+    for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
+        v = VereinsNummerZurSaison(liste.Eintrag(i).Saison.sv(), v);
+        if (v == verein2_) return false;
+    }
+    sucheSaisons(liste, verein1_, verein2_, EigeneZeilen, Sportgericht);
+    Zeilen = EigeneZeilen;
+    return true;
+}
+
+void TErgebnisChronik::sucheInAnderenLigen() {
+    FremdeGesucht = true;
+    FremdeZeilen.clear();
+    const TLigaControl aktuell = LigaControl;
+    const std::string basis = aktuell.LigaExt == aktuell.StammExt ? std::string(aktuell.LigaName.sv())
+                                                                  : LigaNameVonExt(aktuell.StammExt.sv());
+    const QString name1 = VereinsName(verein1_);
+    const QString name2 = VereinsName(verein2_);
+    KontextWache wache;
+    std::vector<TLiga> ligen;
+    for (std::size_t l = 1; l <= LigenInListe(); ++l) ligen.push_back(LigaListe[l]);
+    bool gericht = false;
+    for (const TLiga& liga : ligen) {
+        if (liga.LigaExt.sv() != liga.StammExt.sv() || liga.LigaName.sv() == basis) continue;
+        if (liga.FrauenLiga != aktuell.FrauenLiga || liga.JuniorenKlasse != aktuell.JuniorenKlasse) continue;
+        if (liga.LigaName.empty() || !pfad::istVerzeichnis(VonZPfad(liga.DatenPfad.q()))) continue;
+        WaehleLiga(liga.LigaName.sv());
+        ClearMannschaften();
+        try {
+            LadeMannschaften();
+        } catch (const IoFehler&) {
+            continue;
+        }
+        const std::uint16_t v1 = VereinsNummerVonName(name1);
+        const std::uint16_t v2 = VereinsNummerVonName(name2);
+        if (v1 == 0 || v2 == 0) continue;
+        TLigaSaisonList liste(LigaControl);
+        liste.Suchen(QStringLiteral("*E."));
+        sucheSaisons(liste, v1, v2, FremdeZeilen, gericht);
+    }
+    wache.beende();
+}
+
+bool TErgebnisChronik::Suche(bool alleLigen) {
+    SetzeVereine(verein1_, verein2_);
+    if (!sucheSpielpaarungen()) {
+        Zeilen.clear();
+        EigeneZeilen.clear();
+        Sportgericht = false;
+        return false;
+    }
+    if (alleLigen) {
+        sucheInAnderenLigen();
+        for (const TChronikZeile& z : FremdeZeilen) {
+            if (z.Spiel.Urteilsart != 0) Sportgericht = true;
+            Zeilen.push_back(z);
+        }
+    }
+    return true;
+}
+
+void TErgebnisChronik::BaueHeimbilanz(int verein, bool alleLigen) {
+    Heimbilanz = true;
+    HeimbilanzVerein = verein;
+    Sportgericht = false;
+    Zeilen.clear();
+    const auto nimm = [&](const TChronikZeile& z) {
+        if (z.Spiel.HeimVerein != (verein == 1 ? z.Verein1 : z.Verein2)) return;
+        if (z.Spiel.Urteilsart != 0) Sportgericht = true;
+        Zeilen.push_back(z);
+    };
+    for (const TChronikZeile& z : EigeneZeilen) nimm(z);
+    if (alleLigen) {
+        if (!FremdeGesucht) sucheInAnderenLigen();
+        for (const TChronikZeile& z : FremdeZeilen) nimm(z);
+    }
+}
+
+void TErgebnisChronik::Sortiere(bool absteigend) {
+    // The seasons as their rank among the distinct season texts, so that the sort compares
+    // numbers in the order the texts compare.
+    std::vector<QString> saisons;
+    for (const TChronikZeile& z : Zeilen) saisons.push_back(z.Saison);
+    std::sort(saisons.begin(), saisons.end());
+    saisons.erase(std::unique(saisons.begin(), saisons.end()), saisons.end());
+    struct Schluessel {
+        int saison;
+        int spieltag;
+        std::size_t zeile;
+    };
+    std::vector<Schluessel> schluessel;
+    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+        const auto rang = std::lower_bound(saisons.begin(), saisons.end(), Zeilen[i].Saison) - saisons.begin();
+        schluessel.push_back({static_cast<int>(rang), Zeilen[i].Spiel.Spieltag, i});
+    }
+    auswahlSortiere(schluessel, [absteigend](const Schluessel& a, const Schluessel& b) {
+        if (absteigend) return a.saison > b.saison || (a.saison == b.saison && a.spieltag > b.spieltag);
+        return a.saison < b.saison || (a.saison == b.saison && a.spieltag < b.spieltag);
+    });
+    std::vector<TChronikZeile> sortiert;
+    sortiert.reserve(Zeilen.size());
+    for (const Schluessel& k : schluessel) sortiert.push_back(std::move(Zeilen[k.zeile]));
+    Zeilen = std::move(sortiert);
+}
+
+TChronikBilanz TErgebnisChronik::BerechneBilanz() const {
+    TChronikBilanz b;
+    for (const TChronikZeile& z : Zeilen) {
+        if (z.Spiel.Spielstatus != 1) continue;
+        const bool heim = z.Spiel.HeimVerein == z.Verein1;
+        const int eigene = heim ? z.Spiel.HeimTore : z.Spiel.GastTore;
+        const int andere = heim ? z.Spiel.GastTore : z.Spiel.HeimTore;
+        ++b.Spiele;
+        if (eigene > andere) ++b.Gewonnen;
+        else if (eigene == andere) ++b.Unentschieden;
+        else ++b.Verloren;
+        b.Tore += eigene;
+        b.Gegentore += andere;
+    }
+    return b;
+}
+
+QStringList ChronikSpaltentitel() {
+    return {QStringLiteral("Liga"),  QStringLiteral("Saison"),       QStringLiteral("Spt."),
+            QStringLiteral("Datum"), QStringLiteral("Spielpaarung"), QStringLiteral("Ergebnis"),
+            QString()};
+}
+
+QString ChronikErgebnisZelle(const TChronikZeile& z) {
+    const QString text = TSpieltagTabelleNeu::ErgebnisText(z.Spiel, 2);
+    if (z.Spiel.Urteilsart != 0) return (text.size() == 3 ? QStringLiteral("     ") : QString()) + text + u'*';
+    if (z.Spiel.Spielstatus == 1) return QString(z.Spiel.HeimTore > 9 ? 3 : 5, u' ') + text;
+    return QStringLiteral(" ");
+}
+
+std::vector<QStringList> ChronikZellen(const std::vector<TChronikZeile>& zeilen) {
+    std::vector<QStringList> zellen;
+    QString letzteLiga;
+    for (const TChronikZeile& z : zeilen) {
+        QString liga = QStringLiteral(" ");
+        if (z.LigaName != letzteLiga) {
+            liga = z.LigaName;
+            letzteLiga = z.LigaName;
+        }
+        zellen.push_back({liga, z.Saison,
+                          QString(z.Spiel.Spieltag > 9 ? 1 : 3, u' ') + QString::number(z.Spiel.Spieltag) + u'.',
+                          z.Datum, z.HeimName + QStringLiteral(" - ") + z.GastName, ChronikErgebnisZelle(z)});
+    }
+    return zellen;
+}
+
+char ChronikHeimBuchstabe(const TChronikZeile& z) { return SpielErgebnisBuchstabe(z.Spiel, z.Spiel.HeimVerein); }
+
+QString ChronikReportErgebnis(const TChronikZeile& z) {
+    const QString text = TSpieltagTabelleNeu::ErgebnisText(z.Spiel, 2);
+    if (z.Spiel.Urteilsart == 0) return text;
+    if (text == QStringLiteral("X:0") || text == QStringLiteral("0:X")) return u' ' + text + u'*';
+    return text + u'*';
+}
+
+int ChronikTextExport(const std::vector<TChronikZeile>& zeilen, const TChronikAusgabe& a) {
+    TSeitenFormat f;
+    f.Breite = 120;
+    f.Schnittbreite = 122;
+    f.Kopfzeilen = 16;
+    f.Wiederholung = {1, 2, 3, 4, 5, 13, 14, 15};
+    f.LetzteEintragszeile = 44;
+    f.RegelLaenge = 120;
+    f.SeitenSpalte = 113;
+    SeitenweiseAusgabe aus(f);
+    const QString regel(120, u'_');
+    aus.kopf(1).einfuegen(1, QStringLiteral("Vereins Ergebnis Chronik"));
+    if (a.Heimbilanz && !zeilen.empty())
+        aus.kopf(2).einfuegen(1, QStringLiteral("Heimbilanz ") + zeilen.front().HeimName);
+    aus.kopf(3).einfuegen(1, regel);
+    aus.kopf(6).einfuegen(ZentrierteSpalte(1, 60, static_cast<int>(a.Verein1.size())), a.Verein1);
+    aus.kopf(6).einfuegen(ZentrierteSpalte(61, 60, static_cast<int>(a.Verein2.size())), a.Verein2);
+    aus.kopf(8).einfuegen(18, QStringLiteral("Spiele  Ge  Un  Ve   Tore"));
+    aus.kopf(8).einfuegen(78, QStringLiteral("Spiele  Ge  Un  Ve   Tore"));
+    const TChronikBilanz& b1 = a.Bilanz;
+    const TChronikBilanz b2 = b1.Gegner();
+    const bool breiteTore = b1.ToreText().size() > 5;
+    AusgabeZeile& werte = aus.kopf(9);
+    const auto zahl = [&werte](int spalte, int wert) {
+        werte.einfuegen(wert > 9 ? spalte : spalte + 1, QString::number(wert));
+    };
+    zahl(20, b1.Spiele);
+    zahl(26, b1.Gewonnen);
+    zahl(30, b1.Unentschieden);
+    zahl(34, b1.Verloren);
+    werte.einfuegen(breiteTore ? 38 : 39, b1.ToreText());
+    zahl(80, b2.Spiele);
+    zahl(86, b2.Gewonnen);
+    zahl(90, b2.Unentschieden);
+    zahl(94, b2.Verloren);
+    werte.einfuegen(breiteTore ? 98 : 99, b2.ToreText());
+    aus.kopf(11).einfuegen(1, regel);
+    AusgabeZeile& titel = aus.kopf(14);
+    titel.einfuegen(1, QStringLiteral("Liga"));
+    titel.einfuegen(37, QStringLiteral("Saison"));
+    titel.einfuegen(45, QStringLiteral("Spt."));
+    titel.einfuegen(51, QStringLiteral("Datum"));
+    titel.einfuegen(63, QStringLiteral("Spielpaarung"));
+    titel.einfuegen(113, QStringLiteral("Ergebnis"));
+    aus.kopf(15).einfuegen(1, regel);
+
+    QString letzteLiga;
+    for (const TChronikZeile& z : zeilen) {
+        AusgabeZeile& l = aus.neueZeile();
+        if (z.LigaName != letzteLiga) {
+            l.einfuegen(1, z.LigaName.left(35));
+            letzteLiga = z.LigaName;
+        }
+        l.einfuegen(37, z.Saison);
+        l.einfuegen(z.Spiel.Spieltag > 9 ? 46 : 47, QString::number(z.Spiel.Spieltag) + u'.');
+        l.einfuegen(51, z.Datum);
+        l.einfuegen(63, (z.HeimName + QStringLiteral(" - ") + z.GastName).left(50));
+        const QString text = TSpieltagTabelleNeu::ErgebnisText(z.Spiel, 2);
+        if (z.Spiel.Urteilsart != 0)
+            l.einfuegen(text.size() == 3 ? 113 : 112, text + u'*');
+        else if (z.Spiel.Spielstatus == 1)
+            l.einfuegen(z.Spiel.HeimTore > 9 ? 115 : 116, text);
+    }
+    if (a.Fussnote && aus.seitenzeile() < f.LetzteEintragszeile)
+        aus.aufSeite(f.LetzteEintragszeile).einfuegen(3, ChronikFussnote);
+    return aus.abschliessen();
+}

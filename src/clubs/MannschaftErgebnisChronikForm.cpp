@@ -1,0 +1,459 @@
+#include "clubs/MannschaftErgebnisChronikForm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "clubs/ErgebnisChronikReport.h"
+#include "core/Cp1252.h"
+#include "core/IoFehler.h"
+#include "core/KaderDatei.h"
+#include "core/LigaAuswahl.h"
+#include "core/MannschaftDatei.h"
+#include "core/Pfade.h"
+#include "core/Programmpfade.h"
+#include "core/SaisonDateien.h"
+#include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
+#include "core/TSaisonDaten.h"
+#include "core/TSportgerichtClass.h"
+#include "core/TextExport.h"
+#include "core/TextRoutinen.h"
+#include "core/VereinsLookups.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
+#include "platform/Report.h"
+#include "platform/Symbolbilder.h"
+#include "shell/BefehlsRegister.h"
+#include "shell/SelectDrucken1Form.h"
+#include "shell/WarteAnzeige.h"
+
+namespace {
+
+constexpr int HilfeKontext = 8030;
+
+// Every club with a name and without successor; one with former names shows them.
+QStringList vereinsListe() {
+    QStringList liste;
+    for (const TMannschaft& m : Mannschaften) {
+        if (m.VereinsNummer == 0 || m.Name.empty() || m.Nachfolger != 0) continue;
+        liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
+    }
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    return liste;
+}
+
+QPixmap ergebnisBild(char buchstabe) {
+    switch (buchstabe) {
+    case 'S': return LadeBitmap(QStringLiteral("HANDSIEG"));
+    case 'U': return LadeBitmap(QStringLiteral("HANDUNENTSCHIEDEN"));
+    case 'N': return LadeBitmap(QStringLiteral("HANDNIEDERLAGE"));
+    default: return {};
+    }
+}
+
+}  // namespace
+
+TMannschaftErgebnisChronik::TMannschaftErgebnisChronik(QWidget* eltern)
+    : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+    setObjectName(QStringLiteral("MannschaftErgebnisChronik"));
+    setWindowTitle(QStringLiteral("Vereins Ergebnis Chronik"));
+
+    auto* liga = new QLabel(LigaControl.LigaName.q(), this);
+    liga->setObjectName(QStringLiteral("LigaLabel"));
+    QFont gross = liga->font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.4);
+    gross.setBold(true);
+    liga->setFont(gross);
+    auto* flagge = new QLabel(this);
+    flagge->setObjectName(QStringLiteral("FlaggenImage"));
+    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
+        flagge->hide();
+    } else {
+        flagge->setPixmap(QPixmap(pfad::finde(LigaControl.FlaggenBitmap)));
+    }
+
+    const QStringList liste = vereinsListe();
+    auto* vereinsRaster = new QGridLayout;
+    for (int i = 0; i < 2; ++i) {
+        const QString n = QString::number(i + 1);
+        vereine_[i] = new QComboBox(this);
+        vereine_[i]->setObjectName(QStringLiteral("ComboBox") + n);
+        vereine_[i]->addItems(liste);
+        vereine_[i]->setCurrentIndex(-1);
+        vereine_[i]->setMinimumContentsLength(30);
+        wappen_[i] = new QLabel(this);
+        wappen_[i]->setObjectName(QStringLiteral("WappenImage") + n);
+        wappen_[i]->hide();
+        bilanzTitel_[i] = new QLabel(QStringLiteral("Spiele         Ge         Un         Ve         Tore       "), this);
+        bilanzTitel_[i]->setObjectName(i == 0 ? QStringLiteral("Label4") : QStringLiteral("Label5"));
+        auto* werte = new QHBoxLayout;
+        const char* namen[] = {"LabelSpiele", "LabelGe", "LabelUn", "LabelVe", "LabelTore"};
+        for (int k = 0; k < 5; ++k) {
+            bilanz_[i][k] = new QLabel(this);
+            bilanz_[i][k]->setObjectName(QString::fromLatin1(namen[k]) + n);
+            bilanz_[i][k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            werte->addWidget(bilanz_[i][k]);
+        }
+        heimbilanz_[i] = new QPushButton(QStringLiteral("Heimbilanz"), this);
+        heimbilanz_[i]->setObjectName(QStringLiteral("Heimbilanz") + n + QStringLiteral("Button"));
+        heimbilanz_[i]->setAutoDefault(false);
+        heimbilanz_[i]->hide();
+        const int spalte = i * 2;
+        vereinsRaster->addWidget(vereine_[i], 0, spalte);
+        vereinsRaster->addWidget(wappen_[i], 0, spalte + 1, 3, 1);
+        vereinsRaster->addWidget(bilanzTitel_[i], 1, spalte);
+        vereinsRaster->addLayout(werte, 2, spalte);
+        vereinsRaster->addWidget(heimbilanz_[i], 3, spalte);
+        connect(vereine_[i], &QComboBox::activated, this, [this, i] { ComboBoxClick(i + 1); });
+        connect(heimbilanz_[i], &QPushButton::clicked, this, [this, i] { HeimbilanzButtonClick(i + 1); });
+    }
+
+    const QString stammLiga = LigaControl.LigaExt == LigaControl.StammExt ? LigaControl.LigaName.q()
+                                                                          : LigaControl.StammLigaName.q();
+    umfang_ = new RadioGruppe(QString(), this);
+    umfang_->setObjectName(QStringLiteral("RadioGroup1"));
+    umfang_->fuegeHinzu(QStringLiteral("Ergebnis Chronik für die ") + stammLiga + QStringLiteral(" anzeigen."),
+                        QStringLiteral("EigeneLigaRadio"));
+    umfang_->fuegeHinzu(QStringLiteral("Ergebnis Chronik aus allen Ligen anzeigen."), QStringLiteral("AlleLigenRadio"));
+    umfang_->SetItemIndex(0);
+    umfang_->setEnabled(false);
+    sortierung_ = new RadioGruppe(QStringLiteral("Sortieren nach ..."), this);
+    sortierung_->setObjectName(QStringLiteral("RadioGroup2"));
+    sortierung_->fuegeHinzu(QStringLiteral("Saison absteigend"), QStringLiteral("AbsteigendRadio"));
+    sortierung_->fuegeHinzu(QStringLiteral("Saison aufsteigend"), QStringLiteral("AufsteigendRadio"));
+    sortierung_->SetItemIndex(0);
+    sortierung_->setEnabled(false);
+
+    grid_ = new TMyStringGrid(this);
+    grid_->setObjectName(QStringLiteral("StringGrid1"));
+    grid_->SetFixedRows(1);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& rechteck) {
+        if (spalte != 6 || !chronik_.Heimbilanz || zeile < 1 || zeile > static_cast<int>(chronik_.Zeilen.size())) return;
+        const QPixmap bild = ergebnisBild(ChronikHeimBuchstabe(chronik_.Zeilen[static_cast<std::size_t>(zeile - 1)]));
+        if (bild.isNull()) return;
+        const QPixmap klein = bild.scaled(rechteck.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        maler.drawPixmap(rechteck.topLeft() + QPoint((rechteck.width() - klein.width()) / 2, 0), klein);
+    };
+    RichteGitterEin(false);
+    grid_->hide();
+    sportgericht_ = new QLabel(ChronikFussnote, this);
+    sportgericht_->setObjectName(QStringLiteral("LabelSportgericht"));
+    sportgericht_->hide();
+    info_ = new QLabel(this);
+    info_->setObjectName(QStringLiteral("LabelInfo"));
+    info_->hide();
+
+    auto* knoepfe = new Knopfleiste(this);
+    suchen_ = knoepfe->ok(QStringLiteral("&Suchen"), QStringLiteral("SuchenButton"));
+    reset_ = knoepfe->knopf(QStringLiteral("&Reset Daten"), QStringLiteral("ResetButton"));
+    spielInfo_ = knoepfe->knopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"));
+    drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
+    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
+    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
+    for (QPushButton* k : {reset_, spielInfo_, drucken_, hilfe, zurueck}) k->setAutoDefault(false);
+    for (QPushButton* k : {suchen_, spielInfo_, drucken_}) k->setEnabled(false);
+    reset_->hide();
+
+    connect(suchen_, &QPushButton::clicked, this, &TMannschaftErgebnisChronik::SuchenButtonClick);
+    connect(reset_, &QPushButton::clicked, this, &TMannschaftErgebnisChronik::SuchenButtonClick);
+    connect(umfang_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup1Click(); });
+    connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup2SortClick(); });
+    connect(grid_, &TMyStringGrid::SelectCell, this, [this](int, int zeile) { StringGrid1SelectCell(zeile); });
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
+        if (spielInfo_->isEnabled()) SpielInfoButtonClick();
+    });
+    connect(spielInfo_, &QPushButton::clicked, this, &TMannschaftErgebnisChronik::SpielInfoButtonClick);
+    connect(drucken_, &QPushButton::clicked, this, &TMannschaftErgebnisChronik::DruckenButtonClick);
+
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(liga);
+    kopf->addStretch(1);
+    kopf->addWidget(flagge);
+    auto* wahl = new QHBoxLayout;
+    wahl->addWidget(umfang_, 1);
+    wahl->addWidget(sortierung_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(kopf);
+    layout->addLayout(vereinsRaster);
+    layout->addLayout(wahl);
+    layout->addWidget(info_);
+    layout->addWidget(grid_, 1);
+    layout->addWidget(sportgericht_);
+    layout->addWidget(knoepfe);
+}
+
+TMannschaftErgebnisChronik::~TMannschaftErgebnisChronik() = default;
+
+void TMannschaftErgebnisChronik::SetzeVereine(std::uint16_t heimVerein, std::uint16_t gastVerein) {
+    vorgabe1_ = heimVerein;
+    vorgabe2_ = gastVerein;
+}
+
+void TMannschaftErgebnisChronik::done(int ergebnis) {
+    if (wache_) {
+        try {
+            wache_->beende();
+        } catch (const IoFehler& fehler) {
+            meldung::fehler(fehler.meldung());
+        }
+        wache_.reset();
+    }
+    QDialog::done(ergebnis);
+}
+
+void TMannschaftErgebnisChronik::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (aktiviert_) return;
+    aktiviert_ = true;
+    if (vorgabe1_ != 0 && vorgabe2_ != 0) QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TMannschaftErgebnisChronik::FormActivate() {
+    const std::array<std::uint16_t, 2> vorgabe{vorgabe1_, vorgabe2_};
+    for (int i = 0; i < 2; ++i) {
+        const QString name = VereinsName(vorgabe[i]);
+        for (int k = 0; k < vereine_[i]->count(); ++k) {
+            if (NameVorKlammer(vereine_[i]->itemText(k)) == name) {
+                vereine_[i]->setCurrentIndex(k);
+                vereine_[i]->setEnabled(false);
+                break;
+            }
+        }
+        ZeigeWappen(vereinDerListe(i + 1), i);
+        heimbilanz_[i]->hide();
+    }
+    spielInfo_->setEnabled(false);
+    drucken_->setEnabled(false);
+    reset_->hide();
+    umfang_->setEnabled(true);
+    sortierung_->setEnabled(true);
+    suchen_->setEnabled(true);
+    SuchenButtonClick();
+}
+
+std::uint16_t TMannschaftErgebnisChronik::vereinDerListe(int tag) const {
+    const QComboBox* liste = vereine_[static_cast<std::size_t>(tag - 1)];
+    if (liste->currentIndex() < 0) return 0;
+    return VereinsNummerVonName(NameVorKlammer(liste->currentText()));
+}
+
+bool TMannschaftErgebnisChronik::AlleLigen() const { return umfang_->ItemIndex() == 1; }
+
+void TMannschaftErgebnisChronik::SetzeAnzeigeZurueck() {
+    gesucht_ = false;
+    sportgericht_->hide();
+    grid_->hide();
+    info_->hide();
+    for (QPushButton* k : heimbilanz_) k->hide();
+    spielInfo_->setEnabled(false);
+    drucken_->setEnabled(false);
+    reset_->hide();
+    suchen_->show();
+}
+
+void TMannschaftErgebnisChronik::ComboBoxClick(int tag) {
+    const bool beide = vereine_[0]->currentIndex() >= 0 && vereine_[1]->currentIndex() >= 0;
+    SetzeAnzeigeZurueck();
+    ZeigeWappen(vereinDerListe(tag), tag - 1);
+    if (beide && vereine_[0]->currentText() == vereine_[1]->currentText()) {
+        suchen_->setEnabled(false);
+        meldung::information(QStringLiteral("Auswahl der gleichen Mannschaftsnamen ist nicht erlaubt."));
+        return;
+    }
+    if (beide) {
+        suchen_->setEnabled(true);
+        umfang_->setEnabled(true);
+        sortierung_->setEnabled(true);
+    }
+}
+
+void TMannschaftErgebnisChronik::ZeigeWappen(std::uint16_t verein, int slot) {
+    QLabel* bild = wappen_[static_cast<std::size_t>(slot)];
+    bild->hide();
+    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
+    if (name.isEmpty()) return;
+    const QString datei = pfad::datei(WappenPfad, name);
+    const QPixmap pixmap(datei);
+    if (!pfad::istDatei(datei) || pixmap.isNull()) return;
+    bild->setPixmap(pixmap);
+    bild->show();
+}
+
+void TMannschaftErgebnisChronik::RichteGitterEin(bool heimbilanz) {
+    grid_->SetColCount(heimbilanz ? 7 : 6);
+    grid_->SetRowCount(2);
+    grid_->FuelleZeile(0, ChronikSpaltentitel().mid(0, heimbilanz ? 7 : 6));
+    grid_->RichteEin({heimbilanz ? QList<double>{30, 7, 4, 9, 45, 10, 3} : QList<double>{30, 7, 4, 9, 48, 10}, 14});
+}
+
+void TMannschaftErgebnisChronik::SuchenButtonClick() {
+    const std::uint16_t v1 = vereinDerListe(1);
+    const std::uint16_t v2 = vereinDerListe(2);
+    if (v1 == 0 || v2 == 0) return;
+    for (QComboBox* l : vereine_) l->setEnabled(false);
+    RichteGitterEin(false);
+    chronik_.SetzeVereine(v1, v2);
+    bool gefunden = false;
+    try {
+        const WarteAnzeige warten(this, QStringLiteral("Die Spielpaarungen werden gesucht.\rBitte haben Sie einen Moment Geduld!"));
+        gefunden = chronik_.Suche(AlleLigen());
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    if (!gefunden) {
+        SetzeAnzeigeZurueck();
+        suchen_->setEnabled(false);
+        for (int i = 0; i < 2; ++i) vereine_[i]->setEnabled(!(vorgabe1_ != 0 && vorgabe2_ != 0));
+        meldung::information(QStringLiteral("Die beiden ausgewählten Mannschaften sind\rdurch eine Namensänderung "
+                                            "miteinander verwandt.\r\rEs können keine Spielpaarungen angezeigt werden."));
+        return;
+    }
+    gesucht_ = true;
+    reset_->hide();
+    suchen_->show();
+    suchen_->setEnabled(true);
+    if (vorgabe1_ == 0 || vorgabe2_ == 0) {
+        for (QComboBox* l : vereine_) l->setEnabled(true);
+    }
+    RadioGroup2SortClick();
+}
+
+void TMannschaftErgebnisChronik::HeimbilanzButtonClick(int tag) {
+    try {
+        chronik_.BaueHeimbilanz(tag, AlleLigen());
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    RichteGitterEin(true);
+    suchen_->setEnabled(false);
+    suchen_->hide();
+    reset_->show();
+    RadioGroup2SortClick();
+}
+
+void TMannschaftErgebnisChronik::RadioGroup1Click() {
+    if (!gesucht_) return;
+    if (chronik_.Heimbilanz) {
+        HeimbilanzButtonClick(chronik_.HeimbilanzVerein);
+    } else {
+        SuchenButtonClick();
+    }
+}
+
+void TMannschaftErgebnisChronik::RadioGroup2SortClick() {
+    chronik_.Sortiere(sortierung_->ItemIndex() == 0);
+    ZeigeSpielpaarungen();
+}
+
+void TMannschaftErgebnisChronik::ZeigeSpielpaarungen() {
+    for (auto& werte : bilanz_) {
+        for (QLabel* l : werte) {
+            l->clear();
+            l->hide();
+        }
+    }
+    const int anzahl = static_cast<int>(chronik_.Zeilen.size());
+    if (anzahl == 0) {
+        grid_->hide();
+        sportgericht_->hide();
+        for (QPushButton* k : heimbilanz_) k->hide();
+        drucken_->setEnabled(false);
+        spielInfo_->setEnabled(false);
+        meldung::information(QStringLiteral("Es wurden keine Spielpaaarungen gefunden.\rDie ausgewählten Mannschaften "
+                                            "haben in \rdieser Liga nie gegeneinander gespielt."));
+        return;
+    }
+    const TChronikBilanz b1 = chronik_.BerechneBilanz();
+    const std::array<TChronikBilanz, 2> bilanzen{b1, b1.Gegner()};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const TChronikBilanz& b = bilanzen[i];
+        const QString texte[] = {QString::number(b.Spiele), QString::number(b.Gewonnen), QString::number(b.Unentschieden),
+                                 QString::number(b.Verloren), b.ToreText()};
+        for (std::size_t k = 0; k < 5; ++k) {
+            bilanz_[i][k]->setText(texte[k]);
+            bilanz_[i][k]->show();
+        }
+    }
+    const std::vector<QStringList> zellen = ChronikZellen(chronik_.Zeilen);
+    grid_->SetRowCount(anzahl + 1);
+    for (int r = 1; r <= anzahl; ++r) grid_->FuelleZeile(r, zellen[static_cast<std::size_t>(r - 1)]);
+    sportgericht_->setVisible(chronik_.Sportgericht);
+    grid_->show();
+    grid_->PasseGroesseAn();
+    grid_->SetRow(1);
+    StringGrid1SelectCell(1);
+    drucken_->setEnabled(true);
+    for (QPushButton* k : heimbilanz_) k->show();
+}
+
+void TMannschaftErgebnisChronik::StringGrid1SelectCell(int zeile) {
+    if (zeile < 1 || zeile > static_cast<int>(chronik_.Zeilen.size())) return;
+    aktuelleZeile_ = zeile;
+    const TChronikZeile& z = chronik_.Zeilen[static_cast<std::size_t>(zeile - 1)];
+    spielInfo_->setEnabled(z.Spiel.Spielstatus == 1 && Befehlsregister().hatSpielAnsicht());
+}
+
+void TMannschaftErgebnisChronik::SpielInfoButtonClick() {
+    if (aktuelleZeile_ < 1 || aktuelleZeile_ > static_cast<int>(chronik_.Zeilen.size())) return;
+    // The selected row itself, so that rows without or with equal dates open their own match.
+    const TChronikZeile z = chronik_.Zeilen[static_cast<std::size_t>(aktuelleZeile_ - 1)];
+    try {
+        KontextWache wache;
+        WaehleLigaNachExt(cp1252::vonQString(z.LigaExt));
+        LigaControl.Saison.setQ(z.Saison);
+        const std::string saison = cp1252::vonQString(z.Saison);
+        ClearSaisonDaten();
+        ClearSpieltage();
+        ClearMannschaften();
+        LadeSaisonDaten(saison, LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+        LadeSpieltage(saison, LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+        LadeKader(saison, LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+        LadeMannschaften();
+        Befehlsregister().oeffneSpielAnsicht(this, {SpielmodusLiga, z.Spiel.Spieltag, z.Spiel.SpielNummer});
+        wache.beende();
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+}
+
+void TMannschaftErgebnisChronik::DruckenButtonClick() {
+    TSelectDrucken1 ausgabe(this);
+    ausgabe.setWindowTitle(QStringLiteral("Drucken der Ergebnis Chronik"));
+    ausgabe.SetzeSeitenanzahl(static_cast<std::uint16_t>(
+        AnzahlSeiten(static_cast<int>(chronik_.Zeilen.size()), ChronikZeilenProSeite, ChronikZeilenProSeite)));
+    if (ausgabe.exec() != QDialog::Accepted) return;
+    TChronikAusgabe a;
+    a.Verein1 = vereine_[0]->currentText();
+    a.Verein2 = vereine_[1]->currentText();
+    a.Bilanz = chronik_.BerechneBilanz();
+    a.Heimbilanz = chronik_.Heimbilanz;
+    a.Fussnote = chronik_.Sportgericht;
+    if (ausgabe.Ausgabeziel == 1) {
+        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+        BaueErgebnisChronikReport(bericht, chronik_.Zeilen, a);
+        bericht.drucke(ausgabe.Druckauftrag());
+        return;
+    }
+    try {
+        SchreibeTextDatei(ausgabe.Dateiname, ChronikTextExport(chronik_.Zeilen, a));
+        AusgabeZeilen.freigeben();
+    } catch (const IoFehler& fehler) {
+        AusgabeZeilen.freigeben();
+        meldung::fehler(fehler.meldung());
+        return;
+    }
+    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+}

@@ -1,0 +1,399 @@
+#include "matchdetails/StatistikNeuBerechnung.h"
+
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/Bytes.h"
+#include "core/DatumRoutinen.h"
+#include "core/IoFehler.h"
+#include "core/KaderDatei.h"
+#include "core/KaderStatistik.h"
+#include "core/LigaAuswahl.h"
+#include "core/LigaBackup.h"
+#include "core/LigaRoutinen.h"
+#include "core/OffeneSaisonDatei.h"
+#include "core/PersonenStatistik.h"
+#include "core/RelegationsDatei.h"
+#include "core/SaisonDateien.h"
+#include "core/SchiedsrichterDatei.h"
+#include "core/SpielDetailDatei.h"
+#include "core/SpielDetailsPflege.h"
+#include "core/SpielerDatei.h"
+#include "core/SpielerSaisonBilanz.h"
+#include "core/SpieltagStatistikPflege.h"
+#include "core/StatistikZaehler.h"
+#include "core/TKaderEintrag.h"
+#include "core/TLigaControl.h"
+#include "core/TLigaSaisonListClass.h"
+#include "core/TSaisonDaten.h"
+#include "core/TSpielDetails.h"
+#include "core/TSpieler.h"
+#include "core/TTrainer.h"
+#include "core/TVerwarnungenVereinClass.h"
+#include "core/TrainerDatei.h"
+
+using namespace statistik;
+
+namespace {
+
+// League matches count in the first counter group of the squad entries, relegation and decider
+// matches in the second.
+constexpr int LigaGruppe = 1;
+constexpr int RelegationsGruppe = 2;
+// The players are read and written in blocks of this many record numbers.
+constexpr std::uint16_t SpielerBlock = 750;
+
+// The referees and coaches of the family, collected in memory over all seasons and written at
+// the end, and the career games and goals of the players.
+struct Personen {
+    std::vector<TSchiedsrichter> schiedsrichter;  // from element 1
+    std::vector<TTrainer> trainer;                // from element 1
+    std::vector<TTrainerStationen> stationen;     // from element 1, in file order
+    std::map<std::uint16_t, std::array<long long, 2>> karriere;  // games and goals per player
+
+    std::size_t anzahlSchiedsrichter() const { return schiedsrichter.size() - 1; }
+};
+
+void leseSchiedsrichter(Personen& p) {
+    std::uint16_t anzahl = 0;
+    p.schiedsrichter.assign(1, TSchiedsrichter{});
+    nullen(p.schiedsrichter[0]);
+    SchiedsrichterAbfrage(QString(), "AlleSchiri", anzahl, p.schiedsrichter);
+    p.schiedsrichter.resize(std::size_t{anzahl} + 1);
+    for (std::size_t i = 1; i < p.schiedsrichter.size(); ++i) {
+        TSchiedsrichter& s = p.schiedsrichter[i];
+        s.EinsaetzeSchiedsrichter = 0;
+        s.GelbeKarten = 0;
+        s.GelbRoteKarten = 0;
+        s.RoteKarten = 0;
+        s.Elfmeter = 0;
+        s.EinsaetzeAssistent = 0;
+        s.EinsaetzeVierterOffizieller = 0;
+        s.ErsteSaisonSchiedsrichter = PString<7>{};
+        s.LetzteSaisonSchiedsrichter = PString<7>{};
+        s.ErsteSaisonAssistent = PString<7>{};
+        s.LetzteSaisonAssistent = PString<7>{};
+    }
+}
+
+void leseTrainer(Personen& p) {
+    std::uint16_t anzahl = 0;
+    p.trainer.assign(1, TTrainer{});
+    p.stationen.assign(1, TTrainerStationen{});
+    std::vector<TTrainerErfolge> erfolge(1);
+    nullen(p.trainer[0]);
+    nullen(p.stationen[0]);
+    nullen(erfolge[0]);
+    TrainerAbfrage(QString(), "AlleTrainer", anzahl, p.trainer, p.stationen, erfolge);
+    p.trainer.resize(std::size_t{anzahl} + 1);
+    for (std::size_t i = 1; i < p.trainer.size(); ++i) p.trainer[i].Spiele = 0;
+    for (std::size_t i = 1; i < p.stationen.size(); ++i) {
+        for (TTrainerStation& st : p.stationen[i].Stationen) {
+            st.Siege = 0;
+            st.Unentschieden = 0;
+            st.Niederlagen = 0;
+        }
+    }
+}
+
+TTrainerStationen* stationenVon(Personen& p, std::uint16_t trainer) {
+    for (std::size_t i = 1; i < p.stationen.size(); ++i) {
+        if (p.stationen[i].Datensatzart == 'S' && p.stationen[i].TrainerNummer == trainer) return &p.stationen[i];
+    }
+    return nullptr;
+}
+
+// One match more for the coach and, at the station that covers `datum` ("JJJJMMTT"), one more
+// won, drawn or lost match.
+void bucheTrainer(Personen& p, std::uint16_t trainer, char ergebnis, const QString& datum) {
+    if (trainer == 0) return;
+    const auto t = std::find_if(p.trainer.begin() + 1, p.trainer.end(),
+                                [&](const TTrainer& x) { return x.TrainerNummer == trainer; });
+    if (t == p.trainer.end()) return;
+    t->Spiele = gezaehlt(t->Spiele, Richtung::Plus);
+    TTrainerStationen* s = stationenVon(p, trainer);
+    const int station = s != nullptr && !datum.isEmpty() ? TrainerStationAmDatum(*s, datum) : 0;
+    if (station == 0) return;
+    TTrainerStation& st = s->Stationen[station];
+    if (ergebnis == 'G') st.Siege = gezaehlt(st.Siege, Richtung::Plus);
+    if (ergebnis == 'U') st.Unentschieden = gezaehlt(st.Unentschieden, Richtung::Plus);
+    if (ergebnis == 'V') st.Niederlagen = gezaehlt(st.Niederlagen, Richtung::Plus);
+}
+
+// The coaches of the loaded match, dated by the match, else by its matchday.
+void bucheTrainerDesSpiels(Personen& p, const TSpielpaarung& paarung, std::uint8_t spieltag) {
+    const TTrainerDaten& t = SpielTrainer.Trainer;
+    const QString kennung =
+        TrainerErgebnisKennung(SpielBilanzKennung(paarung.HeimVerein, paarung.GastVerein), paarung.HeimVerein,
+                               paarung.GastVerein, t.HeimVerein, t.GastVerein);
+    const QString tag = SpieldatumImSpielplan(spieltag, paarung.Spielnummer);
+    const QString datum =
+        tag.isEmpty() ? QString() : DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TT.MM.JJJJ"), tag);
+    bucheTrainer(p, t.HeimTrainer, kennung.at(0).toLatin1(), datum);
+    bucheTrainer(p, t.GastTrainer, kennung.at(1).toLatin1(), datum);
+}
+
+// The match referee's cards of a club caution record, on his records in memory.
+void bucheSchiedsrichterKarten(Personen& p, const TVereinsVerwarnung& v) {
+    const std::uint16_t nummer = SpielSchiedsrichter.Schiedsrichter.Schiedsrichter;
+    if (nummer == 0) return;
+    std::vector<std::size_t> stellen;
+    std::vector<TSchiedsrichter> liste(1);
+    nullen(liste[0]);
+    for (std::size_t i = 1; i < p.schiedsrichter.size(); ++i) {
+        if (p.schiedsrichter[i].SchiedsrichterNummer != nummer) continue;
+        stellen.push_back(i);
+        liste.push_back(p.schiedsrichter[i]);
+    }
+    if (stellen.empty()) return;
+    AktualisiereSchiedsrichterKarten("PLUS", liste, stellen.size(), v.RotHeim + v.RotGast,
+                                     v.GelbRotHeim + v.GelbRotGast, v.GelbHeim + v.GelbGast);
+    for (std::size_t k = 0; k < stellen.size(); ++k) p.schiedsrichter[stellen[k]] = liste[k + 1];
+}
+
+bool istAbgang(const TKaderEintrag& k) { return AbgangStatus.enthaelt(k.KaderStatus); }
+bool istImKader(const TKaderEintrag& k) { return k.KaderStatus == 'A' || istAbgang(k); }
+
+void loescheDatei(char art) {
+    const std::optional<QString> pfad = OffeneSaisonDatei(art);
+    if (!pfad || !QFile::exists(*pfad)) return;
+    QFile datei(*pfad);
+    if (!datei.remove()) throw IoFehler(*pfad, datei.errorString());
+}
+
+// Makes the entry's league and season current and loads its season record and matchdays.
+void ladeSaison(const TLigaSaisonEintrag& e) {
+    WaehleLigaNachExt(e.LigaExt.sv());
+    LigaControl.Saison = e.Saison;
+    LigaControl.IstRundenliga = e.IstRundenliga;
+    LigaControl.RundenStammExt = e.RundenStammExt;
+    ClearSpieltage();
+    ClearSaisonDaten();
+    ClearSpielerPuffer();
+    ClearSaisonSpieler();
+    LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), LigaControl.DatenPfad);
+    LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), LigaControl.DatenPfad);
+}
+
+// The squad of the season: a round league adds onto the squad of its base league, which the
+// base league (worked on before it) has reset; any other league starts from 0.
+void ladeKader(const TLigaSaisonEintrag& e) {
+    ClearKader();
+    if (e.IstRundenliga) {
+        LadeKader(e.Saison.sv(), e.RundenStammExt.sv(), LigaControl.DatenPfad);
+        return;
+    }
+    LadeKader(e.Saison.sv(), e.LigaExt.sv(), LigaControl.DatenPfad);
+    for (TKaderEintrag& k : Kader) {
+        k.LigaZaehler = ClearKaderZaehler();
+        k.RelegationsZaehler = ClearKaderZaehler();
+        k.DritteZaehler = ClearKaderZaehler();
+    }
+}
+
+QString saisonText(const TLigaSaisonEintrag& e) { return e.Saison.q(); }
+
+// Replays every match of the season with an index record, and books every club caution record
+// on its matchday's statistics and, for a match with details, on its referee's cards.
+void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const NeuberechnungsMeldung& melde) {
+    std::vector<TVereinsVerwarnung> verwarnungen;
+    {
+        const TVerwarnungenVerein datei(e.Saison.sv(), e.LigaExt.sv(), LigaControl.DatenPfad);
+        for (int i = 1; i <= datei.Anzahl(); ++i) verwarnungen.push_back(datei.Eintrag(static_cast<std::uint16_t>(i)));
+    }
+    std::vector<bool> gebucht(verwarnungen.size(), false);
+
+    for (int tag = 1; tag <= SaisonDaten.AnzahlSpieltage && Arr1<TSpieltag, 46>::gueltig(tag); ++tag) {
+        const QString schritt = tag > SaisonDaten.AktuellerSpieltag
+                                    ? QStringLiteral(" - suche vorgezogene Spiele.")
+                                    : QStringLiteral(", Spieltag %1 wird durchgeführt !").arg(tag);
+        melde(e.LigaName.q(), QStringLiteral("Neuberechnung der Saison ") + saisonText(e) + schritt);
+        for (int k = 1; k <= SaisonDaten.SpieleProSpieltag && k <= 12; ++k) {
+            const TSpielpaarung paarung = Spieltage[tag].Paarungen[k];
+            if (paarung.Spielnummer == 0) continue;
+            const auto spieltag = static_cast<std::uint8_t>(tag);
+            ClearSpielIndex();
+            ClearSpielDetails();
+            int position = 0;
+            const bool details = SucheSpielIndex(paarung.Spielnummer, position);
+            if (details) {
+                DetailAnzahlen anzahlen{};
+                DetailSatznummern nummern{};
+                LadeSpielDetails(anzahlen, nummern);
+                AktualisiereKaderStatistik("PLUS", LigaGruppe, paarung.HeimVerein, paarung.GastVerein);
+                AktualisiereTorschuetzen(spieltag, paarung.Spielnummer, "Insert", false);
+                AktualisiereSpieltagStatistik("PLUS", spieltag);
+                AktualisiereSchiedsrichterEinsatz("PLUS", p.schiedsrichter, p.anzahlSchiedsrichter(), false);
+                bucheTrainerDesSpiels(p, paarung, spieltag);
+            }
+            for (std::size_t v = 0; v < verwarnungen.size(); ++v) {
+                if (gebucht[v] || verwarnungen[v].SpielNummer != paarung.Spielnummer) continue;
+                gebucht[v] = true;
+                AktualisiereSpieltagStatistikVerwarnung("PLUS", verwarnungen[v]);
+                if (details) bucheSchiedsrichterKarten(p, verwarnungen[v]);
+            }
+        }
+    }
+    for (std::size_t v = 0; v < verwarnungen.size(); ++v) {
+        if (!gebucht[v]) AktualisiereSpieltagStatistikVerwarnung("PLUS", verwarnungen[v]);
+    }
+    ClearSpielIndex();
+    ClearSpielDetails();
+}
+
+// Renumbers the running card numbers of every match of the season, club by club, for the
+// players with cards in the season, in date order.
+void nummeriereKarten(const TLigaSaisonEintrag& e, const NeuberechnungsMeldung& melde) {
+    for (int i = 1; i <= SaisonDaten.AnzahlVereine && i <= 24; ++i) {
+        const std::uint16_t verein = SaisonDaten.VereinsNummern[i];
+        if (verein == 0) continue;
+        melde(e.LigaName.q(),
+              QStringLiteral("Berechnung Anzahl Verwanungen/Platzverweise in der Saison ") + saisonText(e) + " !");
+        std::vector<TSpielerKartenbilanz> spieler;
+        for (const TKaderEintrag& k : Kader) {
+            const TKaderZaehler& z = k.LigaZaehler;
+            if (k.VereinsNummer != verein || !istImKader(k) || z.GelbeKarten + z.GelbRoteKarten + z.RoteKarten == 0)
+                continue;
+            const bool bekannt = std::any_of(spieler.begin(), spieler.end(), [&](const TSpielerKartenbilanz& b) {
+                return b.SpielerNummer == k.SpielerNummer;
+            });
+            if (!bekannt) spieler.push_back({k.SpielerNummer, 0, 0, 0, 0});
+        }
+        if (!spieler.empty()) SpielerSaisonBilanz(spieler, true, QStringLiteral("99999999"), 0, verein);
+    }
+    ClearSpielIndex();
+    ClearSpielDetails();
+}
+
+// The season's games and goals of every squad entry, also of players who left the club during
+// it, go to the players' careers.
+void sammleKarriere(Personen& p) {
+    for (const TKaderEintrag& k : Kader) {
+        if (!istImKader(k) || k.SpielerNummer == 0) continue;
+        std::array<long long, 2>& summe = p.karriere[k.SpielerNummer];
+        summe[0] += k.LigaZaehler.Spiele;
+        summe[1] += k.LigaZaehler.Tore;
+    }
+}
+
+// The relegation and decider matches of the season with details: every side of this league
+// counts in the second counter group, the referees their appearances.
+void relegationsspiele(Personen& p) {
+    if (SaisonDaten.Relegation[1].AndereLigaExt.empty() && SaisonDaten.Relegation[2].AndereLigaExt.empty()) return;
+    const std::string_view liga = SaisonDaten.LigaExt.sv();
+    for (std::uint16_t nummer = 1001; nummer <= 1006; ++nummer) {
+        DetailAnzahlen anzahlen{};
+        std::array<TRelegationsHauptsatz, 2> haupt{};
+        nullen(haupt);
+        DetailSatznummern nummern{};
+        std::array<std::uint16_t, 7> positionen{};
+        ClearSpielDetails();
+        RelegationsAbfrage("Detaildaten", nummer, anzahlen, haupt, std::span(nummern).first(31), positionen);
+        const TRelegationsHauptsatz& h = haupt[1];
+        if (positionen[1] == 0 || h.ErsterDetailsatz == 0) continue;
+        const std::uint16_t heim = h.HeimLigaExt.sv() == liga ? h.HeimVerein : 0;
+        const std::uint16_t gast = h.GastLigaExt.sv() == liga ? h.GastVerein : 0;
+        AktualisiereKaderStatistik("PLUS", RelegationsGruppe, heim, gast);
+        AktualisiereSchiedsrichterEinsatz("PLUS", p.schiedsrichter, p.anzahlSchiedsrichter(), false);
+    }
+    ClearSpielDetails();
+    SpeichereKader();
+}
+
+// Every player of the file gets the career games and goals collected.
+void schreibeSpieler(const Personen& p, std::uint16_t anzahl) {
+    for (std::uint32_t von = 1; von <= anzahl; von += SpielerBlock) {
+        ClearSaisonSpieler();
+        for (std::uint32_t n = von; n < von + SpielerBlock && n <= anzahl; ++n)
+            SaisonSpieler[static_cast<long long>(n - von + 1)].SpielerNummer = static_cast<std::uint16_t>(n);
+        LadeSaisonSpieler();
+        for (const TSpieler& s : SaisonSpieler) {
+            if (s.SpielerNummer == 0) continue;
+            const auto summe = p.karriere.find(s.SpielerNummer);
+            const std::array<long long, 2> werte = summe == p.karriere.end() ? std::array<long long, 2>{} : summe->second;
+            SpielerPuffer = s;
+            SpielerPuffer.KarriereSpiele = gezaehlt(std::uint16_t{0}, Richtung::Plus, werte[0]);
+            SpielerPuffer.KarriereTore = gezaehlt(std::uint16_t{0}, Richtung::Plus, werte[1]);
+            SchreibeSpieler("Update");
+        }
+    }
+}
+
+void schreibePersonen(const Personen& p) {
+    if (p.anzahlSchiedsrichter() > 0) SchreibeSchiedsrichter("Update", p.schiedsrichter);
+    TTrainerStationen keineStationen;
+    nullen(keineStationen);
+    TTrainerErfolge erfolgeBleiben;  // not matched to any record: the successes stay as stored
+    nullen(erfolgeBleiben);
+    for (std::size_t i = 1; i < p.trainer.size(); ++i) {
+        const TTrainer& t = p.trainer[i];
+        const auto s = std::find_if(p.stationen.begin() + 1, p.stationen.end(), [&](const TTrainerStationen& x) {
+            return t.StationenSatz != 0 && x.Datensatzart == 'S' && x.Satznummer == t.StationenSatz;
+        });
+        SchreibeTrainer("Update", 0, t, s == p.stationen.end() ? keineStationen : *s, erfolgeBleiben);
+    }
+}
+
+// The seasons with a squad file, by season and, within one season, by league name; a round
+// league after the leagues of its season, so that its base league's squad is reset before the
+// round adds onto it.
+std::vector<TLigaSaisonEintrag> saisonsDerFamilie() {
+    TLigaSaisonList liste(LigaControl);
+    liste.Suchen(QStringLiteral("*N."));
+    liste.Sortieren(2);
+    std::vector<TLigaSaisonEintrag> saisons;
+    for (int i = 1; i <= liste.AnzahlSaisons(); ++i) saisons.push_back(liste.Eintrag(i));
+    for (auto von = saisons.begin(); von != saisons.end();) {
+        const auto bis = std::find_if(von, saisons.end(), [&](const TLigaSaisonEintrag& e) { return e.Saison != von->Saison; });
+        std::stable_partition(von, bis, [](const TLigaSaisonEintrag& e) { return e.IstRundenliga == 0; });
+        von = bis;
+    }
+    return saisons;
+}
+
+}  // namespace
+
+bool HatSaisonMitDetailIndex() {
+    TLigaSaisonList liste(LigaControl);
+    liste.Suchen(QStringLiteral("*I."));
+    return liste.AnzahlSaisons() > 0;
+}
+
+void NeuberechnungStatistiken(const NeuberechnungsMeldung& melde) {
+    KontextWache wache;
+    Personen p;
+
+    melde(LigaControl.LigaName.q(), QStringLiteral("Zurücksetzen der Spieler Datenbank"));
+    std::uint16_t spielerAnzahl = 0;
+    SucheSpieler("", "", "", 'A', spielerAnzahl);
+    melde(LigaControl.LigaName.q(), QStringLiteral("Zurücksetzen der Schiedsrichter Datenbank"));
+    leseSchiedsrichter(p);
+    melde(LigaControl.LigaName.q(), QStringLiteral("Zurücksetzen der Trainer Datenbank"));
+    leseTrainer(p);
+
+    for (const TLigaSaisonEintrag& e : saisonsDerFamilie()) {
+        melde(e.LigaName.q(), QStringLiteral("Neuberechnung der Saison ") + saisonText(e));
+        ladeSaison(e);
+        ladeKader(e);
+        loescheDatei('X');
+        loescheDatei('S');
+        spieleDerSaison(e, p, melde);
+        SpeichereKader();
+        nummeriereKarten(e, melde);
+        if (!(e.IstRundenliga && e.Saison.sv() == "1991/92")) sammleKarriere(p);
+        relegationsspiele(p);
+    }
+
+    schreibeSpieler(p, spielerAnzahl);
+    schreibePersonen(p);
+    melde(QString(), QStringLiteral("Bereinigung der Liga ist beendet."));
+    wache.beende();
+    ClearSaisonSpieler();
+    ClearSpielerPuffer();
+}

@@ -1,0 +1,184 @@
+#include "seasonextras/InternationaleWettbewerbeVereinForm.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/IoFehler.h"
+#include "core/Programmpfade.h"
+#include "core/TLigaControl.h"
+#include "core/TextExport.h"
+#include "core/TextRoutinen.h"
+#include "core/VereinsLookups.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/MyStringGrid.h"
+#include "platform/Report.h"
+#include "platform/Schriftmass.h"
+#include "platform/Symbolbilder.h"
+#include "shell/SelectDrucken1Form.h"
+
+namespace {
+
+// Rows shown before the list scrolls (the header row included).
+constexpr int kZeilenlimit = 14;
+
+}  // namespace
+
+TInternationaleWettbewerbeVerein::TInternationaleWettbewerbeVerein(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("InternationaleWettbewerbeVerein"));
+    setWindowTitle(QStringLiteral("UEFA Wettbewerb teilnahme eines Vereins"));
+
+    auto* ligaLabel = new QLabel(LigaControl.LigaName.q(), this);
+    ligaLabel->setObjectName(QStringLiteral("LabelLiga"));
+    QFont fett = ligaLabel->font();
+    fett.setBold(true);
+    ligaLabel->setFont(fett);
+    auto* flagge = new QLabel(this);
+    flagge->setObjectName(QStringLiteral("FlaggenImage"));
+    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
+        flagge->hide();
+    } else {
+        flagge->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
+    }
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(ligaLabel, 1);
+    kopf->addWidget(flagge);
+
+    auto* gruppe1 = new QGroupBox(this);
+    gruppe1->setObjectName(QStringLiteral("GroupBox1"));
+    comboBox1_ = new QComboBox(gruppe1);
+    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    comboBox1_->setMaxVisibleItems(10);
+    comboBox1_->setMinimumWidth(schriftmass::zeichen(comboBox1_, 44));
+    wappen_ = new QLabel(gruppe1);
+    wappen_->setObjectName(QStringLiteral("WappenImage"));
+    wappen_->hide();
+    auto* auswahl = new QHBoxLayout(gruppe1);
+    auswahl->addWidget(new QLabel(QStringLiteral("Mannschaft"), gruppe1));
+    auswahl->addWidget(comboBox1_, 1);
+    auswahl->addWidget(wappen_);
+
+    auto* gruppe2 = new QGroupBox(this);
+    gruppe2->setObjectName(QStringLiteral("GroupBox2"));
+    grid_ = new TMyStringGrid(gruppe2);
+    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->SetSpaltenAusrichtung(0, Qt::AlignHCenter);
+    labelMsg_ = new QLabel(QStringLiteral("Es wurden keine Europapokal einträge gefunden"), gruppe2);
+    labelMsg_->setObjectName(QStringLiteral("LabelMsg"));
+    labelMsg_->hide();
+    auto* liste = new QVBoxLayout(gruppe2);
+    liste->addWidget(grid_, 1, Qt::AlignHCenter);
+    liste->addWidget(labelMsg_, 0, Qt::AlignHCenter);
+
+    auto* knoepfe = new Knopfleiste(this);
+    drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
+    drucken_->setEnabled(false);
+    knoepfe->hilfe(6145);
+    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+    for (QAbstractButton* knopf : knoepfe->buttons()) static_cast<QPushButton*>(knopf)->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(kopf);
+    layout->addWidget(gruppe1);
+    layout->addWidget(gruppe2, 1);
+    layout->addWidget(knoepfe);
+
+    comboBox1_->addItems(AktuelleVereineMitNamenskette());
+    comboBox1_->setCurrentIndex(-1);
+    connect(comboBox1_, &QComboBox::activated, this, &TInternationaleWettbewerbeVerein::ComboBox1Click);
+    connect(drucken_, &QPushButton::clicked, this, &TInternationaleWettbewerbeVerein::DruckenButtonClick);
+
+    const QPixmap pokal = LadeBitmap(QStringLiteral("SIEGERPOKAL"));
+    grid_->OnDrawCell = [this, pokal](TMyStringGrid*, int spalte, int zeile, QPainter& painter, const QRect& rect) {
+        if (spalte != 2 || zeile < 1 || HoleZeile(zeile).Teilnahme.Gewonnen != 1) return;
+        painter.drawPixmap(rect.topLeft() + QPoint(1, 1),
+                           pokal.scaledToHeight(std::min(pokal.height(), rect.height() - 2), Qt::SmoothTransformation));
+    };
+    SetzeTabellenkopf();
+}
+
+TVereinsTeilnahme TInternationaleWettbewerbeVerein::HoleZeile(int n) const {
+    if (n < 1 || n > static_cast<int>(teilnahmen_.size())) return {};
+    return teilnahmen_[std::size_t(n - 1)];
+}
+
+void TInternationaleWettbewerbeVerein::SetzeTabellenkopf() {
+    grid_->hide();
+    grid_->SetColCount(3);
+    grid_->SetFixedRows(1);
+    grid_->SetRowCount(2);
+    grid_->FuelleZeile(0, {QStringLiteral("Saison"), QStringLiteral("UEFA Wettbewerb"), QStringLiteral("Ausgeschieden")});
+    grid_->RichteEin({{9, 40, 30}, kZeilenlimit});
+}
+
+void TInternationaleWettbewerbeVerein::ComboBox1Click() {
+    const QString text = comboBox1_->currentText();
+    if (text.isEmpty()) {
+        meldung::information(QStringLiteral("Sie müssen einen Mannschaft auswählen."));
+        return;
+    }
+    const std::uint16_t verein = VereinsNummerVonName(NameVorKlammer(text));
+    ZeigeWappen(verein);
+    try {
+        teilnahmen_ = SammleVereinsTeilnahmen(verein);
+    } catch (const IoFehler& fehler) {
+        teilnahmen_.clear();
+        meldung::fehler(fehler.meldung());
+    }
+    FuelleTabelle();
+}
+
+void TInternationaleWettbewerbeVerein::ZeigeWappen(std::uint16_t verein) {
+    const QString datei = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
+    const QPixmap bild = datei.isEmpty() ? QPixmap() : QPixmap(WappenPfad + datei);
+    wappen_->setPixmap(bild);
+    wappen_->setVisible(!bild.isNull());
+}
+
+void TInternationaleWettbewerbeVerein::FuelleTabelle() {
+    const std::vector<QStringList> zeilen = VereinsTeilnahmenZeilen(teilnahmen_);
+    if (zeilen.empty()) {
+        labelMsg_->show();
+        grid_->hide();
+        drucken_->setEnabled(false);
+        return;
+    }
+    labelMsg_->hide();
+    grid_->SetRowCount(static_cast<int>(zeilen.size()) + 1);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) grid_->FuelleZeile(static_cast<int>(i) + 1, zeilen[i]);
+    grid_->show();
+    drucken_->setEnabled(true);
+    grid_->PasseGroesseAn();
+    grid_->setFocus();
+}
+
+void TInternationaleWettbewerbeVerein::DruckenButtonClick() {
+    TSelectDrucken1 ausgabe(this);
+    ausgabe.setWindowTitle(QStringLiteral("UEFA Wettbewerbe ausgeben"));
+    ausgabe.SetzeSeitenanzahl(static_cast<std::uint16_t>(AnzahlSeiten(static_cast<int>(teilnahmen_.size()), 28, 28)));
+    if (ausgabe.exec() != QDialog::Accepted) return;
+    const QString titel = comboBox1_->currentText();
+    if (ausgabe.Ausgabeziel == 1) {
+        report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
+        BaueVereinsTeilnahmenReport(bericht, teilnahmen_, LigaControl.LigaName.q(), titel);
+        bericht.drucke(ausgabe.Druckauftrag());
+        return;
+    }
+    try {
+        SchreibeTextDatei(ausgabe.Dateiname, VereinsTeilnahmenExport(teilnahmen_, titel));
+        AusgabeZeilen.freigeben();
+    } catch (const IoFehler& fehler) {
+        AusgabeZeilen.freigeben();
+        meldung::fehler(fehler.meldung());
+        return;
+    }
+    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+}

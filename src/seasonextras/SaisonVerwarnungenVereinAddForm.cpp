@@ -1,0 +1,209 @@
+#include "seasonextras/SaisonVerwarnungenVereinAddForm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/IoFehler.h"
+#include "core/TLigaControl.h"
+#include "core/TextRoutinen.h"
+#include "core/VereinsLookups.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/Schriftmass.h"
+#include "seasonextras/SaisonKopf.h"
+#include "seasonextras/Vereinsverwarnungen.h"
+
+namespace {
+
+QLineEdit* Textfeld(const QString& name, QWidget* eltern) {
+    auto* feld = new QLineEdit(eltern);
+    feld->setObjectName(name);
+    feld->setMaxLength(2);
+    feld->setFixedWidth(schriftmass::zeichen(feld, 4));
+    return feld;
+}
+
+QGroupBox* Kartengruppe(const QString& name, const QString& titel, QLineEdit* gelb, QLineEdit* gelbRot, QLineEdit* rot,
+                        QWidget* eltern) {
+    auto* gruppe = new QGroupBox(titel, eltern);
+    gruppe->setObjectName(name);
+    auto* raster = new QGridLayout(gruppe);
+    int zeile = 0;
+    for (auto [text, feld] : {std::pair{QStringLiteral("Gelbe Karten"), gelb},
+                              std::pair{QStringLiteral("Gelb-Rote Karten"), gelbRot},
+                              std::pair{QStringLiteral("Rote Karten"), rot}}) {
+        feld->setParent(gruppe);
+        raster->addWidget(new QLabel(text, gruppe), zeile, 0);
+        raster->addWidget(feld, zeile++, 1);
+    }
+    return gruppe;
+}
+
+}  // namespace
+
+TSaisonVerwarnungenVereinAdd::TSaisonVerwarnungenVereinAdd(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("SaisonVerwarnungenVereinAdd"));
+    setWindowTitle(QStringLiteral("Saison Vereins bezogene Verwarnungen hinzufügen"));
+
+    auto* gruppe = new QGroupBox(this);
+    edit1_ = Textfeld(QStringLiteral("Edit1"), gruppe);
+    comboBox1_ = new QComboBox(gruppe);
+    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    comboBox1_->setMinimumWidth(schriftmass::zeichen(comboBox1_, 64));
+    for (std::size_t i = 0; i < karten_.size(); ++i) {
+        karten_[i] = Textfeld(QStringLiteral("Edit%1").arg(i + 2), gruppe);
+    }
+    gruppeA_ = Kartengruppe(QStringLiteral("GroupBox2"), QStringLiteral("Mannschaft A"), karten_[0], karten_[1],
+                            karten_[2], gruppe);
+    gruppeB_ = Kartengruppe(QStringLiteral("GroupBox3"), QStringLiteral("Mannschaft B"), karten_[3], karten_[4],
+                            karten_[5], gruppe);
+
+    auto* raster = new QGridLayout(gruppe);
+    raster->addWidget(new QLabel(QStringLiteral("Spieltag"), gruppe), 0, 0);
+    raster->addWidget(edit1_, 0, 1, Qt::AlignLeft);
+    raster->addWidget(new QLabel(QStringLiteral("Spielpaarung"), gruppe), 1, 0);
+    raster->addWidget(comboBox1_, 1, 1, 1, 2);
+    raster->addWidget(gruppeA_, 2, 1);
+    raster->addWidget(gruppeB_, 2, 2);
+
+    auto* knoepfe = new Knopfleiste(this);
+    speichern_ = knoepfe->ok(QStringLiteral("&Speichern"), QStringLiteral("SpeichernButton"));
+    knoepfe->hilfe(2210);
+    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+
+    connect(speichern_, &QPushButton::clicked, this, &TSaisonVerwarnungenVereinAdd::SpeichernButtonClick);
+    connect(edit1_, &QLineEdit::textChanged, this, &TSaisonVerwarnungenVereinAdd::Edit1Change);
+    connect(comboBox1_, &QComboBox::currentIndexChanged, this, &TSaisonVerwarnungenVereinAdd::ComboBox1Change);
+    edit1_->installEventFilter(this);
+    for (QLineEdit* feld : karten_) feld->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(SaisonKopfzeile(this));
+    layout->addWidget(gruppe);
+    layout->addWidget(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    try {
+        store_ = std::make_unique<TVerwarnungenVerein>(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(),
+                                                       LigaControl.DatenPfad);
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    SetzeEingabenZurueck();
+}
+
+TSaisonVerwarnungenVereinAdd::~TSaisonVerwarnungenVereinAdd() = default;
+
+// All seven fields take digits and Backspace; Enter moves to the next field.
+bool TSaisonVerwarnungenVereinAdd::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(objekt) != nullptr) {
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+        const QString text = taste->text();
+        if (text.size() != 1 || !text[0].isPrint()) return false;
+        return !text[0].isDigit();
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void TSaisonVerwarnungenVereinAdd::SetzeVerwarnung(const TVereinsVerwarnung& satz) {
+    setWindowTitle(QStringLiteral("Vereins bezogene Verwarnungen ändern"));
+    aendern_ = satz;
+    edit1_->setText(QString::number(satz.Spieltag));
+    const std::uint8_t werte[6] = {satz.GelbHeim, satz.GelbRotHeim, satz.RotHeim,
+                                   satz.GelbGast, satz.GelbRotGast, satz.RotGast};
+    for (std::size_t i = 0; i < karten_.size(); ++i) karten_[i]->setText(QString::number(werte[i]));
+    const QString text =
+        VereinsName(satz.HeimVerein).left(30) + QStringLiteral(" - ") + VereinsName(satz.GastVerein).left(30);
+    comboBox1_->setCurrentIndex(comboBox1_->findText(text, Qt::MatchExactly));
+}
+
+void TSaisonVerwarnungenVereinAdd::Edit1Change() {
+    FuelleSpielpaarungen();
+    if (paarungen_.empty()) {
+        SetzeEingabenZurueck();
+        return;
+    }
+    comboBox1_->setEnabled(true);
+    speichern_->setEnabled(false);
+}
+
+void TSaisonVerwarnungenVereinAdd::FuelleSpielpaarungen() {
+    const QSignalBlocker sperre(comboBox1_);
+    comboBox1_->clear();
+    paarungen_ = SpielpaarungenDesSpieltags(GanzzahlAusText(edit1_->text().trimmed()).value_or(0));
+    for (const TPaarungsEintrag& p : paarungen_) comboBox1_->addItem(p.Text);
+    comboBox1_->setCurrentIndex(-1);
+}
+
+void TSaisonVerwarnungenVereinAdd::SetzeEingabenZurueck() {
+    {
+        const QSignalBlocker sperre(edit1_);
+        edit1_->clear();
+    }
+    for (QLineEdit* feld : karten_) feld->clear();
+    {
+        const QSignalBlocker sperre(comboBox1_);
+        comboBox1_->clear();
+    }
+    paarungen_.clear();
+    comboBox1_->setEnabled(false);
+    gruppeA_->hide();
+    gruppeB_->hide();
+    speichern_->setEnabled(false);
+    edit1_->setFocus();
+}
+
+void TSaisonVerwarnungenVereinAdd::ComboBox1Change(int index) {
+    if (index < 0 || index >= static_cast<int>(paarungen_.size())) return;
+    const TPaarungsEintrag& paarung = paarungen_[std::size_t(index)];
+    gruppeA_->setTitle(VereinsName(paarung.HeimVerein));
+    gruppeB_->setTitle(VereinsName(paarung.GastVerein));
+    gruppeA_->show();
+    gruppeB_->show();
+    // A match has one record: also a change may not move its record onto a match that has one.
+    const std::optional<TVereinsVerwarnung> ausgenommen =
+        aendern_.Spieltag != 0 ? std::optional<TVereinsVerwarnung>(aendern_) : std::nullopt;
+    if (store_ && HatVerwarnungFuerSpiel(*store_, paarung.SpielNummer, ausgenommen)) {
+        meldung::fehler(VerwarnungVorhandenText);
+        comboBox1_->setFocus();
+        speichern_->setEnabled(false);
+        return;
+    }
+    speichern_->setEnabled(true);
+}
+
+void TSaisonVerwarnungenVereinAdd::SpeichernButtonClick() {
+    const int index = comboBox1_->currentIndex();
+    if (!store_ || index < 0 || index >= static_cast<int>(paarungen_.size())) return;
+    VerwarnungsTexte texte;
+    for (std::size_t i = 0; i < karten_.size(); ++i) texte[i] = karten_[i]->text();
+    const auto spieltag = static_cast<std::uint8_t>(GanzzahlAusText(edit1_->text().trimmed()).value_or(0));
+    const std::optional<TVereinsVerwarnung> satz =
+        BaueVereinsVerwarnung(spieltag, paarungen_[std::size_t(index)], texte);
+    if (!satz) {
+        meldung::fehler(KeineVerwarnungText);
+        karten_[0]->setFocus();
+        return;
+    }
+    bool gespeichert = false;
+    const std::optional<QString> fehler = aendern_.Spieltag != 0
+                                              ? VerwarnungAendern(*store_, aendern_, *satz, gespeichert)
+                                              : VerwarnungHinzufuegen(*store_, *satz, gespeichert);
+    if (fehler) meldung::fehler(*fehler);
+    if (!gespeichert) return;
+    if (aendern_.Spieltag != 0) {
+        accept();
+        return;
+    }
+    SetzeEingabenZurueck();
+}

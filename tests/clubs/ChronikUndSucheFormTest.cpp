@@ -1,0 +1,267 @@
+// The global club search and the head-to-head chronicle driven through their windows: typing,
+// searching, changing the order, "Ändern" searching again; the chronicle's search, home record
+// and reset, "Spiel Info" disabled while the match view is missing, both opened from the main
+// window's menu; the chronicle's printout as recorded pages.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "clubs/ErgebnisChronikReport.h"
+#include "clubs/GlobaleMannschaftsSucheForm.h"
+#include "clubs/MannschaftErgebnisChronikForm.h"
+#include "clubs/MannschaftdatenAendernForm.h"
+#include "core/LigaBackup.h"
+#include "core/Programmpfade.h"
+#include "core/SaisonOeffnen.h"
+#include "core/TLiga.h"
+#include "core/TLigaControl.h"
+#include "core/VereinsLookups.h"
+#include "platform/MyStringGrid.h"
+#include "platform/Report.h"
+#include "shell/BefehlsRegister.h"
+#include "shell/LigaHaupt.h"
+#include "support/MeldungsRecorder.h"
+#include "support/ModalHelfer.h"
+#include "support/TestLiga.h"
+
+namespace {
+
+bool aktiv(const QWidget& w, const char* name) {
+    auto* k = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    return k && k->isEnabled();
+}
+
+void klicke(const QWidget& w, const char* name) {
+    auto* k = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(k, nullptr) << name;
+    ASSERT_TRUE(k->isEnabled()) << name;
+    QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(8, k->height() / 2));
+}
+
+void waehle(QWidget& w, const char* liste, const QString& eintrag) {
+    auto* l = w.findChild<QComboBox*>(QString::fromLatin1(liste));
+    const int i = l->findText(eintrag);
+    ASSERT_GE(i, 0) << eintrag.toStdString();
+    l->setCurrentIndex(i);
+    emit l->activated(i);
+}
+
+class ChronikUndSucheFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        erste = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 6, .seed = 7, .ersteSaison = 2001,
+                                               .ligaName = "Testliga", .ligaExt = "001", .details = false});
+        zweite = TestLiga::erzeuge(tmp.path(), {.saisons = 2, .vereine = 6, .seed = 9, .ersteSaison = 2004,
+                                                .ligaName = "Andere Liga", .ligaExt = "002", .details = false});
+        ASSERT_TRUE(OeffneSaison(erste.ligaName, erste.saisons.back()));
+    }
+    void TearDown() override {
+        SchliesseSaison();
+        LigaListe.assign(1, TLiga{});
+        AnzahlLigen = 0;
+        SetzeBasisPfad(QString());
+    }
+
+    QTemporaryDir tmp;
+    TestLiga::Daten erste;
+    TestLiga::Daten zweite;
+};
+
+TEST_F(ChronikUndSucheFormTest, SearchSortAndChangeSearchAgain) {
+    MeldungsRecorder rec;
+    TGlobaleMannschaftsSuche w;
+    w.show();
+    auto* muster = w.findChild<QLineEdit*>(QStringLiteral("EditMaName"));
+    auto* grid = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"));
+    auto* info = w.findChild<QLabel*>(QStringLiteral("LabelInfoMsg"));
+    EXPECT_FALSE(aktiv(w, "SuchenButton"));
+    QTest::keyClicks(muster, QStringLiteral("*"));
+    EXPECT_FALSE(aktiv(w, "SuchenButton"));
+    muster->clear();
+    QTest::keyClicks(muster, QStringLiteral("gibt es nicht"));
+    klicke(w, "SuchenButton");
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_FALSE(aktiv(w, "AendernButton"));
+    EXPECT_EQ(rec.anzahl(), 0u);
+
+    // Both leagues hold a club of this name: one row each.
+    const QString name = erste.vereinsNamen[0];
+    ASSERT_EQ(zweite.vereinsNamen[0], name);
+    muster->clear();
+    QTest::keyClicks(muster, name.toLower());
+    klicke(w, "SuchenButton");
+    EXPECT_FALSE(info->isVisible());
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_EQ(grid->RowCount(), 3);
+    EXPECT_EQ(grid->Cells(0, 1), QStringLiteral("Andere Liga"));
+    EXPECT_EQ(grid->Cells(0, 2), QStringLiteral("Testliga"));
+    EXPECT_EQ(grid->Cells(2, 1), QStringLiteral("    ") + QString::fromStdString(zweite.saisons.back()));
+    w.findChild<QRadioButton*>(QStringLiteral("AufsteigendRadio"))->click();
+    EXPECT_EQ(grid->Cells(0, 1), QStringLiteral("Testliga"));
+    EXPECT_TRUE(aktiv(w, "AendernButton"));
+    EXPECT_FALSE(aktiv(w, "UeberblickButton")) << "no season overview registered";
+
+    // "Ändern" opens the club data of the hit and searches again when it closes.
+    ModalHelfer<TMannschaftdatenAendern> daten([&](TMannschaftdatenAendern* d) {
+        EXPECT_EQ(d->VorgabeVerein, name);
+        EXPECT_EQ(LigaControl.LigaName.q(), QStringLiteral("Testliga"));
+        d->reject();
+    });
+    klicke(w, "AendernButton");
+    EXPECT_EQ(daten.treffer(), 1);
+    EXPECT_EQ(w.Treffer().size(), 2u);
+    EXPECT_EQ(grid->RowCount(), 3);
+    EXPECT_EQ(LigaControlTiefe(), 0);
+    EXPECT_EQ(LigaControl.Saison.q().toStdString(), erste.saisons.back());
+}
+
+TEST_F(ChronikUndSucheFormTest, ChronicleSearchHomeRecordAndReset) {
+    MeldungsRecorder rec;
+    {
+        TMannschaftErgebnisChronik w;
+        w.show();
+        auto* grid = w.findChild<TMyStringGrid*>(QStringLiteral("StringGrid1"));
+        const QString a = VereinsName(erste.vereine[1]);
+        const QString b = VereinsName(erste.vereine[2]);
+        waehle(w, "ComboBox1", a);
+        waehle(w, "ComboBox2", a);
+        EXPECT_EQ(rec.letzterText(), QStringLiteral("Auswahl der gleichen Mannschaftsnamen ist nicht erlaubt."));
+        EXPECT_FALSE(aktiv(w, "SuchenButton"));
+        waehle(w, "ComboBox2", b);
+        klicke(w, "SuchenButton");
+        ASSERT_TRUE(grid->isVisible());
+        EXPECT_EQ(grid->RowCount(), 7);  // six meetings in three seasons
+        EXPECT_EQ(grid->ColCount(), 6);
+        EXPECT_EQ(grid->Cells(1, 1).toStdString(), erste.saisons.back());
+        EXPECT_FALSE(aktiv(w, "SpielInfoButton")) << "no match view registered";
+        EXPECT_TRUE(aktiv(w, "DruckenButton"));
+        const QString spiele = w.findChild<QLabel*>(QStringLiteral("LabelSpiele1"))->text();
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LabelSpiele2"))->text(), spiele);
+
+        klicke(w, "Heimbilanz2Button");
+        EXPECT_EQ(grid->ColCount(), 7);
+        EXPECT_EQ(grid->RowCount(), 4);
+        for (const TChronikZeile& z : w.Chronik().Zeilen) EXPECT_EQ(z.Spiel.HeimVerein, z.Verein2);
+        EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("SuchenButton"))->isVisible());
+        ASSERT_TRUE(w.findChild<QPushButton*>(QStringLiteral("ResetButton"))->isVisible());
+        // A scope change rebuilds the home record over all leagues.
+        w.findChild<QRadioButton*>(QStringLiteral("AlleLigenRadio"))->click();
+        EXPECT_EQ(grid->RowCount(), 6);
+        klicke(w, "ResetButton");
+        EXPECT_EQ(grid->ColCount(), 6);
+        EXPECT_EQ(grid->RowCount(), 11);
+        EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("SuchenButton"))->isVisible());
+        w.reject();
+    }
+    EXPECT_EQ(LigaControlTiefe(), 0);
+    EXPECT_EQ(LigaControl.Saison.q().toStdString(), erste.saisons.back());
+}
+
+TEST_F(ChronikUndSucheFormTest, BothWindowsOpenFromTheMenuAndTheChronicleAsAService) {
+    MeldungsRecorder rec;
+    const QByteArray home = qgetenv("FEDRANO_HOME");
+    qputenv("FEDRANO_HOME", tmp.path().toLocal8Bit());
+    BefehlsRegister r;
+    RegistriereBefehlsfenster(r);
+    ASSERT_TRUE(r.hat(Befehl::VereinGlobaleSuche));
+    ASSERT_TRUE(r.hat(Befehl::VereinErgebnisChronik));
+    ASSERT_TRUE(r.hatVereinschronik());
+    SchliesseSaison();
+    {
+        TLigaHaupt haupt(r);
+        haupt.show();
+        QApplication::setActiveWindow(&haupt);
+        QApplication::processEvents();
+        ASSERT_TRUE(OeffneSaison(erste.ligaName, erste.saisons.back()));
+        haupt.PruefeDatenVerfuegbarkeit();
+        haupt.MenueAktualisieren(QStringLiteral("SaisonOeffnen"));
+        ASSERT_TRUE(haupt.aktion(Befehl::VereinGlobaleSuche)->isEnabled());
+        ModalHelfer<TGlobaleMannschaftsSuche> suche([](TGlobaleMannschaftsSuche* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Globale Vereins Suche"));
+            w->reject();
+        });
+        haupt.aktion(Befehl::VereinGlobaleSuche)->trigger();
+        EXPECT_EQ(suche.treffer(), 1);
+        ASSERT_TRUE(haupt.aktion(Befehl::VereinErgebnisChronik)->isEnabled());
+        ModalHelfer<TMannschaftErgebnisChronik> chronik([](TMannschaftErgebnisChronik* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Vereins Ergebnis Chronik"));
+            w->reject();
+        });
+        haupt.aktion(Befehl::VereinErgebnisChronik)->trigger();
+        EXPECT_EQ(chronik.treffer(), 1);
+
+        // As the club fixture view opens it: both clubs fixed, searched at once.
+        // Checked once the search that the window starts when it is shown has ended.
+        ModalHelfer<TMannschaftErgebnisChronik> dienst([&](TMannschaftErgebnisChronik* w) {
+            QTimer::singleShot(200, w, [&rec, w] {
+                EXPECT_FALSE(w->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->isEnabled());
+                EXPECT_EQ(w->Chronik().Zeilen.size(), 6u) << rec.letzterText().toStdString();
+                w->reject();
+            });
+        });
+        r.oeffneVereinschronik(&haupt, {erste.vereine[3], erste.vereine[4]});
+        EXPECT_EQ(dienst.treffer(), 1);
+        EXPECT_EQ(LigaControlTiefe(), 0);
+        haupt.hide();
+    }
+    qputenv("FEDRANO_HOME", home);
+}
+
+TEST(ErgebnisChronikReport, TwentyFourRowsAPageTheLeagueOnEveryFirstRowAndTheHomeRecordLine) {
+    std::vector<TChronikZeile> zeilen;
+    for (int i = 0; i < 30; ++i) {
+        TChronikZeile z;
+        z.LigaName = QStringLiteral("Testliga");
+        z.Saison = QStringLiteral("2001/02");
+        z.HeimName = QStringLiteral("SC Nord");
+        z.GastName = QStringLiteral("FC Süd");
+        z.Spiel.Spieltag = static_cast<std::uint8_t>(i + 1);
+        z.Spiel.Spielstatus = i == 5 ? 2 : 1;
+        z.Spiel.HeimVerein = 1;
+        z.Spiel.GastVerein = 2;
+        z.Spiel.HeimTore = 2;
+        z.Spiel.GastTore = 1;
+        z.Spiel.ErzielteHeimTore = -1;
+        z.Spiel.ErzielteGastTore = -1;
+        zeilen.push_back(z);
+    }
+    zeilen[2].Spiel.Urteilsart = 4;
+    zeilen[2].Spiel.Spielstatus = 0;
+    zeilen[2].Spiel.Wertung[0] = 'X';
+    zeilen[2].Spiel.Wertung[1] = '0';
+    TChronikAusgabe a;
+    a.Verein1 = QStringLiteral("SC Nord");
+    a.Verein2 = QStringLiteral("FC Süd");
+    a.Bilanz = {29, 29, 0, 0, 58, 29};
+    a.Heimbilanz = true;
+    a.Fussnote = true;
+    report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+    BaueErgebnisChronikReport(bericht, zeilen, a);
+    const report::ReportDokument dok = bericht.erstelle();
+    ASSERT_EQ(dok.seitenAnzahl(), 2);
+    const QStringList erste = dok.seite(1).texte();
+    const QStringList zweite = dok.seite(2).texte();
+    EXPECT_EQ(erste.count(QStringLiteral("2001/02")), 24);
+    EXPECT_EQ(zweite.count(QStringLiteral("2001/02")), 6);
+    EXPECT_EQ(erste.count(QStringLiteral("Testliga")), 1);
+    EXPECT_EQ(zweite.count(QStringLiteral("Testliga")), 1);
+    EXPECT_TRUE(erste.contains(QStringLiteral("Heimbilanz SC Nord")));
+    EXPECT_TRUE(erste.contains(QStringLiteral("Seite 1")));
+    EXPECT_TRUE(zweite.contains(QStringLiteral("Seite 2")));
+    EXPECT_TRUE(erste.contains(ChronikFussnote));
+    EXPECT_TRUE(erste.contains(QStringLiteral(" X:0*")));
+    EXPECT_TRUE(erste.contains(QStringLiteral("annulliert")));
+    EXPECT_TRUE(erste.contains(QStringLiteral("58:29")));
+}
+
+}  // namespace

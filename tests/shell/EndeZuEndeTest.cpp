@@ -1,0 +1,335 @@
+// The road of one request through the real windows of the main window, on an empty program
+// directory: a league is created, a season of four new clubs, its whole fixture list entered,
+// the season closed and opened again, the results of matchday 1 entered, and the table of
+// matchday 1 shown, printed to PDF and written as a text file. Then the files are read back at
+// their byte offsets and the table is checked against a count of the typed results.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <memory>
+
+#include "Klicken.h"
+#include "core/SaisonOeffnen.h"
+#include "matchdetails/SpielpaarungDetailForm.h"
+#include "core/TLiga.h"
+#include "core/Cp1252.h"
+#include "core/TLigaControl.h"
+#include "core/VereinsLookups.h"
+#include "platform/MyDateForm.h"
+#include "platform/MyStringGrid.h"
+#include "platform/ReportAusgabe.h"
+#include "results/ErgebnisFelder.h"
+#include "results/SpieltagErgebnisseForm.h"
+#include "results/SpieltagTabelleNeuForm.h"
+#include "shell/AusgabeDialogAttrappe.h"
+#include "shell/BefehlsRegister.h"
+#include "shell/LigaHaupt.h"
+#include "shell/LigaNeuForm.h"
+#include "shell/MannschaftNeuForm.h"
+#include "shell/SaisonMannschaftAuswahlForm.h"
+#include "shell/SaisonNeuForm.h"
+#include "shell/SaisonOeffnenForm.h"
+#include "shell/SaisonSpielplanForm.h"
+#include "shell/SelectDrucken3Form.h"
+#include "shell/SelectSpieltagForm.h"
+#include "support/ByteBuilder.h"
+#include "support/MeldungsRecorder.h"
+#include "support/ModalHelfer.h"
+#include "support/TestDateien.h"
+
+namespace {
+
+void tippe(QWidget& w, const char* name, const QString& text) {
+    auto* e = finde<QLineEdit>(w, name);
+    e->clear();
+    QTest::keyClicks(e, text);
+}
+
+void druecke(const QWidget& w, const char* name) {
+    auto* k = finde<QAbstractButton>(w, name);
+    if (k) k->click();
+}
+
+int u8(const QByteArray& b, qsizetype o) { return static_cast<std::uint8_t>(b[o]); }
+int u16(const QByteArray& b, qsizetype o) { return u8(b, o) | u8(b, o + 1) << 8; }
+QByteArray pstr(const QByteArray& b, qsizetype o) { return b.mid(o + 1, u8(b, o)); }
+
+int pdfSeiten(const QString& pfad) {
+    static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?!s)"));
+    int n = 0;
+    for (auto it = seite.globalMatch(QString::fromLatin1(leseDateiBytes(pfad))); it.hasNext(); it.next()) ++n;
+    return n;
+}
+
+// The clubs in the alphabetical order the season keeps them in; one name needs Windows-1252.
+const QStringList Vereine = {QStringLiteral("Alemannia Aachen"), QStringLiteral("Borussia Dortmund"),
+                             QStringLiteral("Fortuna Köln"), QStringLiteral("VfL Bochum")};
+
+class EndeZuEnde : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        vorher_ = qgetenv("FEDRANO_HOME");
+        qputenv("FEDRANO_HOME", tmp.path().toLocal8Bit());
+        // The program's own registry, as the program fills it; given back afterwards.
+        vorherRegister_ = std::make_unique<BefehlsRegister>(Befehlsregister());
+        RegistriereBefehlsfenster(Befehlsregister());
+    }
+    void TearDown() override {
+        report::aktuellerDrucker().setOutputFileName(QString());
+        SchliesseSaison();
+        qputenv("FEDRANO_HOME", vorher_);
+        LigaListe.assign(1, TLiga{});
+        AnzahlLigen = 0;
+        Befehlsregister() = *vorherRegister_;
+    }
+
+    QTemporaryDir tmp;
+
+private:
+    QByteArray vorher_;
+    std::unique_ptr<BefehlsRegister> vorherRegister_;
+};
+
+TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
+    MeldungsRecorder meldungen;
+    TLigaHaupt haupt(Befehlsregister());
+    haupt.show();
+    QApplication::setActiveWindow(&haupt);
+    QApplication::processEvents();
+    EXPECT_TRUE(meldungen.letzterText().startsWith(QStringLiteral("Es wurde keine LIGA.DAT gefunden.")));
+
+    // The league.
+    {
+        ModalHelfer<TLigaNeu> neu([&](TLigaNeu* w) {
+            tippe(*w, "Edit1", QStringLiteral("Oberliga Test"));
+            tippe(*w, "Edit2", QStringLiteral("z:\\oberliga"));
+            auto* land = finde<QComboBox>(*w, "ComboBox1");
+            land->setCurrentIndex(land->findText(QStringLiteral("Deutschland")));
+            klicke(*w, "RadioAufsteiger");
+            klicke(*w, "SpeichernButton");
+        });
+        haupt.aktion(Befehl::LigaNeu)->trigger();
+        ASSERT_EQ(neu.treffer(), 1);
+    }
+    EXPECT_EQ(meldungen.letzterText(),
+              QStringLiteral("Die Oberliga Test wurde mit dem Land Deutschland\rund der Dateierweiterung 001 angelegt."));
+
+    // The season with four new clubs.
+    {
+        ModalHelfer<TMannschaftNeu> vereine(
+            [&, i = 0](TMannschaftNeu* w) mutable {
+                finde<QLineEdit>(*w, "Edit1")->setText(Vereine[i++]);
+                klicke(*w, "OkButton");
+            },
+            4);
+        ModalHelfer<TSaisonMannschaftAuswahl> auswahl([&](TSaisonMannschaftAuswahl* w) {
+            for (int i = 0; i < 4; ++i) klicke(*w, "VereinButton");
+            auto* links = finde<QListWidget>(*w, "ListBox1");
+            EXPECT_EQ(links->count(), 4);
+            while (links->count() > 0) {
+                links->setCurrentRow(0);
+                w->ListBox2DragDrop(links);
+            }
+            klicke(*w, "Ok_Button");
+        });
+        ModalHelfer<TSaisonNeu> neu([&](TSaisonNeu* w) {
+            auto* ligen = finde<QComboBox>(*w, "ComboBox1");
+            ligen->setCurrentIndex(ligen->findText(QStringLiteral("Oberliga Test")));
+            emit ligen->activated(ligen->currentIndex());
+            tippe(*w, "Edit1", QStringLiteral("2005/06"));
+            tippe(*w, "Edit2", QStringLiteral("4"));
+            tippe(*w, "Edit3", QStringLiteral("0"));
+            tippe(*w, "Edit4", QStringLiteral("1"));
+            for (const char* feld : {"Edit7", "Edit8", "Edit9"}) tippe(*w, feld, QStringLiteral("0"));
+            klicke(*w, "MannschaftButton");
+        });
+        haupt.aktion(Befehl::SaisonNeu)->trigger();
+        ASSERT_EQ(neu.treffer(), 1);
+        ASSERT_EQ(auswahl.treffer(), 1);
+        ASSERT_EQ(vereine.treffer(), 4);
+    }
+    ASSERT_EQ(LigaControl.Saison, std::string_view("2005/06"));
+
+    // The whole fixture list: three matchdays in a rotation, the second half mirrored.
+    const int runde[3][4] = {{0, 1, 2, 3}, {0, 2, 3, 1}, {3, 0, 1, 2}};
+    {
+        ModalHelfer<TMyDate> datum(
+            [i = 0](TMyDate* d) mutable {
+                ++i;
+                d->SetzeDatum(QStringLiteral("%1.08.2005").arg(i, 2, 10, QLatin1Char('0')));
+                druecke(*d, "OkButton");
+            },
+            6);
+        ModalHelfer<TSaisonSpielplan> plan([&](TSaisonSpielplan* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Spielplan anlegen"));
+            auto* liste = finde<QListWidget>(*w, "ListBox1");
+            for (int md = 1; md <= 6; ++md) {
+                if (md <= 3) {
+                    for (int slot = 1; slot <= 4; ++slot) {
+                        const auto treffer = liste->findItems(Vereine[runde[md - 1][slot - 1]], Qt::MatchExactly);
+                        ASSERT_EQ(treffer.size(), 1);
+                        liste->setCurrentItem(treffer.first());
+                        w->PanelDragDrop(slot, 0);
+                    }
+                }
+                druecke(*w, "RadioButtonDatum1");
+                druecke(*w, md < 6 ? "NSpieltagButton" : "OkButton");
+            }
+        });
+        haupt.aktion(Befehl::SpielplanErstellen)->trigger();
+        ASSERT_EQ(plan.treffer(), 1);
+        EXPECT_EQ(datum.treffer(), 6);
+    }
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Der Spielplan für den 6. Spieltag wurde gespeichert."));
+
+    // Closed and opened again.
+    haupt.aktion(Befehl::SaisonSchliessen)->trigger();
+    EXPECT_TRUE(LigaControl.Saison.empty());
+    {
+        ModalHelfer<TSaisonOeffnen> oeffnen([&](TSaisonOeffnen* w) {
+            auto* ligen = finde<QListWidget>(*w, "ListBox1");
+            ligen->setCurrentRow(0);
+            emit ligen->itemClicked(ligen->currentItem());
+            finde<QListWidget>(*w, "ListBox2")->setCurrentRow(0);
+            klicke(*w, "OkButton");
+        });
+        haupt.aktion(Befehl::SaisonOeffnen)->trigger();
+        ASSERT_EQ(oeffnen.treffer(), 1);
+    }
+    ASSERT_EQ(LigaControl.Saison, std::string_view("2005/06"));
+
+    // The results of matchday 1: 3:1 and 0:0; the details of the first match looked at and left.
+    {
+        ModalHelfer<TSpielpaarungDetail> details([](TSpielpaarungDetail* w) { druecke(*w, "AbbruchButton"); });
+        ModalHelfer<TSpieltagErgebnisse> ergebnisse([&](TSpieltagErgebnisse* w) {
+            EXPECT_EQ(w->Spieltag(), 1);
+            ASSERT_TRUE(finde<QWidget>(*w, "DetailButton1")->isEnabled());
+            klicke(*w, "DetailButton1");
+            EXPECT_EQ(details.treffer(), 1);
+            const std::pair<const char*, const char*> tore[] = {{"Heim", "3"}, {"Gast", "1"}, {"Heim", "0"}, {"Gast", "0"}};
+            for (int i = 0; i < 4; ++i) {
+                auto* f = w->findChild<TorFeld*>(QStringLiteral("%1Tore%2").arg(QString::fromLatin1(tore[i].first)).arg(i / 2 + 1));
+                ASSERT_NE(f, nullptr);
+                f->setFocus();
+                f->selectAll();
+                QTest::keyClicks(f, QString::fromLatin1(tore[i].second));
+            }
+            klicke(*w, "SpeichernButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::ErgebnisseEingeben)->isEnabled());
+        haupt.aktion(Befehl::ErgebnisseEingeben)->trigger();
+        ASSERT_EQ(ergebnisse.treffer(), 1);
+    }
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Die Ergebnisse für den 1. Spieltag wurden gespeichert."));
+
+    // The table of matchday 1, printed portrait to PDF and written as a text file.
+    const QString pdf = tmp.filePath(QStringLiteral("tabelle.pdf"));
+    const QString txt = tmp.filePath(QStringLiteral("tabelle.txt"));
+    report::aktuellerDrucker().setOutputFormat(QPrinter::PdfFormat);
+    report::aktuellerDrucker().setOutputFileName(pdf);
+    AusgabeDialogAttrappe dialoge;
+    dialoge.druckWahlen = {{true, 1, false, 0, 0}};
+    dialoge.dateiNamen = {txt};
+    std::map<QString, int> punkteImGrid;
+    {
+        ModalHelfer<TSelectSpieltag> wahl([](TSelectSpieltag* s) { druecke(*s, "SpieltagButton1"); });
+        ModalHelfer<TSelectDrucken3> ausgabe(
+            [i = 0](TSelectDrucken3* d) mutable {
+                druecke(*d, "HochformatRadio");
+                druecke(*d, i++ == 0 ? "HochNurTabelleRadio" : "HochDateiRadio");
+                druecke(*d, "OkButton");
+            },
+            2);
+        ModalHelfer<TSpieltagTabelleNeuForm> seite([&](TSpieltagTabelleNeuForm* w) {
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGridTab");
+            for (int r = 0; r < grid->RowCount(); ++r) punkteImGrid[grid->Cells(2, r).trimmed()] = grid->Cells(9, r).trimmed().toInt();
+            klicke(*w, "DruckenButton");
+            klicke(*w, "DruckenButton");
+            klicke(*w, "ZurueckButton");
+        });
+        haupt.aktion(Befehl::TabelleAnzeigen)->trigger();
+        ASSERT_EQ(seite.treffer(), 1);
+        EXPECT_EQ(ausgabe.treffer(), 2);
+    }
+
+    // The table against a count of the typed results: club 0 beat club 1 3:1, clubs 2 and 3 drew.
+    const std::map<QString, int> gezaehlt = {{Vereine[0], 3}, {Vereine[1], 0}, {Vereine[2], 1}, {Vereine[3], 1}};
+    EXPECT_EQ(punkteImGrid, gezaehlt);
+
+    // The files.
+    const QByteArray liga = leseDateiBytes(tmp.filePath(QStringLiteral("LIGA.DAT")));
+    ASSERT_EQ(liga.size(), 2 * 600);
+    const QByteArray satz = liga.mid(600);
+    EXPECT_EQ(pstr(satz, 0), QByteArray("Oberliga Test"));
+    EXPECT_EQ(pstr(satz, 45), QByteArray("001"));
+    EXPECT_EQ(pstr(satz, 49), QByteArray("BRD"));
+    EXPECT_EQ(pstr(satz, 54), QByteArray("Z:\\OBERLIGA\\"));
+
+    const QString daten = LigaControl.DatenPfad;
+    const QByteArray saison = leseDateiBytes(daten + QStringLiteral("2005-06C.001"));
+    ASSERT_EQ(saison.size(), 200);
+    EXPECT_EQ(pstr(saison, 4), QByteArray("2005/06"));
+    EXPECT_EQ(u8(saison, 12), 4);
+    EXPECT_EQ(u8(saison, 26), 6) << "matchdays";
+    EXPECT_EQ(u8(saison, 27), 1) << "current matchday";
+    EXPECT_EQ(u8(saison, 28), 2) << "matches per matchday";
+    std::vector<int> nummer;
+    for (int i = 0; i < 4; ++i) nummer.push_back(u16(saison, 90 + 2 * i));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(VereinsName(static_cast<std::uint16_t>(nummer[static_cast<std::size_t>(i)])), Vereine[i]) << i;
+
+    const QByteArray spieltage = leseDateiBytes(daten + QStringLiteral("2005-06E.001"));
+    ASSERT_EQ(spieltage.size(), 6 * 226);
+    const int tore[2][2] = {{3, 1}, {0, 0}};
+    for (int md = 1; md <= 6; ++md) {
+        SCOPED_TRACE(md);
+        const qsizetype tag = (md - 1) * 226;
+        EXPECT_EQ(u8(spieltage, tag), md);
+        const int* r = runde[(md - 1) % 3];
+        for (int k = 1; k <= 2; ++k) {
+            const qsizetype s = tag + 10 + (k - 1) * 18;
+            const bool rueck = md > 3;
+            EXPECT_EQ(u16(spieltage, s), (md - 1) * 2 + k) << "match number";
+            EXPECT_EQ(u16(spieltage, s + 2), nummer[static_cast<std::size_t>(r[rueck ? 2 * k - 1 : 2 * k - 2])]);
+            EXPECT_EQ(u16(spieltage, s + 4), nummer[static_cast<std::size_t>(r[rueck ? 2 * k - 2 : 2 * k - 1])]);
+            EXPECT_EQ(u8(spieltage, s + 17), md == 1 ? 1 : 0) << "status";
+            if (md == 1) {
+                EXPECT_EQ(u8(spieltage, s + 6), tore[k - 1][0]);
+                EXPECT_EQ(u8(spieltage, s + 7), tore[k - 1][1]);
+            }
+        }
+    }
+
+    EXPECT_EQ(pdfSeiten(pdf), 1);
+
+    const QByteArray export_ = leseDateiBytes(txt);
+    ASSERT_FALSE(export_.isEmpty());
+    const QList<QByteArray> zeilen = export_.split('\n');
+    for (qsizetype i = 0; i + 1 < zeilen.size(); ++i) EXPECT_TRUE(zeilen[i].endsWith('\r')) << "line " << i;
+    EXPECT_TRUE(export_.contains("Fortuna K\xF6ln")) << "Windows-1252";
+    int tabellenZeilen = 0;
+    for (const QByteArray& z : zeilen) {
+        if (z.indexOf("Mannschaften") == 6) EXPECT_EQ(z.indexOf("PL"), 2);
+        for (const auto& [name, punkte] : gezaehlt) {
+            const QByteArray n = cp1252::vonQString(name).c_str();
+            if (z.indexOf(n) != 6) continue;
+            ++tabellenZeilen;
+            EXPECT_EQ(z.mid(73, 1).toInt(), punkte) << n.constData();
+        }
+    }
+    EXPECT_EQ(tabellenZeilen, 4);
+    haupt.hide();
+}
+
+}  // namespace
