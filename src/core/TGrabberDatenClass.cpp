@@ -66,10 +66,15 @@ TGrabberDaten::TGrabberDaten(std::uint16_t spielNummer)
     if (!f.open(QIODevice::ReadOnly)) throw IoFehler(datei_, f.errorString());
     const QByteArray inhalt = f.readAll();
     if (f.error() != QFileDevice::NoError) throw IoFehler(datei_, f.errorString());
-    LeseBytes(inhalt);
+    leseBytes(inhalt);
 }
 
-void TGrabberDaten::LeseBytes(const QByteArray& inhalt) {
+TGrabberDaten::TGrabberDaten(std::uint16_t spielNummer, const QByteArray& inhalt)
+    : spielNummer_(spielNummer), F_(1), V_(1), C_(1), A_(1), E_(1), T_(1), S_(1) {
+    leseBytes(inhalt);
+}
+
+void TGrabberDaten::leseBytes(const QByteArray& inhalt) {
     if (inhalt.size() % static_cast<qsizetype>(sizeof(TGrabberSatz)) != 0)
         throw ImportDateiBeschaedigt(datei_.isEmpty() ? DateiName(spielNummer_) : datei_);
     for (qsizetype pos = 0; pos < inhalt.size(); pos += sizeof(TGrabberSatz)) {

@@ -4,6 +4,7 @@
 // reader loads a whole file when it is created and hands out its records by kind. The file is
 // outside input: every field is read through the views below, texts never past their field.
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <cstring>
@@ -156,6 +157,9 @@ public:
     // directory or file leaves every count at 0. Throws IoFehler on a read error and
     // ImportDateiBeschaedigt on a damaged file; then nothing is kept.
     explicit TGrabberDaten(std::uint16_t spielNummer);
+    // The records of a file's whole bytes, read as from the file (for callers that hold the
+    // bytes already). Throws ImportDateiBeschaedigt as above.
+    TGrabberDaten(std::uint16_t spielNummer, const QByteArray& inhalt);
 
     // The bare name of a match's import file: "Spiel_", the first four characters of the open
     // season, "_", the match number, ".", the league extension.
@@ -185,11 +189,9 @@ public:
     std::uint16_t SpielNummer() const { return spielNummer_; }
     const QString& Datei() const { return datei_; }
 
-    // Reads the records from the bytes of a whole file (the reading above after the file is
-    // loaded). Throws ImportDateiBeschaedigt when the length is not a multiple of 88.
-    void LeseBytes(const QByteArray& inhalt);
-
 private:
+    void leseBytes(const QByteArray& inhalt);
+
     static TGrabberSatz hole(const std::vector<TGrabberSatz>& liste, int i);
 
     std::uint16_t spielNummer_;

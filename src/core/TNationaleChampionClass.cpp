@@ -40,6 +40,20 @@ bool TNationaleChampion::Hinzufuegen(const TChampionEintrag& titel) {
     return true;
 }
 
+int TNationaleChampion::HinzufuegenAlle(const std::vector<TChampionEintrag>& titel) {
+    int neu = 0;
+    for (const TChampionEintrag& t : titel) {
+        if (!hatJahr(t.Jahr)) continue;
+        if (!passtNoch(titel_.size())) break;
+        titel_.push_back(t);
+        ++neu;
+    }
+    if (neu == 0) return 0;
+    sortiereTitel();
+    speichere();
+    return neu;
+}
+
 bool TNationaleChampion::BemerkungHinzufuegen(const TChampionBemerkung& bemerkung) {
     if (!hatJahr(bemerkung.Jahr) || !passtNoch(bemerkungen_.size())) return false;
     bemerkungen_.push_back(bemerkung);

@@ -57,6 +57,9 @@ public:
     // When the year holds more than blanks: adds the title, sorts and saves (false otherwise).
     // A title beyond what the count can hold is refused with an error box and false.
     bool Hinzufuegen(const TChampionEintrag& titel);
+    // Adds every title whose year holds more than blanks, sorts and saves once; the number
+    // added (titles beyond what the count can hold are refused with an error box).
+    int HinzufuegenAlle(const std::vector<TChampionEintrag>& titel);
     // When the year holds more than blanks: adds the remark and saves (false otherwise, or
     // with an error box when the count can hold no more).
     bool BemerkungHinzufuegen(const TChampionBemerkung& bemerkung);

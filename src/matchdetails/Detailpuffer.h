@@ -9,12 +9,14 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Arr1.h"
 #include "core/TSpielDetails.h"
+#include "core/TSpielplanZusatzClass.h"
 #include "core/TSpieler.h"
 #include "core/TStatistikSaetze.h"
 #include "matchdetails/SpielDetailAufruf.h"
@@ -202,5 +204,8 @@ public:
     bool StatistikGeaendert = false;
     char Aufstellungskennung = 'T';
     QString ImportDatei;
+    // The fixture-extras entry of the match with the import file's venue and kick-off, written
+    // when the details are saved.
+    std::optional<TSpielplanZusatzEintrag> ImportierterZusatz;
     std::vector<TEntfernteVerwarnung> EntfernteVerwarnungen;
 };

@@ -158,16 +158,21 @@ QString MeisterJahr(const QString& saison) {
 }
 
 int ErmittleMeister(TNationaleChampion& store) {
-    int neu = 0;
+    // The titles found are stored together at the end; a year counts as taken once a season
+    // before it in the list has given it a champion.
+    std::vector<TChampionEintrag> neu;
+    auto jahrVergeben = [&store, &neu](const QString& jahr) {
+        store.FilterArt(QStringLiteral("M"));
+        if (!store.Suche(jahr).Jahr.empty()) return true;
+        return std::any_of(neu.begin(), neu.end(), [&jahr](const TChampionEintrag& t) { return t.Jahr.q() == jahr; });
+    };
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(QStringLiteral("*E."));
     for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
         const TLigaSaisonEintrag e = liste.Eintrag(i);
         if (e.IstRundenliga != 0) continue;
         const QString jahr = MeisterJahr(e.Saison.q());
-        // The live store: a title added for an earlier season of the same year counts.
-        store.FilterArt(QStringLiteral("M"));
-        if (!store.Suche(jahr).Jahr.empty()) continue;
+        if (jahrVergeben(jahr)) continue;
 
         ClearSaisonDaten();
         ClearSpieltage();
@@ -196,12 +201,12 @@ int ErmittleMeister(TNationaleChampion& store) {
         t.VonHand = 0;
         t.Jahr.setQ(jahr);
         t.Verein = tabelle[1].VereinsNummer;
-        if (!store.Hinzufuegen(t)) continue;
-        ++neu;
+        neu.push_back(t);
+        // The season in memory is the title season when it is the league's own.
         const bool geladen = e.LigaExt.sv() == LigaControl.LigaExt.sv() && TitelSaison(jahr) == e.Saison.q();
         AktualisiereTrainerTitel(jahr, VereinsName(t.Verein), QStringLiteral("Meister"), geladen);
     }
-    return neu;
+    return store.HinzufuegenAlle(neu);
 }
 
 std::vector<TChampionDruckzeile> BaueDruckzeilen(const TNationaleChampion& store, int druckart, int sortierung,

@@ -28,6 +28,7 @@
 #include "results/SpieltagTabelleNeuForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
+#include "seasonextras/InternationaleWettbewerbeForm.h"
 #include "seasonextras/InternationaleWettbewerbeVereinForm.h"
 #include "seasonextras/LandesChampionForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
@@ -152,6 +153,7 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
     befehle.fenster<TRelegationsspiele>(Befehl::Relegationsspiele);
     befehle.fenster<TSaisonBonuspunkte>(Befehl::Bonuspunkte);
     befehle.fenster<TSaisonVerwarnungenVerein>(Befehl::VerwarnungenVerein);
+    befehle.fenster<TInternationaleWettbewerbe>(Befehl::UefaTeilnehmer);
     befehle.fenster<TInternationaleWettbewerbeVerein>(Befehl::UefaTeilnahmeVerein);
     befehle.fenster<TSaisonMannschaftStatus>(Befehl::Mannschaftsstatus);
     befehle.fenster<TLandesChampion>(Befehl::Meister, [](TLandesChampion& w) { w.Titelart = QStringLiteral("Meister"); });

@@ -19,6 +19,8 @@
 #include "core/TSportgerichtClass.h"
 #include "core/TextExport.h"
 #include "core/VereinsLookups.h"
+#include "support/Golden.h"
+#include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -338,6 +340,18 @@ TEST(ErgebnisChronikExport, TheTwentyNinthRowOpensASecondPageWithTheRepeatedHead
     EXPECT_EQ(zeile(47 + 45), QString(120, u'_') + QStringLiteral("  "));
     EXPECT_EQ(zeile(47 + 46).trimmed(), QStringLiteral("Seite 2"));
     EXPECT_EQ(n, 47 + 46);
+}
+
+// The written files at the page boundaries, as the other program writes them (Windows-1252,
+// CR LF).
+TEST(ErgebnisChronikExport, FilesAtThePageBoundariesEqualTheirGoldenFiles) {
+    for (const int anzahl : {28, 29}) {
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(QStringLiteral("chronik.txt"));
+        SchreibeTextDatei(pfad, ChronikTextExport(exportZeilen(anzahl, true), ausgabe(true)));
+        AusgabeZeilen.freigeben();
+        ErwarteGolden(QStringLiteral(FEDRANO_TEST_DATA "/ergebnischronik_%1.txt").arg(anzahl), leseDateiBytes(pfad));
+    }
 }
 
 TEST(ErgebnisChronikExport, HomeRecordModeCarriesTheHeimbilanzLine) {

@@ -3,8 +3,12 @@
 // owner, a club never active left out, the last season found), the four orders with their ties
 // and the grid cells.
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "clubs/GlobaleSuche.h"
 #include "core/LigaBackup.h"
@@ -171,6 +175,25 @@ TEST_F(GlobaleSucheLigenTest, EveryMatchingClubOnceWithItsLastSeasonAndTheContex
             ausVerbund ? verknuepft.saisons.back() : (ersteLiga ? erste.saisons.back() : zweite.saisons.back());
         EXPECT_EQ(x.LetzteSaison.toStdString(), erwartet) << x.VereinsName.toStdString();
     }
+}
+
+TEST_F(GlobaleSucheLigenTest, ADamagedClubFileIsReadAsFarAsItIsValidAndAMissingDirectorySkipped) {
+    ASSERT_TRUE(OeffneSaison(erste.ligaName, erste.saisons.back()));
+    // The second league's club file ends inside its second record.
+    const QString datei = zweite.datenPfad + QStringLiteral("Mannschaft.003");
+    QFile f(datei);
+    ASSERT_TRUE(f.resize(static_cast<qint64>(sizeof(TMannschaft)) * 3 / 2));
+    const auto alle = SuchmusterAus(QStringLiteral("**"), false);
+    std::vector<TVereinsTreffer> t = SucheVereine(*alle);
+    const auto inZweiter = std::count_if(t.begin(), t.end(), [](const TVereinsTreffer& x) {
+        return x.LigaName == QStringLiteral("Zweite Liga");
+    });
+    EXPECT_EQ(inZweiter, 1);
+    // Without its data directory the league is left out.
+    ASSERT_TRUE(QDir(zweite.datenPfad).removeRecursively());
+    t = SucheVereine(*alle);
+    EXPECT_EQ(t.size(), erste.vereine.size() + verknuepft.vereine.size());
+    EXPECT_EQ(LigaControl.LigaName.sv(), erste.ligaName);
 }
 
 TEST_F(GlobaleSucheLigenTest, AClubNeverActiveIsNotListed) {

@@ -9,6 +9,9 @@
 #include "core/TextExport.h"
 #include "core/TrainerDatei.h"
 #include "core/VereinsLookups.h"
+#include "platform/Report.h"
+#include "platform/ReportDokument.h"
+#include "seasonextras/ChampionReport.h"
 #include "seasonextras/Champions.h"
 #include "seasonextras/TrainerTitel.h"
 #include "support/MeldungsRecorder.h"
@@ -400,6 +403,53 @@ TEST_F(ChampionDruck, SingleKindExportsOnlyRowsOfThatKind) {
     n = ChampionExportZeilen(r, Druckart::Meister, QStringLiteral("Meister"), QStringLiteral("T"));
     EXPECT_EQ(zeilen(n)[4].left(22), QStringLiteral(" Jahr  Double  Meister"));
     EXPECT_EQ(zeilen(n)[6].left(21), QStringLiteral(" 1995    Ja    Aachen"));
+}
+
+}  // namespace
+
+namespace {
+
+report::ReportDokument championDokument(const std::vector<TChampionDruckzeile>& r, int art, bool frauen = false) {
+    report::Report bericht(art == Druckart::Alle ? QPageLayout::Landscape : QPageLayout::Portrait, report::Einheit::ZehntelMm);
+    BaueChampionReport(bericht, r, art, ChampionUeberschrift(QStringLiteral("Deutschen"), art, QStringLiteral("Meister")), frauen);
+    return bericht.erstelle();
+}
+
+TEST(ChampionReport, HeadsByKindRowsAndPageNumbers) {
+    std::vector<TChampionDruckzeile> r;
+    for (int i = 0; i < 80; ++i) {
+        r.push_back({QString::number(1900 + i), QStringLiteral("M%1").arg(i), QStringLiteral("P%1").arg(i),
+                     QStringLiteral("S%1").arg(i), std::uint8_t(i == 0)});
+    }
+    const report::ReportDokument d6 = championDokument(r, Druckart::MeisterUndPokal);
+    ASSERT_GE(d6.seitenAnzahl(), 2);
+    const report::ReportSeite& s1 = d6.seite(1);
+    EXPECT_TRUE(s1.enthaelt(QStringLiteral("Die Deutschen Meister und Pokalsieger")));
+    EXPECT_TRUE(s1.enthaelt(QStringLiteral("Pokalsieger")));
+    EXPECT_FALSE(s1.enthaelt(QStringLiteral("Supercupsieger")));
+    EXPECT_TRUE(s1.enthaelt(QStringLiteral("M0")));
+    EXPECT_FALSE(s1.enthaelt(QStringLiteral("S0")));
+    EXPECT_TRUE(s1.enthaelt(QStringLiteral("Seite 1")));
+    EXPECT_TRUE(s1.enthaelt(QStringLiteral("Double (Meister und Pokalsieger)")));
+    EXPECT_TRUE(d6.seite(d6.seitenAnzahl()).enthaelt(QStringLiteral("M79")));
+    EXPECT_TRUE(d6.seite(2).enthaelt(QStringLiteral("Seite 2")));
+
+    const report::ReportDokument d7 = championDokument(r, Druckart::Alle);
+    EXPECT_EQ(d7.ausrichtung(), QPageLayout::Landscape);
+    EXPECT_TRUE(d7.seite(1).enthaelt(QStringLiteral("Supercupsieger")));
+    EXPECT_TRUE(d7.seite(1).enthaelt(QStringLiteral("S0")));
+
+    const report::ReportDokument d5 = championDokument(r, Druckart::Supercupsieger);
+    EXPECT_TRUE(d5.seite(1).enthaelt(QStringLiteral("Zwischen 1997 und 2009 keine Austragung des Supercups.")));
+    EXPECT_FALSE(d5.seite(1).enthaelt(QStringLiteral("M0")));
+    EXPECT_TRUE(d5.seite(1).enthaelt(QStringLiteral("S0")));
+    EXPECT_FALSE(championDokument(r, Druckart::Supercupsieger, true)
+                     .seite(1)
+                     .enthaelt(QStringLiteral("Zwischen 1997 und 2009 keine Austragung des Supercups.")));
+
+    const report::ReportDokument d4 = championDokument(r, Druckart::Pokalsieger);
+    EXPECT_TRUE(d4.seite(1).enthaelt(QStringLiteral("P0")));
+    EXPECT_FALSE(d4.seite(1).enthaelt(QStringLiteral("M0")));
 }
 
 }  // namespace

@@ -65,6 +65,8 @@
 #include "results/SpieltagNachholspieleForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
+#include "seasonextras/InternationaleWettbewerbeAddForm.h"
+#include "seasonextras/InternationaleWettbewerbeForm.h"
 #include "seasonextras/InternationaleWettbewerbeVereinForm.h"
 #include "seasonextras/LandesChampionAddForm.h"
 #include "seasonextras/LandesChampionForm.h"
@@ -159,6 +161,10 @@ const Fenster kFenster[] = {
          w->RichteAlsInfoEin();
          return std::unique_ptr<QWidget>(std::move(w));
      }},
+    {"TInternationaleWettbewerbe", [] { return std::make_unique<TInternationaleWettbewerbe>(); }, nullptr, true, true,
+     2160},
+    {"TInternationaleWettbewerbeAdd", [] { return std::make_unique<TInternationaleWettbewerbeAdd>(); },
+     "SpeichernButton", true, true, 2170},
     {"TInternationaleWettbewerbeVerein", [] { return std::make_unique<TInternationaleWettbewerbeVerein>(); }, nullptr,
      true, true, 6145},
     {"TKreuztabelle", [] { return std::make_unique<TKreuztabelle>(); }, nullptr, true, true, hilfe::Kreuztabelle},
