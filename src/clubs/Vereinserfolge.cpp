@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/Auswahlsortierung.h"
+#include "core/BitmapNamen.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaLookups.h"
 #include "core/MannschaftDatei.h"
@@ -52,6 +53,32 @@ QString TitelName(Titelart art) {
         "Meister",       "Pokalsieger",                 "Supercup",     "Ligapokal", "Champions League",
         "Europa League / UEFA Cup", "UEFA Supercup", "Europapokal der Pokalsieger", "FIFA Klub WM", "Weltpokal"};
     return QString::fromUtf8(namen[art]);
+}
+
+std::array<QString, AnzahlTitelarten> PokalBildNamen() {
+    static constexpr BitmapNr nr[AnzahlTitelarten] = {MeisterBitmap,      PokalBitmap,    SuperpokalBitmap,
+                                                      LigapokalBitmap,    ChampionsLeagueBitmap, UEFACupBitmap,
+                                                      UEFASupercupBitmap, EuroPokalsiegerBitmap, FifaKlubWMBitmap,
+                                                      WeltpokalBitmap};
+    std::array<QString, AnzahlTitelarten> namen;
+    for (int a = 0; a < AnzahlTitelarten; ++a) namen[a] = BitmapNamen[nr[a]].q().trimmed();
+    return namen;
+}
+
+std::array<QString, AnzahlTitelarten> UeberblickKopfBilder(const std::array<QString, AnzahlTitelarten>& namen,
+                                                           const QString& landKuerzel, bool frauenLiga) {
+    std::array<QString, AnzahlTitelarten> bilder = namen;
+    const bool deutsch = landKuerzel == QStringLiteral("BRD") || landKuerzel == QStringLiteral("DDR");
+    if (!deutsch) {
+        for (int a = TitelMeister; a <= TitelLigapokal; ++a) bilder[a].clear();
+    }
+    if (frauenLiga) {
+        for (const Titelart a : {TitelSupercup, TitelLigapokal, TitelUEFASupercup, TitelEuropapokal, TitelKlubWM,
+                                 TitelWeltpokal}) {
+            bilder[a].clear();
+        }
+    }
+    return bilder;
 }
 
 void WaehleChampionLiga() {

@@ -33,6 +33,15 @@ enum Titelart : int {
 // The hint over a pictured heading of the kind ("Meister", "Pokalsieger", ...).
 QString TitelName(Titelart art);
 
+// The trophy picture names of the kinds as InitPokalBitmapNamen set them (empty: no picture).
+std::array<QString, AnzahlTitelarten> PokalBildNamen();
+
+// The pictures over the titles overview's columns: the national kinds only in a league of
+// "BRD" or "DDR"; in a women's league none over the supercup, the league cup and the last four
+// international kinds.
+std::array<QString, AnzahlTitelarten> UeberblickKopfBilder(const std::array<QString, AnzahlTitelarten>& namen,
+                                                           const QString& landKuerzel, bool frauenLiga);
+
 // What the titles views read: the champions store's entries and every success record of the
 // coach file.
 struct TErfolgsQuellen {

@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QFileInfo>
-#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/Cp1252.h"
@@ -27,8 +27,7 @@ void LadeKader(std::string_view saison, std::string_view ext, const QString& ver
     if (!pfad) return;
     RecordDatei datei(*pfad, sizeof(TKaderEintrag), RecordDatei::Modus::LesenFallsDa);
     if (!datei.vorhanden()) return;
-    const qint64 saetze = std::min<qint64>(datei.anzahl(), MaxKaderEintraege);
-    for (qint64 nr = 0; nr < saetze; ++nr) datei.lese(nr, Kader[nr + 1]);
+    datei.leseSaetze(0, std::span<TKaderEintrag>(Kader.begin(), Kader.end()));
 }
 
 void SpeichereKader() {

@@ -128,8 +128,30 @@ QString verbunden(bool absolut, const QStringList& teile, qsizetype anzahl) {
     return p;
 }
 
+// Whether `pfad` is absolute and each of its components a plain name: no empty, "." or ".."
+// component.
+bool istSchlichterPfad(const QString& pfad) {
+    return pfad.startsWith(u'/') && !pfad.contains(u"//") && !pfad.contains(u"/./") && !pfad.contains(u"/../") &&
+           !pfad.endsWith(u"/.") && !pfad.endsWith(u"/..");
+}
+
 // finde for a path that does not exist as spelled.
 QString findeAnders(const QString& pfad) {
+    // Usually only the last component is spelt otherwise or missing: its directory is looked
+    // at first, as the walk below would, without taking the path apart.
+    if (istSchlichterPfad(pfad)) {
+        const bool endtrenner = pfad.endsWith(u'/');
+        const qsizetype ende = endtrenner ? pfad.size() - 1 : pfad.size();
+        const qsizetype trenner = pfad.lastIndexOf(u'/', ende - 1);
+        struct stat st {};
+        if (trenner > 0 && status(pfad.left(trenner), st)) {
+            const QString letzter = pfad.mid(trenner + 1, ende - trenner - 1);
+            const QString gefunden = ohneGrossKlein(pfad.left(trenner + 1), st, letzter);
+            if (gefunden.isEmpty()) return pfad;
+            return pfad.left(trenner + 1) + gefunden + (endtrenner ? QStringLiteral("/") : QString());
+        }
+    }
+
     const bool absolut = pfad.startsWith(u'/');
     const QStringList teile = pfad.split(u'/', Qt::SkipEmptyParts);
     if (teile.isEmpty()) return pfad;

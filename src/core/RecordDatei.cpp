@@ -108,6 +108,19 @@ bool RecordDatei::lese(qint64 nr, void* ziel) {
     return true;
 }
 
+qint64 RecordDatei::leseSaetze(qint64 erster, void* ziel, qint64 anzahl) {
+    if (erster < 0 || anzahl <= 0) return 0;
+    const qint64 n = std::min(anzahl, this->anzahl() - erster);
+    if (n <= 0) return 0;
+    if (imSpeicher_) {
+        std::memcpy(ziel, inhalt_.constData() + erster * satzgroesse_, static_cast<std::size_t>(n * satzgroesse_));
+        return n;
+    }
+    auto* satz = static_cast<char*>(ziel);
+    for (qint64 nr = erster; nr < erster + n; ++nr, satz += satzgroesse_) lese(nr, static_cast<void*>(satz));
+    return n;
+}
+
 void RecordDatei::schreibe(qint64 nr, const void* quelle) {
     if (nr < 0) throw IoFehler(pfad_, QStringLiteral("Ungültige Satznummer"));
     if (!datei_) throw IoFehler(pfad_, NurLesen);

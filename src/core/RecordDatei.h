@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/Bytes.h"
@@ -38,6 +39,15 @@ public:
     bool lese(qint64 nr, T& ziel) {
         static_assert(std::is_trivially_copyable_v<T>);
         return lese(nr, static_cast<void*>(&ziel));
+    }
+
+    // Reads records from `erster` (0-based) on into the consecutive records `ziel`, as far as
+    // the file holds complete ones; the number read.
+    qint64 leseSaetze(qint64 erster, void* ziel, qint64 anzahl);
+    template <typename T>
+    qint64 leseSaetze(qint64 erster, std::span<T> ziel) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return leseSaetze(erster, static_cast<void*>(ziel.data()), static_cast<qint64>(ziel.size()));
     }
 
     // Writes record `nr` (0-based); nr == anzahl() appends.

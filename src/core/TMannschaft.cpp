@@ -6,6 +6,4 @@ TMannschaftsListe Mannschaften{};
 
 void ClearMannschaften() { ClearMannschaftsListe(Mannschaften); }
 
-void ClearMannschaftsListe(TMannschaftsListe& liste) {
-    for (TMannschaft& m : liste) nullen(m);
-}
+void ClearMannschaftsListe(TMannschaftsListe& liste) { nullen(liste); }

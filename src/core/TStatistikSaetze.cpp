@@ -20,9 +20,7 @@ void ClearSpieltagStatistik() {
     s.Freistosstore = 0;
 }
 
-void ClearStarttabelle() {
-    for (TStarttabellenEintrag& z : Starttabelle) nullen(z);
-}
+void ClearStarttabelle() { nullen(Starttabelle); }
 
 void ClearTorschuetzenListe(std::span<TTorschuetzenEintrag> liste) {
     for (TTorschuetzenEintrag& t : liste) {

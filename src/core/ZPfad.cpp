@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include "core/Cp1252.h"
 #include "core/Pfade.h"
@@ -15,12 +16,47 @@ bool istLaufwerkspfad(const QString& p) {
     return p.size() >= 2 && p[1] == u':' && ((p[0] >= u'A' && p[0] <= u'Z') || (p[0] >= u'a' && p[0] <= u'z'));
 }
 
-// `rest` (with "/" separators) below the program directory; empty when it would leave it.
+// `rest` (with "/" separators) below the program directory, before any look at the disk;
+// empty when it would leave it.
 QString unterBasisPfad(const QString& rest) {
     if (BasisPfad.isEmpty() || rest.startsWith(u'/')) return {};
     const QStringList teile = rest.split(u'/', Qt::SkipEmptyParts);
     if (teile.contains(QStringLiteral(".."))) return {};
-    return pfad::finde(pfad::mitTrenner(BasisPfad + rest));
+    return pfad::mitTrenner(BasisPfad + rest);
+}
+
+// The native path a stored one names as it is spelt, before any look at the disk; empty when
+// it is refused.
+QString nativerPfad(const QString& gespeichert) {
+    QString p = gespeichert;
+    p.replace(u'\\', u'/');
+    if (istLaufwerkspfad(p)) {
+        if (p[0] != u'Z' && p[0] != u'z') return {};
+        QString rest = p.mid(2);
+        if (rest.startsWith(u'/')) rest.remove(0, 1);
+        return unterBasisPfad(rest);
+    }
+    if (p.startsWith(u'/')) return pfad::mitTrenner(p);
+    return unterBasisPfad(p);
+}
+
+// nativerPfad, kept per stored text for the program directory it was built for: every opening
+// of a season turns the same few stored paths into native ones. Only the text is kept; the
+// disk is looked at anew each time.
+QString gemerkterNativerPfad(const QString& gespeichert) {
+    constexpr qsizetype MaxGemerkt = 64;
+    static QString basis;
+    static QHash<QString, QString> gemerkt;
+    if (basis != BasisPfad) {
+        gemerkt.clear();
+        basis = BasisPfad;
+    }
+    auto it = gemerkt.constFind(gespeichert);
+    if (it == gemerkt.constEnd()) {
+        if (gemerkt.size() >= MaxGemerkt) gemerkt.clear();
+        it = gemerkt.insert(gespeichert, nativerPfad(gespeichert));
+    }
+    return *it;
 }
 
 QString asciiGross(QString text) {
@@ -35,16 +71,8 @@ QString asciiGross(QString text) {
 QString VonZPfad(const QString& gespeichert) {
     // A NUL inside a stored path can only come from a damaged record: no such directory.
     if (gespeichert.isEmpty() || gespeichert.contains(QChar(u'\0'))) return {};
-    QString p = gespeichert;
-    p.replace(u'\\', u'/');
-    if (istLaufwerkspfad(p)) {
-        if (p[0] != u'Z' && p[0] != u'z') return {};
-        QString rest = p.mid(2);
-        if (rest.startsWith(u'/')) rest.remove(0, 1);
-        return unterBasisPfad(rest);
-    }
-    if (p.startsWith(u'/')) return pfad::finde(pfad::mitTrenner(p));
-    return unterBasisPfad(p);
+    const QString nativ = gemerkterNativerPfad(gespeichert);
+    return nativ.isEmpty() ? QString() : pfad::finde(nativ);
 }
 
 std::optional<QString> ZuZPfad(const QString& pfad) {

@@ -69,12 +69,11 @@ void BaueChampionReport(report::Report& bericht, const std::vector<TChampionDruc
     fuss.strich(10, 3);
     report::Bild& legendeBild = fuss.bild(QRectF(20, 35, 40, 40));
     const bool supercupNotiz = druckart == Druckart::Supercupsieger && !frauen;
-    report::Label& legende = fuss.label(supercupNotiz ? 20 : 80, 35,
+    fuss.label(supercupNotiz ? 20 : 80, 35,
                                         supercupNotiz ? QStringLiteral("Zwischen 1997 und 2009 keine Austragung des Supercups.")
                                                       : QStringLiteral("Double (Meister und Pokalsieger)"));
     fuss.seitenzahl(bericht.breite() - 250, 35);
     fuss.vorDemDruck = [&legendeBild, icon, seiteHatDouble, supercupNotiz](report::Band&, const report::DruckKontext&) {
         legendeBild.bild = *seiteHatDouble && !supercupNotiz ? icon : QImage();
     };
-    (void)legende;
 }

@@ -158,6 +158,7 @@ TLandesChampion::TLandesChampion(QWidget* eltern) : QDialog(eltern) {
     knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
     for (QAbstractButton* knopf : knoepfe->buttons()) static_cast<QPushButton*>(knopf)->setAutoDefault(false);
     spielerkader_->setEnabled(false);
+    erfolge_->setEnabled(Befehlsregister().hatMannschaftErfolgsueberblick());
 
     connect(hinzufuegen_, &QPushButton::clicked, this, &TLandesChampion::HinzufuegenButtonClick);
     connect(aendern_, &QPushButton::clicked, this, &TLandesChampion::AendernButtonClick);

@@ -6,6 +6,8 @@
 #include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
 #include "clubs/GlobaleMannschaftsSucheForm.h"
+#include "clubs/MannschaftErfolgsstatistikForm.h"
+#include "clubs/MannschaftErfolgsueberblickForm.h"
 #include "clubs/MannschaftErgebnisChronikForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
@@ -68,6 +70,10 @@ void RegistriereBefehlsfenster(BefehlsRegister& befehle) {
         [](TMannschaftSaisonUeberblick& w, const MannschaftSaisonUeberblickAufruf& a) {
             w.SetzeVorgabeVerein(a.VorgabeVerein);
         });
+    befehle.fenster<TMannschaftErfolgsueberblick>(Befehl::VereinErfolgsueberblick);
+    befehle.fenster<TMannschaftErfolgsstatistik>(Befehl::VereinErfolgsstatistik);
+    befehle.MannschaftErfolgsueberblick.fenster<TMannschaftErfolgsueberblick>(
+        [](TMannschaftErfolgsueberblick& w, const MannschaftErfolgsueberblickAufruf& a) { w.SetzeVerein(a.Verein); });
     befehle.fenster<TMannschaftLigaLoeschen>(Befehl::VereinLigaLoeschen);
     befehle.fenster<TGlobaleMannschaftsSuche>(Befehl::VereinGlobaleSuche);
     befehle.fenster<TMannschaftErgebnisChronik>(Befehl::VereinErgebnisChronik);

@@ -38,6 +38,33 @@ TEST(RecordDatei, ReadsCompleteRecordsAndIgnoresAPartialOne) {
     EXPECT_FALSE(dateiImVerzeichnis(tmp.path() + QStringLiteral("/nicht/da"), QStringLiteral("x")).has_value());
 }
 
+// Runs of records, from a small file read whole and from a large one read record by record.
+TEST(RecordDatei, ReadsRunsOfRecordsAsFarAsTheFileHoldsCompleteOnes) {
+    QTemporaryDir tmp;
+    using Satz4 = std::array<char, 4>;
+    for (const qsizetype saetze : {3, 20000}) {
+        SCOPED_TRACE(saetze);
+        QByteArray inhalt;
+        for (qsizetype i = 0; i < saetze; ++i) inhalt += QByteArray(4, static_cast<char>('A' + i % 26));
+        inhalt += "xy";
+        const QString p = tmp.path() + QStringLiteral("/r") + QString::number(saetze);
+        schreibeDateiBytes(p, inhalt);
+        RecordDatei datei(p, 4, RecordDatei::Modus::LesenFallsDa);
+
+        std::array<Satz4, 5> ziel{};
+        ziel.fill(Satz4{'-', '-', '-', '-'});
+        const qint64 ab = saetze - 2;
+        EXPECT_EQ(datei.leseSaetze(ab, std::span<Satz4>(ziel)), 2);
+        EXPECT_EQ(ziel[0][0], 'A' + ab % 26);
+        EXPECT_EQ(ziel[1][3], 'A' + (ab + 1) % 26);
+        EXPECT_EQ(ziel[2][0], '-');  // the partial record at the end is not read
+        EXPECT_EQ(datei.leseSaetze(0, std::span<Satz4>(ziel).first(1)), 1);
+        EXPECT_EQ(ziel[0][0], 'A');
+        EXPECT_EQ(datei.leseSaetze(saetze, std::span<Satz4>(ziel)), 0);
+        EXPECT_EQ(datei.leseSaetze(-1, std::span<Satz4>(ziel)), 0);
+    }
+}
+
 TEST(RecordDatei, WritesInPlaceAndAppends) {
     QTemporaryDir tmp;
     const QString p = tmp.path() + QStringLiteral("/r.dat");

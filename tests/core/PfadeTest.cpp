@@ -89,6 +89,31 @@ TEST(Pfade, KeptListingSeesWhatAnotherProgramChanged) {
     }
 }
 
+TEST(Pfade, PathsSpeltOtherwiseAreFoundComponentByComponent) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Daten/L001")));
+    schreibeDateiBytes(tmp.path() + QStringLiteral("/Daten/L001/Mannschaft.001"), "x");
+    const struct {
+        const char* gesucht;
+        const char* gefunden;  // below the temporary directory
+    } faelle[] = {
+        {"/Daten/L001/MANNSCHAFT.001", "/Daten/L001/Mannschaft.001"},  // only the last one otherwise
+        {"/Daten/l001/", "/Daten/L001/"},
+        {"/Daten/l001", "/Daten/L001"},
+        {"/Daten/L001/fehlt.001", "/Daten/L001/fehlt.001"},  // missing: kept as given
+        {"/DATEN/l001/mannschaft.001", "/Daten/L001/Mannschaft.001"},
+        {"/fehlt/l001/MANNSCHAFT.001", "/fehlt/l001/MANNSCHAFT.001"},
+        {"//Daten//l001//mannschaft.001", "/Daten/L001/Mannschaft.001"},
+        {"/Daten/./l001/mannschaft.001", "/Daten/./L001/Mannschaft.001"},
+        {"/Daten/L001/../l001/", "/Daten/L001/../L001/"},
+        {"/Daten/l001/.", "/Daten/L001/."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gesucht);
+        EXPECT_EQ(pfad::finde(tmp.path() + QString::fromLatin1(f.gesucht)), tmp.path() + QString::fromLatin1(f.gefunden));
+    }
+}
+
 TEST(Pfade, DirectoriesAndFilesAreTold) {
     QTemporaryDir tmp;
     ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Daten/L001")));

@@ -56,6 +56,28 @@ TEST_F(ZPfad, StoredPathsBecomeNativeDirectories) {
     EXPECT_EQ(VonZPfad(QStringLiteral("Z:\\DATEN\\")), QString());
 }
 
+// The same stored paths are resolved at every opening of a season; what the disk holds and
+// the program directory of the moment decide each time.
+TEST_F(ZPfad, RepeatedStoredPathsFollowTheDiskAndTheProgramDirectory) {
+    const QString gespeichert = QStringLiteral("Z:\\DATEN\\BUNDESLIGA\\");
+    EXPECT_EQ(VonZPfad(gespeichert), basis(QStringLiteral("Daten/BundesLiga/")));
+
+    // Renamed in another letter case, then spelt exactly as stored.
+    ASSERT_TRUE(QDir(BasisPfad).rename(QStringLiteral("Daten"), QStringLiteral("dATEN")));
+    EXPECT_EQ(VonZPfad(gespeichert), basis(QStringLiteral("dATEN/BundesLiga/")));
+    ASSERT_TRUE(QDir(BasisPfad).rename(QStringLiteral("dATEN/BundesLiga"), QStringLiteral("dATEN/BUNDESLIGA")));
+    ASSERT_TRUE(QDir(BasisPfad).rename(QStringLiteral("dATEN"), QStringLiteral("DATEN")));
+    EXPECT_EQ(VonZPfad(gespeichert), basis(QStringLiteral("DATEN/BUNDESLIGA/")));
+
+    // Another program directory: the same stored text names a directory below it.
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Zweites/Daten/Bundesliga")));
+    SetzeBasisPfad(tmp.path() + QStringLiteral("/Zweites"));
+    EXPECT_EQ(VonZPfad(gespeichert), basis(QStringLiteral("Daten/Bundesliga/")));
+    EXPECT_EQ(VonZPfad(QStringLiteral("Z:\\..\\")), QString());
+    SetzeBasisPfad(QString());
+    EXPECT_EQ(VonZPfad(gespeichert), QString());
+}
+
 struct Zu {
     QString pfad;
     std::optional<QString> gespeichert;

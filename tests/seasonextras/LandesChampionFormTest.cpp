@@ -56,6 +56,7 @@ TEST_F(LandesChampionFormTest, TheMeisterListShowsTheComputedChampionsAndNoSquad
     EXPECT_FALSE(grid(w)->Cells(0, 2).isEmpty());
     EXPECT_FALSE(finde<QPushButton>(w, "LoeschenButton")->isEnabled()) << "a computed entry is not deleted";
     EXPECT_FALSE(finde<QPushButton>(w, "SpielerkaderButton")->isEnabled()) << "the squad window is not registered";
+    EXPECT_EQ(finde<QPushButton>(w, "ErfolgeButton")->isEnabled(), Befehlsregister().hatMannschaftErfolgsueberblick());
     klicke(w, "AnzahlRadio");
     QApplication::processEvents();
     EXPECT_FALSE(finde<QPushButton>(w, "HinzufuegenButton")->isEnabled());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <map>
 
 #include "core/SchiedsrichterDatei.h"
@@ -179,6 +180,19 @@ TEST_F(VereinsverwarnungenTest, EveryAddChangeAndDeleteEqualsARecountOfTheStored
         erwarteNachzaehlung(s.name);
     }
     EXPECT_EQ(store.Anzahl(), 1);
+}
+
+TEST_F(VereinsverwarnungenTest, AFailedBookingAfterSavingSaysTheRecordIsStored) {
+    const QString statistik = liga.datenPfad + QString::fromStdString(Saisondateiname(LigaControl.Saison.str(), 'S',
+                                                                                       LigaControl.LigaExt.str()));
+    ASSERT_TRUE(QDir().mkpath(statistik)) << "a directory where the statistics file belongs";
+    TVerwarnungenVerein store(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+    bool gespeichert = false;
+    const std::optional<QString> fehler = VerwarnungHinzufuegen(store, paarung(2, 1, {1, 0, 0, 0, 0, 0}), gespeichert);
+    EXPECT_TRUE(gespeichert);
+    ASSERT_TRUE(fehler.has_value());
+    EXPECT_TRUE(fehler->contains(QStringLiteral("Die Verwarnungen wurden gespeichert"))) << fehler->toStdString();
+    EXPECT_EQ(saisonDatei('V').size(), 14);
 }
 
 TEST_F(VereinsverwarnungenTest, BookingKeepsTheLoadedMatchDetails) {

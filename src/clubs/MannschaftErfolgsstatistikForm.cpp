@@ -1,0 +1,263 @@
+#include "clubs/MannschaftErfolgsstatistikForm.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "clubs/VereinserfolgeReport.h"
+#include "core/BitmapNamen.h"
+#include "core/IoFehler.h"
+#include "core/Pfade.h"
+#include "core/TLigaControl.h"
+#include "core/TextExport.h"
+#include "core/TextRoutinen.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
+#include "platform/Report.h"
+#include "platform/Symbolbilder.h"
+#include "shell/BefehlsRegister.h"
+#include "shell/SelectDrucken1Form.h"
+
+namespace {
+
+constexpr int HilfeKontext = 8010;
+constexpr int MaxSichtbareZeilen = 21;  // the heading row included
+constexpr int Trenner = 6;              // the one-pixel column between national and international titles
+
+int spalteVon(int art) { return art < TitelChampionsLeague ? art + 2 : art + 3; }
+
+}  // namespace
+
+TMannschaftErfolgsstatistik::TMannschaftErfolgsstatistik(QWidget* eltern)
+    : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+    setObjectName(QStringLiteral("MannschaftErfolgsstatistik"));
+    setWindowTitle(QStringLiteral("Vereins Erfolgsstatistik"));
+
+    ligaLabel_ = new QLabel(LigaControl.LigaName.q(), this);
+    ligaLabel_->setObjectName(QStringLiteral("LabelLiga"));
+    QFont gross = ligaLabel_->font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.4);
+    gross.setBold(true);
+    ligaLabel_->setFont(gross);
+    flagge_ = new QLabel(this);
+    flagge_->setObjectName(QStringLiteral("FlaggenPanel"));
+    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
+        flagge_->hide();
+    } else {
+        flagge_->setPixmap(QPixmap(pfad::finde(LigaControl.FlaggenBitmap)));
+    }
+
+    ordnung_ = new RadioGruppe(QStringLiteral("Sortiert nach .."), this);
+    ordnung_->setObjectName(QStringLiteral("RadioGroup1"));
+    for (int o = 0; o < AnzahlTitelordnungen; ++o) {
+        ordnung_->fuegeHinzu(TitelordnungName(static_cast<Titelordnung>(o)), QStringLiteral("Ordnung%1Radio").arg(o));
+    }
+    // Six columns of two items.
+    auto* spalten = new QGridLayout;
+    for (int o = 0; o < AnzahlTitelordnungen; ++o) {
+        QRadioButton* k = ordnung_->knopf(o);
+        ordnung_->layout()->removeWidget(k);
+        spalten->addWidget(k, o % 2, o / 2);
+    }
+    static_cast<QBoxLayout*>(ordnung_->layout())->addLayout(spalten);
+
+    kopf_ = new TMyStringGrid(this);
+    kopf_->setObjectName(QStringLiteral("MyStringGridHeader"));
+    grid_ = new TMyStringGrid(this);
+    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
+
+    auto* knoepfe = new Knopfleiste(this);
+    erfolge_ = knoepfe->knopf(QStringLiteral("Erfolge"), QStringLiteral("ErfolgeButton"));
+    drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
+    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
+    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
+    for (QPushButton* k : {erfolge_, drucken_, hilfe, zurueck}) k->setAutoDefault(false);
+
+    connect(ordnung_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup1Click(); });
+    connect(erfolge_, &QPushButton::clicked, this, &TMannschaftErfolgsstatistik::ErfolgeButtonClick);
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
+        if (erfolge_->isEnabled()) ErfolgeButtonClick();
+    });
+    connect(drucken_, &QPushButton::clicked, this, &TMannschaftErfolgsstatistik::DruckenButtonClick);
+
+    auto* kopfzeile = new QHBoxLayout;
+    kopfzeile->addWidget(ligaLabel_);
+    kopfzeile->addStretch(1);
+    kopfzeile->addWidget(flagge_);
+    auto* gitter = new QVBoxLayout;
+    gitter->setSpacing(0);
+    gitter->addWidget(kopf_, 0, Qt::AlignHCenter);
+    gitter->addWidget(grid_, 0, Qt::AlignHCenter);
+    gitter->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(kopfzeile);
+    layout->addWidget(ordnung_);
+    layout->addLayout(gitter, 1);
+    layout->addWidget(knoepfe);
+    RichteGitterEin();
+}
+
+TMannschaftErfolgsstatistik::~TMannschaftErfolgsstatistik() = default;
+
+void TMannschaftErfolgsstatistik::done(int ergebnis) {
+    if (wache_) {
+        try {
+            wache_->beende();
+        } catch (const IoFehler& fehler) {
+            meldung::fehler(fehler.meldung());
+        }
+        wache_.reset();
+    }
+    QDialog::done(ergebnis);
+}
+
+void TMannschaftErfolgsstatistik::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (aktiviert_) return;
+    aktiviert_ = true;
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TMannschaftErfolgsstatistik::FormActivate() {
+    try {
+        WaehleChampionLiga();
+        zeilen_ = ZaehleVereinsTitel(LadeErfolgsQuellen(), LigaControl.Saison.sv(), LigaControl.LigaName.sv());
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    LadeTitelBilder();
+    if (ordnung_->ItemIndex() == NachAnzahlTitel) {
+        RadioGroup1Click();
+    } else {
+        ordnung_->SetItemIndex(NachAnzahlTitel);
+    }
+}
+
+void TMannschaftErfolgsstatistik::RichteGitterEin() {
+    kopf_->SetFixedRows(1);
+    kopf_->SetColCount(4);
+    kopf_->SetRowCount(1);
+    kopf_->FuelleZeile(0, {QString(), QStringLiteral("Nationale Titel"), QStringLiteral("Internationale Titel"), QString()});
+    for (int c = 0; c < 4; ++c) kopf_->SetSpaltenAusrichtung(c, Qt::AlignCenter);
+    kopf_->RichteEin({{42, 4 * 6, 6 * 6 + 1, 3}, 1});
+    kopf_->setEnabled(false);
+    kopf_->hide();
+
+    grid_->SetFixedRows(1);
+    grid_->SetColCount(13);
+    grid_->SetRowCount(2);
+    grid_->FuelleZeile(0, {QStringLiteral("Verein"), QStringLiteral("Titel"), QStringLiteral("Meister"),
+                           QStringLiteral("Pokal"), QStringLiteral("Super Cup")});
+    for (int c = 1; c < 13; ++c) grid_->SetSpaltenAusrichtung(c, Qt::AlignLeft | Qt::AlignVCenter);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteEin({{42, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6}, MaxSichtbareZeilen});
+    grid_->SetColWidths(Trenner, 1);
+    grid_->SetRowHeights(0, 37);
+    grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
+        if (zeile == 0) {
+            if (spalte < 2 || spalte == Trenner) return;
+            const int art = spalte < Trenner ? spalte - 2 : spalte - 3;
+            if (titelBilder_[art].isNull()) return;
+            p.fillRect(r, grid_->palette().button());
+            p.drawPixmap(r.left() + 1, r.top() + 1, titelBilder_[art]);
+            return;
+        }
+        if (spalte == 0 && zeile <= static_cast<int>(wappen_.size()) && !wappen_[zeile - 1].isNull()) {
+            p.drawPixmap(r.left(), r.top(), wappen_[zeile - 1]);
+        }
+    };
+    grid_->hide();
+}
+
+void TMannschaftErfolgsstatistik::LadeTitelBilder() {
+    InitPokalBitmapNamen();
+    const auto namen = PokalBildNamen();
+    static const char* const texte[3] = {"Meister", "Pokal", "Super Cup"};
+    for (int a = 0; a < AnzahlTitelarten; ++a) {
+        titelBilder_[a] = namen[a].isEmpty() ? QPixmap() : LadeBitmap(namen[a]);
+        const bool bild = !titelBilder_[a].isNull();
+        grid_->SetCells(spalteVon(a), 0, !bild && a < 3 ? QString::fromLatin1(texte[a]) : QString());
+        grid_->horizontalHeaderItem(spalteVon(a))->setToolTip(bild ? TitelName(static_cast<Titelart>(a)) : QString());
+    }
+}
+
+void TMannschaftErfolgsstatistik::RadioGroup1Click() {
+    const int o = ordnung_->ItemIndex();
+    if (o < 0) return;
+    SortiereVereinsTitel(zeilen_, static_cast<Titelordnung>(o));
+    FuelleGitter();
+}
+
+void TMannschaftErfolgsstatistik::FuelleGitter() {
+    const int anzahl = static_cast<int>(zeilen_.size());
+    if (anzahl == 0) {
+        ordnung_->setEnabled(false);
+        erfolge_->setEnabled(false);
+        drucken_->setEnabled(false);
+        kopf_->hide();
+        grid_->hide();
+        return;
+    }
+    wappen_.clear();
+    grid_->SetRowCount(anzahl + 1);
+    for (int r = 1; r <= anzahl; ++r) {
+        const TVereinsTitel& z = zeilen_[static_cast<std::size_t>(r - 1)];
+        for (int c = 0; c < 13; ++c) grid_->SetCells(c, r, VereinsTitelZelle(z, c));
+        QPixmap w;
+        if (!z.Wappen.isEmpty() && pfad::istDatei(z.Wappen)) w.load(z.Wappen);
+        wappen_.push_back(w);
+    }
+    ordnung_->setEnabled(true);
+    erfolge_->setEnabled(Befehlsregister().hatMannschaftErfolgsueberblick());
+    drucken_->setEnabled(true);
+    kopf_->show();
+    grid_->show();
+    grid_->PasseGroesseAn();
+    grid_->SetRow(1);
+    grid_->setFocus();
+}
+
+TVereinsTitel TMannschaftErfolgsstatistik::HoleZeile(int n) const {
+    if (n < 1 || n > static_cast<int>(zeilen_.size())) return {};
+    return zeilen_[static_cast<std::size_t>(n - 1)];
+}
+
+void TMannschaftErfolgsstatistik::ErfolgeButtonClick() {
+    const TVereinsTitel zeile = HoleZeile(grid_->Row());
+    if (zeile.Name.isEmpty()) return;
+    Befehlsregister().oeffneMannschaftErfolgsueberblick(this, {zeile.Name});
+}
+
+void TMannschaftErfolgsstatistik::DruckenButtonClick() {
+    const int anzahl = static_cast<int>(zeilen_.size());
+    TSelectDrucken1 ausgabe(this);
+    ausgabe.setWindowTitle(QStringLiteral("Drucken der Vereins Erfolge"));
+    ausgabe.SetzeSeitenanzahl(static_cast<std::uint16_t>(AnzahlSeiten(anzahl, 40, 40)));
+    if (ausgabe.exec() != QDialog::Accepted) return;
+    const QString text = TitelordnungText(static_cast<Titelordnung>(std::max(ordnung_->ItemIndex(), 0)));
+    if (ausgabe.Ausgabeziel == 1) {
+        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+        BaueErfolgsstatistikReport(bericht, zeilen_, LigaControl.LigaName.q(), text, LigaControl.FrauenLiga != 0);
+        bericht.drucke(ausgabe.Druckauftrag());
+        return;
+    }
+    if (ausgabe.Ausgabeziel != 2) return;
+    try {
+        SchreibeTextDatei(ausgabe.Dateiname, ExportiereVereinsTitel(ligaLabel_->text(), text, zeilen_));
+        AusgabeZeilen.freigeben();
+    } catch (const IoFehler& fehler) {
+        AusgabeZeilen.freigeben();
+        meldung::fehler(fehler.meldung());
+        return;
+    }
+    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The window "Vereins Erfolgsüberblick": the titles of one club, one column per title kind and
+// one year per cell, printed or written as a text file. It pushes the league context when it is
+// created (and may switch to the country's champion league when the league keeps no champions
+// file) and pops it when it closes.
+
+#include <QDialog>
+#include <QPixmap>
+#include <array>
+#include <memory>
+
+#include "clubs/Vereinserfolge.h"
+#include "core/LigaBackup.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TMyStringGrid;
+
+class TMannschaftErfolgsueberblick : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TMannschaftErfolgsueberblick(QWidget* eltern = nullptr);
+    ~TMannschaftErfolgsueberblick() override;
+
+    // The club the window chooses and fixes when it is shown.
+    void SetzeVerein(const QString& name) { vorgabe_ = name; }
+
+    const TErfolgsueberblick& Ueberblick() const { return ueberblick_; }
+
+    void done(int ergebnis) override;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void SetzeTabellenkopf();
+    void SetzeKopfBilder();
+    void FormActivate();
+    void ComboBox1Click();
+    void ZeigeWappen(const TErfolgsVerein* verein);
+    void ZeigeTitel();
+    void DruckenButtonClick();
+
+    std::unique_ptr<KontextWache> wache_;
+    TErfolgsQuellen quellen_;
+    TErfolgsueberblick ueberblick_;
+    std::array<QPixmap, AnzahlTitelarten> kopfBilder_;
+    QString vorgabe_;
+    bool aktiviert_ = false;
+
+    QLabel* ligaLabel_;
+    QLabel* flagge_;
+    QComboBox* vereine_;
+    QLabel* wappen_;
+    TMyStringGrid* kopf_;
+    TMyStringGrid* grid_;
+    QPushButton* drucken_;
+};
