@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "support/GrabberSaetze.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -57,5 +58,30 @@ int main(int argc, char** argv) {
         schreibe(ziel, "SaisonStatistikFuzz", name, spiel + datei(name));
     }
     schreibe(ziel, "SeitenspeicherFuzz", "2000-01F.001", datei("2000-01F.001"));
+    // Import files of a generated match: one valid record of every kind, and one of each kind
+    // with a problem code.
+    const TestLiga::Spiel& s = liga.spiele.front();
+    QByteArray gueltig;
+    gueltig += satzA(0, s.heim, 1, 5, "Spieler").bytes();
+    gueltig += satzE(0, s.heim, 60, 2, "Ein", 1, "Aus").bytes();
+    gueltig += satzT(0, s.gast, 3, 12, 1, "Torsch\xfctze").bytes();
+    gueltig += satzV(0, s.gast, 3, 40, 3, 1, "Karte").bytes();
+    gueltig += satzS('S', 0, 1, "Schiri").bytes() + satzS('L', 0, 2, "Eins").bytes() + satzS('A', 0, 0, "Zwei").bytes();
+    gueltig += satzC(s.heim, "Hans Meier", 'W').bytes();
+    gueltig += satzI(0, 12345, "Stadion", "01.02.2001", "15:30").bytes();
+    gueltig += satzB(0, "Bemerkung").bytes();
+    gueltig += satzArt('F').bytes();
+    schreibe(ziel, "ImportDateiFuzz", "gueltig", gueltig);
+    QByteArray probleme;
+    probleme += satzA(1, s.heim, 9, 5, "Unbekannt").bytes();
+    probleme += satzE(3, s.gast, 70, 4, "Ein", 5, "Aus").bytes();
+    probleme += satzT(26, s.gast, 3, 12, 99, "Eigentor").bytes();
+    probleme += satzV(22, s.gast, 3, 40, 3, 1, "Eigene Nachricht").bytes();
+    probleme += satzS('A', 8, 0, "Unbekannt").bytes() + satzS('L', 25, 2, "Inaktiv").bytes();
+    probleme += satzC(s.gast, "Schulz", 'K').bytes();
+    probleme += satzI(5, 0, "", "", "").bytes();
+    probleme += satzB(22, "Hinweis").bytes();
+    probleme += satzArt('F').u8(1, 9).bytes();
+    schreibe(ziel, "ImportDateiFuzz", "probleme", probleme);
     return 0;
 }
