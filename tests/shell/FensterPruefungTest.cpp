@@ -91,6 +91,8 @@
 #include "clubs/MannschaftdatenAendernForm.h"
 #include "clubs/GlobaleMannschaftsSucheForm.h"
 #include "clubs/MannschaftErgebnisChronikForm.h"
+#include "clubs/MannschaftErfolgsstatistikForm.h"
+#include "clubs/MannschaftErfolgsueberblickForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
@@ -204,6 +206,10 @@ const Fenster kFenster[] = {
          return std::make_unique<TLigaSaisongrafik>(keine);
      },
      nullptr, true, true, -1},
+    {"TMannschaftErfolgsstatistik", [] { return std::make_unique<TMannschaftErfolgsstatistik>(); }, nullptr, true,
+     true, 8010},
+    {"TMannschaftErfolgsueberblick", [] { return std::make_unique<TMannschaftErfolgsueberblick>(); }, nullptr, true,
+     true, 8020},
     {"TMannschaftSaisonUeberblick", [] { return std::make_unique<TMannschaftSaisonUeberblick>(); }, nullptr, true, true,
      8080},
     {"TGlobaleMannschaftsSuche", [] { return std::make_unique<TGlobaleMannschaftsSuche>(); }, "SuchenButton", true, true,
