@@ -561,6 +561,7 @@ void TSpielpaarungDetail::Timer1Timer() {
     grabberInfo_ = info;
     connect(info, &TGrabberDatenInfo::SpeichernErlaubt, this, [this] { speichern_->setEnabled(true); });
     connect(info, &QObject::destroyed, this, [this] { grabberInfo_ = nullptr; });
+    connect(this, &QDialog::finished, info, &QWidget::close);
     // Below the editor on a high screen, else just above its save button.
     const QScreen* bildschirm = screen();
     const bool hoch = bildschirm == nullptr || bildschirm->geometry().height() >= 900;
