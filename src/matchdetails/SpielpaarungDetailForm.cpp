@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -560,7 +561,11 @@ void TSpielpaarungDetail::Timer1Timer() {
     grabberInfo_ = info;
     connect(info, &TGrabberDatenInfo::SpeichernErlaubt, this, [this] { speichern_->setEnabled(true); });
     connect(info, &QObject::destroyed, this, [this] { grabberInfo_ = nullptr; });
-    info->move(x() + 70, y() + frameGeometry().height());
+    connect(this, &QDialog::finished, info, &QWidget::close);
+    // Below the editor on a high screen, else just above its save button.
+    const QScreen* bildschirm = screen();
+    const bool hoch = bildschirm == nullptr || bildschirm->geometry().height() >= 900;
+    info->move(x() + 70, hoch ? y() + frameGeometry().height() : y() + speichern_->mapTo(this, QPoint()).y() - 50);
     info->show();
     info->raise();
     speichern_->setEnabled(false);

@@ -149,8 +149,10 @@ TEST_F(ImportImEditor, CancellingKeepsTheFileAndTheFixtureExtras) {
     {
         TSpielpaarungDetail w;
         oeffne(w, offen);
-        ASSERT_NE(w.ImportInfo(), nullptr);
+        TGrabberDatenInfo* info = w.ImportInfo();
+        ASSERT_NE(info, nullptr);
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("AbbruchButton")), Qt::LeftButton);
+        EXPECT_FALSE(info->isVisible());
     }
     EXPECT_TRUE(QFile::exists(datei));
     EXPECT_EQ(alleDateien(tmp.path()), vorher);

@@ -43,6 +43,7 @@
 #include "platform/Hilfe.h"
 #include "platform/HilfeFenster.h"
 #include "matchdetails/DetailLaden.h"
+#include "matchdetails/GrabberDatenInfoForm.h"
 #include "matchdetails/SpielpaarungAufstellungForm.h"
 #include "matchdetails/SpielpaarungAufstellungUebernehmenForm.h"
 #include "matchdetails/SpielpaarungAuswechslungForm.h"
@@ -214,6 +215,13 @@ const Fenster kFenster[] = {
      8080},
     {"TGlobaleMannschaftsSuche", [] { return std::make_unique<TGlobaleMannschaftsSuche>(); }, "SuchenButton", true, true,
      8040},
+    {"TGrabberDatenInfo",
+     [] {
+         auto w = std::make_unique<TGrabberDatenInfo>(nullptr, QStringLiteral("Heim - Gast"));
+         w->FuegeHinzu({QStringLiteral("Aufstellung"), 0, QStringLiteral("Name"), GrabberMeldungstext(1)});
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "ErledigtButton", false, true},
     {"TMannschaftErgebnisChronik", [] { return std::make_unique<TMannschaftErgebnisChronik>(); }, "SuchenButton", true,
      true, 8030},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
