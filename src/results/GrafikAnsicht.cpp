@@ -15,7 +15,10 @@ GrafikAnsicht::GrafikAnsicht(QGroupBox* gruppe) : QChartView(gruppe), gruppe_(gr
 }
 
 void GrafikAnsicht::ZeigeGrafik(QChart* grafik) {
+    // The view gives up the chart it showed without deleting it.
+    QChart* vorher = chart();
     setChart(grafik);
+    if (vorher != grafik) delete vorher;
     zeigeFarbe();
 }
 
