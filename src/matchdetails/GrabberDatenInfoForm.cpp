@@ -8,12 +8,15 @@
 
 #include "core/IoFehler.h"
 #include "core/VereinsLookups.h"
+#include "platform/Hilfe.h"
+#include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 
 TGrabberDatenInfo::TGrabberDatenInfo(QWidget* editor, const QString& titel) : QDialog(editor, Qt::Tool) {
     setObjectName(QStringLiteral("GrabberDatenInfo"));
     setWindowTitle(titel);
+    Knopfleiste::hilfeTaste(this, hilfe::ImportPruefung);
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     grid_ = new TMyStringGrid(this);

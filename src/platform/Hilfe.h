@@ -25,6 +25,7 @@ inline constexpr int SpielAnsicht = 9921;
 inline constexpr int SpielAnsichtBemerkungen = 9922;
 inline constexpr int Tabellengrafik = 9923;
 inline constexpr int TabellenVergleichGrafik = 9924;
+inline constexpr int ImportPruefung = 9925;
 
 // Opens the help window (or brings it to the front) at the page of `kontext`; a context without
 // a page shows the contents page. Over a modal dialog the help window stays usable.

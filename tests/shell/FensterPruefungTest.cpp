@@ -221,7 +221,7 @@ const Fenster kFenster[] = {
          w->FuegeHinzu({QStringLiteral("Aufstellung"), 0, QStringLiteral("Name"), GrabberMeldungstext(1)});
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     "ErledigtButton", false, true},
+     "ErledigtButton", false, true, hilfe::ImportPruefung},
     {"TMannschaftErgebnisChronik", [] { return std::make_unique<TMannschaftErgebnisChronik>(); }, "SuchenButton", true,
      true, 8030},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
