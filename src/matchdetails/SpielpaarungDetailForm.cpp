@@ -560,7 +560,6 @@ void TSpielpaarungDetail::Timer1Timer() {
     }
     grabberInfo_ = info;
     connect(info, &TGrabberDatenInfo::SpeichernErlaubt, this, [this] { speichern_->setEnabled(true); });
-    connect(info, &QObject::destroyed, this, [this] { grabberInfo_ = nullptr; });
     connect(this, &QDialog::finished, info, &QWidget::close);
     // Below the editor on a high screen, else just above its save button.
     const QScreen* bildschirm = screen();
@@ -1325,3 +1324,5 @@ void TSpielpaarungDetail::LoeschenButtonClick() {
     loeschen_->setEnabled(false);
     fokusZuschauer();
 }
+
+TGrabberDatenInfo* TSpielpaarungDetail::ImportInfo() const { return grabberInfo_.data(); }

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <QPointer>
 #include <array>
 #include <map>
 #include <vector>
@@ -49,7 +50,7 @@ public:
     // How long after the window is shown an import file of the match is offered.
     static constexpr int ImportVerzoegerungMs = 1000;
     // The import review window while it is open.
-    TGrabberDatenInfo* ImportInfo() const { return grabberInfo_; }
+    TGrabberDatenInfo* ImportInfo() const;
 
     // The drag data of a placed player: the pitch tag he stands on.
     static QMimeData* PositionMimeDaten(int tag);
@@ -152,7 +153,7 @@ private:
     QPushButton* loeschen_;
     QPushButton* trainerNeu_;
     TSpielpaarungAufstellung* auswahl_ = nullptr;
-    TGrabberDatenInfo* grabberInfo_ = nullptr;
+    QPointer<TGrabberDatenInfo> grabberInfo_;  // null again once the review window is gone
 
     std::vector<TTorAnzeigeZeile> torZeilen_;
     std::vector<TVerwarnungAnzeigeZeile> verwarnungsZeilen_;

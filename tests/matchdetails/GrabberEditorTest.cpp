@@ -113,7 +113,7 @@ TEST_F(ImportImEditor, ProblemsBlockSavingUntilTickedOffThenSavingStoresAndDelet
     const TDetailpuffer& p = w.Puffer();
     EXPECT_EQ(p.Aufstellung[1].Spieler[1], 1);
     EXPECT_EQ(p.Torzeilen[1].Art, 'T');
-    EXPECT_EQ(p.Schiedsrichterteam.Schiedsrichter, 1);
+    EXPECT_EQ(+p.Schiedsrichterteam.Schiedsrichter, 1);
     EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("4.321"));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LabelSpielort"))->text(), QStringLiteral("Importort"));
 
@@ -190,7 +190,7 @@ TEST_F(ImportImEditor, DamagedFileIsRefusedAndNothingApplied) {
                                           QStringLiteral(" ist beschädigt und wird nicht übernommen."));
     EXPECT_EQ(w.Puffer().Aufstellung[1].Spieler[1], 0);
     EXPECT_FALSE(w.Puffer().Torzeilen[1].inGebrauch());
-    EXPECT_EQ(w.Puffer().Schiedsrichterteam.Schiedsrichter, 0);
+    EXPECT_EQ(+w.Puffer().Schiedsrichterteam.Schiedsrichter, 0);
     EXPECT_TRUE(speichern(w)->isEnabled());
     EXPECT_TRUE(QFile::exists(datei));
 }

@@ -351,7 +351,7 @@ protected:
             m.Vorgaenger = v.vorgaenger;
             m.Nachfolger = v.nachfolger;
             m.NameZurueck = v.zurueck;
-            TEwigeZeile z;
+            TEwigeZeile z{};
             z.Zeile.VereinsNummer = v.nummer;
             z.Zeile.Name = m.Name;
             z.Zeile.Spiele = 10 * v.nummer;
