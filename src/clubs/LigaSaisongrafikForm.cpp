@@ -16,6 +16,7 @@
 #include "platform/Symbolbilder.h"
 #include "results/GrafikAnsicht.h"
 #include "shell/SelectDrucken4Form.h"
+#include "platform/Hilfe.h"
 
 namespace {
 constexpr int LegendenSlots = 7;
@@ -25,6 +26,7 @@ TLigaSaisongrafik::TLigaSaisongrafik(const std::vector<TVereinsSaisonZeile>& zei
     : QDialog(eltern), zeilen_(zeilen) {
     setObjectName(QStringLiteral("LigaSaisongrafik"));
     setWindowTitle(QStringLiteral("Liga Saisongrafik"));
+    Knopfleiste::hilfeTaste(this, hilfe::LigaSaisongrafik);
 
     auto* liga = new QLabel(LigaControl.LigaName.q(), this);
     liga->setObjectName(QStringLiteral("LigaLabel"));

@@ -14,11 +14,13 @@
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Schriftmass.h"
+#include "platform/Hilfe.h"
 
 TSpielpaarungAufstellung::TSpielpaarungAufstellung(TDetailpuffer& puffer, QWidget* eltern)
     : QDialog(eltern, Qt::Tool), puffer_(puffer) {
     setObjectName(QStringLiteral("SpielpaarungAufstellung"));
     setWindowTitle(QStringLiteral("Spielerkader"));
+    Knopfleiste::hilfeTaste(this, hilfe::SpielerAuswahl);
     setModal(false);
 
     liste1_ = new QListWidget(this);

@@ -8,10 +8,12 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
+#include "platform/Hilfe.h"
 
 TSpielpaarungAufstellungUebernehmen::TSpielpaarungAufstellungUebernehmen(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("SpielpaarungAufstellungUebernehmen"));
     setWindowTitle(QStringLiteral("Aufstellung Übernehmen"));
+    Knopfleiste::hilfeTaste(this, hilfe::AufstellungUebernehmen);
     paarungen_ = new QComboBox(this);
     paarungen_->setObjectName(QStringLiteral("ComboBox1"));
     paarungen_->setMinimumWidth(schriftmass::zeichen(paarungen_, 70));

@@ -14,11 +14,13 @@
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Schriftmass.h"
+#include "platform/Hilfe.h"
 
 TSpielpaarungAuswechslung::TSpielpaarungAuswechslung(TDetailpuffer& puffer, QWidget* eltern)
     : QDialog(eltern), puffer_(puffer) {
     setObjectName(QStringLiteral("SpielpaarungAuswechslung"));
     setWindowTitle(QStringLiteral("Auswechslung"));
+    Knopfleiste::hilfeTaste(this, hilfe::Auswechslung);
 
     ausLabel_ = new QLabel(this);
     ausLabel_->setObjectName(QStringLiteral("AuswechselLabel"));

@@ -18,11 +18,13 @@
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Schriftmass.h"
+#include "platform/Hilfe.h"
 
 TSpielpaarungTorschVerw::TSpielpaarungTorschVerw(TDetailpuffer& puffer, QWidget* eltern)
     : QDialog(eltern), puffer_(puffer) {
     setObjectName(QStringLiteral("SpielpaarungTorschVerw"));
     setWindowTitle(QStringLiteral("Torschützen"));
+    Knopfleiste::hilfeTaste(this, hilfe::TorVerwarnung);
 
     spielerCaption_ = new QLabel(QStringLiteral("Torschütze :"), this);
     spielerCaption_->setObjectName(QStringLiteral("SpielerCaptionLabel"));

@@ -8,10 +8,12 @@
 #include "matchdetails/DetailTrainer.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Schriftmass.h"
+#include "platform/Hilfe.h"
 
 TSpielpaarungTrainer::TSpielpaarungTrainer(TDetailpuffer& puffer, QWidget* eltern) : QDialog(eltern), puffer_(puffer) {
     setObjectName(QStringLiteral("SpielpaarungTrainer"));
     setWindowTitle(QStringLiteral("Trainer"));
+    Knopfleiste::hilfeTaste(this, hilfe::SpielTrainer);
     auswahl_ = new QComboBox(this);
     auswahl_->setObjectName(QStringLiteral("ComboBox1"));
     auswahl_->setMinimumWidth(schriftmass::zeichen(auswahl_, 40));

@@ -26,6 +26,12 @@ inline constexpr int SpielAnsichtBemerkungen = 9922;
 inline constexpr int Tabellengrafik = 9923;
 inline constexpr int TabellenVergleichGrafik = 9924;
 inline constexpr int ImportPruefung = 9925;
+inline constexpr int LigaSaisongrafik = 9926;
+inline constexpr int SpielerAuswahl = 9927;
+inline constexpr int AufstellungUebernehmen = 9928;
+inline constexpr int Auswechslung = 9929;
+inline constexpr int TorVerwarnung = 9930;
+inline constexpr int SpielTrainer = 9931;
 
 // Opens the help window (or brings it to the front) at the page of `kontext`; a context without
 // a page shows the contents page. Over a modal dialog the help window stays usable.
