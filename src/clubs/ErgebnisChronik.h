@@ -4,9 +4,10 @@
 // league of the same kind (found there by name); both balances, the home record of either
 // club, the sort by season, the grid cells and the text export.
 //
-// The searches load season records, matchdays and rulings into the season model; the search
-// in other leagues loads their club files and gives the league context back when it ends.
-// The caller keeps the context saved while the chronicle is used.
+// The searches load season records into the season model (the matchdays and rulings they read
+// into lists of their own); the search in other leagues loads their club files and gives the
+// league context back when it ends. The caller keeps the context saved while the chronicle is
+// used.
 
 #include <QString>
 #include <QStringList>
