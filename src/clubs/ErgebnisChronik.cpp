@@ -4,7 +4,6 @@
 #include <span>
 
 #include "core/Auswahlsortierung.h"
-#include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
@@ -81,13 +80,11 @@ void sucheSaisons(const TLigaSaisonList& liste, std::uint16_t v1, std::uint16_t 
             const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
             tage = leseSpieltage(e, std::min<int>(SaisonDaten.AnzahlSpieltage, 46));
             for (std::size_t t = 0; t < tage.size(); ++t) {
-                for (int m = 1; m <= spiele; ++m) {
-                    const TSpielpaarung& p = tage[t].Paarungen[m];
-                    if ((p.HeimVerein == v1 && p.GastVerein == v2) || (p.HeimVerein == v2 && p.GastVerein == v1)) {
-                        treffen.push_back({static_cast<int>(t) + 1, m});
-                        break;
-                    }
-                }
+                const std::span<const TSpielpaarung> paarungen(tage[t].Paarungen.begin(), static_cast<std::size_t>(spiele));
+                const auto p = std::find_if(paarungen.begin(), paarungen.end(), [v1, v2](const TSpielpaarung& q) {
+                    return (q.HeimVerein == v1 && q.GastVerein == v2) || (q.HeimVerein == v2 && q.GastVerein == v1);
+                });
+                if (p != paarungen.end()) treffen.push_back({static_cast<int>(t) + 1, static_cast<int>(p - paarungen.begin()) + 1});
             }
             if (treffen.empty()) continue;
             gericht.Oeffnen(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
@@ -129,8 +126,7 @@ void sucheSaisons(const TLigaSaisonList& liste, std::uint16_t v1, std::uint16_t 
             s.ErzielteGastTore = -1;
             const QString datum = p.Datum.empty() ? tag.Datum.q() : p.Datum.q();
             s.Datum = datum.toStdString();
-            if (!datum.trimmed().isEmpty())
-                z.Datum = DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), datum);
+            if (!datum.trimmed().isEmpty()) z.Datum = ChronikDatum(datum);
             TUrteil u{};
             if (gericht.SucheSpiel(p.Spielnummer, u) &&
                 (u.Urteilsart == Urteilsart::Ergebniswertung || u.Urteilsart == Urteilsart::Punktwertung ||
@@ -153,6 +149,16 @@ void sucheSaisons(const TLigaSaisonList& liste, std::uint16_t v1, std::uint16_t 
 }
 
 }  // namespace
+
+QString ChronikDatum(const QString& datum) {
+    // DatumUmwandeln from "TTMMJJJJ" to "TT.MM.JJJJ" cuts the same three parts and joins them
+    // with the dots; here in one string, as it is done for every row.
+    const QStringView v(datum);
+    QString text;
+    text.reserve(10);
+    text.append(v.mid(0, 2)).append(u'.').append(v.mid(2, 2)).append(u'.').append(v.mid(4, 4));
+    return text;
+}
 
 void TErgebnisChronik::SetzeVereine(std::uint16_t verein1, std::uint16_t verein2) {
     verein1_ = verein1;

@@ -77,6 +77,9 @@ private:
     std::uint16_t verein2_ = 0;
 };
 
+// A row's date "TT.MM.JJJJ" of a stored date "TTMMJJJJ" (not empty), as DatumUmwandeln gives it.
+QString ChronikDatum(const QString& datum);
+
 // The seven column titles ("Liga" ... "Ergebnis", the picture column without one).
 QStringList ChronikSpaltentitel();
 // The six text cells of the shown rows, the league blanked while it repeats the one written last.
