@@ -11,6 +11,7 @@
 #include <set>
 
 #include "clubs/ErgebnisChronik.h"
+#include "core/DatumRoutinen.h"
 #include "core/LigaBackup.h"
 #include "core/SaisonDateien.h"
 #include "core/SaisonOeffnen.h"
@@ -282,6 +283,17 @@ TChronikAusgabe ausgabe(bool gericht) {
     a.Bilanz = {28, 20, 3, 5, 61, 30};
     a.Fussnote = gericht;
     return a;
+}
+
+TEST(ErgebnisChronik, RowDatesAreTheDottedDatesOfTheGeneralConversion) {
+    // Stored dates as they come: complete, cut short, too long, with blanks, with letters.
+    const QString gespeichert[] = {QStringLiteral("01021999"), QStringLiteral("31122024"), QStringLiteral("0102"),
+                                   QStringLiteral("1"),        QStringLiteral("0102199"),  QStringLiteral("010219990"),
+                                   QStringLiteral(" 1 21999"), QStringLiteral("  .  .  "), QStringLiteral(u"äb03ü999")};
+    for (const QString& datum : gespeichert) {
+        EXPECT_EQ(ChronikDatum(datum), DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), datum))
+            << datum.toStdString();
+    }
 }
 
 TEST(ErgebnisChronikExport, TheFirstPageHoldsTwentyEightRowsAndNoFootnoteWhenFull) {
