@@ -5,6 +5,11 @@
 // the bytes of the files that needs (season records, matchdays, rulings, bonus points, relegation
 // files, the coach file). The counter "Faktor" is the time of opening divided by the time of
 // reading; the second case opens the list again with every champion stored.
+//
+// Before each first opening the champions file is removed, which changes the data directory.
+// A user opens the list in a league whose directory has been still for a while; the file layer
+// keeps a directory's listing only once it has been still for two seconds, so the benchmark
+// waits that long, untimed, before each opening.
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +18,7 @@
 
 #include "Messung.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -50,9 +56,17 @@ public:
         if (!OeffneSaison(liga_.ligaName, liga_.saisons.back())) throw std::runtime_error("the season does not open");
     }
 
+    // Removes the stored champions and waits until the directory has been still long enough.
+    void leere() const {
+        QFile::remove(liga_.datenPfad + QStringLiteral("Champion.") + QString::fromStdString(liga_.ligaExt));
+        // Waited busily: a processor left idle for two seconds starts the next run slowed down.
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(2100);
+        while (std::chrono::steady_clock::now() < ende) {
+        }
+    }
+
     // The list's opening: the champions computed, stored and loaded. Returns the rows.
-    std::size_t oeffneListe(bool leer) const {
-        if (leer) QFile::remove(liga_.datenPfad + QStringLiteral("Champion.") + QString::fromStdString(liga_.ligaExt));
+    std::size_t oeffneListe() const {
         const KontextWache wache;
         TNationaleChampion store(LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
         ErmittleMeister(store);
@@ -84,11 +98,20 @@ void messe(benchmark::State& state, bool leer) {
     const Umgebung& u = umgebung();
     u.oeffne();
     std::size_t zeilen = 0;
+    double oeffnen = 0;
     for (auto _ : state) {
-        zeilen = u.oeffneListe(leer);
+        if (leer) {
+            state.PauseTiming();
+            u.leere();
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        zeilen = u.oeffneListe();
+        const std::chrono::duration<double, std::micro> dauer = std::chrono::steady_clock::now() - start;
+        oeffnen += dauer.count();
         benchmark::DoNotOptimize(zeilen);
     }
-    const double oeffnen = mikrosekundenJeLauf([&u, leer] { u.oeffneListe(leer); }, 5);
+    oeffnen /= static_cast<double>(state.iterations());
     const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 50);
     state.counters["Meister"] = static_cast<double>(zeilen);
     state.counters["Oeffnen_us"] = oeffnen;
@@ -98,7 +121,7 @@ void messe(benchmark::State& state, bool leer) {
 
 void BM_MeisterErmitteln(benchmark::State& state) { messe(state, true); }
 void BM_MeisterListeErneut(benchmark::State& state) { messe(state, false); }
-BENCHMARK(BM_MeisterErmitteln)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeisterErmitteln)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MeisterListeErneut)->Unit(benchmark::kMillisecond);
 
 }  // namespace

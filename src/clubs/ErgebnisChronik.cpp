@@ -1,9 +1,9 @@
 #include "clubs/ErgebnisChronik.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/Auswahlsortierung.h"
-#include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
@@ -11,7 +11,9 @@
 #include "core/LigaRoutinen.h"
 #include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
+#include "core/RecordDatei.h"
 #include "core/SaisonDateien.h"
+#include "core/Saisondatei.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
@@ -34,78 +36,131 @@ bool istAktiv(std::uint16_t verein) {
     return false;
 }
 
+// `tage` becomes the matchdays 1 to `anzahl` of a season's matchday file; those the file does
+// not hold are empty, as Spieltage holds them after ClearSpieltage and LadeSpieltage. The search
+// reads them into a list of its own, kept from season to season: the open season's 46 matchdays
+// are neither cleared nor copied. Throws IoFehler when the file cannot be read.
+void leseSpieltage(const TLigaSaisonEintrag& e, int anzahl, std::vector<TSpieltag>& tage) {
+    tage.resize(static_cast<std::size_t>(anzahl));
+    qint64 gelesen = 0;
+    const auto pfad = dateiImVerzeichnis(
+        e.DatenPfad, cp1252::zuQString(Saisondateiname(e.Saison.sv(), Saisondateiart::Spielplandatei, e.LigaExt.sv())));
+    if (pfad) {
+        RecordDatei datei(*pfad, sizeof(TSpieltag), RecordDatei::Modus::LesenFallsDa);
+        if (datei.vorhanden()) gelesen = datei.leseSaetze(0, std::span<TSpieltag>(tage));
+    }
+    std::fill(tage.begin() + gelesen, tage.end(), TSpieltag{});
+}
+
 // The rows of one league's seasons: both numbers followed season by season through the club
-// file in Mannschaften; the first match of each matchday between the two clubs.
+// file in Mannschaften; the first match of each matchday between the two clubs. A season
+// whose record, matchdays or rulings cannot be read counts as empty. The rulings are read
+// only for a season in which the two clubs met.
 void sucheSaisons(const TLigaSaisonList& liste, std::uint16_t v1, std::uint16_t v2, std::vector<TChronikZeile>& ziel,
                   bool& sportgericht) {
+    TSportgericht gericht;
+    struct Treffen {
+        int spieltag;
+        int spiel;
+    };
+    std::vector<Treffen> treffen;
+    std::vector<TSpieltag> tage;
+    // The names of both numbers, looked up again when a name change gives one a new number.
+    std::uint16_t benannt1 = 0;
+    std::uint16_t benannt2 = 0;
+    QString name1;
+    QString name2;
     for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
         const TLigaSaisonEintrag e = liste.Eintrag(i);
         v1 = VereinsNummerZurSaison(e.Saison.sv(), v1);
         v2 = VereinsNummerZurSaison(e.Saison.sv(), v2);
         ClearSaisonDaten();
+        treffen.clear();
         try {
             if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) continue;
             if (!istAktiv(v1) || !istAktiv(v2)) continue;
-            ClearSpieltage();
-            LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-            Sportgericht.Leeren();
-            Sportgericht.Oeffnen(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-        } catch (const IoFehler&) {
-            continue;  // a season that cannot be read counts as empty
-        }
-        const int spieltage = std::min<int>(SaisonDaten.AnzahlSpieltage, 46);
-        const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
-        for (int t = 1; t <= spieltage; ++t) {
-            const TSpieltag& tag = Spieltage[t];
-            for (int m = 1; m <= spiele; ++m) {
-                const TSpielpaarung& p = tag.Paarungen[m];
-                if (!((p.HeimVerein == v1 && p.GastVerein == v2) || (p.HeimVerein == v2 && p.GastVerein == v1))) continue;
-                TChronikZeile z;
-                z.LigaName = e.LigaName.q();
-                z.Saison = e.Saison.q();
-                z.LigaExt = e.LigaExt.q();
-                z.Verein1 = v1;
-                z.Verein2 = v2;
-                z.HeimName = VereinsName(p.HeimVerein);
-                z.GastName = VereinsName(p.GastVerein);
-                TTabellenSpiel& s = z.Spiel;
-                s.Spieltag = static_cast<std::uint8_t>(t);
-                s.SpielNummer = p.Spielnummer;
-                s.Spielstatus = p.Spielstatus;
-                s.HeimVerein = p.HeimVerein;
-                s.GastVerein = p.GastVerein;
-                s.HeimTore = p.HeimTore;
-                s.GastTore = p.GastTore;
-                s.ErzielteHeimTore = -1;
-                s.ErzielteGastTore = -1;
-                const QString datum = p.Datum.empty() ? tag.Datum.q() : p.Datum.q();
-                s.Datum = datum.toStdString();
-                if (!datum.trimmed().isEmpty())
-                    z.Datum = DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), datum);
-                TUrteil u{};
-                if (Sportgericht.SucheSpiel(p.Spielnummer, u) &&
-                    (u.Urteilsart == Urteilsart::Ergebniswertung || u.Urteilsart == Urteilsart::Punktwertung ||
-                     u.Urteilsart == Urteilsart::NullPunkte)) {
-                    s.ErzielteHeimTore = p.HeimTore;
-                    s.ErzielteGastTore = p.GastTore;
-                    s.Urteilsart = u.Urteilsart;
-                    if (u.Urteilsart == Urteilsart::Punktwertung) {
-                        s.Wertung[0] = u.Wertung.zeichen[0];
-                        s.Wertung[1] = u.Wertung.zeichen[1];
-                    } else {
-                        s.HeimTore = u.Tore1;
-                        s.GastTore = u.Tore2;
-                    }
-                    sportgericht = true;
-                }
-                ziel.push_back(std::move(z));
-                break;
+            const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
+            leseSpieltage(e, std::min<int>(SaisonDaten.AnzahlSpieltage, 46), tage);
+            for (std::size_t t = 0; t < tage.size(); ++t) {
+                const std::span<const TSpielpaarung> paarungen(tage[t].Paarungen.begin(), static_cast<std::size_t>(spiele));
+                const auto p = std::find_if(paarungen.begin(), paarungen.end(), [v1, v2](const TSpielpaarung& q) {
+                    return (q.HeimVerein == v1 && q.GastVerein == v2) || (q.HeimVerein == v2 && q.GastVerein == v1);
+                });
+                if (p != paarungen.end()) treffen.push_back({static_cast<int>(t) + 1, static_cast<int>(p - paarungen.begin()) + 1});
             }
+            if (treffen.empty()) continue;
+            gericht.Oeffnen(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+        } catch (const IoFehler&) {
+            continue;
+        }
+        if (name1.isNull() || benannt1 != v1) {
+            benannt1 = v1;
+            name1 = VereinsName(v1);
+        }
+        if (name2.isNull() || benannt2 != v2) {
+            benannt2 = v2;
+            name2 = VereinsName(v2);
+        }
+        const QString ligaName = e.LigaName.q();
+        const QString saison = e.Saison.q();
+        const QString ligaExt = e.LigaExt.q();
+        for (const Treffen& t : treffen) {
+            const TSpieltag& tag = tage[static_cast<std::size_t>(t.spieltag) - 1];
+            const TSpielpaarung& p = tag.Paarungen[t.spiel];
+            TChronikZeile z;
+            z.LigaName = ligaName;
+            z.Saison = saison;
+            z.LigaExt = ligaExt;
+            z.Verein1 = v1;
+            z.Verein2 = v2;
+            // Each of the two clubs is v1 or v2.
+            z.HeimName = p.HeimVerein == v1 ? name1 : name2;
+            z.GastName = p.GastVerein == v1 ? name1 : name2;
+            TTabellenSpiel& s = z.Spiel;
+            s.Spieltag = static_cast<std::uint8_t>(t.spieltag);
+            s.SpielNummer = p.Spielnummer;
+            s.Spielstatus = p.Spielstatus;
+            s.HeimVerein = p.HeimVerein;
+            s.GastVerein = p.GastVerein;
+            s.HeimTore = p.HeimTore;
+            s.GastTore = p.GastTore;
+            s.ErzielteHeimTore = -1;
+            s.ErzielteGastTore = -1;
+            const QString datum = p.Datum.empty() ? tag.Datum.q() : p.Datum.q();
+            s.Datum = datum.toStdString();
+            if (!datum.trimmed().isEmpty()) z.Datum = ChronikDatum(datum);
+            TUrteil u{};
+            if (gericht.SucheSpiel(p.Spielnummer, u) &&
+                (u.Urteilsart == Urteilsart::Ergebniswertung || u.Urteilsart == Urteilsart::Punktwertung ||
+                 u.Urteilsart == Urteilsart::NullPunkte)) {
+                s.ErzielteHeimTore = p.HeimTore;
+                s.ErzielteGastTore = p.GastTore;
+                s.Urteilsart = u.Urteilsart;
+                if (u.Urteilsart == Urteilsart::Punktwertung) {
+                    s.Wertung[0] = u.Wertung.zeichen[0];
+                    s.Wertung[1] = u.Wertung.zeichen[1];
+                } else {
+                    s.HeimTore = u.Tore1;
+                    s.GastTore = u.Tore2;
+                }
+                sportgericht = true;
+            }
+            ziel.push_back(std::move(z));
         }
     }
 }
 
 }  // namespace
+
+QString ChronikDatum(const QString& datum) {
+    // DatumUmwandeln from "TTMMJJJJ" to "TT.MM.JJJJ" cuts the same three parts and joins them
+    // with the dots; here in one string, as it is done for every row.
+    const QStringView v(datum);
+    QString text;
+    text.reserve(10);
+    text.append(v.mid(0, 2)).append(u'.').append(v.mid(2, 2)).append(u'.').append(v.mid(4, 4));
+    return text;
+}
 
 void TErgebnisChronik::SetzeVereine(std::uint16_t verein1, std::uint16_t verein2) {
     verein1_ = verein1;

@@ -4,9 +4,10 @@
 // league of the same kind (found there by name); both balances, the home record of either
 // club, the sort by season, the grid cells and the text export.
 //
-// The searches load season records, matchdays and rulings into the season model; the search
-// in other leagues loads their club files and gives the league context back when it ends.
-// The caller keeps the context saved while the chronicle is used.
+// The searches load season records into the season model (the matchdays and rulings they read
+// into lists of their own); the search in other leagues loads their club files and gives the
+// league context back when it ends. The caller keeps the context saved while the chronicle is
+// used.
 
 #include <QString>
 #include <QStringList>
@@ -75,6 +76,9 @@ private:
     std::uint16_t verein1_ = 0;
     std::uint16_t verein2_ = 0;
 };
+
+// A row's date "TT.MM.JJJJ" of a stored date "TTMMJJJJ" (not empty), as DatumUmwandeln gives it.
+QString ChronikDatum(const QString& datum);
 
 // The seven column titles ("Liga" ... "Ergebnis", the picture column without one).
 QStringList ChronikSpaltentitel();

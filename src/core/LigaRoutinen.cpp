@@ -1,6 +1,7 @@
 #include "core/LigaRoutinen.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/DatumRoutinen.h"
 #include "core/LigaBackup.h"
@@ -254,18 +255,7 @@ char SpielErgebnisBuchstabe(const TTabellenSpiel& spiel, std::uint16_t verein) {
     return eigene == andere ? 'U' : 'N';
 }
 
-std::vector<TRelegationsHauptsatz> RelegationsHauptsaetze() {
-    DetailAnzahlen anzahlen{};
-    RelegationsAbfrage("AnzahlHauptRecord", 0, anzahlen, {}, {}, {});
-    const std::size_t anzahl = anzahlen[6];
-    if (anzahl == 0) return {};
-    std::vector<TRelegationsHauptsatz> saetze(anzahl + 1);
-    std::vector<std::uint16_t> positionen(anzahl + 1);
-    for (TRelegationsHauptsatz& satz : saetze) nullen(satz);
-    RelegationsAbfrage("HauptRecord", 0, anzahlen, saetze, {}, positionen);
-    const std::size_t gelesen = std::min<std::size_t>(anzahlen[6], anzahl);
-    return {saetze.begin() + 1, saetze.begin() + 1 + static_cast<std::ptrdiff_t>(gelesen)};
-}
+std::vector<TRelegationsHauptsatz> RelegationsHauptsaetze() { return RelegationsHauptsaetzeLesen(); }
 
 bool RelegationsBilanz(int paarung, std::span<const TRelegationsHauptsatz> hauptsaetze,
                        std::span<TTabellenZeile> zeilen) {
@@ -321,10 +311,12 @@ bool RelegationsBilanz(int paarung, std::span<const TRelegationsHauptsatz> haupt
 }
 
 void ZaehleRelegationsspiele(std::span<TTabellenZeile> zeilen) {
-    const std::vector<TRelegationsHauptsatz> saetze = RelegationsHauptsaetze();
+    // The relegation file is read only when a pairing is one of this league's own deciders.
+    std::optional<std::vector<TRelegationsHauptsatz>> saetze;
     for (int paarung = 1; paarung <= 2; ++paarung) {
         const std::string_view andere = SaisonDaten.Relegation[paarung].AndereLigaExt.sv();
         if (andere.find_first_not_of(' ') == std::string_view::npos || andere != LigaControl.LigaExt.sv()) continue;
-        RelegationsBilanz(paarung, saetze, zeilen);
+        if (!saetze) saetze = RelegationsHauptsaetze();
+        RelegationsBilanz(paarung, *saetze, zeilen);
     }
 }

@@ -93,6 +93,18 @@ void RelegationsAbfrage(std::string_view kommando, std::uint16_t spielnummer, De
     }
 }
 
+std::vector<TRelegationsHauptsatz> RelegationsHauptsaetzeLesen() {
+    std::vector<TRelegationsHauptsatz> saetze;
+    const std::optional<QString> pfad = OffeneSaisonDatei('R');
+    if (!pfad) return saetze;
+    RecordDatei datei(*pfad, SatzGroesse, RecordDatei::Modus::LesenFallsDa);
+    for (qint64 nr = 1; nr < adressierbar(datei) && saetze.size() < 0xFF; ++nr) {
+        const TRelegationsHauptsatz satz = leseSatz(datei, nr);
+        if (satz.Satzart == 'P') saetze.push_back(satz);
+    }
+    return saetze;
+}
+
 void SpeichereRelegationsDaten(const DetailAnzahlen& anzahlen, std::span<const TRelegationsHauptsatz> hauptsaetze,
                                std::span<const std::uint16_t> satznummern, std::span<const std::uint16_t> positionen) {
     const std::optional<QString> pfad = OffeneSaisonDatei('R');

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/TSpielDetails.h"
 #include "core/TStatistikSaetze.h"
@@ -25,6 +26,10 @@
 void RelegationsAbfrage(std::string_view kommando, std::uint16_t spielnummer, DetailAnzahlen& anzahlen,
                         std::span<TRelegationsHauptsatz> hauptsaetze, std::span<std::uint16_t> satznummern,
                         std::span<std::uint16_t> positionen);
+
+// The main records of the relegation file in file order, as many as "AnzahlHauptRecord" can
+// count (255 at most); none without the file. The file is read once.
+std::vector<TRelegationsHauptsatz> RelegationsHauptsaetzeLesen();
 
 // Writes main records 1 to count [6] at their record numbers (new ones at the end of the file)
 // and, when count [8] is above 0, the first [8] records of the detail groups as the chain of

@@ -228,7 +228,6 @@ EwigeTabellenStand BerechneEwigeTabelle(Tabellenart art) {
         // Named below, where the season itself is skipped.
     }
 
-    TSpieltagsSpiele spiele;
     for (int i = 1; i <= saisons; ++i) {
         const TLigaSaisonEintrag e = liste.Eintrag(i);
         std::optional<TabellenQuellen> quellen;
@@ -245,11 +244,7 @@ EwigeTabellenStand BerechneEwigeTabelle(Tabellenart art) {
         if (ist1971) ergebnis.Sonderwertung1971 = regel.Sichern(zeilen, jahre);
         const int bis = std::min<int>(SaisonDaten.AktuellerSpieltag, decltype(Spieltage)::groesse);
         SaisonZeilen saison(zeilen, zeileDes, bis, *quellen);
-        for (int m = 1; m <= bis; ++m) {
-            TSpieltagTabelleNeu::LadeSpieltag(m, spiele, *quellen);
-            TSpieltagTabelleNeu::BerechneTabelle(m, saison.anzahl(), ergebnis.Punkte.Sieg,
-                                                 ergebnis.Punkte.Unentschieden, art, spiele, saison.zeilen, *quellen);
-        }
+        TSpieltagTabelleNeu::AddiereSpieltage(1, bis, saison.anzahl(), ergebnis.Punkte, art, saison.zeilen, *quellen);
         saison.addiereIn(zeilen);
         if (e.IstRundenliga == 0) {
             const int anzahl = std::min<int>(SaisonDaten.AnzahlVereine, MaxVereineJeSaison);

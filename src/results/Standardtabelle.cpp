@@ -16,12 +16,7 @@ std::vector<TTabellenZeile> Standardtabelle(const StandardtabellenWahl& wahl, Ta
     const int n = static_cast<int>(tabelle.size()) - 1;
     const int bis = std::clamp<int>(wahl.BisSpieltag > 0 ? wahl.BisSpieltag : SaisonDaten.AktuellerSpieltag, 0,
                                     decltype(Spieltage)::groesse);
-    TSpieltagsSpiele spiele;
-    for (int m = 1; m <= bis; ++m) {
-        TSpieltagTabelleNeu::LadeSpieltag(m, spiele, quellen);
-        TSpieltagTabelleNeu::BerechneTabelle(m, n, punkte.Sieg, punkte.Unentschieden, Tabellenart::Standard, spiele,
-                                             tabelle, quellen);
-    }
+    TSpieltagTabelleNeu::AddiereSpieltage(1, bis, n, punkte, Tabellenart::Standard, tabelle, quellen);
     TSpieltagTabelleNeu::SortiereTabelle(wahl.SortierteZeilen > 0 ? std::min(wahl.SortierteZeilen, n) : n, tabelle);
     if (wahl.Entscheidungsspiele) ZaehleRelegationsspiele(tabelle);
     return tabelle;

@@ -50,6 +50,11 @@ Sortwert sortwert(std::string_view text) {
 // The dates of a matchday are rearranged as the date routines rearrange them, part by part:
 // "TTMMJJJJ" to "JJJJMMTT" and back.
 Sortwert sortierschluessel(std::string_view datumTTMMJJJJ) {
+    if (datumTTMMJJJJ.size() == 8) {
+        const std::string_view d = datumTTMMJJJJ;
+        const std::array<char, 8> jjjjmmtt{d[4], d[5], d[6], d[7], d[2], d[3], d[0], d[1]};
+        return sortwert(std::string_view(jjjjmmtt.data(), jjjjmmtt.size()));
+    }
     Sortwert w{0, 0};
     w.haenge(datumTTMMJJJJ, 4, 4);
     w.haenge(datumTTMMJJJJ, 2, 2);
@@ -69,6 +74,14 @@ void setzeDatumAusSchluessel(PString<10>& datum, const Sortwert& schluessel) {
     for (std::size_t i = 0; i < w.laenge; ++i) ergebnis[i] = w.zeichen(i);
     datum.set(std::string_view(ergebnis, w.laenge));
 }
+
+// The place of a match in its matchday: the date key, then the kick-off.
+struct Reihung {
+    Sortwert datum;
+    Sortwert anstoss;
+
+    auto operator<=>(const Reihung&) const = default;
+};
 
 constexpr std::string_view SchluesselSpielfrei = "9999998";
 constexpr std::string_view SchluesselAnnuliert = "9999997";
@@ -106,7 +119,8 @@ std::optional<std::chrono::sys_days> kalendertagVon(std::string_view datum) {
 }
 
 // The rows of rows 1 to n by club number, in a small hash table so that a matchday finds its
-// rows without walking the table: the first row of each club number is kept.
+// rows without walking the table: the first row of each club number is kept, and whether any
+// club number has more than one row.
 class Zeilenfinder {
 public:
     Zeilenfinder(std::span<TTabellenZeile> zeilen, int n) : zeilen_(zeilen) {
@@ -120,9 +134,15 @@ public:
             if (verein == 0) continue;
             std::size_t p = verein & maske_;
             while (plaetze_[p].verein != 0 && plaetze_[p].verein != verein) p = (p + 1) & maske_;
-            if (plaetze_[p].verein == 0) plaetze_[p] = {verein, static_cast<std::uint16_t>(i)};
+            if (plaetze_[p].verein == 0) {
+                plaetze_[p] = {verein, static_cast<std::uint16_t>(i)};
+            } else {
+                eindeutig_ = false;
+            }
         }
     }
+    // True when no club number has two rows.
+    bool eindeutig() const { return eindeutig_; }
     // The first row of the club; none for club 0 and a club without a row.
     TTabellenZeile* zeile(std::uint16_t verein) {
         if (verein == 0) return nullptr;
@@ -142,6 +162,7 @@ private:
     std::vector<Platz> gross_;
     std::span<Platz> plaetze_;
     std::size_t maske_;
+    bool eindeutig_ = true;
 };
 
 // The goal value the season sorts by, from the row's totals.
@@ -191,6 +212,164 @@ void zaehleNullPunkte(TTabellenZeile* z, int eigene, int andere) {
     z->Gegentore += andere;
     torwertNeu(*z);
 }
+
+TTabellenSpiel leeresSpiel() {
+    TTabellenSpiel leer{};
+    leer.ErzielteHeimTore = -1;
+    leer.ErzielteGastTore = -1;
+    return leer;
+}
+
+// A played match without a date of its own takes its matchday's date.
+void datumVomSpieltag(TSpielpaarung& p, const TSpieltag& tag) {
+    if (p.Spielstatus == 1 && p.Datum.empty()) p.Datum = tag.Datum.sv();
+}
+
+// A match of matchday `spieltag` as the tables count it: the fixture with the first ruling about
+// it applied, or annulled when a ruling annuls the matches of either club. No date, no kick-off.
+TTabellenSpiel gewertetesSpiel(int spieltag, const TSpielpaarung& p, const TabellenQuellen& quellen) {
+    TTabellenSpiel s = leeresSpiel();
+    s.Spieltag = static_cast<std::uint8_t>(spieltag);
+    s.SpielNummer = p.Spielnummer;
+    s.HeimVerein = p.HeimVerein;
+    s.GastVerein = p.GastVerein;
+    s.HeimTore = p.HeimTore;
+    s.GastTore = p.GastTore;
+    s.Spielstatus = p.Spielstatus;
+    if (const TUrteil* u = quellen.UrteilZumSpiel(s.SpielNummer)) {
+        s.ErzielteHeimTore = s.HeimTore;
+        s.ErzielteGastTore = s.GastTore;
+        s.Urteilsart = u->Urteilsart;
+        if (u->Urteilsart == Urteilsart::Punktwertung) {
+            s.Wertung[0] = u->Wertung.zeichen[0];
+            s.Wertung[1] = u->Wertung.zeichen[1];
+        } else {
+            s.HeimTore = u->Tore1;
+            s.GastTore = u->Tore2;
+        }
+    } else if (!quellen.KeineAnnulierung() &&
+               (quellen.SpieleAnnuliert(s.HeimVerein) || quellen.SpieleAnnuliert(s.GastVerein))) {
+        s.Spielstatus = 2;
+    }
+    return s;
+}
+
+// Adds the matches of matchdays into the rows of a table, the rows looked up once for all of
+// them. Every count is a sum and every goal value follows from the goal totals when they change,
+// so a table does not depend on the order in which a matchday's matches are added.
+class Tabellenrechner {
+public:
+    Tabellenrechner(std::span<TTabellenZeile> zeilen, int vereine, int sieg, int unentschieden, Tabellenart art,
+                    TabellenQuellen& quellen)
+        : zeilen_(zeilen),
+          n_(std::clamp<int>(vereine, 0, zeilen.empty() ? 0 : static_cast<int>(zeilen.size()) - 1)),
+          sieg_(sieg),
+          unentschieden_(unentschieden),
+          art_(art),
+          quellen_(quellen),
+          finder_(zeilen, n_) {}
+
+    // The loaded matches 1 to SpieleProSpieltag of matchday `spieltag`, then the matchday's
+    // rulings and bonus points.
+    void zaehle(int spieltag, const TSpieltagsSpiele& spiele) {
+        for (int k = 1; k <= spieleProSpieltag(); ++k) zaehleBegegnung(spiele[k]);
+        schliesseSpieltagAb(spieltag);
+    }
+
+    // The same for the matches as they lie in Spieltage, which take the matchday's date where
+    // loading the matchday gives it to them.
+    void zaehleAusSpieltagen(int spieltag) {
+        if (gueltigerSpieltag(spieltag)) {
+            TSpieltag& tag = Spieltage[spieltag];
+            for (int k = 1; k <= spieleProSpieltag(); ++k) {
+                TSpielpaarung& p = tag.Paarungen[k];
+                datumVomSpieltag(p, tag);
+                zaehleBegegnung(gewertetesSpiel(spieltag, p, quellen_));
+            }
+        }
+        schliesseSpieltagAb(spieltag);
+    }
+
+private:
+    void zaehleBegegnung(const TTabellenSpiel& s) {
+        TTabellenZeile* heim = finder_.zeile(s.HeimVerein);
+        TTabellenZeile* gast = finder_.zeile(s.GastVerein);
+        const bool standard = art_ == Tabellenart::Standard;
+        const bool aufDemPlatz = (s.Spielstatus == 1 && s.Urteilsart != Urteilsart::Punktwertung &&
+                                  s.Urteilsart != Urteilsart::NullPunkte) ||
+                                 (s.Spielstatus == 0 && s.Urteilsart == Urteilsart::Ergebniswertung);
+        if (aufDemPlatz) {
+            if (heim && art_ != Tabellenart::Auswaerts) {
+                zaehleSpiel(*heim, s.HeimTore, s.GastTore, sieg_, unentschieden_);
+            }
+            if (gast && art_ != Tabellenart::Heim) {
+                zaehleSpiel(*gast, s.GastTore, s.HeimTore, sieg_, unentschieden_);
+            }
+            if (heim) torwertNeu(*heim);
+            if (gast) torwertNeu(*gast);
+        } else if (standard && s.Urteilsart == Urteilsart::Punktwertung) {
+            if (s.Wertung[0] == 'X') zaehleGewertetenSieg(heim, gast, sieg_);
+            if (s.Wertung[1] == 'X') zaehleGewertetenSieg(gast, heim, sieg_);
+        } else if (standard && s.Urteilsart == Urteilsart::NullPunkte) {
+            zaehleNullPunkte(heim, s.HeimTore, s.GastTore);
+            zaehleNullPunkte(gast, s.GastTore, s.HeimTore);
+        }
+    }
+
+    // In the standard table the deductions and corrections of the matchday; in every kind its
+    // bonus points; with 3 points for a win the minus points end at 0.
+    void schliesseSpieltagAb(int spieltag) {
+        if (art_ == Tabellenart::Standard) {
+            for (const TUrteil* u : quellen_.UrteileAmSpieltag(spieltag)) {
+                TTabellenZeile* z = finder_.zeile(u->Verein1);
+                if (!z) continue;
+                if (u->Urteilsart == Urteilsart::Punktabzug) {
+                    z->Punkte -= u->Punktabzug;
+                    if (sieg_ == 2) z->Minuspunkte += u->Punktabzug;
+                } else if (u->Urteilsart == Urteilsart::Torabzug) {
+                    z->Tore -= u->Torabzug;
+                    torwertNeu(*z);
+                } else if (u->Urteilsart == Urteilsart::Tabellenkorrektur) {
+                    z->Tore += u->Tore1;
+                    z->Gegentore += u->Tore2;
+                    torwertNeu(*z);
+                }
+            }
+        }
+
+        for (const TBonuspunkteEintrag& b : quellen_.BonuspunkteAmSpieltag(spieltag)) {
+            if (finder_.eindeutig()) {
+                if (TTabellenZeile* z = finder_.zeile(b.HeimVerein)) vergibBonus(*z, b.BonusHeim);
+                if (TTabellenZeile* z = finder_.zeile(b.GastVerein)) vergibBonus(*z, b.BonusGast);
+                continue;
+            }
+            // A club with two rows gets the points in each.
+            for (int i = 1; i <= n_; ++i) {
+                TTabellenZeile& z = zeilen_[static_cast<std::size_t>(i)];
+                if (z.VereinsNummer == 0) continue;
+                if (z.VereinsNummer == b.HeimVerein) vergibBonus(z, b.BonusHeim);
+                if (z.VereinsNummer == b.GastVerein) vergibBonus(z, b.BonusGast);
+            }
+        }
+
+        if (sieg_ == 3) {
+            for (int i = 1; i <= n_; ++i) zeilen_[static_cast<std::size_t>(i)].Minuspunkte = 0;
+        }
+    }
+
+    static void vergibBonus(TTabellenZeile& z, int bonus) {
+        z.Punkte += bonus;
+        z.Minuspunkte -= bonus;
+    }
+
+    std::span<TTabellenZeile> zeilen_;
+    int n_;
+    int sieg_;
+    int unentschieden_;
+    Tabellenart art_;
+    TabellenQuellen& quellen_;
+    Zeilenfinder finder_;
+};
 
 // What a row is ranked by, side by side with the other rows while they are sorted.
 struct Rangwert {
@@ -334,51 +513,40 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele) {
 }
 
 int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, TabellenQuellen& quellen) {
-    TTabellenSpiel leer{};
-    leer.ErzielteHeimTore = -1;
-    leer.ErzielteGastTore = -1;
+    const TTabellenSpiel leer = leeresSpiel();
     const int anzahlSpiele = gueltigerSpieltag(spieltag) ? spieleProSpieltag() : 0;
 
-    // The matches as loaded, with their sort keys; they take their places once sorted.
+    // The matches as loaded, with their places; they take their places once sorted.
+    static const Sortwert ohneDatum = sortwert(SchluesselOhneDatum);
+    static const Sortwert spielfrei = sortwert(SchluesselSpielfrei);
+    static const Sortwert annuliert = sortwert(SchluesselAnnuliert);
+    static const Sortwert leerePaarung = sortwert(SchluesselLeer);
     std::array<TTabellenSpiel, MaxSpiele + 1> geladen;
-    std::array<Sortwert, MaxSpiele + 1> werte;
-    std::array<Sortwert, MaxSpiele + 1> anstoss;
+    std::array<Reihung, MaxSpiele + 1> werte;
     std::array<int, MaxSpiele + 1> herkunft;
     for (int k = 1; k <= anzahlSpiele; ++k) {
-        TSpielpaarung& p = Spieltage[spieltag].Paarungen[k];
+        TSpieltag& tag = Spieltage[spieltag];
+        TSpielpaarung& p = tag.Paarungen[k];
+        datumVomSpieltag(p, tag);
         TTabellenSpiel& s = geladen[k];
-        s = leer;
-        s.Spieltag = static_cast<std::uint8_t>(spieltag);
-        s.SpielNummer = p.Spielnummer;
-        s.HeimVerein = p.HeimVerein;
-        s.GastVerein = p.GastVerein;
-        s.HeimTore = p.HeimTore;
-        s.GastTore = p.GastTore;
-        s.Spielstatus = p.Spielstatus;
+        s = gewertetesSpiel(spieltag, p, quellen);
         if (p.Spielstatus != 2) s.Anstoss = quellen.Anstoss(p.Spielnummer);
-        if (p.Spielstatus == 1 && p.Datum.empty()) p.Datum = Spieltage[spieltag].Datum.sv();
 
-        Sortwert& key = werte[k];
+        // The key is that of the fixture as it stands, before a ruling annuls it.
+        Sortwert& key = werte[k].datum;
         key = sortierschluessel(p.Datum.sv());
-        if (s.Spielstatus == 0 && s.HeimVerein != 0 && s.GastVerein == 0) key = sortwert(SchluesselSpielfrei);
-        if (s.Spielstatus == 2) key = sortwert(SchluesselAnnuliert);
-        if (s.HeimVerein == 0 && s.GastVerein == 0) key = sortwert(SchluesselLeer);
-
-        if (const TUrteil* u = quellen.UrteilZumSpiel(s.SpielNummer)) {
-            s.ErzielteHeimTore = s.HeimTore;
-            s.ErzielteGastTore = s.GastTore;
-            s.Urteilsart = u->Urteilsart;
-            if (u->Urteilsart == Urteilsart::Punktwertung) {
-                s.Wertung[0] = u->Wertung.zeichen[0];
-                s.Wertung[1] = u->Wertung.zeichen[1];
-            } else {
-                s.HeimTore = u->Tore1;
-                s.GastTore = u->Tore2;
-            }
-        } else if (quellen.SpieleAnnuliert(s.HeimVerein) || quellen.SpieleAnnuliert(s.GastVerein)) {
-            s.Spielstatus = 2;
+        if (p.Spielstatus == 0 && p.HeimVerein != 0 && p.GastVerein == 0) key = spielfrei;
+        if (p.Spielstatus == 2) key = annuliert;
+        if (p.HeimVerein == 0 && p.GastVerein == 0) key = leerePaarung;
+        // The date comes back from the key; an eight-character date comes back as it was.
+        if (key > ohneDatum) {
+            s.Datum.clear();
+        } else if (p.Datum.size() == 8) {
+            s.Datum.set(p.Datum.sv());
+        } else {
+            setzeDatumAusSchluessel(s.Datum, key);
         }
-        anstoss[k] = sortwert(s.Anstoss.sv());
+        werte[k].anstoss = sortwert(s.Anstoss.sv());
         herkunft[k] = k;
     }
 
@@ -386,27 +554,16 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, Ta
     for (int i = 1; i <= anzahlSpiele; ++i) {
         int beste = i;
         for (int j = i + 1; j <= anzahlSpiele; ++j) {
-            if (werte[j] < werte[beste] || (werte[j] == werte[beste] && anstoss[j] < anstoss[beste])) beste = j;
+            if (werte[j] < werte[beste]) beste = j;
         }
         std::swap(werte[i], werte[beste]);
-        std::swap(anstoss[i], anstoss[beste]);
         std::swap(herkunft[i], herkunft[beste]);
     }
 
-    static const Sortwert ohneDatum = sortwert(SchluesselOhneDatum);
     int anzahl = 0;
     for (int k = 1; k <= MaxSpiele; ++k) {
         TTabellenSpiel& s = spiele[k];
-        if (k > anzahlSpiele) {
-            s = leer;
-            continue;
-        }
-        s = geladen[herkunft[k]];
-        if (werte[k] > ohneDatum) {
-            s.Datum.clear();
-        } else {
-            setzeDatumAusSchluessel(s.Datum, werte[k]);
-        }
+        s = k <= anzahlSpiele ? geladen[herkunft[k]] : leer;
         if (s.HeimVerein != 0) ++anzahl;
     }
     return anzahl;
@@ -422,72 +579,13 @@ void TSpieltagTabelleNeu::BerechneTabelle(int spieltag, int vereine, int punkteS
 void TSpieltagTabelleNeu::BerechneTabelle(int spieltag, int vereine, int punkteSieg, int punkteUnentschieden,
                                           Tabellenart art, const TSpieltagsSpiele& spiele,
                                           std::span<TTabellenZeile> zeilen, TabellenQuellen& quellen) {
-    const int n = std::clamp<int>(vereine, 0, zeilen.empty() ? 0 : static_cast<int>(zeilen.size()) - 1);
-    const bool standard = art == Tabellenart::Standard;
-    Zeilenfinder finder(zeilen, n);
-    for (int k = 1; k <= spieleProSpieltag(); ++k) {
-        const TTabellenSpiel& s = spiele[k];
-        TTabellenZeile* heim = finder.zeile(s.HeimVerein);
-        TTabellenZeile* gast = finder.zeile(s.GastVerein);
-        const bool aufDemPlatz = (s.Spielstatus == 1 && s.Urteilsart != Urteilsart::Punktwertung &&
-                                  s.Urteilsart != Urteilsart::NullPunkte) ||
-                                 (s.Spielstatus == 0 && s.Urteilsart == Urteilsart::Ergebniswertung);
-        if (aufDemPlatz) {
-            if (heim && art != Tabellenart::Auswaerts) {
-                zaehleSpiel(*heim, s.HeimTore, s.GastTore, punkteSieg, punkteUnentschieden);
-            }
-            if (gast && art != Tabellenart::Heim) {
-                zaehleSpiel(*gast, s.GastTore, s.HeimTore, punkteSieg, punkteUnentschieden);
-            }
-            if (heim) torwertNeu(*heim);
-            if (gast) torwertNeu(*gast);
-        } else if (standard && s.Urteilsart == Urteilsart::Punktwertung) {
-            if (s.Wertung[0] == 'X') zaehleGewertetenSieg(heim, gast, punkteSieg);
-            if (s.Wertung[1] == 'X') zaehleGewertetenSieg(gast, heim, punkteSieg);
-        } else if (standard && s.Urteilsart == Urteilsart::NullPunkte) {
-            zaehleNullPunkte(heim, s.HeimTore, s.GastTore);
-            zaehleNullPunkte(gast, s.GastTore, s.HeimTore);
-        }
-    }
+    Tabellenrechner(zeilen, vereine, punkteSieg, punkteUnentschieden, art, quellen).zaehle(spieltag, spiele);
+}
 
-    if (standard) {
-        for (const TUrteil& u : quellen.Urteile()) {
-            if (u.Spieltag != spieltag) continue;
-            TTabellenZeile* z = finder.zeile(u.Verein1);
-            if (!z) continue;
-            if (u.Urteilsart == Urteilsart::Punktabzug) {
-                z->Punkte -= u.Punktabzug;
-                if (punkteSieg == 2) z->Minuspunkte += u.Punktabzug;
-            } else if (u.Urteilsart == Urteilsart::Torabzug) {
-                z->Tore -= u.Torabzug;
-                torwertNeu(*z);
-            } else if (u.Urteilsart == Urteilsart::Tabellenkorrektur) {
-                z->Tore += u.Tore1;
-                z->Gegentore += u.Tore2;
-                torwertNeu(*z);
-            }
-        }
-    }
-
-    for (const TBonuspunkteEintrag& b : quellen.Bonuspunkte()) {
-        if (b.Spieltag != spieltag) continue;
-        for (int i = 1; i <= n; ++i) {
-            TTabellenZeile& z = zeilen[static_cast<std::size_t>(i)];
-            if (z.VereinsNummer == 0) continue;
-            if (z.VereinsNummer == b.HeimVerein) {
-                z.Punkte += b.BonusHeim;
-                z.Minuspunkte -= b.BonusHeim;
-            }
-            if (z.VereinsNummer == b.GastVerein) {
-                z.Punkte += b.BonusGast;
-                z.Minuspunkte -= b.BonusGast;
-            }
-        }
-    }
-
-    if (punkteSieg == 3) {
-        for (int i = 1; i <= n; ++i) zeilen[static_cast<std::size_t>(i)].Minuspunkte = 0;
-    }
+void TSpieltagTabelleNeu::AddiereSpieltage(int von, int bis, int vereine, TPunkteregel punkte, Tabellenart art,
+                                           std::span<TTabellenZeile> zeilen, TabellenQuellen& quellen) {
+    Tabellenrechner rechner(zeilen, vereine, punkte.Sieg, punkte.Unentschieden, art, quellen);
+    for (int m = von; m <= bis; ++m) rechner.zaehleAusSpieltagen(m);
 }
 
 void TSpieltagTabelleNeu::SortiereTabelle(int vereine, std::span<TTabellenZeile> zeilen) {
@@ -687,23 +785,24 @@ TTabellenStand TSpieltagTabelleNeu::BaueTabelle(Tabellenart art, int gewaehlterS
 
     TSpieltagsSpiele& spiele = stand.Spiele;
     const TTabellenBereich& b = stand.Bereich;
+    Tabellenrechner rechner(tabelle, n, sieg, unentschieden, art, quellen);
     if (b.LetzterSpieltag == SaisonDaten.AktuellerSpieltag) {
         for (int m = std::max(b.LetzterSpieltag + 1, 1); m <= std::min<int>(b.Erweiterungsende, 46); ++m) {
             bool gespielt = false;
             for (int k = 1; k <= spieleProSpieltag(); ++k) gespielt |= Spieltage[m].Paarungen[k].Spielstatus == 1;
-            if (!gespielt) continue;
-            LadeSpieltag(m, spiele, quellen);
-            BerechneTabelle(m, n, sieg, unentschieden, art, spiele, tabelle, quellen);
+            if (gespielt) rechner.zaehleAusSpieltagen(m);
         }
     }
 
+    // Only the last matchday of the range is loaded in order, for its matches are shown.
     stand.Vortabelle = tabelle;
     spiele = TSpieltagsSpiele{};
     stand.AnzahlSpiele = 0;
-    for (int m = b.ErsterSpieltag; m <= b.LetzterSpieltag; ++m) {
+    if (b.ErsterSpieltag <= b.LetzterSpieltag) {
+        for (int m = b.ErsterSpieltag; m < b.LetzterSpieltag; ++m) rechner.zaehleAusSpieltagen(m);
         stand.Vortabelle = tabelle;
-        stand.AnzahlSpiele = LadeSpieltag(m, spiele, quellen);
-        BerechneTabelle(m, n, sieg, unentschieden, art, spiele, tabelle, quellen);
+        stand.AnzahlSpiele = LadeSpieltag(b.LetzterSpieltag, spiele, quellen);
+        rechner.zaehle(b.LetzterSpieltag, spiele);
     }
     SortiereTabelle(n, stand.Vortabelle);
     SortiereTabelle(n, tabelle);

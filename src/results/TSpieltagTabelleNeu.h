@@ -76,6 +76,12 @@ public:
                                 Tabellenart art, const TSpieltagsSpiele& spiele, std::span<TTabellenZeile> zeilen,
                                 TabellenQuellen& quellen);
 
+    // Adds matchdays `von` to `bis` into rows 1 to `vereine` as LadeSpieltag and BerechneTabelle
+    // for each of them in turn do, with the same dates given to Spieltage, at less cost: the
+    // matches are added as they lie, unsorted, and the rows are looked up once for all matchdays.
+    static void AddiereSpieltage(int von, int bis, int vereine, TPunkteregel punkte, Tabellenart art,
+                                 std::span<TTabellenZeile> zeilen, TabellenQuellen& quellen);
+
     // Orders rows 1 to `vereine`: points, a withdrawn club behind the others on equal points,
     // fewer minus points, then goal quotient or goal difference (by the season's setting),
     // goals for, name by bytes. Rows 2 to `vereine` get EigenerRang 0 when points, minus

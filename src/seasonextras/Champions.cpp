@@ -166,6 +166,7 @@ int ErmittleMeister(TNationaleChampion& store) {
         if (!store.Suche(jahr).Jahr.empty()) return true;
         return std::any_of(neu.begin(), neu.end(), [&jahr](const TChampionEintrag& t) { return t.Jahr.q() == jahr; });
     };
+    TrainerBestand trainer;
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(QStringLiteral("*E."));
     for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
@@ -204,7 +205,7 @@ int ErmittleMeister(TNationaleChampion& store) {
         neu.push_back(t);
         // The season in memory is the title season when it is the league's own.
         const bool geladen = e.LigaExt.sv() == LigaControl.LigaExt.sv() && TitelSaison(jahr) == e.Saison.q();
-        AktualisiereTrainerTitel(jahr, VereinsName(t.Verein), QStringLiteral("Meister"), geladen);
+        AktualisiereTrainerTitel(jahr, VereinsName(t.Verein), QStringLiteral("Meister"), geladen, trainer);
     }
     return store.HinzufuegenAlle(neu);
 }

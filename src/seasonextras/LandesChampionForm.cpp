@@ -102,7 +102,7 @@ TLandesChampion::TLandesChampion(QWidget* eltern) : QDialog(eltern) {
     grid_->SetColCount(3);
     grid_->SetFixedRows(0);
     grid_->SetRowCount(1);
-    grid_->RichteEin({{5, 3, 28}, kSichtbareZeilen});
+    grid_->RichteEin({{6, 3, 28}, kSichtbareZeilen});
     grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
         if (spalte != 1 || rangliste_ || zeile < 0 || zeile >= static_cast<int>(eintraege_.size())) return;
         if (eintraege_[static_cast<std::size_t>(zeile)].Double != 1) return;
@@ -284,7 +284,7 @@ void TLandesChampion::RadioGroup1SortClick() {
 
 void TLandesChampion::FuelleListe() {
     rangliste_ = false;
-    grid_->RichteEin({{5, 3, 28}, kSichtbareZeilen});
+    grid_->RichteEin({{6, 3, 28}, kSichtbareZeilen});
     const int n = static_cast<int>(eintraege_.size());
     if (n == 0) {
         grid_->SetRowCount(1);
@@ -332,7 +332,7 @@ void TLandesChampion::FuelleListe() {
 
 void TLandesChampion::FuelleTitelanzahlListe() {
     rangliste_ = true;
-    grid_->RichteEin({{5, 3, 28}, kSichtbareZeilen + 1});
+    grid_->RichteEin({{6, 3, 28}, kSichtbareZeilen + 1});
     const int n = static_cast<int>(rangliste_zeilen_.size());
     grid_->SetRowCount(std::max(n, 1));
     for (int r = 0; r < n; ++r) {

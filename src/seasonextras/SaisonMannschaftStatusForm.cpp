@@ -134,7 +134,9 @@ void TSaisonMannschaftStatus::OkButtonClick() {
     const TSaisonDaten vorher = SaisonDaten;
     SchreibeMannschaftsstatus(SaisonDaten, auswahl);
     try {
-        SpeichereSaisonDaten();
+        if (!SpeichereSaisonDaten()) {
+            throw IoFehler(LigaControl.DatenPfad, QStringLiteral("Das Verzeichnis ist nicht vorhanden."));
+        }
     } catch (const IoFehler& fehler) {
         SaisonDaten = vorher;
         meldung::fehler(fehler.meldung());

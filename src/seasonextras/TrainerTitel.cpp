@@ -76,6 +76,12 @@ void SortiereErfolge(TTrainerErfolge& erfolge) {
 
 TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString& vereinsname, const QString& titelart,
                                              bool saisonGeladen) {
+    TrainerBestand bestand;
+    return AktualisiereTrainerTitel(jahr, vereinsname, titelart, saisonGeladen, bestand);
+}
+
+TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString& vereinsname, const QString& titelart,
+                                             bool saisonGeladen, TrainerBestand& bestand) {
     const std::uint16_t verein = VereinsNummerVonName(vereinsname);
     const int flag = titelIndex(titelart);
     if (verein == 0 || flag < 0) return TrainerTitelErgebnis::OhneVerein;
@@ -91,11 +97,16 @@ TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString
     }
     const QString datum = referenzDatum(verein);
 
-    std::uint16_t anzahl = 0;
-    std::vector<TTrainer> trainer(1);
-    std::vector<TTrainerStationen> stationen(1);
-    std::vector<TTrainerErfolge> erfolge(1);
-    TrainerAbfrage({}, "AlleTrainer", anzahl, trainer, stationen, erfolge);
+    if (!bestand.geladen) {
+        bestand.trainer.assign(1, TTrainer{});
+        bestand.stationen.assign(1, TTrainerStationen{});
+        std::vector<TTrainerErfolge> erfolge(1);
+        TrainerAbfrage({}, "AlleTrainer", bestand.anzahl, bestand.trainer, bestand.stationen, erfolge);
+        bestand.geladen = true;
+    }
+    const std::vector<TTrainer>& trainer = bestand.trainer;
+    const std::vector<TTrainerStationen>& stationen = bestand.stationen;
+    std::uint16_t anzahl = bestand.anzahl;
     const TTrainer* kandidat = nullptr;
     for (std::size_t t = 1; t <= anzahl && !kandidat; ++t) {
         const TTrainerStationen* eigene = nullptr;
@@ -132,7 +143,10 @@ TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString
     TTrainerErfolge& er = seineErfolge[1];
     if (st.ErfolgeSatz == 0) {
         std::uint16_t naechster = 0;
-        TrainerAbfrage({}, "NextRecordNr", naechster, trainer, stationen, erfolge);
+        std::vector<TTrainer> t(1);
+        std::vector<TTrainerStationen> s(1);
+        std::vector<TTrainerErfolge> e(1);
+        TrainerAbfrage({}, "NextRecordNr", naechster, t, s, e);
         er = TTrainerErfolge{};
         er.Datensatzart = 'E';
         er.Satznummer = naechster;
@@ -168,6 +182,7 @@ TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString
     e.VereinsNummer = verein;
     e.Titel[flag] = 1;
     SortiereErfolge(er);
+    bestand = TrainerBestand{};
     SchreibeTrainer("Update", 0, einer[1], st, er);
     meldung::information(QStringLiteral("Update der Trainerdaten für ") + name + QStringLiteral(" wurde durchgeführt."));
     return TrainerTitelErgebnis::Eingetragen;

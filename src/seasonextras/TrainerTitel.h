@@ -4,6 +4,8 @@
 // confirms, and the title goes into the coach's successes.
 
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 #include "core/TTrainer.h"
 
@@ -28,6 +30,16 @@ QString TitelSaison(const QString& jahr);
 // holding both the champion and the cup title goes first. Slots without a year stay put.
 void SortiereErfolge(TTrainerErfolge& erfolge);
 
+// The coaches and their stations as read from the coach file, for a run of title updates that
+// would otherwise read the whole file once per title. Read on first use; a title update that
+// writes the file drops it, so the next one reads the file again.
+struct TrainerBestand {
+    bool geladen = false;
+    std::uint16_t anzahl = 0;
+    std::vector<TTrainer> trainer;
+    std::vector<TTrainerStationen> stationen;
+};
+
 // The title kind "Meister", "Pokalsieger", "Ligapokal" or "Supercupsieger" of `jahr` for the
 // club named `vereinsname`: the title season is loaded (unless it is the open season or
 // `saisonGeladen` says the season data already hold it), the date of the club's match on its
@@ -36,3 +48,6 @@ void SortiereErfolge(TTrainerErfolge& erfolge);
 // club (or a free one) and the coach file is written.
 TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString& vereinsname, const QString& titelart,
                                              bool saisonGeladen = false);
+// The same, with the coaches of `bestand` (read there first when it holds none).
+TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString& vereinsname, const QString& titelart,
+                                             bool saisonGeladen, TrainerBestand& bestand);

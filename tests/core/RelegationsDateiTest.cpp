@@ -106,6 +106,23 @@ TEST_F(RelegationsDateiTest, CountsAndListsTheMainRecordsFromRecordOne) {
     EXPECT_EQ(anzahlen[6], 1) << "no further than the shorter list";
 }
 
+TEST_F(RelegationsDateiTest, TheMainRecordsReadAtOnceAreThoseTheCommandsList) {
+    EXPECT_TRUE(RelegationsHauptsaetzeLesen().empty()) << "no file";
+    legeDateiAn();
+    const std::vector<TRelegationsHauptsatz> saetze = RelegationsHauptsaetzeLesen();
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_EQ(bytesVon(saetze[0]), hauptSatz(1001, 3));
+    EXPECT_EQ(bytesVon(saetze[1]), hauptSatz(1002, 0));
+
+    // No more than the count can say.
+    QByteArray viele = satzNull();
+    for (int i = 0; i < 300; ++i) viele += hauptSatz(static_cast<std::uint16_t>(1001 + i), 0);
+    schreibeDateiBytes(relegationsDatei(), viele);
+    const std::vector<TRelegationsHauptsatz> begrenzt = RelegationsHauptsaetzeLesen();
+    ASSERT_EQ(begrenzt.size(), 255u);
+    EXPECT_EQ(bytesVon(begrenzt.back()), hauptSatz(1255, 0));
+}
+
 TEST_F(RelegationsDateiTest, LoadsTheDetailsOfOneMatch) {
     legeDateiAn();
     anzahlen.fill(9);

@@ -445,6 +445,22 @@ TEST_F(Urteile, AClubWithoutARowIsNotCountedButItsOpponentIs) {
               (Text{"A 1 1-0-0 2:0 3:0", "B 1 0-1-0 1:1 1:0", "=C 1 0-1-0 1:1 1:0", "D 0 0-0-0 0:0 0:0"}));
 }
 
+// A damaged season with one club in two slots: its matches and rulings go to its first row, its
+// bonus points to both.
+TEST_F(Urteile, AClubInTwoRowsCountsInTheFirstAndGetsBonusPointsInBoth) {
+    vereine({{1, "A"}, {2, "B"}, {1, "A2"}});
+    spiel(1, 1, 101, 1, 2, 2, 0);
+    Urteil abzug;
+    abzug.art = Urteilsart::Punktabzug;
+    abzug.spieltag = 1;
+    abzug.verein1 = 1;
+    abzug.punktabzug = 2;
+    urteile({abzug});
+    bonuspunkte({bonus(1, 101, 1, 2, 1, 0)});
+    EXPECT_EQ(tabellenText(tabelle(Tabellenart::Standard, 1, 1)),
+              (Text{"A 1 1-0-0 2:0 2:0", "A2 0 0-0-0 0:0 1:0", "B 1 0-0-1 0:2 0:0"}));
+}
+
 TEST(Tabellenart, TextsOfTheKinds) {
     for (const Tabellenart art : {Tabellenart::Standard, Tabellenart::Heim, Tabellenart::Auswaerts,
                                   Tabellenart::Vorrunde, Tabellenart::Rueckrunde}) {

@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "core/TBonuspunkteClass.h"
 #include "core/VereinsLookups.h"
@@ -147,6 +150,22 @@ TEST_F(BonusStatusFormTest, OkWritesTheStatusLettersAndWithdrawnSlotsKeepTheirs)
     EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Der Mannschaftstatus für die Saison 2001/02 wurde gespeichert."));
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(saisonDatei('C').mid(65, 7), QByteArray("Z NA R "));
+}
+
+TEST_F(BonusStatusFormTest, OkIntoAVanishedDirectorySaysSoAndKeepsTheSeason) {
+    const TSaisonDaten vorher = SaisonDaten;
+    MeldungsRecorder meldungen;
+    TSaisonMannschaftStatus w;
+    w.show();
+    QApplication::processEvents();
+    auto* meister = finde<QComboBox>(w, "ComboBoxMeister");
+    meister->setCurrentIndex(1);
+    ASSERT_TRUE(QDir(liga.datenPfad).removeRecursively());
+    klicke(w, "OkButton");
+    EXPECT_TRUE(meldungen.letzterText().contains(QStringLiteral("Das Verzeichnis ist nicht vorhanden.")))
+        << meldungen.letzterText().toStdString();
+    EXPECT_TRUE(w.isVisible()) << "the dialog stays open";
+    EXPECT_EQ(std::memcmp(&SaisonDaten, &vorher, sizeof vorher), 0) << "the season in memory is as it was";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "core/LigaRoutinen.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLigaControl.h"
@@ -106,6 +109,32 @@ TEST_F(ChampionsLiga, KeepsAStoredYearAndCreditsTheCoachOnYes) {
     EXPECT_EQ(er[1].Erfolge[1].Jahr.q(), QStringLiteral("2003"));
     EXPECT_EQ(er[1].Erfolge[1].VereinsNummer, meister);
     EXPECT_EQ(er[1].Erfolge[1].Titel[0], 1);
+}
+
+TEST_F(ChampionsLiga, EveryTitleOfARunGoesToItsCoachWhenEachIsConfirmed) {
+    erzeuge({.saisons = 6, .vereine = 4, .seed = 7, .details = false, .meister = true});
+    auto s = store();
+    MeldungsRecorder rec({Antwort::Ja});
+    ASSERT_EQ(ErmittleMeister(*s), 6);
+    // Each coach's successes hold the years of his club's titles, whatever came before in the run.
+    std::map<std::uint16_t, std::set<QString>> erwartet;
+    for (const TestLiga::Saison& inhalt : liga.saisonInhalte) {
+        erwartet[liga.trainerDesVereins.at(inhalt.meister)].insert(MeisterJahr(QString::fromStdString(inhalt.name)));
+    }
+    for (const auto& [trainerNummer, jahre] : erwartet) {
+        std::vector<TTrainer> t(2);
+        std::vector<TTrainerStationen> st(2);
+        std::vector<TTrainerErfolge> er(2);
+        std::uint16_t n = 0;
+        t[0].TrainerNummer = trainerNummer;
+        TrainerAbfrage({}, "SearchTrainerNr", n, t, st, er);
+        ASSERT_EQ(n, 1);
+        std::set<QString> gefunden;
+        for (int i = 1; i <= 30; ++i) {
+            if (er[1].Erfolge[i].Titel[0] == 1) gefunden.insert(er[1].Erfolge[i].Jahr.q().trimmed());
+        }
+        EXPECT_EQ(gefunden, jahre) << trainerNummer;
+    }
 }
 
 TEST(MeisterJahr, TwoYearSeasonsCountTheirSecondYear) {
