@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QStringList>
 #include <dirent.h>
 #include <sys/inotify.h>
@@ -17,10 +16,21 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace pfad {
 namespace {
+
+// Names are hashed a great many times: with the standard library's hash of the UTF-16 text,
+// which costs less than Qt's keyed hash of it.
+struct TextHash {
+    std::size_t operator()(const QString& s) const noexcept {
+        return std::hash<std::u16string_view>{}(std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()),
+                                                                   static_cast<std::size_t>(s.size())));
+    }
+};
 
 // How a kept listing is known to be current.
 //
@@ -42,33 +52,31 @@ struct Verzeichnisliste {
     int beobachtung = -1;  // the change watch, if it is watched
     // The names as they are, with their kind as far as the directory told it (DT_UNKNOWN
     // otherwise), and by case-folded form every name of that form in code-unit order.
-    QHash<QString, unsigned char> namen;
-    QHash<QString, QStringList> gefaltet;
+    std::unordered_map<QString, unsigned char, TextHash> namen;
+    std::unordered_map<QString, QStringList, TextHash> gefaltet;
 
     void hinzu(const QString& name, unsigned char art) {
-        const auto it = namen.find(name);
-        if (it != namen.end()) {
-            it.value() = art;
+        const auto [it, neu] = namen.try_emplace(name, art);
+        if (!neu) {
+            it->second = art;
             return;
         }
-        namen.insert(name, art);
         QStringList& gleiche = gefaltet[name.toCaseFolded()];
         gleiche.insert(std::lower_bound(gleiche.begin(), gleiche.end(), name), name);
     }
     void weg(const QString& name) {
-        if (!namen.remove(name)) return;
-        const QString f = name.toCaseFolded();
-        const auto it = gefaltet.find(f);
+        if (namen.erase(name) == 0) return;
+        const auto it = gefaltet.find(name.toCaseFolded());
         if (it == gefaltet.end()) return;
-        it.value().removeOne(name);
-        if (it.value().isEmpty()) gefaltet.erase(it);
+        it->second.removeOne(name);
+        if (it->second.isEmpty()) gefaltet.erase(it);
     }
     // The entry equal to `name` without regard to case: the exact spelling when it is there,
     // else the first in code-unit order; empty when there is none.
     QString gleicherName(const QString& name) const {
-        if (namen.contains(name)) return name;
-        const auto it = gefaltet.constFind(name.toCaseFolded());
-        return it == gefaltet.constEnd() ? QString() : it.value().front();
+        if (namen.count(name) != 0) return name;
+        const auto it = gefaltet.find(name.toCaseFolded());
+        return it == gefaltet.end() ? QString() : it->second.front();
     }
 };
 
@@ -79,6 +87,28 @@ constexpr std::int64_t SichererAbstandNs = 2'000'000'000;
 constexpr std::size_t MaxListen = 64;
 
 bool beobachten = true;
+
+// What the running operation (Vorgang) has seen: the directories it looked up, and whether it
+// has applied the queued change events since the last change of the file layer itself.
+struct Vorgangsstand {
+    struct Verzeichnis {
+        std::optional<QString> gefunden;
+        struct stat st;
+    };
+    int tiefe = 0;
+    bool ereignisseAngewandt = false;
+    std::unordered_map<QString, Verzeichnis, TextHash> verzeichnisse;
+
+    void vergessen() {
+        ereignisseAngewandt = false;
+        verzeichnisse.clear();
+    }
+};
+
+Vorgangsstand& vorgang() {
+    static Vorgangsstand v;
+    return v;
+}
 
 std::map<Kennung, Verzeichnisliste>& listen() {
     static std::map<Kennung, Verzeichnisliste> l;
@@ -106,6 +136,11 @@ void vergissAlle() {
 void wendeEreignisseAn() {
     const int fd = beobachter();
     if (fd < 0) return;
+    Vorgangsstand& v = vorgang();
+    if (v.tiefe > 0) {
+        if (v.ereignisseAngewandt) return;
+        v.ereignisseAngewandt = true;
+    }
     alignas(inotify_event) char puffer[16 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, puffer, sizeof puffer);
@@ -328,9 +363,7 @@ QString findeAnders(const QString& pfad) {
     return ergebnis;
 }
 
-// The directory matching `pfad` with its status; none when there is no directory of that name.
-std::optional<QString> verzeichnisMitStatus(const QString& pfad, struct stat& st) {
-    if (pfad.isEmpty()) return std::nullopt;
+std::optional<QString> verzeichnisOhneVorgang(const QString& pfad, struct stat& st) {
     if (!status(pfad, st)) {
         const QString gefunden = findeAnders(pfad);
         if (gefunden == pfad || !status(gefunden, st) || !S_ISDIR(st.st_mode)) return std::nullopt;
@@ -338,6 +371,21 @@ std::optional<QString> verzeichnisMitStatus(const QString& pfad, struct stat& st
     }
     if (!S_ISDIR(st.st_mode)) return std::nullopt;
     return pfad;
+}
+
+// The directory matching `pfad` with its status; none when there is no directory of that name.
+// Within an operation, each directory is looked at once.
+std::optional<QString> verzeichnisMitStatus(const QString& pfad, struct stat& st) {
+    if (pfad.isEmpty()) return std::nullopt;
+    Vorgangsstand& v = vorgang();
+    if (v.tiefe == 0) return verzeichnisOhneVorgang(pfad, st);
+    if (const auto it = v.verzeichnisse.find(pfad); it != v.verzeichnisse.end()) {
+        st = it->second.st;
+        return it->second.gefunden;
+    }
+    std::optional<QString> gefunden = verzeichnisOhneVorgang(pfad, st);
+    v.verzeichnisse.insert_or_assign(pfad, Vorgangsstand::Verzeichnis{gefunden, st});
+    return gefunden;
 }
 
 }  // namespace
@@ -360,7 +408,26 @@ std::optional<QString> dateiIn(const QString& verzeichnis, const QString& name) 
     return eintrag(*gefunden, st, name);
 }
 
+Vorgang::Vorgang() { ++vorgang().tiefe; }
+
+Vorgang::~Vorgang() {
+    Vorgangsstand& v = vorgang();
+    if (--v.tiefe == 0) v.vergessen();
+}
+
+std::optional<Eintrag> ausGepruefterListe(const QString& verzeichnis, const QString& name) {
+    Vorgangsstand& v = vorgang();
+    if (v.tiefe == 0 || !istEinfacherName(name)) return std::nullopt;
+    const auto it = v.verzeichnisse.find(verzeichnis);
+    if (it == v.verzeichnisse.end() || !it->second.gefunden) return std::nullopt;
+    const Verzeichnisliste* liste = gueltigeListe(it->second.st);
+    if (!liste) return std::nullopt;
+    const QString gefunden = liste->gleicherName(name);
+    return Eintrag{mitTrenner(*it->second.gefunden) + (gefunden.isEmpty() ? name : gefunden), !gefunden.isEmpty()};
+}
+
 void geaendert(const QString& datei) {
+    vorgang().vergessen();
     struct stat st {};
     if (!status(QFileInfo(datei).absolutePath(), st)) return;
     std::map<Kennung, Verzeichnisliste>& kept = listen();

@@ -33,6 +33,29 @@ std::optional<QString> verzeichnis(const QString& pfad);
 // kept listing is valid, the name is looked up there without a look at the file.
 std::optional<QString> dateiIn(const QString& verzeichnis, const QString& name);
 
+// While an object of this class lives, one operation of the program runs (opening a season,
+// say): each directory it looks up is looked at once, and the change watch once, so that its
+// many files cost one check of their directory. A change another program makes meanwhile is
+// seen by the next operation; a change of the file layer itself ends the reuse at once.
+// Operations may nest; the outermost one counts.
+class Vorgang {
+public:
+    Vorgang();
+    ~Vorgang();
+    Vorgang(const Vorgang&) = delete;
+    Vorgang& operator=(const Vorgang&) = delete;
+};
+
+// The file `name` (a bare name) in the directory `verzeichnis`, answered from the listing the
+// running operation has already checked, without a look at the file system: the path as
+// dateiIn gives it, and whether the directory holds such an entry. None outside an operation
+// or before it has looked up that directory.
+struct Eintrag {
+    QString pfad;
+    bool vorhanden;
+};
+std::optional<Eintrag> ausGepruefterListe(const QString& verzeichnis, const QString& name);
+
 // The file layer created, replaced, renamed or removed `datei`: the kept listing of its
 // directory is dropped unless a change watch reports the change.
 void geaendert(const QString& datei);

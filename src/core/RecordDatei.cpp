@@ -109,6 +109,10 @@ std::optional<RecordDatei> RecordDatei::lesenIn(const QString& verzeichnis, cons
     const QString wie = pfad::mitTrenner(verzeichnis) + name;
     const bool einfach = !verzeichnis.isEmpty() && pfad::istEinfacherName(name);
     if (einfach) {
+        if (const std::optional<pfad::Eintrag> bekannt = pfad::ausGepruefterListe(verzeichnis, name)) {
+            if (!bekannt->vorhanden) return RecordDatei(bekannt->pfad, satzgroesse, Vorgelesen{Vorgelesen::Fehlt, {}, true});
+            return RecordDatei(bekannt->pfad, satzgroesse, Modus::LesenFallsDa);
+        }
         Vorgelesen v = kleineDatei(wie, pfad::lokal(verzeichnis, name), GanzLesenBis, true);
         if (!v.ohneEintrag) return RecordDatei(wie, satzgroesse, std::move(v));
     }

@@ -10,6 +10,7 @@
 #include "core/LigaAuswahl.h"
 #include "core/LigaLookups.h"
 #include "core/MannschaftDatei.h"
+#include "core/Pfade.h"
 #include "core/SaisonDateien.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
@@ -57,6 +58,7 @@ bool OeffneSaison(std::string_view ligaNameText, std::string_view saisonText) {
     const std::string ligaName(ligaNameText);
     const std::string saison(saisonText);
     if (saison.empty() || !ligaVorhanden(ligaName)) return false;
+    const pfad::Vorgang vorgang;
 
     ClearLigaControl();
     ClearMannschaften();
@@ -101,6 +103,7 @@ void SchliesseSaison() {
 }
 
 bool LadeSaisonEintrag(const TLigaSaisonEintrag& e) {
+    const pfad::Vorgang vorgang;
     ClearSaisonDaten();
     ClearSpieltage();
     ClearStarttabelle();

@@ -158,7 +158,7 @@ TEST(Pfade, NamesOutsideAsciiAreFoundInAnyCase) {
 }
 
 // Opening a file of a directory to be read finds the same file as looking it up first and
-// opening what was found.
+// opening what was found, inside an operation as well.
 TEST(Pfade, OpeningInADirectoryFindsWhatTheLookupFinds) {
     QTemporaryDir tmp;
     const QString d = tmp.path();
@@ -187,10 +187,14 @@ TEST(Pfade, OpeningInADirectoryFindsWhatTheLookupFinds) {
         {"", "1999-00C.001"},
         {"/Daten", "Liga/1999-00C.001"},   // not a bare name
     };
+    // Inside an operation, from the second lookup on, the answer comes from its checked listing.
+    std::optional<pfad::Vorgang> vorgang;
+    for (const bool imVorgang : {false, true, true})
     for (const auto& f : faelle) {
+        if (imVorgang && !vorgang) vorgang.emplace();
         const QString verzeichnis = f.verzeichnis[0] ? d + QString::fromLatin1(f.verzeichnis) : QString();
         const QString name = QString::fromLatin1(f.name);
-        SCOPED_TRACE(verzeichnis.toStdString() + " " + f.name);
+        SCOPED_TRACE(verzeichnis.toStdString() + " " + f.name + (imVorgang ? " in an operation" : ""));
         const std::optional<QString> gefunden = dateiImVerzeichnis(verzeichnis, name);
         std::optional<RecordDatei> datei = RecordDatei::lesenIn(verzeichnis, name, 4);
         ASSERT_EQ(datei.has_value(), gefunden.has_value());
@@ -206,6 +210,38 @@ TEST(Pfade, OpeningInADirectoryFindsWhatTheLookupFinds) {
             ASSERT_TRUE(allgemein.lese(i, b));
             EXPECT_EQ(a, b);
         }
+    }
+}
+
+// Within an operation a directory is checked once: the file layer's own changes are seen at
+// once, another program's by the next operation.
+TEST(Pfade, AnOperationChecksADirectoryOnce) {
+    QTemporaryDir tmp;
+    const QString d = tmp.path();
+    anlegen(d + QStringLiteral("/Da.DAT"));
+    {
+        const pfad::Vorgang vorgang;
+        EXPECT_EQ(pfad::dateiIn(d, QStringLiteral("da.dat")), d + QStringLiteral("/Da.DAT"));
+        ersetzeDatei(d + QStringLiteral("/Gespeichert.DAT"), QStringLiteral("G.TMP"), "neu");
+        EXPECT_EQ(pfad::dateiIn(d, QStringLiteral("gespeichert.dat")), d + QStringLiteral("/Gespeichert.DAT"));
+        const std::optional<pfad::Eintrag> eigenes = pfad::ausGepruefterListe(d, QStringLiteral("GESPEICHERT.dat"));
+        ASSERT_TRUE(eigenes.has_value());
+        EXPECT_EQ(eigenes->pfad, d + QStringLiteral("/Gespeichert.DAT"));
+        EXPECT_TRUE(eigenes->vorhanden);
+
+        anlegen(d + QStringLiteral("/Fremd.DAT"));
+        const std::optional<pfad::Eintrag> fremdes = pfad::ausGepruefterListe(d, QStringLiteral("fremd.dat"));
+        ASSERT_TRUE(fremdes.has_value());
+        EXPECT_EQ(fremdes->pfad, d + QStringLiteral("/fremd.dat"));
+        EXPECT_FALSE(fremdes->vorhanden);
+    }
+    EXPECT_FALSE(pfad::ausGepruefterListe(d, QStringLiteral("fremd.dat")).has_value());
+    EXPECT_EQ(pfad::dateiIn(d, QStringLiteral("fremd.dat")), d + QStringLiteral("/Fremd.DAT"));
+    {
+        const pfad::Vorgang vorgang;
+        EXPECT_FALSE(pfad::ausGepruefterListe(d, QStringLiteral("fremd.dat")).has_value());
+        EXPECT_EQ(pfad::dateiIn(d, QStringLiteral("FREMD.dat")), d + QStringLiteral("/Fremd.DAT"));
+        EXPECT_TRUE(pfad::ausGepruefterListe(d, QStringLiteral("fremd.dat"))->vorhanden);
     }
 }
 
