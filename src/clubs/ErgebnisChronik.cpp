@@ -36,18 +36,20 @@ bool istAktiv(std::uint16_t verein) {
     return false;
 }
 
-// The matchdays 1 to `anzahl` of a season's matchday file; those the file does not hold are
-// empty, as Spieltage holds them after ClearSpieltage and LadeSpieltage. The search reads them
-// into a list of its own: the open season's 46 matchdays are neither cleared nor copied.
-// Throws IoFehler when the file cannot be read.
-std::vector<TSpieltag> leseSpieltage(const TLigaSaisonEintrag& e, int anzahl) {
-    std::vector<TSpieltag> tage(static_cast<std::size_t>(anzahl));
+// `tage` becomes the matchdays 1 to `anzahl` of a season's matchday file; those the file does
+// not hold are empty, as Spieltage holds them after ClearSpieltage and LadeSpieltage. The search
+// reads them into a list of its own, kept from season to season: the open season's 46 matchdays
+// are neither cleared nor copied. Throws IoFehler when the file cannot be read.
+void leseSpieltage(const TLigaSaisonEintrag& e, int anzahl, std::vector<TSpieltag>& tage) {
+    tage.resize(static_cast<std::size_t>(anzahl));
+    qint64 gelesen = 0;
     const auto pfad = dateiImVerzeichnis(
         e.DatenPfad, cp1252::zuQString(Saisondateiname(e.Saison.sv(), Saisondateiart::Spielplandatei, e.LigaExt.sv())));
-    if (!pfad) return tage;
-    RecordDatei datei(*pfad, sizeof(TSpieltag), RecordDatei::Modus::LesenFallsDa);
-    if (datei.vorhanden()) datei.leseSaetze(0, std::span<TSpieltag>(tage));
-    return tage;
+    if (pfad) {
+        RecordDatei datei(*pfad, sizeof(TSpieltag), RecordDatei::Modus::LesenFallsDa);
+        if (datei.vorhanden()) gelesen = datei.leseSaetze(0, std::span<TSpieltag>(tage));
+    }
+    std::fill(tage.begin() + gelesen, tage.end(), TSpieltag{});
 }
 
 // The rows of one league's seasons: both numbers followed season by season through the club
@@ -78,7 +80,7 @@ void sucheSaisons(const TLigaSaisonList& liste, std::uint16_t v1, std::uint16_t 
             if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) continue;
             if (!istAktiv(v1) || !istAktiv(v2)) continue;
             const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
-            tage = leseSpieltage(e, std::min<int>(SaisonDaten.AnzahlSpieltage, 46));
+            leseSpieltage(e, std::min<int>(SaisonDaten.AnzahlSpieltage, 46), tage);
             for (std::size_t t = 0; t < tage.size(); ++t) {
                 const std::span<const TSpielpaarung> paarungen(tage[t].Paarungen.begin(), static_cast<std::size_t>(spiele));
                 const auto p = std::find_if(paarungen.begin(), paarungen.end(), [v1, v2](const TSpielpaarung& q) {

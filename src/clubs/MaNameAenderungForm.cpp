@@ -223,7 +223,7 @@ void TMaNameAenderung::LoeschenButtonClick() {
     const TMannschaftsListe vorher = Mannschaften;
     LoeseNamensaenderung(Mannschaften, alt_->currentText());
     try {
-        SpeichereMannschaften();
+        GespeichertOderFehler(SpeichereMannschaften(), LigaControl.StammPfad);
     } catch (const IoFehler& f) {
         Mannschaften = vorher;
         meldung::fehler(f.meldung());

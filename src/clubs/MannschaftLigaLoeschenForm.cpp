@@ -103,7 +103,7 @@ void TMannschaftLigaLoeschen::LoeschenButtonClick() {
         const TMannschaftsListe vorher = Mannschaften;
         LoescheVereinsdaten(Mannschaften, verein);
         try {
-            SpeichereMannschaften();
+            GespeichertOderFehler(SpeichereMannschaften(), LigaControl.StammPfad);
         } catch (const IoFehler&) {
             Mannschaften = vorher;
             throw;

@@ -188,7 +188,7 @@ void TMannschaftdatenAendern::SpeichernButtonClick() {
     const TMannschaftsListe vorher = Mannschaften;
     Mannschaften = neu;
     try {
-        if (!SpeichereMannschaften()) throw IoFehler(LigaControl.StammPfad, QStringLiteral("Das Verzeichnis ist nicht vorhanden."));
+        GespeichertOderFehler(SpeichereMannschaften(), LigaControl.StammPfad);
     } catch (const IoFehler& fehler) {
         Mannschaften = vorher;
         meldung::fehler(fehler.meldung());

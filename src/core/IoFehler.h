@@ -18,3 +18,7 @@ private:
     QString datei_;
     QString grund_;
 };
+
+// A save that found no directory to write into (`gespeichert` false) is an error naming
+// `verzeichnis`: the action ends and the user learns that nothing was written.
+void GespeichertOderFehler(bool gespeichert, const QString& verzeichnis);

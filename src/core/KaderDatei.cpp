@@ -23,11 +23,10 @@ bool wirdGespeichert(char status) { return status == 'A' || AbgangStatus.enthael
 }  // namespace
 
 void LadeKader(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
-    const std::optional<QString> pfad = dateiImVerzeichnis(verzeichnis, alsName(Saisondateiname(saison, 'N', ext)));
-    if (!pfad) return;
-    RecordDatei datei(*pfad, sizeof(TKaderEintrag), RecordDatei::Modus::LesenFallsDa);
-    if (!datei.vorhanden()) return;
-    datei.leseSaetze(0, std::span<TKaderEintrag>(Kader.begin(), Kader.end()));
+    std::optional<RecordDatei> datei =
+        RecordDatei::lesenIn(verzeichnis, alsName(Saisondateiname(saison, 'N', ext)), sizeof(TKaderEintrag));
+    if (!datei || !datei->vorhanden()) return;
+    datei->leseSaetze(0, std::span<TKaderEintrag>(Kader.begin(), Kader.end()));
 }
 
 void SpeichereKader() {

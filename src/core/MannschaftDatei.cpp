@@ -14,14 +14,11 @@ QString dateiname(std::string_view ext) { return Stammdateiname("Mannschaft", ex
 }  // namespace
 
 int LadeMannschaftenVon(const QString& verzeichnis, std::string_view ext, TMannschaftsListe& liste) {
-    const auto pfad = dateiImVerzeichnis(verzeichnis, dateiname(ext));
-    if (!pfad) return 0;
-
-    RecordDatei datei(*pfad, sizeof(TMannschaft), RecordDatei::Modus::LesenFallsDa);
-    if (!datei.vorhanden()) return 0;
-    const qint64 n = std::min<qint64>(datei.anzahl(), MaxMannschaften);
+    std::optional<RecordDatei> datei = RecordDatei::lesenIn(verzeichnis, dateiname(ext), sizeof(TMannschaft));
+    if (!datei || !datei->vorhanden()) return 0;
+    const qint64 n = std::min<qint64>(datei->anzahl(), MaxMannschaften);
     std::vector<TMannschaft> gelesen(static_cast<std::size_t>(n));
-    for (qint64 i = 0; i < n; ++i) datei.lese(i, gelesen[static_cast<std::size_t>(i)]);
+    for (qint64 i = 0; i < n; ++i) datei->lese(i, gelesen[static_cast<std::size_t>(i)]);
     for (qint64 i = 0; i < n; ++i) liste[i + 1] = gelesen[static_cast<std::size_t>(i)];
     return static_cast<int>(n);
 }

@@ -3,41 +3,162 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QStringList>
 #include <dirent.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <utility>
 
 namespace pfad {
 namespace {
 
-// A directory's names, as read at the time its change stamps say: as they are and keyed by
-// their case-folded form.
+// How a kept listing is known to be current.
+//
+// Watched: the listing was read after a change watch (inotify) was set on the very directory
+// it lists. The kernel queues an event for every name created, removed or renamed in the
+// directory before the call that changed it returns, so applying the queued events before
+// each use makes the listing exactly what the directory holds, however little time has
+// passed since the last change; our own writes arrive the same way, so a save keeps the
+// listing. Only file systems whose every change goes through this kernel are watched (a
+// network share can be changed by another machine without an event).
+//
+// Stamped: elsewhere the listing counts while the directory's modification and status change
+// times (to the nanosecond) are those it was read at, and is kept only when the directory was
+// last changed at least two seconds before it was read: a change in the same tick of a coarse
+// file system clock (two seconds on FAT) leaves the stamps as they were. Our own writes drop it.
 struct Verzeichnisliste {
-    timespec geaendert;  // the directory's modification time when it was read
-    timespec status;     // its status change time (also set when a program resets the other)
-    QSet<QString> namen;
-    QHash<QString, QString> gefaltet;
+    timespec geaendert{};  // the directory's modification time when it was read
+    timespec status{};     // its status change time (also set when a program resets the other)
+    int beobachtung = -1;  // the change watch, if it is watched
+    // The names as they are, with their kind as far as the directory told it (DT_UNKNOWN
+    // otherwise), and by case-folded form every name of that form in code-unit order.
+    QHash<QString, unsigned char> namen;
+    QHash<QString, QStringList> gefaltet;
+
+    void hinzu(const QString& name, unsigned char art) {
+        const auto it = namen.find(name);
+        if (it != namen.end()) {
+            it.value() = art;
+            return;
+        }
+        namen.insert(name, art);
+        QStringList& gleiche = gefaltet[name.toCaseFolded()];
+        gleiche.insert(std::lower_bound(gleiche.begin(), gleiche.end(), name), name);
+    }
+    void weg(const QString& name) {
+        if (!namen.remove(name)) return;
+        const QString f = name.toCaseFolded();
+        const auto it = gefaltet.find(f);
+        if (it == gefaltet.end()) return;
+        it.value().removeOne(name);
+        if (it.value().isEmpty()) gefaltet.erase(it);
+    }
+    // The entry equal to `name` without regard to case: the exact spelling when it is there,
+    // else the first in code-unit order; empty when there is none.
+    QString gleicherName(const QString& name) const {
+        if (namen.contains(name)) return name;
+        const auto it = gefaltet.constFind(name.toCaseFolded());
+        return it == gefaltet.constEnd() ? QString() : it.value().front();
+    }
 };
 
 using Kennung = std::pair<dev_t, ino_t>;
 
-// A listing is kept only when the directory was last changed at least this long before it
-// was read: a change in the same tick of a coarse file system clock (two seconds on FAT)
-// leaves the stamps as they were.
 constexpr std::int64_t SichererAbstandNs = 2'000'000'000;
 // Beyond this many directories the kept listings start afresh.
 constexpr std::size_t MaxListen = 64;
 
+bool beobachten = true;
+
 std::map<Kennung, Verzeichnisliste>& listen() {
     static std::map<Kennung, Verzeichnisliste> l;
     return l;
+}
+
+// The change-watch queue of the process; -1 where the system offers none.
+int beobachter() {
+    static const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    return fd;
+}
+
+void vergiss(std::map<Kennung, Verzeichnisliste>::iterator it) {
+    if (it->second.beobachtung >= 0) ::inotify_rm_watch(beobachter(), it->second.beobachtung);
+    listen().erase(it);
+}
+
+void vergissAlle() {
+    std::map<Kennung, Verzeichnisliste>& kept = listen();
+    while (!kept.empty()) vergiss(kept.begin());
+}
+
+// Applies every queued change event to the watched listings. A lost event (the queue ran
+// over) drops them all; a directory that went away or moved drops its own.
+void wendeEreignisseAn() {
+    const int fd = beobachter();
+    if (fd < 0) return;
+    alignas(inotify_event) char puffer[16 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        for (ssize_t pos = 0; pos + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(puffer + pos);
+            pos += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            if (e->mask & IN_Q_OVERFLOW) {
+                vergissAlle();
+                continue;
+            }
+            std::map<Kennung, Verzeichnisliste>& kept = listen();
+            const auto it = std::find_if(kept.begin(), kept.end(),
+                                         [e](const auto& l) { return l.second.beobachtung == e->wd; });
+            if (it == kept.end()) continue;
+            if (e->mask & IN_IGNORED) {
+                it->second.beobachtung = -1;  // the watch is gone already
+                kept.erase(it);
+            } else if (e->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+                vergiss(it);
+            } else if (e->len > 0) {
+                const QString name = QFile::decodeName(e->name);
+                if (e->mask & (IN_CREATE | IN_MOVED_TO)) {
+                    it->second.hinzu(name, (e->mask & IN_ISDIR) ? DT_DIR : DT_UNKNOWN);
+                } else if (e->mask & (IN_DELETE | IN_MOVED_FROM)) {
+                    it->second.weg(name);
+                }
+            }
+        }
+    }
+}
+
+// Whether every change of a directory on the file system of `fd` passes through this kernel:
+// local disk file systems and memory, not network shares or user-space file systems.
+bool ohneFremdeAenderungen(int fd) {
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53:      // ext2, ext3, ext4
+        case 0x58465342:  // xfs
+        case 0x9123683E:  // btrfs
+        case 0x01021994:  // tmpfs
+        case 0xF2F52010:  // f2fs
+        case 0x4d44:      // FAT
+        case 0x2011BAB0:  // exFAT
+        case 0x5346544e:  // NTFS
+        case 0x7366746e:  // NTFS (ntfs3)
+        case 0x794c7630:  // overlay
+            return true;
+        default:
+            return false;
+    }
 }
 
 std::int64_t nanosekunden(const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
@@ -48,70 +169,93 @@ bool existiert(const QString& p) {
     struct stat st {};
     return status(p, st);
 }
-bool istEinfacherName(const QString& name) {
-    return !name.isEmpty() && !name.contains(u'/') && name != u"." && name != u"..";
-}
 
-// Reads the names of the directory; of names equal without regard to case the first in
-// code-unit order is the one found, so the choice does not depend on the order the file
-// system lists them.
-void leseNamen(const QString& verzeichnis, Verzeichnisliste& liste) {
+// Reads the names of the directory with the status `st` into `liste`, setting a change watch
+// first where it can. False when the directory cannot be read or is no longer the one `st`
+// describes.
+bool leseNamen(const QString& verzeichnis, const struct stat& st, Verzeichnisliste& liste) {
     DIR* d = ::opendir(QFile::encodeName(verzeichnis).constData());
-    if (!d) return;
+    if (!d) return false;
+    struct stat offen {};
+    const int fd = ::dirfd(d);
+    if (::fstat(fd, &offen) != 0 || offen.st_dev != st.st_dev || offen.st_ino != st.st_ino) {
+        ::closedir(d);
+        return false;
+    }
+    // The watch is set on the directory opened, through its descriptor, before a name is read:
+    // a change from then on is in the listing, in the queue, or in both.
+    if (beobachten && beobachter() >= 0 && ohneFremdeAenderungen(fd)) {
+        const QByteArray offenerPfad = "/proc/self/fd/" + QByteArray::number(fd);
+        liste.beobachtung =
+            ::inotify_add_watch(beobachter(), offenerPfad.constData(),
+                                IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF |
+                                    IN_ONLYDIR);
+    }
     while (const dirent* e = ::readdir(d)) {
-        const QString name = QFile::decodeName(e->d_name);
-        if (name == u"." || name == u"..") continue;
-        liste.namen.insert(name);
-        QString& gemerkt = liste.gefaltet[name.toCaseFolded()];
-        if (gemerkt.isEmpty() || name < gemerkt) gemerkt = name;
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        liste.hinzu(QFile::decodeName(e->d_name), e->d_type);
     }
     ::closedir(d);
+    return true;
 }
 
-// The kept listing of the directory with the status `st` while its stamps are those it was
-// read at; none otherwise.
-const Verzeichnisliste* gueltigeListe(const struct stat& st) {
-    const std::map<Kennung, Verzeichnisliste>& kept = listen();
+// The kept listing of the directory with the status `st` while it is current; none otherwise.
+Verzeichnisliste* gueltigeListe(const struct stat& st) {
+    wendeEreignisseAn();
+    std::map<Kennung, Verzeichnisliste>& kept = listen();
     const auto it = kept.find(Kennung{st.st_dev, st.st_ino});
-    if (it == kept.end() || !gleich(it->second.geaendert, st.st_mtim) || !gleich(it->second.status, st.st_ctim)) {
-        return nullptr;
-    }
+    if (it == kept.end()) return nullptr;
+    if (it->second.beobachtung >= 0) return &it->second;
+    if (!gleich(it->second.geaendert, st.st_mtim) || !gleich(it->second.status, st.st_ctim)) return nullptr;
     return &it->second;
 }
 
-// The entry of the directory `verzeichnis` (with its status `st`) equal to `name` without
-// regard to case; empty when there is none. Reads and keeps the listing when the kept one is
-// out of date.
-QString ohneGrossKlein(const QString& verzeichnis, const struct stat& st, const QString& name) {
-    if (!S_ISDIR(st.st_mode)) return {};
-    if (const Verzeichnisliste* liste = gueltigeListe(st)) return liste->gefaltet.value(name.toCaseFolded());
-
-    // Read after the stamps were taken: a change in between makes them differ next time.
-    Verzeichnisliste liste{st.st_mtim, st.st_ctim, {}, {}};
-    leseNamen(verzeichnis, liste);
-    const QString gefunden = liste.gefaltet.value(name.toCaseFolded());
+// The listing of the directory `verzeichnis` with the status `st` (a directory): the kept one
+// while it is current, else read afresh and kept where it can be. `frisch` holds a listing
+// that cannot be kept.
+const Verzeichnisliste* liste(const QString& verzeichnis, const struct stat& st, Verzeichnisliste& frisch) {
+    if (const Verzeichnisliste* l = gueltigeListe(st)) return l;
     std::map<Kennung, Verzeichnisliste>& kept = listen();
     const Kennung kennung{st.st_dev, st.st_ino};
-    timespec jetzt {};
-    ::clock_gettime(CLOCK_REALTIME, &jetzt);
-    const std::int64_t letzteAenderung = std::max(nanosekunden(st.st_mtim), nanosekunden(st.st_ctim));
-    if (nanosekunden(jetzt) - letzteAenderung < SichererAbstandNs) {
-        kept.erase(kennung);
-        return gefunden;
+    if (const auto alt = kept.find(kennung); alt != kept.end()) vergiss(alt);
+
+    // Read after the stamps were taken: a change in between makes them differ next time.
+    Verzeichnisliste l;
+    l.geaendert = st.st_mtim;
+    l.status = st.st_ctim;
+    if (!leseNamen(verzeichnis, st, l)) {
+        if (l.beobachtung >= 0) ::inotify_rm_watch(beobachter(), l.beobachtung);
+        frisch = Verzeichnisliste{};
+        return &frisch;
     }
-    if (kept.size() >= MaxListen && kept.find(kennung) == kept.end()) kept.clear();
-    kept.insert_or_assign(kennung, std::move(liste));
-    return gefunden;
+    if (l.beobachtung < 0) {
+        timespec jetzt {};
+        ::clock_gettime(CLOCK_REALTIME, &jetzt);
+        const std::int64_t letzteAenderung = std::max(nanosekunden(st.st_mtim), nanosekunden(st.st_ctim));
+        if (nanosekunden(jetzt) - letzteAenderung < SichererAbstandNs) {
+            frisch = std::move(l);
+            return &frisch;
+        }
+    }
+    if (kept.size() >= MaxListen) vergissAlle();
+    return &kept.insert_or_assign(kennung, std::move(l)).first->second;
+}
+
+// The entry of the directory `verzeichnis` (with its status `st`) equal to `name` without
+// regard to case; empty when there is none.
+QString ohneGrossKlein(const QString& verzeichnis, const struct stat& st, const QString& name) {
+    if (!S_ISDIR(st.st_mode)) return {};
+    Verzeichnisliste frisch;
+    return liste(verzeichnis, st, frisch)->gleicherName(name);
 }
 
 // The entry `name` (a bare name) of the directory `verzeichnis` with the status `st`: from
-// the kept listing while it is valid, else the exact spelling when it exists, else the entry
-// equal without regard to case; `name` as given when there is none.
+// the kept listing while it is current, else the exact spelling when it exists, else the
+// entry equal without regard to case; `name` as given when there is none.
 QString eintrag(const QString& verzeichnis, const struct stat& st, const QString& name) {
     const QString basis = mitTrenner(verzeichnis);
     if (const Verzeichnisliste* liste = gueltigeListe(st)) {
-        if (liste->namen.contains(name)) return basis + name;
-        const QString gefunden = liste->gefaltet.value(name.toCaseFolded());
+        const QString gefunden = liste->gleicherName(name);
         return basis + (gefunden.isEmpty() ? name : gefunden);
     }
     if (existiert(basis + name)) return basis + name;
@@ -218,7 +362,17 @@ std::optional<QString> dateiIn(const QString& verzeichnis, const QString& name) 
 
 void geaendert(const QString& datei) {
     struct stat st {};
-    if (status(QFileInfo(datei).absolutePath(), st)) listen().erase(Kennung{st.st_dev, st.st_ino});
+    if (!status(QFileInfo(datei).absolutePath(), st)) return;
+    std::map<Kennung, Verzeichnisliste>& kept = listen();
+    const auto it = kept.find(Kennung{st.st_dev, st.st_ino});
+    if (it != kept.end() && it->second.beobachtung < 0) kept.erase(it);
+}
+
+bool beobachteVerzeichnisse(bool ja) {
+    const bool vorher = beobachten;
+    beobachten = ja;
+    vergissAlle();
+    return vorher;
 }
 
 QString datei(const QString& verzeichnis, const QString& name) {
@@ -232,6 +386,31 @@ QString datei(const QString& verzeichnis, const QString& name) {
 QString mitTrenner(const QString& verzeichnis) {
     if (verzeichnis.isEmpty() || verzeichnis.endsWith(u'/')) return verzeichnis;
     return verzeichnis + u'/';
+}
+
+bool istEinfacherName(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'/') && name != u"." && name != u"..";
+}
+
+QByteArray lokal(const QString& verzeichnis, const QString& name) {
+    struct Gemerkt {
+        QString verzeichnis;
+        QByteArray bytes;  // with one trailing "/"
+    };
+    static std::array<Gemerkt, 4> gemerkt;
+    static std::size_t naechster = 0;
+    const auto it = std::find_if(gemerkt.begin(), gemerkt.end(), [&](const Gemerkt& g) {
+        return !g.bytes.isEmpty() && g.verzeichnis == verzeichnis;
+    });
+    QByteArray bytes;
+    if (it != gemerkt.end()) {
+        bytes = it->bytes;
+    } else {
+        bytes = QFile::encodeName(mitTrenner(verzeichnis));
+        gemerkt[naechster] = {verzeichnis, bytes};
+        naechster = (naechster + 1) % gemerkt.size();
+    }
+    return bytes + QFile::encodeName(name);
 }
 
 bool istVerzeichnis(const QString& p) { return verzeichnis(p).has_value(); }

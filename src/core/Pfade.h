@@ -4,13 +4,14 @@
 // component at a time, without regard to case when the exact spelling does not exist.
 //
 // The exact spelling costs one look at the file system. For the other names each directory's
-// listing is kept, case-folded, and read again when the directory's modification or status
-// change time (to the nanosecond) is no longer the one it was read at, so a file another
-// program creates, renames or deletes is seen; while it is valid, a name in that directory
-// costs the one look at the directory. A listing read within two seconds of the
-// directory's last change is not kept, since a change in the same tick of a coarse file
-// system clock would leave the times as they were. The file layer also reports its own
-// changes (geaendert). Not for use from several threads.
+// listing is kept, case-folded, and used only while it is known to be current, so a file
+// another program creates, renames or deletes is seen at the next lookup: on local file
+// systems a change watch reports every change of the directory's names (the file layer's own
+// saves included, so they keep the listing); elsewhere the listing is read again when the
+// directory's modification or status change time is no longer the one it was read at, and is
+// not kept while the directory was changed less than two seconds before (a coarse file system
+// clock may give a change in the same tick the same times). While a listing is current, a
+// name in that directory costs one look at the directory. Not for use from several threads.
 
 #include <QString>
 #include <optional>
@@ -33,14 +34,27 @@ std::optional<QString> verzeichnis(const QString& pfad);
 std::optional<QString> dateiIn(const QString& verzeichnis, const QString& name);
 
 // The file layer created, replaced, renamed or removed `datei`: the kept listing of its
-// directory is dropped.
+// directory is dropped unless a change watch reports the change.
 void geaendert(const QString& datei);
+
+// Whether listings are kept under a change watch where the file system allows one (so by
+// default); without, they are checked by the directory's times alone. Returns the setting
+// before. Listings kept so far are dropped.
+bool beobachteVerzeichnisse(bool ja);
 
 // `verzeichnis` and a bare file name joined and found as above.
 QString datei(const QString& verzeichnis, const QString& name);
 
 // `verzeichnis` with exactly one trailing "/" (an empty one stays empty).
 QString mitTrenner(const QString& verzeichnis);
+
+// Whether `name` is a bare file name: not empty, without "/", neither "." nor "..".
+bool istEinfacherName(const QString& name);
+
+// `verzeichnis` and a bare file name joined, in the bytes the file system takes. The bytes of
+// the last few directories are kept, so that reading many files of one directory converts
+// its path once.
+QByteArray lokal(const QString& verzeichnis, const QString& name);
 
 bool istVerzeichnis(const QString& pfad);
 bool istDatei(const QString& pfad);

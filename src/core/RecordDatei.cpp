@@ -19,17 +19,21 @@ namespace {
 
 const QString NurLesen = QStringLiteral("Die Datei ist nur zum Lesen geöffnet.");
 
-struct KleineDatei {
+}  // namespace
+
+struct RecordDatei::Vorgelesen {
+    // Fehlt: no regular file (`ohneEintrag`: the open found no entry of that name); Gross: a
+    // file larger than read whole, to be read record by record.
     enum { Fehlt, Klein, Gross } art;
     QByteArray inhalt;
+    bool ohneEintrag = false;
 };
 
-// The whole of a small file, read with one open, one status and as few reads as it takes;
-// Gross when the file is larger than `hoechstens` (it is then read record by record); Fehlt,
-// when `fehlenDarf`, where no regular file lies. Throws IoFehler when the file cannot be read.
-KleineDatei kleineDatei(const QString& pfad, qint64 hoechstens, bool fehlenDarf) {
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && fehlenDarf && (errno == ENOENT || errno == ENOTDIR)) return {KleineDatei::Fehlt, {}};
+RecordDatei::Vorgelesen RecordDatei::kleineDatei(const QString& pfad, const QByteArray& lokal, qint64 hoechstens,
+                                                 bool fehlenDarf) {
+    using V = Vorgelesen;
+    const int fd = ::open(lokal.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && fehlenDarf && (errno == ENOENT || errno == ENOTDIR)) return {V::Fehlt, {}, true};
     if (fd < 0) throw IoFehler(pfad, QString::fromLocal8Bit(std::strerror(errno)));
     struct stat st {};
     const auto abbruch = [&] {
@@ -40,7 +44,7 @@ KleineDatei kleineDatei(const QString& pfad, qint64 hoechstens, bool fehlenDarf)
     if (::fstat(fd, &st) != 0) abbruch();
     if (fehlenDarf && !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return {KleineDatei::Fehlt, {}};
+        return {V::Fehlt, {}};
     }
     if (S_ISDIR(st.st_mode)) {
         ::close(fd);
@@ -48,7 +52,7 @@ KleineDatei kleineDatei(const QString& pfad, qint64 hoechstens, bool fehlenDarf)
     }
     if (!S_ISREG(st.st_mode) || st.st_size > hoechstens) {
         ::close(fd);
-        return {KleineDatei::Gross, {}};
+        return {V::Gross, {}};
     }
     QByteArray inhalt(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
     qsizetype gelesen = 0;
@@ -61,33 +65,58 @@ KleineDatei kleineDatei(const QString& pfad, qint64 hoechstens, bool fehlenDarf)
     }
     ::close(fd);
     inhalt.truncate(gelesen);
-    return {KleineDatei::Klein, std::move(inhalt)};
+    return {V::Klein, std::move(inhalt)};
 }
 
-}  // namespace
+void RecordDatei::uebernimm(Vorgelesen&& vorgelesen) {
+    switch (vorgelesen.art) {
+        case Vorgelesen::Fehlt:
+            vorhanden_ = false;
+            return;
+        case Vorgelesen::Klein:
+            inhalt_ = std::move(vorgelesen.inhalt);
+            groesse_ = inhalt_.size();
+            imSpeicher_ = true;
+            return;
+        case Vorgelesen::Gross:
+            datei_ = std::make_unique<QFile>(pfad_);
+            if (!datei_->open(QIODevice::ReadOnly)) fehler();
+            groesse_ = datei_->size();
+            return;
+    }
+}
+
+RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Vorgelesen&& vorgelesen)
+    : pfad_(pfad), satzgroesse_(satzgroesse) {
+    uebernimm(std::move(vorgelesen));
+}
 
 RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
     : pfad_(pfad), satzgroesse_(satzgroesse) {
     // A small file to be read is taken in one read; its records are then copied from memory.
     if (modus != Modus::LesenSchreiben) {
-        KleineDatei klein = kleineDatei(pfad, GanzLesenBis, modus == Modus::LesenFallsDa);
-        if (klein.art == KleineDatei::Fehlt) {
-            vorhanden_ = false;
-            return;
-        }
-        if (klein.art == KleineDatei::Klein) {
-            inhalt_ = std::move(klein.inhalt);
-            groesse_ = inhalt_.size();
-            imSpeicher_ = true;
-            return;
-        }
+        uebernimm(kleineDatei(pfad, QFile::encodeName(pfad), GanzLesenBis, modus == Modus::LesenFallsDa));
+        return;
     }
     datei_ = std::make_unique<QFile>(pfad);
-    const bool neu = modus == Modus::LesenSchreiben && !datei_->exists();
-    const QIODevice::OpenMode art = modus == Modus::LesenSchreiben ? QIODevice::ReadWrite : QIODevice::ReadOnly;
-    if (!datei_->open(art)) fehler();
+    const bool neu = !datei_->exists();
+    if (!datei_->open(QIODevice::ReadWrite)) fehler();
     if (neu) pfad::geaendert(pfad);
     groesse_ = datei_->size();
+}
+
+std::optional<RecordDatei> RecordDatei::lesenIn(const QString& verzeichnis, const QString& name, qint64 satzgroesse) {
+    const QString wie = pfad::mitTrenner(verzeichnis) + name;
+    const bool einfach = !verzeichnis.isEmpty() && pfad::istEinfacherName(name);
+    if (einfach) {
+        Vorgelesen v = kleineDatei(wie, pfad::lokal(verzeichnis, name), GanzLesenBis, true);
+        if (!v.ohneEintrag) return RecordDatei(wie, satzgroesse, std::move(v));
+    }
+    // Not there as spelled: the directory or the name may be spelled otherwise.
+    const std::optional<QString> gefunden = pfad::dateiIn(verzeichnis, name);
+    if (!gefunden) return std::nullopt;
+    if (einfach && *gefunden == wie) return RecordDatei(wie, satzgroesse, Vorgelesen{Vorgelesen::Fehlt, {}, true});
+    return RecordDatei(*gefunden, satzgroesse, Modus::LesenFallsDa);
 }
 
 qint64 RecordDatei::anzahl() const { return groesse_ / satzgroesse_; }

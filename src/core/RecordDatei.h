@@ -23,6 +23,13 @@ class RecordDatei {
 public:
     enum class Modus { Lesen, LesenFallsDa, LesenSchreiben };
 
+    // The file `name` in `verzeichnis`, found as dateiImVerzeichnis finds it, opened as
+    // LesenFallsDa opens a file; nothing when the directory does not exist. The name as
+    // spelled is opened straight away, which is what the lookup would find whenever it exists;
+    // only a name not there as spelled is looked up. So a file present as spelled costs a
+    // plain open and read.
+    static std::optional<RecordDatei> lesenIn(const QString& verzeichnis, const QString& name, qint64 satzgroesse);
+
     // Opens `pfad` (a full, already found path). Lesen needs an existing file; LesenFallsDa
     // opens nothing where no regular file lies (vorhanden() is false, no records);
     // LesenSchreiben creates a missing one. Throws IoFehler when it cannot.
@@ -64,6 +71,16 @@ public:
     const QString& pfad() const { return pfad_; }
 
 private:
+    struct Vorgelesen;
+    // The whole of a small file at `pfad` (`lokal` in the file system's bytes), read with one
+    // open, one status and as few reads as it takes, unless it is larger than `hoechstens`;
+    // when `fehlenDarf`, nothing where no regular file lies. Throws IoFehler when the file
+    // cannot be read.
+    static Vorgelesen kleineDatei(const QString& pfad, const QByteArray& lokal, qint64 hoechstens, bool fehlenDarf);
+    RecordDatei(const QString& pfad, qint64 satzgroesse, Vorgelesen&& vorgelesen);
+    // Takes what was read of the file, or opens it to be read record by record.
+    void uebernimm(Vorgelesen&& vorgelesen);
+
     [[noreturn]] void fehler() const;
 
     // Moves to byte `position` unless the file is already there.

@@ -13,8 +13,9 @@
 
 namespace {
 
-std::optional<QString> leseDatei(const QString& verzeichnis, std::string_view saison, char art, std::string_view ext) {
-    return dateiImVerzeichnis(verzeichnis, cp1252::zuQString(Saisondateiname(saison, art, ext)));
+std::optional<RecordDatei> leseDatei(const QString& verzeichnis, std::string_view saison, char art, std::string_view ext,
+                                     qint64 satzgroesse) {
+    return RecordDatei::lesenIn(verzeichnis, cp1252::zuQString(Saisondateiname(saison, art, ext)), satzgroesse);
 }
 
 // Whether `verzeichnis` is the data directory of the current league.
@@ -37,22 +38,22 @@ bool speichereSaisonDatei(char art, const QByteArray& inhalt) {
 }  // namespace
 
 bool LadeSaisonDaten(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
-    const auto pfad = leseDatei(verzeichnis, saison, Saisondateiart::Saisondatei, ext);
-    if (!pfad) return false;
-
+    QString pfad;
     TSaisonDaten gelesen;
     {
-        RecordDatei datei(*pfad, sizeof(TSaisonDaten), RecordDatei::Modus::LesenFallsDa);
-        if (!datei.vorhanden()) return false;
-        if (!datei.lese(0, gelesen)) throw IoFehler(*pfad, QStringLiteral("Lesen über das Dateiende hinaus"));
+        std::optional<RecordDatei> datei =
+            leseDatei(verzeichnis, saison, Saisondateiart::Saisondatei, ext, sizeof(TSaisonDaten));
+        if (!datei || !datei->vorhanden()) return false;
+        pfad = datei->pfad();
+        if (!datei->lese(0, gelesen)) throw IoFehler(pfad, QStringLiteral("Lesen über das Dateiende hinaus"));
     }
     SaisonDaten = gelesen;
     if (SaisonDaten.LigaExt.sv() != ext) {
         SaisonDaten.LigaExt = ext;
-        if (!istDatenPfad(QFileInfo(*pfad).absolutePath())) return true;
+        if (!istDatenPfad(QFileInfo(pfad).absolutePath())) return true;
         QByteArray inhalt;
         haengeAn(inhalt, SaisonDaten);
-        ersetzeDatei(*pfad, cp1252::zuQString(SaisonTmpName(saison, Saisondateiart::Saisondatei)), inhalt);
+        ersetzeDatei(pfad, cp1252::zuQString(SaisonTmpName(saison, Saisondateiart::Saisondatei)), inhalt);
     }
     return true;
 }
@@ -64,15 +65,12 @@ bool SpeichereSaisonDaten() {
 }
 
 int LadeSpieltage(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
-    const auto pfad = leseDatei(verzeichnis, saison, Saisondateiart::Spielplandatei, ext);
-    if (!pfad) return 0;
-
-    RecordDatei datei(*pfad, sizeof(TSpieltag), RecordDatei::Modus::LesenFallsDa);
-    if (!datei.vorhanden()) return 0;
-    const qint64 n = std::min<qint64>({datei.anzahl(), SaisonDaten.AnzahlSpieltage,
+    std::optional<RecordDatei> datei = leseDatei(verzeichnis, saison, Saisondateiart::Spielplandatei, ext, sizeof(TSpieltag));
+    if (!datei || !datei->vorhanden()) return 0;
+    const qint64 n = std::min<qint64>({datei->anzahl(), SaisonDaten.AnzahlSpieltage,
                                        static_cast<qint64>(decltype(Spieltage)::groesse)});
     auto gelesen = std::make_unique<decltype(Spieltage)>(Spieltage);
-    for (qint64 k = 1; k <= n; ++k) datei.lese(k - 1, (*gelesen)[k]);
+    for (qint64 k = 1; k <= n; ++k) datei->lese(k - 1, (*gelesen)[k]);
     Spieltage = *gelesen;
     return static_cast<int>(n);
 }

@@ -112,27 +112,31 @@ protected:
     }
 
     // The full path of the store's file; nothing when its directory does not exist.
-    std::optional<QString> dateipfad() const {
-        return dateiImVerzeichnis(verzeichnis_, cp1252::zuQString(Saisondateiname(saison_, art_, ligaExt_)));
-    }
+    std::optional<QString> dateipfad() const { return dateiImVerzeichnis(verzeichnis_, dateiname()); }
 
     // Reads the file into the list from position 1. A missing directory reads nothing and leaves
     // the list as it is; a missing file gives an empty list; a file of more records than the
-    // count can express is refused.
+    // count can express is refused. An unreadable file leaves the list empty.
     void lese() {
-        const std::optional<QString> pfad = dateipfad();
-        if (!pfad) return;
+        std::optional<RecordDatei> datei;
+        try {
+            datei = RecordDatei::lesenIn(verzeichnis_, dateiname(), sizeof(T));
+        } catch (const IoFehler&) {
+            liste_.clear();
+            gesperrt_ = false;
+            throw;
+        }
+        if (!datei) return;
         liste_.clear();
         gesperrt_ = false;
-        RecordDatei datei(*pfad, sizeof(T), RecordDatei::Modus::LesenFallsDa);
-        if (!datei.vorhanden()) return;
-        const qint64 n = datei.anzahl();
+        if (!datei->vorhanden()) return;
+        const qint64 n = datei->anzahl();
         if (n > static_cast<qint64>(Max)) {
             gesperrt_ = true;
-            throw IoFehler(*pfad, zuVieleSaetze());
+            throw IoFehler(datei->pfad(), zuVieleSaetze());
         }
         liste_.resize(static_cast<std::size_t>(n));
-        for (qint64 i = 0; i < n; ++i) datei.lese(i, liste_[static_cast<std::size_t>(i)]);
+        for (qint64 i = 0; i < n; ++i) datei->lese(i, liste_[static_cast<std::size_t>(i)]);
     }
 
     // Saves the list through the temporary file, in list order, leaving out every record for
@@ -200,6 +204,8 @@ protected:
     std::vector<T> liste_;
 
 private:
+    QString dateiname() const { return cp1252::zuQString(Saisondateiname(saison_, art_, ligaExt_)); }
+
     QString zuVieleSaetze() const {
         return QStringLiteral("Die Datei enthält mehr als %1 Sätze.").arg(Max);
     }

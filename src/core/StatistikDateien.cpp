@@ -104,13 +104,11 @@ void SchreibeTorschuetzen(std::span<const std::uint16_t> positionen, std::span<c
 }
 
 bool LadeStarttabelle(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
-    const std::optional<QString> pfad =
-        dateiImVerzeichnis(verzeichnis, cp1252::zuQString(Saisondateiname(saison, 'Z', ext)));
-    if (!istDatei(pfad)) return false;
-    RecordDatei datei(*pfad, sizeof(TStarttabellenEintrag), RecordDatei::Modus::Lesen);
-    if (datei.anzahl() == 0) return false;
+    std::optional<RecordDatei> datei = RecordDatei::lesenIn(
+        verzeichnis, cp1252::zuQString(Saisondateiname(saison, 'Z', ext)), sizeof(TStarttabellenEintrag));
+    if (!datei || !datei->vorhanden() || datei->anzahl() == 0) return false;
     for (std::size_t i = 1; i <= StarttabellenZeilen; ++i) {
-        if (!datei.lese(static_cast<qint64>(i - 1), Starttabelle[i])) nullen(Starttabelle[i]);
+        if (!datei->lese(static_cast<qint64>(i - 1), Starttabelle[i])) nullen(Starttabelle[i]);
     }
     return true;
 }

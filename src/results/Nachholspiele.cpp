@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/DatumRoutinen.h"
+#include "core/IoFehler.h"
 #include "core/SaisonDateien.h"
 #include "core/Auswahlsortierung.h"
 #include "core/SeitenweiseAusgabe.h"
+#include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TSportgerichtClass.h"
@@ -123,5 +125,5 @@ void SpeichereNachholspiel(const TNachholspiel& eintrag) {
         }
         break;
     }
-    SpeichereSpieltage();
+    GespeichertOderFehler(SpeichereSpieltage(), LigaControl.DatenPfad);
 }

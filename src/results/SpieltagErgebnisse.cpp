@@ -7,6 +7,7 @@
 #include "core/DatumRoutinen.h"
 #include "core/SaisonDateien.h"
 #include "core/Auswahlsortierung.h"
+#include "core/IoFehler.h"
 #include "core/TLigaControl.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TSportgerichtClass.h"
@@ -86,7 +87,7 @@ void SortiereSpieltag(int spieltag) {
 
 void SortiereUndSpeichereSpieltag(int spieltag) {
     SortiereSpieltag(spieltag);
-    SpeichereSpieltage();
+    GespeichertOderFehler(SpeichereSpieltage(), LigaControl.DatenPfad);
 }
 
 std::vector<TErgebnisZeile> ErgebnisZeilen(int spieltag) {
@@ -175,15 +176,15 @@ void SpeichereErgebnisse(int spieltag, const std::vector<TErgebnisZeile>& zeilen
 
 void SpeichereErgebnisseEndgueltig(ErgebnisModus modus, int spieltag) {
     if (modus == ErgebnisModus::Eingeben) SaisonDaten.AktuellerSpieltag = static_cast<std::uint8_t>(spieltag);
-    SpeichereSaisonDaten();
+    GespeichertOderFehler(SpeichereSaisonDaten(), LigaControl.DatenPfad);
     SortiereUndSpeichereSpieltag(spieltag);
 }
 
 void SpeichereErgebnisseWeiter(ErgebnisModus modus, int spieltag) {
     if (modus == ErgebnisModus::Eingeben && SaisonDaten.AktuellerSpieltag < spieltag)
         SaisonDaten.AktuellerSpieltag = static_cast<std::uint8_t>(spieltag);
-    SpeichereSaisonDaten();
-    SpeichereSpieltage();
+    GespeichertOderFehler(SpeichereSaisonDaten(), LigaControl.DatenPfad);
+    GespeichertOderFehler(SpeichereSpieltage(), LigaControl.DatenPfad);
 }
 
 bool NaechsterSpieltagMoeglich(ErgebnisModus modus, int spieltag, bool ohneZeilen) {

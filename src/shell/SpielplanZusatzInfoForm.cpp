@@ -273,7 +273,7 @@ bool TSpielplanZusatzInfo::AenderungSpeichern() {
             datum_ = datum;
         } else if (SpielDatumSetzen(spieltag_, p.Spielnummer, datum)) {
             p.Datum.setQ(datum);
-            SpeichereSpieltage();
+            GespeichertOderFehler(SpeichereSpieltage(), LigaControl.DatenPfad);
         }
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());

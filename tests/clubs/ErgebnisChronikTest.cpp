@@ -4,6 +4,7 @@
 // more meetings in a season than the usual two; the sort; the cells; the text export at the
 // page boundaries.
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -11,10 +12,13 @@
 #include <set>
 
 #include "clubs/ErgebnisChronik.h"
+#include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/LigaBackup.h"
+#include "core/RecordDatei.h"
 #include "core/SaisonDateien.h"
 #include "core/SaisonOeffnen.h"
+#include "core/Saisondatei.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSportgerichtClass.h"
@@ -178,6 +182,30 @@ TEST_F(ChronikLigenTest, MoreMeetingsInASeasonThanTheUsualTwoAreAllListed) {
     int neueste = 0;
     for (const TChronikZeile& z : c.Zeilen) neueste += z.Saison.toStdString() == saison;
     EXPECT_EQ(neueste, SaisonDaten.AnzahlSpieltage);
+}
+
+TEST_F(ChronikLigenTest, AMatchdayFileShorterThanItsSeasonListsOnlyTheMatchdaysItHolds) {
+    const std::uint16_t a = erste.vereine[1];
+    const std::uint16_t b = erste.vereine[2];
+    // The middle season's file loses all but its first three matchdays; the seasons before
+    // and after it hold all of theirs.
+    const std::string kurz = erste.saisons[1];
+    const auto datei = dateiImVerzeichnis(erste.datenPfad, cp1252::zuQString(Saisondateiname(kurz, 'E', erste.ligaExt)));
+    ASSERT_TRUE(datei);
+    ASSERT_TRUE(QFile::resize(*datei, 3 * static_cast<qint64>(sizeof(TSpieltag))));
+    std::vector<TestLiga::Spiel> gehalten;
+    std::copy_if(erste.spiele.begin(), erste.spiele.end(), std::back_inserter(gehalten),
+                 [&](const TestLiga::Spiel& s) { return s.saison != kurz || s.spieltag <= 3; });
+    int treffen = 0;
+    const TChronikBilanz erwartet = nachgezaehlt(gehalten, {a}, {b}, treffen);
+    TErgebnisChronik c;
+    c.SetzeVereine(a, b);
+    ASSERT_TRUE(c.Suche(false));
+    EXPECT_EQ(static_cast<int>(c.Zeilen.size()), treffen);
+    erwarteGleich(c.BerechneBilanz(), erwartet);
+    for (const TChronikZeile& z : c.Zeilen) {
+        EXPECT_TRUE(z.Saison.toStdString() != kurz || z.Spiel.Spieltag <= 3) << z.Saison.toStdString();
+    }
 }
 
 TEST(ErgebnisChronik, ARuledMatchShowsTheRuledResultWithStarAndThePlayedOne) {

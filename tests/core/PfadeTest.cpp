@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <thread>
 
+#include "core/Cp1252.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "support/TestDateien.h"
@@ -33,59 +35,177 @@ struct Fall {
     const char* gefunden;
 };
 
-TEST(Pfade, KeptListingSeesWhatAnotherProgramChanged) {
-    const Fall faelle[] = {
-        {"created", [](const QString& d) { anlegen(d + QStringLiteral("/Neu.DAT")); }, "neu.dat", "Neu.DAT"},
-        {"renamed",
-         [](const QString& d) {
-             ASSERT_EQ(::rename(lokal(d + QStringLiteral("/alt.dat")), lokal(d + QStringLiteral("/Umbenannt.DAT"))), 0);
-         },
-         "UMBENANNT.dat", "Umbenannt.DAT"},
-        {"renamed, the old name",
-         [](const QString& d) {
-             ASSERT_EQ(::rename(lokal(d + QStringLiteral("/alt.dat")), lokal(d + QStringLiteral("/Umbenannt.DAT"))), 0);
-         },
-         "ALT.DAT", "ALT.DAT"},
-        {"removed", [](const QString& d) { ASSERT_EQ(::unlink(lokal(d + QStringLiteral("/weg.dat"))), 0); },
-         "WEG.DAT", "WEG.DAT"},
-        // A change within one tick of the clock: the modification time stays as it was.
-        {"created, the modification time set back",
-         [](const QString& d) {
-             struct stat vorher {};
-             ASSERT_EQ(::stat(lokal(d), &vorher), 0);
-             anlegen(d + QStringLiteral("/Still.DAT"));
-             const timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
-             ASSERT_EQ(::utimensat(AT_FDCWD, lokal(d), zeiten, 0), 0);
-         },
-         "STILL.dat", "Still.DAT"},
-        {"created by the file layer",
-         [](const QString& d) { RecordDatei(d + QStringLiteral("/Satz.DAT"), 4, RecordDatei::Modus::LesenSchreiben); },
-         "satz.dat", "Satz.DAT"},
-    };
+const Fall aenderungen[] = {
+    {"created", [](const QString& d) { anlegen(d + QStringLiteral("/Neu.DAT")); }, "neu.dat", "Neu.DAT"},
+    {"renamed",
+     [](const QString& d) {
+         ASSERT_EQ(::rename(lokal(d + QStringLiteral("/alt.dat")), lokal(d + QStringLiteral("/Umbenannt.DAT"))), 0);
+     },
+     "UMBENANNT.dat", "Umbenannt.DAT"},
+    {"renamed, the old name",
+     [](const QString& d) {
+         ASSERT_EQ(::rename(lokal(d + QStringLiteral("/alt.dat")), lokal(d + QStringLiteral("/Umbenannt.DAT"))), 0);
+     },
+     "ALT.DAT", "ALT.DAT"},
+    {"removed", [](const QString& d) { ASSERT_EQ(::unlink(lokal(d + QStringLiteral("/weg.dat"))), 0); }, "WEG.DAT",
+     "WEG.DAT"},
+    {"removed, a name of the same letters left",
+     [](const QString& d) { ASSERT_EQ(::unlink(lokal(d + QStringLiteral("/ZWEI.dat"))), 0); }, "zwei.DAT", "Zwei.dat"},
+    {"removed and created again in another case",
+     [](const QString& d) {
+         ASSERT_EQ(::unlink(lokal(d + QStringLiteral("/weg.dat"))), 0);
+         anlegen(d + QStringLiteral("/Weg.Dat"));
+     },
+     "weg.DAT", "Weg.Dat"},
+    // A change within one tick of the clock: the modification time stays as it was.
+    {"created, the modification time set back",
+     [](const QString& d) {
+         struct stat vorher {};
+         ASSERT_EQ(::stat(lokal(d), &vorher), 0);
+         anlegen(d + QStringLiteral("/Still.DAT"));
+         const timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, lokal(d), zeiten, 0), 0);
+     },
+     "STILL.dat", "Still.DAT"},
+    {"created by the file layer",
+     [](const QString& d) { RecordDatei(d + QStringLiteral("/Satz.DAT"), 4, RecordDatei::Modus::LesenSchreiben); },
+     "satz.dat", "Satz.DAT"},
+    {"saved whole by the file layer, its temporary file gone",
+     [](const QString& d) { ersetzeDatei(d + QStringLiteral("/Vorhanden.dat"), QStringLiteral("Vorhanden.TMP"), "neu"); },
+     "vorhanden.tmp", "vorhanden.tmp"},
+    {"saved whole by the file layer under a new name",
+     [](const QString& d) { ersetzeDatei(d + QStringLiteral("/Gespeichert.DAT"), QStringLiteral("G.TMP"), "neu"); },
+     "GESPEICHERT.dat", "Gespeichert.DAT"},
+    {"created with a name in UTF-8",
+     [](const QString& d) { anlegen(d + QStringLiteral(u"/München.DAT")); }, "MÜNCHEN.dat", "München.DAT"},
+    {"a directory created",
+     [](const QString& d) { ASSERT_EQ(::mkdir(lokal(d + QStringLiteral("/Unter")), 0755), 0); }, "UNTER", "Unter"},
+};
 
+// The changes of another program (or of the file layer itself) are seen at the next lookup,
+// with the listings watched for changes and with their times checked alone, in a directory
+// changed a moment ago and in one left to age.
+class GehaltenesVerzeichnis : public ::testing::TestWithParam<std::tuple<bool, bool>> {
+protected:
+    void SetUp() override { vorher_ = pfad::beobachteVerzeichnisse(std::get<0>(GetParam())); }
+    void TearDown() override { pfad::beobachteVerzeichnisse(vorher_); }
+
+private:
+    bool vorher_ = true;
+};
+
+TEST_P(GehaltenesVerzeichnis, ALookupSeesWhatChangedAfterTheLastOne) {
+    const bool gealtert = std::get<1>(GetParam());
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
-    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+    for (std::size_t i = 0; i < std::size(aenderungen); ++i) {
         const QString d = tmp.path() + QStringLiteral("/d") + QString::number(i);
         ASSERT_TRUE(QDir().mkpath(d));
-        for (const char* name : {"alt.dat", "weg.dat", "Vorhanden.dat"}) anlegen(d + u'/' + QString::fromLatin1(name));
+        for (const char* name : {"alt.dat", "weg.dat", "Zwei.dat", "ZWEI.dat", "Vorhanden.dat"}) {
+            anlegen(d + u'/' + QString::fromLatin1(name));
+        }
     }
-    // Listings of a directory changed in the last two seconds are not kept: let them age.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    // Listings of a directory changed in the last two seconds are not kept by their times.
+    if (gealtert) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
 
-    for (std::size_t i = 0; i < std::size(faelle); ++i) {
-        const Fall& fall = faelle[i];
+    for (std::size_t i = 0; i < std::size(aenderungen); ++i) {
+        const Fall& fall = aenderungen[i];
         SCOPED_TRACE(fall.name);
         const QString d = tmp.path() + QStringLiteral("/d") + QString::number(i);
-        // The listing is read and kept.
+        // The listing is read (and kept where it can be).
         ASSERT_EQ(pfad::finde(d + QStringLiteral("/VORHANDEN.DAT")), d + QStringLiteral("/Vorhanden.dat"));
         ASSERT_EQ(pfad::dateiIn(d, QStringLiteral("vorhanden.DAT")), d + QStringLiteral("/Vorhanden.dat"));
+        pfad::dateiIn(d, QString::fromUtf8(fall.gesucht));
 
         fall.aendern(d);
-        const QString erwartet = d + u'/' + QString::fromLatin1(fall.gefunden);
-        EXPECT_EQ(pfad::finde(d + u'/' + QString::fromLatin1(fall.gesucht)), erwartet);
-        EXPECT_EQ(pfad::dateiIn(d, QString::fromLatin1(fall.gesucht)), erwartet);
-        EXPECT_EQ(pfad::datei(d, QString::fromLatin1(fall.gesucht)), erwartet);
+        const QString erwartet = d + u'/' + QString::fromUtf8(fall.gefunden);
+        EXPECT_EQ(pfad::finde(d + u'/' + QString::fromUtf8(fall.gesucht)), erwartet);
+        EXPECT_EQ(pfad::dateiIn(d, QString::fromUtf8(fall.gesucht)), erwartet);
+        EXPECT_EQ(pfad::datei(d, QString::fromUtf8(fall.gesucht)), erwartet);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pfade, GehaltenesVerzeichnis, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Watched" : "ByTimes") +
+                                    (std::get<1>(info.param) ? "Aged" : "Young");
+                         });
+
+// Names outside ASCII match in any case, written by us in UTF-8 or stored on Windows in
+// Windows-1252 (the program's names reach the file system through the same encoding).
+TEST(Pfade, NamesOutsideAsciiAreFoundInAnyCase) {
+    QTemporaryDir tmp;
+    const QString d = tmp.path();
+    anlegen(d + QStringLiteral(u"/Österreich.001"));
+    anlegen(d + QStringLiteral(u"/ÉQUIPE.001"));
+    const struct {
+        QString gesucht;
+        QString gefunden;
+    } faelle[] = {
+        {QStringLiteral(u"ÖSTERREICH.001"), QStringLiteral(u"Österreich.001")},
+        {QStringLiteral(u"österreich.001"), QStringLiteral(u"Österreich.001")},
+        {cp1252::zuQString("\xC9quipe.001"), QStringLiteral(u"ÉQUIPE.001")},
+        {cp1252::zuQString("\xE9QUIPE.001"), QStringLiteral(u"ÉQUIPE.001")},
+        {QStringLiteral(u"Osterreich.001"), QStringLiteral(u"Osterreich.001")},  // no letter stands for another
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gesucht.toStdString());
+        EXPECT_EQ(pfad::dateiIn(d, f.gesucht), d + u'/' + f.gefunden);
+        const std::optional<RecordDatei> datei = RecordDatei::lesenIn(d, f.gesucht, 1);
+        ASSERT_TRUE(datei.has_value());
+        EXPECT_EQ(datei->pfad(), d + u'/' + f.gefunden);
+    }
+}
+
+// Opening a file of a directory to be read finds the same file as looking it up first and
+// opening what was found.
+TEST(Pfade, OpeningInADirectoryFindsWhatTheLookupFinds) {
+    QTemporaryDir tmp;
+    const QString d = tmp.path();
+    ASSERT_TRUE(QDir(d).mkpath(QStringLiteral("Daten/Liga")));
+    ASSERT_TRUE(QDir(d).mkpath(QStringLiteral("Daten/Liga/Unter.001")));
+    schreibeDateiBytes(d + QStringLiteral("/Daten/Liga/1999-00C.001"), "ABCDEFGH");
+    schreibeDateiBytes(d + QStringLiteral("/Daten/Liga/mannschaft.001"), "abcd");
+    schreibeDateiBytes(d + QStringLiteral("/Daten/Liga/Mannschaft.001"), "ABCD");
+    schreibeDateiBytes(d + QStringLiteral("/Daten/Liga/Gross.001"), QByteArray(100'000, 'g'));
+    ASSERT_TRUE(QFile::link(d + QStringLiteral("/Daten/Liga/fehlt"), d + QStringLiteral("/Daten/Liga/Verwaist.001")));
+    const struct {
+        const char* verzeichnis;
+        const char* name;
+    } faelle[] = {
+        {"/Daten/Liga", "1999-00C.001"},   // as spelled
+        {"/Daten/Liga/", "1999-00c.001"},  // the name otherwise
+        {"/DATEN/liga", "1999-00C.001"},   // the directory otherwise
+        {"/Daten/Liga", "MANNSCHAFT.001"}, // of two others the first in code-unit order
+        {"/Daten/Liga", "mannschaft.001"}, // the exact one of two
+        {"/Daten/Liga", "Gross.001"},      // read record by record
+        {"/Daten/Liga", "1999-00Z.001"},   // missing
+        {"/Daten/Liga", "unter.001"},      // a directory
+        {"/Daten/Liga", "VERWAIST.001"},   // a link to nothing
+        {"/Daten/fehlt", "1999-00C.001"},  // no directory
+        {"/Daten/Liga/1999-00C.001", "x"}, // a file for a directory
+        {"", "1999-00C.001"},
+        {"/Daten", "Liga/1999-00C.001"},   // not a bare name
+    };
+    for (const auto& f : faelle) {
+        const QString verzeichnis = f.verzeichnis[0] ? d + QString::fromLatin1(f.verzeichnis) : QString();
+        const QString name = QString::fromLatin1(f.name);
+        SCOPED_TRACE(verzeichnis.toStdString() + " " + f.name);
+        const std::optional<QString> gefunden = dateiImVerzeichnis(verzeichnis, name);
+        std::optional<RecordDatei> datei = RecordDatei::lesenIn(verzeichnis, name, 4);
+        ASSERT_EQ(datei.has_value(), gefunden.has_value());
+        if (!gefunden) continue;
+        RecordDatei allgemein(*gefunden, 4, RecordDatei::Modus::LesenFallsDa);
+        EXPECT_EQ(datei->pfad(), *gefunden);
+        EXPECT_EQ(datei->vorhanden(), allgemein.vorhanden());
+        ASSERT_EQ(datei->anzahl(), allgemein.anzahl());
+        for (qint64 i = 0; i < datei->anzahl(); ++i) {
+            std::array<char, 4> a{};
+            std::array<char, 4> b{};
+            ASSERT_TRUE(datei->lese(i, a));
+            ASSERT_TRUE(allgemein.lese(i, b));
+            EXPECT_EQ(a, b);
+        }
     }
 }
 

@@ -3,12 +3,14 @@
 // against golden files.
 
 #include <QTemporaryDir>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/TSaisonDaten.h"
 #include "core/TextExport.h"
+#include "core/IoFehler.h"
 #include "results/Nachholspiele.h"
 #include "support/Golden.h"
 #include "TabellenSaison.h"
@@ -123,6 +125,10 @@ TEST_F(NachholspieleTest, SavingChecksTheEntryAndWritesOnlyTheMatchdayFile) {
     EXPECT_EQ(static_cast<std::uint8_t>(datei[10 + 18 + 17]), 1);
     EXPECT_FALSE(QFileInfo::exists(this->datei("2003-04C.017"))) << "the season record is not written";
     EXPECT_EQ(nummern(ErmittleNachholspiele(QDate(2003, 8, 19))), (std::vector<std::uint16_t>{3, 4, 5}));
+
+    // With the league's directory gone the save is an error, not a silent success.
+    ASSERT_TRUE(QDir(LigaControl.DatenPfad).removeRecursively());
+    EXPECT_THROW(SpeichereNachholspiel(e), IoFehler);
 }
 
 // `n` entries over the six clubs, matchdays and dates spread; every fifth without a date.

@@ -1,6 +1,7 @@
 // Results entry without a window: the order of a matchday's matches, the matchday of the enter
 // mode, the rows, the check of what was typed, the store and the files of the saves.
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "core/IoFehler.h"
 #include "results/SpieltagErgebnisse.h"
 #include "TabellenSaison.h"
 
@@ -269,6 +271,14 @@ TEST_F(SpieltagErgebnisseTest, SavesWriteTheSeasonRecordWithTheCurrentMatchday) 
     SpeichereErgebnisseEndgueltig(ErgebnisModus::Aendern, 1);
     EXPECT_EQ(static_cast<std::uint8_t>(leseDateiBytes(datei("2003-04C.017"))[27]), 2);
     EXPECT_EQ(leseDateiBytes(datei("2003-04E.017")).size(), 2 * 226);
+}
+
+TEST_F(SpieltagErgebnisseTest, SavesIntoAVanishedDirectoryAreErrors) {
+    spieltagMitStatus(1, 1, 1, 1);
+    ASSERT_TRUE(QDir(LigaControl.DatenPfad).removeRecursively());
+    EXPECT_THROW(SpeichereErgebnisseWeiter(ErgebnisModus::Eingeben, 1), IoFehler);
+    EXPECT_THROW(SpeichereErgebnisseEndgueltig(ErgebnisModus::Eingeben, 1), IoFehler);
+    EXPECT_THROW(SortiereUndSpeichereSpieltag(1), IoFehler);
 }
 
 TEST_F(SpieltagErgebnisseTest, MessagesNameTheMatchday) {
