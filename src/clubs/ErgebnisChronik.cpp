@@ -1,6 +1,7 @@
 #include "clubs/ErgebnisChronik.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "core/Auswahlsortierung.h"
@@ -43,12 +44,10 @@ bool istAktiv(std::uint16_t verein) {
 void leseSpieltage(const TLigaSaisonEintrag& e, int anzahl, std::vector<TSpieltag>& tage) {
     tage.resize(static_cast<std::size_t>(anzahl));
     qint64 gelesen = 0;
-    const auto pfad = dateiImVerzeichnis(
-        e.DatenPfad, cp1252::zuQString(Saisondateiname(e.Saison.sv(), Saisondateiart::Spielplandatei, e.LigaExt.sv())));
-    if (pfad) {
-        RecordDatei datei(*pfad, sizeof(TSpieltag), RecordDatei::Modus::LesenFallsDa);
-        if (datei.vorhanden()) gelesen = datei.leseSaetze(0, std::span<TSpieltag>(tage));
-    }
+    std::optional<RecordDatei> datei = RecordDatei::lesenIn(
+        e.DatenPfad, cp1252::zuQString(Saisondateiname(e.Saison.sv(), Saisondateiart::Spielplandatei, e.LigaExt.sv())),
+        sizeof(TSpieltag));
+    if (datei && datei->vorhanden()) gelesen = datei->leseSaetze(0, std::span<TSpieltag>(tage));
     std::fill(tage.begin() + gelesen, tage.end(), TSpieltag{});
 }
 
@@ -257,25 +256,31 @@ void TErgebnisChronik::BaueHeimbilanz(int verein, bool alleLigen) {
 
 void TErgebnisChronik::Sortiere(bool absteigend) {
     // The seasons as their rank among the distinct season texts, so that the sort compares
-    // numbers in the order the texts compare.
+    // numbers in the order the texts compare. The rows come in runs of one season, so a text
+    // is taken and ranked once per run.
     std::vector<QString> saisons;
-    for (const TChronikZeile& z : Zeilen) saisons.push_back(z.Saison);
+    for (const TChronikZeile& z : Zeilen) {
+        if (saisons.empty() || saisons.back() != z.Saison) saisons.push_back(z.Saison);
+    }
     std::sort(saisons.begin(), saisons.end());
     saisons.erase(std::unique(saisons.begin(), saisons.end()), saisons.end());
+    // Season rank and matchday (below 256) in one number that orders as the pair does; negated
+    // for the descending order.
     struct Schluessel {
-        int saison;
-        int spieltag;
+        int rang;
         std::size_t zeile;
     };
     std::vector<Schluessel> schluessel;
+    schluessel.reserve(Zeilen.size());
+    int saisonRang = 0;
     for (std::size_t i = 0; i < Zeilen.size(); ++i) {
-        const auto rang = std::lower_bound(saisons.begin(), saisons.end(), Zeilen[i].Saison) - saisons.begin();
-        schluessel.push_back({static_cast<int>(rang), Zeilen[i].Spiel.Spieltag, i});
+        if (i == 0 || Zeilen[i].Saison != Zeilen[i - 1].Saison) {
+            saisonRang = static_cast<int>(std::lower_bound(saisons.begin(), saisons.end(), Zeilen[i].Saison) - saisons.begin());
+        }
+        const int rang = saisonRang * 256 + Zeilen[i].Spiel.Spieltag;
+        schluessel.push_back({absteigend ? -rang : rang, i});
     }
-    auswahlSortiere(schluessel, [absteigend](const Schluessel& a, const Schluessel& b) {
-        if (absteigend) return a.saison > b.saison || (a.saison == b.saison && a.spieltag > b.spieltag);
-        return a.saison < b.saison || (a.saison == b.saison && a.spieltag < b.spieltag);
-    });
+    auswahlSortiere(schluessel, [](const Schluessel& a, const Schluessel& b) { return a.rang < b.rang; });
     std::vector<TChronikZeile> sortiert;
     sortiert.reserve(Zeilen.size());
     for (const Schluessel& k : schluessel) sortiert.push_back(std::move(Zeilen[k.zeile]));

@@ -37,7 +37,8 @@
 
 TSpieltagTabelleDetail* SpieltagTabelleDetail = nullptr;
 
-// The pitch: its picture stretched behind the player labels.
+// The pitch: its picture drawn upright behind the player labels (the home half at the top, as
+// the labels stand), stretched to the panel.
 class TSpieltagTabelleDetail::SpielfeldBild : public QWidget {
 public:
     explicit SpielfeldBild(QWidget* eltern) : QWidget(eltern) { setObjectName(QStringLiteral("ImageSpielfeld")); }
@@ -52,7 +53,10 @@ protected:
         if (bild_.isNull()) {
             p.fillRect(rect(), QColor(0, 128, 0));
         } else {
-            p.drawPixmap(rect(), bild_);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.translate(width(), 0);
+            p.rotate(90);
+            p.drawPixmap(QRect(0, 0, height(), width()), bild_);
         }
     }
 
@@ -248,7 +252,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
         }
     }
     wl->setColumnStretch(1, 1);
-    wechsel->setMinimumWidth(fontMetrics().averageCharWidth() * 34);
+    wechsel->setMinimumWidth(fontMetrics().averageCharWidth() * 44);
     rechts->addWidget(wechsel);
 
     auto* toreBox = new QGroupBox(QStringLiteral("Torschützen"), this);
@@ -260,7 +264,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
     tore_->SetFixedCols(0);
     tore_->SetColCount(5);
     tore_->SetDefaultRowHeight(18);
-    tore_->RichteEin({{2, 4, 14, 5, 11}, 8});
+    tore_->RichteEin({{2, 5, 16, 6, 15}, 8});
     tore_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tl->addWidget(tore_);
     rechts->addWidget(toreBox, 1);
@@ -274,7 +278,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
     karten_->SetFixedCols(0);
     karten_->SetColCount(6);
     karten_->SetDefaultRowHeight(18);
-    karten_->RichteEin({{2, 2, 4, 18, 5, 1}, 8});
+    karten_->RichteEin({{2, 2, 4, 20, 6, 1}, 8});
     karten_->setSelectionBehavior(QAbstractItemView::SelectRows);
     kl->addWidget(karten_);
     rechts->addWidget(kartenBox, 1);

@@ -98,9 +98,11 @@ public:
     SaisonZeilen(std::span<const TTabellenZeile> alle, std::span<const std::uint16_t> zeileDes, int bis,
                  TabellenQuellen& quellen)
         : zeilen(1, TTabellenZeile{}), ziele_(1, 0) {
+        std::vector<bool> genommen(alle.size(), false);
         const auto nimm = [&](std::uint16_t verein) {
             const std::size_t z = zeileDes[verein];
-            if (z == 0 || std::find(ziele_.begin() + 1, ziele_.end(), z) != ziele_.end()) return;
+            if (z == 0 || genommen[z]) return;
+            genommen[z] = true;
             TTabellenZeile zeile{};
             zeile.VereinsNummer = verein;
             zeile.Name = alle[z].Name;

@@ -9,6 +9,7 @@
 #include "core/Auswahlsortierung.h"
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSportgerichtClass.h"
 #include "core/VereinsLookups.h"
@@ -174,21 +175,19 @@ void torwertNeu(TTabellenZeile& z) {
     }
 }
 
+// Without branches: the outcome varies from match to match.
 void zaehleSpiel(TTabellenZeile& z, int eigene, int andere, int sieg, int unentschieden) {
+    const int gewonnen = eigene > andere;
+    const int remis = eigene == andere;
+    const int verloren = eigene < andere;
     ++z.Spiele;
     z.Tore += eigene;
     z.Gegentore += andere;
-    if (eigene > andere) {
-        ++z.Siege;
-        z.Punkte += sieg;
-    } else if (eigene < andere) {
-        ++z.Niederlagen;
-        z.Minuspunkte += sieg;
-    } else {
-        ++z.Unentschieden;
-        z.Punkte += unentschieden;
-        z.Minuspunkte += unentschieden;
-    }
+    z.Siege += gewonnen;
+    z.Unentschieden += remis;
+    z.Niederlagen += verloren;
+    z.Punkte += gewonnen * sieg + remis * unentschieden;
+    z.Minuspunkte += verloren * sieg + remis * unentschieden;
 }
 
 void zaehleGewertetenSieg(TTabellenZeile* sieger, TTabellenZeile* verlierer, int sieg) {
@@ -284,7 +283,12 @@ public:
             for (int k = 1; k <= spieleProSpieltag(); ++k) {
                 TSpielpaarung& p = tag.Paarungen[k];
                 datumVomSpieltag(p, tag);
-                zaehleBegegnung(gewertetesSpiel(spieltag, p, quellen_));
+                if (ohneUrteil(p)) {
+                    // What gewertetesSpiel gives for it: the fixture unchanged, counted when played.
+                    if (p.Spielstatus == 1) zaehleAufDemPlatz(p.HeimVerein, p.GastVerein, p.HeimTore, p.GastTore);
+                } else {
+                    zaehleBegegnung(gewertetesSpiel(spieltag, p, quellen_));
+                }
             }
         }
         schliesseSpieltagAb(spieltag);
@@ -299,14 +303,7 @@ private:
                                   s.Urteilsart != Urteilsart::NullPunkte) ||
                                  (s.Spielstatus == 0 && s.Urteilsart == Urteilsart::Ergebniswertung);
         if (aufDemPlatz) {
-            if (heim && art_ != Tabellenart::Auswaerts) {
-                zaehleSpiel(*heim, s.HeimTore, s.GastTore, sieg_, unentschieden_);
-            }
-            if (gast && art_ != Tabellenart::Heim) {
-                zaehleSpiel(*gast, s.GastTore, s.HeimTore, sieg_, unentschieden_);
-            }
-            if (heim) torwertNeu(*heim);
-            if (gast) torwertNeu(*gast);
+            zaehleAufDemPlatz(heim, gast, s.HeimTore, s.GastTore);
         } else if (standard && s.Urteilsart == Urteilsart::Punktwertung) {
             if (s.Wertung[0] == 'X') zaehleGewertetenSieg(heim, gast, sieg_);
             if (s.Wertung[1] == 'X') zaehleGewertetenSieg(gast, heim, sieg_);
@@ -314,6 +311,23 @@ private:
             zaehleNullPunkte(heim, s.HeimTore, s.GastTore);
             zaehleNullPunkte(gast, s.GastTore, s.HeimTore);
         }
+    }
+
+    // No ruling is about the match and none annuls the matches of its clubs.
+    bool ohneUrteil(const TSpielpaarung& p) const {
+        return !quellen_.HatUrteil(p.Spielnummer) &&
+               (quellen_.KeineAnnulierung() ||
+                (!quellen_.SpieleAnnuliert(p.HeimVerein) && !quellen_.SpieleAnnuliert(p.GastVerein)));
+    }
+
+    void zaehleAufDemPlatz(std::uint16_t heimVerein, std::uint16_t gastVerein, int heimTore, int gastTore) {
+        zaehleAufDemPlatz(finder_.zeile(heimVerein), finder_.zeile(gastVerein), heimTore, gastTore);
+    }
+    void zaehleAufDemPlatz(TTabellenZeile* heim, TTabellenZeile* gast, int heimTore, int gastTore) {
+        if (heim && art_ != Tabellenart::Auswaerts) zaehleSpiel(*heim, heimTore, gastTore, sieg_, unentschieden_);
+        if (gast && art_ != Tabellenart::Heim) zaehleSpiel(*gast, gastTore, heimTore, sieg_, unentschieden_);
+        if (heim) torwertNeu(*heim);
+        if (gast) torwertNeu(*gast);
     }
 
     // In the standard table the deductions and corrections of the matchday; in every kind its
@@ -737,13 +751,16 @@ std::vector<TTabellenSpiel> TSpieltagTabelleNeu::VorgezogeneSpieleErmitteln(int 
 
 std::vector<TTabellenZeile> TSpieltagTabelleNeu::Ausgangstabelle(TPunkteregel punkte, TabellenQuellen& quellen) {
     std::vector<TTabellenZeile> tabelle;
+    tabelle.reserve(decltype(SaisonDaten.VereinsNummern)::groesse + 1);
     tabelle.push_back(TTabellenZeile{});
     for (const std::uint16_t verein : SaisonDaten.VereinsNummern) {
         if (verein == 0) continue;
         TTabellenZeile z{};
         z.EigenerRang = 1;
         z.VereinsNummer = verein;
-        z.Name.setQ(VereinsName(verein));
+        // The stored bytes of the club's name, which VereinsName would give back the same way
+        // (Windows-1252 text read into a QString and back keeps every byte).
+        if (const int index = VereinsIndex(verein)) z.Name.set(Mannschaften[index].Name.sv());
         z.Zurueckgezogen = IstVereinZurueckgezogen(verein).Zurueckgezogen ? 1 : 0;
         tabelle.push_back(z);
     }

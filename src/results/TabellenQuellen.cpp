@@ -45,12 +45,16 @@ TabellenQuellen::TabellenQuellen() {
     urteilZumSpiel_.erase(std::unique(urteilZumSpiel_.begin(), urteilZumSpiel_.end(),
                                       [](const auto& a, const auto& b) { return a.first == b.first; }),
                           urteilZumSpiel_.end());
+    if (!urteilZumSpiel_.empty()) {
+        spieleMitUrteil_.resize(urteilZumSpiel_.back().first / 64 + 1);
+        for (const auto& [nr, position] : urteilZumSpiel_) spieleMitUrteil_[nr / 64] |= std::uint64_t{1} << (nr % 64);
+    }
     gruppiere(std::span<const TUrteil>(urteile_), [](const TUrteil& u) { return &u; },
               urteileNachSpieltag_.eintraege, urteileNachSpieltag_.ab);
 }
 
 const TUrteil* TabellenQuellen::UrteilZumSpiel(std::uint16_t spielNummer) const {
-    if (spielNummer == 0 || urteilZumSpiel_.empty()) return nullptr;
+    if (spielNummer == 0 || !HatUrteil(spielNummer)) return nullptr;
     const auto it = std::lower_bound(urteilZumSpiel_.begin(), urteilZumSpiel_.end(), spielNummer,
                                      [](const auto& eintrag, std::uint16_t nr) { return eintrag.first < nr; });
     if (it != urteilZumSpiel_.end() && it->first == spielNummer) return &urteile_[it->second];

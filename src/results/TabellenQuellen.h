@@ -34,6 +34,11 @@ public:
     // The first ruling about match `spielNummer`; none for match number 0, which no ruling
     // about a match carries.
     const TUrteil* UrteilZumSpiel(std::uint16_t spielNummer) const;
+    // True when a ruling is about match `spielNummer` (a quick look before UrteilZumSpiel).
+    bool HatUrteil(std::uint16_t spielNummer) const {
+        const std::size_t wort = spielNummer / 64;
+        return wort < spieleMitUrteil_.size() && ((spieleMitUrteil_[wort] >> (spielNummer % 64)) & 1) != 0;
+    }
     // The rulings with matchday `spieltag`, in the store's order.
     std::span<const TUrteil* const> UrteileAmSpieltag(int spieltag) const;
     // True when a "Spiel Annuliert" ruling names the club (any matchday).
@@ -66,6 +71,7 @@ private:
     std::vector<TUrteil> urteile_;
     // (match number, position in urteile_) of the first ruling about each match, by number.
     std::vector<std::pair<std::uint16_t, std::uint16_t>> urteilZumSpiel_;
+    std::vector<std::uint64_t> spieleMitUrteil_;  // one bit per match number
     NachSpieltag<const TUrteil*> urteileNachSpieltag_;
     std::vector<std::uint16_t> annulierteVereine_;
     std::optional<std::vector<std::pair<std::uint16_t, PString<5>>>> anstosszeiten_;

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "clubs/ErgebnisChronik.h"
+#include "core/Auswahlsortierung.h"
 #include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/LigaBackup.h"
@@ -311,6 +313,37 @@ TChronikAusgabe ausgabe(bool gericht) {
     a.Bilanz = {28, 20, 3, 5, 61, 30};
     a.Fussnote = gericht;
     return a;
+}
+
+TEST(ErgebnisChronik, TheSortKeepsTheSelectionSortsOrderOfRowsOfEqualSeasonAndMatchday) {
+    // Rows of two leagues in no order, many of one season and matchday, told apart by number.
+    const std::pair<const char*, int> faelle[] = {
+        {"2000/01", 3},  {"1999/00", 34}, {"2000/01", 3},  {"1963/64", 1},  {"2000/01", 12}, {"1999/00", 34},
+        {"1999/00", 2},  {"2000/01", 3},  {"1963/64", 1},  {"1999/00", 34}, {"2000/01", 12}, {"1963/64", 255},
+        {"1963/64", 0},  {"2000/01", 3},  {"1999/00", 2},  {"2000/01", 1},  {"1963/64", 255}, {"1999/00", 34}};
+    std::vector<TChronikZeile> zeilen;
+    for (const auto& [saison, spieltag] : faelle) {
+        TChronikZeile z;
+        z.Saison = QString::fromLatin1(saison);
+        z.Spiel.Spieltag = static_cast<std::uint8_t>(spieltag);
+        z.Spiel.SpielNummer = static_cast<std::uint16_t>(zeilen.size() + 1);
+        zeilen.push_back(z);
+    }
+    for (const bool absteigend : {false, true}) {
+        std::vector<TChronikZeile> erwartet = zeilen;
+        auswahlSortiere(erwartet, [absteigend](const TChronikZeile& a, const TChronikZeile& b) {
+            const auto ka = std::make_pair(a.Saison, a.Spiel.Spieltag);
+            const auto kb = std::make_pair(b.Saison, b.Spiel.Spieltag);
+            return absteigend ? ka > kb : ka < kb;
+        });
+        TErgebnisChronik c;
+        c.Zeilen = zeilen;
+        c.Sortiere(absteigend);
+        ASSERT_EQ(c.Zeilen.size(), erwartet.size());
+        for (std::size_t i = 0; i < erwartet.size(); ++i) {
+            EXPECT_EQ(c.Zeilen[i].Spiel.SpielNummer, erwartet[i].Spiel.SpielNummer) << absteigend << ' ' << i;
+        }
+    }
 }
 
 TEST(ErgebnisChronik, RowDatesAreTheDottedDatesOfTheGeneralConversion) {

@@ -186,14 +186,27 @@ TEST_F(TestLigaErzeugt, EverySeasonIsConsistentInItsFiles) {
                 ++arten[art];
                 if (art == 'A') {
                     const std::uint16_t verein = wort(dd, 2);
-                    EXPECT_EQ(verein, arten[art] == 1 ? s.heim : s.gast);
-                    for (int i = 0; i < 11; ++i) EXPECT_TRUE(imKader(verein, wort(dd, 4 + 2 * i)));
+                    const bool heimSeite = arten[art] == 1;
+                    EXPECT_EQ(verein, heimSeite ? s.heim : s.gast);
+                    // Pitch tags 1 to 11 for the home side, 101 to 111 for the away side.
+                    for (int i = 0; i < 11; ++i) {
+                        EXPECT_TRUE(imKader(verein, wort(dd, 4 + 2 * i)));
+                        EXPECT_EQ(byte(dd, 41 + i), (heimSeite ? 1 : 101) + i);
+                    }
                 } else if (art == 'U') {
+                    const bool heimSeite = arten[art] == 1;
                     for (int i = 0; i < 3; ++i) {
                         const std::uint16_t verein = wort(dd, 4 + 2 * i);
+                        EXPECT_EQ(verein, heimSeite ? s.heim : s.gast);
                         EXPECT_TRUE(imKader(verein, wort(dd, 12 + 2 * i)));
                         EXPECT_TRUE(imKader(verein, wort(dd, 28 + 2 * i)));
+                        // The player going off leaves a pitch tag of his side; the bench places
+                        // follow the minutes: 51, 52, 53 (151, ... away).
+                        const int raus = byte(dd, 20 + 2 * i) - (heimSeite ? 0 : 100);
+                        EXPECT_TRUE(raus >= 2 && raus <= 11) << raus;
+                        EXPECT_EQ(wort(dd, 36 + 2 * i), (heimSeite ? 51 : 151) + i);
                         EXPECT_GE(byte(dd, 44 + i), 46);
+                        if (i > 0) EXPECT_GE(byte(dd, 44 + i), byte(dd, 43 + i));
                     }
                 } else if (art == 'T' || art == 'V') {
                     for (int ev = 0; ev < 5; ++ev) {

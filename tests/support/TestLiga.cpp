@@ -869,7 +869,11 @@ private:
         return seite;
     }
 
-    static void fuelleAufstellung(TDetailDatensatz& satz, const Seite& seite) {
+    // The pitch tags of the home side are 1 to 47 and its bench places 51 to 54; the away
+    // side's are the same plus 100.
+    static int tagBasis(bool gast) { return gast ? 100 : 0; }
+
+    static void fuelleAufstellung(TDetailDatensatz& satz, const Seite& seite, bool gast) {
         satz.Detailart = 'A';
         TAufstellungDaten& a = satz.Aufstellung;
         a.Kennzeichen = ' ';
@@ -877,11 +881,11 @@ private:
         for (int i = 1; i <= 11; ++i) {
             a.SpielerNummern[i] = seite.startelf[static_cast<std::size_t>(i - 1)];
             a.SpielerZeichen[i] = ' ';
-            a.Positionen[i] = static_cast<std::uint8_t>(i);
+            a.Positionen[i] = static_cast<std::uint8_t>(tagBasis(gast) + i);
         }
     }
 
-    static void fuelleWechsel(TDetailDatensatz& satz, const Seite& seite) {
+    static void fuelleWechsel(TDetailDatensatz& satz, const Seite& seite, bool gast) {
         satz.Detailart = 'U';
         TAuswechslungDaten& u = satz.Auswechslung;
         for (std::size_t w = 0; w < seite.wechsel.size(); ++w) {
@@ -889,9 +893,10 @@ private:
             const long long i = static_cast<long long>(w) + 1;
             u.VereinsNummern[i] = seite.verein;
             u.SpielerRaus[i] = seite.startelf[static_cast<std::size_t>(x.positionRaus - 1)];
-            u.PositionenRaus[i] = static_cast<std::uint16_t>(x.positionRaus);
+            u.PositionenRaus[i] = static_cast<std::uint16_t>(tagBasis(gast) + x.positionRaus);
             u.SpielerRein[i] = seite.bank[static_cast<std::size_t>(x.bankNummer - 1)];
-            u.Banknummern[i] = static_cast<std::uint16_t>(x.bankNummer);
+            // The substitutions are in order of the minute: bench places 51, 52, ... (151, ...).
+            u.Banknummern[i] = static_cast<std::uint16_t>(tagBasis(gast) + 50 + i);
             u.Minuten[i] = static_cast<std::uint8_t>(x.minute);
         }
     }
@@ -996,10 +1001,10 @@ private:
 
         const Seite heim = aufstellung(p.HeimVerein);
         const Seite gast = aufstellung(p.GastVerein);
-        fuelleAufstellung(Aufstellungen[1], heim);
-        fuelleAufstellung(Aufstellungen[2], gast);
-        fuelleWechsel(Auswechslungen[1], heim);
-        fuelleWechsel(Auswechslungen[2], gast);
+        fuelleAufstellung(Aufstellungen[1], heim, false);
+        fuelleAufstellung(Aufstellungen[2], gast, true);
+        fuelleWechsel(Auswechslungen[1], heim, false);
+        fuelleWechsel(Auswechslungen[2], gast, true);
         std::vector<Ereignis> ereignisse = tore(p, heim, gast);
         const std::vector<Ereignis> verwarnungen = karten(heim, gast);
         ereignisse.insert(ereignisse.end(), verwarnungen.begin(), verwarnungen.end());
