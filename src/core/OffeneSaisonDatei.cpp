@@ -14,9 +14,24 @@ std::string OffeneSaison() {
 
 std::string OffeneSaisonExt() { return SaisonDaten.LigaExt.str(); }
 
+namespace {
+
+QString dateiname(char art) {
+    return cp1252::zuQString(SaisondateinameZumSchreiben(SaisonDaten.Saison.sv(), art, SaisonDaten.LigaExt.sv()));
+}
+
+}  // namespace
+
 std::optional<QString> OffeneSaisonDatei(char art, const QString& verzeichnis) {
-    const std::string name = SaisondateinameZumSchreiben(SaisonDaten.Saison.sv(), art, SaisonDaten.LigaExt.sv());
-    return dateiImVerzeichnis(verzeichnis, cp1252::zuQString(name));
+    return dateiImVerzeichnis(verzeichnis, dateiname(art));
 }
 
 std::optional<QString> OffeneSaisonDatei(char art) { return OffeneSaisonDatei(art, LigaControl.DatenPfad); }
+
+std::optional<RecordDatei> LeseOffeneSaisonDatei(char art, qint64 satzgroesse, const QString& verzeichnis) {
+    return RecordDatei::lesenIn(verzeichnis, dateiname(art), satzgroesse);
+}
+
+std::optional<RecordDatei> LeseOffeneSaisonDatei(char art, qint64 satzgroesse) {
+    return LeseOffeneSaisonDatei(art, satzgroesse, LigaControl.DatenPfad);
+}

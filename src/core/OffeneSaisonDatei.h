@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/RecordDatei.h"
+
 // The season of the open season record (SaisonDaten) as file names use it: a season over two years as it is,
 // any other season by its first four characters.
 std::string OffeneSaison();
@@ -18,3 +20,9 @@ std::string OffeneSaisonExt();
 std::optional<QString> OffeneSaisonDatei(char art, const QString& verzeichnis);
 // The same in the data directory of the current league.
 std::optional<QString> OffeneSaisonDatei(char art);
+
+// That file opened to be read, as RecordDatei::lesenIn opens a file: nothing when the
+// directory does not exist, not vorhanden() where no regular file lies.
+std::optional<RecordDatei> LeseOffeneSaisonDatei(char art, qint64 satzgroesse, const QString& verzeichnis);
+// The same in the data directory of the current league.
+std::optional<RecordDatei> LeseOffeneSaisonDatei(char art, qint64 satzgroesse);

@@ -442,6 +442,27 @@ bool beobachteVerzeichnisse(bool ja) {
     return vorher;
 }
 
+QStringList dateienIn(const QString& verzeichnis, const std::function<bool(const QString&)>& auswahl) {
+    QStringList namen;
+    struct stat st {};
+    if (verzeichnis.isEmpty() || !status(verzeichnis, st) || !S_ISDIR(st.st_mode)) return namen;
+    Verzeichnisliste frisch;
+    const Verzeichnisliste* l = liste(verzeichnis, st, frisch);
+    const QString basis = mitTrenner(verzeichnis);
+    for (const auto& [name, art] : l->namen) {
+        if (!auswahl(name)) continue;
+        // The kind of a link, and of a name the directory did not tell it of, is that of what it
+        // names now.
+        bool datei = art == DT_REG;
+        if (art == DT_LNK || art == DT_UNKNOWN) {
+            struct stat ziel {};
+            datei = status(basis + name, ziel) && S_ISREG(ziel.st_mode);
+        }
+        if (datei) namen << name;
+    }
+    return namen;
+}
+
 QString datei(const QString& verzeichnis, const QString& name) {
     struct stat st {};
     if (istEinfacherName(name) && !verzeichnis.isEmpty() && status(verzeichnis, st) && S_ISDIR(st.st_mode)) {

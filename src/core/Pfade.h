@@ -14,6 +14,8 @@
 // name in that directory costs one look at the directory. Not for use from several threads.
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace pfad {
@@ -64,6 +66,11 @@ void geaendert(const QString& datei);
 // default); without, they are checked by the directory's times alone. Returns the setting
 // before. Listings kept so far are dropped.
 bool beobachteVerzeichnisse(bool ja);
+
+// The names of the regular files (links followed) of the directory `verzeichnis` that `auswahl`
+// accepts, in no particular order, from its listing (the kept one while it is current); an
+// empty list when it is no directory.
+QStringList dateienIn(const QString& verzeichnis, const std::function<bool(const QString&)>& auswahl);
 
 // `verzeichnis` and a bare file name joined and found as above.
 QString datei(const QString& verzeichnis, const QString& name);

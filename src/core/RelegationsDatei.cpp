@@ -79,9 +79,9 @@ void freieSaetzeVormerken(RecordDatei& datei, std::span<std::uint16_t> satznumme
 void RelegationsAbfrage(std::string_view kommando, std::uint16_t spielnummer, DetailAnzahlen& anzahlen,
                         std::span<TRelegationsHauptsatz> hauptsaetze, std::span<std::uint16_t> satznummern,
                         std::span<std::uint16_t> positionen) {
-    const std::optional<QString> pfad = OffeneSaisonDatei('R');
-    if (!istDatei(pfad)) return;
-    RecordDatei datei(*pfad, SatzGroesse, RecordDatei::Modus::Lesen);
+    std::optional<RecordDatei> offen = LeseOffeneSaisonDatei('R', SatzGroesse);
+    if (!offen || !offen->vorhanden()) return;
+    RecordDatei& datei = *offen;
     if (kommando == "AnzahlHauptRecord") {
         anzahlHauptsaetze(datei, anzahlen);
     } else if (kommando == "HauptRecord") {

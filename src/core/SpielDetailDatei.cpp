@@ -181,13 +181,12 @@ void legeSatzNullAn(RecordDatei& datei) {
 }  // namespace detailkette
 
 bool SucheSpielIndex(std::uint16_t spielnummer, int& position) {
-    const std::optional<QString> pfad = OffeneSaisonDatei('I');
-    if (!istDatei(pfad)) return false;
-    RecordDatei datei(*pfad, sizeof(TSpielIndex), RecordDatei::Modus::Lesen);
-    const qint64 saetze = std::min<qint64>(datei.anzahl(), std::numeric_limits<int>::max() - 1);
+    std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('I', sizeof(TSpielIndex));
+    if (!datei || !datei->vorhanden()) return false;
+    const qint64 saetze = std::min<qint64>(datei->anzahl(), std::numeric_limits<int>::max() - 1);
     int freierPlatz = 0;
     for (qint64 nr = 0; nr < saetze; ++nr) {
-        datei.lese(nr, SpielIndex);
+        datei->lese(nr, SpielIndex);
         if (SpielIndex.Spielnummer == spielnummer) {
             position = static_cast<int>(nr + 1);
             return true;
@@ -210,10 +209,9 @@ void LadeSpielDetails(DetailAnzahlen& anzahlen, DetailSatznummern& satznummern) 
     satznummern.fill(0);
     const std::uint16_t erster = SpielIndex.ErsterDetailsatz;
     if (erster == 0) return;
-    const std::optional<QString> pfad = OffeneSaisonDatei('D');
-    if (!istDatei(pfad)) return;
-    RecordDatei datei(*pfad, sizeof(TDetailDatensatz), RecordDatei::Modus::Lesen);
-    detailkette::lade(datei, erster, anzahlen, satznummern);
+    std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('D', sizeof(TDetailDatensatz));
+    if (!datei || !datei->vorhanden()) return;
+    detailkette::lade(*datei, erster, anzahlen, satznummern);
 }
 
 bool DetailAnzahlenZulaessig(const DetailAnzahlen& anzahlen) {

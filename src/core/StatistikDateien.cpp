@@ -1,6 +1,5 @@
 #include "core/StatistikDateien.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <optional>
 
@@ -12,8 +11,6 @@
 #include "core/Saisondatei.h"
 
 namespace {
-
-bool istDatei(const std::optional<QString>& pfad) { return pfad && QFileInfo(*pfad).isFile(); }
 
 // Positions are words: records beyond the 65535th cannot be addressed.
 qint64 adressierbar(const RecordDatei& datei) { return std::min<qint64>(datei.anzahl(), 0xFFFF); }
@@ -36,12 +33,11 @@ void summiere(const TTorschuetzenEintrag& satz, std::uint16_t& anzahl, std::span
 
 void SucheSpieltagStatistik(const QString& verzeichnis, std::uint8_t spieltag, std::uint16_t& position) {
     position = 0;
-    const std::optional<QString> pfad = OffeneSaisonDatei('S', verzeichnis);
-    if (!istDatei(pfad)) return;
-    RecordDatei datei(*pfad, sizeof(TSpieltagStatistik), RecordDatei::Modus::Lesen);
-    const qint64 saetze = adressierbar(datei);
+    std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('S', sizeof(TSpieltagStatistik), verzeichnis);
+    if (!datei || !datei->vorhanden()) return;
+    const qint64 saetze = adressierbar(*datei);
     for (qint64 nr = 0; nr < saetze; ++nr) {
-        datei.lese(nr, SpieltagStatistik);
+        datei->lese(nr, SpieltagStatistik);
         if (SpieltagStatistik.Spieltag == spieltag) {
             position = static_cast<std::uint16_t>(nr + 1);
             return;
@@ -51,11 +47,10 @@ void SucheSpieltagStatistik(const QString& verzeichnis, std::uint8_t spieltag, s
 
 std::vector<TSpieltagStatistik> LeseSpieltagStatistiken(const QString& verzeichnis) {
     std::vector<TSpieltagStatistik> saetze;
-    const std::optional<QString> pfad = OffeneSaisonDatei('S', verzeichnis);
-    if (!istDatei(pfad)) return saetze;
-    RecordDatei datei(*pfad, sizeof(TSpieltagStatistik), RecordDatei::Modus::Lesen);
-    saetze.resize(static_cast<std::size_t>(adressierbar(datei)));
-    for (std::size_t nr = 0; nr < saetze.size(); ++nr) datei.lese(static_cast<qint64>(nr), saetze[nr]);
+    std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('S', sizeof(TSpieltagStatistik), verzeichnis);
+    if (!datei || !datei->vorhanden()) return saetze;
+    saetze.resize(static_cast<std::size_t>(adressierbar(*datei)));
+    for (std::size_t nr = 0; nr < saetze.size(); ++nr) datei->lese(static_cast<qint64>(nr), saetze[nr]);
     return saetze;
 }
 
@@ -69,15 +64,14 @@ void SchreibeSpieltagStatistik(std::uint16_t position) {
 void TorschuetzenAbfrage(char modus, std::uint8_t spieltag, std::uint16_t spielnummer, std::uint16_t& anzahl,
                          std::span<TTorschuetzenEintrag> liste, std::span<std::uint16_t> positionen) {
     if (modus != 'S' && modus != 'T' && modus != 'G') return;
-    const std::optional<QString> pfad = OffeneSaisonDatei('X');
-    if (!istDatei(pfad)) return;
-    RecordDatei datei(*pfad, sizeof(TTorschuetzenEintrag), RecordDatei::Modus::Lesen);
-    const qint64 saetze = adressierbar(datei);
+    std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('X', sizeof(TTorschuetzenEintrag));
+    if (!datei || !datei->vorhanden()) return;
+    const qint64 saetze = adressierbar(*datei);
     const std::size_t platz = std::min(liste.size(), positionen.size());
     std::size_t gelistet = 0;
     TTorschuetzenEintrag satz;
     for (qint64 nr = 0; nr < saetze; ++nr) {
-        datei.lese(nr, satz);
+        datei->lese(nr, satz);
         if (modus == 'S') {
             if (!liste.empty()) liste[0] = satz;
             if (satz.Spielnummer == spielnummer && gelistet + 1 < platz) {

@@ -1,10 +1,7 @@
 #include "core/TLigaSaisonListClass.h"
 
-#include <QFile>
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "core/Pfade.h"
@@ -77,24 +74,9 @@ bool passt(QStringView name, QStringView maske) {
 }
 
 // The names of the files (hidden ones included) of the directory that match the mask, sorted
-// by name; read in one pass over the directory, with a file's status asked only where the
-// directory does not tell its kind.
+// by name.
 QStringList passendeDateien(const QString& verzeichnis, const QString& maske) {
-    QStringList namen;
-    DIR* d = ::opendir(QFile::encodeName(verzeichnis).constData());
-    if (!d) return namen;
-    while (const dirent* e = ::readdir(d)) {
-        const QString name = QFile::decodeName(e->d_name);
-        if (!passt(name, maske)) continue;
-        bool datei = e->d_type == DT_REG;
-        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
-            struct stat st {};
-            datei = ::stat(QFile::encodeName(pfad::mitTrenner(verzeichnis) + name).constData(), &st) == 0 &&
-                    S_ISREG(st.st_mode);
-        }
-        if (datei) namen << name;
-    }
-    ::closedir(d);
+    QStringList namen = pfad::dateienIn(verzeichnis, [&maske](const QString& name) { return passt(name, maske); });
     namen.sort();
     return namen;
 }
@@ -129,9 +111,9 @@ TLigaSaisonList::TLigaSaisonList(const TLigaControl& lc) {
 void TLigaSaisonList::Suchen(const QString& maske) {
     saisons_.clear();
     for (const TLigaVerzeichnis& v : verzeichnisse_) {
-        const QString verzeichnis = pfad::finde(SuchPfad.isEmpty() ? v.DatenPfad : SuchPfad);
-        if (verzeichnis.isEmpty() || !pfad::istVerzeichnis(verzeichnis)) continue;
-        const QStringList dateien = passendeDateien(verzeichnis, maske + v.LigaExt.q());
+        const std::optional<QString> verzeichnis = pfad::verzeichnis(SuchPfad.isEmpty() ? v.DatenPfad : SuchPfad);
+        if (!verzeichnis) continue;
+        const QStringList dateien = passendeDateien(*verzeichnis, maske + v.LigaExt.q());
         for (const QString& datei : dateien) {
             const QString name = GrossAscii(datei);
             if (!name.startsWith(QStringLiteral("19")) && !name.startsWith(QStringLiteral("20"))) continue;
