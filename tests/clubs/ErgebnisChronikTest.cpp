@@ -186,18 +186,32 @@ TEST_F(ChronikLigenTest, MoreMeetingsInASeasonThanTheUsualTwoAreAllListed) {
     EXPECT_EQ(neueste, SaisonDaten.AnzahlSpieltage);
 }
 
-TEST_F(ChronikLigenTest, AMatchdayFileShorterThanItsSeasonListsOnlyTheMatchdaysItHolds) {
+// A damaged file of the middle season, between seasons whose files are whole: which of its
+// meetings stay listed.
+struct BeschaedigteSaison {
+    const char* was;
+    char art;             // the season file's letter
+    qint64 bytes;         // its new length: cut, or a new file of zeros that long
+    int bisSpieltag;      // the middle season's meetings up to this matchday stay listed
+};
+
+class ChronikBeschaedigteSaisonTest : public ChronikLigenTest, public ::testing::WithParamInterface<BeschaedigteSaison> {};
+
+TEST_P(ChronikBeschaedigteSaisonTest, ListsTheMeetingsTheSeasonsFilesStillHold) {
+    const BeschaedigteSaison& fall = GetParam();
     const std::uint16_t a = erste.vereine[1];
     const std::uint16_t b = erste.vereine[2];
-    // The middle season's file loses all but its first three matchdays; the seasons before
-    // and after it hold all of theirs.
-    const std::string kurz = erste.saisons[1];
-    const auto datei = dateiImVerzeichnis(erste.datenPfad, cp1252::zuQString(Saisondateiname(kurz, 'E', erste.ligaExt)));
+    const std::string mitte = erste.saisons[1];
+    const auto datei =
+        dateiImVerzeichnis(erste.datenPfad, cp1252::zuQString(Saisondateiname(mitte, fall.art, erste.ligaExt)));
     ASSERT_TRUE(datei);
-    ASSERT_TRUE(QFile::resize(*datei, 3 * static_cast<qint64>(sizeof(TSpieltag))));
+    QFile f(*datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(fall.bytes));
+    f.close();
     std::vector<TestLiga::Spiel> gehalten;
     std::copy_if(erste.spiele.begin(), erste.spiele.end(), std::back_inserter(gehalten),
-                 [&](const TestLiga::Spiel& s) { return s.saison != kurz || s.spieltag <= 3; });
+                 [&](const TestLiga::Spiel& s) { return s.saison != mitte || s.spieltag <= fall.bisSpieltag; });
     int treffen = 0;
     const TChronikBilanz erwartet = nachgezaehlt(gehalten, {a}, {b}, treffen);
     TErgebnisChronik c;
@@ -206,9 +220,17 @@ TEST_F(ChronikLigenTest, AMatchdayFileShorterThanItsSeasonListsOnlyTheMatchdaysI
     EXPECT_EQ(static_cast<int>(c.Zeilen.size()), treffen);
     erwarteGleich(c.BerechneBilanz(), erwartet);
     for (const TChronikZeile& z : c.Zeilen) {
-        EXPECT_TRUE(z.Saison.toStdString() != kurz || z.Spiel.Spieltag <= 3) << z.Saison.toStdString();
+        EXPECT_TRUE(z.Saison.toStdString() != mitte || z.Spiel.Spieltag <= fall.bisSpieltag) << z.Saison.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ChronikBeschaedigteSaisonTest,
+    ::testing::Values(
+        BeschaedigteSaison{"MatchdaysCutAfterTheThird", 'E', 3 * static_cast<qint64>(sizeof(TSpieltag)), 3},
+        BeschaedigteSaison{"MatchdayFileEmpty", 'E', 0, 0},
+        BeschaedigteSaison{"RulingsBeyondWhatASeasonHolds", 'G', 256 * static_cast<qint64>(sizeof(TUrteil)), 0}),
+    [](const ::testing::TestParamInfo<BeschaedigteSaison>& info) { return std::string(info.param.was); });
 
 TEST(ErgebnisChronik, ARuledMatchShowsTheRuledResultWithStarAndThePlayedOne) {
     QTemporaryDir tmp;
