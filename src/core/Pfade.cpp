@@ -199,7 +199,26 @@ bool ohneFremdeAenderungen(int fd) {
 std::int64_t nanosekunden(const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
 bool gleich(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-bool status(const QString& p, struct stat& st) { return ::stat(QFile::encodeName(p).constData(), &st) == 0; }
+// Appends `text` in the bytes the file system takes: UTF-8, as QFile::encodeName gives them
+// here; ASCII, the usual case, character by character.
+void haengeKodiertAn(QByteArray& bytes, const QString& text) {
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        bytes += QFile::encodeName(text);
+        return;
+    }
+    const qsizetype alt = bytes.size();
+    bytes.resize(alt + text.size());
+    std::transform(text.begin(), text.end(), bytes.begin() + alt, [](QChar c) { return static_cast<char>(c.unicode()); });
+}
+
+QByteArray kodiert(const QString& text) {
+    QByteArray bytes;
+    haengeKodiertAn(bytes, text);
+    return bytes;
+}
+
+bool status(const QString& p, struct stat& st) { return ::stat(kodiert(p).constData(), &st) == 0; }
 bool existiert(const QString& p) {
     struct stat st {};
     return status(p, st);
@@ -557,13 +576,15 @@ QByteArray lokal(const QString& verzeichnis, const QString& name) {
     });
     QByteArray bytes;
     if (it != gemerkt.end()) {
-        bytes = it->bytes;
+        bytes.reserve(it->bytes.size() + name.size());
+        bytes += it->bytes;
     } else {
-        bytes = QFile::encodeName(mitTrenner(verzeichnis));
+        haengeKodiertAn(bytes, mitTrenner(verzeichnis));
         gemerkt[naechster] = {verzeichnis, bytes};
         naechster = (naechster + 1) % gemerkt.size();
     }
-    return bytes + QFile::encodeName(name);
+    haengeKodiertAn(bytes, name);
+    return bytes;
 }
 
 bool istVerzeichnis(const QString& p) { return verzeichnis(p).has_value(); }
