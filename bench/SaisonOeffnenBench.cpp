@@ -7,8 +7,8 @@
 // only) is the time of an opening divided by the time of opening the same season in the
 // directory of 5 seasons; "Leeren_us" is the time of clearing the season model alone (as
 // closing a season does), a part of every opening. The directories are left to age two
-// seconds first, as data lie on disk: the file lookups keep a directory listing only when the
-// directory is older than that.
+// seconds first, as data lie on disk: where the file system offers no change watch, the file
+// lookups keep a directory listing only when the directory is older than that.
 
 #include <QFile>
 #include <QFileInfo>

@@ -205,17 +205,18 @@ bool existiert(const QString& p) {
     return status(p, st);
 }
 
-// Reads the names of the directory with the status `st` into `liste`, setting a change watch
-// first where it can. False when the directory cannot be read or is no longer the one `st`
-// describes.
-bool leseNamen(const QString& verzeichnis, const struct stat& st, Verzeichnisliste& liste) {
+// Opens the directory with the status `st` to be read for `liste`, setting a change watch on
+// it first where it can; none when it cannot be read or is no longer the one `st` describes.
+DIR* oeffneVerzeichnis(const QString& verzeichnis, const struct stat& st, Verzeichnisliste& liste) {
+    liste.geaendert = st.st_mtim;
+    liste.status = st.st_ctim;
     DIR* d = ::opendir(QFile::encodeName(verzeichnis).constData());
-    if (!d) return false;
+    if (!d) return nullptr;
     struct stat offen {};
     const int fd = ::dirfd(d);
     if (::fstat(fd, &offen) != 0 || offen.st_dev != st.st_dev || offen.st_ino != st.st_ino) {
         ::closedir(d);
-        return false;
+        return nullptr;
     }
     // The watch is set on the directory opened, through its descriptor, before a name is read:
     // a change from then on is in the listing, in the queue, or in both.
@@ -226,12 +227,70 @@ bool leseNamen(const QString& verzeichnis, const struct stat& st, Verzeichnislis
                                 IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF |
                                     IN_ONLYDIR);
     }
+    return d;
+}
+
+bool istPunkt(const char* name) { return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0; }
+
+// Reads the names of the open directory into `liste` and closes it.
+void leseNamen(DIR* d, Verzeichnisliste& liste) {
     while (const dirent* e = ::readdir(d)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-        liste.hinzu(QFile::decodeName(e->d_name), e->d_type);
+        if (!istPunkt(e->d_name)) liste.hinzu(QFile::decodeName(e->d_name), e->d_type);
     }
     ::closedir(d);
-    return true;
+}
+
+bool istAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool gleichOhneGrossKleinAscii(std::string_view a, std::string_view b) {
+    const auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return klein(x) == klein(y);
+           });
+}
+
+// The entry of the open directory equal to `name` without regard to case, as a listing would
+// give it (the exact spelling, else the first in code-unit order), found in one pass over its
+// raw entries without building a listing; closes the directory. Two ASCII names are compared
+// byte by byte, ASCII letters without regard to case, which is what case folding does to them;
+// any other pair is compared case-folded, as in a listing (a name outside ASCII can fold to
+// one inside it).
+QString durchsuche(DIR* d, const QString& name) {
+    const QByteArray gesucht = QFile::encodeName(name);
+    const std::string_view gesuchtBytes(gesucht.constData(), static_cast<std::size_t>(gesucht.size()));
+    const bool gesuchtAscii = istAscii(gesuchtBytes);
+    const QString gefaltet = name.toCaseFolded();
+    QString gefunden;
+    while (const dirent* e = ::readdir(d)) {
+        if (istPunkt(e->d_name)) continue;
+        const std::string_view bytes(e->d_name);
+        if (bytes == gesuchtBytes) {
+            gefunden = name;
+            break;
+        }
+        QString kandidat;
+        if (gesuchtAscii && istAscii(bytes)) {
+            if (!gleichOhneGrossKleinAscii(bytes, gesuchtBytes)) continue;
+            kandidat = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        } else {
+            kandidat = QFile::decodeName(e->d_name);
+            if (kandidat.toCaseFolded() != gefaltet) continue;
+        }
+        if (gefunden.isEmpty() || kandidat < gefunden) gefunden = kandidat;
+    }
+    ::closedir(d);
+    return gefunden;
+}
+
+// Whether a listing of the directory with the status `st`, checked by its times alone, must
+// not be kept: it changed less than two seconds ago.
+bool zuJung(const struct stat& st) {
+    timespec jetzt {};
+    ::clock_gettime(CLOCK_REALTIME, &jetzt);
+    const std::int64_t letzteAenderung = std::max(nanosekunden(st.st_mtim), nanosekunden(st.st_ctim));
+    return nanosekunden(jetzt) - letzteAenderung < SichererAbstandNs;
 }
 
 // The kept listing of the directory with the status `st` while it is current; none otherwise.
@@ -245,43 +304,49 @@ Verzeichnisliste* gueltigeListe(const struct stat& st) {
     return &it->second;
 }
 
+// Drops the kept listing of the directory with the status `st`, which is out of date.
+void vergissListe(const struct stat& st) {
+    std::map<Kennung, Verzeichnisliste>& kept = listen();
+    if (const auto alt = kept.find(Kennung{st.st_dev, st.st_ino}); alt != kept.end()) vergiss(alt);
+}
+
+const Verzeichnisliste& behalte(const struct stat& st, Verzeichnisliste&& liste) {
+    std::map<Kennung, Verzeichnisliste>& kept = listen();
+    if (kept.size() >= MaxListen) vergissAlle();
+    return kept.insert_or_assign(Kennung{st.st_dev, st.st_ino}, std::move(liste)).first->second;
+}
+
 // The listing of the directory `verzeichnis` with the status `st` (a directory): the kept one
 // while it is current, else read afresh and kept where it can be. `frisch` holds a listing
 // that cannot be kept.
 const Verzeichnisliste* liste(const QString& verzeichnis, const struct stat& st, Verzeichnisliste& frisch) {
     if (const Verzeichnisliste* l = gueltigeListe(st)) return l;
-    std::map<Kennung, Verzeichnisliste>& kept = listen();
-    const Kennung kennung{st.st_dev, st.st_ino};
-    if (const auto alt = kept.find(kennung); alt != kept.end()) vergiss(alt);
-
+    vergissListe(st);
     // Read after the stamps were taken: a change in between makes them differ next time.
     Verzeichnisliste l;
-    l.geaendert = st.st_mtim;
-    l.status = st.st_ctim;
-    if (!leseNamen(verzeichnis, st, l)) {
-        if (l.beobachtung >= 0) ::inotify_rm_watch(beobachter(), l.beobachtung);
-        frisch = Verzeichnisliste{};
+    DIR* d = oeffneVerzeichnis(verzeichnis, st, l);
+    if (!d) return &frisch;
+    leseNamen(d, l);
+    if (l.beobachtung < 0 && zuJung(st)) {
+        frisch = std::move(l);
         return &frisch;
     }
-    if (l.beobachtung < 0) {
-        timespec jetzt {};
-        ::clock_gettime(CLOCK_REALTIME, &jetzt);
-        const std::int64_t letzteAenderung = std::max(nanosekunden(st.st_mtim), nanosekunden(st.st_ctim));
-        if (nanosekunden(jetzt) - letzteAenderung < SichererAbstandNs) {
-            frisch = std::move(l);
-            return &frisch;
-        }
-    }
-    if (kept.size() >= MaxListen) vergissAlle();
-    return &kept.insert_or_assign(kennung, std::move(l)).first->second;
+    return &behalte(st, std::move(l));
 }
 
 // The entry of the directory `verzeichnis` (with its status `st`) equal to `name` without
-// regard to case; empty when there is none.
+// regard to case; empty when there is none. A directory whose listing cannot be kept is
+// searched without building one.
 QString ohneGrossKlein(const QString& verzeichnis, const struct stat& st, const QString& name) {
     if (!S_ISDIR(st.st_mode)) return {};
-    Verzeichnisliste frisch;
-    return liste(verzeichnis, st, frisch)->gleicherName(name);
+    if (const Verzeichnisliste* l = gueltigeListe(st)) return l->gleicherName(name);
+    vergissListe(st);
+    Verzeichnisliste l;
+    DIR* d = oeffneVerzeichnis(verzeichnis, st, l);
+    if (!d) return {};
+    if (l.beobachtung < 0 && zuJung(st)) return durchsuche(d, name);
+    leseNamen(d, l);
+    return behalte(st, std::move(l)).gleicherName(name);
 }
 
 // The entry `name` (a bare name) of the directory `verzeichnis` with the status `st`: from

@@ -132,12 +132,9 @@ INSTANTIATE_TEST_SUITE_P(Pfade, GehaltenesVerzeichnis, ::testing::Combine(::test
                          });
 
 // Names outside ASCII match in any case, written by us in UTF-8 or stored on Windows in
-// Windows-1252 (the program's names reach the file system through the same encoding).
+// Windows-1252 (the program's names reach the file system through the same encoding), from a
+// kept listing and from a directory searched entry by entry.
 TEST(Pfade, NamesOutsideAsciiAreFoundInAnyCase) {
-    QTemporaryDir tmp;
-    const QString d = tmp.path();
-    anlegen(d + QStringLiteral(u"/Österreich.001"));
-    anlegen(d + QStringLiteral(u"/ÉQUIPE.001"));
     const struct {
         QString gesucht;
         QString gefunden;
@@ -147,13 +144,27 @@ TEST(Pfade, NamesOutsideAsciiAreFoundInAnyCase) {
         {cp1252::zuQString("\xC9quipe.001"), QStringLiteral(u"ÉQUIPE.001")},
         {cp1252::zuQString("\xE9QUIPE.001"), QStringLiteral(u"ÉQUIPE.001")},
         {QStringLiteral(u"Osterreich.001"), QStringLiteral(u"Osterreich.001")},  // no letter stands for another
+        {QStringLiteral(u"SCHALKE.001"), QStringLiteral(u"ſchalke.001")},        // a long s folds to s
+        {QStringLiteral(u"ſCHALKE.001"), QStringLiteral(u"ſchalke.001")},
+        {QStringLiteral(u"Mannschaft.001"), QStringLiteral(u"MANNSCHAFT.001")},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.gesucht.toStdString());
-        EXPECT_EQ(pfad::dateiIn(d, f.gesucht), d + u'/' + f.gefunden);
-        const std::optional<RecordDatei> datei = RecordDatei::lesenIn(d, f.gesucht, 1);
-        ASSERT_TRUE(datei.has_value());
-        EXPECT_EQ(datei->pfad(), d + u'/' + f.gefunden);
+    for (const bool beobachtet : {true, false}) {
+        const bool vorher = pfad::beobachteVerzeichnisse(beobachtet);
+        QTemporaryDir tmp;
+        const QString d = tmp.path();
+        for (const QString& name : {QStringLiteral(u"Österreich.001"), QStringLiteral(u"ÉQUIPE.001"),
+                                    QStringLiteral(u"ſchalke.001"), QStringLiteral(u"MANNSCHAFT.001"),
+                                    QStringLiteral(u"mannschaft.002")}) {
+            anlegen(d + u'/' + name);
+        }
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.gesucht.toStdString() + (beobachtet ? " watched" : " by times"));
+            EXPECT_EQ(pfad::dateiIn(d, f.gesucht), d + u'/' + f.gefunden);
+            const std::optional<RecordDatei> datei = RecordDatei::lesenIn(d, f.gesucht, 1);
+            ASSERT_TRUE(datei.has_value());
+            EXPECT_EQ(datei->pfad(), d + u'/' + f.gefunden);
+        }
+        pfad::beobachteVerzeichnisse(vorher);
     }
 }
 

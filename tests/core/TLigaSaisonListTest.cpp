@@ -2,6 +2,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <vector>
 
 #include "core/Programmpfade.h"
 #include "core/TLiga.h"
@@ -156,6 +161,49 @@ TEST_F(SaisonListe, MasksTakeQuestionMarksAndStarsAndLinksToFilesCount) {
     erwarte(l, {{"2003/04", "001"}});
     l.Suchen(QStringLiteral("*-??e."));
     erwarte(l, {{"1998/99", "001"}});
+}
+
+// The list comes from the directory's kept listing: what another program changed after the
+// last search is in the next one.
+TEST_F(SaisonListe, ASearchSeesWhatAnotherProgramChangedSinceTheLastOne) {
+    const auto datei = [](const QString& p) { return QFile::encodeName(p); };
+    const struct {
+        const char* was;
+        std::function<void(const QString& bl)> aendern;
+        std::vector<Erwartet> erwartet;
+    } faelle[] = {
+        {"a season file created",
+         [&](const QString& d) { schreibeDateiBytes(d + QStringLiteral("2005-06c.001"), "x"); },
+         {{"1998/99", "001"}, {"1999/00", "001"}, {"2000", "001"}, {"2000", "002"}, {"2005/06", "001"}}},
+        {"a season file renamed",
+         [&](const QString& d) {
+             ASSERT_EQ(::rename(datei(d + QStringLiteral("2005-06c.001")), datei(d + QStringLiteral("2006-07C.001"))), 0);
+         },
+         {{"1998/99", "001"}, {"1999/00", "001"}, {"2000", "001"}, {"2000", "002"}, {"2006/07", "001"}}},
+        {"a season file removed", [&](const QString& d) { ASSERT_EQ(::unlink(datei(d + QStringLiteral("2000C.001"))), 0); },
+         {{"1998/99", "001"}, {"1999/00", "001"}, {"2000", "002"}, {"2006/07", "001"}}},
+        {"a directory of a season file's name created",
+         [&](const QString& d) { ASSERT_EQ(::mkdir(datei(d + QStringLiteral("2007-08C.001")), 0755), 0); },
+         {{"1998/99", "001"}, {"1999/00", "001"}, {"2000", "002"}, {"2006/07", "001"}}},
+        {"a link to a season file created",
+         [&](const QString& d) {
+             ASSERT_EQ(::symlink(datei(d + QStringLiteral("2006-07C.001")), datei(d + QStringLiteral("2008-09C.001"))), 0);
+         },
+         {{"1998/99", "001"}, {"1999/00", "001"}, {"2000", "002"}, {"2006/07", "001"}, {"2008/09", "001"}}},
+    };
+    TLigaSaisonList l(lc);
+    l.SuchPfad = bl;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        l.Suchen(QStringLiteral("*C."));
+        f.aendern(bl);
+        l.Suchen(QStringLiteral("*C."));
+        ASSERT_EQ(l.AnzahlSaisons(), f.erwartet.size());
+        for (std::size_t i = 0; i < f.erwartet.size(); ++i) {
+            EXPECT_EQ(l.Eintrag(static_cast<int>(i) + 1).Saison.str(), f.erwartet[i].saison) << "entry " << i + 1;
+            EXPECT_EQ(l.Eintrag(static_cast<int>(i) + 1).LigaExt.str(), f.erwartet[i].ext) << "entry " << i + 1;
+        }
+    }
 }
 
 TEST_F(SaisonListe, SearchesEveryLeagueInTheOneSearchDirectory) {
