@@ -1,6 +1,7 @@
 #include "core/VereinsLookups.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <set>
 #include <utility>
@@ -80,6 +81,45 @@ QString Suchschluessel(const QString& text) {
     return schluessel.left(SchluesselLaenge);
 }
 
+namespace {
+
+// What one stored byte contributes to a Suchschluessel: nothing for a blank, "SS" for "ß",
+// else its upper case.
+struct Schluesselteil {
+    std::array<char16_t, 2> zeichen;
+    std::uint8_t laenge;
+};
+
+const std::array<Schluesselteil, 256>& schluesselteile() {
+    static const std::array<Schluesselteil, 256> teile = [] {
+        std::array<Schluesselteil, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const QString key = Suchschluessel(QString(QChar(cp1252::zuUnicode(static_cast<unsigned char>(b)))));
+            t[static_cast<std::size_t>(b)].laenge = static_cast<std::uint8_t>(key.size());
+            for (qsizetype i = 0; i < key.size(); ++i) t[static_cast<std::size_t>(b)].zeichen[static_cast<std::size_t>(i)] = key[i].unicode();
+        }
+        return t;
+    }();
+    return teile;
+}
+
+// Whether the stored name `name` (Windows-1252) has the Suchschluessel `gesucht`, compared as
+// the key is built, without building it.
+bool hatSchluessel(std::string_view name, const QString& gesucht) {
+    const std::array<Schluesselteil, 256>& teile = schluesselteile();
+    qsizetype n = 0;
+    for (const char byte : name) {
+        const Schluesselteil& teil = teile[static_cast<unsigned char>(byte)];
+        for (std::uint8_t i = 0; i < teil.laenge && n < SchluesselLaenge; ++i, ++n) {
+            if (n >= gesucht.size() || gesucht[n].unicode() != teil.zeichen[i]) return false;
+        }
+        if (n == SchluesselLaenge) break;
+    }
+    return n == gesucht.size();
+}
+
+}  // namespace
+
 QString VereinsName(std::uint16_t verein) {
     const TMannschaft* m = ersterVerein(Mannschaften, verein);
     return m ? m->Name.q() : QString();
@@ -95,7 +135,7 @@ int VereinsIndex(std::uint16_t verein) {
 std::uint16_t VereinsNummerVonName(const QString& name) {
     const QString gesucht = Suchschluessel(name);
     for (const TMannschaft& m : Mannschaften) {
-        if (Suchschluessel(m.Name.q()) == gesucht) return m.VereinsNummer;
+        if (hatSchluessel(m.Name.sv(), gesucht)) return m.VereinsNummer;
     }
     return 0;
 }

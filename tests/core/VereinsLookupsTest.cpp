@@ -91,6 +91,40 @@ TEST_F(VereinsLookups, NumberOfANameThroughTheSearchKey) {
     for (const auto& f : faelle) EXPECT_EQ(VereinsNummerVonName(f.name), f.nummer) << f.name.toStdString();
 }
 
+TEST_F(VereinsLookups, NumberOfANameAgreesWithTheKeysOfEveryStoredCharacter) {
+    // Names of every stored character and long names whose key is cut inside a "ß".
+    std::vector<Verein> vereine;
+    std::uint16_t nummer = 1;
+    for (int b = 0x21; b <= 0xFF; b += 3) {
+        const QString zeichen = cp1252::zuQString(std::string(1, static_cast<char>(b)));
+        vereine.push_back({nummer++, QStringLiteral("Club ") + zeichen + zeichen.toLower() + QStringLiteral(" x")});
+    }
+    vereine.push_back({nummer++, QString(21, u'ß') + QStringLiteral("xßb")});
+    vereine.push_back({nummer++, QString(22, u'ß') + QStringLiteral("zz")});
+    vereine.push_back({nummer++, QString(21, u'ß') + QStringLiteral("ß")});
+    setzeVereine(vereine);
+    std::vector<QString> anfragen;
+    for (const Verein& v : vereine) {
+        anfragen.push_back(v.name);
+        anfragen.push_back(v.name.toUpper());
+        anfragen.push_back(v.name.toLower() + u' ');
+        anfragen.push_back(v.name.left(v.name.size() - 1));
+    }
+    anfragen.push_back(QString(42, u'S') + QStringLiteral("XS"));
+    anfragen.push_back(QString(44, u'S'));
+    anfragen.push_back(QString(43, u'S'));
+    for (const QString& anfrage : anfragen) {
+        std::uint16_t erwartet = 0;
+        for (const Verein& v : vereine) {
+            if (Suchschluessel(cp1252::zuQString(cp1252::vonQString(v.name))) == Suchschluessel(anfrage)) {
+                erwartet = v.nummer;
+                break;
+            }
+        }
+        EXPECT_EQ(VereinsNummerVonName(anfrage), erwartet) << anfrage.toStdString();
+    }
+}
+
 TEST_F(VereinsLookups, NumberOfAShortName) {
     setzeVereine({{9, QStringLiteral("Hertha BSC")}, {13, QStringLiteral("Hertha BSC Ier")},
                   {4, QStringLiteral("Bayern München")}, {7, QStringLiteral("Rot-Weiß Essen")}});
