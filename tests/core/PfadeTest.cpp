@@ -131,6 +131,22 @@ INSTANTIATE_TEST_SUITE_P(Pfade, GehaltenesVerzeichnis, ::testing::Combine(::test
                                     (std::get<1>(info.param) ? "Aged" : "Young");
                          });
 
+// More changes than the watch queue holds: the events lost, the listing is read again.
+TEST(Pfade, AListingWhoseChangesWereNotAllReportedIsReadAgain) {
+    QFile grenze(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
+    const int warteschlange = grenze.open(QIODevice::ReadOnly) ? grenze.readAll().trimmed().toInt() : 16384;
+    ASSERT_GT(warteschlange, 0);
+    ASSERT_LT(warteschlange, 1'000'000);
+    QTemporaryDir tmp;
+    const QString d = tmp.path();
+    anlegen(d + QStringLiteral("/Da.DAT"));
+    ASSERT_EQ(pfad::dateiIn(d, QStringLiteral("da.dat")), d + QStringLiteral("/Da.DAT"));
+    for (int i = 0; i <= warteschlange; ++i) anlegen(d + QStringLiteral("/f") + QString::number(i));
+    anlegen(d + QStringLiteral("/Spaet.DAT"));
+    EXPECT_EQ(pfad::dateiIn(d, QStringLiteral("SPAET.dat")), d + QStringLiteral("/Spaet.DAT"));
+    EXPECT_EQ(pfad::dateiIn(d, QStringLiteral("F0")), d + QStringLiteral("/f0"));
+}
+
 // Names outside ASCII match in any case, written by us in UTF-8 or stored on Windows in
 // Windows-1252 (the program's names reach the file system through the same encoding), from a
 // kept listing and from a directory searched entry by entry.
