@@ -82,6 +82,8 @@ struct Verzeichnisliste {
 
 using Kennung = std::pair<dev_t, ino_t>;
 
+// A listing checked by its times alone is kept only when the directory was last changed at
+// least this long before it was read.
 constexpr std::int64_t SichererAbstandNs = 2'000'000'000;
 // Beyond this many directories the kept listings start afresh.
 constexpr std::size_t MaxListen = 64;

@@ -5,7 +5,8 @@
 //
 // The exact spelling costs one look at the file system. For the other names each directory's
 // listing is kept, case-folded, and used only while it is known to be current, so a file
-// another program creates, renames or deletes is seen at the next lookup: on local file
+// another program creates, renames or deletes is seen at the next lookup (the next operation,
+// within a Vorgang): on local file
 // systems a change watch reports every change of the directory's names (the file layer's own
 // saves included, so they keep the listing); elsewhere the listing is read again when the
 // directory's modification or status change time is no longer the one it was read at, and is
