@@ -529,10 +529,11 @@ bool beobachteVerzeichnisse(bool ja) {
 QStringList dateienIn(const QString& verzeichnis, const std::function<bool(const QString&)>& auswahl) {
     QStringList namen;
     struct stat st {};
-    if (verzeichnis.isEmpty() || !status(verzeichnis, st) || !S_ISDIR(st.st_mode)) return namen;
+    const std::optional<QString> gefunden = verzeichnisMitStatus(verzeichnis, st);
+    if (!gefunden) return namen;
     Verzeichnisliste frisch;
-    const Verzeichnisliste* l = liste(verzeichnis, st, frisch);
-    const QString basis = mitTrenner(verzeichnis);
+    const Verzeichnisliste* l = liste(*gefunden, st, frisch);
+    const QString basis = mitTrenner(*gefunden);
     for (const auto& [name, art] : l->namen) {
         if (!auswahl(name)) continue;
         // The kind of a link, and of a name the directory did not tell it of, is that of what it

@@ -67,9 +67,9 @@ void geaendert(const QString& datei);
 // before. Listings kept so far are dropped.
 bool beobachteVerzeichnisse(bool ja);
 
-// The names of the regular files (links followed) of the directory `verzeichnis` that `auswahl`
-// accepts, in no particular order, from its listing (the kept one while it is current); an
-// empty list when it is no directory.
+// The names of the regular files (links followed) of the directory that matches `verzeichnis`
+// as verzeichnis() finds it that `auswahl` accepts, in no particular order, from its listing
+// (the kept one while it is current); an empty list when there is no such directory.
 QStringList dateienIn(const QString& verzeichnis, const std::function<bool(const QString&)>& auswahl);
 
 // `verzeichnis` and a bare file name joined and found as above.

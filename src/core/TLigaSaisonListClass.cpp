@@ -48,6 +48,13 @@ QString saisonAusDateiname(const QString& name) {
     return name.left(4);
 }
 
+// The case-folded form of a character; ASCII, the usual case, without a table.
+char16_t gefaltet(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u - u'A' + u'a') : u;
+    return c.toCaseFolded().unicode();
+}
+
 // Whether the name matches the mask: "*" stands for any run of characters, "?" for one
 // character, every other character for itself without regard to case.
 bool passt(QStringView name, QStringView maske) {
@@ -59,7 +66,7 @@ bool passt(QStringView name, QStringView maske) {
         if (m < maske.size() && maske[m] == u'*') {
             stern = ++m;
             ab = n;
-        } else if (m < maske.size() && (maske[m] == u'?' || maske[m].toCaseFolded() == name[n].toCaseFolded())) {
+        } else if (m < maske.size() && (maske[m] == u'?' || gefaltet(maske[m]) == gefaltet(name[n]))) {
             ++n;
             ++m;
         } else if (stern >= 0) {
@@ -109,6 +116,7 @@ TLigaSaisonList::TLigaSaisonList(const TLigaControl& lc) {
 }
 
 void TLigaSaisonList::Suchen(const QString& maske) {
+    const pfad::Vorgang vorgang;
     saisons_.clear();
     for (const TLigaVerzeichnis& v : verzeichnisse_) {
         const std::optional<QString> verzeichnis = pfad::verzeichnis(SuchPfad.isEmpty() ? v.DatenPfad : SuchPfad);
