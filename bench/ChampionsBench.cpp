@@ -9,7 +9,10 @@
 // Before each first opening the champions file is removed, which changes the data directory.
 // A user opens the list in a league whose directory has been still for a while; the file layer
 // keeps a directory's listing only once it has been still for two seconds, so the benchmark
-// waits that long, untimed, before each opening.
+// waits that long, untimed, before each opening. Once, after generating the league, it waits
+// half a minute: on ext4 without a journal, creating a file skips inodes freed in the last
+// thirty seconds, and generating a league frees thousands; a user's league has not just
+// been written.
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +23,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "core/Cp1252.h"
@@ -50,6 +54,7 @@ public:
         }
         dateien_.push_back(liga_.datenPfad + QStringLiteral("Trainer.") + QString::fromStdString(liga_.ligaExt));
         meldung::setzeHandler([](const meldung::Meldung&) { return meldung::Antwort::Nein; });
+        std::this_thread::sleep_for(std::chrono::seconds(31));
     }
 
     void oeffne() const {
