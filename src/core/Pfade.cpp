@@ -504,12 +504,13 @@ Vorgang::~Vorgang() {
 std::optional<Eintrag> ausGepruefterListe(const QString& verzeichnis, const QString& name) {
     Vorgangsstand& v = vorgang();
     if (v.tiefe == 0 || !istEinfacherName(name)) return std::nullopt;
-    const auto it = v.verzeichnisse.find(verzeichnis);
-    if (it == v.verzeichnisse.end() || !it->second.gefunden) return std::nullopt;
-    const Verzeichnisliste* liste = gueltigeListe(it->second.st);
+    struct stat st {};
+    const std::optional<QString> gefunden = verzeichnisMitStatus(verzeichnis, st);
+    if (!gefunden) return std::nullopt;
+    const Verzeichnisliste* liste = gueltigeListe(st);
     if (!liste) return std::nullopt;
-    const QString gefunden = liste->gleicherName(name);
-    return Eintrag{mitTrenner(*it->second.gefunden) + (gefunden.isEmpty() ? name : gefunden), !gefunden.isEmpty()};
+    const QString eintrag = liste->gleicherName(name);
+    return Eintrag{mitTrenner(*gefunden) + (eintrag.isEmpty() ? name : eintrag), !eintrag.isEmpty()};
 }
 
 void geaendert(const QString& datei) {

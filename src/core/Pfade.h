@@ -49,10 +49,11 @@ public:
     Vorgang& operator=(const Vorgang&) = delete;
 };
 
-// The file `name` (a bare name) in the directory `verzeichnis`, answered from the listing the
-// running operation has already checked, without a look at the file system: the path as
-// dateiIn gives it, and whether the directory holds such an entry. None outside an operation
-// or before it has looked up that directory.
+// The file `name` (a bare name) in the directory `verzeichnis`, answered from the directory's
+// kept listing as the running operation checked it (the directory looked at once in the
+// operation), without a look at the file: the path as dateiIn gives it, and whether the
+// directory holds such an entry. None outside an operation, and where no current listing of
+// the directory is kept.
 struct Eintrag {
     QString pfad;
     bool vorhanden;

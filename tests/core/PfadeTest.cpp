@@ -266,9 +266,10 @@ TEST(Pfade, AnOperationChecksADirectoryOnce) {
     EXPECT_EQ(pfad::dateiIn(d, QStringLiteral("fremd.dat")), d + QStringLiteral("/Fremd.DAT"));
     {
         const pfad::Vorgang vorgang;
-        EXPECT_FALSE(pfad::ausGepruefterListe(d, QStringLiteral("fremd.dat")).has_value());
-        EXPECT_EQ(pfad::dateiIn(d, QStringLiteral("FREMD.dat")), d + QStringLiteral("/Fremd.DAT"));
-        EXPECT_TRUE(pfad::ausGepruefterListe(d, QStringLiteral("fremd.dat"))->vorhanden);
+        const std::optional<pfad::Eintrag> fremdes = pfad::ausGepruefterListe(d, QStringLiteral("FREMD.dat"));
+        ASSERT_TRUE(fremdes.has_value());
+        EXPECT_EQ(fremdes->pfad, d + QStringLiteral("/Fremd.DAT"));
+        EXPECT_TRUE(fremdes->vorhanden);
     }
 }
 
