@@ -227,6 +227,8 @@ void TSaisonUeberblick::baueTabelle(TVereinsSaisonZeile& zeile, std::uint16_t ve
 }
 
 void TSaisonUeberblick::LadeSaisonsDerLiga() {
+    // One choice of a club is one operation of the file layer: each directory is looked at once.
+    const pfad::Vorgang vorgang;
     std::uint16_t verein = VereinsNummer;
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(QStringLiteral("*C."));
@@ -257,6 +259,7 @@ void TSaisonUeberblick::LadeSaisonsDerLiga() {
 
 void TSaisonUeberblick::LadeSaisonsAndererLigen() {
     KontextWache wache;
+    const pfad::Vorgang vorgang;
     const TLigaControl aktuell = LigaControl;
     const std::string basis = aktuell.LigaExt == aktuell.StammExt ? std::string(aktuell.LigaName.sv())
                                                                   : LigaNameVonExt(aktuell.StammExt.sv());

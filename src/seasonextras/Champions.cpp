@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <optional>
 
 #include "core/Auswahlsortierung.h"
 #include "core/BildLookups.h"
@@ -179,6 +180,10 @@ int ErmittleMeister(TNationaleChampion& store) {
         ClearSpieltage();
         ClearStarttabelle();
         Sportgericht.Leeren();
+        // Loading a season and computing its table is one operation of the file layer; it ends
+        // before the coach-title update asks the user anything.
+        std::optional<pfad::Vorgang> vorgang;
+        vorgang.emplace();
         try {
             if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) continue;
             if (SaisonDaten.AnzahlSpieltage != SaisonDaten.AktuellerSpieltag || SaisonDaten.AnzahlVereine == 0) continue;
@@ -195,6 +200,7 @@ int ErmittleMeister(TNationaleChampion& store) {
             LigaControl.DatenPfad = e.DatenPfad;
             tabelle = Standardtabelle();
         }
+        vorgang.reset();
         if (tabelle.size() < 2 || tabelle[1].VereinsNummer == 0) continue;
         TChampionEintrag t = TNationaleChampion::LeererEintrag();
         t.Satzart = 'S';
