@@ -9,7 +9,9 @@
 // Before each first opening the champions file is removed, which changes the data directory.
 // A user opens the list in a league whose directory has been still for a while; the file layer
 // keeps a directory's listing only once it has been still for two seconds, so the benchmark
-// waits that long, untimed, before each opening. Once, after generating the league, it waits
+// waits that long, untimed, before each opening. An opening after a pause finds the
+// processor's caches cold, as a user's click does; so in this case the reading it is compared
+// with is also timed once after such a pause, in each run. Once, after generating the league, it waits
 // half a minute: on ext4 without a journal, creating a file skips inodes freed in the last
 // thirty seconds, and generating a league frees thousands; a user's league has not just
 // been written.
@@ -62,10 +64,14 @@ public:
         if (!OeffneSaison(liga_.ligaName, liga_.saisons.back())) throw std::runtime_error("the season does not open");
     }
 
-    // Removes the stored champions and waits until the directory has been still long enough.
+    // Removes the stored champions.
     void leere() const {
         QFile::remove(liga_.datenPfad + QStringLiteral("Champion.") + QString::fromStdString(liga_.ligaExt));
-        // Waited busily: a processor left idle for two seconds starts the next run slowed down.
+    }
+
+    // Waits until the directory has been still long enough; busily, since a processor left idle
+    // for two seconds starts the next run slowed down.
+    static void warte() {
         const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(2100);
         while (std::chrono::steady_clock::now() < ende) {
         }
@@ -106,10 +112,14 @@ void messe(benchmark::State& state, bool leer) {
     u.oeffne();
     std::size_t zeilen = 0;
     double oeffnen = 0;
+    double lesenNachPause = 0;
     for (auto _ : state) {
         if (leer) {
             state.PauseTiming();
             u.leere();
+            Umgebung::warte();
+            lesenNachPause += mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 1);
+            Umgebung::warte();
             state.ResumeTiming();
         }
         std::optional<KontextWache> wache;
@@ -124,7 +134,8 @@ void messe(benchmark::State& state, bool leer) {
         state.ResumeTiming();
     }
     oeffnen /= static_cast<double>(state.iterations());
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 50);
+    const double lesen = leer ? lesenNachPause / static_cast<double>(state.iterations())
+                              : mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 50);
     state.counters["Meister"] = static_cast<double>(zeilen);
     state.counters["Oeffnen_us"] = oeffnen;
     state.counters["Lesen_us"] = lesen;
