@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "clubs/LigaKopf.h"
 #include "clubs/MannschaftdatenAendernForm.h"
 #include "core/Cp1252.h"
 #include "core/IoFehler.h"
@@ -33,19 +34,7 @@ TGlobaleMannschaftsSuche::TGlobaleMannschaftsSuche(QWidget* eltern) : QDialog(el
     setObjectName(QStringLiteral("GlobaleMannschaftsSuche"));
     setWindowTitle(QStringLiteral("Globale Vereins Suche"));
 
-    auto* liga = new QLabel(LigaControl.LigaName.q(), this);
-    liga->setObjectName(QStringLiteral("LigaLabel"));
-    QFont gross = liga->font();
-    gross.setPointSizeF(gross.pointSizeF() * 1.4);
-    gross.setBold(true);
-    liga->setFont(gross);
-    auto* flagge = new QLabel(this);
-    flagge->setObjectName(QStringLiteral("FlaggenImage"));
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge->hide();
-    } else {
-        flagge->setPixmap(QPixmap(pfad::finde(LigaControl.FlaggenBitmap)));
-    }
+    const auto [liga, flagge] = BaueLigaKopf(this, QStringLiteral("LigaLabel"), QStringLiteral("FlaggenImage"));
 
     auto* hinweis = new QLabel(QStringLiteral("Generische Suche beim Vereinsname ist möglich ( z.B. *Berlin* )"), this);
     hinweis->setObjectName(QStringLiteral("HinweisLabel"));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "clubs/LigaKopf.h"
 #include "core/Cp1252.h"
 #include "core/LigaLookups.h"
 #include "core/Pfade.h"
@@ -28,19 +29,7 @@ TLigaSaisongrafik::TLigaSaisongrafik(const std::vector<TVereinsSaisonZeile>& zei
     setWindowTitle(QStringLiteral("Liga Saisongrafik"));
     Knopfleiste::hilfeTaste(this, hilfe::LigaSaisongrafik);
 
-    auto* liga = new QLabel(LigaControl.LigaName.q(), this);
-    liga->setObjectName(QStringLiteral("LigaLabel"));
-    QFont gross = liga->font();
-    gross.setBold(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.4);
-    liga->setFont(gross);
-    auto* flagge = new QLabel(this);
-    flagge->setObjectName(QStringLiteral("FlaggenImage"));
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge->hide();
-    } else {
-        flagge->setPixmap(QPixmap(pfad::finde(LigaControl.FlaggenBitmap)));
-    }
+    const auto [liga, flagge] = BaueLigaKopf(this, QStringLiteral("LigaLabel"), QStringLiteral("FlaggenImage"));
 
     box_ = new QGroupBox(this);
     box_->setObjectName(QStringLiteral("ChartBox"));

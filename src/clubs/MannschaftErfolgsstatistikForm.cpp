@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "clubs/LigaKopf.h"
 #include "clubs/VereinserfolgeReport.h"
 #include "core/BitmapNamen.h"
 #include "core/IoFehler.h"
@@ -40,19 +41,9 @@ TMannschaftErfolgsstatistik::TMannschaftErfolgsstatistik(QWidget* eltern)
     setObjectName(QStringLiteral("MannschaftErfolgsstatistik"));
     setWindowTitle(QStringLiteral("Vereins Erfolgsstatistik"));
 
-    ligaLabel_ = new QLabel(LigaControl.LigaName.q(), this);
-    ligaLabel_->setObjectName(QStringLiteral("LabelLiga"));
-    QFont gross = ligaLabel_->font();
-    gross.setPointSizeF(gross.pointSizeF() * 1.4);
-    gross.setBold(true);
-    ligaLabel_->setFont(gross);
-    flagge_ = new QLabel(this);
-    flagge_->setObjectName(QStringLiteral("FlaggenPanel"));
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(pfad::finde(LigaControl.FlaggenBitmap)));
-    }
+    const LigaKopf ligaKopf = BaueLigaKopf(this, QStringLiteral("LabelLiga"), QStringLiteral("FlaggenPanel"));
+    ligaLabel_ = ligaKopf.Liga;
+    flagge_ = ligaKopf.Flagge;
 
     ordnung_ = new RadioGruppe(QStringLiteral("Sortiert nach .."), this);
     ordnung_->setObjectName(QStringLiteral("RadioGroup1"));

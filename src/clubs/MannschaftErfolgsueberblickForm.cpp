@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "clubs/LigaKopf.h"
 #include "clubs/VereinserfolgeReport.h"
 #include "core/BitmapNamen.h"
 #include "core/IoFehler.h"
@@ -39,19 +40,9 @@ TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
     setObjectName(QStringLiteral("MannschaftErfolgsueberblick"));
     setWindowTitle(QStringLiteral("Vereins Erfolgsüberblick"));
 
-    ligaLabel_ = new QLabel(LigaControl.LigaName.q(), this);
-    ligaLabel_->setObjectName(QStringLiteral("LigaLabel"));
-    QFont gross = ligaLabel_->font();
-    gross.setPointSizeF(gross.pointSizeF() * 1.4);
-    gross.setBold(true);
-    ligaLabel_->setFont(gross);
-    flagge_ = new QLabel(this);
-    flagge_->setObjectName(QStringLiteral("FlaggenImage"));
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(pfad::finde(LigaControl.FlaggenBitmap)));
-    }
+    const LigaKopf ligaKopf = BaueLigaKopf(this, QStringLiteral("LigaLabel"), QStringLiteral("FlaggenImage"));
+    ligaLabel_ = ligaKopf.Liga;
+    flagge_ = ligaKopf.Flagge;
     auto* vereinLabel = new QLabel(QStringLiteral("Verein"), this);
     vereine_ = new QComboBox(this);
     vereine_->setObjectName(QStringLiteral("ComboBox1"));

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "clubs/ErgebnisChronikReport.h"
+#include "clubs/LigaKopf.h"
 #include "core/Cp1252.h"
 #include "core/IoFehler.h"
 #include "core/KaderDatei.h"
@@ -68,19 +69,7 @@ TMannschaftErgebnisChronik::TMannschaftErgebnisChronik(QWidget* eltern)
     setObjectName(QStringLiteral("MannschaftErgebnisChronik"));
     setWindowTitle(QStringLiteral("Vereins Ergebnis Chronik"));
 
-    auto* liga = new QLabel(LigaControl.LigaName.q(), this);
-    liga->setObjectName(QStringLiteral("LigaLabel"));
-    QFont gross = liga->font();
-    gross.setPointSizeF(gross.pointSizeF() * 1.4);
-    gross.setBold(true);
-    liga->setFont(gross);
-    auto* flagge = new QLabel(this);
-    flagge->setObjectName(QStringLiteral("FlaggenImage"));
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge->hide();
-    } else {
-        flagge->setPixmap(QPixmap(pfad::finde(LigaControl.FlaggenBitmap)));
-    }
+    const auto [liga, flagge] = BaueLigaKopf(this, QStringLiteral("LigaLabel"), QStringLiteral("FlaggenImage"));
 
     const QStringList liste = vereinsListe();
     auto* vereinsRaster = new QGridLayout;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "clubs/LigaKopf.h"
 #include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftUeberblickReport.h"
 #include "core/Cp1252.h"
@@ -52,19 +53,9 @@ TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
     setObjectName(QStringLiteral("MannschaftSaisonUeberblick"));
     setWindowTitle(QStringLiteral("Saison Überblick eines Vereins"));
 
-    ligaLabel_ = new QLabel(LigaControl.LigaName.q(), this);
-    ligaLabel_->setObjectName(QStringLiteral("LigaLabel"));
-    QFont gross = ligaLabel_->font();
-    gross.setPointSizeF(gross.pointSizeF() * 1.4);
-    gross.setBold(true);
-    ligaLabel_->setFont(gross);
-    flagge_ = new QLabel(this);
-    flagge_->setObjectName(QStringLiteral("FlaggenImage"));
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(pfad::finde(LigaControl.FlaggenBitmap)));
-    }
+    const LigaKopf ligaKopf = BaueLigaKopf(this, QStringLiteral("LigaLabel"), QStringLiteral("FlaggenImage"));
+    ligaLabel_ = ligaKopf.Liga;
+    flagge_ = ligaKopf.Flagge;
     vereine_ = new QComboBox(this);
     vereine_->setObjectName(QStringLiteral("ComboBox1"));
     vereine_->addItems(AktuelleVereineMitNamenskette());
