@@ -6,10 +6,18 @@
 #include "core/IoFehler.h"
 #include "core/RecordDatei.h"
 
-Dateitransaktion::Dateitransaktion() : schreiber_(ersetzeDatei) {}
+namespace {
+
+void dauerhaftErsetzen(const QString& ziel, const QString& tmpName, const QByteArray& inhalt) {
+    ersetzeDatei(ziel, tmpName, inhalt);
+}
+
+}  // namespace
+
+Dateitransaktion::Dateitransaktion() : schreiber_(dauerhaftErsetzen) {}
 
 Dateitransaktion::Dateitransaktion(Schreiber schreiber) : schreiber_(std::move(schreiber)) {
-    if (!schreiber_) schreiber_ = ersetzeDatei;
+    if (!schreiber_) schreiber_ = dauerhaftErsetzen;
 }
 
 void Dateitransaktion::plane(const QString& pfad, const QString& tmpName, const QByteArray& alt,

@@ -374,11 +374,11 @@ QString ohneGrossKlein(const QString& verzeichnis, const struct stat& st, const 
 // the kept listing while it is current, else the exact spelling when it exists, else the
 // entry equal without regard to case; `name` as given when there is none.
 QString eintrag(const QString& verzeichnis, const struct stat& st, const QString& name) {
-    const QString basis = mitTrenner(verzeichnis);
     if (const Verzeichnisliste* liste = gueltigeListe(st)) {
         const QString gefunden = liste->gleicherName(name);
-        return basis + (gefunden.isEmpty() ? name : gefunden);
+        return verbindeName(verzeichnis, gefunden.isEmpty() ? name : gefunden);
     }
+    const QString basis = mitTrenner(verzeichnis);
     if (existiert(basis + name)) return basis + name;
     const QString gefunden = ohneGrossKlein(verzeichnis, st, name);
     return basis + (gefunden.isEmpty() ? name : gefunden);
@@ -510,7 +510,7 @@ std::optional<Eintrag> ausGepruefterListe(const QString& verzeichnis, const QStr
     const Verzeichnisliste* liste = gueltigeListe(st);
     if (!liste) return std::nullopt;
     const QString eintrag = liste->gleicherName(name);
-    return Eintrag{mitTrenner(*gefunden) + (eintrag.isEmpty() ? name : eintrag), !eintrag.isEmpty()};
+    return Eintrag{verbindeName(*gefunden, eintrag.isEmpty() ? name : eintrag), !eintrag.isEmpty()};
 }
 
 void geaendert(const QString& datei) {
@@ -557,6 +557,17 @@ QString datei(const QString& verzeichnis, const QString& name) {
         return eintrag(verzeichnis, st, name);
     }
     return finde(mitTrenner(verzeichnis) + name);
+}
+
+QString verbindeName(const QString& verzeichnis, const QString& name) {
+    if (verzeichnis.isEmpty()) return name;
+    const bool trenner = verzeichnis.endsWith(u'/');
+    QString p;
+    p.reserve(verzeichnis.size() + (trenner ? 0 : 1) + name.size());
+    p += verzeichnis;
+    if (!trenner) p += u'/';
+    p += name;
+    return p;
 }
 
 QString mitTrenner(const QString& verzeichnis) {

@@ -79,6 +79,8 @@ QString datei(const QString& verzeichnis, const QString& name);
 
 // `verzeichnis` with exactly one trailing "/" (an empty one stays empty).
 QString mitTrenner(const QString& verzeichnis);
+// mitTrenner(verzeichnis) + name, built in one piece.
+QString verbindeName(const QString& verzeichnis, const QString& name);
 
 // Whether `name` is a bare file name: not empty, without "/", neither "." nor "..".
 bool istEinfacherName(const QString& name);

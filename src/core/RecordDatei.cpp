@@ -106,13 +106,15 @@ RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
 }
 
 std::optional<RecordDatei> RecordDatei::lesenIn(const QString& verzeichnis, const QString& name, qint64 satzgroesse) {
-    const QString wie = pfad::mitTrenner(verzeichnis) + name;
     const bool einfach = !verzeichnis.isEmpty() && pfad::istEinfacherName(name);
     if (einfach) {
         if (const std::optional<pfad::Eintrag> bekannt = pfad::ausGepruefterListe(verzeichnis, name)) {
             if (!bekannt->vorhanden) return RecordDatei(bekannt->pfad, satzgroesse, Vorgelesen{Vorgelesen::Fehlt, {}, true});
             return RecordDatei(bekannt->pfad, satzgroesse, Modus::LesenFallsDa);
         }
+    }
+    const QString wie = pfad::verbindeName(verzeichnis, name);
+    if (einfach) {
         Vorgelesen v = kleineDatei(wie, pfad::lokal(verzeichnis, name), GanzLesenBis, true);
         if (!v.ohneEintrag) return RecordDatei(wie, satzgroesse, std::move(v));
     }
@@ -208,7 +210,7 @@ void synchronisiereVerzeichnis(const QString& verzeichnis) {
 
 }  // namespace
 
-void ersetzeDatei(const QString& zielAngabe, const QString& tmpName, const QByteArray& inhalt) {
+void ersetzeDatei(const QString& zielAngabe, const QString& tmpName, const QByteArray& inhalt, Sicherung sicherung) {
     const QString ziel = ersetzteDatei(zielAngabe);
     const QString verzeichnis = QFileInfo(ziel).absolutePath();
     const QString tmp = pfad::datei(verzeichnis, tmpName);
@@ -224,7 +226,8 @@ void ersetzeDatei(const QString& zielAngabe, const QString& tmpName, const QByte
     if (fd < 0) anlegeFehler(ziel, verzeichnis);
     // The new file keeps the permissions of the one it replaces.
     struct stat alt {};
-    if (::stat(QFile::encodeName(ziel).constData(), &alt) == 0 && ::fchmod(fd, alt.st_mode & 07777) != 0) {
+    const bool gabEs = ::stat(QFile::encodeName(ziel).constData(), &alt) == 0;
+    if (gabEs && ::fchmod(fd, alt.st_mode & 07777) != 0) {
         const int e = errno;
         ::close(fd);
         ::unlink(tmpBytes.constData());
@@ -245,7 +248,11 @@ void ersetzeDatei(const QString& zielAngabe, const QString& tmpName, const QByte
         }
         geschrieben += n;
     }
-    const bool synchron = ::fsync(fd) == 0;
+    // The new bytes reach the disk before they take the place of stored ones, so that a crash
+    // cannot leave the name on an empty or broken file. Contents that may be lost have nothing
+    // to protect when the file held nothing.
+    const bool warten = sicherung == Sicherung::Dauerhaft || (gabEs && alt.st_size > 0);
+    const bool synchron = !warten || ::fsync(fd) == 0;
     const int fsyncFehler = errno;
     const bool geschlossen = ::close(fd) == 0;
     if (!synchron || !geschlossen) {
@@ -260,7 +267,8 @@ void ersetzeDatei(const QString& zielAngabe, const QString& tmpName, const QByte
         errno = e;
         systemFehler(ziel);
     }
-    synchronisiereVerzeichnis(verzeichnis);
+    // Until the directory reaches the disk, a crash finds the old file under the name, whole.
+    if (sicherung == Sicherung::Dauerhaft) synchronisiereVerzeichnis(verzeichnis);
 }
 
 void loescheDatei(const QString& pfad) {

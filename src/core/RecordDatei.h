@@ -110,12 +110,21 @@ std::vector<T> leseAlleSaetze(const QString& pfad) {
     return saetze;
 }
 
+// How lasting a whole-file save must be. `Dauerhaft`: once the save returns, the new contents
+// survive a crash. `Unversehrt`, for contents computed from other files, which are simply
+// computed again: a crash soon after may lose the new contents, but what the file held before
+// comes back whole, never as an empty or broken file. Both write the new bytes to disk before
+// they replace stored ones; `Unversehrt` does not wait for the disk when the file held nothing.
+enum class Sicherung { Dauerhaft, Unversehrt };
+
 // Whole-file save: writes `inhalt` to the temporary file `tmpName` beside `ziel`, flushes it to
-// disk and renames it over `ziel` in one step. The new file keeps the old one's permissions;
+// disk and renames it over `ziel` in one step; a lasting save then also flushes the directory.
+// The new file keeps the old one's permissions;
 // when `ziel` is a symbolic link, its target is replaced and the link stays. On any failure
 // the old file stays as it was and IoFehler is thrown (a directory we may not write into is
 // named as such); a leftover temporary file is removed first.
-void ersetzeDatei(const QString& ziel, const QString& tmpName, const QByteArray& inhalt);
+void ersetzeDatei(const QString& ziel, const QString& tmpName, const QByteArray& inhalt,
+                  Sicherung sicherung = Sicherung::Dauerhaft);
 
 // Appends the bytes of a record to a buffer of a whole-file save.
 template <typename T>

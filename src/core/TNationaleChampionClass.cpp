@@ -50,7 +50,7 @@ int TNationaleChampion::HinzufuegenAlle(const std::vector<TChampionEintrag>& tit
     }
     if (neu == 0) return 0;
     sortiereTitel();
-    speichere();
+    speichere(Sicherung::Unversehrt);
     return neu;
 }
 
@@ -181,7 +181,7 @@ void TNationaleChampion::lese() {
 // Every title, then every remark, that is not marked removed, through "Champion.tmp"; an
 // empty store leaves an empty file. When records were left out, the file is read again (and
 // the titles sorted), so that the lists hold exactly what is stored.
-void TNationaleChampion::speichere() {
+void TNationaleChampion::speichere(Sicherung sicherung) {
     const std::optional<QString> pfad = dateipfad();
     if (!pfad) return;
     if (gesperrt_) {
@@ -203,7 +203,7 @@ void TNationaleChampion::speichere() {
             haengeAn(inhalt, b);
         }
     }
-    ersetzeDatei(*pfad, QStringLiteral("Champion.tmp"), inhalt);
+    ersetzeDatei(*pfad, QStringLiteral("Champion.tmp"), inhalt, sicherung);
     if (ausgelassen) {
         lese();
         sortiereTitel();

@@ -11,6 +11,7 @@
 
 #include "core/NullText.h"
 #include "core/PString.h"
+#include "core/RecordDatei.h"
 #include "core/SaisonSeitenSpeicher.h"
 
 #pragma pack(push, 1)
@@ -58,7 +59,9 @@ public:
     // A title beyond what the count can hold is refused with an error box and false.
     bool Hinzufuegen(const TChampionEintrag& titel);
     // Adds every title whose year holds more than blanks, sorts and saves once; the number
-    // added (titles beyond what the count can hold are refused with an error box).
+    // added (titles beyond what the count can hold are refused with an error box). For titles
+    // computed from final tables: a crash soon after the save may lose them, as they are
+    // computed again, but never the titles stored before.
     int HinzufuegenAlle(const std::vector<TChampionEintrag>& titel);
     // When the year holds more than blanks: adds the remark and saves (false otherwise, or
     // with an error box when the count can hold no more).
@@ -92,7 +95,7 @@ private:
 
     std::optional<QString> dateipfad() const;
     void lese();
-    void speichere();
+    void speichere(Sicherung sicherung = Sicherung::Dauerhaft);
     void sortiereTitel();
     bool passtNoch(std::size_t anzahl) const;
 

@@ -79,19 +79,27 @@ TEST(RecordDatei, WritesInPlaceAndAppends) {
 }
 
 TEST(RecordDatei, ReplacesAWholeFileAtomicallyAndKeepsTheOldOneOnFailure) {
-    QTemporaryDir tmp;
-    const QString p = tmp.path() + QStringLiteral("/LIGA.DAT");
-    schreibeDateiBytes(p, "alt");
-    schreibeDateiBytes(tmp.path() + QStringLiteral("/LIGA.TMP"), "rest");
-    ersetzeDatei(p, QStringLiteral("LIGA.TMP"), "neu");
-    EXPECT_EQ(leseDateiBytes(p), QByteArray("neu"));
-    EXPECT_FALSE(QFile::exists(tmp.path() + QStringLiteral("/LIGA.TMP")));
+    // Both kinds of save, over a file with contents, an empty file and no file.
+    for (const Sicherung sicherung : {Sicherung::Dauerhaft, Sicherung::Unversehrt}) {
+        for (const char* vorher : std::initializer_list<const char*>{"alt", "", nullptr}) {
+            SCOPED_TRACE(testing::Message() << "Unversehrt " << (sicherung == Sicherung::Unversehrt) << ", vorher "
+                                            << (vorher ? vorher : "(keine Datei)"));
+            QTemporaryDir tmp;
+            const QString p = tmp.path() + QStringLiteral("/LIGA.DAT");
+            if (vorher) schreibeDateiBytes(p, vorher);
+            schreibeDateiBytes(tmp.path() + QStringLiteral("/LIGA.TMP"), "rest");
+            ersetzeDatei(p, QStringLiteral("LIGA.TMP"), "neu", sicherung);
+            EXPECT_EQ(leseDateiBytes(p), QByteArray("neu"));
+            EXPECT_FALSE(QFile::exists(tmp.path() + QStringLiteral("/LIGA.TMP")));
 
-    // A target that cannot be replaced (a directory of that name) leaves it as it was.
-    QDir(tmp.path()).mkpath(QStringLiteral("SPERRE/inhalt"));
-    EXPECT_THROW(ersetzeDatei(tmp.path() + QStringLiteral("/SPERRE"), QStringLiteral("S.TMP"), "x"), IoFehler);
-    EXPECT_TRUE(QFileInfo(tmp.path() + QStringLiteral("/SPERRE")).isDir());
-    EXPECT_FALSE(QFile::exists(tmp.path() + QStringLiteral("/S.TMP")));
+            // A target that cannot be replaced (a directory of that name) leaves it as it was.
+            QDir(tmp.path()).mkpath(QStringLiteral("SPERRE/inhalt"));
+            EXPECT_THROW(ersetzeDatei(tmp.path() + QStringLiteral("/SPERRE"), QStringLiteral("S.TMP"), "x", sicherung),
+                         IoFehler);
+            EXPECT_TRUE(QFileInfo(tmp.path() + QStringLiteral("/SPERRE")).isDir());
+            EXPECT_FALSE(QFile::exists(tmp.path() + QStringLiteral("/S.TMP")));
+        }
+    }
 }
 
 mode_t modusVon(const QString& pfad) {
