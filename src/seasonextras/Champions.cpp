@@ -3,6 +3,7 @@
 #include <QDir>
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "core/Auswahlsortierung.h"
 #include "core/BildLookups.h"
@@ -159,61 +160,67 @@ QString MeisterJahr(const QString& saison) {
 }
 
 int ErmittleMeister(TNationaleChampion& store) {
-    // The titles found are stored together at the end; a year counts as taken once a season
-    // before it in the list has given it a champion.
+    // The titles found are stored together; a year counts as taken once a season before it in
+    // the list has given it a champion.
     std::vector<TChampionEintrag> neu;
-    auto jahrVergeben = [&store, &neu](const QString& jahr) {
-        store.FilterArt(QStringLiteral("M"));
-        if (!store.Suche(jahr).Jahr.empty()) return true;
-        return std::any_of(neu.begin(), neu.end(), [&jahr](const TChampionEintrag& t) { return t.Jahr.q() == jahr; });
+    std::set<QString> neueJahre;
+    auto jahrVergeben = [&store, &neueJahre](const QString& jahr) {
+        return neueJahre.count(jahr) != 0 || !store.Suche(jahr).Jahr.empty();
     };
-    TrainerBestand trainer;
-    TLigaSaisonList liste(LigaControl);
-    liste.Suchen(QStringLiteral("*E."));
-    for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
-        if (e.IstRundenliga != 0) continue;
-        const QString jahr = MeisterJahr(e.Saison.q());
-        if (jahrVergeben(jahr)) continue;
+    // What the coach-title update needs of each title, taken while its season is in memory.
+    std::vector<TrainerTitelVormerkung> vorgemerkt;
+    {
+        // Loading the seasons and computing their tables is one operation of the file layer; it
+        // ends before the coach-title update asks the user anything.
+        const pfad::Vorgang vorgang;
+        TLigaSaisonList liste(LigaControl);
+        liste.Suchen(QStringLiteral("*E."));
+        store.FilterArt(QStringLiteral("M"));
+        for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
+            const TLigaSaisonEintrag e = liste.Eintrag(i);
+            if (e.IstRundenliga != 0) continue;
+            const QString jahr = MeisterJahr(e.Saison.q());
+            if (jahrVergeben(jahr)) continue;
 
-        ClearSaisonDaten();
-        ClearSpieltage();
-        ClearStarttabelle();
-        Sportgericht.Leeren();
-        // Loading a season and computing its table is one operation of the file layer; it ends
-        // before the coach-title update asks the user anything.
-        std::optional<pfad::Vorgang> vorgang;
-        vorgang.emplace();
-        try {
-            if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) continue;
-            if (SaisonDaten.AnzahlSpieltage != SaisonDaten.AktuellerSpieltag || SaisonDaten.AnzahlVereine == 0) continue;
-            LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-            Sportgericht.Oeffnen(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-        } catch (const IoFehler&) {
-            continue;
+            ClearSaisonDaten();
+            ClearSpieltage();
+            ClearStarttabelle();
+            Sportgericht.Leeren();
+            try {
+                if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) continue;
+                if (SaisonDaten.AnzahlSpieltage != SaisonDaten.AktuellerSpieltag || SaisonDaten.AnzahlVereine == 0) continue;
+                LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+                Sportgericht.Oeffnen(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+            } catch (const IoFehler&) {
+                continue;
+            }
+            std::vector<TTabellenZeile> tabelle;
+            {
+                // The season's own directory gives its start table and bonus points.
+                const LigaControlZurueck zurueck;
+                LigaControl.LigaExt = e.LigaExt;
+                LigaControl.DatenPfad = e.DatenPfad;
+                tabelle = Standardtabelle();
+            }
+            if (tabelle.size() < 2 || tabelle[1].VereinsNummer == 0) continue;
+            TChampionEintrag t = TNationaleChampion::LeererEintrag();
+            t.Satzart = 'S';
+            t.Titelart = TNationaleChampion::Meister;
+            t.VonHand = 0;
+            t.Jahr.setQ(jahr);
+            t.Verein = tabelle[1].VereinsNummer;
+            neu.push_back(t);
+            neueJahre.insert(t.Jahr.q());
+            // The season in memory is the title season when it is the league's own.
+            const bool geladen = e.LigaExt.sv() == LigaControl.LigaExt.sv() && TitelSaison(jahr) == e.Saison.q();
+            vorgemerkt.push_back(MerkeTrainerTitel(jahr, VereinsName(t.Verein), geladen));
         }
-        std::vector<TTabellenZeile> tabelle;
-        {
-            // The season's own directory gives its start table and bonus points.
-            const LigaControlZurueck zurueck;
-            LigaControl.LigaExt = e.LigaExt;
-            LigaControl.DatenPfad = e.DatenPfad;
-            tabelle = Standardtabelle();
-        }
-        vorgang.reset();
-        if (tabelle.size() < 2 || tabelle[1].VereinsNummer == 0) continue;
-        TChampionEintrag t = TNationaleChampion::LeererEintrag();
-        t.Satzart = 'S';
-        t.Titelart = TNationaleChampion::Meister;
-        t.VonHand = 0;
-        t.Jahr.setQ(jahr);
-        t.Verein = tabelle[1].VereinsNummer;
-        neu.push_back(t);
-        // The season in memory is the title season when it is the league's own.
-        const bool geladen = e.LigaExt.sv() == LigaControl.LigaExt.sv() && TitelSaison(jahr) == e.Saison.q();
-        AktualisiereTrainerTitel(jahr, VereinsName(t.Verein), QStringLiteral("Meister"), geladen, trainer);
     }
-    return store.HinzufuegenAlle(neu);
+    // Stored before they are offered, so that no answer of the user decides whether they are.
+    const int hinzugefuegt = store.HinzufuegenAlle(neu);
+    TrainerBestand trainer;
+    for (const TrainerTitelVormerkung& titel : vorgemerkt) AktualisiereTrainerTitel(titel, QStringLiteral("Meister"), trainer);
+    return hinzugefuegt;
 }
 
 std::vector<TChampionDruckzeile> BaueDruckzeilen(const TNationaleChampion& store, int druckart, int sortierung,

@@ -38,11 +38,31 @@ QString endeVoll(const QString& d) {
     return d;
 }
 
+// Proposes the first coach whose station at the club covers `datum` and, on Yes, gives him the
+// title; defined after the functions it uses.
+TrainerTitelErgebnis trageTitelEin(const QString& jahr, std::uint16_t verein, const QString& titelart,
+                                   const QString& datum, TrainerBestand& bestand);
+
 QString referenzDatum(std::uint16_t verein) {
     if (SaisonDaten.AktuellerSpieltag == 0) return {};
     const QString datum = SpielDatumVonVerein(SaisonDaten.AktuellerSpieltag, verein);
     if (datum.size() != 8) return {};
     return DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"), datum);
+}
+
+// The same for the title season of `jahr`, loaded first unless it is the open season or
+// `saisonGeladen` says the season data already hold it.
+QString referenzDatumDerSaison(const QString& jahr, std::uint16_t verein, bool saisonGeladen) {
+    const QString saison = saisonGeladen ? QString() : TitelSaison(jahr);
+    if (!saisonGeladen && LigaControl.Saison.q() != saison) {
+        ClearSaisonDaten();
+        ClearSpieltage();
+        const std::string s = saison.toStdString();
+        if (LadeSaisonDaten(s, LigaControl.LigaExt.sv(), LigaControl.DatenPfad)) {
+            LadeSpieltage(s, LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+        }
+    }
+    return referenzDatum(verein);
 }
 
 }  // namespace
@@ -83,20 +103,27 @@ TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString
 TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString& vereinsname, const QString& titelart,
                                              bool saisonGeladen, TrainerBestand& bestand) {
     const std::uint16_t verein = VereinsNummerVonName(vereinsname);
+    if (verein == 0 || titelIndex(titelart) < 0) return TrainerTitelErgebnis::OhneVerein;
+    return trageTitelEin(jahr, verein, titelart, referenzDatumDerSaison(jahr, verein, saisonGeladen), bestand);
+}
+
+TrainerTitelVormerkung MerkeTrainerTitel(const QString& jahr, const QString& vereinsname, bool saisonGeladen) {
+    TrainerTitelVormerkung titel{jahr, VereinsNummerVonName(vereinsname), {}};
+    if (titel.verein != 0) titel.referenzDatum = referenzDatumDerSaison(jahr, titel.verein, saisonGeladen);
+    return titel;
+}
+
+TrainerTitelErgebnis AktualisiereTrainerTitel(const TrainerTitelVormerkung& titel, const QString& titelart,
+                                             TrainerBestand& bestand) {
+    if (titel.verein == 0 || titelIndex(titelart) < 0) return TrainerTitelErgebnis::OhneVerein;
+    return trageTitelEin(titel.jahr, titel.verein, titelart, titel.referenzDatum, bestand);
+}
+
+namespace {
+
+TrainerTitelErgebnis trageTitelEin(const QString& jahr, std::uint16_t verein, const QString& titelart,
+                                   const QString& datum, TrainerBestand& bestand) {
     const int flag = titelIndex(titelart);
-    if (verein == 0 || flag < 0) return TrainerTitelErgebnis::OhneVerein;
-
-    const QString saison = TitelSaison(jahr);
-    if (!saisonGeladen && LigaControl.Saison.q() != saison) {
-        ClearSaisonDaten();
-        ClearSpieltage();
-        const std::string s = saison.toStdString();
-        if (LadeSaisonDaten(s, LigaControl.LigaExt.sv(), LigaControl.DatenPfad)) {
-            LadeSpieltage(s, LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-        }
-    }
-    const QString datum = referenzDatum(verein);
-
     if (!bestand.geladen) {
         bestand.trainer.assign(1, TTrainer{});
         bestand.stationen.assign(1, TTrainerStationen{});
@@ -187,3 +214,5 @@ TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString
     meldung::information(QStringLiteral("Update der Trainerdaten für ") + name + QStringLiteral(" wurde durchgeführt."));
     return TrainerTitelErgebnis::Eingetragen;
 }
+
+}  // namespace

@@ -51,3 +51,18 @@ TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString
 // The same, with the coaches of `bestand` (read there first when it holds none).
 TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString& vereinsname, const QString& titelart,
                                              bool saisonGeladen, TrainerBestand& bestand);
+
+// A title noted for the coach-title update while its season is in memory, to be offered
+// later without loading anything: the year, the club (0 when the name is not in the club
+// file) and the reference date the update above would take.
+struct TrainerTitelVormerkung {
+    QString jahr;
+    std::uint16_t verein = 0;
+    QString referenzDatum;
+};
+// Notes the title of the club named `vereinsname` in `jahr`, with the title season loaded as
+// the update above loads it. Nothing is loaded for a club not in the club file.
+TrainerTitelVormerkung MerkeTrainerTitel(const QString& jahr, const QString& vereinsname, bool saisonGeladen);
+// The title update of the title noted.
+TrainerTitelErgebnis AktualisiereTrainerTitel(const TrainerTitelVormerkung& titel, const QString& titelart,
+                                             TrainerBestand& bestand);

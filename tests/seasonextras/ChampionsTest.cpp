@@ -137,6 +137,30 @@ TEST_F(ChampionsLiga, EveryTitleOfARunGoesToItsCoachWhenEachIsConfirmed) {
     }
 }
 
+TEST_F(ChampionsLiga, TitlesAreStoredBeforeTheFirstCoachQuestionWhichComeInSeasonOrder) {
+    erzeuge({.saisons = 5, .vereine = 4, .seed = 5, .details = false, .meister = true});
+    std::vector<std::size_t> gespeichertBeiFrage;
+    std::vector<QString> fragen;
+    const meldung::Handler vorher = meldung::setzeHandler([&](const meldung::Meldung& m) {
+        fragen.push_back(m.text);
+        gespeichertBeiFrage.push_back(LadeEintraege(*store(), 'M').size());
+        return Antwort::Nein;
+    });
+    auto s = store();
+    const int neu = ErmittleMeister(*s);
+    meldung::setzeHandler(vorher);
+    ASSERT_EQ(neu, 5);
+    ASSERT_EQ(fragen.size(), 5u);
+    for (std::size_t k = 0; k < fragen.size(); ++k) {
+        EXPECT_EQ(gespeichertBeiFrage[k], 5u) << k;
+        const TestLiga::Saison& inhalt = liga.saisonInhalte[k];
+        // "… Trainer <name> mit dem Titel Meister <year>." for the coach of that season's champion.
+        EXPECT_TRUE(fragen[k].endsWith(QStringLiteral(" mit dem Titel Meister ") +
+                                       MeisterJahr(QString::fromStdString(inhalt.name)) + u'.'))
+            << fragen[k].toStdString();
+    }
+}
+
 TEST(MeisterJahr, TwoYearSeasonsCountTheirSecondYear) {
     EXPECT_EQ(MeisterJahr(QStringLiteral("1991/92")), QStringLiteral("1992"));
     EXPECT_EQ(MeisterJahr(QStringLiteral("1999/00")), QStringLiteral("2000"));
