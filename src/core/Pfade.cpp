@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -96,13 +97,19 @@ struct Vorgangsstand {
     struct Verzeichnis {
         std::optional<QString> gefunden;
         struct stat st;
+        int fd = KeinFd;  // the directory opened on first use (Nicht: it could not be)
     };
+    static constexpr int KeinFd = -1;
+    static constexpr int Nicht = -2;
     int tiefe = 0;
     bool ereignisseAngewandt = false;
     std::unordered_map<QString, Verzeichnis, TextHash> verzeichnisse;
 
     void vergessen() {
         ereignisseAngewandt = false;
+        for (const auto& [pfad, v] : verzeichnisse) {
+            if (v.fd >= 0) ::close(v.fd);
+        }
         verzeichnisse.clear();
     }
 };
@@ -221,6 +228,17 @@ QByteArray kodiert(const QString& text) {
 }
 
 bool status(const QString& p, struct stat& st) { return ::stat(kodiert(p).constData(), &st) == 0; }
+// The kind of the entry itself (a link is a link), as a directory entry tells it; DT_UNKNOWN
+// when it cannot be looked at.
+unsigned char eigeneArt(const QString& p) {
+    struct stat st {};
+    if (::lstat(kodiert(p).constData(), &st) != 0) return DT_UNKNOWN;
+    if (S_ISREG(st.st_mode)) return DT_REG;
+    if (S_ISDIR(st.st_mode)) return DT_DIR;
+    if (S_ISLNK(st.st_mode)) return DT_LNK;
+    return DT_UNKNOWN;
+}
+
 bool existiert(const QString& p) {
     struct stat st {};
     return status(p, st);
@@ -331,7 +349,7 @@ void vergissListe(const struct stat& st) {
     if (const auto alt = kept.find(Kennung{st.st_dev, st.st_ino}); alt != kept.end()) vergiss(alt);
 }
 
-const Verzeichnisliste& behalte(const struct stat& st, Verzeichnisliste&& liste) {
+Verzeichnisliste& behalte(const struct stat& st, Verzeichnisliste&& liste) {
     std::map<Kennung, Verzeichnisliste>& kept = listen();
     if (kept.size() >= MaxListen) vergissAlle();
     return kept.insert_or_assign(Kennung{st.st_dev, st.st_ino}, std::move(liste)).first->second;
@@ -340,8 +358,8 @@ const Verzeichnisliste& behalte(const struct stat& st, Verzeichnisliste&& liste)
 // The listing of the directory `verzeichnis` with the status `st` (a directory): the kept one
 // while it is current, else read afresh and kept where it can be. `frisch` holds a listing
 // that cannot be kept.
-const Verzeichnisliste* liste(const QString& verzeichnis, const struct stat& st, Verzeichnisliste& frisch) {
-    if (const Verzeichnisliste* l = gueltigeListe(st)) return l;
+Verzeichnisliste* liste(const QString& verzeichnis, const struct stat& st, Verzeichnisliste& frisch) {
+    if (Verzeichnisliste* l = gueltigeListe(st)) return l;
     vergissListe(st);
     // Read after the stamps were taken: a change in between makes them differ next time.
     Verzeichnisliste l;
@@ -474,6 +492,25 @@ std::optional<QString> verzeichnisMitStatus(const QString& pfad, struct stat& st
     return gefunden;
 }
 
+// The directory `pfad` as the running operation found it, opened once for the operation; -1
+// when it cannot be opened or is no longer the directory the operation looked at.
+int geoeffnet(const QString& pfad) {
+    const auto it = vorgang().verzeichnisse.find(pfad);
+    if (it == vorgang().verzeichnisse.end() || !it->second.gefunden) return -1;
+    Vorgangsstand::Verzeichnis& v = it->second;
+    if (v.fd == Vorgangsstand::KeinFd) {
+        v.fd = Vorgangsstand::Nicht;
+        const int fd = ::open(kodiert(*v.gefunden).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == v.st.st_dev && st.st_ino == v.st.st_ino) {
+            v.fd = fd;
+        } else if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    return v.fd >= 0 ? v.fd : -1;
+}
+
 }  // namespace
 
 QString finde(const QString& pfad) {
@@ -510,8 +547,10 @@ std::optional<Eintrag> ausGepruefterListe(const QString& verzeichnis, const QStr
     const Verzeichnisliste* liste = gueltigeListe(st);
     if (!liste) return std::nullopt;
     const QString eintrag = liste->gleicherName(name);
-    return Eintrag{verbindeName(*gefunden, eintrag.isEmpty() ? name : eintrag), !eintrag.isEmpty()};
+    return Eintrag{*gefunden, eintrag.isEmpty() ? name : eintrag, !eintrag.isEmpty(), geoeffnet(verzeichnis)};
 }
+
+QString Eintrag::pfad() const { return verbindeName(verzeichnis, name); }
 
 void geaendert(const QString& datei) {
     vorgang().vergessen();
@@ -535,12 +574,14 @@ QStringList dateienIn(const QString& verzeichnis, const std::function<bool(const
     const std::optional<QString> gefunden = verzeichnisMitStatus(verzeichnis, st);
     if (!gefunden) return namen;
     Verzeichnisliste frisch;
-    const Verzeichnisliste* l = liste(*gefunden, st, frisch);
+    Verzeichnisliste* l = liste(*gefunden, st, frisch);
     const QString basis = mitTrenner(*gefunden);
-    for (const auto& [name, art] : l->namen) {
+    for (auto& [name, art] : l->namen) {
         if (!auswahl(name)) continue;
-        // The kind of a link, and of a name the directory did not tell it of, is that of what it
-        // names now.
+        // A name the directory did not tell the kind of (one a change event brought) is looked
+        // at once; the listing keeps its kind until the name changes again.
+        if (art == DT_UNKNOWN) art = eigeneArt(basis + name);
+        // The kind of a link is that of what it names now.
         bool datei = art == DT_REG;
         if (art == DT_LNK || art == DT_UNKNOWN) {
             struct stat ziel {};

@@ -55,8 +55,15 @@ public:
 // directory holds such an entry. None outside an operation, and where no current listing of
 // the directory is kept.
 struct Eintrag {
-    QString pfad;
+    QString verzeichnis;  // the directory as found
+    QString name;         // the entry as the directory spells it; the name asked when none is there
     bool vorhanden;
+    // The directory opened for the operation, so that its names open without a walk along the
+    // path; -1 when it could not be opened. Valid until the operation ends or the file layer
+    // changes a file.
+    int verzeichnisFd;
+
+    QString pfad() const;
 };
 std::optional<Eintrag> ausGepruefterListe(const QString& verzeichnis, const QString& name);
 

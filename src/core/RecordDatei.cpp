@@ -29,17 +29,18 @@ struct RecordDatei::Vorgelesen {
     bool ohneEintrag = false;
 };
 
-RecordDatei::Vorgelesen RecordDatei::kleineDatei(const QString& pfad, const QByteArray& lokal, qint64 hoechstens,
+RecordDatei::Vorgelesen RecordDatei::kleineDatei(int verzeichnisFd, const QByteArray& lokal, Ort ort, qint64 hoechstens,
                                                  bool fehlenDarf) {
     using V = Vorgelesen;
-    const int fd = ::open(lokal.constData(), O_RDONLY | O_CLOEXEC);
+    const auto pfad = [&ort] { return pfad::verbindeName(ort.verzeichnis, ort.name); };
+    const int fd = ::openat(verzeichnisFd, lokal.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 && fehlenDarf && (errno == ENOENT || errno == ENOTDIR)) return {V::Fehlt, {}, true};
-    if (fd < 0) throw IoFehler(pfad, QString::fromLocal8Bit(std::strerror(errno)));
+    if (fd < 0) throw IoFehler(pfad(), QString::fromLocal8Bit(std::strerror(errno)));
     struct stat st {};
     const auto abbruch = [&] {
         const int e = errno;
         ::close(fd);
-        throw IoFehler(pfad, QString::fromLocal8Bit(std::strerror(e)));
+        throw IoFehler(pfad(), QString::fromLocal8Bit(std::strerror(e)));
     };
     if (::fstat(fd, &st) != 0) abbruch();
     if (fehlenDarf && !S_ISREG(st.st_mode)) {
@@ -48,7 +49,7 @@ RecordDatei::Vorgelesen RecordDatei::kleineDatei(const QString& pfad, const QByt
     }
     if (S_ISDIR(st.st_mode)) {
         ::close(fd);
-        throw IoFehler(pfad, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        throw IoFehler(pfad(), QString::fromLocal8Bit(std::strerror(EISDIR)));
     }
     if (!S_ISREG(st.st_mode) || st.st_size > hoechstens) {
         ::close(fd);
@@ -79,23 +80,23 @@ void RecordDatei::uebernimm(Vorgelesen&& vorgelesen) {
             imSpeicher_ = true;
             return;
         case Vorgelesen::Gross:
-            datei_ = std::make_unique<QFile>(pfad_);
+            datei_ = std::make_unique<QFile>(pfad());
             if (!datei_->open(QIODevice::ReadOnly)) fehler();
             groesse_ = datei_->size();
             return;
     }
 }
 
-RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Vorgelesen&& vorgelesen)
-    : pfad_(pfad), satzgroesse_(satzgroesse) {
+RecordDatei::RecordDatei(const QString& verzeichnis, const QString& name, qint64 satzgroesse, Vorgelesen&& vorgelesen)
+    : verzeichnis_(verzeichnis), name_(name), satzgroesse_(satzgroesse) {
     uebernimm(std::move(vorgelesen));
 }
 
-RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
-    : pfad_(pfad), satzgroesse_(satzgroesse) {
+RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus) : pfad_(pfad), satzgroesse_(satzgroesse) {
     // A small file to be read is taken in one read; its records are then copied from memory.
     if (modus != Modus::LesenSchreiben) {
-        uebernimm(kleineDatei(pfad, QFile::encodeName(pfad), GanzLesenBis, modus == Modus::LesenFallsDa));
+        uebernimm(kleineDatei(AT_FDCWD, QFile::encodeName(pfad), Ort{QString(), pfad}, GanzLesenBis,
+                              modus == Modus::LesenFallsDa));
         return;
     }
     datei_ = std::make_unique<QFile>(pfad);
@@ -109,23 +110,34 @@ std::optional<RecordDatei> RecordDatei::lesenIn(const QString& verzeichnis, cons
     const bool einfach = !verzeichnis.isEmpty() && pfad::istEinfacherName(name);
     if (einfach) {
         if (const std::optional<pfad::Eintrag> bekannt = pfad::ausGepruefterListe(verzeichnis, name)) {
-            if (!bekannt->vorhanden) return RecordDatei(bekannt->pfad, satzgroesse, Vorgelesen{Vorgelesen::Fehlt, {}, true});
-            return RecordDatei(bekannt->pfad, satzgroesse, Modus::LesenFallsDa);
+            const Ort ort{bekannt->verzeichnis, bekannt->name};
+            if (!bekannt->vorhanden) return RecordDatei(ort.verzeichnis, ort.name, satzgroesse, Vorgelesen{Vorgelesen::Fehlt, {}, true});
+            // Opened in the directory the operation opened, not along the whole path.
+            if (bekannt->verzeichnisFd >= 0) {
+                return RecordDatei(ort.verzeichnis, ort.name, satzgroesse,
+                                   kleineDatei(bekannt->verzeichnisFd, QFile::encodeName(ort.name), ort, GanzLesenBis, true));
+            }
+            return RecordDatei(bekannt->pfad(), satzgroesse, Modus::LesenFallsDa);
         }
     }
     const QString wie = pfad::verbindeName(verzeichnis, name);
     if (einfach) {
-        Vorgelesen v = kleineDatei(wie, pfad::lokal(verzeichnis, name), GanzLesenBis, true);
-        if (!v.ohneEintrag) return RecordDatei(wie, satzgroesse, std::move(v));
+        Vorgelesen v = kleineDatei(AT_FDCWD, pfad::lokal(verzeichnis, name), Ort{QString(), wie}, GanzLesenBis, true);
+        if (!v.ohneEintrag) return RecordDatei(QString(), wie, satzgroesse, std::move(v));
     }
     // Not there as spelled: the directory or the name may be spelled otherwise.
     const std::optional<QString> gefunden = pfad::dateiIn(verzeichnis, name);
     if (!gefunden) return std::nullopt;
-    if (einfach && *gefunden == wie) return RecordDatei(wie, satzgroesse, Vorgelesen{Vorgelesen::Fehlt, {}, true});
+    if (einfach && *gefunden == wie) return RecordDatei(QString(), wie, satzgroesse, Vorgelesen{Vorgelesen::Fehlt, {}, true});
     return RecordDatei(*gefunden, satzgroesse, Modus::LesenFallsDa);
 }
 
 qint64 RecordDatei::anzahl() const { return groesse_ / satzgroesse_; }
+
+const QString& RecordDatei::pfad() const {
+    if (pfad_.isEmpty()) pfad_ = pfad::verbindeName(verzeichnis_, name_);
+    return pfad_;
+}
 
 void RecordDatei::positioniere(qint64 position) {
     if (datei_->pos() != position && !datei_->seek(position)) fehler();
@@ -157,8 +169,8 @@ qint64 RecordDatei::leseSaetze(qint64 erster, void* ziel, qint64 anzahl) {
 }
 
 void RecordDatei::schreibe(qint64 nr, const void* quelle) {
-    if (nr < 0) throw IoFehler(pfad_, QStringLiteral("Ungültige Satznummer"));
-    if (!datei_) throw IoFehler(pfad_, NurLesen);
+    if (nr < 0) throw IoFehler(pfad(), QStringLiteral("Ungültige Satznummer"));
+    if (!datei_) throw IoFehler(pfad(), NurLesen);
     positioniere(nr * satzgroesse_);
     if (datei_->write(static_cast<const char*>(quelle), satzgroesse_) != satzgroesse_) fehler();
     if (!datei_->flush()) fehler();
@@ -166,12 +178,12 @@ void RecordDatei::schreibe(qint64 nr, const void* quelle) {
 }
 
 void RecordDatei::kuerzen(qint64 saetze) {
-    if (!datei_) throw IoFehler(pfad_, NurLesen);
+    if (!datei_) throw IoFehler(pfad(), NurLesen);
     if (!datei_->resize(saetze * satzgroesse_)) fehler();
     groesse_ = saetze * satzgroesse_;
 }
 
-void RecordDatei::fehler() const { throw IoFehler(pfad_, datei_ ? datei_->errorString() : QString()); }
+void RecordDatei::fehler() const { throw IoFehler(pfad(), datei_ ? datei_->errorString() : QString()); }
 
 namespace {
 

@@ -68,16 +68,22 @@ public:
     // Cuts the file to `saetze` records.
     void kuerzen(qint64 saetze);
 
-    const QString& pfad() const { return pfad_; }
+    const QString& pfad() const;
 
 private:
     struct Vorgelesen;
-    // The whole of a small file at `pfad` (`lokal` in the file system's bytes), read with one
-    // open, one status and as few reads as it takes, unless it is larger than `hoechstens`;
-    // when `fehlenDarf`, nothing where no regular file lies. Throws IoFehler when the file
+    // Where a file lies: its directory (empty when `name` is the whole path) and its name.
+    struct Ort {
+        const QString& verzeichnis;
+        const QString& name;
+    };
+    // The whole of a small file, read with one open, one status and as few reads as it takes,
+    // unless it is larger than `hoechstens`; when `fehlenDarf`, nothing where no regular file
+    // lies. The file is `lokal` (in the file system's bytes) in the directory opened as `fd`, or
+    // the path `lokal` for AT_FDCWD; `ort` names it in messages. Throws IoFehler when the file
     // cannot be read.
-    static Vorgelesen kleineDatei(const QString& pfad, const QByteArray& lokal, qint64 hoechstens, bool fehlenDarf);
-    RecordDatei(const QString& pfad, qint64 satzgroesse, Vorgelesen&& vorgelesen);
+    static Vorgelesen kleineDatei(int fd, const QByteArray& lokal, Ort ort, qint64 hoechstens, bool fehlenDarf);
+    RecordDatei(const QString& verzeichnis, const QString& name, qint64 satzgroesse, Vorgelesen&& vorgelesen);
     // Takes what was read of the file, or opens it to be read record by record.
     void uebernimm(Vorgelesen&& vorgelesen);
 
@@ -89,7 +95,10 @@ private:
     // Files opened to be read up to this size are read whole when opened.
     static constexpr qint64 GanzLesenBis = 64 * 1024;
 
-    QString pfad_;
+    // The file's path, built from its directory and name when first asked for.
+    QString verzeichnis_;
+    QString name_;
+    mutable QString pfad_;
     qint64 satzgroesse_;
     qint64 groesse_ = 0;  // the file's size in bytes, kept up to date by every write
     std::unique_ptr<QFile> datei_;  // the open file, unless it was read whole or is not there

@@ -125,6 +125,38 @@ TEST_P(GehaltenesVerzeichnis, ALookupSeesWhatChangedAfterTheLastOne) {
     }
 }
 
+// The files of a directory, as its listing is kept: names that came after the listing was read
+// are told by their kind, which a later change of the entry (or of a link's target) changes.
+TEST_P(GehaltenesVerzeichnis, AFileListTellsNamesByWhatTheyAreNow) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString d = tmp.path();
+    anlegen(d + QStringLiteral("/a.dat"));
+    if (std::get<1>(GetParam())) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    const auto dateien = [&d] {
+        QStringList namen = pfad::dateienIn(d, [](const QString&) { return true; });
+        namen.sort();
+        return namen.join(u',');
+    };
+    ASSERT_EQ(dateien(), QStringLiteral("a.dat"));
+
+    anlegen(d + QStringLiteral("/b.dat"));
+    ASSERT_EQ(::mkdir(lokal(d + QStringLiteral("/c.dat")), 0755), 0);
+    ASSERT_EQ(::symlink("a.dat", lokal(d + QStringLiteral("/d.dat")).constData()), 0);
+    ASSERT_EQ(::symlink("c.dat", lokal(d + QStringLiteral("/e.dat")).constData()), 0);
+    EXPECT_EQ(dateien(), QStringLiteral("a.dat,b.dat,d.dat"));
+    EXPECT_EQ(dateien(), QStringLiteral("a.dat,b.dat,d.dat"));
+
+    // Each entry replaced by one of another kind; the link e.dat now names a file.
+    ASSERT_EQ(::unlink(lokal(d + QStringLiteral("/b.dat"))), 0);
+    ASSERT_EQ(::mkdir(lokal(d + QStringLiteral("/b.dat")), 0755), 0);
+    ASSERT_EQ(::rmdir(lokal(d + QStringLiteral("/c.dat"))), 0);
+    anlegen(d + QStringLiteral("/c.dat"));
+    ASSERT_EQ(::unlink(lokal(d + QStringLiteral("/d.dat"))), 0);
+    ASSERT_EQ(::mkdir(lokal(d + QStringLiteral("/d.dat")), 0755), 0);
+    EXPECT_EQ(dateien(), QStringLiteral("a.dat,c.dat,e.dat"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Pfade, GehaltenesVerzeichnis, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param) ? "Watched" : "ByTimes") +
@@ -253,13 +285,13 @@ TEST(Pfade, AnOperationChecksADirectoryOnce) {
         EXPECT_EQ(pfad::dateiIn(d, QStringLiteral("gespeichert.dat")), d + QStringLiteral("/Gespeichert.DAT"));
         const std::optional<pfad::Eintrag> eigenes = pfad::ausGepruefterListe(d, QStringLiteral("GESPEICHERT.dat"));
         ASSERT_TRUE(eigenes.has_value());
-        EXPECT_EQ(eigenes->pfad, d + QStringLiteral("/Gespeichert.DAT"));
+        EXPECT_EQ(eigenes->pfad(), d + QStringLiteral("/Gespeichert.DAT"));
         EXPECT_TRUE(eigenes->vorhanden);
 
         anlegen(d + QStringLiteral("/Fremd.DAT"));
         const std::optional<pfad::Eintrag> fremdes = pfad::ausGepruefterListe(d, QStringLiteral("fremd.dat"));
         ASSERT_TRUE(fremdes.has_value());
-        EXPECT_EQ(fremdes->pfad, d + QStringLiteral("/fremd.dat"));
+        EXPECT_EQ(fremdes->pfad(), d + QStringLiteral("/fremd.dat"));
         EXPECT_FALSE(fremdes->vorhanden);
     }
     EXPECT_FALSE(pfad::ausGepruefterListe(d, QStringLiteral("fremd.dat")).has_value());
@@ -268,9 +300,42 @@ TEST(Pfade, AnOperationChecksADirectoryOnce) {
         const pfad::Vorgang vorgang;
         const std::optional<pfad::Eintrag> fremdes = pfad::ausGepruefterListe(d, QStringLiteral("FREMD.dat"));
         ASSERT_TRUE(fremdes.has_value());
-        EXPECT_EQ(fremdes->pfad, d + QStringLiteral("/Fremd.DAT"));
+        EXPECT_EQ(fremdes->pfad(), d + QStringLiteral("/Fremd.DAT"));
         EXPECT_TRUE(fremdes->vorhanden);
     }
+}
+
+std::size_t offeneDateien() {
+    return static_cast<std::size_t>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size());
+}
+
+// Files read in an operation open in the directories it opened; they are closed when it ends,
+// and when the file layer's own save ends their reuse.
+TEST(Pfade, AnOperationClosesTheDirectoriesItOpened) {
+    QTemporaryDir tmp;
+    for (const char* d : {"a", "b"}) {
+        ASSERT_TRUE(QDir(tmp.path()).mkpath(QString::fromLatin1(d)));
+        schreibeDateiBytes(tmp.path() + u'/' + QString::fromLatin1(d) + QStringLiteral("/Satz.DAT"), "abcd");
+    }
+    // Listings read and kept before.
+    ASSERT_TRUE(pfad::dateiIn(tmp.path() + QStringLiteral("/a"), QStringLiteral("satz.dat")).has_value());
+    ASSERT_TRUE(pfad::dateiIn(tmp.path() + QStringLiteral("/b"), QStringLiteral("satz.dat")).has_value());
+    const std::size_t vorher = offeneDateien();
+    {
+        const pfad::Vorgang vorgang;
+        for (const char* d : {"a", "b", "a"}) {
+            std::optional<RecordDatei> datei = RecordDatei::lesenIn(tmp.path() + u'/' + QString::fromLatin1(d),
+                                                                    QStringLiteral("SATZ.dat"), 2);
+            ASSERT_TRUE(datei.has_value());
+            EXPECT_EQ(datei->anzahl(), 2);
+            EXPECT_EQ(datei->pfad(), tmp.path() + u'/' + QString::fromLatin1(d) + QStringLiteral("/Satz.DAT"));
+        }
+        EXPECT_EQ(offeneDateien(), vorher + 2);
+        ersetzeDatei(tmp.path() + QStringLiteral("/a/Neu.DAT"), QStringLiteral("N.TMP"), "x");
+        EXPECT_EQ(offeneDateien(), vorher);
+        ASSERT_TRUE(RecordDatei::lesenIn(tmp.path() + QStringLiteral("/b"), QStringLiteral("satz.DAT"), 2).has_value());
+    }
+    EXPECT_EQ(offeneDateien(), vorher);
 }
 
 TEST(Pfade, PathsSpeltOtherwiseAreFoundComponentByComponent) {
