@@ -15,6 +15,11 @@
 // half a minute: on ext4 without a journal, creating a file skips inodes freed in the last
 // thirty seconds, and generating a league frees thousands; a user's league has not just
 // been written.
+//
+// Single timings after a pause vary by a factor of two on a shared machine. The case "OhnePause"
+// opens the list again and again without pauses, with hot caches on both sides, and compares the
+// medians of single openings and single readings: steadier, and the harder comparison, since
+// reading gains more from hot caches than the opening does.
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +28,7 @@
 
 #include "Messung.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -142,9 +148,42 @@ void messe(benchmark::State& state, bool leer) {
     state.counters["Faktor"] = oeffnen / lesen;
 }
 
+double median(std::vector<double> werte) {
+    std::nth_element(werte.begin(), werte.begin() + static_cast<std::ptrdiff_t>(werte.size() / 2), werte.end());
+    return werte[werte.size() / 2];
+}
+
+void messeOhnePause(benchmark::State& state) {
+    const Umgebung& u = umgebung();
+    u.oeffne();
+    std::vector<double> oeffnen;
+    std::size_t zeilen = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        u.leere();
+        state.ResumeTiming();
+        std::optional<KontextWache> wache;
+        const auto start = std::chrono::steady_clock::now();
+        zeilen = u.oeffneListe(wache);
+        oeffnen.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        benchmark::DoNotOptimize(zeilen);
+        state.PauseTiming();
+        wache.reset();
+        state.ResumeTiming();
+    }
+    std::vector<double> lesen;
+    for (int i = 0; i < 200; ++i) lesen.push_back(mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 1));
+    state.counters["Meister"] = static_cast<double>(zeilen);
+    state.counters["Oeffnen_us"] = median(oeffnen);
+    state.counters["Lesen_us"] = median(lesen);
+    state.counters["Faktor"] = median(oeffnen) / median(lesen);
+}
+
 void BM_MeisterErmitteln(benchmark::State& state) { messe(state, true); }
+void BM_MeisterErmittelnOhnePause(benchmark::State& state) { messeOhnePause(state); }
 void BM_MeisterListeErneut(benchmark::State& state) { messe(state, false); }
 BENCHMARK(BM_MeisterErmitteln)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MeisterErmittelnOhnePause)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_MeisterListeErneut)->Unit(benchmark::kMillisecond);
 
 }  // namespace

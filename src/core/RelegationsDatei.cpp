@@ -95,9 +95,9 @@ void RelegationsAbfrage(std::string_view kommando, std::uint16_t spielnummer, De
 
 std::vector<TRelegationsHauptsatz> RelegationsHauptsaetzeLesen() {
     std::vector<TRelegationsHauptsatz> saetze;
-    const std::optional<QString> pfad = OffeneSaisonDatei('R');
-    if (!pfad) return saetze;
-    RecordDatei datei(*pfad, SatzGroesse, RecordDatei::Modus::LesenFallsDa);
+    std::optional<RecordDatei> gelesen = LeseOffeneSaisonDatei('R', SatzGroesse);
+    if (!gelesen) return saetze;
+    RecordDatei& datei = *gelesen;
     for (qint64 nr = 1; nr < adressierbar(datei) && saetze.size() < 0xFF; ++nr) {
         const TRelegationsHauptsatz satz = leseSatz(datei, nr);
         if (satz.Satzart == 'P') saetze.push_back(satz);

@@ -129,6 +129,9 @@ TrainerTitelErgebnis trageTitelEin(const QString& jahr, std::uint16_t verein, co
         bestand.stationen.assign(1, TTrainerStationen{});
         std::vector<TTrainerErfolge> erfolge(1);
         TrainerAbfrage({}, "AlleTrainer", bestand.anzahl, bestand.trainer, bestand.stationen, erfolge);
+        for (std::size_t s = 1; s < bestand.stationen.size(); ++s) {
+            if (bestand.stationen[s].Datensatzart == 'S') bestand.stationenDes.try_emplace(bestand.stationen[s].TrainerNummer, s);
+        }
         bestand.geladen = true;
     }
     const std::vector<TTrainer>& trainer = bestand.trainer;
@@ -136,16 +139,10 @@ TrainerTitelErgebnis trageTitelEin(const QString& jahr, std::uint16_t verein, co
     std::uint16_t anzahl = bestand.anzahl;
     const TTrainer* kandidat = nullptr;
     for (std::size_t t = 1; t <= anzahl && !kandidat; ++t) {
-        const TTrainerStationen* eigene = nullptr;
-        for (std::size_t s = 1; s < stationen.size(); ++s) {
-            if (stationen[s].Datensatzart == 'S' && stationen[s].TrainerNummer == trainer[t].TrainerNummer) {
-                eigene = &stationen[s];
-                break;
-            }
-        }
-        if (!eigene) continue;
+        const auto eigene = bestand.stationenDes.find(trainer[t].TrainerNummer);
+        if (eigene == bestand.stationenDes.end()) continue;
         for (int i = 1; i <= Stationen; ++i) {
-            const TTrainerStation& st = eigene->Stationen[i];
+            const TTrainerStation& st = stationen[eigene->second].Stationen[i];
             if (st.VereinsNummer == verein && StationDecktDatum(st, datum)) {
                 kandidat = &trainer[t];
                 break;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "core/TTrainer.h"
@@ -38,6 +39,8 @@ struct TrainerBestand {
     std::uint16_t anzahl = 0;
     std::vector<TTrainer> trainer;
     std::vector<TTrainerStationen> stationen;
+    // By coach number, the index of the coach's first stations record.
+    std::unordered_map<std::uint16_t, std::size_t> stationenDes;
 };
 
 // The title kind "Meister", "Pokalsieger", "Ligapokal" or "Supercupsieger" of `jahr` for the
