@@ -31,6 +31,7 @@ TGrabberDatenInfo::TGrabberDatenInfo(QWidget* editor, const QString& titel) : QD
     grid_->FuelleZeile(0, {QStringLiteral("Funktion"), QStringLiteral("Verein"), QStringLiteral("Name"),
                            QStringLiteral("Nachricht")});
     grid_->SetDefaultRowHeight(Zeilenhoehe);
+    grid_->RichteEin({{14, 22, 22, 60}, ZeilenOhneScrollbalken});
     grid_->hide();
     connect(grid_, &TMyStringGrid::SelectCell, this, [this](int, int zeile) {
         if (zeile >= 1) gewaehlt_ = zeile;

@@ -264,7 +264,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
     tore_->SetFixedCols(0);
     tore_->SetColCount(5);
     tore_->SetDefaultRowHeight(18);
-    tore_->RichteEin({{2, 5, 16, 6, 15}, 8});
+    tore_->RichteEin({{2, 5, 14.5, 6, 15}, 8});
     tore_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tl->addWidget(tore_);
     rechts->addWidget(toreBox, 1);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -65,7 +66,7 @@ TMyStringGrid::TMyStringGrid(QWidget* eltern) : QTableWidget(eltern) {
     setTabKeyNavigation(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     const int zeilenhoehe = std::max(schriftmass::zeilen(this, kStandardZeilen), MindestZeilenhoehe());
-    const int spaltenbreite = schriftmass::zeichen(this, kStandardSpaltenZeichen);
+    const int spaltenbreite = spaltenBreite(kStandardSpaltenZeichen);
     horizontalHeader()->setDefaultSectionSize(spaltenbreite);
     verticalHeader()->setDefaultSectionSize(zeilenhoehe);
     horizontalHeader()->setFixedHeight(zeilenhoehe);
@@ -222,9 +223,12 @@ void TMyStringGrid::FuelleZeile(int aRow, const QStringList& texte, int abSpalte
     for (int i = 0; i < texte.size(); ++i) SetCells(abSpalte + i, aRow, texte[i]);
 }
 
+int TMyStringGrid::spaltenBreite(double zeichen) const {
+    return zeichen > 0 ? schriftmass::zeichen(this, zeichen) + 2 * kRand : 0;
+}
+
 void TMyStringGrid::RichteEin(const Layout& layout) {
-    for (int c = 0; c < layout.spaltenZeichen.size(); ++c)
-        SetColWidths(c, schriftmass::zeichen(this, layout.spaltenZeichen[c]));
+    for (int c = 0; c < layout.spaltenZeichen.size(); ++c) SetColWidths(c, spaltenBreite(layout.spaltenZeichen[c]));
     maxZeilen_ = layout.maxZeilen;
     PasseGroesseAn();
 }
@@ -261,12 +265,12 @@ void TMyStringGrid::changeEvent(QEvent* ereignis) {
     if (groesse_.isValid()) PasseGroesseAn();
 }
 
-void TMyStringGrid::ZeichneZelle(QPainter& p, const QRect& rect, int aCol, int aRow, bool fest, bool gewaehlt) {
+void TMyStringGrid::zellFarben(int aCol, int aRow, bool fest, bool gewaehlt, QBrush& brush, ZellSchrift& schrift) {
     const QPalette& pal = palette();
-    QBrush brush = fest ? pal.button() : gewaehlt ? pal.highlight() : pal.base();
-    ZellSchrift schrift{font(), pal.color(fest       ? QPalette::ButtonText
-                                          : gewaehlt ? QPalette::HighlightedText
-                                                     : QPalette::Text)};
+    brush = fest ? pal.button() : gewaehlt ? pal.highlight() : pal.base();
+    schrift = {font(), pal.color(fest       ? QPalette::ButtonText
+                                 : gewaehlt ? QPalette::HighlightedText
+                                            : QPalette::Text)};
     if (OnCellBrushFont) OnCellBrushFont(this, aCol, aRow, brush, schrift);
     if (gewaehlt) {
         // The owner's row colours would hide the selection or its text: a selected cell keeps
@@ -274,6 +278,35 @@ void TMyStringGrid::ZeichneZelle(QPainter& p, const QRect& rect, int aCol, int a
         brush = pal.highlight();
         schrift.farbe = pal.color(QPalette::HighlightedText);
     }
+}
+
+bool TMyStringGrid::TextPasst(int aCol, int aRow) {
+    const QString text = Cells(aCol, aRow);
+    const QString sichtbar = text.trimmed();
+    if (sichtbar.isEmpty()) return true;
+    QBrush brush;
+    ZellSchrift schrift;
+    zellFarben(aCol, aRow, aCol < festeSpalten_ || aRow < festeZeilen_, false, brush, schrift);
+    const QFontMetrics mass(schrift.font);
+    // Blanks that pad a text may fall outside the cell; what shows of the text may not. The
+    // text is placed as drawn: from the left edge, up to the right edge or centred.
+    const int platz = ColWidths(aCol) - 2 * kRand;
+    const int breite = mass.horizontalAdvance(text);
+    const Qt::Alignment ausrichtung = SpaltenAusrichtung(aCol);
+    const int anfang = ausrichtung & Qt::AlignRight     ? platz - breite
+                       : ausrichtung & Qt::AlignHCenter ? (platz - breite) / 2
+                                                        : 0;
+    const qsizetype erstes = text.indexOf(sichtbar.front());
+    const int vorne = mass.horizontalAdvance(text.left(erstes));
+    const int hinten = mass.horizontalAdvance(text.mid(erstes + sichtbar.size()));
+    return anfang + vorne >= 0 && anfang + breite - hinten <= platz;
+}
+
+void TMyStringGrid::ZeichneZelle(QPainter& p, const QRect& rect, int aCol, int aRow, bool fest, bool gewaehlt) {
+    const QPalette& pal = palette();
+    QBrush brush;
+    ZellSchrift schrift;
+    zellFarben(aCol, aRow, fest, gewaehlt, brush, schrift);
     p.save();
     p.setClipRect(rect);
     p.fillRect(rect, brush);

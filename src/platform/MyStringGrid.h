@@ -7,8 +7,8 @@
 // cell (pictures).
 //
 // Sizes follow the grid's font: rows are never lower than its text needs, and a view lays its
-// grid out in units of the font (column widths in average character widths, the number of rows
-// shown before the grid scrolls). Inside a layout the grid grows with its window. Each column
+// grid out in units of the font (the room for text in a column in average character widths, to
+// which the grid adds the cell's margins; the number of rows shown before the grid scrolls). Inside a layout the grid grows with its window. Each column
 // may align its texts (numbers to the right); a selected cell is drawn in the selection colours,
 // whatever colours the owner gives its row, so that it stays readable.
 
@@ -37,7 +37,7 @@ public:
 
     // How a view lays out its grid.
     struct Layout {
-        QList<double> spaltenZeichen;  // column widths in average character widths, from column 0
+        QList<double> spaltenZeichen;  // room for text in average character widths, from column 0
         int maxZeilen = 0;             // rows shown (the fixed row included) before the grid scrolls; 0: all
     };
 
@@ -98,6 +98,10 @@ public:
     // `OnDrawCell`.
     void ZeichneZelle(QPainter& painter, const QRect& rect, int aCol, int aRow, bool fest, bool gewaehlt);
 
+    // Whether the text of cell (aCol, aRow) shows whole between the cell's margins, in the font
+    // and alignment it is drawn with; blanks that pad it may fall outside. An empty cell fits.
+    bool TextPasst(int aCol, int aRow);
+
 signals:
     // The current cell changed to (aCol, aRow), in the grid's numbering.
     void SelectCell(int aCol, int aRow);
@@ -111,6 +115,11 @@ private:
     class Zeichner;
 
     QTableWidgetItem* zelle(int aCol, int aRow) const;
+    // The width of a column with room for `zeichen` average characters between the cell's
+    // margins; none for none.
+    int spaltenBreite(double zeichen) const;
+    // The brush and font of a cell as its owner colours it.
+    void zellFarben(int aCol, int aRow, bool fest, bool gewaehlt, QBrush& brush, ZellSchrift& schrift);
     QTableWidgetItem* neueZelle(int aCol, int aRow);
     void ordneFesteNeu(int zeilen, int spalten);
 

@@ -83,7 +83,7 @@ TSaisonSpielplanMannschaft::TSaisonSpielplanMannschaft(QWidget* eltern) : QDialo
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->RichteEin({{5, 22, 30, 34, 10, 4}, 20});
+    grid_->RichteEin({{5, 24, 30, 34, 10, 4}, 20});
     grid_->hide();
     hinweis_ = new QLabel(UrteilHinweis, gridGruppe);
     hinweis_->setObjectName(QStringLiteral("UrteilLabel"));

@@ -164,7 +164,7 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(elte
     for (std::size_t t = 0; t < 5; ++t) {
         tabellen_[t] = NeuesGrid(seiten2_, tabNamen[t], 11, QStringLiteral("Mit einem Doppelklick zur Tabellengrafik"));
         for (const int c : {3, 4, 5, 6, 7, 8, 9}) tabellen_[t]->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
-        tabellen_[t]->RichteEin({{4, 2.5, 22, 3.5, 3.5, 3.5, 3.5, 7, 5.5, 6.5, 2}, 19});
+        tabellen_[t]->RichteEin({{3.5, 2.5, 20, 3, 3, 3, 3, 6.5, 4.5, 6, 2}, 19});
         seiten2_->addTab(tabellen_[t], titel[t]);
         TMyStringGrid* grid = tabellen_[t];
         grid->OnCellBrushFont = [this](TMyStringGrid*, int, int row, QBrush&, TMyStringGrid::ZellSchrift& f) {
@@ -203,7 +203,7 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(elte
     statistik_->SetRowCount(8);
     statistik_->SetSpaltenAusrichtung(1, Qt::AlignRight | Qt::AlignVCenter);
     statistik_->SetSpaltenAusrichtung(2, Qt::AlignRight | Qt::AlignVCenter);
-    statistik_->RichteEin({{25, 12, 12}, 0});
+    statistik_->RichteEin({{25, 15, 15}, 0});
     statistik_->setMinimumHeight(statistik_->sizeHint().height());
     statistik_->OnDrawCell = [this](TMyStringGrid*, int col, int row, QPainter& painter, const QRect& rect) {
         if (row != 7 || col < 0 || col > 2) return;
@@ -243,11 +243,11 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(elte
     (new QVBoxLayout(nachholSeite_))->addWidget(nachhol_);
     seiten3_->addTab(nachholSeite_, QStringLiteral("Nachholspiele"));
 
-    ergebnisse_->RichteEin({{10, 30, 6, 10.5}, 10});
-    vorgezogene_->RichteEin({{4, 10, 30, 6}, 10});
-    vorschau_->RichteEin({{10, 30, 10.5}, 8});
-    nachhol_->RichteEin({{4, 10, 30}, 8});
-    for (TMyStringGrid* g : relegation_) g->RichteEin({{10, 30, 6, 3.5}, 3});
+    ergebnisse_->RichteEin({{9, 32, 6, 10.5}, 10});
+    vorgezogene_->RichteEin({{4, 9, 32, 6}, 10});
+    vorschau_->RichteEin({{9, 32, 10.5}, 8});
+    nachhol_->RichteEin({{4, 9, 32}, 8});
+    for (TMyStringGrid* g : relegation_) g->RichteEin({{9, 32, 6, 3.5}, 3});
     ergebnisse_->SetSpaltenAusrichtung(2, Qt::AlignRight | Qt::AlignVCenter);
     RoteZeilen(ergebnisse_, [this] { return seite_ ? &seite_->Daten().Ergebnisse : nullptr; });
     RoteZeilen(vorschau_, [this] { return seite_ ? &seite_->Daten().Vorschau : nullptr; });
@@ -263,6 +263,16 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(elte
     knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
     for (QAbstractButton* k : knoepfe->buttons()) {
         if (auto* p = qobject_cast<QPushButton*>(k)) p->setAutoDefault(false);
+    }
+
+    // The pages on the left fill their tabs sideways, as the tables on the right do, so that
+    // the columns have the window's width.
+    for (QTabWidget* seiten : {seiten1_, seiten3_}) {
+        for (int i = 0; i < seiten->count(); ++i) {
+            QLayout* l = seiten->widget(i)->layout();
+            const QMargins m = l->contentsMargins();
+            l->setContentsMargins(0, m.top(), 0, m.bottom());
+        }
     }
 
     auto* kopf = new QHBoxLayout;

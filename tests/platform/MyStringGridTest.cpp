@@ -171,8 +171,9 @@ TEST(MyStringGrid, SizesFollowTheFontAndRowsAreShownUpToTheLimitThenScroll) {
         g.SetDefaultRowHeight(20);
         g.RichteEin(TMyStringGrid::Layout{{8, 30, 22}, 19});
         const QFontMetrics fm(g.font());
-        EXPECT_EQ(g.ColWidths(0), int(std::ceil(8 * fm.averageCharWidth())));
-        EXPECT_EQ(g.ColWidths(1), int(std::ceil(30 * fm.averageCharWidth())));
+        // A column holds its characters between the cell's margins.
+        EXPECT_EQ(g.ColWidths(0), int(std::ceil(8 * fm.averageCharWidth())) + 4);
+        EXPECT_EQ(g.ColWidths(1), int(std::ceil(30 * fm.averageCharWidth())) + 4);
         // Descenders ("SpVgg") are not cut: a row is at least as high as the font with its margins.
         for (int r = 0; r < g.RowCount(); ++r) EXPECT_GE(g.RowHeights(r), fm.height() + 4);
         EXPECT_EQ(g.RowHeights(1), std::max(20, fm.height() + 4));
@@ -195,6 +196,55 @@ TEST(MyStringGrid, SizesFollowTheFontAndRowsAreShownUpToTheLimitThenScroll) {
         layout->removeWidget(&g);
         g.setParent(nullptr);
     }
+}
+
+TEST(MyStringGrid, ATextFitsWhenWhatShowsOfItLiesBetweenTheCellsMargins) {
+    TMyStringGrid g;
+    g.SetColCount(1);
+    g.SetRowCount(1);
+    const QFontMetrics fm(g.font());
+    const int rand = 4;  // both margins
+    struct Fall {
+        const char* text;
+        Qt::Alignment ausrichtung;
+        int breite;  // the column's width
+        bool passt;
+    };
+    const int jahr = fm.horizontalAdvance(QStringLiteral("2002"));
+    const int ab = fm.horizontalAdvance(QStringLiteral("ab"));
+    const Fall faelle[] = {
+        {"2002", Qt::AlignLeft, jahr + rand, true},
+        {"2002", Qt::AlignLeft, jahr + rand - 1, false},
+        {"2002", Qt::AlignRight, jahr + rand - 1, false},
+        {"2002", Qt::AlignHCenter, jahr + rand - 1, false},
+        // Blanks that pad a text may fall outside the cell on the side it is not aligned to ...
+        {"ab     ", Qt::AlignLeft, ab + rand, true},
+        {"     ab", Qt::AlignRight, ab + rand, true},
+        {"   ab   ", Qt::AlignHCenter, ab + rand + 1, true},  // one pixel for the halves of an odd rest
+        // ... but on the other side they push the text out of it.
+        {"ab     ", Qt::AlignRight, ab + rand, false},
+        {"     ab", Qt::AlignLeft, ab + rand, false},
+        {"", Qt::AlignLeft, 1, true},
+        {"   ", Qt::AlignRight, 1, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string("\"") + f.text + "\" in " + std::to_string(f.breite) + " px");
+        g.SetCells(0, 0, QString::fromLatin1(f.text));
+        g.SetSpaltenAusrichtung(0, f.ausrichtung);
+        g.SetColWidths(0, f.breite);
+        EXPECT_EQ(g.TextPasst(0, 0), f.passt);
+    }
+
+    // The font the owner gives a cell is the one that has to fit.
+    const QString text = QStringLiteral("Mönchengladbach");
+    g.SetCells(0, 0, text);
+    g.SetSpaltenAusrichtung(0, Qt::AlignLeft);
+    g.SetColWidths(0, fm.horizontalAdvance(text) + rand);
+    EXPECT_TRUE(g.TextPasst(0, 0));
+    g.OnCellBrushFont = [](TMyStringGrid*, int, int, QBrush&, TMyStringGrid::ZellSchrift& schrift) {
+        schrift.font.setBold(true);
+    };
+    EXPECT_FALSE(g.TextPasst(0, 0));
 }
 
 TEST(MyStringGrid, ColumnsAlignTheirTextsAndARowIsFilledFromAList) {

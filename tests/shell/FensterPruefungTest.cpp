@@ -1,7 +1,8 @@
 // The check every window of the program passes, at 9 and at 12 point:
 //  - it fits a screen of 1024 x 768;
 //  - no label, button or group caption is cut (each is at least as large as its text needs),
-//    and a dialog is at least as wide as its caption;
+//    a dialog is at least as wide as its caption, and every text in a visible string grid fits
+//    its column;
 //  - the default button is the window's OK (or there is none where the window has no OK);
 //  - every enabled input is reached with Tab (of a group of radio buttons one member);
 //  - a modal dialog closes with Escape and reports Cancel.
@@ -52,6 +53,7 @@
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
 #include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
+#include "platform/MyStringGrid.h"
 #include "matchdetails/SpieltagTabelleBemerkungForm.h"
 #include "matchdetails/SpieltagTabelleDetailForm.h"
 #include "results/EwigeTabelleForm.h"
@@ -557,6 +559,14 @@ void nichtsAbgeschnitten(const QWidget& w) {
         if (!g->isVisible() || g->title().isEmpty()) continue;
         SCOPED_TRACE(g->title().toStdString());
         EXPECT_LE(g->minimumSizeHint().width(), g->width());
+    }
+    for (TMyStringGrid* g : w.findChildren<TMyStringGrid*>()) {
+        if (!g->isVisible()) continue;
+        for (int c = 0; c < g->ColCount(); ++c)
+            for (int r = 0; r < g->RowCount(); ++r)
+                EXPECT_TRUE(g->TextPasst(c, r))
+                    << "grid " << g->objectName().toStdString() << " cell (" << c << ", " << r << ") \""
+                    << g->Cells(c, r).toStdString() << "\" cut: column " << g->ColWidths(c) << " px";
     }
     if (qobject_cast<const QDialog*>(&w) && !w.windowTitle().isEmpty()) {
         QFont titel = w.font();
