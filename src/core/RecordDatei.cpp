@@ -92,7 +92,8 @@ RecordDatei::RecordDatei(const QString& verzeichnis, const QString& name, qint64
     uebernimm(std::move(vorgelesen));
 }
 
-RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus) : pfad_(pfad), satzgroesse_(satzgroesse) {
+RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
+    : pfad_(pfad), satzgroesse_(satzgroesse) {
     // A small file to be read is taken in one read; its records are then copied from memory.
     if (modus != Modus::LesenSchreiben) {
         uebernimm(kleineDatei(AT_FDCWD, QFile::encodeName(pfad), Ort{QString(), pfad}, GanzLesenBis,
@@ -111,11 +112,14 @@ std::optional<RecordDatei> RecordDatei::lesenIn(const QString& verzeichnis, cons
     if (einfach) {
         if (const std::optional<pfad::Eintrag> bekannt = pfad::ausGepruefterListe(verzeichnis, name)) {
             const Ort ort{bekannt->verzeichnis, bekannt->name};
-            if (!bekannt->vorhanden) return RecordDatei(ort.verzeichnis, ort.name, satzgroesse, Vorgelesen{Vorgelesen::Fehlt, {}, true});
+            if (!bekannt->vorhanden) {
+                return RecordDatei(ort.verzeichnis, ort.name, satzgroesse, Vorgelesen{Vorgelesen::Fehlt, {}, true});
+            }
             // Opened in the directory the operation opened, not along the whole path.
             if (bekannt->verzeichnisFd >= 0) {
+                const QByteArray lokal = QFile::encodeName(ort.name);
                 return RecordDatei(ort.verzeichnis, ort.name, satzgroesse,
-                                   kleineDatei(bekannt->verzeichnisFd, QFile::encodeName(ort.name), ort, GanzLesenBis, true));
+                                   kleineDatei(bekannt->verzeichnisFd, lokal, ort, GanzLesenBis, true));
             }
             return RecordDatei(bekannt->pfad(), satzgroesse, Modus::LesenFallsDa);
         }
@@ -128,7 +132,9 @@ std::optional<RecordDatei> RecordDatei::lesenIn(const QString& verzeichnis, cons
     // Not there as spelled: the directory or the name may be spelled otherwise.
     const std::optional<QString> gefunden = pfad::dateiIn(verzeichnis, name);
     if (!gefunden) return std::nullopt;
-    if (einfach && *gefunden == wie) return RecordDatei(QString(), wie, satzgroesse, Vorgelesen{Vorgelesen::Fehlt, {}, true});
+    if (einfach && *gefunden == wie) {
+        return RecordDatei(QString(), wie, satzgroesse, Vorgelesen{Vorgelesen::Fehlt, {}, true});
+    }
     return RecordDatei(*gefunden, satzgroesse, Modus::LesenFallsDa);
 }
 

@@ -188,7 +188,8 @@ int ErmittleMeister(TNationaleChampion& store) {
             Sportgericht.Leeren();
             try {
                 if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) continue;
-                if (SaisonDaten.AnzahlSpieltage != SaisonDaten.AktuellerSpieltag || SaisonDaten.AnzahlVereine == 0) continue;
+                const bool vollstaendig = SaisonDaten.AnzahlSpieltage == SaisonDaten.AktuellerSpieltag;
+                if (!vollstaendig || SaisonDaten.AnzahlVereine == 0) continue;
                 LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
                 Sportgericht.Oeffnen(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
             } catch (const IoFehler&) {
@@ -219,7 +220,9 @@ int ErmittleMeister(TNationaleChampion& store) {
     // Stored before they are offered, so that no answer of the user decides whether they are.
     const int hinzugefuegt = store.HinzufuegenAlle(neu);
     TrainerBestand trainer;
-    for (const TrainerTitelVormerkung& titel : vorgemerkt) AktualisiereTrainerTitel(titel, QStringLiteral("Meister"), trainer);
+    for (const TrainerTitelVormerkung& titel : vorgemerkt) {
+        AktualisiereTrainerTitel(titel, QStringLiteral("Meister"), trainer);
+    }
     return hinzugefuegt;
 }
 

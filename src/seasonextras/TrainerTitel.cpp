@@ -130,7 +130,8 @@ TrainerTitelErgebnis trageTitelEin(const QString& jahr, std::uint16_t verein, co
         std::vector<TTrainerErfolge> erfolge(1);
         TrainerAbfrage({}, "AlleTrainer", bestand.anzahl, bestand.trainer, bestand.stationen, erfolge);
         for (std::size_t s = 1; s < bestand.stationen.size(); ++s) {
-            if (bestand.stationen[s].Datensatzart == 'S') bestand.stationenDes.try_emplace(bestand.stationen[s].TrainerNummer, s);
+            const TTrainerStationen& st = bestand.stationen[s];
+            if (st.Datensatzart == 'S') bestand.stationenDes.try_emplace(st.TrainerNummer, s);
         }
         bestand.geladen = true;
     }

@@ -306,7 +306,9 @@ TEST(Pfade, AnOperationChecksADirectoryOnce) {
 }
 
 std::size_t offeneDateien() {
-    return static_cast<std::size_t>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size());
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    const QStringList eintraege = fds.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    return static_cast<std::size_t>(eintraege.size());
 }
 
 // Files read in an operation open in the directories it opened; they are closed when it ends,
