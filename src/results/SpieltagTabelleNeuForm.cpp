@@ -203,7 +203,7 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(elte
     statistik_->SetRowCount(8);
     statistik_->SetSpaltenAusrichtung(1, Qt::AlignRight | Qt::AlignVCenter);
     statistik_->SetSpaltenAusrichtung(2, Qt::AlignRight | Qt::AlignVCenter);
-    statistik_->RichteEin({{25, 15, 15}, 0});
+    statistik_->RichteEin({{25, 16.5, 16.5}, 0});
     statistik_->setMinimumHeight(statistik_->sizeHint().height());
     statistik_->OnDrawCell = [this](TMyStringGrid*, int col, int row, QPainter& painter, const QRect& rect) {
         if (row != 7 || col < 0 || col > 2) return;
