@@ -9,9 +9,9 @@
 // Sizes follow the grid's font: rows are never lower than its text needs, and a view lays its
 // grid out in units of the font (the room for text in a column in average character widths, to
 // which the grid adds the cell's margins; the number of rows shown before the grid scrolls).
-// Inside a layout the grid grows with its window. Each column
-// may align its texts (numbers to the right); a selected cell is drawn in the selection colours,
-// whatever colours the owner gives its row, so that it stays readable.
+// Inside a layout the grid grows with its window. Each column may align its texts (numbers to
+// the right); a selected cell is drawn in the selection colours, whatever colours the owner
+// gives its row, so that it stays readable.
 
 #include <QBrush>
 #include <QColor>
