@@ -8,6 +8,7 @@
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
+#include "core/ListenSaison.h"
 #include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
 #include "core/SaisonDateien.h"
@@ -18,7 +19,6 @@
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSportgerichtClass.h"
-#include "core/TStatistikSaetze.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
 #include "core/ZPfad.h"
@@ -27,36 +27,6 @@
 namespace {
 
 constexpr int VereinsSlots = 24;
-
-// Gives LigaControl back when a scope ends, however it ends.
-class LigaControlZurueck {
-public:
-    LigaControlZurueck() : gesichert_(LigaControl) {}
-    ~LigaControlZurueck() { LigaControl = gesichert_; }
-    LigaControlZurueck(const LigaControlZurueck&) = delete;
-    LigaControlZurueck& operator=(const LigaControlZurueck&) = delete;
-
-private:
-    TLigaControl gesichert_;
-};
-
-// Loads the entry's season record, matchdays and rulings. A season whose record cannot be read
-// is left cleared: it has no club slots and is skipped.
-void ladeSaison(const TLigaSaisonEintrag& e) {
-    ClearSaisonDaten();
-    ClearSpieltage();
-    ClearStarttabelle();
-    Sportgericht.Leeren();
-    try {
-        if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) return;
-        LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-        Sportgericht.Oeffnen(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-    } catch (const IoFehler&) {
-        ClearSaisonDaten();
-        ClearSpieltage();
-        Sportgericht.Leeren();
-    }
-}
 
 int belegteSlots() {
     int k = 0;
@@ -102,7 +72,7 @@ bool Pokalsieger::IstPokalsieger(const TVereinsSaisonZeile& zeile) {
         QString pfad = LigaControl.DatenPfad;
         if (LigaControl.IstMeisterLiga == 0) {
             if (const auto meister = MeisterLigaDesLandes(LigaControl.LandKuerzel.sv(), LigaControl.FrauenLiga != 0)) {
-                const LigaControlZurueck zurueck;
+                const LigaControlSicherung zurueck;
                 WaehleLiga(*meister);
                 if (!LigaControl.LigaExt.empty()) {
                     ext = LigaControl.LigaExt;
@@ -235,7 +205,8 @@ void TSaisonUeberblick::LadeSaisonsDerLiga() {
     for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
         const TLigaSaisonEintrag e = liste.Eintrag(i);
         verein = VereinsNummerZurSaison(e.Saison.sv(), verein);
-        ladeSaison(e);
+        // A season whose record cannot be read is left cleared: it has no club slots and is skipped.
+        LadeListenSaison(e);
         const int k = belegteSlots();
         const int slot = slotDes(verein, k);
         if (slot == 0) continue;
@@ -244,10 +215,7 @@ void TSaisonUeberblick::LadeSaisonsDerLiga() {
         zeile.EigeneLiga = 1;
         zeile.Schriftfarbe = SchriftfarbeEigeneLiga;
         {
-            // The season's own directory gives the start table and bonus points.
-            const LigaControlZurueck zurueck;
-            LigaControl.LigaExt = e.LigaExt;
-            LigaControl.DatenPfad = e.DatenPfad;
+            const ImVerzeichnisDerSaison imVerzeichnis(e);
             baueTabelle(zeile, verein, std::min<int>(SaisonDaten.AnzahlVereine, k), false);
         }
         const bool pokal = LigaControl.JuniorenLiga == 0 && pokal_.IstPokalsieger(zeile);
@@ -286,7 +254,7 @@ void TSaisonUeberblick::LadeSaisonsAndererLigen() {
         for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
             const TLigaSaisonEintrag e = liste.Eintrag(i);
             if (e.LigaName.sv() == basis) continue;
-            ladeSaison(e);
+            LadeListenSaison(e);
             verein = VereinsNummerZurSaison(e.Saison.sv(), verein);
             const int k = belegteSlots();
             const int slot = slotDes(verein, k);
@@ -297,9 +265,7 @@ void TSaisonUeberblick::LadeSaisonsAndererLigen() {
             zeile.Schriftfarbe = SchriftfarbeAndereLiga;
             if (Spieltage[1].Spieltagnummer == 1) {
                 {
-                    const LigaControlZurueck zurueck;
-                    LigaControl.LigaExt = e.LigaExt;
-                    LigaControl.DatenPfad = e.DatenPfad;
+                    const ImVerzeichnisDerSaison imVerzeichnis(e);
                     baueTabelle(zeile, verein, k, true);
                 }
                 const bool pokal = LigaControl.JuniorenLiga == 0 && pokal_.IstPokalsieger(zeile);

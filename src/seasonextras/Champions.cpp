@@ -7,8 +7,8 @@
 
 #include "core/Auswahlsortierung.h"
 #include "core/BildLookups.h"
-#include "core/IoFehler.h"
 #include "core/LigaDat.h"
+#include "core/ListenSaison.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonDateien.h"
@@ -17,8 +17,6 @@
 #include "core/TLigaControl.h"
 #include "core/TLigaSaisonListClass.h"
 #include "core/TSaisonDaten.h"
-#include "core/TSportgerichtClass.h"
-#include "core/TStatistikSaetze.h"
 #include "core/VereinsLookups.h"
 #include "results/Standardtabelle.h"
 #include "seasonextras/TrainerTitel.h"
@@ -26,18 +24,6 @@
 namespace {
 
 QString vereinDes(const TChampionEintrag& e) { return e.Verein != 0 ? VereinsName(e.Verein) : e.Name.q(); }
-
-// Gives LigaControl back when a scope ends.
-class LigaControlZurueck {
-public:
-    LigaControlZurueck() : gesichert_(LigaControl) {}
-    ~LigaControlZurueck() { LigaControl = gesichert_; }
-    LigaControlZurueck(const LigaControlZurueck&) = delete;
-    LigaControlZurueck& operator=(const LigaControlZurueck&) = delete;
-
-private:
-    TLigaControl gesichert_;
-};
 
 const TLiga* ligaMitNamen(std::string_view name) {
     for (std::size_t l = 1; l <= LigenInListe(); ++l) {
@@ -182,25 +168,12 @@ int ErmittleMeister(TNationaleChampion& store) {
             const QString jahr = MeisterJahr(e.Saison.q());
             if (jahrVergeben(jahr)) continue;
 
-            ClearSaisonDaten();
-            ClearSpieltage();
-            ClearStarttabelle();
-            Sportgericht.Leeren();
-            try {
-                if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) continue;
-                const bool vollstaendig = SaisonDaten.AnzahlSpieltage == SaisonDaten.AktuellerSpieltag;
-                if (!vollstaendig || SaisonDaten.AnzahlVereine == 0) continue;
-                LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-                Sportgericht.Oeffnen(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-            } catch (const IoFehler&) {
-                continue;
-            }
+            if (!LadeListenSaison(e)) continue;
+            const bool vollstaendig = SaisonDaten.AnzahlSpieltage == SaisonDaten.AktuellerSpieltag;
+            if (!vollstaendig || SaisonDaten.AnzahlVereine == 0) continue;
             std::vector<TTabellenZeile> tabelle;
             {
-                // The season's own directory gives its start table and bonus points.
-                const LigaControlZurueck zurueck;
-                LigaControl.LigaExt = e.LigaExt;
-                LigaControl.DatenPfad = e.DatenPfad;
+                const ImVerzeichnisDerSaison imVerzeichnis(e);
                 tabelle = Standardtabelle();
             }
             if (tabelle.size() < 2 || tabelle[1].VereinsNummer == 0) continue;
