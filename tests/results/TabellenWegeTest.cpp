@@ -227,6 +227,12 @@ protected:
         liste.push_back({TPunkteregel{3, 1}, false, true});
         return liste;
     }
+    // The season and variant a case runs with, for the trace of a failure.
+    std::string spur(std::size_t saison, const Variante& v) const {
+        return liga_.saisons[saison] + ", " + std::to_string(v.punkte.Sieg) + " points" +
+               (v.torquotient ? ", quotient" : "") + (v.doppelterVerein ? ", club twice" : "");
+    }
+
     void setze(const Variante& v, const TSaisonDaten& daten) {
         SaisonDaten = daten;
         SaisonDaten.Torquotient = v.torquotient ? 1 : 0;
@@ -261,9 +267,7 @@ TEST_P(TabellenWege, TheTotalTableAfterEveryMatchdayIsTheGeneralOneWithTheSameDa
             ASSERT_FALSE(abweichendeSpieltage(geoeffnet, allgemein).empty()) << "dates were given to matches";
 
             for (int m = 1; m <= letzter; ++m) {
-                SCOPED_TRACE(liga_.saisons[saison] + ", " + std::to_string(v.punkte.Sieg) + " points" +
-                             (v.torquotient ? ", quotient" : "") + (v.doppelterVerein ? ", club twice" : "") +
-                             ", matchday " + std::to_string(m));
+                SCOPED_TRACE(spur(saison, v) + ", matchday " + std::to_string(m));
                 Spieltage = geoeffnet;
                 StandardtabellenWahl wahl;
                 wahl.BisSpieltag = m;
@@ -301,10 +305,8 @@ TEST_P(TabellenWege, EveryBuiltTableIsTheGeneralOneWithTheSameMatchesAndDates) {
                 for (const Tabellenart art : Arten) {
                     for (int gewaehlt = 0; gewaehlt <= SaisonDaten.AnzahlSpieltage + 1; ++gewaehlt) {
                         if (art != Tabellenart::Standard && gewaehlt > 0) break;
-                        SCOPED_TRACE(liga_.saisons[saison] + ", " + std::to_string(v.punkte.Sieg) + " points" +
-                                     (v.torquotient ? ", quotient" : "") + (v.doppelterVerein ? ", club twice" : "") +
-                                     ", current " + std::to_string(aktuell) + ", " + TabellenartText(art).toStdString() +
-                                     ", matchday " + std::to_string(gewaehlt));
+                        SCOPED_TRACE(spur(saison, v) + ", current " + std::to_string(aktuell) + ", " +
+                                     TabellenartText(art).toStdString() + ", matchday " + std::to_string(gewaehlt));
                         Spieltage = geoeffnet;
                         const TTabellenStand erwartet = baueAllgemein(art, gewaehlt);
                         const Spieltagsliste allgemein = Spieltage;

@@ -36,6 +36,25 @@ TChampionEintrag titel(char art, const char* jahr, std::uint16_t verein, const c
     return t;
 }
 
+// The coach with that number as the coach file holds him: how many were found, his stations
+// and his successes.
+struct GefundenerTrainer {
+    std::uint16_t anzahl = 0;
+    TTrainerStationen stationen{};
+    TTrainerErfolge erfolge{};
+};
+GefundenerTrainer sucheTrainer(std::uint16_t nummer) {
+    std::vector<TTrainer> t(2);
+    std::vector<TTrainerStationen> st(2);
+    std::vector<TTrainerErfolge> er(2);
+    GefundenerTrainer g;
+    t[0].TrainerNummer = nummer;
+    TrainerAbfrage({}, "SearchTrainerNr", g.anzahl, t, st, er);
+    g.stationen = st[1];
+    g.erfolge = er[1];
+    return g;
+}
+
 class ChampionsLiga : public ::testing::Test {
 protected:
     void erzeuge(TestLiga::Optionen o) {
@@ -97,18 +116,13 @@ TEST_F(ChampionsLiga, KeepsAStoredYearAndCreditsTheCoachOnYes) {
     ASSERT_EQ(rec.anzahl(), 2u);
     EXPECT_TRUE(rec.texte()[1].startsWith(QStringLiteral("Update der Trainerdaten für ")));
 
-    std::vector<TTrainer> t(2);
-    std::vector<TTrainerStationen> st(2);
-    std::vector<TTrainerErfolge> er(2);
-    std::uint16_t n = 0;
-    t[0].TrainerNummer = liga.trainerDesVereins.at(meister);
-    TrainerAbfrage({}, "SearchTrainerNr", n, t, st, er);
-    ASSERT_EQ(n, 1);
-    ASSERT_NE(st[1].ErfolgeSatz, 0);
-    EXPECT_EQ(er[1].Satznummer, st[1].ErfolgeSatz);
-    EXPECT_EQ(er[1].Erfolge[1].Jahr.q(), QStringLiteral("2003"));
-    EXPECT_EQ(er[1].Erfolge[1].VereinsNummer, meister);
-    EXPECT_EQ(er[1].Erfolge[1].Titel[0], 1);
+    const GefundenerTrainer g = sucheTrainer(liga.trainerDesVereins.at(meister));
+    ASSERT_EQ(g.anzahl, 1);
+    ASSERT_NE(g.stationen.ErfolgeSatz, 0);
+    EXPECT_EQ(g.erfolge.Satznummer, g.stationen.ErfolgeSatz);
+    EXPECT_EQ(g.erfolge.Erfolge[1].Jahr.q(), QStringLiteral("2003"));
+    EXPECT_EQ(g.erfolge.Erfolge[1].VereinsNummer, meister);
+    EXPECT_EQ(g.erfolge.Erfolge[1].Titel[0], 1);
 }
 
 TEST_F(ChampionsLiga, EveryTitleOfARunGoesToItsCoachWhenEachIsConfirmed) {
@@ -122,16 +136,11 @@ TEST_F(ChampionsLiga, EveryTitleOfARunGoesToItsCoachWhenEachIsConfirmed) {
         erwartet[liga.trainerDesVereins.at(inhalt.meister)].insert(MeisterJahr(QString::fromStdString(inhalt.name)));
     }
     for (const auto& [trainerNummer, jahre] : erwartet) {
-        std::vector<TTrainer> t(2);
-        std::vector<TTrainerStationen> st(2);
-        std::vector<TTrainerErfolge> er(2);
-        std::uint16_t n = 0;
-        t[0].TrainerNummer = trainerNummer;
-        TrainerAbfrage({}, "SearchTrainerNr", n, t, st, er);
-        ASSERT_EQ(n, 1);
+        const GefundenerTrainer g = sucheTrainer(trainerNummer);
+        ASSERT_EQ(g.anzahl, 1);
         std::set<QString> gefunden;
         for (int i = 1; i <= 30; ++i) {
-            if (er[1].Erfolge[i].Titel[0] == 1) gefunden.insert(er[1].Erfolge[i].Jahr.q().trimmed());
+            if (g.erfolge.Erfolge[i].Titel[0] == 1) gefunden.insert(g.erfolge.Erfolge[i].Jahr.q().trimmed());
         }
         EXPECT_EQ(gefunden, jahre) << trainerNummer;
     }
@@ -238,13 +247,8 @@ protected:
         satz = static_cast<std::uint16_t>(satz + 2);
     }
     TTrainerErfolge erfolgeVon(std::uint16_t nummer) {
-        std::vector<TTrainer> t(2);
-        std::vector<TTrainerStationen> st(2);
-        std::vector<TTrainerErfolge> er(2);
-        std::uint16_t n = 0;
-        t[0].TrainerNummer = nummer;
-        TrainerAbfrage({}, "SearchTrainerNr", n, t, st, er);
-        return st[1].ErfolgeSatz != 0 ? er[1] : TTrainerErfolge{};
+        const GefundenerTrainer g = sucheTrainer(nummer);
+        return g.stationen.ErfolgeSatz != 0 ? g.erfolge : TTrainerErfolge{};
     }
     QString jahr() const { return datum.left(4); }
     QString name(std::uint16_t v) const { return VereinsName(v); }
