@@ -1,6 +1,6 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the project needs, and only
 # those that are missing; quiet when everything is there.
-FEDRANO_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+FEDRANO_PACKAGES=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev libbenchmark-dev
                   qt6-base-dev qt6-charts-dev libqt6opengl6-dev  # Qt Charts' CMake files need Qt6OpenGL
                   fonts-dejavu-core                              # without a font Qt draws empty boxes
                   qt6-translations-l10n                          # Qt's own dialogs in German (qtbase_de)

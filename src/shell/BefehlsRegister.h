@@ -339,7 +339,3 @@ private:
 
 // The program's registry, filled by RegistriereBefehlsfenster.
 BefehlsRegister& Befehlsregister();
-
-// Registers every window the program has for its commands and window services; a new window
-// adds its line here.
-void RegistriereBefehlsfenster(BefehlsRegister& befehle);

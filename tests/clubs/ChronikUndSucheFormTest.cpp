@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/Befehlsfenster.h"
 #include "clubs/ErgebnisChronikReport.h"
 #include "clubs/GlobaleMannschaftsSucheForm.h"
 #include "clubs/MannschaftErgebnisChronikForm.h"

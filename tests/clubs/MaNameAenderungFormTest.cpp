@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/Befehlsfenster.h"
 #include "clubs/MaNameAenderungForm.h"
 #include "core/LigaBackup.h"
 #include "core/SaisonOeffnen.h"

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/Befehlsfenster.h"
 #include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "core/LigaBackup.h"

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 
+#include "app/Befehlsfenster.h"
 #include "clubs/Rueckzug.h"
 #include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "core/IoFehler.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 
+#include "app/Befehlsfenster.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
 #include "clubs/VereinLoeschen.h"
 #include "core/MannschaftDatei.h"

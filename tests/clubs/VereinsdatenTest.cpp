@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/Befehlsfenster.h"
 #include "clubs/MannschaftdatenAendernForm.h"
 #include "clubs/Vereinsdaten.h"
 #include "core/MannschaftDatei.h"

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 
+#include "app/Befehlsfenster.h"
 #include "core/Datenverfuegbarkeit.h"
 #include "core/KaderDatei.h"
 #include "core/RelegationsDatei.h"

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/Befehlsfenster.h"
 #include "core/Datenverfuegbarkeit.h"
 #include "core/LigaBackup.h"
 #include "core/SaisonOeffnen.h"

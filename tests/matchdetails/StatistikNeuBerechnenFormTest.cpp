@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/Befehlsfenster.h"
 #include "core/SaisonOeffnen.h"
 #include "core/Saisondatei.h"
 #include "core/TLigaControl.h"

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/Befehlsfenster.h"
 #include "core/Cp1252.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"

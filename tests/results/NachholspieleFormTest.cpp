@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/Befehlsfenster.h"
 #include "core/LigaBackup.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonDateien.h"

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "app/Befehlsfenster.h"
 #include "core/Cp1252.h"
 #include "core/SaisonDateien.h"
 #include "core/SaisonOeffnen.h"

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "app/Befehlsfenster.h"
 #include "core/LigaBackup.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"

@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "app/Befehlsfenster.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"

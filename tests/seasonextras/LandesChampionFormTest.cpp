@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/Befehlsfenster.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLigaControl.h"
 #include "platform/MyStringGrid.h"

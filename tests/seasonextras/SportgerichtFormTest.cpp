@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/Befehlsfenster.h"
 #include "core/VereinsLookups.h"
 #include "platform/MyStringGrid.h"
 #include "results/TSpieltagTabelleNeu.h"

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/Befehlsfenster.h"
 #include "core/TSaisonDaten.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/Befehle.h"

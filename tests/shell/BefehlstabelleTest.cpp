@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "app/Befehlsfenster.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"

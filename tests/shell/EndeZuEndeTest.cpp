@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 
+#include "app/Befehlsfenster.h"
 #include "Klicken.h"
 #include "core/SaisonOeffnen.h"
 #include "matchdetails/SpielpaarungDetailForm.h"

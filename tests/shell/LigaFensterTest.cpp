@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/Befehlsfenster.h"
 #include "Klicken.h"
 #include "core/LigaTestdaten.h"
 #include "core/Programmpfade.h"

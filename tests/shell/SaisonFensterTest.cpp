@@ -17,6 +17,7 @@
 #include <QTest>
 #include <cstring>
 
+#include "app/Befehlsfenster.h"
 #include "Klicken.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"

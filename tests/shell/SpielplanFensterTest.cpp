@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/Befehlsfenster.h"
 #include "core/LigaDat.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonDateien.h"

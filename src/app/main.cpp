@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/Befehlsfenster.h"
 #include "platform/MeldungsDialog.h"
 #include "platform/Uebersetzung.h"
 #include "shell/BefehlsRegister.h"

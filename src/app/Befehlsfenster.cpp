@@ -2,6 +2,8 @@
 // registers here, one line per command or service; commands and services without a line stay
 // disabled.
 
+#include "app/Befehlsfenster.h"
+
 #include "clubs/MaNameAenderungForm.h"
 #include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
