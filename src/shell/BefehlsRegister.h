@@ -19,7 +19,7 @@
 // read back, is a window service: a plain parameter struct (what the callers set before
 // showing it), a plain answer struct (what they read back afterwards; none when they read
 // nothing), and here a `hat…()` and an `oeffne…(besitzer, parameters)`. The window registers
-// it in Befehlsfenster.cpp beside the commands:
+// it in its folder's Fensterregistrierung.cpp beside the commands:
 //
 //     befehle.SpielDetailEditor.fenster<TSpielpaarungDetail>(
 //         [](TSpielpaarungDetail& w, const SpielDetailAufruf& a) { w.SetzeAufruf(a); },
@@ -40,7 +40,7 @@
 // Adding a service: the two plain structs (in a header of the window's subsystem without
 // widgets when its own logic uses them too, else below), a `Fensterdienst<Aufruf, Antwort>`
 // member named after the service, its `hat…`/`oeffne…` pair, and the registration in
-// Befehlsfenster.cpp once the window exists. Tests of a caller replace the service with a
+// its folder's Fensterregistrierung.cpp once the window exists. Tests of a caller replace the service with a
 // recording one (tests/support/DienstAttrappe.h) and check the parameters and that the answer
 // is applied.
 
