@@ -11,7 +11,7 @@
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
-#include "matchdetails/SpielDetailAufruf.h"
+#include "shell/dienste/SpielDetailDienste.h"
 
 // A listed match.
 struct TPaarungen {

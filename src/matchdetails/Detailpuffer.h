@@ -19,7 +19,7 @@
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TSpieler.h"
 #include "core/TStatistikSaetze.h"
-#include "matchdetails/SpielDetailAufruf.h"
+#include "shell/dienste/SpielDetailDienste.h"
 
 // The unknown scorer of a goal, as the detail records store it.
 constexpr std::uint16_t UnbekannterTorschuetze = 0xFFFF;

@@ -19,7 +19,7 @@
 #include "core/TSpielDetails.h"
 #include "matchdetails/DetailEreignisse.h"
 #include "matchdetails/Detailpuffer.h"
-#include "matchdetails/SpielDetailAufruf.h"
+#include "shell/dienste/SpielDetailDienste.h"
 
 class QGroupBox;
 class Positionsknopf;

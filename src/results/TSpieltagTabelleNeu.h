@@ -19,8 +19,7 @@
 
 #include "core/TTabellenSaetze.h"
 #include "results/TabellenQuellen.h"
-
-enum class Tabellenart : std::uint8_t { Standard, Heim, Auswaerts, Vorrunde, Rueckrunde };
+#include "shell/dienste/ErgebnisDienste.h"
 
 // "Standardtabelle", "Heimtabelle", "Auswärtstabelle", "Vorrundentabelle", "Rückrundentabelle".
 QString TabellenartText(Tabellenart art);

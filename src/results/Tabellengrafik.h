@@ -14,17 +14,7 @@
 
 #include "core/TTabellenSaetze.h"
 #include "results/TSpieltagTabelleNeu.h"
-
-// What a caller of the chart sets. `RundenLigaName` and `MitRunde` only come from a club's season
-// overview: in 1991/92 the chart then continues with the promotion or relegation round of that
-// name.
-struct TabellengrafikAufruf {
-    std::uint16_t VereinsNummer = 0;
-    QString VereinsName;  // the name the caller shows for the club (30 characters)
-    Tabellenart TabellenArt = Tabellenart::Standard;
-    QString RundenLigaName;
-    bool MitRunde = false;
-};
+#include "shell/dienste/ErgebnisDienste.h"
 
 // The colours of chart points and curves.
 enum class Grafikfarbe : std::uint8_t { Blau, Rot, Gruen, Teal, Aqua };

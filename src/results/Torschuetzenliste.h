@@ -20,12 +20,7 @@
 
 #include "core/TSpieler.h"
 #include "core/TStatistikSaetze.h"
-
-namespace TorschuetzenModus {
-inline constexpr std::uint8_t Tore = 1;
-inline constexpr std::uint8_t Eigentore = 2;
-inline constexpr std::uint8_t Elfmetertore = 3;
-}  // namespace TorschuetzenModus
+#include "shell/dienste/ErgebnisDienste.h"
 
 // The texts of a mode (1 to 3; any other value counts as 1).
 QString TorschuetzenFenstertitel(std::uint8_t modus);  // "Torschützenstatistik" ...

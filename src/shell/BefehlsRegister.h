@@ -37,10 +37,11 @@
 //         return befehle.oeffneSaisonKartenSpieler(besitzer, {SaisonDaten.AktuellerSpieltag});
 //     });
 //
-// Adding a service: the two plain structs (in a header of the window's subsystem without
-// widgets when its own logic uses them too, else below), a `Fensterdienst<Aufruf, Antwort>`
-// member named after the service, its `hat…`/`oeffne…` pair, and the registration in
-// its folder's Fensterregistrierung.cpp once the window exists. Tests of a caller replace the service with a
+// Adding a service: the two plain structs in the header of the window's subsystem under
+// shell/dienste/ (no widget, no subsystem logic: the subsystem's own logic includes them from
+// there, never the other way round), a `Fensterdienst<Aufruf, Antwort>` member named after the
+// service, its `hat…`/`oeffne…` pair, and the registration in the subsystem's
+// Fensterregistrierung.cpp once the window exists. Tests of a caller replace the service with a
 // recording one (tests/support/DienstAttrappe.h) and check the parameters and that the answer
 // is applied.
 
@@ -50,108 +51,16 @@
 #include <functional>
 #include <optional>
 
-#include "core/TSpieler.h"
-#include "matchdetails/SpielDetailAufruf.h"
-#include "results/TSpieltagTabelleNeu.h"
-#include "results/Tabellengrafik.h"
-#include "results/Torschuetzenliste.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterdienst.h"
 #include "shell/SelectSpieltagForm.h"
-
-// The parameters and answers of the window services (the match-detail editor's are in
-// matchdetails/SpielDetailAufruf.h, the table-position chart's in results/Tabellengrafik.h).
-
-// The read-only view of one match of the open season; for a relegation or decider match
-// `Spielmodus` is SpielmodusRelegation and the match number 1001 to 1006. The view may change
-// SpielerPuffer: a caller that keeps a player there saves it before and restores it afterwards.
-struct SpielAnsichtAufruf {
-    std::uint8_t Spielmodus = SpielmodusLiga;
-    std::uint16_t Spieltag = 0;
-    std::uint16_t SpielNummer = 0;
-};
-
-// The fixture extras of a match (kick-off, official match number, venue) and its date, either of
-// one match the caller gives, whose date the caller stores, or of any match of a whole matchday,
-// whose dates the dialog writes into the matchday itself. Matchday 0 is a relegation match.
-inline constexpr std::uint8_t ZusatzModusEinzelspiel = 1;
-inline constexpr std::uint8_t ZusatzModusSpieltag = 2;
-struct SpielplanZusatzAufruf {
-    std::uint8_t Modus = ZusatzModusSpieltag;
-    std::uint8_t Spieltag = 0;
-    std::uint16_t SpielNummer = 0;  // single match
-    QString HeimName;               // single match: the clubs (the dialog keeps 30 characters)
-    QString GastName;
-    QString Datum;                  // single match: "TTMMJJJJ" or empty
-};
-struct SpielplanZusatzAntwort {
-    bool Gespeichert = false;  // single match: closed by "&Speichern"
-    QString Datum;             // single match, when saved: the chosen date "TTMMJJJJ", empty for none
-};
-
-// A club's season overview; with a club name the club is chosen and fixed, else the user chooses.
-struct MannschaftSaisonUeberblickAufruf {
-    QString VorgabeVerein;
-};
-
-// A club's titles overview; with a club name that club is shown.
-struct MannschaftErfolgsueberblickAufruf {
-    QString Verein;
-};
-
-// The head-to-head chronicle of two clubs of the open league, both chosen and fixed.
-struct VereinschronikAufruf {
-    std::uint16_t HeimVerein = 0;
-    std::uint16_t GastVerein = 0;
-};
-
-// A window about one club of the open season (the squad view, the squad tool window).
-struct VereinsAufruf {
-    std::uint16_t VereinsNummer = 0;
-};
-
-// What the squad tool window answers: whether it added players, so that the caller reads the
-// squad again.
-struct SpielerkaderErweiternAntwort {
-    bool KaderGeaendert = false;
-};
-
-// A window about one player: his record (it goes into SpielerPuffer) and, for the season
-// information, the club whose season is shown. The season information may load other players
-// into SaisonSpieler: the caller saves it before and restores it afterwards.
-struct SpielerAufruf {
-    TSpieler Spieler{};
-    std::uint16_t VereinsNummer = 0;
-};
-
-// A season view evaluated up to a matchday: the main window passes the current matchday, the
-// matchday page the matchday it shows.
-struct SpieltagAufruf {
-    std::uint16_t Spieltag = 0;
-};
-
-// A scorer list of the open season (goals, own goals or penalty goals) up to a matchday; the
-// matchday page opens it with the matchday it shows and the figure of that matchday in brackets.
-struct TorschuetzenlisteAufruf {
-    std::uint8_t Modus = TorschuetzenModus::Tore;
-    std::uint16_t Spieltag = 0;
-    bool AusTabelle = false;
-};
-
-// The matchday statistics chart of one statistics row of the matchday page.
-enum class StatistikGrafikArt : std::uint8_t {
-    Zuschauer,
-    Tore,
-    Elfmetertore,
-    Eigentore,
-    Freistosstore,
-    Kopfballtore,
-    VerschosseneElfmeter,
-    Karten,
-};
-struct StatistikGrafikAufruf {
-    StatistikGrafikArt Art = StatistikGrafikArt::Zuschauer;
-};
+#include "shell/dienste/Allgemein.h"
+#include "shell/dienste/ErgebnisDienste.h"
+#include "shell/dienste/LigaDienste.h"
+#include "shell/dienste/SaisonStatistikDienste.h"
+#include "shell/dienste/SpielDetailDienste.h"
+#include "shell/dienste/SpielerDienste.h"
+#include "shell/dienste/VereinsDienste.h"
 
 class BefehlsRegister {
 public:

@@ -1,7 +1,8 @@
 #pragma once
+// The parameters and answers of the match-detail windows' services: plain values, no window.
 // What a caller hands the match-detail editor and what it reads back once the editor has
-// closed. Plain values, no window: the command registry's window service SpielDetailEditor
-// carries them, and the editor's own logic takes them over.
+// closed travel through the registry's service SpielDetailEditor, and the editor's own logic
+// takes them over.
 
 #include <QString>
 #include <cstdint>
@@ -57,4 +58,13 @@ struct SpielDetailAntwort {
     bool ToreErfasst = false;    // the goals grid is in use: the details hold at least one goal
     QString HeimTore;            // the goal texts per side as the editor holds them
     QString GastTore;
+};
+
+// The read-only view of one match of the open season; for a relegation or decider match
+// `Spielmodus` is SpielmodusRelegation and the match number 1001 to 1006. The view may change
+// SpielerPuffer: a caller that keeps a player there saves it before and restores it afterwards.
+struct SpielAnsichtAufruf {
+    std::uint8_t Spielmodus = SpielmodusLiga;
+    std::uint16_t Spieltag = 0;
+    std::uint16_t SpielNummer = 0;
 };
