@@ -84,24 +84,25 @@ bool HatAufstellung(std::uint16_t spielNummer, std::uint16_t verein) {
 }
 
 bool TAufstellungUebernahme::hatAufstellung(std::uint16_t spielNummer) {
-    if (spielNummer < 1000 || !offeneLiga_) return HatAufstellung(spielNummer, VereinsNummer);
+    if (spielNummer < 1000 || !offeneLiga_) return HatAufstellung(spielNummer, aufruf_.VereinsNummer);
     // The tie's matches lie in the open league's relegation file, which the open league's
     // context and season record name.
     const TLigaControl geladeneLiga = LigaControl;
     const TSaisonDaten geladeneSaison = SaisonDaten;
     LigaControl = *offeneLiga_;
     SaisonDaten = *offeneSaison_;
-    const bool ja = HatAufstellung(spielNummer, VereinsNummer);
+    const bool ja = HatAufstellung(spielNummer, aufruf_.VereinsNummer);
     LigaControl = geladeneLiga;
     SaisonDaten = geladeneSaison;
     return ja;
 }
 
 const std::vector<TPaarungen>& TAufstellungUebernahme::Suche() {
+    const std::uint16_t VereinsNummer = aufruf_.VereinsNummer;
     paarungen_.clear();
     if (!aktiv_) aktiv_ = PushLigaControl();
-    if (RelegationsSpiel) {
-        const TRelegationsspielDaten& r = *RelegationsSpiel;
+    if (aufruf_.RelegationsSpiel) {
+        const TRelegationsspielDaten& r = *aufruf_.RelegationsSpiel;
         const std::uint16_t erste = r.SpielNummer > 1003 ? 1004 : 1001;
         for (std::uint16_t nr = erste; nr <= erste + 2; ++nr) {
             const TSpielIndex index = SpielIndex;
@@ -109,7 +110,7 @@ const std::vector<TPaarungen>& TAufstellungUebernahme::Suche() {
             const std::optional<TRelegationsHauptsatz> haupt = ladeRelegationsspiel(nr);
             SpielIndex = index;
             if (!haupt || !traegtVerein(VereinsNummer)) continue;
-            TPaarungen p{0, haupt->Spielnummer, HeimVerein, GastVerein, r.HeimName.q(), r.GastName.q()};
+            TPaarungen p{0, haupt->Spielnummer, aufruf_.HeimVerein, aufruf_.GastVerein, r.HeimName.q(), r.GastName.q()};
             if (haupt->HeimVerein != r.HeimVerein) std::swap(p.HeimName, p.GastName);
             paarungen_.push_back(p);
         }
@@ -151,21 +152,18 @@ TAufstellungUebernahme::~TAufstellungUebernahme() {
     }
 }
 
-TAufstellungUebernahme::Ergebnis TAufstellungUebernahme::Uebernimm(std::size_t index) {
-    if (index >= paarungen_.size() || !hatAufstellung(paarungen_[index].SpielNummer)) {
-        return Ergebnis::NichtMehrVorhanden;
-    }
+std::optional<AufstellungUebernahmeAntwort> TAufstellungUebernahme::Uebernimm(std::size_t index) {
+    if (index >= paarungen_.size() || !hatAufstellung(paarungen_[index].SpielNummer)) return std::nullopt;
     int quelle = 0;
     for (int i = 1; i <= 2 && quelle == 0; ++i) {
-        if (Aufstellungen[i].Aufstellung.VereinsNummer == VereinsNummer) quelle = i;
+        if (Aufstellungen[i].Aufstellung.VereinsNummer == aufruf_.VereinsNummer) quelle = i;
     }
-    if (quelle == 0) return Ergebnis::Uebernommen;
-    TDetailDatensatz satz = Aufstellungen[quelle];
-    ClearAufstellungen();
-    const bool heim = VereinsNummer == HeimVerein;
-    for (std::uint8_t& position : satz.Aufstellung.Positionen) {
+    if (quelle == 0) return std::nullopt;
+    AufstellungUebernahmeAntwort antwort{Aufstellungen[quelle], 1};
+    const bool heim = aufruf_.VereinsNummer == aufruf_.HeimVerein;
+    for (std::uint8_t& position : antwort.Aufstellung.Aufstellung.Positionen) {
         position = static_cast<std::uint8_t>(heim ? HeimPosition(position) : GastPosition(position));
     }
-    Aufstellungen[heim ? 1 : 2] = satz;
-    return Ergebnis::Uebernommen;
+    antwort.Seite = heim ? 1 : 2;
+    return antwort;
 }

@@ -1,17 +1,36 @@
 #pragma once
 // Copying a club's line-up from another match: the club's earlier matches with a stored
-// line-up of the club, and the chosen line-up placed into the global line-up records, turned
-// to the side on which the club plays now. Every candidate match is loaded into the global
+// line-up of the club, and the chosen line-up record, turned to the side on which the club plays
+// now, as the answer the editor takes over. Every candidate match is loaded into the global
 // detail groups while searching; the editor saves its own groups before and restores them.
 
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "core/TSpielDetails.h"
 #include "shell/dienste/SpielDetailDienste.h"
+
+// What the editor hands the take-over: the club whose line-up is wanted and the current match
+// (the relegation or decider match in relegation mode).
+struct AufstellungUebernahmeAufruf {
+    QString VereinsName;
+    std::uint16_t VereinsNummer = 0;
+    std::uint16_t HeimVerein = 0;
+    std::uint16_t GastVerein = 0;
+    std::optional<TRelegationsspielDaten> RelegationsSpiel;
+};
+
+// The chosen line-up record, its positions turned to the club's side of the current match, and
+// that side's line-up record (1 home, 2 away).
+struct AufstellungUebernahmeAntwort {
+    TDetailDatensatz Aufstellung;
+    std::uint8_t Seite = 1;
+};
 
 // A listed match.
 struct TPaarungen {
@@ -39,10 +58,9 @@ bool HatAufstellung(std::uint16_t spielNummer, std::uint16_t verein);
 
 class TAufstellungUebernahme {
 public:
-    std::uint16_t VereinsNummer = 0;
-    std::uint16_t HeimVerein = 0;  // of the current match
-    std::uint16_t GastVerein = 0;
-    std::optional<TRelegationsspielDaten> RelegationsSpiel;  // relegation or decider mode
+    explicit TAufstellungUebernahme(AufstellungUebernahmeAufruf aufruf = {}) : aufruf_(std::move(aufruf)) {}
+    void SetzeAufruf(const AufstellungUebernahmeAufruf& aufruf) { aufruf_ = aufruf; }
+    const AufstellungUebernahmeAufruf& Aufruf() const { return aufruf_; }
 
     // Pushes the league context and lists the matches: in relegation mode first the tie's
     // matches with a line-up of the club, and the club's league loaded when it is another
@@ -54,15 +72,15 @@ public:
 
     const std::vector<TPaarungen>& Paarungen() const { return paarungen_; }
 
-    enum class Ergebnis { Uebernommen, NichtMehrVorhanden };
-    // Takes the line-up of listed match `index` (from 0) into the global line-up records, turned
-    // to the club's side of the current match (the other record emptied).
-    Ergebnis Uebernimm(std::size_t index);
+    // The line-up of listed match `index` (from 0), turned to the club's side of the current
+    // match; none when the match no longer holds a line-up of the club.
+    std::optional<AufstellungUebernahmeAntwort> Uebernimm(std::size_t index);
 
 private:
     // Loads the match from the open league's relegation file or the current league's details.
     bool hatAufstellung(std::uint16_t spielNummer);
 
+    AufstellungUebernahmeAufruf aufruf_;
     std::vector<TPaarungen> paarungen_;
     bool aktiv_ = false;
     // The open league's context and season record while another league is loaded.

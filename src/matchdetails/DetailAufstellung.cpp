@@ -293,7 +293,10 @@ std::optional<QString> AufstellungUebernehmenFrage(const TDetailpuffer& puffer, 
            QStringLiteral(" vorhanden.\r\rSoll die Aufstellung aus einer anderen Spielpaarung  übernommen werden ?");
 }
 
-std::optional<meldung::Meldung> UebernimmAufstellung(TDetailpuffer& puffer, int seite) {
+std::optional<meldung::Meldung> UebernimmAufstellung(TDetailpuffer& puffer, int seite,
+                                                     const AufstellungUebernahmeAntwort& antwort) {
+    ClearAufstellungen();
+    Aufstellungen[antwort.Seite] = antwort.Aufstellung;
     const bool hatteWechsel = benutzteWechsel(puffer.Wechsel[seite]) > 0;
     puffer.Aufstellung[seite] = TDetailAufstellung{};
     puffer.Wechsel[seite] = TDetailWechsel{};

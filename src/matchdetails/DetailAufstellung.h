@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "matchdetails/AufstellungUebernahme.h"
 #include "matchdetails/Detailpuffer.h"
 #include "platform/Meldungen.h"
 
@@ -114,7 +115,8 @@ bool OrdneAuswechselbank(int auswechslungenProSpiel);
 
 // The question before a line-up is taken over while the side has one; none when it has none.
 std::optional<QString> AufstellungUebernehmenFrage(const TDetailpuffer& puffer, int seite);
-// After the copy dialog's OK (the detail groups hold the chosen line-up): the side's line-up
-// and substitutions are emptied and the line-up taken from the detail groups; the information
-// when substitutions were removed.
-std::optional<meldung::Meldung> UebernimmAufstellung(TDetailpuffer& puffer, int seite);
+// After the copy dialog's OK with its answer: the chosen line-up goes into the detail groups as
+// the only line-up record, the side's line-up and substitutions are emptied and the line-up
+// taken from the detail groups; the information when substitutions were removed.
+std::optional<meldung::Meldung> UebernimmAufstellung(TDetailpuffer& puffer, int seite,
+                                                     const AufstellungUebernahmeAntwort& antwort);

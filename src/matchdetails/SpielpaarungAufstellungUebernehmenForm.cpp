@@ -30,11 +30,6 @@ TSpielpaarungAufstellungUebernehmen::TSpielpaarungAufstellungUebernehmen(QWidget
     layout->addWidget(knoepfe);
 }
 
-void TSpielpaarungAufstellungUebernehmen::SetzeVereinsNummern(std::uint16_t heim, std::uint16_t gast) {
-    logik_.HeimVerein = heim;
-    logik_.GastVerein = gast;
-}
-
 void TSpielpaarungAufstellungUebernehmen::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (!aktiviert_) {
@@ -44,7 +39,7 @@ void TSpielpaarungAufstellungUebernehmen::showEvent(QShowEvent* ereignis) {
 }
 
 void TSpielpaarungAufstellungUebernehmen::FormActivate() {
-    setWindowTitle(QStringLiteral("Aufstellung für ") + vereinsName_ + QStringLiteral(" übernehmen"));
+    setWindowTitle(QStringLiteral("Aufstellung für ") + logik_.Aufruf().VereinsName + QStringLiteral(" übernehmen"));
     const std::vector<TPaarungen>& liste = logik_.Suche();
     paarungen_->clear();
     if (liste.empty()) {
@@ -62,12 +57,8 @@ void TSpielpaarungAufstellungUebernehmen::UebernehmenButtonClick() {
             QStringLiteral("Bitte wählen Sie eine Spielpaarung aus, aus der die Aufstellung übernommen werden soll."));
         return;
     }
-    const auto ergebnis = logik_.Uebernimm(static_cast<std::size_t>(paarungen_->currentIndex()));
-    if (ergebnis == TAufstellungUebernahme::Ergebnis::Uebernommen) {
-        accept();
-    } else {
-        reject();
-    }
+    antwort_ = logik_.Uebernimm(static_cast<std::size_t>(paarungen_->currentIndex()));
+    done(antwort_ ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void TSpielpaarungAufstellungUebernehmen::done(int ergebnis) {

@@ -1,11 +1,11 @@
 #pragma once
-// Copying a line-up from another match ("Aufstellung für " + club + " übernehmen"): lists the
-// club's matches with a stored line-up of the club; "Uebernehmen" places the chosen line-up
-// into the global line-up records, turned to the club's side, and closes with OK. The league
-// context is pushed while the dialog is open and popped when it closes.
+// Copying a line-up from another match ("Aufstellung für " + club + " übernehmen"): the editor
+// hands it the club and the current match; it lists the club's matches with a stored line-up of
+// the club, and "Uebernehmen" closes with OK and answers the chosen line-up, turned to the club's
+// side. The league context is pushed while the dialog is open and popped when it closes.
 
 #include <QDialog>
-#include <cstdint>
+#include <optional>
 
 #include "matchdetails/AufstellungUebernahme.h"
 
@@ -18,10 +18,9 @@ class TSpielpaarungAufstellungUebernehmen : public QDialog {
 public:
     explicit TSpielpaarungAufstellungUebernehmen(QWidget* eltern = nullptr);
 
-    void SetzeVereinsName(const QString& name) { vereinsName_ = name; }
-    void SetzeVereinsNummer(std::uint16_t nummer) { logik_.VereinsNummer = nummer; }
-    void SetzeVereinsNummern(std::uint16_t heim, std::uint16_t gast);
-    void SetzeRelegationsSpiel(const TRelegationsspielDaten& spiel) { logik_.RelegationsSpiel = spiel; }
+    void SetzeAufruf(const AufstellungUebernahmeAufruf& aufruf) { logik_.SetzeAufruf(aufruf); }
+    // The chosen line-up once the dialog closed with OK; none otherwise.
+    const std::optional<AufstellungUebernahmeAntwort>& Antwort() const { return antwort_; }
 
     void done(int ergebnis) override;
 
@@ -33,7 +32,7 @@ private:
     void UebernehmenButtonClick();
 
     TAufstellungUebernahme logik_;
-    QString vereinsName_;
+    std::optional<AufstellungUebernahmeAntwort> antwort_;
     bool aktiviert_ = false;
     QComboBox* paarungen_;
     QPushButton* uebernehmen_;

@@ -918,12 +918,12 @@ void TSpielpaarungDetail::AufstellungUebernehmen(int seite) {
     const std::uint8_t seiteVorher = puffer_.Seite;
     SichereSpielDetails();
     TSpielpaarungAufstellungUebernehmen d(this);
-    d.SetzeVereinsName(puffer_.Vereinsnamen[seite]);
-    d.SetzeVereinsNummer(puffer_.Vereinsnummern[seite]);
-    d.SetzeVereinsNummern(puffer_.Vereinsnummern[1], puffer_.Vereinsnummern[2]);
-    if (puffer_.Spielmodus == SpielmodusRelegation) d.SetzeRelegationsSpiel(puffer_.RelegationsSpiel);
-    if (d.exec() == QDialog::Accepted) {
-        const std::optional<meldung::Meldung> hinweis = UebernimmAufstellung(puffer_, seite);
+    AufstellungUebernahmeAufruf aufruf{puffer_.Vereinsnamen[seite], puffer_.Vereinsnummern[seite],
+                                       puffer_.Vereinsnummern[1], puffer_.Vereinsnummern[2], std::nullopt};
+    if (puffer_.Spielmodus == SpielmodusRelegation) aufruf.RelegationsSpiel = puffer_.RelegationsSpiel;
+    d.SetzeAufruf(aufruf);
+    if (d.exec() == QDialog::Accepted && d.Antwort()) {
+        const std::optional<meldung::Meldung> hinweis = UebernimmAufstellung(puffer_, seite, *d.Antwort());
         ZeigeAufstellungen();
         ZeigeWechsel();
         zeigeMeldung(hinweis);

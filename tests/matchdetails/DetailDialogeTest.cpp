@@ -524,9 +524,7 @@ TEST_F(DetailDialoge, AufstellungUebernehmenSpiegeltUndOrdnet) {
     const std::uint16_t verein = spiel.gast;
     MeldungsRecorder recorder;
     TSpielpaarungAufstellungUebernehmen d;
-    d.SetzeVereinsName(VereinsName(verein));
-    d.SetzeVereinsNummer(verein);
-    d.SetzeVereinsNummern(spiel.heim, spiel.gast);
+    d.SetzeAufruf({VereinsName(verein), verein, spiel.heim, spiel.gast, std::nullopt});
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Aufstellung für ") + VereinsName(verein) + QStringLiteral(" übernehmen"));
     EXPECT_EQ(recorder.anzahl(), 0u);
@@ -558,8 +556,9 @@ TEST_F(DetailDialoge, AufstellungUebernehmenSpiegeltUndOrdnet) {
     c->setCurrentIndex(static_cast<int>(heimSpiel - erwartet.begin()));
     klicke(d, "UebernehmenButton");
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(Aufstellungen[1].Aufstellung.VereinsNummer, 0);
-    const TAufstellungDaten& nachher = Aufstellungen[2].Aufstellung;
+    ASSERT_TRUE(d.Antwort());
+    EXPECT_EQ(d.Antwort()->Seite, 2);
+    const TAufstellungDaten& nachher = d.Antwort()->Aufstellung.Aufstellung;
     EXPECT_EQ(+nachher.VereinsNummer, verein);
     for (int k = 1; k <= 11; ++k) {
         EXPECT_EQ(nachher.SpielerNummern[k], vorherSpieler[static_cast<std::size_t>(k - 1)]);
@@ -574,8 +573,7 @@ TEST(AufstellungUebernehmen, OhneGespeicherteAufstellung) {
     MeldungsRecorder recorder;
     {
         TSpielpaarungAufstellungUebernehmen d;
-        d.SetzeVereinsNummer(liga.vereine[0]);
-        d.SetzeVereinsNummern(liga.vereine[0], liga.vereine[1]);
+        d.SetzeAufruf({QString(), liga.vereine[0], liga.vereine[0], liga.vereine[1], std::nullopt});
         d.show();
         EXPECT_EQ(recorder.texte(), std::vector<QString>{QStringLiteral("Es wurden keine Spielpaarungen gefunden.")});
         EXPECT_FALSE(kind<QPushButton>(d, "UebernehmenButton")->isEnabled());
@@ -625,12 +623,10 @@ TEST(AufstellungUebernehmen, RelegationMitVereinDerAnderenLiga) {
     r.HeimLigaExtension = b.ligaExt;
     r.GastLigaExtension = a.ligaExt;
     MeldungsRecorder recorder;
+    AufstellungUebernahmeAntwort antwort{};
     {
         TSpielpaarungAufstellungUebernehmen d;
-        d.SetzeVereinsName(QStringLiteral("Nord"));
-        d.SetzeVereinsNummer(x);
-        d.SetzeVereinsNummern(x, y);
-        d.SetzeRelegationsSpiel(r);
+        d.SetzeAufruf({QStringLiteral("Nord"), x, x, y, r});
         d.show();
         EXPECT_EQ(recorder.anzahl(), 0u);
         auto* c = kind<QComboBox>(d, "ComboBox1");
@@ -643,11 +639,13 @@ TEST(AufstellungUebernehmen, RelegationMitVereinDerAnderenLiga) {
         c->setCurrentIndex(0);
         klicke(d, "UebernehmenButton");
         EXPECT_EQ(d.result(), QDialog::Accepted);
+        ASSERT_TRUE(d.Antwort());
+        antwort = *d.Antwort();
     }
     EXPECT_EQ(LigaControl.LigaExt.sv(), a.ligaExt);
-    EXPECT_EQ(Aufstellungen[1].Aufstellung.VereinsNummer, x);
-    EXPECT_EQ(Aufstellungen[2].Aufstellung.VereinsNummer, 0);
-    for (int k = 1; k <= 11; ++k) EXPECT_EQ(Aufstellungen[1].Aufstellung.Positionen[k], HeimPosition(100 + k));
+    EXPECT_EQ(antwort.Seite, 1);
+    EXPECT_EQ(antwort.Aufstellung.Aufstellung.VereinsNummer, x);
+    for (int k = 1; k <= 11; ++k) EXPECT_EQ(antwort.Aufstellung.Aufstellung.Positionen[k], HeimPosition(100 + k));
     SchliesseSaison();
 }
 

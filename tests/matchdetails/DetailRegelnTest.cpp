@@ -678,13 +678,15 @@ TEST(DetailAufstellung, AufstellungAusAndererSpielpaarung) {
     p.Wechsel[1].VereinsNummer = Heim;
     p.Wechsel[1].Platz[1] = {5, 5, 12, 51, 60};
     ClearSpielDetails();
-    Aufstellungen[1].Detailart = 'A';
-    Aufstellungen[1].Aufstellung.VereinsNummer = Heim;
+    AufstellungUebernahmeAntwort antwort{};
+    antwort.Seite = 1;
+    antwort.Aufstellung.Detailart = 'A';
+    antwort.Aufstellung.Aufstellung.VereinsNummer = Heim;
     for (int k = 1; k <= 11; ++k) {
-        Aufstellungen[1].Aufstellung.SpielerNummern[k] = static_cast<std::uint16_t>(k + 2);
-        Aufstellungen[1].Aufstellung.Positionen[k] = static_cast<std::uint8_t>(k + 20);
+        antwort.Aufstellung.Aufstellung.SpielerNummern[k] = static_cast<std::uint16_t>(k + 2);
+        antwort.Aufstellung.Aufstellung.Positionen[k] = static_cast<std::uint8_t>(k + 20);
     }
-    const std::optional<meldung::Meldung> m = UebernimmAufstellung(p, 1);
+    const std::optional<meldung::Meldung> m = UebernimmAufstellung(p, 1, antwort);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->text, QStringLiteral("Die Auswechslungen für Heimverein wurden entfernt."));
     EXPECT_EQ(p.Aufstellung[1].Spieler[1], 3);
@@ -693,7 +695,7 @@ TEST(DetailAufstellung, AufstellungAusAndererSpielpaarung) {
     EXPECT_EQ(p.Wechsel[1].Platz[1].Ausgewechselt, 0);
     EXPECT_EQ(p.Aufstellung[2].Spieler[1], 101) << "the other side stays";
     EXPECT_TRUE(p.DetailsGeaendert && p.StatistikGeaendert);
-    EXPECT_FALSE(UebernimmAufstellung(p, 1)) << "no substitutions removed, no message";
+    EXPECT_FALSE(UebernimmAufstellung(p, 1, antwort)) << "no substitutions removed, no message";
     ClearSpielDetails();
 }
 

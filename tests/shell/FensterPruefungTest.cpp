@@ -361,9 +361,8 @@ const Fenster kFenster[] = {
      [] {
          TDetailpuffer& p = ersterSpielPuffer();
          auto w = std::make_unique<TSpielpaarungAufstellungUebernehmen>();
-         w->SetzeVereinsName(p.Vereinsnamen[1]);
-         w->SetzeVereinsNummer(p.Vereinsnummern[1]);
-         w->SetzeVereinsNummern(p.Vereinsnummern[1], p.Vereinsnummern[2]);
+         w->SetzeAufruf({p.Vereinsnamen[1], p.Vereinsnummern[1], p.Vereinsnummern[1], p.Vereinsnummern[2],
+                         std::nullopt});
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "UebernehmenButton", true, true},
