@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/PString.h"
+#include "platform/Symbolbilder.h"
 
 enum BitmapNr : std::uint8_t {
     // cards
@@ -38,3 +39,6 @@ void InitBitmapNamen();
 
 // Sets the trophy names of the current league (country code and women's flag of LigaControl).
 void InitPokalBitmapNamen();
+
+// The compiled-in picture of a number, by its current name; a null pixmap for an empty name.
+inline QPixmap LadeBitmap(BitmapNr nr) { return LadeBitmap(BitmapNamen[nr].q()); }

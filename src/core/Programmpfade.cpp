@@ -2,7 +2,6 @@
 
 #include "core/Pfade.h"
 
-QString BasisPfad;
 QString WappenPfad;
 QString WappenKleinPfad;
 QString FlaggenPfad;
@@ -12,9 +11,4 @@ void SetzeBasisPfad(const QString& programmVerzeichnis) {
     WappenPfad = BasisPfad + QStringLiteral("WAPPEN/");
     WappenKleinPfad = WappenPfad + QStringLiteral("klein/");
     FlaggenPfad = BasisPfad + QStringLiteral("Flaggen/");
-}
-
-QString ErmittleProgrammVerzeichnis(const QString& programmVerzeichnis) {
-    const QString home = qEnvironmentVariable("FEDRANO_HOME");
-    return home.isEmpty() ? programmVerzeichnis : home;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "core/BitmapNamen.h"
 #include "core/DatumRoutinen.h"
 #include "core/TLigaControl.h"
 #include "core/TSpielDetails.h"

@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <utility>
 
-#include "core/Programmpfade.h"
+#include "platform/Programmordner.h"
 #include "platform/ReportAusgabe.h"
 
 namespace ausgabe {

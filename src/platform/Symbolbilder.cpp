@@ -5,4 +5,3 @@ QPixmap LadeBitmap(const QString& name) {
     return QPixmap(QStringLiteral(":/bitmaps/") + name + QStringLiteral(".png"));
 }
 
-QPixmap LadeBitmap(BitmapNr nr) { return LadeBitmap(BitmapNamen[nr].q()); }

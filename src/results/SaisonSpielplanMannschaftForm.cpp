@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/BitmapNamen.h"
 #include "core/BildLookups.h"
 #include "core/IoFehler.h"
 #include "core/Pfade.h"

@@ -21,7 +21,7 @@
 #include "platform/Meldungen.h"
 #include "platform/MyDateForm.h"
 #include "platform/Schriftmass.h"
-#include "results/ErgebnisFelder.h"
+#include "shell/ErgebnisFelder.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectSpieltagForm.h"
 

@@ -24,7 +24,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
-#include "results/ErgebnisFelder.h"
+#include "shell/ErgebnisFelder.h"
 #include "results/NachholspieleReport.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/BitmapNamen.h"
 #include "core/TLigaControl.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "core/TSpielplanZusatzClass.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
-#include "results/ErgebnisFelder.h"
+#include "shell/ErgebnisFelder.h"
 #include "results/LigaNachholspieleUeberblickForm.h"
 #include "results/NachholspieleReport.h"
 #include "results/SpieltagNachholspieleForm.h"

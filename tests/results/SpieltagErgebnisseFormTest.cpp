@@ -21,7 +21,7 @@
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "platform/Meldungen.h"
-#include "results/ErgebnisFelder.h"
+#include "shell/ErgebnisFelder.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/LigaHaupt.h"

@@ -30,7 +30,7 @@
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
 #include "platform/ReportAusgabe.h"
-#include "results/ErgebnisFelder.h"
+#include "shell/ErgebnisFelder.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "shell/AusgabeDialogAttrappe.h"

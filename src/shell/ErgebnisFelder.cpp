@@ -1,4 +1,4 @@
-#include "results/ErgebnisFelder.h"
+#include "shell/ErgebnisFelder.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

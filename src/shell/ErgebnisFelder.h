@@ -1,7 +1,7 @@
 #pragma once
-// The controls a result is typed into, shared by the results window of a matchday and the
-// postponed-matches window: a club panel with its small crest, a goal field (two digits) and
-// the marks of the details button.
+// The controls of a pairing and its result, shared by the fixture entry, the results window of
+// a matchday and the postponed-matches window: a club panel with its small crest, a goal field
+// (two digits) and the marks of the details button.
 
 #include <QFrame>
 #include <QLineEdit>
