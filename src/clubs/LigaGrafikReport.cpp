@@ -10,6 +10,7 @@
 #include <QStackedBarSeries>
 #include <map>
 
+#include "platform/GrafikAnsicht.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
 #include "results/Tabellengrafiken.h"

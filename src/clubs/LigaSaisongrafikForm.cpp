@@ -15,7 +15,7 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
-#include "results/GrafikAnsicht.h"
+#include "platform/GrafikAnsicht.h"
 #include "shell/SelectDrucken4Form.h"
 #include "platform/Hilfe.h"
 

@@ -15,7 +15,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
-#include "results/GrafikAnsicht.h"
+#include "platform/GrafikAnsicht.h"
 #include "results/Tabellengrafiken.h"
 #include "results/TabellengrafikReports.h"
 #include "platform/Hilfe.h"

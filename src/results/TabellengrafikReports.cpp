@@ -4,6 +4,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 
+#include "platform/GrafikAnsicht.h"
 #include "platform/Symbolbilder.h"
 #include "results/Tabellengrafiken.h"
 

@@ -10,6 +10,8 @@
 #include <QStackedBarSeries>
 #include <array>
 
+#include "platform/GrafikAnsicht.h"
+
 #include "results/TabellenVergleich.h"
 
 namespace {
@@ -78,11 +80,6 @@ QString LegendenBitmap(Grafikfarbe farbe) {
         case Grafikfarbe::Aqua: return QStringLiteral("LEGENDEAQUA");
     }
     return {};
-}
-
-void SetzeGrafikHintergrund(QChart& chart, bool silber) {
-    chart.setBackgroundBrush(silber ? QColor(192, 192, 192) : QColor(Qt::white));
-    chart.setBackgroundRoundness(0);
 }
 
 void FuelleTabellengrafik(QChart& chart, const TabellengrafikDaten& daten) {

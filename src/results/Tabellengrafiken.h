@@ -26,5 +26,3 @@ QString LegendenBitmap(Grafikfarbe farbe);
 void FuelleTabellengrafik(QChart& chart, const TabellengrafikDaten& daten);
 void FuelleVergleichsgrafik(QChart& chart, const TabellenVergleichDaten& daten);
 
-// The chart's background: silver, or white.
-void SetzeGrafikHintergrund(QChart& chart, bool silber);

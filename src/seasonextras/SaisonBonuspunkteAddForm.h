@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/TBonuspunkteClass.h"
-#include "seasonextras/Spielpaarungsliste.h"
+#include "shell/Spielpaarungsliste.h"
 
 class QComboBox;
 class QLabel;

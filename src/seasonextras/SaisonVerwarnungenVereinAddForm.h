@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/TVerwarnungenVereinClass.h"
-#include "seasonextras/Spielpaarungsliste.h"
+#include "shell/Spielpaarungsliste.h"
 
 class QComboBox;
 class QGroupBox;

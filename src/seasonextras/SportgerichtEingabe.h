@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/TSportgerichtClass.h"
-#include "seasonextras/Spielpaarungsliste.h"
+#include "shell/Spielpaarungsliste.h"
 
 // The input fields of the editor.
 enum class UrteilFeld { Spieltag, Bis, Liste, Wert1, Wert2 };

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/TVerwarnungenVereinClass.h"
-#include "seasonextras/Spielpaarungsliste.h"
+#include "shell/Spielpaarungsliste.h"
 
 // The six card fields in the editor's order: yellow, yellow-red and red of club A, then of club B.
 using VerwarnungsTexte = std::array<QString, 6>;

@@ -23,7 +23,7 @@
 #include "core/TSaisonDaten.h"
 #include "core/VereinsLookups.h"
 #include "platform/MyStringGrid.h"
-#include "results/GrafikAnsicht.h"
+#include "platform/GrafikAnsicht.h"
 #include "shell/AusgabeDialogAttrappe.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/LigaHaupt.h"

@@ -27,7 +27,7 @@
 #include "core/TTabellenSaetze.h"
 #include "core/VereinsLookups.h"
 #include "platform/ReportAusgabe.h"
-#include "results/GrafikAnsicht.h"
+#include "platform/GrafikAnsicht.h"
 #include "results/SaisonTabellenVergleichAuswahlForm.h"
 #include "results/SaisonTabellenVergleichGrafikForm.h"
 #include "results/Standardtabelle.h"

@@ -1,10 +1,15 @@
-#include "results/GrafikAnsicht.h"
+#include "platform/GrafikAnsicht.h"
 
 #include <QEvent>
 #include <QGroupBox>
 #include <QMouseEvent>
 
-#include "results/Tabellengrafiken.h"
+#include <QChart>
+
+void SetzeGrafikHintergrund(QChart& chart, bool silber) {
+    chart.setBackgroundBrush(silber ? QColor(192, 192, 192) : QColor(Qt::white));
+    chart.setBackgroundRoundness(0);
+}
 
 GrafikAnsicht::GrafikAnsicht(QGroupBox* gruppe) : QChartView(gruppe), gruppe_(gruppe) {
     setObjectName(QStringLiteral("Chart1"));

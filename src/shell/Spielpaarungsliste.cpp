@@ -1,4 +1,4 @@
-#include "seasonextras/Spielpaarungsliste.h"
+#include "shell/Spielpaarungsliste.h"
 
 #include <algorithm>
 

@@ -1,11 +1,14 @@
 #pragma once
-// The chart view of the table-position charts: a double click on it (or on the group box around
-// it) toggles the chart between silver with a lowered bevel on the dialog colour and white on a
+// The chart view of the chart windows: a double click on it (or on the group box around it)
+// toggles the chart between silver with a lowered bevel on the dialog colour and white on a
 // white group box.
 
 #include <QChartView>
 
 class QGroupBox;
+
+// The chart's background: silver, or white.
+void SetzeGrafikHintergrund(QChart& chart, bool silber);
 
 class GrafikAnsicht : public QChartView {
     Q_OBJECT

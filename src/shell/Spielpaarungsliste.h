@@ -1,5 +1,5 @@
 #pragma once
-// The pairings of one matchday of the open season as the season-extras editors offer them.
+// The pairings of one matchday of the open season as the small season editors offer them.
 
 #include <QString>
 #include <cstdint>
