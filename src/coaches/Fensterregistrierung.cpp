@@ -1,0 +1,5 @@
+#include "coaches/Fensterregistrierung.h"
+
+#include "shell/BefehlsRegister.h"
+
+void RegistriereTrainerFenster(BefehlsRegister& /*befehle*/) {}

@@ -1,0 +1,5 @@
+#include "history/Fensterregistrierung.h"
+
+#include "shell/BefehlsRegister.h"
+
+void RegistriereLigaHistorieFenster(BefehlsRegister& /*befehle*/) {}

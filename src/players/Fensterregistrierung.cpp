@@ -1,0 +1,5 @@
+#include "players/Fensterregistrierung.h"
+
+#include "shell/BefehlsRegister.h"
+
+void RegistriereSpielerFenster(BefehlsRegister& /*befehle*/) {}

@@ -1,0 +1,5 @@
+#include "referees/Fensterregistrierung.h"
+
+#include "shell/BefehlsRegister.h"
+
+void RegistriereSchiedsrichterFenster(BefehlsRegister& /*befehle*/) {}

@@ -1,0 +1,5 @@
+#include "seasonstats/Fensterregistrierung.h"
+
+#include "shell/BefehlsRegister.h"
+
+void RegistriereSaisonStatistikFenster(BefehlsRegister& /*befehle*/) {}
