@@ -30,6 +30,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
 #include "platform/Hilfe.h"
@@ -382,7 +383,7 @@ void TSpieltagTabelleDetail::ZeigeSpiel() {
     spielortLabel_->setText(a.Spielort);
     zuschauerLabel_->setText(a.Zuschauer);
 
-    const QPixmap flagge = LigaControl.FlaggenBitmap == QStringLiteral("NONE") ? QPixmap() : QPixmap(LigaControl.FlaggenBitmap);
+    const QPixmap flagge = Ansichtskopf::LigaFlagge();
     flagge_->setPixmap(flagge);
     flaggenPanel_->setVisible(!flagge.isNull());
 

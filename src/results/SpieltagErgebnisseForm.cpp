@@ -21,6 +21,7 @@
 #include "platform/Meldungen.h"
 #include "platform/MyDateForm.h"
 #include "platform/Schriftmass.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/ErgebnisFelder.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectSpieltagForm.h"
@@ -181,11 +182,7 @@ TSpieltagErgebnisse::TSpieltagErgebnisse(QWidget* eltern) : QDialog(eltern) {
     layout->addLayout(rechts);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
+    Ansichtskopf::ZeigeLigaFlagge(flagge_);
 }
 
 void TSpieltagErgebnisse::SetzeModus(ErgebnisModus modus) { modus_ = modus; }
@@ -233,7 +230,7 @@ QString TSpieltagErgebnisse::SpieltagsDatum() const {
 }
 
 void TSpieltagErgebnisse::ZeilenAufbauen() {
-    ligaLabel_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
+    ligaLabel_->setText(Ansichtskopf::LigaUndSaison());
     spieltagLabel_->setText(QStringLiteral("%1. Spieltag").arg(spieltag_));
     datumLabel_->setText(SpieltagsDatum());
     if (!ohneZeilen_) MitDateifehler([this] { SortiereUndSpeichereSpieltag(spieltag_); });
