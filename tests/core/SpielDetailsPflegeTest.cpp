@@ -53,16 +53,6 @@ QByteArray zusammen(const std::vector<QByteArray>& liste) {
     return b;
 }
 
-// The squad file in club and player order: the order of a club's entries is not kept by the
-// sort that the upkeep does on the squad.
-QByteArray kaderNachSpieler(const QByteArray& datei) {
-    std::vector<QByteArray> liste = saetze(datei, 70);
-    std::stable_sort(liste.begin(), liste.end(), [](const QByteArray& a, const QByteArray& b) {
-        return std::pair(bau::wort(a, 2), bau::wort(a, 4)) < std::pair(bau::wort(b, 2), bau::wort(b, 4));
-    });
-    return zusammen(liste);
-}
-
 // The valid scorer records ("A"), in byte order.
 QByteArray gueltigeTorschuetzen(const QByteArray& datei) {
     std::vector<QByteArray> liste;
@@ -136,7 +126,7 @@ protected:
 
     // The files of the statistics are the same.
     static void erwarteGleicheStatistik(const Dateien& a, const Dateien& b) {
-        EXPECT_EQ(unterschied(kaderNachSpieler(a.kader), kaderNachSpieler(b.kader)), "") << "squad";
+        EXPECT_EQ(unterschied(a.kader, b.kader), "") << "squad";
         EXPECT_EQ(unterschied(a.spieler, b.spieler), "") << "players";
         EXPECT_EQ(unterschied(a.schiedsrichter, b.schiedsrichter), "") << "referees";
         EXPECT_EQ(unterschied(a.trainer, b.trainer), "") << "coaches";
@@ -318,7 +308,7 @@ TEST_F(SpielDetailsPflegeTest, AddingAndSubtractingAMatchLeavesEveryCounterAsItW
     buche("PLUS");
     AktualisiereTorschuetzen(static_cast<std::uint8_t>(x.spieltag), x.spielnummer, "Insert", true);
     const Dateien zweimal = dateien();
-    EXPECT_NE(kaderNachSpieler(zweimal.kader), kaderNachSpieler(vorher.kader));
+    EXPECT_NE(zweimal.kader, vorher.kader);
     EXPECT_NE(zweimal.spieler, vorher.spieler);
     EXPECT_NE(zweimal.schiedsrichter, vorher.schiedsrichter);
     EXPECT_NE(zweimal.trainer, vorher.trainer);
@@ -327,7 +317,7 @@ TEST_F(SpielDetailsPflegeTest, AddingAndSubtractingAMatchLeavesEveryCounterAsItW
     buche("MINUS");
     AktualisiereTorschuetzen(static_cast<std::uint8_t>(x.spieltag), x.spielnummer, "Delete", true);
     const Dateien nachher = dateien();
-    EXPECT_EQ(unterschied(kaderNachSpieler(nachher.kader), kaderNachSpieler(vorher.kader)), "") << "squad";
+    EXPECT_EQ(unterschied(nachher.kader, vorher.kader), "") << "squad";
     EXPECT_EQ(unterschied(nachher.spieler, vorher.spieler), "") << "spieler";
     EXPECT_EQ(unterschied(nachher.schiedsrichter, vorher.schiedsrichter), "") << "schiedsrichter";
     EXPECT_EQ(unterschied(nachher.trainer, vorher.trainer), "") << "trainer";
