@@ -632,6 +632,42 @@ TEST_F(SpielDetailsPflegeTest, ANewDateMovesTheMatchBetweenTheCoachesStations) {
     EXPECT_EQ(unterschied(dateien().trainer, vorher.trainer), "");
 }
 
+// A caller that names no stored date, or no date for the new details: the coaches' results go
+// on and come off at the stations of the match's date in the fixture list. Saving and deleting
+// give back the coach file's bytes.
+TEST_F(SpielDetailsPflegeTest, WithoutTheCallersDatesTheCoachesCountAtTheFixturesDate) {
+    baueSaisonAuf();
+    const QByteArray trainer = dateien().trainer;
+    struct Fall {
+        const char* name;
+        int spieltag;
+        int nr;
+        bool datumLeer;      // Datum of the save left empty as well
+        bool ueberLoeschen;  // deleted first (GespeichertesDatum empty), then saved
+    };
+    const Fall faelle[] = {
+        {"save again", 2, 1, false, false},
+        {"save again without any date", 6, 2, true, false},
+        {"delete and save", 4, 3, false, true},
+        {"delete and save without any date", 9, 1, true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TestLiga::Spiel& x = spiel(f.spieltag, f.nr);
+        const Gespeichert g = lade(x.spielnummer);
+        TDetailSpiel s = detailSpiel(x);
+        ASSERT_FALSE(SpieldatumImSpielplan(s.Spieltag, s.Spielnummer).isEmpty());
+        s.GespeichertesDatum.clear();
+        if (f.datumLeer) s.Datum.clear();
+        if (f.ueberLoeschen) {
+            ASSERT_TRUE(LoescheSpielDetailsMitStatistik(s));
+            EXPECT_TRUE(dateien().trainer != trainer) << "the match came off its coaches' stations";
+        }
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(s, g.details, g.zuschauer));
+        EXPECT_EQ(unterschied(dateien().trainer, trainer), "");
+    }
+}
+
 TEST_F(SpielDetailsPflegeTest, SavingTheMatchesInAnyOrderGivesTheSameCardCounts) {
     baueSaisonAuf();
     auto alleKarten = [&] {
