@@ -184,6 +184,30 @@ TEST_F(SpieltagErgebnisseFormTest, NextMatchdayStoresAndMovesOnUntilTheLastMatch
     EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("NaechsterSpieltagButton"))->isEnabled());
 }
 
+// Every matchday up to the third has its results and no later one has fixtures yet: the window
+// shows matchday 4 without rows and without a way on, and saving makes it the current one.
+TEST_F(SpieltagErgebnisseFormTest, TheNextMatchdayWithoutFixturesIsShownEmptyAndBecomesTheCurrentOne) {
+    SchliesseSaison();
+    schreibeDateiBytes(liga.datenPfad + QStringLiteral("2001-02E.001"), eDatei().left(3 * 226));
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    ASSERT_EQ(LigaControl.LetzterSpielplanSpieltag, 3);
+    ASSERT_EQ(SaisonDaten.AktuellerSpieltag, 3);
+
+    TSpieltagErgebnisse w;
+    w.SetzeModus(ErgebnisModus::Eingeben);
+    w.show();
+    EXPECT_EQ(w.Spieltag(), 4);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("SpieltagLabel"))->text(), QStringLiteral("4. Spieltag"));
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("HeimPanel1"))->isVisibleTo(&w));
+    EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("NaechsterSpieltagButton"))->isEnabled());
+
+    MeldungsRecorder ja({Antwort::Ja});
+    klicke(w, "SpeichernButton");
+    EXPECT_EQ(ja.texte(), (std::vector<QString>{KeineErgebnisseFrage(4), ErgebnisseGespeichertText(4)}));
+    EXPECT_EQ(aktuellerSpieltagAufDerPlatte(), 4);
+    EXPECT_EQ(eDatei().size(), 3 * 226) << "no matchday is added to the fixture list";
+}
+
 TEST_F(SpieltagErgebnisseFormTest, ChangeModeThroughTheMenuWithTheMatchdayChosenFirst) {
     const QByteArray vorher = qgetenv("FEDRANO_HOME");
     qputenv("FEDRANO_HOME", tmp.path().toLocal8Bit());
