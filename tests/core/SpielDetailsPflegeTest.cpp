@@ -668,6 +668,49 @@ TEST_F(SpielDetailsPflegeTest, WithoutTheCallersDatesTheCoachesCountAtTheFixture
     }
 }
 
+// The date the details were stored under goes into the fixture list and its file at once; a
+// blank date leaves the fixture's date, and an unchanged one writes nothing.
+TEST_F(SpielDetailsPflegeTest, TheDateOfTheSavedDetailsGoesIntoTheFixtureListAtOnce) {
+    const TestLiga::Spiel& x = spiel(3, 2);
+    const auto tag = static_cast<std::uint8_t>(x.spieltag);
+    const QString eDatei = datei("2001-02E.001");
+    const QString alt = SpieldatumImSpielplan(tag, x.spielnummer);
+    ASSERT_FALSE(alt.isEmpty());
+    // The match's own date in the matchday file: matchday (x.spieltag - 1) * 226, slots from 10 on.
+    auto datumAufDerPlatte = [&] {
+        const QByteArray e = leseDateiBytes(eDatei);
+        for (qsizetype slot = 0; slot < 12; ++slot) {
+            const qsizetype off = (x.spieltag - 1) * 226 + 10 + slot * 18;
+            if (bau::wort(e, off) == x.spielnummer) return e.mid(off + 9, static_cast<unsigned char>(e[off + 8]));
+        }
+        return QByteArray();
+    };
+    const QByteArray vorher = leseDateiBytes(eDatei);
+    struct Fall {
+        const char* datum;
+        const char* erwartet;      // in the fixture list afterwards, "TT.MM.JJJJ"
+        const char* aufDerPlatte;  // the match's date in the file afterwards
+    };
+    const std::string altePlatte = datumAufDerPlatte().toStdString();
+    const std::string alterText = alt.toStdString();
+    const Fall faelle[] = {
+        {"", alterText.c_str(), altePlatte.c_str()},
+        {"   ", alterText.c_str(), altePlatte.c_str()},
+        {"03.04.2002", "03.04.2002", "03042002"},
+        {alterText.c_str(), alterText.c_str(), altePlatte.c_str()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datum);
+        SpeichereDetailDatumImSpielplan(tag, x.spielnummer, QString::fromLatin1(f.datum));
+        EXPECT_EQ(SpieldatumImSpielplan(tag, x.spielnummer), QString::fromLatin1(f.erwartet));
+        EXPECT_EQ(datumAufDerPlatte(), QByteArray(f.aufDerPlatte));
+        if (std::string(f.aufDerPlatte) == altePlatte) {
+            EXPECT_TRUE(leseDateiBytes(eDatei) == vorher);
+        }
+        SpeichereDetailDatumImSpielplan(tag, x.spielnummer, alt);
+    }
+}
+
 TEST_F(SpielDetailsPflegeTest, SavingTheMatchesInAnyOrderGivesTheSameCardCounts) {
     baueSaisonAuf();
     auto alleKarten = [&] {
