@@ -113,7 +113,7 @@ void TSaisonMannschaftZurueckziehen::OkButtonClick() {
         meldung::fehler(r.fehler);
         return;
     }
-    if (r.statistikUnvollstaendig) meldung::fehler(r.fehler);
+    if (!r.fehler.isEmpty()) meldung::fehler(r.fehler);
     meldung::information(QStringLiteral("Die Mannschaft %1\rwurde aus der Saison gelöscht.").arg(name));
     FuelleVereinsliste();
 }

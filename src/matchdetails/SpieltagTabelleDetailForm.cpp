@@ -20,6 +20,7 @@
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/SaisonDateien.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
@@ -528,8 +529,10 @@ void TSpieltagTabelleDetail::UebernimmEditorErgebnis(const SpielDetailAntwort& a
     for (int i = 1; i <= anzahl; ++i) {
         TSpielpaarung& spiel = tag.Paarungen[i];
         if (spiel.Spielnummer != SpielNummer) continue;
-        datumLabel_->setText(antwort.Datum);
-        spiel.Datum.setQ(DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), antwort.Datum));
+        // A blank date: the details were stored under the fixture's date, which stays.
+        if (!antwort.Datum.trimmed().isEmpty())
+            spiel.Datum.setQ(DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), antwort.Datum));
+        datumLabel_->setText(SpieldatumImSpielplan(static_cast<std::uint8_t>(Spieltag), SpielNummer));
         if (antwort.ToreErfasst) {
             bool okHeim = false;
             bool okGast = false;

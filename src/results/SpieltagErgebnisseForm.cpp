@@ -13,6 +13,7 @@
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/Programmpfade.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
@@ -405,8 +406,13 @@ void TSpieltagErgebnisse::DetailsClick(int zeile) {
     const std::optional<SpielDetailAntwort> antwort = Befehlsregister().oeffneSpielDetailEditor(this, aufruf);
     if (!antwort || antwort->Abschluss != AbschlussGespeichert) return;
     z.details->setText(DetailsMarke);
-    if (antwort->Datum != z.datum->text()) {
-        z.datum->setText(antwort->Datum.trimmed().isEmpty() ? SpieltagsDatum() : antwort->Datum);
+    // The details are stored under the editor's date: the fixture list takes it at once, also
+    // when this window is cancelled afterwards.
+    const auto tag = static_cast<std::uint8_t>(spieltag_);
+    MitDateifehler([&] { SpeichereDetailDatumImSpielplan(tag, d.spielNummer, antwort->Datum); });
+    const QString datum = SpieldatumImSpielplan(tag, d.spielNummer);
+    if (datum != z.datum->text()) {
+        z.datum->setText(datum.isEmpty() ? SpieltagsDatum() : datum);
         z.datum->setChecked(false);
     }
     const QString anstoss = SpielplanZusatz.AnstossText(d.spielNummer);
