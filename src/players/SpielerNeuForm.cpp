@@ -111,8 +111,13 @@ TSpielerNeu::TSpielerNeu(QWidget* eltern) : QDialog(eltern) {
     kuenstlername_ = neuesEdit(spieler, "Edit4", 20, 22);
     geburtsdatum_ = neuerDatumsknopf(spieler, "RadioButton2", TagGeburtsdatum);
     const QStringList nationen = NationalitaetenEintraege();
-    nationalitaet1_ = neueListe(spieler, "ComboBox3", nationen, 22);
-    nationalitaet2_ = neueListe(spieler, "ComboBox4", nationen, 22);
+    auto* nationenFeld = new QWidget(spieler);
+    nationalitaet1_ = neueListe(nationenFeld, "ComboBox3", nationen, 22);
+    nationalitaet2_ = neueListe(nationenFeld, "ComboBox4", nationen, 22);
+    auto* nationenZeile = new QHBoxLayout(nationenFeld);
+    nationenZeile->setContentsMargins(0, 0, 0, 0);
+    nationenZeile->addWidget(nationalitaet1_);
+    nationenZeile->addWidget(nationalitaet2_);
     position_ = neueListe(spieler, "ComboBox5", PositionsEintraege(), 14);
     rueckennummer_ = neuesEdit(spieler, "Edit5", 2, 4);
     imVereinSeit_ = neuesEdit(spieler, "Edit6", 7, 9);
@@ -139,17 +144,12 @@ TSpielerNeu::TSpielerNeu(QWidget* eltern) : QDialog(eltern) {
         }
         ++reihe;
     };
-    auto* nationen2 = new QWidget(spieler);
-    auto* nationenZeile = new QHBoxLayout(nationen2);
-    nationenZeile->setContentsMargins(0, 0, 0, 0);
-    nationenZeile->addWidget(nationalitaet1_);
-    nationenZeile->addWidget(nationalitaet2_);
     zeile(QStringLiteral("&Name"), name_);
     zeile(QStringLiteral("&Vorname"), vorname_);
     zeile(QStringLiteral("Neuer Name (z.B Heirat)"), neuerName_, neuerNameAb_);
     zeile(QStringLiteral("&Künstlername (z.B bei Brasilianer)"), kuenstlername_);
     zeile(QStringLiteral("&Geburtsdatum"), geburtsdatum_);
-    zeile(QStringLiteral("Na&tionalität (1. / 2.)"), nationen2);
+    zeile(QStringLiteral("Na&tionalität (1. / 2.)"), nationenFeld);
     zeile(QStringLiteral("&Position"), position_);
     zeile(QStringLiteral("&Rückennummer"), rueckennummer_);
     zeile(QStringLiteral("&Im Verein seit"), imVereinSeit_);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
@@ -37,32 +38,10 @@ TVerifyEingabe::TVerifyEingabe(QWidget* eltern) : QDialog(eltern) {
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
     liste_->setMinimumSize(schriftmass::zeichen(liste_, 70), schriftmass::zeilen(liste_, 8));
 
-    gefunden_ = new QPushButton(this);
-    gefunden_->setObjectName(QStringLiteral("GefundenButton"));
-    uebernehme_ = new QPushButton(this);
-    uebernehme_->setObjectName(QStringLiteral("UebernehmeButton"));
-    auto* knoepfe = new Knopfleiste(this);
-    listeKnopf_ = knoepfe->knopf(QStringLiteral("&Gefundener Spieler übernehmen"), QStringLiteral("ListeButton"));
-    eingabe_ = knoepfe->knopf(QStringLiteral("&Ihre Eingabe übernehmen"), QStringLiteral("EingabeButton"));
-    abbrechen_ = knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
-    knoepfe->hilfe(hilfe::DuplikatAuswahl);
-    for (QPushButton* k : {gefunden_, uebernehme_, listeKnopf_, eingabe_, abbrechen_}) {
-        k->setAutoDefault(false);
-        k->hide();
-    }
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text_);
-    layout->addWidget(name_);
-    layout->addWidget(liste_, 1);
-    layout->addWidget(gefunden_);
-    layout->addWidget(uebernehme_);
-    layout->addWidget(knoepfe);
-
-    connect(gefunden_, &QPushButton::clicked, this, &TVerifyEingabe::ListeButtonClick);
-    connect(listeKnopf_, &QPushButton::clicked, this, &TVerifyEingabe::ListeButtonClick);
-    connect(eingabe_, &QPushButton::clicked, this, &TVerifyEingabe::EingabeButtonClick);
-    connect(uebernehme_, &QPushButton::clicked, this, &TVerifyEingabe::UebernehmeButtonClick);
+    layout_ = new QVBoxLayout(this);
+    layout_->addWidget(text_);
+    layout_->addWidget(name_);
+    layout_->addWidget(liste_, 1);
 }
 
 void TVerifyEingabe::showEvent(QShowEvent* ereignis) {
@@ -84,24 +63,48 @@ void TVerifyEingabe::FormActivate() {
     liste_->setFocus();
 }
 
-// The buttons of the mode; the first button that takes a decision is the default. The dialog
-// is centred vertically on the screen.
+// The buttons of the mode, and only those: the two take-over buttons, whose captions name
+// leagues, each in a row of its own; the others in the button row with cancel and help. The
+// first button that takes a decision is the default. The dialog is centred vertically on the
+// screen.
 void TVerifyEingabe::OrdneSchaltflaechen() {
     const Schaltflaechen k = TVerifyEingabeLogik::OrdneSchaltflaechen();
     setWindowTitle(k.titel);
-    gefunden_->setVisible(k.gefunden);
-    uebernehme_->setVisible(k.uebernehme);
-    listeKnopf_->setVisible(k.liste);
-    eingabe_->setVisible(k.eingabe);
-    abbrechen_->setVisible(k.abbrechen);
-    if (k.gefunden) gefunden_->setText(k.gefundenText);
-    if (k.uebernehme) uebernehme_->setText(k.uebernehmeText);
-    for (QPushButton* b : {gefunden_, listeKnopf_, eingabe_}) {
-        if (b->isVisibleTo(this)) {
-            b->setDefault(true);
-            break;
-        }
+    const auto zeilenKnopf = [this](const QString& text, const char* name) {
+        auto* knopf = new QPushButton(text, this);
+        knopf->setObjectName(QString::fromLatin1(name));
+        layout_->addWidget(knopf);
+        return knopf;
+    };
+    std::vector<QPushButton*> entscheidungen;
+    if (k.gefunden) {
+        QPushButton* gefunden = zeilenKnopf(k.gefundenText, "GefundenButton");
+        connect(gefunden, &QPushButton::clicked, this, &TVerifyEingabe::ListeButtonClick);
+        entscheidungen.push_back(gefunden);
     }
+    if (k.uebernehme) {
+        QPushButton* uebernehme = zeilenKnopf(k.uebernehmeText, "UebernehmeButton");
+        connect(uebernehme, &QPushButton::clicked, this, &TVerifyEingabe::UebernehmeButtonClick);
+        entscheidungen.push_back(uebernehme);
+    }
+    auto* knoepfe = new Knopfleiste(this);
+    if (k.liste) {
+        QPushButton* liste = knoepfe->knopf(QStringLiteral("&Gefundener Spieler übernehmen"), QStringLiteral("ListeButton"));
+        connect(liste, &QPushButton::clicked, this, &TVerifyEingabe::ListeButtonClick);
+        entscheidungen.push_back(liste);
+    }
+    if (k.eingabe) {
+        QPushButton* eingabe = knoepfe->knopf(QStringLiteral("&Ihre Eingabe übernehmen"), QStringLiteral("EingabeButton"));
+        connect(eingabe, &QPushButton::clicked, this, &TVerifyEingabe::EingabeButtonClick);
+        entscheidungen.push_back(eingabe);
+    }
+    QPushButton* abbrechen = knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+    knoepfe->hilfe(hilfe::DuplikatAuswahl);
+    layout_->addWidget(knoepfe);
+    abbrechen->setAutoDefault(false);
+    for (QPushButton* b : entscheidungen) b->setAutoDefault(false);
+    if (!entscheidungen.empty()) entscheidungen.front()->setDefault(true);
+
     adjustSize();
     if (const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QRect flaeche = bildschirm->geometry();

@@ -17,7 +17,7 @@
 
 class QLabel;
 class QListWidget;
-class QPushButton;
+class QVBoxLayout;
 
 class TVerifyEingabe : public QDialog, public TVerifyEingabeLogik {
     Q_OBJECT
@@ -40,10 +40,6 @@ private:
     QLabel* text_;
     QLabel* name_;
     QListWidget* liste_;
-    QPushButton* gefunden_;
-    QPushButton* uebernehme_;
-    QPushButton* listeKnopf_;
-    QPushButton* eingabe_;
-    QPushButton* abbrechen_;
+    QVBoxLayout* layout_;
     bool aktiviert_ = false;
 };

@@ -56,7 +56,10 @@ void waehleVerein(const QWidget& fenster, const QString& name) {
     emit liste->activated(liste->currentIndex());
 }
 
-QString fokus() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+// The control of the window that has the focus (or gets it when the window is active again).
+QString fokus(const QWidget& fenster) {
+    return fenster.focusWidget() ? fenster.focusWidget()->objectName() : QString();
+}
 
 class SpielerNeuForm : public SpielerTestliga {
 protected:
@@ -90,7 +93,7 @@ TEST_F(SpielerNeuForm, TheMenuCommandEntersPlayersOneAfterTheOther) {
                   QString::fromStdString(liga.ligaName) + QStringLiteral(" Saison 2001/02"));
         EXPECT_EQ(finde<QComboBox>(*w, "ComboBox1")->count(), 4);
         EXPECT_EQ(finde<QComboBox>(*w, "ComboBox1")->currentIndex(), -1);
-        EXPECT_EQ(fokus(), QStringLiteral("ComboBox1")) << "no club preselected";
+        EXPECT_EQ(fokus(*w), QStringLiteral("ComboBox1")) << "no club preselected";
         EXPECT_EQ(finde<QComboBox>(*w, "ComboBox3")->currentText(), QStringLiteral("Deutschland"));
         EXPECT_EQ(finde<QComboBox>(*w, "ComboBox3")->itemText(0), QStringLiteral(" "));
         EXPECT_FALSE(finde<QComboBox>(*w, "ComboBox2")->isEnabled());
@@ -98,7 +101,7 @@ TEST_F(SpielerNeuForm, TheMenuCommandEntersPlayersOneAfterTheOther) {
         EXPECT_EQ(finde<QRadioButton>(*w, "RadioButton2")->text(), QStringLiteral("Datum"));
 
         waehleVerein(*w, vereinsName(2));
-        EXPECT_EQ(fokus(), QStringLiteral("Edit1"));
+        EXPECT_EQ(fokus(*w), QStringLiteral("Edit1"));
         tippe(*w, "Edit1", QStringLiteral("Zyszczak"));
         tippe(*w, "Edit2", QStringLiteral("Bartek"));
         tippe(*w, "Edit5", QStringLiteral("9"));
@@ -114,7 +117,7 @@ TEST_F(SpielerNeuForm, TheMenuCommandEntersPlayersOneAfterTheOther) {
         EXPECT_EQ(finde<QLineEdit>(*w, "Edit6")->text(), QStringLiteral("2001"));
         EXPECT_EQ(finde<QComboBox>(*w, "ComboBox3")->currentText(), QStringLiteral(" ")) << "not the default country";
         EXPECT_EQ(finde<QComboBox>(*w, "ComboBox5")->currentIndex(), -1);
-        EXPECT_EQ(fokus(), QStringLiteral("Edit1"));
+        EXPECT_EQ(fokus(*w), QStringLiteral("Edit1"));
 
         tippe(*w, "Edit1", QStringLiteral("Zbikowski"));
         klicke(*w, "SpeichernButton");
@@ -138,7 +141,7 @@ TEST_F(SpielerNeuForm, TheMenuCommandEntersPlayersOneAfterTheOther) {
 TEST_F(SpielerNeuForm, RefusedInputNamesItsControlAndTheWindowStays) {
     MeldungsRecorder meldungen;
     auto w = zeige(1, verein(0));
-    EXPECT_EQ(fokus(), QStringLiteral("Edit1")) << "club preselected";
+    EXPECT_EQ(fokus(*w), QStringLiteral("Edit1")) << "club preselected";
     EXPECT_EQ(finde<QComboBox>(*w, "ComboBox1")->currentText(), vereinsName(0));
     const QByteArray spieler = leseDateiBytes(spielerDatei());
     struct Fall {
@@ -165,7 +168,7 @@ TEST_F(SpielerNeuForm, RefusedInputNamesItsControlAndTheWindowStays) {
         klicke(*w, "SpeichernButton");
         EXPECT_EQ(meldungen.letzterText(), f.meldung);
         EXPECT_EQ(meldungen.meldungen().back().art, meldung::Art::Fehler);
-        EXPECT_EQ(fokus(), QString::fromLatin1(f.fokus));
+        EXPECT_EQ(fokus(*w), QString::fromLatin1(f.fokus));
         EXPECT_TRUE(w->isVisible());
     }
     EXPECT_EQ(leseDateiBytes(spielerDatei()), spieler);
@@ -173,7 +176,7 @@ TEST_F(SpielerNeuForm, RefusedInputNamesItsControlAndTheWindowStays) {
     // Enter moves on instead of saving.
     finde<QLineEdit>(*w, "Edit1")->setFocus();
     QTest::keyClick(finde<QLineEdit>(*w, "Edit1"), Qt::Key_Return);
-    EXPECT_EQ(fokus(), QStringLiteral("Edit2"));
+    EXPECT_EQ(fokus(*w), QStringLiteral("Edit2"));
     EXPECT_EQ(leseDateiBytes(spielerDatei()), spieler);
 }
 
@@ -211,8 +214,8 @@ TEST_F(SpielerNeuDuplikat, CancelAndCloseBoxWriteNothing) {
             EXPECT_TRUE(finde<QPushButton>(*d, "ListeButton")->isVisible());
             EXPECT_TRUE(finde<QPushButton>(*d, "EingabeButton")->isVisible());
             EXPECT_TRUE(finde<QPushButton>(*d, "AbbrechenButton")->isVisible());
-            EXPECT_FALSE(finde<QPushButton>(*d, "GefundenButton")->isVisible());
-            EXPECT_FALSE(finde<QPushButton>(*d, "UebernehmeButton")->isVisible());
+            EXPECT_EQ(d->findChild<QPushButton*>(QStringLiteral("GefundenButton")), nullptr);
+            EXPECT_EQ(d->findChild<QPushButton*>(QStringLiteral("UebernehmeButton")), nullptr);
             if (schliessen) {
                 d->close();
             } else {
@@ -274,7 +277,7 @@ TEST_F(SpielerNeuDuplikat, APlayerInAnotherSquadIsRefused) {
     EXPECT_TRUE(meldungen.letzterText().endsWith(QStringLiteral(" ist bereits im Kader von ") + vereinsName(1) +
                                                  QStringLiteral(".\rAus diesem Grund kann er nicht noch einmal "
                                                                 "aufgenommen werden.")));
-    EXPECT_EQ(fokus(), QStringLiteral("Edit1"));
+    EXPECT_EQ(fokus(*w), QStringLiteral("Edit1"));
     EXPECT_EQ(leseDateiBytes(kaderDatei()), kader);
 }
 
@@ -332,7 +335,7 @@ TEST_F(SpielerNeuForm, DateButtonsOpenTheDatePicker) {
     auto* geburt = finde<QRadioButton>(*w, "RadioButton2");
     EXPECT_EQ(geburt->text(), QStringLiteral("24.12.1979"));
     EXPECT_FALSE(geburt->isChecked());
-    EXPECT_EQ(fokus(), QStringLiteral("ComboBox3"));
+    EXPECT_EQ(fokus(*w), QStringLiteral("ComboBox3"));
     {
         ModalHelfer<TMyDate> datum([](TMyDate* d) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Neuer Name ab"));
@@ -343,11 +346,11 @@ TEST_F(SpielerNeuForm, DateButtonsOpenTheDatePicker) {
         ASSERT_EQ(datum.treffer(), 1);
     }
     EXPECT_EQ(finde<QRadioButton>(*w, "RadioButton1")->text(), QStringLiteral("Datum"));
-    EXPECT_EQ(fokus(), QStringLiteral("Edit4"));
+    EXPECT_EQ(fokus(*w), QStringLiteral("Edit4"));
 }
 
 TEST_F(SpielerNeuForm, ThePictureChoiceMakesItsDirectoryAndCutsTheName) {
-    const QString verzeichnis = tmp.filePath(QStringLiteral("Bilder/Spieler")) + QStringLiteral("/");
+    const QString verzeichnis = tmp.filePath(QStringLiteral("Fotos/Spieler")) + QStringLiteral("/");
     LigaControl.SpielerBilderPfad = verzeichnis;
     auto w = zeige(1, verein(0));
     tippe(*w, "Edit1", QStringLiteral("Zyszczak"));
@@ -405,7 +408,7 @@ TEST_F(SpielerNeuForm, ThePictureChoiceMakesItsDirectoryAndCutsTheName) {
         ASSERT_EQ(wahl.treffer(), 1);
         EXPECT_EQ(finde<QLineEdit>(*w, "Edit7")->text(), f.edit);
         EXPECT_EQ(meldungen.letzterText(), f.meldung);
-        EXPECT_EQ(fokus(), QStringLiteral("Edit7"));
+        EXPECT_EQ(fokus(*w), QStringLiteral("Edit7"));
     }
 }
 

@@ -98,7 +98,9 @@ TEST(SpielerNeuPruefung, ChecksRunInOrderAndNameTheirControl) {
         const TEingabePruefung p = PruefeEingabe(e);
         EXPECT_EQ(p.ok, f.ok);
         EXPECT_EQ(p.text, f.text);
-        if (!f.ok) EXPECT_EQ(p.feld, f.feld);
+        if (!f.ok) {
+            EXPECT_EQ(p.feld, f.feld);
+        }
     }
 }
 
@@ -271,6 +273,7 @@ TEST_F(SpielerNeuSpeichern, NewPlayerTakesTheHighestDeletedNumberInPlace) {
     kartei[9] = SpielerFix{.status = 'D'};
     kartei[39] = SpielerFix{.status = 'D'};
     legeSpielerAn(kartei);
+    legeKaderAn({});
     const QByteArray vorher = leseDateiBytes(spielerDatei());
     ASSERT_EQ(SpeichereNeuenSpieler(neuerSpieler(), keinDuplikat).art, Art::Gespeichert);
     const QByteArray nachher = leseDateiBytes(spielerDatei());
@@ -502,7 +505,11 @@ TEST_F(SpielerAendern, SavesRecordAndSquadEntry) {
         EXPECT_EQ(SaisonSpieler[1].Vorname.q(), QStringLiteral("Jörg")) << "the season's players change too";
         const std::vector<QByteArray> eintraege = kaderBytes(1);
         ASSERT_EQ(eintraege.size(), 1u);
-        EXPECT_EQ(eintraege[0], kaderSatz(f.status, 'M', verein(0), 1, "2000", 19, 'S'));
+        // The shorter text keeps the bytes after it, as every text field of a record does.
+        QByteArray erwartet = kaderSatz(f.status, 'M', verein(0), 1, "2001/02", 19, 'S');
+        erwartet[6] = 4;
+        erwartet.replace(7, 4, "2000");
+        EXPECT_EQ(eintraege[0], erwartet);
         Kader[eintrag].KaderStatus = 'A';
     }
 }

@@ -62,7 +62,8 @@ TEST(VerifyEingabeForm, ButtonsOfEachMode) {
             const bool soll = std::find_if(f.sichtbar.begin(), f.sichtbar.end(), [&](const char* s) {
                                   return QString::fromLatin1(s) == QString::fromLatin1(name);
                               }) != f.sichtbar.end();
-            EXPECT_EQ(knopf(*d, name)->isVisible(), soll) << name;
+            const auto* k = d->findChild<QPushButton*>(QString::fromLatin1(name));
+            EXPECT_EQ(k && k->isVisible(), soll) << name;
         }
         EXPECT_TRUE(knopf(*d, f.standard)->isDefault());
         EXPECT_TRUE(knopf(*d, "HilfeButton")->isVisible());

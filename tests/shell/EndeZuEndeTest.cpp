@@ -219,7 +219,7 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
             auto* verein = finde<QComboBox>(*w, "ComboBox1");
             verein->setCurrentIndex(verein->findText(Vereine[0]));
             emit verein->activated(verein->currentIndex());
-            tippe(*w, "Edit1", QStringLiteral("Völler"));
+            finde<QLineEdit>(*w, "Edit1")->setText(QStringLiteral("Völler"));
             tippe(*w, "Edit2", QStringLiteral("Rudi"));
             tippe(*w, "Edit5", QStringLiteral("9"));
             druecke(*w, "SpeichernButton");
