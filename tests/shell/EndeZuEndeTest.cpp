@@ -1,8 +1,9 @@
 // The road of one request through the real windows of the main window, on an empty program
 // directory: a league is created, a season of four new clubs, its whole fixture list entered,
-// the season closed and opened again, the results of matchday 1 entered, and the table of
-// matchday 1 shown, printed to PDF and written as a text file. Then the files are read back at
-// their byte offsets and the table is checked against a count of the typed results.
+// the season closed and opened again, a player entered for the first club, the results of
+// matchday 1 entered, and the table of matchday 1 shown, printed to PDF and written as a text
+// file. Then the files are read back at their byte offsets and the table is checked against a
+// count of the typed results.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "Klicken.h"
 #include "core/SaisonOeffnen.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
+#include "players/SpielerNeuForm.h"
 #include "core/TLiga.h"
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
@@ -211,6 +213,26 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     }
     ASSERT_EQ(LigaControl.Saison, std::string_view("2005/06"));
 
+    // A player for the first club, the window left open for the next one and then closed.
+    {
+        ModalHelfer<TSpielerNeu> spieler([&](TSpielerNeu* w) {
+            auto* verein = finde<QComboBox>(*w, "ComboBox1");
+            verein->setCurrentIndex(verein->findText(Vereine[0]));
+            emit verein->activated(verein->currentIndex());
+            finde<QLineEdit>(*w, "Edit1")->setText(QStringLiteral("Völler"));
+            tippe(*w, "Edit2", QStringLiteral("Rudi"));
+            tippe(*w, "Edit5", QStringLiteral("9"));
+            druecke(*w, "SpeichernButton");
+            EXPECT_TRUE(w->isVisible());
+            druecke(*w, "AbbrechenButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::SpielerNeu)->isEnabled());
+        haupt.aktion(Befehl::SpielerNeu)->trigger();
+        ASSERT_EQ(spieler.treffer(), 1);
+    }
+    EXPECT_EQ(meldungen.letzterText(),
+              QStringLiteral("Spieler wurde in die Spieler Datenbank und für die\rSaison 2005/06 aufgenommen."));
+
     // The results of matchday 1: 3:1 and 0:0; the details of the first match looked at and left.
     {
         ModalHelfer<TSpielpaarungDetail> details([](TSpielpaarungDetail* w) { druecke(*w, "AbbruchButton"); });
@@ -311,6 +333,29 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
             }
         }
     }
+
+    // The player: record 1 of the player file and his squad entry.
+    const QByteArray spieler = leseDateiBytes(LigaControl.StammPfad + QStringLiteral("Spieler.001"));
+    ASSERT_EQ(spieler.size(), 256);
+    EXPECT_EQ(u8(spieler, 0), 'A');
+    EXPECT_EQ(u16(spieler, 2), 1) << "player number";
+    EXPECT_EQ(pstr(spieler, 6), QByteArray("V\xF6ller"));
+    EXPECT_EQ(pstr(spieler, 32), QByteArray("Rudi"));
+    EXPECT_EQ(pstr(spieler, 74), QByteArray("NONE"));
+    EXPECT_EQ(pstr(spieler, 95), QByteArray()) << "no birth date";
+    EXPECT_EQ(pstr(spieler, 139), QByteArray("BRD"));
+    EXPECT_EQ(u16(spieler, 148), nummer[0]) << "last club";
+    EXPECT_EQ(pstr(spieler, 150), QByteArray("2005"));
+    EXPECT_EQ(pstr(spieler, 158), QByteArray("2005/06"));
+    const QByteArray kader = leseDateiBytes(daten + QStringLiteral("2005-06N.001"));
+    ASSERT_EQ(kader.size(), 70);
+    EXPECT_EQ(u8(kader, 0), 'A');
+    EXPECT_EQ(u8(kader, 1), ' ');
+    EXPECT_EQ(u16(kader, 2), nummer[0]);
+    EXPECT_EQ(u16(kader, 4), 1);
+    EXPECT_EQ(pstr(kader, 6), QByteArray("2005"));
+    EXPECT_EQ(u8(kader, 14), 9) << "shirt number";
+    EXPECT_EQ(kader.mid(16), QByteArray(54, '\0')) << "counters cleared";
 
     EXPECT_EQ(pdfSeiten(pdf), 1);
 

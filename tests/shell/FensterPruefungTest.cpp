@@ -31,12 +31,20 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
+#include "core/SpielerDatei.h"
+#include "core/TKaderEintrag.h"
+#include "core/TSpieler.h"
+#include "core/TTrainer.h"
+#include "core/VereinsLookups.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TNationaleChampionClass.h"
@@ -54,6 +62,8 @@
 #include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
+#include "players/SpielerNeuForm.h"
+#include "players/VerifyEingabeForm.h"
 #include "matchdetails/SpieltagTabelleBemerkungForm.h"
 #include "matchdetails/SpieltagTabelleDetailForm.h"
 #include "results/EwigeTabelleForm.h"
@@ -347,6 +357,24 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::SpieltagAuswahl},
+    {"TSpielerNeu_Modus1",
+     [] {
+         auto w = std::make_unique<TSpielerNeu>();
+         w->SetzeModus(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 4080},
+    {"TSpielerNeu_Modus2",
+     [] {
+         // The first squad player, as the squad view hands him over for a change.
+         SpielerPuffer = LeseSpieler(Kader[1].SpielerNummer).value();
+         auto w = std::make_unique<TSpielerNeu>();
+         w->SetzeVereinsNummer(Kader[1].VereinsNummer);
+         w->SetzeAusgewaehlterSpieler(Kader[1].SpielerNummer);
+         w->SetzeModus(2);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 4080},
     {"TSpielpaarungAufstellung",
      [] {
          TDetailpuffer& p = ersterSpielPuffer();
@@ -469,6 +497,33 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::Tabellengrafik},
+    {"TVerifyEingabe_Modus1",
+     [] {
+         ClearSaisonSpieler();
+         for (std::uint16_t nr = 1; nr <= 3; ++nr) SaisonSpieler[nr] = LeseSpieler(nr).value();
+         auto w = std::make_unique<TVerifyEingabe>();
+         w->SetzeModus(1);
+         w->SetzeNamenText(VereinsName(SaisonDaten.VereinsNummern[1]));
+         w->LadeSpielerListe(std::span<const TSpieler>(SaisonSpieler.begin(), SaisonSpieler.end()));
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "ListeButton", true, true, hilfe::DuplikatAuswahl},
+    {"TVerifyEingabe_Modus5",
+     [] {
+         std::vector<TTrainer> trainer(3);
+         for (std::size_t i = 1; i < trainer.size(); ++i) {
+             std::memset(static_cast<void*>(&trainer[i]), 0, sizeof(TTrainer));
+             trainer[i].TrainerNummer = static_cast<std::uint16_t>(i);
+             trainer[i].Nachname = i == 1 ? "Rehhagel" : "Hitzfeld";
+             trainer[i].Vorname = i == 1 ? "Otto" : "Ottmar";
+             trainer[i].Geburtsdatum = i == 1 ? "09081938" : "12011949";
+         }
+         auto w = std::make_unique<TVerifyEingabe>();
+         w->SetzeModus(5);
+         w->LadeTrainerListe(trainer, 2);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "EingabeButton", true, true, hilfe::DuplikatAuswahl},
 };
 
 // The application font at a point size while it lives.
