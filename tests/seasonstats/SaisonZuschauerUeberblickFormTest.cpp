@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/Befehlsfenster.h"
+#include "core/Datenverfuegbarkeit.h"
 #include "core/LigaBackup.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
@@ -171,6 +172,7 @@ TEST_F(SaisonZuschauerUeberblickFormTest, TheMenuOpensTheView) {
         QApplication::setActiveWindow(&haupt);
         QApplication::processEvents();
         ASSERT_TRUE(OeffneSaison(nord.ligaName, "1991/92"));
+        PruefeDatenVerfuegbarkeit();
         haupt.MenueAktualisieren(QStringLiteral("SaisonOeffnen"));
         QAction* befehl = haupt.aktion(Befehl::ZuschauerUeberblick);
         ASSERT_TRUE(befehl->isEnabled());

@@ -100,13 +100,15 @@ TEST_F(SaisonZuschauerUeberblickTest, NoFileOrOnlyZerosIsNothingFound) {
     const TestLiga::Daten liga =
         TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .details = false});
     SaisonZuschauerUeberblick ohne = rechne(liga.ligaName, "2001/02");
-    EXPECT_EQ(ohne.Zeilen().size(), 6u) << "the played matchdays, with 0 spectators";
+    EXPECT_TRUE(ohne.Zeilen().empty()) << "no statistics file, no entry of the season list";
     EXPECT_FALSE(ohne.Gefunden());
 
     fixtur::SaisonFixtur s(liga.datenPfad, "2001/02", "001");
     s.spieltag(1, {}).spieltag(2, {});
     s.schreibe();
-    EXPECT_FALSE(rechne(liga.ligaName, "2001/02").Gefunden()) << "records of 0 spectators count as nothing";
+    const SaisonZuschauerUeberblick nullen = rechne(liga.ligaName, "2001/02");
+    EXPECT_EQ(nullen.Zeilen().size(), 6u) << "the played matchdays";
+    EXPECT_FALSE(nullen.Gefunden()) << "records of 0 spectators count as nothing";
 }
 
 TEST_F(SaisonZuschauerUeberblickTest, CellTextsArePaddedByDigitsAndLongNumbersKeepEveryDigit) {
@@ -187,7 +189,8 @@ TEST_F(SaisonZuschauerUeberblickTest, RoundMatchdaysAbove10AreLeftOutAndUnreache
     setzeSpieltage(nord.runden[0], "1991/92", 10, 3);
     const SaisonZuschauerUeberblick teil = rechne(nord.ligaName, "1991/92");
     ASSERT_EQ(teil.Zeilen().size(), 32u);
-    EXPECT_EQ(teil.Zeilen()[24], (Zeile{26, 1, 1}));
+    EXPECT_EQ(teil.Zeilen()[24], (Zeile{25, 101, 1}));
+    EXPECT_EQ(teil.Zeilen()[25], (Zeile{26, 1, 1}));
     for (int m = 5; m <= 10; ++m) EXPECT_EQ(teil.Zeilen()[21 + m], (Zeile{0, 0, 0})) << "slot " << m;
     EXPECT_EQ(SaisonZuschauerUeberblick::SpieltagZelle(teil.Zeilen()[31]).trimmed(), QStringLiteral("0."));
 }

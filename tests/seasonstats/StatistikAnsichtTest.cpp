@@ -90,8 +90,11 @@ protected:
     std::unique_ptr<report::Report> ErstelleReport() override {
         auto r = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
         r->seitenkopf(100).label(0, 0, QStringLiteral("Test Statistik"));
-        r->zeilenband(50, zeilen).label(0, 0).textBeimDruck = [](const report::DruckKontext& k) {
-            return QString::number(k.zeile);
+        report::Band& zeile = r->zeilenband(50, zeilen);
+        zeile.label(0, 0).textBeimDruck = [](const report::DruckKontext& k) { return QString::number(k.zeile); };
+        // Two rows a page, as the page count announces.
+        zeile.vorDemDruck = [](report::Band& b, const report::DruckKontext& k) {
+            b.neueSeite = k.zeile > 1 && (k.zeile - 1) % 2 == 0;
         };
         r->seitenfuss(50).seitenzahl(0, 0);
         return r;
@@ -101,8 +104,8 @@ protected:
         auftraege.push_back(auftrag);
     }
     int SchreibeTextExport() override {
-        AusgabeZeilen.vorbereiten(zeilen, 20);
-        for (int k = 1; k <= zeilen; ++k) AusgabeZeilen[k].einfuegen(1, QStringLiteral("Zeile %1").arg(k));
+        AusgabeZeilen.vorbereiten(zeilen, 0);
+        for (int k = 1; k <= zeilen; ++k) AusgabeZeilen[k].setze(QStringLiteral("Zeile %1").arg(k));
         return zeilen;
     }
     bool GrafikVerfuegbar() const override { return grafikDa; }
