@@ -32,9 +32,11 @@ void SeitenweiseAusgabe::schliesseSeite(int abSeitenzeile) {
     geschlossen_ = true;
     const bool regel = f_.RegelLaenge > 0;
     const bool nummer = f_.SeitenSpalte > 0;
-    if (fusszeilen_.empty() && !regel && !nummer) return;
+    const std::vector<std::pair<int, QString>>& fuss = markiert_ ? markierteFusszeilen_ : fusszeilen_;
+    markiert_ = false;
+    if (fuss.empty() && !regel && !nummer) return;
     int z = seitenAnfang_ + std::max(abSeitenzeile, seitenzeile_ + 1);
-    for (const auto& [spalte, text] : fusszeilen_) {
+    for (const auto& [spalte, text] : fuss) {
         sichereZeile(z);
         AusgabeZeilen[z++].einfuegen(spalte, text);
     }

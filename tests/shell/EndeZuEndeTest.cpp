@@ -1,15 +1,17 @@
 // The road of one request through the real windows of the main window, on an empty program
 // directory: a league is created, a season of four new clubs, its whole fixture list entered,
 // the season closed and opened again, a player entered for the first club, the results of
-// matchday 1 entered, and the table of matchday 1 shown, printed to PDF and written as a text
-// file. Then the files are read back at their byte offsets and the table is checked against a
-// count of the typed results.
+// matchday 1 entered (the first match's details with its spectators), the spectators per matchday
+// shown, and the table of matchday 1 shown, printed to PDF and written as a text file. Then the
+// files are read back at their byte offsets and the table is checked against a count of the
+// typed results.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -35,6 +37,7 @@
 #include "shell/ErgebnisFelder.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
+#include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "shell/AusgabeDialogAttrappe.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/LigaHaupt.h"
@@ -233,9 +236,13 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     EXPECT_EQ(meldungen.letzterText(),
               QStringLiteral("Spieler wurde in die Spieler Datenbank und für die\rSaison 2005/06 aufgenommen."));
 
-    // The results of matchday 1: 3:1 and 0:0; the details of the first match looked at and left.
+    // The results of matchday 1: 3:1 and 0:0; the details of the first match saved with its
+    // spectators.
     {
-        ModalHelfer<TSpielpaarungDetail> details([](TSpielpaarungDetail* w) { druecke(*w, "AbbruchButton"); });
+        ModalHelfer<TSpielpaarungDetail> details([](TSpielpaarungDetail* w) {
+            tippe(*w, "Edit1", QStringLiteral("23456"));
+            druecke(*w, "SpeichernButton");
+        });
         ModalHelfer<TSpieltagErgebnisse> ergebnisse([&](TSpieltagErgebnisse* w) {
             EXPECT_EQ(w->Spieltag(), 1);
             ASSERT_TRUE(finde<QWidget>(*w, "DetailButton1")->isEnabled());
@@ -256,6 +263,28 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         ASSERT_EQ(ergebnisse.treffer(), 1);
     }
     EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Die Ergebnisse für den 1. Spieltag wurden gespeichert."));
+
+    // The spectators per matchday: matchday 1 with the first match's spectators, and the total.
+    {
+        QString zuschauer;
+        QString gesamt;
+        ModalHelfer<TSaisonZuschauerUeberblick> ueberblick([&](TSaisonZuschauerUeberblick* w) {
+            QApplication::processEvents();
+            QApplication::processEvents();
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            EXPECT_EQ(grid->RowCount(), 2);
+            EXPECT_EQ(grid->Cells(0, 1).trimmed(), QStringLiteral("1."));
+            zuschauer = grid->Cells(1, 1).trimmed();
+            gesamt = finde<QLabel>(*w, "LabelGesamt")->text();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::ZuschauerUeberblick)->isEnabled());
+        haupt.aktion(Befehl::ZuschauerUeberblick)->trigger();
+        ASSERT_EQ(ueberblick.treffer(), 1);
+        EXPECT_EQ(zuschauer, QStringLiteral("23.456"));
+        EXPECT_EQ(gesamt, QStringLiteral("Gesamt Zuschauerzahl : 23.456"));
+        EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
+    }
 
     // The table of matchday 1, printed portrait to PDF and written as a text file.
     const QString pdf = tmp.filePath(QStringLiteral("tabelle.pdf"));

@@ -93,6 +93,7 @@
 #include "seasonextras/SaisonVerwarnungenVereinDetailForm.h"
 #include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "seasonextras/SelectDrucken5Form.h"
+#include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
@@ -306,6 +307,8 @@ const Fenster kFenster[] = {
      true, true, 2210},
     {"TSaisonVerwarnungenVereinDetail", [] { return std::make_unique<TSaisonVerwarnungenVereinDetail>(); }, nullptr,
      true, true, 2220},
+    {"TSaisonZuschauerUeberblick", [] { return std::make_unique<TSaisonZuschauerUeberblick>(); }, nullptr, true, true,
+     6320},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
