@@ -232,9 +232,11 @@ TSchiedsrichterAendern::TSchiedsrichterAendern(QWidget* eltern)
     layout->addWidget(bearbeitung_);
     layout->addWidget(knoepfe);
 
+    // Enter moves on in every field of the edit area but the remark.
     auto* enter = new schiri::EnterAlsTab(this);
-    for (QWidget* w : bearbeitung_->findChildren<QWidget*>()) {
-        if (w != bemerkung_ && w->focusPolicy() != Qt::NoFocus && !qobject_cast<QLabel*>(w)) w->installEventFilter(enter);
+    for (QLineEdit* e : bearbeitung_->findChildren<QLineEdit*>()) e->installEventFilter(enter);
+    for (QWidget* w : std::initializer_list<QWidget*>{status_, funktion_, titel_, neuerNameAb_, geburtsdatum_, bildSeparat_}) {
+        w->installEventFilter(enter);
     }
 
     connect(suchFeld_, &QLineEdit::textChanged, this, &TSchiedsrichterAendern::Edit1Change);
