@@ -4,8 +4,7 @@
 // matchday 1 entered (the first match's details with its spectators), the spectators per matchday
 // shown, and the table of matchday 1 shown, printed to PDF and written as a text file. Then the
 // files are read back at their byte offsets and the table is checked against a count of the
-// typed results. Last, a referee is
-// entered and listed, and his record read back.
+// typed results. Last, a referee is entered and listed, and his record read back.
 
 #include <gtest/gtest.h>
 
