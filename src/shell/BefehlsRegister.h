@@ -61,6 +61,7 @@
 #include "shell/dienste/SchiedsrichterDienste.h"
 #include "shell/dienste/SpielDetailDienste.h"
 #include "shell/dienste/SpielerDienste.h"
+#include "shell/dienste/TrainerDienste.h"
 #include "shell/dienste/VereinsDienste.h"
 
 class BefehlsRegister {
@@ -202,6 +203,22 @@ public:
     Fensterdienst<OhneParameter> TrainerErweitern;
     bool hatTrainerErweitern() const { return TrainerErweitern.hat(); }
     bool oeffneTrainerErweitern(QWidget* besitzer) const { return TrainerErweitern.oeffne(besitzer, {}); }
+
+    // The duplicate dialog of the players over the coaches found for a new coach.
+    Fensterdienst<TrainerDuplikatAufruf, TrainerDuplikatAntwort> TrainerDuplikat;
+    bool hatTrainerDuplikat() const { return TrainerDuplikat.hat(); }
+    std::optional<TrainerDuplikatAntwort> oeffneTrainerDuplikat(QWidget* besitzer,
+                                                                const TrainerDuplikatAufruf& aufruf) const {
+        return TrainerDuplikat.oeffne(besitzer, aufruf);
+    }
+
+    // The change of one coach, opened on him; it closes after saving or cancelling.
+    Fensterdienst<TrainerAufruf, TrainerdatenAendernAntwort> TrainerdatenAendern;
+    bool hatTrainerdatenAendern() const { return TrainerdatenAendern.hat(); }
+    std::optional<TrainerdatenAendernAntwort> oeffneTrainerdatenAendern(QWidget* besitzer,
+                                                                         const TrainerAufruf& aufruf) const {
+        return TrainerdatenAendern.oeffne(besitzer, aufruf);
+    }
 
     // The referee tool window; the caller reads the referee file again afterwards.
     Fensterdienst<OhneParameter> SchiedsrichterErweitern;

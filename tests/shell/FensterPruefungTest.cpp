@@ -101,6 +101,12 @@
 #include "shell/LigaNeuForm.h"
 #include "shell/MannschaftNeuForm.h"
 #include "clubs/MaNameAenderungForm.h"
+#include "coaches/TrainerErfolgeNeuForm.h"
+#include "coaches/TrainerNeuForm.h"
+#include "coaches/TrainerStationDetailForm.h"
+#include "coaches/TrainerdatenAendernForm.h"
+#include "coaches/TrainerdatenErweiternForm.h"
+#include "core/TrainerDatei.h"
 #include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
 #include "clubs/GlobaleMannschaftsSucheForm.h"
@@ -520,6 +526,65 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::Tabellengrafik},
+    {"TTrainerdatenAendern", [] { return std::make_unique<TTrainerdatenAendern>(); }, "AendernButton", true, true,
+     7000},
+    {"TTrainerdatenAendern_Vorgabe",
+     [] {
+         // The first coach of the league, as the coach database list hands him over; with a
+         // success, so that both lists show.
+         std::vector<TTrainer> t(1);
+         std::vector<TTrainerStationen> s;
+         std::vector<TTrainerErfolge> e;
+         t[0].TrainerNummer = 1;
+         std::uint16_t anzahl = 0;
+         TrainerAbfrage(QString(), "SearchTrainerNr", anzahl, t, s, e);
+         EXPECT_EQ(anzahl, 1);
+         TTrainerErfolge erfolge{};
+         erfolge.Datensatzart = 'E';
+         TrainerAbfrage(QString(), "NextRecordNr", anzahl, t, s, e);
+         erfolge.Satznummer = anzahl;
+         erfolge.TrainerNummer = 1;
+         erfolge.Erfolge[1].Jahr = "1997";
+         erfolge.Erfolge[1].VereinsNummer = Mannschaften[1].VereinsNummer;
+         for (const int titel : {0, 1, 2, 4, 6, 8, 14, 15}) erfolge.Erfolge[1].Titel[titel] = 1;
+         s[1].ErfolgeSatz = erfolge.Satznummer;
+         SchreibeTrainer("Update", 0, t[1], s[1], erfolge);
+         auto w = std::make_unique<TTrainerdatenAendern>();
+         w->SetzeVorgabe(t[1]);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "AendernButton", true, true, 7000},
+    {"TTrainerdatenErweitern", [] { return std::make_unique<TTrainerdatenErweitern>(); }, nullptr, true, true,
+     hilfe::TrainerErweitern},
+    {"TTrainerErfolgeNeu",
+     [] {
+         TTrainerErfolg erfolg{};
+         erfolg.Jahr = "1997";
+         erfolg.VereinsNummer = Mannschaften[1].VereinsNummer;
+         erfolg.Titel[0] = 1;
+         auto w = std::make_unique<TTrainerErfolgeNeu>();
+         w->SetzeModus(QStringLiteral("Aendern"));
+         w->SetzeTrainerName(QStringLiteral("Ottmar Hitzfeld"));
+         w->SetzeErfolg(erfolg);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true, 7130},
+    {"TTrainerNeu", [] { return std::make_unique<TTrainerNeu>(); }, "SpeichernButton", true, true, 7100},
+    {"TTrainerStationDetail",
+     [] {
+         TTrainerStation station{};
+         station.Beginn = "199507";
+         station.Ende = "2004";
+         station.VereinsNummer = Mannschaften[1].VereinsNummer;
+         station.Trainerfunktion = 1;
+         station.Trainerabgang = 4;
+         auto w = std::make_unique<TTrainerStationDetail>();
+         w->SetzeModus(QStringLiteral("Aendern"));
+         w->SetzeTrainerName(QStringLiteral("Ottmar Hitzfeld"));
+         w->SetzeStation(station);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true, 7140},
     {"TVerifyEingabe_Modus1",
      [] {
          ClearSaisonSpieler();
