@@ -4,7 +4,8 @@
 // matchday 1 entered (the first match's details with its spectators), the spectators per matchday
 // shown, and the table of matchday 1 shown, printed to PDF and written as a text file. Then the
 // files are read back at their byte offsets and the table is checked against a count of the
-// typed results. Last, a referee is entered and listed, and his record read back.
+// typed results. A coach entered for the first club before the results is offered for the first
+// match's home side. Last, a referee is entered and listed, and his record read back.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,9 @@
 #include "app/Befehlsfenster.h"
 #include "Klicken.h"
 #include "core/SaisonOeffnen.h"
+#include "coaches/TrainerNeuForm.h"
+#include "coaches/TrainerStationDetailForm.h"
+#include "matchdetails/DetailTrainer.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
 #include "players/SpielerNeuForm.h"
 #include "core/TLiga.h"
@@ -238,10 +242,41 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     EXPECT_EQ(meldungen.letzterText(),
               QStringLiteral("Spieler wurde in die Spieler Datenbank und für die\rSaison 2005/06 aufgenommen."));
 
+    // A coach for the first club from the season's start, the window left open for the next one
+    // and then closed.
+    {
+        ModalHelfer<TTrainerStationDetail> station([](TTrainerStationDetail* w) {
+            auto* verein = finde<QComboBox>(*w, "ComboBox1");
+            verein->setCurrentIndex(verein->findText(Vereine[0]));
+            tippe(*w, "Edit2", QStringLiteral("2005"));
+            druecke(*w, "OkButton");
+        });
+        ModalHelfer<TTrainerNeu> trainer([](TTrainerNeu* w) {
+            tippe(*w, "Edit1", QStringLiteral("Rangnick"));
+            tippe(*w, "Edit2", QStringLiteral("Ralf"));
+            druecke(*w, "HinzufuegenButton");
+            druecke(*w, "SpeichernButton");
+            EXPECT_TRUE(w->isVisible());
+            druecke(*w, "AbbrechenButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::TrainerNeu)->isEnabled());
+        haupt.aktion(Befehl::TrainerNeu)->trigger();
+        ASSERT_EQ(trainer.treffer(), 1);
+        ASSERT_EQ(station.treffer(), 1);
+    }
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Der neue Trainer wurde in die Trainer Datenbank aufgenommen."));
+
     // The results of matchday 1: 3:1 and 0:0; the details of the first match saved with its
-    // spectators.
+    // spectators; there the new coach is offered for the home side.
     {
         ModalHelfer<TSpielpaarungDetail> details([](TSpielpaarungDetail* w) {
+            EXPECT_TRUE(finde<QPushButton>(*w, "TrainerNeuButton")->isEnabled());
+            QStringList heim;
+            for (const TTrainerKandidat& k :
+                 TrainerDerSeite(w->Puffer(), w->Puffer().Vereinsnummern[1], LigaControl.LigaExt.str())) {
+                heim << k.Nachname + u' ' + QString::number(k.TrainerNummer);
+            }
+            EXPECT_EQ(heim, QStringList{QStringLiteral("Rangnick 1")});
             tippe(*w, "Edit1", QStringLiteral("23456"));
             druecke(*w, "SpeichernButton");
         });
