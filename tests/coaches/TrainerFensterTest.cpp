@@ -38,6 +38,7 @@
 #include "core/TMannschaft.h"
 #include "matchdetails/DetailTrainer.h"
 #include "players/Fensterregistrierung.h"
+#include "players/PersonenBild.h"
 #include "players/VerifyEingabeForm.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
 #include "platform/MyStringGrid.h"
@@ -256,6 +257,37 @@ TEST_F(TrainerFensterTest, ANewCoachWithThreeStationsThenTwoSuccessesReadsBack) 
     EXPECT_EQ(e[40 + 13 + trainertitel::Landesmeister], 1);
     EXPECT_EQ(e[40 + 13 + trainertitel::ChampionsLeague], 0);
     EXPECT_EQ(e.mid(6 + 34 * 2, 34 * 28), QByteArray(34 * 28, '\0'));
+}
+
+// A refused entry shows its error, focuses its field, keeps what was typed and writes nothing.
+TEST_F(TrainerFensterTest, ARefusedEntryNamesItsFieldAndWritesNothing) {
+    const QByteArray vorher = leseDateiBytes(trainerDatei());
+    const struct {
+        const char* nachname;
+        const char* bild;
+        QString text;
+        const char* feld;
+    } faelle[] = {
+        {"", "", QStringLiteral("Bitte geben Sie einen Namen ein."), "Edit1"},
+        {"Quast", "quast.JPG", QStringLiteral("Bitte das \"Trainerbild\" ohne die Datei Erweiterung angegeben."), "Edit4"},
+        {"Quast", "../quast", BildnameUngueltigText(), "Edit4"},
+        {"Quast", "c:quast", BildnameUngueltigText(), "Edit4"},
+    };
+    TTrainerNeu neu;
+    neu.show();
+    for (const auto& f : faelle) {
+        MeldungsRecorder meldungen;
+        tippe(neu, "Edit1", QString::fromLatin1(f.nachname));
+        tippe(neu, "Edit4", QString::fromLatin1(f.bild));
+        finde<QLineEdit>(neu, "Edit2")->setFocus();
+        klicke(neu, "SpeichernButton");
+        ASSERT_EQ(meldungen.anzahl(), 1u) << f.bild;
+        EXPECT_EQ(meldungen.meldungen()[0].art, meldung::Art::Fehler) << f.bild;
+        EXPECT_EQ(meldungen.letzterText(), f.text) << f.bild;
+        EXPECT_EQ(neu.focusWidget(), finde<QWidget>(neu, f.feld)) << f.bild;
+        EXPECT_EQ(finde<QLineEdit>(neu, "Edit4")->text(), QString::fromLatin1(f.bild));
+    }
+    EXPECT_EQ(leseDateiBytes(trainerDatei()), vorher);
 }
 
 // The players' duplicate dialog, reached through its service, lists the coach of the same
