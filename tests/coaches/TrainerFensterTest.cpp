@@ -314,6 +314,40 @@ TEST_F(TrainerFensterTest, TheDuplicateDialogListsTheCoachOfTheSameSurnameAndIts
     EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Der neue Trainer wurde in die Trainer Datenbank aufgenommen."));
 }
 
+// The list is read when the first letter changes; further letters only move the selection, so
+// a coach stored meanwhile shows only after the first letter changed.
+TEST_F(TrainerFensterTest, TheChangeWindowReadsTheFileOnlyWhenTheFirstLetterChanges) {
+    const auto speichere = [](const char* nachname) {
+        TTrainerEingaben e;
+        e.nachname = QString::fromLatin1(nachname);
+        SpeichereNeuenTrainer(e, {}, [](const std::vector<TTrainer>&) { return std::uint8_t{1}; });
+    };
+    speichere("Quast");
+    TTrainerdatenAendern w;
+    w.show();
+    auto* liste = finde<QListWidget>(w, "ListBox1");
+    const auto zeilen = [liste] {
+        QStringList z;
+        for (int i = 0; i < liste->count(); ++i) z << liste->item(i)->text();
+        return z;
+    };
+    tippe(w, "Edit1", QStringLiteral("q"));
+    EXPECT_EQ(zeilen(), QStringList{QStringLiteral("Quast")});
+    speichere("Quabeck");
+    QTest::keyClicks(finde<QLineEdit>(w, "Edit1"), QStringLiteral("ua"));
+    EXPECT_EQ(zeilen(), QStringList{QStringLiteral("Quast")}) << "not read again";
+    EXPECT_EQ(liste->currentRow(), 0);
+    EXPECT_TRUE(finde<QPushButton>(w, "AendernButton")->isEnabled());
+    tippe(w, "Edit1", QStringLiteral("qx"));
+    EXPECT_EQ(liste->currentRow(), -1) << "no surname begins with QX";
+    tippe(w, "Edit1", QString());
+    EXPECT_EQ(liste->count(), 0);
+    EXPECT_FALSE(finde<QPushButton>(w, "AendernButton")->isEnabled());
+    tippe(w, "Edit1", QStringLiteral("Qua"));
+    EXPECT_EQ(zeilen(), (QStringList{QStringLiteral("Quabeck"), QStringLiteral("Quast")}));
+    EXPECT_EQ(liste->currentRow(), 0);
+}
+
 TEST_F(TrainerFensterTest, ThroughItsServiceTheChangeWindowOpensOnTheCoachAndClosesAfterSaving) {
     RegistriereTrainerFenster(Befehlsregister());
     ASSERT_TRUE(Befehlsregister().hatTrainerdatenAendern());
