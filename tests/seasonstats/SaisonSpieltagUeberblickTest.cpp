@@ -387,6 +387,30 @@ TEST_F(SaisonSpieltagUeberblickTest, UnreachedRoundSlotsStayZeroAndRoundMatchday
     EXPECT_EQ(teil.Zeilen()[31], (TSpieltagKartenZeile{25, 0, 0, 0, 1})) << "reached by the relegation round only";
 }
 
+TEST_F(SaisonSpieltagUeberblickTest, CountsAbove255InARowAreKeptWhole) {
+    // Round matchday 1 of both rounds: 200 + 250 yellow cards, 150 + 100 converted and 120 + 0
+    // missed penalties; matchday 1 of the group: 200 converted and 100 missed.
+    const TestLiga::Daten nord = geteilteSaison();
+    fixtur::SaisonFixtur gruppe(nord.datenPfad, "1991/92", "010");
+    gruppe.spieltag(1, {.gelb = 5, .elfmeter = 200, .verschossen = 100});
+    gruppe.schreibe();
+    fixtur::SaisonFixtur auf(nord.datenPfad, "1991/92", "011");
+    auf.spieltag(1, {.gelb = 200, .elfmeter = 150, .verschossen = 120});
+    auf.schreibe();
+    fixtur::SaisonFixtur ab(nord.datenPfad, "1991/92", "012");
+    ab.spieltag(1, {.gelb = 250, .elfmeter = 100});
+    ab.schreibe();
+
+    const SaisonKartenUeberblick k = rechne<SaisonKartenUeberblick>(nord.ligaName, "1991/92");
+    ASSERT_EQ(k.Zeilen().size(), 32u);
+    EXPECT_EQ(k.Zeilen()[22], (TSpieltagKartenZeile{23, 450, 0, 0, 1})) << "the sum of both rounds";
+    const SaisonElfmeterUeberblick e = rechne<SaisonElfmeterUeberblick>(nord.ligaName, "1991/92");
+    ASSERT_EQ(e.Zeilen().size(), 32u);
+    EXPECT_EQ(e.Zeilen()[0], (TSpieltagElfmeterZeile{1, 300, 200, 100, 0})) << "converted plus missed";
+    EXPECT_EQ(e.Zeilen()[22], (TSpieltagElfmeterZeile{23, 370, 250, 120, 1}));
+    EXPECT_EQ(e.Summen().front(), QStringLiteral("670"));
+}
+
 TEST_F(SaisonSpieltagUeberblickTest, TextFilesOfEachKindSortedAndUnsorted) {
     const TestLiga::Daten liga = zeilenLiga();
     const SaisonKartenUeberblick karten = rechne<SaisonKartenUeberblick>(liga.ligaName, "2001/02", 1);
