@@ -1,5 +1,12 @@
 #include "players/Fensterregistrierung.h"
 
+#include "players/SpielerHistorieForm.h"
+#include "players/SpielerSaisonInfoAnzeigenForm.h"
 #include "shell/BefehlsRegister.h"
 
-void RegistriereSpielerFenster(BefehlsRegister& /*befehle*/) {}
+void RegistriereSpielerFenster(BefehlsRegister& befehle) {
+    befehle.SpielerHistorie.fenster<TSpielerHistorie>(
+        [](TSpielerHistorie& w, const SpielerAufruf& a) { w.SetzeAufruf(a); });
+    befehle.SpielerSaisonInfo.fenster<TSpielerSaisonInfoAnzeigen>(
+        [](TSpielerSaisonInfoAnzeigen& w, const SpielerAufruf& a) { w.SetzeAufruf(a); });
+}

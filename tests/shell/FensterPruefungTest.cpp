@@ -37,6 +37,7 @@
 
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
+#include "core/SpielerDatei.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TNationaleChampionClass.h"
@@ -114,6 +115,8 @@
 #include "shell/SelectDrucken4Form.h"
 #include "shell/SelectDrucken6Form.h"
 #include "matchdetails/StatistikNeuBerechnenForm.h"
+#include "players/SpielerHistorieForm.h"
+#include "players/SpielerSaisonInfoAnzeigenForm.h"
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
@@ -347,6 +350,20 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::SpieltagAuswahl},
+    {"TSpielerHistorie",
+     [] {
+         auto w = std::make_unique<TSpielerHistorie>();
+         w->SetzeAufruf({LeseSpieler(1).value_or(TSpieler{}), 0});
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 4030},
+    {"TSpielerSaisonInfoAnzeigen",
+     [] {
+         auto w = std::make_unique<TSpielerSaisonInfoAnzeigen>();
+         w->SetzeAufruf({LeseSpieler(1).value_or(TSpieler{}), SaisonDaten.VereinsNummern[1]});
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::SpielerSaisonInfo},
     {"TSpielpaarungAufstellung",
      [] {
          TDetailpuffer& p = ersterSpielPuffer();
