@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "clubs/LigaKopf.h"
 #include "clubs/MannschaftdatenAendernForm.h"
 #include "core/Cp1252.h"
 #include "core/IoFehler.h"
@@ -21,6 +20,7 @@
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 
 namespace {
@@ -34,7 +34,8 @@ TGlobaleMannschaftsSuche::TGlobaleMannschaftsSuche(QWidget* eltern) : QDialog(el
     setObjectName(QStringLiteral("GlobaleMannschaftsSuche"));
     setWindowTitle(QStringLiteral("Globale Vereins Suche"));
 
-    const auto [liga, flagge] = BaueLigaKopf(this, QStringLiteral("LigaLabel"), QStringLiteral("FlaggenImage"));
+    auto* kopf =
+        new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::GrossFett});
 
     auto* hinweis = new QLabel(QStringLiteral("Generische Suche beim Vereinsname ist möglich ( z.B. *Berlin* )"), this);
     hinweis->setObjectName(QStringLiteral("HinweisLabel"));
@@ -94,10 +95,6 @@ TGlobaleMannschaftsSuche::TGlobaleMannschaftsSuche(QWidget* eltern) : QDialog(el
     connect(aendern_, &QPushButton::clicked, this, &TGlobaleMannschaftsSuche::AendernButtonClick);
     connect(ueberblick_, &QPushButton::clicked, this, &TGlobaleMannschaftsSuche::UeberblickButtonClick);
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(liga);
-    kopf->addStretch(1);
-    kopf->addWidget(flagge);
     auto* eingabe = new QVBoxLayout;
     eingabe->addWidget(hinweis);
     eingabe->addWidget(muster_);
@@ -107,7 +104,7 @@ TGlobaleMannschaftsSuche::TGlobaleMannschaftsSuche(QWidget* eltern) : QDialog(el
     oben->addWidget(ordnung_);
     oben->addWidget(wappenPanel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
+    layout->addWidget(kopf);
     layout->addLayout(oben);
     layout->addWidget(info_);
     layout->addWidget(grid_, 1);

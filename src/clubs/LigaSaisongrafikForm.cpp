@@ -1,23 +1,21 @@
 #include "clubs/LigaSaisongrafikForm.h"
 
 #include <QChart>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "clubs/LigaKopf.h"
 #include "core/Cp1252.h"
 #include "core/LigaLookups.h"
-#include "core/Pfade.h"
 #include "core/TLigaControl.h"
+#include "platform/GrafikAnsicht.h"
+#include "platform/Grafikrahmen.h"
+#include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
-#include "platform/GrafikAnsicht.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken4Form.h"
-#include "platform/Hilfe.h"
 
 namespace {
 constexpr int LegendenSlots = 7;
@@ -29,62 +27,37 @@ TLigaSaisongrafik::TLigaSaisongrafik(const std::vector<TVereinsSaisonZeile>& zei
     setWindowTitle(QStringLiteral("Liga Saisongrafik"));
     Knopfleiste::hilfeTaste(this, hilfe::LigaSaisongrafik);
 
-    const auto [liga, flagge] = BaueLigaKopf(this, QStringLiteral("LigaLabel"), QStringLiteral("FlaggenImage"));
-
-    box_ = new QGroupBox(this);
-    box_->setObjectName(QStringLiteral("ChartBox"));
-    titel_ = new QLabel(box_);
-    titel_->setObjectName(QStringLiteral("TitelLabel"));
-    titel_->setAlignment(Qt::AlignCenter);
-    QFont titelSchrift = titel_->font();
-    titelSchrift.setBold(true);
-    titel_->setFont(titelSchrift);
-    auto* legende = new QWidget(box_);
-    legende->setObjectName(QStringLiteral("LegendenPanel"));
-    auto* legendenLayout = new QHBoxLayout(legende);
-    legendenLayout->setContentsMargins(0, 0, 0, 0);
-    legendenLayout->addStretch(1);
+    const std::vector<Grafikrahmen::Knopf> seitenKnoepfe = {
+        {QStringLiteral("&V. Seite"), QStringLiteral("VorigeSeiteButton")},
+        {QStringLiteral("&N. Seite"), QStringLiteral("NaechsteSeiteButton")}};
+    rahmen_ = new Grafikrahmen(this, {.boxName = QStringLiteral("ChartBox"),
+                                      .titelName = QStringLiteral("TitelLabel"),
+                                      .legendenName = QStringLiteral("LegendenPanel"),
+                                      .legendenBildName = QStringLiteral("LegendenBild"),
+                                      .legendenTextName = QStringLiteral("LegendenText"),
+                                      .weitereKnoepfe = seitenKnoepfe});
     for (int k = 1; k <= LegendenSlots; ++k) {
-        auto* bild = new QLabel(legende);
-        bild->setObjectName(QStringLiteral("LegendenBild%1").arg(k));
-        auto* text = new QLabel(legende);
-        text->setObjectName(QStringLiteral("LegendenText%1").arg(k));
+        const auto [bild, text] = rahmen_->legendeHinzufuegen();
         QFont klein = text->font();
         klein.setPointSizeF(std::max(7.0, klein.pointSizeF() * 0.8));
         text->setFont(klein);
         bild->hide();
         text->hide();
-        legendenLayout->addWidget(bild);
-        legendenLayout->addWidget(text);
         legendenSlots_.emplace_back(bild, text);
     }
-    legendenLayout->addStretch(1);
-    chart_ = new GrafikAnsicht(box_);
-    chart_->setMinimumSize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 22);
-    auto* boxLayout = new QVBoxLayout(box_);
-    boxLayout->addWidget(titel_);
-    boxLayout->addWidget(legende);
-    boxLayout->addWidget(chart_, 1);
-
-    auto* knoepfe = new Knopfleiste(this);
-    vorige_ = knoepfe->knopf(QStringLiteral("&V. Seite"), QStringLiteral("VorigeSeiteButton"));
-    naechste_ = knoepfe->knopf(QStringLiteral("&N. Seite"), QStringLiteral("NaechsteSeiteButton"));
-    QPushButton* drucken = knoepfe->knopf(QStringLiteral("Drucken"), QStringLiteral("DruckenButton"));
-    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    for (QPushButton* k : {vorige_, naechste_, drucken, zurueck}) k->setAutoDefault(false);
+    rahmen_->legende()->show();
+    rahmen_->grafik()->setMinimumSize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 22);
+    vorige_ = rahmen_->knopf(QStringLiteral("VorigeSeiteButton"));
+    naechste_ = rahmen_->knopf(QStringLiteral("NaechsteSeiteButton"));
     vorige_->setEnabled(false);
     connect(vorige_, &QPushButton::clicked, this, &TLigaSaisongrafik::VorigeSeiteButtonClick);
     connect(naechste_, &QPushButton::clicked, this, &TLigaSaisongrafik::NaechsteSeiteButtonClick);
-    connect(drucken, &QPushButton::clicked, this, &TLigaSaisongrafik::DruckenButtonClick);
+    connect(rahmen_, &Grafikrahmen::drucken, this, &TLigaSaisongrafik::DruckenButtonClick);
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(liga);
-    kopf->addStretch(1);
-    kopf->addWidget(flagge);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
-    layout->addWidget(box_, 1);
-    layout->addWidget(knoepfe);
+    layout->addWidget(
+        new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::GrossFett}));
+    layout->addWidget(rahmen_, 1);
 
     const QString stamm = cp1252::zuQString(LigaNameVonExt(LigaControl.StammExt.sv()));
     ansicht_.EigeneLiga = EigeneLigaTitel(LigaControl.LigaName.q(), stamm, LigaControl.LigaExt == LigaControl.StammExt);
@@ -106,7 +79,7 @@ void TLigaSaisongrafik::FormActivate() {
     grafik_ = BerechneEbenen(zeilen_, LigaControl.Saison.size() == 4, LigaControl.LigaName.q(), vereinsName_);
     ansicht_.Achsen = SetzeAchsenTexte(grafik_);
     ansicht_.Titel = LigaGrafikTitel(vereinsName_);
-    titel_->setText(ansicht_.Titel);
+    rahmen_->setzeTitel(ansicht_.Titel);
     legende_.clear();
     ZeichneGrafik(grafik_, 0, static_cast<int>(grafik_.Saisons.size()) - 1, ansicht_.EigeneLiga, legende_);
     ZeigeLegende();
@@ -120,7 +93,7 @@ void TLigaSaisongrafik::ZeichneSeite() {
     auto* chart = new QChart;
     FuelleLigaGrafik(*chart, grafik_, ZeichneGrafik(grafik_, von, von + SaisonsJeSeite - 1, ansicht_.EigeneLiga, unbenutzt),
                      ansicht_);
-    chart_->ZeigeGrafik(chart);
+    rahmen_->grafik()->ZeigeGrafik(chart);
     vorige_->setEnabled(seite_ > 0);
     naechste_->setEnabled(seite_ + 1 < Seiten());
 }

@@ -9,8 +9,7 @@
 #include "clubs/LigaGrafikReport.h"
 #include "clubs/LigaSaisongrafik.h"
 
-class GrafikAnsicht;
-class QGroupBox;
+class Grafikrahmen;
 class QLabel;
 class QPushButton;
 
@@ -46,9 +45,7 @@ private:
     int seite_ = 0;
     bool aktiviert_ = false;
 
-    QLabel* titel_;
-    QGroupBox* box_;
-    GrafikAnsicht* chart_;
+    Grafikrahmen* rahmen_;
     std::vector<std::pair<QLabel*, QLabel*>> legendenSlots_;
     QPushButton* vorige_;
     QPushButton* naechste_;

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SaisonVerwaltung.h"
 #include "shell/SelectBildForm.h"
 
@@ -51,14 +51,9 @@ TMaNameAenderung::TMaNameAenderung(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Namensänderung"));
     kontext_ = PushLigaControl();
 
-    auto* liga = new QLabel(LigaControl.LigaName.q(), this);
-    liga->setObjectName(QStringLiteral("Label1"));
-    auto* flagge = new QLabel(this);
-    flagge->setObjectName(QStringLiteral("FlaggenImage"));
-    const QPixmap bild =
-        LigaControl.FlaggenBitmap == QStringLiteral("NONE") ? QPixmap() : QPixmap(LigaControl.FlaggenBitmap);
-    flagge->setPixmap(bild);
-    flagge->setVisible(!bild.isNull());
+    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga,
+                                         .schrift = Ansichtskopf::Schrift::Normal,
+                                         .textName = QStringLiteral("Label1")});
 
     alt_ = new QComboBox(this);
     alt_->setObjectName(QStringLiteral("ComboBox1"));
@@ -106,11 +101,8 @@ TMaNameAenderung::TMaNameAenderung(QWidget* eltern) : QDialog(eltern) {
     knoepfe->hilfe(HilfeKontext);
     knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(liga, 1);
-    kopf->addWidget(flagge);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
+    layout->addWidget(kopf);
     layout->addLayout(felder);
     layout->addWidget(knoepfe);
 

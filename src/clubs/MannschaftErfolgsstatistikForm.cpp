@@ -1,7 +1,6 @@
 #include "clubs/MannschaftErfolgsstatistikForm.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -9,7 +8,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "clubs/LigaKopf.h"
 #include "clubs/VereinserfolgeReport.h"
 #include "core/BitmapNamen.h"
 #include "core/IoFehler.h"
@@ -23,6 +21,7 @@
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
 
@@ -41,9 +40,10 @@ TMannschaftErfolgsstatistik::TMannschaftErfolgsstatistik(QWidget* eltern)
     setObjectName(QStringLiteral("MannschaftErfolgsstatistik"));
     setWindowTitle(QStringLiteral("Vereins Erfolgsstatistik"));
 
-    const LigaKopf ligaKopf = BaueLigaKopf(this, QStringLiteral("LabelLiga"), QStringLiteral("FlaggenPanel"));
-    ligaLabel_ = ligaKopf.Liga;
-    flagge_ = ligaKopf.Flagge;
+    ligaKopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga,
+                                        .schrift = Ansichtskopf::Schrift::GrossFett,
+                                        .textName = QStringLiteral("LabelLiga"),
+                                        .flaggenName = QStringLiteral("FlaggenPanel")});
 
     ordnung_ = new RadioGruppe(QStringLiteral("Sortiert nach .."), this);
     ordnung_->setObjectName(QStringLiteral("RadioGroup1"));
@@ -78,17 +78,13 @@ TMannschaftErfolgsstatistik::TMannschaftErfolgsstatistik(QWidget* eltern)
     });
     connect(drucken_, &QPushButton::clicked, this, &TMannschaftErfolgsstatistik::DruckenButtonClick);
 
-    auto* kopfzeile = new QHBoxLayout;
-    kopfzeile->addWidget(ligaLabel_);
-    kopfzeile->addStretch(1);
-    kopfzeile->addWidget(flagge_);
     auto* gitter = new QVBoxLayout;
     gitter->setSpacing(0);
     gitter->addWidget(kopf_, 0, Qt::AlignHCenter);
     gitter->addWidget(grid_, 0, Qt::AlignHCenter);
     gitter->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopfzeile);
+    layout->addWidget(ligaKopf_);
     layout->addWidget(ordnung_);
     layout->addLayout(gitter, 1);
     layout->addWidget(knoepfe);
@@ -243,7 +239,7 @@ void TMannschaftErfolgsstatistik::DruckenButtonClick() {
     }
     if (ausgabe.Ausgabeziel != 2) return;
     try {
-        SchreibeTextDatei(ausgabe.Dateiname, ExportiereVereinsTitel(ligaLabel_->text(), text, zeilen_));
+        SchreibeTextDatei(ausgabe.Dateiname, ExportiereVereinsTitel(ligaKopf_->text()->text(), text, zeilen_));
         AusgabeZeilen.freigeben();
     } catch (const IoFehler& fehler) {
         AusgabeZeilen.freigeben();

@@ -14,7 +14,7 @@
 #include "clubs/Vereinserfolge.h"
 #include "core/LigaBackup.h"
 
-class QLabel;
+class Ansichtskopf;
 class QPushButton;
 class RadioGruppe;
 class TMyStringGrid;
@@ -50,8 +50,7 @@ private:
     std::array<QPixmap, AnzahlTitelarten> titelBilder_;
     bool aktiviert_ = false;
 
-    QLabel* ligaLabel_;
-    QLabel* flagge_;
+    Ansichtskopf* ligaKopf_;
     RadioGruppe* ordnung_;
     TMyStringGrid* kopf_;
     TMyStringGrid* grid_;

@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "clubs/LigaKopf.h"
 #include "clubs/VereinserfolgeReport.h"
 #include "core/BitmapNamen.h"
 #include "core/IoFehler.h"
@@ -22,6 +21,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 
 namespace {
@@ -40,9 +40,7 @@ TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
     setObjectName(QStringLiteral("MannschaftErfolgsueberblick"));
     setWindowTitle(QStringLiteral("Vereins Erfolgsüberblick"));
 
-    const LigaKopf ligaKopf = BaueLigaKopf(this, QStringLiteral("LigaLabel"), QStringLiteral("FlaggenImage"));
-    ligaLabel_ = ligaKopf.Liga;
-    flagge_ = ligaKopf.Flagge;
+    ligaKopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::GrossFett});
     auto* vereinLabel = new QLabel(QStringLiteral("Verein"), this);
     vereine_ = new QComboBox(this);
     vereine_->setObjectName(QStringLiteral("ComboBox1"));
@@ -68,10 +66,6 @@ TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
     connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
     connect(drucken_, &QPushButton::clicked, this, &TMannschaftErfolgsueberblick::DruckenButtonClick);
 
-    auto* kopfzeile = new QHBoxLayout;
-    kopfzeile->addWidget(ligaLabel_);
-    kopfzeile->addStretch(1);
-    kopfzeile->addWidget(flagge_);
     auto* wahl = new QHBoxLayout;
     wahl->addWidget(vereinLabel);
     wahl->addWidget(vereine_, 1);
@@ -82,7 +76,7 @@ TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
     gitter->addWidget(grid_, 0, Qt::AlignHCenter);
     gitter->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopfzeile);
+    layout->addWidget(ligaKopf_);
     layout->addLayout(wahl);
     layout->addLayout(gitter, 1);
     layout->addWidget(knoepfe);
@@ -239,7 +233,8 @@ void TMannschaftErfolgsueberblick::DruckenButtonClick() {
     }
     if (ausgabe.Ausgabeziel != 2) return;
     try {
-        SchreibeTextDatei(ausgabe.Dateiname, ueberblick_.ExportiereTextdatei(ligaLabel_->text(), vereine_->currentText()));
+        SchreibeTextDatei(ausgabe.Dateiname,
+                          ueberblick_.ExportiereTextdatei(ligaKopf_->text()->text(), vereine_->currentText()));
         AusgabeZeilen.freigeben();
     } catch (const IoFehler& fehler) {
         AusgabeZeilen.freigeben();

@@ -12,6 +12,7 @@
 #include "clubs/Vereinserfolge.h"
 #include "core/LigaBackup.h"
 
+class Ansichtskopf;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -50,8 +51,7 @@ private:
     QString vorgabe_;
     bool aktiviert_ = false;
 
-    QLabel* ligaLabel_;
-    QLabel* flagge_;
+    Ansichtskopf* ligaKopf_;
     QComboBox* vereine_;
     QLabel* wappen_;
     TMyStringGrid* kopf_;

@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "clubs/ErgebnisChronikReport.h"
-#include "clubs/LigaKopf.h"
 #include "core/IoFehler.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
@@ -28,6 +27,7 @@
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/WarteAnzeige.h"
@@ -64,7 +64,8 @@ TMannschaftErgebnisChronik::TMannschaftErgebnisChronik(QWidget* eltern)
     setObjectName(QStringLiteral("MannschaftErgebnisChronik"));
     setWindowTitle(QStringLiteral("Vereins Ergebnis Chronik"));
 
-    const auto [liga, flagge] = BaueLigaKopf(this, QStringLiteral("LigaLabel"), QStringLiteral("FlaggenImage"));
+    auto* kopf =
+        new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::GrossFett});
 
     const QStringList liste = vereinsListe();
     auto* vereinsRaster = new QGridLayout;
@@ -162,15 +163,11 @@ TMannschaftErgebnisChronik::TMannschaftErgebnisChronik(QWidget* eltern)
     connect(spielInfo_, &QPushButton::clicked, this, &TMannschaftErgebnisChronik::SpielInfoButtonClick);
     connect(drucken_, &QPushButton::clicked, this, &TMannschaftErgebnisChronik::DruckenButtonClick);
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(liga);
-    kopf->addStretch(1);
-    kopf->addWidget(flagge);
     auto* wahl = new QHBoxLayout;
     wahl->addWidget(umfang_, 1);
     wahl->addWidget(sortierung_);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
+    layout->addWidget(kopf);
     layout->addLayout(vereinsRaster);
     layout->addLayout(wahl);
     layout->addWidget(info_);

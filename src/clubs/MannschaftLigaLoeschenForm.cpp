@@ -16,6 +16,7 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
+#include "shell/Ansichtskopf.h"
 
 namespace {
 
@@ -28,14 +29,9 @@ TMannschaftLigaLoeschen::TMannschaftLigaLoeschen(QWidget* eltern) : QDialog(elte
     setWindowTitle(QStringLiteral("Verein aus der Liga löschen"));
     SichereSaisonDaten();
 
-    auto* liga = new QLabel(LigaControl.LigaName.q(), this);
-    liga->setObjectName(QStringLiteral("Label1"));
-    auto* flagge = new QLabel(this);
-    flagge->setObjectName(QStringLiteral("FlaggenImage"));
-    const QPixmap bild =
-        LigaControl.FlaggenBitmap == QStringLiteral("NONE") ? QPixmap() : QPixmap(LigaControl.FlaggenBitmap);
-    flagge->setPixmap(bild);
-    flagge->setVisible(!bild.isNull());
+    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga,
+                                         .schrift = Ansichtskopf::Schrift::Normal,
+                                         .textName = QStringLiteral("Label1")});
 
     vereine_ = new QComboBox(this);
     vereine_->setObjectName(QStringLiteral("ComboBox1"));
@@ -49,14 +45,11 @@ TMannschaftLigaLoeschen::TMannschaftLigaLoeschen(QWidget* eltern) : QDialog(elte
     knoepfe->hilfe(HilfeKontext);
     knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(liga, 1);
-    kopf->addWidget(flagge);
     auto* wahl = new QHBoxLayout;
     wahl->addWidget(text);
     wahl->addWidget(vereine_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
+    layout->addWidget(kopf);
     layout->addLayout(wahl);
     layout->addWidget(knoepfe);
 

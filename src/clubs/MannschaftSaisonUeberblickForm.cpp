@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "clubs/LigaKopf.h"
 #include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftUeberblickReport.h"
 #include "core/Cp1252.h"
@@ -32,6 +31,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/WarteAnzeige.h"
@@ -53,9 +53,7 @@ TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
     setObjectName(QStringLiteral("MannschaftSaisonUeberblick"));
     setWindowTitle(QStringLiteral("Saison Überblick eines Vereins"));
 
-    const LigaKopf ligaKopf = BaueLigaKopf(this, QStringLiteral("LigaLabel"), QStringLiteral("FlaggenImage"));
-    ligaLabel_ = ligaKopf.Liga;
-    flagge_ = ligaKopf.Flagge;
+    ligaKopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::GrossFett});
     vereine_ = new QComboBox(this);
     vereine_->setObjectName(QStringLiteral("ComboBox1"));
     vereine_->addItems(AktuelleVereineMitNamenskette());
@@ -121,10 +119,6 @@ TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
     connect(ligaGrafik_, &QPushButton::clicked, this, &TMannschaftSaisonUeberblick::LigaGrafikButtonClick);
     connect(drucken_, &QPushButton::clicked, this, &TMannschaftSaisonUeberblick::DruckenButtonClick);
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(ligaLabel_);
-    kopf->addStretch(1);
-    kopf->addWidget(flagge_);
     auto* wahl = new QHBoxLayout;
     auto* links = new QVBoxLayout;
     links->addWidget(vereine_);
@@ -133,7 +127,7 @@ TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
     wahl->addWidget(sortierung_);
     wahl->addWidget(wappen_);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
+    layout->addWidget(ligaKopf_);
     layout->addLayout(wahl);
     layout->addWidget(gruppe_, 1);
     layout->addWidget(knoepfe);
@@ -302,7 +296,7 @@ void TMannschaftSaisonUeberblick::DruckenButtonClick() {
     ausgabe.setWindowTitle(QStringLiteral("Drucken des Vereins Saison Überblick"));
     ausgabe.SetzeSeitenanzahl(static_cast<std::uint16_t>(AnzahlSeiten(static_cast<int>(gezeigt_.size()), 24, 24)));
     if (ausgabe.exec() != QDialog::Accepted) return;
-    const QString titel = SaisonUeberblickTitel(AlleLigen(), ligaLabel_->text());
+    const QString titel = SaisonUeberblickTitel(AlleLigen(), ligaKopf_->text()->text());
     if (ausgabe.Ausgabeziel == 1) {
         std::vector<QStringList> zeilen;
         for (int r = 1; r <= static_cast<int>(gezeigt_.size()); ++r) {

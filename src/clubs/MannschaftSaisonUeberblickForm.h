@@ -12,6 +12,7 @@
 #include "clubs/SaisonUeberblick.h"
 #include "core/LigaBackup.h"
 
+class Ansichtskopf;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -59,8 +60,7 @@ private:
     bool markiert_ = false;
     bool aktiviert_ = false;
 
-    QLabel* ligaLabel_;
-    QLabel* flagge_;
+    Ansichtskopf* ligaKopf_;
     QComboBox* vereine_;
     QLabel* wappen_;
     RadioGruppe* filter_;

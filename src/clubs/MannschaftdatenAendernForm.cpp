@@ -18,6 +18,7 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SaisonVerwaltung.h"
 #include "shell/SelectBildForm.h"
 
@@ -35,16 +36,13 @@ TMannschaftdatenAendern::TMannschaftdatenAendern(QWidget* eltern) : QDialog(elte
     const QString ligaName = LigaControl.LigaName.q();
     const QString saison = LigaControl.Saison.q();
     const bool kurz = ligaName.size() < 24;
-    auto* kopf1 = new QLabel(kurz ? ligaName + QStringLiteral(" Saison ") + saison : ligaName, this);
+    auto* kopf1 = new QLabel(kurz ? Ansichtskopf::LigaUndSaison() : ligaName, this);
     kopf1->setObjectName(QStringLiteral("Label1"));
     auto* kopf2 = new QLabel(kurz ? QString() : QStringLiteral("Saison ") + saison, this);
     kopf2->setObjectName(QStringLiteral("Label2"));
     auto* flagge = new QLabel(this);
     flagge->setObjectName(QStringLiteral("FlaggenImage"));
-    const QPixmap bild =
-        LigaControl.FlaggenBitmap == QStringLiteral("NONE") ? QPixmap() : QPixmap(LigaControl.FlaggenBitmap);
-    flagge->setPixmap(bild);
-    flagge->setVisible(!bild.isNull());
+    Ansichtskopf::ZeigeLigaFlagge(flagge);
 
     vereine_ = new QComboBox(this);
     vereine_->setObjectName(QStringLiteral("ComboBox1"));

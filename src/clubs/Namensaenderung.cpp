@@ -134,10 +134,11 @@ public:
     Kaskade(Dateitransaktion& t, std::uint16_t a, std::uint16_t b, std::set<std::string> familie)
         : t_(t), a_(a), b_(b), familie_(std::move(familie)) {}
 
+    // The match numbers are those of one season of one league; the squad players of A are
+    // collected over every season visited, since the player file is written once for all.
     void saison(const SaisonDerFamilie& s) {
         s_ = s;
         spiele_.clear();
-        spieler_.clear();
         saisonDatei();
         spieltage();
         kader();

@@ -48,6 +48,19 @@ QString datumText(const PString<8>& d) {
     return t.left(2) + u'.' + t.mid(2, 2) + u'.' + t.right(4);
 }
 
+// The open season's ruling store reads the rulings file the withdrawal filtered, so that the
+// tables and the rulings list no longer apply or show the club's rulings.
+void ladeUrteileNeu(RueckzugErgebnis& ergebnis) {
+    try {
+        Sportgericht.Oeffnen(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+    } catch (const IoFehler& f) {
+        ergebnis.fehler = f.meldung() +
+                          QStringLiteral("\r\rDer Rückzug der Mannschaft ist gespeichert, die Sportgerichtsurteile der "
+                                         "Saison konnten aber nicht neu gelesen werden. Bitte öffnen Sie die Saison "
+                                         "erneut.");
+    }
+}
+
 }  // namespace
 
 int AktiverVereinsPlatz(std::uint16_t verein) {
@@ -144,6 +157,7 @@ RueckzugErgebnis ZieheVereinZurueck(std::uint16_t verein, bool insolvenz, bool s
     SaisonDaten = saison;
     Spieltage = *spieltage;
     ergebnis.gespeichert = true;
+    ladeUrteileNeu(ergebnis);
     if (!statistikLoeschen) return ergebnis;
 
     // The upkeep takes the players' careers off through the clubs' squads: the club's squad
@@ -159,9 +173,10 @@ RueckzugErgebnis ZieheVereinZurueck(std::uint16_t verein, bool insolvenz, bool s
         SpeichereKader();
     } catch (const IoFehler& f) {
         ergebnis.statistikUnvollstaendig = true;
-        ergebnis.fehler = f.meldung() +
-                          QStringLiteral("\r\rDer Rückzug der Mannschaft ist gespeichert, die Statistiken sind aber nicht "
-                                         "vollständig angepasst. Bitte führen Sie die Neuberechnung der Statistiken durch.");
+        if (!ergebnis.fehler.isEmpty()) ergebnis.fehler += QStringLiteral("\r\r");
+        ergebnis.fehler += f.meldung() +
+                           QStringLiteral("\r\rDer Rückzug der Mannschaft ist gespeichert, die Statistiken sind aber nicht "
+                                          "vollständig angepasst. Bitte führen Sie die Neuberechnung der Statistiken durch.");
     }
     return ergebnis;
 }

@@ -16,6 +16,7 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
+#include "shell/Ansichtskopf.h"
 
 namespace {
 
@@ -27,14 +28,8 @@ TSaisonMannschaftZurueckziehen::TSaisonMannschaftZurueckziehen(QWidget* eltern) 
     setObjectName(QStringLiteral("SaisonMannschaftZurueckziehen"));
     setWindowTitle(QStringLiteral("Verein aus der Saison zurückziehen"));
 
-    auto* liga = new QLabel(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q(), this);
-    liga->setObjectName(QStringLiteral("Label1"));
-    auto* flagge = new QLabel(this);
-    flagge->setObjectName(QStringLiteral("FlaggenImage"));
-    const QPixmap bild =
-        LigaControl.FlaggenBitmap == QStringLiteral("NONE") ? QPixmap() : QPixmap(LigaControl.FlaggenBitmap);
-    flagge->setPixmap(bild);
-    flagge->setVisible(!bild.isNull());
+    auto* kopf =
+        new Ansichtskopf(this, {.schrift = Ansichtskopf::Schrift::Normal, .textName = QStringLiteral("Label1")});
 
     vereine_ = new QComboBox(this);
     vereine_->setObjectName(QStringLiteral("ComboBox1"));
@@ -58,14 +53,11 @@ TSaisonMannschaftZurueckziehen::TSaisonMannschaftZurueckziehen(QWidget* eltern) 
     knoepfe->hilfe(HilfeKontext);
     knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(liga, 1);
-    kopf->addWidget(flagge);
     auto* wahl = new QHBoxLayout;
     wahl->addWidget(vereine_, 1);
     wahl->addWidget(wappen_);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
+    layout->addWidget(kopf);
     layout->addLayout(wahl);
     layout->addWidget(insolvenz_);
     layout->addWidget(statistik_);
@@ -121,7 +113,7 @@ void TSaisonMannschaftZurueckziehen::OkButtonClick() {
         meldung::fehler(r.fehler);
         return;
     }
-    if (r.statistikUnvollstaendig) meldung::fehler(r.fehler);
+    if (!r.fehler.isEmpty()) meldung::fehler(r.fehler);
     meldung::information(QStringLiteral("Die Mannschaft %1\rwurde aus der Saison gelöscht.").arg(name));
     FuelleVereinsliste();
 }

@@ -44,7 +44,9 @@ void SeitenweiseAusgabe::schliesseSeite(int abSeitenzeile) {
     geschlossen_ = true;
     const bool regel = f_.RegelLaenge > 0;
     const bool nummer = f_.SeitenSpalte > 0;
-    if (fusszeilen_.empty() && !regel && !nummer) return;
+    const std::vector<std::pair<int, QString>>& fuss = markiert_ ? markierteFusszeilen_ : fusszeilen_;
+    markiert_ = false;
+    if (fuss.empty() && !regel && !nummer) return;
     int z = seitenAnfang_ + std::max(abSeitenzeile, seitenzeile_ + 1);
     const auto schlusszeile = [this](int zeile, int spalte, const QString& text) {
         sichereZeile(zeile);
@@ -54,7 +56,7 @@ void SeitenweiseAusgabe::schliesseSeite(int abSeitenzeile) {
             AusgabeZeilen[zeile].einfuegen(spalte, text);
         }
     };
-    for (const auto& [spalte, text] : fusszeilen_) schlusszeile(z++, spalte, text);
+    for (const auto& [spalte, text] : fuss) schlusszeile(z++, spalte, text);
     if (regel) schlusszeile(z++, f_.RegelSpalte, QString(f_.RegelLaenge, u'_'));
     if (nummer) {
         sichereZeile(z);

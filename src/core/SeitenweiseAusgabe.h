@@ -13,7 +13,11 @@
 //     f.SeitenSpalte = 74;                  // "Seite n" at column 74, on page line 60
 //     SeitenweiseAusgabe aus(f);
 //     aus.kopf(1).einfuegen(1, liga);
-//     for (const auto& e : eintraege) aus.neueZeile().einfuegen(3, e.text);
+//     for (const auto& e : eintraege) {
+//         AusgabeZeile& z = aus.neueZeile();
+//         z.einfuegen(3, e.text);
+//         z.rechtsbuendig(40, e.zahl);      // ends at column 40, longer numbers reach left
+//     }
 //     SchreibeTextDatei(dateiname, aus.abschliessen());
 
 #include <QString>
@@ -69,6 +73,14 @@ public:
 
     // Lines that close every page from now on, before the rule: each text at its column.
     void setzeFusszeilen(std::vector<std::pair<int, QString>> zeilen) { fusszeilen_ = std::move(zeilen); }
+    // Lines that close, in place of those of setzeFusszeilen, every page marked with
+    // `markiereSeite`: a note that stands only on the pages that list a certain kind of entry
+    // (an active player, say). Unmarked pages keep the usual lines.
+    void setzeMarkierteFusszeilen(std::vector<std::pair<int, QString>> zeilen) {
+        markierteFusszeilen_ = std::move(zeilen);
+    }
+    // Marks the current page, the page of the entry written last.
+    void markiereSeite() { markiert_ = true; }
 
     int seite() const { return seite_; }
     // The page line of the last line used on the current page.
@@ -87,6 +99,8 @@ private:
     TSeitenFormat f_;
     std::vector<AusgabeZeile> folgekopf_;
     std::vector<std::pair<int, QString>> fusszeilen_;
+    std::vector<std::pair<int, QString>> markierteFusszeilen_;
+    bool markiert_ = false;
     std::vector<std::pair<int, int>> seitenNummern_;  // line, page
     int seitenAnfang_ = 0;  // the line before page line 1 of the current page
     int seitenzeile_ = 0;

@@ -10,6 +10,7 @@
 
 #include "core/Bytes.h"
 #include "core/DatumRoutinen.h"
+#include "core/IoFehler.h"
 #include "core/KaderDatei.h"
 #include "core/KaderStatistik.h"
 #include "core/LigaRoutinen.h"
@@ -17,6 +18,7 @@
 #include "core/PersonenDatei.h"
 #include "core/PersonenStatistik.h"
 #include "core/RelegationsDatei.h"
+#include "core/SaisonDateien.h"
 #include "core/TLigaControl.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/SpielDetailDatei.h"
@@ -219,6 +221,21 @@ void bucheRelegation(std::string_view modus, const TRelegationsDetailSpiel& spie
     AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, schiedsrichter.size() - 1, true);
 }
 
+// The date the match's details are added under when saved: the date the editor shows, else
+// the match's date in the fixture list.
+QString datumZumHinzufuegen(const TDetailSpiel& spiel) {
+    if (!spiel.Datum.trimmed().isEmpty()) return spiel.Datum;
+    return SpieldatumImSpielplan(spiel.Spieltag, spiel.Spielnummer);
+}
+
+// The date the stored details were added under, at whose stations they come off again: as
+// the caller names it, else the match's date in the fixture list, which every save keeps
+// equal to the date it added under (SpeichereDetailDatumImSpielplan).
+QString datumZumAbziehen(const TDetailSpiel& spiel) {
+    if (!spiel.GespeichertesDatum.trimmed().isEmpty()) return spiel.GespeichertesDatum;
+    return SpieldatumImSpielplan(spiel.Spieltag, spiel.Spielnummer);
+}
+
 }  // namespace
 
 QString SpieldatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer) {
@@ -231,6 +248,21 @@ QString SpieldatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer) 
         return DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), datum);
     }
     return {};
+}
+
+QString SpeichereDetailDatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer, const QString& datum) {
+    const QString neu = DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), datum.trimmed());
+    if (!neu.isEmpty() && Arr1<TSpieltag, 46>::gueltig(spieltag) && spielnummer != 0) {
+        for (TSpielpaarung& p : Spieltage[spieltag].Paarungen) {
+            if (p.Spielnummer != spielnummer) continue;
+            if (p.Datum.q() != neu) {
+                p.Datum.setQ(neu);
+                GespeichertOderFehler(SpeichereSpieltage(), LigaControl.DatenPfad);
+            }
+            break;
+        }
+    }
+    return SpieldatumImSpielplan(spieltag, spielnummer);
 }
 
 QString TrainerErgebnisKennung(const QString& vereine, std::uint16_t heim, std::uint16_t gast,
@@ -271,7 +303,7 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     if (ladeGespeicherteDetails(spiel.Spielnummer, position, alt, nummern)) {
         sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);
         sammleVerwarnte(spiel.GastVerein, verwarnte[1]);
-        buchePersonen("MINUS", spiel, spiel.GespeichertesDatum, heim, gast);
+        buchePersonen("MINUS", spiel, datumZumAbziehen(spiel), heim, gast);
         AktualisiereSpieltagStatistik("MINUS", spiel.Spieltag);
     }
 
@@ -287,7 +319,7 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     DetailAnzahlen gespeichert{};
     DetailSatznummern gespeicherteNummern{};
     LadeSpielDetails(gespeichert, gespeicherteNummern);
-    buchePersonen("PLUS", spiel, spiel.Datum, heim, gast);
+    buchePersonen("PLUS", spiel, datumZumHinzufuegen(spiel), heim, gast);
     SpeichereKader();
     AktualisiereSpieltagStatistik("PLUS", spiel.Spieltag);
     AktualisiereTorschuetzen(spiel.Spieltag, spiel.Spielnummer, "Insert", true);
@@ -315,7 +347,7 @@ bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
     AktualisiereSpielerStatistik("MINUS", spiel.GastVerein, gast);
     AktualisiereSpieltagStatistik("MINUS", spiel.Spieltag);
     SpeichereKader();
-    bucheTrainer("MINUS", spiel, spiel.GespeichertesDatum);
+    bucheTrainer("MINUS", spiel, datumZumAbziehen(spiel));
 
     std::array<std::vector<TSpielerKartenbilanz>, 2> verwarnte;
     sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);

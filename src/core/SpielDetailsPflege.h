@@ -31,6 +31,14 @@ struct TDetailSpiel {
 // its matchday's; empty when neither has one or the match is not on the matchday.
 QString SpieldatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer);
 
+// After the details of a league match were saved: the match in the open season's fixture list
+// takes the date they were added under, `datum` ("TT.MM.JJJJ") when it holds one (a blank
+// `datum` adds under the fixture's date, which stays), and a changed matchday is written at
+// once, so that a later save or delete takes them off at the same date whether or not the
+// caller's own page is saved. Returns the match's date in the fixture list afterwards.
+// Throws IoFehler when the matchday file cannot be written.
+QString SpeichereDetailDatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer, const QString& datum);
+
 // The coaches' result code of a match: two letters, the first for the coach stored first, the
 // second for the other (G won, U drawn, V lost), from the clubs' result letters `vereine`
 // (SpielBilanzKennung: home, away) and the clubs stored with the two coaches:
@@ -44,8 +52,10 @@ QString TrainerErgebnisKennung(const QString& vereine, std::uint16_t heim, std::
 // Saves `details` and `zuschauer` as the match's details. Refused with false, and nothing
 // changed, when the details do not fit one detail chain. Otherwise, in this order: the stored
 // details (if any) are subtracted from the referee, squad (league counters), player, coach and
-// matchday statistics; the new chain is written over the old one; the details as now stored
-// are added to the same statistics; the squad file, the matchday statistics record, the
+// matchday statistics (the coaches at the stations of GespeichertesDatum, or of the fixture's
+// date when that is empty); the new chain is written over the old one; the details as now stored
+// are added to the same statistics (the coaches at the stations of Datum, or of the fixture's
+// date when that is empty); the squad file, the matchday statistics record, the
 // scorer records and the index record are written; the running caution counts of both clubs'
 // matches are renumbered for every player with a caution of that club in the old or
 // the new details (every match of the club's season, in date order, this one included).
@@ -56,7 +66,8 @@ QString TrainerErgebnisKennung(const QString& vereine, std::uint16_t heim, std::
 bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDetailGruppen& details,
                                        std::int32_t zuschauer);
 
-// Deletes the stored details of the match after subtracting them from the same statistics,
+// Deletes the stored details of the match after subtracting them from the same statistics
+// (the coaches at the stations of GespeichertesDatum, or of the fixture's date when empty),
 // frees its chain and index record, renumbers the running caution counts of the clubs' earlier
 // matches for the players of the removed cautions, and marks its scorer records deleted.
 // False, and nothing changed, when the match has no stored details. Afterwards SpielIndex and

@@ -32,23 +32,6 @@ bool vorNachNamen(const TSpieler& a, const TSpieler& b) {
     return a.Vorname.sv() < b.Vorname.sv();
 }
 
-void quicksortNachVerein(long long von, long long bis) {
-    const std::uint16_t pivot = Kader[(von + bis) / 2].VereinsNummer;
-    long long i = von;
-    long long j = bis;
-    while (i <= j) {
-        while (Kader[i].VereinsNummer < pivot) ++i;
-        while (Kader[j].VereinsNummer > pivot) --j;
-        if (i <= j) {
-            std::swap(Kader[i], Kader[j]);
-            ++i;
-            --j;
-        }
-    }
-    if (von < j) quicksortNachVerein(von, j);
-    if (i < bis) quicksortNachVerein(i, bis);
-}
-
 // Writes the entries of the range back in the order of SaisonSpieler: for each season player
 // the first entry of the range with his number that has not been written yet. Entries whose
 // player is not among the season players follow in their former order, so that no entry of
@@ -131,7 +114,11 @@ void SortiereSaisonSpieler(char modus) {
 
 void SortiereKaderNachVerein(int von, int bis) {
     const auto [v, b] = imKader(von, bis);
-    if (v < b) quicksortNachVerein(v, b);
+    if (v < b) {
+        std::stable_sort(Kader.begin() + (v - 1), Kader.begin() + b, [](const TKaderEintrag& x, const TKaderEintrag& y) {
+            return x.VereinsNummer < y.VereinsNummer;
+        });
+    }
 }
 
 void SortiereKaderNachRueckennummer(int von, int bis) {

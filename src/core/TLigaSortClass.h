@@ -1,7 +1,8 @@
 #pragma once
 // The sorts of the two player arrays of the season model: the season players SaisonSpieler
 // and ranges of the squad Kader. All sort in place; all but the club-number sort are
-// selection sorts, in which elements with equal keys can change their relative order.
+// selection sorts, in which elements with equal keys can change their relative order; the
+// club-number sort keeps it.
 
 #include <cstdint>
 
@@ -14,9 +15,11 @@
 // VergleicheNamen. Any other mode leaves the season players as they are.
 void SortiereSaisonSpieler(char modus);
 
-// Squad entries `von` to `bis` (1-based, both included) by club number ascending (quicksort;
-// the order among entries of one club is not fixed). A range with `bis` below `von` is left
-// alone; a range reaching beyond the squad is cut to it.
+// Squad entries `von` to `bis` (1-based, both included) by club number ascending; the entries
+// of one club keep their order among themselves, so that sorting a sorted squad again changes
+// no byte (the statistics upkeep sorts before every update, and the stored squad must not
+// depend on how many updates ran). A range with `bis` below `von` is left alone; a range
+// reaching beyond the squad is cut to it.
 void SortiereKaderNachVerein(int von, int bis);
 // By shirt number ascending.
 void SortiereKaderNachRueckennummer(int von, int bis);

@@ -29,6 +29,11 @@ void AusgabeZeile::einfuegenBytes(int spalte, std::string_view bytes) {
     if (zeichen_.size() > static_cast<std::size_t>(maxLaenge)) zeichen_.resize(maxLaenge);
 }
 
+void AusgabeZeile::rechtsbuendig(int letzteSpalte, const QString& text) {
+    const std::string bytes = cp1252::vonQString(text);
+    einfuegenBytes(std::max(1, letzteSpalte - static_cast<int>(bytes.size()) + 1), bytes);
+}
+
 void AusgabeZeile::kuerzen(int breite) {
     if (zeichen_.size() > begrenzt(breite)) zeichen_.resize(begrenzt(breite));
 }

@@ -35,6 +35,10 @@ public:
     }
     // The same for Windows-1252 bytes as they are stored.
     void einfuegenBytes(int spalte, std::string_view bytes);
+    // Inserts the text so that it ends at the 1-based column `letzteSpalte` (a number
+    // right-aligned in its field). A text longer than its field extends to the left, down to
+    // column 1, and is written whole: nothing of a number is dropped for want of room.
+    void rechtsbuendig(int letzteSpalte, const QString& text);
 
     // Cuts the line to `breite` characters; a shorter line stays as it is.
     void kuerzen(int breite);

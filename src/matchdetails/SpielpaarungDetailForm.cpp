@@ -25,7 +25,6 @@
 #include "core/TextRoutinen.h"
 #include "matchdetails/DetailGruppen.h"
 #include "core/LigaBackupSaison.h"
-#include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
 #include "core/TSpielplanZusatzClass.h"
@@ -52,6 +51,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/Schriftmass.h"
 #include "platform/Symbolbilder.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 
 namespace {
@@ -495,8 +495,7 @@ QMimeData* TSpielpaarungDetail::PositionMimeDaten(int tag) {
 
 void TSpielpaarungDetail::FormCreate() {
     OrdneAuswechselbank();
-    const QString flagge = LigaControl.FlaggenBitmap;
-    const QPixmap bild = flagge == QStringLiteral("NONE") ? QPixmap() : QPixmap(flagge);
+    const QPixmap bild = Ansichtskopf::LigaFlagge();
     if (bild.isNull()) {
         flagge_->hide();
     } else {

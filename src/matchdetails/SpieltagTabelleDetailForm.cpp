@@ -20,6 +20,7 @@
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/SaisonDateien.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
@@ -30,6 +31,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
 #include "platform/Hilfe.h"
@@ -382,7 +384,7 @@ void TSpieltagTabelleDetail::ZeigeSpiel() {
     spielortLabel_->setText(a.Spielort);
     zuschauerLabel_->setText(a.Zuschauer);
 
-    const QPixmap flagge = LigaControl.FlaggenBitmap == QStringLiteral("NONE") ? QPixmap() : QPixmap(LigaControl.FlaggenBitmap);
+    const QPixmap flagge = Ansichtskopf::LigaFlagge();
     flagge_->setPixmap(flagge);
     flaggenPanel_->setVisible(!flagge.isNull());
 
@@ -527,8 +529,10 @@ void TSpieltagTabelleDetail::UebernimmEditorErgebnis(const SpielDetailAntwort& a
     for (int i = 1; i <= anzahl; ++i) {
         TSpielpaarung& spiel = tag.Paarungen[i];
         if (spiel.Spielnummer != SpielNummer) continue;
-        datumLabel_->setText(antwort.Datum);
-        spiel.Datum.setQ(DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), antwort.Datum));
+        // A blank date: the details were stored under the fixture's date, which stays.
+        if (!antwort.Datum.trimmed().isEmpty())
+            spiel.Datum.setQ(DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), antwort.Datum));
+        datumLabel_->setText(SpieldatumImSpielplan(static_cast<std::uint8_t>(Spieltag), SpielNummer));
         if (antwort.ToreErfasst) {
             bool okHeim = false;
             bool okGast = false;

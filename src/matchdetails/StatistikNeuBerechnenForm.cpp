@@ -1,16 +1,15 @@
 #include "matchdetails/StatistikNeuBerechnenForm.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
-#include "core/TLigaControl.h"
 #include "matchdetails/StatistikNeuBerechnung.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
+#include "shell/Ansichtskopf.h"
 
 namespace {
 
@@ -33,14 +32,10 @@ TStatistikNeuBerechnen::TStatistikNeuBerechnen(QWidget* eltern) : QDialog(eltern
     setObjectName(QStringLiteral("StatistikNeuBerechnen"));
     setWindowTitle(QStringLiteral("Statistiken neu berechnen"));
 
-    auto* label1 = new QLabel(LigaControl.LigaName.q(), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    auto* flagge = new QLabel(this);
-    flagge->setObjectName(QStringLiteral("FlaggenPanel"));
-    const QPixmap bild =
-        LigaControl.FlaggenBitmap == QStringLiteral("NONE") ? QPixmap() : QPixmap(LigaControl.FlaggenBitmap);
-    flagge->setPixmap(bild);
-    flagge->setVisible(!bild.isNull());
+    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga,
+                                         .schrift = Ansichtskopf::Schrift::Normal,
+                                         .textName = QStringLiteral("Label1"),
+                                         .flaggenName = QStringLiteral("FlaggenPanel")});
 
     startMoeglich_ = HatSaisonMitDetailIndex();
     auto* label2 = new QLabel(mitZeilen(startMoeglich_ ? Erklaerung : KeineDetails), this);
@@ -59,11 +54,8 @@ TStatistikNeuBerechnen::TStatistikNeuBerechnen(QWidget* eltern) : QDialog(eltern
     zurueck_ = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
     start_->setEnabled(startMoeglich_);
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(label1, 1);
-    kopf->addWidget(flagge);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
+    layout->addWidget(kopf);
     layout->addWidget(label2);
     layout->addWidget(label3_);
     layout->addWidget(label4_);

@@ -11,6 +11,7 @@
 #include "platform/GrafikAnsicht.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Report.h"
+#include "platform/Schriftmass.h"
 
 Grafikrahmen::Grafikrahmen(QDialog* fenster, const Art& art) : QWidget(fenster) {
     box_ = new QGroupBox(this);
@@ -30,6 +31,8 @@ Grafikrahmen::Grafikrahmen(QDialog* fenster, const Art& art) : QWidget(fenster) 
 
     legende_ = new QWidget(box_);
     legende_->setObjectName(art.legendenName);
+    legendenBildName_ = art.legendenBildName;
+    legendenTextName_ = art.legendenTextName;
     legendenZeile_ = new QHBoxLayout(legende_);
     legendenZeile_->setContentsMargins(0, 0, 0, 0);
     legendenZeile_->addStretch(1);
@@ -37,10 +40,11 @@ Grafikrahmen::Grafikrahmen(QDialog* fenster, const Art& art) : QWidget(fenster) 
     legende_->hide();
 
     grafik_ = new GrafikAnsicht(box_);
-    auto* boxLayout = new QVBoxLayout(box_);
-    boxLayout->addWidget(titel_);
-    boxLayout->addWidget(legende_);
-    boxLayout->addWidget(grafik_, 1);
+    boxLayout_ = new QVBoxLayout(box_);
+    boxLayout_->addWidget(titel_);
+    if (!art.legendeUnten) boxLayout_->addWidget(legende_);
+    boxLayout_->addWidget(grafik_, 1);
+    if (art.legendeUnten) boxLayout_->addWidget(legende_);
 
     knoepfe_ = new Knopfleiste(fenster);
     for (const Knopf& k : art.weitereKnoepfe) knoepfe_->knopf(k.text, k.name);
@@ -55,12 +59,21 @@ Grafikrahmen::Grafikrahmen(QDialog* fenster, const Art& art) : QWidget(fenster) 
     layout->addWidget(knoepfe_);
 }
 
-void Grafikrahmen::legendeHinzufuegen(QWidget* eintrag, int abstandDanach) {
-    eintrag->setParent(legende_);
-    const int vorDemStretch = legendenZeile_->count() - 1;
-    legendenZeile_->insertWidget(vorDemStretch, eintrag);
-    if (abstandDanach > 0) legendenZeile_->insertSpacing(vorDemStretch + 1, abstandDanach);
+Grafikrahmen::Legendeneintrag Grafikrahmen::legendeHinzufuegen(const QPixmap& bild, double abstandDanach) {
+    const QString nr = QString::number(++legendenEintraege_);
+    Legendeneintrag eintrag{new QLabel(legende_), new QLabel(legende_)};
+    eintrag.bild->setObjectName(legendenBildName_ + nr);
+    eintrag.bild->setPixmap(bild);
+    eintrag.text->setObjectName(legendenTextName_ + nr);
+    // Before the closing stretch, which keeps the row centred.
+    int stelle = legendenZeile_->count() - 1;
+    legendenZeile_->insertWidget(stelle++, eintrag.bild);
+    legendenZeile_->insertWidget(stelle++, eintrag.text);
+    if (abstandDanach > 0) legendenZeile_->insertSpacing(stelle, schriftmass::zeichen(eintrag.text, abstandDanach));
+    return eintrag;
 }
+
+void Grafikrahmen::zeileUeberGrafik(QLayout* zeile) { boxLayout_->insertLayout(boxLayout_->indexOf(grafik_), zeile); }
 
 void Grafikrahmen::setzeTitel(const QString& titel) { titel_->setText(titel); }
 

@@ -9,8 +9,9 @@
 #include "platform/Knopfleiste.h"
 #include "platform/MyStringGrid.h"
 
-Listenfenster::Listenfenster(QDialog* fenster, const Art& art) : QWidget(fenster) {
-    auto* gruppe = new QGroupBox(this);
+Listenfenster::Listenfenster(QDialog* fenster, const Art& art)
+    : QWidget(fenster), ersteZeileWaehlen_(art.ersteZeileWaehlen) {
+    auto* gruppe = new QGroupBox(art.gruppenTitel, this);
     if (!art.gruppenName.isEmpty()) gruppe->setObjectName(art.gruppenName);
     grid_ = new TMyStringGrid(gruppe);
     grid_->setObjectName(art.gridName);
@@ -84,9 +85,10 @@ void Listenfenster::fuelle() {
     grid_->PasseGroesseAn();
     grid_->clearSelection();
     grid_->setCurrentItem(nullptr);
-    if (vorher >= 1 && vorher <= anzahl_) {
-        grid_->SetRow(vorher);
-        gewaehlt_ = vorher;
+    const int zeile = vorher >= 1 && vorher <= anzahl_ ? vorher : ersteZeileWaehlen_ ? 1 : 0;
+    if (zeile != 0) {
+        grid_->SetRow(zeile);
+        gewaehlt_ = zeile;
     }
     grid_->setFocus();
 }

@@ -15,7 +15,8 @@
 //     layout->addWidget(liste_, 1);
 //
 // "&Ändern" (also a double click on a row, unless the window says otherwise), "&Löschen" and the
-// window's own buttons are enabled only while the list has rows, and act only on a selected row.
+// window's own buttons are enabled only while the list has rows; "&Ändern" and "&Löschen" act
+// only on a selected row, the window's own buttons as the window connects them.
 // The list has no default button: Enter never adds or deletes by accident. An empty list is
 // hidden.
 
@@ -41,12 +42,15 @@ public:
     struct Art {
         int hilfe = 0;  // help context of "&Hilfe" and F1
         QString gridName = QStringLiteral("MyStringGrid1");
-        QString gruppenName;  // object name of the group box; none when empty
+        QString gruppenName{};  // object name of the group box; none when empty
+        QString gruppenTitel{};  // title of the group box; none when empty
         QString abbruchText = QStringLiteral("&Abbrechen");
         QString abbruchName = QStringLiteral("AbbrechenButton");
         bool doppelklickAendert = true;
+        // A fill that keeps no selected row selects the first one (the list opens with it).
+        bool ersteZeileWaehlen = false;
         // Buttons after "&Löschen", enabled while the list has rows.
-        std::vector<Knopf> weitereKnoepfe;
+        std::vector<Knopf> weitereKnoepfe{};
     };
 
     // Builds the body in `fenster` and fills the list whenever `fenster` is shown or activated.
@@ -83,6 +87,7 @@ private:
     TMyStringGrid* grid_;
     Knopfleiste* knoepfe_;
     std::vector<QPushButton*> zeilenKnoepfe_;  // enabled only while the list has rows
+    bool ersteZeileWaehlen_;
     int gewaehlt_ = 0;
     int anzahl_ = 0;
 };

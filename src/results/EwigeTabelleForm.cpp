@@ -20,6 +20,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
 #include "results/EwigeTabelleReport.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/WarteAnzeige.h"
@@ -41,8 +42,8 @@ TEwigeTabelle::TEwigeTabelle(QWidget* eltern) : QDialog(eltern), wache_(std::mak
     setObjectName(QStringLiteral("EwigeTabelle"));
     setWindowTitle(QStringLiteral("Anzeigen der Ewigen Tabelle"));
 
-    flagge_ = new QLabel(this);
-    flagge_->setObjectName(QStringLiteral("FlaggenPanel"));
+    auto* flagge = new QLabel(this);
+    flagge->setObjectName(QStringLiteral("FlaggenPanel"));
     auto* wappenPanel = new QFrame(this);
     wappenPanel->setObjectName(QStringLiteral("WappenPanel"));
     wappen_ = new QLabel(wappenPanel);
@@ -102,17 +103,13 @@ TEwigeTabelle::TEwigeTabelle(QWidget* eltern) : QDialog(eltern), wache_(std::mak
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(wappenPanel);
     kopf->addStretch(1);
-    kopf->addWidget(flagge_);
+    kopf->addWidget(flagge);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kopf);
     layout->addWidget(gruppe_, 1);
     layout->addWidget(knoepfe);
 
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(pfad::finde(LigaControl.FlaggenBitmap)));
-    }
+    Ansichtskopf::ZeigeLigaFlagge(flagge);
 
     const QString ligaName = cp1252::zuQString(LigaNameVonExt(LigaControl.StammExt.sv()));
     const bool frauen = LigaControl.FrauenLiga != 0;

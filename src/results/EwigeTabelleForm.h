@@ -42,7 +42,6 @@ private:
     QString titel_;
     bool hinweisGezeigt_ = false;
 
-    QLabel* flagge_;
     QLabel* wappen_;
     QGroupBox* gruppe_;
     TMyStringGrid* grid_;

@@ -9,13 +9,13 @@
 
 #include "core/BildLookups.h"
 #include "core/IoFehler.h"
-#include "core/TLigaControl.h"
 #include "core/TextExport.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
 #include "results/KreuztabelleReport.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 #include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
@@ -37,14 +37,11 @@ TKreuztabelle::TKreuztabelle(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Kreuztabelle"));
     Knopfleiste::hilfeTaste(this, hilfe::Kreuztabelle);
 
-    ligaLabel_ = new QLabel(this);
-    ligaLabel_->setObjectName(QStringLiteral("LabelLiga"));
-    QFont fett = ligaLabel_->font();
-    fett.setBold(true);
-    ligaLabel_->setFont(fett);
-    flagge_ = new QLabel(this);
-    flagge_->setObjectName(QStringLiteral("FlaggenPanel"));
+    ligaKopf_ = new Ansichtskopf(this, {.textName = QStringLiteral("LabelLiga"),
+                                        .flaggenName = QStringLiteral("FlaggenPanel")});
 
+    QFont fett = font();
+    fett.setBold(true);
     auto* gruppe = new QGroupBox(this);
     gruppe->setObjectName(QStringLiteral("GroupBox1"));
     headline_ = new QLabel(QStringLiteral("Kreuztabelle"), gruppe);
@@ -90,15 +87,12 @@ TKreuztabelle::TKreuztabelle(QWidget* eltern) : QDialog(eltern) {
     connect(drucken_, &QPushButton::clicked, this, &TKreuztabelle::DruckenClick);
     connect(abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(ligaLabel_, 1);
-    kopf->addWidget(flagge_);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(drucken_);
     knoepfe->addWidget(abbrechen_);
     knoepfe->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
+    layout->addWidget(ligaKopf_);
     layout->addWidget(gruppe, 1);
     layout->addLayout(knoepfe);
     // The window takes the size of the grid once it is filled.
@@ -123,12 +117,7 @@ void TKreuztabelle::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (aktiviert_) return;
     aktiviert_ = true;
-    ligaLabel_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
+    ligaKopf_->aktualisiere();
     ball_ = LadeBitmap(QStringLiteral("BALL"));
     matrix_.BerechneMatrix();
     ZeigeMatrix();
@@ -179,12 +168,12 @@ void TKreuztabelle::DruckenClick() {
     if (ausgabe.exec() != QDialog::Accepted) return;
     if (ausgabe.Ausgabeziel == 1) {
         report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
-        BaueKreuztabelleReport(bericht, matrix_, ligaLabel_->text(), Hinweise());
+        BaueKreuztabelleReport(bericht, matrix_, ligaKopf_->text()->text(), Hinweise());
         bericht.drucke(ausgabe.Druckauftrag());
         return;
     }
     try {
-        const int zeilen = matrix_.Export(ligaLabel_->text());
+        const int zeilen = matrix_.Export(ligaKopf_->text()->text());
         SchreibeTextDatei(ausgabe.Dateiname, zeilen);
         AusgabeZeilen.freigeben();
     } catch (const IoFehler& fehler) {

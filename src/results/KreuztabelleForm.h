@@ -9,6 +9,7 @@
 
 #include "results/Kreuztabelle.h"
 
+class Ansichtskopf;
 class QLabel;
 class QPushButton;
 class TMyStringGrid;
@@ -36,8 +37,7 @@ private:
     QPixmap ball_;
     bool aktiviert_ = false;
 
-    QLabel* ligaLabel_;
-    QLabel* flagge_;
+    Ansichtskopf* ligaKopf_;
     QLabel* headline_;
     TMyStringGrid* grid_;
     QLabel* sportgericht_;

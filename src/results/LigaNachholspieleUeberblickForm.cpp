@@ -29,6 +29,7 @@
 #include "platform/Report.h"
 #include "results/NachholspieleReport.h"
 #include "results/SpieltagNachholspieleForm.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 
 namespace {
@@ -60,10 +61,9 @@ TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : QD
     setObjectName(QStringLiteral("LigaNachholspieleUeberblick"));
     setWindowTitle(Titel);
 
-    ligaLabel_ = new QLabel(this);
-    ligaLabel_->setObjectName(QStringLiteral("LigaLabel"));
-    flagge_ = new QLabel(this);
-    flagge_->setObjectName(QStringLiteral("FlaggenPanel"));
+    ligaKopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga,
+                                        .schrift = Ansichtskopf::Schrift::Normal,
+                                        .flaggenName = QStringLiteral("FlaggenPanel")});
 
     auto* gruppe = new QGroupBox(this);
     gruppe->setObjectName(QStringLiteral("ListenGruppe"));
@@ -122,11 +122,8 @@ TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : QD
     f1->setObjectName(QStringLiteral("HilfeTaste"));
     connect(f1, &QShortcut::activated, this, zeigeHilfe);
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(ligaLabel_, 1);
-    kopf->addWidget(flagge_);
     auto* links = new QVBoxLayout;
-    links->addLayout(kopf);
+    links->addWidget(ligaKopf_);
     links->addWidget(gruppe, 1);
     auto* rechts = new QVBoxLayout;
     rechts->addSpacing(fontMetrics().height() * 2);
@@ -143,19 +140,13 @@ TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : QD
 
     grid_->SetDefaultRowHeight(fontMetrics().height() + 8);
     grid_->RichteEin({{32, 5, 13, 44}, 15});
-
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
 }
 
 void TLigaNachholspieleUeberblick::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (geoeffnet_) return;
     geoeffnet_ = true;
-    ligaLabel_->setText(LigaControl.LigaName.q() + QStringLiteral("  Saison ") + LigaControl.Saison.q());
+    ligaKopf_->setzeZusatz(QStringLiteral("  Saison ") + LigaControl.Saison.q());
     Scannen();
 }
 

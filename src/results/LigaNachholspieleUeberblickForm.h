@@ -8,6 +8,7 @@
 
 #include "results/NachholspieleUeberblick.h"
 
+class Ansichtskopf;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -35,8 +36,7 @@ private:
     std::vector<TOffenesSpiel> liste_;
     bool geoeffnet_ = false;
 
-    QLabel* ligaLabel_;
-    QLabel* flagge_;
+    Ansichtskopf* ligaKopf_;
     TMyStringGrid* grid_;
     QLabel* leer_;
     RadioGruppe* sortierung_;

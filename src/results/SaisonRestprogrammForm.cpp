@@ -22,6 +22,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Report.h"
 #include "results/SpielplanReports.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 
 namespace {
@@ -112,12 +113,10 @@ void TSaisonRestprogramm::showEvent(QShowEvent* ereignis) {
 }
 
 void TSaisonRestprogramm::Initialisieren() {
-    label1_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flaggenPanel_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
+    label1_->setText(Ansichtskopf::LigaUndSaison());
+    const QPixmap flagge = Ansichtskopf::LigaFlagge();
+    flagge_->setPixmap(flagge);
+    flaggenPanel_->setVisible(!flagge.isNull());
     QStringList namen;
     for (int slot = 1; slot <= std::min<int>(SaisonDaten.AnzahlVereine, 24); ++slot) {
         namen << VereinsName(SaisonDaten.VereinsNummern[slot]);

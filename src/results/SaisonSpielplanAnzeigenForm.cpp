@@ -17,6 +17,7 @@
 #include "platform/Report.h"
 #include "results/SpielplanAnsicht.h"
 #include "results/SpielplanReports.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken2Form.h"
 #include "shell/SelectSpieltagForm.h"
 
@@ -114,12 +115,10 @@ TSaisonSpielplanAnzeigen::TSaisonSpielplanAnzeigen(QWidget* eltern) : QDialog(el
     layout->addWidget(gruppe, 1);
     layout->addWidget(knoepfe);
 
-    ligaLabel_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flaggenPanel->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
+    ligaLabel_->setText(Ansichtskopf::LigaUndSaison());
+    const QPixmap flagge = Ansichtskopf::LigaFlagge();
+    flagge_->setPixmap(flagge);
+    flaggenPanel->setVisible(!flagge.isNull());
     ZeigeSpieltag();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
 #include "results/SpielplanReports.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken6Form.h"
 
@@ -39,10 +40,8 @@ TSaisonSpielplanMannschaft::TSaisonSpielplanMannschaft(QWidget* eltern) : QDialo
     setObjectName(QStringLiteral("SaisonSpielplanMannschaft"));
     setWindowTitle(QStringLiteral("Mannschaft Spielplan abfragen"));
 
-    ligaLabel_ = new QLabel(this);
-    ligaLabel_->setObjectName(QStringLiteral("LigaLabel"));
-    flagge_ = new QLabel(this);
-    flagge_->setObjectName(QStringLiteral("FlaggenPanel"));
+    ligaKopf_ = new Ansichtskopf(this, {.schrift = Ansichtskopf::Schrift::Normal,
+                                        .flaggenName = QStringLiteral("FlaggenPanel")});
 
     auto* vereinsGruppe = new QGroupBox(this);
     vereinsGruppe->setObjectName(QStringLiteral("MannschaftGruppe"));
@@ -106,14 +105,11 @@ TSaisonSpielplanMannschaft::TSaisonSpielplanMannschaft(QWidget* eltern) : QDialo
     }
     for (QPushButton* k : {spielInfo_, tabGrafik_, chronik_, zusatz_, drucken_}) k->setEnabled(false);
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(ligaLabel_, 1);
-    kopf->addWidget(flagge_);
     auto* mitte = new QHBoxLayout;
     mitte->addWidget(vereinsGruppe, 1);
     mitte->addWidget(sortierung_);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
+    layout->addWidget(ligaKopf_);
     layout->addLayout(mitte);
     layout->addWidget(gridGruppe, 1);
     layout->addWidget(knoepfe);
@@ -154,12 +150,6 @@ TSaisonSpielplanMannschaft::TSaisonSpielplanMannschaft(QWidget* eltern) : QDialo
     connect(zusatz_, &QPushButton::clicked, this, &TSaisonSpielplanMannschaft::ZusatzClick);
     connect(drucken_, &QPushButton::clicked, this, &TSaisonSpielplanMannschaft::DruckenClick);
 
-    ligaLabel_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
     for (int slot = 1; slot <= std::min<int>(SaisonDaten.AnzahlVereine, 24); ++slot) {
         vereine_->addItem(VereinsName(SaisonDaten.VereinsNummern[slot]));
     }
@@ -307,7 +297,8 @@ void TSaisonSpielplanMannschaft::DruckenClick() {
     TSelectDrucken6 ausgabe(this);
     ausgabe.setWindowTitle(QStringLiteral("Spielplan ausgeben"));
     if (ausgabe.exec() != QDialog::Accepted) return;
-    const TSpielplanKopf kopf{ligaLabel_->text(), Sortierung(), vereine_->currentText(), hinweis_->isVisibleTo(this)};
+    const TSpielplanKopf kopf{ligaKopf_->text()->text(), Sortierung(), vereine_->currentText(),
+                              hinweis_->isVisibleTo(this)};
     const bool quer = ausgabe.Ausrichtung == 4;
     if (ausgabe.Ausgabeziel == 1) {
         report::Report bericht(quer ? QPageLayout::Landscape : QPageLayout::Portrait);

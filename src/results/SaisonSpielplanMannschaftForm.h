@@ -9,6 +9,7 @@
 
 #include "results/MannschaftSpielplan.h"
 
+class Ansichtskopf;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -47,8 +48,7 @@ private:
     bool geoeffnet_ = false;
     TMannschaftSpielplan plan_;
 
-    QLabel* ligaLabel_;
-    QLabel* flagge_;
+    Ansichtskopf* ligaKopf_;
     QComboBox* vereine_;
     QLabel* wappen_;
     RadioGruppe* sortierung_;

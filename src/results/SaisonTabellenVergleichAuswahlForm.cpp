@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -10,7 +9,6 @@
 
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
-#include "core/Pfade.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
@@ -18,6 +16,7 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "results/SaisonTabellenVergleichGrafikForm.h"
+#include "shell/Ansichtskopf.h"
 
 namespace {
 
@@ -47,15 +46,9 @@ TSaisonTabellenVergleichAuswahl::TSaisonTabellenVergleichAuswahl(QWidget* eltern
     setWindowTitle(QStringLiteral("Auswahl einer Tabellengrafik im Vergleich"));
     ZeigeGrafik = [](TSaisonTabellenVergleichGrafik& w) { w.exec(); };
 
-    auto* label1 = new QLabel(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q(), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    auto* flagge = new QLabel(this);
-    flagge->setObjectName(QStringLiteral("FlaggenPanel"));
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE") || LigaControl.FlaggenBitmap.isEmpty()) {
-        flagge->hide();
-    } else {
-        flagge->setPixmap(QPixmap(pfad::finde(LigaControl.FlaggenBitmap)));
-    }
+    auto* kopf = new Ansichtskopf(this, {.schrift = Ansichtskopf::Schrift::Normal,
+                                         .textName = QStringLiteral("Label1"),
+                                         .flaggenName = QStringLiteral("FlaggenPanel")});
 
     seiten_ = new QTabWidget(this);
     seiten_->setObjectName(QStringLiteral("PageControl1"));
@@ -100,11 +93,8 @@ TSaisonTabellenVergleichAuswahl::TSaisonTabellenVergleichAuswahl(QWidget* eltern
     knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
     connect(grafik_, &QPushButton::clicked, this, &TSaisonTabellenVergleichAuswahl::GrafikButtonClick);
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(label1, 1);
-    kopf->addWidget(flagge);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
+    layout->addWidget(kopf);
     layout->addWidget(seiten_, 1);
     layout->addWidget(knoepfe);
 

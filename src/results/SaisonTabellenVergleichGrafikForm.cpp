@@ -3,9 +3,7 @@
 #include <QChart>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
@@ -13,15 +11,15 @@
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
-#include "platform/AusgabeDialoge.h"
+#include "platform/GrafikAnsicht.h"
+#include "platform/Grafikrahmen.h"
+#include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
-#include "platform/Report.h"
 #include "platform/Symbolbilder.h"
-#include "platform/GrafikAnsicht.h"
 #include "results/Tabellengrafiken.h"
 #include "results/TabellengrafikReports.h"
-#include "platform/Hilfe.h"
+#include "shell/Ansichtskopf.h"
 
 namespace {
 
@@ -47,85 +45,42 @@ TSaisonTabellenVergleichGrafik::TSaisonTabellenVergleichGrafik(QWidget* eltern) 
     setWindowTitle(QStringLiteral("Saison Tabellen Vergleich Grafik"));
     Knopfleiste::hilfeTaste(this, hilfe::TabellenVergleichGrafik);
 
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    auto* flagge = new QLabel(this);
-    flagge->setObjectName(QStringLiteral("FlaggenPanel"));
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE") || LigaControl.FlaggenBitmap.isEmpty()) {
-        flagge->hide();
-    } else {
-        flagge->setPixmap(QPixmap(pfad::finde(LigaControl.FlaggenBitmap)));
-    }
-
-    auto* gruppe = new QGroupBox(this);
-    gruppe->setObjectName(QStringLiteral("GroupBox1"));
-    titel_ = new QLabel(gruppe);
-    titel_->setObjectName(QStringLiteral("LabelGrafikTitel"));
-    titel_->setAlignment(Qt::AlignCenter);
-    QFont titelSchrift = titel_->font();
-    titelSchrift.setBold(true);
-    titelSchrift.setPointSizeF(titelSchrift.pointSizeF() * 1.3);
-    titel_->setFont(titelSchrift);
-    QPalette blau = titel_->palette();
-    blau.setColor(QPalette::WindowText, Qt::blue);
-    titel_->setPalette(blau);
-
+    kopf_ = new Ansichtskopf(this, {.schrift = Ansichtskopf::Schrift::Normal,
+                                    .textName = QStringLiteral("Label1"),
+                                    .flaggenName = QStringLiteral("FlaggenPanel")});
+    rahmen_ = new Grafikrahmen(this, {.grosserTitel = true, .legendeUnten = true});
     auto* wappenZeile = new QGridLayout;
     for (int i = 0; i < MaxVergleichsKurven; ++i) {
         const QString nr = QString::number(i + 1);
-        wappen_[i] = new QLabel(gruppe);
+        wappen_[i] = new QLabel(rahmen_->box());
         wappen_[i]->setObjectName(QStringLiteral("WappenImage") + nr);
         wappen_[i]->setAlignment(Qt::AlignCenter);
         wappen_[i]->hide();
-        wappenTexte_[i] = new QLabel(gruppe);
+        wappenTexte_[i] = new QLabel(rahmen_->box());
         wappenTexte_[i]->setObjectName(QStringLiteral("WappenText") + nr);
         wappenTexte_[i]->setAlignment(Qt::AlignCenter);
         wappenZeile->addWidget(wappen_[i], 0, i);
         wappenZeile->addWidget(wappenTexte_[i], 1, i);
+        const Grafikrahmen::Legendeneintrag eintrag =
+            rahmen_->legendeHinzufuegen(LadeBitmap(LegendenBitmap(KurvenFarbe(i + 1))), 3);
+        legendenBilder_[i] = eintrag.bild;
+        legendenTexte_[i] = eintrag.text;
     }
-
-    legende_ = new QWidget(gruppe);
-    legende_->setObjectName(QStringLiteral("LegendePanel"));
-    auto* legendenZeile = new QHBoxLayout(legende_);
-    legendenZeile->setContentsMargins(0, 0, 0, 0);
-    legendenZeile->addStretch(1);
-    for (int i = 0; i < MaxVergleichsKurven; ++i) {
-        const QString nr = QString::number(i + 1);
-        legendenBilder_[i] = new QLabel(legende_);
-        legendenBilder_[i]->setObjectName(QStringLiteral("LegendeImage") + nr);
-        legendenBilder_[i]->setPixmap(LadeBitmap(LegendenBitmap(KurvenFarbe(i + 1))));
-        legendenTexte_[i] = new QLabel(legende_);
-        legendenTexte_[i]->setObjectName(QStringLiteral("LegendeText") + nr);
-        legendenZeile->addWidget(legendenBilder_[i]);
-        legendenZeile->addWidget(legendenTexte_[i]);
-        legendenZeile->addSpacing(legendenTexte_[i]->fontMetrics().averageCharWidth() * 3);
-    }
-    legendenZeile->addStretch(1);
-    legende_->hide();
-
-    grafik_ = new GrafikAnsicht(gruppe);
+    rahmen_->zeileUeberGrafik(wappenZeile);
     const int zeile = fontMetrics().height();
-    grafik_->setMinimumSize(zeile * 40, zeile * 18);
-    auto* gruppenLayout = new QVBoxLayout(gruppe);
-    gruppenLayout->addWidget(titel_);
-    gruppenLayout->addLayout(wappenZeile);
-    gruppenLayout->addWidget(grafik_, 1);
-    gruppenLayout->addWidget(legende_);
+    rahmen_->grafik()->setMinimumSize(zeile * 40, zeile * 18);
+    connect(rahmen_, &Grafikrahmen::drucken, this, [this] {
+        Grafikrahmen::druckeQuer(this, [this](report::Report& bericht) {
+            BaueTabellenVergleichsGrafikReport(bericht, daten_);
+        });
+    });
 
-    auto* knoepfe = new Knopfleiste(this);
-    QPushButton* drucken = knoepfe->knopf(QStringLiteral("Drucken"), QStringLiteral("DruckenButton"));
-    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    for (QPushButton* k : {drucken, zurueck}) k->setAutoDefault(false);
-    connect(drucken, &QPushButton::clicked, this, &TSaisonTabellenVergleichGrafik::DruckenButtonClick);
-
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(label1_, 1);
-    kopf->addWidget(flagge);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
-    layout->addWidget(gruppe, 1);
-    layout->addWidget(knoepfe);
+    layout->addWidget(kopf_);
+    layout->addWidget(rahmen_, 1);
 }
+
+GrafikAnsicht* TSaisonTabellenVergleichGrafik::Grafik() const { return rahmen_->grafik(); }
 
 void TSaisonTabellenVergleichGrafik::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
@@ -154,8 +109,8 @@ void TSaisonTabellenVergleichGrafik::zeigeWappen() {
 
 void TSaisonTabellenVergleichGrafik::Berechne() {
     berechnet_ = true;
-    label1_->setText(saisonvergleich() ? LigaControl.LigaName.q()
-                                       : LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
+    // The season comparison spans seasons: its head names the league alone.
+    kopf_->text()->setText(saisonvergleich() ? LigaControl.LigaName.q() : Ansichtskopf::LigaUndSaison());
     zeigeWappen();
     try {
         if (saisonvergleich()) {
@@ -167,23 +122,15 @@ void TSaisonTabellenVergleichGrafik::Berechne() {
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }
-    titel_->setText(daten_.Titel);
+    rahmen_->setzeTitel(daten_.Titel);
     for (int i = 0; i < MaxVergleichsKurven; ++i) {
         const bool aktiv = i < daten_.Anzahl;
         legendenBilder_[i]->setVisible(aktiv);
         legendenTexte_[i]->setVisible(aktiv);
         legendenTexte_[i]->setText(aktiv ? daten_.Kurven[static_cast<std::size_t>(i)].Legende : QString());
     }
-    legende_->setVisible(daten_.Anzahl > 0);
+    rahmen_->legende()->setVisible(daten_.Anzahl > 0);
     auto* chart = new QChart;
     FuelleVergleichsgrafik(*chart, daten_);
-    grafik_->ZeigeGrafik(chart);
-}
-
-void TSaisonTabellenVergleichGrafik::DruckenButtonClick() {
-    const ausgabe::DruckWahl wahl = ausgabe::waehleDrucker(this, {});
-    if (!wahl.bestaetigt) return;
-    report::Report bericht(QPageLayout::Landscape);
-    BaueTabellenVergleichsGrafikReport(bericht, daten_);
-    bericht.drucke({wahl.kopien, wahl.seitenbereich ? wahl.vonSeite : 0, wahl.seitenbereich ? wahl.bisSeite : 0});
+    rahmen_->grafik()->ZeigeGrafik(chart);
 }

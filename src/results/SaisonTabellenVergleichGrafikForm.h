@@ -13,7 +13,9 @@
 #include "core/TLigaSaisonListClass.h"
 #include "results/TabellenVergleich.h"
 
+class Ansichtskopf;
 class GrafikAnsicht;
+class Grafikrahmen;
 class QLabel;
 
 class TSaisonTabellenVergleichGrafik : public QDialog {
@@ -32,7 +34,7 @@ public:
 
     void Berechne();
     const TabellenVergleichDaten& Daten() const { return daten_; }
-    GrafikAnsicht* Grafik() const { return grafik_; }
+    GrafikAnsicht* Grafik() const;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -40,18 +42,15 @@ protected:
 private:
     bool saisonvergleich() const { return Modus == QStringLiteral("SaisonVergleich"); }
     void zeigeWappen();
-    void DruckenButtonClick();
 
     bool berechnet_ = false;
     TabellenVergleichDaten daten_;
-    QLabel* label1_;
-    QLabel* titel_;
+    Ansichtskopf* kopf_;
+    Grafikrahmen* rahmen_;
     std::array<QLabel*, MaxVergleichsKurven> wappen_{};
     std::array<QLabel*, MaxVergleichsKurven> wappenTexte_{};
     std::array<QLabel*, MaxVergleichsKurven> legendenBilder_{};
     std::array<QLabel*, MaxVergleichsKurven> legendenTexte_{};
-    QWidget* legende_;
-    GrafikAnsicht* grafik_;
 };
 
 // Shows the crest of the club in the open season in `bild` (hidden when it has none).

@@ -50,14 +50,15 @@ int ErgebnisZeilenAnzahl(int spieltag) {
 }
 
 TErgebnisSpieltag ErgebnisSpieltagZumEingeben() {
-    int spieltag = std::max<int>(SaisonDaten.AktuellerSpieltag, 1);
+    const int spieltag = std::max<int>(SaisonDaten.AktuellerSpieltag, 1);
     if (!SpieltagGueltig(spieltag)) return {HoechsterSpieltag() > 0 ? HoechsterSpieltag() : 1, true};
     const int anzahl = ErgebnisSpielAnzahl();
     bool offen = false;
     for (int i = 1; i <= anzahl; ++i) offen = offen || IstOffen(Spieltage[spieltag].Paarungen[i]);
     if (offen) return {spieltag, false};
-    const int naechster = spieltag + 1;
-    if (naechster > HoechsterSpieltag() || naechster > LigaControl.LetzterSpielplanSpieltag) return {spieltag, true};
+    // With no current matchday yet, the next one is matchday 1 itself.
+    const int naechster = SaisonDaten.AktuellerSpieltag + 1;
+    if (naechster > HoechsterSpieltag()) return {spieltag, true};
     return {naechster, false};
 }
 

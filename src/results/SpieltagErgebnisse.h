@@ -34,10 +34,12 @@ int ErgebnisSpielAnzahl();
 // outside 1..46.
 int ErgebnisZeilenAnzahl(int spieltag);
 
-// The matchday of the enter mode: AktuellerSpieltag (1 when 0), or the next one when none of
-// the first ErgebnisSpielAnzahl() slots of it is open (status 0, both clubs set). A next
-// matchday beyond AnzahlSpieltage or LetzterSpielplanSpieltag is never shown: the window then
-// stays on the last matchday it may show, with no rows (`ohneZeilen`).
+// The matchday of the enter mode: AktuellerSpieltag (1 when 0), or AktuellerSpieltag + 1 when
+// none of the first ErgebnisSpielAnzahl() slots of that matchday is open (status 0, both clubs
+// set); so with AktuellerSpieltag 0 it is matchday 1 either way. A next matchday without
+// fixtures yet (beyond LetzterSpielplanSpieltag) is shown, with no rows and no way on. A next
+// matchday beyond AnzahlSpieltage is never shown: the window then stays on the last matchday
+// it may show, with no rows (`ohneZeilen`).
 struct TErgebnisSpieltag {
     int spieltag;
     bool ohneZeilen;

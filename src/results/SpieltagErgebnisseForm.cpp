@@ -13,6 +13,7 @@
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/Programmpfade.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
@@ -21,6 +22,7 @@
 #include "platform/Meldungen.h"
 #include "platform/MyDateForm.h"
 #include "platform/Schriftmass.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/ErgebnisFelder.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectSpieltagForm.h"
@@ -181,11 +183,7 @@ TSpieltagErgebnisse::TSpieltagErgebnisse(QWidget* eltern) : QDialog(eltern) {
     layout->addLayout(rechts);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
+    Ansichtskopf::ZeigeLigaFlagge(flagge_);
 }
 
 void TSpieltagErgebnisse::SetzeModus(ErgebnisModus modus) { modus_ = modus; }
@@ -233,7 +231,7 @@ QString TSpieltagErgebnisse::SpieltagsDatum() const {
 }
 
 void TSpieltagErgebnisse::ZeilenAufbauen() {
-    ligaLabel_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
+    ligaLabel_->setText(Ansichtskopf::LigaUndSaison());
     spieltagLabel_->setText(QStringLiteral("%1. Spieltag").arg(spieltag_));
     datumLabel_->setText(SpieltagsDatum());
     if (!ohneZeilen_) MitDateifehler([this] { SortiereUndSpeichereSpieltag(spieltag_); });
@@ -408,8 +406,13 @@ void TSpieltagErgebnisse::DetailsClick(int zeile) {
     const std::optional<SpielDetailAntwort> antwort = Befehlsregister().oeffneSpielDetailEditor(this, aufruf);
     if (!antwort || antwort->Abschluss != AbschlussGespeichert) return;
     z.details->setText(DetailsMarke);
-    if (antwort->Datum != z.datum->text()) {
-        z.datum->setText(antwort->Datum.trimmed().isEmpty() ? SpieltagsDatum() : antwort->Datum);
+    // The details are stored under the editor's date: the fixture list takes it at once, also
+    // when this window is cancelled afterwards.
+    const auto tag = static_cast<std::uint8_t>(spieltag_);
+    MitDateifehler([&] { SpeichereDetailDatumImSpielplan(tag, d.spielNummer, antwort->Datum); });
+    const QString datum = SpieldatumImSpielplan(tag, d.spielNummer);
+    if (datum != z.datum->text()) {
+        z.datum->setText(datum.isEmpty() ? SpieltagsDatum() : datum);
         z.datum->setChecked(false);
     }
     const QString anstoss = SpielplanZusatz.AnstossText(d.spielNummer);

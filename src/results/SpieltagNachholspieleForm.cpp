@@ -26,6 +26,7 @@
 #include "platform/Report.h"
 #include "shell/ErgebnisFelder.h"
 #include "results/NachholspieleReport.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
 
@@ -40,10 +41,8 @@ TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : QDialog(el
     setObjectName(QStringLiteral("SpieltagNacholspieleNeu"));
     setWindowTitle(Titel);
 
-    ligaLabel_ = new QLabel(this);
-    ligaLabel_->setObjectName(QStringLiteral("LigaLabel"));
-    flagge_ = new QLabel(this);
-    flagge_->setObjectName(QStringLiteral("FlaggenPanel"));
+    ligaKopf_ = new Ansichtskopf(this, {.schrift = Ansichtskopf::Schrift::Normal,
+                                        .flaggenName = QStringLiteral("FlaggenPanel")});
 
     auto* listenGruppe = new QGroupBox(Titel, this);
     listenGruppe->setObjectName(QStringLiteral("NachholspieleGruppe"));
@@ -146,11 +145,8 @@ TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : QDialog(el
     f1->setObjectName(QStringLiteral("HilfeTaste"));
     connect(f1, &QShortcut::activated, this, zeigeHilfe);
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(ligaLabel_, 1);
-    kopf->addWidget(flagge_);
     auto* links = new QVBoxLayout;
-    links->addLayout(kopf);
+    links->addWidget(ligaKopf_);
     links->addWidget(listenGruppe, 1);
     links->addWidget(eingabeGruppe_);
     auto* rechts = new QVBoxLayout;
@@ -170,11 +166,6 @@ TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : QDialog(el
     grid_->SetDefaultRowHeight(zeile);
     grid_->RichteEin({{5, 13, 62}, 12});
 
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
     SetzeEingabeAktiv(false);
     eingabe_->setEnabled(false);
     sportgericht_->setEnabled(false);
@@ -185,7 +176,7 @@ void TSpieltagNacholspieleNeu::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (geoeffnet_) return;
     geoeffnet_ = true;
-    ligaLabel_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
+    ligaKopf_->aktualisiere();
     ListeAufbauen();
     Sortieren();
     ListeAnzeigen();
@@ -360,7 +351,7 @@ void TSpieltagNacholspieleNeu::DruckenClick() {
         return;
     }
     try {
-        const int zeilen = NachholspieleExport(liste_, ligaLabel_->text(), Titel);
+        const int zeilen = NachholspieleExport(liste_, ligaKopf_->text()->text(), Titel);
         SchreibeTextDatei(ausgabe.Dateiname, zeilen);
         AusgabeZeilen.freigeben();
     } catch (const IoFehler& fehler) {

@@ -10,6 +10,7 @@
 
 #include "results/Nachholspiele.h"
 
+class Ansichtskopf;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -53,8 +54,7 @@ private:
     TNachholspiel eintrag_;
     bool geoeffnet_ = false;
 
-    QLabel* ligaLabel_;
-    QLabel* flagge_;
+    Ansichtskopf* ligaKopf_;
     TMyStringGrid* grid_;
     QPushButton* eingabe_;
     QLabel* leer_;

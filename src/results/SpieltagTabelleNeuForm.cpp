@@ -27,6 +27,7 @@
 #include "results/SpieltagSeitenReports.h"
 #include "results/Tabellenfarben.h"
 #include "results/Torschuetzenliste.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectSpieltagForm.h"
@@ -382,8 +383,8 @@ void TSpieltagTabelleNeuForm::Aktivieren() {
     if (d == 0) d = SaisonDaten.AktuellerSpieltag;
     seite_ = std::make_unique<SpieltagSeite>(std::max(d, 1));
     ligaLabel_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + SaisonDaten.Saison.q());
-    const QPixmap flagge(LigaControl.FlaggenBitmap);
-    flagge_->parentWidget()->setVisible(LigaControl.FlaggenBitmap != QStringLiteral("NONE") && !flagge.isNull());
+    const QPixmap flagge = Ansichtskopf::LigaFlagge();
+    flagge_->parentWidget()->setVisible(!flagge.isNull());
     flagge_->setPixmap(flagge);
     baut_ = true;
     seiten1_->setCurrentIndex(0);

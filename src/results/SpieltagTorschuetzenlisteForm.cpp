@@ -23,6 +23,7 @@
 #include "platform/Report.h"
 #include "platform/Schriftmass.h"
 #include "results/TorschuetzenReport.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/WarteAnzeige.h"
@@ -136,11 +137,7 @@ TSpieltagTorschuetzenliste::TSpieltagTorschuetzenliste(QWidget* eltern) : QDialo
     // The window takes the size of the grid once it is filled.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
+    Ansichtskopf::ZeigeLigaFlagge(flagge_);
 }
 
 void TSpieltagTorschuetzenliste::showEvent(QShowEvent* ereignis) {

@@ -9,9 +9,10 @@
 
 #include "results/Tabellengrafik.h"
 
+class Ansichtskopf;
 class GrafikAnsicht;
+class Grafikrahmen;
 class QLabel;
-class QPushButton;
 class QWidget;
 
 class TTabellengrafik : public QDialog {
@@ -29,20 +30,16 @@ public:
     // Computes the course and fills the chart (done once, when the window is first shown).
     void Berechne();
     const TabellengrafikDaten& Daten() const { return daten_; }
-    GrafikAnsicht* Grafik() const { return grafik_; }
+    GrafikAnsicht* Grafik() const;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
-    void DruckenButtonClick();
-
     bool berechnet_ = false;
     TabellengrafikDaten daten_;
-    QLabel* label1_;
-    QLabel* titel_;
-    QWidget* legende_;
+    Ansichtskopf* kopf_;
+    Grafikrahmen* rahmen_;
     QLabel* legendeText1_;
     QLabel* legendeText2_;
-    GrafikAnsicht* grafik_;
 };

@@ -22,8 +22,8 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
-#include "seasonextras/SaisonKopf.h"
 #include "seasonextras/Wettbewerbsliste.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SelectLigaForm.h"
 
 TInternationaleWettbewerbeAdd::TInternationaleWettbewerbeAdd(QWidget* eltern) : QDialog(eltern) {
@@ -65,7 +65,7 @@ TInternationaleWettbewerbeAdd::TInternationaleWettbewerbeAdd(QWidget* eltern) : 
     andere->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(SaisonKopfzeile(this));
+    layout->addWidget(new Ansichtskopf(this));
     layout->addWidget(gruppe);
     layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);

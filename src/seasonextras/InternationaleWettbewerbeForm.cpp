@@ -1,9 +1,6 @@
 #include "seasonextras/InternationaleWettbewerbeForm.h"
 
-#include <QEvent>
-#include <QGroupBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/BildLookups.h"
@@ -13,13 +10,13 @@
 #include "core/TLigaControl.h"
 #include "core/TUEFA_WettbewerbClass.h"
 #include "core/VereinsLookups.h"
-#include "platform/Knopfleiste.h"
+#include "platform/Listenfenster.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Symbolbilder.h"
 #include "seasonextras/InternationaleWettbewerbeAddForm.h"
-#include "seasonextras/SaisonKopf.h"
 #include "seasonextras/Wettbewerbsliste.h"
+#include "shell/Ansichtskopf.h"
 
 namespace {
 
@@ -32,34 +29,24 @@ TInternationaleWettbewerbe::TInternationaleWettbewerbe(QWidget* eltern) : QDialo
     setObjectName(QStringLiteral("InternationaleWettbewerbe"));
     setWindowTitle(QStringLiteral("Teilnahme an den Internationalen Wettbewerben"));
 
-    auto* gruppe = new QGroupBox(this);
-    gruppe->setObjectName(QStringLiteral("GroupBox1"));
-    grid_ = new TMyStringGrid(gruppe);
-    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->SetSpaltenAusrichtung(0, Qt::AlignCenter);
-    auto* gruppenLayout = new QVBoxLayout(gruppe);
-    gruppenLayout->addWidget(grid_, 0, Qt::AlignHCenter);
+    liste_ = new Listenfenster(this, {.hilfe = 2160,
+                                      .gruppenName = QStringLiteral("GroupBox1"),
+                                      .abbruchText = QStringLiteral("&Zurück"),
+                                      .abbruchName = QStringLiteral("ZurueckButton")});
+    // The list reads the file when it is shown and whenever it becomes active again; the crests
+    // follow the rows.
+    liste_->BeimAktivieren = [this] { FormActivate(); };
+    liste_->Zeilen = [this] {
+        LadeWappen();
+        return UEFA_Wettbewerb ? WettbewerbsZeilen(*UEFA_Wettbewerb) : std::vector<QStringList>{};
+    };
+    connect(liste_, &Listenfenster::hinzufuegen, this, &TInternationaleWettbewerbe::HinzufuegenButtonClick);
+    connect(liste_, &Listenfenster::aendern, this, &TInternationaleWettbewerbe::AendernButtonClick);
+    connect(liste_, &Listenfenster::loeschen, this, &TInternationaleWettbewerbe::LoeschenButtonClick);
 
-    auto* knoepfe = new Knopfleiste(this);
-    auto* hinzufuegen = knoepfe->knopf(QStringLiteral("&Hinzufügen"), QStringLiteral("HinzufuegenButton"));
-    aendern_ = knoepfe->knopf(QStringLiteral("&Ändern"), QStringLiteral("AendernButton"));
-    loeschen_ = knoepfe->knopf(QStringLiteral("&Löschen"), QStringLiteral("LoeschenButton"));
-    knoepfe->hilfe(2160);
-    knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    aendern_->setEnabled(false);
-    loeschen_->setEnabled(false);
-    for (QAbstractButton* knopf : knoepfe->buttons()) static_cast<QPushButton*>(knopf)->setAutoDefault(false);
-
-    connect(hinzufuegen, &QPushButton::clicked, this, &TInternationaleWettbewerbe::HinzufuegenButtonClick);
-    connect(aendern_, &QPushButton::clicked, this, &TInternationaleWettbewerbe::AendernButtonClick);
-    connect(loeschen_, &QPushButton::clicked, this, &TInternationaleWettbewerbe::LoeschenButtonClick);
-    connect(grid_, &TMyStringGrid::SelectCell, this, [this](int, int zeile) { AusgewaehlteZeile = zeile; });
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { AendernButtonClick(); });
-
-    grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& painter, const QRect& rect) {
+    TMyStringGrid* grid = liste_->grid();
+    grid->SetSpaltenAusrichtung(0, Qt::AlignCenter);
+    grid->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& painter, const QRect& rect) {
         if (zeile < 1) return;
         const QPixmap* bild = nullptr;
         if (spalte == 1 && zeile <= static_cast<int>(Wappenbilder.size())) bild = &Wappenbilder[std::size_t(zeile - 1)];
@@ -72,22 +59,14 @@ TInternationaleWettbewerbe::TInternationaleWettbewerbe(QWidget* eltern) : QDialo
     };
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(SaisonKopfzeile(this));
-    layout->addWidget(gruppe, 1);
-    layout->addWidget(knoepfe);
+    layout->addWidget(new Ansichtskopf(this));
+    layout->addWidget(liste_, 1);
 
     Siegerpokal = LadeBitmap(QStringLiteral("SIEGERPOKAL"));
     SetzeTabellenkopf();
 }
 
 TInternationaleWettbewerbe::~TInternationaleWettbewerbe() { UEFA_Wettbewerb.reset(); }
-
-// The list reads the file when it is shown and whenever it becomes active again.
-bool TInternationaleWettbewerbe::event(QEvent* ereignis) {
-    const bool ergebnis = QDialog::event(ereignis);
-    if (ereignis->type() == QEvent::Show || ereignis->type() == QEvent::WindowActivate) FormActivate();
-    return ergebnis;
-}
 
 void TInternationaleWettbewerbe::FormActivate() {
     try {
@@ -97,17 +76,15 @@ void TInternationaleWettbewerbe::FormActivate() {
         UEFA_Wettbewerb.reset();
         meldung::fehler(fehler.meldung());
     }
-    LadeWappen();
-    FuelleTabelle();
 }
 
 void TInternationaleWettbewerbe::SetzeTabellenkopf() {
-    grid_->hide();
-    grid_->SetColCount(3);
-    grid_->SetFixedRows(1);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, {QStringLiteral("UEFA Wettbewerb"), QStringLiteral("Verein"), QStringLiteral("Ausgeschieden")});
-    grid_->RichteEin({{36, 36, 26}, kZeilenlimit});
+    TMyStringGrid* grid = liste_->grid();
+    grid->SetColCount(3);
+    grid->SetFixedRows(1);
+    grid->SetRowCount(2);
+    grid->FuelleZeile(0, {QStringLiteral("UEFA Wettbewerb"), QStringLiteral("Verein"), QStringLiteral("Ausgeschieden")});
+    grid->RichteEin({{36, 36, 26}, kZeilenlimit});
 }
 
 void TInternationaleWettbewerbe::LadeWappen() {
@@ -121,48 +98,21 @@ void TInternationaleWettbewerbe::LadeWappen() {
     }
 }
 
-void TInternationaleWettbewerbe::FuelleTabelle() {
-    const std::vector<QStringList> zeilen = UEFA_Wettbewerb ? WettbewerbsZeilen(*UEFA_Wettbewerb)
-                                                            : std::vector<QStringList>{};
-    AusgewaehlteZeile = 0;
-    aendern_->setEnabled(!zeilen.empty());
-    loeschen_->setEnabled(!zeilen.empty());
-    if (zeilen.empty()) {
-        grid_->hide();
-        return;
-    }
-    grid_->SetRowCount(static_cast<int>(zeilen.size()) + 1);
-    for (std::size_t i = 0; i < zeilen.size(); ++i) grid_->FuelleZeile(static_cast<int>(i) + 1, zeilen[i]);
-    grid_->show();
-    grid_->PasseGroesseAn();
-    grid_->clearSelection();
-    grid_->setCurrentItem(nullptr);
-    grid_->setFocus();
-}
-
 void TInternationaleWettbewerbe::HinzufuegenButtonClick() {
-    {
-        TInternationaleWettbewerbeAdd dialog(this);
-        dialog.exec();
-    }
-    LadeWappen();
-    FuelleTabelle();
+    TInternationaleWettbewerbeAdd dialog(this);
+    dialog.exec();
 }
 
-void TInternationaleWettbewerbe::AendernButtonClick() {
-    if (!UEFA_Wettbewerb || AusgewaehlteZeile < 1 || AusgewaehlteZeile > UEFA_Wettbewerb->Anzahl()) return;
-    {
-        TInternationaleWettbewerbeAdd dialog(this);
-        dialog.SetzeEintrag(UEFA_Wettbewerb->Eintrag(static_cast<std::uint8_t>(AusgewaehlteZeile)));
-        dialog.exec();
-    }
-    LadeWappen();
-    FuelleTabelle();
+void TInternationaleWettbewerbe::AendernButtonClick(int zeile) {
+    if (!UEFA_Wettbewerb || zeile > UEFA_Wettbewerb->Anzahl()) return;
+    TInternationaleWettbewerbeAdd dialog(this);
+    dialog.SetzeEintrag(UEFA_Wettbewerb->Eintrag(static_cast<std::uint8_t>(zeile)));
+    dialog.exec();
 }
 
-void TInternationaleWettbewerbe::LoeschenButtonClick() {
-    if (!UEFA_Wettbewerb || AusgewaehlteZeile < 1 || AusgewaehlteZeile > UEFA_Wettbewerb->Anzahl()) return;
-    const TWettbewerbsAnzeige t = UEFA_Wettbewerb->Eintrag(static_cast<std::uint8_t>(AusgewaehlteZeile));
+void TInternationaleWettbewerbe::LoeschenButtonClick(int zeile) {
+    if (!UEFA_Wettbewerb || zeile > UEFA_Wettbewerb->Anzahl()) return;
+    const TWettbewerbsAnzeige t = UEFA_Wettbewerb->Eintrag(static_cast<std::uint8_t>(zeile));
     if (!meldung::frageJaNein(QStringLiteral("Soll die Mannschaft ") + TeilnahmeVereinsName(t) +
                               QStringLiteral("\rwirklich von der Europa Tabelle gelöscht werden ?"))) {
         return;
@@ -172,6 +122,4 @@ void TInternationaleWettbewerbe::LoeschenButtonClick() {
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }
-    LadeWappen();
-    FuelleTabelle();
 }

@@ -7,8 +7,7 @@
 #include <QPixmap>
 #include <vector>
 
-class QPushButton;
-class TMyStringGrid;
+class Listenfenster;
 
 class TInternationaleWettbewerbe : public QDialog {
     Q_OBJECT
@@ -17,22 +16,15 @@ public:
     explicit TInternationaleWettbewerbe(QWidget* eltern = nullptr);
     ~TInternationaleWettbewerbe() override;
 
-protected:
-    bool event(QEvent* ereignis) override;
-
 private:
     void FormActivate();
     void SetzeTabellenkopf();
     void LadeWappen();
-    void FuelleTabelle();
     void HinzufuegenButtonClick();
-    void AendernButtonClick();
-    void LoeschenButtonClick();
+    void AendernButtonClick(int zeile);
+    void LoeschenButtonClick(int zeile);
 
-    int AusgewaehlteZeile = 0;
     std::vector<QPixmap> Wappenbilder;  // per participation, from 0
     QPixmap Siegerpokal;
-    TMyStringGrid* grid_;
-    QPushButton* aendern_;
-    QPushButton* loeschen_;
+    Listenfenster* liste_;
 };

@@ -20,6 +20,7 @@
 #include "platform/Report.h"
 #include "platform/Schriftmass.h"
 #include "platform/Symbolbilder.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 
 namespace {
@@ -33,21 +34,7 @@ TInternationaleWettbewerbeVerein::TInternationaleWettbewerbeVerein(QWidget* elte
     setObjectName(QStringLiteral("InternationaleWettbewerbeVerein"));
     setWindowTitle(QStringLiteral("UEFA Wettbewerb teilnahme eines Vereins"));
 
-    auto* ligaLabel = new QLabel(LigaControl.LigaName.q(), this);
-    ligaLabel->setObjectName(QStringLiteral("LabelLiga"));
-    QFont fett = ligaLabel->font();
-    fett.setBold(true);
-    ligaLabel->setFont(fett);
-    auto* flagge = new QLabel(this);
-    flagge->setObjectName(QStringLiteral("FlaggenImage"));
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge->hide();
-    } else {
-        flagge->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(ligaLabel, 1);
-    kopf->addWidget(flagge);
+    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .textName = QStringLiteral("LabelLiga")});
 
     auto* gruppe1 = new QGroupBox(this);
     gruppe1->setObjectName(QStringLiteral("GroupBox1"));
@@ -86,7 +73,7 @@ TInternationaleWettbewerbeVerein::TInternationaleWettbewerbeVerein(QWidget* elte
     for (QAbstractButton* knopf : knoepfe->buttons()) static_cast<QPushButton*>(knopf)->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
+    layout->addWidget(kopf);
     layout->addWidget(gruppe1);
     layout->addWidget(gruppe2, 1);
     layout->addWidget(knoepfe);

@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +22,7 @@
 #include "platform/Meldungen.h"
 #include "seasonextras/Champions.h"
 #include "seasonextras/TrainerTitel.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SelectBildForm.h"
 
 namespace {
@@ -37,18 +37,7 @@ TLandesChampionAdd::TLandesChampionAdd(TNationaleChampion& store, const QString&
     : QDialog(eltern), store_(store), modus_(modus), titelart_(TitelartVonModus(modus)) {
     setObjectName(QStringLiteral("LandesChampionAdd"));
 
-    auto* kopf = new QHBoxLayout;
-    auto* liga = new QLabel(LigaControl.LigaName.q(), this);
-    liga->setObjectName(QStringLiteral("LigaLabel"));
-    kopf->addWidget(liga, 1);
-    auto* flagge = new QLabel(this);
-    flagge->setObjectName(QStringLiteral("FlaggenImage"));
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge->hide();
-    } else {
-        flagge->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
-    kopf->addWidget(flagge);
+    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::Normal});
 
     jahr_ = new QLineEdit(this);
     jahr_->setObjectName(QStringLiteral("Edit1"));
@@ -114,7 +103,7 @@ TLandesChampionAdd::TLandesChampionAdd(TNationaleChampion& store, const QString&
     connect(verein_, &QComboBox::activated, this, [this](int) { ComboBox1Click(); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
+    layout->addWidget(kopf);
     layout->addLayout(felder);
     layout->addWidget(gruppe, 1);
     layout->addWidget(knoepfe);

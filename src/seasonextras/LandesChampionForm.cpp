@@ -36,6 +36,7 @@
 #include "seasonextras/ChampionReport.h"
 #include "seasonextras/SelectDrucken5Form.h"
 #include "seasonextras/LandesChampionAddForm.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 
 namespace {
@@ -88,11 +89,7 @@ TLandesChampion::TLandesChampion(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("LandesChampion"));
 
     auto* flagge = bildLabel(QStringLiteral("FlaggenImage"), this);
-    flagge->hide();
-    if (LigaControl.FlaggenBitmap != QStringLiteral("NONE")) {
-        flagge->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-        flagge->show();
-    }
+    Ansichtskopf::ZeigeLigaFlagge(flagge);
 
     grid_ = new TMyStringGrid(this);
     grid_->setObjectName(QStringLiteral("StringGrid1"));

@@ -25,7 +25,7 @@
 #include "platform/MyDateForm.h"
 #include "platform/Schriftmass.h"
 #include "seasonextras/RelegationAndereLigen.h"
-#include "seasonextras/SaisonKopf.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 
 namespace {
@@ -53,9 +53,7 @@ TRelegationsspiele::TRelegationsspiele(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Eingabe der Relegations Ergebnisse"));
 
     auto* layout = new QVBoxLayout(this);
-    QHBoxLayout* kopf = SaisonKopfzeile(this);
-    layout->addLayout(kopf);
-    if (auto* label = findChild<QLabel*>(QStringLiteral("LigaLabel"))) label->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(new Ansichtskopf(this, {.textName = QStringLiteral("Label1")}));
     for (int p = 1; p <= 2; ++p) layout->addWidget(baueGruppe(p));
 
     auto* knoepfe = new Knopfleiste(this);

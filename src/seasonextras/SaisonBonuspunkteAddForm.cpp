@@ -16,7 +16,8 @@
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
 #include "seasonextras/Bonusliste.h"
-#include "seasonextras/SaisonKopf.h"
+#include "shell/Ansichtskopf.h"
+#include "shell/SpielpaarungsFelder.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ TSaisonBonuspunkteAdd::TSaisonBonuspunkteAdd(QWidget* eltern) : QDialog(eltern) 
     setWindowTitle(QStringLiteral("Saison Bonuspunkte hinzufügen"));
 
     auto* gruppe = new QGroupBox(this);
-    edit1_ = Textfeld(QStringLiteral("Edit1"), gruppe);
-    comboBox1_ = new QComboBox(gruppe);
-    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
-    comboBox1_->setMinimumWidth(schriftmass::zeichen(comboBox1_, 64));
+    felder_ = new SpielpaarungsFelder(gruppe);
     labelMannschaft1_ = Beschriftung(QStringLiteral("LabelMannschaft1"), QString(), gruppe);
     labelMannschaft2_ = Beschriftung(QStringLiteral("LabelMannschaft2"), QString(), gruppe);
     labelPunkte1_ = Beschriftung(QStringLiteral("LabelPunkte1"), QStringLiteral("+/- Punkte"), gruppe);
@@ -54,9 +52,9 @@ TSaisonBonuspunkteAdd::TSaisonBonuspunkteAdd(QWidget* eltern) : QDialog(eltern) 
 
     auto* raster = new QGridLayout(gruppe);
     raster->addWidget(new QLabel(QStringLiteral("Spieltag"), gruppe), 0, 0);
-    raster->addWidget(edit1_, 0, 1, Qt::AlignLeft);
+    raster->addWidget(felder_->spieltag(), 0, 1, Qt::AlignLeft);
     raster->addWidget(new QLabel(QStringLiteral("Spielpaarung"), gruppe), 1, 0);
-    raster->addWidget(comboBox1_, 1, 1, 1, 3);
+    raster->addWidget(felder_->liste(), 1, 1, 1, 3);
     raster->addWidget(labelMannschaft1_, 2, 1);
     raster->addWidget(labelPunkte1_, 2, 2);
     raster->addWidget(edit2_, 2, 3);
@@ -70,22 +68,21 @@ TSaisonBonuspunkteAdd::TSaisonBonuspunkteAdd(QWidget* eltern) : QDialog(eltern) 
     knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
 
     connect(speichern_, &QPushButton::clicked, this, &TSaisonBonuspunkteAdd::SpeichernButtonClick);
-    connect(edit1_, &QLineEdit::textChanged, this, &TSaisonBonuspunkteAdd::Edit1Change);
-    connect(comboBox1_, &QComboBox::currentIndexChanged, this, &TSaisonBonuspunkteAdd::ComboBox1Change);
-    for (QLineEdit* feld : {edit1_, edit2_, edit3_}) feld->installEventFilter(this);
+    connect(felder_->spieltag(), &QLineEdit::textChanged, this, &TSaisonBonuspunkteAdd::Edit1Change);
+    connect(felder_->liste(), &QComboBox::currentIndexChanged, this, &TSaisonBonuspunkteAdd::ComboBox1Change);
+    for (QLineEdit* feld : {edit2_, edit3_}) feld->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(SaisonKopfzeile(this));
+    layout->addWidget(new Ansichtskopf(this));
     layout->addWidget(gruppe);
     layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetzeEingabenZurueck();
 }
 
-// The matchday field takes digits, the points fields digits and "-", all of them Backspace;
-// Enter moves to the next field.
+// The points fields take digits, "-" and Backspace; Enter moves to the next field.
 bool TSaisonBonuspunkteAdd::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if ((objekt == edit1_ || objekt == edit2_ || objekt == edit3_) && ereignis->type() == QEvent::KeyPress) {
+    if ((objekt == edit2_ || objekt == edit3_) && ereignis->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
             focusNextChild();
@@ -93,8 +90,7 @@ bool TSaisonBonuspunkteAdd::eventFilter(QObject* objekt, QEvent* ereignis) {
         }
         const QString text = taste->text();
         if (text.size() != 1 || !text[0].isPrint()) return false;
-        const bool erlaubt = text[0].isDigit() || (objekt != edit1_ && text[0] == QLatin1Char('-'));
-        return !erlaubt;
+        return !(text[0].isDigit() || text[0] == QLatin1Char('-'));
     }
     return QDialog::eventFilter(objekt, ereignis);
 }
@@ -102,44 +98,24 @@ bool TSaisonBonuspunkteAdd::eventFilter(QObject* objekt, QEvent* ereignis) {
 void TSaisonBonuspunkteAdd::SetzeBonuspunkte(const TBonuspunkteEintrag& satz) {
     setWindowTitle(QStringLiteral("Saison Bonuspunkte ändern"));
     aendern_ = satz;
-    edit1_->setText(QString::number(satz.Spieltag));
+    felder_->spieltag()->setText(QString::number(satz.Spieltag));
     edit2_->setText(QString::number(satz.BonusHeim));
     edit3_->setText(QString::number(satz.BonusGast));
-    const QString text = VereinsName(satz.HeimVerein).left(30) + QStringLiteral(" - ") + VereinsName(satz.GastVerein).left(30);
-    comboBox1_->setCurrentIndex(comboBox1_->findText(text, Qt::MatchExactly));
+    felder_->waehle(satz.HeimVerein, satz.GastVerein);
 }
 
 void TSaisonBonuspunkteAdd::Edit1Change() {
-    FuelleSpielpaarungen();
-    if (paarungen_.empty()) {
+    if (!felder_->fuellePaarungen()) {
         SetzeEingabenZurueck();
         return;
     }
-    comboBox1_->setEnabled(true);
     speichern_->setEnabled(false);
 }
 
-void TSaisonBonuspunkteAdd::FuelleSpielpaarungen() {
-    const QSignalBlocker sperre(comboBox1_);
-    comboBox1_->clear();
-    paarungen_ = SpielpaarungenDesSpieltags(GanzzahlAusText(edit1_->text().trimmed()).value_or(0));
-    for (const TPaarungsEintrag& p : paarungen_) comboBox1_->addItem(p.Text);
-    comboBox1_->setCurrentIndex(-1);
-}
-
 void TSaisonBonuspunkteAdd::SetzeEingabenZurueck() {
-    {
-        const QSignalBlocker sperre(edit1_);
-        edit1_->clear();
-    }
+    felder_->leere();
     edit2_->clear();
     edit3_->clear();
-    {
-        const QSignalBlocker sperre(comboBox1_);
-        comboBox1_->clear();
-    }
-    paarungen_.clear();
-    comboBox1_->setEnabled(false);
     ZeigePunktefelder(false);
     speichern_->setEnabled(false);
 }
@@ -151,28 +127,28 @@ void TSaisonBonuspunkteAdd::ZeigePunktefelder(bool sichtbar) {
     }
 }
 
-void TSaisonBonuspunkteAdd::ComboBox1Change(int index) {
-    if (index < 0 || index >= static_cast<int>(paarungen_.size())) return;
-    labelMannschaft1_->setText(VereinsName(paarungen_[std::size_t(index)].HeimVerein).left(30));
-    labelMannschaft2_->setText(VereinsName(paarungen_[std::size_t(index)].GastVerein).left(30));
+void TSaisonBonuspunkteAdd::ComboBox1Change() {
+    const TPaarungsEintrag* paarung = felder_->gewaehlt();
+    if (paarung == nullptr) return;
+    labelMannschaft1_->setText(VereinsName(paarung->HeimVerein).left(30));
+    labelMannschaft2_->setText(VereinsName(paarung->GastVerein).left(30));
     ZeigePunktefelder(true);
     speichern_->setEnabled(true);
 }
 
 void TSaisonBonuspunkteAdd::SpeichernButtonClick() {
-    const int index = comboBox1_->currentIndex();
-    if (index < 0 || index >= static_cast<int>(paarungen_.size())) return;
+    const TPaarungsEintrag* paarung = felder_->gewaehlt();
+    if (paarung == nullptr) return;
     if (!IstNichtLeer(edit2_->text()) || !IstNichtLeer(edit3_->text())) {
         meldung::fehler(QStringLiteral("Bitte geben Sie ein Punktzahl ein."));
         edit2_->setFocus();
         return;
     }
-    const TPaarungsEintrag& paarung = paarungen_[std::size_t(index)];
     TBonuspunkteEintrag satz{};
-    satz.Spieltag = static_cast<std::uint8_t>(GanzzahlAusText(edit1_->text().trimmed()).value_or(0));
-    satz.SpielNummer = paarung.SpielNummer;
-    satz.HeimVerein = paarung.HeimVerein;
-    satz.GastVerein = paarung.GastVerein;
+    satz.Spieltag = static_cast<std::uint8_t>(felder_->Spieltag());
+    satz.SpielNummer = paarung->SpielNummer;
+    satz.HeimVerein = paarung->HeimVerein;
+    satz.GastVerein = paarung->GastVerein;
     satz.BonusHeim = BonusWert(edit2_->text().trimmed());
     satz.BonusGast = BonusWert(edit3_->text().trimmed());
     if (!Bonuspunkte) return;
@@ -188,5 +164,5 @@ void TSaisonBonuspunkteAdd::SpeichernButtonClick() {
         return;
     }
     SetzeEingabenZurueck();
-    edit1_->setFocus();
+    felder_->spieltag()->setFocus();
 }

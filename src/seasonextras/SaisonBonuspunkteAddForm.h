@@ -4,15 +4,13 @@
 // In add mode the dialog stays open after each record; a change closes it.
 
 #include <QDialog>
-#include <vector>
 
 #include "core/TBonuspunkteClass.h"
-#include "shell/Spielpaarungsliste.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SpielpaarungsFelder;
 
 class TSaisonBonuspunkteAdd : public QDialog {
     Q_OBJECT
@@ -28,17 +26,14 @@ protected:
 
 private:
     void Edit1Change();
-    void ComboBox1Change(int index);
+    void ComboBox1Change();
     void SpeichernButtonClick();
-    void FuelleSpielpaarungen();
     void SetzeEingabenZurueck();
     void ZeigePunktefelder(bool sichtbar);
 
     TBonuspunkteEintrag aendern_{};  // matchday 0: add mode
-    std::vector<TPaarungsEintrag> paarungen_;
 
-    QLineEdit* edit1_;
-    QComboBox* comboBox1_;
+    SpielpaarungsFelder* felder_;  // Edit1 and ComboBox1
     QLabel* labelMannschaft1_;
     QLabel* labelMannschaft2_;
     QLabel* labelPunkte1_;

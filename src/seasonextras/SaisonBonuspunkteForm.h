@@ -4,8 +4,7 @@
 
 #include <QDialog>
 
-class QPushButton;
-class TMyStringGrid;
+class Listenfenster;
 
 class TSaisonBonuspunkte : public QDialog {
     Q_OBJECT
@@ -14,19 +13,12 @@ public:
     explicit TSaisonBonuspunkte(QWidget* eltern = nullptr);
     ~TSaisonBonuspunkte() override;
 
-protected:
-    bool event(QEvent* ereignis) override;
-
 private:
     void FormActivate();
     void RichteBonuslisteEin();
-    void FuelleBonusliste();
     void HinzufuegenButtonClick();
-    void AendernButtonClick();
-    void LoeschenButtonClick();
+    void AendernButtonClick(int zeile);
+    void LoeschenButtonClick(int zeile);
 
-    int gewaehlt_ = 0;  // the selected row; 0: none
-    TMyStringGrid* grid_;
-    QPushButton* aendern_;
-    QPushButton* loeschen_;
+    Listenfenster* liste_;
 };

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,7 +18,7 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
-#include "seasonextras/SaisonKopf.h"
+#include "shell/Ansichtskopf.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TSaisonMannschaftStatus::TSaisonMannschaftStatus(QWidget* eltern) : QDialog(elte
     mitte->addLayout(links);
     mitte->addLayout(rechts);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(SaisonKopfzeile(this));
+    layout->addWidget(new Ansichtskopf(this));
     layout->addLayout(mitte);
     layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -19,7 +19,8 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
-#include "seasonextras/SaisonKopf.h"
+#include "shell/Ansichtskopf.h"
+#include "shell/SpielpaarungsFelder.h"
 
 namespace {
 
@@ -79,14 +80,12 @@ TSaisonSportgerichtAdd::TSaisonSportgerichtAdd(QWidget* eltern) : QDialog(eltern
     auto* eingabe = new QGroupBox(this);
     eingabe->setObjectName(QStringLiteral("EingabeGruppe"));
     labelSpieltag_ = Beschriftung(QStringLiteral("LabelSpieltag"), eingabe);
-    edit1_ = Textfeld(QStringLiteral("Edit1"), eingabe);
+    felder_ = new SpielpaarungsFelder(eingabe, false);
     labelBis_ = Beschriftung(QStringLiteral("LabelBis"), eingabe);
     labelBis_->setText(QStringLiteral("bis"));
     edit2_ = Textfeld(QStringLiteral("Edit2"), eingabe);
+    QWidget::setTabOrder(felder_->spieltag(), edit2_);  // from the matchday to "bis", then the list
     labelListe_ = Beschriftung(QStringLiteral("LabelListe"), eingabe);
-    comboBox1_ = new QComboBox(eingabe);
-    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
-    comboBox1_->setMinimumWidth(schriftmass::zeichen(comboBox1_, 64));
     labelWerte_ = Beschriftung(QStringLiteral("LabelWerte"), eingabe);
     edit3_ = Textfeld(QStringLiteral("Edit3"), eingabe);
     labelDoppelpunkt_ = Beschriftung(QStringLiteral("LabelDoppelpunkt"), eingabe);
@@ -110,13 +109,13 @@ TSaisonSportgerichtAdd::TSaisonSportgerichtAdd(QWidget* eltern) : QDialog(eltern
     auto* raster = new QGridLayout(eingabe);
     raster->addWidget(labelSpieltag_, 0, 0);
     auto* spieltage = new QHBoxLayout;
-    spieltage->addWidget(edit1_);
+    spieltage->addWidget(felder_->spieltag());
     spieltage->addWidget(labelBis_);
     spieltage->addWidget(edit2_);
     spieltage->addStretch(1);
     raster->addLayout(spieltage, 0, 1);
     raster->addWidget(labelListe_, 1, 0);
-    raster->addWidget(comboBox1_, 1, 1);
+    raster->addWidget(felder_->liste(), 1, 1);
     raster->addWidget(labelWerte_, 2, 0);
     auto* werte = new QHBoxLayout;
     werte->addWidget(edit3_);
@@ -148,8 +147,8 @@ TSaisonSportgerichtAdd::TSaisonSportgerichtAdd(QWidget* eltern) : QDialog(eltern
     connect(speichern_, &QPushButton::clicked, this, &TSaisonSportgerichtAdd::SpeichernButtonClick);
     connect(lizenzentzug_, &QRadioButton::clicked, this, &TSaisonSportgerichtAdd::RadioButtonLizenzentzugClick);
     connect(zwangsabstieg_, &QRadioButton::clicked, this, &TSaisonSportgerichtAdd::RadioButtonLizenzentzugClick);
-    connect(edit1_, &QLineEdit::textChanged, this, &TSaisonSportgerichtAdd::Edit1Change);
-    connect(comboBox1_, &QComboBox::currentIndexChanged, this, &TSaisonSportgerichtAdd::ComboBox1Change);
+    connect(felder_->spieltag(), &QLineEdit::textChanged, this, &TSaisonSportgerichtAdd::Edit1Change);
+    connect(felder_->liste(), &QComboBox::currentIndexChanged, this, &TSaisonSportgerichtAdd::ComboBox1Change);
     edit3_->installEventFilter(this);
     edit4_->installEventFilter(this);
 
@@ -157,7 +156,7 @@ TSaisonSportgerichtAdd::TSaisonSportgerichtAdd(QWidget* eltern) : QDialog(eltern
     mitte->addWidget(auswahl);
     mitte->addWidget(eingabe, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(SaisonKopfzeile(this));
+    layout->addWidget(new Ansichtskopf(this));
     layout->addLayout(mitte);
     layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -207,26 +206,17 @@ void TSaisonSportgerichtAdd::CheckBoxClick(QCheckBox* box) {
 }
 
 void TSaisonSportgerichtAdd::SetzeEingabenZurueck() {
-    for (QWidget* w : std::initializer_list<QWidget*>{labelSpieltag_, edit1_, labelBis_, edit2_, labelListe_, comboBox1_,
-                                                      labelWerte_, edit3_, labelDoppelpunkt_, edit4_, labelMannschaft1_,
-                                                      labelMannschaft2_, lizenzentzug_, zwangsabstieg_, checkBox1_,
-                                                      checkBox2_, checkBox3_, labelInfo_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{labelSpieltag_, felder_->spieltag(), labelBis_, edit2_, labelListe_,
+                                                      felder_->liste(), labelWerte_, edit3_, labelDoppelpunkt_, edit4_,
+                                                      labelMannschaft1_, labelMannschaft2_, lizenzentzug_, zwangsabstieg_,
+                                                      checkBox1_, checkBox2_, checkBox3_, labelInfo_}) {
         w->hide();
     }
-    edit1_->setEnabled(true);
-    {
-        const QSignalBlocker sperre(edit1_);
-        edit1_->clear();
-    }
+    felder_->spieltag()->setEnabled(true);
+    felder_->leere();
     edit2_->clear();
     edit3_->clear();
     edit4_->clear();
-    paarungen_.clear();
-    {
-        const QSignalBlocker sperre(comboBox1_);
-        comboBox1_->clear();
-    }
-    comboBox1_->setEnabled(false);
     checkBox1_->setChecked(false);
     checkBox1_->setEnabled(true);
     checkBox2_->setChecked(false);
@@ -256,9 +246,9 @@ void TSaisonSportgerichtAdd::RichteArtEin(std::uint8_t art) {
         labelInfo_->setText(text);
         labelInfo_->show();
     };
-    QWidget* fokus = edit1_;
-    if (ZeigtSpieltag(art)) zeige({labelSpieltag_, edit1_});
-    zeige({labelListe_, comboBox1_});
+    QWidget* fokus = felder_->spieltag();
+    if (ZeigtSpieltag(art)) zeige({labelSpieltag_, felder_->spieltag()});
+    zeige({labelListe_, felder_->liste()});
     if (IstPaarungsart(art)) {
         labelListe_->setText(QStringLiteral("Spielpaarung"));
         zeige({labelWerte_, edit3_, labelDoppelpunkt_, edit4_});
@@ -278,12 +268,12 @@ void TSaisonSportgerichtAdd::RichteArtEin(std::uint8_t art) {
         case A::Lizenzentzug:
             checkBox1_->setText(QStringLiteral("Freiwillige Lizenzrückgabe."));
             zeige({lizenzentzug_, zwangsabstieg_, checkBox1_});
-            fokus = comboBox1_;
+            fokus = felder_->liste();
             break;
         case A::NichtAufstieg:
             checkBox1_->setText(QStringLiteral("Nächstplatzierter ist aufgestiegen."));
             zeige({checkBox2_, checkBox1_, checkBox3_});
-            fokus = comboBox1_;
+            fokus = felder_->liste();
             break;
         case A::Punktabzug:
         case A::FairPlayWertung:
@@ -304,7 +294,7 @@ void TSaisonSportgerichtAdd::RichteArtEin(std::uint8_t art) {
             break;
         case A::AbstiegDirekterVergleich:
             info(QStringLiteral("Wählen Sie eine Mannschaft aus, die durch einen direkten Vergleich abgestiegen ist."));
-            fokus = comboBox1_;
+            fokus = felder_->liste();
             break;
         default:
             break;
@@ -319,41 +309,38 @@ void TSaisonSportgerichtAdd::RadioButtonLizenzentzugClick() {
 }
 
 void TSaisonSportgerichtAdd::FuelleVereinsliste() {
-    const QSignalBlocker sperre(comboBox1_);
-    comboBox1_->clear();
+    const QSignalBlocker sperre(felder_->liste());
+    felder_->liste()->clear();
     for (int slot = 1; slot <= std::min<int>(SaisonDaten.AnzahlVereine, 24); ++slot) {
-        comboBox1_->addItem(VereinsName(SaisonDaten.VereinsNummern[slot]).left(30));
+        felder_->liste()->addItem(VereinsName(SaisonDaten.VereinsNummern[slot]).left(30));
     }
-    comboBox1_->setCurrentIndex(-1);
-    comboBox1_->setEnabled(true);
+    felder_->liste()->setCurrentIndex(-1);
+    felder_->liste()->setEnabled(true);
 }
 
 void TSaisonSportgerichtAdd::Edit1Change() {
     if (!IstPaarungsart(art_)) return;
-    comboBox1_->setEnabled(false);
-    const QString text = edit1_->text().trimmed();
+    felder_->liste()->setEnabled(false);
+    const QString text = felder_->spieltag()->text().trimmed();
     if (IstNichtLeer(text) && IstZahl(text)) {
         FuelleSpielpaarungen();
-        comboBox1_->setEnabled(true);
+        felder_->liste()->setEnabled(true);
     }
 }
 
 void TSaisonSportgerichtAdd::FuelleSpielpaarungen() {
-    const QSignalBlocker sperre(comboBox1_);
-    comboBox1_->clear();
-    paarungen_ = SpielpaarungenDesSpieltags(GanzzahlAusText(edit1_->text().trimmed()).value_or(0));
-    for (const TPaarungsEintrag& p : paarungen_) comboBox1_->addItem(p.Text);
-    comboBox1_->setCurrentIndex(-1);
+    felder_->fuellePaarungen();
     labelMannschaft1_->setText(QStringLiteral("Mannschaft A"));
     labelMannschaft2_->setText(QStringLiteral("Mannschaft B"));
     labelMannschaft1_->setEnabled(false);
     labelMannschaft2_->setEnabled(false);
 }
 
-void TSaisonSportgerichtAdd::ComboBox1Change(int index) {
-    if (art_ != A::NullPunkte || index < 0 || index >= static_cast<int>(paarungen_.size())) return;
-    labelMannschaft1_->setText(VereinsName(paarungen_[std::size_t(index)].HeimVerein).left(30));
-    labelMannschaft2_->setText(VereinsName(paarungen_[std::size_t(index)].GastVerein).left(30));
+void TSaisonSportgerichtAdd::ComboBox1Change() {
+    const TPaarungsEintrag* paarung = felder_->gewaehlt();
+    if (art_ != A::NullPunkte || paarung == nullptr) return;
+    labelMannschaft1_->setText(VereinsName(paarung->HeimVerein).left(30));
+    labelMannschaft2_->setText(VereinsName(paarung->GastVerein).left(30));
     labelMannschaft1_->setEnabled(true);
     labelMannschaft2_->setEnabled(true);
 }
@@ -371,7 +358,7 @@ void TSaisonSportgerichtAdd::ZeigeUrteil() {
     zwangsabstieg_->setChecked(e.Zwangsabstieg);
     lizenzentzug_->setChecked(!e.Zwangsabstieg);
     RadioButtonLizenzentzugClick();
-    edit1_->setText(e.Spieltag);
+    felder_->spieltag()->setText(e.Spieltag);
     edit2_->setText(e.Bis);
     edit3_->setText(e.Wert1);
     edit4_->setText(e.Wert2);
@@ -379,10 +366,10 @@ void TSaisonSportgerichtAdd::ZeigeUrteil() {
     checkBox2_->setChecked(e.Option2);
     checkBox3_->setChecked(e.Option3);
     if (IstPaarungsart(art_)) {
-        edit1_->setEnabled(false);
-        comboBox1_->setCurrentIndex(PaarungDesUrteils(paarungen_, urteil) - 1);
+        felder_->spieltag()->setEnabled(false);
+        felder_->liste()->setCurrentIndex(PaarungDesUrteils(felder_->paarungen(), urteil) - 1);
     } else {
-        comboBox1_->setCurrentIndex(comboBox1_->findText(e.Verein, Qt::MatchExactly));
+        felder_->liste()->setCurrentIndex(felder_->liste()->findText(e.Verein, Qt::MatchExactly));
     }
     for (QCheckBox* box : boxen_) box->setEnabled(false);
     aendern_ = urteil;
@@ -392,15 +379,14 @@ void TSaisonSportgerichtAdd::ZeigeUrteil() {
 TUrteilEingabe TSaisonSportgerichtAdd::Eingabe() const {
     TUrteilEingabe e;
     e.Art = art_;
-    e.Spieltag = edit1_->text();
+    e.Spieltag = felder_->spieltag()->text();
     e.Bis = edit2_->text();
     e.Wert1 = edit3_->text();
     e.Wert2 = edit4_->text();
-    const int index = comboBox1_->currentIndex();
     if (IstPaarungsart(art_)) {
-        if (index >= 0 && index < static_cast<int>(paarungen_.size())) e.Paarung = paarungen_[std::size_t(index)];
-    } else if (index >= 0) {
-        e.Verein = comboBox1_->currentText();
+        if (const TPaarungsEintrag* paarung = felder_->gewaehlt()) e.Paarung = *paarung;
+    } else if (felder_->liste()->currentIndex() >= 0) {
+        e.Verein = felder_->liste()->currentText();
     }
     e.Zwangsabstieg = zwangsabstieg_->isChecked();
     e.Option1 = checkBox1_->isChecked();
@@ -411,17 +397,17 @@ TUrteilEingabe TSaisonSportgerichtAdd::Eingabe() const {
 
 QWidget* TSaisonSportgerichtAdd::Feld(UrteilFeld feld) const {
     switch (feld) {
-        case UrteilFeld::Spieltag: return edit1_;
+        case UrteilFeld::Spieltag: return felder_->spieltag();
         case UrteilFeld::Bis: return edit2_;
-        case UrteilFeld::Liste: return comboBox1_;
+        case UrteilFeld::Liste: return felder_->liste();
         case UrteilFeld::Wert1: return edit3_;
         case UrteilFeld::Wert2: return edit4_;
     }
-    return edit1_;
+    return felder_->spieltag();
 }
 
 void TSaisonSportgerichtAdd::SpeichernButtonClick() {
-    for (QLineEdit* feld : {edit1_, edit2_, edit3_, edit4_}) {
+    for (QLineEdit* feld : {felder_->spieltag(), edit2_, edit3_, edit4_}) {
         if (feld->text() != feld->text().trimmed()) feld->setText(feld->text().trimmed());
     }
     TUrteilEingabe e = Eingabe();

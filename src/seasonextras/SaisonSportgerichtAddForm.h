@@ -5,18 +5,17 @@
 
 #include <QDialog>
 #include <array>
-#include <vector>
 
 #include "core/TSportgerichtClass.h"
 #include "seasonextras/SportgerichtEingabe.h"
 
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class SpielpaarungsFelder;
 
 class TSaisonSportgerichtAdd : public QDialog {
     Q_OBJECT
@@ -35,7 +34,7 @@ private:
     void CheckBoxClick(QCheckBox* box);
     void RadioButtonLizenzentzugClick();
     void Edit1Change();
-    void ComboBox1Change(int index);
+    void ComboBox1Change();
     void SpeichernButtonClick();
 
     void SetzeEingabenZurueck();
@@ -52,15 +51,13 @@ private:
     int position_ = 0;   // change mode: the ruling's place in the store
     std::uint8_t art_ = 0;
     bool geoeffnet_ = false;
-    std::vector<TPaarungsEintrag> paarungen_;
 
     std::array<QCheckBox*, 11> boxen_{};
     QLabel* labelSpieltag_;
-    QLineEdit* edit1_;
+    SpielpaarungsFelder* felder_;  // Edit1 and ComboBox1, which lists the clubs for a club's ruling
     QLabel* labelBis_;
     QLineEdit* edit2_;
     QLabel* labelListe_;
-    QComboBox* comboBox1_;
     QLabel* labelWerte_;
     QLineEdit* edit3_;
     QLabel* labelDoppelpunkt_;

@@ -4,9 +4,7 @@
 
 #include <QDialog>
 
-class QGroupBox;
-class QPushButton;
-class TMyStringGrid;
+class Listenfenster;
 
 class TSaisonSportgericht : public QDialog {
     Q_OBJECT
@@ -16,13 +14,9 @@ public:
 
 private:
     void RichteUrteilslisteEin();
-    void FuelleUrteilsliste();
     void HinzufuegenButtonClick();
-    void AendernButtonClick();
-    void LoeschenButtonClick();
+    void AendernButtonClick(int zeile);
+    void LoeschenButtonClick(int zeile);
 
-    int gewaehlt_ = 0;  // the selected row; 0: none
-    TMyStringGrid* grid_;
-    QPushButton* aendern_;
-    QPushButton* loeschen_;
+    Listenfenster* liste_;
 };

@@ -11,13 +11,13 @@
 
 #include "core/IoFehler.h"
 #include "core/TLigaControl.h"
-#include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
-#include "seasonextras/SaisonKopf.h"
 #include "seasonextras/Vereinsverwarnungen.h"
+#include "shell/Ansichtskopf.h"
+#include "shell/SpielpaarungsFelder.h"
 
 namespace {
 
@@ -52,10 +52,7 @@ TSaisonVerwarnungenVereinAdd::TSaisonVerwarnungenVereinAdd(QWidget* eltern) : QD
     setWindowTitle(QStringLiteral("Saison Vereins bezogene Verwarnungen hinzufügen"));
 
     auto* gruppe = new QGroupBox(this);
-    edit1_ = Textfeld(QStringLiteral("Edit1"), gruppe);
-    comboBox1_ = new QComboBox(gruppe);
-    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
-    comboBox1_->setMinimumWidth(schriftmass::zeichen(comboBox1_, 64));
+    felder_ = new SpielpaarungsFelder(gruppe);
     for (std::size_t i = 0; i < karten_.size(); ++i) {
         karten_[i] = Textfeld(QStringLiteral("Edit%1").arg(i + 2), gruppe);
     }
@@ -66,9 +63,9 @@ TSaisonVerwarnungenVereinAdd::TSaisonVerwarnungenVereinAdd(QWidget* eltern) : QD
 
     auto* raster = new QGridLayout(gruppe);
     raster->addWidget(new QLabel(QStringLiteral("Spieltag"), gruppe), 0, 0);
-    raster->addWidget(edit1_, 0, 1, Qt::AlignLeft);
+    raster->addWidget(felder_->spieltag(), 0, 1, Qt::AlignLeft);
     raster->addWidget(new QLabel(QStringLiteral("Spielpaarung"), gruppe), 1, 0);
-    raster->addWidget(comboBox1_, 1, 1, 1, 2);
+    raster->addWidget(felder_->liste(), 1, 1, 1, 2);
     raster->addWidget(gruppeA_, 2, 1);
     raster->addWidget(gruppeB_, 2, 2);
 
@@ -78,13 +75,12 @@ TSaisonVerwarnungenVereinAdd::TSaisonVerwarnungenVereinAdd(QWidget* eltern) : QD
     knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
 
     connect(speichern_, &QPushButton::clicked, this, &TSaisonVerwarnungenVereinAdd::SpeichernButtonClick);
-    connect(edit1_, &QLineEdit::textChanged, this, &TSaisonVerwarnungenVereinAdd::Edit1Change);
-    connect(comboBox1_, &QComboBox::currentIndexChanged, this, &TSaisonVerwarnungenVereinAdd::ComboBox1Change);
-    edit1_->installEventFilter(this);
+    connect(felder_->spieltag(), &QLineEdit::textChanged, this, &TSaisonVerwarnungenVereinAdd::Edit1Change);
+    connect(felder_->liste(), &QComboBox::currentIndexChanged, this, &TSaisonVerwarnungenVereinAdd::ComboBox1Change);
     for (QLineEdit* feld : karten_) feld->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(SaisonKopfzeile(this));
+    layout->addWidget(new Ansichtskopf(this));
     layout->addWidget(gruppe);
     layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -100,7 +96,7 @@ TSaisonVerwarnungenVereinAdd::TSaisonVerwarnungenVereinAdd(QWidget* eltern) : QD
 
 TSaisonVerwarnungenVereinAdd::~TSaisonVerwarnungenVereinAdd() = default;
 
-// All seven fields take digits and Backspace; Enter moves to the next field.
+// The six card fields take digits and Backspace; Enter moves to the next field.
 bool TSaisonVerwarnungenVereinAdd::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(objekt) != nullptr) {
         auto* taste = static_cast<QKeyEvent*>(ereignis);
@@ -118,54 +114,34 @@ bool TSaisonVerwarnungenVereinAdd::eventFilter(QObject* objekt, QEvent* ereignis
 void TSaisonVerwarnungenVereinAdd::SetzeVerwarnung(const TVereinsVerwarnung& satz) {
     setWindowTitle(QStringLiteral("Vereins bezogene Verwarnungen ändern"));
     aendern_ = satz;
-    edit1_->setText(QString::number(satz.Spieltag));
+    felder_->spieltag()->setText(QString::number(satz.Spieltag));
     const std::uint8_t werte[6] = {satz.GelbHeim, satz.GelbRotHeim, satz.RotHeim,
                                    satz.GelbGast, satz.GelbRotGast, satz.RotGast};
     for (std::size_t i = 0; i < karten_.size(); ++i) karten_[i]->setText(QString::number(werte[i]));
-    const QString text =
-        VereinsName(satz.HeimVerein).left(30) + QStringLiteral(" - ") + VereinsName(satz.GastVerein).left(30);
-    comboBox1_->setCurrentIndex(comboBox1_->findText(text, Qt::MatchExactly));
+    felder_->waehle(satz.HeimVerein, satz.GastVerein);
 }
 
 void TSaisonVerwarnungenVereinAdd::Edit1Change() {
-    FuelleSpielpaarungen();
-    if (paarungen_.empty()) {
+    if (!felder_->fuellePaarungen()) {
         SetzeEingabenZurueck();
         return;
     }
-    comboBox1_->setEnabled(true);
     speichern_->setEnabled(false);
-}
-
-void TSaisonVerwarnungenVereinAdd::FuelleSpielpaarungen() {
-    const QSignalBlocker sperre(comboBox1_);
-    comboBox1_->clear();
-    paarungen_ = SpielpaarungenDesSpieltags(GanzzahlAusText(edit1_->text().trimmed()).value_or(0));
-    for (const TPaarungsEintrag& p : paarungen_) comboBox1_->addItem(p.Text);
-    comboBox1_->setCurrentIndex(-1);
 }
 
 void TSaisonVerwarnungenVereinAdd::SetzeEingabenZurueck() {
-    {
-        const QSignalBlocker sperre(edit1_);
-        edit1_->clear();
-    }
+    felder_->leere();
     for (QLineEdit* feld : karten_) feld->clear();
-    {
-        const QSignalBlocker sperre(comboBox1_);
-        comboBox1_->clear();
-    }
-    paarungen_.clear();
-    comboBox1_->setEnabled(false);
     gruppeA_->hide();
     gruppeB_->hide();
     speichern_->setEnabled(false);
-    edit1_->setFocus();
+    felder_->spieltag()->setFocus();
 }
 
-void TSaisonVerwarnungenVereinAdd::ComboBox1Change(int index) {
-    if (index < 0 || index >= static_cast<int>(paarungen_.size())) return;
-    const TPaarungsEintrag& paarung = paarungen_[std::size_t(index)];
+void TSaisonVerwarnungenVereinAdd::ComboBox1Change() {
+    const TPaarungsEintrag* gewaehlt = felder_->gewaehlt();
+    if (gewaehlt == nullptr) return;
+    const TPaarungsEintrag& paarung = *gewaehlt;
     gruppeA_->setTitle(VereinsName(paarung.HeimVerein));
     gruppeB_->setTitle(VereinsName(paarung.GastVerein));
     gruppeA_->show();
@@ -175,7 +151,7 @@ void TSaisonVerwarnungenVereinAdd::ComboBox1Change(int index) {
         aendern_.Spieltag != 0 ? std::optional<TVereinsVerwarnung>(aendern_) : std::nullopt;
     if (store_ && HatVerwarnungFuerSpiel(*store_, paarung.SpielNummer, ausgenommen)) {
         meldung::fehler(VerwarnungVorhandenText);
-        comboBox1_->setFocus();
+        felder_->liste()->setFocus();
         speichern_->setEnabled(false);
         return;
     }
@@ -183,13 +159,12 @@ void TSaisonVerwarnungenVereinAdd::ComboBox1Change(int index) {
 }
 
 void TSaisonVerwarnungenVereinAdd::SpeichernButtonClick() {
-    const int index = comboBox1_->currentIndex();
-    if (!store_ || index < 0 || index >= static_cast<int>(paarungen_.size())) return;
+    const TPaarungsEintrag* paarung = felder_->gewaehlt();
+    if (!store_ || paarung == nullptr) return;
     VerwarnungsTexte texte;
     for (std::size_t i = 0; i < karten_.size(); ++i) texte[i] = karten_[i]->text();
-    const auto spieltag = static_cast<std::uint8_t>(GanzzahlAusText(edit1_->text().trimmed()).value_or(0));
-    const std::optional<TVereinsVerwarnung> satz =
-        BaueVereinsVerwarnung(spieltag, paarungen_[std::size_t(index)], texte);
+    const auto spieltag = static_cast<std::uint8_t>(felder_->Spieltag());
+    const std::optional<TVereinsVerwarnung> satz = BaueVereinsVerwarnung(spieltag, *paarung, texte);
     if (!satz) {
         meldung::fehler(KeineVerwarnungText);
         karten_[0]->setFocus();

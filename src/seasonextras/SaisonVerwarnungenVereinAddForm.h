@@ -7,15 +7,13 @@
 #include <QDialog>
 #include <array>
 #include <memory>
-#include <vector>
 
 #include "core/TVerwarnungenVereinClass.h"
-#include "shell/Spielpaarungsliste.h"
 
-class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class SpielpaarungsFelder;
 
 class TSaisonVerwarnungenVereinAdd : public QDialog {
     Q_OBJECT
@@ -32,17 +30,14 @@ protected:
 
 private:
     void Edit1Change();
-    void ComboBox1Change(int index);
+    void ComboBox1Change();
     void SpeichernButtonClick();
-    void FuelleSpielpaarungen();
     void SetzeEingabenZurueck();
 
     TVereinsVerwarnung aendern_{};  // matchday 0: add mode
-    std::vector<TPaarungsEintrag> paarungen_;
     std::unique_ptr<TVerwarnungenVerein> store_;
 
-    QLineEdit* edit1_;
-    QComboBox* comboBox1_;
+    SpielpaarungsFelder* felder_;  // Edit1 and ComboBox1
     QGroupBox* gruppeA_;
     QGroupBox* gruppeB_;
     std::array<QLineEdit*, 6> karten_{};  // Edit2 to Edit7

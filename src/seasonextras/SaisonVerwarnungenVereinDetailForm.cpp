@@ -18,9 +18,9 @@
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Schriftmass.h"
-#include "seasonextras/SaisonKopf.h"
 #include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "seasonextras/Vereinsverwarnungen.h"
+#include "shell/Ansichtskopf.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TSaisonVerwarnungenVereinDetail::TSaisonVerwarnungenVereinDetail(QWidget* eltern
     for (QAbstractButton* knopf : knoepfe->buttons()) static_cast<QPushButton*>(knopf)->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(SaisonKopfzeile(this));
+    layout->addWidget(new Ansichtskopf(this));
     layout->addWidget(gruppe, 1);
     layout->addWidget(knoepfe);
 

@@ -1,7 +1,5 @@
 #include "seasonextras/SaisonVerwarnungenVereinForm.h"
 
-#include <QEvent>
-#include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -9,14 +7,14 @@
 #include "core/IoFehler.h"
 #include "core/TLigaControl.h"
 #include "core/TVerwarnungenVereinClass.h"
-#include "platform/Knopfleiste.h"
+#include "platform/Listenfenster.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Symbolbilder.h"
-#include "seasonextras/SaisonKopf.h"
 #include "seasonextras/SaisonVerwarnungenVereinAddForm.h"
 #include "seasonextras/SaisonVerwarnungenVereinDetailForm.h"
 #include "seasonextras/Vereinsverwarnungen.h"
+#include "shell/Ansichtskopf.h"
 
 namespace {
 
@@ -56,114 +54,62 @@ TSaisonVerwarnungenVerein::TSaisonVerwarnungenVerein(QWidget* eltern) : QDialog(
     setObjectName(QStringLiteral("SaisonVerwarnungenVerein"));
     setWindowTitle(QStringLiteral("Saison Vereins bezogene Verwarnungen"));
 
-    auto* gruppe = new QGroupBox(this);
-    grid_ = new TMyStringGrid(gruppe);
-    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* gruppenLayout = new QVBoxLayout(gruppe);
-    gruppenLayout->addWidget(grid_, 0, Qt::AlignHCenter);
-
-    auto* knoepfe = new Knopfleiste(this);
-    auto* hinzufuegen = knoepfe->knopf(QStringLiteral("&Hinzufügen"), QStringLiteral("HinzufuegenButton"));
-    aendern_ = knoepfe->knopf(QStringLiteral("&Ändern"), QStringLiteral("AendernButton"));
-    loeschen_ = knoepfe->knopf(QStringLiteral("&Löschen"), QStringLiteral("LoeschenButton"));
-    verein_ = knoepfe->knopf(QStringLiteral("&Verein"), QStringLiteral("VereinButton"));
-    knoepfe->hilfe(2200);
-    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
-    for (QPushButton* k : {aendern_, loeschen_, verein_}) k->setEnabled(false);
-    // The list has no default button: Enter never adds or deletes by accident.
-    for (QAbstractButton* knopf : knoepfe->buttons()) static_cast<QPushButton*>(knopf)->setAutoDefault(false);
-
-    connect(hinzufuegen, &QPushButton::clicked, this, &TSaisonVerwarnungenVerein::HinzufuegenButtonClick);
-    connect(aendern_, &QPushButton::clicked, this, &TSaisonVerwarnungenVerein::AendernButtonClick);
-    connect(loeschen_, &QPushButton::clicked, this, &TSaisonVerwarnungenVerein::LoeschenButtonClick);
-    connect(verein_, &QPushButton::clicked, this, &TSaisonVerwarnungenVerein::VereinButtonClick);
-    connect(grid_, &TMyStringGrid::SelectCell, this, [this](int, int zeile) { gewaehlt_ = zeile; });
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { AendernButtonClick(); });
+    liste_ = new Listenfenster(
+        this, {.hilfe = 2200, .weitereKnoepfe = {{QStringLiteral("&Verein"), QStringLiteral("VereinButton")}}});
+    // The list reads the file when it is shown and whenever it becomes active again (after its
+    // editor or a message box closed).
+    liste_->Zeilen = [] {
+        const std::unique_ptr<TVerwarnungenVerein> store = oeffneStore();
+        return store ? Verwarnungsliste(*store) : std::vector<QStringList>{};
+    };
+    connect(liste_, &Listenfenster::hinzufuegen, this, &TSaisonVerwarnungenVerein::HinzufuegenButtonClick);
+    connect(liste_, &Listenfenster::aendern, this, &TSaisonVerwarnungenVerein::AendernButtonClick);
+    connect(liste_, &Listenfenster::loeschen, this, &TSaisonVerwarnungenVerein::LoeschenButtonClick);
+    connect(liste_->knopf(QStringLiteral("VereinButton")), &QPushButton::clicked, this,
+            &TSaisonVerwarnungenVerein::VereinButtonClick);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(SaisonKopfzeile(this));
-    layout->addWidget(gruppe, 1);
-    layout->addWidget(knoepfe);
+    layout->addWidget(new Ansichtskopf(this));
+    layout->addWidget(liste_, 1);
 
     RichteVerwarnungslisteEin();
-    grid_->hide();
 }
-
-// The list reads the file when it is shown and whenever it becomes active again (after its
-// editor or a message box closed).
-bool TSaisonVerwarnungenVerein::event(QEvent* ereignis) {
-    const bool ergebnis = QDialog::event(ereignis);
-    if (ereignis->type() == QEvent::Show || ereignis->type() == QEvent::WindowActivate) FormActivate();
-    return ergebnis;
-}
-
-void TSaisonVerwarnungenVerein::FormActivate() { FuelleVerwarnungsliste(); }
 
 void TSaisonVerwarnungenVerein::RichteVerwarnungslisteEin() {
-    grid_->SetColCount(9);
-    grid_->SetFixedRows(1);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, {QStringLiteral("Spt."), QStringLiteral("Verein"), QString(), QString(), QString(),
-                           QStringLiteral("Verein"), QString(), QString(), QString()});
-    grid_->RichteEin({{5, 28, 4, 4, 4, 28, 4, 4, 4}, kZeilenlimit});
-    ZeichneKartenKopf(grid_, {2, 6});
-}
-
-void TSaisonVerwarnungenVerein::FuelleVerwarnungsliste() {
-    gewaehlt_ = 0;
-    const std::unique_ptr<TVerwarnungenVerein> store = oeffneStore();
-    const std::vector<QStringList> zeilen = store ? Verwarnungsliste(*store) : std::vector<QStringList>{};
-    const bool mitZeilen = !zeilen.empty();
-    for (QPushButton* k : {aendern_, loeschen_, verein_}) k->setEnabled(mitZeilen);
-    if (!mitZeilen) {
-        grid_->hide();
-        return;
-    }
-    grid_->SetRowCount(static_cast<int>(zeilen.size()) + 1);
-    for (std::size_t i = 0; i < zeilen.size(); ++i) grid_->FuelleZeile(static_cast<int>(i) + 1, zeilen[i]);
-    grid_->show();
-    grid_->PasseGroesseAn();
-    grid_->clearSelection();
-    grid_->setCurrentItem(nullptr);
-    grid_->setFocus();
+    TMyStringGrid* grid = liste_->grid();
+    grid->SetColCount(9);
+    grid->SetFixedRows(1);
+    grid->SetRowCount(2);
+    grid->FuelleZeile(0, {QStringLiteral("Spt."), QStringLiteral("Verein"), QString(), QString(), QString(),
+                          QStringLiteral("Verein"), QString(), QString(), QString()});
+    grid->RichteEin({{5, 28, 4, 4, 4, 28, 4, 4, 4}, kZeilenlimit});
+    ZeichneKartenKopf(grid, {2, 6});
 }
 
 void TSaisonVerwarnungenVerein::HinzufuegenButtonClick() {
-    {
-        TSaisonVerwarnungenVereinAdd editor(this);
-        editor.exec();
-    }
-    FuelleVerwarnungsliste();
+    TSaisonVerwarnungenVereinAdd editor(this);
+    editor.exec();
 }
 
-void TSaisonVerwarnungenVerein::AendernButtonClick() {
-    if (gewaehlt_ < 1) return;
+void TSaisonVerwarnungenVerein::AendernButtonClick(int zeile) {
     const std::unique_ptr<TVerwarnungenVerein> store = oeffneStore();
-    if (!store || gewaehlt_ > store->Anzahl()) return;
-    {
-        TSaisonVerwarnungenVereinAdd editor(this);
-        editor.SetzeVerwarnung(store->Eintrag(static_cast<std::uint16_t>(gewaehlt_)));
-        editor.exec();
-    }
-    FuelleVerwarnungsliste();
+    if (!store || zeile > store->Anzahl()) return;
+    TSaisonVerwarnungenVereinAdd editor(this);
+    editor.SetzeVerwarnung(store->Eintrag(static_cast<std::uint16_t>(zeile)));
+    editor.exec();
 }
 
-void TSaisonVerwarnungenVerein::LoeschenButtonClick() {
-    if (gewaehlt_ < 1) return;
+void TSaisonVerwarnungenVerein::LoeschenButtonClick(int zeile) {
     const std::unique_ptr<TVerwarnungenVerein> store = oeffneStore();
-    if (!store || gewaehlt_ > store->Anzahl()) return;
-    const TVereinsVerwarnung satz = store->Eintrag(static_cast<std::uint16_t>(gewaehlt_));
-    const QStringList zeile = Verwarnungsliste(*store)[std::size_t(gewaehlt_ - 1)];
+    if (!store || zeile > store->Anzahl()) return;
+    const TVereinsVerwarnung satz = store->Eintrag(static_cast<std::uint16_t>(zeile));
+    const QStringList texte = Verwarnungsliste(*store)[std::size_t(zeile - 1)];
     const QString text =
         QStringLiteral("Sollen die Verwarnungen für den ausgewählten Rekord \r%1 - %2\rwirklich gelöscht werden ?")
-            .arg(zeile[1], zeile[5]);
+            .arg(texte[1], texte[5]);
     if (meldung::frageJaNein(text)) {
         if (const std::optional<QString> fehler = VerwarnungLoeschen(*store, satz)) meldung::fehler(*fehler);
     }
-    FuelleVerwarnungsliste();
 }
 
 void TSaisonVerwarnungenVerein::VereinButtonClick() {

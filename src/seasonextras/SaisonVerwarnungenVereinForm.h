@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class QPushButton;
+class Listenfenster;
 class TMyStringGrid;
 
 class TSaisonVerwarnungenVerein : public QDialog {
@@ -14,23 +14,14 @@ class TSaisonVerwarnungenVerein : public QDialog {
 public:
     explicit TSaisonVerwarnungenVerein(QWidget* eltern = nullptr);
 
-protected:
-    bool event(QEvent* ereignis) override;
-
 private:
-    void FormActivate();
     void RichteVerwarnungslisteEin();
-    void FuelleVerwarnungsliste();
     void HinzufuegenButtonClick();
-    void AendernButtonClick();
-    void LoeschenButtonClick();
+    void AendernButtonClick(int zeile);
+    void LoeschenButtonClick(int zeile);
     void VereinButtonClick();
 
-    int gewaehlt_ = 0;  // the selected row; 0: none
-    TMyStringGrid* grid_;
-    QPushButton* aendern_;
-    QPushButton* loeschen_;
-    QPushButton* verein_;
+    Listenfenster* liste_;
 };
 
 // The card pictures in the header cells of the card columns of a club-caution list: yellow,

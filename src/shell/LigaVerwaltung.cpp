@@ -226,6 +226,31 @@ bool strengDarunter(const QString& p, const QString& basis) {
     return p.size() > basis.size() + 1 && p.startsWith(basis + u'/');
 }
 
+// Whether the (native) directory exists or can be created: the nearest part of its path that
+// exists is a directory, and one that may be written to when the directory itself is missing.
+bool verzeichnisAnlegbar(const QString& verzeichnis) {
+    if (verzeichnis.isEmpty()) return false;
+    const QString ziel = pfad::finde(ohneTrenner(verzeichnis));
+    QFileInfo teil(ziel);
+    while (!teil.exists() && !teil.isSymLink()) {
+        const QFileInfo eltern(teil.absolutePath());
+        if (eltern.absoluteFilePath() == teil.absoluteFilePath()) return false;
+        teil = eltern;
+    }
+    if (!teil.isDir()) return false;
+    return teil.absoluteFilePath() == QFileInfo(ziel).absoluteFilePath() || teil.isWritable();
+}
+
+// A data directory below a regular file (or below a directory that cannot be written to) is
+// refused before anything is written: its first season could never be stored.
+std::optional<Ablehnung> pruefeDatenverzeichnis(const LigaFelder& e, int nummer) {
+    if (verzeichnisAnlegbar(VonZPfad(gespeichert(e.datenPfad)))) return std::nullopt;
+    return Fehlerablehnung(nummer,
+                           QStringLiteral("Das Datenverzeichnis kann nicht angelegt werden:\r") + e.datenPfad +
+                               QStringLiteral("\r\rBitte geben Sie einen anderen Datenpfad an."),
+                           "Edit2");
+}
+
 }  // namespace
 
 bool LigaNameVorhanden(const QString& name, int ausser) {
@@ -286,7 +311,8 @@ std::optional<Ablehnung> PruefeNeueLiga(LigaNeuEingabe& e) {
                                "ComboBox1");
     if (auto a = pruefeErweiterung(e, 15, 0)) return a;
     if (auto a = pruefePokale(e, 18)) return a;
-    return pruefePfadlaengen(e, 28);
+    if (auto a = pruefePfadlaengen(e, 28)) return a;
+    return pruefeDatenverzeichnis(e, 29);
 }
 
 std::optional<Ablehnung> PruefeLigaAenderung(LigaAendernEingabe& e) {
@@ -328,7 +354,8 @@ std::optional<Ablehnung> PruefeLigaAenderung(LigaAendernEingabe& e) {
     if (LigaNameVorhanden(e.name, e.liga))
         return Ablehnung{25, QStringLiteral("Die ") + e.name + QStringLiteral(" ist bereits vorhanden."),
                          Art::Information, QStringLiteral("Edit1")};
-    return pruefePfadlaengen(e, 26);
+    if (auto a = pruefePfadlaengen(e, 26)) return a;
+    return pruefeDatenverzeichnis(e, 27);
 }
 
 QString NeueDateiErweiterung() {

@@ -57,13 +57,15 @@ QString PfadZuLangText();
 QStringList JuniorenKlassen();
 
 // The checks of the creation window in their order. Checks 1 to 27 are those of the window;
-// check 28 refuses a directory whose stored form does not fit its field. Appends the final
-// "\" (or "/" for a native path) to the data directory when it lacks one.
+// check 28 refuses a directory whose stored form does not fit its field, check 29 a data
+// directory that neither exists nor can be created (a part of its path is a regular file, say).
+// Appends the final "\" (or "/" for a native path) to the data directory when it lacks one.
 std::optional<Ablehnung> PruefeNeueLiga(LigaNeuEingabe& eingabe);
 
 // The checks of the change window in their order. Checks 1 to 24 are those of the window;
 // check 25 refuses a new name whose key is another league's, check 26 a directory whose
-// stored form does not fit its field.
+// stored form does not fit its field, check 27 a data directory that neither exists nor can be
+// created.
 std::optional<Ablehnung> PruefeLigaAenderung(LigaAendernEingabe& eingabe);
 
 // Whether the key of `name` (Suchschluessel: blanks dropped, "ß" as "SS", upper case with

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +10,9 @@
 
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
-#include "core/TLigaControl.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SaisonVerwaltung.h"
 #include "shell/SelectBildForm.h"
 
@@ -27,11 +26,9 @@ TMannschaftNeu::TMannschaftNeu(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("MannschaftNeu"));
     setWindowTitle(QStringLiteral("Neuer Verein"));
 
-    liga_ = new QLabel(this);
-    liga_->setObjectName(QStringLiteral("Label1"));
-    flagge_ = new QLabel(this);
-    flagge_->setObjectName(QStringLiteral("FlaggenImage"));
-    flagge_->hide();
+    ligaKopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga,
+                                        .schrift = Ansichtskopf::Schrift::Normal,
+                                        .textName = QStringLiteral("Label1")});
 
     auto* gruppe = new QGroupBox(this);
     gruppe->setObjectName(QStringLiteral("VereinGruppe"));
@@ -63,11 +60,8 @@ TMannschaftNeu::TMannschaftNeu(QWidget* eltern) : QDialog(eltern) {
     knoepfe->hilfe(HilfeKontext);
     knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
 
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(liga_, 1);
-    kopf->addWidget(flagge_);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(kopf);
+    layout->addWidget(ligaKopf_);
     layout->addWidget(gruppe);
     layout->addWidget(knoepfe);
 
@@ -85,11 +79,7 @@ void TMannschaftNeu::showEvent(QShowEvent* ereignis) {
 void TMannschaftNeu::FormActivate() {
     name_->clear();
     wappen_->clear();
-    liga_->setText(LigaControl.LigaName.q());
-    const QPixmap bild =
-        LigaControl.FlaggenBitmap == QStringLiteral("NONE") ? QPixmap() : QPixmap(LigaControl.FlaggenBitmap);
-    flagge_->setPixmap(bild);
-    flagge_->setVisible(!bild.isNull());
+    ligaKopf_->aktualisiere();
     name_->setFocus();
 }
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QString>
 
-class QLabel;
+class Ansichtskopf;
 class QLineEdit;
 
 class TMannschaftNeu : public QDialog {
@@ -27,8 +27,7 @@ private:
     void OkButtonClick();
     void trimmeFelder();
 
-    QLabel* liga_;
-    QLabel* flagge_;
+    Ansichtskopf* ligaKopf_;
     QLineEdit* name_;
     QLineEdit* wappen_;
     QString vereinsname_;

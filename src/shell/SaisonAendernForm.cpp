@@ -13,6 +13,7 @@
 #include "core/TSaisonDaten.h"
 #include "platform/Knopfleiste.h"
 #include "platform/RadioGruppe.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SaisonMannschaftAuswahlForm.h"
 
 namespace {
@@ -67,7 +68,7 @@ void TSaisonAendern::showEvent(QShowEvent* ereignis) {
 void TSaisonAendern::FormActivate() {
     const TSaisonDaten& s = SaisonDaten;
     SichereSaisonDaten();
-    titel_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
+    titel_->setText(Ansichtskopf::LigaUndSaison());
     fuelleLigalisten();
     zahl(3)->setEnabled(LigaControl.IstQualiLiga != 0);
     zahl(0)->setText(QString::number(s.ZweiteVereinsanzahl != 0 ? s.ZweiteVereinsanzahl : s.AnzahlVereine));
@@ -89,7 +90,7 @@ void TSaisonAendern::FormActivate() {
     punktsystem_->SetItemIndex(s.Punktesystem == "310" ? 0 : 1);
     doppelrunde_->SetItemIndex(s.Doppelrunde == 'N' ? 0 : 1);
     tabelle_->SetItemIndex(s.Torquotient ? 1 : 0);
-    zeigeFlagge(LigaControl.FlaggenBitmap);
+    zeigeFlaggenbild(Ansichtskopf::LigaFlagge());
     saisonendeModus_ = SaisonendeModusVonLiga(LigaControl.LigaName.q());
     zahl(0)->setFocus();
 }

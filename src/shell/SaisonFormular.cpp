@@ -171,7 +171,10 @@ void SaisonFormular::fuelleLigalisten() {
 }
 
 void SaisonFormular::zeigeFlagge(const QString& datei) {
-    const QPixmap bild = datei == QStringLiteral("NONE") ? QPixmap() : QPixmap(datei);
+    zeigeFlaggenbild(datei == QStringLiteral("NONE") ? QPixmap() : QPixmap(datei));
+}
+
+void SaisonFormular::zeigeFlaggenbild(const QPixmap& bild) {
     flagge_->setPixmap(bild);
     flagge_->setVisible(!bild.isNull());
 }

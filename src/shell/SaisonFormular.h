@@ -20,6 +20,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPixmap;
 class RadioGruppe;
 
 class SaisonFormular : public QDialog {
@@ -53,6 +54,8 @@ protected:
     // Gives the other-league lists the blank item and every league name, and enables them.
     void fuelleLigalisten();
     void zeigeFlagge(const QString& datei);
+    // The flag at the top right; a null picture hides it.
+    void zeigeFlaggenbild(const QPixmap& bild);
     void fokussiere(const QString& name);
     // Whether Up and Down may move into the field.
     virtual bool erreichbar(int nummer) const;

@@ -17,6 +17,7 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/MannschaftNeuForm.h"
 #include "shell/SaisonVerwaltung.h"
 
@@ -67,10 +68,7 @@ TSaisonMannschaftAuswahl::TSaisonMannschaftAuswahl(QWidget* eltern) : QDialog(el
     saison->setObjectName(QStringLiteral("LabelSaison"));
     auto* flagge = new QLabel(this);
     flagge->setObjectName(QStringLiteral("FlaggenImage"));
-    const QPixmap bild =
-        LigaControl.FlaggenBitmap == QStringLiteral("NONE") ? QPixmap() : QPixmap(LigaControl.FlaggenBitmap);
-    flagge->setPixmap(bild);
-    flagge->setVisible(!bild.isNull());
+    Ansichtskopf::ZeigeLigaFlagge(flagge);
 
     auto* suchGruppe = new QGroupBox(QStringLiteral("Verein Suchkriterium"), this);
     suchGruppe->setObjectName(QStringLiteral("SuchGruppe"));

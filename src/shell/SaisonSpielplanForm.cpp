@@ -26,6 +26,7 @@
 #include "platform/Meldungen.h"
 #include "platform/MyDateForm.h"
 #include "platform/Schriftmass.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/ErgebnisFelder.h"
 #include "shell/SelectSpieltagForm.h"
 #include "shell/SpielplanZusatzInfoForm.h"
@@ -233,11 +234,7 @@ void TSaisonSpielplan::FormActivate() {
     seite_ = SpielplanSeite();
     label1_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + SaisonDaten.Saison.q());
     seite_.SeiteLeeren();
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
+    Ansichtskopf::ZeigeLigaFlagge(flagge_);
     for (int slot = 1; slot <= SpielplanSeite::Slots; ++slot) slots_[slot]->setVisible(slot <= seite_.Vereine());
     for (int r = 1; r <= SpielplanSeite::Zeilen; ++r) {
         const bool sichtbar = r <= seite_.ZeilenMitDatum();

@@ -14,6 +14,7 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SpieltageTauschen.h"
 
 namespace {
@@ -39,11 +40,7 @@ TSaisonSpieltageTauschen::TSaisonSpieltageTauschen(QWidget* eltern) : QDialog(el
     saison->setObjectName(QStringLiteral("LabelSaison"));
     auto* flagge = new QLabel(this);
     flagge->setObjectName(QStringLiteral("FlaggenImage"));
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge->hide();
-    } else {
-        flagge->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
+    Ansichtskopf::ZeigeLigaFlagge(flagge);
 
     auto* gruppe = new QGroupBox(this);
     edit1_ = SpieltagFeld(QStringLiteral("Edit1"), gruppe);

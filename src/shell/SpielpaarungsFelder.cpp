@@ -1,6 +1,7 @@
 #include "shell/SpielpaarungsFelder.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
@@ -24,7 +25,9 @@ bool SpielpaarungsFelder::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == spieltag_ && ereignis->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
-            spieltag_->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+            // As Tab: on to the next control that takes the focus (past a disabled list).
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(spieltag_, &tab);
             return true;
         }
         const QString text = taste->text();

@@ -1,8 +1,8 @@
 #pragma once
 // The matchday field and the pairing list of the small season editors (bonus points, club
-// cautions, rulings): the matchday field "Edit1" takes two digits (Enter moves on), and the
-// list "ComboBox1" offers the pairings of the typed matchday of the open season. The editor
-// lays both out and decides what a change of either does.
+// cautions, rulings): the matchday field "Edit1" takes two digits (Enter moves on as Tab does),
+// and the list "ComboBox1" offers the pairings of the typed matchday of the open season. The
+// editor lays both out and decides what a change of either does.
 //
 //     felder_ = new SpielpaarungsFelder(gruppe);
 //     raster->addWidget(felder_->spieltag(), 0, 1, Qt::AlignLeft);

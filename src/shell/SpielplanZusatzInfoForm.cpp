@@ -23,6 +23,7 @@
 #include "platform/Meldungen.h"
 #include "platform/MyDateForm.h"
 #include "platform/Schriftmass.h"
+#include "shell/Ansichtskopf.h"
 #include "shell/SpielplanZusatzEingabe.h"
 
 namespace {
@@ -53,17 +54,13 @@ TSpielplanZusatzInfo::TSpielplanZusatzInfo(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("SpielplanZusatzInfo"));
     setWindowTitle(QStringLiteral("Spielplan Detail Zusatzangaben"));
 
-    kopf_ = new QLabel(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q(), this);
+    kopf_ = new QLabel(Ansichtskopf::LigaUndSaison(), this);
     kopf_->setObjectName(QStringLiteral("LigaLabel"));
     spieltagLabel_ = new QLabel(this);
     spieltagLabel_->setObjectName(QStringLiteral("SpieltagLabel"));
     flagge_ = new QLabel(this);
     flagge_->setObjectName(QStringLiteral("FlaggenImage"));
-    if (LigaControl.FlaggenBitmap == QStringLiteral("NONE")) {
-        flagge_->hide();
-    } else {
-        flagge_->setPixmap(QPixmap(LigaControl.FlaggenBitmap));
-    }
+    Ansichtskopf::ZeigeLigaFlagge(flagge_);
 
     auto* paarungGruppe = new QGroupBox(QStringLiteral("Spielpaarung "), this);
     paarung_ = new QComboBox(paarungGruppe);

@@ -5,7 +5,7 @@
 
 #include "shell/NachrichtenBox1Form.h"
 
-WarteAnzeige::WarteAnzeige(QWidget* eltern, const QString& text) {
+WarteAnzeige::WarteAnzeige(QWidget* eltern, const QString& text) : text_(text) {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     if (!text.isEmpty()) {
         box_ = std::make_unique<TNachrichtenBox1>(eltern);
@@ -19,4 +19,12 @@ WarteAnzeige::WarteAnzeige(QWidget* eltern, const QString& text) {
 WarteAnzeige::~WarteAnzeige() {
     box_.reset();
     QApplication::restoreOverrideCursor();
+}
+
+void WarteAnzeige::fortschritt(int eintrag, int anzahl) {
+    if (box_) {
+        box_->SetzeText(text_ + QStringLiteral("\r\r%1 von %2").arg(eintrag).arg(anzahl));
+        box_->repaint();
+    }
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -7,6 +7,11 @@
 //     const WarteAnzeige warten(this, QStringLiteral("Die Saisons werden gelesen.\r"
 //                                                    "Bitte haben Sie einen Moment Geduld!"));
 //     LiesAlleSaisons();
+//
+// Work that walks a list tells its progress; the box shows it under its text ("3 von 60") and
+// repaints at once, without taking user input:
+//
+//     LiesAlleSaisons([&warten](int k, int n) { warten.fortschritt(k, n); });
 
 #include <QString>
 #include <memory>
@@ -22,6 +27,11 @@ public:
     WarteAnzeige(const WarteAnzeige&) = delete;
     WarteAnzeige& operator=(const WarteAnzeige&) = delete;
 
+    // Entry `eintrag` of `anzahl` is being worked on: shown under the text of the box (a wait
+    // cursor alone shows nothing), painted before the call returns.
+    void fortschritt(int eintrag, int anzahl);
+
 private:
+    QString text_;
     std::unique_ptr<TNachrichtenBox1> box_;
 };

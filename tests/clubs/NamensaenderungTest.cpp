@@ -2,8 +2,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "clubs/Namensaenderung.h"
 #include "core/IoFehler.h"
@@ -378,25 +380,43 @@ TEST_F(Kaskade, ADamagedDetailChainStopsTheChangeBeforeAnyWrite) {
 namespace {
 
 // Two leagues of one family in one data directory: the second uses the first one's club and
-// person files and plays relegation matches against it.
-TEST(KaskadeFamilie, TheChangeSeasonOfEveryLeagueOfTheFamilyInTheDirectoryFollows) {
+// person files and plays relegation matches against it. The club changing its name is the
+// first league's club in the second league's relegation matches of the change season.
+class KaskadeFamilie : public ::testing::Test {
+protected:
+    void SetUp() override {
+        erste = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 6, .seed = 31});
+        zweite = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 6, .seed = 32, .ligaName = "Zweite Liga",
+                                                .ligaExt = "002", .stammExt = "001", .datenVerzeichnisVon = "001",
+                                                .relegationGegen = "001"});
+        ASSERT_EQ(zweite.datenPfad, erste.datenPfad);
+        saison = erste.saisons[1];
+        const auto& relegation = zweite.saisonInhalte[1].relegation;
+        ASSERT_FALSE(relegation.empty());
+        const TRelegationsHauptsatz& h = relegation.front();
+        a = h.HeimLigaExt == "001" ? h.HeimVerein : h.GastVerein;
+        ASSERT_TRUE(OeffneSaison(erste.ligaName, erste.saisons.back()));
+        name = VereinsName(a);
+        vorher = alleDateien(tmp.path());
+    }
+
+    NamensaenderungEingabe eingabe() const {
+        return {name, QStringLiteral("Nachfolger 07"), QString(), QString::fromStdString(saison)};
+    }
+    QString spielerDatei() const { return erste.datenPfad + QStringLiteral("Spieler.001"); }
+
     QTemporaryDir tmp;
-    const TestLiga::Daten erste = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 6, .seed = 31});
-    const TestLiga::Daten zweite = TestLiga::erzeuge(
-        tmp.path(), {.saisons = 3, .vereine = 6, .seed = 32, .ligaName = "Zweite Liga", .ligaExt = "002",
-                     .stammExt = "001", .datenVerzeichnisVon = "001", .relegationGegen = "001"});
-    ASSERT_EQ(zweite.datenPfad, erste.datenPfad);
-    const std::string saison = erste.saisons[1];
-    // The club of the first league in the second league's relegation matches of the change season.
+    TestLiga::Daten erste;
+    TestLiga::Daten zweite;
+    std::string saison;
+    std::uint16_t a = 0;
+    QString name;
+    std::map<QString, QByteArray> vorher;
+};
+
+TEST_F(KaskadeFamilie, TheChangeSeasonOfEveryLeagueOfTheFamilyInTheDirectoryFollows) {
     const auto& relegation = zweite.saisonInhalte[1].relegation;
-    ASSERT_FALSE(relegation.empty());
-    const TRelegationsHauptsatz& h = relegation.front();
-    const std::uint16_t a = h.HeimLigaExt == "001" ? h.HeimVerein : h.GastVerein;
-    ASSERT_TRUE(OeffneSaison(erste.ligaName, erste.saisons.back()));
-    const QString name = VereinsName(a);
-    const auto vorher = alleDateien(tmp.path());
-    const NamensaenderungErgebnis r = FuehreNamensaenderungDurch({name, QStringLiteral("Nachfolger 07"), QString(),
-                                                                  QString::fromStdString(saison)});
+    const NamensaenderungErgebnis r = FuehreNamensaenderungDurch(eingabe());
     ASSERT_TRUE(r.ok) << r.fehler.toStdString();
     const std::uint16_t b = VereinsNummerVonName(QStringLiteral("Nachfolger 07"));
 
@@ -437,6 +457,65 @@ TEST(KaskadeFamilie, TheChangeSeasonOfEveryLeagueOfTheFamilyInTheDirectoryFollow
         if (n.startsWith("mannschaft.") || n.startsWith("spieler.") || n.startsWith("trainer.")) continue;
         EXPECT_EQ(nach.at(p), alt) << p.toStdString();
     }
+}
+
+// The little-endian word at `off`.
+std::uint16_t wortBei(const QByteArray& b, qsizetype off) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[off]) | (static_cast<std::uint8_t>(b[off + 1]) << 8));
+}
+
+// The shared player file, offset by offset: every player of the club (record number = player
+// number - 1, last club at offset 148) now has the new club as his last club; every other
+// record keeps its bytes.
+TEST_F(KaskadeFamilie, EveryPlayerOfTheClubGetsTheNewClubAsLastClub) {
+    const QByteArray alt = vorher.at(spielerDatei());
+    const std::vector<std::uint16_t>& spieler = erste.spielerDesVereins.at(a);
+    ASSERT_FALSE(spieler.empty());
+    for (const std::uint16_t nr : spieler) ASSERT_EQ(wortBei(alt, (nr - 1) * 256 + 148), a) << nr;
+
+    const NamensaenderungErgebnis r = FuehreNamensaenderungDurch(eingabe());
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::uint16_t b = VereinsNummerVonName(QStringLiteral("Nachfolger 07"));
+    ASSERT_NE(b, 0);
+
+    QByteArray erwartet = alt;
+    for (const std::uint16_t nr : spieler) {
+        erwartet[(nr - 1) * 256 + 148] = static_cast<char>(b & 0xFF);
+        erwartet[(nr - 1) * 256 + 149] = static_cast<char>(b >> 8);
+    }
+    EXPECT_TRUE(leseDateiBytes(spielerDatei()) == erwartet);
+}
+
+TEST_F(KaskadeFamilie, AFailedSaveAtAnyPositionLeavesEveryFileOfTheFamilyAsItWas) {
+    const TMannschaftsListe vereineVorher = Mannschaften;
+    std::vector<QString> geschrieben;
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE(k);
+        std::vector<QString> ziele;
+        const NamensaenderungErgebnis r = FuehreNamensaenderungDurch(
+            eingabe(), [&](const QString& ziel, const QString& tmpName, const QByteArray& inhalt) {
+                ziele.push_back(ziel);
+                if (static_cast<int>(ziele.size()) == k) throw IoFehler(ziel, QStringLiteral("Datenträger voll"));
+                ersetzeDatei(ziel, tmpName, inhalt);
+            });
+        if (r.ok) {
+            geschrieben = ziele;
+            break;
+        }
+        EXPECT_TRUE(r.fehler.contains(QStringLiteral("Die Namensänderung wurde nicht durchgeführt.")));
+        EXPECT_EQ(std::memcmp(&Mannschaften, &vereineVorher, sizeof(Mannschaften)), 0);
+        EXPECT_TRUE(alleDateien(tmp.path()) == vorher);
+        ASSERT_LT(k, 60);
+    }
+    // Both leagues' change season, the shared player file and the club file took part.
+    auto geschriebenDatei = [&](const QString& name) {
+        return std::any_of(geschrieben.begin(), geschrieben.end(),
+                           [&](const QString& p) { return QFileInfo(p).fileName() == name; });
+    };
+    EXPECT_TRUE(geschriebenDatei(QString::fromStdString(Saisondateiname(saison, 'E', "001"))));
+    EXPECT_TRUE(geschriebenDatei(QString::fromStdString(Saisondateiname(saison, 'R', "002"))));
+    EXPECT_TRUE(geschriebenDatei(QStringLiteral("Spieler.001")));
+    EXPECT_TRUE(geschriebenDatei(QStringLiteral("Mannschaft.001")));
 }
 
 }  // namespace

@@ -147,6 +147,89 @@ TEST_F(Rueckzug, WithoutStatisticsOnlyResultsSlotsLetterAndRulingsChange) {
     }
 }
 
+// The rulings file as records, in file order.
+std::vector<QByteArray> urteilsSaetze(const QByteArray& datei) {
+    std::vector<QByteArray> saetze;
+    for (qsizetype off = 0; off + 250 <= datei.size(); off += 250) saetze.push_back(datei.mid(off, 250));
+    return saetze;
+}
+
+// The open season's ruling store, as the tables and the rulings list read it.
+std::vector<QByteArray> urteileImSpeicher() {
+    std::vector<QByteArray> saetze;
+    for (int i = 1; i <= Sportgericht.Anzahl(); ++i) {
+        const TUrteil u = Sportgericht.Eintrag(static_cast<std::uint16_t>(i));
+        saetze.emplace_back(reinterpret_cast<const char*>(&u), 250);
+    }
+    return saetze;
+}
+
+TEST_F(Rueckzug, TheOpenSeasonsRulingsInMemoryAreThoseLeftInTheFile) {
+    for (const bool statistik : {false, true}) {
+        SCOPED_TRACE(statistik);
+        SchliesseSaison();
+        QTemporaryDir eigene;
+        liga = TestLiga::erzeuge(eigene.path(), {.saisons = 2, .vereine = 6, .seed = 4, .urteile = true});
+        ASSERT_TRUE(OeffneSaison(liga.ligaName, saison));
+        // A club with rulings of the season (offsets 2 and 4: its two clubs).
+        std::uint16_t c = 0;
+        for (const QByteArray& u : urteilsSaetze(leseDateiBytes(datei('G')))) {
+            const auto verein1 = static_cast<std::uint16_t>(static_cast<std::uint8_t>(u[2]) | (static_cast<std::uint8_t>(u[3]) << 8));
+            if (c == 0 && verein1 != 0) c = verein1;
+        }
+        ASSERT_NE(c, 0);
+        ASSERT_EQ(urteileImSpeicher(), urteilsSaetze(leseDateiBytes(datei('G'))));
+        const std::size_t vorher = urteileImSpeicher().size();
+
+        const RueckzugErgebnis r = ZieheVereinZurueck(c, false, statistik);
+        ASSERT_TRUE(r.gespeichert) << r.fehler.toStdString();
+        EXPECT_TRUE(r.fehler.isEmpty()) << r.fehler.toStdString();
+        const std::vector<QByteArray> imSpeicher = urteileImSpeicher();
+        EXPECT_EQ(imSpeicher, urteilsSaetze(leseDateiBytes(datei('G'))));
+        EXPECT_LT(imSpeicher.size(), vorher);
+        for (int i = 1; i <= Sportgericht.Anzahl(); ++i) {
+            const TUrteil u = Sportgericht.Eintrag(static_cast<std::uint16_t>(i));
+            EXPECT_NE(u.Verein1, c);
+            EXPECT_NE(u.Verein2, c);
+        }
+        for (const TSpieltag& tag : Spieltage) {
+            for (const TSpielpaarung& p : tag.Paarungen) {
+                TUrteil u{};
+                if (p.Spielnummer != 0 && (p.HeimVerein == c || p.GastVerein == c)) {
+                    EXPECT_FALSE(Sportgericht.SucheSpiel(p.Spielnummer, u)) << p.Spielnummer;
+                }
+            }
+        }
+        SchliesseSaison();
+    }
+}
+
+// A failed save leaves the rulings in memory as they were; a rulings file that cannot be read
+// back after a stored withdrawal is told, and no ruling of the club stays in memory.
+TEST_F(Rueckzug, RulingsInMemoryFollowOnlyAStoredWithdrawal) {
+    const std::uint16_t c = SaisonDaten.VereinsNummern[2];
+    const std::vector<QByteArray> anfang = urteileImSpeicher();
+    ASSERT_FALSE(anfang.empty());
+    int aufrufe = 0;
+    const RueckzugErgebnis gescheitert =
+        ZieheVereinZurueck(c, false, false, [&](const QString& ziel, const QString& tmpName, const QByteArray& inhalt) {
+            if (++aufrufe == 3) throw IoFehler(ziel, QStringLiteral("Datenträger voll"));
+            ersetzeDatei(ziel, tmpName, inhalt);
+        });
+    EXPECT_FALSE(gescheitert.gespeichert);
+    EXPECT_EQ(urteileImSpeicher(), anfang);
+
+    // The rulings file is stored with one record more than a season may hold.
+    const RueckzugErgebnis r =
+        ZieheVereinZurueck(c, false, false, [&](const QString& ziel, const QString& tmpName, const QByteArray& inhalt) {
+            ersetzeDatei(ziel, tmpName, ziel == datei('G') ? QByteArray(256 * 250, '\x01') : inhalt);
+        });
+    EXPECT_TRUE(r.gespeichert);
+    EXPECT_TRUE(r.fehler.contains(QStringLiteral("Sportgerichtsurteile der Saison konnten aber nicht neu gelesen werden")))
+        << r.fehler.toStdString();
+    EXPECT_EQ(Sportgericht.Anzahl(), 0);
+}
+
 TEST_F(Rueckzug, WithStatisticsTheSquadAndTheDetailsOfThePlayedMatchesGo) {
     const std::uint16_t c = SaisonDaten.VereinsNummern[1];
     const RueckzugErgebnis r = ZieheVereinZurueck(c, true, true);

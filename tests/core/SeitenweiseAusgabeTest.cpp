@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,77 @@ TEST(SeitenweiseAusgabe, FurtherPagesOfTheirOwnOnAFixedPageLength) {
                             zeile("  E9"), zeile("  E10"), "Notiz", regel, seite2}));
     EXPECT_EQ(n, 2 * 8 + 3) << "the last page's number three lines after line 2 x 8";
     EXPECT_THROW(aus.folgekopf(2), std::out_of_range);
+}
+
+// Pages that list a marked entry ("*") close with a note in place of a blank line, one line
+// earlier than the others (as the all-time player lists mark their active players), under
+// both rules for the last page: closed where a full page closes, or at a line of its own.
+TEST(SeitenweiseAusgabe, MarkedPagesCloseWithTheirOwnFooterLines) {
+    struct FussFall {
+        const char* was;
+        std::vector<int> markiert;  // entries (from 1) whose page is marked
+        int schlussLetzteSeite;
+        Zeilen erwartet;
+    };
+    const FussFall faelle[] = {
+        {"no marked entry: the usual lines on every page", {}, 0,
+         {"K1", "K2", "E1", "E2", "E3", "", "", "", regel, "Seite 1", "", "K1", "K2", "E4", "", "", "", "", "",
+          regel, "Seite 2"}},
+        {"a mark on the second page only", {4}, 0,
+         {"K1", "K2", "E1", "E2", "E3", "", "", "", regel, "Seite 1", "", "K1", "K2", "E4*", "", "", "",
+          "** Note", regel, "Seite 2"}},
+        {"marks on both pages, the last closed at a line of its own", {2, 3, 4}, 5,
+         {"K1", "K2", "E1", "E2*", "E3*", "", "** Note", regel, "Seite 1", "", "K1", "K2", "E4*", "", "",
+          "** Note", regel, "Seite 2"}},
+        {"an unmarked last page closed at a line of its own", {1}, 5,
+         {"K1", "K2", "E1*", "E2", "E3", "", "** Note", regel, "Seite 1", "", "K1", "K2", "E4", "", "", "", "",
+          regel, "Seite 2"}},
+    };
+    for (const FussFall& f : faelle) {
+        TSeitenFormat format = klein();
+        format.SchlussLetzteSeite = f.schlussLetzteSeite;
+        SeitenweiseAusgabe aus(format);
+        aus.kopf(1).einfuegen(1, QStringLiteral("K1"));
+        aus.kopf(2).einfuegen(1, QStringLiteral("K2"));
+        aus.setzeFusszeilen({{1, QString()}, {1, QString()}, {1, QString()}});
+        aus.setzeMarkierteFusszeilen({{1, QString()}, {1, QStringLiteral("** Note")}});
+        for (int e = 1; e <= 4; ++e) {
+            const bool markiert = std::find(f.markiert.begin(), f.markiert.end(), e) != f.markiert.end();
+            aus.neueZeile().einfuegen(1, QStringLiteral("E%1%2").arg(e).arg(markiert ? "*" : ""));
+            if (markiert) aus.markiereSeite();
+        }
+        const int n = aus.abschliessen();
+        Zeilen text;
+        for (int z = 1; z <= n; ++z) text.push_back(AusgabeZeilen[z].text().trimmed().toStdString());
+        EXPECT_EQ(text, f.erwartet) << f.was;
+    }
+}
+
+// A number right-aligned on its last column: a text longer than its field is written whole,
+// reaching to the left, and never past column 1.
+TEST(AusgabeZeile, ANumberLongerThanItsFieldExtendsToTheLeft) {
+    struct Fall {
+        const char* text;
+        const char* erwartet;  // "|" stands at column 2, the number's field ends at column 8
+    };
+    const Fall faelle[] = {
+        {"7", " |     7"},
+        {"1.234", " | 1.234"},
+        {"123456", " |123456"},
+        {"1234567", " 1234567|"},
+        {"1.234.567", "1.234.567 |"},
+        {"12.345.678", "12.345.678 |"},
+        {"12.345.678.901", "12.345.678.901 |"},
+        {"", " |"},
+    };
+    for (const Fall& f : faelle) {
+        AusgabeZeile z;
+        z.fuelleLeer(20);
+        z.einfuegen(2, QStringLiteral("|"));
+        z.rechtsbuendig(8, QString::fromLatin1(f.text));
+        z.kuerzen(static_cast<int>(std::strlen(f.erwartet)));
+        EXPECT_EQ(z.text().toStdString(), std::string(f.erwartet)) << f.text;
+    }
 }
 
 TEST(SeitenweiseAusgabe, RefusesALayoutWithoutRoomForEntries) {

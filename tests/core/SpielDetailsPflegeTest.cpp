@@ -53,16 +53,6 @@ QByteArray zusammen(const std::vector<QByteArray>& liste) {
     return b;
 }
 
-// The squad file in club and player order: the order of a club's entries is not kept by the
-// sort that the upkeep does on the squad.
-QByteArray kaderNachSpieler(const QByteArray& datei) {
-    std::vector<QByteArray> liste = saetze(datei, 70);
-    std::stable_sort(liste.begin(), liste.end(), [](const QByteArray& a, const QByteArray& b) {
-        return std::pair(bau::wort(a, 2), bau::wort(a, 4)) < std::pair(bau::wort(b, 2), bau::wort(b, 4));
-    });
-    return zusammen(liste);
-}
-
 // The valid scorer records ("A"), in byte order.
 QByteArray gueltigeTorschuetzen(const QByteArray& datei) {
     std::vector<QByteArray> liste;
@@ -136,7 +126,7 @@ protected:
 
     // The files of the statistics are the same.
     static void erwarteGleicheStatistik(const Dateien& a, const Dateien& b) {
-        EXPECT_EQ(unterschied(kaderNachSpieler(a.kader), kaderNachSpieler(b.kader)), "") << "squad";
+        EXPECT_EQ(unterschied(a.kader, b.kader), "") << "squad";
         EXPECT_EQ(unterschied(a.spieler, b.spieler), "") << "players";
         EXPECT_EQ(unterschied(a.schiedsrichter, b.schiedsrichter), "") << "referees";
         EXPECT_EQ(unterschied(a.trainer, b.trainer), "") << "coaches";
@@ -318,7 +308,7 @@ TEST_F(SpielDetailsPflegeTest, AddingAndSubtractingAMatchLeavesEveryCounterAsItW
     buche("PLUS");
     AktualisiereTorschuetzen(static_cast<std::uint8_t>(x.spieltag), x.spielnummer, "Insert", true);
     const Dateien zweimal = dateien();
-    EXPECT_NE(kaderNachSpieler(zweimal.kader), kaderNachSpieler(vorher.kader));
+    EXPECT_NE(zweimal.kader, vorher.kader);
     EXPECT_NE(zweimal.spieler, vorher.spieler);
     EXPECT_NE(zweimal.schiedsrichter, vorher.schiedsrichter);
     EXPECT_NE(zweimal.trainer, vorher.trainer);
@@ -327,7 +317,7 @@ TEST_F(SpielDetailsPflegeTest, AddingAndSubtractingAMatchLeavesEveryCounterAsItW
     buche("MINUS");
     AktualisiereTorschuetzen(static_cast<std::uint8_t>(x.spieltag), x.spielnummer, "Delete", true);
     const Dateien nachher = dateien();
-    EXPECT_EQ(unterschied(kaderNachSpieler(nachher.kader), kaderNachSpieler(vorher.kader)), "") << "squad";
+    EXPECT_EQ(unterschied(nachher.kader, vorher.kader), "") << "squad";
     EXPECT_EQ(unterschied(nachher.spieler, vorher.spieler), "") << "spieler";
     EXPECT_EQ(unterschied(nachher.schiedsrichter, vorher.schiedsrichter), "") << "schiedsrichter";
     EXPECT_EQ(unterschied(nachher.trainer, vorher.trainer), "") << "trainer";
@@ -640,6 +630,85 @@ TEST_F(SpielDetailsPflegeTest, ANewDateMovesTheMatchBetweenTheCoachesStations) {
     s.Datum = alt;
     ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(s, lade(x.spielnummer).details, gespeichert.zuschauer));
     EXPECT_EQ(unterschied(dateien().trainer, vorher.trainer), "");
+}
+
+// A caller that names no stored date, or no date for the new details: the coaches' results go
+// on and come off at the stations of the match's date in the fixture list. Saving and deleting
+// give back the coach file's bytes.
+TEST_F(SpielDetailsPflegeTest, WithoutTheCallersDatesTheCoachesCountAtTheFixturesDate) {
+    baueSaisonAuf();
+    const QByteArray trainer = dateien().trainer;
+    struct Fall {
+        const char* name;
+        int spieltag;
+        int nr;
+        bool datumLeer;      // Datum of the save left empty as well
+        bool ueberLoeschen;  // deleted first (GespeichertesDatum empty), then saved
+    };
+    const Fall faelle[] = {
+        {"save again", 2, 1, false, false},
+        {"save again without any date", 6, 2, true, false},
+        {"delete and save", 4, 3, false, true},
+        {"delete and save without any date", 9, 1, true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TestLiga::Spiel& x = spiel(f.spieltag, f.nr);
+        const Gespeichert g = lade(x.spielnummer);
+        TDetailSpiel s = detailSpiel(x);
+        ASSERT_FALSE(SpieldatumImSpielplan(s.Spieltag, s.Spielnummer).isEmpty());
+        s.GespeichertesDatum.clear();
+        if (f.datumLeer) s.Datum.clear();
+        if (f.ueberLoeschen) {
+            ASSERT_TRUE(LoescheSpielDetailsMitStatistik(s));
+            EXPECT_TRUE(dateien().trainer != trainer) << "the match came off its coaches' stations";
+        }
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(s, g.details, g.zuschauer));
+        EXPECT_EQ(unterschied(dateien().trainer, trainer), "");
+    }
+}
+
+// The date the details were stored under goes into the fixture list and its file at once; a
+// blank date leaves the fixture's date, and an unchanged one writes nothing.
+TEST_F(SpielDetailsPflegeTest, TheDateOfTheSavedDetailsGoesIntoTheFixtureListAtOnce) {
+    const TestLiga::Spiel& x = spiel(3, 2);
+    const auto tag = static_cast<std::uint8_t>(x.spieltag);
+    const QString eDatei = datei("2001-02E.001");
+    const QString alt = SpieldatumImSpielplan(tag, x.spielnummer);
+    ASSERT_FALSE(alt.isEmpty());
+    // The match's own date in the matchday file: matchday (x.spieltag - 1) * 226, slots from 10 on.
+    auto datumAufDerPlatte = [&] {
+        const QByteArray e = leseDateiBytes(eDatei);
+        for (qsizetype slot = 0; slot < 12; ++slot) {
+            const qsizetype off = (x.spieltag - 1) * 226 + 10 + slot * 18;
+            if (bau::wort(e, off) == x.spielnummer) return e.mid(off + 9, static_cast<unsigned char>(e[off + 8]));
+        }
+        return QByteArray();
+    };
+    const QByteArray vorher = leseDateiBytes(eDatei);
+    struct Fall {
+        const char* datum;
+        const char* erwartet;      // in the fixture list afterwards, "TT.MM.JJJJ"
+        const char* aufDerPlatte;  // the match's date in the file afterwards
+    };
+    const std::string altePlatte = datumAufDerPlatte().toStdString();
+    const std::string alterText = alt.toStdString();
+    const Fall faelle[] = {
+        {"", alterText.c_str(), altePlatte.c_str()},
+        {"   ", alterText.c_str(), altePlatte.c_str()},
+        {"03.04.2002", "03.04.2002", "03042002"},
+        {alterText.c_str(), alterText.c_str(), altePlatte.c_str()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datum);
+        SpeichereDetailDatumImSpielplan(tag, x.spielnummer, QString::fromLatin1(f.datum));
+        EXPECT_EQ(SpieldatumImSpielplan(tag, x.spielnummer), QString::fromLatin1(f.erwartet));
+        EXPECT_EQ(datumAufDerPlatte(), QByteArray(f.aufDerPlatte));
+        if (std::string(f.aufDerPlatte) == altePlatte) {
+            EXPECT_TRUE(leseDateiBytes(eDatei) == vorher);
+        }
+        SpeichereDetailDatumImSpielplan(tag, x.spielnummer, alt);
+    }
 }
 
 TEST_F(SpielDetailsPflegeTest, SavingTheMatchesInAnyOrderGivesTheSameCardCounts) {

@@ -1,3 +1,4 @@
+#include <QByteArray>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,6 +176,41 @@ TEST(SortiereKader, ClubNumbersAscendAndEntriesOfOneClubStandTogether) {
     SortiereKaderNachVerein(4, 4);
     SortiereKaderNachVerein(6, 3);
     EXPECT_EQ(kaderSpieler(1, 10), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+// Entries of one club keep their order, so that sorting once and sorting many times give the
+// same squad, byte for byte.
+TEST(SortiereKader, TheClubSortKeepsTheOrderWithinAClubAndASecondSortChangesNothing) {
+    struct Fall {
+        const char* name;
+        std::vector<std::uint16_t> vereine;  // of entries 1.. (player number = entry)
+        int von;
+        int bis;
+        std::vector<int> erwartet;  // player numbers of entries 1..vereine.size()
+    };
+    const std::vector<Fall> faelle = {
+        {"range 2 to 9", {99, 5, 3, 5, 1, 3, 9, 1, 5, 0}, 2, 9, {1, 5, 8, 3, 6, 2, 4, 9, 7, 10}},
+        {"one club", {4, 4, 4, 4, 4, 4, 4}, 1, 7, {1, 2, 3, 4, 5, 6, 7}},
+        {"grouped already", {2, 2, 2, 7, 7, 7, 7, 9, 9}, 1, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"descending clubs", {9, 9, 7, 7, 2, 2}, 1, 6, {5, 6, 3, 4, 1, 2}},
+        {"interleaved", {3, 1, 3, 1, 3, 1, 3, 1}, 1, 8, {2, 4, 6, 8, 1, 3, 5, 7}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<std::function<void(TKaderEintrag&)>> setzen;
+        for (std::uint16_t v : f.vereine) setzen.push_back([v](TKaderEintrag& k) { k.VereinsNummer = v; });
+        ladeKader(setzen);
+        const int n = static_cast<int>(f.vereine.size());
+        SortiereKaderNachVerein(f.von, f.bis);
+        EXPECT_EQ(kaderSpieler(1, n), f.erwartet);
+        const QByteArray einmal(reinterpret_cast<const char*>(&Kader), sizeof Kader);
+        for (int i = 0; i < 5; ++i) SortiereKaderNachVerein(f.von, f.bis);
+        EXPECT_TRUE(QByteArray(reinterpret_cast<const char*>(&Kader), sizeof Kader) == einmal);
+        SortiereKaderNachVerein(1, static_cast<int>(MaxKaderEintraege));
+        const QByteArray ganz(reinterpret_cast<const char*>(&Kader), sizeof Kader);
+        SortiereKaderNachVerein(1, static_cast<int>(MaxKaderEintraege));
+        EXPECT_TRUE(QByteArray(reinterpret_cast<const char*>(&Kader), sizeof Kader) == ganz);
+    }
 }
 
 TEST(SortiereKader, PositionOrderTakesTheSquadPositionsAndKeepsEveryEntryOfTheRange) {

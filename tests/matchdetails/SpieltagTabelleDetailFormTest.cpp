@@ -159,6 +159,13 @@ TEST_F(MatchView, EditorNurFuerDieOffeneSaisonOhneGeliehenenKontext) {
     const auto* q = std::find_if(gelesen.Paarungen.begin(), gelesen.Paarungen.end(),
                                  [&](const TSpielpaarung& x) { return x.Spielnummer == spiel.spielnummer; });
     EXPECT_EQ(q->HeimTore, 3);
+
+    // A blank date from the editor: the details were stored under the fixture's date, which stays.
+    editor.antwort.Datum.clear();
+    klickeLabel(flagge);
+    ASSERT_EQ(editor.aufrufe.size(), 2u);
+    EXPECT_EQ(q->Datum.sv(), "01022004");
+    EXPECT_EQ(label(*w, QStringLiteral("LabelDatum"))->text(), QStringLiteral("01.02.2004"));
 }
 
 TEST_F(MatchView, TextdateiUndFehlerBeimSchreiben) {

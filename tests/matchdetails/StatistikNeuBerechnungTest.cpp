@@ -244,8 +244,8 @@ TEST(StatistikNeuBerechnung, GivesTheNumbersOfTheEditorsUpkeepMatchByMatch) {
         EXPECT_TRUE(dateiMitPraefix(neu, praefix) == dateiMitPraefix(ink, praefix)) << p;
     }
     for (const std::string& saison : neu.saisons) {
-        // The upkeep sorts the squad by club without keeping the order within a club.
         EXPECT_EQ(kaderNachVerein(saisonDatei(neu, saison, 'N')), kaderNachVerein(saisonDatei(ink, saison, 'N'))) << saison;
+        EXPECT_TRUE(saisonDatei(neu, saison, 'N') == saisonDatei(ink, saison, 'N')) << saison << ": the order of the squad";
         EXPECT_EQ(spieltagStatistiken(saisonDatei(neu, saison, 'S')), spieltagStatistiken(saisonDatei(ink, saison, 'S')))
             << saison;
         EXPECT_EQ(gueltigeTorschuetzen(saisonDatei(neu, saison, 'X')), gueltigeTorschuetzen(saisonDatei(ink, saison, 'X')))
@@ -272,6 +272,55 @@ TEST(StatistikNeuBerechnung, RunningTwiceGivesTheFilesOfRunningOnce) {
     const auto zweimal = alleDateien(dir.path());
     ASSERT_EQ(einmal.size(), zweimal.size());
     for (const auto& [name, bytes] : einmal) EXPECT_TRUE(zweimal.at(name) == bytes) << name.toStdString();
+}
+
+// Leagues of several sizes, squad sizes and numbers of matches with details: how often the
+// upkeep updated a squad must not show in the squad file.
+const TestLiga::Optionen GroessenLigen[] = {
+    {.saisons = 2, .vereine = 4, .seed = 41},
+    {.saisons = 2, .vereine = 7, .seed = 42, .spielerProVerein = 25},
+    {.saisons = 1, .vereine = 10, .seed = 43, .spielerProVerein = 22, .gespielteSpieltage = 9},
+    {.saisons = 3, .vereine = 6, .seed = 44, .spielerProVerein = 17, .vereinsVerwarnungen = true, .laufendeSaison = 5},
+};
+
+TEST(StatistikNeuBerechnung, RunningTwiceGivesEveryFileOfRunningOnceForLeaguesOfSeveralSizes) {
+    for (const TestLiga::Optionen& o : GroessenLigen) {
+        SCOPED_TRACE(o.seed);
+        QTemporaryDir dir;
+        const TestLiga::Daten liga = TestLiga::erzeuge(dir.path(), o);
+        neuBerechnen(liga);
+        const auto einmal = alleDateien(dir.path());
+        neuBerechnen(liga);
+        const auto zweimal = alleDateien(dir.path());
+        ASSERT_EQ(einmal.size(), zweimal.size());
+        for (const auto& [name, bytes] : einmal) EXPECT_TRUE(zweimal.at(name) == bytes) << name.toStdString();
+    }
+}
+
+// The squad and person files the upkeep leaves after entering every match one by one are those
+// the rebuild writes: a rebuild afterwards changes none of their bytes.
+TEST(StatistikNeuBerechnung, AfterTheUpkeepTheRebuildChangesNoSquadOrPersonFile) {
+    for (const TestLiga::Optionen& o : GroessenLigen) {
+        SCOPED_TRACE(o.seed);
+        QTemporaryDir dir;
+        const TestLiga::Daten liga = TestLiga::erzeuge(dir.path(), o);
+        baueInkrementell(liga, static_cast<std::uint32_t>(o.seed));
+        const auto gepflegt = alleDateien(dir.path());
+        neuBerechnen(liga);
+        const auto neu = alleDateien(dir.path());
+        int verglichen = 0;
+        for (const auto& [name, bytes] : gepflegt) {
+            const QString datei = QFileInfo(name).fileName();
+            const bool kader = datei.contains(QStringLiteral("N."));
+            const bool person = datei.startsWith(QStringLiteral("Spieler.")) ||
+                                datei.startsWith(QStringLiteral("Schiedsrichter.")) ||
+                                datei.startsWith(QStringLiteral("Trainer."));
+            if (!kader && !person) continue;
+            EXPECT_TRUE(neu.at(name) == bytes) << name.toStdString();
+            ++verglichen;
+        }
+        EXPECT_EQ(verglichen, static_cast<int>(liga.saisons.size()) + 3);
+    }
 }
 
 // A match without a date of its own counts for its coaches at the stations of its matchday's

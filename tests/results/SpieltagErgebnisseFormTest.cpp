@@ -19,6 +19,8 @@
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "core/SpielDetailDatei.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "platform/Meldungen.h"
 #include "shell/ErgebnisFelder.h"
@@ -26,6 +28,7 @@
 #include "shell/BefehlsRegister.h"
 #include "shell/LigaHaupt.h"
 #include "shell/SelectSpieltagForm.h"
+#include "support/DemoLigen.h"
 #include "support/DienstAttrappe.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
@@ -181,6 +184,30 @@ TEST_F(SpieltagErgebnisseFormTest, NextMatchdayStoresAndMovesOnUntilTheLastMatch
     EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("NaechsterSpieltagButton"))->isEnabled());
 }
 
+// Every matchday up to the third has its results and no later one has fixtures yet: the window
+// shows matchday 4 without rows and without a way on, and saving makes it the current one.
+TEST_F(SpieltagErgebnisseFormTest, TheNextMatchdayWithoutFixturesIsShownEmptyAndBecomesTheCurrentOne) {
+    SchliesseSaison();
+    schreibeDateiBytes(liga.datenPfad + QStringLiteral("2001-02E.001"), eDatei().left(3 * 226));
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    ASSERT_EQ(LigaControl.LetzterSpielplanSpieltag, 3);
+    ASSERT_EQ(SaisonDaten.AktuellerSpieltag, 3);
+
+    TSpieltagErgebnisse w;
+    w.SetzeModus(ErgebnisModus::Eingeben);
+    w.show();
+    EXPECT_EQ(w.Spieltag(), 4);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("SpieltagLabel"))->text(), QStringLiteral("4. Spieltag"));
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("HeimPanel1"))->isVisibleTo(&w));
+    EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("NaechsterSpieltagButton"))->isEnabled());
+
+    MeldungsRecorder ja({Antwort::Ja});
+    klicke(w, "SpeichernButton");
+    EXPECT_EQ(ja.texte(), (std::vector<QString>{KeineErgebnisseFrage(4), ErgebnisseGespeichertText(4)}));
+    EXPECT_EQ(aktuellerSpieltagAufDerPlatte(), 4);
+    EXPECT_EQ(eDatei().size(), 3 * 226) << "no matchday is added to the fixture list";
+}
+
 TEST_F(SpieltagErgebnisseFormTest, ChangeModeThroughTheMenuWithTheMatchdayChosenFirst) {
     const QByteArray vorher = qgetenv("FEDRANO_HOME");
     qputenv("FEDRANO_HOME", tmp.path().toLocal8Bit());
@@ -316,6 +343,103 @@ TEST_F(SpieltagErgebnisseFormTest, KickOffAndExtrasGoThroughTheFixtureExtrasServ
     EXPECT_EQ(zusatz.aufrufe[1].Spieltag, 4);
     EXPECT_EQ(w.findChild<QRadioButton*>(QStringLiteral("UhrzeitRadio3"))->text(), QStringLiteral("20:15 Uhr"));
     EXPECT_EQ(w.findChild<QRadioButton*>(QStringLiteral("DatumRadio3"))->text(), QStringLiteral("16.09.2001"));
+}
+
+// The editor stores a match's details under the date it shows. When that date is not the one
+// in the fixture list, the fixture list takes it at once: cancelling the results window
+// afterwards must not leave the details under one date and the fixture list holding another,
+// or a later save takes the coaches' results off at a station they were never put on.
+TEST(SpieltagErgebnisseDetailDatum, CancellingAfterTheEditorChangedTheDateLeavesTheCoachCountsRight) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten liga =
+        TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 9, .gespielteSpieltage = 3});
+    demo::BaueStatistikenAuf(liga);
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    const QString trainerDatei = liga.datenPfad + QStringLiteral("Trainer.001");
+    const QByteArray trainerVorher = leseDateiBytes(trainerDatei);
+
+    // Stands in for the editor: it saves the stored details again under a date no coach's
+    // station covers, as the editor does after its date was changed.
+    const QString neuesDatum = QStringLiteral("01.01.1990");
+    DienstAttrappe editor(Befehlsregister().SpielDetailEditor,
+                          SpielDetailAntwort{AbschlussGespeichert, neuesDatum, false, QString(), QString()});
+    QString altesDatum;
+    editor.waehrendOffen = [&](const SpielDetailAufruf& a) {
+        int position = 0;
+        ASSERT_TRUE(SucheSpielIndex(a.SpielNummer, position));
+        ClearSpielDetails();
+        DetailAnzahlen anzahlen{};
+        DetailSatznummern nummern{};
+        LadeSpielDetails(anzahlen, nummern);
+        TDetailSpiel spiel;
+        spiel.Spieltag = static_cast<std::uint8_t>(a.Spieltag);
+        spiel.Spielnummer = a.SpielNummer;
+        for (const TSpielpaarung& p : Spieltage[a.Spieltag].Paarungen) {
+            if (p.Spielnummer != a.SpielNummer) continue;
+            spiel.HeimVerein = p.HeimVerein;
+            spiel.GastVerein = p.GastVerein;
+        }
+        altesDatum = SpieldatumImSpielplan(spiel.Spieltag, spiel.Spielnummer);
+        spiel.Datum = neuesDatum;
+        spiel.GespeichertesDatum = altesDatum;
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(spiel, GeladeneSpielDetails(), SpielIndex.Zuschauer));
+    };
+
+    TSelectSpieltag wahl;
+    wahl.GewaehlterSpieltag = 2;
+    std::uint16_t nummer = 0;
+    {
+        TSpieltagErgebnisse w;
+        w.SetzeModus(ErgebnisModus::Aendern);
+        w.show();
+        ASSERT_EQ(w.Spieltag(), 2);
+        QTest::mouseClick(w.findChild<QToolButton*>(QStringLiteral("DetailButton1")), Qt::LeftButton);
+        ASSERT_EQ(editor.aufrufe.size(), 1u);
+        nummer = editor.aufrufe[0].SpielNummer;
+        EXPECT_EQ(w.findChild<QRadioButton*>(QStringLiteral("DatumRadio1"))->text(), neuesDatum);
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("AbbrechenButton")), Qt::LeftButton);
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+    }
+    ASSERT_FALSE(altesDatum.isEmpty());
+    ASSERT_TRUE(trainerVorher != leseDateiBytes(trainerDatei)) << "the match left the station of its old date";
+
+    // The fixture list on disk holds the date the details are stored under.
+    const QByteArray e = leseDateiBytes(liga.datenPfad + QStringLiteral("2001-02E.001"));
+    bool gefunden = false;
+    for (int k = 1; k <= 3; ++k) {
+        const Slot s = slotAusDatei(e, 2, k);
+        if (s.nummer != nummer) continue;
+        gefunden = true;
+        EXPECT_EQ(s.datum, QByteArray("01011990"));
+    }
+    EXPECT_TRUE(gefunden);
+
+    // A later save under the old date, as the editor makes it on the season opened again: the
+    // coach file is as before.
+    SchliesseSaison();
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    int position = 0;
+    ASSERT_TRUE(SucheSpielIndex(nummer, position));
+    ClearSpielDetails();
+    DetailAnzahlen anzahlen{};
+    DetailSatznummern nummern{};
+    LadeSpielDetails(anzahlen, nummern);
+    TDetailSpiel spiel;
+    spiel.Spieltag = 2;
+    spiel.Spielnummer = nummer;
+    for (const TSpielpaarung& p : Spieltage[2].Paarungen) {
+        if (p.Spielnummer != nummer) continue;
+        spiel.HeimVerein = p.HeimVerein;
+        spiel.GastVerein = p.GastVerein;
+    }
+    spiel.Datum = altesDatum;
+    spiel.GespeichertesDatum = SpieldatumImSpielplan(spiel.Spieltag, spiel.Spielnummer);
+    ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(spiel, GeladeneSpielDetails(), SpielIndex.Zuschauer));
+    EXPECT_TRUE(leseDateiBytes(trainerDatei) == trainerVorher);
+    SchliesseSaison();
+    LigaListe.assign(1, TLiga{});
+    AnzahlLigen = 0;
+    SetzeBasisPfad(QString());
 }
 
 }  // namespace

@@ -122,6 +122,9 @@ struct SpieltagsFall {
 TEST_F(SpieltagErgebnisseTest, EnterModeChoosesTheCurrentOrTheNextMatchday) {
     const std::vector<SpieltagsFall> faelle = {
         {"no current matchday: the first", 0, {{0, 0, 0}}, 0, 4, {1, false}},
+        {"no current matchday and the first all played: still the first", 0, {{1, 1, 1}, {0, 0, 0}}, 0, 4,
+         {1, false}},
+        {"no current matchday and the first annulled: still the first", 0, {{2, 2, 2}}, 0, 4, {1, false}},
         {"current with an open match", 2, {{1, 1, 1}, {1, 0, 1}, {0, 0, 0}}, 0, 4, {2, false}},
         {"current all played: the next", 2, {{1, 1, 1}, {1, 1, 1}, {0, 0, 0}}, 0, 4, {3, false}},
         {"an annulled match is not open", 2, {{1, 1, 1}, {1, 2, 1}, {0, 0, 0}}, 0, 4, {3, false}},
@@ -131,8 +134,16 @@ TEST_F(SpieltagErgebnisseTest, EnterModeChoosesTheCurrentOrTheNextMatchday) {
          5,
          4,
          {2, false}},
-        {"never beyond the last matchday with fixtures", 4, {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, 0, 4,
-         {4, true}},
+        {"the next matchday without fixtures yet is shown",
+         4,
+         {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}},
+         0,
+         4,
+         {5, false}},
+        {"no fixtures entered at all: matchday 1 without fixtures", 0, {}, 0, 0, {1, false}},
+        {"the last matchday of the season all played stays", 10,
+         {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}},
+         0, 10, {10, true}},
     };
     for (const SpieltagsFall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -145,6 +156,13 @@ TEST_F(SpieltagErgebnisseTest, EnterModeChoosesTheCurrentOrTheNextMatchday) {
         const TErgebnisSpieltag t = ErgebnisSpieltagZumEingeben();
         EXPECT_EQ(t.spieltag, f.erwartet.spieltag);
         EXPECT_EQ(t.ohneZeilen, f.erwartet.ohneZeilen);
+        // Only a matchday with fixtures lets the window move on.
+        const bool hatSpiele = t.spieltag <= static_cast<int>(f.status.size());
+        EXPECT_EQ(NaechsterSpieltagMoeglich(ErgebnisModus::Eingeben, t.spieltag, t.ohneZeilen),
+                  hatSpiele && t.spieltag < f.letzter && !t.ohneZeilen);
+        if (!hatSpiele) {
+            EXPECT_EQ(ErgebnisZeilenAnzahl(t.spieltag), 0);
+        }
     }
 }
 

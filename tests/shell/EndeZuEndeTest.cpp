@@ -1,14 +1,17 @@
 // The road of one request through the real windows of the main window, on an empty program
 // directory: a league is created, a season of four new clubs, its whole fixture list entered,
-// the season closed and opened again, the results of matchday 1 entered, and the table of
-// matchday 1 shown, printed to PDF and written as a text file. Then the files are read back at
-// their byte offsets and the table is checked against a count of the typed results.
+// the season closed and opened again, a player entered for the first club, the results of
+// matchday 1 entered (the first match's details with its spectators), the spectators per matchday
+// shown, and the table of matchday 1 shown, printed to PDF and written as a text file. Then the
+// files are read back at their byte offsets and the table is checked against a count of the
+// typed results. Last, a referee is entered and listed, and his record read back.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -23,6 +26,7 @@
 #include "Klicken.h"
 #include "core/SaisonOeffnen.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
+#include "players/SpielerNeuForm.h"
 #include "core/TLiga.h"
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
@@ -30,9 +34,12 @@
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
 #include "platform/ReportAusgabe.h"
+#include "referees/SchiedsrichterDatenbankForm.h"
+#include "referees/SchiedsrichterNeuForm.h"
 #include "shell/ErgebnisFelder.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
+#include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "shell/AusgabeDialogAttrappe.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/LigaHaupt.h"
@@ -211,9 +218,33 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     }
     ASSERT_EQ(LigaControl.Saison, std::string_view("2005/06"));
 
-    // The results of matchday 1: 3:1 and 0:0; the details of the first match looked at and left.
+    // A player for the first club, the window left open for the next one and then closed.
     {
-        ModalHelfer<TSpielpaarungDetail> details([](TSpielpaarungDetail* w) { druecke(*w, "AbbruchButton"); });
+        ModalHelfer<TSpielerNeu> spieler([&](TSpielerNeu* w) {
+            auto* verein = finde<QComboBox>(*w, "ComboBox1");
+            verein->setCurrentIndex(verein->findText(Vereine[0]));
+            emit verein->activated(verein->currentIndex());
+            finde<QLineEdit>(*w, "Edit1")->setText(QStringLiteral("Völler"));
+            tippe(*w, "Edit2", QStringLiteral("Rudi"));
+            tippe(*w, "Edit5", QStringLiteral("9"));
+            druecke(*w, "SpeichernButton");
+            EXPECT_TRUE(w->isVisible());
+            druecke(*w, "AbbrechenButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::SpielerNeu)->isEnabled());
+        haupt.aktion(Befehl::SpielerNeu)->trigger();
+        ASSERT_EQ(spieler.treffer(), 1);
+    }
+    EXPECT_EQ(meldungen.letzterText(),
+              QStringLiteral("Spieler wurde in die Spieler Datenbank und für die\rSaison 2005/06 aufgenommen."));
+
+    // The results of matchday 1: 3:1 and 0:0; the details of the first match saved with its
+    // spectators.
+    {
+        ModalHelfer<TSpielpaarungDetail> details([](TSpielpaarungDetail* w) {
+            tippe(*w, "Edit1", QStringLiteral("23456"));
+            druecke(*w, "SpeichernButton");
+        });
         ModalHelfer<TSpieltagErgebnisse> ergebnisse([&](TSpieltagErgebnisse* w) {
             EXPECT_EQ(w->Spieltag(), 1);
             ASSERT_TRUE(finde<QWidget>(*w, "DetailButton1")->isEnabled());
@@ -234,6 +265,28 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         ASSERT_EQ(ergebnisse.treffer(), 1);
     }
     EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Die Ergebnisse für den 1. Spieltag wurden gespeichert."));
+
+    // The spectators per matchday: matchday 1 with the first match's spectators, and the total.
+    {
+        QString zuschauer;
+        QString gesamt;
+        ModalHelfer<TSaisonZuschauerUeberblick> ueberblick([&](TSaisonZuschauerUeberblick* w) {
+            QApplication::processEvents();
+            QApplication::processEvents();
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            EXPECT_EQ(grid->RowCount(), 2);
+            EXPECT_EQ(grid->Cells(0, 1).trimmed(), QStringLiteral("1."));
+            zuschauer = grid->Cells(1, 1).trimmed();
+            gesamt = finde<QLabel>(*w, "LabelGesamt")->text();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::ZuschauerUeberblick)->isEnabled());
+        haupt.aktion(Befehl::ZuschauerUeberblick)->trigger();
+        ASSERT_EQ(ueberblick.treffer(), 1);
+        EXPECT_EQ(zuschauer, QStringLiteral("23.456"));
+        EXPECT_EQ(gesamt, QStringLiteral("Gesamt Zuschauerzahl : 23.456"));
+        EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
+    }
 
     // The table of matchday 1, printed portrait to PDF and written as a text file.
     const QString pdf = tmp.filePath(QStringLiteral("tabelle.pdf"));
@@ -312,6 +365,29 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         }
     }
 
+    // The player: record 1 of the player file and his squad entry.
+    const QByteArray spieler = leseDateiBytes(LigaControl.StammPfad + QStringLiteral("Spieler.001"));
+    ASSERT_EQ(spieler.size(), 256);
+    EXPECT_EQ(u8(spieler, 0), 'A');
+    EXPECT_EQ(u16(spieler, 2), 1) << "player number";
+    EXPECT_EQ(pstr(spieler, 6), QByteArray("V\xF6ller"));
+    EXPECT_EQ(pstr(spieler, 32), QByteArray("Rudi"));
+    EXPECT_EQ(pstr(spieler, 74), QByteArray("NONE"));
+    EXPECT_EQ(pstr(spieler, 95), QByteArray()) << "no birth date";
+    EXPECT_EQ(pstr(spieler, 139), QByteArray("BRD"));
+    EXPECT_EQ(u16(spieler, 148), nummer[0]) << "last club";
+    EXPECT_EQ(pstr(spieler, 150), QByteArray("2005"));
+    EXPECT_EQ(pstr(spieler, 158), QByteArray("2005/06"));
+    const QByteArray kader = leseDateiBytes(daten + QStringLiteral("2005-06N.001"));
+    ASSERT_EQ(kader.size(), 70);
+    EXPECT_EQ(u8(kader, 0), 'A');
+    EXPECT_EQ(u8(kader, 1), ' ');
+    EXPECT_EQ(u16(kader, 2), nummer[0]);
+    EXPECT_EQ(u16(kader, 4), 1);
+    EXPECT_EQ(pstr(kader, 6), QByteArray("2005"));
+    EXPECT_EQ(u8(kader, 14), 9) << "shirt number";
+    EXPECT_EQ(kader.mid(16), QByteArray(54, '\0')) << "counters cleared";
+
     EXPECT_EQ(pdfSeiten(pdf), 1);
 
     const QByteArray export_ = leseDateiBytes(txt);
@@ -330,6 +406,48 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         }
     }
     EXPECT_EQ(tabellenZeilen, 4);
+
+    // A referee entered and listed with zero counters; the league had no referee file before.
+    EXPECT_FALSE(haupt.aktion(Befehl::SchiedsrichterDatenbank)->isEnabled());
+    {
+        ModalHelfer<TSchiedsrichterNeu> neu([](TSchiedsrichterNeu* w) {
+            finde<QComboBox>(*w, "ComboBox2")->setCurrentIndex(0);
+            tippe(*w, "Edit1", QStringLiteral("Aytekin"));
+            tippe(*w, "Edit2", QStringLiteral("Deniz"));
+            tippe(*w, "Edit3", QStringLiteral("Oberasbach"));
+            klicke(*w, "SpeichernButton");
+            klicke(*w, "AbbrechenButton");
+        });
+        haupt.aktion(Befehl::SchiedsrichterNeu)->trigger();
+        ASSERT_EQ(neu.treffer(), 1);
+    }
+    EXPECT_EQ(meldungen.letzterText(),
+              QStringLiteral("Der neue Schiedsrichter wurde in die \rSchiedsrichter Datenbank aufgenommen."));
+    ASSERT_TRUE(haupt.aktion(Befehl::SchiedsrichterDatenbank)->isEnabled());
+    {
+        ModalHelfer<TSchiedsrichterDatenbank> liste([](TSchiedsrichterDatenbank* w) {
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(grid->RowCount(), 2);
+            EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("Aytekin, Deniz"));
+            EXPECT_EQ(grid->Cells(3, 1), QStringLiteral("Oberasbach"));
+            EXPECT_EQ(grid->Cells(4, 1), QStringLiteral("      0"));
+            for (int c = 5; c <= 10; ++c) EXPECT_EQ(grid->Cells(c, 1), QString()) << "column " << c;
+            klicke(*w, "ZurueckButton");
+        });
+        haupt.aktion(Befehl::SchiedsrichterDatenbank)->trigger();
+        ASSERT_EQ(liste.treffer(), 1);
+    }
+    const QByteArray schiri = leseDateiBytes(LigaControl.StammPfad + QStringLiteral("/Schiedsrichter.001"));
+    ASSERT_EQ(schiri.size(), 500);
+    EXPECT_EQ(u16(schiri, 0), 1);
+    EXPECT_EQ(schiri[2], 'A');
+    EXPECT_EQ(schiri[3], 'S');
+    EXPECT_EQ(u16(schiri, 4), 1);
+    EXPECT_EQ(pstr(schiri, 7), QByteArray("Aytekin"));
+    EXPECT_EQ(pstr(schiri, 33), QByteArray("Deniz"));
+    EXPECT_EQ(pstr(schiri, 93), QByteArray("Oberasbach"));
+    EXPECT_EQ(pstr(schiri, 186), QByteArray("NONE"));
+    for (const int zaehler : {414, 416, 418, 420, 422, 440, 458, 468, 470}) EXPECT_EQ(u16(schiri, zaehler), 0) << zaehler;
     haupt.hide();
 }
 

@@ -31,13 +31,20 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
 #include "core/SpielerDatei.h"
+#include "core/TKaderEintrag.h"
+#include "core/TSpieler.h"
+#include "core/TTrainer.h"
+#include "core/VereinsLookups.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TNationaleChampionClass.h"
@@ -55,6 +62,8 @@
 #include "matchdetails/SpielpaarungTrainerForm.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
+#include "players/SpielerNeuForm.h"
+#include "players/VerifyEingabeForm.h"
 #include "matchdetails/SpieltagTabelleBemerkungForm.h"
 #include "matchdetails/SpieltagTabelleDetailForm.h"
 #include "results/EwigeTabelleForm.h"
@@ -84,6 +93,7 @@
 #include "seasonextras/SaisonVerwarnungenVereinDetailForm.h"
 #include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "seasonextras/SelectDrucken5Form.h"
+#include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
@@ -108,6 +118,10 @@
 #include "shell/SaisonSpielplanForm.h"
 #include "shell/SaisonSpieltageTauschenForm.h"
 #include "shell/SelectBildForm.h"
+#include "core/SchiedsrichterDatei.h"
+#include "referees/SchiedsrichterAendernForm.h"
+#include "referees/SchiedsrichterDatenbankForm.h"
+#include "referees/SchiedsrichterNeuForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/SelectDrucken2Form.h"
@@ -299,6 +313,24 @@ const Fenster kFenster[] = {
      true, true, 2210},
     {"TSaisonVerwarnungenVereinDetail", [] { return std::make_unique<TSaisonVerwarnungenVereinDetail>(); }, nullptr,
      true, true, 2220},
+    {"TSaisonZuschauerUeberblick", [] { return std::make_unique<TSaisonZuschauerUeberblick>(); }, nullptr, true, true,
+     6320},
+    {"TSchiedsrichterAendern", [] { return std::make_unique<TSchiedsrichterAendern>(); }, "SpeichernButton", true,
+     true, 3000},
+    {"TSchiedsrichterAendernEinSchiedsrichter",
+     [] {
+         // Opened on the first referee of the file, as the referee list opens it.
+         std::vector<TSchiedsrichter> liste(2);
+         std::uint16_t anzahl = 0;
+         SchiedsrichterAbfrage(QString(), "AlleSchiri", anzahl, liste);
+         auto w = std::make_unique<TSchiedsrichterAendern>();
+         w->SetzeSchiedsrichterDaten(liste[1]);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 3000},
+    {"TSchiedsrichterDatenbank", [] { return std::make_unique<TSchiedsrichterDatenbank>(); }, nullptr, true, true,
+     3020},
+    {"TSchiedsrichterNeu", [] { return std::make_unique<TSchiedsrichterNeu>(); }, "SpeichernButton", true, true, 3080},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
@@ -357,6 +389,24 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 4030},
+    {"TSpielerNeu_Modus1",
+     [] {
+         auto w = std::make_unique<TSpielerNeu>();
+         w->SetzeModus(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 4080},
+    {"TSpielerNeu_Modus2",
+     [] {
+         // The first squad player, as the squad view hands him over for a change.
+         SpielerPuffer = LeseSpieler(Kader[1].SpielerNummer).value();
+         auto w = std::make_unique<TSpielerNeu>();
+         w->SetzeVereinsNummer(Kader[1].VereinsNummer);
+         w->SetzeAusgewaehlterSpieler(Kader[1].SpielerNummer);
+         w->SetzeModus(2);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 4080},
     {"TSpielerSaisonInfoAnzeigen",
      [] {
          auto w = std::make_unique<TSpielerSaisonInfoAnzeigen>();
@@ -486,6 +536,33 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::Tabellengrafik},
+    {"TVerifyEingabe_Modus1",
+     [] {
+         ClearSaisonSpieler();
+         for (std::uint16_t nr = 1; nr <= 3; ++nr) SaisonSpieler[nr] = LeseSpieler(nr).value();
+         auto w = std::make_unique<TVerifyEingabe>();
+         w->SetzeModus(1);
+         w->SetzeNamenText(VereinsName(SaisonDaten.VereinsNummern[1]));
+         w->LadeSpielerListe(std::span<const TSpieler>(SaisonSpieler.begin(), SaisonSpieler.end()));
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "ListeButton", true, true, hilfe::DuplikatAuswahl},
+    {"TVerifyEingabe_Modus5",
+     [] {
+         std::vector<TTrainer> trainer(3);
+         for (std::size_t i = 1; i < trainer.size(); ++i) {
+             std::memset(static_cast<void*>(&trainer[i]), 0, sizeof(TTrainer));
+             trainer[i].TrainerNummer = static_cast<std::uint16_t>(i);
+             trainer[i].Nachname = i == 1 ? "Rehhagel" : "Hitzfeld";
+             trainer[i].Vorname = i == 1 ? "Otto" : "Ottmar";
+             trainer[i].Geburtsdatum = i == 1 ? "09081938" : "12011949";
+         }
+         auto w = std::make_unique<TVerifyEingabe>();
+         w->SetzeModus(5);
+         w->LadeTrainerListe(trainer, 2);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "EingabeButton", true, true, hilfe::DuplikatAuswahl},
 };
 
 // The application font at a point size while it lives.

@@ -445,6 +445,64 @@ TEST_F(LigaVerwaltung, RefusalShowsItsBoxAndWritesNothing) {
     EXPECT_EQ(AnzahlLigen, 3);
 }
 
+// A data directory whose path runs through a regular file can never hold a season: both windows
+// refuse it with the path in the box, and nothing is written.
+TEST_F(LigaVerwaltung, ADataDirectoryBelowARegularFileIsRefusedAndNothingIsWritten) {
+    schreibeDateiBytes(basis(QStringLiteral("DATEI.TXT")), "kein Verzeichnis");
+    dateien(QStringLiteral("VORHANDEN"), {});
+    struct Fall {
+        QString datenPfad;
+        bool angelegt;  // exists or can be created
+    };
+    const std::vector<Fall> faelle = {
+        {QStringLiteral("Z:\\DATEI.TXT\\"), false},
+        {QStringLiteral("Z:\\DATEI.TXT\\LIGA\\"), false},
+        {QStringLiteral("Z:\\datei.txt\\liga\\tiefer\\"), false},
+        {basis(QStringLiteral("DATEI.TXT/LIGA/")), false},
+        {QStringLiteral("Z:\\VORHANDEN\\"), true},
+        {QStringLiteral("Z:\\vorhanden\\NEU\\TIEFER\\"), true},
+        {QStringLiteral("Z:\\GANZ\\NEU\\"), true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datenPfad.toStdString());
+        const QString text = QStringLiteral("Das Datenverzeichnis kann nicht angelegt werden:\r") + f.datenPfad +
+                             QStringLiteral("\r\rBitte geben Sie einen anderen Datenpfad an.");
+        LigaNeuEingabe neu = gueltigeNeueLiga();
+        neu.datenPfad = f.datenPfad;
+        const std::optional<Ablehnung> a = PruefeNeueLiga(neu);
+        LigaAendernEingabe aendern;
+        aendern.liga = 2;
+        aendern.name = QStringLiteral("2. Bundesliga");
+        aendern.datenPfad = f.datenPfad;
+        const std::optional<Ablehnung> b = PruefeLigaAenderung(aendern);
+        if (f.angelegt) {
+            EXPECT_FALSE(a) << (a ? a->nummer : 0);
+            EXPECT_FALSE(b) << (b ? b->nummer : 0);
+            continue;
+        }
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->nummer, 29);
+        EXPECT_EQ(a->fokus, QStringLiteral("Edit2"));
+        EXPECT_EQ(a->art, Art::Fehler);
+        EXPECT_EQ(a->text, text);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->nummer, 27);
+        EXPECT_EQ(b->text, text);
+
+        MeldungsRecorder meldungen;
+        const QByteArray vorher = index();
+        LigaNeuEingabe e = gueltigeNeueLiga();
+        e.datenPfad = f.datenPfad;
+        QString fokus;
+        EXPECT_FALSE(SpeichereNeueLiga(e, fokus));
+        EXPECT_EQ(fokus, QStringLiteral("Edit2"));
+        EXPECT_EQ(meldungen.texte(), std::vector<QString>{text});
+        EXPECT_EQ(index(), vorher);
+        EXPECT_EQ(AnzahlLigen, 3);
+        EXPECT_EQ(leseDateiBytes(basis(QStringLiteral("DATEI.TXT"))), QByteArray("kein Verzeichnis"));
+    }
+}
+
 TEST_F(LigaVerwaltung, UnwritableIndexKeepsTheOldOneAndTheList) {
     MeldungsRecorder meldungen;
     const QByteArray vorher = index();

@@ -94,6 +94,7 @@ void BaueStatistikenAuf(const TestLiga::Daten& liga) {
         }
         SchliesseSaison();
     }
+    for (const TestLiga::Daten& runde : liga.runden) BaueStatistikenAuf(runde);
 }
 
 std::vector<TestLiga::Daten> SchreibeLigen(const QString& verzeichnis,

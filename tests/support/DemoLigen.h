@@ -24,8 +24,9 @@ std::vector<TestLiga::Optionen> Ligen();
 std::vector<TestLiga::Daten> SchreibeLigen(const QString& verzeichnis,
                                            const std::vector<TestLiga::Optionen>& ligen = Ligen());
 
-// Builds the derived statistics of every season of a generated league from its stored match
-// details: each match's details are taken out without statistics and saved again with them.
+// Builds the derived statistics of every season of a generated league (and of its rounds of the
+// split season) from its stored match details: each match's details are taken out without
+// statistics and saved again with them.
 void BaueStatistikenAuf(const TestLiga::Daten& liga);
 
 }  // namespace demo

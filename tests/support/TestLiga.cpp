@@ -34,6 +34,7 @@
 #include "core/TSpieler.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TTrainer.h"
+#include "core/TextRoutinen.h"
 #include "core/TrainerDatei.h"
 #include "results/TSpieltagTabelleNeu.h"
 
@@ -173,6 +174,31 @@ public:
         if (o_.meister) schreibeTitel();
         SchliesseSaison();
         sammleDateien();
+        schreibeRunden();
+        return daten_;
+    }
+
+    // A promotion or relegation round of the split season: a league linked to `basis`, whose
+    // clubs, players, coaches and referees it takes over, playing 1991/92 with `vereine`.
+    TestLiga::Daten erzeugeRunde(const TestLiga::Daten& basis, const std::vector<std::uint16_t>& vereine) {
+        runde_ = true;
+        schreibeLigaIndex();
+        WaehleLiga(o_.ligaName);
+        daten_.datenPfad = LigaControl.DatenPfad;
+        for (const std::uint16_t verein : vereine) {
+            const TestLiga::Namensaenderung& n = basis.namensaenderung;
+            const bool umbenannt = n.alt != 0 && verein == n.neu;
+            const auto stelle = std::find(basis.vereine.begin(), basis.vereine.end(), verein) - basis.vereine.begin();
+            daten_.vereine.push_back(verein);
+            daten_.vereinsNamen.push_back(umbenannt ? n.neuerName : basis.vereinsNamen[static_cast<std::size_t>(stelle)]);
+            daten_.spielerDesVereins[verein] = basis.spielerDesVereins.at(verein);
+            daten_.trainerDesVereins[verein] = basis.trainerDesVereins.at(verein);
+            ortDesVereins_[verein] = ortVon(umbenannt ? n.alt : verein);
+        }
+        daten_.schiedsrichter = basis.schiedsrichter;
+        schreibeSaison(0);
+        SchliesseSaison();
+        sammleDateien();
         return daten_;
     }
 
@@ -215,6 +241,67 @@ private:
         }
         if (!o_.personenAus.empty() && (verknuepft() || o_.personenAus == o_.ligaExt)) {
             throw std::invalid_argument("personenAus: a league with files of its own, another than this one");
+        }
+        pruefeRunden();
+    }
+
+    bool mitRunden() const { return !o_.aufstiegsrundeExt.empty() || !o_.abstiegsrundeExt.empty(); }
+
+    // The index of season 1991/92 among the seasons; -1 when the league does not play it.
+    int geteilteSaison() const {
+        const int index = 1991 - o_.ersteSaison;
+        return index >= 0 && index < o_.saisons ? index : -1;
+    }
+
+    void pruefeRunden() const {
+        if (!mitRunden()) return;
+        const QString name = GrossAscii(QString::fromStdString(o_.ligaName));
+        if (!name.contains(QStringLiteral("BUNDESLIGA")) ||
+            !(name.contains(QStringLiteral("NORD")) || name.contains(QStringLiteral(u"SüD"))) ||
+            name.contains(QStringLiteral("AUFSTIEGSR")) || name.contains(QStringLiteral("ABSTIEGSR"))) {
+            throw std::invalid_argument("rounds: a league named \"Bundesliga\" with \"Nord\" or \"Süd\"");
+        }
+        if (o_.ligaName.size() + 15 > 44) throw std::invalid_argument("rounds: the league's name is too long");
+        if (geteilteSaison() < 0) throw std::invalid_argument("rounds: the league plays 1991/92");
+        const int aktive = o_.vereine - (o_.rueckzug == geteilteSaison() + 1 ? 1 : 0);
+        if (aktive < 12) throw std::invalid_argument("rounds: 12 active clubs in 1991/92");
+        if (verknuepft()) throw std::invalid_argument("rounds: the league has files of its own");
+        for (const std::string& ext : {o_.aufstiegsrundeExt, o_.abstiegsrundeExt}) {
+            if (!ext.empty() && (ext.size() > 3 || ext == o_.ligaExt))
+                throw std::invalid_argument("rounds: an extension of its own");
+        }
+        if (o_.aufstiegsrundeExt == o_.abstiegsrundeExt) throw std::invalid_argument("rounds: two extensions");
+    }
+
+    // The rounds after the group season 1991/92: the first six active clubs play the promotion
+    // round, the next six the relegation round.
+    void schreibeRunden() {
+        if (!mitRunden()) return;
+        const TestLiga::Saison& gruppe = daten_.saisonInhalte[static_cast<std::size_t>(geteilteSaison())];
+        std::vector<std::uint16_t> aktive;
+        for (const std::uint16_t verein : gruppe.vereine) {
+            if (verein != gruppe.zurueckgezogen) aktive.push_back(verein);
+        }
+        const std::pair<std::string, const char*> runden[] = {{o_.aufstiegsrundeExt, " Aufstiegsrunde"},
+                                                             {o_.abstiegsrundeExt, " Abstiegsrunde"}};
+        for (std::size_t r = 0; r < 2; ++r) {
+            const auto& [ext, wort] = runden[r];
+            if (ext.empty()) continue;
+            TestLiga::Optionen runde;
+            runde.saisons = 1;
+            runde.vereine = 6;
+            runde.seed = o_.seed ^ (0xA5A5A5A5ull * (r + 1));
+            runde.ersteSaison = 1991;
+            runde.ligaName = o_.ligaName + wort;
+            runde.ligaExt = ext;
+            runde.spielerProVerein = o_.spielerProVerein;
+            runde.schiedsrichter = o_.schiedsrichter;
+            runde.details = o_.details;
+            runde.stammExt = o_.ligaExt;
+            runde.datenVerzeichnisVon = o_.ligaExt;
+            const auto von = aktive.begin() + static_cast<std::ptrdiff_t>(6 * r);
+            daten_.runden.push_back(
+                Generator(daten_.programmPfad, runde).erzeugeRunde(daten_, std::vector<std::uint16_t>(von, von + 6)));
         }
     }
 
@@ -719,9 +806,10 @@ private:
         LigaControl.Saison = saison;
         SpeichereSaisonDaten();
 
-        if (o_.karrieren) {
+        // A round plays with the squad of the league it belongs to.
+        if (!runde_ && o_.karrieren) {
             schreibeKarrierenKader(inhalt, index);
-        } else {
+        } else if (!runde_) {
             schreibeKader(inhalt);
         }
         schreibeSpieltage(inhalt, jahr, gespielt, laufend);
@@ -1286,7 +1374,12 @@ private:
         daten_.dateien.push_back(daten_.programmPfad + QStringLiteral("LIGA.DAT"));
         QStringList dateien;
         QDirIterator it(daten_.datenPfad, QDir::Files);
-        while (it.hasNext()) dateien.push_back(it.next());
+        // A round's directory is its league's: only the files of its extension are its own.
+        const QString eigene = QStringLiteral(".") + QString::fromStdString(o_.ligaExt);
+        while (it.hasNext()) {
+            const QString datei = it.next();
+            if (!runde_ || datei.endsWith(eigene, Qt::CaseInsensitive)) dateien.push_back(datei);
+        }
         dateien.sort();
         for (const QString& d : dateien) daten_.dateien.push_back(d);
     }
@@ -1320,6 +1413,7 @@ private:
     std::map<std::uint16_t, QString> ortDesVereins_;
     std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t> kartenZaehler_;
     std::map<std::uint16_t, std::int32_t> zuschauer_;
+    bool runde_ = false;  // a promotion or relegation round of the split season
 };
 
 }  // namespace

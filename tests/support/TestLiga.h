@@ -27,10 +27,11 @@
 // from a season as the withdrawal with "Statistiken löschen" leaves it (its matches
 // annulled 0:0 without details, its squad entries dropped, behind the active clubs with the
 // letter "R"); a newest season played only up to a matchday, with a match of every third
-// earlier matchday still open (postponed); player careers (players moving between clubs after
-// and during a season, leaving and joining, some records deleted), later and artist names and
-// missing birth dates and first names, persons shared with another league of its own files,
-// and a women's league.
+// earlier matchday still open (postponed); the promotion and relegation rounds of the split
+// season 1991/92 of a group league ("2. Bundesliga Nord"), each a league of its own; player
+// careers (players moving between clubs after and during a season, leaving and joining, some
+// records deleted), later and artist names and missing birth dates and first names, persons
+// shared with another league of its own files, and a women's league.
 //
 //     const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 18, .seed = 7});
 //     OeffneSaison(liga.ligaName, liga.saisons.back());
@@ -84,6 +85,15 @@ struct TestLiga {
         // 0 to the number of matchdays: the newest season has results up to this matchday only,
         // and the first match of every third matchday before it is still open; -1: as the others.
         int laufendeSaison = -1;
+        // The split season 1991/92: with an extension, a promotion round "<name> Aufstiegsrunde"
+        // (with the other, a relegation round "<name> Abstiegsrunde") is added to the index after
+        // the league: a league linked to this one, in its data directory, that plays only
+        // 1991/92, 10 matchdays of the clubs of slots 1 to 6 (relegation round: the next six
+        // active clubs) of this league's 1991/92, with match details and this league's squad (a
+        // round has no squad file of its own). This league's name holds "Bundesliga" and
+        // "Nord" or "Süd"; its seasons include 1991/92 with at least 12 active clubs.
+        std::string aufstiegsrundeExt{};
+        std::string abstiegsrundeExt{};
         // Player careers. Between two seasons every club loses two field players and gains two:
         // one player moves to the next club (after an odd season) or back to the club he came
         // from (after an even one), one leaves the league (every third of them with his record
@@ -160,6 +170,9 @@ struct TestLiga {
         std::vector<Saison> saisonInhalte;  // in the order of `saisons`
         Namensaenderung namensaenderung;
         std::vector<TChampionEintrag> titel;  // as added to "Champion.", in season order
+        // The promotion and relegation rounds of the split season, in that order, each as a
+        // league of its own (its `dateien` only the files of its extension).
+        std::vector<Daten> runden;
     };
 
     // Writes the league into the program directory `verzeichnis` (which must exist). Throws

@@ -7,10 +7,14 @@
 // options and the seed plus k - 1; it uses the club and person files of league 1 and plays
 // relegation matches against the league above it. --alles turns on every further option of the
 // generator (rulings, bonus points, club cautions, deciders, champions, a name change, a
-// withdrawal and a newest season still running). --karrieren moves players between clubs after
-// and during each season and varies their names; with --eigene-familien the further leagues keep
-// files of their own and share persons with league 1 instead; --frauen makes women's leagues;
-// --statistiken builds the derived statistics from the match details.
+// withdrawal and a newest season still running). --runden gives league 1 the promotion and
+// relegation rounds of the split season 1991/92, as leagues of the next two extensions.
+// --karrieren moves players between clubs after and during each season and varies their names;
+// with --eigene-familien the further leagues keep files of their own and share persons with
+// league 1 instead; --frauen makes women's leagues; --statistiken builds the derived statistics
+// from the match details.
+//
+//     testliga --name "2. Bundesliga Nord" --erste-saison 1989 --saisons 4 --vereine 12 --runden DIR
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -32,6 +36,9 @@ int zahl(const QCommandLineParser& p, const QString& name, int vorgabe) {
     if (!ok) throw std::invalid_argument("--" + name.toStdString() + " needs a number");
     return wert;
 }
+
+// A league extension: three digits.
+std::string erweiterung(int nummer) { return QStringLiteral("%1").arg(nummer, 3, 10, QChar(u'0')).toStdString(); }
 
 }  // namespace
 
@@ -62,6 +69,8 @@ int main(int argc, char* argv[]) {
                               "mit der ersten (statt Relegation gegen die Liga darüber)");
     option("frauen", "Frauenligen");
     option("statistiken", "Die Statistiken aus den Spieldetails aufbauen");
+    option("runden", "Die erste Liga (Name mit \"Bundesliga\" und \"Nord\" oder \"Süd\", mit der Saison 1991/92) "
+                     "bekommt die Auf- und die Abstiegsrunde der geteilten Saison 1991/92 als eigene Ligen");
     option("alles", "Alle weiteren Inhalte: Urteile, Bonuspunkte, Verwarnungen, Entscheidungsspiele, "
                     "Meister, Namensänderung, Rückzug, laufende Saison");
     p.process(app);
@@ -98,7 +107,11 @@ int main(int argc, char* argv[]) {
         const std::string name = o.ligaName;
         for (int k = 1; k <= ligen; ++k) {
             TestLiga::Optionen liga = o;
-            liga.ligaExt = "00" + std::to_string(k);
+            liga.ligaExt = erweiterung(k);
+            if (k == 1 && p.isSet(QStringLiteral("runden"))) {
+                liga.aufstiegsrundeExt = erweiterung(ligen + 1);
+                liga.abstiegsrundeExt = erweiterung(ligen + 2);
+            }
             if (k > 1) {
                 liga.ligaName = name + ' ' + std::to_string(k);
                 liga.seed = o.seed + static_cast<std::uint64_t>(k - 1);
@@ -106,7 +119,7 @@ int main(int argc, char* argv[]) {
                     liga.personenAus = "001";
                 } else {
                     liga.stammExt = "001";
-                    liga.relegationGegen = "00" + std::to_string(k - 1);
+                    liga.relegationGegen = erweiterung(k - 1);
                 }
             }
             const TestLiga::Daten d = TestLiga::erzeuge(verzeichnis, liga);
@@ -114,6 +127,10 @@ int main(int argc, char* argv[]) {
             std::printf("%s (%s): %zu Saisons, %zu Vereine, %d Spieler, in %s\n", d.ligaName.c_str(),
                         d.ligaExt.c_str(), d.saisons.size(), d.vereine.size(), d.spieler,
                         qPrintable(QDir::toNativeSeparators(d.datenPfad)));
+            for (const TestLiga::Daten& runde : d.runden) {
+                std::printf("%s (%s): Saison 1991/92, %zu Vereine\n", runde.ligaName.c_str(), runde.ligaExt.c_str(),
+                            runde.vereine.size());
+            }
         }
         return 0;
     } catch (const IoFehler& e) {

@@ -1,0 +1,96 @@
+#include "seasonstats/SaisonZuschauerUeberblickForm.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/TLigaControl.h"
+#include "platform/MyStringGrid.h"
+#include "platform/Report.h"
+#include "platform/Schriftmass.h"
+#include "seasonstats/SaisonZuschauerUeberblickReport.h"
+#include "shell/BefehlsRegister.h"
+
+namespace {
+
+constexpr int HilfeKontext = 6320;
+
+}  // namespace
+
+TSaisonZuschauerUeberblick::TSaisonZuschauerUeberblick(QWidget* eltern)
+    : TStatistikAnsicht({.objektName = QStringLiteral("SaisonZuschauerUeberblick"),
+                         .titel = QStringLiteral("Saison Zuschauer Überblick pro Spieltag"),
+                         .ausgabeTitel = QStringLiteral("Saison Zuschauer Überblick ausgeben"),
+                         .hilfe = HilfeKontext,
+                         .zeitplan = Zeitplan::BeiAktivierung,
+                         .kontext = true,
+                         .sichtbareZeilen = 19,
+                         .grafik = true},
+                        eltern) {
+    gesamtGruppe_ = new QGroupBox(this);
+    gesamtGruppe_->setObjectName(QStringLiteral("GroupBox2"));
+    gesamt_ = new QLabel(QStringLiteral("Zuschauergesamt :"), gesamtGruppe_);
+    gesamt_->setObjectName(QStringLiteral("LabelGesamt"));
+    auto* gesamtLayout = new QVBoxLayout(gesamtGruppe_);
+    gesamtLayout->addWidget(gesamt_);
+
+    rundenGruppe_ = new QGroupBox(QStringLiteral("Information"), this);
+    rundenGruppe_->setObjectName(QStringLiteral("GroupBox3"));
+    runden_ = new QLabel(SaisonZuschauerUeberblick::RundenFormText(), rundenGruppe_);
+    runden_->setObjectName(QStringLiteral("LabelAufAbRundeText"));
+    runden_->setWordWrap(true);
+    runden_->setMinimumWidth(schriftmass::zeichen(this, 30));
+    auto* rundenLayout = new QVBoxLayout(rundenGruppe_);
+    rundenLayout->addWidget(runden_);
+    rundenGruppe_->hide();
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(gesamtGruppe_);
+    rechts->addWidget(rundenGruppe_);
+    rechts->addStretch(1);
+    Koerper()->addLayout(rechts, 1);
+}
+
+QString TSaisonZuschauerUeberblick::Kopfzeile() const {
+    return SaisonZuschauerUeberblick::KopfLiga() + QStringLiteral(" Saison ") + LigaControl.Saison.q();
+}
+
+void TSaisonZuschauerUeberblick::InitTabelle() {
+    Grid()->hide();
+    SetzeSpalten({QStringLiteral("Spieltag"), QStringLiteral("       Zuschauer")}, {9, 15});
+    Grid()->SetSpaltenAusrichtung(0, Qt::AlignRight | Qt::AlignVCenter);
+    Grid()->SetSpaltenAusrichtung(1, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TSaisonZuschauerUeberblick::BerechneStatistik(const Fortschritt& fortschritt) {
+    statistik_.BerechneStatistik(fortschritt);
+}
+
+void TSaisonZuschauerUeberblick::FuelleTabelle() {
+    rundenGruppe_->setVisible(statistik_.RundenAngehaengt());
+    runden_->setText(statistik_.RundenAngehaengt() ? statistik_.Hinweis() : SaisonZuschauerUeberblick::RundenFormText());
+    gesamt_->setText(statistik_.GesamtText());
+    if (!statistik_.Gefunden()) {
+        gesamt_->hide();
+        ZeigeKeineDaten(SaisonZuschauerUeberblick::KeineStatistikText());
+        return;
+    }
+    gesamt_->show();
+    std::vector<QStringList> zellen;
+    for (const TSpieltagZuschauerZeile& z : statistik_.Zeilen())
+        zellen.push_back({SaisonZuschauerUeberblick::SpieltagZelle(z), SaisonZuschauerUeberblick::ZuschauerZelle(z.Zuschauer)});
+    ZeigeZeilen(zellen);
+}
+
+std::unique_ptr<report::Report> TSaisonZuschauerUeberblick::ErstelleReport() {
+    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
+    BaueSaisonZuschauerUeberblickReport(*bericht, statistik_);
+    return bericht;
+}
+
+bool TSaisonZuschauerUeberblick::GrafikVerfuegbar() const { return Befehlsregister().hatSpieltagStatistikGrafik(); }
+
+void TSaisonZuschauerUeberblick::GrafikButtonClick() {
+    Befehlsregister().oeffneSpieltagStatistikGrafik(this, {StatistikGrafikArt::Zuschauer});
+}

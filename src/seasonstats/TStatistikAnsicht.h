@@ -1,0 +1,163 @@
+#pragma once
+// The frame of every statistics view: a modal window with the league and season at the top
+// (`Label1` or `LabelLiga`) and the league's flag at the right (`FlaggenPanel` with
+// `FlaggenImage`, hidden for a league without one), an information label (`LabelInfoMsg1`),
+// the grid of result rows (`MyStringGrid1`, captions in row 0, hidden until filled) and the
+// buttons "&Grafik" (where the view has a chart), "&Drucken", "&Hilfe" (and F1) and "&Zurück";
+// optionally the sort choice "Sortiert nach..." (`RadioGroup1`).
+//
+// A view derives from it, states its layout in an `Aufbau` and gives its parts: the grid
+// set-up (InitTabelle), the computation (BerechneStatistik, in a logic class without widgets),
+// the grid fill (FuelleTabelle, through ZeigeZeilen or ZeigeKeineDaten), the printout
+// (ErstelleReport, built from a StatistikQuelle) and the text file (SchreibeTextExport):
+//
+//     TSaisonZuschauerUeberblick::TSaisonZuschauerUeberblick(QWidget* eltern)
+//         : TStatistikAnsicht({.objektName = QStringLiteral("SaisonZuschauerUeberblick"),
+//                              .titel = QStringLiteral("Saison Zuschauer Überblick pro Spieltag"),
+//                              .ausgabeTitel = QStringLiteral("Saison Zuschauer Überblick ausgeben"),
+//                              .hilfe = 6320, .kontext = true, .sichtbareZeilen = 19, .grafik = true},
+//                             eltern) { ... }
+//
+// When it computes (`Zeitplan`):
+//  - BeiAktivierung: every time the window becomes active (also after a modal window it opened
+//    has closed), except right after a print run (`DruckLaeuft`, cleared by that activation);
+//  - BeiErstellung: once, when the window is first shown;
+//  - Verzoegert: the waiting text is shown first; `Timer1` (single shot, `timerIntervall`)
+//    stops itself and then computes, once.
+// A view with `kontext` pushes the league context before its first computation and pops it when
+// it closes (which loads the open season again); after each computation the open season is
+// back in memory while the view stays open. An input or output error while computing shows one
+// error box, pops the context and leaves the view empty; it computes no more.
+//
+// Drucken opens the output dialog (TSelectDrucken1) with the view's output title and, where
+// the view announces one, its page count; the printer prints the view's report at once, the
+// text file is written from AusgabeZeilen and confirmed with "Die Datei wurde erstellt".
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "seasonstats/ListenSaisons.h"
+
+class KontextWache;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QTimer;
+class RadioGruppe;
+class TMyStringGrid;
+
+namespace report {
+class Report;
+struct DruckAuftrag;
+}  // namespace report
+
+class TStatistikAnsicht : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Zeitplan { BeiAktivierung, BeiErstellung, Verzoegert };
+
+    struct Aufbau {
+        QString objektName{};
+        QString titel{};       // the window caption
+        QString ausgabeTitel{};  // the caption of the output dialog, ending in " ausgeben"
+        int hilfe = 0;         // the help context of "&Hilfe" and F1
+        Zeitplan zeitplan = Zeitplan::BeiAktivierung;
+        bool kontext = false;  // the view loads other seasons: it pushes the league context
+        QString kopfName = QStringLiteral("Label1");
+        int sichtbareZeilen = 20;  // grid lines shown (the caption row included) before it scrolls
+        bool grafik = false;       // a "&Grafik" button
+        QStringList sortierung{};  // the items of "Sortiert nach..."; empty: no sort choice
+        QString warteText{};       // Verzoegert: shown in the information label until the timer fires
+        QString warteBox{};        // a wait box with this text during the computation; empty: wait cursor
+        int timerIntervall = 1000;  // Verzoegert: milliseconds
+    };
+
+    TStatistikAnsicht(Aufbau aufbau, QWidget* eltern);
+    ~TStatistikAnsicht() override;
+
+    // Set by a print run on the printer, cleared by the next activation.
+    bool DruckLaeuft() const { return druckLaeuft_; }
+
+    // Zurück, Escape and the close box end here: the pushed context is popped (an error of
+    // reloading the open season is shown).
+    void done(int ergebnis) override;
+
+protected:
+    // The grid's captions and columns; runs before every computation.
+    virtual void InitTabelle() = 0;
+    // Computes the rows (through the view's logic class), telling the progress.
+    virtual void BerechneStatistik(const Fortschritt& fortschritt) = 0;
+    // Shows the computed rows: ZeigeZeilen, or ZeigeKeineDaten when nothing was found.
+    virtual void FuelleTabelle() = 0;
+    // The header: by default the league, " Saison " and the season of the current league.
+    virtual QString Kopfzeile() const;
+    // The page count announced to the output dialog; none: the dialog offers one page.
+    virtual std::optional<int> Seitenanzahl() const { return std::nullopt; }
+    // The view's printout, built from its rows.
+    virtual std::unique_ptr<report::Report> ErstelleReport() = 0;
+    // Prints the report (on the program's printer).
+    virtual void DruckeReport(report::Report& bericht, const report::DruckAuftrag& auftrag);
+    // Fills AusgabeZeilen with the text file; the number of lines to write.
+    virtual int SchreibeTextExport() = 0;
+    // "&Grafik": opens the view's chart; whether it can be opened now.
+    virtual void GrafikButtonClick() {}
+    virtual bool GrafikVerfuegbar() const { return true; }
+    // Another sort item was chosen: shows the kept rows in the new order (FuelleTabelle).
+    virtual void RadioGroup1Click();
+
+    // For the views.
+    TMyStringGrid* Grid() const { return grid_; }
+    QLabel* InfoLabel() const { return info_; }
+    QLabel* KopfLabel() const { return kopf_; }
+    RadioGruppe* Sortierung() const { return sortierung_; }
+    // The row beside the grid: a view adds its own groups (totals, notes) to it.
+    QHBoxLayout* Koerper() const { return koerper_; }
+    // Captions in row 0 and the room of each column in average characters.
+    void SetzeSpalten(const QStringList& titel, const QList<double>& zeichen);
+    // The fill: `zellen` into grid rows 1 to n (n + 1 grid lines), a vertical scroll bar
+    // exactly when they exceed the visible lines; the information label hidden; Drucken, the
+    // sort choice and (when available) Grafik enabled; the grid takes the focus.
+    void ZeigeZeilen(const std::vector<QStringList>& zellen);
+    // Nothing found: the grid hidden, `text` in the information label, the buttons disabled.
+    void ZeigeKeineDaten(const QString& text);
+
+    // The deferred computation (Verzoegert).
+    void Timer1Timer();
+
+    bool event(QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void FormActivate();
+    void Rechne();
+    void SetzeKopf();
+    void LeereAnsicht();
+    void SchalteKnoepfe(bool zeilen);
+    void DruckenButtonClick();
+    void SchreibeDatei(const QString& datei);
+
+    Aufbau a_;
+    std::unique_ptr<KontextWache> wache_;
+    bool druckLaeuft_ = false;
+    bool rechnet_ = false;
+    bool fehler_ = false;
+    bool gezeigt_ = false;
+
+    QLabel* kopf_;
+    QFrame* flaggenPanel_;
+    QLabel* flagge_;
+    QLabel* info_;
+    TMyStringGrid* grid_;
+    QHBoxLayout* koerper_;
+    RadioGruppe* sortierung_ = nullptr;
+    QPushButton* grafik_ = nullptr;
+    QPushButton* drucken_;
+    QTimer* timer_ = nullptr;
+};
