@@ -31,8 +31,22 @@ namespace {
 
 const QString Entfernt = QStringLiteral("9999/99");
 
-// Texts are ordered by their stored Windows-1252 bytes.
-bool textVor(const QString& a, const QString& b) { return cp1252::vonQString(a) < cp1252::vonQString(b); }
+// Texts are ordered by their stored Windows-1252 bytes (compared as unsigned characters): below
+// 0, 0 or above 0. ASCII characters are their own bytes.
+int vergleicheText(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t p = x[i].unicode();
+        const char16_t q = y[i].unicode();
+        if (p == q) continue;
+        const int bp = p < 0x80 ? p : static_cast<unsigned char>(cp1252::vonUnicode(p));
+        const int bq = q < 0x80 ? q : static_cast<unsigned char>(cp1252::vonUnicode(q));
+        if (bp != bq) return bp < bq ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
 
 int startJahr(const QString& saison) { return saison.left(4).toInt(); }
 
@@ -40,7 +54,7 @@ std::uint16_t summe(std::uint16_t a, std::uint32_t b) {
     return static_cast<std::uint16_t>(std::min<std::uint32_t>(a + b, std::numeric_limits<std::uint16_t>::max()));
 }
 
-bool entfernt(const THistorieSaison& z) { return z.Saison == Entfernt && z.VereinsNummer == 0; }
+bool entfernt(const THistorieSaison& z) { return z.VereinsNummer == 0 && z.Saison == Entfernt; }
 
 // The country table: the program's own, or one of this unit's while none exists (tools and tests).
 const TLaender& laender() {
@@ -201,8 +215,8 @@ void SpielerHistorie::BildeLigaSummen() {
 
 void SpielerHistorie::SortiereNachVereinUndSaison() {
     auswahlSortiere(Saisons, [](const THistorieSaison& a, const THistorieSaison& b) {
-        if (a.VereinsName != b.VereinsName) return textVor(a.VereinsName, b.VereinsName);
-        return textVor(a.Saison, b.Saison);
+        const int verein = vergleicheText(a.VereinsName, b.VereinsName);
+        return verein != 0 ? verein < 0 : vergleicheText(a.Saison, b.Saison) < 0;
     });
 }
 
@@ -211,7 +225,7 @@ void SpielerHistorie::FasseZusammen() {
         THistorieSaison& z = Saisons[i];
         for (std::size_t k = i + 1; k < Saisons.size() && !entfernt(z); ++k) {
             THistorieSaison& w = Saisons[k];
-            if (entfernt(w) || w.Saison != z.Saison || w.VereinsNummer != z.VereinsNummer || w.LigaName != z.LigaName) {
+            if (w.VereinsNummer != z.VereinsNummer || entfernt(w) || w.Saison != z.Saison || w.LigaName != z.LigaName) {
                 continue;
             }
             z.Spiele = summe(z.Spiele, w.Spiele);
@@ -269,13 +283,15 @@ void SpielerHistorie::BildeStationsSummen() {
 
 void SpielerHistorie::SortiereNachSaison() {
     auswahlSortiere(Saisons, [](const THistorieSaison& a, const THistorieSaison& b) {
-        return textVor(a.Saison, b.Saison) || (a.Saison == b.Saison && AbgangStatus.enthaelt(a.KaderStatus));
+        const int saison = vergleicheText(a.Saison, b.Saison);
+        return saison < 0 || (saison == 0 && AbgangStatus.enthaelt(a.KaderStatus));
     });
     Saisons.erase(std::remove_if(Saisons.begin(), Saisons.end(), entfernt), Saisons.end());
 }
 
 void SpielerHistorie::SortiereLigaSummen() {
-    auswahlSortiere(Ligen, [](const THistorieLiga& a, const THistorieLiga& b) { return textVor(a.LigaName, b.LigaName); });
+    auswahlSortiere(Ligen,
+                    [](const THistorieLiga& a, const THistorieLiga& b) { return vergleicheText(a.LigaName, b.LigaName) < 0; });
 }
 
 QStringList SpielerHistorie::LigaTitel() {

@@ -4,9 +4,11 @@
 // the later name, and none from a league of the other kind; the league sums; the header and the
 // cell texts.
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -299,6 +301,14 @@ TEST_F(SpielerHistorieTest, AnotherLeagueFindsThePlayerByHisLaterNameAndAWomensL
     EXPECT_EQ(h.Ligen[1].LigaName, QStringLiteral("Verbandsliga"));
     EXPECT_EQ(SpielerPuffer.SpielerNummer, inB.SpielerNummer) << "the record found last";
     EXPECT_EQ(LigaControl.LigaName, std::string_view("Testliga"));
+
+    // The other league is searched by its own player file, also when the open league has none.
+    ASSERT_TRUE(QFile::remove(a.datenPfad + QStringLiteral("Spieler.001")));
+    SpielerHistorie ohneEigeneDatei(inA);
+    ohneEigeneDatei.Berechne();
+    EXPECT_EQ(std::count_if(ohneEigeneDatei.Saisons.begin(), ohneEigeneDatei.Saisons.end(),
+                            [](const THistorieSaison& z) { return z.AndereLiga == 1; }),
+              2);
 
     // From the women's league only its own rows: the men's leagues are of the other kind.
     SchliesseSaison();

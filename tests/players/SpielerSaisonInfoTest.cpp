@@ -13,6 +13,7 @@
 
 #include <map>
 
+#include "core/Datenverfuegbarkeit.h"
 #include "core/LigaBackup.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
@@ -147,6 +148,9 @@ TSpieler spielerMitNummer(std::uint16_t nummer) {
 }
 
 TEST_F(SpielerSaisonInfoTest, RowsOfTheMatchesHeTookPartInWithTheirCells) {
+    // The relegation rows come from the relegation file of the season shown, whatever the flags
+    // of the open season say.
+    DatenVerfuegbarkeit[VerfuegbarRelegation] = 0;
     SpielerSaisonInfo info(spielerMitNummer(spieler), verein);
     info.Berechne();
     ASSERT_EQ(info.Spiele.size(), 12u);
