@@ -39,6 +39,7 @@
 #include "shell/ErgebnisFelder.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
+#include "seasonstats/SaisonSpieltagUeberblickForm.h"
 #include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "shell/AusgabeDialogAttrappe.h"
 #include "shell/BefehlsRegister.h"
@@ -285,6 +286,29 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         ASSERT_EQ(ueberblick.treffer(), 1);
         EXPECT_EQ(zuschauer, QStringLiteral("23.456"));
         EXPECT_EQ(gesamt, QStringLiteral("Gesamt Zuschauerzahl : 23.456"));
+        EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
+    }
+
+    // The goals per matchday: matchday 1 with the goals of 3:1 and 0:0, and the total.
+    {
+        QString spieltag;
+        QString tore;
+        QString gesamt;
+        ModalHelfer<TSaisonToreUeberblick> ueberblick([&](TSaisonToreUeberblick* w) {
+            QApplication::processEvents();
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            EXPECT_EQ(grid->RowCount(), 2);
+            spieltag = grid->Cells(0, 1).trimmed();
+            tore = grid->Cells(1, 1).trimmed();
+            gesamt = finde<QLabel>(*w, "LabelToreGesamt")->text();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::ToreUeberblick)->isEnabled());
+        haupt.aktion(Befehl::ToreUeberblick)->trigger();
+        ASSERT_EQ(ueberblick.treffer(), 1);
+        EXPECT_EQ(spieltag, QStringLiteral("1."));
+        EXPECT_EQ(tore, QStringLiteral("4"));
+        EXPECT_EQ(gesamt, QStringLiteral("4"));
         EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     }
 

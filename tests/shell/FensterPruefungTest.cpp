@@ -93,6 +93,7 @@
 #include "seasonextras/SaisonVerwarnungenVereinDetailForm.h"
 #include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "seasonextras/SelectDrucken5Form.h"
+#include "seasonstats/SaisonSpieltagUeberblickForm.h"
 #include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -269,6 +270,8 @@ const Fenster kFenster[] = {
     {"TSaisonBonuspunkte", [] { return std::make_unique<TSaisonBonuspunkte>(); }, nullptr, true, true, 2180},
     {"TSaisonBonuspunkteAdd", [] { return std::make_unique<TSaisonBonuspunkteAdd>(); }, "SpeichernButton", true, true,
      2190},
+    {"TSaisonElfmeterUeberblick", [] { return std::make_unique<TSaisonElfmeterUeberblick>(); }, nullptr, true, true, 6200},
+    {"TSaisonKartenUeberblick", [] { return std::make_unique<TSaisonKartenUeberblick>(); }, nullptr, true, true, 6270},
     {"TSaisonMannschaftAuswahl", [] { return std::make_unique<TSaisonMannschaftAuswahl>(); }, "Ok_Button", true, true,
      2140},
     {"TSaisonMannschaftStatus", [] { return std::make_unique<TSaisonMannschaftStatus>(); }, "OkButton", true, true,
@@ -307,6 +310,7 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::TabellenVergleichGrafik},
+    {"TSaisonToreUeberblick", [] { return std::make_unique<TSaisonToreUeberblick>(); }, nullptr, true, true, 6300},
     {"TSaisonVerwarnungenVerein", [] { return std::make_unique<TSaisonVerwarnungenVerein>(); }, nullptr, true, true,
      2200},
     {"TSaisonVerwarnungenVereinAdd", [] { return std::make_unique<TSaisonVerwarnungenVereinAdd>(); }, "SpeichernButton",
