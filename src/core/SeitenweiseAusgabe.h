@@ -41,6 +41,12 @@ struct TSeitenFormat {
                                     // page; 0: where it stands on a full page
     bool KopfNachVollerLetzterSeite = false;  // a full last page is followed by the blank line and
                                               // the header copy as if more entries followed
+    int Folgekopfzeilen = 0;  // further pages open with this many lines of their own (folgekopf)
+                              // instead of copies of the first page's lines; 0: copies
+    bool LeerzeileVorFolgeseite = true;  // a blank line between a page's closing lines and the next page
+    int LetzteEintragszeileFolgeseiten = 0;  // LetzteEintragszeile of the further pages; 0: the same
+    bool SchlusszeilenAllein = false;  // a closing line (footnote, rule) holds its text alone, not
+                                       // inserted into a line of Breite blanks
 };
 
 class SeitenweiseAusgabe {
@@ -51,6 +57,8 @@ public:
     // Header line `zeile` (1 to Kopfzeilen) of the first page. Fill the header before the first
     // entry that opens a second page: further pages copy it then.
     AusgabeZeile& kopf(int zeile);
+    // Line `zeile` (1 to Folgekopfzeilen) that opens every further page, blank until filled.
+    AusgabeZeile& folgekopf(int zeile);
 
     // The line of the next one-line entry; when the page is full it is closed first and the next
     // one opened.
@@ -86,8 +94,10 @@ private:
     void sichereZeile(int nummer);
     void schliesseSeite(int abSeitenzeile);
     void oeffneSeite();
+    int letzteEintragszeile() const;
 
     TSeitenFormat f_;
+    std::vector<AusgabeZeile> folgekopf_;
     std::vector<std::pair<int, QString>> fusszeilen_;
     std::vector<std::pair<int, QString>> markierteFusszeilen_;
     bool markiert_ = false;

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "players/SpielerHistorieForm.h"
 #include "players/SpielerNeuForm.h"
+#include "players/SpielerSaisonInfoAnzeigenForm.h"
 #include "players/VerifyEingabeForm.h"
 #include "shell/BefehlsRegister.h"
 
@@ -17,4 +19,8 @@ void RegistriereSpielerFenster(BefehlsRegister& befehle) {
             w.LadeTrainerListe(liste, a.Kandidaten.size());
         },
         [](TVerifyEingabe& w, int) { return TrainerDuplikatAntwort{w.Ergebnis()}; });
+    befehle.SpielerHistorie.fenster<TSpielerHistorie>(
+        [](TSpielerHistorie& w, const SpielerAufruf& a) { w.SetzeAufruf(a); });
+    befehle.SpielerSaisonInfo.fenster<TSpielerSaisonInfoAnzeigen>(
+        [](TSpielerSaisonInfoAnzeigen& w, const SpielerAufruf& a) { w.SetzeAufruf(a); });
 }

@@ -90,8 +90,8 @@ TEST_F(TorschuetzenFormTest, EachMenuCommandOpensItsList) {
             EXPECT_EQ(zeilen, w->AnzahlTorschuetzen());
             EXPECT_EQ(w->Liste().Spieltag(), SaisonDaten.AktuellerSpieltag);
             EXPECT_TRUE(w->Liste().AusTabelle());
-            EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("SpielerInfoButton"))->isEnabled())
-                << "no player information window is registered";
+            EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("SpielerInfoButton"))->isEnabled())
+                << "the player information window is registered";
             EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("DruckenButton"))->isEnabled());
             w->findChild<QPushButton*>(QStringLiteral("ZurueckButton"))->click();
         };

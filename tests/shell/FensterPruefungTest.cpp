@@ -136,6 +136,8 @@
 #include "shell/SelectDrucken4Form.h"
 #include "shell/SelectDrucken6Form.h"
 #include "matchdetails/StatistikNeuBerechnenForm.h"
+#include "players/SpielerHistorieForm.h"
+#include "players/SpielerSaisonInfoAnzeigenForm.h"
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
@@ -390,6 +392,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::SpieltagAuswahl},
+    {"TSpielerHistorie",
+     [] {
+         auto w = std::make_unique<TSpielerHistorie>();
+         w->SetzeAufruf({LeseSpieler(1).value_or(TSpieler{}), 0});
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 4030},
     {"TSpielerNeu_Modus1",
      [] {
          auto w = std::make_unique<TSpielerNeu>();
@@ -408,6 +417,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "SpeichernButton", true, true, 4080},
+    {"TSpielerSaisonInfoAnzeigen",
+     [] {
+         auto w = std::make_unique<TSpielerSaisonInfoAnzeigen>();
+         w->SetzeAufruf({LeseSpieler(1).value_or(TSpieler{}), SaisonDaten.VereinsNummern[1]});
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::SpielerSaisonInfo},
     {"TSpielpaarungAufstellung",
      [] {
          TDetailpuffer& p = ersterSpielPuffer();
