@@ -456,7 +456,9 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     EXPECT_TRUE(export_.contains("Fortuna K\xF6ln")) << "Windows-1252";
     int tabellenZeilen = 0;
     for (const QByteArray& z : zeilen) {
-        if (z.indexOf("Mannschaften") == 6) EXPECT_EQ(z.indexOf("PL"), 2);
+        if (z.indexOf("Mannschaften") == 6) {
+            EXPECT_EQ(z.indexOf("PL"), 2);
+        }
         for (const auto& [name, punkte] : gezaehlt) {
             const QByteArray n = cp1252::vonQString(name).c_str();
             if (z.indexOf(n) != 6) continue;

@@ -483,7 +483,9 @@ TEST(LigaHaupt, ToolButtonsAreNoTabStopsAndThoseThatDoNotFitGoToTheOverflow) {
     EXPECT_TRUE(ueberlauf->isVisible()) << "the buttons beyond the edge are reached through the overflow";
     for (int i = 0; i < AnzahlKnoepfe; ++i) {
         const QToolButton* k = fenster.knopf(static_cast<Knopf>(i));
-        if (k->isVisible()) EXPECT_LE(k->geometry().right(), leiste->width()) << "no button is cut off";
+        if (k->isVisible()) {
+            EXPECT_LE(k->geometry().right(), leiste->width()) << "no button is cut off";
+        }
     }
 }
 
