@@ -277,7 +277,8 @@ void TMannschaftErgebnisChronik::RichteGitterEin(bool heimbilanz) {
     grid_->SetColCount(heimbilanz ? 7 : 6);
     grid_->SetRowCount(2);
     grid_->FuelleZeile(0, ChronikSpaltentitel().mid(0, heimbilanz ? 7 : 6));
-    grid_->RichteEin({heimbilanz ? QList<double>{30, 7, 4, 9, 45, 10, 3} : QList<double>{30, 7, 4, 9, 48, 10}, 14});
+    grid_->RichteEin(
+        {heimbilanz ? QList<double>{30, 9.5, 5, 12, 45, 10, 3} : QList<double>{30, 9.5, 5, 12, 48, 10}, 14});
 }
 
 void TMannschaftErgebnisChronik::SuchenButtonClick() {
@@ -373,7 +374,9 @@ void TMannschaftErgebnisChronik::ZeigeSpielpaarungen() {
     for (int r = 1; r <= anzahl; ++r) grid_->FuelleZeile(r, zellen[static_cast<std::size_t>(r - 1)]);
     sportgericht_->setVisible(chronik_.Sportgericht);
     grid_->show();
-    grid_->PasseGroesseAn();
+    // League names and pairings take the room they need, so that the view fits the screen.
+    grid_->SpalteNachInhalt(0, 44);
+    grid_->SpalteNachInhalt(4, 64);
     grid_->SetRow(1);
     StringGrid1SelectCell(1);
     drucken_->setEnabled(true);

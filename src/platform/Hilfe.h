@@ -32,6 +32,7 @@ inline constexpr int AufstellungUebernehmen = 9928;
 inline constexpr int Auswechslung = 9929;
 inline constexpr int TorVerwarnung = 9930;
 inline constexpr int SpielTrainer = 9931;
+inline constexpr int SpielplanAnzeigen = 9932;
 inline constexpr int DuplikatAuswahl = 9940;
 inline constexpr int SpielerSaisonInfo = 9945;
 inline constexpr int TrainerErweitern = 9965;

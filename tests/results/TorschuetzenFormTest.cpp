@@ -2,6 +2,7 @@
 // statistics: the menu commands open them, "Spieler &Info" goes through its window service,
 // the printouts' page texts and a cross table printed to a PDF file.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -248,6 +249,7 @@ TEST(KreuztabelleFenster, TwentyFourClubsFitTheScreen) {
     {
         TKreuztabelle w;
         w.show();
+        QApplication::processEvents();
         EXPECT_EQ(w.Matrix().Anzahl(), 24);
         EXPECT_LE(w.width(), 1024);
         EXPECT_LE(w.height(), 768);
