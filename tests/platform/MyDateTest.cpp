@@ -91,7 +91,9 @@ TEST(MyDateLogik, TheCenturyAloneIsCheckedAsItsTwoDigitYear) {
         const QString vorher = d.DatumText;
         EXPECT_EQ(d.WaehleJahr(QString::fromLatin1(f.jahrhundert), QString()), f.meldung.isEmpty());
         EXPECT_EQ(rec.texte(), f.meldung.isEmpty() ? std::vector<QString>{} : std::vector<QString>{f.meldung});
-        if (!f.meldung.isEmpty()) EXPECT_EQ(d.DatumText, vorher);
+        if (!f.meldung.isEmpty()) {
+            EXPECT_EQ(d.DatumText, vorher);
+        }
     }
 }
 
