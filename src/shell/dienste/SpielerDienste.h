@@ -1,6 +1,7 @@
 #pragma once
 // The parameters and answers of the player windows' services: plain values, no window.
 
+#include <QString>
 #include <cstdint>
 
 #include "core/TSpieler.h"
@@ -17,4 +18,19 @@ struct SpielerkaderErweiternAntwort {
 struct SpielerAufruf {
     TSpieler Spieler{};
     std::uint16_t VereinsNummer = 0;
+};
+
+// A player's own goals in the league family: his number and names as the own-goal list shows
+// them (the later name with the date from which it applies, "JJJJMMTT"), the seasons of his
+// first and of his latest own goal (the window looks through the seasons between their years)
+// and his own goals in all.
+struct SpielerEigentoreAufruf {
+    std::uint16_t SpielerNummer = 0;
+    QString Nachname;
+    QString Vorname;
+    QString NeuerName;
+    QString NeuerNameAb;
+    QString ErsteSaison;
+    QString LetzteSaison;
+    std::uint16_t Eigentore = 0;
 };
