@@ -1,8 +1,9 @@
 #include "core/PersonenLookups.h"
 
-#include <QDate>
 #include <algorithm>
+#include <vector>
 
+#include "core/Auswahlsortierung.h"
 #include "core/NamenVergleich.h"
 #include "core/TKaderEintrag.h"
 #include "core/VereinsLookups.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr qsizetype MaxAnzeigeName = 75;
+// The name sort of the referees compares the first 50 characters of the display name.
+constexpr qsizetype MaxNamensSchluessel = 50;
 
 QString gekuerzt(const QString& text) { return text.left(MaxAnzeigeName); }
 
@@ -117,12 +120,24 @@ QString TrainerAbgangText(std::uint8_t abgang) {
 void SortiereSchiedsrichterNachName(std::span<TSchiedsrichter> liste, std::size_t n) {
     if (liste.size() <= 1) return;
     n = std::min(n, liste.size() - 1);
-    const QString heute = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    std::stable_sort(liste.begin() + 1, liste.begin() + 1 + static_cast<std::ptrdiff_t>(n),
-                     [&heute](const TSchiedsrichter& a, const TSchiedsrichter& b) {
-                         const int name = VergleicheNamen(SchiedsrichterAnzeigeName(a, false, heute),
-                                                          SchiedsrichterAnzeigeName(b, false, heute));
-                         if (name != 0) return name < 0;
-                         return VergleicheNamen(a.Vorname.q(), b.Vorname.q()) < 0;
-                     });
+    // The keys are built once; the sort exchanges them as it would exchange the records.
+    struct Schluessel {
+        QString name;
+        QString vorname;
+        std::size_t satz;
+    };
+    std::vector<Schluessel> schluessel;
+    schluessel.reserve(n);
+    for (std::size_t i = 1; i <= n; ++i) {
+        const TSchiedsrichter& s = liste[i];
+        schluessel.push_back({NamenSortierschluessel(SchiedsrichterAnzeigeName(s, false, QStringLiteral("99999999"))
+                                                         .left(MaxNamensSchluessel)),
+                              NamenSortierschluessel(s.Vorname.q()), i});
+    }
+    auswahlSortiere(schluessel, [](const Schluessel& spaeter, const Schluessel& bisher) {
+        const int name = spaeter.name.compare(bisher.name);
+        return name != 0 ? name < 0 : spaeter.vorname.compare(bisher.vorname) < 0;
+    });
+    const std::vector<TSchiedsrichter> vorher(liste.begin() + 1, liste.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+    for (std::size_t i = 0; i < n; ++i) liste[i + 1] = vorher[schluessel[i].satz - 1];
 }

@@ -49,6 +49,8 @@ QString TrainerFunktionText(std::uint8_t funktion);
 // unknown code.
 QString TrainerAbgangText(std::uint8_t abgang);
 
-// Sorts elements 1 to n of the list by the referees' names at today (without first name),
-// compared as names are, equal names by first name; equal referees keep their order.
+// Sorts elements 1 to n of the list (element 0 stays) with the program's selection sort by the
+// referee's name as the lists show it for the date "99999999" (a later name followed by
+// " (geb. " + name + ")"), without first name and cut to 50 characters, compared as names are
+// (VergleicheNamen); equal names by first name compared the same way. n = 0 does nothing.
 void SortiereSchiedsrichterNachName(std::span<TSchiedsrichter> liste, std::size_t n);

@@ -14,7 +14,12 @@ namespace {
 const QString KeinBild = QStringLiteral("NONE");
 
 QString bilderWort(Personenart art) {
-    return art == Personenart::Spieler ? QStringLiteral("Spielerbilder") : QStringLiteral("Trainerbilder");
+    switch (art) {
+        case Personenart::Spieler: return QStringLiteral("Spielerbilder");
+        case Personenart::Trainer: return QStringLiteral("Trainerbilder");
+        case Personenart::Schiedsrichter: return QStringLiteral("Schiedsrichterbilder");
+    }
+    return {};
 }
 
 TSeparateDaten zusatzInfo() { return TSeparateDaten(LigaControl.StammPfad, LigaControl.StammExt.sv()); }
@@ -42,11 +47,11 @@ bool BildVerzeichnisBereit(Personenart art, const QString& verzeichnis) {
     return true;
 }
 
-TGekuerzterBildname KuerzeBildname(const QString& gewaehlt, const QString& laengenText) {
-    if (gewaehlt.size() <= MaxBildnameLaenge) return {gewaehlt, QString()};
-    return {gewaehlt.left(MaxBildnameLaenge),
-            laengenText + QString::number(gewaehlt.size()) + QStringLiteral(" Zeichen.") + QStringLiteral("\r") +
-                QStringLiteral("Es darf jedoch maximal 20 Zeichen lang sein.")};
+TGekuerzterBildname KuerzeBildname(const QString& gewaehlt, const QString& laengenText, int maxLaenge) {
+    if (gewaehlt.size() <= maxLaenge) return {gewaehlt, QString()};
+    return {gewaehlt.left(maxLaenge), laengenText + QString::number(gewaehlt.size()) + QStringLiteral(" Zeichen.") +
+                                          QStringLiteral("\r") + QStringLiteral("Es darf jedoch maximal ") +
+                                          QString::number(maxLaenge) + QStringLiteral(" Zeichen lang sein.")};
 }
 
 QString BildnameUngueltigText() {
@@ -56,19 +61,19 @@ QString BildnameUngueltigText() {
 
 void SetzePersonenBild(Personenart art, std::uint16_t nummer, const QString& bild) {
     TSeparateDaten store = zusatzInfo();
-    if (art == Personenart::Spieler) {
-        store.SetzeSpielerBild(nummer, LigaControl.StammExt.sv(), bild);
-    } else {
-        store.SetzeTrainerBild(nummer, LigaControl.StammExt.sv(), bild);
+    switch (art) {
+        case Personenart::Spieler: store.SetzeSpielerBild(nummer, LigaControl.StammExt.sv(), bild); break;
+        case Personenart::Trainer: store.SetzeTrainerBild(nummer, LigaControl.StammExt.sv(), bild); break;
+        case Personenart::Schiedsrichter: store.SetzeSchiedsrichterBild(nummer, LigaControl.StammExt.sv(), bild); break;
     }
 }
 
 void LoeschePersonenBild(Personenart art, std::uint16_t nummer) {
     TSeparateDaten store = zusatzInfo();
-    if (art == Personenart::Spieler) {
-        store.LoescheSpielerBild(nummer, LigaControl.StammExt.sv());
-    } else {
-        store.LoescheTrainerBild(nummer, LigaControl.StammExt.sv());
+    switch (art) {
+        case Personenart::Spieler: store.LoescheSpielerBild(nummer, LigaControl.StammExt.sv()); break;
+        case Personenart::Trainer: store.LoescheTrainerBild(nummer, LigaControl.StammExt.sv()); break;
+        case Personenart::Schiedsrichter: store.LoescheSchiedsrichterBild(nummer, LigaControl.StammExt.sv()); break;
     }
 }
 
@@ -85,12 +90,20 @@ bool BildReferenzVorhanden(Personenart art, std::uint16_t nummer) {
     QString name = KeinBild;
     if (DatenVerfuegbarkeit[VerfuegbarZusatzInfo]) {
         const TSeparateDaten store = zusatzInfo();
-        name = art == Personenart::Spieler ? store.SpielerBild(nummer, LigaControl.StammExt.sv())
-                                           : store.TrainerBild(nummer, LigaControl.StammExt.sv());
+        const std::string_view ext = LigaControl.StammExt.sv();
+        switch (art) {
+            case Personenart::Spieler: name = store.SpielerBild(nummer, ext); break;
+            case Personenart::Trainer: name = store.TrainerBild(nummer, ext); break;
+            case Personenart::Schiedsrichter: name = store.SchiedsrichterBild(nummer, ext); break;
+        }
     }
     if (name == KeinBild) {
         const TBilderSpezial store(LigaControl.StammPfad, LigaControl.StammExt.sv());
-        name = art == Personenart::Spieler ? store.SpielerBild(nummer) : store.TrainerBild(nummer);
+        switch (art) {
+            case Personenart::Spieler: name = store.SpielerBild(nummer); break;
+            case Personenart::Trainer: name = store.TrainerBild(nummer); break;
+            case Personenart::Schiedsrichter: name = store.SchiedsrichterBild(nummer); break;
+        }
     }
     return name != KeinBild;
 }

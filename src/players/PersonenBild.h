@@ -1,19 +1,21 @@
 #pragma once
-// The picture of a person in the person editors (players and coaches): the picture directory
-// that the choice needs, the name the chooser gives back, and the references kept for a person
-// in the league's picture stores ("ZusatzInfo" written by the user, "BilderInfo" delivered with
-// the data). The editors call these; none of them keeps its own copy.
+// The picture of a person in the person editors (players, coaches and referees): the picture
+// directory that the choice needs, the name the chooser gives back, and the references kept for
+// a person in the league's picture stores ("ZusatzInfo" written by the user, "BilderInfo"
+// delivered with the data). The editors call these; none of them keeps its own copy.
 
 #include <QString>
 #include <cstdint>
 
-enum class Personenart { Spieler, Trainer };
+enum class Personenart { Spieler, Trainer, Schiedsrichter };
 
-// A picture name is stored with at most this many characters.
+// A picture name is stored with at most this many characters (in "ZusatzInfo" always; the
+// referee record holds up to 25).
 inline constexpr int MaxBildnameLaenge = 20;
 
 // The question before the picture directory is created:
-// "Soll der Datenpfad für die Spielerbilder angelegt werden ?\r(<directory>)".
+// "Soll der Datenpfad für die Spielerbilder angelegt werden ?\r(<directory>)" (Trainerbilder,
+// Schiedsrichterbilder).
 QString BildVerzeichnisFrage(Personenart art, const QString& verzeichnis);
 
 // True when the picture directory exists. Otherwise the question above is asked: Yes creates
@@ -21,14 +23,15 @@ QString BildVerzeichnisFrage(Personenart art, const QString& verzeichnis);
 // A league without a picture directory gets an error box. False whenever there is no directory.
 bool BildVerzeichnisBereit(Personenart art, const QString& verzeichnis);
 
-// The name a picture choice gave, cut to MaxBildnameLaenge, and, when it was longer, the
-// information that says so: `laengenText` + length + " Zeichen." + "\r" + "Es darf jedoch
-// maximal 20 Zeichen lang sein." (each editor names the picture its own way in `laengenText`).
+// The name a picture choice gave, cut to `maxLaenge`, and, when it was longer, the information
+// that says so: `laengenText` + length + " Zeichen." + "\r" + "Es darf jedoch maximal " +
+// maxLaenge + " Zeichen lang sein." (each editor names the picture its own way in `laengenText`).
 struct TGekuerzterBildname {
     QString name;
     QString meldung;  // empty when the name fitted
 };
-TGekuerzterBildname KuerzeBildname(const QString& gewaehlt, const QString& laengenText);
+TGekuerzterBildname KuerzeBildname(const QString& gewaehlt, const QString& laengenText,
+                                   int maxLaenge = MaxBildnameLaenge);
 
 // The error text for a picture name that is not a plain file name in the picture directory.
 QString BildnameUngueltigText();

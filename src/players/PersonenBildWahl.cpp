@@ -18,7 +18,7 @@ std::optional<QString> WaehlePersonenBild(QWidget* eltern, const TPersonenBildWa
         meldung::fehler(BildnameUngueltigText());
         return std::nullopt;
     }
-    const TGekuerzterBildname name = KuerzeBildname(auswahl.BildName, wahl.laengenText);
+    const TGekuerzterBildname name = KuerzeBildname(auswahl.BildName, wahl.laengenText, wahl.maxLaenge);
     if (!name.meldung.isEmpty()) meldung::information(name.meldung);
     return name.name;
 }

@@ -16,10 +16,11 @@ struct TPersonenBildWahl {
     QString bildname;     // the name preselected
     QString hinweis;      // the line above the file list
     QString laengenText;  // the start of the information on a name that is too long
+    int maxLaenge = MaxBildnameLaenge;  // the characters the editor's picture field holds
 };
 
-// Runs the choice over `eltern`. The new picture name after OK (cut to 20 characters, the
-// information on the cut shown; empty when no file was chosen); none when the directory is
+// Runs the choice over `eltern`. The new picture name after OK (cut to `maxLaenge` characters,
+// the information on the cut shown; empty when no file was chosen); none when the directory is
 // missing and not created, the chooser was cancelled, or the chosen file's name is not a plain
 // file name (refused with an error box).
 std::optional<QString> WaehlePersonenBild(QWidget* eltern, const TPersonenBildWahl& wahl);

@@ -58,6 +58,7 @@
 #include "shell/dienste/ErgebnisDienste.h"
 #include "shell/dienste/LigaDienste.h"
 #include "shell/dienste/SaisonStatistikDienste.h"
+#include "shell/dienste/SchiedsrichterDienste.h"
 #include "shell/dienste/SpielDetailDienste.h"
 #include "shell/dienste/SpielerDienste.h"
 #include "shell/dienste/VereinsDienste.h"
@@ -213,6 +214,13 @@ public:
     Fensterdienst<OhneParameter> SchiedsrichterErweitern;
     bool hatSchiedsrichterErweitern() const { return SchiedsrichterErweitern.hat(); }
     bool oeffneSchiedsrichterErweitern(QWidget* besitzer) const { return SchiedsrichterErweitern.oeffne(besitzer, {}); }
+
+    // A referee's information card with his seasons.
+    Fensterdienst<SchiedsrichterAufruf> SchiedsrichterInfo;
+    bool hatSchiedsrichterInfo() const { return SchiedsrichterInfo.hat(); }
+    bool oeffneSchiedsrichterInfo(QWidget* besitzer, const SchiedsrichterAufruf& aufruf) const {
+        return SchiedsrichterInfo.oeffne(besitzer, aufruf);
+    }
 
     // The referees' appearances in the open season up to a matchday.
     Fensterdienst<SpieltagAufruf> SchiedsrichterSaisonEinsaetze;

@@ -6,6 +6,8 @@
 #include "core/TMannschaft.h"
 #include "support/ByteBuilder.h"
 
+#include <vector>
+
 namespace {
 
 std::string cp(const QString& text) { return cp1252::vonQString(text); }
@@ -228,6 +230,82 @@ TEST(TrainerTexte, FunctionAndDepartureCodes) {
     for (const auto& [code, text] : abgaenge) {
         EXPECT_EQ(TrainerAbgangText(static_cast<std::uint8_t>(code)), QString::fromUtf8(text)) << code;
     }
+}
+
+// The referees 1 to n of a list whose element 0 is the query slot, by their numbers.
+std::vector<int> nummern(const std::vector<TSchiedsrichter>& liste) {
+    std::vector<int> n;
+    for (std::size_t i = 1; i < liste.size(); ++i) n.push_back(liste[i].SchiedsrichterNummer);
+    return n;
+}
+
+std::vector<TSchiedsrichter> schiriListe(const std::vector<SchiriFelder>& felder) {
+    std::vector<TSchiedsrichter> liste(1);
+    ClearSchiedsrichterListe(liste);
+    liste[0].SchiedsrichterNummer = 999;
+    for (const SchiriFelder& f : felder) {
+        liste.push_back(schiri(f));
+        liste.back().SchiedsrichterNummer = static_cast<std::uint16_t>(liste.size() - 1);
+    }
+    return liste;
+}
+
+TEST(SortiereSchiedsrichterNachName, ByTheNameTheListsShowWithTheBirthNameThenByFirstName) {
+    const QString gleich(25, u'N');
+    const struct {
+        const char* was;
+        std::vector<SchiriFelder> felder;
+        std::vector<int> folge;
+    } faelle[] = {
+        // A later name counts whatever its date: "Abel (geb. Zander)" before "Becker".
+        {"later name of the future",
+         {{.name = QStringLiteral("Zander"), .neuerName = QStringLiteral("Abel"), .neuerNameAb = "29991231"},
+          {.name = QStringLiteral("Becker")}},
+         {1, 2}},
+        // "Meier (geb. Alt)" after "Meier": the birth name follows the later name.
+        {"birth name after the later name",
+         {{.name = QStringLiteral("Alt"), .neuerName = QStringLiteral("Meier"), .neuerNameAb = "19990101"},
+          {.name = QStringLiteral("Meier")}},
+         {2, 1}},
+        // Names that differ only in case are equal: the first names decide.
+        {"case ignored, first name decides",
+         {{.name = QStringLiteral("meier"), .vorname = QStringLiteral("Bert")},
+          {.name = QStringLiteral("Meier"), .vorname = QStringLiteral("Anna")}},
+         {2, 1}},
+        {"umlaut as its base letter", {{.name = QStringLiteral("Müller")}, {.name = QStringLiteral("Muz")}}, {1, 2}},
+        // Only the first 50 characters of the name count: 25 of the later name, " (geb. " and 18 of
+        // the birth name.
+        {"key cut to 50 characters",
+         {{.name = QStringLiteral("AAAAAAAAAAAAAAAAAAZ"), .vorname = QStringLiteral("Anton"), .neuerName = gleich,
+           .neuerNameAb = "19990101"},
+          {.name = QStringLiteral("AAAAAAAAAAAAAAAAAAB"), .vorname = QStringLiteral("Bernd"), .neuerName = gleich,
+           .neuerNameAb = "19990101"}},
+         {1, 2}},
+        // The selection sort swaps the smallest to the front: of two equal referees the second
+        // comes first afterwards.
+        {"equal referees as the selection sort leaves them",
+         {{.name = QStringLiteral("Weber"), .vorname = QStringLiteral("Uwe")},
+          {.name = QStringLiteral("Weber"), .vorname = QStringLiteral("Uwe")},
+          {.name = QStringLiteral("Albers")}},
+         {3, 2, 1}},
+    };
+    for (const auto& f : faelle) {
+        std::vector<TSchiedsrichter> liste = schiriListe(f.felder);
+        SortiereSchiedsrichterNachName(liste, f.felder.size());
+        EXPECT_EQ(nummern(liste), f.folge) << f.was;
+        EXPECT_EQ(liste[0].SchiedsrichterNummer, 999) << "the query slot stays";
+    }
+}
+
+TEST(SortiereSchiedsrichterNachName, OnlyElementsOneToN) {
+    std::vector<TSchiedsrichter> liste = schiriListe(
+        {{.name = QStringLiteral("Zorn")}, {.name = QStringLiteral("Yilmaz")}, {.name = QStringLiteral("Abel")}});
+    SortiereSchiedsrichterNachName(liste, 0);
+    EXPECT_EQ(nummern(liste), (std::vector<int>{1, 2, 3}));
+    SortiereSchiedsrichterNachName(liste, 2);
+    EXPECT_EQ(nummern(liste), (std::vector<int>{2, 1, 3}));
+    SortiereSchiedsrichterNachName(liste, 7);
+    EXPECT_EQ(nummern(liste), (std::vector<int>{3, 2, 1}));
 }
 
 }  // namespace

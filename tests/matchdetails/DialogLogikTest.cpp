@@ -382,19 +382,25 @@ TEST(Bemerkung, OkPruefungen) {
 
 TEST(Schiedsrichter, NachNameSortiert) {
     std::vector<TSchiedsrichter> l(5);
-    const char* namen[][3] = {{"Zorn", "Udo", ""}, {"meier", "Bert", ""}, {"Alt", "Karl", "Meier"}, {"Meier", "Anna", ""}};
+    // Name, first name, later name and the date from which it applies.
+    const char* namen[][4] = {{"Zorn", "Udo", "Abel", "29991231"},
+                              {"meier", "Bert", "", ""},
+                              {"Alt", "Karl", "Meier", "20000101"},
+                              {"Meier", "Anna", "", ""}};
     for (int i = 0; i < 4; ++i) {
         TSchiedsrichter& s = l[static_cast<std::size_t>(i + 1)];
         s.SchiedsrichterNummer = static_cast<std::uint16_t>(i + 1);
         s.Name.setQ(QString::fromUtf8(namen[i][0]));
         s.Vorname.setQ(QString::fromUtf8(namen[i][1]));
         s.NeuerName.setQ(QString::fromUtf8(namen[i][2]));
-        s.NeuerNameAb = "20000101";
+        s.NeuerNameAb = namen[i][3];
     }
     SortiereSchiedsrichterNachName(l, 4);
     std::vector<int> folge;
     for (int i = 1; i <= 4; ++i) folge.push_back(l[static_cast<std::size_t>(i)].SchiedsrichterNummer);
-    EXPECT_EQ(folge, (std::vector<int>{4, 2, 3, 1}));  // "Alt" counts as his later name
+    // The lists show every later name, whatever its date ("Abel (geb. Zorn)" first); "Meier" and
+    // "meier" are equal and follow their first names; "Meier (geb. Alt)" comes after them.
+    EXPECT_EQ(folge, (std::vector<int>{1, 4, 2, 3}));
 }
 
 TEST(Trainer, AuswahlTexteUndUebernahme) {

@@ -4,7 +4,7 @@
 // matchday 1 entered (the first match's details with its spectators), the spectators per matchday
 // shown, and the table of matchday 1 shown, printed to PDF and written as a text file. Then the
 // files are read back at their byte offsets and the table is checked against a count of the
-// typed results.
+// typed results. Last, a referee is entered and listed, and his record read back.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +34,8 @@
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
 #include "platform/ReportAusgabe.h"
+#include "referees/SchiedsrichterDatenbankForm.h"
+#include "referees/SchiedsrichterNeuForm.h"
 #include "shell/ErgebnisFelder.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
@@ -404,6 +406,48 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         }
     }
     EXPECT_EQ(tabellenZeilen, 4);
+
+    // A referee entered and listed with zero counters; the league had no referee file before.
+    EXPECT_FALSE(haupt.aktion(Befehl::SchiedsrichterDatenbank)->isEnabled());
+    {
+        ModalHelfer<TSchiedsrichterNeu> neu([](TSchiedsrichterNeu* w) {
+            finde<QComboBox>(*w, "ComboBox2")->setCurrentIndex(0);
+            tippe(*w, "Edit1", QStringLiteral("Aytekin"));
+            tippe(*w, "Edit2", QStringLiteral("Deniz"));
+            tippe(*w, "Edit3", QStringLiteral("Oberasbach"));
+            klicke(*w, "SpeichernButton");
+            klicke(*w, "AbbrechenButton");
+        });
+        haupt.aktion(Befehl::SchiedsrichterNeu)->trigger();
+        ASSERT_EQ(neu.treffer(), 1);
+    }
+    EXPECT_EQ(meldungen.letzterText(),
+              QStringLiteral("Der neue Schiedsrichter wurde in die \rSchiedsrichter Datenbank aufgenommen."));
+    ASSERT_TRUE(haupt.aktion(Befehl::SchiedsrichterDatenbank)->isEnabled());
+    {
+        ModalHelfer<TSchiedsrichterDatenbank> liste([](TSchiedsrichterDatenbank* w) {
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(grid->RowCount(), 2);
+            EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("Aytekin, Deniz"));
+            EXPECT_EQ(grid->Cells(3, 1), QStringLiteral("Oberasbach"));
+            EXPECT_EQ(grid->Cells(4, 1), QStringLiteral("      0"));
+            for (int c = 5; c <= 10; ++c) EXPECT_EQ(grid->Cells(c, 1), QString()) << "column " << c;
+            klicke(*w, "ZurueckButton");
+        });
+        haupt.aktion(Befehl::SchiedsrichterDatenbank)->trigger();
+        ASSERT_EQ(liste.treffer(), 1);
+    }
+    const QByteArray schiri = leseDateiBytes(LigaControl.StammPfad + QStringLiteral("/Schiedsrichter.001"));
+    ASSERT_EQ(schiri.size(), 500);
+    EXPECT_EQ(u16(schiri, 0), 1);
+    EXPECT_EQ(schiri[2], 'A');
+    EXPECT_EQ(schiri[3], 'S');
+    EXPECT_EQ(u16(schiri, 4), 1);
+    EXPECT_EQ(pstr(schiri, 7), QByteArray("Aytekin"));
+    EXPECT_EQ(pstr(schiri, 33), QByteArray("Deniz"));
+    EXPECT_EQ(pstr(schiri, 93), QByteArray("Oberasbach"));
+    EXPECT_EQ(pstr(schiri, 186), QByteArray("NONE"));
+    for (const int zaehler : {414, 416, 418, 420, 422, 440, 458, 468, 470}) EXPECT_EQ(u16(schiri, zaehler), 0) << zaehler;
     haupt.hide();
 }
 

@@ -122,6 +122,10 @@
 #include "shell/SaisonSpielplanForm.h"
 #include "shell/SaisonSpieltageTauschenForm.h"
 #include "shell/SelectBildForm.h"
+#include "core/SchiedsrichterDatei.h"
+#include "referees/SchiedsrichterAendernForm.h"
+#include "referees/SchiedsrichterDatenbankForm.h"
+#include "referees/SchiedsrichterNeuForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/SelectDrucken2Form.h"
@@ -346,6 +350,22 @@ const Fenster kFenster[] = {
      true, true, 2220},
     {"TSaisonZuschauerUeberblick", [] { return std::make_unique<TSaisonZuschauerUeberblick>(); }, nullptr, true, true,
      6320},
+    {"TSchiedsrichterAendern", [] { return std::make_unique<TSchiedsrichterAendern>(); }, "SpeichernButton", true,
+     true, 3000},
+    {"TSchiedsrichterAendernEinSchiedsrichter",
+     [] {
+         // Opened on the first referee of the file, as the referee list opens it.
+         std::vector<TSchiedsrichter> liste(2);
+         std::uint16_t anzahl = 0;
+         SchiedsrichterAbfrage(QString(), "AlleSchiri", anzahl, liste);
+         auto w = std::make_unique<TSchiedsrichterAendern>();
+         w->SetzeSchiedsrichterDaten(liste[1]);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 3000},
+    {"TSchiedsrichterDatenbank", [] { return std::make_unique<TSchiedsrichterDatenbank>(); }, nullptr, true, true,
+     3020},
+    {"TSchiedsrichterNeu", [] { return std::make_unique<TSchiedsrichterNeu>(); }, "SpeichernButton", true, true, 3080},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
