@@ -15,13 +15,18 @@
 #include "platform/Symbolbilder.h"
 #include "shell/BefehlsRegister.h"
 
-TAllzeitAnsicht::TAllzeitAnsicht(Aufbau aufbau, QWidget* eltern, const QString& historie, bool aktivHinweis)
+TAllzeitAnsicht::TAllzeitAnsicht(Aufbau aufbau, QWidget* eltern, const QString& historie, bool aktivHinweis,
+                                 Bildplatz platz)
     : TStatistikAnsicht(std::move(aufbau), eltern), ball_(LadeBitmap(QStringLiteral("BALL"))) {
     bildPanel_ = new QFrame(this);
     bildPanel_->setObjectName(QStringLiteral("SpielerPanel"));
     bildPanel_->setFrameShape(QFrame::Panel);
     bildPanel_->setFrameShadow(QFrame::Sunken);
-    bildPanel_->setFixedSize(schriftmass::zeichen(this, 14), schriftmass::zeilen(this, 8));
+    bildPanel_->setFixedSize(schriftmass::zeichen(this, 11), schriftmass::zeilen(this, platz == Bildplatz::Unter ? 5 : 7));
+    // The panel keeps its room while no picture shows, so that the window does not jump.
+    QSizePolicy raum = bildPanel_->sizePolicy();
+    raum.setRetainSizeWhenHidden(true);
+    bildPanel_->setSizePolicy(raum);
     bild_ = new QLabel(bildPanel_);
     bild_->setObjectName(QStringLiteral("SpielerImageFeld"));
     bild_->setScaledContents(true);
@@ -31,7 +36,8 @@ TAllzeitAnsicht::TAllzeitAnsicht(Aufbau aufbau, QWidget* eltern, const QString& 
     bild_->hide();
     bildPanel_->hide();
 
-    auto* rechts = new QVBoxLayout;
+    QBoxLayout* rechts = platz == Bildplatz::Unter ? static_cast<QBoxLayout*>(new QHBoxLayout)
+                                                   : static_cast<QBoxLayout*>(new QVBoxLayout);
     rechts->addWidget(bildPanel_);
     rechts->addStretch(1);
     if (aktivHinweis) {
@@ -47,7 +53,16 @@ TAllzeitAnsicht::TAllzeitAnsicht(Aufbau aufbau, QWidget* eltern, const QString& 
         hinweisBild_->hide();
         hinweis_->hide();
     }
-    Koerper()->addLayout(rechts);
+    if (platz == Bildplatz::Unter) {
+        Koerper()->removeWidget(Grid());
+        auto* spalte = new QVBoxLayout;
+        spalte->addWidget(Grid(), 0, Qt::AlignTop);
+        spalte->addLayout(rechts);
+        spalte->addStretch(1);
+        Koerper()->addLayout(spalte, 1);
+    } else {
+        Koerper()->addLayout(rechts);
+    }
 
     historie_ = SpielerKnopf(historie, QStringLiteral("SpielerHistoryButton"),
                              [] { return Befehlsregister().hatSpielerHistorie(); });
@@ -122,10 +137,10 @@ void TAllzeitAnsicht::ZeigeLeer(const QString& text) {
 }
 
 void TAllzeitAnsicht::ZeigeSpielerBild() {
+    bildPanel_->hide();
     bild_->hide();
     const int zeile = GewaehlteZeile();
     const TListenSpieler* s = zeile > 0 ? Spieler(zeile) : nullptr;
-    bildPanel_->setVisible(s != nullptr);
     if (!s || LigaControl.SpielerBilderPfad.isEmpty()) return;
     const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, s->Bild.q().trimmed());
     if (datei.isEmpty()) return;
@@ -133,6 +148,7 @@ void TAllzeitAnsicht::ZeigeSpielerBild() {
     if (bild.isNull()) return;
     bild_->setPixmap(bild);
     bild_->show();
+    bildPanel_->show();
 }
 
 void TAllzeitAnsicht::SpielerHistoryButtonClick() {

@@ -37,9 +37,13 @@ public:
     int GewaehlteZeile() const;
 
 protected:
+    // Where the picture and the note stand: beside the grid, or below it (for a wide grid).
+    enum class Bildplatz { Neben, Unter };
+
     // `historie`: the caption of the player history button; `aktivHinweis`: the view shows the
     // note on active players.
-    TAllzeitAnsicht(Aufbau aufbau, QWidget* eltern, const QString& historie, bool aktivHinweis);
+    TAllzeitAnsicht(Aufbau aufbau, QWidget* eltern, const QString& historie, bool aktivHinweis,
+                    Bildplatz platz = Bildplatz::Neben);
 
     // The player of row k (1 to the rows shown); nullptr for none.
     virtual const TListenSpieler* Spieler(int k) const = 0;

@@ -28,7 +28,7 @@ TLigaMeistenEigentore::TLigaMeistenEigentore(QWidget* eltern)
 void TLigaMeistenEigentore::InitTabelle() {
     SetzeSpalten({QStringLiteral(" "), QStringLiteral("Name"), QStringLiteral("Eigentore"),
                   QStringLiteral("Letzter Verein"), QStringLiteral(" ")},
-                 {6, 34, 9, 28, 2});
+                 {6, 34, 10, 28, 2});
     Grid()->SetSpaltenAusrichtung(0, Qt::AlignRight | Qt::AlignVCenter);
     Grid()->SetSpaltenAusrichtung(2, Qt::AlignRight | Qt::AlignVCenter);
 }

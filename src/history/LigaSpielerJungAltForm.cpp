@@ -24,10 +24,10 @@ TLigaSpielerJungAlt::TLigaSpielerJungAlt(QWidget* eltern)
                        .hilfe = HilfeKontext(JungAltModus::Juengste),
                        .zeitplan = Zeitplan::Verzoegert,
                        .kontext = true,
-                       .sichtbareZeilen = 11,
+                       .sichtbareZeilen = 10,
                        .warteText = Wartetext(JungAltModus::Juengste),
                        .timerIntervall = 10},
-                      eltern, QStringLiteral("&S. Historie"), true) {}
+                      eltern, QStringLiteral("&S. Historie"), true, Bildplatz::Unter) {}
 
 void TLigaSpielerJungAlt::SetzeModus(std::uint8_t modus) {
     statistik_.SetzeModus(modus);
@@ -42,7 +42,7 @@ QString TLigaSpielerJungAlt::Kopfzeile() const { return LigaControl.StammLigaNam
 void TLigaSpielerJungAlt::InitTabelle() {
     SetzeSpalten({QStringLiteral("Name"), QStringLiteral("Geb.Datum"), QStringLiteral("Verein"), QStringLiteral("Alter"),
                   LigaSpielerJungAlt::Spielspalte(statistik_.Modus()), QStringLiteral(" ")},
-                 {24, 10, 20, 10, 36, 2});
+                 {22, 12, 18, 11, 45, 2});
 }
 
 void TLigaSpielerJungAlt::BerechneStatistik(const Fortschritt& fortschritt) {

@@ -40,7 +40,7 @@ QString TLigaTorschuetzenkoenige::Kopfzeile() const { return LigaTorschuetzenkoe
 void TLigaTorschuetzenkoenige::InitTabelle() {
     SetzeSpalten({QStringLiteral("Saison"), QStringLiteral("Nat"), QStringLiteral("Name"), QStringLiteral("Tore"),
                   QStringLiteral("Verein")},
-                 {8, 3, 34, 5, 28});
+                 {9, 4, 34, 5, 28});
     Grid()->SetSpaltenAusrichtung(3, Qt::AlignRight | Qt::AlignVCenter);
 }
 
