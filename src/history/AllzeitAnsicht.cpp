@@ -142,7 +142,7 @@ void TAllzeitAnsicht::ZeigeSpielerBild() {
     const int zeile = GewaehlteZeile();
     const TListenSpieler* s = zeile > 0 ? Spieler(zeile) : nullptr;
     if (!s || LigaControl.SpielerBilderPfad.isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, s->Bild.q().trimmed());
+    const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, AllzeitBildname(*s).trimmed());
     if (datei.isEmpty()) return;
     const QPixmap bild(datei);
     if (bild.isNull()) return;

@@ -1,7 +1,5 @@
 #include "history/AllzeitSpieler.h"
 
-#include <vector>
-
 #include "core/BildLookups.h"
 #include "core/KaderDatei.h"
 #include "core/PersonenLookups.h"
@@ -43,13 +41,15 @@ void FuerJedeKaderSaison(const TLigaSaisonList& liste, const Fortschritt& fortsc
 }
 
 std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint16_t> nummern) {
-    std::map<std::uint16_t, TSpieler> spieler = LadeSpielerNachNummer(nummern);
-    std::vector<TSpieler> saetze;
-    saetze.reserve(spieler.size());
-    for (const auto& [nummer, s] : spieler) saetze.push_back(s);
-    SpielerBilderSetzen(saetze);
-    for (const TSpieler& s : saetze) spieler[s.SpielerNummer].Bild = s.Bild;
-    return spieler;
+    return LadeSpielerNachNummer(nummern);
+}
+
+QString AllzeitBildname(const TListenSpieler& spieler) {
+    TSpieler satz{};
+    satz.SpielerNummer = spieler.SpielerNummer;
+    satz.Bild = spieler.Bild;
+    SpielerBilderSetzen(std::span<TSpieler>(&satz, 1));
+    return satz.Bild.q();
 }
 
 TListenSpieler ListenSpieler(std::uint16_t nummer, const TSpieler* satz, bool mitKuenstlername) {
@@ -88,7 +88,7 @@ TSpieler HistorienSpieler(const TListenSpieler& spieler) {
     s.Geburtsdatum = spieler.Geburtsdatum;
     s.Nationalitaet1 = spieler.Nationalitaet1;
     s.Nationalitaet2 = spieler.Nationalitaet2;
-    s.Bild = spieler.Bild;
+    s.Bild.setQ(AllzeitBildname(spieler));
     return s;
 }
 

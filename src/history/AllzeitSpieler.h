@@ -14,7 +14,7 @@
 //    league's squad, which counts once. The caller holds the league context pushed
 //    (KontextWache), since the open season's squad is overwritten.
 //  - Player records. A list collects the player numbers of its rows and fetches their records
-//    by number (AllzeitSpielerHolen: in chunks of 750, picture names filled). A number without a
+//    by number (AllzeitSpielerHolen: in chunks of 750). A number without a
 //    record of status "A" has none, so its row keeps empty names; a deleted player never shifts
 //    the names of the others.
 //  - Names. AllzeitName is the name a list shows: SpielerAnzeigeName with the first name over a
@@ -75,8 +75,9 @@ void FuerJedeKaderSaison(const TLigaSaisonList& liste, const Fortschritt& fortsc
                          const std::function<void(const TLigaSaisonEintrag&)>& tue);
 
 // The records of the players `nummern` (repeated numbers and 0 allowed), fetched by number
-// from the league family's player file and given their picture names as SpielerBilderSetzen
-// gives them ("NONE" for none). A number without a record of status "A" has no entry.
+// from the league family's player file as stored. A number without a record of status "A" has
+// no entry. The picture names are not looked up here: a list needs the picture of the chosen
+// row only (AllzeitBildname).
 std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint16_t> nummern);
 
 // What a row of an all-time list keeps of its player's record.
@@ -97,11 +98,16 @@ struct TListenSpieler {
 // names). The artist name only `mitKuenstlername`.
 TListenSpieler ListenSpieler(std::uint16_t nummer, const TSpieler* satz, bool mitKuenstlername = false);
 
+// The picture name of the row's player as SpielerBilderSetzen gives it: his record's, else the
+// one of the league family's separate picture stores; "NONE" for none.
+QString AllzeitBildname(const TListenSpieler& spieler);
+
 // The display name: SpielerAnzeigeName with the first name at `datum` ("JJJJMMTT").
 QString AllzeitName(const TListenSpieler& spieler, const QString& datum);
 
 // The record a list hands to the player history (SpielerPuffer): number, surname, first name,
-// later name and its date, birth date, both nationalities and picture; all else 0 or empty.
+// later name and its date, birth date, both nationalities and picture (AllzeitBildname); all
+// else 0 or empty.
 TSpieler HistorienSpieler(const TListenSpieler& spieler);
 
 // A row of the list of the most own goals, also handed to the window of a player's own goals.

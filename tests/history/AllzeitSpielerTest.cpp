@@ -135,6 +135,7 @@ TEST_F(AllzeitKit, PlayersAreFetchedByNumberAcrossTheChunksOf750) {
         s.geburt = "01011980";
         if (nr == 750 || nr == 1501) s.status = 'D';
         if (nr == 751) s.bild = "";
+        if (nr == 749) s.bild = "Foto749";
         spieler.push_back(s);
     }
     schreibeSpieler(spieler);
@@ -147,8 +148,11 @@ TEST_F(AllzeitKit, PlayersAreFetchedByNumberAcrossTheChunksOf750) {
         schluessel.insert(nummer);
         EXPECT_EQ(s.SpielerNummer, nummer);
         EXPECT_EQ(s.Nachname.str(), "Spieler" + std::to_string(nummer)) << "no name shifts past a deleted player";
-        EXPECT_EQ(s.Bild.str(), "NONE") << "a blank picture gets the name of none";
     }
+    EXPECT_EQ(geholt.at(751).Bild.str(), "") << "the record as stored";
+    EXPECT_EQ(AllzeitBildname(ListenSpieler(751, &geholt.at(751))), QStringLiteral("NONE"))
+        << "a blank picture gets the name of none";
+    EXPECT_EQ(AllzeitBildname(ListenSpieler(749, &geholt.at(749))), QStringLiteral("Foto749"));
     EXPECT_EQ(schluessel, (std::set<std::uint16_t>{1, 749, 751, 1500, 1502, 1600}));
     EXPECT_EQ(SaisonSpieler[1].SpielerNummer, 4711) << "the season-player buffer as it was";
 }
