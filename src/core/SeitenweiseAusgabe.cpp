@@ -43,7 +43,7 @@ void SeitenweiseAusgabe::sichereZeile(int nummer) {
 void SeitenweiseAusgabe::schliesseSeite(int abSeitenzeile) {
     geschlossen_ = true;
     const bool regel = f_.RegelLaenge > 0;
-    const bool nummer = f_.SeitenSpalte > 0;
+    const bool nummer = f_.SeitenSpalte > 0 || f_.SeitenEnde > 0;
     const std::vector<std::pair<int, QString>>& fuss = markiert_ ? markierteFusszeilen_ : fusszeilen_;
     markiert_ = false;
     if (fuss.empty() && !regel && !nummer) return;
@@ -119,9 +119,11 @@ int SeitenweiseAusgabe::abschliessen() {
     // A page number that would reach beyond the cut keeps all its digits.
     for (const auto& [zeile, seite] : seitenNummern_) {
         const QString text = f_.SeitenText + QString::number(seite);
-        const QString rest(std::max(0, f_.Breite - f_.SeitenSpalte + 1), u' ');
-        const QString ganz = QString(f_.SeitenSpalte - 1, u' ') + text + rest;
-        AusgabeZeilen[zeile].setze(ganz.left(std::max<qsizetype>(f_.Schnittbreite, f_.SeitenSpalte - 1 + text.size())));
+        const int spalte =
+            f_.SeitenEnde > 0 ? std::max<int>(1, f_.SeitenEnde - static_cast<int>(text.size()) + 1) : f_.SeitenSpalte;
+        const QString rest(std::max(0, f_.Breite - spalte + 1), u' ');
+        const QString ganz = QString(spalte - 1, u' ') + text + rest;
+        AusgabeZeilen[zeile].setze(ganz.left(std::max<qsizetype>(f_.Schnittbreite, spalte - 1 + text.size())));
     }
     return letzte_;
 }

@@ -37,6 +37,8 @@ struct TSeitenFormat {
     int RegelSpalte = 1;            // at this column
     QString SeitenText = QStringLiteral("Seite ");  // followed by the page number
     int SeitenSpalte = 0;           // column of the page-number text; 0: pages carry no number
+    int SeitenEnde = 0;             // when set: the page-number text ends at this column instead
+                                    // (so "Seite 9" and "Seite 10" end alike); SeitenSpalte is unused
     int SchlussLetzteSeite = 0;     // page line of the first closing line of a partly filled last
                                     // page; 0: where it stands on a full page
     bool KopfNachVollerLetzterSeite = false;  // a full last page is followed by the blank line and

@@ -192,6 +192,13 @@ public:
         return SpielerHistorie.oeffne(besitzer, aufruf);
     }
 
+    // A player's own goals season by season.
+    Fensterdienst<SpielerEigentoreAufruf> SpielerEigentore;
+    bool hatSpielerEigentore() const { return SpielerEigentore.hat(); }
+    bool oeffneSpielerEigentore(QWidget* besitzer, const SpielerEigentoreAufruf& aufruf) const {
+        return SpielerEigentore.oeffne(besitzer, aufruf);
+    }
+
     // A player's season information for one club.
     Fensterdienst<SpielerAufruf> SpielerSaisonInfo;
     bool hatSpielerSaisonInfo() const { return SpielerSaisonInfo.hat(); }

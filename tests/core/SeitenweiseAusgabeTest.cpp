@@ -140,6 +140,21 @@ TEST(SeitenweiseAusgabe, APageNumberOfTwoDigitsIsNotCutOff) {
     EXPECT_EQ(AusgabeZeilen[n].text(), QStringLiteral("              Seite 10"));
 }
 
+TEST(SeitenweiseAusgabe, APageNumberEndingAtAColumnEndsThereWithAnyNumberOfDigits) {
+    TSeitenFormat f = klein();
+    f.SeitenSpalte = 0;
+    f.SeitenEnde = 22;
+    f.Schnittbreite = 22;
+    SeitenweiseAusgabe aus(f);
+    for (int e = 1; e <= 30; ++e) aus.neueZeile();
+    const int n = aus.abschliessen();
+    ASSERT_EQ(n, 10 * 8 - 1);
+    EXPECT_EQ(AusgabeZeilen[7].text(), QStringLiteral("               Seite 1"));
+    EXPECT_EQ(AusgabeZeilen[9 * 8 - 1].text(), QStringLiteral("               Seite 9"));
+    EXPECT_EQ(AusgabeZeilen[n].text(), QStringLiteral("              Seite 10"));
+    EXPECT_EQ(AusgabeZeilen[n - 1].laenge(), 22) << "the rule and the other lines are cut as usual";
+}
+
 TEST(SeitenweiseAusgabe, AWiderCutKeepsTheBlanksPushedRight) {
     TSeitenFormat f = klein();
     f.Schnittbreite = 22;

@@ -1,11 +1,13 @@
 // The road of one request through the real windows of the main window, on an empty program
 // directory: a league is created, a season of four new clubs, its whole fixture list entered,
 // the season closed and opened again, a player entered for the first club, the results of
-// matchday 1 entered (the first match's details with its spectators), the spectators per matchday
-// shown, and the table of matchday 1 shown, printed to PDF and written as a text file. Then the
-// files are read back at their byte offsets and the table is checked against a count of the
-// typed results. A coach entered for the first club before the results is offered for the first
-// match's home side. Last, a referee is entered and listed, and his record read back.
+// matchday 1 entered (the first match's details with its spectators, the player in the line-up
+// and his goal), the spectators per matchday shown, and the table of matchday 1 shown, printed
+// to PDF and written as a text file. Then the files are read back at their byte offsets and the
+// table is checked against a count of the typed results. A coach entered for the first club
+// before the results is offered for the first match's home side. Then a referee is entered and
+// listed, and his record read back. Last, the player's goal puts him among the record scorers
+// and makes him the season's top scorer.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <map>
 #include <memory>
 
@@ -29,7 +32,9 @@
 #include "coaches/TrainerNeuForm.h"
 #include "coaches/TrainerStationDetailForm.h"
 #include "matchdetails/DetailTrainer.h"
+#include "matchdetails/SpielpaarungAufstellungForm.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
+#include "matchdetails/SpielpaarungTorschVerwForm.h"
 #include "players/SpielerNeuForm.h"
 #include "core/TLiga.h"
 #include "core/Cp1252.h"
@@ -38,6 +43,8 @@
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
 #include "platform/ReportAusgabe.h"
+#include "history/LigaRecordSpielerToreForm.h"
+#include "history/LigaTorschuetzenkoenigeForm.h"
 #include "referees/SchiedsrichterDatenbankForm.h"
 #include "referees/SchiedsrichterNeuForm.h"
 #include "shell/ErgebnisFelder.h"
@@ -72,6 +79,17 @@ void tippe(QWidget& w, const char* name, const QString& text) {
 void druecke(const QWidget& w, const char* name) {
     auto* k = finde<QAbstractButton>(w, name);
     if (k) k->click();
+}
+
+// The detail editor's mode by its caption.
+void modus(const QWidget& w, const QString& text) {
+    for (QToolButton* k : w.findChildren<QToolButton*>()) {
+        if (k->text() == text) {
+            k->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no mode " << text.toStdString();
 }
 
 int u8(const QByteArray& b, qsizetype o) { return static_cast<std::uint8_t>(b[o]); }
@@ -279,6 +297,20 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
             }
             EXPECT_EQ(heim, QStringList{QStringLiteral("Rangnick 1")});
             tippe(*w, "Edit1", QStringLiteral("23456"));
+            // The player in the home line-up on position 5, and his goal in the 17th minute.
+            modus(*w, QStringLiteral("Aufstellung"));
+            druecke(*w, "RadioButton5");
+            auto* auswahl = w->findChild<TSpielpaarungAufstellung*>();
+            ASSERT_NE(auswahl, nullptr);
+            finde<QListWidget>(*auswahl, "ListBox1")->setCurrentRow(0);
+            druecke(*auswahl, "OkButton");
+            modus(*w, QStringLiteral("Torschützen"));
+            ModalHelfer<TSpielpaarungTorschVerw> tor([](TSpielpaarungTorschVerw* d) {
+                tippe(*d, "Edit1", QStringLiteral("17"));
+                druecke(*d, "OkButton");
+            });
+            druecke(*w, "RadioButton5");
+            EXPECT_EQ(tor.treffer(), 1);
             druecke(*w, "SpeichernButton");
         });
         ModalHelfer<TSpieltagErgebnisse> ergebnisse([&](TSpieltagErgebnisse* w) {
@@ -286,6 +318,9 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
             ASSERT_TRUE(finde<QWidget>(*w, "DetailButton1")->isEnabled());
             klicke(*w, "DetailButton1");
             EXPECT_EQ(details.treffer(), 1);
+            // Back in the results window, as a click into it brings the user there.
+            QApplication::setActiveWindow(w);
+            QApplication::processEvents();
             const std::pair<const char*, const char*> tore[] = {{"Heim", "3"}, {"Gast", "1"}, {"Heim", "0"}, {"Gast", "0"}};
             for (int i = 0; i < 4; ++i) {
                 auto* f = w->findChild<TorFeld*>(QStringLiteral("%1Tore%2").arg(QString::fromLatin1(tore[i].first)).arg(i / 2 + 1));
@@ -300,6 +335,7 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         haupt.aktion(Befehl::ErgebnisseEingeben)->trigger();
         ASSERT_EQ(ergebnisse.treffer(), 1);
     }
+    for (const auto& t : meldungen.texte()) printf("MELDUNG %s\n", qPrintable(t));
     EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Die Ergebnisse für den 1. Spieltag wurden gespeichert."));
 
     // The spectators per matchday: matchday 1 with the first match's spectators, and the total.
@@ -445,7 +481,12 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     EXPECT_EQ(u16(kader, 4), 1);
     EXPECT_EQ(pstr(kader, 6), QByteArray("2005"));
     EXPECT_EQ(u8(kader, 14), 9) << "shirt number";
-    EXPECT_EQ(kader.mid(16), QByteArray(54, '\0')) << "counters cleared";
+    QByteArray zaehler(54, '\0');
+    zaehler[1] = 1;  // a game
+    zaehler[4] = 1;  // a goal
+    EXPECT_EQ(kader.mid(16), zaehler) << "the league counters of matchday 1";
+    EXPECT_EQ(u16(spieler, 166), 1) << "career games";
+    EXPECT_EQ(u16(spieler, 168), 1) << "career goals";
 
     EXPECT_EQ(pdfSeiten(pdf), 1);
 
@@ -509,6 +550,39 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     EXPECT_EQ(pstr(schiri, 93), QByteArray("Oberasbach"));
     EXPECT_EQ(pstr(schiri, 186), QByteArray("NONE"));
     for (const int zaehler : {414, 416, 418, 420, 422, 440, 458, 468, 470}) EXPECT_EQ(u16(schiri, zaehler), 0) << zaehler;
+
+    // The scorer among the record scorers with his goal, and the top scorer of the season.
+    {
+        QStringList rekord;
+        ModalHelfer<TLigaRecordSpielerTore> liste([&](TLigaRecordSpielerTore* w) {
+            QApplication::setActiveWindow(w);
+            QApplication::processEvents();
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(grid->RowCount(), 2);
+            for (int c = 0; c <= 3; ++c) rekord << grid->Cells(c, 1).trimmed();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::Rekordtorjaeger)->isEnabled());
+        haupt.aktion(Befehl::Rekordtorjaeger)->trigger();
+        ASSERT_EQ(liste.treffer(), 1);
+        EXPECT_EQ(rekord, QStringList({QStringLiteral("1."), QStringLiteral("Völler, Rudi"), QStringLiteral("1"), Vereine[0]}));
+    }
+    {
+        QStringList koenig;
+        ModalHelfer<TLigaTorschuetzenkoenige> liste([&](TLigaTorschuetzenkoenige* w) {
+            QApplication::setActiveWindow(w);
+            QApplication::processEvents();
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(grid->RowCount(), 2);
+            for (const int c : {0, 2, 3, 4}) koenig << grid->Cells(c, 1).trimmed();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::LigaTorschuetzenkoenige)->isEnabled());
+        haupt.aktion(Befehl::LigaTorschuetzenkoenige)->trigger();
+        ASSERT_EQ(liste.treffer(), 1);
+        EXPECT_EQ(koenig, QStringList({QStringLiteral("2005/06"), QStringLiteral("Völler, Rudi"), QStringLiteral("1"), Vereine[0]}));
+    }
+    EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     haupt.hide();
 }
 

@@ -110,6 +110,10 @@
 #include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "seasonextras/SelectDrucken5Form.h"
 #include "seasonstats/SaisonSpieltagUeberblickForm.h"
+#include "history/LigaMeistenEigentoreForm.h"
+#include "history/LigaRecordSpielerToreForm.h"
+#include "history/LigaSpielerJungAltForm.h"
+#include "history/LigaTorschuetzenkoenigeForm.h"
 #include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -242,9 +246,42 @@ const Fenster kFenster[] = {
     {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
+    {"TLigaMeistenEigentore", [] { return std::make_unique<TLigaMeistenEigentore>(); }, nullptr, true, true, 6370},
     {"TLigaNachholspieleUeberblick", [] { return std::make_unique<TLigaNachholspieleUeberblick>(); }, nullptr, true,
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
+    {"TLigaRecordSpielerTore_Modus1",
+     [] {
+         auto w = std::make_unique<TLigaRecordSpielerTore>();
+         w->SetzeModus(RekordModus::Spiele);
+         w->SetzeTitel(QStringLiteral("Die Rekordspieler"));
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 6390},
+    {"TLigaRecordSpielerTore_Modus2",
+     [] {
+         auto w = std::make_unique<TLigaRecordSpielerTore>();
+         w->SetzeModus(RekordModus::Tore);
+         w->SetzeTitel(QStringLiteral("Die Rekordtorjäger"));
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 6400},
+    {"TLigaSpielerJungAlt_Modus1",
+     [] {
+         auto w = std::make_unique<TLigaSpielerJungAlt>();
+         w->SetzeModus(JungAltModus::Aelteste);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 6350},
+    {"TLigaSpielerJungAlt_Modus2",
+     [] {
+         auto w = std::make_unique<TLigaSpielerJungAlt>();
+         w->SetzeModus(JungAltModus::Juengste);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 6360},
+    {"TLigaTorschuetzenkoenige", [] { return std::make_unique<TLigaTorschuetzenkoenige>(); }, nullptr, true, true,
+     6110},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
     {"TLigaSaisongrafik",
      [] {

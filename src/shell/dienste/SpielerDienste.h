@@ -1,6 +1,7 @@
 #pragma once
 // The parameters and answers of the player windows' services: plain values, no window.
 
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -30,4 +31,19 @@ struct TrainerDuplikatAufruf {
 // nothing is saved.
 struct TrainerDuplikatAntwort {
     std::uint8_t Ergebnis = 4;
+};
+
+// A player's own goals in the league family: his number and names as the own-goal list shows
+// them (the later name with the date from which it applies, "JJJJMMTT"), the seasons of his
+// first and of his latest own goal (the window looks through the seasons between their years)
+// and his own goals in all.
+struct SpielerEigentoreAufruf {
+    std::uint16_t SpielerNummer = 0;
+    QString Nachname;
+    QString Vorname;
+    QString NeuerName;
+    QString NeuerNameAb;
+    QString ErsteSaison;
+    QString LetzteSaison;
+    std::uint16_t Eigentore = 0;
 };
