@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString Entfernt = QStringLiteral("9999/99");
+const QString Verschmolzen = QStringLiteral("9999/99");
 
 // Texts are ordered by their stored Windows-1252 bytes (compared as unsigned characters): below
 // 0, 0 or above 0. ASCII characters are their own bytes.
@@ -54,7 +54,7 @@ std::uint16_t summe(std::uint16_t a, std::uint32_t b) {
     return static_cast<std::uint16_t>(std::min<std::uint32_t>(a + b, std::numeric_limits<std::uint16_t>::max()));
 }
 
-bool entfernt(const THistorieSaison& z) { return z.VereinsNummer == 0 && z.Saison == Entfernt; }
+bool verschmolzen(const THistorieSaison& z) { return z.VereinsNummer == 0 && z.Saison == Verschmolzen; }
 
 // The country table: the program's own, or one of this unit's while none exists (tools and tests).
 const TLaender& laender() {
@@ -223,9 +223,9 @@ void SpielerHistorie::SortiereNachVereinUndSaison() {
 void SpielerHistorie::FasseZusammen() {
     for (std::size_t i = 0; i < Saisons.size(); ++i) {
         THistorieSaison& z = Saisons[i];
-        for (std::size_t k = i + 1; k < Saisons.size() && !entfernt(z); ++k) {
+        for (std::size_t k = i + 1; k < Saisons.size() && !verschmolzen(z); ++k) {
             THistorieSaison& w = Saisons[k];
-            if (w.VereinsNummer != z.VereinsNummer || entfernt(w) || w.Saison != z.Saison || w.LigaName != z.LigaName) {
+            if (w.VereinsNummer != z.VereinsNummer || verschmolzen(w) || w.Saison != z.Saison || w.LigaName != z.LigaName) {
                 continue;
             }
             z.Spiele = summe(z.Spiele, w.Spiele);
@@ -233,7 +233,7 @@ void SpielerHistorie::FasseZusammen() {
             z.Gelb = summe(z.Gelb, w.Gelb);
             z.GelbRot = summe(z.GelbRot, w.GelbRot);
             z.Rot = summe(z.Rot, w.Rot);
-            w.Saison = Entfernt;
+            w.Saison = Verschmolzen;
             w.VereinsNummer = 0;
         }
     }
@@ -242,7 +242,7 @@ void SpielerHistorie::FasseZusammen() {
 void SpielerHistorie::BildeStationsSummen() {
     std::vector<THistorieSaison*> zeilen;
     for (THistorieSaison& z : Saisons) {
-        if (!entfernt(z)) zeilen.push_back(&z);
+        if (!verschmolzen(z)) zeilen.push_back(&z);
     }
     const int anzahl = static_cast<int>(zeilen.size());
     // Whether a row of a club other than `name` begins in a year after `von` and before `bis`;
@@ -286,7 +286,7 @@ void SpielerHistorie::SortiereNachSaison() {
         const int saison = vergleicheText(a.Saison, b.Saison);
         return saison < 0 || (saison == 0 && AbgangStatus.enthaelt(a.KaderStatus));
     });
-    Saisons.erase(std::remove_if(Saisons.begin(), Saisons.end(), entfernt), Saisons.end());
+    Saisons.erase(std::remove_if(Saisons.begin(), Saisons.end(), verschmolzen), Saisons.end());
 }
 
 void SpielerHistorie::SortiereLigaSummen() {
