@@ -7,8 +7,11 @@
 // options and the seed plus k - 1; it uses the club and person files of league 1 and plays
 // relegation matches against the league above it. --alles turns on every further option of the
 // generator (rulings, bonus points, club cautions, deciders, champions, a name change, a
-// withdrawal and a newest season still running). --runden gives league 1 the promotion and
-// relegation rounds of the split season 1991/92, as leagues of the next two extensions:
+// withdrawal and a newest season still running). --trainer gives every league coach careers
+// (changes of coach, interim and co-trainers, posts with the national association and abroad,
+// titles); with --getrennt the further leagues keep files of their own instead of sharing
+// league 1's, and each takes a few of league 1's coaches into its own coach file. --runden
+// gives league 1 the promotion and relegation rounds of the split season 1991/92, as leagues of the next two extensions:
 //
 //     testliga --name "2. Bundesliga Nord" --erste-saison 1989 --saisons 4 --vereine 12 --runden DIR
 
@@ -60,6 +63,8 @@ int main(int argc, char* argv[]) {
     option("ohne-details", "Keine Spieldetails");
     option("runden", "Die erste Liga (Name mit \"Bundesliga\" und \"Nord\" oder \"Süd\", mit der Saison 1991/92) "
                      "bekommt die Auf- und die Abstiegsrunde der geteilten Saison 1991/92 als eigene Ligen");
+    option("trainer", "Trainer-Laufbahnen: Trainerwechsel, Interims- und Co-Trainer, Verbandsposten, Titel");
+    option("getrennt", "Weitere Ligen mit eigenen Vereins- und Personendateien, ohne Relegation");
     option("alles", "Alle weiteren Inhalte: Urteile, Bonuspunkte, Verwarnungen, Entscheidungsspiele, "
                     "Meister, Namensänderung, Rückzug, laufende Saison");
     p.process(app);
@@ -79,6 +84,8 @@ int main(int argc, char* argv[]) {
         o.ersteSaison = zahl(p, QStringLiteral("erste-saison"), o.ersteSaison);
         o.spielerProVerein = zahl(p, QStringLiteral("spieler"), o.spielerProVerein);
         o.details = !p.isSet(QStringLiteral("ohne-details"));
+        o.trainerKarrieren = p.isSet(QStringLiteral("trainer"));
+        const bool getrennt = p.isSet(QStringLiteral("getrennt"));
         if (p.isSet(QStringLiteral("name"))) o.ligaName = p.value(QStringLiteral("name")).toStdString();
         if (p.isSet(QStringLiteral("alles"))) {
             o.urteile = o.bonuspunkte = o.vereinsVerwarnungen = o.entscheidungsspiel = o.meister = true;
@@ -101,8 +108,10 @@ int main(int argc, char* argv[]) {
             if (k > 1) {
                 liga.ligaName = name + ' ' + std::to_string(k);
                 liga.seed = o.seed + static_cast<std::uint64_t>(k - 1);
-                liga.stammExt = "001";
-                liga.relegationGegen = erweiterung(k - 1);
+                if (!getrennt) {
+                    liga.stammExt = "001";
+                    liga.relegationGegen = erweiterung(k - 1);
+                }
             }
             const TestLiga::Daten d = TestLiga::erzeuge(verzeichnis, liga);
             std::printf("%s (%s): %zu Saisons, %zu Vereine, %d Spieler, in %s\n", d.ligaName.c_str(),
