@@ -9,7 +9,7 @@ SeitenweiseAusgabe::SeitenweiseAusgabe(TSeitenFormat format) : f_(std::move(form
         for (int z = 1; z <= f_.Kopfzeilen; ++z) f_.Wiederholung.push_back(z);
     }
     const int kopfKopie = static_cast<int>(f_.Wiederholung.size());
-    if (f_.LetzteEintragszeile <= std::max(f_.Kopfzeilen, kopfKopie))
+    if (f_.LetzteEintragszeile != 0 && f_.LetzteEintragszeile <= std::max(f_.Kopfzeilen, kopfKopie))
         throw std::invalid_argument("a page needs room for entries below its header");
     AusgabeZeilen.vorbereiten(f_.Kopfzeilen, f_.Breite);
     seitenzeile_ = f_.Kopfzeilen;
@@ -64,11 +64,12 @@ void SeitenweiseAusgabe::oeffneSeite() {
     seitenzeile_ = z - seitenAnfang_;
     ++seite_;
     geschlossen_ = false;
+    voll_ = false;
 }
 
 int SeitenweiseAusgabe::neueZeilen(int anzahl) {
     if (geschlossen_) throw std::logic_error("the export is closed");
-    if (seitenzeile_ >= f_.LetzteEintragszeile) {
+    if (istVoll()) {
         schliesseSeite(seitenzeile_ + 1);
         oeffneSeite();
     }
@@ -87,11 +88,27 @@ AusgabeZeile& SeitenweiseAusgabe::aufSeite(int seitenzeile) {
 
 AusgabeZeile& SeitenweiseAusgabe::neueZeile() { return AusgabeZeilen[neueZeilen(1)]; }
 
-int SeitenweiseAusgabe::abschliessen() {
+bool SeitenweiseAusgabe::istVoll() const {
+    return voll_ || (f_.LetzteEintragszeile > 0 && seitenzeile_ >= f_.LetzteEintragszeile);
+}
+
+int SeitenweiseAusgabe::abschliessen(int schlussSeitenzeile) {
     if (!geschlossen_) {
-        const bool voll = seitenzeile_ >= f_.LetzteEintragszeile;
-        schliesseSeite(voll || f_.SchlussLetzteSeite <= 0 ? f_.LetzteEintragszeile + 1 : f_.SchlussLetzteSeite);
-        if (voll && f_.KopfNachVollerLetzterSeite) oeffneSeite();
+        const bool voll = istVoll();
+        if (schlussSeitenzeile <= 0) schlussSeitenzeile = f_.SchlussLetzteSeite;
+        if (voll_) {
+            schliesseSeite(seitenzeile_ + 1);
+        } else {
+            schliesseSeite(voll || schlussSeitenzeile <= 0 ? f_.LetzteEintragszeile + 1 : schlussSeitenzeile);
+        }
+        if (voll && f_.KopfNachVollerLetzterSeite) {
+            oeffneSeite();
+        } else if (voll) {
+            for (const int quelle : f_.NachVollerLetzterSeite) {
+                sichereZeile(++letzte_);
+                AusgabeZeilen[letzte_] = AusgabeZeilen[quelle];
+            }
+        }
         geschlossen_ = true;
     }
     AusgabeZeilen.kuerzen(f_.Schnittbreite);

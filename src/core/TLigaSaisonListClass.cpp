@@ -83,7 +83,12 @@ bool passt(QStringView name, QStringView maske) {
 // The names of the files (hidden ones included) of the directory that match the mask, sorted
 // by name.
 QStringList passendeDateien(const QString& verzeichnis, const QString& maske) {
-    QStringList namen = pfad::dateienIn(verzeichnis, [&maske](const QString& name) { return passt(name, maske); });
+    // The usual mask, "*" and a literal end, needs no matching character by character.
+    const QStringView ende = QStringView(maske).mid(1);
+    const bool nurEnde = maske.startsWith(u'*') && !ende.contains(u'*') && !ende.contains(u'?');
+    QStringList namen = pfad::dateienIn(verzeichnis, [&maske, nurEnde, ende](const QString& name) {
+        return nurEnde ? name.endsWith(ende, Qt::CaseInsensitive) : passt(name, maske);
+    });
     namen.sort();
     return namen;
 }

@@ -75,11 +75,6 @@ bool StationDecktDatum(const TTrainerStation& station, const QString& datum) {
     return beginn <= datum && ende.isEmpty();
 }
 
-QString TitelSaison(const QString& jahr) {
-    if (SaisonDaten.Saison.size() != 7) return jahr;
-    return QString::number(jahr.toInt() - 1) + u'/' + jahr.mid(2, 2);
-}
-
 void SortiereErfolge(TTrainerErfolge& erfolge) {
     int k = 0;
     for (int i = 1; i <= Erfolge; ++i) k += erfolge.Erfolge[i].Jahr.q().trimmed().isEmpty() ? 0 : 1;
