@@ -61,6 +61,7 @@
 #include "shell/dienste/SchiedsrichterDienste.h"
 #include "shell/dienste/SpielDetailDienste.h"
 #include "shell/dienste/SpielerDienste.h"
+#include "shell/dienste/TrainerDienste.h"
 #include "shell/dienste/VereinsDienste.h"
 
 class BefehlsRegister {
@@ -202,6 +203,13 @@ public:
     Fensterdienst<OhneParameter> TrainerErweitern;
     bool hatTrainerErweitern() const { return TrainerErweitern.hat(); }
     bool oeffneTrainerErweitern(QWidget* besitzer) const { return TrainerErweitern.oeffne(besitzer, {}); }
+
+    // A coach's history across every league.
+    Fensterdienst<TrainerAufruf> TrainerHistorie;
+    bool hatTrainerHistorie() const { return TrainerHistorie.hat(); }
+    bool oeffneTrainerHistorie(QWidget* besitzer, const TrainerAufruf& aufruf) const {
+        return TrainerHistorie.oeffne(besitzer, aufruf);
+    }
 
     // The referee tool window; the caller reads the referee file again afterwards.
     Fensterdienst<OhneParameter> SchiedsrichterErweitern;

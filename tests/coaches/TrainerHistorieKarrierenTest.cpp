@@ -3,22 +3,32 @@
 // season its club played within its period (counted here from what the generator wrote), the
 // first of them with the station's record; the league's sums are his stations' records; the
 // champions' titles stand in their seasons; a post with the national association gives its
-// years; and a coach of both leagues has both, the other league's rows drawn blue.
+// years; and a coach of both leagues has both, the other league's rows drawn blue, also in the
+// window opened through its service.
 
 #include <gtest/gtest.h>
+#include <QBrush>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
+#include <functional>
 #include <memory>
 
+#include "coaches/Fensterregistrierung.h"
 #include "coaches/TrainerHistorie.h"
+#include "coaches/TrainerHistorieForm.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
+#include "platform/MyStringGrid.h"
+#include "shell/BefehlsRegister.h"
 #include "support/DemoLigen.h"
+#include "support/MeldungsRecorder.h"
+#include "support/ModalHelfer.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -184,6 +194,51 @@ TEST_F(TrainerHistorieKarrieren, ACoachOfBothLeaguesHasBothAndTheOtherFilesRowsA
         ++geprueft;
     }
     EXPECT_EQ(geprueft, 3);
+}
+
+TEST_F(TrainerHistorieKarrieren, TheWindowShowsTheCareerOfACoachOfBothLeagues) {
+    const Karrieren& k = karrieren();
+    const auto zweiter = std::find_if(k.zweite.trainerKarrieren.begin(), k.zweite.trainerKarrieren.end(),
+                                      [](const TestLiga::TrainerKarriere& t) { return t.ausAndererLiga; });
+    ASSERT_NE(zweiter, k.zweite.trainerKarrieren.end());
+    const auto vorher = Befehlsregister().TrainerHistorie.fabrik();
+    RegistriereTrainerFenster(Befehlsregister());
+    MeldungsRecorder meldungen;
+    int geprueft = 0;
+    std::function<void(TTrainerHistorie*)> pruefe = [&](TTrainerHistorie* w) {
+        if (!w->Historie()) {
+            QTimer::singleShot(1, w, [&pruefe, w] { pruefe(w); });
+            return;
+        }
+        auto* ligen = w->findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"));
+        auto* zeilen = w->findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid2"));
+        ASSERT_NE(ligen, nullptr);
+        ASSERT_NE(zeilen, nullptr);
+        ASSERT_EQ(ligen->RowCount(), 3) << "both leagues";
+        EXPECT_EQ(ligen->Cells(0, 1), QStringLiteral("Landesliga"));
+        EXPECT_EQ(ligen->Cells(0, 2), QStringLiteral("Oberliga"));
+        const std::vector<TTrainerHistorienZeile>& historie = w->Historie()->Zeilen();
+        ASSERT_EQ(zeilen->RowCount(), static_cast<int>(historie.size()) + 1);
+        int blau = 0;
+        for (int r = 2; r < zeilen->RowCount(); ++r) {
+            QBrush brush;
+            TMyStringGrid::ZellSchrift schrift{zeilen->font(), Qt::black};
+            zeilen->OnCellBrushFont(zeilen, 7, r, brush, schrift);
+            const bool andere = historie[static_cast<std::size_t>(r - 1)].LigaName == QStringLiteral("Landesliga");
+            EXPECT_EQ(schrift.farbe, andere ? QColor(Qt::blue) : QColor(Qt::black)) << "row " << r;
+            blau += andere ? 1 : 0;
+        }
+        EXPECT_GT(blau, 0);
+        ++geprueft;
+        w->reject();
+    };
+    {
+        ModalHelfer<TTrainerHistorie> fenster([&](TTrainerHistorie* w) { pruefe(w); });
+        EXPECT_TRUE(Befehlsregister().oeffneTrainerHistorie(nullptr, TrainerAufruf{trainerVon(*zweiter)}));
+    }
+    Befehlsregister().TrainerHistorie.registriere(vorher);
+    EXPECT_EQ(geprueft, 1);
+    EXPECT_EQ(meldungen.anzahl(), 0u);
 }
 
 }  // namespace
