@@ -4,7 +4,8 @@
 // matchday 1 entered (the first match's details with its spectators), the spectators per matchday
 // shown, and the table of matchday 1 shown, printed to PDF and written as a text file. Then the
 // files are read back at their byte offsets and the table is checked against a count of the
-// typed results. Last, a referee is entered and listed, and his record read back.
+// typed results. Then a referee is entered and listed, and his record read back. Last, the history of the
+// first club's coach shows his league and his season.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -31,6 +34,10 @@
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
+#include "core/PersonenStatistik.h"
+#include "core/TTrainer.h"
+#include "core/TrainerDatei.h"
+#include "coaches/TrainerHistorieForm.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
 #include "platform/ReportAusgabe.h"
@@ -448,6 +455,56 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     EXPECT_EQ(pstr(schiri, 93), QByteArray("Oberasbach"));
     EXPECT_EQ(pstr(schiri, 186), QByteArray("NONE"));
     for (const int zaehler : {414, 416, 418, 420, 422, 440, 458, 468, 470}) EXPECT_EQ(u16(schiri, zaehler), 0) << zaehler;
+
+    // The coach of the first club, in office since July 2005, with the first match counted for
+    // him by the statistics upkeep; his history through its window service.
+    TTrainer trainer{};
+    TTrainerStationen stationen{};
+    TTrainerErfolge erfolge{};
+    trainer.Datensatzart = 'T';
+    trainer.TrainerStatus = 'A';
+    trainer.TrainerNummer = 1;
+    trainer.Nachname = "Hecking";
+    trainer.Vorname = "Dieter";
+    trainer.Geburtsdatum = "12091964";
+    trainer.Bild = "NONE";
+    trainer.StationenSatz = 1;
+    stationen.Datensatzart = 'S';
+    stationen.Satznummer = 1;
+    stationen.TrainerNummer = 1;
+    stationen.Stationen[1].Beginn = "200507";
+    stationen.Stationen[1].VereinsNummer = static_cast<std::uint16_t>(nummer[0]);
+    stationen.Stationen[1].Trainerfunktion = 1;
+    SchreibeTrainer("Neu", 0, trainer, stationen, erfolge);
+    AktualisiereTrainerStatistik("PLUS", QStringLiteral("01.08.2005"), 'G', 1);
+    trainer.Spiele = 1;
+    {
+        // The window computes from its own event loop once it is shown.
+        std::function<void(TTrainerHistorie*)> zeige = [&](TTrainerHistorie* w) {
+            if (!w->Historie()) {
+                QTimer::singleShot(1, w, [&zeige, w] { zeige(w); });
+                return;
+            }
+            auto* ligen = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(ligen->RowCount(), 2) << "one league";
+            EXPECT_EQ(ligen->Cells(0, 1), QStringLiteral("Oberliga Test"));
+            EXPECT_EQ(ligen->Cells(1, 1).trimmed(), QStringLiteral("1"));
+            EXPECT_EQ(ligen->Cells(2, 1).trimmed(), QStringLiteral("1"));
+            auto* zeilen = finde<TMyStringGrid>(*w, "MyStringGrid2");
+            ASSERT_EQ(zeilen->RowCount(), 2) << "one season";
+            EXPECT_EQ(zeilen->Cells(0, 1), Vereine[0]);
+            EXPECT_EQ(zeilen->Cells(2, 1), QStringLiteral("Cheftrainer"));
+            EXPECT_EQ(zeilen->Cells(3, 1).trimmed(), QStringLiteral("1"));
+            EXPECT_EQ(zeilen->Cells(7, 1), QStringLiteral("2005/06"));
+            EXPECT_EQ(zeilen->Cells(8, 1), QStringLiteral("Oberliga Test"));
+            druecke(*w, "ZurueckButton");
+        };
+        ModalHelfer<TTrainerHistorie> historie(zeige);
+        ASSERT_TRUE(Befehlsregister().hatTrainerHistorie());
+        Befehlsregister().oeffneTrainerHistorie(&haupt, TrainerAufruf{trainer});
+        EXPECT_EQ(historie.treffer(), 1);
+    }
+    EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     haupt.hide();
 }
 
