@@ -225,6 +225,7 @@ VereinsSaisons::VereinsSaisons() {
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(QStringLiteral("*C."));
     zweiJahre_ = liste.AnzahlSaisons() > 0 && liste.Eintrag(1).Saison.size() == 7;
+    saisons_.reserve(static_cast<std::size_t>(liste.AnzahlSaisons()));
     for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
         const TLigaSaisonEintrag e = liste.Eintrag(i);
         if (!e.IstRundenliga) saisons_.push_back({e, false, {}});
