@@ -45,13 +45,17 @@ std::string codes(const QString& text) { return cp1252::vonQString(text); }
 template <typename T, typename Schluessel>
 void stabilSortiert(std::vector<T>& liste, Schluessel schluessel) {
     using Key = std::invoke_result_t<Schluessel, const T&>;
-    std::vector<std::pair<Key, std::size_t>> reihe;
-    reihe.reserve(liste.size());
-    for (std::size_t i = 0; i < liste.size(); ++i) reihe.emplace_back(schluessel(liste[i]), i);
-    std::stable_sort(reihe.begin(), reihe.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Key> schluesselVon(liste.size());
+    std::vector<std::size_t> reihe(liste.size());
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        schluesselVon[i] = schluessel(liste[i]);
+        reihe[i] = i;
+    }
+    std::stable_sort(reihe.begin(), reihe.end(),
+                     [&schluesselVon](std::size_t a, std::size_t b) { return schluesselVon[a] < schluesselVon[b]; });
     std::vector<T> sortiert;
     sortiert.reserve(liste.size());
-    for (const auto& eintrag : reihe) sortiert.push_back(std::move(liste[eintrag.second]));
+    for (const std::size_t i : reihe) sortiert.push_back(std::move(liste[i]));
     liste = std::move(sortiert);
 }
 
@@ -78,6 +82,8 @@ void TrainerHistorie::SucheLigen() {
     const LigaControlSicherung zurueck;
     for (std::size_t i = 1; i <= LigenInListe(); ++i) {
         const TLiga liga = LigaListe[i];
+        // One league is one operation of the file layer: each of its directories is looked at once.
+        const pfad::Vorgang vorgang;
         if (liga.LigaName.q().trimmed().isEmpty() || !(liga.StammExt == liga.LigaExt) || !hatTrainerdatei(liga))
             continue;
         WaehleLigaNachExt(liga.LigaExt.sv());
@@ -223,7 +229,15 @@ void TrainerHistorie::SortiereLigen() {
 }
 
 void TrainerHistorie::SortiereZeilen() {
-    stabilSortiert(zeilen_, [](const TTrainerHistorienZeile& z) { return std::pair(codes(z.Saison), codes(z.Beginn)); });
+    // Season, then start, as one key: the season filled up with the lowest character code to the
+    // length of the longest, so that a season sorts before a longer one it begins.
+    qsizetype breite = 0;
+    for (const TTrainerHistorienZeile& z : zeilen_) breite = std::max(breite, z.Saison.size());
+    stabilSortiert(zeilen_, [breite](const TTrainerHistorienZeile& z) {
+        std::string schluessel = codes(z.Saison);
+        schluessel.resize(static_cast<std::size_t>(breite), '\0');
+        return schluessel + codes(z.Beginn);
+    });
 }
 
 std::vector<const TTrainerHistorienLiga*> TrainerHistorie::GezeigteLigen() const {

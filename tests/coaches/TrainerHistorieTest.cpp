@@ -285,6 +285,33 @@ TEST_F(HistorienLigen, RowsEqualInSeasonAndStartKeepTheirOrder) {
     EXPECT_EQ(vereine, (std::vector<QString>{"TSV Gamma", "FC Alpha", "SV Beta"}));
 }
 
+TEST_F(HistorienLigen, RowsGoBySeasonACalendarYearBeforeTheSeasonItBeginsThenByStart) {
+    // Stored latest first: a post with the association in 1996, FC Alpha from January 1996,
+    // SV Beta from July 1995.
+    trainerDatei("BL", "001",
+                 {historie::trainerSatz({.satz = 0,
+                                         .nummer = 1,
+                                         .nachname = "Folge",
+                                         .vorname = "Fritz",
+                                         .geburtsdatum = "04041950",
+                                         .spiele = 5,
+                                         .stationenSatz = 1}),
+                  historie::stationenSatz(1, 1,
+                                          {{1, {.beginn = "1996", .ende = "1996", .verein = 0, .funktion = 9}},
+                                           {2, {.beginn = "19960101", .ende = "199606", .verein = 300, .funktion = 1}},
+                                           {3, {.beginn = "199507", .ende = "199706", .verein = 301, .funktion = 1}}},
+                                          0)});
+    oeffneBundesliga();
+    TrainerHistorie h(trainer("Folge", "Fritz", "04041950"));
+    h.Ermittle();
+    std::vector<std::pair<QString, QString>> zeilen;
+    for (const TTrainerHistorienZeile& z : h.Zeilen()) zeilen.emplace_back(z.Saison, z.Verein);
+    EXPECT_EQ(zeilen, (std::vector<std::pair<QString, QString>>{{"1995/96", "SV Beta"},
+                                                                {"1995/96", "FC Alpha"},
+                                                                {"1996", QStringLiteral("Deutscher Fußball Bund")},
+                                                                {"1996/97", "SV Beta"}}));
+}
+
 TEST_F(HistorienLigen, AFileErrorGivesTheOpenSeasonBack) {
     schreibeRehbein();
     // A season record of the Serie A cut short: reading it fails after the Bundesliga was read.
