@@ -144,6 +144,7 @@ void TrainerHistorie::ErmittleLiga(TTrainerHistorienLiga& liga) {
     }
 
     const bool andereDatei = !(LigaControl.StammExt == gesucht_.StammExt.sv());
+    const bool bundesl2 = liga.DatenPfad.toUpper().contains(QStringLiteral("BUNDESL2"));
     // The league's seasons, listed once when a club station first needs them.
     std::optional<VereinsSaisons> saisons;
     for (const TBelegteStation& belegt : BelegteStationen(st)) {
@@ -151,15 +152,16 @@ void TrainerHistorie::ErmittleLiga(TTrainerHistorienLiga& liga) {
         if (station.VereinsNummer != 0) {
             if (!saisons) saisons.emplace();
             const QString verein = VereinsName(station.VereinsNummer).left(30);
+            const QString beginn = station.Beginn.q();
+            const QString ende = station.Ende.q();
             bool erste = true;
-            for (const TVereinsSaison& s :
-                 saisons->SaisonsDesVereins(station.Beginn.q(), station.Ende.q(), station.VereinsNummer)) {
+            for (const TVereinsSaison& s : saisons->SaisonsDesVereins(beginn, ende, station.VereinsNummer)) {
                 TTrainerHistorienZeile z;
                 z.LigaName = s.LigaName.q();
                 z.LigaExt = s.LigaExt.q();
                 z.Verein = verein;
-                z.Beginn = station.Beginn.q();
-                z.Ende = station.Ende.q();
+                z.Beginn = beginn;
+                z.Ende = ende;
                 z.Saison = s.Saison.q();
                 z.Funktion = station.Trainerfunktion;
                 if (erste) {
@@ -170,8 +172,7 @@ void TrainerHistorie::ErmittleLiga(TTrainerHistorienLiga& liga) {
                 }
                 z.AndereDatei = andereDatei ? 1 : 0;
                 UebernimmTitelDerSaison(er, station.VereinsNummer, z.Saison, z.Titel);
-                if (liga.VerwandteExt == liga.LigaExt && z.LigaExt != liga.LigaExt &&
-                    !liga.DatenPfad.toUpper().contains(QStringLiteral("BUNDESL2")))
+                if (liga.VerwandteExt == liga.LigaExt && z.LigaExt != liga.LigaExt && !bundesl2)
                     liga.VerwandteExt = z.LigaExt;
                 zeilen_.push_back(std::move(z));
             }
