@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <string>
 
 #include "coaches/HistorienLigen.h"
 #include "coaches/TrainerHistorie.h"
@@ -310,6 +311,33 @@ TEST_F(HistorienLigen, RowsGoBySeasonACalendarYearBeforeTheSeasonItBeginsThenByS
                                                                 {"1995/96", "FC Alpha"},
                                                                 {"1996", QStringLiteral("Deutscher Fußball Bund")},
                                                                 {"1996/97", "SV Beta"}}));
+}
+
+TEST_F(HistorienLigen, AnOpenStationKeepsEverySeasonOfItsClubBeyondFifty) {
+    // FC Alpha in 60 more seasons, 1935/36 to 1994/95; a coach in office there since 1935.
+    for (int jahr = 1935; jahr < 1995; ++jahr) {
+        saison("BL", "001", std::to_string(jahr) + '/' + std::to_string((jahr + 1) % 100 + 100).substr(1), {300});
+    }
+    trainerDatei("BL", "001",
+                 {historie::trainerSatz({.satz = 0,
+                                         .nummer = 1,
+                                         .nachname = "Lang",
+                                         .vorname = "Lutz",
+                                         .geburtsdatum = "05051905",
+                                         .spiele = 9,
+                                         .stationenSatz = 1}),
+                  historie::stationenSatz(1, 1, {{1, {.beginn = "193507", .verein = 300, .funktion = 1, .siege = 9}}},
+                                          0)});
+    oeffneBundesliga();
+    TrainerHistorie h(trainer("Lang", "Lutz", "05051905"));
+    h.Ermittle();
+    // The 60 seasons and the four of the league's own list.
+    ASSERT_EQ(h.Zeilen().size(), 64u);
+    EXPECT_EQ(h.Zeilen().front().Saison, QStringLiteral("1935/36"));
+    EXPECT_EQ(h.Zeilen().front().Siege, 9);
+    EXPECT_EQ(h.Zeilen()[59].Saison, QStringLiteral("1994/95"));
+    EXPECT_EQ(h.Zeilen().back().Saison, QStringLiteral("1998/99"));
+    for (std::size_t i = 1; i < h.Zeilen().size(); ++i) EXPECT_EQ(h.Zeilen()[i].Siege, 0) << i;
 }
 
 TEST_F(HistorienLigen, AFileErrorGivesTheOpenSeasonBack) {
