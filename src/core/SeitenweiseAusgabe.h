@@ -38,12 +38,20 @@ struct TSeitenFormat {
     int RegelSpalte = 1;            // at this column
     QString SeitenText = QStringLiteral("Seite ");  // followed by the page number
     int SeitenSpalte = 0;           // column of the page-number text; 0: pages carry no number
+    int SeitenEnde = 0;             // when set: the page-number text ends at this column instead
+                                    // (so "Seite 9" and "Seite 10" end alike); SeitenSpalte is unused
     int SchlussLetzteSeite = 0;     // page line of the first closing line of a partly filled last
                                     // page; 0: where it stands on a full page
     bool KopfNachVollerLetzterSeite = false;  // a full last page is followed by the blank line and
                                               // the header copy as if more entries followed
     std::vector<int> NachVollerLetzterSeite;  // otherwise copies of these first-page lines follow
                                               // the closing lines of a full last page at once
+    int Folgekopfzeilen = 0;  // further pages open with this many lines of their own (folgekopf)
+                              // instead of copies of the first page's lines; 0: copies
+    bool LeerzeileVorFolgeseite = true;  // a blank line between a page's closing lines and the next page
+    int LetzteEintragszeileFolgeseiten = 0;  // LetzteEintragszeile of the further pages; 0: the same
+    bool SchlusszeilenAllein = false;  // a closing line (footnote, rule) holds its text alone, not
+                                       // inserted into a line of Breite blanks
 };
 
 class SeitenweiseAusgabe {
@@ -54,6 +62,8 @@ public:
     // Header line `zeile` (1 to Kopfzeilen) of the first page. Fill the header before the first
     // entry that opens a second page: further pages copy it then.
     AusgabeZeile& kopf(int zeile);
+    // Line `zeile` (1 to Folgekopfzeilen) that opens every further page, blank until filled.
+    AusgabeZeile& folgekopf(int zeile);
 
     // The line of the next one-line entry; when the page is full it is closed first and the next
     // one opened.
@@ -96,8 +106,10 @@ private:
     bool istVoll() const;
     void schliesseSeite(int abSeitenzeile);
     void oeffneSeite();
+    int letzteEintragszeile() const;
 
     TSeitenFormat f_;
+    std::vector<AusgabeZeile> folgekopf_;
     std::vector<std::pair<int, QString>> fusszeilen_;
     std::vector<std::pair<int, QString>> markierteFusszeilen_;
     bool markiert_ = false;

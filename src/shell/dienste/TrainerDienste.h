@@ -8,3 +8,9 @@
 struct TrainerAufruf {
     TTrainer Trainer{};
 };
+
+// What the change of one coach answers: whether it saved him, so that the caller reads its
+// coach list again.
+struct TrainerdatenAendernAntwort {
+    bool Gespeichert = false;
+};
