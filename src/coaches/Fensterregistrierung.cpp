@@ -1,5 +1,6 @@
 #include "coaches/Fensterregistrierung.h"
 
+#include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerNeuForm.h"
 #include "coaches/TrainerdatenAendernForm.h"
 #include "coaches/TrainerdatenErweiternForm.h"
@@ -12,4 +13,6 @@ void RegistriereTrainerFenster(BefehlsRegister& befehle) {
         [](TTrainerdatenAendern& w, const TrainerAufruf& a) { w.SetzeVorgabe(a.Trainer); },
         [](TTrainerdatenAendern& w, int) { return TrainerdatenAendernAntwort{w.Gespeichert()}; });
     befehle.TrainerErweitern.fenster<TTrainerdatenErweitern>([](TTrainerdatenErweitern&, const OhneParameter&) {});
+    befehle.TrainerHistorie.fenster<TTrainerHistorie>(
+        [](TTrainerHistorie& w, const TrainerAufruf& a) { w.SetzeAufruf(a); });
 }

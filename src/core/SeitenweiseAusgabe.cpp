@@ -10,7 +10,8 @@ SeitenweiseAusgabe::SeitenweiseAusgabe(TSeitenFormat format) : f_(std::move(form
     }
     if (f_.LetzteEintragszeileFolgeseiten <= 0) f_.LetzteEintragszeileFolgeseiten = f_.LetzteEintragszeile;
     const int kopfKopie = f_.Folgekopfzeilen > 0 ? f_.Folgekopfzeilen : static_cast<int>(f_.Wiederholung.size());
-    if (f_.LetzteEintragszeile <= f_.Kopfzeilen || f_.LetzteEintragszeileFolgeseiten <= kopfKopie)
+    if (f_.LetzteEintragszeile != 0 &&
+        (f_.LetzteEintragszeile <= f_.Kopfzeilen || f_.LetzteEintragszeileFolgeseiten <= kopfKopie))
         throw std::invalid_argument("a page needs room for entries below its header");
     folgekopf_.resize(static_cast<std::size_t>(std::max(f_.Folgekopfzeilen, 0)));
     for (AusgabeZeile& z : folgekopf_) z.fuelleLeer(f_.Breite);
@@ -85,11 +86,12 @@ void SeitenweiseAusgabe::oeffneSeite() {
     seitenzeile_ = z - seitenAnfang_;
     ++seite_;
     geschlossen_ = false;
+    voll_ = false;
 }
 
 int SeitenweiseAusgabe::neueZeilen(int anzahl) {
     if (geschlossen_) throw std::logic_error("the export is closed");
-    if (seitenzeile_ >= letzteEintragszeile()) {
+    if (istVoll()) {
         schliesseSeite(seitenzeile_ + 1);
         oeffneSeite();
     }
@@ -108,11 +110,27 @@ AusgabeZeile& SeitenweiseAusgabe::aufSeite(int seitenzeile) {
 
 AusgabeZeile& SeitenweiseAusgabe::neueZeile() { return AusgabeZeilen[neueZeilen(1)]; }
 
-int SeitenweiseAusgabe::abschliessen() {
+bool SeitenweiseAusgabe::istVoll() const {
+    return voll_ || (letzteEintragszeile() > 0 && seitenzeile_ >= letzteEintragszeile());
+}
+
+int SeitenweiseAusgabe::abschliessen(int schlussSeitenzeile) {
     if (!geschlossen_) {
-        const bool voll = seitenzeile_ >= letzteEintragszeile();
-        schliesseSeite(voll || f_.SchlussLetzteSeite <= 0 ? letzteEintragszeile() + 1 : f_.SchlussLetzteSeite);
-        if (voll && f_.KopfNachVollerLetzterSeite) oeffneSeite();
+        const bool voll = istVoll();
+        if (schlussSeitenzeile <= 0) schlussSeitenzeile = f_.SchlussLetzteSeite;
+        if (voll_) {
+            schliesseSeite(seitenzeile_ + 1);
+        } else {
+            schliesseSeite(voll || schlussSeitenzeile <= 0 ? letzteEintragszeile() + 1 : schlussSeitenzeile);
+        }
+        if (voll && f_.KopfNachVollerLetzterSeite) {
+            oeffneSeite();
+        } else if (voll) {
+            for (const int quelle : f_.NachVollerLetzterSeite) {
+                sichereZeile(++letzte_);
+                AusgabeZeilen[letzte_] = AusgabeZeilen[quelle];
+            }
+        }
         geschlossen_ = true;
     }
     AusgabeZeilen.kuerzen(f_.Schnittbreite);

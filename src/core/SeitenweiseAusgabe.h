@@ -32,7 +32,8 @@ struct TSeitenFormat {
     int Kopfzeilen = 0;      // the header: lines 1 to Kopfzeilen of the first page
     std::vector<int> Wiederholung;  // the first page's lines that open every further page, in this
                                     // order; empty: all header lines
-    int LetzteEintragszeile = 0;    // a page is full once its entries reach this page line
+    int LetzteEintragszeile = 0;    // a page is full once its entries reach this page line; 0: the
+                                    // view counts its entries itself and says when (seiteVoll)
     int RegelLaenge = 0;            // the closing rule: this many "_" (0: none)
     int RegelSpalte = 1;            // at this column
     QString SeitenText = QStringLiteral("Seite ");  // followed by the page number
@@ -43,6 +44,8 @@ struct TSeitenFormat {
                                     // page; 0: where it stands on a full page
     bool KopfNachVollerLetzterSeite = false;  // a full last page is followed by the blank line and
                                               // the header copy as if more entries followed
+    std::vector<int> NachVollerLetzterSeite;  // otherwise copies of these first-page lines follow
+                                              // the closing lines of a full last page at once
     int Folgekopfzeilen = 0;  // further pages open with this many lines of their own (folgekopf)
                               // instead of copies of the first page's lines; 0: copies
     bool LeerzeileVorFolgeseite = true;  // a blank line between a page's closing lines and the next page
@@ -73,6 +76,10 @@ public:
     // of the last page); the entries go on as before.
     AusgabeZeile& aufSeite(int seitenzeile);
 
+    // For a view that counts its entries itself: the current page is full. Its closing lines
+    // follow its last line used when the next entry opens the next page, or at the end.
+    void seiteVoll() { voll_ = true; }
+
     // Lines that close every page from now on, before the rule: each text at its column.
     void setzeFusszeilen(std::vector<std::pair<int, QString>> zeilen) { fusszeilen_ = std::move(zeilen); }
     // Lines that close, in place of those of setzeFusszeilen, every page marked with
@@ -89,11 +96,14 @@ public:
     int seitenzeile() const { return seitenzeile_; }
 
     // Closes the last page and cuts every line to Schnittbreite, a page number is kept whole.
-    // Returns the number of lines to write (SchreibeTextDatei).
-    int abschliessen();
+    // Returns the number of lines to write (SchreibeTextDatei). The closing lines of a partly
+    // filled last page begin at page line `schlussSeitenzeile` (0: where the format puts them),
+    // and never on a line already used.
+    int abschliessen(int schlussSeitenzeile = 0);
 
 private:
     void sichereZeile(int nummer);
+    bool istVoll() const;
     void schliesseSeite(int abSeitenzeile);
     void oeffneSeite();
     int letzteEintragszeile() const;
@@ -109,4 +119,5 @@ private:
     int letzte_ = 0;        // the last line used
     int seite_ = 1;
     bool geschlossen_ = false;
+    bool voll_ = false;  // the view said the page is full
 };

@@ -74,11 +74,6 @@ bool StationDecktDatum(const TTrainerStation& station, const QString& datum) {
     return beginn <= datum && ende.isEmpty();
 }
 
-QString TitelSaison(const QString& jahr) {
-    if (SaisonDaten.Saison.size() != 7) return jahr;
-    return QString::number(jahr.toInt() - 1) + u'/' + jahr.mid(2, 2);
-}
-
 TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString& vereinsname, const QString& titelart,
                                              bool saisonGeladen) {
     TrainerBestand bestand;

@@ -211,6 +211,13 @@ public:
     bool hatTrainerErweitern() const { return TrainerErweitern.hat(); }
     bool oeffneTrainerErweitern(QWidget* besitzer) const { return TrainerErweitern.oeffne(besitzer, {}); }
 
+    // A coach's history across every league.
+    Fensterdienst<TrainerAufruf> TrainerHistorie;
+    bool hatTrainerHistorie() const { return TrainerHistorie.hat(); }
+    bool oeffneTrainerHistorie(QWidget* besitzer, const TrainerAufruf& aufruf) const {
+        return TrainerHistorie.oeffne(besitzer, aufruf);
+    }
+
     // The duplicate dialog of the players over the coaches found for a new coach.
     Fensterdienst<TrainerDuplikatAufruf, TrainerDuplikatAntwort> TrainerDuplikat;
     bool hatTrainerDuplikat() const { return TrainerDuplikat.hat(); }

@@ -261,6 +261,55 @@ TEST(AusgabeZeile, ANumberLongerThanItsFieldExtendsToTheLeft) {
     }
 }
 
+Zeilen geschrieben(int n) {
+    Zeilen text;
+    for (int z = 1; z <= n; ++z) {
+        std::string zeile = AusgabeZeilen[z].bytes();
+        zeile.erase(zeile.find_last_not_of(' ') + 1);
+        text.push_back(zeile);
+    }
+    return text;
+}
+
+TEST(SeitenweiseAusgabe, AViewThatCountsItsEntriesClosesItsPagesItself) {
+    TSeitenFormat f = klein();
+    f.LetzteEintragszeile = 0;
+    f.NachVollerLetzterSeite = {2};
+    const auto kopf = [](SeitenweiseAusgabe& aus) {
+        aus.kopf(1).einfuegen(1, QStringLiteral("K1"));
+        aus.kopf(2).einfuegen(1, QStringLiteral("K2"));
+    };
+    {
+        // A page the view calls full closes below its last line used; the last page closes at the
+        // page line the view gives.
+        SeitenweiseAusgabe aus(f);
+        kopf(aus);
+        aus.neueZeile().einfuegen(3, QStringLiteral("E1"));
+        const int zweite = aus.neueZeilen(2);
+        aus.zeile(zweite).einfuegen(3, QStringLiteral("E2"));
+        aus.zeile(zweite + 1).einfuegen(3, QStringLiteral("E2+"));
+        aus.seiteVoll();
+        aus.neueZeile().einfuegen(3, QStringLiteral("E3"));
+        EXPECT_EQ(geschrieben(aus.abschliessen(6)), (Zeilen{"K1", "K2", "  E1", "  E2", "  E2+", regel, seite1, "", "K1",
+                                                            "K2", "  E3", "", "", regel, seite2}));
+    }
+    {
+        // A full last page: its closing lines, then the lines the format copies after it.
+        SeitenweiseAusgabe aus(f);
+        kopf(aus);
+        aus.neueZeile().einfuegen(3, QStringLiteral("E1"));
+        aus.seiteVoll();
+        EXPECT_EQ(geschrieben(aus.abschliessen()), (Zeilen{"K1", "K2", "  E1", regel, seite1, "K2"}));
+    }
+    {
+        // A closing line asked for above the last line used goes below it.
+        SeitenweiseAusgabe aus(f);
+        kopf(aus);
+        for (int e = 1; e <= 3; ++e) aus.neueZeile().einfuegen(3, QStringLiteral("E%1").arg(e));
+        EXPECT_EQ(geschrieben(aus.abschliessen(2)), (Zeilen{"K1", "K2", "  E1", "  E2", "  E3", regel, seite1}));
+    }
+}
+
 TEST(SeitenweiseAusgabe, RefusesALayoutWithoutRoomForEntries) {
     TSeitenFormat f = klein();
     f.LetzteEintragszeile = 2;

@@ -7,7 +7,8 @@
 // table is checked against a count of the typed results. A coach entered for the first club
 // before the results is offered for the first match's home side. Then a referee is entered and
 // listed, and his record read back. Last, the player's goal puts him among the record scorers
-// and makes him the season's top scorer.
+// and makes him the season's top scorer, and the history of the coach entered on the road shows
+// his league and his season.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -40,6 +43,9 @@
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
+#include "core/TTrainer.h"
+#include "core/TrainerDatei.h"
+#include "coaches/TrainerHistorieForm.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
 #include "platform/ReportAusgabe.h"
@@ -581,6 +587,42 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         haupt.aktion(Befehl::LigaTorschuetzenkoenige)->trigger();
         ASSERT_EQ(liste.treffer(), 1);
         EXPECT_EQ(koenig, QStringList({QStringLiteral("2005/06"), QStringLiteral("Völler, Rudi"), QStringLiteral("1"), Vereine[0]}));
+    }
+    // The history of the coach entered on the road, read back from the coach file as the coach
+    // lists hand him over, through its window service.
+    {
+        std::vector<TTrainer> trainer(1);
+        std::vector<TTrainerStationen> stationen(1);
+        std::vector<TTrainerErfolge> erfolge(1);
+        trainer[0].TrainerNummer = 1;
+        std::uint16_t anzahl = 0;
+        TrainerAbfrage(QString(), "SearchTrainerNr", anzahl, trainer, stationen, erfolge);
+        ASSERT_EQ(anzahl, 1);
+        ASSERT_EQ(trainer[1].Nachname, std::string_view("Rangnick"));
+        // The window computes from its own event loop once it is shown.
+        std::function<void(TTrainerHistorie*)> zeige = [&](TTrainerHistorie* w) {
+            if (!w->Historie()) {
+                QTimer::singleShot(1, w, [&zeige, w] { zeige(w); });
+                return;
+            }
+            auto* ligen = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(ligen->RowCount(), 2) << "one league";
+            EXPECT_EQ(ligen->Cells(0, 1), QStringLiteral("Oberliga Test"));
+            EXPECT_EQ(ligen->Cells(1, 1).trimmed(), QStringLiteral("1"));
+            EXPECT_EQ(ligen->Cells(2, 1).trimmed(), QStringLiteral("1"));
+            auto* zeilen = finde<TMyStringGrid>(*w, "MyStringGrid2");
+            ASSERT_EQ(zeilen->RowCount(), 2) << "one season";
+            EXPECT_EQ(zeilen->Cells(0, 1), Vereine[0]);
+            EXPECT_EQ(zeilen->Cells(2, 1), QStringLiteral("Cheftrainer"));
+            EXPECT_EQ(zeilen->Cells(3, 1).trimmed(), QStringLiteral("1"));
+            EXPECT_EQ(zeilen->Cells(7, 1), QStringLiteral("2005/06"));
+            EXPECT_EQ(zeilen->Cells(8, 1), QStringLiteral("Oberliga Test"));
+            druecke(*w, "ZurueckButton");
+        };
+        ModalHelfer<TTrainerHistorie> historie(zeige);
+        ASSERT_TRUE(Befehlsregister().hatTrainerHistorie());
+        Befehlsregister().oeffneTrainerHistorie(&haupt, TrainerAufruf{trainer[1]});
+        EXPECT_EQ(historie.treffer(), 1);
     }
     EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     haupt.hide();

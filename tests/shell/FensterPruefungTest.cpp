@@ -137,6 +137,8 @@
 #include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
+#include "coaches/TrainerHistorieForm.h"
+#include "core/TrainerDatei.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
 #include "shell/SaisonMannschaftAuswahlForm.h"
@@ -666,6 +668,19 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "OkButton", true, true, 7130},
+    {"TTrainerHistorie",
+     [] {
+         // The first coach of the league's coach file.
+         std::uint16_t anzahl = 0;
+         std::vector<TTrainer> trainer(1);
+         std::vector<TTrainerStationen> stationen(1);
+         std::vector<TTrainerErfolge> erfolge(1);
+         TrainerAbfrage(QString(), "AlleTrainer", anzahl, trainer, stationen, erfolge);
+         auto w = std::make_unique<TTrainerHistorie>();
+         if (anzahl > 0) w->Trainer = trainer[1];
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, TTrainerHistorie::HilfeKontext},
     {"TTrainerNeu", [] { return std::make_unique<TTrainerNeu>(); }, "SpeichernButton", true, true, 7100},
     {"TTrainerStationDetail",
      [] {

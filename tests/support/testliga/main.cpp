@@ -12,7 +12,10 @@
 // --karrieren moves players between clubs after and during each season and varies their names;
 // with --eigene-familien the further leagues keep files of their own and share persons with
 // league 1 instead; --frauen makes women's leagues; --statistiken builds the derived statistics
-// from the match details.
+// from the match details. --trainer gives every league coach careers (changes of coach, interim
+// and co-trainers, posts with the national association and abroad, titles); with --getrennt the
+// further leagues keep files of their own instead of sharing league 1's, and each takes a few of
+// league 1's coaches into its own coach file:
 //
 //     testliga --name "2. Bundesliga Nord" --erste-saison 1989 --saisons 4 --vereine 12 --runden DIR
 
@@ -71,6 +74,8 @@ int main(int argc, char* argv[]) {
     option("statistiken", "Die Statistiken aus den Spieldetails aufbauen");
     option("runden", "Die erste Liga (Name mit \"Bundesliga\" und \"Nord\" oder \"Süd\", mit der Saison 1991/92) "
                      "bekommt die Auf- und die Abstiegsrunde der geteilten Saison 1991/92 als eigene Ligen");
+    option("trainer", "Trainer-Laufbahnen: Trainerwechsel, Interims- und Co-Trainer, Verbandsposten, Titel");
+    option("getrennt", "Weitere Ligen mit eigenen Vereins- und Personendateien, ohne Relegation");
     option("alles", "Alle weiteren Inhalte: Urteile, Bonuspunkte, Verwarnungen, Entscheidungsspiele, "
                     "Meister, Namensänderung, Rückzug, laufende Saison");
     p.process(app);
@@ -90,6 +95,8 @@ int main(int argc, char* argv[]) {
         o.ersteSaison = zahl(p, QStringLiteral("erste-saison"), o.ersteSaison);
         o.spielerProVerein = zahl(p, QStringLiteral("spieler"), o.spielerProVerein);
         o.details = !p.isSet(QStringLiteral("ohne-details"));
+        o.trainerKarrieren = p.isSet(QStringLiteral("trainer"));
+        const bool getrennt = p.isSet(QStringLiteral("getrennt"));
         if (p.isSet(QStringLiteral("name"))) o.ligaName = p.value(QStringLiteral("name")).toStdString();
         if (p.isSet(QStringLiteral("alles"))) {
             o.urteile = o.bonuspunkte = o.vereinsVerwarnungen = o.entscheidungsspiel = o.meister = true;
@@ -117,7 +124,7 @@ int main(int argc, char* argv[]) {
                 liga.seed = o.seed + static_cast<std::uint64_t>(k - 1);
                 if (eigeneFamilien) {
                     liga.personenAus = "001";
-                } else {
+                } else if (!getrennt) {
                     liga.stammExt = "001";
                     liga.relegationGegen = erweiterung(k - 1);
                 }
