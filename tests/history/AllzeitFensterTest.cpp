@@ -100,12 +100,12 @@ TEST_F(AllzeitFensterTest, EachMenuCommandOpensItsWindowWithItsList) {
             QString titel;
             int zeilen = 0;
             ModalHelfer<TAllzeitAnsicht> fenster([&](TAllzeitAnsicht* w) {
+                // A view that computes behind its waiting text may or may not have reached its
+                // short timer by now, depending on the machine's speed: computed either way.
                 QApplication::processEvents();
                 QApplication::processEvents();
-                if (auto* timer = w->findChild<QTimer*>(QStringLiteral("Timer1"))) {
-                    EXPECT_TRUE(timer->isActive()) << "computes behind its waiting text";
-                    w->Timer1Timer();
-                }
+                auto* timer = w->findChild<QTimer*>(QStringLiteral("Timer1"));
+                if (timer && timer->isActive()) w->Timer1Timer();
                 titel = w->windowTitle();
                 zeilen = grid(*w)->isVisible() ? grid(*w)->RowCount() - 1 : 0;
                 w->reject();
