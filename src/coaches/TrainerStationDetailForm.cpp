@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "coaches/TrainerListen.h"
 #include "core/TSaisonDaten.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -226,4 +227,39 @@ bool TTrainerStationDetail::eventFilter(QObject* objekt, QEvent* ereignis) {
         }
     }
     return QDialog::eventFilter(objekt, ereignis);
+}
+
+bool FuegeStationHinzu(QWidget* eltern, const QString& trainerName, std::vector<TTrainerStation>& stationen) {
+    if (stationen.size() >= MaxStationen) {
+        meldung::information(MaxStationenText());
+        return false;
+    }
+    TTrainerStationDetail dialog(eltern);
+    dialog.SetzeModus(QStringLiteral("Neu"));
+    dialog.SetzeTrainerName(trainerName);
+    dialog.SetzeStation(TTrainerStation{});
+    if (dialog.exec() != QDialog::Accepted) return false;
+    stationen.push_back(dialog.Station());
+    SortiereStationen(stationen);
+    return true;
+}
+
+bool AendereStation(QWidget* eltern, const QString& trainerName, std::vector<TTrainerStation>& stationen,
+                    std::size_t index) {
+    if (index >= stationen.size()) return false;
+    TTrainerStationDetail dialog(eltern);
+    dialog.SetzeModus(QStringLiteral("Aendern"));
+    dialog.SetzeTrainerName(trainerName);
+    dialog.SetzeStation(stationen[index]);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    stationen[index] = dialog.Station();
+    SortiereStationen(stationen);
+    return true;
+}
+
+bool LoescheStationNachFrage(std::vector<TTrainerStation>& stationen, std::size_t index) {
+    if (index >= stationen.size()) return false;
+    if (!meldung::frageJaNein(StationLoeschenFrage(StationsZeile(stationen[index])))) return false;
+    LoescheStation(stationen, index);
+    return true;
 }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <vector>
 
 #include "coaches/TrainerStationDetail.h"
 #include "core/TTrainer.h"
@@ -58,3 +59,13 @@ private:
     QComboBox* abgang_;
     QPushButton* ok_;
 };
+
+// The station steps both coach editors share, on the editor's list of stations (kept sorted).
+// Each returns whether the list changed.
+// A new station through the dialog; a full list (MaxStationen) is refused with its message.
+bool FuegeStationHinzu(QWidget* eltern, const QString& trainerName, std::vector<TTrainerStation>& stationen);
+// The station at `index` changed through the dialog.
+bool AendereStation(QWidget* eltern, const QString& trainerName, std::vector<TTrainerStation>& stationen,
+                    std::size_t index);
+// The station at `index` deleted once the user agrees.
+bool LoescheStationNachFrage(std::vector<TTrainerStation>& stationen, std::size_t index);

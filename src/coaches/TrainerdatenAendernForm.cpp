@@ -228,40 +228,17 @@ void TTrainerdatenAendern::ZeigeErfolge() {
 }
 
 void TTrainerdatenAendern::StationHinzufuegen() {
-    if (stationen_.size() >= MaxStationen) {
-        meldung::information(MaxStationenText());
-        return;
-    }
-    TTrainerStationDetail dialog(this);
-    dialog.SetzeModus(QStringLiteral("Neu"));
-    dialog.SetzeTrainerName(person_->Anzeigename());
-    dialog.SetzeStation(TTrainerStation{});
-    if (dialog.exec() != QDialog::Accepted) return;
-    stationen_.push_back(dialog.Station());
-    SortiereStationen(stationen_);
-    ZeigeStationen();
+    if (FuegeStationHinzu(this, person_->Anzeigename(), stationen_)) ZeigeStationen();
 }
 
 void TTrainerdatenAendern::StationAendern(int zeile) {
-    const auto index = static_cast<std::size_t>(zeile - 1);
-    if (index >= stationen_.size()) return;
-    TTrainerStationDetail dialog(this);
-    dialog.SetzeModus(QStringLiteral("Aendern"));
-    dialog.SetzeTrainerName(person_->Anzeigename());
-    dialog.SetzeStation(stationen_[index]);
-    if (dialog.exec() != QDialog::Accepted) return;
-    stationen_[index] = dialog.Station();
-    SortiereStationen(stationen_);
+    if (!AendereStation(this, person_->Anzeigename(), stationen_, static_cast<std::size_t>(zeile - 1))) return;
     ZeigeStationen();
     stationenGruppe_->setzeAuswahl(zeile);
 }
 
 void TTrainerdatenAendern::StationLoeschen(int zeile) {
-    const auto index = static_cast<std::size_t>(zeile - 1);
-    if (index >= stationen_.size()) return;
-    if (!meldung::frageJaNein(StationLoeschenFrage(StationsZeile(stationen_[index])))) return;
-    LoescheStation(stationen_, index);
-    ZeigeStationen();
+    if (LoescheStationNachFrage(stationen_, static_cast<std::size_t>(zeile - 1))) ZeigeStationen();
 }
 
 void TTrainerdatenAendern::ErfolgHinzufuegen() {
