@@ -6,7 +6,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$root/scripts/deps.sh"
 ensure_packages "${FEDRANO_PACKAGES[@]}"
 
-# The sanitizer build leaves out the benchmarks: their timings mean nothing there.
+# The sanitizer build leaves out the benchmarks: their timings mean nothing there. Both builds link
+# the program's libraries shared, so the test executables stay small on a small disk.
 if [ "${SANITIZE:-0}" = 1 ]; then
   build="$root/build/asan"; san=ON; bench=OFF
 else
@@ -14,6 +15,7 @@ else
 fi
 mkdir -p "$build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFEDRANO_SANITIZE=$san -DFEDRANO_BENCH=$bench \
+  -DBUILD_SHARED_LIBS=ON \
   >"$build/configure.log" 2>&1 \
   || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 200 "$build/build.log"; exit 1; }
