@@ -47,7 +47,7 @@ void LigaRecordSpielerTore::BerechneStatistik() {
         z.Aktiv = IstAktiv(s.LetzteSaison.sv(), neueste) ? 1 : 0;
         zeilen_.push_back(z);
     }
-    auswahlSortiere(zeilen_, [this](const TRekordSpielerZeile& spaeter, const TRekordSpielerZeile& bisher) {
+    auswahlSortiereGeordnet(zeilen_, [this](const TRekordSpielerZeile& spaeter, const TRekordSpielerZeile& bisher) {
         const std::uint16_t a = Schluessel(spaeter);
         const std::uint16_t b = Schluessel(bisher);
         return a > b || (a == b && spaeter.Spieler.Nachname.sv() < bisher.Spieler.Nachname.sv());

@@ -161,7 +161,7 @@ void LigaSpielerJungAlt::Schaetze(const TLigaSaisonList& liste, const Fortschrit
 
 void LigaSpielerJungAlt::Sortiere() {
     const bool juengste = modus_ != JungAltModus::Aelteste;
-    auswahlSortiere(zeilen_, [juengste](const TJungAltZeile& spaeter, const TJungAltZeile& bisher) {
+    auswahlSortiereGeordnet(zeilen_, [juengste](const TJungAltZeile& spaeter, const TJungAltZeile& bisher) {
         return juengste ? spaeter.Alter < bisher.Alter : spaeter.Alter > bisher.Alter;
     });
 }

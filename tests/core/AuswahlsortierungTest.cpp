@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,36 @@ TEST(Auswahlsortierung, SortsARangeOfAnArrayNumberedFromOne) {
     Arr1<int, 6> feld{{9, 4, 3, 2, 1, 0}};
     auswahlSortiere(feld.begin() + 1, feld.begin() + 5, [](int a, int b) { return a < b; });
     EXPECT_EQ(std::vector<int>(feld.begin(), feld.end()), (std::vector<int>{9, 1, 2, 3, 4, 0}));
+}
+
+TEST(Auswahlsortierung, TheOrderedFormGivesTheSameOrderOnListsWithManyTies) {
+    std::mt19937 zufall(4711);
+    for (const int anzahl : {0, 1, 2, 3, 7, 40, 300}) {
+        for (const int schluessel : {1, 3, 10, 1000}) {
+            std::vector<Element> liste;
+            for (int k = 0; k < anzahl; ++k) {
+                liste.push_back({static_cast<int>(zufall() % schluessel), static_cast<char>('a' + zufall() % 4)});
+            }
+            // Descending by key, then by name: two keys, as the lists rank their rows.
+            const auto vor = [](const Element& spaeter, const Element& bisher) {
+                return spaeter.schluessel > bisher.schluessel ||
+                       (spaeter.schluessel == bisher.schluessel && spaeter.name < bisher.name);
+            };
+            // Each element carries its first place, so the two orders are compared element by element.
+            std::vector<std::pair<Element, int>> einfach;
+            for (std::size_t k = 0; k < liste.size(); ++k) einfach.push_back({liste[k], static_cast<int>(k)});
+            std::vector<std::pair<Element, int>> geordnet = einfach;
+            const auto paarVor = [&vor](const std::pair<Element, int>& a, const std::pair<Element, int>& b) {
+                return vor(a.first, b.first);
+            };
+            auswahlSortiere(einfach, paarVor);
+            auswahlSortiereGeordnet(geordnet, paarVor);
+            std::vector<int> erwartet, erhalten;
+            for (const auto& [e, k] : einfach) erwartet.push_back(k);
+            for (const auto& [e, k] : geordnet) erhalten.push_back(k);
+            EXPECT_EQ(erhalten, erwartet) << anzahl << " elements, " << schluessel << " keys";
+        }
+    }
 }
 
 }  // namespace
