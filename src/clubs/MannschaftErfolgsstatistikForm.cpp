@@ -13,7 +13,6 @@
 #include "core/IoFehler.h"
 #include "core/Pfade.h"
 #include "core/TLigaControl.h"
-#include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -24,6 +23,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -238,13 +238,7 @@ void TMannschaftErfolgsstatistik::DruckenButtonClick() {
         return;
     }
     if (ausgabe.Ausgabeziel != 2) return;
-    try {
-        SchreibeTextDatei(ausgabe.Dateiname, ExportiereVereinsTitel(ligaKopf_->text()->text(), text, zeilen_));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
+        return ExportiereVereinsTitel(ligaKopf_->text()->text(), text, zeilen_);
+    });
 }

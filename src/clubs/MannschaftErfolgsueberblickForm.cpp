@@ -14,7 +14,6 @@
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
-#include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -23,6 +22,7 @@
 #include "platform/Symbolbilder.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -232,14 +232,7 @@ void TMannschaftErfolgsueberblick::DruckenButtonClick() {
         return;
     }
     if (ausgabe.Ausgabeziel != 2) return;
-    try {
-        SchreibeTextDatei(ausgabe.Dateiname,
-                          ueberblick_.ExportiereTextdatei(ligaKopf_->text()->text(), vereine_->currentText()));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
+        return ueberblick_.ExportiereTextdatei(ligaKopf_->text()->text(), vereine_->currentText());
+    });
 }

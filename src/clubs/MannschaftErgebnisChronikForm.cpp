@@ -17,7 +17,6 @@
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSportgerichtClass.h"
-#include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
 #include "matchdetails/SpielOeffnen.h"
@@ -30,6 +29,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -422,13 +422,5 @@ void TMannschaftErgebnisChronik::DruckenButtonClick() {
         bericht.drucke(ausgabe.Druckauftrag());
         return;
     }
-    try {
-        SchreibeTextDatei(ausgabe.Dateiname, ChronikTextExport(chronik_.Zeilen, a));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] { return ChronikTextExport(chronik_.Zeilen, a); });
 }

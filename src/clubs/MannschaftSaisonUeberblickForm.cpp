@@ -23,7 +23,6 @@
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSportgerichtClass.h"
-#include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
 #include "platform/Knopfleiste.h"
@@ -34,6 +33,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -311,13 +311,7 @@ void TMannschaftSaisonUeberblick::DruckenButtonClick() {
         bericht.drucke(ausgabe.Druckauftrag());
         return;
     }
-    try {
-        SchreibeTextDatei(ausgabe.Dateiname, SaisonUeberblickExport(gezeigt_, titel, ueberblick_.VereinsEintrag));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
+        return SaisonUeberblickExport(gezeigt_, titel, ueberblick_.VereinsEintrag);
+    });
 }

@@ -22,7 +22,6 @@
 #include "core/Programmpfade.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
-#include "core/TextExport.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -30,6 +29,7 @@
 #include "platform/Schriftmass.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -309,13 +309,7 @@ void TTrainerHistorie::DruckenButtonClick() {
         bericht.drucke(ausgabe.Druckauftrag());
         return;
     }
-    try {
-        SchreibeTextDatei(ausgabe.Dateiname, TrainerHistorieExport(*historie_, kopf_->text()->text(), historieZellen_));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
+        return TrainerHistorieExport(*historie_, kopf_->text()->text(), historieZellen_);
+    });
 }

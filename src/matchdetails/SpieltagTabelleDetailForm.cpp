@@ -15,7 +15,6 @@
 #include "core/BitmapNamen.h"
 #include "core/Datenverfuegbarkeit.h"
 #include "core/DatumRoutinen.h"
-#include "core/IoFehler.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
@@ -24,18 +23,17 @@
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
-#include "core/TextExport.h"
 #include "matchdetails/SpielAnsichtAusgabe.h"
 #include "matchdetails/SpieltagTabelleBemerkungForm.h"
-#include "platform/Meldungen.h"
+#include "platform/Hilfe.h"
+#include "platform/Knopfleiste.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
-#include "platform/Hilfe.h"
-#include "platform/Knopfleiste.h"
+#include "shell/TextAusgabe.h"
 
 TSpieltagTabelleDetail* SpieltagTabelleDetail = nullptr;
 
@@ -581,14 +579,5 @@ void TSpieltagTabelleDetail::DruckenButtonClick() {
 }
 
 void TSpieltagTabelleDetail::SchreibeTextausgabe(const QString& datei) {
-    try {
-        const int zeilen = SpielAnsichtExport(ansicht_);
-        SchreibeTextDatei(datei, zeilen);
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + datei + QStringLiteral(")."));
+    SchreibeTextAusgabe(datei, [&] { return SpielAnsichtExport(ansicht_); });
 }

@@ -16,7 +16,6 @@
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/TLigaControl.h"
-#include "core/TextExport.h"
 #include "matchdetails/SpielOeffnen.h"
 #include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
@@ -30,6 +29,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -330,15 +330,7 @@ void TSpielerSaisonInfoAnzeigen::DruckenButtonClick() {
         bericht.drucke(ausgabe.Druckauftrag());
         return;
     }
-    try {
-        SchreibeTextDatei(ausgabe.Dateiname, SpielerSaisonInfoExport(*info_));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] { return SpielerSaisonInfoExport(*info_); });
 }
 
 void TSpielerSaisonInfoAnzeigen::FormClose() {

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
-#include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -27,6 +26,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -317,13 +317,5 @@ void TSchiedsrichterDatenbank::DruckenButtonClick() {
 }
 
 void TSchiedsrichterDatenbank::TextDateiAusgabe(const QString& dateiname) {
-    try {
-        SchreibeTextDatei(dateiname, liste_.Exportiere(kopf_->text()->text()));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(dateiname, [&] { return liste_.Exportiere(kopf_->text()->text()); });
 }

@@ -8,17 +8,15 @@
 #include <QVBoxLayout>
 
 #include "core/BildLookups.h"
-#include "core/IoFehler.h"
-#include "core/TextExport.h"
-#include "platform/Meldungen.h"
+#include "platform/Hilfe.h"
+#include "platform/Knopfleiste.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
 #include "results/KreuztabelleReport.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
-#include "platform/Hilfe.h"
-#include "platform/Knopfleiste.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -174,14 +172,5 @@ void TKreuztabelle::DruckenClick() {
         bericht.drucke(ausgabe.Druckauftrag());
         return;
     }
-    try {
-        const int zeilen = matrix_.Export(ligaKopf_->text()->text());
-        SchreibeTextDatei(ausgabe.Dateiname, zeilen);
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] { return matrix_.Export(ligaKopf_->text()->text()); });
 }

@@ -21,7 +21,6 @@
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TSportgerichtClass.h"
-#include "core/TextExport.h"
 #include "platform/Hilfe.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -31,6 +30,7 @@
 #include "results/SpieltagNachholspieleForm.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -218,14 +218,7 @@ void TLigaNachholspieleUeberblick::DruckenClick() {
         bericht.drucke(ausgabe.Druckauftrag());
         return;
     }
-    try {
-        const int zeilen = OffeneSpieleExport(liste_, Titel, QStringLiteral("Saison ") + LigaControl.Saison.q());
-        SchreibeTextDatei(ausgabe.Dateiname, zeilen);
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
+        return OffeneSpieleExport(liste_, Titel, QStringLiteral("Saison ") + LigaControl.Saison.q());
+    });
 }

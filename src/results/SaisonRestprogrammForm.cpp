@@ -11,19 +11,17 @@
 #include <algorithm>
 
 #include "core/BildLookups.h"
-#include "core/IoFehler.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
-#include "core/TextExport.h"
 #include "core/VereinsLookups.h"
 #include "platform/Knopfleiste.h"
-#include "platform/Meldungen.h"
 #include "platform/Report.h"
 #include "results/SpielplanReports.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -184,14 +182,5 @@ void TSaisonRestprogramm::DruckenClick() {
         bericht.drucke(ausgabe.Druckauftrag());
         return;
     }
-    try {
-        const int zeilen = RestprogrammExport(label1_->text(), Slots(true));
-        SchreibeTextDatei(ausgabe.Dateiname, zeilen);
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] { return RestprogrammExport(label1_->text(), Slots(true)); });
 }

@@ -8,18 +8,16 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/IoFehler.h"
 #include "core/TLigaControl.h"
-#include "core/TextExport.h"
 #include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
-#include "platform/Meldungen.h"
 #include "platform/Report.h"
 #include "results/SpielplanAnsicht.h"
 #include "results/SpielplanReports.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken2Form.h"
 #include "shell/SelectSpieltagForm.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -176,14 +174,7 @@ void TSaisonSpielplanAnzeigen::DruckenClick() {
         bericht.drucke(report::DruckAuftrag{std::max(ausgabe.Kopien, 1), 0, 0});
         return;
     }
-    try {
-        const int zeilen = SpielplanExport(ligaLabel_->text(), ausgabe.VonSpieltag, ausgabe.BisSpieltag);
-        SchreibeTextDatei(ausgabe.Dateiname, zeilen);
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
+        return SpielplanExport(ligaLabel_->text(), ausgabe.VonSpieltag, ausgabe.BisSpieltag);
+    });
 }

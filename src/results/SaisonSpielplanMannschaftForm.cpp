@@ -8,15 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/BitmapNamen.h"
 #include "core/BildLookups.h"
+#include "core/BitmapNamen.h"
 #include "core/IoFehler.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonDateien.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
-#include "core/TextExport.h"
 #include "core/VereinsLookups.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -28,6 +27,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken6Form.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -306,15 +306,7 @@ void TSaisonSpielplanMannschaft::DruckenClick() {
         bericht.drucke(report::DruckAuftrag{std::max(ausgabe.Kopien, 1), 0, 0});
         return;
     }
-    try {
-        const int zeilen = quer ? MaSpielplanQuerformatExport(plan_.Zeilen, kopf)
-                                : MaSpielplanHochformatExport(plan_.Zeilen, kopf);
-        SchreibeTextDatei(ausgabe.Dateiname, zeilen);
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
+        return quer ? MaSpielplanQuerformatExport(plan_.Zeilen, kopf) : MaSpielplanHochformatExport(plan_.Zeilen, kopf);
+    });
 }

@@ -15,7 +15,6 @@
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
-#include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
 #include "platform/Hilfe.h"
@@ -24,11 +23,12 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
-#include "shell/ErgebnisFelder.h"
 #include "results/NachholspieleReport.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
+#include "shell/ErgebnisFelder.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -350,14 +350,7 @@ void TSpieltagNacholspieleNeu::DruckenClick() {
         bericht.drucke(ausgabe.Druckauftrag());
         return;
     }
-    try {
-        const int zeilen = NachholspieleExport(liste_, ligaKopf_->text()->text(), Titel);
-        SchreibeTextDatei(ausgabe.Dateiname, zeilen);
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
+        return NachholspieleExport(liste_, ligaKopf_->text()->text(), Titel);
+    });
 }

@@ -15,7 +15,6 @@
 #include "core/IoFehler.h"
 #include "core/LigaBackupSaison.h"
 #include "core/TLigaControl.h"
-#include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "platform/Hilfe.h"
 #include "platform/Meldungen.h"
@@ -26,6 +25,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -245,14 +245,7 @@ void TSpieltagTorschuetzenliste::DruckenClick() {
         bericht.drucke(ausgabe.Druckauftrag());
         return;
     }
-    try {
-        const int zeilen = liste_.Export(ligaLabel_->text(), spieltagLabel_->text(), datumLabel_->text());
-        SchreibeTextDatei(ausgabe.Dateiname, zeilen);
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
+        return liste_.Export(ligaLabel_->text(), spieltagLabel_->text(), datumLabel_->text());
+    });
 }

@@ -11,7 +11,6 @@
 #include "core/IoFehler.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
-#include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
 #include "platform/Knopfleiste.h"
@@ -22,6 +21,7 @@
 #include "platform/Symbolbilder.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -159,13 +159,5 @@ void TInternationaleWettbewerbeVerein::DruckenButtonClick() {
         bericht.drucke(ausgabe.Druckauftrag());
         return;
     }
-    try {
-        SchreibeTextDatei(ausgabe.Dateiname, VereinsTeilnahmenExport(teilnahmen_, titel));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] { return VereinsTeilnahmenExport(teilnahmen_, titel); });
 }

@@ -8,36 +8,36 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "core/BildLookups.h"
 #include "core/IoFehler.h"
 #include "core/KaderDatei.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaLookups.h"
-#include "core/BildLookups.h"
-#include "core/Programmpfade.h"
+#include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
+#include "core/Programmpfade.h"
 #include "core/SaisonDateien.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
 #include "core/TLigaSaisonListClass.h"
 #include "core/TMannschaft.h"
-#include "core/MannschaftDatei.h"
 #include "core/TSaisonDaten.h"
+#include "core/TextRoutinen.h"
 #include "core/ZPfad.h"
 #include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
-#include "platform/Symbolbilder.h"
-#include "core/TextExport.h"
-#include "core/TextRoutinen.h"
 #include "platform/Report.h"
+#include "platform/Symbolbilder.h"
 #include "seasonextras/ChampionReport.h"
-#include "seasonextras/SelectDrucken5Form.h"
 #include "seasonextras/LandesChampionAddForm.h"
+#include "seasonextras/SelectDrucken5Form.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -497,15 +497,9 @@ void TLandesChampion::DruckenButtonClick() {
         bericht.drucke(ausgabe.Druckauftrag);
         return;
     }
-    try {
-        SchreibeTextDatei(ausgabe.Dateiname, ChampionExportZeilen(zeilen, ausgabe.Druckart, Titelart, ueberschrift));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
+        return ChampionExportZeilen(zeilen, ausgabe.Druckart, Titelart, ueberschrift);
+    });
 }
 
 void TLandesChampion::SpielerkaderButtonClick() {

@@ -12,7 +12,6 @@
 
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
-#include "core/TextExport.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -20,6 +19,7 @@
 #include "platform/Report.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 #include "shell/WarteAnzeige.h"
 
 TStatistikAnsicht::TStatistikAnsicht(Aufbau aufbau, QWidget* eltern) : QDialog(eltern), a_(std::move(aufbau)) {
@@ -257,14 +257,5 @@ void TStatistikAnsicht::DruckenButtonClick() {
 }
 
 void TStatistikAnsicht::SchreibeDatei(const QString& datei) {
-    try {
-        const int zeilen = SchreibeTextExport();
-        SchreibeTextDatei(datei, zeilen);
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    AusgabeZeilen.freigeben();
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + datei + QStringLiteral(")."));
+    SchreibeTextAusgabe(datei, [&] { return SchreibeTextExport(); });
 }
