@@ -13,6 +13,7 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -148,8 +149,16 @@ void ZeichneGrafikModell(QChart& chart, const GrafikModell& modell, int seite) {
     }
     auto* y = new QValueAxis;
     chart.addAxis(y, Qt::AlignLeft);
-    y->setRange(0, std::max<double>(1, static_cast<double>(hoechster) * 1.15 + 1));
-    y->applyNiceNumbers();
+    // Whole steps of 1, 2 or 5 times a power of ten, at most ten of them, with room for the marks.
+    const double oben = std::max<double>(1, static_cast<double>(hoechster) * 1.15 + 1);
+    double schritt = 1;
+    while (oben / schritt > 10) {
+        const double ziffer = schritt / std::pow(10.0, std::floor(std::log10(schritt) + 1e-9));
+        schritt *= ziffer < 1.5 ? 2 : ziffer < 3 ? 2.5 : 2;
+    }
+    const int teile = static_cast<int>(std::ceil(oben / schritt - 1e-9));
+    y->setRange(0, teile * schritt);
+    y->setTickCount(teile + 1);
     y->setLabelFormat(QStringLiteral("%i"));
     y->setTitleText(modell.AchseLinks);
     QFont titelSchrift;
