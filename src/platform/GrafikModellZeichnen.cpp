@@ -111,12 +111,6 @@ bool istFuss(const GrafikModell& m, int k) {
     return !basis.Aktiv || basis.Art != ModellReihenArt::Balken;
 }
 
-void verbinde(QChart& chart, QAbstractSeries* reihe, QAbstractAxis* x, QAbstractAxis* y) {
-    chart.addSeries(reihe);
-    reihe->attachAxis(x);
-    reihe->attachAxis(y);
-}
-
 std::int64_t wertBei(const ModellReihe& r, int i) {
     const auto idx = static_cast<std::size_t>(i);
     return idx < r.Punkte.size() && r.Punkte[idx].Wert ? *r.Punkte[idx].Wert : 0;
@@ -128,6 +122,12 @@ bool hatWert(const ModellReihe& r, int i) {
 }
 
 }  // namespace
+
+void VerbindeReihe(QChart& chart, QAbstractSeries* reihe, QAbstractAxis* x, QAbstractAxis* y) {
+    chart.addSeries(reihe);
+    reihe->attachAxis(x);
+    reihe->attachAxis(y);
+}
 
 void ZeichneGrafikModell(QChart& chart, const GrafikModell& modell, int seite) {
     leereChart(chart);
@@ -187,7 +187,7 @@ void ZeichneGrafikModell(QChart& chart, const GrafikModell& modell, int seite) {
             flaeche->setName(r.Legende);
             flaeche->setColor(r.Farbe);
             flaeche->setBorderColor(r.Farbe.darker());
-            verbinde(chart, flaeche, x, y);
+            VerbindeReihe(chart, flaeche, x, y);
             for (int i = von; i < von + anzahl; ++i) marke(k, i);
             continue;
         }
@@ -215,7 +215,7 @@ void ZeichneGrafikModell(QChart& chart, const GrafikModell& modell, int seite) {
             }
             for (int i = von; i < von + anzahl; ++i) marke(glied, i);
         }
-        verbinde(chart, balken, x, y);
+        VerbindeReihe(chart, balken, x, y);
         // The legend names each series once, by its first bar set.
         const auto eintraege = chart.legend()->markers(balken);
         for (QLegendMarker* m : eintraege) m->setVisible(!m->label().isEmpty());

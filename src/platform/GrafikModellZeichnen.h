@@ -14,8 +14,13 @@
 
 #include <QStringList>
 
+class QAbstractAxis;
+class QAbstractSeries;
 class QChart;
 struct GrafikModell;
+
+// Adds `reihe` to `chart` on the axes `x` and `y` (which the chart holds already).
+void VerbindeReihe(QChart& chart, QAbstractSeries* reihe, QAbstractAxis* x, QAbstractAxis* y);
 
 // Replaces what `chart` shows by page `seite` (from 1) of `modell`.
 void ZeichneGrafikModell(QChart& chart, const GrafikModell& modell, int seite = 1);
