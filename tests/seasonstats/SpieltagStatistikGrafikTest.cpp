@@ -423,3 +423,29 @@ TEST_F(GeteilteSaisonGrafikTest, RoundMatchdaysAbove10AreLeftOut) {
     EXPECT_EQ(k.Modell().Reihe(4).Punkte.size(), 32u);
     EXPECT_EQ(k.GrafikZeilen().size(), 33u);
 }
+
+TEST_F(GeteilteSaisonGrafikTest, TheRoundsContinueTheSeriesOfTheGroupsSpectators) {
+    const TestLiga::Daten nord = geteilteSaison();
+    // The relegation round, drawn last, stands at matchday 3 of its six clubs: alone it would be
+    // drawn as bars, after the group's area it continues the area.
+    setzeSpieltage(nord.runden[1], "1991/92", 10, 3);
+    fixtur::SaisonFixtur gruppe(nord.datenPfad, "1991/92", "010");
+    for (std::uint8_t m = 1; m <= 22; ++m) gruppe.spieltag(m, {.zuschauer = 10000 + m});
+    gruppe.schreibe();
+    for (const char* ext : {"011", "012"}) {
+        fixtur::SaisonFixtur runde(nord.datenPfad, "1991/92", ext);
+        for (std::uint8_t m = 1; m <= 10; ++m) runde.spieltag(m, {.zuschauer = 1000 * m});
+        runde.schreibe();
+    }
+    const SpieltagStatistikGrafik g = baue(nord.ligaName, "1991/92", 1);
+    const GrafikModell& m = g.Modell();
+    EXPECT_TRUE(m.Reihe(1).Aktiv);
+    EXPECT_FALSE(m.Reihe(2).Aktiv);
+    const std::vector<std::int64_t> w = werte(m.Reihe(1));
+    ASSERT_EQ(w.size(), 25u);
+    EXPECT_EQ(w[0], 10001);
+    EXPECT_EQ(w[22], 2000) << "round matchday 1 of both rounds";
+    EXPECT_EQ(w[24], 6000);
+    EXPECT_EQ(g.Titelzeile2(), QStringLiteral("Die Zuschauer der Auf/Abstiegsrunde wurden zusammen addiert"));
+    EXPECT_EQ(g.GrafikZeilen().size(), 26u);
+}
