@@ -23,11 +23,18 @@ struct Gruppe {
     int von;
     int bis;
     const char* name;
+    // A second range of the group (the statistics windows without a help number of their own).
+    int weiterVon = 0;
+    int weiterBis = -1;
+
+    bool enthaelt(int kontext) const {
+        return (kontext >= von && kontext <= bis) || (kontext >= weiterVon && kontext <= weiterBis);
+    }
 };
 constexpr Gruppe kGruppen[] = {
     {1000, 1999, "Liga"},          {2000, 2999, "Saison"},     {8000, 8999, "Verein"},
     {4000, 4999, "Spielerkader"},  {7000, 7999, "Trainer"},    {3000, 3999, "Schiedsrichter"},
-    {5000, 5999, "Spieltag"},      {6000, 6999, "Statistiken"}, {9000, 9899, "Service"},
+    {5000, 5999, "Spieltag"},      {6000, 6999, "Statistiken", 10000, 11999}, {9000, 9899, "Service"},
     {9900, 9999, "Auswahl- und Ausgabefenster"},
 };
 
@@ -73,7 +80,7 @@ HilfeFenster::HilfeFenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     for (const Gruppe& g : kGruppen) {
         QTreeWidgetItem* gruppe = nullptr;
         for (const hilfe::Seite& s : weitere) {
-            if (s.kontext < g.von || s.kontext > g.bis) continue;
+            if (!g.enthaelt(s.kontext)) continue;
             if (!gruppe) {
                 gruppe = new QTreeWidgetItem(inhalt_);
                 gruppe->setText(0, QString::fromUtf8(g.name));
@@ -88,7 +95,7 @@ HilfeFenster::HilfeFenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     // A page outside every group stands at the end.
     for (const hilfe::Seite& s : weitere) {
         const bool inGruppe = std::any_of(std::begin(kGruppen), std::end(kGruppen),
-                                          [&s](const Gruppe& g) { return s.kontext >= g.von && s.kontext <= g.bis; });
+                                          [&s](const Gruppe& g) { return g.enthaelt(s.kontext); });
         if (!inGruppe) neuerEintrag(new QTreeWidgetItem(inhalt_), s.titel, s.kontext);
     }
     inhalt_->expandAll();

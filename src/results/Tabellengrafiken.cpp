@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/GrafikAnsicht.h"
+#include "platform/GrafikModellZeichnen.h"
 #include "platform/LesbareAchse.h"
 
 #include "results/TabellenVergleich.h"
@@ -35,12 +36,6 @@ QCategoryAxis* platzAchse(QChart& chart, int plaetze) {
     std::vector<LesbareAchse::Marke> marken;
     for (int platz = 1; platz <= n; ++platz) marken.push_back({double(n - platz + 1), QString::number(platz)});
     return LesbareAchse::fuegeHinzu(chart, Qt::AlignLeft, std::move(marken), 1, n, QStringLiteral("Tabellenplatz"));
-}
-
-void verbinde(QChart& chart, QAbstractSeries* reihe, QAbstractAxis* x, QAbstractAxis* y) {
-    chart.addSeries(reihe);
-    reihe->attachAxis(x);
-    reihe->attachAxis(y);
 }
 
 void grundeinstellung(QChart& chart) {
@@ -111,10 +106,10 @@ void FuelleTabellengrafik(QChart& chart, const TabellengrafikDaten& daten) {
     }
     for (QBarSet* s : saetze) balken->append(s);
 
-    verbinde(chart, area, x, y);
-    verbinde(chart, balken, x, y);
+    VerbindeReihe(chart, area, x, y);
+    VerbindeReihe(chart, balken, x, y);
     for (QScatterSeries* m : marken) {
-        verbinde(chart, m, x, y);
+        VerbindeReihe(chart, m, x, y);
         m->setVisible(!daten.Balken);
     }
     area->setVisible(!daten.Balken);
@@ -136,7 +131,7 @@ void FuelleVergleichsgrafik(QChart& chart, const TabellenVergleichDaten& daten) 
         for (std::size_t i = 0; i < kurve.Werte.size(); ++i) {
             if (kurve.Werte[i] > 0) linie->append(static_cast<double>(i), kurve.Werte[i]);
         }
-        verbinde(chart, linie, x, y);
+        VerbindeReihe(chart, linie, x, y);
         linie->setVisible(kurve.Aktiv && k <= daten.Anzahl);
     }
 }

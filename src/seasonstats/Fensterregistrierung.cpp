@@ -2,6 +2,7 @@
 
 #include "seasonstats/SaisonSpieltagUeberblickForm.h"
 #include "seasonstats/SaisonZuschauerUeberblickForm.h"
+#include "seasonstats/SpieltagStatistikGrafikForm.h"
 #include "shell/BefehlsRegister.h"
 
 void RegistriereSaisonStatistikFenster(BefehlsRegister& befehle) {
@@ -9,4 +10,6 @@ void RegistriereSaisonStatistikFenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonKartenUeberblick>(Befehl::KartenUeberblick);
     befehle.fenster<TSaisonElfmeterUeberblick>(Befehl::ElfmeterUeberblick);
     befehle.fenster<TSaisonToreUeberblick>(Befehl::ToreUeberblick);
+    befehle.SpieltagStatistikGrafik.fenster<TSpieltagStatistikGrafik>(
+        [](TSpieltagStatistikGrafik& w, const StatistikGrafikAufruf& a) { w.SetzeGrafikArt(a.Art); });
 }

@@ -275,4 +275,38 @@ TEST_F(SpieltagTabelleNeuFormTest, DrawsTheCardsAndTrendArrowsAndTheWholeSpectat
     EXPECT_TRUE(statistik->Cells(2, 0).startsWith(u'(')) << statistik->Cells(2, 0).toStdString();
 }
 
+TEST_F(SpieltagTabelleNeuFormTest, ADoubleClickOnEachStatisticsRowOpensTheChartOfItsStatistic) {
+    DienstAttrappe statistik(Befehlsregister().SpieltagStatistikGrafik);
+    TSpieltagTabelleNeuForm w;
+    w.SetzeSpieltag(8);
+    w.show();
+    QApplication::processEvents();
+    auto* stat = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGridStat"));
+    ASSERT_NE(stat, nullptr);
+    // The statistics lie on a tab of the page: show it.
+    for (QWidget* p = stat->parentWidget(); p; p = p->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->widget(i)->isAncestorOf(stat) || tabs->widget(i) == stat) tabs->setCurrentIndex(i);
+            }
+        }
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(stat->isVisible());
+    // The rows in the order of the page: spectators, goals, penalty goals, own goals, free-kick
+    // goals, header goals, missed penalties, cards.
+    const StatistikGrafikArt arten[] = {StatistikGrafikArt::Zuschauer,     StatistikGrafikArt::Tore,
+                                        StatistikGrafikArt::Elfmetertore,  StatistikGrafikArt::Eigentore,
+                                        StatistikGrafikArt::Freistosstore, StatistikGrafikArt::Kopfballtore,
+                                        StatistikGrafikArt::VerschosseneElfmeter, StatistikGrafikArt::Karten};
+    for (int r = 0; r < 8; ++r) {
+        SCOPED_TRACE(r);
+        const QRect zelle = stat->visualRect(stat->model()->index(r, 1));
+        QTest::mouseClick(stat->viewport(), Qt::LeftButton, {}, zelle.center());
+        QTest::mouseDClick(stat->viewport(), Qt::LeftButton, {}, zelle.center());
+        ASSERT_EQ(statistik.aufrufe.size(), static_cast<std::size_t>(r + 1));
+        EXPECT_EQ(statistik.aufrufe.back().Art, arten[r]);
+    }
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 // and makes him the season's top scorer, and the history of the coach entered on the road shows
 // his league and his season.
 
+#include <QTabWidget>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -56,6 +58,7 @@
 #include "shell/ErgebnisFelder.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
+#include "seasonstats/SpieltagStatistikGrafikForm.h"
 #include "seasonstats/SaisonSpieltagUeberblickForm.h"
 #include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "shell/AusgabeDialogAttrappe.h"
@@ -417,6 +420,55 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         haupt.aktion(Befehl::TabelleAnzeigen)->trigger();
         ASSERT_EQ(seite.treffer(), 1);
         EXPECT_EQ(ausgabe.treffer(), 2);
+    }
+
+    // The goals of the matchdays as a chart, from the statistics of the matchday page: matchday
+    // 1 at its 4 goals, the matchdays to come as labelled empty slots; printed to PDF on one page.
+    const QString grafikPdf = tmp.filePath(QStringLiteral("tore.pdf"));
+    {
+        AusgabeDialogAttrappe druckDialog;
+        druckDialog.druckWahlen = {{true, 1, false, 0, 0}};
+        report::aktuellerDrucker().setOutputFileName(grafikPdf);
+        ModalHelfer<TSelectSpieltag> wahl([](TSelectSpieltag* s) { druecke(*s, "SpieltagButton1"); });
+        std::vector<std::optional<std::int64_t>> werte;
+        QStringList beschriftungen;
+        ModalHelfer<TSpieltagStatistikGrafik> grafik([&](TSpieltagStatistikGrafik* g) {
+            EXPECT_EQ(g->windowTitle(), QStringLiteral("Grafik Anzahl der Tore"));
+            for (const ModellPunkt& p : g->Grafik().Modell().Reihe(2).Punkte) {
+                werte.push_back(p.Wert);
+                beschriftungen << p.Beschriftung;
+            }
+            klicke(*g, "DruckenButton");
+            klicke(*g, "ZurueckButton");
+        });
+        ModalHelfer<TSpieltagTabelleNeuForm> seite([&](TSpieltagTabelleNeuForm* w) {
+            auto* stat = finde<TMyStringGrid>(*w, "MyStringGridStat");
+            for (QWidget* p = stat->parentWidget(); p; p = p->parentWidget()) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+                    for (int i = 0; i < tabs->count(); ++i) {
+                        if (tabs->widget(i)->isAncestorOf(stat)) tabs->setCurrentIndex(i);
+                    }
+                }
+            }
+            QApplication::processEvents();
+            int tore = -1;
+            for (int r = 0; r < stat->RowCount(); ++r) {
+                if (stat->Cells(0, r).trimmed() == QStringLiteral("Tore :")) tore = r;
+            }
+            ASSERT_GE(tore, 0);
+            const QRect zelle = stat->visualRect(stat->model()->index(tore, 1));
+            QTest::mouseClick(stat->viewport(), Qt::LeftButton, {}, zelle.center());
+            QTest::mouseDClick(stat->viewport(), Qt::LeftButton, {}, zelle.center());
+            klicke(*w, "ZurueckButton");
+        });
+        haupt.aktion(Befehl::TabelleAnzeigen)->trigger();
+        ASSERT_EQ(seite.treffer(), 1);
+        ASSERT_EQ(grafik.treffer(), 1);
+        ASSERT_EQ(werte.size(), 6u);
+        EXPECT_EQ(werte[0], std::optional<std::int64_t>(4));
+        for (std::size_t i = 1; i < 6; ++i) EXPECT_FALSE(werte[i].has_value()) << "matchday " << i + 1;
+        EXPECT_EQ(beschriftungen, (QStringList{"1.", "2.", "3.", "4.", "5.", "6."}));
+        EXPECT_EQ(pdfSeiten(grafikPdf), 1);
     }
 
     // The table against a count of the typed results: club 0 beat club 1 3:1, clubs 2 and 3 drew.

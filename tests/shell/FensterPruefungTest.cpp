@@ -136,6 +136,8 @@
 #include "clubs/MannschaftErfolgsueberblickForm.h"
 #include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "clubs/LigaSaisongrafikForm.h"
+#include "history/LigaHistoryGrafikForm.h"
+#include "seasonstats/SpieltagStatistikGrafikForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "core/TrainerDatei.h"
@@ -198,6 +200,13 @@ TDetailpuffer& ersterSpielPuffer() {
     return puffer;
 }
 
+// Twenty seasons of a league's goals, as a history view hands them to its chart.
+class ToreHistorie : public LigaHistoryGrafikQuelle {
+public:
+    int GrafikZeilenanzahl() const override { return 20; }
+    LigaHistoryQuellZeile GrafikZeile(int k) const override { return {QString::number(1980 + k), {}, 40 + k, k % 5, k % 3}; }
+};
+
 const Fenster kFenster[] = {
     {"HilfeFenster",
      [] {
@@ -247,6 +256,15 @@ const Fenster kFenster[] = {
      "SpeichernButton", true, true, 6170},
     {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
+    {"TLigaHistoryGrafik",
+     [] {
+         static const ToreHistorie historie;
+         auto w = std::make_unique<TLigaHistoryGrafik>(historie);
+         w->SetzeModus(4);
+         w->SetzeLiga(LigaControl.LigaName.q());
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::LigaHistoryGrafik},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
     {"TLigaMeistenEigentore", [] { return std::make_unique<TLigaMeistenEigentore>(); }, nullptr, true, true, 6370},
     {"TLigaNachholspieleUeberblick", [] { return std::make_unique<TLigaNachholspieleUeberblick>(); }, nullptr, true,
@@ -586,6 +604,13 @@ const Fenster kFenster[] = {
      },
      "SpeichernButton", true, true},
     {"TSpieltagNacholspieleNeu", [] { return std::make_unique<TSpieltagNacholspieleNeu>(); }, nullptr, true, true},
+    {"TSpieltagStatistikGrafik",
+     [] {
+         auto w = std::make_unique<TSpieltagStatistikGrafik>();
+         w->SetzeGrafikArt(StatistikGrafikArt::Tore);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::SpieltagStatistikGrafik},
     {"TSpieltagTabelleBemerkung",
      [] {
          auto w = std::make_unique<TSpieltagTabelleBemerkung>();
