@@ -15,12 +15,12 @@
 
 // What the criteria fields hold.
 struct TSchiriSuchEingabe {
-    QString Nachname;
-    QString Vorname;
+    QString Nachname{};
+    QString Vorname{};
     bool OhneVorname = false;                        // only referees without a first name
     QString Geburtsdatum = QStringLiteral("Datum");  // the date button's caption, "TT.MM.JJJJ"
-    QString Wohnort;
-    QString Verband;
+    QString Wohnort{};
+    QString Verband{};
 };
 
 // A text criterion: generic ones match every value that begins with the text.
