@@ -107,6 +107,8 @@ void TSchiedsrichterLoeschen::LoeschenButtonClick() {
     suche_.Vergiss();
     Edit1Change(suchtext_.left(1));
     if (liste_->count() > 0) liste_->setCurrentRow(0);
+    // Pressed on an emptied list it says that no referee is chosen.
+    loeschen_->setEnabled(true);
     suchFeld_->setFocus();
     meldung::information(QStringLiteral("Der Schiedsrichter wurden aus der Datenbank gelöscht."));
 }
