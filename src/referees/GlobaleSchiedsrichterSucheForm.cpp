@@ -101,7 +101,7 @@ TGlobaleSchiedsrichterSuche::TGlobaleSchiedsrichterSuche(QWidget* eltern) : QDia
     grid_->SetFixedRows(1);
     grid_->FuelleZeile(0, TrefferUeberschriften());
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->RichteEin({.spaltenZeichen = {22, 28, 10, 24, 18, 6, 2.5}, .maxZeilen = MaxSichtbareZeilen});
+    grid_->RichteEin({.spaltenZeichen = {22, 28, 11.5, 28, 21, 7.5, 2.5}, .maxZeilen = MaxSichtbareZeilen});
     grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& rect) {
         if (spalte != 6 || zeile < 1 || zeile > symbole_.size()) return;
         const QPixmap bild = symbol(symbole_[zeile - 1]);

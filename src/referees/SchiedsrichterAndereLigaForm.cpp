@@ -64,7 +64,7 @@ TSchiedsrichterAndereLiga::TSchiedsrichterAndereLiga(QWidget* eltern)
     liste2_ = new QListWidget(this);
     liste2_->setObjectName(QStringLiteral("ListBox2"));
     for (QListWidget* l : {liste1_, liste2_}) {
-        l->setMinimumSize(schriftmass::zeichen(l, 44), schriftmass::zeilen(l, 12));
+        l->setMinimumSize(schriftmass::zeichen(l, 50), schriftmass::zeilen(l, 12));
         l->viewport()->installEventFilter(this);
     }
     liste2_->viewport()->setAcceptDrops(true);

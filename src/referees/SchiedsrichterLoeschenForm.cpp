@@ -35,7 +35,7 @@ TSchiedsrichterLoeschen::TSchiedsrichterLoeschen(QWidget* eltern) : QDialog(elte
     suchText->setBuddy(suchFeld_);
     liste_ = new QListWidget(this);
     liste_->setObjectName(QStringLiteral("ListBox1"));
-    liste_->setMinimumSize(schriftmass::zeichen(liste_, 42), schriftmass::zeilen(liste_, 14));
+    liste_->setMinimumSize(schriftmass::zeichen(liste_, 52), schriftmass::zeilen(liste_, 14));
     auto* listenText = new QLabel(QStringLiteral("Schiedsrichter&datenbank"), this);
     listenText->setBuddy(liste_);
 

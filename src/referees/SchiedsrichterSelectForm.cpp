@@ -28,7 +28,7 @@ TSchiedsrichterSelect::TSchiedsrichterSelect(QWidget* eltern) : QDialog(eltern) 
     suchText->setBuddy(suchFeld_);
     liste_ = new QListWidget(this);
     liste_->setObjectName(QStringLiteral("ListBox1"));
-    liste_->setMinimumSize(schriftmass::zeichen(liste_, 42), schriftmass::zeilen(liste_, 14));
+    liste_->setMinimumSize(schriftmass::zeichen(liste_, 52), schriftmass::zeilen(liste_, 14));
     auto* listenText = new QLabel(QStringLiteral("Schiedsrichter&datenbank"), this);
     listenText->setObjectName(QStringLiteral("Label3"));
     listenText->setBuddy(liste_);
