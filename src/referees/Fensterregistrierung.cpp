@@ -1,12 +1,23 @@
 #include "referees/Fensterregistrierung.h"
 
+#include "referees/GlobaleSchiedsrichterSucheForm.h"
 #include "referees/SchiedsrichterAendernForm.h"
+#include "referees/SchiedsrichterAndereLigaForm.h"
 #include "referees/SchiedsrichterDatenbankForm.h"
+#include "referees/SchiedsrichterErweiternForm.h"
+#include "referees/SchiedsrichterLoeschenForm.h"
 #include "referees/SchiedsrichterNeuForm.h"
+#include "referees/SchiedsrichterSelectForm.h"
 #include "shell/BefehlsRegister.h"
 
 void RegistriereSchiedsrichterFenster(BefehlsRegister& befehle) {
     befehle.fenster<TSchiedsrichterAendern>(Befehl::SchiedsrichterAendern);
     befehle.fenster<TSchiedsrichterDatenbank>(Befehl::SchiedsrichterDatenbank);
     befehle.fenster<TSchiedsrichterNeu>(Befehl::SchiedsrichterNeu);
+    befehle.fenster<TSchiedsrichterSelect>(Befehl::SchiedsrichterInformation);
+    befehle.fenster<TSchiedsrichterLoeschen>(Befehl::SchiedsrichterLoeschen);
+    befehle.fenster<TGlobaleSchiedsrichterSuche>(Befehl::SchiedsrichterGlobaleSuche);
+    befehle.fenster<TSchiedsrichterAndereLiga>(Befehl::SchiedsrichterAndereLiga);
+    befehle.SchiedsrichterErweitern.fenster<TSchiedsrichterErweitern>(
+        [](TSchiedsrichterErweitern&, const OhneParameter&) {});
 }

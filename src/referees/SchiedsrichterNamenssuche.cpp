@@ -3,6 +3,7 @@
 #include "core/PersonenLookups.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/TextRoutinen.h"
+#include "referees/SchiedsrichterLoeschen.h"
 
 namespace {
 
@@ -68,9 +69,17 @@ void SchiedsrichterNamenssuche::frage(const QString& suchtext) {
         case Abfrage::Name:
             SchiedsrichterAbfrage(suchtext, "SearchName", anzahl_, liste_);
             break;
-        case Abfrage::OhneEinsatz:
+        case Abfrage::OhneEinsatz: {
             SchiedsrichterAbfrage(suchtext, "SearchNoEinsatz", anzahl_, liste_);
+            // The file's query passes fourth officials; the deletion offers none of them.
+            std::size_t behalten = 0;
+            for (std::size_t i = 1; i <= anzahl_; ++i) {
+                if (OhneEinsaetze(liste_[i])) liste_[++behalten] = liste_[i];
+            }
+            ClearSchiedsrichterListe(std::span(liste_).subspan(behalten + 1, anzahl_ - behalten));
+            anzahl_ = static_cast<std::uint16_t>(behalten);
             break;
+        }
         case Abfrage::Nummer:
             liste_[0].SchiedsrichterNummer = nummer_;
             SchiedsrichterAbfrage(suchtext, "SearchNummer", anzahl_, liste_);

@@ -24,7 +24,7 @@ public:
     enum class Abfrage {
         Name,         // every record whose name or later name begins with the text ("SearchName")
         Nummer,       // the head record of one referee number, without its continuation ("SearchNummer")
-        OhneEinsatz,  // as Name, only referees without appearances as referee or assistant ("SearchNoEinsatz")
+        OhneEinsatz,  // as Name, only referees without any appearance, fourth official included
     };
 
     // `nummer`: the referee of Abfrage::Nummer.

@@ -38,6 +38,7 @@
 #include "coaches/TrainerStationDetailForm.h"
 #include "matchdetails/DetailTrainer.h"
 #include "matchdetails/SpielpaarungAufstellungForm.h"
+#include "matchdetails/SpielpaarungBemerkungForm.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
 #include "players/SpielerNeuForm.h"
@@ -54,6 +55,7 @@
 #include "history/LigaRecordSpielerToreForm.h"
 #include "history/LigaTorschuetzenkoenigeForm.h"
 #include "referees/SchiedsrichterDatenbankForm.h"
+#include "referees/SchiedsrichterErweiternForm.h"
 #include "referees/SchiedsrichterNeuForm.h"
 #include "shell/ErgebnisFelder.h"
 #include "results/SpieltagErgebnisseForm.h"
@@ -608,6 +610,47 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     EXPECT_EQ(pstr(schiri, 93), QByteArray("Oberasbach"));
     EXPECT_EQ(pstr(schiri, 186), QByteArray("NONE"));
     for (const int zaehler : {414, 416, 418, 420, 422, 440, 458, 468, 470}) EXPECT_EQ(u16(schiri, zaehler), 0) << zaehler;
+
+    // In the details of the first match the remarks dialog's "N. Schiedsr." opens the referee
+    // tool window, which enters a second referee; the dialog's referee lists then offer him.
+    {
+        QStringList angeboten;
+        ModalHelfer<TSchiedsrichterNeu> neu([](TSchiedsrichterNeu* w) {
+            finde<QComboBox>(*w, "ComboBox2")->setCurrentIndex(0);
+            tippe(*w, "Edit1", QStringLiteral("Brych"));
+            tippe(*w, "Edit2", QStringLiteral("Felix"));
+            klicke(*w, "SpeichernButton");
+            klicke(*w, "AbbrechenButton");
+        });
+        ModalHelfer<TSchiedsrichterErweitern> werkzeug([&](TSchiedsrichterErweitern* w) {
+            klicke(*w, "NeuerSchiriButton");
+            EXPECT_EQ(neu.treffer(), 1);
+            w->reject();
+        });
+        ModalHelfer<TSpielpaarungBemerkung> bemerkung([&](TSpielpaarungBemerkung* w) {
+            klicke(*w, "NeuerSchiriButton");
+            EXPECT_EQ(werkzeug.treffer(), 1);
+            auto* schiri = finde<QComboBox>(*w, "ComboBox7");
+            for (int i = 0; i < schiri->count(); ++i) angeboten << schiri->itemText(i);
+            klicke(*w, "AbbruchButton");
+        });
+        ModalHelfer<TSpielpaarungDetail> details([&](TSpielpaarungDetail* w) {
+            klicke(*w, "BemerkungButton");
+            EXPECT_EQ(bemerkung.treffer(), 1);
+            klicke(*w, "AbbruchButton");
+        });
+        ModalHelfer<TSpieltagErgebnisse> ergebnisse([&](TSpieltagErgebnisse* w) {
+            klicke(*w, "DetailButton1");
+            EXPECT_EQ(details.treffer(), 1);
+            w->reject();
+        });
+        haupt.aktion(Befehl::ErgebnisseEingeben)->trigger();
+        ASSERT_EQ(ergebnisse.treffer(), 1);
+        EXPECT_TRUE(std::any_of(angeboten.begin(), angeboten.end(),
+                                [](const QString& z) { return z.startsWith(QStringLiteral("Brych")); }))
+            << qPrintable(angeboten.join(QStringLiteral(" | ")));
+    }
+    EXPECT_EQ(leseDateiBytes(LigaControl.StammPfad + QStringLiteral("/Schiedsrichter.001")).size(), 1000);
 
     // The scorer among the record scorers with his goal, and the top scorer of the season.
     {

@@ -150,9 +150,14 @@
 #include "shell/SaisonSpieltageTauschenForm.h"
 #include "shell/SelectBildForm.h"
 #include "core/SchiedsrichterDatei.h"
+#include "referees/GlobaleSchiedsrichterSucheForm.h"
 #include "referees/SchiedsrichterAendernForm.h"
+#include "referees/SchiedsrichterAndereLigaForm.h"
 #include "referees/SchiedsrichterDatenbankForm.h"
+#include "referees/SchiedsrichterErweiternForm.h"
+#include "referees/SchiedsrichterLoeschenForm.h"
 #include "referees/SchiedsrichterNeuForm.h"
+#include "referees/SchiedsrichterSelectForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/SelectDrucken2Form.h"
@@ -333,6 +338,8 @@ const Fenster kFenster[] = {
      nullptr, true, true, 8080, 3},
     {"TGlobaleMannschaftsSuche", [] { return std::make_unique<TGlobaleMannschaftsSuche>(); }, "SuchenButton", true, true,
      8040},
+    {"TGlobaleSchiedsrichterSuche", [] { return std::make_unique<TGlobaleSchiedsrichterSuche>(); }, "SuchenButton",
+     true, true, 3050},
     {"TGrabberDatenInfo",
      [] {
          auto w = std::make_unique<TGrabberDatenInfo>(nullptr, QStringLiteral("Heim - Gast"));
@@ -435,9 +442,16 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "SpeichernButton", true, true, 3000},
+    {"TSchiedsrichterAndereLiga", [] { return std::make_unique<TSchiedsrichterAndereLiga>(); }, nullptr, true, true,
+     3010},
     {"TSchiedsrichterDatenbank", [] { return std::make_unique<TSchiedsrichterDatenbank>(); }, nullptr, true, true,
      3020},
+    {"TSchiedsrichterErweitern", [] { return std::make_unique<TSchiedsrichterErweitern>(); }, nullptr, true, true,
+     hilfe::SchiedsrichterErweitern},
+    {"TSchiedsrichterLoeschen", [] { return std::make_unique<TSchiedsrichterLoeschen>(); }, nullptr, true, true, 3070},
     {"TSchiedsrichterNeu", [] { return std::make_unique<TSchiedsrichterNeu>(); }, "SpeichernButton", true, true, 3080},
+    {"TSchiedsrichterSelect", [] { return std::make_unique<TSchiedsrichterSelect>(); }, nullptr, true, true,
+     hilfe::SchiedsrichterAuswahl},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
