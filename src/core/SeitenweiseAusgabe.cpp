@@ -8,8 +8,9 @@ SeitenweiseAusgabe::SeitenweiseAusgabe(TSeitenFormat format) : f_(std::move(form
     if (f_.Wiederholung.empty()) {
         for (int z = 1; z <= f_.Kopfzeilen; ++z) f_.Wiederholung.push_back(z);
     }
+    if (f_.LetzteEintragszeileFolgeseiten <= 0) f_.LetzteEintragszeileFolgeseiten = f_.LetzteEintragszeile;
     const int kopfKopie = static_cast<int>(f_.Wiederholung.size());
-    if (f_.LetzteEintragszeile <= std::max(f_.Kopfzeilen, kopfKopie))
+    if (f_.LetzteEintragszeile <= f_.Kopfzeilen || f_.LetzteEintragszeileFolgeseiten <= kopfKopie)
         throw std::invalid_argument("a page needs room for entries below its header");
     AusgabeZeilen.vorbereiten(f_.Kopfzeilen, f_.Breite);
     seitenzeile_ = f_.Kopfzeilen;
@@ -19,6 +20,10 @@ SeitenweiseAusgabe::SeitenweiseAusgabe(TSeitenFormat format) : f_(std::move(form
 AusgabeZeile& SeitenweiseAusgabe::kopf(int zeile) {
     if (zeile < 1 || zeile > f_.Kopfzeilen) throw std::out_of_range("no such header line");
     return AusgabeZeilen[zeile];
+}
+
+int SeitenweiseAusgabe::letzteEintragszeile() const {
+    return seite_ == 1 ? f_.LetzteEintragszeile : f_.LetzteEintragszeileFolgeseiten;
 }
 
 void SeitenweiseAusgabe::sichereZeile(int nummer) {
@@ -68,7 +73,7 @@ void SeitenweiseAusgabe::oeffneSeite() {
 
 int SeitenweiseAusgabe::neueZeilen(int anzahl) {
     if (geschlossen_) throw std::logic_error("the export is closed");
-    if (seitenzeile_ >= f_.LetzteEintragszeile) {
+    if (seitenzeile_ >= letzteEintragszeile()) {
         schliesseSeite(seitenzeile_ + 1);
         oeffneSeite();
     }
@@ -89,8 +94,8 @@ AusgabeZeile& SeitenweiseAusgabe::neueZeile() { return AusgabeZeilen[neueZeilen(
 
 int SeitenweiseAusgabe::abschliessen() {
     if (!geschlossen_) {
-        const bool voll = seitenzeile_ >= f_.LetzteEintragszeile;
-        schliesseSeite(voll || f_.SchlussLetzteSeite <= 0 ? f_.LetzteEintragszeile + 1 : f_.SchlussLetzteSeite);
+        const bool voll = seitenzeile_ >= letzteEintragszeile();
+        schliesseSeite(voll || f_.SchlussLetzteSeite <= 0 ? letzteEintragszeile() + 1 : f_.SchlussLetzteSeite);
         if (voll && f_.KopfNachVollerLetzterSeite) oeffneSeite();
         geschlossen_ = true;
     }

@@ -41,6 +41,7 @@ struct TSeitenFormat {
                                     // page; 0: where it stands on a full page
     bool KopfNachVollerLetzterSeite = false;  // a full last page is followed by the blank line and
                                               // the header copy as if more entries followed
+    int LetzteEintragszeileFolgeseiten = 0;  // LetzteEintragszeile of the further pages; 0: the same
 };
 
 class SeitenweiseAusgabe {
@@ -86,6 +87,7 @@ private:
     void sichereZeile(int nummer);
     void schliesseSeite(int abSeitenzeile);
     void oeffneSeite();
+    int letzteEintragszeile() const;
 
     TSeitenFormat f_;
     std::vector<std::pair<int, QString>> fusszeilen_;
