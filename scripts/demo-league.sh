@@ -17,12 +17,30 @@ ensure_packages "${FEDRANO_PACKAGES[@]}"
 
 ziel="${1:-${FEDRANO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/fedrano}}"
 
-build="$root/build/demo"
-mkdir -p "$build"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEDRANO_TESTS=ON -DFEDRANO_BENCH=OFF \
-  >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
+# A build that has the tools already (the one ./test.sh makes, or an earlier demo build) is
+# reused: only the generator is brought up to date in it. Otherwise a build of its own is
+# configured, and only the generator is built there.
+build=""
+for kandidat in "$root/build/debug" "$root/build/demo"; do
+  if [ -f "$kandidat/CMakeCache.txt" ] && grep -q '^FEDRANO_TESTS:BOOL=ON' "$kandidat/CMakeCache.txt"; then
+    build="$kandidat"
+    break
+  fi
+done
+if [ -z "$build" ]; then
+  build="$root/build/demo"
+  mkdir -p "$build"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEDRANO_TESTS=ON -DFEDRANO_BENCH=OFF \
+    >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
+fi
+# On a terminal ninja shows its progress on one updating line (a first build takes minutes);
+# otherwise the build goes to build.log, shown when it fails.
 echo "building the demo tool in $build" >&2
-cmake --build "$build" --target demoliga -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 200 "$build/build.log"; exit 1; }
+if [ -t 1 ]; then
+  cmake --build "$build" --target demoliga -j"$(nproc)"
+else
+  cmake --build "$build" --target demoliga -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 200 "$build/build.log"; exit 1; }
+fi
 
 echo "writing the demo leagues into $ziel (this takes a little while)" >&2
 QT_QPA_PLATFORM=offscreen "$build/tests/demoliga" "$ziel"

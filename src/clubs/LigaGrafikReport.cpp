@@ -1,6 +1,5 @@
 #include "clubs/LigaGrafikReport.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -11,6 +10,7 @@
 #include <map>
 
 #include "platform/GrafikAnsicht.h"
+#include "platform/LesbareAchse.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
 #include "results/Tabellengrafiken.h"
@@ -39,12 +39,6 @@ QColor farbeVon(Balkenfarbe f) {
 void FuelleLigaGrafik(QChart& chart, const TLigaGrafik& grafik, const std::vector<TGrafikPunkt>& punkte,
                       const TLigaGrafikAnsicht& ansicht) {
     chart.legend()->hide();
-    QStringList saisons;
-    for (int p = 0; p < SaisonsJeSeite; ++p) {
-        // Empty positions get distinct blank labels, as the category axis needs unique ones.
-        saisons << (p < static_cast<int>(punkte.size()) ? punkte[static_cast<std::size_t>(p)].Saison
-                                                        : QString(p + 1, u' '));
-    }
     auto* balken = new QStackedBarSeries;
     balken->setObjectName(QStringLiteral("Series1"));
     balken->setBarWidth(0.7);
@@ -77,28 +71,26 @@ void FuelleLigaGrafik(QChart& chart, const TLigaGrafik& grafik, const std::vecto
     chart.addSeries(linie);
     linie->setVisible(grafik.HatHoehereLiga);
 
-    auto* x = new QBarCategoryAxis;
-    x->append(saisons);
-    x->setTitleText(QStringLiteral("Saison"));
-    auto* y = new QCategoryAxis;
-    y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // Seasons at the index of their bar; the positions of the own league from 1 at the top as
+    // many as the height leaves readable, the names of the other leagues and their dividers always.
+    std::vector<LesbareAchse::Marke> saisonMarken;
+    for (int p = 0; p < static_cast<int>(punkte.size()) && p < SaisonsJeSeite; ++p)
+        saisonMarken.push_back({double(p), punkte[static_cast<std::size_t>(p)].Saison});
+    QCategoryAxis* x = LesbareAchse::fuegeHinzu(chart, Qt::AlignBottom, std::move(saisonMarken), -0.5,
+                                                SaisonsJeSeite - 0.5, QStringLiteral("Saison"));
     const int oben = grafik.HatHoehereLiga ? grafik.M + 3 : grafik.M;
-    y->setRange(-3, oben);
-    y->setStartValue(-3);
-    QStringList vergeben;
-    for (int v = -3; v <= oben; ++v) {
+    std::vector<LesbareAchse::Marke> platzMarken;
+    for (int v = oben; v >= -3; --v) {
         QString text = AchsenText(v, grafik, ansicht.Achsen);
         if (ansicht.Druck && ansicht.Achsen.Tiefer.size() > 20) {
             if (v == -1) text = ansicht.Achsen.Tiefer.left(12);
             if (v == -2) text = ansicht.Achsen.Tiefer.mid(12, 12);
         }
-        while (vergeben.contains(text)) text += u' ';
-        vergeben << text;
-        y->append(text, v);
+        platzMarken.push_back({double(v), text, v < 1 || v > grafik.M});
     }
-    y->setTitleText((QStringLiteral("Tabellenplatzierung in der ") + ansicht.EigeneLiga).left(71));
-    chart.addAxis(x, Qt::AlignBottom);
-    chart.addAxis(y, Qt::AlignLeft);
+    QCategoryAxis* y = LesbareAchse::fuegeHinzu(
+        chart, Qt::AlignLeft, std::move(platzMarken), -3, oben,
+        (QStringLiteral("Tabellenplatzierung in der ") + ansicht.EigeneLiga).left(71));
     for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(balken), static_cast<QAbstractSeries*>(marker),
                                static_cast<QAbstractSeries*>(linie)}) {
         s->attachAxis(x);

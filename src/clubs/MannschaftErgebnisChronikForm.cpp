@@ -11,21 +11,16 @@
 #include <algorithm>
 
 #include "clubs/ErgebnisChronikReport.h"
-#include "core/Cp1252.h"
 #include "core/IoFehler.h"
-#include "core/KaderDatei.h"
-#include "core/LigaAuswahl.h"
-#include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
-#include "core/SaisonDateien.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
-#include "core/TSaisonDaten.h"
 #include "core/TSportgerichtClass.h"
 #include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
+#include "matchdetails/SpielOeffnen.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -282,7 +277,8 @@ void TMannschaftErgebnisChronik::RichteGitterEin(bool heimbilanz) {
     grid_->SetColCount(heimbilanz ? 7 : 6);
     grid_->SetRowCount(2);
     grid_->FuelleZeile(0, ChronikSpaltentitel().mid(0, heimbilanz ? 7 : 6));
-    grid_->RichteEin({heimbilanz ? QList<double>{30, 7, 4, 9, 45, 10, 3} : QList<double>{30, 7, 4, 9, 48, 10}, 14});
+    grid_->RichteEin(
+        {heimbilanz ? QList<double>{30, 9.5, 5, 12, 45, 10, 3} : QList<double>{30, 9.5, 5, 12, 48, 10}, 14});
 }
 
 void TMannschaftErgebnisChronik::SuchenButtonClick() {
@@ -378,7 +374,9 @@ void TMannschaftErgebnisChronik::ZeigeSpielpaarungen() {
     for (int r = 1; r <= anzahl; ++r) grid_->FuelleZeile(r, zellen[static_cast<std::size_t>(r - 1)]);
     sportgericht_->setVisible(chronik_.Sportgericht);
     grid_->show();
-    grid_->PasseGroesseAn();
+    // League names and pairings take the room they need, so that the view fits the screen.
+    grid_->SpalteNachInhalt(0, 44);
+    grid_->SpalteNachInhalt(4, 64);
     grid_->SetRow(1);
     StringGrid1SelectCell(1);
     drucken_->setEnabled(true);
@@ -397,19 +395,10 @@ void TMannschaftErgebnisChronik::SpielInfoButtonClick() {
     // The selected row itself, so that rows without or with equal dates open their own match.
     const TChronikZeile z = chronik_.Zeilen[static_cast<std::size_t>(aktuelleZeile_ - 1)];
     try {
-        KontextWache wache;
-        WaehleLigaNachExt(cp1252::vonQString(z.LigaExt));
-        LigaControl.Saison.setQ(z.Saison);
-        const std::string saison = cp1252::vonQString(z.Saison);
-        ClearSaisonDaten();
-        ClearSpieltage();
-        ClearMannschaften();
-        LadeSaisonDaten(saison, LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-        LadeSpieltage(saison, LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-        LadeKader(saison, LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-        LadeMannschaften();
-        Befehlsregister().oeffneSpielAnsicht(this, {SpielmodusLiga, z.Spiel.Spieltag, z.Spiel.SpielNummer});
-        wache.beende();
+        OeffneSpiel(this, {.LigaExt = z.LigaExt,
+                           .Saison = z.Saison,
+                           .Spieltag = z.Spiel.Spieltag,
+                           .SpielNummer = z.Spiel.SpielNummer});
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }

@@ -90,7 +90,7 @@ TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->RichteEin({{8, 6, 30, 6, 4, 4, 4, 9, 8, 42}, MaxSichtbareZeilen});
+    grid_->RichteEin({{9.5, 6, 30, 7, 4, 4, 4, 9, 8, 42}, MaxSichtbareZeilen});
     grid_->OnCellBrushFont = [this](TMyStringGrid* g, int, int zeile, QBrush&, TMyStringGrid::ZellSchrift& schrift) {
         if (zeile < 1 || zeile > static_cast<int>(gezeigt_.size())) return;
         schrift.farbe = zeile == g->Row() ? QColor(Qt::white)
@@ -242,7 +242,9 @@ void TMannschaftSaisonUeberblick::ZeigeSaisonZeilen() {
     ligaGrafik_->setEnabled(mitZeilen);
     grid_->setVisible(mitZeilen);
     if (mitZeilen) {
-        grid_->PasseGroesseAn();
+        // League names and remarks take the room they need, so that the view fits the screen.
+        grid_->SpalteNachInhalt(2, 44);
+        grid_->SpalteNachInhalt(9, 42);
         grid_->SetRow(1);
         grid_->setFocus();
     }

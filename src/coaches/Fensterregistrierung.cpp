@@ -1,5 +1,18 @@
 #include "coaches/Fensterregistrierung.h"
 
+#include "coaches/TrainerHistorieForm.h"
+#include "coaches/TrainerNeuForm.h"
+#include "coaches/TrainerdatenAendernForm.h"
+#include "coaches/TrainerdatenErweiternForm.h"
 #include "shell/BefehlsRegister.h"
 
-void RegistriereTrainerFenster(BefehlsRegister& /*befehle*/) {}
+void RegistriereTrainerFenster(BefehlsRegister& befehle) {
+    befehle.fenster<TTrainerNeu>(Befehl::TrainerNeu);
+    befehle.fenster<TTrainerdatenAendern>(Befehl::TrainerdatenAendern);
+    befehle.TrainerdatenAendern.fenster<TTrainerdatenAendern>(
+        [](TTrainerdatenAendern& w, const TrainerAufruf& a) { w.SetzeVorgabe(a.Trainer); },
+        [](TTrainerdatenAendern& w, int) { return TrainerdatenAendernAntwort{w.Gespeichert()}; });
+    befehle.TrainerErweitern.fenster<TTrainerdatenErweitern>([](TTrainerdatenErweitern&, const OhneParameter&) {});
+    befehle.TrainerHistorie.fenster<TTrainerHistorie>(
+        [](TTrainerHistorie& w, const TrainerAufruf& a) { w.SetzeAufruf(a); });
+}

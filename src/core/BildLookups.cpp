@@ -87,15 +87,20 @@ QPixmap LadeTransparentesBitmap(const QString& datei) {
     leser.setDecideFormatFromContent(true);
     QImage bild = leser.read();
     if (bild.isNull()) return QPixmap();
-    bild = bild.convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparent = bild.pixel(0, 0) & RGB_MASK;
-    for (int y = 0; y < bild.height(); ++y) {
-        QRgb* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < bild.width(); ++x) {
+    return QPixmap::fromImage(MitTransparenterEckfarbe(bild));
+}
+
+QImage MitTransparenterEckfarbe(const QImage& bild) {
+    if (bild.isNull()) return bild;
+    QImage ergebnis = bild.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = ergebnis.pixel(0, 0) & RGB_MASK;
+    for (int y = 0; y < ergebnis.height(); ++y) {
+        QRgb* zeile = reinterpret_cast<QRgb*>(ergebnis.scanLine(y));
+        for (int x = 0; x < ergebnis.width(); ++x) {
             if ((zeile[x] & RGB_MASK) == transparent) zeile[x] = qRgba(0, 0, 0, 0);
         }
     }
-    return QPixmap::fromImage(bild);
+    return ergebnis;
 }
 
 void SpielerBilderSetzen(std::span<TSpieler> spieler) {

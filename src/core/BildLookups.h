@@ -3,6 +3,7 @@
 // data files; a name is joined to a directory only when it is a plain file name, anything
 // else (and "NONE") is no picture.
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <span>
@@ -29,6 +30,8 @@ QString FindeBildDatei(const QString& verzeichnis, const QString& basisname);
 // every pixel of the colour of pixel (0, 0) transparent; a null pixmap when the file does not
 // exist or cannot be read.
 QPixmap LadeTransparentesBitmap(const QString& datei);
+// The picture with every pixel of the colour of pixel (0, 0) transparent.
+QImage MitTransparenterEckfarbe(const QImage& bild);
 
 // Fill the picture field of every given record whose picture is "NONE" or blank, first from
 // the user's picture references ("ZusatzInfo", when that file exists), then from the delivered

@@ -81,6 +81,8 @@ bool ObersterKontextHatSaison() {
     return LigaControlStackTiefe > 0 && !LigaControlStack[LigaControlStackTiefe].Saison.empty();
 }
 
+TLigaControl OffenerKontext() { return LigaControlStackTiefe > 0 ? LigaControlStack[1] : LigaControl; }
+
 void LadeOffeneSaisonNeu() {
     ClearSaisonDaten();
     ClearMannschaften();

@@ -61,6 +61,10 @@ int LigaControlTiefe();
 // Whether the context saved last holds a season; false for an empty stack.
 bool ObersterKontextHatSaison();
 
+// The context of the open season: the one saved first on the stack, or LigaControl itself while
+// the stack is empty.
+TLigaControl OffenerKontext();
+
 // Clears the season data that PopLigaControl reloads (season record, clubs, matchdays, squad),
 // then loads them and the rulings and fixture extras for the season, extension and
 // directories of LigaControl.

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
+#include <utility>
 
+#include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/LigaBackup.h"
 #include "core/RelegationsDatei.h"
@@ -34,6 +37,23 @@ QString saisonZumDatum(const QString& datum) {
     if (!jahr || !monat) return datum;
     const int erstesJahr = *monat > 6 ? *jahr : *jahr - 1;
     return QString::number(erstesJahr) + u'/' + QString::number((erstesJahr + 1) % 100).rightJustified(2, u'0');
+}
+
+// The first years of the seasons a station from `von` to `bis` reaches, as season-file names
+// begin: both dates turned into seasons while two-year seasons are played; an empty `bis`
+// leaves the station open.
+std::pair<QString, QString> jahresbereich(const QString& von, const QString& bis, bool zweiJahre) {
+    const QString ab = zweiJahre ? saisonZumDatum(von) : von;
+    const QString bisSaison = zweiJahre ? saisonZumDatum(bis) : bis;
+    return {ab.left(4), bisSaison.isEmpty() ? QStringLiteral("9999") : bisSaison.left(4)};
+}
+
+// The club numbers in the slots of SaisonDaten in use.
+std::vector<std::uint16_t> vereineDerSaison() {
+    const int anzahl = std::min<int>(std::max(SaisonDaten.AnzahlVereine, SaisonDaten.ZweiteVereinsanzahl), 24);
+    std::vector<std::uint16_t> vereine;
+    for (int slot = 1; slot <= anzahl; ++slot) vereine.push_back(SaisonDaten.VereinsNummern[slot]);
+    return vereine;
 }
 
 }  // namespace
@@ -184,15 +204,8 @@ TVerwarnungsSummen VerwarnungenVereinSummen(std::uint16_t spielNummer) {
 }
 
 std::vector<TVereinsSaison> SaisonsDesVereins(const QString& von, const QString& bis, std::uint16_t verein) {
-    QString ab = von;
-    QString bisSaison = bis;
-    if (LigaControl.Saison.size() == 7) {
-        ab = saisonZumDatum(ab);
-        bisSaison = saisonZumDatum(bisSaison);
-    }
     TLigaSaisonList liste(LigaControl);
-    liste.VonJahr = ab.left(4);
-    liste.BisJahr = bisSaison.isEmpty() ? QStringLiteral("9999") : bisSaison.left(4);
+    std::tie(liste.VonJahr, liste.BisJahr) = jahresbereich(von, bis, LigaControl.Saison.size() == 7);
     liste.Suchen(QStringLiteral("*C."));
 
     std::vector<TVereinsSaison> saisons;
@@ -201,14 +214,42 @@ std::vector<TVereinsSaison> SaisonsDesVereins(const QString& von, const QString&
         if (e.IstRundenliga) continue;
         ClearSaisonDaten();
         LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-        const int vereine =
-            std::min<int>(std::max(SaisonDaten.AnzahlVereine, SaisonDaten.ZweiteVereinsanzahl), 24);
-        for (int slot = 1; slot <= vereine; ++slot) {
-            if (SaisonDaten.VereinsNummern[slot] == verein) {
-                saisons.push_back({e.Saison, e.LigaName, e.LigaExt});
-                break;
-            }
+        const std::vector<std::uint16_t> vereine = vereineDerSaison();
+        if (std::find(vereine.begin(), vereine.end(), verein) != vereine.end())
+            saisons.push_back({e.Saison, e.LigaName, e.LigaExt});
+    }
+    return saisons;
+}
+
+VereinsSaisons::VereinsSaisons() {
+    TLigaSaisonList liste(LigaControl);
+    liste.Suchen(QStringLiteral("*C."));
+    zweiJahre_ = liste.AnzahlSaisons() > 0 && liste.Eintrag(1).Saison.size() == 7;
+    saisons_.reserve(static_cast<std::size_t>(liste.AnzahlSaisons()));
+    for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
+        const TLigaSaisonEintrag e = liste.Eintrag(i);
+        if (!e.IstRundenliga) saisons_.push_back({e, false, {}});
+    }
+}
+
+std::vector<TVereinsSaison> VereinsSaisons::SaisonsDesVereins(const QString& von, const QString& bis,
+                                                              std::uint16_t verein) {
+    const auto [ab, bisJahr] = jahresbereich(von, bis, zweiJahre_);
+    // Compared as the file names hold them, character by character.
+    const std::string erstes = cp1252::vonQString(ab);
+    const std::string letztes = cp1252::vonQString(bisJahr);
+    std::vector<TVereinsSaison> saisons;
+    for (Saison& s : saisons_) {
+        const std::string_view jahr = s.eintrag.Saison.sv().substr(0, 4);
+        if (jahr < erstes || jahr > letztes) continue;
+        if (!s.gelesen) {
+            ClearSaisonDaten();
+            LadeSaisonDaten(s.eintrag.Saison.sv(), s.eintrag.LigaExt.sv(), s.eintrag.DatenPfad);
+            s.vereine = vereineDerSaison();
+            s.gelesen = true;
         }
+        if (std::find(s.vereine.begin(), s.vereine.end(), verein) != s.vereine.end())
+            saisons.push_back({s.eintrag.Saison, s.eintrag.LigaName, s.eintrag.LigaExt});
     }
     return saisons;
 }

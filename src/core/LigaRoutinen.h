@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/PString.h"
+#include "core/TLigaSaisonListClass.h"
 #include "core/TSpielDetails.h"
 #include "core/TStatistikSaetze.h"
 #include "core/TTabellenSaetze.h"
@@ -71,6 +72,27 @@ struct TVereinsSaison {
 // two-year season is open, a date from July on belongs to the season beginning in its year.
 // Leaves the last season record loaded in SaisonDaten; callers restore the open one.
 std::vector<TVereinsSaison> SaisonsDesVereins(const QString& von, const QString& bis, std::uint16_t verein);
+
+// The same for many stations in a league family looked into without an open season (a coach's
+// career): the family's season files are listed once when it is made (for the league family
+// of LigaControl), each season record is read once, when a station first reaches its season,
+// and whether the seasons span two years is told by the family's first season. Leaves the
+// last season record read in SaisonDaten; callers restore the open one.
+class VereinsSaisons {
+public:
+    VereinsSaisons();
+    std::vector<TVereinsSaison> SaisonsDesVereins(const QString& von, const QString& bis, std::uint16_t verein);
+    bool ZweiJahresSaisons() const { return zweiJahre_; }
+
+private:
+    struct Saison {
+        TLigaSaisonEintrag eintrag;
+        bool gelesen = false;
+        std::vector<std::uint16_t> vereine;  // the club slots in use
+    };
+    std::vector<Saison> saisons_;
+    bool zweiJahre_ = false;
+};
 
 // The most frequent kick-off of the matches 1 to `anzahl` of `spiele` that lie on the date of
 // matchday `spieltag` (kick-offs from SpielplanZusatz, "hh:mm"; a match without one counts as

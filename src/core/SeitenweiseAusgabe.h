@@ -32,16 +32,26 @@ struct TSeitenFormat {
     int Kopfzeilen = 0;      // the header: lines 1 to Kopfzeilen of the first page
     std::vector<int> Wiederholung;  // the first page's lines that open every further page, in this
                                     // order; empty: all header lines
-    int LetzteEintragszeile = 0;    // a page is full once its entries reach this page line
+    int LetzteEintragszeile = 0;    // a page is full once its entries reach this page line; 0: the
+                                    // view counts its entries itself and says when (seiteVoll)
     int RegelLaenge = 0;            // the closing rule: this many "_" (0: none)
     int RegelSpalte = 1;            // at this column
     QString SeitenText = QStringLiteral("Seite ");  // followed by the page number
     int SeitenSpalte = 0;           // column of the page-number text; 0: pages carry no number
+    int SeitenEnde = 0;             // when set: the page-number text ends at this column instead
+                                    // (so "Seite 9" and "Seite 10" end alike); SeitenSpalte is unused
     int SchlussLetzteSeite = 0;     // page line of the first closing line of a partly filled last
                                     // page; 0: where it stands on a full page
     bool KopfNachVollerLetzterSeite = false;  // a full last page is followed by the blank line and
                                               // the header copy as if more entries followed
+    std::vector<int> NachVollerLetzterSeite;  // otherwise copies of these first-page lines follow
+                                              // the closing lines of a full last page at once
+    int Folgekopfzeilen = 0;  // further pages open with this many lines of their own (folgekopf)
+                              // instead of copies of the first page's lines; 0: copies
+    bool LeerzeileVorFolgeseite = true;  // a blank line between a page's closing lines and the next page
     int LetzteEintragszeileFolgeseiten = 0;  // LetzteEintragszeile of the further pages; 0: the same
+    bool SchlusszeilenAllein = false;  // a closing line (footnote, rule) holds its text alone, not
+                                       // inserted into a line of Breite blanks
 };
 
 class SeitenweiseAusgabe {
@@ -52,6 +62,8 @@ public:
     // Header line `zeile` (1 to Kopfzeilen) of the first page. Fill the header before the first
     // entry that opens a second page: further pages copy it then.
     AusgabeZeile& kopf(int zeile);
+    // Line `zeile` (1 to Folgekopfzeilen) that opens every further page, blank until filled.
+    AusgabeZeile& folgekopf(int zeile);
 
     // The line of the next one-line entry; when the page is full it is closed first and the next
     // one opened.
@@ -63,6 +75,10 @@ public:
     // Line `seitenzeile` of the current page, also one not yet used (for a note at a fixed place
     // of the last page); the entries go on as before.
     AusgabeZeile& aufSeite(int seitenzeile);
+
+    // For a view that counts its entries itself: the current page is full. Its closing lines
+    // follow its last line used when the next entry opens the next page, or at the end.
+    void seiteVoll() { voll_ = true; }
 
     // Lines that close every page from now on, before the rule: each text at its column.
     void setzeFusszeilen(std::vector<std::pair<int, QString>> zeilen) { fusszeilen_ = std::move(zeilen); }
@@ -80,16 +96,20 @@ public:
     int seitenzeile() const { return seitenzeile_; }
 
     // Closes the last page and cuts every line to Schnittbreite, a page number is kept whole.
-    // Returns the number of lines to write (SchreibeTextDatei).
-    int abschliessen();
+    // Returns the number of lines to write (SchreibeTextDatei). The closing lines of a partly
+    // filled last page begin at page line `schlussSeitenzeile` (0: where the format puts them),
+    // and never on a line already used.
+    int abschliessen(int schlussSeitenzeile = 0);
 
 private:
     void sichereZeile(int nummer);
+    bool istVoll() const;
     void schliesseSeite(int abSeitenzeile);
     void oeffneSeite();
     int letzteEintragszeile() const;
 
     TSeitenFormat f_;
+    std::vector<AusgabeZeile> folgekopf_;
     std::vector<std::pair<int, QString>> fusszeilen_;
     std::vector<std::pair<int, QString>> markierteFusszeilen_;
     bool markiert_ = false;
@@ -99,4 +119,5 @@ private:
     int letzte_ = 0;        // the last line used
     int seite_ = 1;
     bool geschlossen_ = false;
+    bool voll_ = false;  // the view said the page is full
 };

@@ -32,7 +32,7 @@ QString GrabberMeldungstext(std::uint8_t code) {
         case 23: return QStringLiteral("Fehlende Minutenangabe bei Verwarnung.");
         case 24: return QStringLiteral("Unterschiedliche Anzahl Verwarnungen (Kicker / Weltfussball).");
         case 25: return QStringLiteral("Schiedsrichter ist inaktive.");
-        case 26: return QStringLiteral("Unterschied bei der Torart bei Kicker und Weltfussball (Eigentor ??).");
+        case 26: return QStringLiteral("Unterschied bei der Torart bei Kicker und Weltfussball (Eigentor ?\?).");
         default: return {};
     }
 }

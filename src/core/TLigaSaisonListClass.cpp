@@ -83,7 +83,12 @@ bool passt(QStringView name, QStringView maske) {
 // The names of the files (hidden ones included) of the directory that match the mask, sorted
 // by name.
 QStringList passendeDateien(const QString& verzeichnis, const QString& maske) {
-    QStringList namen = pfad::dateienIn(verzeichnis, [&maske](const QString& name) { return passt(name, maske); });
+    // The usual mask, "*" and a literal end, needs no matching character by character.
+    const QStringView ende = QStringView(maske).mid(1);
+    const bool nurEnde = maske.startsWith(u'*') && !ende.contains(u'*') && !ende.contains(u'?');
+    QStringList namen = pfad::dateienIn(verzeichnis, [&maske, nurEnde, ende](const QString& name) {
+        return nurEnde ? name.endsWith(ende, Qt::CaseInsensitive) : passt(name, maske);
+    });
     namen.sort();
     return namen;
 }
@@ -145,19 +150,27 @@ void TLigaSaisonList::Suchen(const QString& maske) {
 }
 
 void TLigaSaisonList::Sortieren(int gleichstand) {
+    // Whether `k` goes before `g`.
+    const auto vor = [gleichstand](const TLigaSaisonEintrag& k, const TLigaSaisonEintrag& g) {
+        const bool spaeter = g.Saison.sv() > k.Saison.sv();
+        const bool gleich = g.Saison.sv() == k.Saison.sv();
+        return spaeter || (gleich && gleichstand == 1 && g.LigaExt.sv() > k.LigaExt.sv()) ||
+               (gleich && gleichstand == 2 && g.LigaName.sv() > k.LigaName.sv());
+    };
     const std::size_t n = saisons_.size();
+    // Files listed by name usually come in order already; the selection below would then move
+    // nothing.
+    bool geordnet = true;
+    for (std::size_t i = 0; i < n && geordnet; ++i) {
+        geordnet = !(saisons_[i].Saison == " ") && (i == 0 || !vor(saisons_[i], saisons_[i - 1]));
+    }
+    if (geordnet) return;
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t gewaehlt = i;
         for (std::size_t c = i + 1; c < n; ++c) {
-            const TLigaSaisonEintrag& g = saisons_[gewaehlt];
             const TLigaSaisonEintrag& k = saisons_[c];
             if (k.Saison == " ") continue;
-            const bool spaeter = g.Saison.sv() > k.Saison.sv();
-            const bool gleich = g.Saison.sv() == k.Saison.sv();
-            if (spaeter || (gleich && gleichstand == 1 && g.LigaExt.sv() > k.LigaExt.sv()) ||
-                (gleich && gleichstand == 2 && g.LigaName.sv() > k.LigaName.sv())) {
-                gewaehlt = c;
-            }
+            if (vor(k, saisons_[gewaehlt])) gewaehlt = c;
         }
         if (gewaehlt != i) std::swap(saisons_[i], saisons_[gewaehlt]);
     }

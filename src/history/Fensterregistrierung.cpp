@@ -1,5 +1,24 @@
 #include "history/Fensterregistrierung.h"
 
+#include "history/LigaMeistenEigentoreForm.h"
+#include "history/LigaRecordSpielerToreForm.h"
+#include "history/LigaSpielerJungAltForm.h"
+#include "history/LigaTorschuetzenkoenigeForm.h"
 #include "shell/BefehlsRegister.h"
 
-void RegistriereLigaHistorieFenster(BefehlsRegister& /*befehle*/) {}
+void RegistriereLigaHistorieFenster(BefehlsRegister& befehle) {
+    for (const std::uint8_t modus : {RekordModus::Spiele, RekordModus::Tore}) {
+        befehle.fenster<TLigaRecordSpielerTore>(modus == RekordModus::Tore ? Befehl::Rekordtorjaeger : Befehl::Rekordspieler,
+                                                [modus](TLigaRecordSpielerTore& w) {
+                                                    w.SetzeModus(modus);
+                                                    w.SetzeTitel(LigaRecordSpielerTore::Fenstertitel(modus));
+                                                });
+    }
+    befehle.fenster<TLigaMeistenEigentore>(Befehl::MeistenEigentore);
+    for (const std::uint8_t modus : {JungAltModus::Juengste, JungAltModus::Aelteste}) {
+        befehle.fenster<TLigaSpielerJungAlt>(
+            modus == JungAltModus::Aelteste ? Befehl::AeltesteSpieler : Befehl::JuengsteSpieler,
+            [modus](TLigaSpielerJungAlt& w) { w.SetzeModus(modus); });
+    }
+    befehle.fenster<TLigaTorschuetzenkoenige>(Befehl::LigaTorschuetzenkoenige);
+}

@@ -15,11 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 
 #include "core/DatumRoutinen.h"
 #include "core/TextRoutinen.h"
@@ -136,11 +139,25 @@ public:
     std::function<bool(const QMimeData*)> NimmtAn;
     std::function<void(const QMimeData*)> Ablegen;
 
+    std::function<void()> BeschriftungGeaendert;
+
     const QString& Beschriftung() const { return voll_; }
     void SetzeBeschriftung(const QString& text) {
+        const bool neu = text != voll_;
         voll_ = text;
         setToolTip(text);
         kuerze();
+        if (neu && BeschriftungGeaendert) BeschriftungGeaendert();
+    }
+    // The width the button needs to show its whole caption.
+    int VolleBreite() const {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = voll_;
+        const QFontMetrics mass(grund_ ? *grund_ : font());
+        option.fontMetrics = mass;
+        const QSize text = mass.size(Qt::TextShowMnemonic, voll_);
+        return style()->sizeFromContents(QStyle::CT_RadioButton, &option, text, this).width();
     }
 
 protected:
@@ -162,8 +179,19 @@ protected:
 
 private:
     void kuerze() {
+        if (!grund_) grund_ = font();
+        if (font() != *grund_) setFont(*grund_);
         setText(voll_);
         if (voll_.isEmpty() || width() <= 0) return;
+        // A caption a little too long for its room takes a smaller font, down to one still
+        // readable, before it is shortened.
+        QFont kleiner = *grund_;
+        for (double punkte = grund_->pointSizeF() - 0.5; sizeHint().width() > width() && punkte >= kKleinstePunkte;
+             punkte -= 0.5) {
+            kleiner.setPointSizeF(punkte);
+            setFont(kleiner);
+        }
+        if (sizeHint().width() <= width()) return;
         int rest = fontMetrics().horizontalAdvance(voll_) - (sizeHint().width() - width());
         while (sizeHint().width() > width() && rest > 0) {
             setText(fontMetrics().elidedText(voll_, Qt::ElideRight, rest));
@@ -179,7 +207,9 @@ private:
         }
     }
 
+    static constexpr double kKleinstePunkte = 6;
     QString voll_;
+    std::optional<QFont> grund_;  // the font the button was given
 };
 
 // The pitch: the picture "SPIELFELD" drawn upright (home half at the top, its goal line at the
@@ -196,13 +226,14 @@ public:
 
     void setzeKnoepfe(std::map<int, Positionsknopf*> knoepfe, const QFont& schrift) {
         knoepfe_ = std::move(knoepfe);
+        for (auto& [tag, knopf] : knoepfe_) knopf->BeschriftungGeaendert = [this] { ordne(); };
         probe_ = new QRadioButton(QStringLiteral("Xg"), this);
         probe_->setFont(schrift);
         probe_->hide();
     }
 
     QSize minimumSizeHint() const override {
-        return {schriftmass::zeichen(this, 5 * 10), 24 * (knopfHoehe() + 1)};
+        return {schriftmass::zeichen(this, 5 * 8.5), 24 * (knopfHoehe() + 1)};
     }
     QSize sizeHint() const override {
         return {schriftmass::zeichen(this, 5 * 14), 24 * (knopfHoehe() + 6)};
@@ -224,35 +255,64 @@ protected:
     void resizeEvent(QResizeEvent*) override { ordne(); }
     void showEvent(QShowEvent*) override { ordne(); }
 
-private:
-    // The height a pitch button's caption needs.
-    int knopfHoehe() const { return probe_ == nullptr ? 16 : probe_->sizeHint().height(); }
-
+public:
+    // Each button stands with its dot at the left of its place; its caption reaches to the right
+    // beyond the place as far as the row leaves room: up to the place of the next captioned
+    // button, or the pitch's edge (a button at the edge then moves left into free room).
     void ordne() {
         const double band = height() / 24.0;
         const double fuenftel = width() / 5.0;
         const int hoeheImBand = std::min(static_cast<int>(band) - 1, knopfHoehe() + 4);
-        const int breite = std::max(1, static_cast<int>(fuenftel) - 4);
+        const int hoehe = std::max(knopfHoehe(), hoeheImBand);
+        const int breite = std::max(1, static_cast<int>(fuenftel) - 2);
         const auto& reihen = feldreihen();
         for (std::size_t r = 0; r < reihen.size(); ++r) {
             // The twelve rows of a half take bands 0 to 11 (home) and 23 down to 12 (away).
             for (const bool heim : {true, false}) {
                 const double mitteY = heim ? (static_cast<double>(r) + 0.5) * band
                                            : height() - (static_cast<double>(r) + 0.5) * band;
+                struct Platz {
+                    Positionsknopf* knopf;
+                    int links;
+                    int breite;
+                };
+                std::vector<Platz> plaetze;
                 for (std::size_t i = 0; i < reihen[r].tags.size(); ++i) {
                     const int tag = reihen[r].tags[i] + (heim ? 0 : 100);
                     const auto k = knoepfe_.find(tag);
                     if (k == knoepfe_.end()) continue;
                     // The goalkeeper stands alone in his row and may take two places' width.
                     const int b = reihen[r].tags.size() == 1 ? 2 * breite : breite;
-                    const int hoehe = std::max(knopfHoehe(), hoeheImBand);
-                    const double mitteX = reihen[r].mitten[i] * fuenftel;
-                    k->second->setGeometry(static_cast<int>(mitteX - b / 2.0), static_cast<int>(mitteY - hoehe / 2.0),
-                                           b, hoehe);
+                    plaetze.push_back({k->second, static_cast<int>(reihen[r].mitten[i] * fuenftel - b / 2.0), b});
                 }
+                for (std::size_t i = 0; i < plaetze.size(); ++i) {
+                    Platz& p = plaetze[i];
+                    if (p.knopf->Beschriftung().isEmpty()) continue;
+                    int grenzeRechts = width();
+                    for (std::size_t j = i + 1; j < plaetze.size(); ++j) {
+                        if (plaetze[j].knopf->Beschriftung().isEmpty()) continue;
+                        grenzeRechts = plaetze[j].links - 2;
+                        break;
+                    }
+                    const int grenzeLinks = i == 0 ? 0 : plaetze[i - 1].links + plaetze[i - 1].breite + 2;
+                    const int noetig = p.knopf->VolleBreite();
+                    if (noetig <= p.breite) continue;
+                    p.breite = std::min(noetig, grenzeRechts - p.links);
+                    if (p.breite < noetig && grenzeRechts == width()) {
+                        const int verschieben = std::min(noetig - p.breite, std::max(0, p.links - grenzeLinks));
+                        p.links -= verschieben;
+                        p.breite += verschieben;
+                    }
+                }
+                for (const Platz& p : plaetze)
+                    p.knopf->setGeometry(p.links, static_cast<int>(mitteY - hoehe / 2.0), p.breite, hoehe);
             }
         }
     }
+
+private:
+    // The height a pitch button's caption needs.
+    int knopfHoehe() const { return probe_ == nullptr ? 16 : probe_->sizeHint().height(); }
 
     QPixmap bild_;
     std::map<int, Positionsknopf*> knoepfe_;
@@ -468,9 +528,10 @@ TSpielpaarungDetail::TSpielpaarungDetail(QWidget* eltern) : QDialog(eltern) {
     rechts->addWidget(bank_);
 
     auto* mitte = new QHBoxLayout;
-    mitte->addLayout(links, 5);
+    // The pitch takes the larger share of the room: its captions need it.
+    mitte->addLayout(links, 3);
     mitte->addLayout(wappenSpalte);
-    mitte->addLayout(rechts, 5);
+    mitte->addLayout(rechts, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(mitte, 1);
     layout->addWidget(knoepfe);
@@ -687,7 +748,7 @@ void TSpielpaarungDetail::ZeigeTore() {
     torZeilen_ = anzeige.Zeilen;
     paarungLabel_->setText(anzeige.PaarungText);
     const std::array<int, 5> breiten =
-        breiterSchirm() ? std::array<int, 5>{21, 35, 130, 24, 120} : std::array<int, 5>{21, 24, 95, 22, 80};
+        breiterSchirm() ? std::array<int, 5>{21, 35, 112, 24, 104} : std::array<int, 5>{21, 24, 95, 22, 80};
     for (int i = 0; i < 5; ++i) tore_->SetColWidths(i, spaltenbreite(tore_, breiten[static_cast<std::size_t>(i)], i == 0));
     tore_->SetRowCount(static_cast<int>(torZeilen_.size()));
     for (std::size_t i = 0; i < torZeilen_.size(); ++i) {
@@ -703,8 +764,8 @@ void TSpielpaarungDetail::ZeigeTore() {
 
 void TSpielpaarungDetail::ZeigeVerwarnungen() {
     verwarnungsZeilen_ = ::ZeigeVerwarnungen(puffer_);
-    const std::array<int, 6> breiten = breiterSchirm() ? std::array<int, 6>{21, 17, 24, 160, 35, 20}
-                                                      : std::array<int, 6>{21, 17, 26, 135, 30, 20};
+    const std::array<int, 6> breiten = breiterSchirm() ? std::array<int, 6>{21, 17, 40, 160, 35, 20}
+                                                      : std::array<int, 6>{21, 17, 40, 135, 30, 20};
     for (int i = 0; i < 6; ++i) {
         verwarnungen_->SetColWidths(i, spaltenbreite(verwarnungen_, breiten[static_cast<std::size_t>(i)], i <= 1));
     }

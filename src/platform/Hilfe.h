@@ -32,7 +32,10 @@ inline constexpr int AufstellungUebernehmen = 9928;
 inline constexpr int Auswechslung = 9929;
 inline constexpr int TorVerwarnung = 9930;
 inline constexpr int SpielTrainer = 9931;
+inline constexpr int SpielplanAnzeigen = 9932;
 inline constexpr int DuplikatAuswahl = 9940;
+inline constexpr int SpielerSaisonInfo = 9945;
+inline constexpr int TrainerErweitern = 9965;
 
 // Opens the help window (or brings it to the front) at the page of `kontext`; a context without
 // a page shows the contents page. Over a modal dialog the help window stays usable.

@@ -2,12 +2,36 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QCollator>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "platform/HilfeSeiten.h"
+
+namespace {
+
+// The groups of the contents list in the order of the menus; a page belongs to the group of
+// its context's range.
+struct Gruppe {
+    int von;
+    int bis;
+    const char* name;
+};
+constexpr Gruppe kGruppen[] = {
+    {1000, 1999, "Liga"},          {2000, 2999, "Saison"},     {8000, 8999, "Verein"},
+    {4000, 4999, "Spielerkader"},  {7000, 7999, "Trainer"},    {3000, 3999, "Schiedsrichter"},
+    {5000, 5999, "Spieltag"},      {6000, 6999, "Statistiken"}, {9000, 9899, "Service"},
+    {9900, 9999, "Auswahl- und Ausgabefenster"},
+};
+
+}  // namespace
 
 QVariant HilfeBrowser::loadResource(int typ, const QUrl& adresse) {
     if (typ == QTextDocument::HtmlResource) {
@@ -23,16 +47,57 @@ HilfeFenster::HilfeFenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     setObjectName(QStringLiteral("HilfeFenster"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    inhalt_ = new QListWidget(this);
+    // The contents page first, then the pages grouped by menu, each group sorted by title.
+    inhalt_ = new QTreeWidget(this);
     inhalt_->setObjectName(QStringLiteral("InhaltListe"));
+    inhalt_->setHeaderHidden(true);
+    inhalt_->setColumnCount(1);
+    inhalt_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    inhalt_->header()->setStretchLastSection(false);
+    const auto neuerEintrag = [](QTreeWidgetItem* eintrag, const QString& titel, int kontext) {
+        eintrag->setText(0, titel);
+        eintrag->setToolTip(0, titel);
+        eintrag->setData(0, Qt::UserRole, kontext);
+    };
+    std::vector<hilfe::Seite> weitere;
     for (const hilfe::Seite& s : hilfe::seiten()) {
-        auto* eintrag = new QListWidgetItem(s.kontext == 0 ? QStringLiteral("Inhalt") : s.titel, inhalt_);
-        eintrag->setData(Qt::UserRole, s.kontext);
+        if (s.kontext == 0) {
+            neuerEintrag(new QTreeWidgetItem(inhalt_), QStringLiteral("Inhalt"), 0);
+        } else {
+            weitere.push_back(s);
+        }
     }
-    connect(inhalt_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* e) { zeigeKontext(e->data(Qt::UserRole).toInt()); });
-    connect(inhalt_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* e) { zeigeKontext(e->data(Qt::UserRole).toInt()); });
+    QCollator vergleich(QLocale(QLocale::German));
+    std::stable_sort(weitere.begin(), weitere.end(),
+                     [&vergleich](const hilfe::Seite& a, const hilfe::Seite& b) { return vergleich.compare(a.titel, b.titel) < 0; });
+    for (const Gruppe& g : kGruppen) {
+        QTreeWidgetItem* gruppe = nullptr;
+        for (const hilfe::Seite& s : weitere) {
+            if (s.kontext < g.von || s.kontext > g.bis) continue;
+            if (!gruppe) {
+                gruppe = new QTreeWidgetItem(inhalt_);
+                gruppe->setText(0, QString::fromUtf8(g.name));
+                gruppe->setData(0, Qt::UserRole, -1);
+                QFont fett = gruppe->font(0);
+                fett.setBold(true);
+                gruppe->setFont(0, fett);
+            }
+            neuerEintrag(new QTreeWidgetItem(gruppe), s.titel, s.kontext);
+        }
+    }
+    // A page outside every group stands at the end.
+    for (const hilfe::Seite& s : weitere) {
+        const bool inGruppe = std::any_of(std::begin(kGruppen), std::end(kGruppen),
+                                          [&s](const Gruppe& g) { return s.kontext >= g.von && s.kontext <= g.bis; });
+        if (!inGruppe) neuerEintrag(new QTreeWidgetItem(inhalt_), s.titel, s.kontext);
+    }
+    inhalt_->expandAll();
+    const auto oeffne = [this](QTreeWidgetItem* e) {
+        const int kontext = e->data(0, Qt::UserRole).toInt();
+        if (kontext >= 0) zeigeKontext(kontext);
+    };
+    connect(inhalt_, &QTreeWidget::itemActivated, this, oeffne);
+    connect(inhalt_, &QTreeWidget::itemClicked, this, oeffne);
 
     text_ = new HilfeBrowser(this);
     text_->setObjectName(QStringLiteral("HilfeText"));
@@ -73,7 +138,7 @@ HilfeFenster::HilfeFenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     connect(text_, &QTextBrowser::sourceChanged, this, &HilfeFenster::seiteGewechselt);
 
     const QFontMetrics fm = fontMetrics();
-    inhalt_->setMinimumWidth(fm.averageCharWidth() * 28);
+    inhalt_->setMinimumWidth(fm.averageCharWidth() * 36);
     resize(fm.averageCharWidth() * 110, fm.height() * 36);
 }
 
@@ -91,10 +156,10 @@ void HilfeFenster::keyPressEvent(QKeyEvent* e) {
 
 void HilfeFenster::seiteGewechselt(const QUrl& adresse) {
     const int kontext = hilfe::kontextVon(adresse);
-    for (int i = 0; i < inhalt_->count(); ++i) {
-        if (inhalt_->item(i)->data(Qt::UserRole).toInt() != kontext) continue;
-        inhalt_->setCurrentRow(i);
-        setWindowTitle(QStringLiteral("Fedrano Hilfe - ") + inhalt_->item(i)->text());
+    for (QTreeWidgetItemIterator it(inhalt_); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toInt() != kontext) continue;
+        inhalt_->setCurrentItem(*it);
+        setWindowTitle(QStringLiteral("Fedrano Hilfe - ") + (*it)->text(0));
         return;
     }
     setWindowTitle(QStringLiteral("Fedrano Hilfe"));

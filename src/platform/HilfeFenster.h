@@ -1,11 +1,11 @@
 #pragma once
-// The help window: the list of pages on the left, the page on the right, "Zurück" and
+// The help window: the list of pages on the left (grouped by menu, sorted by title), the page on the right, "Zurück" and
 // "Vorwärts" through the pages seen, "Inhalt" to the contents page.
 
 #include <QTextBrowser>
 #include <QWidget>
 
-class QListWidget;
+class QTreeWidget;
 class QPushButton;
 
 // Shows the help pages with the contents page's generated list of pages.
@@ -39,7 +39,7 @@ protected:
 private:
     void seiteGewechselt(const QUrl& adresse);
 
-    QListWidget* inhalt_;
+    QTreeWidget* inhalt_;
     HilfeBrowser* text_;
     QPushButton* zurueck_;
     QPushButton* vorwaerts_;

@@ -32,16 +32,24 @@ QPushButton* Knopfleiste::abbruch(const QString& text, const QString& name) {
 }
 
 QPushButton* Knopfleiste::hilfe(int kontext, const QString& text, const QString& name) {
+    return hilfe([kontext] { return kontext; }, text, name);
+}
+
+QPushButton* Knopfleiste::hilfe(std::function<int()> kontext, const QString& text, const QString& name) {
     QPushButton* k = neuerKnopf(text, name, HelpRole);
-    connect(k, &QPushButton::clicked, dialog_, [kontext] { hilfe::zeige(kontext); });
+    connect(k, &QPushButton::clicked, dialog_, [kontext] { hilfe::zeige(kontext()); });
     hilfeTaste(dialog_, kontext);
     return k;
 }
 
 void Knopfleiste::hilfeTaste(QWidget* fenster, int kontext) {
+    hilfeTaste(fenster, [kontext] { return kontext; });
+}
+
+void Knopfleiste::hilfeTaste(QWidget* fenster, std::function<int()> kontext) {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), fenster);
     f1->setObjectName(QStringLiteral("HilfeTaste"));
-    connect(f1, &QShortcut::activated, fenster, [kontext] { hilfe::zeige(kontext); });
+    connect(f1, &QShortcut::activated, fenster, [kontext] { hilfe::zeige(kontext()); });
 }
 
 QPushButton* Knopfleiste::knopf(const QString& text, const QString& name, ButtonRole rolle) {

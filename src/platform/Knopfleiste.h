@@ -15,6 +15,7 @@
 
 #include <QDialogButtonBox>
 #include <QString>
+#include <functional>
 
 class QDialog;
 class QPushButton;
@@ -35,6 +36,10 @@ public:
                        const QString& name = QStringLiteral("HilfeButton"));
     // F1 alone: the help at `kontext`, for a window whose row has no help button (or no row).
     static void hilfeTaste(QWidget* fenster, int kontext);
+    // The same for a window whose page depends on its mode: the context is asked at every request.
+    QPushButton* hilfe(std::function<int()> kontext, const QString& text = QStringLiteral("&Hilfe"),
+                       const QString& name = QStringLiteral("HilfeButton"));
+    static void hilfeTaste(QWidget* fenster, std::function<int()> kontext);
     // Any other button of the row (placed among the actions, between OK and cancel).
     QPushButton* knopf(const QString& text, const QString& name, ButtonRole rolle = ActionRole);
 

@@ -74,10 +74,6 @@ void Listenfenster::fuelle() {
     for (QPushButton* k : zeilenKnoepfe_) k->setEnabled(mitZeilen);
     const int vorher = gewaehlt_;
     gewaehlt_ = 0;
-    if (!mitZeilen) {
-        grid_->hide();
-        return;
-    }
     const QSignalBlocker sperre(grid_);
     grid_->SetRowCount(anzahl_ + 1);
     for (int i = 0; i < anzahl_; ++i) grid_->FuelleZeile(i + 1, zeilen[std::size_t(i)]);
@@ -85,6 +81,7 @@ void Listenfenster::fuelle() {
     grid_->PasseGroesseAn();
     grid_->clearSelection();
     grid_->setCurrentItem(nullptr);
+    if (!mitZeilen) return;
     const int zeile = vorher >= 1 && vorher <= anzahl_ ? vorher : ersteZeileWaehlen_ ? 1 : 0;
     if (zeile != 0) {
         grid_->SetRow(zeile);

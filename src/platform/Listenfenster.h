@@ -17,8 +17,8 @@
 // "&Ändern" (also a double click on a row, unless the window says otherwise), "&Löschen" and the
 // window's own buttons are enabled only while the list has rows; "&Ändern" and "&Löschen" act
 // only on a selected row, the window's own buttons as the window connects them.
-// The list has no default button: Enter never adds or deletes by accident. An empty list is
-// hidden.
+// The list has no default button: Enter never adds or deletes by accident. An empty list shows
+// its header row alone.
 
 #include <QString>
 #include <QStringList>

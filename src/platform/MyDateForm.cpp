@@ -103,7 +103,8 @@ TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
     for (int j = 0; j <= 99; ++j) jahr_->addItem(QStringLiteral("%1").arg(j, 2, 10, QChar(u'0')));
     for (QListWidget* l : {jahrhundert_, jahr_}) {
         l->setMaximumWidth(schriftmass::zeichen(l, 8));
-        l->setMaximumHeight(schriftmass::zeilen(l, 6.5));
+        // Six whole rows: the last one shown is not cut.
+        l->setFixedHeight(6 * l->sizeHintForRow(0) + 2 * l->frameWidth());
         connect(l, &QListWidget::itemSelectionChanged, this, &TMyDate::ListBox2Click);
     }
     auto* jahrLayout = new QHBoxLayout(jahrGruppe);
@@ -186,7 +187,7 @@ void TMyDate::ZeigeDatum() {
     // Tab enters each group at its chosen panel.
     if (Tag() > 0) tagWahl_->setzeTabStopp(tage_[std::size_t(Tag() - 1)]);
     if (Monat() > 0) monatWahl_->setzeTabStopp(monate_[std::size_t(Monat() - 1)]);
-    datum_->setText(IstLeer() ? QString() : DatumText);
+    datum_->setText(IstLeer() ? QString() : AnzeigeText());
 }
 
 void TMyDate::Waehle(QListWidget* liste, const QString& eintrag) {

@@ -43,6 +43,14 @@ void TMyDateLogik::SetzeDatum(const QString& datum) {
 
 QString TMyDateLogik::HoleDatum() const { return IstLeer() ? QString() : DatumText; }
 
+QString TMyDateLogik::AnzeigeText() const {
+    static const QString platzhalter = QStringLiteral("TT.MM.JJJJ");
+    QString text = DatumText.leftJustified(platzhalter.size(), u' ', true);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u' ') text[i] = platzhalter[i];
+    return text;
+}
+
 void TMyDateLogik::Reset() {
     DatumText = LeeresDatum;
     DatumUebernommen = false;

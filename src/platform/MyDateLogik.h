@@ -27,6 +27,9 @@ public:
     // The date, or an empty text for the empty date.
     QString HoleDatum() const;
     bool IstLeer() const { return DatumText == LeeresDatum; }
+    // The date as the dialog shows it: the digits not chosen yet as "T", "M" and "J"
+    // ("TT.MM.2006" before a day and a month are chosen, "12.06.19JJ").
+    QString AnzeigeText() const;
 
     // Back to the empty date; with a four-digit `VorgabeJahr` the year is already set.
     void Reset();

@@ -4,7 +4,10 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <vector>
@@ -18,6 +21,8 @@ constexpr double kStandardZeilen = 1.6;
 constexpr double kStandardSpaltenZeichen = 9;
 // The space between a cell's edge and its text.
 constexpr int kRand = 2;
+// The largest window the program lays out for.
+constexpr QSize kGroesstesFenster(1024, 768);
 
 }  // namespace
 
@@ -215,6 +220,17 @@ void TMyStringGrid::SetSpaltenAusrichtung(int aCol, Qt::Alignment ausrichtung) {
     horizontalHeader()->viewport()->update();
 }
 
+void TMyStringGrid::SetKopfUmbruch(int aCol, bool umbruch) {
+    if (aCol < 0) return;
+    while (kopfUmbruch_.size() <= aCol) kopfUmbruch_.append(false);
+    kopfUmbruch_[aCol] = umbruch;
+    horizontalHeader()->viewport()->update();
+}
+
+bool TMyStringGrid::umbricht(int aCol, int aRow) const {
+    return aRow < festeZeilen_ && aCol >= 0 && aCol < kopfUmbruch_.size() && kopfUmbruch_[aCol];
+}
+
 Qt::Alignment TMyStringGrid::SpaltenAusrichtung(int aCol) const {
     return aCol >= 0 && aCol < ausrichtungen_.size() ? ausrichtungen_[aCol] : Qt::AlignLeft;
 }
@@ -234,6 +250,7 @@ void TMyStringGrid::RichteEin(const Layout& layout) {
 }
 
 void TMyStringGrid::PasseGroesseAn() {
+    const QSize vorher = groesse_.isValid() ? groesse_ : QSize(0, 0);
     const bool rollen = maxZeilen_ > 0 && RowCount() > maxZeilen_;
     const int sichtbar = rollen ? maxZeilen_ : RowCount();
     int hoehe = 2 * frameWidth();
@@ -243,9 +260,28 @@ void TMyStringGrid::PasseGroesseAn() {
     if (rollen) breite += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     groesse_ = QSize(breite, hoehe);
     updateGeometry();
+    passeFensterAn(QSize(std::max(vorher.width() - breite, 0), std::max(vorher.height() - hoehe, 0)));
 }
 
-QSize TMyStringGrid::sizeHint() const { return groesse_.isValid() ? groesse_ : QTableWidget::sizeHint(); }
+QSize TMyStringGrid::sizeHint() const {
+    if (!groesse_.isValid()) return QTableWidget::sizeHint();
+    // Lower than its rows the grid scrolls them; the scroll bar then takes its width beside the
+    // columns.
+    const bool leiste = gedraengt_ && !(maxZeilen_ > 0 && RowCount() > maxZeilen_);
+    return groesse_ + QSize(leiste ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0, 0);
+}
+
+void TMyStringGrid::resizeEvent(QResizeEvent* ereignis) {
+    QTableWidget::resizeEvent(ereignis);
+    // Only a window lower than its layout asks for squeezes the grid; a grid that has not been
+    // laid out yet is small for a moment only.
+    const QWidget* fenster = window();
+    const bool gedraengt = groesse_.isValid() && height() < groesse_.height() && fenster != this &&
+                           fenster->height() < fenster->sizeHint().height();
+    if (gedraengt == gedraengt_) return;
+    gedraengt_ = gedraengt;
+    updateGeometry();
+}
 
 QSize TMyStringGrid::minimumSizeHint() const {
     // Narrower than its columns it would scroll sideways; lower, it shows fewer rows.
@@ -253,6 +289,71 @@ QSize TMyStringGrid::minimumSizeHint() const {
     int niedrig = 2 * frameWidth();
     for (int r = 0; r < std::min(RowCount(), 3); ++r) niedrig += RowHeights(r);
     return {s.width(), std::min(s.height(), niedrig)};
+}
+
+void TMyStringGrid::SpalteNachInhalt(int aCol, double hoechstens) {
+    if (aCol < 0 || aCol >= ColCount()) return;
+    int breite = 0;
+    for (int r = 0; r < RowCount(); ++r) {
+        QBrush brush;
+        ZellSchrift schrift;
+        zellFarben(aCol, r, aCol < festeSpalten_ || r < festeZeilen_, false, brush, schrift);
+        breite = std::max(breite, QFontMetrics(schrift.font).horizontalAdvance(Cells(aCol, r)));
+    }
+    SetColWidths(aCol, std::min(breite + 2 * kRand, spaltenBreite(hoechstens)));
+    PasseGroesseAn();
+}
+
+void TMyStringGrid::showEvent(QShowEvent* ereignis) {
+    QTableWidget::showEvent(ereignis);
+    // While the grid shows, its window grows whenever its layout asks for more room (pictures
+    // beside the grid filled after it, say).
+    if (window() != fenster_) {
+        if (fenster_) fenster_->removeEventFilter(this);
+        fenster_ = window() != this ? window() : nullptr;
+        if (fenster_) fenster_->installEventFilter(this);
+    }
+    if (groesse_.isValid()) passeFensterAn(QSize(0, 0));
+}
+
+void TMyStringGrid::passeFensterAn(const QSize& frei) {
+    QWidget* fenster = window();
+    if (fenster == this || !fenster->isVisible() || !isVisibleTo(fenster)) return;
+    if (fenster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    if (QLayout* l = fenster->layout()) l->activate();
+    QSize grenze = kGroesstesFenster;
+    QRect schirm;
+    if (const QScreen* s = fenster->screen()) {
+        schirm = s->availableGeometry();
+        grenze = grenze.boundedTo(schirm.size());
+    }
+    const QSize soll = fenster->sizeHint().boundedTo(grenze).expandedTo(fenster->minimumSize());
+    int breite = fenster->width();
+    if (breite < soll.width()) {
+        breite = soll.width();
+    } else if (frei.width() > 0) {
+        breite = std::max(breite - frei.width(), soll.width());
+    }
+    int hoehe = fenster->height();
+    if (hoehe < soll.height()) {
+        hoehe = soll.height();
+    } else if (frei.height() > 0) {
+        hoehe = std::max(hoehe - frei.height(), soll.height());
+    }
+    // Never larger than the program lays out for, unless the window's layout needs it.
+    breite = std::max(std::min(breite, grenze.width()), fenster->minimumSize().width());
+    hoehe = std::max(std::min(hoehe, grenze.height()), fenster->minimumSize().height());
+    if (breite == fenster->width() && hoehe == fenster->height()) return;
+    fenster->resize(breite, hoehe);
+    if (schirm.isValid()) {
+        // A window that grew over the screen's edge moves back onto it.
+        QRect rahmen = fenster->frameGeometry();
+        if (rahmen.right() > schirm.right()) rahmen.moveRight(schirm.right());
+        if (rahmen.bottom() > schirm.bottom()) rahmen.moveBottom(schirm.bottom());
+        if (rahmen.left() < schirm.left()) rahmen.moveLeft(schirm.left());
+        if (rahmen.top() < schirm.top()) rahmen.moveTop(schirm.top());
+        if (rahmen.topLeft() != fenster->frameGeometry().topLeft()) fenster->move(rahmen.topLeft());
+    }
 }
 
 void TMyStringGrid::changeEvent(QEvent* ereignis) {
@@ -288,9 +389,16 @@ bool TMyStringGrid::TextPasst(int aCol, int aRow) {
     ZellSchrift schrift;
     zellFarben(aCol, aRow, aCol < festeSpalten_ || aRow < festeZeilen_, false, brush, schrift);
     const QFontMetrics mass(schrift.font);
+    const int platz = ColWidths(aCol) - 2 * kRand;
+    if (umbricht(aCol, aRow)) {
+        // Each word on a line of its own at worst; the lines as they wrap within the row.
+        for (const QString& wort : sichtbar.split(u' ', Qt::SkipEmptyParts))
+            if (mass.horizontalAdvance(wort) > platz) return false;
+        const QRect noetig = mass.boundingRect(QRect(0, 0, platz, 10000), Qt::AlignCenter | Qt::TextWordWrap, sichtbar);
+        return noetig.height() <= RowHeights(aRow) - 2 * kRand;
+    }
     // Blanks that pad a text may fall outside the cell; what shows of the text may not. The
     // text is placed as drawn: from the left edge, up to the right edge or centred.
-    const int platz = ColWidths(aCol) - 2 * kRand;
     const int breite = mass.horizontalAdvance(text);
     const Qt::Alignment ausrichtung = SpaltenAusrichtung(aCol);
     const int anfang = ausrichtung & Qt::AlignRight     ? platz - breite
@@ -317,8 +425,9 @@ void TMyStringGrid::ZeichneZelle(QPainter& p, const QRect& rect, int aCol, int a
     }
     p.setFont(schrift.font);
     p.setPen(schrift.farbe);
-    p.drawText(rect.adjusted(kRand, kRand, -kRand, -kRand), SpaltenAusrichtung(aCol) | Qt::AlignVCenter | Qt::TextSingleLine,
-               Cells(aCol, aRow));
+    const int art = umbricht(aCol, aRow) ? Qt::AlignCenter | Qt::TextWordWrap
+                                         : int(SpaltenAusrichtung(aCol) | Qt::AlignVCenter | Qt::TextSingleLine);
+    p.drawText(rect.adjusted(kRand, kRand, -kRand, -kRand), art, Cells(aCol, aRow));
     p.restore();
     if (OnDrawCell) {
         p.save();
@@ -329,6 +438,10 @@ void TMyStringGrid::ZeichneZelle(QPainter& p, const QRect& rect, int aCol, int a
 }
 
 bool TMyStringGrid::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == fenster_ && ereignis->type() == QEvent::LayoutRequest) {
+        if (groesse_.isValid()) passeFensterAn(QSize(0, 0));
+        return false;
+    }
     auto* ecke = qobject_cast<QAbstractButton*>(objekt);
     if (ecke && ereignis->type() == QEvent::Paint) {
         QPainter p(ecke);

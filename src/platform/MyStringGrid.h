@@ -9,14 +9,18 @@
 // Sizes follow the grid's font: rows are never lower than its text needs, and a view lays its
 // grid out in units of the font (the room for text in a column in average character widths, to
 // which the grid adds the cell's margins; the number of rows shown before the grid scrolls).
-// Inside a layout the grid grows with its window. Each column may align its texts (numbers to
-// the right); a selected cell is drawn in the selection colours, whatever colours the owner
-// gives its row, so that it stays readable.
+// Inside a layout the grid grows with its window, and its window grows with the grid: when the
+// grid is shown or a fill changes the rows it wants, the window takes the size its layout asks
+// for (up to 1024 x 768 and the screen), and gives back the room a fill no longer needs.
+// While the grid scrolls its rows it is wider by its scroll bar, so that its columns still show.
+// Each column may align its texts (numbers to the right); a selected cell is drawn in the
+// selection colours, whatever colours the owner gives its row, so that it stays readable.
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QStringList>
 #include <QTableWidget>
@@ -72,6 +76,10 @@ public:
     void SetSpaltenAusrichtung(int aCol, Qt::Alignment ausrichtung);
     Qt::Alignment SpaltenAusrichtung(int aCol) const;
 
+    // The text of the fixed row in column `aCol` is centred and wraps at its blanks (a header of
+    // two short lines over a narrow column); give the row the height of its lines.
+    void SetKopfUmbruch(int aCol, bool umbruch);
+
     // Writes `texte` into row `aRow` from column `abSpalte` on; texts beyond the grid are dropped.
     void FuelleZeile(int aRow, const QStringList& texte, int abSpalte = 0);
 
@@ -89,8 +97,15 @@ public:
     // Column widths and row limit, then the size for the rows.
     void RichteEin(const Layout& layout);
     // The grid wants to be as large as its rows and columns, up to the row limit; beyond it
-    // it shows that many rows and a vertical scroll bar. Smaller windows give it fewer rows.
+    // it shows that many rows and a vertical scroll bar. A window that has grown to its largest
+    // size gives it fewer rows.
     void PasseGroesseAn();
+    // The rows (the fixed row included) the grid shows before it scrolls; 0: all.
+    int MaxZeilen() const { return maxZeilen_; }
+    // Column `aCol` as wide as its widest text (the fixed row's included), but no wider than
+    // `hoechstens` average characters: a column of remarks or names after a fill. Then the size
+    // for the rows.
+    void SpalteNachInhalt(int aCol, double hoechstens);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -110,6 +125,8 @@ signals:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void changeEvent(QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     class Kopf;
@@ -122,12 +139,19 @@ private:
     // The brush and font of a cell as its owner colours it.
     void zellFarben(int aCol, int aRow, bool fest, bool gewaehlt, QBrush& brush, ZellSchrift& schrift);
     QTableWidgetItem* neueZelle(int aCol, int aRow);
+    bool umbricht(int aCol, int aRow) const;
     void ordneFesteNeu(int zeilen, int spalten);
+    // Resizes the shown window to what its layout asks for now; `frei` is the room the grid no
+    // longer wants, which the window gives back.
+    void passeFensterAn(const QSize& frei);
 
     int festeZeilen_ = 0;
     int festeSpalten_ = 0;
     QString ecke_;
     int maxZeilen_ = 0;
     QSize groesse_;
+    QPointer<QWidget> fenster_;  // the window whose layout requests the grid follows
+    bool gedraengt_ = false;  // lower than its rows want
     QList<Qt::Alignment> ausrichtungen_;
+    QList<bool> kopfUmbruch_;
 };

@@ -26,6 +26,7 @@ public:
             if (b->art() == Band::Art::Zeilen)
                 for (int n = 1; n <= b->zeilen; ++n) setze(*b, n);
         }
+        if (wartenderKopf_ != nullptr) zeichneKopf(*wartenderKopf_);
         beendeSeite();
         return std::move(dokument_);
     }
@@ -72,14 +73,42 @@ private:
     void setze(Band& b, int zeile) {
         DruckKontext k{seitenNummer_, zeile};
         if (!bereite(b, k)) return;
+        // A head band waits for the first row of its rows, which may start a new page.
+        if (istKopfzeile(b) && zeile == 0) {
+            wartenderKopf_ = &b;
+            return;
+        }
+        const bool mitKopf = wartenderKopf_ != nullptr && b.kopfzeile == wartenderKopf_ && zeile == 1;
+        const double noetig = b.hoehe + (mitKopf ? wartenderKopf_->hoehe : 0);
         const bool seiteHatInhalt = y_ > koerperAnfang_;
-        if (seiteHatInhalt && (b.neueSeite || y_ + b.hoehe > r_.hoehe() - fussHoehe())) {
+        const bool umbruch = seiteHatInhalt && (b.neueSeite || y_ + noetig > r_.hoehe() - fussHoehe());
+        if (umbruch) {
             beendeSeite();
             beginneSeite();
             k.seite = seitenNummer_;
         }
+        if (mitKopf) {
+            zeichneKopf(*wartenderKopf_);
+        } else if (umbruch && b.art() == Band::Art::Zeilen && zeile > 1 && b.kopfzeile != nullptr &&
+                   bereite(*b.kopfzeile, {seitenNummer_, 0})) {
+            zeichneKopf(*b.kopfzeile);
+        }
+        // A head whose rows print nothing is printed where it stands.
+        if (wartenderKopf_ != nullptr && !mitKopf) zeichneKopf(*wartenderKopf_);
         zeichne(b, y_, k);
         y_ += b.hoehe;
+    }
+
+    bool istKopfzeile(const Band& kopf) const {
+        return std::any_of(r_.baender_.begin(), r_.baender_.end(), [&kopf](const auto& b) {
+            return b->art() == Band::Art::Zeilen && b->zeilen > 0 && b->kopfzeile == &kopf;
+        });
+    }
+
+    void zeichneKopf(Band& kopf) {
+        zeichne(kopf, y_, {seitenNummer_, 0});
+        y_ += kopf.hoehe;
+        wartenderKopf_ = nullptr;
     }
 
     // Records the band's visible elements with its top at `y` of the printable area.
@@ -172,6 +201,7 @@ private:
     int seitenNummer_ = 0;
     double y_ = 0;
     double koerperAnfang_ = 0;
+    Band* wartenderKopf_ = nullptr;  // a head band waiting for the first row of its rows
 };
 
 Report::Report(QPageLayout::Orientation ausrichtung, Einheit einheit)

@@ -56,6 +56,10 @@ public:
     int zeilen = 0;
     // Start this band on a new page unless the page has no band below its header yet.
     bool neueSeite = false;
+    // For a row band: the band of its column heads (printed once before the rows), printed again
+    // at the top of every further page the rows continue on. A head is never left alone at the
+    // foot of a page: it moves with the first row.
+    Band* kopfzeile = nullptr;
     // Set to true before every call of `vorDemDruck`; the handler sets it to false to leave
     // this print of the band out.
     bool drucken = true;

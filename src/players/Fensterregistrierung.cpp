@@ -1,8 +1,26 @@
 #include "players/Fensterregistrierung.h"
 
+#include <vector>
+
+#include "players/SpielerHistorieForm.h"
 #include "players/SpielerNeuForm.h"
+#include "players/SpielerSaisonInfoAnzeigenForm.h"
+#include "players/VerifyEingabeForm.h"
 #include "shell/BefehlsRegister.h"
 
 void RegistriereSpielerFenster(BefehlsRegister& befehle) {
     befehle.fenster<TSpielerNeu>(Befehl::SpielerNeu, [](TSpielerNeu& w) { w.SetzeModus(1); });
+    befehle.TrainerDuplikat.fenster<TVerifyEingabe>(
+        [](TVerifyEingabe& w, const TrainerDuplikatAufruf& a) {
+            // The dialog takes the records from element 1 on.
+            std::vector<TTrainer> liste(1);
+            liste.insert(liste.end(), a.Kandidaten.begin(), a.Kandidaten.end());
+            w.SetzeModus(5);
+            w.LadeTrainerListe(liste, a.Kandidaten.size());
+        },
+        [](TVerifyEingabe& w, int) { return TrainerDuplikatAntwort{w.Ergebnis()}; });
+    befehle.SpielerHistorie.fenster<TSpielerHistorie>(
+        [](TSpielerHistorie& w, const SpielerAufruf& a) { w.SetzeAufruf(a); });
+    befehle.SpielerSaisonInfo.fenster<TSpielerSaisonInfoAnzeigen>(
+        [](TSpielerSaisonInfoAnzeigen& w, const SpielerAufruf& a) { w.SetzeAufruf(a); });
 }

@@ -160,7 +160,7 @@ void TSchiedsrichterDatenbank::FormActivate() {
     waehlt_ = false;
     RadioGroupClick();
     // The window takes the size of the rows it shows, as far as the screen allows.
-    resize(sizeHint().boundedTo(screen()->availableGeometry().size()));
+    resize(sizeHint().boundedTo(screen()->availableGeometry().size()).boundedTo(QSize(1024, 768)));
 }
 
 void TSchiedsrichterDatenbank::InitTabelle() {

@@ -1,6 +1,7 @@
 #include "results/EwigeTabelleReport.h"
 
 #include <array>
+#include <iterator>
 
 #include "platform/Report.h"
 
@@ -14,13 +15,14 @@ void BaueEwigeTabelleReport(report::Report& bericht, const EwigeTabellenStand& t
     kopf.strich(170, 5);
     kopf.rahmen(QRectF(0, 200, b, 70), 3);
     kopf.label(20, 220, QStringLiteral("Pl   Mannschaft")).schrift.setBold(true);
-    kopf.label(820, 220, QStringLiteral("Jahre       Sp")).schrift.setBold(true);
-    kopf.label(1030, 220, QStringLiteral("Ge        Un        Ve")).schrift.setBold(true);
-    kopf.label(1420, 220, QStringLiteral("Tore              Punkte")).schrift.setBold(true);
+    // Each head stands right-aligned over its column of numbers.
+    const double rechts[] = {900, 1010, 1110, 1210, 1310, 1560, b};
+    const char* const koepfe[] = {"Jahre", "Sp", "Ge", "Un", "Ve", "Tore", "Punkte"};
+    for (std::size_t i = 0; i < std::size(koepfe); ++i)
+        kopf.labelRechts(rechts[i] - 200, rechts[i], 220, QString::fromLatin1(koepfe[i])).schrift.setBold(true);
 
     report::Band& zeile = bericht.zeilenband(45, static_cast<int>(tabelle.Zeilen.size()));
     report::Label& name = zeile.label(20, 5);
-    const double rechts[] = {900, 1010, 1110, 1210, 1310, 1560, b};
     std::array<report::Label*, 7> zahlen{};
     for (std::size_t i = 0; i < zahlen.size(); ++i) {
         zahlen[i] = &zeile.labelRechts(rechts[i] - 200, rechts[i], 5);

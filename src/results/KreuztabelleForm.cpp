@@ -141,8 +141,10 @@ void TKreuztabelle::ZeigeMatrix() {
     }
     grid_->SetSpaltenAusrichtung(0, Qt::AlignLeft);
     for (int k = 1; k <= n; ++k) grid_->SetSpaltenAusrichtung(k, Qt::AlignLeft);
+    // Beyond 22 clubs the columns narrow so that 24 fit the window: a result keeps its room,
+    // its padding blanks may not.
     QList<double> breiten{n <= 22 ? 27.0 : 25.0};
-    for (int k = 1; k <= n; ++k) breiten.push_back(6.0);
+    for (int k = 1; k <= n; ++k) breiten.push_back(n <= 22 ? 6.0 : 5.0);
     grid_->RichteEin({breiten, 0});
     grid_->show();
     sportgericht_->setVisible(matrix_.Markiert());

@@ -92,7 +92,7 @@ TSaisonSpielplanAnzeigen::TSaisonSpielplanAnzeigen(QWidget* eltern) : QDialog(el
     rueckwaerts_ = knoepfe->knopf(QStringLiteral("&Rückwärts"), QStringLiteral("RueckwaertsButton"));
     QPushButton* naechster = knoepfe->knopf(QStringLiteral("&N. Spieltag"), QStringLiteral("NSpieltagButton"));
     QPushButton* drucken = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
-    QPushButton* hilfe = knoepfe->hilfe(hilfe::Inhalt);
+    QPushButton* hilfe = knoepfe->hilfe(hilfe::SpielplanAnzeigen);
     QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
     for (QPushButton* k : {vorwaerts_, rueckwaerts_, naechster, drucken, hilfe, zurueck}) k->setAutoDefault(false);
 

@@ -96,6 +96,7 @@ TSpieltagErgebnisse::TSpieltagErgebnisse(QWidget* eltern) : QDialog(eltern) {
         z.details = new QToolButton(gruppe);
         z.details->setObjectName(QStringLiteral("DetailButton%1").arg(nr));
         z.details->setToolTip(QStringLiteral("Detaileingabe"));
+        z.details->setAccessibleName(QStringLiteral("Detaileingabe Spiel %1").arg(nr));
         z.details->setFixedSize(fontMetrics().height() + 6, fontMetrics().height() + 6);
         z.details->setEnabled(Befehlsregister().hatSpielDetailEditor());
 

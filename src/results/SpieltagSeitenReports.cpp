@@ -141,6 +141,7 @@ void BaueTabellenReport(report::Report& bericht, const TSpieltagSeitenDaten& s) 
 
     const int n = static_cast<int>(s.TabellenZellen.size());
     report::Band& zeile = bericht.zeilenband(48, n);
+    zeile.kopfzeile = &spalten;
     std::array<report::Label*, 9> l{};
     const double x[] = {0, 80, 900, 1000, 1100, 1200, 1330, 1530, 1700};
     for (std::size_t c = 0; c < 9; ++c) l[c] = &zeile.label(x[c], 0);
@@ -192,6 +193,7 @@ void BaueStatistikReport(report::Report& bericht, const TSpieltagSeitenDaten& s,
     kopf.label(1100, 100, QStringLiteral("Mannschaft")).schrift.setBold(true);
     kopf.strich(160, 2);
     report::Band& zeile = bericht.zeilenband(45, static_cast<int>(eintraege.size()));
+    zeile.kopfzeile = &kopf;
     report::Label& tore = zeile.labelRechts(0, 80, 0);
     report::Label& amTag = zeile.label(130, 0);
     report::Label& name = zeile.label(300, 0);
@@ -237,48 +239,64 @@ void BaueTabelleNeuReport(report::Report& bericht, const TSpieltagSeitenDaten& s
     const int spiele = SaisonDaten.SpieleProSpieltag;
     const double hinweisHoehe = TabelleNeuHinweisHoehe(spiele);
 
-    bericht.band(60).label(0, 10, QStringLiteral("Ergebnisse")).schrift = Fett(10);
-    Ergebnisse(bericht, s.Tabelle.Stand.Spiele, std::clamp(spiele, 0, 12), true, hinweisHoehe == 26 ? 20 : 40);
-    bericht.band(hinweisHoehe).label(180, 0, s.Urteilshinweis.value_or(QStringLiteral(" ")));
+    // The results with the ruling hint on the left and, beside them on the wide page, the
+    // statistics or the preview, so that a table of up to 24 clubs fits below on the same page.
+    const int plaetze = std::clamp(spiele, 0, 12);
+    // Eleven or twelve matches take closer rows, but no closer than a line of the 9-point font.
+    const double zeilenHoehe = hinweisHoehe == 26 ? 36 : 40;
+    const std::vector<TStatistikZeile> zeilen = mitStatistik ? StatistikZeilen(s) : std::vector<TStatistikZeile>{};
+    const double links = 60 + plaetze * zeilenHoehe + hinweisHoehe;
+    const double rechts = mitStatistik ? 80 + 40.0 * static_cast<double>(zeilen.size()) : 60 + 40.0 * plaetze;
+    report::Band& oben = bericht.band(std::max(links, rechts));
+    oben.label(0, 10, QStringLiteral("Ergebnisse")).schrift = Fett(10);
+    for (int k = 1; k <= plaetze; ++k) {
+        const QStringList z = ReportErgebnisZeile(s.Tabelle.Stand.Spiele[static_cast<std::size_t>(k)], true);
+        const double y = 60 + (k - 1) * zeilenHoehe;
+        oben.label(0, y, z[0]);
+        oben.label(180, y, z[1]);
+        oben.label(1000, y, z[2]);
+    }
+    oben.label(180, 60 + plaetze * zeilenHoehe, s.Urteilshinweis.value_or(QStringLiteral(" ")));
 
+    constexpr double x = 1500;  // the right block
     if (mitStatistik) {
-        const std::vector<TStatistikZeile> zeilen = StatistikZeilen(s);
-        report::Band& statistik = bericht.band(80 + 40.0 * static_cast<double>(zeilen.size()));
-        statistik.label(0, 0, QStringLiteral("Spieltag Statistik")).schrift = Fett(10);
-        statistik.labelRechts(600, 1100, 0, QStringLiteral("Gesamt bis %1. Spieltag").arg(s.Spieltag)).schrift = Fett(9);
+        oben.label(x, 10, QStringLiteral("Spieltag Statistik")).schrift = Fett(10);
+        oben.labelRechts(x + 600, x + 1100, 10, QStringLiteral("Gesamt bis %1. Spieltag").arg(s.Spieltag)).schrift =
+            Fett(9);
         double y = 60;
         for (const TStatistikZeile& z : zeilen) {
-            statistik.label(0, y, z.Bezeichnung);
-            statistik.labelRechts(400, 650, y, z.Spieltag);
-            statistik.labelRechts(650, 1100, y, u'(' + z.Gesamt + u')');
+            oben.label(x, y, z.Bezeichnung);
+            oben.labelRechts(x + 400, x + 650, y, z.Spieltag);
+            oben.labelRechts(x + 650, x + 1100, y, u'(' + z.Gesamt + u')');
             y += 40;
         }
     } else {
-        bericht.band(60).label(0, 10, s.VorschauTitel).schrift = Fett(10);
-        report::Band& vorschau = bericht.zeilenband(40, std::clamp(spiele, 0, 12));
-        report::Label& datum = vorschau.label(0, 0);
-        report::Label& paarung = vorschau.label(180, 0);
-        vorschau.vorDemDruck = [&s, &datum, &paarung](report::Band&, const report::DruckKontext& k) {
-            const TTabellenSpiel& sp = s.VorschauSpiele[static_cast<std::size_t>(std::clamp(k.zeile, 1, 12))];
+        oben.label(x, 10, s.VorschauTitel).schrift = Fett(10);
+        for (int k = 1; k <= plaetze; ++k) {
+            const TTabellenSpiel& sp = s.VorschauSpiele[static_cast<std::size_t>(k)];
             const QStringList z = ReportErgebnisZeile(sp, true);
             const bool zweiVereine = sp.HeimVerein != 0 && sp.GastVerein != 0;
             const QString eigen = sp.Datum.q().trimmed().isEmpty() && decltype(Spieltage)::gueltig(sp.Spieltag)
                                       ? Spieltage[sp.Spieltag].Datum.q()
                                       : sp.Datum.q();
-            datum.text = sp.Spielstatus == 2 || !zweiVereine
-                             ? QStringLiteral(" ")
-                             : DatumUmwandeln(QStringLiteral("TT.MM.JJ"), QStringLiteral("TTMMJJJJ"), eigen);
-            paarung.text = z[1] + (sp.Spielstatus == 2 ? QStringLiteral("   annulliert") : QString());
-        };
+            const double y = 60 + (k - 1) * 40.0;
+            oben.label(x, y,
+                       sp.Spielstatus == 2 || !zweiVereine
+                           ? QStringLiteral(" ")
+                           : DatumUmwandeln(QStringLiteral("TT.MM.JJ"), QStringLiteral("TTMMJJJJ"), eigen));
+            oben.label(x + 180, y, z[1] + (sp.Spielstatus == 2 ? QStringLiteral("   annulliert") : QString()));
+        }
     }
 
-    bericht.band(60).label(0, 10, QStringLiteral("Tabelle")).schrift = Fett(10);
+    report::Band& tabelle = bericht.band(60);
+    tabelle.label(0, 10, QStringLiteral("Tabelle")).schrift = Fett(10);
     const int n = static_cast<int>(s.TabellenZellen.size());
     const bool quotient = SaisonDaten.Torquotient != 0;
     report::Band& zeile = bericht.zeilenband(40, n);
+    zeile.kopfzeile = &tabelle;
     std::array<report::Label*, 9> l{};
-    const double x[] = {0, 80, 900, 1000, 1100, 1200, 1330, quotient ? 1535.0 : 1530.0, 1700};
-    for (std::size_t c = 0; c < 9; ++c) l[c] = &zeile.label(x[c], 0);
+    const double spalten[] = {0, 80, 900, 1000, 1100, 1200, 1330, quotient ? 1535.0 : 1530.0, 1700};
+    for (std::size_t c = 0; c < 9; ++c) l[c] = &zeile.label(spalten[c], 0);
     report::Bild& pfeil = zeile.bild(QRectF(1900, 2, 40, 36), report::BildModus::Proportional);
     zeile.vorDemDruck = [&s, l, &pfeil](report::Band&, const report::DruckKontext& k) {
         const QStringList t = ReportTabellenZeile(s, k.zeile, true);

@@ -3,7 +3,9 @@
 // (TTabellenReport: headers by table kind, the results of the matchday for the standard table,
 // the rows in the colours of their positions, remark lines and legend at the foot), the portrait
 // statistics (TStatistikReport: the ten counts and the top 25 scorers) and the landscape page
-// (TTabelleNeuReport: results, statistics or preview, table with trend pictures, remark lines).
+// (TTabelleNeuReport: results with the statistics or the preview beside them, table with trend
+// pictures, remark lines; a table of up to 24 clubs fits the page). A table that continues on
+// another page repeats its heads there.
 
 #include <QString>
 #include <QStringList>

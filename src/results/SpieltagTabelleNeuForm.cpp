@@ -78,14 +78,17 @@ void RoteZeilen(TMyStringGrid* grid, std::function<const std::vector<TSeitenZeil
 
 void ZeichneBild(QPainter& painter, const QRect& rect, const QPixmap& bild) {
     if (bild.isNull()) return;
+    // The colour of the top left corner is the picture's background: it becomes transparent.
     QImage img = bild.toImage().convertToFormat(QImage::Format_ARGB32);
     const QRgb ecke = img.pixel(0, 0);
-    QImage maske = img.createMaskFromColor(ecke, Qt::MaskOutColor);
-    QPixmap transparent = QPixmap::fromImage(img);
-    transparent.setMask(QBitmap::fromImage(maske));
-    const QSize groesse = transparent.size().scaled(rect.size() - QSize(2, 2), Qt::KeepAspectRatio);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (zeile[x] == ecke) zeile[x] = qRgba(0, 0, 0, 0);
+    }
+    const QSize groesse = img.size().scaled(rect.size() - QSize(2, 2), Qt::KeepAspectRatio);
     const QPoint oben(rect.x() + 1, rect.y() + (rect.height() - groesse.height()) / 2);
-    painter.drawPixmap(QRect(oben, groesse), transparent);
+    painter.drawImage(QRect(oben, groesse), img);
 }
 
 }  // namespace
@@ -477,7 +480,12 @@ void TSpieltagTabelleNeuForm::ZeigeTabelle() {
 void TSpieltagTabelleNeuForm::ZeigeStatistik() {
     const auto& zellen = seite_->Daten().StatistikZellen;
     for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 3; ++c) statistik_->SetCells(c, r, zellen[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        for (int c = 0; c < 3; ++c) {
+            // The counts are right-aligned: the blanks that pad them would push their first
+            // digits out of the cell.
+            const QString& text = zellen[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            statistik_->SetCells(c, r, c == 0 ? text : text.trimmed());
+        }
     }
     statistik_->viewport()->update();
 }

@@ -1,7 +1,6 @@
 #include "results/Tabellengrafiken.h"
 
 #include <QAreaSeries>
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -9,8 +8,10 @@
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <array>
+#include <vector>
 
 #include "platform/GrafikAnsicht.h"
+#include "platform/LesbareAchse.h"
 
 #include "results/TabellenVergleich.h"
 
@@ -18,32 +19,22 @@ namespace {
 
 constexpr std::array<Grafikfarbe, 3> PunktFarben = {Grafikfarbe::Blau, Grafikfarbe::Rot, Grafikfarbe::Gruen};
 
-// The categories of the bottom axis; a label that repeats gets a trailing blank so that every
-// step keeps its own category.
-QBarCategoryAxis* spieltagsAchse(QChart& chart, const QStringList& labels) {
-    auto* achse = new QBarCategoryAxis(&chart);
-    QStringList eindeutig;
-    for (QString l : labels) {
-        while (eindeutig.contains(l)) l += u' ';
-        eindeutig << l;
-    }
-    achse->append(eindeutig);
-    achse->setTitleText(QStringLiteral("Spieltage"));
-    chart.addAxis(achse, Qt::AlignBottom);
-    return achse;
+// The bottom axis: one mark per step, at the step's index; where the labels do not all fit,
+// every second, fifth, ... step is labelled.
+QCategoryAxis* spieltagsAchse(QChart& chart, const QStringList& labels) {
+    std::vector<LesbareAchse::Marke> marken;
+    for (int i = 0; i < labels.size(); ++i) marken.push_back({double(i), labels[i]});
+    const double bis = std::max<double>(labels.size(), 1) - 0.5;
+    return LesbareAchse::fuegeHinzu(chart, Qt::AlignBottom, std::move(marken), -0.5, bis, QStringLiteral("Spieltage"));
 }
 
-// The left axis from 1 to n: the label at value v reads n - v + 1.
+// The left axis from 1 to n: the label at value v reads n - v + 1; position 1 is always labelled,
+// then every k-th position below it as the height allows.
 QCategoryAxis* platzAchse(QChart& chart, int plaetze) {
-    auto* achse = new QCategoryAxis(&chart);
     const int n = std::max(plaetze, 1);
-    achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    achse->setStartValue(1);
-    for (int v = 1; v <= n; ++v) achse->append(QString::number(n - v + 1), v);
-    achse->setRange(1, n);
-    achse->setTitleText(QStringLiteral("Tabellenplatz"));
-    chart.addAxis(achse, Qt::AlignLeft);
-    return achse;
+    std::vector<LesbareAchse::Marke> marken;
+    for (int platz = 1; platz <= n; ++platz) marken.push_back({double(n - platz + 1), QString::number(platz)});
+    return LesbareAchse::fuegeHinzu(chart, Qt::AlignLeft, std::move(marken), 1, n, QStringLiteral("Tabellenplatz"));
 }
 
 void verbinde(QChart& chart, QAbstractSeries* reihe, QAbstractAxis* x, QAbstractAxis* y) {
@@ -86,7 +77,7 @@ void FuelleTabellengrafik(QChart& chart, const TabellengrafikDaten& daten) {
     grundeinstellung(chart);
     QStringList labels;
     for (const GrafikPunkt& p : daten.Punkte) labels << p.Label;
-    QBarCategoryAxis* x = spieltagsAchse(chart, labels);
+    QCategoryAxis* x = spieltagsAchse(chart, labels);
     QCategoryAxis* y = platzAchse(chart, daten.Plaetze);
 
     auto* flaeche = new QLineSeries(&chart);
@@ -132,7 +123,7 @@ void FuelleTabellengrafik(QChart& chart, const TabellengrafikDaten& daten) {
 
 void FuelleVergleichsgrafik(QChart& chart, const TabellenVergleichDaten& daten) {
     grundeinstellung(chart);
-    QBarCategoryAxis* x = spieltagsAchse(chart, daten.Labels);
+    QCategoryAxis* x = spieltagsAchse(chart, daten.Labels);
     QCategoryAxis* y = platzAchse(chart, daten.Plaetze);
     for (int k = 1; k <= MaxVergleichsKurven; ++k) {
         const VergleichsKurve& kurve = daten.Kurven[static_cast<std::size_t>(k - 1)];

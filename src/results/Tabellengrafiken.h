@@ -1,7 +1,8 @@
 #pragma once
 // The charts of table positions with Qt Charts, filled the same way for the window and for the
-// printout: a bottom axis "Spieltage" with one category per step and a left axis
-// "Tabellenplatz" from 1 to n whose labels read as positions (n at the bottom, 1 at the top).
+// printout: a bottom axis "Spieltage" with one mark per step and a left axis "Tabellenplatz"
+// from 1 to n whose labels read as positions (n at the bottom, 1 at the top). Both label as
+// many of their marks as the chart's size leaves readable.
 //
 // The table-position chart has an area series "Series1" and a stacked bar series "Series2"
 // (one bar set per point colour, so every bar shows its colour); the active one is shown and

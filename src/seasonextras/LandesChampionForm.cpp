@@ -259,8 +259,10 @@ void TLandesChampion::Einrichten() {
     }
     pokalKlein_->setPixmap(LadeBitmap(QStringLiteral("POKALKLEIN")));
     LadeEintraege();
+    // Choosing the first order fills the list; where it is chosen already, the list is filled here.
+    const bool gewaehlt = sortierung_->ItemIndex() == 0;
     sortierung_->SetItemIndex(0);
-    RadioGroup1SortClick();
+    if (gewaehlt) RadioGroup1SortClick();
 }
 
 void TLandesChampion::LadeEintraege() { eintraege_ = ::LadeEintraege(*store_, titelart_); }

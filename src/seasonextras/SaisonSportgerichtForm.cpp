@@ -53,14 +53,15 @@ void TSaisonSportgericht::RichteUrteilslisteEin() {
     grid->SetFixedRows(1);
     grid->SetRowCount(2);
     grid->FuelleZeile(0, UrteilslisteKopf());
-    grid->RichteEin({{16, 6, 46, 7, 6, 5, 5, 5, 5}, kZeilenlimit});
+    grid->RichteEin({{16, 9, 42, 13, 9, 7, 7, 7, 6}, kZeilenlimit});
     grid->SetRowHeights(0, 2 * grid->fontMetrics().height() + 6);
+    // "Punkt- wertung" and the other heads from column 3 on take two lines.
+    for (int spalte = 3; spalte < UrteilslisteSpalten; ++spalte) grid->SetKopfUmbruch(spalte, true);
     grid->OnDrawCell = [](TMyStringGrid* gitter, int spalte, int zeile, QPainter& p, const QRect& r) {
-        if (zeile != 0) return;
+        if (zeile != 0 || spalte >= 3) return;
         const QRect zelle = r.adjusted(2, 0, 0, 0);
         p.fillRect(zelle.adjusted(0, 0, -1, -1), gitter->palette().button());
-        const int umbruch = spalte >= 3 ? Qt::TextWordWrap : Qt::TextSingleLine;
-        p.drawText(zelle, Qt::AlignCenter | umbruch, gitter->Cells(spalte, 0));
+        p.drawText(zelle, Qt::AlignCenter | Qt::TextSingleLine, gitter->Cells(spalte, 0));
     };
 }
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/Auswahlsortierung.h"
 #include "core/DatumRoutinen.h"
 #include "core/LigaRoutinen.h"
 #include "core/SaisonDateien.h"
@@ -73,25 +72,6 @@ bool StationDecktDatum(const TTrainerStation& station, const QString& datum) {
     if (beginn.isEmpty()) return false;
     if (beginnVoll(beginn) <= datum && endeVoll(ende) >= datum) return true;
     return beginn <= datum && ende.isEmpty();
-}
-
-QString TitelSaison(const QString& jahr) {
-    if (SaisonDaten.Saison.size() != 7) return jahr;
-    return QString::number(jahr.toInt() - 1) + u'/' + jahr.mid(2, 2);
-}
-
-void SortiereErfolge(TTrainerErfolge& erfolge) {
-    int k = 0;
-    for (int i = 1; i <= Erfolge; ++i) k += erfolge.Erfolge[i].Jahr.q().trimmed().isEmpty() ? 0 : 1;
-    std::vector<TTrainerErfolg> liste;
-    for (int i = 1; i <= k; ++i) liste.push_back(erfolge.Erfolge[i]);
-    auswahlSortiere(liste, [](const TTrainerErfolg& spaeter, const TTrainerErfolg& bisher) {
-        const QString a = spaeter.Jahr.q();
-        const QString b = bisher.Jahr.q();
-        if (a != b) return a > b;
-        return spaeter.Titel[0] == 1 && spaeter.Titel[1] == 1;
-    });
-    for (int i = 1; i <= k; ++i) erfolge.Erfolge[i] = liste[static_cast<std::size_t>(i - 1)];
 }
 
 TrainerTitelErgebnis AktualisiereTrainerTitel(const QString& jahr, const QString& vereinsname, const QString& titelart,

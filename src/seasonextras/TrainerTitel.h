@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/TTrainer.h"
+#include "core/TitelSaison.h"
+#include "core/TrainerSortierung.h"
 
 enum class TrainerTitelErgebnis {
     OhneVerein,      // the club is not in the club file
@@ -22,14 +24,6 @@ enum class TrainerTitelErgebnis {
 // True when the station (dates "JJJJMMTT", "JJJJMM" or "JJJJ"; an empty end: still in office)
 // covers the date "JJJJMMTT".
 bool StationDecktDatum(const TTrainerStation& station, const QString& datum);
-
-// The season of a title year for the season record in memory: "1994/95" for 1995 when the
-// season in memory spans two years, else the year itself.
-QString TitelSaison(const QString& jahr);
-
-// Orders the successes that carry a year by year descending; among equal years a success
-// holding both the champion and the cup title goes first. Slots without a year stay put.
-void SortiereErfolge(TTrainerErfolge& erfolge);
 
 // The coaches and their stations as read from the coach file, for a run of title updates that
 // would otherwise read the whole file once per title. Read on first use; a title update that

@@ -64,14 +64,15 @@ TStatistikAnsicht::TStatistikAnsicht(Aufbau aufbau, QWidget* eltern) : QDialog(e
         connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup1Click(); });
     }
 
-    auto* knoepfe = new Knopfleiste(this);
+    knoepfe_ = new Knopfleiste(this);
+    Knopfleiste* knoepfe = knoepfe_;
     if (a_.grafik) {
         grafik_ = knoepfe->knopf(QStringLiteral("&Grafik"), QStringLiteral("GrafikButton"));
         connect(grafik_, &QPushButton::clicked, this, [this] { GrafikButtonClick(); });
     }
     drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
     connect(drucken_, &QPushButton::clicked, this, &TStatistikAnsicht::DruckenButtonClick);
-    QPushButton* hilfe = knoepfe->hilfe(a_.hilfe);
+    QPushButton* hilfe = knoepfe->hilfe([this] { return a_.hilfe; });
     QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
     for (QPushButton* k : {grafik_, drucken_, hilfe, zurueck}) {
         if (k) k->setAutoDefault(false);
@@ -115,6 +116,13 @@ void TStatistikAnsicht::SetzeSpalten(const QStringList& titel, const QList<doubl
     grid_->SetRowCount(2);
     grid_->FuelleZeile(0, titel);
     grid_->RichteEin({zeichen, a_.sichtbareZeilen});
+}
+
+QPushButton* TStatistikAnsicht::ZusatzKnopf(const QString& text, const QString& name) {
+    QPushButton* knopf = knoepfe_->knopf(text, name);
+    knopf->setAutoDefault(false);
+    knopf->setEnabled(false);
+    return knopf;
 }
 
 void TStatistikAnsicht::SchalteKnoepfe(bool zeilen) {
@@ -183,7 +191,7 @@ bool TStatistikAnsicht::event(QEvent* ereignis) {
 void TStatistikAnsicht::FormActivate() {
     if (rechnet_ || !isVisible()) return;
     if (!druckLaeuft_) Rechne();
-    druckLaeuft_ = false;
+    if (!a_.nachDruckFest) druckLaeuft_ = false;
 }
 
 void TStatistikAnsicht::Timer1Timer() {

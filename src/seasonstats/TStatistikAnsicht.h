@@ -43,6 +43,7 @@
 
 #include "seasonstats/ListenSaisons.h"
 
+class Knopfleiste;
 class KontextWache;
 class QFrame;
 class QHBoxLayout;
@@ -77,12 +78,15 @@ public:
         QString warteText{};       // Verzoegert: shown in the information label until the timer fires
         QString warteBox{};        // a wait box with this text during the computation; empty: wait cursor
         int timerIntervall = 1000;  // Verzoegert: milliseconds
+        // BeiAktivierung: after a print run on the printer the view computes no more while it
+        // is open, so that it keeps the list as printed.
+        bool nachDruckFest = false;
     };
 
     TStatistikAnsicht(Aufbau aufbau, QWidget* eltern);
     ~TStatistikAnsicht() override;
 
-    // Set by a print run on the printer, cleared by the next activation.
+    // Set by a print run on the printer, cleared by the next activation (kept with nachDruckFest).
     bool DruckLaeuft() const { return druckLaeuft_; }
 
     // Zurück, Escape and the close box end here: the pushed context is popped (an error of
@@ -119,6 +123,14 @@ protected:
     RadioGruppe* Sortierung() const { return sortierung_; }
     // The row beside the grid: a view adds its own groups (totals, notes) to it.
     QHBoxLayout* Koerper() const { return koerper_; }
+    // A view whose output title, help page or waiting text depends on its mode sets them with
+    // the mode, before it is shown.
+    void SetzeAusgabeTitel(const QString& titel) { a_.ausgabeTitel = titel; }
+    void SetzeHilfe(int kontext) { a_.hilfe = kontext; }
+    void SetzeWarteText(const QString& text) { a_.warteText = text; }
+    // A further button of the view in the button row, after Drucken; the view connects it and
+    // enables it when it has something to act on.
+    QPushButton* ZusatzKnopf(const QString& text, const QString& name);
     // Captions in row 0 and the room of each column in average characters.
     void SetzeSpalten(const QStringList& titel, const QList<double>& zeichen);
     // The fill: `zellen` into grid rows 1 to n (n + 1 grid lines), a vertical scroll bar
@@ -159,5 +171,6 @@ private:
     RadioGruppe* sortierung_ = nullptr;
     QPushButton* grafik_ = nullptr;
     QPushButton* drucken_;
+    Knopfleiste* knoepfe_;
     QTimer* timer_ = nullptr;
 };

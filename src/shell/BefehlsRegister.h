@@ -61,6 +61,7 @@
 #include "shell/dienste/SchiedsrichterDienste.h"
 #include "shell/dienste/SpielDetailDienste.h"
 #include "shell/dienste/SpielerDienste.h"
+#include "shell/dienste/TrainerDienste.h"
 #include "shell/dienste/VereinsDienste.h"
 
 class BefehlsRegister {
@@ -191,6 +192,13 @@ public:
         return SpielerHistorie.oeffne(besitzer, aufruf);
     }
 
+    // A player's own goals season by season.
+    Fensterdienst<SpielerEigentoreAufruf> SpielerEigentore;
+    bool hatSpielerEigentore() const { return SpielerEigentore.hat(); }
+    bool oeffneSpielerEigentore(QWidget* besitzer, const SpielerEigentoreAufruf& aufruf) const {
+        return SpielerEigentore.oeffne(besitzer, aufruf);
+    }
+
     // A player's season information for one club.
     Fensterdienst<SpielerAufruf> SpielerSaisonInfo;
     bool hatSpielerSaisonInfo() const { return SpielerSaisonInfo.hat(); }
@@ -202,6 +210,29 @@ public:
     Fensterdienst<OhneParameter> TrainerErweitern;
     bool hatTrainerErweitern() const { return TrainerErweitern.hat(); }
     bool oeffneTrainerErweitern(QWidget* besitzer) const { return TrainerErweitern.oeffne(besitzer, {}); }
+
+    // A coach's history across every league.
+    Fensterdienst<TrainerAufruf> TrainerHistorie;
+    bool hatTrainerHistorie() const { return TrainerHistorie.hat(); }
+    bool oeffneTrainerHistorie(QWidget* besitzer, const TrainerAufruf& aufruf) const {
+        return TrainerHistorie.oeffne(besitzer, aufruf);
+    }
+
+    // The duplicate dialog of the players over the coaches found for a new coach.
+    Fensterdienst<TrainerDuplikatAufruf, TrainerDuplikatAntwort> TrainerDuplikat;
+    bool hatTrainerDuplikat() const { return TrainerDuplikat.hat(); }
+    std::optional<TrainerDuplikatAntwort> oeffneTrainerDuplikat(QWidget* besitzer,
+                                                                const TrainerDuplikatAufruf& aufruf) const {
+        return TrainerDuplikat.oeffne(besitzer, aufruf);
+    }
+
+    // The change of one coach, opened on him; it closes after saving or cancelling.
+    Fensterdienst<TrainerAufruf, TrainerdatenAendernAntwort> TrainerdatenAendern;
+    bool hatTrainerdatenAendern() const { return TrainerdatenAendern.hat(); }
+    std::optional<TrainerdatenAendernAntwort> oeffneTrainerdatenAendern(QWidget* besitzer,
+                                                                         const TrainerAufruf& aufruf) const {
+        return TrainerdatenAendern.oeffne(besitzer, aufruf);
+    }
 
     // The referee tool window; the caller reads the referee file again afterwards.
     Fensterdienst<OhneParameter> SchiedsrichterErweitern;

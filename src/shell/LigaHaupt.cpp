@@ -207,6 +207,10 @@ void TLigaHaupt::wendeZustandAn() {
 bool TLigaHaupt::event(QEvent* e) {
     const bool ergebnis = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate) FormActivate();
+    // Without a window manager the window may never become active: it reads the league index
+    // once it is shown all the same.
+    if (e->type() == QEvent::Show && !aktiviert_)
+        QMetaObject::invokeMethod(this, [this] { if (!aktiviert_) FormActivate(); }, Qt::QueuedConnection);
     return ergebnis;
 }
 

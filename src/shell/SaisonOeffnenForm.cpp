@@ -1,11 +1,13 @@
 #include "shell/SaisonOeffnenForm.h"
 
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -37,6 +39,22 @@ TSaisonOeffnen::TSaisonOeffnen(QWidget* eltern) : QDialog(eltern) {
     for (int spalte = 1; spalte < modell_->columnCount(); ++spalte) baum_->hideColumn(spalte);
     baum_->header()->hide();
     baum_->setMinimumWidth(schriftmass::zeichen(baum_, 28));
+    // The file system model reads and sorts directories in the background; every folder it adds
+    // above the shown folder moves it down, so the tree scrolls to it again once the model has
+    // settled, until the user takes over the tree.
+    zumStart_ = new QTimer(this);
+    zumStart_->setSingleShot(true);
+    connect(zumStart_, &QTimer::timeout, this, [this] {
+        if (start_.isValid()) baum_->scrollTo(start_, QAbstractItemView::PositionAtCenter);
+    });
+    const auto spaeterZumStart = [this] {
+        if (start_.isValid()) zumStart_->start(0);
+    };
+    connect(modell_, &QFileSystemModel::directoryLoaded, this, spaeterZumStart);
+    connect(modell_, &QFileSystemModel::rowsInserted, this, spaeterZumStart);
+    connect(modell_, &QFileSystemModel::layoutChanged, this, spaeterZumStart);
+    baum_->installEventFilter(this);
+    baum_->viewport()->installEventFilter(this);
 
     ligen_ = new QListWidget(this);
     ligen_->setObjectName(QStringLiteral("ListBox1"));
@@ -103,8 +121,22 @@ void TSaisonOeffnen::zeigeVerzeichnis(const QString& verzeichnis) {
     if (verzeichnis.isEmpty()) return;
     const QModelIndex index = modell_->index(verzeichnis);
     if (!index.isValid()) return;
+    start_ = index;
     baum_->setCurrentIndex(index);
-    baum_->scrollTo(index);
+    baum_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+bool TSaisonOeffnen::eventFilter(QObject* objekt, QEvent* ereignis) {
+    switch (ereignis->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            start_ = QPersistentModelIndex();
+            break;
+        default:
+            break;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 void TSaisonOeffnen::ListBox1Click() {

@@ -4,11 +4,13 @@
 // loaded from the league's own data directory.
 
 #include <QDialog>
+#include <QPersistentModelIndex>
 #include <QString>
 
 class QFileSystemModel;
 class QListWidget;
 class QPushButton;
+class QTimer;
 class QTreeView;
 
 class TSaisonOeffnen : public QDialog {
@@ -22,6 +24,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void FormActivate();
@@ -38,5 +41,7 @@ private:
     QListWidget* saisons_;
     QPushButton* ok_;
     QString verzeichnis_;
+    QPersistentModelIndex start_;  // the folder the tree keeps in view until the user takes over
+    QTimer* zumStart_;
     bool aktiviert_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
@@ -76,4 +77,7 @@ void TSelectSpieltag::showEvent(QShowEvent* ereignis) {
         k->setEnabled(spieltag <= MaxSpieltag);
     }
     QDialog::showEvent(ereignis);
+    // The current matchday (or the last one that may be chosen) has the focus.
+    const int aktuell = std::min<int>(std::min<int>(SaisonDaten.AktuellerSpieltag, MaxSpieltag), SaisonDaten.AnzahlSpieltage);
+    if (aktuell >= 1) knoepfe_[std::size_t(aktuell - 1)]->setFocus();
 }

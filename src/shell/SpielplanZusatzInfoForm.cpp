@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/DatumRoutinen.h"
@@ -32,8 +33,14 @@ QListWidget* Zahlenliste(int bis, const QString& name, QWidget* eltern) {
     auto* liste = new QListWidget(eltern);
     liste->setObjectName(name);
     for (int i = 0; i <= bis; ++i) liste->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
-    liste->setFixedWidth(schriftmass::zeichen(liste, 6));
-    liste->setFixedHeight(schriftmass::zeilen(liste, 4));
+    // Five whole rows, and room for the numbers beside the vertical scroll bar: no scrolling
+    // sideways.
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int rahmen = 2 * liste->frameWidth();
+    const int leiste = liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
+    liste->setFixedWidth(schriftmass::zeichen(liste, 5) + leiste + rahmen);
+    liste->setFixedHeight(5 * liste->sizeHintForRow(0) + rahmen);
     return liste;
 }
 

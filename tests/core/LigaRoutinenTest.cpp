@@ -232,4 +232,57 @@ TEST_F(LigaFamilie, SeasonsOfAClubWithinACoachStation) {
     }
 }
 
+TEST_F(LigaFamilie, SeasonsOfAClubForManyStationsOfALeagueLookedInto) {
+    saison("Daten/RL", "002", "1997/98", 2, {7}, 1);
+    saison("Daten/BL", "001", "1998/99", 2, {300, 301, 7}, 2, 3);
+    saison("Daten/BL", "001", "1999/00", 2, {300, 301}, 2);
+    saison("Daten/RL", "002", "1999/00", 2, {7, 301}, 2);
+    saison("Daten/RL", "004", "1999/00", 2, {7, 301}, 2);  // a promotion round: left out
+    saison("Daten/BL", "001", "2000/01", 2, {301, 7}, 2);
+
+    struct Fall {
+        const char* von;
+        const char* bis;
+        std::uint16_t verein;
+        std::vector<std::string> erwartet;  // season + extension
+    };
+    const Fall faelle[] = {
+        {"19980801", "200005", 7, {"1998/99 001", "1999/00 002"}},
+        {"199707", "", 7, {"1997/98 002", "1998/99 001", "1999/00 002", "2000/01 001"}},
+        {"19990615", "19990615", 7, {"1998/99 001"}},  // before July: the season ending then
+        {"1999", "2000", 301, {"1999/00 001", "1999/00 002", "2000/01 001"}},
+        {"2001", "", 7, {}},
+    };
+    // No season is open: the family's own seasons tell that they span two years.
+    WaehleLiga("Bundesliga");
+    ASSERT_TRUE(LigaControl.Saison.empty());
+    VereinsSaisons saisons;
+    EXPECT_TRUE(saisons.ZweiJahresSaisons());
+    for (const Fall& f : faelle) {
+        std::vector<std::string> gefunden;
+        for (const TVereinsSaison& s :
+             saisons.SaisonsDesVereins(QString::fromLatin1(f.von), QString::fromLatin1(f.bis), f.verein)) {
+            gefunden.push_back(s.Saison.str() + " " + s.LigaExt.str());
+        }
+        EXPECT_EQ(gefunden, f.erwartet) << f.von << " - " << f.bis << " club " << f.verein;
+    }
+
+    // A season record changed after it was read is not read again.
+    saison("Daten/BL", "001", "2000/01", 2, {301}, 1);
+    EXPECT_EQ(saisons.SaisonsDesVereins(QStringLiteral("2000"), QStringLiteral("2000"), 7).size(), 1u);
+    EXPECT_TRUE(VereinsSaisons().SaisonsDesVereins(QStringLiteral("2000"), QStringLiteral("2000"), 7).empty());
+}
+
+TEST_F(LigaFamilie, SeasonsOfAClubInALeagueOfCalendarYears) {
+    saison("Daten/BL", "001", "1998", 2, {7}, 1);
+    saison("Daten/BL", "001", "1999", 2, {7}, 1);
+    WaehleLiga("Bundesliga");
+    VereinsSaisons saisons;
+    EXPECT_FALSE(saisons.ZweiJahresSaisons());
+    std::vector<std::string> gefunden;
+    for (const TVereinsSaison& s : saisons.SaisonsDesVereins(QStringLiteral("199807"), QStringLiteral("19990630"), 7))
+        gefunden.push_back(s.Saison.str());
+    EXPECT_EQ(gefunden, (std::vector<std::string>{"1998", "1999"})) << "years taken as they are";
+}
+
 }  // namespace

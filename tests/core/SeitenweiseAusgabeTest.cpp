@@ -140,6 +140,21 @@ TEST(SeitenweiseAusgabe, APageNumberOfTwoDigitsIsNotCutOff) {
     EXPECT_EQ(AusgabeZeilen[n].text(), QStringLiteral("              Seite 10"));
 }
 
+TEST(SeitenweiseAusgabe, APageNumberEndingAtAColumnEndsThereWithAnyNumberOfDigits) {
+    TSeitenFormat f = klein();
+    f.SeitenSpalte = 0;
+    f.SeitenEnde = 22;
+    f.Schnittbreite = 22;
+    SeitenweiseAusgabe aus(f);
+    for (int e = 1; e <= 30; ++e) aus.neueZeile();
+    const int n = aus.abschliessen();
+    ASSERT_EQ(n, 10 * 8 - 1);
+    EXPECT_EQ(AusgabeZeilen[7].text(), QStringLiteral("               Seite 1"));
+    EXPECT_EQ(AusgabeZeilen[9 * 8 - 1].text(), QStringLiteral("               Seite 9"));
+    EXPECT_EQ(AusgabeZeilen[n].text(), QStringLiteral("              Seite 10"));
+    EXPECT_EQ(AusgabeZeilen[n - 1].laenge(), 22) << "the rule and the other lines are cut as usual";
+}
+
 TEST(SeitenweiseAusgabe, AWiderCutKeepsTheBlanksPushedRight) {
     TSeitenFormat f = klein();
     f.Schnittbreite = 22;
@@ -147,6 +162,32 @@ TEST(SeitenweiseAusgabe, AWiderCutKeepsTheBlanksPushedRight) {
     const int n = aus.abschliessen();
     EXPECT_EQ(AusgabeZeilen[n].text(), QStringLiteral("             Seite 1  "));
     EXPECT_EQ(AusgabeZeilen[n - 1].laenge(), 22);
+}
+
+// Further pages with a header of their own, no blank line before it and a page length that
+// keeps every page's closing lines after line P x 8; the closing lines hold their text alone.
+TEST(SeitenweiseAusgabe, FurtherPagesOfTheirOwnOnAFixedPageLength) {
+    TSeitenFormat f = klein();
+    f.LetzteEintragszeile = 8;
+    f.LetzteEintragszeileFolgeseiten = 5;  // 8 minus the three closing lines before the next page
+    f.Folgekopfzeilen = 1;
+    f.LeerzeileVorFolgeseite = false;
+    f.SchlusszeilenAllein = true;
+    SeitenweiseAusgabe aus(f);
+    aus.setzeFusszeilen({{1, QStringLiteral("Notiz")}});
+    aus.kopf(1).einfuegen(1, QStringLiteral("K1"));
+    aus.folgekopf(1).einfuegen(1, QStringLiteral("F1"));
+    for (int e = 1; e <= 10; ++e) aus.neueZeile().einfuegen(3, QStringLiteral("E%1").arg(e));
+    const int n = aus.abschliessen();
+    Zeilen text;
+    for (int z = 1; z <= n; ++z) text.push_back(AusgabeZeilen[z].bytes());
+    const std::string leer(20, ' ');
+    const auto zeile = [](const std::string& t) { return t + std::string(20 - t.size(), ' '); };
+    EXPECT_EQ(text, (Zeilen{zeile("K1"), leer, zeile("  E1"), zeile("  E2"), zeile("  E3"), zeile("  E4"), zeile("  E5"),
+                            zeile("  E6"), "Notiz", regel, seite1, zeile("F1"), zeile("  E7"), zeile("  E8"),
+                            zeile("  E9"), zeile("  E10"), "Notiz", regel, seite2}));
+    EXPECT_EQ(n, 2 * 8 + 3) << "the last page's number three lines after line 2 x 8";
+    EXPECT_THROW(aus.folgekopf(2), std::out_of_range);
 }
 
 // Pages that list a marked entry ("*") close with a note in place of a blank line, one line
@@ -217,6 +258,55 @@ TEST(AusgabeZeile, ANumberLongerThanItsFieldExtendsToTheLeft) {
         z.rechtsbuendig(8, QString::fromLatin1(f.text));
         z.kuerzen(static_cast<int>(std::strlen(f.erwartet)));
         EXPECT_EQ(z.text().toStdString(), std::string(f.erwartet)) << f.text;
+    }
+}
+
+Zeilen geschrieben(int n) {
+    Zeilen text;
+    for (int z = 1; z <= n; ++z) {
+        std::string zeile = AusgabeZeilen[z].bytes();
+        zeile.erase(zeile.find_last_not_of(' ') + 1);
+        text.push_back(zeile);
+    }
+    return text;
+}
+
+TEST(SeitenweiseAusgabe, AViewThatCountsItsEntriesClosesItsPagesItself) {
+    TSeitenFormat f = klein();
+    f.LetzteEintragszeile = 0;
+    f.NachVollerLetzterSeite = {2};
+    const auto kopf = [](SeitenweiseAusgabe& aus) {
+        aus.kopf(1).einfuegen(1, QStringLiteral("K1"));
+        aus.kopf(2).einfuegen(1, QStringLiteral("K2"));
+    };
+    {
+        // A page the view calls full closes below its last line used; the last page closes at the
+        // page line the view gives.
+        SeitenweiseAusgabe aus(f);
+        kopf(aus);
+        aus.neueZeile().einfuegen(3, QStringLiteral("E1"));
+        const int zweite = aus.neueZeilen(2);
+        aus.zeile(zweite).einfuegen(3, QStringLiteral("E2"));
+        aus.zeile(zweite + 1).einfuegen(3, QStringLiteral("E2+"));
+        aus.seiteVoll();
+        aus.neueZeile().einfuegen(3, QStringLiteral("E3"));
+        EXPECT_EQ(geschrieben(aus.abschliessen(6)), (Zeilen{"K1", "K2", "  E1", "  E2", "  E2+", regel, seite1, "", "K1",
+                                                            "K2", "  E3", "", "", regel, seite2}));
+    }
+    {
+        // A full last page: its closing lines, then the lines the format copies after it.
+        SeitenweiseAusgabe aus(f);
+        kopf(aus);
+        aus.neueZeile().einfuegen(3, QStringLiteral("E1"));
+        aus.seiteVoll();
+        EXPECT_EQ(geschrieben(aus.abschliessen()), (Zeilen{"K1", "K2", "  E1", regel, seite1, "K2"}));
+    }
+    {
+        // A closing line asked for above the last line used goes below it.
+        SeitenweiseAusgabe aus(f);
+        kopf(aus);
+        for (int e = 1; e <= 3; ++e) aus.neueZeile().einfuegen(3, QStringLiteral("E%1").arg(e));
+        EXPECT_EQ(geschrieben(aus.abschliessen(2)), (Zeilen{"K1", "K2", "  E1", "  E2", "  E3", regel, seite1}));
     }
 }
 

@@ -206,7 +206,9 @@ TEST_F(TestLigaErzeugt, EverySeasonIsConsistentInItsFiles) {
                         EXPECT_TRUE(raus >= 2 && raus <= 11) << raus;
                         EXPECT_EQ(wort(dd, 36 + 2 * i), (heimSeite ? 51 : 151) + i);
                         EXPECT_GE(byte(dd, 44 + i), 46);
-                        if (i > 0) EXPECT_GE(byte(dd, 44 + i), byte(dd, 43 + i));
+                        if (i > 0) {
+                            EXPECT_GE(byte(dd, 44 + i), byte(dd, 43 + i));
+                        }
                     }
                 } else if (art == 'T' || art == 'V') {
                     for (int ev = 0; ev < 5; ++ev) {

@@ -61,12 +61,6 @@ void klicke(const QWidget& w, const char* name) {
     QTest::mouseClick(k, Qt::LeftButton);
 }
 
-QStringList zeilen(const QListWidget* l) {
-    QStringList z;
-    for (int i = 0; i < l->count(); ++i) z << l->item(i)->text();
-    return z;
-}
-
 QStringList eintraege(const QComboBox* c) {
     QStringList z;
     for (int i = 0; i < c->count(); ++i) z << c->itemText(i);
@@ -361,7 +355,9 @@ TEST_F(DetailDialoge, AuswechslungListeUndPruefungen) {
     auto* liste = kind<QListWidget>(d, "ListBox1");
     for (const std::uint16_t s : p.Aufstellung[1].Spieler) EXPECT_EQ(zeileVon(liste, s), -1);
     for (const TDetailWechselPlatz& w : p.Wechsel[1].Platz) {
-        if (w.Ausgewechselt != 0 && &w != platz) EXPECT_EQ(zeileVon(liste, w.Eingewechselt), -1);
+        if (w.Ausgewechselt != 0 && &w != platz) {
+            EXPECT_EQ(zeileVon(liste, w.Eingewechselt), -1);
+        }
     }
     EXPECT_EQ(liste->currentRow(), zeileVon(liste, platz->Eingewechselt));
     const TSpieler* ein = SpielerImSpiel(p, platz->Eingewechselt);

@@ -92,7 +92,9 @@ TEST(SpielAnsicht, LigaspielKopfSpielfeldBankUndTore) {
     // gives both sides the same bench numbers: the home side's are checked).
     for (const auto& [tag, w] : a.Bank) EXPECT_TRUE(w.Text.contains(QStringLiteral(" für ")));
     for (const TDetailWechselPlatz& p : a.Puffer.Wechsel[1].Platz) {
-        if (p.Eingewechselt != 0) EXPECT_EQ(a.Bank.at(p.Bankplatz).Spieler, p.Eingewechselt);
+        if (p.Eingewechselt != 0) {
+            EXPECT_EQ(a.Bank.at(p.Bankplatz).Spieler, p.Eingewechselt);
+        }
     }
     EXPECT_EQ(a.Trainer[1].Text.left(10), QStringLiteral("Trainer : "));
     EXPECT_EQ(a.Trainer[2].Text.left(10), QStringLiteral("Trainer : "));

@@ -831,7 +831,9 @@ TEST_F(RelegationsEditor, GegenAndereLigaSpeichernUndLoeschen) {
     const std::map<QString, QByteArray> gespeichert = alleDateien(tmp.path());
     EXPECT_EQ(einsaetzeVonSchiedsrichter1(gespeichert), einsaetzeVonSchiedsrichter1(vorher) + 1);
     for (const auto& [pfad, bytes] : vorher) {
-        if (pfad.contains(QStringLiteral("002"))) EXPECT_EQ(gespeichert.at(pfad), bytes) << pfad.toStdString();
+        if (pfad.contains(QStringLiteral("002"))) {
+            EXPECT_EQ(gespeichert.at(pfad), bytes) << pfad.toStdString();
+        }
     }
 
     {

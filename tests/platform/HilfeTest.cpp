@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QCollator>
 #include <QDialog>
 #include <QFile>
-#include <QListWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWindow>
+#include <set>
 
 #include "platform/Hilfe.h"
 #include "platform/HilfeFenster.h"
@@ -71,21 +74,46 @@ TEST_F(HilfeTest, OpensAtThePageOfTheContextAndAnUnknownContextAtTheContents) {
         EXPECT_TRUE(fenster().isVisible());
         EXPECT_EQ(fenster().kontext(), f.gezeigt);
         EXPECT_EQ(fenster().windowTitle(), QString::fromUtf8(f.titel));
-        EXPECT_EQ(teil<QListWidget>("InhaltListe")->currentItem()->data(Qt::UserRole).toInt(), f.gezeigt);
+        EXPECT_EQ(teil<QTreeWidget>("InhaltListe")->currentItem()->data(0, Qt::UserRole).toInt(), f.gezeigt);
     }
 }
 
 TEST_F(HilfeTest, TheContentsPageLinksEveryPageAndTheListOpensThem) {
     hilfe::zeige(hilfe::Inhalt);
     const QString inhalt = teil<QTextBrowser>("HilfeText")->toHtml();
-    auto* liste = teil<QListWidget>("InhaltListe");
-    ASSERT_EQ(liste->count(), int(hilfe::seiten().size()));
+    auto* liste = teil<QTreeWidget>("InhaltListe");
+    // The contents first, then the groups in menu order, each sorted by title; every page once.
+    ASSERT_GE(liste->topLevelItemCount(), 2);
+    EXPECT_EQ(liste->topLevelItem(0)->text(0), QStringLiteral("Inhalt"));
+    QStringList gruppen;
+    std::set<int> kontexte{0};
+    int seiten = 1;
+    for (int g = 1; g < liste->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* gruppe = liste->topLevelItem(g);
+        gruppen << gruppe->text(0);
+        QStringList titel;
+        for (int i = 0; i < gruppe->childCount(); ++i) {
+            titel << gruppe->child(i)->text(0);
+            kontexte.insert(gruppe->child(i)->data(0, Qt::UserRole).toInt());
+            ++seiten;
+        }
+        const QCollator deutsch(QLocale(QLocale::German));
+        for (qsizetype i = 1; i < titel.size(); ++i)
+            EXPECT_LE(deutsch.compare(titel[i - 1], titel[i]), 0)
+                << titel[i - 1].toStdString() << " before " << titel[i].toStdString();
+    }
+    EXPECT_EQ(gruppen.mid(0, 3), (QStringList{"Liga", "Saison", "Verein"}));
+    EXPECT_TRUE(gruppen.contains(QStringLiteral("Spieltag")));
+    EXPECT_TRUE(gruppen.contains(QStringLiteral("Statistiken")));
+    EXPECT_EQ(seiten, int(hilfe::seiten().size()));
+    EXPECT_EQ(kontexte.size(), hilfe::seiten().size());
     for (const hilfe::Seite& s : hilfe::seiten()) {
         if (s.kontext == 0) continue;
         EXPECT_TRUE(inhalt.contains(QStringLiteral("href=\"%1.html\"").arg(s.kontext))) << s.kontext;
     }
-    QListWidgetItem* eintrag = liste->findItems(QStringLiteral("Auswahl eines Spieltages"), Qt::MatchExactly).value(0);
+    QTreeWidgetItem* eintrag = liste->findItems(QStringLiteral("Auswahl eines Spieltages"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
     ASSERT_NE(eintrag, nullptr);
+    liste->scrollToItem(eintrag);
     const QRect stelle = liste->visualItemRect(eintrag);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, stelle.center());
     EXPECT_EQ(fenster().kontext(), hilfe::SpieltagAuswahl);

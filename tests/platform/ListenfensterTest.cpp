@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -107,10 +108,20 @@ TEST(Listenfenster, FillsWhenShownAndWhenActivatedAgainAfterTheWindowsOwnStep) {
     EXPECT_EQ(l.grid()->RowCount(), 2);
 }
 
-TEST(Listenfenster, AnEmptyListIsHiddenAndOnlyAddingIsOffered) {
+// The header row alone, whole and without scroll bars.
+void zeigtNurDenKopf(const Liste& l) {
+    EXPECT_TRUE(l.grid()->isVisible());
+    EXPECT_EQ(l.grid()->RowCount(), 1);
+    EXPECT_EQ(l.grid()->Cells(1, 0), QStringLiteral("Text"));
+    EXPECT_GE(l.grid()->height(), l.grid()->RowHeights(0));
+    EXPECT_FALSE(l.grid()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(l.grid()->horizontalScrollBar()->isVisible());
+}
+
+TEST(Listenfenster, AnEmptyListShowsItsHeaderAndOnlyAddingIsOffered) {
     Liste l({.weitereKnoepfe = {{QStringLiteral("&Verein"), QStringLiteral("VereinButton")}}});
     l.zeige();
-    EXPECT_FALSE(l.grid()->isVisible());
+    zeigtNurDenKopf(l);
     EXPECT_TRUE(l.knopf("HinzufuegenButton")->isEnabled());
     for (const char* name : {"AendernButton", "LoeschenButton", "VereinButton"}) {
         EXPECT_FALSE(l.knopf(name)->isEnabled()) << name;
@@ -125,7 +136,7 @@ TEST(Listenfenster, AnEmptyListIsHiddenAndOnlyAddingIsOffered) {
 
     l.zeilen.clear();
     l.liste->fuelle();
-    EXPECT_FALSE(l.grid()->isVisible());
+    zeigtNurDenKopf(l);
     EXPECT_FALSE(l.knopf("VereinButton")->isEnabled());
     EXPECT_EQ(l.liste->anzahl(), 0);
 }

@@ -33,7 +33,7 @@ TEST(MyDateTastatur, ADateIsPutTogetherWithTheKeyboardAlone) {
     taste(Qt::Key_Left);
     EXPECT_EQ(fokus(), QStringLiteral("PanelMonat6"));
     taste(Qt::Key_Space);
-    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("DatumLabel"))->text(), QStringLiteral("12.06.    "));
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("DatumLabel"))->text(), QStringLiteral("12.06.JJJJ"));
 
     taste(Qt::Key_Tab);
     EXPECT_EQ(fokus(), QStringLiteral("ListBox1"));

@@ -91,7 +91,9 @@ TEST(MyDateLogik, TheCenturyAloneIsCheckedAsItsTwoDigitYear) {
         const QString vorher = d.DatumText;
         EXPECT_EQ(d.WaehleJahr(QString::fromLatin1(f.jahrhundert), QString()), f.meldung.isEmpty());
         EXPECT_EQ(rec.texte(), f.meldung.isEmpty() ? std::vector<QString>{} : std::vector<QString>{f.meldung});
-        if (!f.meldung.isEmpty()) EXPECT_EQ(d.DatumText, vorher);
+        if (!f.meldung.isEmpty()) {
+            EXPECT_EQ(d.DatumText, vorher);
+        }
     }
 }
 
@@ -141,6 +143,10 @@ TEST(MyDateLogik, AFourDigitPresetYearStartsTheDate) {
     EXPECT_EQ(d.VorgabeJahrhundert(), QStringLiteral("19"));
     EXPECT_EQ(d.VorgabeJahrImJahrhundert(), QStringLiteral("99"));
     EXPECT_EQ(d.HoleDatum(), QStringLiteral("  .  .1999"));
+    // The dialog names the parts still to choose instead of showing blanks.
+    EXPECT_EQ(d.AnzeigeText(), QStringLiteral("TT.MM.1999"));
+    d.DatumText = QStringLiteral("12.06.19  ");
+    EXPECT_EQ(d.AnzeigeText(), QStringLiteral("12.06.19JJ"));
 }
 
 // --- the window ---
@@ -183,11 +189,11 @@ TEST_F(MyDateFenster, ARefusedYearKeepsLabelListsAndDateTogether) {
     klickePanel("Monat", 2);
     EXPECT_TRUE(rot(panel("Tag", 29)));
     EXPECT_TRUE(rot(panel("Monat", 2)));
-    EXPECT_EQ(datum(), QStringLiteral("29.02.    "));
+    EXPECT_EQ(datum(), QStringLiteral("29.02.JJJJ"));
 
     klickeJahr(2, "00");
     EXPECT_EQ(rec.texte(), std::vector<QString>{k28});
-    EXPECT_EQ(datum(), QStringLiteral("29.02.    "));
+    EXPECT_EQ(datum(), QStringLiteral("29.02.JJJJ"));
     EXPECT_EQ(dlg.DatumText, QStringLiteral("29.02.    "));
     EXPECT_EQ(auswahl(2), QString());
 
@@ -204,20 +210,28 @@ TEST_F(MyDateFenster, ARefusedYearKeepsLabelListsAndDateTogether) {
     EXPECT_TRUE(dlg.DatumUebernommen);
 }
 
+TEST_F(MyDateFenster, TheYearListsShowWholeRows) {
+    dlg.show();
+    for (int n : {1, 2}) {
+        QListWidget* l = liste(n);
+        EXPECT_EQ(l->viewport()->height(), 6 * l->sizeHintForRow(0)) << n;
+    }
+}
+
 TEST_F(MyDateFenster, ThirtyFirstAndShortMonthsRefuseEachOther) {
     MeldungsRecorder rec;
     dlg.show();
     klickePanel("Monat", 4);
     klickePanel("Tag", 31);
-    EXPECT_EQ(datum(), QStringLiteral("  .04.    "));
+    EXPECT_EQ(datum(), QStringLiteral("TT.04.JJJJ"));
     klicke("LoeschenButten");
     EXPECT_EQ(datum(), QString());
     EXPECT_FALSE(rot(panel("Monat", 4)));
     klickePanel("Tag", 31);
     klickePanel("Monat", 4);
-    EXPECT_EQ(datum(), QStringLiteral("31.  .    "));
+    EXPECT_EQ(datum(), QStringLiteral("31.MM.JJJJ"));
     klickePanel("Monat", 2);
-    EXPECT_EQ(datum(), QStringLiteral("31.02.    ")) << "with the year unknown February passes";
+    EXPECT_EQ(datum(), QStringLiteral("31.02.JJJJ")) << "with the year unknown February passes";
     klicke("OkButton");
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(rec.texte(), (std::vector<QString>{k31, k31, kUnvollstaendig}));
@@ -246,9 +260,9 @@ TEST_F(MyDateFenster, PresetYearAndEmptyOk) {
     dlg.show();
     EXPECT_EQ(auswahl(1), QStringLiteral("19"));
     EXPECT_EQ(auswahl(2), QStringLiteral("99"));
-    EXPECT_EQ(datum(), QStringLiteral("  .  .1999"));
+    EXPECT_EQ(datum(), QStringLiteral("TT.MM.1999"));
     klicke("LoeschenButten");
-    EXPECT_EQ(datum(), QStringLiteral("  .  .1999"));
+    EXPECT_EQ(datum(), QStringLiteral("TT.MM.1999"));
 
     TMyDate leer;
     leer.show();

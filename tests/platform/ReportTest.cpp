@@ -141,6 +141,60 @@ TEST(Report, HandlersLeaveBandsOutCutThemAndBreakPages) {
     EXPECT_EQ(r.erstelle().seite(2).texte().first(), QStringLiteral("Kopf 2"));
 }
 
+TEST(Report, ATableRepeatsItsHeadOnEveryPageItContinuesOnAndNeverLeavesItAlone) {
+    // A4 portrait leaves 1046.9 pixels: what stands above the table decides where it breaks.
+    struct Fall {
+        const char* name;
+        double vorher;
+        QStringList seite1;
+        QStringList seite2;
+    };
+    const auto zeilen = [](int von, int bis) {
+        QStringList t;
+        for (int z = von; z <= bis; ++z) t << QStringLiteral("Zeile %1").arg(z);
+        return t;
+    };
+    const Fall faelle[] = {
+        {"rows continue", 900, QStringList{"Vorher", "Kopf"} + zeilen(1, 6), QStringList{"Kopf"} + zeilen(7, 10)},
+        {"head and first row move together", 1010, {"Vorher"}, QStringList{"Kopf"} + zeilen(1, 10)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        report::Report r;
+        r.band(f.vorher).label(0, 0, QStringLiteral("Vorher"));
+        auto& kopf = r.band(20);
+        kopf.label(0, 0, QStringLiteral("Kopf"));
+        auto& zeile = r.zeilenband(20, 10);
+        zeile.kopfzeile = &kopf;
+        auto& text = zeile.label(0, 0);
+        zeile.vorDemDruck = [&text](Band&, const DruckKontext& k) { text.text = QStringLiteral("Zeile %1").arg(k.zeile); };
+        const auto dok = r.erstelle();
+        ASSERT_EQ(dok.seitenAnzahl(), 2);
+        EXPECT_EQ(dok.seite(1).texte(), f.seite1);
+        EXPECT_EQ(dok.seite(2).texte(), f.seite2);
+    }
+}
+
+TEST(Report, AHeadWhoseRowsPrintNothingStaysInPlace) {
+    report::Report r;
+    auto& kopf = r.band(20);
+    kopf.label(0, 0, QStringLiteral("Kopf"));
+    auto& zeile = r.zeilenband(20, 2);
+    zeile.kopfzeile = &kopf;
+    zeile.label(0, 0, QStringLiteral("nie"));
+    zeile.vorDemDruck = [](Band& b, const DruckKontext&) { b.drucken = false; };
+    r.band(20).label(0, 0, QStringLiteral("danach"));
+    EXPECT_EQ(r.erstelle().seite(1).texte(), (QStringList{"Kopf", "danach"}));
+
+    report::Report zuletzt;
+    auto& k2 = zuletzt.band(20);
+    k2.label(0, 0, QStringLiteral("Kopf"));
+    auto& z2 = zuletzt.zeilenband(20, 1);
+    z2.kopfzeile = &k2;
+    z2.vorDemDruck = [](Band& b, const DruckKontext&) { b.drucken = false; };
+    EXPECT_EQ(zuletzt.erstelle().seite(1).texte(), QStringList{"Kopf"});
+}
+
 TEST(Report, ABandTallerThanAPageIsPlacedOnceWithoutEndlessPages) {
     report::Report r;
     r.band(2000).label(0, 0, QStringLiteral("zu hoch"));

@@ -490,8 +490,10 @@ TEST_F(SchiedsrichterFensterTest, ThePictureChoiceAsksForTheDirectoryAndCutsLong
     const QString lang(30, u'm');
     QImage bild(30, 40, QImage::Format_RGB32);
     bild.fill(Qt::darkGreen);
-    ASSERT_TRUE(bild.save(verzeichnis + u'/' + lang + QStringLiteral(".jpg")));
-    ASSERT_TRUE(bild.save(verzeichnis + QStringLiteral("/merk.jpg")));
+    // PNG bytes under the ".jpg" name (pictures are read by their content): the leak check of
+    // the sanitizer build fails at exit once the JPEG encoder has run in the process.
+    ASSERT_TRUE(bild.save(verzeichnis + u'/' + lang + QStringLiteral(".jpg"), "PNG"));
+    ASSERT_TRUE(bild.save(verzeichnis + QStringLiteral("/merk.jpg"), "PNG"));
     ModalHelfer<TSelectBild> wahl([&](TSelectBild* b) {
         auto* liste = finde<QListWidget>(*b, "FileListBox1");
         const QList<QListWidgetItem*> treffer = liste->findItems(lang + QStringLiteral(".jpg"), Qt::MatchExactly);

@@ -30,6 +30,7 @@
 #include "results/EwigeTabelle.h"
 #include "results/EwigeTabelleReport.h"
 #include "support/Golden.h"
+#include "support/ReportPruefung.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
@@ -506,7 +507,9 @@ TEST(EwigeTabelleReportTest, EveryPageHasItsHeadAndFootAndTheLastOneTheNote) {
         SCOPED_TRACE(s);
         EXPECT_TRUE(dok.seite(s).enthaelt(QStringLiteral("Die EwigeTabelle der Testliga")));
         EXPECT_TRUE(dok.seite(s).enthaelt(QStringLiteral("Heimbilanz")));
-        EXPECT_TRUE(dok.seite(s).enthaelt(QStringLiteral("Tore              Punkte")));
+        for (const char* kopf : {"Jahre", "Sp", "Ge", "Un", "Ve", "Tore", "Punkte"})
+            EXPECT_TRUE(dok.seite(s).enthaelt(QString::fromLatin1(kopf))) << kopf;
+        EXPECT_EQ(reportpruefung::ueberlappendeTexte(dok.seite(s), report::Einheit::ZehntelMm), QStringList());
         EXPECT_TRUE(dok.seite(s).enthaelt(QStringLiteral("Seite %1").arg(s)));
         EXPECT_EQ(dok.seite(s).enthaelt(Sonderwertung1971Text()), s == dok.seitenAnzahl());
     }

@@ -266,6 +266,8 @@ TEST_F(SpieltagErgebnisseFormTest, DetailsButtonCallsTheEditorAndTakesItsAnswer)
     w.show();
     auto* details = w.findChild<QToolButton*>(QStringLiteral("DetailButton2"));
     ASSERT_TRUE(details->isEnabled());
+    // A screen reader names each detail button by its match.
+    EXPECT_EQ(details->accessibleName(), QStringLiteral("Detaileingabe Spiel 2"));
     tippe(w, "Gast", 2, "1");
     const QString datumVorher = w.findChild<QRadioButton*>(QStringLiteral("DatumRadio2"))->text();
     QTest::mouseClick(details, Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include "results/SpieltagSeitenReports.h"
 #include "results/Torschuetzenliste.h"
 #include "support/Golden.h"
+#include "support/ReportPruefung.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -478,7 +479,7 @@ TEST_F(GenerierteSeite, LandscapePrintWithStatisticsOrPreview) {
         report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
         BaueTabelleNeuReport(bericht, seite.Daten(), statistik);
         const report::ReportDokument dok = bericht.erstelle();
-        ASSERT_GE(dok.seitenAnzahl(), 1);
+        ASSERT_EQ(dok.seitenAnzahl(), 1) << "18 clubs fit the landscape page";
         QStringList texte;
         for (int p = 1; p <= dok.seitenAnzahl(); ++p) texte += dok.seite(p).texte();
         EXPECT_TRUE(texte.contains(QStringLiteral("Ergebnisse")));
@@ -487,6 +488,29 @@ TEST_F(GenerierteSeite, LandscapePrintWithStatisticsOrPreview) {
         EXPECT_EQ(texte.contains(QStringLiteral("Vorschau 21. Spieltag")), !statistik);
         EXPECT_TRUE(texte.contains(QStringLiteral("20. Spieltag")));
     }
+}
+
+TEST(TabelleNeuReport, TwentyFourClubsFitOneLandscapePageWithoutOverlappingTexts) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten liga =
+        TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 24, .seed = 7, .gespielteSpieltage = 30, .details = false});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    SpieltagSeite seite(30);
+    seite.Baue(Tabellenart::Standard);
+    for (const bool statistik : {true, false}) {
+        SCOPED_TRACE(statistik ? "statistics" : "preview");
+        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+        BaueTabelleNeuReport(bericht, seite.Daten(), statistik);
+        const report::ReportDokument dok = bericht.erstelle();
+        ASSERT_EQ(dok.seitenAnzahl(), 1);
+        const QString alle = dok.seite(1).texte().join(u'|');
+        for (int i = 1; i <= 24; ++i) {
+            const QString name = seite.Daten().Tabelle.Stand.Tabelle[static_cast<std::size_t>(i)].Name.q().trimmed();
+            EXPECT_TRUE(alle.contains(name)) << i << " " << name.toStdString();
+        }
+        EXPECT_EQ(reportpruefung::ueberlappendeTexte(dok.seite(1), report::Einheit::ZehntelMm), QStringList());
+    }
+    SchliesseSaison();
 }
 
 }  // namespace

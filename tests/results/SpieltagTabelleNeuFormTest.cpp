@@ -5,12 +5,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/Befehlsfenster.h"
@@ -38,6 +41,24 @@ QAbstractButton* knopf(const QWidget& w, const char* name) {
     return k;
 }
 QString text(const QWidget& w, const char* name) { return w.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+
+// Paints cell (c, r) of `g` the way the grid draws its pictures, on the grid's background, and
+// counts the pixels of `bereich` (in the cell) that are not background.
+int gemalteBildpunkte(TMyStringGrid& g, int c, int r, const std::function<QRect(const QRect&)>& bereich) {
+    const QRect zelle(0, 0, g.ColWidths(c), g.RowHeights(r));
+    QImage bild(zelle.size(), QImage::Format_ARGB32);
+    const QColor grund = g.palette().base().color();
+    bild.fill(grund);
+    {
+        QPainter p(&bild);
+        g.OnDrawCell(&g, c, r, p, zelle);
+    }
+    const QRect b = bereich(zelle).intersected(zelle);
+    int n = 0;
+    for (int y = b.top(); y <= b.bottom(); ++y)
+        for (int x = b.left(); x <= b.right(); ++x) n += bild.pixelColor(x, y) != grund ? 1 : 0;
+    return n;
+}
 
 class SpieltagTabelleNeuFormTest : public ::testing::Test {
 protected:
@@ -223,6 +244,35 @@ TEST_F(SpieltagTabelleNeuFormTest, PrintsPortraitToPdfAndExportsToAFile) {
     const QByteArray inhalt = leseDateiBytes(txt);
     EXPECT_EQ(inhalt.count("\r\n"), 116);
     EXPECT_TRUE(inhalt.contains("12. Spieltag"));
+}
+
+TEST_F(SpieltagTabelleNeuFormTest, DrawsTheCardsAndTrendArrowsAndTheWholeSpectatorCounts) {
+    TSpieltagTabelleNeuForm w;
+    w.SetzeSpieltag(12);
+    w.show();
+    QApplication::processEvents();
+
+    // The card symbols stand in the square at the left of the statistics row of the cards.
+    auto* statistik = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGridStat"));
+    ASSERT_TRUE(statistik && statistik->OnDrawCell);
+    const auto quadrat = [](const QRect& z) { return QRect(z.topLeft(), QSize(z.height(), z.height())); };
+    for (int c = 0; c < 3; ++c) EXPECT_GT(gemalteBildpunkte(*statistik, c, 7, quadrat), 0) << "card " << c;
+
+    // Every club of the table has its trend arrow in the last column.
+    auto* tabelle = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGridTab"));
+    ASSERT_TRUE(tabelle && tabelle->OnDrawCell);
+    const auto ganz = [](const QRect& z) { return z; };
+    for (int r = 0; r < 10; ++r) EXPECT_GT(gemalteBildpunkte(*tabelle, 10, r, ganz), 0) << "row " << r;
+
+    // The counts are right-aligned without the blanks that pushed their first digit out.
+    for (int r = 0; r < statistik->RowCount(); ++r) {
+        for (int c = 1; c < 3; ++c) {
+            const QString zelle = statistik->Cells(c, r);
+            EXPECT_EQ(zelle, zelle.trimmed()) << c << "," << r;
+            EXPECT_TRUE(statistik->TextPasst(c, r)) << zelle.toStdString();
+        }
+    }
+    EXPECT_TRUE(statistik->Cells(2, 0).startsWith(u'(')) << statistik->Cells(2, 0).toStdString();
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAreaSeries>
-#include <QBarCategoryAxis>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
@@ -105,9 +104,9 @@ TEST_F(GrafikFensterTest, TableChartRendersTogglesAndPrints) {
     EXPECT_EQ(area->upperSeries()->count(), 10) << "six clubs, ten matchdays played";
     EXPECT_EQ(area->upperSeries()->points().back().y(), 6 - endPlatz(verein) + 1);
     EXPECT_EQ(linkeAchse(chart), (QStringList{"6", "5", "4", "3", "2", "1"})) << "position 1 at the top";
-    auto* unten = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* unten = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
     ASSERT_TRUE(unten);
-    EXPECT_EQ(unten->categories().front(), QStringLiteral("1."));
+    EXPECT_EQ(unten->categoriesLabels().front(), QStringLiteral("1."));
     EXPECT_EQ(unten->count(), 10);
     EXPECT_FALSE(w.Grafik()->grab().isNull());
 

@@ -2,6 +2,7 @@
 // statistics: the menu commands open them, "Spieler &Info" goes through its window service,
 // the printouts' page texts and a cross table printed to a PDF file.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -90,8 +91,8 @@ TEST_F(TorschuetzenFormTest, EachMenuCommandOpensItsList) {
             EXPECT_EQ(zeilen, w->AnzahlTorschuetzen());
             EXPECT_EQ(w->Liste().Spieltag(), SaisonDaten.AktuellerSpieltag);
             EXPECT_TRUE(w->Liste().AusTabelle());
-            EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("SpielerInfoButton"))->isEnabled())
-                << "no player information window is registered";
+            EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("SpielerInfoButton"))->isEnabled())
+                << "the player information window is registered";
             EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("DruckenButton"))->isEnabled());
             w->findChild<QPushButton*>(QStringLiteral("ZurueckButton"))->click();
         };
@@ -248,6 +249,7 @@ TEST(KreuztabelleFenster, TwentyFourClubsFitTheScreen) {
     {
         TKreuztabelle w;
         w.show();
+        QApplication::processEvents();
         EXPECT_EQ(w.Matrix().Anzahl(), 24);
         EXPECT_LE(w.width(), 1024);
         EXPECT_LE(w.height(), 768);

@@ -56,7 +56,8 @@ TEST_F(BonusStatusFormTest, BonusPointsAreAddedChangedAndDeletedThroughTheList) 
     liste.show();
     QApplication::processEvents();
     auto* grid = finde<TMyStringGrid>(liste, "MyStringGrid1");
-    EXPECT_FALSE(grid->isVisible());
+    EXPECT_TRUE(grid->isVisible()) << "an empty list shows its header";
+    EXPECT_EQ(grid->RowCount(), 1);
     EXPECT_FALSE(finde<QPushButton>(liste, "AendernButton")->isEnabled());
 
     ModalHelfer<TSaisonBonuspunkteAdd> hinzufuegen([&](TSaisonBonuspunkteAdd* e) {

@@ -47,7 +47,8 @@ TEST_F(InternationaleWettbewerbeFormTest, AddChangeAndDeleteAreWrittenToTheFile)
     liste.show();
     QApplication::processEvents();
     auto* grid = finde<TMyStringGrid>(liste, "MyStringGrid1");
-    EXPECT_FALSE(grid->isVisible());
+    EXPECT_TRUE(grid->isVisible()) << "an empty list shows its header";
+    EXPECT_EQ(grid->RowCount(), 1);
     EXPECT_FALSE(finde<QPushButton>(liste, "AendernButton")->isEnabled());
 
     ModalHelfer<TInternationaleWettbewerbeAdd> hinzufuegen([&](TInternationaleWettbewerbeAdd* d) {
@@ -104,7 +105,8 @@ TEST_F(InternationaleWettbewerbeFormTest, AddChangeAndDeleteAreWrittenToTheFile)
               "Soll die Mannschaft " + name + "\rwirklich von der Europa Tabelle gelöscht werden ?");
     EXPECT_TRUE(gespeichert().empty());
     QApplication::processEvents();
-    EXPECT_FALSE(grid->isVisible());
+    EXPECT_TRUE(grid->isVisible()) << "an empty list shows its header";
+    EXPECT_EQ(grid->RowCount(), 1);
     liste.close();
 }
 

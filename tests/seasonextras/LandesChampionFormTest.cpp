@@ -71,7 +71,8 @@ TEST_F(LandesChampionFormTest, AddChangeAndDeleteACupWinner) {
     w.Titelart = QStringLiteral("Pokalsieger");
     w.show();
     QApplication::processEvents();
-    EXPECT_EQ(rec.letzterText(), QStringLiteral("Es konnten keine Pokalsieger ermittelt werden."));
+    EXPECT_EQ(rec.texte(), std::vector<QString>{QStringLiteral("Es konnten keine Pokalsieger ermittelt werden.")})
+        << "the box once";
     EXPECT_FALSE(finde<QPushButton>(w, "SpielerkaderButton")->isVisible());
 
     {

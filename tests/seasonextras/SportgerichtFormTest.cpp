@@ -262,7 +262,8 @@ TEST_F(SportgerichtFormTest, TheListShowsTheStoreAndDeletesTheSelectedRuling) {
 
     klicke(w, "LoeschenButton");
     EXPECT_TRUE(saisonDatei('G').isEmpty());
-    EXPECT_FALSE(grid->isVisible());
+    EXPECT_TRUE(grid->isVisible()) << "an empty list shows its header";
+    EXPECT_EQ(grid->RowCount(), 1);
     EXPECT_FALSE(finde<QPushButton>(w, "AendernButton")->isEnabled());
     EXPECT_FALSE(finde<QPushButton>(w, "LoeschenButton")->isEnabled());
 }

@@ -57,7 +57,8 @@ TEST_F(VerwarnungenFormTest, EditorAddsTwoRecordsWhileOpenAndTheListIsRefreshed)
     liste.show();
     QApplication::processEvents();
     auto* grid = finde<TMyStringGrid>(liste, "MyStringGrid1");
-    EXPECT_FALSE(grid->isVisible());
+    EXPECT_TRUE(grid->isVisible()) << "an empty list shows its header";
+    EXPECT_EQ(grid->RowCount(), 1);
     for (const char* k : {"AendernButton", "LoeschenButton", "VereinButton"}) {
         EXPECT_FALSE(finde<QPushButton>(liste, k)->isEnabled()) << k;
     }

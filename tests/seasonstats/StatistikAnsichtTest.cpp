@@ -32,6 +32,7 @@
 #include "shell/AusgabeDialogAttrappe.h"
 #include "shell/Klicken.h"
 #include "shell/SelectDrucken1Form.h"
+#include "support/HilfeAttrappe.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
@@ -43,7 +44,7 @@ namespace {
 // records its computations and what it prints.
 class TestAnsicht : public TStatistikAnsicht {
 public:
-    TestAnsicht(Zeitplan zeitplan, int sichtbareZeilen = 20, bool kontext = true)
+    TestAnsicht(Zeitplan zeitplan, int sichtbareZeilen = 20, bool kontext = true, bool nachDruckFest = false)
         : TStatistikAnsicht({.objektName = QStringLiteral("TestAnsicht"),
                              .titel = QStringLiteral("Test Statistik"),
                              .ausgabeTitel = QStringLiteral("Test Statistik ausgeben"),
@@ -53,10 +54,14 @@ public:
                              .sichtbareZeilen = sichtbareZeilen,
                              .grafik = true,
                              .sortierung = {QStringLiteral("Aufsteigend"), QStringLiteral("Absteigend")},
-                             .warteText = QStringLiteral("Die Daten werden ermittelt. Bitte warten !")},
+                             .warteText = QStringLiteral("Die Daten werden ermittelt. Bitte warten !"),
+                             .nachDruckFest = nachDruckFest},
                             nullptr) {}
 
+    using TStatistikAnsicht::SetzeAusgabeTitel;
+    using TStatistikAnsicht::SetzeHilfe;
     using TStatistikAnsicht::Timer1Timer;
+    using TStatistikAnsicht::ZusatzKnopf;
 
     int zeilen = 3;
     bool wirf = false;
@@ -203,6 +208,53 @@ TEST_F(StatistikAnsichtTest, ComputesOnEveryActivationButTheOneAfterAPrintRunAnd
     EXPECT_EQ(LigaControlTiefe(), 0) << "popped on closing";
     EXPECT_EQ(LigaControl.LigaName.str(), liga.ligaName);
     EXPECT_EQ(SaisonDaten.Saison.str(), "2001/02");
+}
+
+TEST_F(StatistikAnsichtTest, AViewThatKeepsThePrintedListComputesNoMoreAfterAPrintRun) {
+    TestAnsicht w(TStatistikAnsicht::Zeitplan::BeiAktivierung, 20, true, true);
+    w.show();
+    aktiviere(w);
+    EXPECT_EQ(w.berechnungen, 1);
+    AusgabeDialogAttrappe dialoge;
+    dialoge.druckWahlen = {{true, 1, false, 0, 0}};
+    {
+        ModalHelfer<TSelectDrucken1> ausgabe([](TSelectDrucken1* d) {
+            klicke(*d, "DruckerRadio");
+            klicke(*d, "OkButton");
+        });
+        klicke(w, "DruckenButton");
+    }
+    ASSERT_EQ(w.gedruckt.size(), 1u);
+    aktiviere(w);
+    aktiviere(w);
+    EXPECT_EQ(w.berechnungen, 1) << "the printed list stays";
+    EXPECT_TRUE(w.DruckLaeuft());
+    w.reject();
+}
+
+TEST_F(StatistikAnsichtTest, AViewsModeSetsItsOutputTitleAndHelpPageAndItsOwnButtons) {
+    TestAnsicht w(TStatistikAnsicht::Zeitplan::BeiAktivierung);
+    QPushButton* eigener = w.ZusatzKnopf(QStringLiteral("&Eigener"), QStringLiteral("EigenerButton"));
+    EXPECT_EQ(knopf(w, "EigenerButton"), eigener);
+    EXPECT_FALSE(eigener->isEnabled()) << "enabled by the view when it has something to act on";
+    EXPECT_FALSE(eigener->autoDefault());
+    w.SetzeAusgabeTitel(QStringLiteral("Anders ausgeben"));
+    w.SetzeHilfe(6400);
+    w.show();
+    aktiviere(w);
+    HilfeAttrappe hilfe;
+    klicke(w, "HilfeButton");
+    EXPECT_EQ(hilfe.kontext(), 6400);
+    hilfe.schliesse();
+    AusgabeDialogAttrappe dialoge;
+    ModalHelfer<TSelectDrucken1> ausgabe([](TSelectDrucken1* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Anders ausgeben"));
+        klicke(*d, "AbbruchButton");
+    });
+    aktiviere(w);
+    klicke(w, "DruckenButton");
+    EXPECT_EQ(ausgabe.treffer(), 1);
+    w.reject();
 }
 
 TEST_F(StatistikAnsichtTest, AFailedFileShowsOneErrorBoxAndAnEarlierFileStays) {

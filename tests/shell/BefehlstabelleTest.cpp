@@ -132,7 +132,9 @@ TEST_F(Befehlstabelle, EveryCommandIsRegisteredAndOpensItsWindow) {
             EXPECT_TRUE(befehle.hat(f.befehl));
             EXPECT_EQ(haupt->aktion(f.befehl)->isEnabled(), f.frei);
             EXPECT_EQ(fuehreAus(f.befehl), f.fenster);
-            if (mitSaison) EXPECT_EQ(LigaControl.Saison, std::string_view(liga.saisons.back())) << "the season stays open";
+            if (mitSaison) {
+                EXPECT_EQ(LigaControl.Saison, std::string_view(liga.saisons.back())) << "the season stays open";
+            }
         }
     }
     // With the season open the league can be neither changed nor deleted.

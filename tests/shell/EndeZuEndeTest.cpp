@@ -1,10 +1,14 @@
 // The road of one request through the real windows of the main window, on an empty program
 // directory: a league is created, a season of four new clubs, its whole fixture list entered,
 // the season closed and opened again, a player entered for the first club, the results of
-// matchday 1 entered (the first match's details with its spectators), the spectators per matchday
-// shown, and the table of matchday 1 shown, printed to PDF and written as a text file. Then the
-// files are read back at their byte offsets and the table is checked against a count of the
-// typed results. Last, a referee is entered and listed, and his record read back.
+// matchday 1 entered (the first match's details with its spectators, the player in the line-up
+// and his goal), the spectators per matchday shown, and the table of matchday 1 shown, printed
+// to PDF and written as a text file. Then the files are read back at their byte offsets and the
+// table is checked against a count of the typed results. A coach entered for the first club
+// before the results is offered for the first match's home side. Then a referee is entered and
+// listed, and his record read back. Last, the player's goal puts him among the record scorers
+// and makes him the season's top scorer, and the history of the coach entered on the road shows
+// his league and his season.
 
 #include <gtest/gtest.h>
 
@@ -19,26 +23,40 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
 #include <map>
 #include <memory>
 
 #include "app/Befehlsfenster.h"
 #include "Klicken.h"
 #include "core/SaisonOeffnen.h"
+#include "coaches/TrainerNeuForm.h"
+#include "coaches/TrainerStationDetailForm.h"
+#include "matchdetails/DetailTrainer.h"
+#include "matchdetails/SpielpaarungAufstellungForm.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
+#include "matchdetails/SpielpaarungTorschVerwForm.h"
 #include "players/SpielerNeuForm.h"
 #include "core/TLiga.h"
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
+#include "core/TTrainer.h"
+#include "core/TrainerDatei.h"
+#include "coaches/TrainerHistorieForm.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
 #include "platform/ReportAusgabe.h"
+#include "history/LigaRecordSpielerToreForm.h"
+#include "history/LigaTorschuetzenkoenigeForm.h"
 #include "referees/SchiedsrichterDatenbankForm.h"
 #include "referees/SchiedsrichterNeuForm.h"
 #include "shell/ErgebnisFelder.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
+#include "seasonstats/SaisonSpieltagUeberblickForm.h"
 #include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "shell/AusgabeDialogAttrappe.h"
 #include "shell/BefehlsRegister.h"
@@ -67,6 +85,17 @@ void tippe(QWidget& w, const char* name, const QString& text) {
 void druecke(const QWidget& w, const char* name) {
     auto* k = finde<QAbstractButton>(w, name);
     if (k) k->click();
+}
+
+// The detail editor's mode by its caption.
+void modus(const QWidget& w, const QString& text) {
+    for (QToolButton* k : w.findChildren<QToolButton*>()) {
+        if (k->text() == text) {
+            k->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no mode " << text.toStdString();
 }
 
 int u8(const QByteArray& b, qsizetype o) { return static_cast<std::uint8_t>(b[o]); }
@@ -238,11 +267,56 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     EXPECT_EQ(meldungen.letzterText(),
               QStringLiteral("Spieler wurde in die Spieler Datenbank und für die\rSaison 2005/06 aufgenommen."));
 
+    // A coach for the first club from the season's start, the window left open for the next one
+    // and then closed.
+    {
+        ModalHelfer<TTrainerStationDetail> station([](TTrainerStationDetail* w) {
+            auto* verein = finde<QComboBox>(*w, "ComboBox1");
+            verein->setCurrentIndex(verein->findText(Vereine[0]));
+            tippe(*w, "Edit2", QStringLiteral("2005"));
+            druecke(*w, "OkButton");
+        });
+        ModalHelfer<TTrainerNeu> trainer([](TTrainerNeu* w) {
+            tippe(*w, "Edit1", QStringLiteral("Rangnick"));
+            tippe(*w, "Edit2", QStringLiteral("Ralf"));
+            druecke(*w, "HinzufuegenButton");
+            druecke(*w, "SpeichernButton");
+            EXPECT_TRUE(w->isVisible());
+            druecke(*w, "AbbrechenButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::TrainerNeu)->isEnabled());
+        haupt.aktion(Befehl::TrainerNeu)->trigger();
+        ASSERT_EQ(trainer.treffer(), 1);
+        ASSERT_EQ(station.treffer(), 1);
+    }
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Der neue Trainer wurde in die Trainer Datenbank aufgenommen."));
+
     // The results of matchday 1: 3:1 and 0:0; the details of the first match saved with its
-    // spectators.
+    // spectators; there the new coach is offered for the home side.
     {
         ModalHelfer<TSpielpaarungDetail> details([](TSpielpaarungDetail* w) {
+            EXPECT_TRUE(finde<QPushButton>(*w, "TrainerNeuButton")->isEnabled());
+            QStringList heim;
+            for (const TTrainerKandidat& k :
+                 TrainerDerSeite(w->Puffer(), w->Puffer().Vereinsnummern[1], LigaControl.LigaExt.str())) {
+                heim << k.Nachname + u' ' + QString::number(k.TrainerNummer);
+            }
+            EXPECT_EQ(heim, QStringList{QStringLiteral("Rangnick 1")});
             tippe(*w, "Edit1", QStringLiteral("23456"));
+            // The player in the home line-up on position 5, and his goal in the 17th minute.
+            modus(*w, QStringLiteral("Aufstellung"));
+            druecke(*w, "RadioButton5");
+            auto* auswahl = w->findChild<TSpielpaarungAufstellung*>();
+            ASSERT_NE(auswahl, nullptr);
+            finde<QListWidget>(*auswahl, "ListBox1")->setCurrentRow(0);
+            druecke(*auswahl, "OkButton");
+            modus(*w, QStringLiteral("Torschützen"));
+            ModalHelfer<TSpielpaarungTorschVerw> tor([](TSpielpaarungTorschVerw* d) {
+                tippe(*d, "Edit1", QStringLiteral("17"));
+                druecke(*d, "OkButton");
+            });
+            druecke(*w, "RadioButton5");
+            EXPECT_EQ(tor.treffer(), 1);
             druecke(*w, "SpeichernButton");
         });
         ModalHelfer<TSpieltagErgebnisse> ergebnisse([&](TSpieltagErgebnisse* w) {
@@ -250,6 +324,9 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
             ASSERT_TRUE(finde<QWidget>(*w, "DetailButton1")->isEnabled());
             klicke(*w, "DetailButton1");
             EXPECT_EQ(details.treffer(), 1);
+            // Back in the results window, as a click into it brings the user there.
+            QApplication::setActiveWindow(w);
+            QApplication::processEvents();
             const std::pair<const char*, const char*> tore[] = {{"Heim", "3"}, {"Gast", "1"}, {"Heim", "0"}, {"Gast", "0"}};
             for (int i = 0; i < 4; ++i) {
                 auto* f = w->findChild<TorFeld*>(QStringLiteral("%1Tore%2").arg(QString::fromLatin1(tore[i].first)).arg(i / 2 + 1));
@@ -264,6 +341,7 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         haupt.aktion(Befehl::ErgebnisseEingeben)->trigger();
         ASSERT_EQ(ergebnisse.treffer(), 1);
     }
+    for (const auto& t : meldungen.texte()) printf("MELDUNG %s\n", qPrintable(t));
     EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Die Ergebnisse für den 1. Spieltag wurden gespeichert."));
 
     // The spectators per matchday: matchday 1 with the first match's spectators, and the total.
@@ -285,6 +363,29 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         ASSERT_EQ(ueberblick.treffer(), 1);
         EXPECT_EQ(zuschauer, QStringLiteral("23.456"));
         EXPECT_EQ(gesamt, QStringLiteral("Gesamt Zuschauerzahl : 23.456"));
+        EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
+    }
+
+    // The goals per matchday: matchday 1 with the goals of 3:1 and 0:0, and the total.
+    {
+        QString spieltag;
+        QString tore;
+        QString gesamt;
+        ModalHelfer<TSaisonToreUeberblick> ueberblick([&](TSaisonToreUeberblick* w) {
+            QApplication::processEvents();
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            EXPECT_EQ(grid->RowCount(), 2);
+            spieltag = grid->Cells(0, 1).trimmed();
+            tore = grid->Cells(1, 1).trimmed();
+            gesamt = finde<QLabel>(*w, "LabelToreGesamt")->text();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::ToreUeberblick)->isEnabled());
+        haupt.aktion(Befehl::ToreUeberblick)->trigger();
+        ASSERT_EQ(ueberblick.treffer(), 1);
+        EXPECT_EQ(spieltag, QStringLiteral("1."));
+        EXPECT_EQ(tore, QStringLiteral("4"));
+        EXPECT_EQ(gesamt, QStringLiteral("4"));
         EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     }
 
@@ -386,7 +487,12 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     EXPECT_EQ(u16(kader, 4), 1);
     EXPECT_EQ(pstr(kader, 6), QByteArray("2005"));
     EXPECT_EQ(u8(kader, 14), 9) << "shirt number";
-    EXPECT_EQ(kader.mid(16), QByteArray(54, '\0')) << "counters cleared";
+    QByteArray zaehler(54, '\0');
+    zaehler[1] = 1;  // a game
+    zaehler[4] = 1;  // a goal
+    EXPECT_EQ(kader.mid(16), zaehler) << "the league counters of matchday 1";
+    EXPECT_EQ(u16(spieler, 166), 1) << "career games";
+    EXPECT_EQ(u16(spieler, 168), 1) << "career goals";
 
     EXPECT_EQ(pdfSeiten(pdf), 1);
 
@@ -397,7 +503,9 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     EXPECT_TRUE(export_.contains("Fortuna K\xF6ln")) << "Windows-1252";
     int tabellenZeilen = 0;
     for (const QByteArray& z : zeilen) {
-        if (z.indexOf("Mannschaften") == 6) EXPECT_EQ(z.indexOf("PL"), 2);
+        if (z.indexOf("Mannschaften") == 6) {
+            EXPECT_EQ(z.indexOf("PL"), 2);
+        }
         for (const auto& [name, punkte] : gezaehlt) {
             const QByteArray n = cp1252::vonQString(name).c_str();
             if (z.indexOf(n) != 6) continue;
@@ -448,6 +556,75 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     EXPECT_EQ(pstr(schiri, 93), QByteArray("Oberasbach"));
     EXPECT_EQ(pstr(schiri, 186), QByteArray("NONE"));
     for (const int zaehler : {414, 416, 418, 420, 422, 440, 458, 468, 470}) EXPECT_EQ(u16(schiri, zaehler), 0) << zaehler;
+
+    // The scorer among the record scorers with his goal, and the top scorer of the season.
+    {
+        QStringList rekord;
+        ModalHelfer<TLigaRecordSpielerTore> liste([&](TLigaRecordSpielerTore* w) {
+            QApplication::setActiveWindow(w);
+            QApplication::processEvents();
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(grid->RowCount(), 2);
+            for (int c = 0; c <= 3; ++c) rekord << grid->Cells(c, 1).trimmed();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::Rekordtorjaeger)->isEnabled());
+        haupt.aktion(Befehl::Rekordtorjaeger)->trigger();
+        ASSERT_EQ(liste.treffer(), 1);
+        EXPECT_EQ(rekord, QStringList({QStringLiteral("1."), QStringLiteral("Völler, Rudi"), QStringLiteral("1"), Vereine[0]}));
+    }
+    {
+        QStringList koenig;
+        ModalHelfer<TLigaTorschuetzenkoenige> liste([&](TLigaTorschuetzenkoenige* w) {
+            QApplication::setActiveWindow(w);
+            QApplication::processEvents();
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(grid->RowCount(), 2);
+            for (const int c : {0, 2, 3, 4}) koenig << grid->Cells(c, 1).trimmed();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::LigaTorschuetzenkoenige)->isEnabled());
+        haupt.aktion(Befehl::LigaTorschuetzenkoenige)->trigger();
+        ASSERT_EQ(liste.treffer(), 1);
+        EXPECT_EQ(koenig, QStringList({QStringLiteral("2005/06"), QStringLiteral("Völler, Rudi"), QStringLiteral("1"), Vereine[0]}));
+    }
+    // The history of the coach entered on the road, read back from the coach file as the coach
+    // lists hand him over, through its window service.
+    {
+        std::vector<TTrainer> trainer(1);
+        std::vector<TTrainerStationen> stationen(1);
+        std::vector<TTrainerErfolge> erfolge(1);
+        trainer[0].TrainerNummer = 1;
+        std::uint16_t anzahl = 0;
+        TrainerAbfrage(QString(), "SearchTrainerNr", anzahl, trainer, stationen, erfolge);
+        ASSERT_EQ(anzahl, 1);
+        ASSERT_EQ(trainer[1].Nachname, std::string_view("Rangnick"));
+        // The window computes from its own event loop once it is shown.
+        std::function<void(TTrainerHistorie*)> zeige = [&](TTrainerHistorie* w) {
+            if (!w->Historie()) {
+                QTimer::singleShot(1, w, [&zeige, w] { zeige(w); });
+                return;
+            }
+            auto* ligen = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(ligen->RowCount(), 2) << "one league";
+            EXPECT_EQ(ligen->Cells(0, 1), QStringLiteral("Oberliga Test"));
+            EXPECT_EQ(ligen->Cells(1, 1).trimmed(), QStringLiteral("1"));
+            EXPECT_EQ(ligen->Cells(2, 1).trimmed(), QStringLiteral("1"));
+            auto* zeilen = finde<TMyStringGrid>(*w, "MyStringGrid2");
+            ASSERT_EQ(zeilen->RowCount(), 2) << "one season";
+            EXPECT_EQ(zeilen->Cells(0, 1), Vereine[0]);
+            EXPECT_EQ(zeilen->Cells(2, 1), QStringLiteral("Cheftrainer"));
+            EXPECT_EQ(zeilen->Cells(3, 1).trimmed(), QStringLiteral("1"));
+            EXPECT_EQ(zeilen->Cells(7, 1), QStringLiteral("2005/06"));
+            EXPECT_EQ(zeilen->Cells(8, 1), QStringLiteral("Oberliga Test"));
+            druecke(*w, "ZurueckButton");
+        };
+        ModalHelfer<TTrainerHistorie> historie(zeige);
+        ASSERT_TRUE(Befehlsregister().hatTrainerHistorie());
+        Befehlsregister().oeffneTrainerHistorie(&haupt, TrainerAufruf{trainer[1]});
+        EXPECT_EQ(historie.treffer(), 1);
+    }
+    EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     haupt.hide();
 }
 

@@ -1,8 +1,13 @@
 // The check every window of the program passes, at 9 and at 12 point:
 //  - it fits a screen of 1024 x 768;
-//  - no label, button or group caption is cut (each is at least as large as its text needs),
-//    a dialog is at least as wide as its caption, and every text in a visible string grid fits
-//    its column;
+//  - no label, button or group caption is cut (each is at least as large as its text needs, and
+//    no label is shortened with "…"), a dialog is at least as wide as its caption, and every
+//    text in a visible string grid fits its column;
+//  - every visible string grid shows its columns and the rows it is meant to show (its row
+//    limit, or all of its rows when it has none or fewer), without a scroll bar, as long as the
+//    window has not reached 1024 x 768;
+//  - every picture a string grid draws into a cell shows something (crests, trend arrows, cards);
+//  - no label or title of a chart axis is shortened;
 //  - the default button is the window's OK (or there is none where the window has no OK);
 //  - every enabled input is reached with Tab (of a group of radio buttons one member);
 //  - a modal dialog closes with Escape and reports Cancel.
@@ -16,13 +21,22 @@
 // is then open while the factory runs, with FEDRANO_HOME on the league's program directory.
 // `.standardKnopf` is nullptr for a window without a default button, `.modal` false for a
 // window that is not a modal dialog (the main window, the wait box); `.hilfe` is the window's
-// help context, which F1 must show (-1: the window has no page of the help).
+// help context, which F1 must show (-1: the window has no page of the help); `.saisons` the
+// number of seasons of the generated league (a view over seasons needs more than one).
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QScrollBar>
+#include <climits>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
@@ -38,6 +52,7 @@
 #include <span>
 #include <vector>
 
+#include "core/LigaBackup.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
 #include "core/SpielerDatei.h"
@@ -49,6 +64,7 @@
 #include "core/TMannschaft.h"
 #include "core/TNationaleChampionClass.h"
 #include "core/TSaisonDaten.h"
+#include "core/VereinsLookups.h"
 #include "platform/Hilfe.h"
 #include "platform/HilfeFenster.h"
 #include "matchdetails/DetailLaden.h"
@@ -93,6 +109,11 @@
 #include "seasonextras/SaisonVerwarnungenVereinDetailForm.h"
 #include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "seasonextras/SelectDrucken5Form.h"
+#include "seasonstats/SaisonSpieltagUeberblickForm.h"
+#include "history/LigaMeistenEigentoreForm.h"
+#include "history/LigaRecordSpielerToreForm.h"
+#include "history/LigaSpielerJungAltForm.h"
+#include "history/LigaTorschuetzenkoenigeForm.h"
 #include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
@@ -101,6 +122,12 @@
 #include "shell/LigaNeuForm.h"
 #include "shell/MannschaftNeuForm.h"
 #include "clubs/MaNameAenderungForm.h"
+#include "coaches/TrainerErfolgeNeuForm.h"
+#include "coaches/TrainerNeuForm.h"
+#include "coaches/TrainerStationDetailForm.h"
+#include "coaches/TrainerdatenAendernForm.h"
+#include "coaches/TrainerdatenErweiternForm.h"
+#include "core/TrainerDatei.h"
 #include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
 #include "clubs/GlobaleMannschaftsSucheForm.h"
@@ -110,6 +137,8 @@
 #include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
+#include "coaches/TrainerHistorieForm.h"
+#include "core/TrainerDatei.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
 #include "shell/SaisonMannschaftAuswahlForm.h"
@@ -129,6 +158,8 @@
 #include "shell/SelectDrucken4Form.h"
 #include "shell/SelectDrucken6Form.h"
 #include "matchdetails/StatistikNeuBerechnenForm.h"
+#include "players/SpielerHistorieForm.h"
+#include "players/SpielerSaisonInfoAnzeigenForm.h"
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
@@ -146,6 +177,7 @@ struct Fenster {
     bool modal = true;
     bool liga = false;
     int hilfe = -1;
+    int saisons = 1;
 };
 
 template <class T>
@@ -190,15 +222,17 @@ const Fenster kFenster[] = {
     {"TKreuztabelle", [] { return std::make_unique<TKreuztabelle>(); }, nullptr, true, true, hilfe::Kreuztabelle},
     {"TLandesChampion",
      [] {
-         // One cup winner, so that the list opens without its "none found" box.
+         // Twelve cup winners: more than the list shows at a minimum, and no "none found" box.
          TNationaleChampion store(LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-         TChampionEintrag t = TNationaleChampion::LeererEintrag();
-         t.Satzart = 'S';
-         t.Titelart = TNationaleChampion::Pokalsieger;
-         t.VonHand = 1;
-         t.Jahr = "2002";
-         t.Verein = Mannschaften[1].VereinsNummer;
-         store.Hinzufuegen(t);
+         for (int jahr = 1991; jahr <= 2002; ++jahr) {
+             TChampionEintrag t = TNationaleChampion::LeererEintrag();
+             t.Satzart = 'S';
+             t.Titelart = TNationaleChampion::Pokalsieger;
+             t.VonHand = 1;
+             t.Jahr = std::to_string(jahr);
+             t.Verein = Mannschaften[1 + jahr % 5].VereinsNummer;
+             store.Hinzufuegen(t);
+         }
          auto w = std::make_unique<TLandesChampion>();
          w->Titelart = QStringLiteral("Pokalsieger");
          return std::unique_ptr<QWidget>(std::move(w));
@@ -214,22 +248,71 @@ const Fenster kFenster[] = {
     {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
+    {"TLigaMeistenEigentore", [] { return std::make_unique<TLigaMeistenEigentore>(); }, nullptr, true, true, 6370},
     {"TLigaNachholspieleUeberblick", [] { return std::make_unique<TLigaNachholspieleUeberblick>(); }, nullptr, true,
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
+    {"TLigaRecordSpielerTore_Modus1",
+     [] {
+         auto w = std::make_unique<TLigaRecordSpielerTore>();
+         w->SetzeModus(RekordModus::Spiele);
+         w->SetzeTitel(QStringLiteral("Die Rekordspieler"));
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 6390},
+    {"TLigaRecordSpielerTore_Modus2",
+     [] {
+         auto w = std::make_unique<TLigaRecordSpielerTore>();
+         w->SetzeModus(RekordModus::Tore);
+         w->SetzeTitel(QStringLiteral("Die Rekordtorjäger"));
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 6400},
+    {"TLigaSpielerJungAlt_Modus1",
+     [] {
+         auto w = std::make_unique<TLigaSpielerJungAlt>();
+         w->SetzeModus(JungAltModus::Aelteste);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 6350},
+    {"TLigaSpielerJungAlt_Modus2",
+     [] {
+         auto w = std::make_unique<TLigaSpielerJungAlt>();
+         w->SetzeModus(JungAltModus::Juengste);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 6360},
+    {"TLigaTorschuetzenkoenige", [] { return std::make_unique<TLigaTorschuetzenkoenige>(); }, nullptr, true, true,
+     6110},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
     {"TLigaSaisongrafik",
      [] {
-         static const std::vector<TVereinsSaisonZeile> keine;
-         return std::make_unique<TLigaSaisongrafik>(keine);
+         // The league history of the first club, as its season overview hands it over.
+         static TSaisonUeberblick ueberblick;
+         ueberblick = TSaisonUeberblick{};
+         {
+             KontextWache wache;
+             ueberblick.NeuerVerein(SaisonDaten.VereinsNummern[1], VereinsName(SaisonDaten.VereinsNummern[1]));
+             ueberblick.LadeSaisonsDerLiga();
+             wache.beende();
+         }
+         SortiereSaisons(ueberblick.Zeilen, false);
+         auto w = std::make_unique<TLigaSaisongrafik>(ueberblick.Zeilen);
+         w->SetzeVereinsName(ueberblick.VereinsEintrag);
+         return std::unique_ptr<QWidget>(std::move(w));
      },
-     nullptr, true, true, -1},
+     nullptr, true, true, -1, 3},
     {"TMannschaftErfolgsstatistik", [] { return std::make_unique<TMannschaftErfolgsstatistik>(); }, nullptr, true,
      true, 8010},
     {"TMannschaftErfolgsueberblick", [] { return std::make_unique<TMannschaftErfolgsueberblick>(); }, nullptr, true,
      true, 8020},
-    {"TMannschaftSaisonUeberblick", [] { return std::make_unique<TMannschaftSaisonUeberblick>(); }, nullptr, true, true,
-     8080},
+    {"TMannschaftSaisonUeberblick",
+     [] {
+         auto w = std::make_unique<TMannschaftSaisonUeberblick>();
+         w->SetzeVorgabeVerein(VereinsName(SaisonDaten.VereinsNummern[1]));
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 8080, 3},
     {"TGlobaleMannschaftsSuche", [] { return std::make_unique<TGlobaleMannschaftsSuche>(); }, "SuchenButton", true, true,
      8040},
     {"TGrabberDatenInfo",
@@ -239,8 +322,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "ErledigtButton", false, true, hilfe::ImportPruefung},
-    {"TMannschaftErgebnisChronik", [] { return std::make_unique<TMannschaftErgebnisChronik>(); }, "SuchenButton", true,
-     true, 8030},
+    {"TMannschaftErgebnisChronik",
+     [] {
+         auto w = std::make_unique<TMannschaftErgebnisChronik>();
+         w->SetzeVereine(SaisonDaten.VereinsNummern[1], SaisonDaten.VereinsNummern[2]);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SuchenButton", true, true, 8030, 3},
     {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
     {"TStatistikNeuBerechnen", [] { return std::make_unique<TStatistikNeuBerechnen>(); }, "StartButton", true, true, 9010},
     {"TSaisonMannschaftZurueckziehen", [] { return std::make_unique<TSaisonMannschaftZurueckziehen>(); }, "OkButton", true, true, 8090},
@@ -267,6 +355,8 @@ const Fenster kFenster[] = {
     {"TSaisonBonuspunkte", [] { return std::make_unique<TSaisonBonuspunkte>(); }, nullptr, true, true, 2180},
     {"TSaisonBonuspunkteAdd", [] { return std::make_unique<TSaisonBonuspunkteAdd>(); }, "SpeichernButton", true, true,
      2190},
+    {"TSaisonElfmeterUeberblick", [] { return std::make_unique<TSaisonElfmeterUeberblick>(); }, nullptr, true, true, 6200},
+    {"TSaisonKartenUeberblick", [] { return std::make_unique<TSaisonKartenUeberblick>(); }, nullptr, true, true, 6270},
     {"TSaisonMannschaftAuswahl", [] { return std::make_unique<TSaisonMannschaftAuswahl>(); }, "Ok_Button", true, true,
      2140},
     {"TSaisonMannschaftStatus", [] { return std::make_unique<TSaisonMannschaftStatus>(); }, "OkButton", true, true,
@@ -282,7 +372,7 @@ const Fenster kFenster[] = {
          w->SetzeSpieltag(1);
          return std::unique_ptr<QWidget>(std::move(w));
      },
-     nullptr, true, true, hilfe::Inhalt},
+     nullptr, true, true, hilfe::SpielplanAnzeigen},
     {"TSaisonSpielplanMannschaft",
      [] {
          auto w = std::make_unique<TSaisonSpielplanMannschaft>();
@@ -305,6 +395,7 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::TabellenVergleichGrafik},
+    {"TSaisonToreUeberblick", [] { return std::make_unique<TSaisonToreUeberblick>(); }, nullptr, true, true, 6300},
     {"TSaisonVerwarnungenVerein", [] { return std::make_unique<TSaisonVerwarnungenVerein>(); }, nullptr, true, true,
      2200},
     {"TSaisonVerwarnungenVereinAdd", [] { return std::make_unique<TSaisonVerwarnungenVereinAdd>(); }, "SpeichernButton",
@@ -380,6 +471,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::SpieltagAuswahl},
+    {"TSpielerHistorie",
+     [] {
+         auto w = std::make_unique<TSpielerHistorie>();
+         w->SetzeAufruf({LeseSpieler(1).value_or(TSpieler{}), 0});
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 4030},
     {"TSpielerNeu_Modus1",
      [] {
          auto w = std::make_unique<TSpielerNeu>();
@@ -398,6 +496,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "SpeichernButton", true, true, 4080},
+    {"TSpielerSaisonInfoAnzeigen",
+     [] {
+         auto w = std::make_unique<TSpielerSaisonInfoAnzeigen>();
+         w->SetzeAufruf({LeseSpieler(1).value_or(TSpieler{}), SaisonDaten.VereinsNummern[1]});
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::SpielerSaisonInfo},
     {"TSpielpaarungAufstellung",
      [] {
          TDetailpuffer& p = ersterSpielPuffer();
@@ -520,6 +625,78 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::Tabellengrafik},
+    {"TTrainerdatenAendern", [] { return std::make_unique<TTrainerdatenAendern>(); }, "AendernButton", true, true,
+     7000},
+    {"TTrainerdatenAendern_Vorgabe",
+     [] {
+         // The first coach of the league, as the coach database list hands him over; with a
+         // success, so that both lists show.
+         std::vector<TTrainer> t(1);
+         std::vector<TTrainerStationen> s;
+         std::vector<TTrainerErfolge> e;
+         t[0].TrainerNummer = 1;
+         std::uint16_t anzahl = 0;
+         TrainerAbfrage(QString(), "SearchTrainerNr", anzahl, t, s, e);
+         EXPECT_EQ(anzahl, 1);
+         TTrainerErfolge erfolge{};
+         erfolge.Datensatzart = 'E';
+         TrainerAbfrage(QString(), "NextRecordNr", anzahl, t, s, e);
+         erfolge.Satznummer = anzahl;
+         erfolge.TrainerNummer = 1;
+         erfolge.Erfolge[1].Jahr = "1997";
+         erfolge.Erfolge[1].VereinsNummer = Mannschaften[1].VereinsNummer;
+         for (const int titel : {0, 1, 2, 4, 6, 8, 14, 15}) erfolge.Erfolge[1].Titel[titel] = 1;
+         s[1].ErfolgeSatz = erfolge.Satznummer;
+         SchreibeTrainer("Update", 0, t[1], s[1], erfolge);
+         auto w = std::make_unique<TTrainerdatenAendern>();
+         w->SetzeVorgabe(t[1]);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "AendernButton", true, true, 7000},
+    {"TTrainerdatenErweitern", [] { return std::make_unique<TTrainerdatenErweitern>(); }, nullptr, true, true,
+     hilfe::TrainerErweitern},
+    {"TTrainerErfolgeNeu",
+     [] {
+         TTrainerErfolg erfolg{};
+         erfolg.Jahr = "1997";
+         erfolg.VereinsNummer = Mannschaften[1].VereinsNummer;
+         erfolg.Titel[0] = 1;
+         auto w = std::make_unique<TTrainerErfolgeNeu>();
+         w->SetzeModus(QStringLiteral("Aendern"));
+         w->SetzeTrainerName(QStringLiteral("Ottmar Hitzfeld"));
+         w->SetzeErfolg(erfolg);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true, 7130},
+    {"TTrainerHistorie",
+     [] {
+         // The first coach of the league's coach file.
+         std::uint16_t anzahl = 0;
+         std::vector<TTrainer> trainer(1);
+         std::vector<TTrainerStationen> stationen(1);
+         std::vector<TTrainerErfolge> erfolge(1);
+         TrainerAbfrage(QString(), "AlleTrainer", anzahl, trainer, stationen, erfolge);
+         auto w = std::make_unique<TTrainerHistorie>();
+         if (anzahl > 0) w->Trainer = trainer[1];
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, TTrainerHistorie::HilfeKontext},
+    {"TTrainerNeu", [] { return std::make_unique<TTrainerNeu>(); }, "SpeichernButton", true, true, 7100},
+    {"TTrainerStationDetail",
+     [] {
+         TTrainerStation station{};
+         station.Beginn = "199507";
+         station.Ende = "2004";
+         station.VereinsNummer = Mannschaften[1].VereinsNummer;
+         station.Trainerfunktion = 1;
+         station.Trainerabgang = 4;
+         auto w = std::make_unique<TTrainerStationDetail>();
+         w->SetzeModus(QStringLiteral("Aendern"));
+         w->SetzeTrainerName(QStringLiteral("Ottmar Hitzfeld"));
+         w->SetzeStation(station);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "OkButton", true, true, 7140},
     {"TVerifyEingabe_Modus1",
      [] {
          ClearSaisonSpieler();
@@ -568,8 +745,9 @@ private:
 // The open season of a generated league, with FEDRANO_HOME on its program directory.
 class Liga {
 public:
-    Liga() : vorher_(qgetenv("FEDRANO_HOME")) {
-        const TestLiga::Daten d = TestLiga::erzeuge(tmp_.path(), {.saisons = 1, .vereine = 18});
+    explicit Liga(int saisons) : vorher_(qgetenv("FEDRANO_HOME")) {
+        const TestLiga::Daten d =
+            TestLiga::erzeuge(tmp_.path(), {.saisons = saisons, .vereine = 18, .meister = saisons > 1});
         qputenv("FEDRANO_HOME", tmp_.path().toLocal8Bit());
         EXPECT_TRUE(OeffneSaison(d.ligaName, d.saisons.back()));
     }
@@ -653,6 +831,159 @@ void nichtsAbgeschnitten(const QWidget& w) {
     }
 }
 
+// Shortened by the program (QFontMetrics::elidedText) or by Qt Charts.
+bool gekuerzt(const QString& text) { return text.contains(QChar(0x2026)) || text.contains(QStringLiteral("...")); }
+
+void nichtsGekuerzt(const QWidget& w) {
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        if (l->isVisible()) {
+            EXPECT_FALSE(l->text().contains(QChar(0x2026))) << beschreibe(l).toStdString() << " " << l->text().toStdString();
+        }
+}
+
+// Whether the window may still grow: below 1024 x 768 a grid that scrolls lacks room.
+bool hatPlatz(const QWidget& w, Qt::Orientation richtung) {
+    return richtung == Qt::Vertical ? w.height() < 768 : w.width() < 1024;
+}
+
+// Rows shown whole: the fixed row and the rows within the viewport.
+int ganzGezeigteZeilen(const TMyStringGrid& g) {
+    int n = g.horizontalHeader()->isVisible() ? g.FixedRows() : 0;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        const int y = g.rowViewportPosition(r);
+        if (y >= 0 && y + g.rowHeight(r) <= g.viewport()->height()) ++n;
+    }
+    return n;
+}
+
+void gitterZeigenIhreZeilen(const QWidget& w) {
+    for (const TMyStringGrid* g : w.findChildren<TMyStringGrid*>()) {
+        if (!g->isVisible()) continue;
+        SCOPED_TRACE("grid " + g->objectName().toStdString());
+        const int gemeint = g->MaxZeilen() > 0 ? std::min(g->RowCount(), g->MaxZeilen()) : g->RowCount();
+        if (hatPlatz(w, Qt::Vertical)) {
+            EXPECT_GE(ganzGezeigteZeilen(*g), gemeint) << "of " << g->RowCount() << " rows, " << g->height() << " px";
+            if (g->RowCount() <= gemeint) {
+                EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+            }
+        }
+        if (hatPlatz(w, Qt::Horizontal)) {
+            EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << "columns cut";
+        }
+    }
+}
+
+// Paints only the pictures drawn on it, each into an image of its own size, so that a check
+// sees whether the pictures of a cell show anything (text and fills are left out).
+class BildFaenger : public QPaintDevice {
+public:
+    explicit BildFaenger(const QSize& groesse) : bild(groesse, QImage::Format_ARGB32_Premultiplied), maschine_(*this) {
+        bild.fill(Qt::transparent);
+    }
+    ~BildFaenger() override = default;
+    QPaintEngine* paintEngine() const override { return &maschine_; }
+
+    QImage bild;
+    int bilder = 0;
+
+    int sichtbarePunkte() const {
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) n += qAlpha(bild.pixel(x, y)) > 0 ? 1 : 0;
+        return n;
+    }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth: return bild.width();
+            case PdmHeight: return bild.height();
+            case PdmWidthMM: return bild.width() * 254 / 960;
+            case PdmHeightMM: return bild.height() * 254 / 960;
+            case PdmDepth: return 32;
+            case PdmNumColors: return INT_MAX;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+            default: return 96;
+        }
+    }
+
+private:
+    class Maschine : public QPaintEngine {
+    public:
+        explicit Maschine(BildFaenger& f) : QPaintEngine(QPaintEngine::AllFeatures), f_(f) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState& zustand) override {
+            if (zustand.state() & QPaintEngine::DirtyTransform) transform_ = zustand.transform();
+        }
+        void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override {
+            ++f_.bilder;
+            QPainter p(&f_.bild);
+            p.setTransform(transform_);
+            p.drawPixmap(r, pm, sr);
+        }
+        void drawImage(const QRectF& r, const QImage& bild, const QRectF& sr, Qt::ImageConversionFlags) override {
+            ++f_.bilder;
+            QPainter p(&f_.bild);
+            p.setTransform(transform_);
+            p.drawImage(r, bild, sr);
+        }
+        void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF& s) override {
+            ++f_.bilder;
+            QPainter p(&f_.bild);
+            p.setTransform(transform_);
+            p.drawTiledPixmap(r, pm, s);
+        }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem&) override {}
+
+    private:
+        BildFaenger& f_;
+        QTransform transform_;
+    };
+    mutable Maschine maschine_;
+};
+
+void bilderZeigenEtwas(const QWidget& w) {
+    for (TMyStringGrid* g : w.findChildren<TMyStringGrid*>()) {
+        if (!g->isVisible() || !g->OnDrawCell) continue;
+        for (int c = 0; c < g->ColCount(); ++c) {
+            for (int r = 0; r < g->RowCount(); ++r) {
+                BildFaenger faenger(QSize(std::max(g->ColWidths(c), 1), std::max(g->RowHeights(r), 1)));
+                {
+                    QPainter p(&faenger);
+                    g->OnDrawCell(g, c, r, p, QRect(QPoint(0, 0), faenger.bild.size()));
+                }
+                if (faenger.bilder > 0) {
+                    EXPECT_GT(faenger.sichtbarePunkte(), 0)
+                        << "grid " << g->objectName().toStdString() << " cell (" << c << ", " << r << "): picture drawn empty";
+                }
+            }
+        }
+    }
+}
+
+void achsenLesbar(const QWidget& w) {
+    for (const QChartView* v : w.findChildren<QChartView*>()) {
+        if (!v->isVisible() || !v->chart()) continue;
+        for (const QGraphicsItem* item : v->chart()->childItems()) {
+            std::vector<const QGraphicsItem*> offen{item};
+            while (!offen.empty()) {
+                const QGraphicsItem* i = offen.back();
+                offen.pop_back();
+                for (const QGraphicsItem* kind : i->childItems()) offen.push_back(kind);
+                const auto* text = dynamic_cast<const QGraphicsTextItem*>(i);
+                if (text && text->isVisible()) {
+                    EXPECT_FALSE(gekuerzt(text->toPlainText())) << text->toPlainText().toStdString();
+                }
+            }
+        }
+    }
+}
+
 void standardKnopf(const QWidget& w, const char* erwartet) {
     std::vector<QString> standard;
     for (const QPushButton* k : w.findChildren<QPushButton*>())
@@ -710,14 +1041,22 @@ TEST_P(FensterPruefung, FitsIsReadableAndWorksFromTheKeyboard) {
     const auto& [zeile, punkte] = GetParam();
     const Schriftgroesse schrift(punkte);
     std::unique_ptr<Liga> liga;
-    if (zeile.liga) liga = std::make_unique<Liga>();
+    if (zeile.liga) liga = std::make_unique<Liga>(zeile.saisons);
     std::unique_ptr<QWidget> w = zeile.erzeuge();
     w->show();
+    QApplication::setActiveWindow(w.get());
+    // Filling after the first show, the layouts and the charts' axes take a few rounds of events;
+    // a wait box shown while a window fills takes the activation with it.
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
     ASSERT_TRUE(w->isActiveWindow());
     passtAufDenBildschirm(*w);
     nichtsAbgeschnitten(*w);
+    nichtsGekuerzt(*w);
+    gitterZeigenIhreZeilen(*w);
+    bilderZeigenEtwas(*w);
+    achsenLesbar(*w);
     standardKnopf(*w, zeile.standardKnopf);
     tabErreichtAlles(*w);
     if (zeile.hilfe >= 0) f1ZeigtDieHilfe(*w, zeile.hilfe);

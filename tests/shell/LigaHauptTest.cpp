@@ -181,6 +181,43 @@ TEST(LigaHaupt, StartWithoutUnreadableAndGoodLeagueIndex) {
     }
 }
 
+// Keeps every activation from the window, as a plain X server without a window manager does.
+class OhneAktivierung : public QObject {
+public:
+    int geschluckt = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::WindowActivate) return false;
+        ++geschluckt;
+        return true;
+    }
+};
+
+TEST(LigaHaupt, ReadsTheLeagueIndexOnceShownWithoutBeingActivated) {
+    Programmverzeichnis dir;
+    dir.guteLigaDat();
+    BefehlsRegister r;
+    registriereLigaUndSaison(r);
+    MeldungsRecorder rec;
+    TLigaHaupt fenster(r);
+    OhneAktivierung filter;
+    fenster.installEventFilter(&filter);
+    fenster.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(rec.texte().empty());
+    EXPECT_EQ(AnzahlLigen, 2);
+    EXPECT_EQ(benutzbareKnoepfe(fenster), (std::set<Knopf>{K::Beenden, K::LigaNeu, K::SaisonNeu, K::Oeffnen}));
+    EXPECT_TRUE(erreichbar(fenster, B::SaisonOeffnen));
+
+    // An activation later reads nothing again.
+    fenster.removeEventFilter(&filter);
+    QApplication::setActiveWindow(&fenster);
+    QApplication::processEvents();
+    EXPECT_EQ(AnzahlLigen, 2);
+    EXPECT_TRUE(rec.texte().empty());
+}
+
 TEST(LigaHaupt, CommandsWithoutARegisteredWindowStayDisabled) {
     Programmverzeichnis dir;
     dir.guteLigaDat();
@@ -483,7 +520,9 @@ TEST(LigaHaupt, ToolButtonsAreNoTabStopsAndThoseThatDoNotFitGoToTheOverflow) {
     EXPECT_TRUE(ueberlauf->isVisible()) << "the buttons beyond the edge are reached through the overflow";
     for (int i = 0; i < AnzahlKnoepfe; ++i) {
         const QToolButton* k = fenster.knopf(static_cast<Knopf>(i));
-        if (k->isVisible()) EXPECT_LE(k->geometry().right(), leiste->width()) << "no button is cut off";
+        if (k->isVisible()) {
+            EXPECT_LE(k->geometry().right(), leiste->width()) << "no button is cut off";
+        }
     }
 }
 

@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <cstring>
 
 #include "app/Befehlsfenster.h"
@@ -283,6 +285,25 @@ TEST_F(SaisonFenster, ChangingAndCancellingGivesTheSeasonBack) {
     ASSERT_EQ(neu.size(), 200);
     EXPECT_EQ(neu[15], 2);
     EXPECT_EQ(neu[29], 0);
+}
+
+TEST_F(SaisonFenster, TheTreeOpensAtTheLeaguesDataDirectory) {
+    // Many folders beside it that the tree reads in the background and sorts in above it.
+    for (int i = 0; i < 80; ++i) ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("A%1").arg(i, 2, 10, QChar(u'0'))));
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    TSaisonOeffnen oeffnen;
+    oeffnen.show();
+    auto* baum = finde<QTreeView>(oeffnen, "DirectoryListBox1");
+    auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
+    ASSERT_TRUE(modell);
+    const QModelIndex ziel = modell->index(QDir::cleanPath(liga.datenPfad));
+    ASSERT_TRUE(ziel.isValid());
+    EXPECT_EQ(baum->currentIndex(), ziel);
+    const QModelIndex eltern = modell->index(tmp.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modell->rowCount(eltern) > 80; }, 10000));
+    const auto sichtbar = [&] { return baum->viewport()->rect().contains(baum->visualRect(ziel)); };
+    EXPECT_TRUE(QTest::qWaitFor(sichtbar, 5000))
+        << "data directory at " << baum->visualRect(ziel).y() << " of " << baum->viewport()->height();
 }
 
 TEST_F(SaisonFenster, ASeasonListedFromAnotherDirectoryIsNotOpenedFromThere) {

@@ -54,6 +54,23 @@ TEST_F(SelectSpieltagTest, ButtonsBeyondTheSeasonAreHiddenAndBeyondTheMaximumDis
     }
 }
 
+TEST_F(SelectSpieltagTest, TheCurrentMatchdayHasTheFocus) {
+    struct Fall {
+        int aktuell, max, fokus;
+    };
+    for (const Fall f : {Fall{12, 12, 12}, Fall{12, 20, 12}, Fall{25, 20, 20}, Fall{1, 34, 1}}) {
+        SCOPED_TRACE(f.aktuell);
+        SaisonDaten.AnzahlSpieltage = 34;
+        SaisonDaten.AktuellerSpieltag = std::uint8_t(f.aktuell);
+        TSelectSpieltag dlg;
+        dlg.SetzeMaxSpieltag(std::uint8_t(f.max));
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), knopf(dlg, f.fokus));
+    }
+}
+
 TEST_F(SelectSpieltagTest, PressingAButtonChoosesItAndAShowingAgainStartsFromNothing) {
     SaisonDaten.AnzahlSpieltage = 34;
     TSelectSpieltag dlg;

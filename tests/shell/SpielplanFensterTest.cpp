@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -293,6 +294,13 @@ TEST_F(SpielplanFensterTest, WholeMatchdayModeAsksForAPendingChangeAndWritesTheD
     d.show();
     auto* paarung = d.findChild<QComboBox*>(QStringLiteral("PaarungComboBox"));
     auto* ort = d.findChild<QComboBox*>(QStringLiteral("SpielortComboBox"));
+    // The kick-off lists show whole rows and their numbers without scrolling sideways.
+    for (const char* name : {"StundeListBox", "MinuteListBox"}) {
+        auto* liste = d.findChild<QListWidget*>(QString::fromLatin1(name));
+        EXPECT_EQ(liste->viewport()->height(), 5 * liste->sizeHintForRow(0)) << name;
+        EXPECT_FALSE(liste->horizontalScrollBar()->isVisible()) << name;
+        EXPECT_GE(liste->viewport()->width(), liste->fontMetrics().horizontalAdvance(QStringLiteral("00"))) << name;
+    }
     ASSERT_EQ(paarung->count(), 2);
     EXPECT_EQ(paarung->currentIndex(), -1);
     EXPECT_FALSE(ort->isEnabled());

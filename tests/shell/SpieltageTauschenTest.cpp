@@ -211,7 +211,9 @@ TEST(SpieltageTauschenGeneriert, EverythingAboutAMovedMatchFollowsIt) {
     EXPECT_EQ(urteil.Spieltag, 8);
     for (const TTorschuetzenEintrag& t : leseAlleSaetze<TTorschuetzenEintrag>(x)) {
         const auto neu = nachher.find(t.Spielnummer);
-        if (t.EintragStatus == 'A' && neu != nachher.end()) EXPECT_EQ(t.Spieltag, neu->second) << t.Spielnummer;
+        if (t.EintragStatus == 'A' && neu != nachher.end()) {
+            EXPECT_EQ(t.Spieltag, neu->second) << t.Spielnummer;
+        }
     }
     const auto statistikNachher = leseAlleSaetze<TSpieltagStatistik>(s);
     ASSERT_EQ(statistikNachher.size(), statistikVorher.size());

@@ -2,7 +2,8 @@
 // Season files for tests of the statistics views, built byte by byte at the offsets of the file
 // layouts, never through the program's writers: matchday statistics (letter S), the detail
 // index (I) with its chains of detail records (D) holding chosen goals, cautions and missed
-// penalties, squad entries (N), sports-court rulings (G) and club cautions (V).
+// penalties or line-ups and substitutions, squad entries (N), sports-court rulings (G) and club
+// cautions (V); and the records of a player file.
 //
 //     fixtur::SaisonFixtur f(liga.datenPfad, "2001/02", "001");
 //     f.spieltag(1, {.zuschauer = 25000}).spieltag(3, {.zuschauer = 1234567});
@@ -148,6 +149,78 @@ inline QByteArray verwarnungSatz(const Verwarnung& v) {
     return b.bytes();
 }
 
+// A player record's fields that the all-time lists read.
+struct Spieler {
+    char status = 'A';
+    std::string nachname{};
+    std::string vorname{};
+    std::string geburt{};  // "TTMMJJJJ"
+    std::string letzteSaison{};
+    std::uint16_t spiele = 0;  // career games
+    std::uint16_t tore = 0;    // career goals
+    std::uint16_t letzterVerein = 0;
+    std::string neuerName{};
+    std::string neuerNameAb{};  // "JJJJMMTT"
+    std::string kuenstler{};
+    std::string nation = "BRD";
+    std::string bild = "NONE";
+};
+
+// A 256-byte player record: status +0, number +2, surname +6 (string[25]), first name +32
+// (string[20]), artist name +53 (string[20]), picture +74 (string[20]), birth date +95
+// (string[8]), later name +104 (string[25]) and its date +130 (string[8]), nationalities +139
+// and +143 (string[3]), last club +148, last season +158 (string[7]), career games +166 and goals
+// +168. A deleted record is zero but for its status and number.
+inline QByteArray spielerSatz(std::uint16_t nummer, const Spieler& s) {
+    ByteBuilder b(256);
+    b.ch(0, s.status).u16(2, nummer);
+    if (s.status == 'D') return b.bytes();
+    b.ch(1, ' ').ch(4, ' ').ch(5, ' ').pstr(6, 25, s.nachname).pstr(32, 20, s.vorname).pstr(53, 20, s.kuenstler);
+    b.pstr(74, 20, s.bild).pstr(95, 8, s.geburt).pstr(104, 25, s.neuerName).pstr(130, 8, s.neuerNameAb);
+    b.pstr(139, 3, s.nation).pstr(143, 3, "").u16(148, s.letzterVerein).pstr(150, 7, "").pstr(158, 7, s.letzteSaison);
+    b.u16(166, s.spiele).u16(168, s.tore);
+    return b.bytes();
+}
+
+// The player file of records 1, 2, ... in this order (the number of each is its place).
+inline QByteArray spielerDatei(const std::vector<Spieler>& spieler) {
+    QByteArray datei;
+    for (std::size_t i = 0; i < spieler.size(); ++i) datei += spielerSatz(static_cast<std::uint16_t>(i + 1), spieler[i]);
+    return datei;
+}
+
+// One side of a match with details: its club, the players of its line-up (up to 11) and the
+// players it brought on (up to 4).
+struct Seite {
+    std::uint16_t verein = 0;
+    std::vector<std::uint16_t> elf{};
+    std::vector<std::uint16_t> eingewechselt{};
+};
+
+// A line-up record "A": club +2, eleven players from +4 (16-bit), their marks +26, positions
+// +41; next record +52.
+inline QByteArray aufstellungSatz(const Seite& seite, std::uint16_t naechster) {
+    ByteBuilder b(54);
+    b.ch(0, 'A').ch(1, ' ').u16(2, seite.verein).u16(52, naechster);
+    for (std::size_t i = 0; i < seite.elf.size() && i < 11; ++i) {
+        b.u16(4 + 2 * i, seite.elf[i]).ch(26 + i, ' ').u8(41 + i, static_cast<std::uint8_t>(i + 1));
+    }
+    return b.bytes();
+}
+
+// A substitution record "U": clubs from +4, players going off from +12, their places +20,
+// players coming on from +28, bench numbers +36, minutes +44 (four of each); next record +52.
+// The player going off is the side's first of the line-up.
+inline QByteArray wechselSatz(const Seite& seite, std::uint16_t naechster) {
+    ByteBuilder b(54);
+    b.ch(0, 'U').u16(52, naechster);
+    for (std::size_t i = 0; i < seite.eingewechselt.size() && i < 4; ++i) {
+        b.u16(4 + 2 * i, seite.verein).u16(12 + 2 * i, seite.elf.empty() ? 0 : seite.elf[0]).u16(20 + 2 * i, 1);
+        b.u16(28 + 2 * i, seite.eingewechselt[i]).u16(36 + 2 * i, static_cast<std::uint16_t>(50 + i)).u8(44 + i, 60);
+    }
+    return b.bytes();
+}
+
 // The files of one season of one league, collected record by record and written together.
 class SaisonFixtur {
 public:
@@ -179,6 +252,23 @@ public:
             ++naechsterSatz;
         }
         return satz('I', indexSatz('A', nummer, zuschauer, erster));
+    }
+    // A match with its line-ups and substitutions: its index record and a chain of a line-up
+    // record per side, then a substitution record per side that brought players on.
+    SaisonFixtur& aufstellungen(std::uint16_t nummer, const std::vector<Seite>& seiten) {
+        std::vector<std::pair<char, const Seite*>> kette;
+        for (const Seite& seite : seiten) kette.push_back({'A', &seite});
+        for (const Seite& seite : seiten) {
+            if (!seite.eingewechselt.empty()) kette.push_back({'U', &seite});
+        }
+        if (dateien_['D'].isEmpty()) dateien_['D'] = leererDetailsatz();
+        const auto erster = static_cast<std::uint16_t>(dateien_['D'].size() / 54);
+        for (std::size_t i = 0; i < kette.size(); ++i) {
+            const std::uint16_t folge = i + 1 < kette.size() ? static_cast<std::uint16_t>(erster + i + 1) : 0;
+            dateien_['D'] += kette[i].first == 'A' ? aufstellungSatz(*kette[i].second, folge)
+                                                   : wechselSatz(*kette[i].second, folge);
+        }
+        return satz('I', indexSatz('A', nummer, 0, kette.empty() ? 0 : erster));
     }
     SaisonFixtur& kader(char status, std::uint16_t verein, std::uint16_t spieler, const KaderZaehler& liga = {}) {
         return satz('N', kaderSatz(status, verein, spieler, liga));

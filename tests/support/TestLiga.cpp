@@ -152,10 +152,55 @@ struct Seite {
     }
 };
 
+// A station of a planned coach career, with the exact days it covers.
+struct PlanStation {
+    QDate von;
+    QDate bis;  // invalid: still in office
+    std::uint16_t basisVerein = 0;  // the club as the league lists it; 0: a post without a club
+    std::uint16_t verein = 0;       // the club number stored with the station
+    std::uint8_t funktion = 1;
+    std::uint8_t abgang = 0;
+    QString beginn;  // as stored
+    QString ende;
+    bool benannt = false;  // the match details name the coach during it (head and interim coaches)
+    int siege = 0;
+    int unentschieden = 0;
+    int niederlagen = 0;
+
+    bool deckt(const QDate& tag) const { return von <= tag && (!bis.isValid() || tag <= bis); }
+};
+
+struct PlanTrainer {
+    QString nachname;
+    QString vorname;
+    QString spitzname;
+    QString geburtsdatum;
+    QString nationalitaet;
+    bool ausAndererLiga = false;
+    bool vergeben = false;  // holds a post he keeps: takes no club any more
+    std::vector<PlanStation> stationen;  // in order of time
+    std::vector<TTrainerErfolg> erfolge;
+    std::uint16_t nummer = 0;
+    int spiele = 0;
+
+    // Free to start a station on `tag`: every station of his has ended before.
+    bool frei(const QDate& tag) const {
+        return !vergeben && stationen.size() < 30 &&
+               std::all_of(stationen.begin(), stationen.end(),
+                           [&tag](const PlanStation& s) { return s.bis.isValid() && s.bis < tag; });
+    }
+};
+
+const std::vector<std::string> TrainerNationen{"BRD", "BRD", "BRD", "BRD", "BRD", "BRD", "AUT",
+                                               "SUI", "NED", "ITA", "CRO", ""};
+const std::vector<QString> Spitznamen{QStringLiteral("Kaiser"), QStringLiteral("Bomber"), QStringLiteral("Tiger"),
+                                      QStringLiteral("Don"), QStringLiteral("Ente")};
+
 class Generator {
 public:
     Generator(const QString& verzeichnis, const TestLiga::Optionen& o)
-        : o_(o), zufall_(o.seed), extra_(o.seed ^ 0x5851F42D4C957F2Dull) {
+        : o_(o), zufall_(o.seed), extra_(o.seed ^ 0x5851F42D4C957F2Dull), karriere_(o.seed ^ 0x2545F4914F6CDD1Dull),
+          trainerKarriere_(o.seed ^ 0x2545F4914F6CDD1Dull) {
         pruefeOptionen();
         daten_.programmPfad = pfad(verzeichnis);
         daten_.ligaName = o.ligaName;
@@ -170,8 +215,10 @@ public:
         schreibeSpieler();
         schreibeSchiedsrichter();
         schreibeTrainer();
+        if (o_.trainerKarrieren) planeKarrieren();
         for (int s = 0; s < o_.saisons; ++s) schreibeSaison(s);
         if (o_.meister) schreibeTitel();
+        if (o_.trainerKarrieren) schreibeKarrieren();
         SchliesseSaison();
         sammleDateien();
         schreibeRunden();
@@ -236,6 +283,12 @@ private:
         }
         if (o_.rueckzug < 0 || o_.rueckzug > o_.saisons) throw std::invalid_argument("rueckzug: 0 to saisons");
         if (o_.relegationGegen == o_.ligaExt) throw std::invalid_argument("relegationGegen: another league");
+        if (o_.karrieren && o_.vereine * (o_.spielerProVerein + 2) > 750) {
+            throw std::invalid_argument("karrieren: more squad entries than 750");
+        }
+        if (!o_.personenAus.empty() && (verknuepft() || o_.personenAus == o_.ligaExt)) {
+            throw std::invalid_argument("personenAus: a league with files of its own, another than this one");
+        }
         pruefeRunden();
     }
 
@@ -327,6 +380,12 @@ private:
                 throw std::invalid_argument("stammExt: a league of the index with files of its own");
             }
         }
+        if (!o_.personenAus.empty()) {
+            const TLiga* andere = ligaMitExt(o_.personenAus);
+            if (!andere || andere->StammExt.sv() != andere->LigaExt.sv()) {
+                throw std::invalid_argument("personenAus: a league of the index with files of its own");
+            }
+        }
         if (!o_.relegationGegen.empty()) {
             const TLiga* andere = ligaMitExt(o_.relegationGegen);
             if (!andere) throw std::invalid_argument("relegationGegen: a league of the index");
@@ -351,6 +410,7 @@ private:
         liga.TrainerBilderPfad = "Z:\\BILDER\\TRAINER\\";
         liga.ChampionBilderPfad = "Z:\\BILDER\\CHAMPION\\";
         liga.JuniorenKlasse = ' ';
+        liga.FrauenLiga = o_.frauenLiga ? 1 : 0;
         liga.MeisterpokalBitmap = "NONE";
         liga.PokalsiegerpokalBitmap = "NONE";
         LigaListe.push_back(liga);
@@ -429,6 +489,7 @@ private:
         std::uint16_t nummer = verknuepft() ? spielerImFile() : 0;
         const std::string ersteSaison = saisonName(o_.ersteSaison).toStdString();
         const std::string letzteSaison = saisonName(o_.ersteSaison + o_.saisons - 1).toStdString();
+        if (!o_.personenAus.empty()) ladePersonen();
         for (const std::uint16_t verein : daten_.vereine) {
             for (int k = 0; k < o_.spielerProVerein; ++k) {
                 ++nummer;
@@ -447,12 +508,193 @@ private:
                 s.LetzterVerein = vereinZuletzt(verein);
                 s.ImVereinSeit = ersteSaison;
                 s.LetzteSaison = letzteSaison;
+                gestalteNamen(s);
                 SchreibeSpieler("Neu");
                 daten_.spielerDesVereins[verein].push_back(nummer);
                 ++daten_.spieler;
             }
         }
         ClearSpielerPuffer();
+        for (const std::uint16_t verein : daten_.vereine) kader_[verein] = daten_.spielerDesVereins[verein];
+    }
+
+    // The persons of the league `personenAus`, in an order of this league's own.
+    void ladePersonen() {
+        WaehleLigaNachExt(o_.personenAus);
+        std::uint16_t anzahl = 0;
+        SucheSpieler("", "", "", 'A', anzahl);
+        for (std::uint16_t n = 1; n <= anzahl; ++n) {
+            if (const std::optional<TSpieler> p = LeseSpieler(n)) personen_.push_back(*p);
+        }
+        WaehleLiga(o_.ligaName);
+        for (std::size_t i = personen_.size(); i > 1; --i) {
+            std::swap(personen_[i - 1], personen_[static_cast<std::size_t>(karriere_.zahl(0, static_cast<int>(i) - 1))]);
+        }
+    }
+
+    // The names of the `spielerIndex_`-th player of the league (counted from 0) as the options
+    // for names and shared persons want them.
+    void gestalteNamen(TSpieler& s) {
+        const int k = spielerIndex_++;
+        if (!o_.personenAus.empty() && k % 2 == 1 && static_cast<std::size_t>(k / 2) < personen_.size()) {
+            const TSpieler& p = personen_[static_cast<std::size_t>(k / 2)];
+            s.Nachname = p.Nachname;
+            s.Vorname = p.Vorname;
+            s.Kuenstlername = p.Kuenstlername;
+            s.Geburtsdatum = p.Geburtsdatum;
+            s.NeuerName = p.NeuerName;
+            s.NeuerNameAb = p.NeuerNameAb;
+            s.Nationalitaet1 = p.Nationalitaet1;
+            s.Nationalitaet2 = p.Nationalitaet2;
+            if (!p.NeuerName.empty() && (geteilteNeueNamen_++ % 2) == 0) {
+                s.Nachname = p.NeuerName;
+                s.NeuerName.clear();
+                s.NeuerNameAb.clear();
+            }
+            return;
+        }
+        if (!o_.namensvielfalt) return;
+        const int n = k + 1;
+        if (n % 7 == 0) {
+            s.NeuerName.setQ(Nachnamen[static_cast<std::size_t>(n) % Nachnamen.size()] + QStringLiteral("-") +
+                             s.Nachname.q());
+            s.NeuerNameAb.setQ(QString::number(o_.ersteSaison + o_.saisons / 2) + QStringLiteral("0101"));
+        }
+        if (n % 11 == 0) s.Kuenstlername.setQ(s.Vorname.q() + QStringLiteral("inho"));
+        if (n % 13 == 0) s.Geburtsdatum.clear();
+        if (n % 17 == 0) s.Vorname.clear();
+    }
+
+    // A new player of club `verein` joining in season `index`.
+    std::uint16_t neuerSpieler(std::uint16_t verein, int index) {
+        const std::uint16_t nummer = static_cast<std::uint16_t>(spielerImFile() + 1);
+        ClearSpielerPuffer();
+        TSpieler& s = SpielerPuffer;
+        s.SpielerStatus = 'A';
+        s.Reserviert1 = ' ';
+        s.SpielerNummer = nummer;
+        s.Spielerposition = 'M';
+        s.Reserviert5 = ' ';
+        s.Nachname.setQ(karriere_.eines(Nachnamen));
+        s.Vorname.setQ(karriere_.eines(Vornamen));
+        s.Bild = "NONE";
+        s.Geburtsdatum.setQ(datumText(QDate(o_.ersteSaison + index - karriere_.zahl(18, 22), karriere_.zahl(1, 12),
+                                            karriere_.zahl(1, 28))));
+        s.Nationalitaet1 = karriere_.eines(Nationalitaeten);
+        s.LetzterVerein = vereinZuletzt(verein);
+        s.ImVereinSeit.setQ(saisonName(o_.ersteSaison + index));
+        s.LetzteSaison = saisonName(o_.ersteSaison + o_.saisons - 1).toStdString();
+        gestalteNamen(s);
+        SchreibeSpieler("Neu");
+        ClearSpielerPuffer();
+        ++daten_.spieler;
+        return nummer;
+    }
+
+    // Deletes a player's record as the player deletion leaves it: status "D", his number, zeros.
+    static void loescheSpieler(std::uint16_t nummer) {
+        ClearSpielerPuffer();
+        SpielerPuffer.SpielerStatus = 'D';
+        SpielerPuffer.SpielerNummer = nummer;
+        SchreibeSpieler("Update");
+        ClearSpielerPuffer();
+    }
+
+    // A field player (not one of the two keepers) of the squad, not `ausser`.
+    std::uint16_t feldspieler(const std::vector<std::uint16_t>& kader, std::uint16_t ausser = 0) {
+        std::vector<std::uint16_t> kandidaten;
+        for (std::size_t i = 2; i < kader.size(); ++i) {
+            if (kader[i] != ausser) kandidaten.push_back(kader[i]);
+        }
+        return kandidaten[static_cast<std::size_t>(karriere_.zahl(0, static_cast<int>(kandidaten.size()) - 1))];
+    }
+
+    static void entferne(std::vector<std::uint16_t>& kader, std::uint16_t spieler) {
+        kader.erase(std::remove(kader.begin(), kader.end(), spieler), kader.end());
+    }
+
+    // Between season index - 1 and season index: one player moves on (or back), one leaves the
+    // league, one new player joins, at every club.
+    void wechsleZwischenSaisons(int index) {
+        kader_ = kaderNach_;
+        const std::vector<std::uint16_t>& vereine = daten_.vereine;
+        const std::size_t n = vereine.size();
+        const bool zurueck = index % 2 == 0;
+        std::map<std::uint16_t, std::uint16_t> neueAnkunft;  // player -> the club he came from
+        std::vector<std::pair<std::uint16_t, std::uint16_t>> zugaenge;  // club, player
+        std::vector<std::pair<std::uint16_t, std::uint16_t>> abgaenge;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint16_t verein = vereine[i];
+            const std::vector<std::uint16_t>& kader = kader_[verein];
+            std::uint16_t wechsler = 0;
+            std::uint16_t ziel = vereine[(i + 1) % n];
+            if (zurueck) {
+                ziel = vereine[(i + n - 1) % n];
+                for (const auto& [spieler, von] : ankunft_) {
+                    if (von == ziel && std::find(kader.begin() + 2, kader.end(), spieler) != kader.end()) wechsler = spieler;
+                }
+            }
+            if (wechsler == 0) wechsler = feldspieler(kader);
+            if (!zurueck) neueAnkunft[wechsler] = verein;
+            abgaenge.emplace_back(verein, wechsler);
+            zugaenge.emplace_back(ziel, wechsler);
+            const std::uint16_t aufhoerer = feldspieler(kader, wechsler);
+            abgaenge.emplace_back(verein, aufhoerer);
+            if (++aufhoerer_ % 3 == 0) loeschen_.push_back(aufhoerer);
+        }
+        for (const auto& [verein, spieler] : abgaenge) entferne(kader_[verein], spieler);
+        for (const auto& [verein, spieler] : zugaenge) {
+            kader_[verein].push_back(spieler);
+            seit_[spieler] = index;
+        }
+        for (const std::uint16_t verein : vereine) {
+            const std::uint16_t neu = neuerSpieler(verein, index);
+            kader_[verein].push_back(neu);
+            seit_[neu] = index;
+        }
+        for (const std::uint16_t spieler : loeschen_) loescheSpieler(spieler);
+        loeschen_.clear();
+        ankunft_ = neueAnkunft;
+    }
+
+    // The swaps at the middle matchday of season `index` between pairs of active clubs.
+    void planeWechselInDerSaison(const TestLiga::Saison& inhalt, int index) {
+        wechsel_.clear();
+        kaderNach_ = kader_;
+        wechselTag_ = inhalt.anzahlSpieltage / 2;
+        std::vector<std::uint16_t> aktive;
+        for (const std::uint16_t verein : daten_.vereine) {
+            if (vereinInSaison(verein, index) != inhalt.zurueckgezogen) aktive.push_back(verein);
+        }
+        for (std::size_t i = aktive.size(); i > 1; --i) {
+            std::swap(aktive[i - 1], aktive[static_cast<std::size_t>(karriere_.zahl(0, static_cast<int>(i) - 1))]);
+        }
+        static constexpr char Status[] = {'T', 'G', 'V'};
+        for (std::size_t paar = 0; paar < 2 && 2 * paar + 1 < aktive.size(); ++paar) {
+            const std::uint16_t a = aktive[2 * paar];
+            const std::uint16_t b = aktive[2 * paar + 1];
+            const char status = Status[(static_cast<std::size_t>(index) + paar) % 3];
+            const std::uint16_t x = feldspieler(kader_[a]);
+            const std::uint16_t y = feldspieler(kader_[b]);
+            wechsel_.push_back({x, a, b, status});
+            wechsel_.push_back({y, b, a, status});
+        }
+        for (const Wechsel& w : wechsel_) {
+            entferne(kaderNach_[w.von], w.spieler);
+            kaderNach_[w.nach].push_back(w.spieler);
+        }
+    }
+
+    // The club of the first season a club number stands for (a renamed club's new number).
+    std::uint16_t basisVerein(std::uint16_t verein) const {
+        const TestLiga::Namensaenderung& n = daten_.namensaenderung;
+        return n.alt != 0 && verein == n.neu ? n.alt : verein;
+    }
+
+    // The squad a club plays with on a matchday of the season being written.
+    const std::vector<std::uint16_t>& kaderImSpiel(std::uint16_t verein, int tag) {
+        if (!o_.karrieren) return daten_.spielerDesVereins[verein];
+        return (tag > wechselTag_ ? kaderNach_ : kader_)[basisVerein(verein)];
     }
 
     void schreibeSchiedsrichter() {
@@ -483,7 +725,17 @@ private:
         daten_.schiedsrichter = o_.schiedsrichter;
     }
 
+    // One coach a club; with coach careers only the draws are made, so that the other files
+    // keep their bytes.
     void schreibeTrainer() {
+        if (o_.trainerKarrieren) {
+            for (std::size_t i = 0; i < daten_.vereine.size(); ++i) {
+                zufall_.eines(Nachnamen);
+                zufall_.eines(Vornamen);
+                geburtsdatum(o_.ersteSaison - 60, o_.ersteSaison - 35);
+            }
+            return;
+        }
         std::uint16_t satz = 0;
         if (verknuepft()) {
             std::vector<TTrainer> t;
@@ -525,6 +777,374 @@ private:
         }
     }
 
+    // ---- coach careers ----
+
+    static QString tagText(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+    // A start on July 1 or an end on June 30 also in the month form.
+    QString beginnText(const QDate& d) {
+        if (d.month() == 1 && d.day() == 1) return QString::number(d.year());
+        if (d.day() == 1 && trainerKarriere_.zahl(0, 1) == 0) return d.toString(QStringLiteral("yyyyMM"));
+        return tagText(d);
+    }
+    QString endeText(const QDate& d) {
+        if (d.month() == 12 && d.day() == 31) return QString::number(d.year());
+        if (d.day() == d.daysInMonth() && trainerKarriere_.zahl(0, 1) == 0) return d.toString(QStringLiteral("yyyyMM"));
+        return tagText(d);
+    }
+
+    static QDate spieltagsDatum(int jahr, int spieltag) { return QDate(jahr, 8, 1).addDays(7LL * (spieltag - 1)); }
+
+    // The season (from 0, within the league's seasons) a day falls in.
+    int saisonIndex(const QDate& tag) const {
+        const int jahr = tag.month() >= 7 ? tag.year() : tag.year() - 1;
+        return std::clamp(jahr - o_.ersteSaison, 0, o_.saisons - 1);
+    }
+
+    int neuerTrainer() {
+        PlanTrainer t;
+        t.nachname = trainerKarriere_.eines(Nachnamen);
+        t.vorname = trainerKarriere_.eines(Vornamen);
+        if (trainerKarriere_.zahl(1, 8) == 1) t.spitzname = trainerKarriere_.eines(Spitznamen);
+        t.geburtsdatum = datumText(QDate(trainerKarriere_.zahl(o_.ersteSaison - 65, o_.ersteSaison - 32),
+                                         trainerKarriere_.zahl(1, 12), trainerKarriere_.zahl(1, 28)));
+        t.nationalitaet = QString::fromStdString(trainerKarriere_.eines(TrainerNationen));
+        plan_.push_back(std::move(t));
+        return static_cast<int>(plan_.size()) - 1;
+    }
+
+    // A coach free on `ab` other than `ausser` (the one who just left), preferring those of
+    // another league; more often a new one.
+    int freierOderNeuerTrainer(const QDate& ab, int ausser) {
+        std::vector<int> frei;
+        std::vector<int> fremd;
+        for (std::size_t i = 0; i < plan_.size(); ++i) {
+            if (static_cast<int>(i) == ausser || !plan_[i].frei(ab)) continue;
+            frei.push_back(static_cast<int>(i));
+            if (plan_[i].ausAndererLiga) fremd.push_back(static_cast<int>(i));
+        }
+        if (!fremd.empty()) return fremd.front();
+        if (!frei.empty() && trainerKarriere_.zahl(1, 100) <= 55) return trainerKarriere_.eines(frei);
+        return neuerTrainer();
+    }
+
+    PlanStation& beginne(int trainer, std::size_t vereinsIndex, const QDate& von, std::uint8_t funktion) {
+        PlanStation st;
+        st.von = von;
+        st.basisVerein = daten_.vereine[vereinsIndex];
+        st.funktion = funktion;
+        st.beginn = beginnText(von);
+        st.benannt = funktion == 1 || funktion == 3;
+        std::vector<PlanStation>& stationen = plan_[static_cast<std::size_t>(trainer)].stationen;
+        stationen.push_back(st);
+        return stationen.back();
+    }
+
+    void beende(PlanStation& st, const QDate& bis, std::uint8_t abgang) {
+        st.bis = bis;
+        st.ende = endeText(bis);
+        st.abgang = abgang;
+    }
+
+    // The station of club `vereinsIndex` in which its coach `trainer` is in charge now.
+    PlanStation& offeneStation(int trainer, std::size_t vereinsIndex) {
+        for (PlanStation& st : plan_[static_cast<std::size_t>(trainer)].stationen) {
+            if (st.basisVerein == daten_.vereine[vereinsIndex] && !st.bis.isValid() && st.benannt) return st;
+        }
+        throw std::logic_error("a club without its coach");
+    }
+
+    // The coaches of another league with files of its own that have the most stations: the same
+    // persons then coach in this league too.
+    std::vector<PlanTrainer> trainerAndererLiga(std::size_t anzahl) {
+        std::vector<PlanTrainer> gefunden;
+        if (verknuepft()) return gefunden;
+        for (std::size_t i = 1; i <= LigenInListe() && gefunden.empty(); ++i) {
+            const TLiga liga = LigaListe[i];
+            if (liga.LigaExt == o_.ligaExt || !(liga.StammExt == liga.LigaExt)) continue;
+            WaehleLigaNachExt(liga.LigaExt.sv());
+            std::uint16_t n = 0;
+            std::vector<TTrainer> trainer(1);
+            std::vector<TTrainerStationen> stationen(1);
+            std::vector<TTrainerErfolge> erfolge(1);
+            TrainerAbfrage(QString(), "AlleTrainer", n, trainer, stationen, erfolge);
+            WaehleLiga(o_.ligaName);
+            std::vector<std::pair<int, std::size_t>> rang;  // stations, position
+            for (std::size_t k = 1; k <= n; ++k) {
+                int belegt = 0;
+                for (std::size_t j = 1; j < stationen.size(); ++j) {
+                    if (stationen[j].TrainerNummer != trainer[k].TrainerNummer) continue;
+                    for (const TTrainerStation& st : stationen[j].Stationen) belegt += st.Beginn.empty() ? 0 : 1;
+                    break;
+                }
+                rang.emplace_back(belegt, k);
+            }
+            std::stable_sort(rang.begin(), rang.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (std::size_t k = 0; k < rang.size() && k < anzahl; ++k) {
+                const TTrainer& t = trainer[rang[k].second];
+                PlanTrainer p;
+                p.nachname = t.Nachname.q();
+                p.vorname = t.Vorname.q();
+                p.spitzname = t.Spitzname.q();
+                p.geburtsdatum = t.Geburtsdatum.q();
+                p.nationalitaet = t.Nationalitaet.q();
+                p.ausAndererLiga = true;
+                gefunden.push_back(std::move(p));
+            }
+        }
+        return gefunden;
+    }
+
+    // Plans every club's coaches over the seasons and gives the coaches their numbers; the
+    // coach file is written after the seasons (schreibeKarrieren).
+    void planeKarrieren() {
+        if (verknuepft()) {
+            std::vector<TTrainer> t;
+            std::vector<TTrainerStationen> st;
+            std::vector<TTrainerErfolge> e;
+            TrainerAbfrage(QString(), "Anzahl", trainerBasis_, t, st, e);
+        }
+        for (PlanTrainer& p : trainerAndererLiga(3)) plan_.push_back(std::move(p));
+        const std::size_t vereine = daten_.vereine.size();
+        const int spieltage = spieltageBei(o_.vereine);
+        std::vector<int> chef(vereine);
+        for (std::size_t i = 0; i < vereine; ++i) {
+            const QDate start(o_.ersteSaison - static_cast<int>(i % 4), 7, 1);
+            chef[i] = i < plan_.size() && plan_[i].ausAndererLiga ? static_cast<int>(i) : neuerTrainer();
+            beginne(chef[i], i, start, 1);
+            if (trainerKarriere_.zahl(0, 1) == 0) {
+                const int co = neuerTrainer();
+                const QDate von(o_.ersteSaison + trainerKarriere_.zahl(0, o_.saisons - 1), 7, 1);
+                PlanStation& st = beginne(co, i, von, 2);
+                if (trainerKarriere_.zahl(0, 2) != 0) beende(st, QDate(von.year() + 2, 6, 30), 0);
+            }
+        }
+        enum Ereignis { Keines, Sommer, Mitte, Winter };
+        for (int s = 0; s < o_.saisons; ++s) {
+            const int jahr = o_.ersteSaison + s;
+            for (std::size_t i = 0; i < vereine; ++i) {
+                int ereignis = trainerKarriere_.gewichtet(std::array<int, 4>{55, 20, 17, 8});
+                // Every league shows each kind of change at least once.
+                if (s == 0 && i == 0) ereignis = Winter;
+                if (s == 0 && i == 1 % vereine) ereignis = Mitte;
+                if (s == std::min(1, o_.saisons - 1) && i == 2 % vereine) ereignis = Sommer;
+                PlanStation& alt = offeneStation(chef[i], i);
+                QDate ende;
+                QDate neu;
+                std::uint8_t abgang = 0;
+                if (ereignis == Sommer) {
+                    ende = QDate(jahr, 6, 30);
+                    neu = QDate(jahr, 7, 1);
+                    abgang = static_cast<std::uint8_t>(trainerKarriere_.eines(std::vector<int>{0, 3, 7, 2}));
+                } else if (ereignis == Winter) {
+                    ende = QDate(jahr, 12, 31);
+                    neu = QDate(jahr + 1, 1, 1);
+                    abgang = static_cast<std::uint8_t>(trainerKarriere_.eines(std::vector<int>{2, 3, 5}));
+                } else if (ereignis == Mitte) {
+                    const QDate tag = spieltagsDatum(jahr, trainerKarriere_.zahl(2, spieltage - 3));
+                    ende = tag.addDays(1);
+                    neu = tag.addDays(16);
+                    abgang = static_cast<std::uint8_t>(trainerKarriere_.eines(std::vector<int>{1, 1, 1, 6, 3}));
+                }
+                if (ereignis == Keines || !(alt.von < ende)) continue;
+                beende(alt, ende, abgang);
+                const int bisher = chef[i];
+                if (ereignis == Mitte) {
+                    const int interim = freierOderNeuerTrainer(ende.addDays(1), bisher);
+                    beende(beginne(interim, i, ende.addDays(1), 3), neu.addDays(-1), 7);
+                }
+                chef[i] = freierOderNeuerTrainer(neu, bisher);
+                beginne(chef[i], i, neu, 1);
+            }
+        }
+        planeVerbandsposten();
+        for (std::size_t i = 0; i < vereine; ++i) daten_.trainerDesVereins[daten_.vereine[i]] = 0;
+        for (std::size_t k = 0; k < plan_.size(); ++k) {
+            PlanTrainer& t = plan_[k];
+            t.nummer = static_cast<std::uint16_t>(trainerBasis_ + 2 * k + 1);
+            for (PlanStation& st : t.stationen) {
+                if (st.basisVerein == 0) continue;
+                // A station still open moves to the new number of a renamed club.
+                st.verein = st.bis.isValid() ? vereinInSaison(st.basisVerein, saisonIndex(st.von))
+                                             : vereinZuletzt(st.basisVerein);
+                if (st.benannt && !st.bis.isValid()) daten_.trainerDesVereins[st.basisVerein] = t.nummer;
+            }
+        }
+        if (const TestLiga::Namensaenderung& n = daten_.namensaenderung; n.alt != 0) {
+            daten_.trainerDesVereins[n.neu] = daten_.trainerDesVereins[n.alt];
+        }
+    }
+
+    // A national-association post as one coach's latest post and as another's earlier one, and a
+    // post abroad with a title won there.
+    void planeVerbandsposten() {
+        const auto ersteVon = [this](std::size_t k) { return plan_[k].stationen.front().von; };
+        std::optional<std::size_t> letzter;
+        for (std::size_t k = 0; k < plan_.size(); ++k) {
+            const PlanTrainer& t = plan_[k];
+            if (t.stationen.size() < 2 || t.ausAndererLiga || !t.frei(QDate(9999, 1, 1))) continue;
+            if (!letzter || plan_[*letzter].stationen.back().bis < t.stationen.back().bis) letzter = k;
+        }
+        if (letzter) {
+            PlanTrainer& t = plan_[*letzter];
+            PlanStation st;
+            st.von = QDate(t.stationen.back().bis.year() + 1, 1, 1);
+            st.beginn = QString::number(st.von.year());
+            st.funktion = 9;
+            t.stationen.push_back(st);
+            t.vergeben = true;
+        }
+        std::vector<std::size_t> andere;
+        for (std::size_t k = 0; k < plan_.size(); ++k) {
+            if (k != letzter && !plan_[k].stationen.empty() && !plan_[k].ausAndererLiga) andere.push_back(k);
+        }
+        std::stable_sort(andere.begin(), andere.end(), [&](std::size_t a, std::size_t b) { return ersteVon(a) > ersteVon(b); });
+        if (!andere.empty()) {
+            PlanTrainer& t = plan_[andere[0]];
+            const int erstes = ersteVon(andere[0]).year();
+            PlanStation st;
+            st.von = QDate(erstes - 6, 1, 1);
+            st.bis = QDate(erstes - 2, 12, 31);
+            st.beginn = QString::number(erstes - 6);
+            st.ende = QString::number(erstes - 2);
+            st.funktion = 9;
+            st.abgang = 2;
+            t.stationen.insert(t.stationen.begin(), st);
+        }
+        if (andere.size() >= 2) {
+            PlanTrainer& t = plan_[andere[1]];
+            const int erstes = ersteVon(andere[1]).year();
+            PlanStation st;
+            st.von = QDate(erstes - 4, 7, 1);
+            st.bis = QDate(erstes - 1, 6, 30);
+            st.beginn = st.von.toString(QStringLiteral("yyyyMM"));
+            st.ende = st.bis.toString(QStringLiteral("yyyyMM"));
+            st.funktion = 99;
+            t.stationen.insert(t.stationen.begin(), st);
+            TTrainerErfolg erfolg;
+            nullen(erfolg);
+            erfolg.Jahr.setQ(QString::number(erstes - 1));
+            erfolg.Ausland = 1;
+            erfolg.Titel[0] = 1;
+            t.erfolge.push_back(erfolg);
+        }
+    }
+
+    // The coach in charge of the club `verein` (as the match names it) on the match's day, who
+    // gets the match in the station's record; 0 when none is.
+    std::uint16_t benenneTrainer(const TSpielpaarung& p, bool heim) {
+        const std::uint16_t verein = heim ? p.HeimVerein : p.GastVerein;
+        const TestLiga::Namensaenderung& n = daten_.namensaenderung;
+        const std::uint16_t basis = (n.alt != 0 && verein == n.neu) ? n.alt : verein;
+        const QDate tag = QDate::fromString(p.Datum.q(), QStringLiteral("ddMMyyyy"));
+        for (PlanTrainer& t : plan_) {
+            for (PlanStation& st : t.stationen) {
+                if (!st.benannt || st.basisVerein != basis || !st.deckt(tag)) continue;
+                const int eigene = heim ? p.HeimTore : p.GastTore;
+                const int andere = heim ? p.GastTore : p.HeimTore;
+                (eigene > andere ? st.siege : eigene == andere ? st.unentschieden : st.niederlagen)++;
+                ++t.spiele;
+                return t.nummer;
+            }
+        }
+        return 0;
+    }
+
+    // The champion's title for the coach in charge at the last matchday of season `index`.
+    void vergibMeistertitel(int index, std::uint16_t meister) {
+        const TestLiga::Namensaenderung& n = daten_.namensaenderung;
+        const std::uint16_t basis = (n.alt != 0 && meister == n.neu) ? n.alt : meister;
+        const int jahr = o_.ersteSaison + index;
+        const QDate tag = spieltagsDatum(jahr, spieltageBei(o_.vereine));
+        for (PlanTrainer& t : plan_) {
+            for (const PlanStation& st : t.stationen) {
+                if (!st.benannt || st.basisVerein != basis || !st.deckt(tag)) continue;
+                TTrainerErfolg erfolg;
+                nullen(erfolg);
+                erfolg.Jahr.setQ(QString::number(jahr + 1));
+                erfolg.VereinsNummer = meister;
+                erfolg.Titel[0] = 1;
+                t.erfolge.push_back(erfolg);
+                return;
+            }
+        }
+    }
+
+    // The planned coaches as the coach editors store them: coach and stations record, the
+    // latest station first; then the successes records of those with titles, the latest year
+    // first.
+    void schreibeKarrieren() {
+        std::vector<TTrainer> trainer(plan_.size());
+        std::vector<TTrainerStationen> stationen(plan_.size());
+        for (std::size_t k = 0; k < plan_.size(); ++k) {
+            PlanTrainer& p = plan_[k];
+            std::stable_sort(p.stationen.begin(), p.stationen.end(),
+                             [](const PlanStation& a, const PlanStation& b) { return a.von > b.von; });
+            std::stable_sort(p.erfolge.begin(), p.erfolge.end(), [](const TTrainerErfolg& a, const TTrainerErfolg& b) {
+                return a.Jahr.sv() > b.Jahr.sv();
+            });
+            TTrainer& t = trainer[k];
+            nullen(t);
+            t.Datensatzart = 'T';
+            t.Satznummer = static_cast<std::uint16_t>(p.nummer - 1);
+            t.TrainerStatus = 'A';
+            t.TrainerNummer = p.nummer;
+            t.Nachname.setQ(p.nachname);
+            t.Vorname.setQ(p.vorname);
+            t.Spitzname.setQ(p.spitzname);
+            t.Geburtsdatum.setQ(p.geburtsdatum);
+            t.Bild = "NONE";
+            t.Nationalitaet.setQ(p.nationalitaet);
+            t.StationenSatz = p.nummer;
+            TTrainerStationen& s = stationen[k];
+            nullen(s);
+            s.Datensatzart = 'S';
+            s.Satznummer = p.nummer;
+            s.TrainerNummer = p.nummer;
+            for (std::size_t j = 0; j < p.stationen.size(); ++j) {
+                const PlanStation& ps = p.stationen[j];
+                TTrainerStation& st = s.Stationen[static_cast<long long>(j) + 1];
+                st.Beginn.setQ(ps.beginn);
+                st.Ende.setQ(ps.ende);
+                st.VereinsNummer = ps.verein;
+                st.Trainerfunktion = ps.funktion;
+                st.Trainerabgang = ps.abgang;
+            }
+            TTrainerErfolge keine;
+            nullen(keine);
+            SchreibeTrainer("Neu", 0, t, s, keine);
+        }
+        std::uint16_t naechster = static_cast<std::uint16_t>(trainerBasis_ + 2 * plan_.size());
+        for (std::size_t k = 0; k < plan_.size(); ++k) {
+            const PlanTrainer& p = plan_[k];
+            if (p.erfolge.empty()) continue;
+            TTrainerErfolge e;
+            nullen(e);
+            e.Datensatzart = 'E';
+            e.Satznummer = naechster;
+            e.TrainerNummer = p.nummer;
+            for (std::size_t j = 0; j < p.erfolge.size() && j < 30; ++j) e.Erfolge[static_cast<long long>(j) + 1] = p.erfolge[j];
+            stationen[k].ErfolgeSatz = naechster++;
+            SchreibeTrainer("Update", 0, trainer[k], stationen[k], e);
+        }
+        for (const PlanTrainer& p : plan_) {
+            TestLiga::TrainerKarriere k;
+            k.nummer = p.nummer;
+            k.nachname = p.nachname;
+            k.vorname = p.vorname;
+            k.spitzname = p.spitzname;
+            k.geburtsdatum = p.geburtsdatum;
+            k.nationalitaet = p.nationalitaet;
+            k.ausAndererLiga = p.ausAndererLiga;
+            for (const PlanStation& ps : p.stationen) {
+                k.stationen.push_back({ps.beginn, ps.ende, ps.verein, ps.funktion, ps.abgang, ps.siege, ps.unentschieden,
+                                       ps.niederlagen});
+            }
+            k.erfolge = p.erfolge;
+            k.spiele = p.spiele;
+            daten_.trainerKarrieren.push_back(std::move(k));
+        }
+    }
+
     // The final standard table of the open season with its rulings and bonus points, rows 1 to n.
     static std::vector<TTabellenZeile> endtabelle(bool entscheidungsspiele) {
         TabellenQuellen quellen;
@@ -552,6 +1172,7 @@ private:
     }
 
     void schreibeSaison(int index) {
+        if (o_.karrieren && index > 0) wechsleZwischenSaisons(index);
         const int jahr = o_.ersteSaison + index;
         const std::string saison = saisonName(jahr).toStdString();
         daten_.saisons.push_back(saison);
@@ -573,6 +1194,7 @@ private:
         inhalt.aktuellerSpieltag = gespielt;
         inhalt.abgeschlossen = gespielt == anzahlSpieltage && !laufend;
         const std::uint16_t gegner = inhalt.abgeschlossen ? relegationsgegner(saison) : 0;
+        if (o_.karrieren) planeWechselInDerSaison(inhalt, index);
 
         nullen(SaisonDaten);
         ClearSaisonDaten();
@@ -610,20 +1232,25 @@ private:
         SpeichereSaisonDaten();
 
         // A round plays with the squad of the league it belongs to.
-        if (!runde_) schreibeKader(inhalt);
+        if (!runde_ && o_.karrieren) {
+            schreibeKarrierenKader(inhalt, index);
+        } else if (!runde_) {
+            schreibeKader(inhalt);
+        }
         schreibeSpieltage(inhalt, jahr, gespielt, laufend);
         schreibeAnstosszeiten(saison);
         if (o_.details) schreibeDetails(saison);
         if (o_.urteile) schreibeUrteile(inhalt);
         if (o_.bonuspunkte) schreibeBonuspunkte(inhalt);
         if (o_.vereinsVerwarnungen) schreibeVereinsVerwarnungen(inhalt);
-        if (paarungen > 0 || (inhalt.abgeschlossen && o_.meister)) {
+        if (paarungen > 0 || (inhalt.abgeschlossen && (o_.meister || o_.trainerKarrieren))) {
             oeffne(o_.ligaName, saison);
             if (paarungen > 0) schreibeRelegation(inhalt, gegner);
             inhalt.meister = inhalt.abgeschlossen ? endtabelle(true)[1].VereinsNummer : 0;
             SchliesseSaison();
             WaehleLiga(o_.ligaName);
         }
+        if (o_.trainerKarrieren && inhalt.meister != 0) vergibMeistertitel(index, inhalt.meister);
         daten_.saisonInhalte.push_back(std::move(inhalt));
     }
 
@@ -644,6 +1271,44 @@ private:
                 e.ImVereinSeit = ersteSaison;
                 e.Trikotnummer = static_cast<std::uint8_t>(k + 1);
                 e.Spielerposition = positionVon(static_cast<int>(k));
+            }
+        }
+        SpeichereKader();
+    }
+
+    // The squads of a season with careers: per club its players before the middle matchday
+    // (status "A", or the leaving status of a player it gives away then), then the players it
+    // gets then ("A" joined during the season, "R").
+    void schreibeKarrierenKader(const TestLiga::Saison& inhalt, int index) {
+        for (TKaderEintrag& e : Kader) nullen(e);
+        ClearKader();
+        long long eintrag = 0;
+        const bool ersteSaison = index == 0;
+        const auto neuerEintrag = [&](std::uint16_t verein, std::uint16_t spieler, char status, char kennung, int platz) {
+            TKaderEintrag& e = Kader[++eintrag];
+            e.KaderStatus = status;
+            e.KaderKennung = kennung;
+            e.VereinsNummer = verein;
+            e.SpielerNummer = spieler;
+            const auto seit = seit_.find(spieler);
+            e.ImVereinSeit.setQ(saisonName(o_.ersteSaison + (seit == seit_.end() ? 0 : seit->second)));
+            e.Trikotnummer = static_cast<std::uint8_t>(platz + 1);
+            e.Spielerposition = positionVon(platz);
+        };
+        for (const std::uint16_t basis : daten_.vereine) {
+            const std::uint16_t verein = vereinInSaison(basis, index);
+            if (verein == inhalt.zurueckgezogen) continue;
+            const std::vector<std::uint16_t>& kader = kader_[basis];
+            for (std::size_t k = 0; k < kader.size(); ++k) {
+                char status = 'A';
+                for (const Wechsel& w : wechsel_) {
+                    if (w.spieler == kader[k] && w.von == basis) status = w.status;
+                }
+                neuerEintrag(verein, kader[k], status, ersteSaison ? ' ' : 'M', static_cast<int>(k));
+            }
+            int platz = static_cast<int>(kader.size());
+            for (const Wechsel& w : wechsel_) {
+                if (w.nach == basis) neuerEintrag(verein, w.spieler, 'A', 'R', platz++);
             }
         }
         SpeichereKader();
@@ -933,10 +1598,10 @@ private:
         }
     }
 
-    Seite aufstellung(std::uint16_t verein) {
+    Seite aufstellung(std::uint16_t verein, int tag) {
         Seite seite;
         seite.verein = verein;
-        std::vector<std::uint16_t> kader = daten_.spielerDesVereins[verein];
+        std::vector<std::uint16_t> kader = kaderImSpiel(verein, tag);
         const std::size_t torwart = static_cast<std::size_t>(zufall_.zahl(0, 1));
         seite.startelf.push_back(kader[torwart]);
         std::vector<std::uint16_t> feld(kader.begin() + 2, kader.end());
@@ -1068,7 +1733,7 @@ private:
             for (int j = 1; j <= SaisonDaten.SpieleProSpieltag; ++j) {
                 const TSpielpaarung& p = Spieltage[tag].Paarungen[j];
                 if (p.Spielstatus != 1) continue;
-                schreibeSpielDetails(p);
+                schreibeSpielDetails(p, tag);
             }
         }
         for (TestLiga::Spiel& s : daten_.spiele) {
@@ -1077,7 +1742,7 @@ private:
         zuschauer_.clear();
     }
 
-    void schreibeSpielDetails(const TSpielpaarung& p) {
+    void schreibeSpielDetails(const TSpielpaarung& p, int tag) {
         nullen(SpielIndex);
         for (TDetailDatensatz& d : Aufstellungen) nullen(d);
         for (TDetailDatensatz& d : Auswechslungen) nullen(d);
@@ -1087,8 +1752,8 @@ private:
         nullen(SpielSchiedsrichter);
         nullen(SpielTrainer);
 
-        const Seite heim = aufstellung(p.HeimVerein);
-        const Seite gast = aufstellung(p.GastVerein);
+        const Seite heim = aufstellung(p.HeimVerein, tag);
+        const Seite gast = aufstellung(p.GastVerein, tag);
         fuelleAufstellung(Aufstellungen[1], heim, false);
         fuelleAufstellung(Aufstellungen[2], gast, true);
         fuelleWechsel(Auswechslungen[1], heim, false);
@@ -1111,8 +1776,13 @@ private:
 
         SpielTrainer.Detailart = 'I';
         TTrainerDaten& t = SpielTrainer.Trainer;
-        t.HeimTrainer = daten_.trainerDesVereins[p.HeimVerein];
-        t.GastTrainer = daten_.trainerDesVereins[p.GastVerein];
+        if (o_.trainerKarrieren) {
+            t.HeimTrainer = benenneTrainer(p, true);
+            t.GastTrainer = benenneTrainer(p, false);
+        } else {
+            t.HeimTrainer = daten_.trainerDesVereins[p.HeimVerein];
+            t.GastTrainer = daten_.trainerDesVereins[p.GastVerein];
+        }
         t.HeimVerein = p.HeimVerein;
         t.GastVerein = p.GastVerein;
         t.HeimLigaExt = o_.ligaExt;
@@ -1148,6 +1818,30 @@ private:
     TestLiga::Optionen o_;
     Zufall zufall_;
     Zufall extra_;  // draws of the further options, so that they leave the others' draws alone
+    Zufall karriere_;  // draws of the careers and the shared persons
+    Zufall trainerKarriere_;  // draws of the coach careers
+
+    struct Wechsel {
+        std::uint16_t spieler;
+        std::uint16_t von;  // clubs of the first season
+        std::uint16_t nach;
+        char status;        // the entry at the club he leaves
+    };
+    // With careers: the squads of the season being written before and after its middle matchday,
+    // by club of the first season.
+    std::map<std::uint16_t, std::vector<std::uint16_t>> kader_;
+    std::map<std::uint16_t, std::vector<std::uint16_t>> kaderNach_;
+    std::vector<Wechsel> wechsel_;
+    int wechselTag_ = 0;
+    std::map<std::uint16_t, std::uint16_t> ankunft_;  // moved on after the last season: player -> club left
+    std::map<std::uint16_t, int> seit_;               // player -> index of the season he joined his club
+    std::vector<std::uint16_t> loeschen_;
+    int aufhoerer_ = 0;
+    std::vector<TSpieler> personen_;
+    int spielerIndex_ = 0;
+    int geteilteNeueNamen_ = 0;
+    std::vector<PlanTrainer> plan_;
+    std::uint16_t trainerBasis_ = 0;  // the records of a shared coach file before this league's
     TestLiga::Daten daten_;
     std::string relegationsLiga_;  // the name of the league of `relegationGegen`
     std::map<std::uint16_t, QString> ortDesVereins_;

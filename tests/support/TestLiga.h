@@ -27,8 +27,21 @@
 // from a season as the withdrawal with "Statistiken löschen" leaves it (its matches
 // annulled 0:0 without details, its squad entries dropped, behind the active clubs with the
 // letter "R"); a newest season played only up to a matchday, with a match of every third
-// earlier matchday still open (postponed); and the promotion and relegation rounds of the split
-// season 1991/92 of a group league ("2. Bundesliga Nord"), each a league of its own.
+// earlier matchday still open (postponed); the promotion and relegation rounds of the split
+// season 1991/92 of a group league ("2. Bundesliga Nord"), each a league of its own; player
+// careers (players moving between clubs after and during a season, leaving and joining, some
+// records deleted), later and artist names and missing birth dates and first names, persons
+// shared with another league of its own files, and a women's league; and coach careers: per
+// club a succession of coaches whose stations use all three date forms ("JJJJ", "JJJJMM",
+// "JJJJMMTT"), changes in summer, in winter and during a season with a reason and an interim
+// coach, co-trainers, open last stations, coaches moving between clubs, a post with the
+// national association as a coach's latest and as another's earlier post, a post abroad with a
+// title won there, nationalities of several countries and none, and the champion of every
+// completed season for the coach in charge at its end; a league with files of its own takes a
+// few coaches of another such league of the index (same surname, first name and birth date)
+// into its own coach file. The match details then name the coach whose station covers the
+// match date; the counters are left to the recalculation, which gives each station the record
+// `trainerKarrieren` lists.
 //
 //     const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 18, .seed = 7});
 //     OeffneSaison(liga.ligaName, liga.saisons.back());
@@ -48,6 +61,7 @@
 #include "core/TNationaleChampionClass.h"
 #include "core/TSportgerichtClass.h"
 #include "core/TStatistikSaetze.h"
+#include "core/TTrainer.h"
 #include "core/TVerwarnungenVereinClass.h"
 
 struct TestLiga {
@@ -91,6 +105,24 @@ struct TestLiga {
         // "Nord" or "Süd"; its seasons include 1991/92 with at least 12 active clubs.
         std::string aufstiegsrundeExt{};
         std::string abstiegsrundeExt{};
+        // Player careers. Between two seasons every club loses two field players and gains two:
+        // one player moves to the next club (after an odd season) or back to the club he came
+        // from (after an even one), one leaves the league (every third of them with his record
+        // deleted), one new player joins under a new number. At the middle matchday of every
+        // season two pairs of active clubs swap a field player: the leaving entry "T", "G" or
+        // "V" (in turn), the joining entry "A" with "R"; the line-ups follow. At most
+        // (spielerProVerein + 2) x vereine squad entries must fit 750.
+        bool karrieren = false;
+        // Every 7th player of the league a later name valid from the first day of the middle
+        // season, every 11th an artist name, every 13th no birth date, every 17th no first name.
+        bool namensvielfalt = false;
+        // The extension of a league already in the index that keeps its own files: every second
+        // player of this league (which must keep its own files too) is a person of that league,
+        // with the same names, birth date and nationalities under a number of this league; of
+        // those with a later name every second one is stored under that name as his surname.
+        std::string personenAus{};
+        bool frauenLiga = false;  // the league is a women's league
+        bool trainerKarrieren = false;  // coach careers (see above) in place of one coach a club
     };
 
     struct Spiel {
@@ -129,6 +161,30 @@ struct TestLiga {
         QString neuerName;
     };
 
+    // A coach's career as written to the coach file, with the record the recalculation gives him.
+    struct TrainerKarriere {
+        struct Station {
+            QString beginn;  // as stored: "JJJJ", "JJJJMM" or "JJJJMMTT"
+            QString ende;    // empty while in office
+            std::uint16_t verein = 0;  // 0 for a post without a club
+            std::uint8_t funktion = 0;
+            std::uint8_t abgang = 0;
+            int siege = 0;  // the matches the details name him in during this station
+            int unentschieden = 0;
+            int niederlagen = 0;
+        };
+        std::uint16_t nummer = 0;
+        QString nachname;
+        QString vorname;
+        QString spitzname;
+        QString geburtsdatum;   // "TTMMJJJJ"
+        QString nationalitaet;  // empty for none
+        bool ausAndererLiga = false;  // the same person is in another league's coach file
+        std::vector<Station> stationen;     // as stored: the latest first
+        std::vector<TTrainerErfolg> erfolge;  // as stored: the latest year first
+        int spiele = 0;  // the matches the details name him in
+    };
+
     struct Daten {
         QString programmPfad;  // BasisPfad, ending in "/"
         QString datenPfad;     // the league's data directory, ending in "/"
@@ -139,10 +195,11 @@ struct TestLiga {
         // a withdrawal changes them (see `saisonInhalte`).
         std::vector<std::uint16_t> vereine;
         std::vector<QString> vereinsNamen;   // in the order of `vereine`
-        // Player and coach numbers; a renamed club's are listed under both of its numbers.
+        // Player and coach numbers (the players of the first season); a renamed club's are listed
+        // under both of its numbers.
         std::map<std::uint16_t, std::vector<std::uint16_t>> spielerDesVereins;
         std::map<std::uint16_t, std::uint16_t> trainerDesVereins;
-        int spieler = 0;         // the players of this league
+        int spieler = 0;         // the players of this league (with `karrieren` also those who joined later)
         int schiedsrichter = 0;  // referee numbers 1 to schiedsrichter (of the shared file when linked)
         std::vector<Spiel> spiele;  // every match of every season, in season and match order
         std::vector<QString> dateien;  // every file written: LIGA.DAT and the league's files
@@ -152,6 +209,9 @@ struct TestLiga {
         // The promotion and relegation rounds of the split season, in that order, each as a
         // league of its own (its `dateien` only the files of its extension).
         std::vector<Daten> runden;
+        // With trainerKarrieren: every coach this league added to the coach file, in file order
+        // (`trainerDesVereins` then names each club's coach at the end of the newest season).
+        std::vector<TrainerKarriere> trainerKarrieren;
     };
 
     // Writes the league into the program directory `verzeichnis` (which must exist). Throws

@@ -1,4 +1,6 @@
-// Runs every test of one executable inside a QApplication on the offscreen platform.
+// Runs every test of one executable inside a QApplication on the offscreen platform, with one
+// screen of 1280 x 1024 pixels at 96 dpi (Bildschirm.json), as a desktop under X has it: windows
+// lay themselves out for a screen of that size, not for the platform's small default one.
 // A message box that no test expects fails the test instead of waiting for a click.
 
 #include <QApplication>
@@ -7,7 +9,9 @@
 #include "platform/Meldungen.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
+    if (plattform.isEmpty() || plattform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + FEDRANO_TEST_BILDSCHIRM);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fedrano"));

@@ -1,9 +1,12 @@
 #pragma once
 // The parameters and answers of the player windows' services: plain values, no window.
 
+#include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "core/TSpieler.h"
+#include "core/TTrainer.h"
 
 // What the squad tool window answers: whether it added players, so that the caller reads the
 // squad again.
@@ -17,4 +20,30 @@ struct SpielerkaderErweiternAntwort {
 struct SpielerAufruf {
     TSpieler Spieler{};
     std::uint16_t VereinsNummer = 0;
+};
+
+// The duplicate dialog over coaches (its coach mode): the coach records found, in file order.
+struct TrainerDuplikatAufruf {
+    std::vector<TTrainer> Kandidaten;
+};
+
+// Its decision: 1 the typed coach is saved; 4 (also when the dialog was closed otherwise)
+// nothing is saved.
+struct TrainerDuplikatAntwort {
+    std::uint8_t Ergebnis = 4;
+};
+
+// A player's own goals in the league family: his number and names as the own-goal list shows
+// them (the later name with the date from which it applies, "JJJJMMTT"), the seasons of his
+// first and of his latest own goal (the window looks through the seasons between their years)
+// and his own goals in all.
+struct SpielerEigentoreAufruf {
+    std::uint16_t SpielerNummer = 0;
+    QString Nachname;
+    QString Vorname;
+    QString NeuerName;
+    QString NeuerNameAb;
+    QString ErsteSaison;
+    QString LetzteSaison;
+    std::uint16_t Eigentore = 0;
 };

@@ -8,7 +8,14 @@
 // relegation matches against the league above it. --alles turns on every further option of the
 // generator (rulings, bonus points, club cautions, deciders, champions, a name change, a
 // withdrawal and a newest season still running). --runden gives league 1 the promotion and
-// relegation rounds of the split season 1991/92, as leagues of the next two extensions:
+// relegation rounds of the split season 1991/92, as leagues of the next two extensions.
+// --karrieren moves players between clubs after and during each season and varies their names;
+// with --eigene-familien the further leagues keep files of their own and share persons with
+// league 1 instead; --frauen makes women's leagues; --statistiken builds the derived statistics
+// from the match details. --trainer gives every league coach careers (changes of coach, interim
+// and co-trainers, posts with the national association and abroad, titles); with --getrennt the
+// further leagues keep files of their own instead of sharing league 1's, and each takes a few of
+// league 1's coaches into its own coach file:
 //
 //     testliga --name "2. Bundesliga Nord" --erste-saison 1989 --saisons 4 --vereine 12 --runden DIR
 
@@ -20,6 +27,7 @@
 #include <string>
 
 #include "core/IoFehler.h"
+#include "support/DemoLigen.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -58,8 +66,16 @@ int main(int argc, char* argv[]) {
     option("name", "Name der ersten Liga (Testliga)", "name");
     option("laufend", "Die neueste Saison ist bis zu diesem Spieltag gespielt", "spieltag");
     option("ohne-details", "Keine Spieldetails");
+    option("karrieren", "Spielerwechsel zwischen und in den Saisons, neue und gelöschte Spieler, "
+                        "spätere Namen, Künstlernamen, fehlende Geburtsdaten und Vornamen");
+    option("eigene-familien", "Jede weitere Liga hat eigene Vereins- und Personendateien und teilt Personen "
+                              "mit der ersten (statt Relegation gegen die Liga darüber)");
+    option("frauen", "Frauenligen");
+    option("statistiken", "Die Statistiken aus den Spieldetails aufbauen");
     option("runden", "Die erste Liga (Name mit \"Bundesliga\" und \"Nord\" oder \"Süd\", mit der Saison 1991/92) "
                      "bekommt die Auf- und die Abstiegsrunde der geteilten Saison 1991/92 als eigene Ligen");
+    option("trainer", "Trainer-Laufbahnen: Trainerwechsel, Interims- und Co-Trainer, Verbandsposten, Titel");
+    option("getrennt", "Weitere Ligen mit eigenen Vereins- und Personendateien, ohne Relegation");
     option("alles", "Alle weiteren Inhalte: Urteile, Bonuspunkte, Verwarnungen, Entscheidungsspiele, "
                     "Meister, Namensänderung, Rückzug, laufende Saison");
     p.process(app);
@@ -79,6 +95,8 @@ int main(int argc, char* argv[]) {
         o.ersteSaison = zahl(p, QStringLiteral("erste-saison"), o.ersteSaison);
         o.spielerProVerein = zahl(p, QStringLiteral("spieler"), o.spielerProVerein);
         o.details = !p.isSet(QStringLiteral("ohne-details"));
+        o.trainerKarrieren = p.isSet(QStringLiteral("trainer"));
+        const bool getrennt = p.isSet(QStringLiteral("getrennt"));
         if (p.isSet(QStringLiteral("name"))) o.ligaName = p.value(QStringLiteral("name")).toStdString();
         if (p.isSet(QStringLiteral("alles"))) {
             o.urteile = o.bonuspunkte = o.vereinsVerwarnungen = o.entscheidungsspiel = o.meister = true;
@@ -87,6 +105,9 @@ int main(int argc, char* argv[]) {
             o.laufendeSaison = o.vereine;
         }
         o.laufendeSaison = zahl(p, QStringLiteral("laufend"), o.laufendeSaison);
+        o.karrieren = o.namensvielfalt = p.isSet(QStringLiteral("karrieren"));
+        o.frauenLiga = p.isSet(QStringLiteral("frauen"));
+        const bool eigeneFamilien = p.isSet(QStringLiteral("eigene-familien"));
         const int ligen = zahl(p, QStringLiteral("ligen"), 1);
         if (ligen < 1 || ligen > 9) throw std::invalid_argument("--ligen: 1 to 9");
 
@@ -101,10 +122,15 @@ int main(int argc, char* argv[]) {
             if (k > 1) {
                 liga.ligaName = name + ' ' + std::to_string(k);
                 liga.seed = o.seed + static_cast<std::uint64_t>(k - 1);
-                liga.stammExt = "001";
-                liga.relegationGegen = erweiterung(k - 1);
+                if (eigeneFamilien) {
+                    liga.personenAus = "001";
+                } else if (!getrennt) {
+                    liga.stammExt = "001";
+                    liga.relegationGegen = erweiterung(k - 1);
+                }
             }
             const TestLiga::Daten d = TestLiga::erzeuge(verzeichnis, liga);
+            if (p.isSet(QStringLiteral("statistiken"))) demo::BaueStatistikenAuf(d);
             std::printf("%s (%s): %zu Saisons, %zu Vereine, %d Spieler, in %s\n", d.ligaName.c_str(),
                         d.ligaExt.c_str(), d.saisons.size(), d.vereine.size(), d.spieler,
                         qPrintable(QDir::toNativeSeparators(d.datenPfad)));

@@ -1,0 +1,28 @@
+#include "coaches/TrainerAnzeige.h"
+
+#include "core/BildLookups.h"
+#include "core/TextRoutinen.h"
+#include "platform/Symbolbilder.h"
+
+QString TrainerNamensText(const TTrainer& trainer) {
+    QString text = trainer.Nachname.q();
+    if (!trainer.Vorname.q().trimmed().isEmpty()) text += QStringLiteral(", ") + trainer.Vorname.q();
+    if (!trainer.Spitzname.q().trimmed().isEmpty()) text += QStringLiteral(" (") + trainer.Spitzname.q() + u')';
+    return text.left(65);
+}
+
+QString TrainerZaehlerText(int anzahl) {
+    if (anzahl == 0) return QStringLiteral(" ");
+    return NachStellenEingerueckt(anzahl, {4, 2, 0});
+}
+
+QPixmap BilanzBild(const char* name) {
+    const QPixmap pixmap = LadeBitmap(QString::fromLatin1(name));
+    if (pixmap.isNull()) return pixmap;
+    return QPixmap::fromImage(MitTransparenterEckfarbe(pixmap.toImage()));
+}
+
+QColor TrainerZeilenFarbe(bool ausgewaehlt, bool andereDatei) {
+    if (ausgewaehlt) return Qt::white;
+    return andereDatei ? QColor(Qt::blue) : QColor(Qt::black);
+}

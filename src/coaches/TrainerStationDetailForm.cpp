@@ -1,0 +1,265 @@
+#include "coaches/TrainerStationDetailForm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "coaches/TrainerListen.h"
+#include "core/TSaisonDaten.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/MyDateForm.h"
+#include "platform/Schriftmass.h"
+#include "shell/Ansichtskopf.h"
+
+namespace {
+
+constexpr int HilfeKontext = 7140;
+
+QComboBox* neueListe(QWidget* eltern, const char* name, const QStringList& eintraege, double breite) {
+    auto* c = new QComboBox(eltern);
+    c->setObjectName(QString::fromLatin1(name));
+    c->addItems(eintraege);
+    c->setCurrentIndex(-1);
+    c->setMaxVisibleItems(20);
+    c->setMinimumWidth(schriftmass::zeichen(c, breite));
+    return c;
+}
+
+// An edit that takes digits only.
+QLineEdit* neuesZahlenEdit(QWidget* eltern, const char* name, int laenge) {
+    auto* e = new QLineEdit(eltern);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(laenge);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    e->setFixedWidth(schriftmass::zeichen(e, laenge + 2.5));
+    return e;
+}
+
+QRadioButton* neuerDatumsknopf(QWidget* eltern, const char* name) {
+    auto* r = new QRadioButton(DatumKnopfLeer, eltern);
+    r->setObjectName(QString::fromLatin1(name));
+    r->setAutoExclusive(false);
+    return r;
+}
+
+QString gewaehlt(const QComboBox* liste) { return liste->currentIndex() >= 0 ? liste->currentText() : QString(); }
+
+// Month "/" year.
+QWidget* monatJahr(QWidget* eltern, QLineEdit* monat, QLineEdit* jahr) {
+    auto* feld = new QWidget(eltern);
+    auto* layout = new QHBoxLayout(feld);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(monat);
+    layout->addWidget(new QLabel(QStringLiteral("/"), feld));
+    layout->addWidget(jahr);
+    layout->addStretch(1);
+    return feld;
+}
+
+}  // namespace
+
+TTrainerStationDetail::TTrainerStationDetail(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("TrainerStationDetail"));
+    setWindowTitle(QStringLiteral("Trainerstation"));
+
+    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga,
+                                         .schrift = Ansichtskopf::Schrift::Fett,
+                                         .textName = QStringLiteral("Label1"),
+                                         .flaggenName = QStringLiteral("FlaggenPanel")});
+
+    verein_ = neueListe(this, "ComboBox1", {}, 30);
+    funktion_ = neueListe(this, "ComboBox2", TrainerFunktionsEintraege(), 20);
+    beginn_ = neuerDatumsknopf(this, "RadioButton1");
+    beginnMonat_ = neuesZahlenEdit(this, "Edit1", 2);
+    beginnJahr_ = neuesZahlenEdit(this, "Edit2", 4);
+    ende_ = neuerDatumsknopf(this, "RadioButton2");
+    endeMonat_ = neuesZahlenEdit(this, "Edit3", 2);
+    endeJahr_ = neuesZahlenEdit(this, "Edit4", 4);
+    saison_ = new QLineEdit(this);
+    saison_->setObjectName(QStringLiteral("Edit5"));
+    saison_->setMaxLength(7);
+    saison_->setFixedWidth(schriftmass::zeichen(saison_, 10));
+    abgang_ = neueListe(this, "ComboBox3", TrainerAbgangsEintraege(), 30);
+
+    auto* felder = new QGridLayout;
+    int reihe = 0;
+    auto zeile = [&](const QString& text, QWidget* feld, const QString& text2 = {}, QWidget* feld2 = nullptr) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(feld);
+        felder->addWidget(l, reihe, 0);
+        felder->addWidget(feld, reihe, 1, 1, feld2 ? 1 : 3, Qt::AlignLeft);
+        if (feld2) {
+            auto* l2 = new QLabel(text2, this);
+            felder->addWidget(l2, reihe, 2);
+            felder->addWidget(feld2, reihe, 3, Qt::AlignLeft);
+        }
+        ++reihe;
+    };
+    const QString monatOderJahr = QStringLiteral("Oder nur Monat oder Jahr :");
+    zeile(QStringLiteral("&Verein :"), verein_);
+    zeile(QStringLiteral("&Trainer Tätigkeit :"), funktion_);
+    zeile(QStringLiteral("&Beginn der Tätigkeit :"), beginn_, monatOderJahr, monatJahr(this, beginnMonat_, beginnJahr_));
+    zeile(QStringLiteral("&Ende der Tätigkeit :"), ende_, monatOderJahr, monatJahr(this, endeMonat_, endeJahr_));
+    auto* saisonLabel = new QLabel(QStringLiteral("Oder      Bis zum letzten Spieltag der &Saison :"), this);
+    saisonLabel->setBuddy(saison_);
+    felder->addWidget(saisonLabel, reihe, 0, 1, 3, Qt::AlignRight);
+    felder->addWidget(saison_, reihe++, 3, Qt::AlignLeft);
+    zeile(QStringLiteral("Be&merkung :"), abgang_);
+    felder->setColumnStretch(3, 1);
+
+    auto* knoepfe = new Knopfleiste(this);
+    ok_ = knoepfe->ok(QStringLiteral("OK"), QStringLiteral("OkButton"));
+    knoepfe->hilfe(HilfeKontext);
+    knoepfe->abbruch(QStringLiteral("Zurück"), QStringLiteral("AbbrechenButton"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(kopf);
+    layout->addLayout(felder);
+    layout->addWidget(knoepfe);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{verein_, funktion_, beginnMonat_, beginnJahr_, endeMonat_,
+                                                      endeJahr_, saison_})
+        w->installEventFilter(this);
+    connect(beginn_, &QRadioButton::clicked, this, [this] { RadioButtonClick(beginn_); });
+    connect(ende_, &QRadioButton::clicked, this, [this] { RadioButtonClick(ende_); });
+    connect(ok_, &QPushButton::clicked, this, &TTrainerStationDetail::OkButtonClick);
+}
+
+void TTrainerStationDetail::showEvent(QShowEvent* ereignis) {
+    if (!aktiviert_) {
+        aktiviert_ = true;
+        FormActivate();
+    }
+    QDialog::showEvent(ereignis);
+}
+
+void TTrainerStationDetail::FormActivate() {
+    setWindowTitle(StationsDialogTitel(trainerName_));
+    verein_->clear();
+    verein_->addItems(TrainerVereinsEintraege());
+    Zeige(modus_ == QStringLiteral("Neu") ? NeueStationsEingaben() : StationsEingaben(station_));
+    verein_->setFocus();
+}
+
+void TTrainerStationDetail::Zeige(const TStationEingaben& e) {
+    verein_->setCurrentIndex(e.verein.isEmpty() ? -1 : verein_->findText(e.verein));
+    funktion_->setCurrentIndex(e.funktion);
+    beginn_->setText(e.beginnDatum);
+    beginnMonat_->setText(e.beginnMonat);
+    beginnJahr_->setText(e.beginnJahr);
+    ende_->setText(e.endeDatum);
+    endeMonat_->setText(e.endeMonat);
+    endeJahr_->setText(e.endeJahr);
+    saison_->setText(e.saison);
+    abgang_->setCurrentIndex(e.abgang);
+}
+
+TStationEingaben TTrainerStationDetail::Eingaben() const {
+    TStationEingaben e;
+    e.verein = gewaehlt(verein_);
+    e.funktion = funktion_->currentIndex();
+    e.beginnDatum = beginn_->text();
+    e.beginnMonat = beginnMonat_->text();
+    e.beginnJahr = beginnJahr_->text();
+    e.endeDatum = ende_->text();
+    e.endeMonat = endeMonat_->text();
+    e.endeJahr = endeJahr_->text();
+    e.saison = saison_->text();
+    e.abgang = abgang_->currentIndex();
+    return e;
+}
+
+QWidget* TTrainerStationDetail::Feld(StationFeld feld) const {
+    switch (feld) {
+        case StationFeld::ComboBox1: return verein_;
+        case StationFeld::RadioButton1: return beginn_;
+        case StationFeld::Edit1: return beginnMonat_;
+        case StationFeld::Edit2: return beginnJahr_;
+        case StationFeld::Edit3: return endeMonat_;
+        case StationFeld::Edit4: return endeJahr_;
+        case StationFeld::Edit5: return saison_;
+    }
+    return verein_;
+}
+
+void TTrainerStationDetail::RadioButtonClick(QRadioButton* knopf) {
+    knopf->setChecked(false);
+    TMyDate datum(this);
+    datum.setWindowTitle(knopf == beginn_ ? QStringLiteral("Beginn der Trainer Tätigkeit")
+                                          : QStringLiteral("Ende der Trainer Tätigkeit"));
+    const int jahrhundert = SaisonDaten.Saison.q().left(2).toInt();
+    if (jahrhundert > 0) datum.VorgabeJahr = static_cast<std::uint16_t>(jahrhundert);
+    if (knopf->text() != DatumKnopfLeer) datum.SetzeDatum(knopf->text());
+    if (datum.exec() == QDialog::Accepted) {
+        const QString gewaehltesDatum = datum.DatumUebernommen ? datum.HoleDatum() : QString();
+        knopf->setText(gewaehltesDatum.isEmpty() ? DatumKnopfLeer : gewaehltesDatum);
+    }
+    knopf->setChecked(false);
+    ok_->setFocus();
+}
+
+void TTrainerStationDetail::OkButtonClick() {
+    const TStationEingaben e = Eingaben();
+    TStationPruefung pruefung = PruefeStation(e);
+    if (pruefung.ok) pruefung = UebernimmStation(e, station_);
+    if (!pruefung.ok) {
+        meldung::fehler(pruefung.text);
+        Feld(pruefung.feld)->setFocus();
+        return;
+    }
+    accept();
+}
+
+bool TTrainerStationDetail::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+bool FuegeStationHinzu(QWidget* eltern, const QString& trainerName, std::vector<TTrainerStation>& stationen) {
+    if (stationen.size() >= MaxStationen) {
+        meldung::information(MaxStationenText());
+        return false;
+    }
+    TTrainerStationDetail dialog(eltern);
+    dialog.SetzeModus(QStringLiteral("Neu"));
+    dialog.SetzeTrainerName(trainerName);
+    dialog.SetzeStation(TTrainerStation{});
+    if (dialog.exec() != QDialog::Accepted) return false;
+    stationen.push_back(dialog.Station());
+    SortiereStationen(stationen);
+    return true;
+}
+
+bool AendereStation(QWidget* eltern, const QString& trainerName, std::vector<TTrainerStation>& stationen,
+                    std::size_t index) {
+    if (index >= stationen.size()) return false;
+    TTrainerStationDetail dialog(eltern);
+    dialog.SetzeModus(QStringLiteral("Aendern"));
+    dialog.SetzeTrainerName(trainerName);
+    dialog.SetzeStation(stationen[index]);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    stationen[index] = dialog.Station();
+    SortiereStationen(stationen);
+    return true;
+}
+
+bool LoescheStationNachFrage(std::vector<TTrainerStation>& stationen, std::size_t index) {
+    if (index >= stationen.size()) return false;
+    if (!meldung::frageJaNein(StationLoeschenFrage(StationsZeile(stationen[index])))) return false;
+    LoescheStation(stationen, index);
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The tool window "Neue Trainer": three picture buttons for the ways a coach gets into the
+// coach file: entering a new coach, taking one over from another league, searching all
+// leagues. Each opens its window over the tool window, which stays open for the next one until
+// the user closes it. The two take-over buttons stay disabled while their commands have no
+// window. Opened by the match-detail editor and the coach database list, which read their
+// coach lists again after it closed; it sits over the button of the opener that has the focus
+// (the one that opened it), else at the default place.
+
+#include <QDialog>
+
+class QToolButton;
+
+class TTrainerdatenErweitern : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TTrainerdatenErweitern(QWidget* eltern = nullptr);
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void FormActivate();
+    void Platziere();
+    void NeuerTrainerButtonClick();
+
+    bool aktiviert_ = false;
+    QToolButton* neuerTrainer_;
+    QToolButton* andereLiga_;
+    QToolButton* globaleSuche_;
+};

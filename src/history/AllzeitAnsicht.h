@@ -1,0 +1,93 @@
+#pragma once
+// The windows of the all-time player lists, on the frame of the statistics views: beside the
+// grid the picture of the selected player (`SpielerPanel` with `SpielerImageFeld`, from the
+// league's player picture directory, ".jpg" before ".bmp") and the note on players who still
+// play (`InfoImage` with the ball, `InfoLabel` "Spieler ist noch aktiv."), shown while such a
+// player is listed; in the grid the ball in the cell of an active player's mark. The player
+// history button hands the selected row's player to the history window (the window service
+// SpielerHistorie; the button stays disabled while it is not registered, and while the list is
+// empty); a double click on a row does the view's player action, the history unless the view
+// says otherwise.
+//
+// A view names its rows' players (Spieler) and shows its cells through ZeigeListe.
+
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+#include <vector>
+
+#include "history/AllzeitSpieler.h"
+#include "seasonstats/TStatistikAnsicht.h"
+
+class QFrame;
+class QLabel;
+class QPainter;
+class QPushButton;
+
+class TAllzeitAnsicht : public TStatistikAnsicht {
+    Q_OBJECT
+
+public:
+    // The deferred computation of a view that computes from its timer, for a caller that does
+    // not wait for the timer (the timer then does nothing more).
+    using TStatistikAnsicht::Timer1Timer;
+
+    // The row chosen in the grid (1 to the rows); 0 when none is.
+    int GewaehlteZeile() const;
+
+protected:
+    // Where the picture and the note stand: beside the grid, or below it (for a wide grid).
+    enum class Bildplatz { Neben, Unter };
+
+    // `historie`: the caption of the player history button; `aktivHinweis`: the view shows the
+    // note on active players.
+    TAllzeitAnsicht(Aufbau aufbau, QWidget* eltern, const QString& historie, bool aktivHinweis,
+                    Bildplatz platz = Bildplatz::Neben);
+
+    // The player of row k (1 to the rows shown); nullptr for none.
+    virtual const TListenSpieler* Spieler(int k) const = 0;
+    // What the player history gets of row k's player.
+    virtual TSpieler HistorienSatz(int k) const;
+    // A double click on a row.
+    virtual void ZeilenDoppelklick();
+    // Draws over grid cell (spalte, zeile) after the grid has drawn its text (the ball is drawn
+    // before); `gewaehlt` for a cell of the chosen row.
+    virtual void ZeichneZelle(QPainter& maler, int spalte, int zeile, const QRect& zelle, bool gewaehlt);
+
+    // Shows the rows: `zellen` in the grid, the ball in column `ballSpalte` of the rows marked
+    // in `aktiv` (-1: no ball column), the note on active players when one is marked; the
+    // player buttons enabled, the first row chosen and its player's picture shown.
+    void ZeigeListe(const std::vector<QStringList>& zellen, const std::vector<bool>& aktiv, int ballSpalte,
+                    QPoint ballVersatz = {});
+    // Nothing listed: `text` in the information label (none: the grid stays with its captions),
+    // the player buttons disabled, no picture, no note.
+    void ZeigeLeer(const QString& text);
+
+    // A button that acts on the chosen row's player: enabled with the list (and, where
+    // `verfuegbar` says so, only while its window can be opened).
+    QPushButton* SpielerKnopf(const QString& text, const QString& name, std::function<bool()> verfuegbar = {});
+
+    void SpielerHistoryButtonClick();
+    // Draws `bild` into the grid cell `zelle`, `versatz` from its top left corner.
+    static void ZeichneBild(QPainter& maler, const QRect& zelle, const QPixmap& bild, QPoint versatz);
+
+private:
+    void ZeigeSpielerBild();
+    void SchalteSpielerKnoepfe(bool an);
+
+    struct Knopf {
+        QPushButton* knopf;
+        std::function<bool()> verfuegbar;
+    };
+    std::vector<Knopf> knoepfe_;
+    QPushButton* historie_;
+    QFrame* bildPanel_;
+    QLabel* bild_;
+    QLabel* hinweisBild_ = nullptr;
+    QLabel* hinweis_ = nullptr;
+    QPixmap ball_;
+    std::vector<bool> aktiv_;
+    int ballSpalte_ = -1;
+    QPoint ballVersatz_;
+};

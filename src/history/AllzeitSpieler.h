@@ -1,0 +1,153 @@
+#pragma once
+// The kit of the league family's all-time player lists: record players and scorers, most own
+// goals, youngest and oldest players, top scorers per season, and the lists of sendings-off and
+// penalties that follow them. Headless: a list's logic class applies these rules, its window
+// only shows what they give.
+//
+//  - Active players. A player still plays when the last season of his record equals, as a whole
+//    text, the newest season with a squad file ("*N.") of the league family (NeuesteKaderSaison,
+//    IstAktiv). The lists mark such players (" **" in text files, a ball on screen and in print)
+//    and show "Spieler ist noch aktiv." (AktivText) where one is listed.
+//  - Squads of all seasons. FuerJedeKaderSaison loads the squad of every "*N." entry of a season
+//    list into Kader, one entry after the other, leaving out the entries of the split season
+//    1991/92 that belong to a promotion or relegation round: such a round plays with its base
+//    league's squad, which counts once. The caller holds the league context pushed
+//    (KontextWache), since the open season's squad is overwritten.
+//  - Player records. A list collects the player numbers of its rows and fetches their records
+//    by number (AllzeitSpielerHolen: in chunks of 750). A number without a
+//    record of status "A" has none, so its row keeps empty names; a deleted player never shifts
+//    the names of the others.
+//  - Names. AllzeitName is the name a list shows: SpielerAnzeigeName with the first name over a
+//    record that holds only the row's names. At ImmerNeuerName ("99999999") a later name always
+//    applies; at a season's date ("JJJJMMTT") only one valid before it. A list whose rows carry
+//    no artist name never shows one.
+//  - Cells. RangZelle and WertZelle pad ranks and counts with leading blanks by their digits.
+//  - Text files. AllzeitExport pages a ranked list: 49 rows a page below seven header lines,
+//    which a blank line and their copy repeat on every further page; a page closes after its
+//    last row line L (a partly filled last page where a full one closes) with a rule at L + 4
+//    and "Seite n" at L + 5, or, when the page lists an active player, with
+//    "** Spieler ist noch aktiv" at L + 2, the rule at L + 3 and "Seite n" at L + 4. The page
+//    number ends at a fixed column. A file of a list without rows holds the header alone.
+//
+//     const std::string neueste = NeuesteKaderSaison();
+//     TLigaSaisonList liste(LigaControl);
+//     liste.Suchen(AlleSaisonsMaske(Saisondateiart::Kaderdatei));
+//     FuerJedeKaderSaison(liste, fortschritt, [&](const TLigaSaisonEintrag& e) { zaehle(e, Kader); });
+//     const std::map<std::uint16_t, TSpieler> spieler = AllzeitSpielerHolen(nummern);
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/PString.h"
+#include "core/SeitenweiseAusgabe.h"
+#include "core/TLigaSaisonListClass.h"
+#include "core/TSpieler.h"
+#include "seasonstats/ListenSaisons.h"
+
+// The reference date at which a later name always applies.
+inline const QString ImmerNeuerName = QStringLiteral("99999999");
+
+// The note beside an active player (below a list's grid, in the footer of a printed page).
+QString AktivText();
+
+// The season of the last entry of the league family's "*N." search (the list is sorted by
+// season, so the newest season with a squad file); empty when no season has one.
+std::string NeuesteKaderSaison();
+
+// Whether a player whose record gives `letzteSaison` as his last season still plays: the two
+// texts are equal in length and characters (an empty newest season makes nobody active).
+bool IstAktiv(std::string_view letzteSaison, std::string_view neuesteKaderSaison);
+
+// Whether an entry of a season list is a promotion or relegation round of the split season
+// 1991/92, whose squad is its base league's.
+bool IstGeteilteSaisonRunde(const TLigaSaisonEintrag& e);
+
+// For every entry of the list in its order, except the rounds of the split season: reports the
+// progress (entry k of the list's n), clears Kader, loads the entry's squad file (season,
+// extension, directory) into it and calls `tue` with the entry. A missing squad file leaves
+// Kader empty. IoFehler of an unreadable file reaches the caller.
+void FuerJedeKaderSaison(const TLigaSaisonList& liste, const Fortschritt& fortschritt,
+                         const std::function<void(const TLigaSaisonEintrag&)>& tue);
+
+// The records of the players `nummern` (repeated numbers and 0 allowed), fetched by number
+// from the league family's player file as stored. A number without a record of status "A" has
+// no entry. The picture names are not looked up here: a list needs the picture of the chosen
+// row only (AllzeitBildname).
+std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint16_t> nummern);
+
+// What a row of an all-time list keeps of its player's record.
+struct TListenSpieler {
+    std::uint16_t SpielerNummer = 0;
+    PString<25> Nachname{};
+    PString<20> Vorname{};
+    PString<25> NeuerName{};
+    PString<8> NeuerNameAb{};     // "JJJJMMTT"
+    PString<20> Kuenstlername{};  // kept only by the lists that show it
+    PString<8> Geburtsdatum{};    // "TTMMJJJJ"
+    PString<3> Nationalitaet1{};
+    PString<3> Nationalitaet2{};
+    PString<20> Bild{};
+};
+
+// The row's player `nummer` from his record `satz`; without a record the number alone (empty
+// names). The artist name only `mitKuenstlername`.
+TListenSpieler ListenSpieler(std::uint16_t nummer, const TSpieler* satz, bool mitKuenstlername = false);
+
+// The picture name of the row's player as SpielerBilderSetzen gives it: his record's, else the
+// one of the league family's separate picture stores; "NONE" for none.
+QString AllzeitBildname(const TListenSpieler& spieler);
+
+// The display name: SpielerAnzeigeName with the first name at `datum` ("JJJJMMTT").
+QString AllzeitName(const TListenSpieler& spieler, const QString& datum);
+
+// The record a list hands to the player history (SpielerPuffer): number, surname, first name,
+// later name and its date, birth date, both nationalities and picture (AllzeitBildname); all
+// else 0 or empty.
+TSpieler HistorienSpieler(const TListenSpieler& spieler);
+
+// A row of the list of the most own goals, also handed to the window of a player's own goals.
+struct TEigentorZeile {
+    TListenSpieler Spieler{};
+    PString<7> LetzteSaison{};          // the last season of the player's record
+    PString<7> ErsteEigentorSaison{};   // the first season in list order with own goals
+    PString<7> LetzteEigentorSaison{};  // the last such season
+    std::uint16_t Eigentore = 0;        // over every squad entry counted
+    std::uint16_t LetzterVerein = 0;
+    std::uint8_t Aktiv = 0;
+};
+
+// The rank "k." with 6, 4, 2 or no leading blanks for 1, 2, 3 or more digits.
+QString RangZelle(int k);
+// A count with 6, 4, 2 or no leading blanks for 1, 2, 3 or more digits, and `extra` blanks more.
+QString WertZelle(int wert, int extra = 0);
+
+// The paged text file of a ranked all-time list (see the head of this file). The caller fills
+// header lines 1 to 7, then one line per row, and writes lines 1 to abschliessen().
+class AllzeitExport {
+public:
+    static constexpr int Kopfzeilen = 7;
+    static constexpr int ZeilenJeSeite = 49;
+
+    // Every line starts as `breite` blanks and is cut to `schnitt` characters at the end; the
+    // rules are `regel` underscores; "Seite n" ends at column `seitenEnde`.
+    AllzeitExport(int breite, int schnitt, int regel, int seitenEnde);
+
+    AusgabeZeile& kopf(int zeile) { return aus_.kopf(zeile); }
+    // A rule at column 1 of header line `zeile`.
+    void kopfRegel(int zeile);
+    // The line of the next row; an active player's row marks its page.
+    AusgabeZeile& zeile(bool aktiv);
+
+    // Closes the last page; the number of lines to write.
+    int abschliessen();
+
+private:
+    TSeitenFormat format_;
+    SeitenweiseAusgabe aus_;
+    int zeilen_ = 0;
+};

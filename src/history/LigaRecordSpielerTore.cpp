@@ -1,0 +1,102 @@
+#include "history/LigaRecordSpielerTore.h"
+
+#include <numeric>
+
+#include "core/Auswahlsortierung.h"
+#include "core/SpielerDatei.h"
+#include "core/TLigaControl.h"
+#include "core/TextRoutinen.h"
+#include "core/VereinsLookups.h"
+
+QString LigaRecordSpielerTore::Fenstertitel(std::uint8_t modus) {
+    return modus == RekordModus::Tore ? QStringLiteral("Die Rekordtorjäger") : QStringLiteral("Die Rekordspieler");
+}
+
+QString LigaRecordSpielerTore::Ausgabetitel(std::uint8_t modus) {
+    return modus == RekordModus::Tore ? QStringLiteral("Die Rekord Torjäger ausgeben")
+                                      : QStringLiteral("Die Rekord Spieler ausgeben");
+}
+
+QString LigaRecordSpielerTore::Listentitel(std::uint8_t modus) {
+    switch (modus) {
+        case RekordModus::Tore: return QStringLiteral("Die Rekord Torjäger");
+        case RekordModus::Eigentore: return QStringLiteral("Spieler mit den meisten Eigentoren");
+        default: return QStringLiteral("Die Rekord Spieler");
+    }
+}
+
+QString LigaRecordSpielerTore::Wertspalte(std::uint8_t modus) {
+    return modus == RekordModus::Tore ? QStringLiteral("Tore") : QStringLiteral("Spiele");
+}
+
+void LigaRecordSpielerTore::BerechneStatistik() {
+    zeilen_.clear();
+    kopf_ = LigaControl.LigaName.q();
+    const std::string neueste = NeuesteKaderSaison();
+    std::uint16_t anzahl = 0;
+    SucheSpieler({}, {}, {}, 'A', anzahl);
+    std::vector<std::uint16_t> nummern(anzahl);
+    std::iota(nummern.begin(), nummern.end(), std::uint16_t{1});
+    for (const auto& [nummer, s] : AllzeitSpielerHolen(nummern)) {
+        TRekordSpielerZeile z;
+        z.KarriereSpiele = s.KarriereSpiele;
+        z.KarriereTore = s.KarriereTore;
+        if (Schluessel(z) == 0) continue;
+        z.Spieler = ListenSpieler(nummer, &s);
+        z.LetzterVerein = s.LetzterVerein;
+        z.Aktiv = IstAktiv(s.LetzteSaison.sv(), neueste) ? 1 : 0;
+        zeilen_.push_back(z);
+    }
+    auswahlSortiere(zeilen_, [this](const TRekordSpielerZeile& spaeter, const TRekordSpielerZeile& bisher) {
+        const std::uint16_t a = Schluessel(spaeter);
+        const std::uint16_t b = Schluessel(bisher);
+        return a > b || (a == b && spaeter.Spieler.Nachname.sv() < bisher.Spieler.Nachname.sv());
+    });
+}
+
+bool LigaRecordSpielerTore::AktivGelistet() const {
+    for (const TRekordSpielerZeile& z : zeilen_) {
+        if (z.Aktiv == 1) return true;
+    }
+    return false;
+}
+
+std::uint16_t LigaRecordSpielerTore::Schluessel(const TRekordSpielerZeile& zeile) const {
+    return modus_ == RekordModus::Tore ? zeile.KarriereTore : zeile.KarriereSpiele;
+}
+
+QString LigaRecordSpielerTore::Name(const TRekordSpielerZeile& zeile) { return AllzeitName(zeile.Spieler, ImmerNeuerName); }
+
+QStringList LigaRecordSpielerTore::Zellen(int k) const {
+    const TRekordSpielerZeile& z = HoleZeile(k);
+    return {RangZelle(k), Name(z), WertZelle(Schluessel(z)), VereinsName(z.LetzterVerein), QStringLiteral(" ")};
+}
+
+const TRekordSpielerZeile& LigaRecordSpielerTore::HoleZeile(int k) const {
+    static const TRekordSpielerZeile leer{};
+    if (k < 1 || k > Zeilenanzahl()) return leer;
+    return zeilen_[static_cast<std::size_t>(k - 1)];
+}
+
+int LigaRecordSpielerTore::Seitenanzahl() const { return AnzahlSeiten(Zeilenanzahl(), ZeilenJeSeite, ZeilenJeSeite); }
+
+int LigaRecordSpielerTore::SchreibeTextExport() const {
+    const int wertSpalte = modus_ == RekordModus::Tore ? 49 : 48;
+    AllzeitExport aus(80, 85, 85, 85);
+    aus.kopf(1).einfuegen(1, kopf_);
+    aus.kopf(2).einfuegen(1, Listentitel(modus_));
+    aus.kopfRegel(3);
+    aus.kopf(6).einfuegen(7, QStringLiteral("Name"));
+    aus.kopf(6).einfuegen(wertSpalte, Wertspalte(modus_));
+    aus.kopf(6).einfuegen(57, QStringLiteral("Letzter Verein"));
+    aus.kopfRegel(7);
+    for (int k = 1; k <= Zeilenanzahl(); ++k) {
+        const TRekordSpielerZeile& z = HoleZeile(k);
+        AusgabeZeile& zeile = aus.zeile(z.Aktiv == 1);
+        zeile.rechtsbuendig(5, QString::number(k) + u'.');
+        zeile.einfuegen(7, Name(z) + (z.Aktiv == 1 ? QStringLiteral(" **") : QString()));
+        zeile.einfuegen(wertSpalte, NachStellenEingerueckt(Schluessel(z), {3, 2, 1, 0}));
+        zeile.einfuegen(57, VereinsName(z.LetzterVerein));
+    }
+    return aus.abschliessen();
+}

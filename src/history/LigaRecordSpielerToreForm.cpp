@@ -1,0 +1,64 @@
+#include "history/LigaRecordSpielerToreForm.h"
+
+#include "core/TLigaControl.h"
+#include "history/LigaRecordSpielerToreReport.h"
+#include "platform/MyStringGrid.h"
+#include "platform/Report.h"
+
+namespace {
+
+int HilfeKontext(std::uint8_t modus) { return modus == RekordModus::Tore ? 6400 : 6390; }
+
+}  // namespace
+
+TLigaRecordSpielerTore::TLigaRecordSpielerTore(QWidget* eltern)
+    : TAllzeitAnsicht({.objektName = QStringLiteral("LigaRecordSpielerTore"),
+                       .titel = LigaRecordSpielerTore::Fenstertitel(RekordModus::Spiele),
+                       .ausgabeTitel = LigaRecordSpielerTore::Ausgabetitel(RekordModus::Spiele),
+                       .hilfe = HilfeKontext(RekordModus::Spiele),
+                       .zeitplan = Zeitplan::BeiAktivierung,
+                       .sichtbareZeilen = 19,
+                       .nachDruckFest = true},
+                      eltern, QStringLiteral("&S. Historie"), true) {}
+
+void TLigaRecordSpielerTore::SetzeModus(std::uint8_t modus) {
+    statistik_.SetzeModus(modus);
+    SetzeAusgabeTitel(LigaRecordSpielerTore::Ausgabetitel(modus));
+    SetzeHilfe(HilfeKontext(modus));
+}
+
+QString TLigaRecordSpielerTore::Kopfzeile() const { return LigaControl.LigaName.q(); }
+
+void TLigaRecordSpielerTore::InitTabelle() {
+    SetzeSpalten({QStringLiteral(" "), QStringLiteral("Name"), LigaRecordSpielerTore::Wertspalte(statistik_.Modus()),
+                  QStringLiteral("Letzter Verein"), QStringLiteral(" ")},
+                 {6, 34, 7, 28, 2});
+    Grid()->SetSpaltenAusrichtung(0, Qt::AlignRight | Qt::AlignVCenter);
+    Grid()->SetSpaltenAusrichtung(2, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TLigaRecordSpielerTore::BerechneStatistik(const Fortschritt&) { statistik_.BerechneStatistik(); }
+
+void TLigaRecordSpielerTore::FuelleTabelle() {
+    if (statistik_.Zeilenanzahl() == 0) {
+        ZeigeLeer(QString());
+        return;
+    }
+    std::vector<QStringList> zellen;
+    std::vector<bool> aktiv;
+    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) {
+        zellen.push_back(statistik_.Zellen(k));
+        aktiv.push_back(statistik_.HoleZeile(k).Aktiv == 1);
+    }
+    ZeigeListe(zellen, aktiv, 4);
+}
+
+std::unique_ptr<report::Report> TLigaRecordSpielerTore::ErstelleReport() {
+    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
+    BaueLigaRecordSpielerToreReport(*bericht, statistik_, statistik_.Modus());
+    return bericht;
+}
+
+const TListenSpieler* TLigaRecordSpielerTore::Spieler(int k) const {
+    return k >= 1 && k <= statistik_.Zeilenanzahl() ? &statistik_.HoleZeile(k).Spieler : nullptr;
+}

@@ -1,0 +1,85 @@
+#include "history/LigaSpielerJungAltReport.h"
+
+#include <QImage>
+#include <algorithm>
+
+#include "core/VereinsLookups.h"
+#include "platform/Report.h"
+#include "platform/Symbolbilder.h"
+
+namespace {
+
+// The columns in tenths of a millimetre.
+constexpr double GebDatumLinks = 750;
+constexpr double VereinLinks = 1000;
+constexpr double AlterLinks = 1550;
+constexpr double SpielLinks = 1850;
+constexpr double BallLinks = 2680;
+constexpr double ZeilenHoehe = 100;
+
+}  // namespace
+
+void BaueLigaSpielerJungAltReport(report::Report& bericht, const StatistikQuelle<TJungAltZeile>& quelle,
+                                  std::uint8_t modus) {
+    constexpr int jeSeite = LigaSpielerJungAlt::ZeilenJeSeite;
+    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    const double b = bericht.breite();
+    const QImage ball = LadeBitmap(QStringLiteral("BALLWEISS1")).toImage();
+
+    report::Band& kopf = bericht.seitenkopf(110);
+    report::Label& liga = kopf.label(0, 0);
+    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    liga.textBeimDruck = [&quelle](const report::DruckKontext&) { return quelle.Kopfzeile(); };
+    kopf.strich(90, 3);
+
+    report::Band& spalten = bericht.band(80);
+    const QFont fett = report::schrift(QStringLiteral("Arial"), 9, true);
+    spalten.label(0, 15, QStringLiteral("Name")).schrift = fett;
+    spalten.label(GebDatumLinks, 15, QStringLiteral("Geb.Datum      Verein")).schrift = fett;
+    spalten.label(AlterLinks, 15,
+                  QStringLiteral("Alter              ") + LigaSpielerJungAlt::Spielspalte(modus))
+        .schrift = fett;
+    spalten.strich(70, 1);
+
+    report::Band& reihe = bericht.zeilenband(ZeilenHoehe, quelle.Zeilenanzahl());
+    report::Label& name = reihe.label(QRectF(0, 5, GebDatumLinks - 20, 45), QString(), Qt::AlignLeft | Qt::AlignTop);
+    report::Label& geboren = reihe.label(GebDatumLinks, 5);
+    report::Label& verein = reihe.label(QRectF(VereinLinks, 5, AlterLinks - VereinLinks - 20, 45), QString(),
+                                        Qt::AlignLeft | Qt::AlignTop);
+    report::Label& jahre = reihe.label(AlterLinks, 5);
+    report::Label& monate = reihe.label(AlterLinks, 50);
+    report::Label& spiel = reihe.label(QRectF(SpielLinks, 5, BallLinks - SpielLinks - 20, 45), QString(),
+                                       Qt::AlignLeft | Qt::AlignTop);
+    report::Label& paarung = reihe.label(QRectF(SpielLinks, 50, BallLinks - SpielLinks - 20, 45), QString(),
+                                         Qt::AlignLeft | Qt::AlignTop);
+    report::Bild& ballBild = reihe.bild(QRectF(BallLinks, 10, 40, 40), report::BildModus::Proportional);
+    reihe.vorDemDruck = [&quelle, &name, &geboren, &verein, &jahre, &monate, &spiel, &paarung, &ballBild, ball](
+                            report::Band& band, const report::DruckKontext& k) {
+        const TJungAltZeile& z = quelle.HoleZeile(k.zeile);
+        band.neueSeite = k.zeile > 1 && (k.zeile - 1) % jeSeite == 0;
+        name.text = LigaSpielerJungAlt::Name(z);
+        const QString datum = z.Spieler.Geburtsdatum.q();
+        geboren.text = datum.mid(0, 2) + u'.' + datum.mid(2, 2) + u'.' + datum.mid(4, 4);
+        verein.text = VereinsName(z.VereinsNummer);
+        jahre.text = LigaSpielerJungAlt::JahreText(z);
+        monate.text = LigaSpielerJungAlt::MonateText(z);
+        spiel.text = LigaSpielerJungAlt::SpielText(z);
+        paarung.text = LigaSpielerJungAlt::PaarungText(z);
+        ballBild.bild = z.Aktiv == 1 ? ball : QImage();
+    };
+
+    report::Band& fuss = bericht.seitenfuss(120);
+    report::Bild& legende = fuss.bild(QRectF(0, 5, 40, 40), report::BildModus::Proportional);
+    report::Label& info = fuss.label(60, 5);
+    fuss.strich(60, 3);
+    fuss.labelRechts(b - 400, b, 75).textBeimDruck = [](const report::DruckKontext& k) {
+        return QStringLiteral("Seite ") + QString::number(k.seite);
+    };
+    fuss.vorDemDruck = [&quelle, &legende, &info, ball](report::Band&, const report::DruckKontext& k) {
+        bool aktiv = false;
+        const int letzte = std::min(quelle.Zeilenanzahl(), k.seite * jeSeite);
+        for (int r = (k.seite - 1) * jeSeite + 1; r <= letzte && !aktiv; ++r) aktiv = quelle.HoleZeile(r).Aktiv == 1;
+        legende.bild = aktiv ? ball : QImage();
+        info.text = aktiv ? AktivText() : QString();
+    };
+}

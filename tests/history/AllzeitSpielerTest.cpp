@@ -1,0 +1,213 @@
+// The kit of the all-time player lists: who counts as still playing, the squads of every season
+// without the rounds of the split season, players fetched by number across the chunks of 750,
+// the names the lists show, the padded cells and the paged text file with and without active
+// players.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "AllzeitLiga.h"
+#include "core/LigaBackup.h"
+#include "core/TKaderEintrag.h"
+#include "core/TLigaControl.h"
+#include "core/TLigaSaisonListClass.h"
+#include "history/AllzeitSpieler.h"
+#include "seasonstats/SaisonMasken.h"
+
+namespace {
+
+TSpieler satzAus(const fixtur::Spieler& s) {
+    TSpieler satz;
+    const QByteArray bytes = fixtur::spielerSatz(7, s);
+    std::memcpy(static_cast<void*>(&satz), bytes.constData(), sizeof satz);
+    return satz;
+}
+
+TEST(AllzeitSpieler, APlayerStillPlaysWhenHisLastSeasonIsTheNewestSquadSeasonAsAWholeText) {
+    struct Fall {
+        const char* letzte;
+        const char* neueste;
+        bool aktiv;
+    };
+    const Fall faelle[] = {
+        {"2005/06", "2005/06", true}, {"2005", "2005", true},       {"2005/0", "2005/06", false},
+        {"2005/06", "2005", false},   {"2004/05", "2005/06", false}, {"", "", false},
+        {"2005/06", "", false},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(IstAktiv(f.letzte, f.neueste), f.aktiv) << f.letzte << " / " << f.neueste;
+}
+
+TEST(AllzeitSpieler, NamesAsTheListsShowThem) {
+    struct Fall {
+        fixtur::Spieler s;
+        const char* datum;
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {{.nachname = "M\xFCller", .vorname = "Gerd", .neuerName = "Meier", .neuerNameAb = "20050101"}, "99999999",
+         "Meier, Gerd (geb. M\xFCller)"},
+        {{.nachname = "M\xFCller", .vorname = "Gerd", .neuerName = "Meier", .neuerNameAb = "20050101"}, "20050101",
+         "M\xFCller, Gerd"},
+        {{.nachname = "M\xFCller", .vorname = "Gerd", .neuerName = "Meier", .neuerNameAb = "20050101"}, "20050102",
+         "Meier, Gerd (geb. M\xFCller)"},
+        {{.nachname = "da Silva", .vorname = "Ailton", .kuenstler = "Ailton"}, "20050101", "da Silva, Ailton  (Ailton)"},
+        {{.nachname = "Nascimento", .kuenstler = "Pel\xE9"}, "99999999", "Nascimento  (Pel\xE9)"},
+        {{.nachname = "Neu", .vorname = "Udo", .neuerName = "Alt", .neuerNameAb = "20100101", .kuenstler = "Ud"},
+         "20000101", "Neu, Udo"},
+    };
+    for (const Fall& f : faelle) {
+        const TSpieler satz = satzAus(f.s);
+        const TListenSpieler mit = ListenSpieler(7, &satz, true);
+        EXPECT_EQ(AllzeitName(mit, QString::fromLatin1(f.datum)), QString::fromLatin1(f.name)) << f.name;
+        const TListenSpieler ohne = ListenSpieler(7, &satz);
+        EXPECT_FALSE(AllzeitName(ohne, QString::fromLatin1(f.datum)).contains(QStringLiteral("  ("))) << f.name;
+    }
+    const TListenSpieler keiner = ListenSpieler(9, nullptr);
+    EXPECT_EQ(keiner.SpielerNummer, 9);
+    EXPECT_EQ(AllzeitName(keiner, ImmerNeuerName), QString());
+}
+
+TEST(AllzeitSpieler, RanksAndCountsArePaddedByTheirDigits) {
+    EXPECT_EQ(RangZelle(1), QStringLiteral("      1."));
+    EXPECT_EQ(RangZelle(12), QStringLiteral("    12."));
+    EXPECT_EQ(RangZelle(123), QStringLiteral("  123."));
+    EXPECT_EQ(RangZelle(1000), QStringLiteral("1000."));
+    EXPECT_EQ(WertZelle(5), QStringLiteral("      5"));
+    EXPECT_EQ(WertZelle(55, 3), QStringLiteral("       55"));
+    EXPECT_EQ(WertZelle(65535), QStringLiteral("65535"));
+}
+
+class AllzeitKit : public AllzeitLiga {};
+
+TEST_F(AllzeitKit, TheNewestSquadSeasonIsThatOfTheLeagueFamily) {
+    erzeuge(2);
+    const TestLiga::Daten zweite = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 4, .seed = 6, .ersteSaison = 2005, .ligaName = "Zweite", .ligaExt = "002",
+                     .spielerProVerein = 16, .details = false, .stammExt = "001"});
+    oeffne();
+    EXPECT_EQ(NeuesteKaderSaison(), "2005/06") << "the related league's squad counts";
+    QFile::remove(zweite.datenPfad + QStringLiteral("2005-06N.002"));
+    EXPECT_EQ(NeuesteKaderSaison(), "2002/03");
+    for (const std::string& s : liga.saisons) QFile::remove(liga.datenPfad + QString::fromStdString(Saisondateiname(s, 'N', "001")));
+    EXPECT_EQ(NeuesteKaderSaison(), "");
+}
+
+TEST_F(AllzeitKit, TheSquadsOfAllSeasonsLeaveOutTheRoundsOfTheSplitSeason) {
+    liga = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 12, .seed = 2, .ersteSaison = 1990,
+                                          .ligaName = "2. Bundesliga Nord", .ligaExt = "010", .details = false,
+                                          .aufstiegsrundeExt = "011"});
+    // Each squad file names its season by the player of its one entry.
+    const std::pair<std::string, std::string> dateien[] = {
+        {"1990/91", "010"}, {"1991/92", "010"}, {"1991/92", "011"}, {"1992/93", "010"}};
+    for (std::size_t i = 0; i < std::size(dateien); ++i) {
+        fixtur::SaisonFixtur f(liga.datenPfad, dateien[i].first, dateien[i].second);
+        f.kader('A', 1, static_cast<std::uint16_t>(100 + i));
+        f.schreibe();
+    }
+    oeffne();
+    const KontextWache wache;
+    TLigaSaisonList liste(LigaControl);
+    liste.Suchen(AlleSaisonsMaske('N'));
+    ASSERT_EQ(liste.AnzahlSaisons(), 4);
+    std::vector<std::string> gelesen;
+    std::vector<std::uint16_t> spieler;
+    std::vector<std::pair<int, int>> fortschritt;
+    FuerJedeKaderSaison(
+        liste, [&fortschritt](int k, int n) { fortschritt.emplace_back(k, n); },
+        [&](const TLigaSaisonEintrag& e) {
+            gelesen.push_back(e.Saison.str() + "." + e.LigaExt.str());
+            spieler.push_back(Kader[1].SpielerNummer);
+            EXPECT_EQ(Kader[2].KaderStatus, ' ') << "the squad of this season alone";
+        });
+    EXPECT_EQ(gelesen, (std::vector<std::string>{"1990/91.010", "1991/92.010", "1992/93.010"}));
+    EXPECT_EQ(spieler, (std::vector<std::uint16_t>{100, 101, 103}));
+    EXPECT_EQ(fortschritt, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+}
+
+TEST_F(AllzeitKit, PlayersAreFetchedByNumberAcrossTheChunksOf750) {
+    erzeuge(1);
+    std::vector<fixtur::Spieler> spieler;
+    for (int nr = 1; nr <= 1600; ++nr) {
+        fixtur::Spieler s;
+        s.nachname = "Spieler" + std::to_string(nr);
+        s.geburt = "01011980";
+        if (nr == 750 || nr == 1501) s.status = 'D';
+        if (nr == 751) s.bild = "";
+        if (nr == 749) s.bild = "Foto749";
+        spieler.push_back(s);
+    }
+    schreibeSpieler(spieler);
+    oeffne();
+    SaisonSpieler[1].SpielerNummer = 4711;
+    const std::vector<std::uint16_t> nummern = {1, 749, 750, 751, 1500, 1501, 1502, 1600, 1601, 0, 751, 3000};
+    const std::map<std::uint16_t, TSpieler> geholt = AllzeitSpielerHolen(nummern);
+    std::set<std::uint16_t> schluessel;
+    for (const auto& [nummer, s] : geholt) {
+        schluessel.insert(nummer);
+        EXPECT_EQ(s.SpielerNummer, nummer);
+        EXPECT_EQ(s.Nachname.str(), "Spieler" + std::to_string(nummer)) << "no name shifts past a deleted player";
+    }
+    EXPECT_EQ(geholt.at(751).Bild.str(), "") << "the record as stored";
+    EXPECT_EQ(AllzeitBildname(ListenSpieler(751, &geholt.at(751))), QStringLiteral("NONE"))
+        << "a blank picture gets the name of none";
+    EXPECT_EQ(AllzeitBildname(ListenSpieler(749, &geholt.at(749))), QStringLiteral("Foto749"));
+    EXPECT_EQ(schluessel, (std::set<std::uint16_t>{1, 749, 751, 1500, 1502, 1600}));
+    EXPECT_EQ(SaisonSpieler[1].SpielerNummer, 4711) << "the season-player buffer as it was";
+}
+
+// An export of `n` rows "Zeile k" of which the rows in `aktiv` are marked.
+int exportiere(int n, const std::set<int>& aktiv) {
+    AllzeitExport aus(80, 85, 85, 85);
+    aus.kopf(1).einfuegen(1, QStringLiteral("Kopf"));
+    aus.kopfRegel(3);
+    aus.kopfRegel(7);
+    for (int k = 1; k <= n; ++k) aus.zeile(aktiv.count(k) > 0).einfuegen(7, QStringLiteral("Zeile %1").arg(k));
+    return aus.abschliessen();
+}
+
+QString zeile(int z) { return AusgabeZeilen[z].text(); }
+
+TEST(AllzeitExport, PagesOf49RowsWithTheActivePlayersNoteOnlyWhereOneIsListed) {
+    const QString regel(85, u'_');
+    // 49 rows fill one page: the rule at L + 4 and the page number at L + 5.
+    ASSERT_EQ(exportiere(49, {}), 61);
+    EXPECT_EQ(zeile(56).trimmed(), QStringLiteral("Zeile 49"));
+    for (int z = 57; z <= 59; ++z) EXPECT_TRUE(zeile(z).trimmed().isEmpty()) << z;
+    EXPECT_EQ(zeile(60), regel);
+    EXPECT_EQ(zeile(61), QString(78, u' ') + QStringLiteral("Seite 1"));
+    EXPECT_EQ(zeile(3), regel);
+
+    // An active row: the note at L + 2, the rule and the number a line earlier.
+    ASSERT_EQ(exportiere(49, {10}), 60);
+    EXPECT_TRUE(zeile(57).trimmed().isEmpty());
+    EXPECT_EQ(zeile(58).trimmed(), QStringLiteral("** Spieler ist noch aktiv"));
+    EXPECT_EQ(zeile(59), regel);
+    EXPECT_EQ(zeile(60).trimmed(), QStringLiteral("Seite 1"));
+
+    // 50 rows: a second page after a blank line and the header, closed where a full page is;
+    // only the page of the active row carries the note.
+    ASSERT_EQ(exportiere(50, {50}), 61 + 1 + 7 + 49 + 4);
+    EXPECT_EQ(zeile(60), regel);
+    EXPECT_EQ(zeile(61).trimmed(), QStringLiteral("Seite 1"));
+    EXPECT_TRUE(zeile(62).trimmed().isEmpty());
+    EXPECT_EQ(zeile(63).trimmed(), QStringLiteral("Kopf"));
+    EXPECT_EQ(zeile(65), regel);
+    EXPECT_EQ(zeile(70).trimmed(), QStringLiteral("Zeile 50"));
+    for (int z = 71; z <= 119; ++z) EXPECT_TRUE(zeile(z).trimmed().isEmpty()) << z;
+    EXPECT_EQ(zeile(120).trimmed(), QStringLiteral("** Spieler ist noch aktiv"));
+    EXPECT_EQ(zeile(122), QString(78, u' ') + QStringLiteral("Seite 2"));
+
+    // Page 10: its number ends at column 85 like every other.
+    const int n = exportiere(9 * 49 + 1, {});
+    EXPECT_EQ(zeile(n), QString(77, u' ') + QStringLiteral("Seite 10"));
+    EXPECT_EQ(zeile(n - 62), QString(78, u' ') + QStringLiteral("Seite 9"));
+
+    // No rows: the header alone.
+    EXPECT_EQ(exportiere(0, {}), 7);
+    EXPECT_EQ(zeile(7), regel);
+    AusgabeZeilen.freigeben();
+}
+
+}  // namespace
