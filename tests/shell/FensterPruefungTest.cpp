@@ -150,7 +150,12 @@
 #include "core/SchiedsrichterDatei.h"
 #include "referees/SchiedsrichterAendernForm.h"
 #include "referees/SchiedsrichterDatenbankForm.h"
+#include "referees/SchiedsrichterInformation.h"
+#include "referees/SchiedsrichterInformationForm.h"
 #include "referees/SchiedsrichterNeuForm.h"
+#include "referees/SchiedsrichterPlatzverweiseForm.h"
+#include "referees/SchiedsrichterSaisonEinsaetzeForm.h"
+#include "referees/SchiedsrichterSaisonInfoForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/SelectDrucken2Form.h"
@@ -419,7 +424,46 @@ const Fenster kFenster[] = {
      "SpeichernButton", true, true, 3000},
     {"TSchiedsrichterDatenbank", [] { return std::make_unique<TSchiedsrichterDatenbank>(); }, nullptr, true, true,
      3020},
+    {"TSchiedsrichterInformation",
+     [] {
+         auto w = std::make_unique<TSchiedsrichterInformation>();
+         w->SetzeSchiedsrichterNummer(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 3060, 3},
     {"TSchiedsrichterNeu", [] { return std::make_unique<TSchiedsrichterNeu>(); }, "SpeichernButton", true, true, 3080},
+    {"TSchiedsrichterPlatzverweise",
+     [] {
+         SchiedsrichterInformation karte;
+         karte.LadeSchiedsrichter(1);
+         auto w = std::make_unique<TSchiedsrichterPlatzverweise>();
+         w->SetzeSchiedsrichterDaten(karte.Kopf());
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 3090, 3},
+    {"TSchiedsrichterSaisonEinsaetze",
+     [] {
+         auto w = std::make_unique<TSchiedsrichterSaisonEinsaetze>();
+         w->SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 3100},
+    {"TSchiedsrichterSaisonInfo",
+     [] {
+         // The first official of the season appearances, with their match list.
+         static SchiedsrichterSaisonEinsaetze einsaetze;
+         einsaetze.SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+         einsaetze.ErmittleEinsaetze();
+         einsaetze.SortiereEinsaetze();
+         SchiedsrichterInformation karte;
+         karte.LadeSchiedsrichter(einsaetze.HoleEintrag(1).Nummer);
+         auto w = std::make_unique<TSchiedsrichterSaisonInfo>();
+         w->SetzeSaisonZeile(einsaetze.SaisonZeile(1));
+         w->SetzeSchiedsrichter(karte.Kopf());
+         w->SetzeEinsaetze(einsaetze.Einsatzliste(), SaisonInfoBesitzer::SaisonEinsaetze);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 3110},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
