@@ -338,8 +338,8 @@ TEST_F(SchiedsrichterKarriereTest, TheOfficialsFileContinuesOntoAFurtherPage) {
     EXPECT_EQ(zeile(60), QString(82, u' ') + QStringLiteral("Seite 1"));
     EXPECT_TRUE(zeile(61).trimmed().isEmpty());
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(zeile(61 + k), zeile(k)) << k;
-    EXPECT_EQ(zeile(70).mid(2, 50).trimmed(), SchiedsrichterSaisonEinsaetze::NamensText(einsaetze.HoleEintrag(51)).trimmed());
-    EXPECT_EQ(zeile(58).mid(2, 50).trimmed(), SchiedsrichterSaisonEinsaetze::NamensText(einsaetze.HoleEintrag(50)).trimmed());
+    EXPECT_EQ(zeile(70).mid(2, 38).trimmed(), SchiedsrichterSaisonEinsaetze::NamensText(einsaetze.HoleEintrag(51)).trimmed());
+    EXPECT_EQ(zeile(58).mid(2, 38).trimmed(), SchiedsrichterSaisonEinsaetze::NamensText(einsaetze.HoleEintrag(50)).trimmed());
     EXPECT_EQ(zeile(120), mitRand(QString(87, u'_')));
     EXPECT_EQ(zeile(121), QString(82, u' ') + QStringLiteral("Seite 2"));
     AusgabeZeilen.freigeben();
