@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
+#include <QMetaObject>
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
@@ -196,7 +196,7 @@ void TSchiedsrichterInformation::FormActivate() {
     }
     FuelleKarte();
     // The scan starts once the window has painted its card.
-    QTimer::singleShot(0, this, &TSchiedsrichterInformation::StarteScan);
+    QMetaObject::invokeMethod(this, &TSchiedsrichterInformation::StarteScan, Qt::QueuedConnection);
 }
 
 void TSchiedsrichterInformation::FuelleKarte() {
@@ -235,11 +235,16 @@ void TSchiedsrichterInformation::StarteScan() {
     }
     scanLaeuft_ = true;
     warten_ = std::make_unique<WarteAnzeige>(this);
+    if (!scanLaeuft_) {
+        // Closed while the wait cursor was painted.
+        warten_.reset();
+        return;
+    }
     if (info_.ScanFertig()) {
         BeendeScan();
         return;
     }
-    QTimer::singleShot(0, this, &TSchiedsrichterInformation::ScanSchritt);
+    QMetaObject::invokeMethod(this, &TSchiedsrichterInformation::ScanSchritt, Qt::QueuedConnection);
 }
 
 void TSchiedsrichterInformation::ScanSchritt() {
@@ -258,7 +263,7 @@ void TSchiedsrichterInformation::ScanSchritt() {
         BeendeScan();
         return;
     }
-    QTimer::singleShot(0, this, &TSchiedsrichterInformation::ScanSchritt);
+    QMetaObject::invokeMethod(this, &TSchiedsrichterInformation::ScanSchritt, Qt::QueuedConnection);
 }
 
 void TSchiedsrichterInformation::ZeigeSaisonZeile(int zeile) {

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
+#include <QMetaObject>
 #include <QVBoxLayout>
 
 #include "core/Datenverfuegbarkeit.h"
@@ -182,8 +182,13 @@ void TSchiedsrichterPlatzverweise::FormActivate() {
     }
     scanLaeuft_ = true;
     warten_ = std::make_unique<WarteAnzeige>(this);
+    if (!scanLaeuft_) {
+        // Closed while the wait cursor was painted.
+        warten_.reset();
+        return;
+    }
     // The scan goes on from the event loop once the window has painted its header.
-    QTimer::singleShot(0, this, &TSchiedsrichterPlatzverweise::ScanSchritt);
+    QMetaObject::invokeMethod(this, &TSchiedsrichterPlatzverweise::ScanSchritt, Qt::QueuedConnection);
 }
 
 void TSchiedsrichterPlatzverweise::ScanSchritt() {
@@ -202,7 +207,7 @@ void TSchiedsrichterPlatzverweise::ScanSchritt() {
         BeendeScan();
         return;
     }
-    QTimer::singleShot(0, this, &TSchiedsrichterPlatzverweise::ScanSchritt);
+    QMetaObject::invokeMethod(this, &TSchiedsrichterPlatzverweise::ScanSchritt, Qt::QueuedConnection);
 }
 
 void TSchiedsrichterPlatzverweise::BeendeScan() {
