@@ -167,7 +167,7 @@ void TSchiedsrichterInformation::InitTabelle() {
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 1; c < InfoSpalten; ++c) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
-    grid_->RichteEin({{7.5, 5, 5, 4, 4.5, 4, 4, 4}, MaxSichtbareZeilen});
+    grid_->RichteEin({{9.5, 5, 5, 4, 4.5, 4, 4, 4}, MaxSichtbareZeilen});
     const QPixmap symbole[7] = {schiri::EinsatzSymbol(1), schiri::EinsatzSymbol(2), schiri::EinsatzSymbol(3),
                                 schiri::KartenSymbol(3),  schiri::KartenSymbol(2),  schiri::KartenSymbol(1),
                                 schiri::ElfmeterSymbol()};
