@@ -345,6 +345,37 @@ TEST_F(SchiedsrichterKarriereTest, TheOfficialsFileContinuesOntoAFurtherPage) {
     AusgabeZeilen.freigeben();
 }
 
+TEST_F(SchiedsrichterKarriereTest, TheSeasonFileOfARefereeKeepsRowsBeyondOnePage) {
+    oeffne({.saisons = 1, .vereine = 12, .seed = 16, .schiedsrichter = 4});
+    SchiedsrichterSaisonEinsaetze einsaetze;
+    einsaetze.SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+    einsaetze.ErmittleEinsaetze();
+    ASSERT_GT(einsaetze.Anzahl(), 0);
+    SchiedsrichterInformation karte;
+    ASSERT_TRUE(karte.LadeSchiedsrichter(einsaetze.HoleEintrag(1).Nummer));
+    SchiedsrichterSaisonInfo info;
+    info.SetzeSaisonZeile(einsaetze.SaisonZeile(1));
+    info.SetzeSchiedsrichter(karte.Kopf());
+    info.UebernimmEinsaetze(einsaetze.Einsatzliste(), SaisonInfoBesitzer::SaisonEinsaetze);
+    info.BerechneSpiele();
+    info.Sortiere(SaisonInfoSortierung::Spieltag);
+    const int n = info.Anzahl();
+    ASSERT_GT(n, 60);
+    const int letzte = info.Exportiere(QStringLiteral("Testliga Saison X"));
+    // Rows from line 20, the closing rule after the last of them.
+    EXPECT_EQ(letzte, 19 + n + 1);
+    EXPECT_EQ(AusgabeZeilen[letzte].text(), AusgabeZeilen[3].text());
+    EXPECT_EQ(AusgabeZeilen[3].text(), QString(95, u'_'));
+    const TSchiedsrichterSpielZeile z = info.HoleSpielZeile(n);
+    const QString spieltag = QString::number(z.Spieltag) + u'.';
+    EXPECT_EQ(AusgabeZeilen[19 + n].text().mid(z.Spieltag <= 9 ? 2 : 1, spieltag.size()), spieltag);
+    EXPECT_EQ(AusgabeZeilen[19 + n].text().mid(81, 20).trimmed(),
+              z.Einsatzart == EinsatzSchiedsrichter ? QStringLiteral("Schiedsrichter")
+              : z.Einsatzart == EinsatzAssistent    ? QStringLiteral("Assistent")
+                                                    : QStringLiteral("4.Offizieller"));
+    AusgabeZeilen.freigeben();
+}
+
 struct GruppenFall {
     const char* liga;
     const char* text;
