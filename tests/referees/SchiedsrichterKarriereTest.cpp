@@ -20,7 +20,9 @@
 #include "core/TSaisonDaten.h"
 #include "core/TextExport.h"
 #include "referees/SchiedsrichterEinsaetze.h"
+#include "core/SpielerDatei.h"
 #include "referees/SchiedsrichterInformation.h"
+#include "referees/SchiedsrichterPlatzverweise.h"
 #include "referees/SchiedsrichterSaisonEinsaetze.h"
 #include "referees/SchiedsrichterSaisonInfo.h"
 #include "support/TestDateien.h"
@@ -374,6 +376,44 @@ TEST_F(SchiedsrichterKarriereTest, TheSeasonFileOfARefereeKeepsRowsBeyondOnePage
               : z.Einsatzart == EinsatzAssistent    ? QStringLiteral("Assistent")
                                                     : QStringLiteral("4.Offizieller"));
     AusgabeZeilen.freigeben();
+}
+
+TEST_F(SchiedsrichterKarriereTest, SendingsOffAreThePlayerCardsAndClubCautionsOfHisMatches) {
+    oeffne({.saisons = 2, .vereine = 6, .seed = 17, .schiedsrichter = 4, .vereinsVerwarnungen = true});
+    constexpr int nummer = 1;
+    // Per season: red and yellow-red player cards of his matches, and those booked against the clubs.
+    std::map<std::string, std::pair<int, int>> erwartet;
+    for (const TestLiga::Spiel& s : liga.spiele) {
+        const Team t = leseTeam(liga.datenPfad, s.saison, liga.ligaExt, s.spielnummer);
+        if (!t.gefunden || t.schiri != nummer) continue;
+        erwartet[s.saison].first += t.rot + t.gelbRot;
+        const std::size_t i = static_cast<std::size_t>(
+            std::find(liga.saisons.begin(), liga.saisons.end(), s.saison) - liga.saisons.begin());
+        if (const TVereinsVerwarnung* v = vereinsKarten(i, s.spielnummer)) {
+            erwartet[s.saison].second += v->RotHeim + v->RotGast + v->GelbRotHeim + v->GelbRotGast;
+        }
+    }
+    SchiedsrichterInformation karte;
+    ASSERT_TRUE(karte.LadeSchiedsrichter(nummer));
+    SchiedsrichterPlatzverweise platzverweise;
+    platzverweise.SetzeSchiedsrichter(karte.Kopf());
+    platzverweise.StarteScan();
+    for (int schritt = 0; !platzverweise.ScanFertig() && schritt < 10; ++schritt) platzverweise.ScanSchritt();
+    ASSERT_TRUE(platzverweise.ScanFertig());
+    std::map<std::string, std::pair<int, int>> gefunden;
+    for (const TPlatzverweisEintrag& v : platzverweise.Eintraege()) {
+        EXPECT_TRUE(v.Kartenart == 1 || v.Kartenart == 2);
+        (v.SpielerNummer == 0 ? gefunden[v.Saison.str()].second : gefunden[v.Saison.str()].first) += 1;
+        if (v.SpielerNummer != 0) {
+            const std::optional<TSpieler> spieler = LeseSpieler(v.SpielerNummer);
+            ASSERT_TRUE(spieler.has_value());
+            EXPECT_EQ(v.Name.q(), spieler->Nachname.q());
+        }
+    }
+    std::erase_if(erwartet, [](const auto& e) { return e.second == std::make_pair(0, 0); });
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_EQ(gefunden, erwartet);
+    EXPECT_EQ(LigaControl.Saison.str(), liga.saisons.back());
 }
 
 struct GruppenFall {
