@@ -90,7 +90,13 @@ TDetailDatensatz freierSatz() {
     return satz;
 }
 
-void lade(RecordDatei& datei, std::uint16_t erster, DetailAnzahlen& anzahlen, std::span<std::uint16_t> nummern) {
+namespace {
+
+// Follows the chain from record `erster`, each record read by `lies(nummer, satz)` (false: the
+// file ends before it); see lade.
+template <typename Leser>
+void ladeKette(Leser lies, const QString& pfad, std::uint16_t erster, DetailAnzahlen& anzahlen,
+               std::span<std::uint16_t> nummern) {
     std::fill(nummern.begin(), nummern.end(), 0);
     std::array<std::size_t, 8> zaehler{};
     std::size_t i = 0;
@@ -101,8 +107,8 @@ void lade(RecordDatei& datei, std::uint16_t erster, DetailAnzahlen& anzahlen, st
             break;  // the chain runs back into itself
         }
         TDetailDatensatz satz;
-        if (!datei.lese(r, satz)) {
-            throw IoFehler(datei.pfad(), QStringLiteral("Der Detailsatz %1 liegt hinter dem Dateiende").arg(r));
+        if (!lies(r, satz)) {
+            throw IoFehler(pfad, QStringLiteral("Der Detailsatz %1 liegt hinter dem Dateiende").arg(r));
         }
         nummern[i++] = r;
         const std::optional<Gruppe> gruppe = gruppeVon(satz.Detailart);
@@ -116,6 +122,24 @@ void lade(RecordDatei& datei, std::uint16_t erster, DetailAnzahlen& anzahlen, st
         summe += zaehler[g.zaehler];
     }
     anzahlen[9] = static_cast<std::uint8_t>(summe);
+}
+
+}  // namespace
+
+void lade(RecordDatei& datei, std::uint16_t erster, DetailAnzahlen& anzahlen, std::span<std::uint16_t> nummern) {
+    ladeKette([&datei](std::uint16_t r, TDetailDatensatz& satz) { return datei.lese(r, satz); }, datei.pfad(), erster,
+              anzahlen, nummern);
+}
+
+void lade(std::span<const TDetailDatensatz> saetze, const QString& pfad, std::uint16_t erster, DetailAnzahlen& anzahlen,
+          std::span<std::uint16_t> nummern) {
+    ladeKette(
+        [saetze](std::uint16_t r, TDetailDatensatz& satz) {
+            if (r >= saetze.size()) return false;
+            satz = saetze[r];
+            return true;
+        },
+        pfad, erster, anzahlen, nummern);
 }
 
 void pruefeAnzahlen(const QString& pfad, const DetailAnzahlen& anzahlen, std::size_t listenlaenge) {

@@ -50,6 +50,10 @@ TDetailDatensatz freierSatz();
 // Loads the chain that begins at record `erster` (see LadeSpielDetails); at most as many
 // records as `nummern` has entries.
 void lade(RecordDatei& datei, std::uint16_t erster, DetailAnzahlen& anzahlen, std::span<std::uint16_t> nummern);
+// The same from the records of a file read whole (record k at element k); `pfad` names the file
+// in an error.
+void lade(std::span<const TDetailDatensatz> saetze, const QString& pfad, std::uint16_t erster, DetailAnzahlen& anzahlen,
+          std::span<std::uint16_t> nummern);
 
 // Throws IoFehler for `pfad` unless the counts fit a chain listed in `listenlaenge` entries.
 void pruefeAnzahlen(const QString& pfad, const DetailAnzahlen& anzahlen, std::size_t listenlaenge);

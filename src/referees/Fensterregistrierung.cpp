@@ -1,12 +1,15 @@
 #include "referees/Fensterregistrierung.h"
 
+#include "core/TSaisonDaten.h"
 #include "referees/GlobaleSchiedsrichterSucheForm.h"
 #include "referees/SchiedsrichterAendernForm.h"
 #include "referees/SchiedsrichterAndereLigaForm.h"
 #include "referees/SchiedsrichterDatenbankForm.h"
 #include "referees/SchiedsrichterErweiternForm.h"
+#include "referees/SchiedsrichterInformationForm.h"
 #include "referees/SchiedsrichterLoeschenForm.h"
 #include "referees/SchiedsrichterNeuForm.h"
+#include "referees/SchiedsrichterSaisonEinsaetzeForm.h"
 #include "referees/SchiedsrichterSelectForm.h"
 #include "shell/BefehlsRegister.h"
 
@@ -20,4 +23,13 @@ void RegistriereSchiedsrichterFenster(BefehlsRegister& befehle) {
     befehle.fenster<TSchiedsrichterAndereLiga>(Befehl::SchiedsrichterAndereLiga);
     befehle.SchiedsrichterErweitern.fenster<TSchiedsrichterErweitern>(
         [](TSchiedsrichterErweitern&, const OhneParameter&) {});
+    befehle.SchiedsrichterInfo.fenster<TSchiedsrichterInformation>(
+        [](TSchiedsrichterInformation& w, const SchiedsrichterAufruf& a) {
+            w.SetzeSchiedsrichterNummer(a.SchiedsrichterNummer);
+        });
+    befehle.SchiedsrichterSaisonEinsaetze.fenster<TSchiedsrichterSaisonEinsaetze>(
+        [](TSchiedsrichterSaisonEinsaetze& w, const SpieltagAufruf& a) { w.SetzeSpieltag(a.Spieltag); });
+    befehle.registriere(Befehl::SchiedsrichterSaisonEinsaetze, [&befehle](QWidget* besitzer) {
+        return befehle.oeffneSchiedsrichterSaisonEinsaetze(besitzer, {SaisonDaten.AktuellerSpieltag});
+    });
 }

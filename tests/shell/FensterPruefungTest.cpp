@@ -155,8 +155,13 @@
 #include "referees/SchiedsrichterAndereLigaForm.h"
 #include "referees/SchiedsrichterDatenbankForm.h"
 #include "referees/SchiedsrichterErweiternForm.h"
+#include "referees/SchiedsrichterInformation.h"
+#include "referees/SchiedsrichterInformationForm.h"
 #include "referees/SchiedsrichterLoeschenForm.h"
 #include "referees/SchiedsrichterNeuForm.h"
+#include "referees/SchiedsrichterPlatzverweiseForm.h"
+#include "referees/SchiedsrichterSaisonEinsaetzeForm.h"
+#include "referees/SchiedsrichterSaisonInfoForm.h"
 #include "referees/SchiedsrichterSelectForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "shell/SelectDrucken1Form.h"
@@ -452,6 +457,45 @@ const Fenster kFenster[] = {
     {"TSchiedsrichterNeu", [] { return std::make_unique<TSchiedsrichterNeu>(); }, "SpeichernButton", true, true, 3080},
     {"TSchiedsrichterSelect", [] { return std::make_unique<TSchiedsrichterSelect>(); }, nullptr, true, true,
      hilfe::SchiedsrichterAuswahl},
+    {"TSchiedsrichterInformation",
+     [] {
+         auto w = std::make_unique<TSchiedsrichterInformation>();
+         w->SetzeSchiedsrichterNummer(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 3060, 3},
+    {"TSchiedsrichterPlatzverweise",
+     [] {
+         SchiedsrichterInformation karte;
+         karte.LadeSchiedsrichter(1);
+         auto w = std::make_unique<TSchiedsrichterPlatzverweise>();
+         w->SetzeSchiedsrichterDaten(karte.Kopf());
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 3090, 3},
+    {"TSchiedsrichterSaisonEinsaetze",
+     [] {
+         auto w = std::make_unique<TSchiedsrichterSaisonEinsaetze>();
+         w->SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 3100},
+    {"TSchiedsrichterSaisonInfo",
+     [] {
+         // The first official of the season appearances, with their match list.
+         static SchiedsrichterSaisonEinsaetze einsaetze;
+         einsaetze.SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+         einsaetze.ErmittleEinsaetze();
+         einsaetze.SortiereEinsaetze();
+         SchiedsrichterInformation karte;
+         karte.LadeSchiedsrichter(einsaetze.HoleEintrag(1).Nummer);
+         auto w = std::make_unique<TSchiedsrichterSaisonInfo>();
+         w->SetzeSaisonZeile(einsaetze.SaisonZeile(1));
+         w->SetzeSchiedsrichter(karte.Kopf());
+         w->SetzeEinsaetze(einsaetze.Einsatzliste(), SaisonInfoBesitzer::SaisonEinsaetze);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 3110},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();

@@ -1,0 +1,38 @@
+#pragma once
+// The match details of the season in memory for a view that looks at many of its matches: the
+// detail index (letter I) and the detail file (letter D) of the season and extension of
+// SaisonDaten in the DatenPfad of LigaControl, each read whole once, when the reader is made.
+// Looking a match up then costs no further reading.
+//
+//     SaisonDetailLeser details;
+//     for (...) if (details.LadeSpiel(paarung.Spielnummer)) zaehle(SpielSchiedsrichter);
+
+#include <QString>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "core/TSpielDetails.h"
+
+class SaisonDetailLeser {
+public:
+    // Reads both files; a missing file (or directory) has no records. IoFehler on an
+    // input/output error.
+    SaisonDetailLeser();
+
+    // As SucheSpielIndex followed by ClearSpielDetails and LadeSpielDetails: the first index
+    // record of the match goes to SpielIndex and its chain into the detail groups, and the
+    // answer is true. Without such a record (and for match number 0) the detail groups are
+    // cleared and the answer is false. A chain that leads past the end of the detail file is an
+    // IoFehler, as the file layer reads it.
+    bool LadeSpiel(std::uint16_t spielnummer);
+
+    // The number of records of the detail index.
+    std::size_t IndexSaetze() const { return index_.size(); }
+
+private:
+    std::vector<TSpielIndex> index_;
+    std::unordered_map<std::uint16_t, std::size_t> ersterSatz_;  // match number -> first index record
+    std::vector<TDetailDatensatz> details_;
+    QString detailPfad_;
+};

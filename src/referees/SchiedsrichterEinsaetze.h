@@ -1,0 +1,155 @@
+#pragma once
+// What the views of a referee's appearances share: a season row of a referee and one match of a
+// match official, the role of a referee number in the loaded match, the cautions booked against
+// the clubs of a season, a relegation match's details, and the walk over the seasons of the
+// league family that lie within a referee's years.
+//
+// The walk loads one season-list entry per call, so that a window can run it from its event
+// loop and stay painted and closable meanwhile; the caller holds the league context pushed
+// (KontextWache) from before the first entry until it is done with the seasons:
+//
+//     SchiedsrichterSaisonGang gang(kopf);
+//     while (!gang.Fertig()) {
+//         const TSchiedsrichterGangSchritt s = gang.Naechster();
+//         if (!s.geladen) continue;
+//         SaisonDetailLeser details;
+//         ...
+//     }
+
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "core/LigaRoutinen.h"
+#include "core/PString.h"
+#include "core/TLigaSaisonListClass.h"
+#include "core/TSchiedsrichter.h"
+#include "core/TStatistikSaetze.h"
+#include "core/TVerwarnungenVereinClass.h"
+
+namespace pfad {
+class Vorgang;
+}
+
+// One season of a referee: where it was played and his appearances and the cards and penalties
+// of the matches he refereed.
+struct TSchiedsrichterSaisonZeile {
+    PString<7> Saison{};
+    PString<44> LigaName{};  // the league of the season's first season-list entry
+    PString<3> LigaExt{};
+    std::uint16_t Spiele = 0;            // as referee
+    std::uint16_t AssistentSpiele = 0;   // as either assistant
+    std::uint16_t VierterSpiele = 0;     // as fourth official
+    std::uint16_t Gelb = 0;
+    std::uint16_t GelbRot = 0;
+    std::uint16_t Rot = 0;
+    std::uint16_t Elfmeter = 0;
+
+    // Whether he worked at least one match of the season in any role.
+    bool HatEinsaetze() const { return Spiele != 0 || AssistentSpiele != 0 || VierterSpiele != 0; }
+};
+
+// The roles of a match official.
+inline constexpr std::uint8_t EinsatzSchiedsrichter = 1;
+inline constexpr std::uint8_t EinsatzAssistent = 2;
+inline constexpr std::uint8_t EinsatzVierter = 3;
+
+// One match of a match official.
+struct TSchiedsrichterEinsatz {
+    PString<7> Saison{};
+    std::uint16_t SchiedsrichterNummer = 0;  // 0 in the list of one referee's information
+    std::uint16_t SpielNummer = 0;           // a relegation match: the number of its main record
+    std::uint8_t Einsatzart = 0;             // EinsatzSchiedsrichter, EinsatzAssistent, EinsatzVierter
+    std::uint16_t HeimVerein = 0;
+    std::uint16_t GastVerein = 0;
+    PString<8> Datum{};  // a league match "JJJJMMTT"; a relegation match as its main record stores it ("TTMMJJJJ")
+    PString<3> LigaExt{};
+    QString DatenPfad;  // native, ending in "/"
+};
+
+// The role of referee `nummer` in the referee team of the loaded match: EinsatzSchiedsrichter,
+// EinsatzAssistent (either assistant) or EinsatzVierter, the first that holds; 0 when he is none
+// of them, and for number 0.
+std::uint8_t SchiedsrichterRolle(std::uint16_t nummer);
+
+// A count of a grid cell: `null` for 0, otherwise right-aligned by the leading blanks that
+// `leerzeichen` lists per number of digits (NachStellenEingerueckt).
+QString Zahlfeld(std::int64_t wert, const QString& null, std::initializer_list<int> leerzeichen);
+
+// A "TTMMJJJJ" date as "JJJJMMTT"; empty for an empty date.
+QString SortierDatum(const PString<8>& datum);
+
+// The cautions booked against the clubs in the season of the current league context (Saison,
+// LigaExt and DatenPfad of LigaControl), read once; nothing when the season has no such file.
+class VereinsKartenDerSaison {
+public:
+    VereinsKartenDerSaison();
+    VereinsKartenDerSaison(const VereinsKartenDerSaison&) = delete;
+    VereinsKartenDerSaison& operator=(const VereinsKartenDerSaison&) = delete;
+
+    bool Vorhanden() const { return datei_ != nullptr; }
+    // The cards of both clubs of the first record of the match, as VerwarnungenVereinSummen
+    // gives them; all 0 without one.
+    TVerwarnungsSummen Summen(std::uint16_t spielNummer) const;
+    // The first record of the match; an all-zero record without one.
+    TVereinsVerwarnung ErsterEintrag(std::uint16_t spielNummer) const;
+
+private:
+    std::unique_ptr<TVerwarnungenVerein> datei_;
+};
+
+// The main records of the loaded season's relegation file, in file order; none without it.
+std::vector<TRelegationsHauptsatz> RelegationsspieleDerSaison();
+
+// Loads the details of relegation match `spielNummer` of the loaded season into the detail
+// groups (cleared first), its main record into `haupt` when given; true when they hold a referee
+// team.
+bool LadeRelegationsspielDetails(std::uint16_t spielNummer, TRelegationsHauptsatz* haupt = nullptr);
+
+// The year bounds of the seasons searched for a referee's appearances, from his first and last
+// year (SchiedsrichterEinsatzZeitraum): seasons whose first year lies from `Von` to `Bis`,
+// without the two-year seasons that begin in `Bis` when `OhneZweijahresSaisonInBis` (a referee
+// whose last season ended in 2004 worked no season 2004/05, but may have worked the calendar
+// year 2004). A last year "0000" (none stored) leaves the range open upwards.
+struct TSchiedsrichterJahre {
+    QString Von;
+    QString Bis;
+    bool OhneZweijahresSaisonInBis = false;
+};
+TSchiedsrichterJahre SchiedsrichterJahre(const TSchiedsrichter& kopf);
+
+// One step of the walk: the entry whose season is now loaded, and whether its season record
+// could be read.
+struct TSchiedsrichterGangSchritt {
+    TLigaSaisonEintrag eintrag;
+    bool geladen = false;
+};
+
+// The seasons of the league family with a detail file ("*D.") within the referee's years, in the
+// order of the season list (season, then extension), walked one entry at a time. Made with the
+// open league's context current; one operation of the file layer (pfad::Vorgang) spans the walk.
+class SchiedsrichterSaisonGang {
+public:
+    explicit SchiedsrichterSaisonGang(const TSchiedsrichter& kopf);
+    ~SchiedsrichterSaisonGang();
+    SchiedsrichterSaisonGang(const SchiedsrichterSaisonGang&) = delete;
+    SchiedsrichterSaisonGang& operator=(const SchiedsrichterSaisonGang&) = delete;
+
+    int Anzahl() const { return static_cast<int>(eintraege_.size()); }
+    // The entries walked so far.
+    int Erledigt() const { return naechster_; }
+    bool Fertig() const { return naechster_ >= Anzahl(); }
+    // Entry k (from 1); an empty entry outside the list.
+    TLigaSaisonEintrag Eintrag(int k) const;
+
+    // Loads the next entry's season (LadeListenSaison: season record, matchdays, rulings), then
+    // makes its league current (WaehleLigaNachExt) with that season.
+    TSchiedsrichterGangSchritt Naechster();
+
+private:
+    std::unique_ptr<pfad::Vorgang> vorgang_;
+    std::vector<TLigaSaisonEintrag> eintraege_;
+    int naechster_ = 0;
+};

@@ -1,0 +1,320 @@
+#include "referees/SchiedsrichterPlatzverweiseForm.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QMetaObject>
+#include <QVBoxLayout>
+
+#include "core/Datenverfuegbarkeit.h"
+#include "core/DatumRoutinen.h"
+#include "core/IoFehler.h"
+#include "core/LigaBackup.h"
+#include "core/TextExport.h"
+#include "core/TextRoutinen.h"
+#include "matchdetails/SpielOeffnen.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
+#include "platform/Report.h"
+#include "platform/Schriftmass.h"
+#include "referees/SchiedsrichterFormTeile.h"
+#include "referees/SchiedsrichterPlatzverweiseReport.h"
+#include "referees/SchiedsrichterSymbole.h"
+#include "shell/Ansichtskopf.h"
+#include "shell/BefehlsRegister.h"
+#include "shell/SelectDrucken1Form.h"
+#include "shell/WarteAnzeige.h"
+
+namespace {
+
+constexpr int HilfeKontext = 3090;
+constexpr int SichtbareZeilen = 20;  // the heading row included
+
+QLabel* wert(QWidget* eltern, const char* name) {
+    auto* l = new QLabel(eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+}  // namespace
+
+TSchiedsrichterPlatzverweise::TSchiedsrichterPlatzverweise(QWidget* eltern)
+    : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+    setObjectName(QStringLiteral("SchiedsrichterPlatzverweise"));
+    setWindowTitle(QStringLiteral("Platzverweise eines Schiedsrichter"));
+
+    kopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::GrossFett,
+                                    .textName = QStringLiteral("Label1")});
+
+    auto* karte = new QGroupBox(this);
+    karte->setObjectName(QStringLiteral("GroupBox1"));
+    bild_ = schiri::BildFeld(karte);
+    bild_->setObjectName(QStringLiteral("SchiriBildImage"));
+    name_ = wert(karte, "LabelName");
+    QFont fett = name_->font();
+    fett.setBold(true);
+    name_->setFont(fett);
+    datum_ = wert(karte, "LabelDatum");
+    wohnort_ = wert(karte, "LabelWohnort");
+    verband_ = wert(karte, "LabelVerband");
+    gelbRot_ = wert(karte, "LabelGelbRot");
+    rot_ = wert(karte, "LabelRot");
+    auto* raster = new QGridLayout;
+    const std::pair<const char*, QLabel*> zeilen[] = {
+        {"Name :", name_}, {"Geburtsdatum :", datum_}, {"Wohnort :", wohnort_}, {"Verband :", verband_}};
+    int r = 0;
+    for (const auto& [text, feld] : zeilen) {
+        raster->addWidget(new QLabel(QString::fromUtf8(text), karte), r, 0);
+        raster->addWidget(feld, r++, 1);
+    }
+    raster->setColumnStretch(1, 1);
+    auto* gelbRotBild = new QLabel(karte);
+    gelbRotBild->setObjectName(QStringLiteral("ImageGelbRoteKarte"));
+    gelbRotBild->setPixmap(schiri::KartenSymbol(2));
+    auto* rotBild = new QLabel(karte);
+    rotBild->setObjectName(QStringLiteral("ImageRoteKarte"));
+    rotBild->setPixmap(schiri::KartenSymbol(1));
+    auto* karten = new QGridLayout;
+    karten->addWidget(gelbRotBild, 0, 0);
+    karten->addWidget(gelbRot_, 0, 1);
+    karten->addWidget(rotBild, 1, 0);
+    karten->addWidget(rot_, 1, 1);
+    auto* kartenLayout = new QHBoxLayout(karte);
+    kartenLayout->addWidget(bild_, 0, Qt::AlignTop);
+    kartenLayout->addLayout(raster, 1);
+    kartenLayout->addLayout(karten);
+
+    sortierung_ = new RadioGruppe(QStringLiteral("Sortieren nach ..."), this);
+    sortierung_->setObjectName(QStringLiteral("RadioGroupSort1"));
+    sortierung_->fuegeHinzu(QStringLiteral("Saison aufsteigend"), QStringLiteral("SortSaisonAufRadio"));
+    sortierung_->fuegeHinzu(QStringLiteral("Saison absteigend"), QStringLiteral("SortSaisonAbRadio"));
+    sortierung_->fuegeHinzu(QStringLiteral("Spielername"), QStringLiteral("SortNameRadio"));
+    sortierung_->fuegeHinzu(QStringLiteral("Rote- / Gelb-Rote Karten"), QStringLiteral("SortKartenRadio"));
+    sortierung_->SetItemIndex(0);
+
+    auto* liste = new QGroupBox(this);
+    liste->setObjectName(QStringLiteral("GroupBox2"));
+    grid_ = new TMyStringGrid(liste);
+    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
+    InitTabelle();
+    auto* listenLayout = new QVBoxLayout(liste);
+    listenLayout->addWidget(grid_, 1, Qt::AlignHCenter | Qt::AlignTop);
+
+    auto* knoepfe = new Knopfleiste(this);
+    spielInfo_ = knoepfe->knopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"));
+    drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
+    hilfe_ = knoepfe->hilfe(HilfeKontext);
+    zurueck_ = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
+    for (QPushButton* k : {spielInfo_, drucken_, hilfe_, zurueck_}) {
+        k->setAutoDefault(false);
+        k->setEnabled(false);
+    }
+
+    connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroupSort1Click(); });
+    connect(grid_, &TMyStringGrid::SelectCell, this, [this](int, int zeile) { MyStringGrid1SelectCell(zeile); });
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
+        if (spielInfo_->isEnabled()) SpielInfoButtonClick();
+    });
+    connect(spielInfo_, &QPushButton::clicked, this, &TSchiedsrichterPlatzverweise::SpielInfoButtonClick);
+    connect(drucken_, &QPushButton::clicked, this, &TSchiedsrichterPlatzverweise::DruckenButtonClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(kopf_);
+    layout->addWidget(karte);
+    layout->addWidget(sortierung_);
+    layout->addWidget(liste, 1);
+    layout->addWidget(knoepfe);
+}
+
+TSchiedsrichterPlatzverweise::~TSchiedsrichterPlatzverweise() { StoppeScan(); }
+
+void TSchiedsrichterPlatzverweise::InitTabelle() {
+    grid_->SetFixedRows(1);
+    grid_->SetColCount(3);
+    grid_->SetRowCount(2);
+    grid_->FuelleZeile(0, SchiedsrichterPlatzverweise::Ueberschriften());
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteEin({{7, 50, 45}, SichtbareZeilen});
+    const QPixmap karten[2] = {schiri::KartenSymbol(1), schiri::KartenSymbol(2)};
+    grid_->OnDrawCell = [this, karten](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
+        if (zeile < 1 || spalte != 1 || zeile > info_.Anzahl()) return;
+        const int art = info_.Eintrag(zeile).Kartenart;
+        if (art != 1 && art != 2) return;
+        const QPixmap& bild = karten[art - 1];
+        const int hoehe = std::min(bild.height(), zelle.height() - 2);
+        maler.drawPixmap(QRect(zelle.left() + 2, zelle.top() + 1, bild.width() * hoehe / std::max(bild.height(), 1),
+                               hoehe),
+                         bild);
+    };
+    grid_->hide();
+}
+
+void TSchiedsrichterPlatzverweise::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (aktiviert_) return;
+    aktiviert_ = true;
+    FormActivate();
+}
+
+void TSchiedsrichterPlatzverweise::FormActivate() {
+    kopf_->aktualisiere();
+    const TSchiedsrichter& s = info_.Schiedsrichter();
+    name_->setText(info_.NameText());
+    datum_->setText(DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), s.Geburtsdatum.q()));
+    wohnort_->setText(s.Wohnort.q());
+    verband_->setText(s.Verband.q());
+    gelbRot_->setText(QString::number(s.GelbRoteKarten));
+    rot_->setText(QString::number(s.RoteKarten));
+    schiri::ZeigeBild(bild_, s.Bild.q());
+    try {
+        info_.StarteScan();
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+        BeendeScan();
+        return;
+    }
+    scanLaeuft_ = true;
+    warten_ = std::make_unique<WarteAnzeige>(this);
+    if (!scanLaeuft_) {
+        // Closed while the wait cursor was painted.
+        warten_.reset();
+        return;
+    }
+    // The scan goes on from the event loop once the window has painted its header.
+    QMetaObject::invokeMethod(this, &TSchiedsrichterPlatzverweise::ScanSchritt, Qt::QueuedConnection);
+}
+
+void TSchiedsrichterPlatzverweise::ScanSchritt() {
+    if (!scanLaeuft_) return;
+    if (!info_.ScanFertig()) {
+        const int vorher = info_.Anzahl();
+        try {
+            if (info_.ScanSchritt() > 0) FuelleTabelle(vorher + 1);
+        } catch (const IoFehler& fehler) {
+            BeendeScan();
+            meldung::fehler(fehler.meldung());
+            return;
+        }
+    }
+    if (info_.ScanFertig()) {
+        BeendeScan();
+        return;
+    }
+    QMetaObject::invokeMethod(this, &TSchiedsrichterPlatzverweise::ScanSchritt, Qt::QueuedConnection);
+}
+
+void TSchiedsrichterPlatzverweise::BeendeScan() {
+    scanLaeuft_ = false;
+    warten_.reset();
+    hilfe_->setEnabled(true);
+    zurueck_->setEnabled(true);
+    const bool zeilen = info_.Anzahl() > 0;
+    spielInfo_->setEnabled(zeilen && DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen] == 0 &&
+                           Befehlsregister().hatSpielAnsicht());
+    drucken_->setEnabled(zeilen);
+    if (zeilen) grid_->setFocus();
+}
+
+void TSchiedsrichterPlatzverweise::StoppeScan() {
+    if (!scanLaeuft_) return;
+    scanLaeuft_ = false;
+    info_.BrecheScanAb();
+    warten_.reset();
+}
+
+void TSchiedsrichterPlatzverweise::FuelleTabelle(int abZeile) {
+    const int n = info_.Anzahl();
+    if (n == 0) return;
+    grid_->SetRowCount(n + 1);
+    for (int i = abZeile; i <= n; ++i) grid_->FuelleZeile(i, info_.Zellen(i));
+    grid_->SpalteNachInhalt(0, 12);
+    grid_->SpalteNachInhalt(1, 75);
+    grid_->SpalteNachInhalt(2, 75);
+    grid_->setVerticalScrollBarPolicy(n + 1 > SichtbareZeilen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    grid_->PasseGroesseAn();
+    grid_->show();
+    repaint();
+}
+
+PlatzverweisSortierung TSchiedsrichterPlatzverweise::Sortierung() const {
+    switch (sortierung_->ItemIndex()) {
+        case 1: return PlatzverweisSortierung::SaisonAbsteigend;
+        case 2: return PlatzverweisSortierung::Spielername;
+        case 3: return PlatzverweisSortierung::Karten;
+        default: return PlatzverweisSortierung::SaisonAufsteigend;
+    }
+}
+
+void TSchiedsrichterPlatzverweise::RadioGroupSort1Click() {
+    if (scanLaeuft_ || info_.Anzahl() == 0) return;
+    info_.Sortiere(Sortierung());
+    FuelleTabelle(1);
+}
+
+void TSchiedsrichterPlatzverweise::MyStringGrid1SelectCell(int zeile) {
+    if (zeile >= 1 && zeile <= info_.Anzahl()) gewaehlteZeile_ = zeile;
+}
+
+void TSchiedsrichterPlatzverweise::SpielInfoButtonClick() {
+    if (gewaehlteZeile_ < 1 || gewaehlteZeile_ > info_.Anzahl() || !spielInfo_->isEnabled()) {
+        grid_->setFocus();
+        return;
+    }
+    const TPlatzverweisEintrag v = info_.Eintrag(gewaehlteZeile_);
+    try {
+        OeffneSpiel(this, {.LigaExt = v.LigaExt.q(),
+                           .Saison = v.Saison.q(),
+                           .Spieltag = v.Spieltag,
+                           .SpielNummer = v.SpielNummer,
+                           .Spielmodus = SpielmodusLiga});
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    grid_->setFocus();
+}
+
+void TSchiedsrichterPlatzverweise::DruckenButtonClick() {
+    TSelectDrucken1 ausgabe(this);
+    ausgabe.setWindowTitle(QStringLiteral("Drucken der Platzverweise eines Schiedsrichter"));
+    ausgabe.SetzeSeitenanzahl(AnzahlSeiten(info_.Anzahl(), 24, 25));
+    if (ausgabe.exec() != QDialog::Accepted) return;
+    if (ausgabe.Ausgabeziel == 1) {
+        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+        BaueSchiedsrichterPlatzverweiseReport(bericht, info_, kopf_->text()->text(), Sortierung());
+        bericht.drucke(ausgabe.Druckauftrag());
+    } else {
+        TextDateiAusgabe(ausgabe.Dateiname);
+    }
+}
+
+void TSchiedsrichterPlatzverweise::TextDateiAusgabe(const QString& dateiname) {
+    try {
+        SchreibeTextDatei(dateiname, info_.Exportiere(kopf_->text()->text(), Sortierung()));
+        AusgabeZeilen.freigeben();
+    } catch (const IoFehler& fehler) {
+        AusgabeZeilen.freigeben();
+        meldung::fehler(fehler.meldung());
+        return;
+    }
+    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + dateiname + QStringLiteral(")."));
+}
+
+void TSchiedsrichterPlatzverweise::done(int ergebnis) {
+    StoppeScan();
+    if (wache_) {
+        try {
+            wache_->beende();
+        } catch (const IoFehler& fehler) {
+            meldung::fehler(fehler.meldung());
+        }
+        wache_.reset();
+    }
+    QDialog::done(ergebnis);
+}

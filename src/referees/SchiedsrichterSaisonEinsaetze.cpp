@@ -1,0 +1,230 @@
+#include "referees/SchiedsrichterSaisonEinsaetze.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/Auswahlsortierung.h"
+#include "core/BildLookups.h"
+#include "core/LigaRoutinen.h"
+#include "core/PersonenLookups.h"
+#include "core/SaisonDetailLeser.h"
+#include "core/SchiedsrichterDatei.h"
+#include "core/SeitenweiseAusgabe.h"
+#include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
+#include "core/TextRoutinen.h"
+
+namespace {
+
+void addiere(std::uint16_t& ziel, int wert) { ziel = static_cast<std::uint16_t>(ziel + wert); }
+
+void addiereKarten(TSchiedsrichterSaisonSumme& e, const TKartenUndElfmeter& k) {
+    addiere(e.Rot, k.Rot);
+    addiere(e.GelbRot, k.GelbRot);
+    addiere(e.Gelb, k.Gelb);
+    addiere(e.Elfmeter, k.Elfmeter);
+}
+
+// A count of the text file: `null` for 0, else the blanks for one, two and more digits.
+QString exportZahl(int wert, std::initializer_list<int> leerzeichen) {
+    return wert == 0 ? QStringLiteral(" ") : NachStellenEingerueckt(wert, leerzeichen);
+}
+
+}  // namespace
+
+void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
+    eintraege_.clear();
+    einsatzliste_.clear();
+    SaisonDetailLeser details;
+    const VereinsKartenDerSaison vereinsKarten;
+    const int letzter = std::min<int>(spieltag_, 46);
+    const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
+    for (int tag = 1; tag <= letzter; ++tag) {
+        for (int k = 1; k <= spiele; ++k) {
+            const TSpielpaarung& p = Spieltage[tag].Paarungen[k];
+            if (p.Spielstatus != 1 && p.Spielstatus != 2) continue;
+            if (!details.LadeSpiel(p.Spielnummer)) continue;
+            const TKartenUndElfmeter karten = ZaehleKartenUndElfmeter();
+            const TSchiedsrichterDaten team = SpielSchiedsrichter.Schiedsrichter;
+            struct Mitglied {
+                std::uint16_t nummer;
+                std::uint8_t rolle;
+                bool gezaehlt;
+            };
+            std::array<Mitglied, 4> mitglieder{{{team.Schiedsrichter, EinsatzSchiedsrichter, false},
+                                                {team.Assistent1, EinsatzAssistent, false},
+                                                {team.Assistent2, EinsatzAssistent, false},
+                                                {team.VierterOffizieller, EinsatzVierter, false}}};
+            const auto zaehle = [&karten](TSchiedsrichterSaisonSumme& e, std::uint8_t rolle) {
+                if (rolle == EinsatzSchiedsrichter) {
+                    addiere(e.Spiele, 1);
+                    addiereKarten(e, karten);
+                } else if (rolle == EinsatzAssistent) {
+                    addiere(e.AssistentSpiele, 1);
+                } else {
+                    addiere(e.VierterSpiele, 1);
+                }
+            };
+            for (TSchiedsrichterSaisonSumme& e : eintraege_) {
+                const bool assistent = e.Nummer == team.Assistent1 || e.Nummer == team.Assistent2;
+                if (e.Nummer == team.Schiedsrichter) zaehle(e, EinsatzSchiedsrichter);
+                if (assistent) zaehle(e, EinsatzAssistent);
+                if (e.Nummer == team.VierterOffizieller) zaehle(e, EinsatzVierter);
+                for (Mitglied& m : mitglieder)
+                    if (m.nummer == e.Nummer) m.gezaehlt = true;
+            }
+            for (std::size_t i = 0; i < mitglieder.size(); ++i) {
+                Mitglied& m = mitglieder[i];
+                if (m.gezaehlt || m.nummer == 0) continue;
+                TSchiedsrichterSaisonSumme neu;
+                neu.Nummer = m.nummer;
+                zaehle(neu, m.rolle);
+                // A team that names one official twice counts him once per role, in one entry.
+                for (std::size_t j = i + 1; j < mitglieder.size(); ++j) {
+                    if (mitglieder[j].nummer != m.nummer) continue;
+                    if (mitglieder[j].rolle != m.rolle) zaehle(neu, mitglieder[j].rolle);
+                    mitglieder[j].gezaehlt = true;
+                }
+                eintraege_.push_back(neu);
+            }
+            for (const Mitglied& m : mitglieder) {
+                if (m.nummer == 0) continue;
+                TSchiedsrichterEinsatz einsatz;
+                einsatz.Saison = SaisonDaten.Saison;
+                einsatz.SchiedsrichterNummer = m.nummer;
+                einsatz.SpielNummer = p.Spielnummer;
+                einsatz.Einsatzart = m.rolle;
+                einsatz.HeimVerein = p.HeimVerein;
+                einsatz.GastVerein = p.GastVerein;
+                einsatz.Datum.setQ(SortierDatum(p.Datum));
+                einsatz.LigaExt = LigaControl.LigaExt;
+                einsatz.DatenPfad = LigaControl.DatenPfad;
+                einsatzliste_.push_back(einsatz);
+            }
+            if (vereinsKarten.Vorhanden() && team.Schiedsrichter != 0) {
+                const TVerwarnungsSummen v = vereinsKarten.Summen(p.Spielnummer);
+                for (TSchiedsrichterSaisonSumme& e : eintraege_) {
+                    if (e.Nummer != team.Schiedsrichter) continue;
+                    addiere(e.Gelb, v.Gelb);
+                    addiere(e.GelbRot, v.GelbRot);
+                    addiere(e.Rot, v.Rot);
+                    break;
+                }
+            }
+        }
+    }
+    for (TSchiedsrichterSaisonSumme& e : eintraege_) {
+        std::vector<TSchiedsrichter> liste(4);
+        ClearSchiedsrichterListe(liste);
+        liste[0].SchiedsrichterNummer = e.Nummer;
+        std::uint16_t anzahl = 0;
+        SchiedsrichterAbfrage(QString(), "SearchNummer", anzahl, liste);
+        if (anzahl == 0) continue;
+        const std::size_t n = std::min<std::size_t>(anzahl, liste.size() - 1);
+        SchiedsrichterBilderSetzen(std::span<TSchiedsrichter>(liste).subspan(1, n));
+        const TSchiedsrichter& s = liste[1];
+        e.Name = s.Name;
+        e.NeuerName = s.NeuerName;
+        e.NeuerNameAb = s.NeuerNameAb;
+        e.Vorname = s.Vorname;
+        e.DoktorTitel = s.DoktorTitel;
+        e.Bild = s.Bild;
+    }
+}
+
+void SchiedsrichterSaisonEinsaetze::SortiereEinsaetze() {
+    using E = TSchiedsrichterSaisonSumme;
+    auswahlSortiere(eintraege_, [](const E& a, const E& b) {
+        if (a.Spiele != b.Spiele) return a.Spiele > b.Spiele;
+        if (a.AssistentSpiele != b.AssistentSpiele) return a.AssistentSpiele > b.AssistentSpiele;
+        if (a.VierterSpiele != b.VierterSpiele) return a.VierterSpiele > b.VierterSpiele;
+        return a.Name.sv() < b.Name.sv();
+    });
+}
+
+TSchiedsrichterSaisonSumme SchiedsrichterSaisonEinsaetze::HoleEintrag(int n) const {
+    if (n < 1 || n > Anzahl()) return {};
+    return eintraege_[static_cast<std::size_t>(n - 1)];
+}
+
+QString SchiedsrichterSaisonEinsaetze::AnzeigeName(const TSchiedsrichterSaisonSumme& e) {
+    TSchiedsrichter s{};
+    s.Name = e.Name;
+    s.Vorname = e.Vorname;
+    s.NeuerName = e.NeuerName;
+    s.NeuerNameAb = e.NeuerNameAb;
+    return SchiedsrichterAnzeigeName(s, true, QStringLiteral("99999999"));
+}
+
+QString SchiedsrichterSaisonEinsaetze::NamensText(const TSchiedsrichterSaisonSumme& e) {
+    return ((e.DoktorTitel == 1 ? QStringLiteral("Dr. ") : QString()) + AnzeigeName(e)).left(50);
+}
+
+QStringList SchiedsrichterSaisonEinsaetze::Zellen(int n) const {
+    const TSchiedsrichterSaisonSumme e = HoleEintrag(n);
+    const QString eins(1, u' ');
+    return {NamensText(e),
+            Zahlfeld(e.Spiele, QStringLiteral("  "), {4, 2}),
+            Zahlfeld(e.AssistentSpiele, eins, {4, 2}),
+            Zahlfeld(e.VierterSpiele, eins, {4, 2}),
+            Zahlfeld(e.Rot, eins, {4, 2}),
+            Zahlfeld(e.GelbRot, eins, {4, 2}),
+            Zahlfeld(e.Gelb, eins, {6, 4, 2}),
+            Zahlfeld(e.Elfmeter, eins, {4, 2})};
+}
+
+QStringList SchiedsrichterSaisonEinsaetze::Ueberschriften() {
+    QStringList titel(SaisonEinsaetzeSpalten);
+    titel[0] = QStringLiteral("Name");
+    return titel;
+}
+
+TSchiedsrichterSaisonZeile SchiedsrichterSaisonEinsaetze::SaisonZeile(int n) const {
+    const TSchiedsrichterSaisonSumme e = HoleEintrag(n);
+    TSchiedsrichterSaisonZeile z;
+    z.Saison = SaisonDaten.Saison;
+    z.LigaName = LigaControl.LigaName;
+    z.LigaExt = LigaControl.LigaExt;
+    z.Spiele = e.Spiele;
+    z.AssistentSpiele = e.AssistentSpiele;
+    z.VierterSpiele = e.VierterSpiele;
+    z.Gelb = e.Gelb;
+    z.GelbRot = e.GelbRot;
+    z.Rot = e.Rot;
+    z.Elfmeter = e.Elfmeter;
+    return z;
+}
+
+int SchiedsrichterSaisonEinsaetze::Exportiere(const QString& liga, const QString& spieltag) const {
+    TSeitenFormat f;
+    f.Breite = 90;
+    f.Schnittbreite = 89;
+    f.Kopfzeilen = 8;
+    f.LetzteEintragszeile = 58;
+    f.RegelLaenge = 90;
+    f.RegelSpalte = 3;
+    f.SeitenSpalte = 83;
+    SeitenweiseAusgabe aus(f);
+    aus.kopf(1).einfuegen(3, liga);
+    aus.kopf(2).einfuegen(3, spieltag);
+    aus.kopf(3).einfuegen(3, QString(90, u'_'));
+    AusgabeZeile& titel = aus.kopf(7);
+    const std::pair<int, const char*> spalten[] = {{3, "Schiedsrichtername"}, {41, "Schiri"}, {49, "Assist"},
+                                                   {57, "4. Off."},          {66, "Rot"},    {71, "G-Rot"},
+                                                   {78, "Gelbe"},            {85, "Elfm."}};
+    for (const auto& [spalte, text] : spalten) titel.einfuegen(spalte, QString::fromLatin1(text));
+    aus.kopf(8).einfuegen(3, QString(90, u'-'));
+    for (int n = 1; n <= Anzahl(); ++n) {
+        const TSchiedsrichterSaisonSumme e = HoleEintrag(n);
+        AusgabeZeile& z = aus.neueZeile();
+        z.einfuegen(3, NamensText(e));
+        z.einfuegen(41, exportZahl(e.Spiele, {3, 2}));
+        z.einfuegen(49, exportZahl(e.AssistentSpiele, {3, 2}));
+        z.einfuegen(57, exportZahl(e.VierterSpiele, {3, 2}));
+        z.einfuegen(66, exportZahl(e.Rot, {1, 0}));
+        z.einfuegen(72, exportZahl(e.GelbRot, {2, 1}));
+        z.einfuegen(79, exportZahl(e.Gelb, {2, 1, 0}));
+        z.einfuegen(85, exportZahl(e.Elfmeter, {2, 1}));
+    }
+    return aus.abschliessen();
+}

@@ -1,0 +1,307 @@
+#include "referees/SchiedsrichterSaisonInfoForm.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Datenverfuegbarkeit.h"
+#include "core/IoFehler.h"
+#include "core/LigaBackup.h"
+#include "core/TLigaControl.h"
+#include "core/TextExport.h"
+#include "matchdetails/SpielOeffnen.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
+#include "platform/Report.h"
+#include "platform/Schriftmass.h"
+#include "referees/SchiedsrichterFormTeile.h"
+#include "referees/SchiedsrichterSaisonInfoReport.h"
+#include "referees/SchiedsrichterSymbole.h"
+#include "shell/Ansichtskopf.h"
+#include "shell/BefehlsRegister.h"
+#include "shell/SelectDrucken1Form.h"
+
+namespace {
+
+constexpr int HilfeKontext = 3110;
+constexpr int SichtbareZeilen = 17;  // the heading row included
+
+QLabel* wert(QWidget* eltern, const char* name) {
+    auto* l = new QLabel(eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+}  // namespace
+
+TSchiedsrichterSaisonInfo::TSchiedsrichterSaisonInfo(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("SchiedsrichterSaisonInfo"));
+    setWindowTitle(QStringLiteral("Schiedsrichter Saison Information"));
+
+    titel_ = new QLabel(this);
+    titel_->setObjectName(QStringLiteral("Label1"));
+    QFont gross = titel_->font();
+    gross.setBold(true);
+    gross.setPointSizeF(gross.pointSizeF() * 1.4);
+    titel_->setFont(gross);
+    flagge_ = new QLabel(this);
+    flagge_->setObjectName(QStringLiteral("FlaggenImage"));
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(titel_, 1);
+    kopf->addWidget(flagge_);
+
+    auto* karte = new QGroupBox(this);
+    karte->setObjectName(QStringLiteral("GroupBox1"));
+    bild_ = schiri::BildFeld(karte);
+    bild_->setObjectName(QStringLiteral("SchiriBildImage"));
+    name_ = wert(karte, "LabelName");
+    QFont fett = name_->font();
+    fett.setBold(true);
+    name_->setFont(fett);
+    datum_ = wert(karte, "LabelDatum");
+    wohnort_ = wert(karte, "LabelWohnort");
+    verein_ = wert(karte, "LabelVerein");
+    verband_ = wert(karte, "LabelVerband");
+    auto* kartenRaster = new QGridLayout;
+    kartenRaster->addWidget(name_, 0, 0, 1, 2);
+    const std::pair<const char*, QLabel*> zeilen[] = {{"Geburtsdatum :", datum_}, {"Wohnort :", wohnort_},
+                                                      {"Verein :", verein_},     {"Verband :", verband_}};
+    int r = 1;
+    for (const auto& [text, feld] : zeilen) {
+        kartenRaster->addWidget(new QLabel(QString::fromUtf8(text), karte), r, 0);
+        kartenRaster->addWidget(feld, r++, 1);
+    }
+    kartenRaster->setColumnStretch(1, 1);
+    auto* kartenLayout = new QHBoxLayout(karte);
+    kartenLayout->addWidget(bild_, 0, Qt::AlignTop);
+    kartenLayout->addLayout(kartenRaster, 1);
+
+    auto* summen = new QGroupBox(QStringLiteral("Einsätze in der Saison"), this);
+    summen->setObjectName(QStringLiteral("GroupBox2"));
+    auto* summenRaster = new QGridLayout(summen);
+    const char* namen[7] = {"LabelEinsaetze", "LabelAssistent", "LabelVierter", "LabelGelb",
+                            "LabelGelbRot",   "LabelRot",       "LabelElfmeter"};
+    const char* titel[3] = {"Schiedsrichter :", "Schiedsrichter-Assistent :", "Vierter Offizieller :"};
+    const QPixmap symbole[4] = {schiri::KartenSymbol(3), schiri::KartenSymbol(2), schiri::KartenSymbol(1),
+                                schiri::ElfmeterSymbol()};
+    for (int i = 0; i < 7; ++i) {
+        zahlen_[i] = wert(summen, namen[i]);
+        zahlen_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        zahlen_[i]->setMinimumWidth(schriftmass::zeichen(zahlen_[i], 4));
+        auto* beschriftung = new QLabel(summen);
+        if (i < 3) {
+            beschriftung->setText(QString::fromUtf8(titel[i]));
+        } else {
+            beschriftung->setPixmap(symbole[i - 3]);
+        }
+        summenRaster->addWidget(beschriftung, i, 0);
+        summenRaster->addWidget(zahlen_[i], i, 1);
+    }
+
+    sortierung_ = new RadioGruppe(QStringLiteral("Sortierung"), this);
+    sortierung_->setObjectName(QStringLiteral("RadioGroupSort1"));
+    sortierung_->fuegeHinzu(QStringLiteral("Spieltag"), QStringLiteral("SortSpieltagRadio"));
+    sortierung_->fuegeHinzu(QStringLiteral("Datum"), QStringLiteral("SortDatumRadio"));
+    sortierung_->fuegeHinzu(QStringLiteral("Rote Karten"), QStringLiteral("SortRotRadio"));
+    sortierung_->fuegeHinzu(QStringLiteral("Gelb-Rote Karten"), QStringLiteral("SortGelbRotRadio"));
+    sortierung_->fuegeHinzu(QStringLiteral("Gelbe Karten"), QStringLiteral("SortGelbRadio"));
+
+    auto* spiele = new QGroupBox(this);
+    spiele->setObjectName(QStringLiteral("GroupBox3"));
+    grid_ = new TMyStringGrid(spiele);
+    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
+    InitTabelle();
+    infoMsg_ = new QLabel(QStringLiteral("Es konnten keine Einsätze ermittelt werden !"), spiele);
+    infoMsg_->setObjectName(QStringLiteral("InfoMsgLabel"));
+    infoMsg_->setFont(fett);
+    infoMsg_->hide();
+    auto* spieleLayout = new QVBoxLayout(spiele);
+    spieleLayout->addWidget(grid_, 1, Qt::AlignHCenter);
+    spieleLayout->addWidget(infoMsg_, 0, Qt::AlignHCenter);
+
+    auto* knoepfe = new Knopfleiste(this);
+    spielInfo_ = knoepfe->knopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"));
+    drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
+    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
+    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
+    for (QPushButton* k : {spielInfo_, drucken_, hilfe, zurueck}) k->setAutoDefault(false);
+    spielInfo_->setEnabled(false);
+
+    connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroupSort1Click(); });
+    connect(grid_, &TMyStringGrid::SelectCell, this, [this](int, int zeile) { MyStringGrid1SelectCell(zeile); });
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
+        if (spielInfo_->isEnabled()) SpielInfoButtonClick();
+    });
+    connect(spielInfo_, &QPushButton::clicked, this, &TSchiedsrichterSaisonInfo::SpielInfoButtonClick);
+    connect(drucken_, &QPushButton::clicked, this, &TSchiedsrichterSaisonInfo::DruckenButtonClick);
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(karte, 1);
+    oben->addWidget(summen);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(kopf);
+    layout->addLayout(oben);
+    layout->addWidget(sortierung_);
+    layout->addWidget(spiele, 1);
+    layout->addWidget(knoepfe);
+}
+
+TSchiedsrichterSaisonInfo::~TSchiedsrichterSaisonInfo() = default;
+
+void TSchiedsrichterSaisonInfo::InitTabelle() {
+    grid_->SetFixedRows(1);
+    grid_->SetColCount(SaisonInfoSpalten);
+    grid_->SetRowCount(2);
+    grid_->FuelleZeile(0, SchiedsrichterSaisonInfo::Ueberschriften());
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 3; c <= 6; ++c) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
+    grid_->RichteEin({{4, 9, 48, 3.5, 3.5, 3.5, 4, 14}, SichtbareZeilen});
+    const QPixmap karten[4] = {schiri::KartenSymbol(3), schiri::KartenSymbol(2), schiri::KartenSymbol(1),
+                               schiri::ElfmeterSymbol()};
+    const QPixmap rollen[3] = {schiri::EinsatzSymbol(1), schiri::EinsatzSymbol(2), schiri::EinsatzSymbol(3)};
+    int hoehe = grid_->MindestZeilenhoehe();
+    for (const QPixmap& s : karten) hoehe = std::max(hoehe, s.height() + 4);
+    grid_->SetRowHeights(0, hoehe);
+    grid_->OnDrawCell = [this, karten, rollen](TMyStringGrid*, int spalte, int zeile, QPainter& maler,
+                                               const QRect& zelle) {
+        if (zeile == 0 && spalte >= 3 && spalte <= 6) schiri::ZeichneSymbol(maler, zelle, karten[spalte - 3]);
+        if (zeile >= 1 && spalte == 7) {
+            const int art = info_.HoleSpielZeile(zeile).Einsatzart;
+            if (art >= 1 && art <= 3) schiri::ZeichneSymbol(maler, zelle, rollen[art - 1]);
+        }
+    };
+}
+
+void TSchiedsrichterSaisonInfo::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (aktiviert_) return;
+    aktiviert_ = true;
+    FormActivate();
+}
+
+void TSchiedsrichterSaisonInfo::FormActivate() {
+    wache_ = std::make_unique<KontextWache>();
+    LigaControl.Saison = info_.SaisonZeile().Saison;
+    Ansichtskopf::ZeigeLigaFlagge(flagge_);
+    const TSchiedsrichter& s = info_.Schiedsrichter();
+    name_->setText(info_.NameText());
+    datum_->setText(info_.GeburtsdatumText());
+    wohnort_->setText(s.Wohnort.q());
+    verein_->setText(s.Verein.q());
+    verband_->setText(s.Verband.q());
+    schiri::ZeigeBild(bild_, s.Bild.q());
+    const TSchiedsrichterSaisonZeile& z = info_.SaisonZeile();
+    const int werte[7] = {z.Spiele, z.AssistentSpiele, z.VierterSpiele, z.Gelb, z.GelbRot, z.Rot, z.Elfmeter};
+    for (int i = 0; i < 7; ++i) zahlen_[i]->setText(QString::number(werte[i]));
+    static const std::vector<TSchiedsrichterEinsatz> keine;
+    info_.UebernimmEinsaetze(quelle_ ? *quelle_ : keine, besitzer_);
+    titel_->setText(info_.Titel());
+    try {
+        info_.BerechneSpiele();
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    sortierung_->SetItemIndex(0);
+    RadioGroupSort1Click();
+}
+
+void TSchiedsrichterSaisonInfo::RadioGroupSort1Click() {
+    if (!aktiviert_) return;
+    switch (sortierung_->ItemIndex()) {
+        case 1: info_.Sortiere(SaisonInfoSortierung::Datum); break;
+        case 2: info_.Sortiere(SaisonInfoSortierung::RoteKarten); break;
+        case 3: info_.Sortiere(SaisonInfoSortierung::GelbRoteKarten); break;
+        case 4: info_.Sortiere(SaisonInfoSortierung::GelbeKarten); break;
+        default: info_.Sortiere(SaisonInfoSortierung::Spieltag); break;
+    }
+    FuelleTabelle();
+}
+
+void TSchiedsrichterSaisonInfo::FuelleTabelle() {
+    const int n = info_.Anzahl();
+    if (n == 0) {
+        grid_->hide();
+        infoMsg_->show();
+        spielInfo_->setEnabled(false);
+        zeile_ = 0;
+        return;
+    }
+    grid_->SetRowCount(n + 1);
+    for (int i = 1; i <= n; ++i) grid_->FuelleZeile(i, info_.Zellen(i));
+    grid_->SpalteNachInhalt(0, 8);
+    grid_->SpalteNachInhalt(1, 16);
+    grid_->SpalteNachInhalt(2, 90);
+    grid_->setVerticalScrollBarPolicy(n + 1 > SichtbareZeilen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    grid_->PasseGroesseAn();
+    grid_->show();
+    infoMsg_->hide();
+    zeile_ = 1;
+    grid_->SetRow(1);
+    spielInfo_->setEnabled(DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen] == 0 &&
+                           Befehlsregister().hatSpielAnsicht());
+    grid_->setFocus();
+}
+
+void TSchiedsrichterSaisonInfo::MyStringGrid1SelectCell(int zeile) {
+    if (zeile >= 1 && zeile <= info_.Anzahl()) zeile_ = zeile;
+}
+
+void TSchiedsrichterSaisonInfo::SpielInfoButtonClick() {
+    if (!spielInfo_->isEnabled()) return;
+    const SchiedsrichterSaisonInfo::SpielOeffnung o = info_.Oeffnung(zeile_);
+    if (!o.gefunden) return;
+    try {
+        OeffneSpiel(this, {.LigaExt = o.LigaExt,
+                           .Saison = o.Saison,
+                           .Spieltag = o.Spieltag,
+                           .SpielNummer = o.SpielNummer,
+                           .Spielmodus = o.Spielmodus == 2 ? SpielmodusRelegation : SpielmodusLiga});
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+}
+
+void TSchiedsrichterSaisonInfo::DruckenButtonClick() {
+    TSelectDrucken1 ausgabe(this);
+    ausgabe.setWindowTitle(QStringLiteral("Drucken der Schiedsrichter Saison Information"));
+    if (ausgabe.exec() != QDialog::Accepted) return;
+    if (ausgabe.Ausgabeziel == 1) {
+        report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
+        BaueSchiedsrichterSaisonInfoReport(bericht, info_, titel_->text(), info_.Anzahl());
+        bericht.drucke(ausgabe.Druckauftrag());
+    } else {
+        TextDateiAusgabe(ausgabe.Dateiname);
+    }
+}
+
+void TSchiedsrichterSaisonInfo::TextDateiAusgabe(const QString& dateiname) {
+    try {
+        SchreibeTextDatei(dateiname, info_.Exportiere(titel_->text()));
+        AusgabeZeilen.freigeben();
+    } catch (const IoFehler& fehler) {
+        AusgabeZeilen.freigeben();
+        meldung::fehler(fehler.meldung());
+        return;
+    }
+    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + dateiname + QStringLiteral(")."));
+}
+
+void TSchiedsrichterSaisonInfo::done(int ergebnis) {
+    if (wache_) {
+        try {
+            wache_->beende();
+        } catch (const IoFehler& fehler) {
+            meldung::fehler(fehler.meldung());
+        }
+        wache_.reset();
+    }
+    QDialog::done(ergebnis);
+}

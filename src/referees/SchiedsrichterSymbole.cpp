@@ -1,0 +1,51 @@
+#include "referees/SchiedsrichterSymbole.h"
+
+#include <QBitmap>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+#include "platform/Symbolbilder.h"
+
+namespace schiri {
+
+QPixmap Symbol(const QString& name, bool eckeOben) {
+    const QPixmap bild = LadeBitmap(name);
+    if (bild.isNull()) return bild;
+    const QImage img = bild.toImage();
+    QPixmap ergebnis = bild;
+    ergebnis.setMask(bild.createMaskFromColor(img.pixelColor(0, eckeOben ? 0 : img.height() - 1)));
+    return ergebnis;
+}
+
+QPixmap EinsatzSymbol(int einsatzart) {
+    switch (einsatzart) {
+        case 1: return Symbol(QStringLiteral("SCHIRIPFEIFE"), false);
+        case 2: return Symbol(QStringLiteral("SCHIRIFAHNE"), true);
+        case 3: return Symbol(QStringLiteral("VIERTEROFFIZIELLER"), true);
+        default: return {};
+    }
+}
+
+QPixmap KartenSymbol(int kartenart) {
+    switch (kartenart) {
+        case 1: return Symbol(QStringLiteral("RKARTE"), true);
+        case 2: return Symbol(QStringLiteral("GRKARTE"), true);
+        case 3: return Symbol(QStringLiteral("GKARTE"), false);
+        default: return {};
+    }
+}
+
+QPixmap ElfmeterSymbol() { return Symbol(QStringLiteral("ELFMETER"), false); }
+
+void ZeichneSymbol(QPainter& maler, const QRect& zelle, const QPixmap& symbol) {
+    if (symbol.isNull()) return;
+    QPixmap bild = symbol;
+    if (bild.height() > zelle.height() - 2 || bild.width() > zelle.width() - 2) {
+        bild = bild.scaled(zelle.size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    maler.drawPixmap(zelle.left() + (zelle.width() - bild.width()) / 2, zelle.top() + (zelle.height() - bild.height()) / 2,
+                     bild);
+}
+
+}  // namespace schiri
