@@ -28,7 +28,7 @@ constexpr Gruppe kGruppen[] = {
     {1000, 1999, "Liga"},          {2000, 2999, "Saison"},     {8000, 8999, "Verein"},
     {4000, 4999, "Spielerkader"},  {7000, 7999, "Trainer"},    {3000, 3999, "Schiedsrichter"},
     {5000, 5999, "Spieltag"},      {6000, 6999, "Statistiken"}, {9000, 9899, "Service"},
-    {9900, 9999, "Auswahl- und Ausgabefenster"},
+    {9900, 10999, "Auswahl- und Ausgabefenster"},
 };
 
 }  // namespace

@@ -9,18 +9,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "SpielerTestliga.h"
 #include "core/SpielerDatei.h"
+#include "core/TLigaSortClass.h"
 #include "core/TKaderEintrag.h"
 #include "platform/MyStringGrid.h"
 #include "players/Fensterregistrierung.h"
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerkaderAnzeigenForm.h"
 #include "players/SpielerkaderErweiternForm.h"
+#include "players/SpielerkaderReport.h"
+#include "platform/Report.h"
+#include "shell/AusgabeDialogAttrappe.h"
+#include "shell/SelectDrucken1Form.h"
 #include "shell/BefehlsRegister.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
@@ -227,6 +233,64 @@ TEST_F(SpielerkaderAnzeigenFormTest, TheToolWindowServiceAnswersWhetherTheSquadC
     ASSERT_TRUE(antwort.has_value());
     EXPECT_FALSE(antwort->KaderGeaendert);
     EXPECT_EQ(fenster.treffer(), 1);
+}
+
+// Two clubs' squads made one in memory: 32 rows, more than a page holds; three leaving players.
+TEST_F(SpielerkaderAnzeigenFormTest, PrintoutAndExportOfALongSquad) {
+    const std::uint16_t v = verein(1);
+    int gesetzt = 0;
+    for (TKaderEintrag& e : Kader) {
+        if (e.VereinsNummer == verein(2)) e.VereinsNummer = v;
+        if (e.VereinsNummer == v && gesetzt < 3) e.KaderStatus = "TGV"[gesetzt++];
+    }
+    int belegt = 0;
+    while (belegt < static_cast<int>(MaxKaderEintraege) && Kader[belegt + 1].KaderStatus != ' ' &&
+           Kader[belegt + 1].KaderStatus != '\0') {
+        ++belegt;
+    }
+    SortiereKaderNachVerein(1, belegt);
+    MeldungsRecorder meldungen;
+    TSpielerkaderAnzeigen w;
+    w.SetzeAufruf({v, KaderOeffner::KartenVerein});
+    w.show();
+    QApplication::processEvents();
+    ASSERT_EQ(w.Kader().Zeilenanzahl(), 32);
+
+    report::Report bericht(QPageLayout::Landscape, report::Einheit::Pixel96);
+    BaueSpielerkaderReport(bericht, w.Kader(), QStringLiteral("Testliga Saison 2001/02"), vereinsName(1));
+    const report::ReportDokument dok = bericht.erstelle();
+    ASSERT_EQ(dok.seitenAnzahl(), 2);
+    for (int seite = 1; seite <= 2; ++seite) {
+        const report::ReportSeite& s = dok.seite(seite);
+        EXPECT_TRUE(s.enthaelt(QStringLiteral("Testliga Saison 2001/02"))) << seite;
+        EXPECT_TRUE(s.enthaelt(QStringLiteral("Spielerkader: ") + vereinsName(1))) << seite;
+        EXPECT_TRUE(s.enthaelt(QStringLiteral("Gelbe   Gelb-Rot   Rot"))) << seite;
+        EXPECT_TRUE(s.enthaelt(QStringLiteral("Seite ") + QString::number(seite))) << seite;
+    }
+    QStringList alle = dok.seite(1).texte();
+    alle += dok.seite(2).texte();
+    for (const char* wort : {"Transfer", "Ausgeliehen", "Vertrag aufgelöst"}) {
+        EXPECT_EQ(alle.count(QString::fromUtf8(wort)), 1) << wort;
+    }
+    const TKaderZeile erste = w.Kader().HoleZeile(1);
+    EXPECT_TRUE(alle.contains((SpielerkaderAnzeige::AnzeigeName(erste) + QStringLiteral(", ") + erste.Spieler.Vorname.q()).left(42)));
+
+    AusgabeDialogAttrappe dialoge;
+    const QString datei = tmp.filePath(QStringLiteral("kader.txt"));
+    dialoge.dateiNamen = {datei};
+    ModalHelfer<TSelectDrucken1> ausgabe([](TSelectDrucken1* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Spielerkader ausgeben"));
+        EXPECT_EQ(d->Seitenanzahl, 2) << "32 rows at 28 a page";
+        d->findChild<QRadioButton*>(QStringLiteral("DateiRadio"))->setChecked(true);
+        d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    });
+    klicke(w, "DruckenButton");
+    ASSERT_EQ(ausgabe.treffer(), 1);
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Die Datei wurde erstellt\r(") + datei + QStringLiteral(")."));
+    const QList<QByteArray> zeilen = leseDateiBytes(datei).split('\n');
+    EXPECT_EQ(zeilen.size() - 1, 7 + 32);
+    EXPECT_TRUE(zeilen[1].startsWith("Spielerkader: "));
+    w.reject();
 }
 
 }  // namespace
