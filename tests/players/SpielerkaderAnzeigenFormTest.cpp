@@ -293,4 +293,37 @@ TEST_F(SpielerkaderAnzeigenFormTest, PrintoutAndExportOfALongSquad) {
     w.reject();
 }
 
+// An entry whose player record is missing keeps its own row; no window opens for it.
+TEST_F(SpielerkaderAnzeigenFormTest, AnEntryWithoutPlayerRecordCannotBeChangedOrOpened) {
+    const std::uint16_t v = verein(0);
+    for (TKaderEintrag& e : Kader) {
+        if (e.VereinsNummer == v) {
+            e.SpielerNummer = 999;
+            e.Trikotnummer = 0;
+            break;
+        }
+    }
+    MeldungsRecorder meldungen({Antwort::Ja});
+    TSpielerkaderAnzeigen w;
+    w.SetzeAufruf({v, KaderOeffner::KartenVerein});
+    w.show();
+    QApplication::processEvents();
+    TMyStringGrid* grid = finde<TMyStringGrid>(w, "StringGrid1");
+    int zeile = 0;
+    for (int r = 1; r < grid->RowCount(); ++r) {
+        if (grid->Cells(1, r) == QStringLiteral("(Spieler nicht in der Datenbank)")) zeile = r;
+    }
+    ASSERT_GT(zeile, 0);
+    EXPECT_EQ(grid->RowCount(), eintraege(v) + 1) << "every entry has its row";
+    grid->SetRow(zeile);
+    ModalHelfer<TSpielerNeu> aendern([](TSpielerNeu* d) { d->reject(); });
+    const int vorher = kaderEintraegeImFile();
+    for (const char* knopf : {"AendernButton", "LoeschenButton"}) {
+        klicke(w, knopf);
+        EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Bitte wählen Sie einen Spieler aus.")) << knopf;
+    }
+    EXPECT_EQ(aendern.treffer(), 0);
+    EXPECT_EQ(kaderEintraegeImFile(), vorher);
+}
+
 }  // namespace
