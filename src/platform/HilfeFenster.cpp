@@ -23,7 +23,8 @@ struct Gruppe {
     int von;
     int bis;
     const char* name;
-    // A second range of the group (the statistics windows without a help number of their own).
+    // A second range of the group. The windows without a help number of their own are numbered
+    // from 9900: pickers, output dialogs and tool windows up to 10074, statistics from 10075.
     int weiterVon = 0;
     int weiterBis = -1;
 
@@ -34,8 +35,8 @@ struct Gruppe {
 constexpr Gruppe kGruppen[] = {
     {1000, 1999, "Liga"},          {2000, 2999, "Saison"},     {8000, 8999, "Verein"},
     {4000, 4999, "Spielerkader"},  {7000, 7999, "Trainer"},    {3000, 3999, "Schiedsrichter"},
-    {5000, 5999, "Spieltag"},      {6000, 6999, "Statistiken", 10000, 11999}, {9000, 9899, "Service"},
-    {9900, 9999, "Auswahl- und Ausgabefenster"},
+    {5000, 5999, "Spieltag"},      {6000, 6999, "Statistiken", 10075, 11999}, {9000, 9899, "Service"},
+    {9900, 10074, "Auswahl- und Ausgabefenster"},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "players/SpielerHistorieForm.h"
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerSaisonInfoAnzeigenForm.h"
+#include "players/SpielerkaderAnzeigenForm.h"
+#include "players/SpielerkaderErweiternForm.h"
 #include "players/VerifyEingabeForm.h"
 #include "shell/BefehlsRegister.h"
 
@@ -23,4 +25,10 @@ void RegistriereSpielerFenster(BefehlsRegister& befehle) {
         [](TSpielerHistorie& w, const SpielerAufruf& a) { w.SetzeAufruf(a); });
     befehle.SpielerSaisonInfo.fenster<TSpielerSaisonInfoAnzeigen>(
         [](TSpielerSaisonInfoAnzeigen& w, const SpielerAufruf& a) { w.SetzeAufruf(a); });
+    befehle.fenster<TSpielerkaderAnzeigen>(Befehl::KaderAnzeigen);
+    befehle.Spielerkader.fenster<TSpielerkaderAnzeigen>(
+        [](TSpielerkaderAnzeigen& w, const SpielerkaderAufruf& a) { w.SetzeAufruf(a); });
+    befehle.SpielerkaderErweitern.fenster<TSpielerkaderErweitern>(
+        [](TSpielerkaderErweitern& w, const VereinsAufruf& a) { w.SetzeVereinsNummer(a.VereinsNummer); },
+        [](TSpielerkaderErweitern& w, int) { return SpielerkaderErweiternAntwort{w.KaderGeaendert()}; });
 }

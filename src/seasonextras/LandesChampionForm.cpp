@@ -525,7 +525,7 @@ void TLandesChampion::SpielerkaderButtonClick() {
             return;
         }
         LigaControl.Saison = s.Saison;
-        Befehlsregister().oeffneSpielerkader(this, {e->Verein});
+        Befehlsregister().oeffneSpielerkader(this, {e->Verein, KaderOeffner::LandesChampion});
         return;
     }
 }

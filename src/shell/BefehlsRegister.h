@@ -171,9 +171,9 @@ public:
     }
 
     // The squad view of one club of the season in memory.
-    Fensterdienst<VereinsAufruf> Spielerkader;
+    Fensterdienst<SpielerkaderAufruf> Spielerkader;
     bool hatSpielerkader() const { return Spielerkader.hat(); }
-    bool oeffneSpielerkader(QWidget* besitzer, const VereinsAufruf& aufruf) const {
+    bool oeffneSpielerkader(QWidget* besitzer, const SpielerkaderAufruf& aufruf) const {
         return Spielerkader.oeffne(besitzer, aufruf);
     }
 

@@ -20,6 +20,7 @@
 #include "seasonextras/LandesChampionForm.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/LigaHaupt.h"
+#include "support/DienstAttrappe.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "support/TestLiga.h"
@@ -62,6 +63,22 @@ TEST_F(LandesChampionFormTest, TheMeisterListShowsTheComputedChampionsAndNoSquad
     QApplication::processEvents();
     EXPECT_FALSE(finde<QPushButton>(w, "HinzufuegenButton")->isEnabled());
     EXPECT_TRUE(grid(w)->Cells(1, 0).startsWith(QStringLiteral("  ")));
+    w.reject();
+}
+
+TEST_F(LandesChampionFormTest, TheSquadButtonOpensTheChampionsSquadAsTheChampionsList) {
+    MeldungsRecorder rec({Antwort::Nein});
+    DienstAttrappe<SpielerkaderAufruf> kader(Befehlsregister().Spielerkader);
+    TLandesChampion w;
+    w.Titelart = QStringLiteral("Meister");
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(finde<QPushButton>(w, "SpielerkaderButton")->isEnabled());
+    klicke(w, "SpielerkaderButton");
+    ASSERT_EQ(kader.aufrufe.size(), 1u);
+    EXPECT_EQ(kader.aufrufe[0].Oeffner, KaderOeffner::LandesChampion);
+    EXPECT_NE(kader.aufrufe[0].VereinsNummer, 0);
+    EXPECT_EQ(kader.besitzer[0], &w);
     w.reject();
 }
 

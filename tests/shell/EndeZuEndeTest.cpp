@@ -42,6 +42,8 @@
 #include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
 #include "players/SpielerNeuForm.h"
+#include "players/SpielerkaderAnzeigenForm.h"
+#include "players/SpielerkaderErweiternForm.h"
 #include "core/TLiga.h"
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
@@ -718,6 +720,53 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         ASSERT_TRUE(Befehlsregister().hatTrainerHistorie());
         Befehlsregister().oeffneTrainerHistorie(&haupt, TrainerAufruf{trainer[1]});
         EXPECT_EQ(historie.treffer(), 1);
+    }
+    // The squad of the first club: the road's player with his game and goal cannot be removed; a
+    // player added through the squad tool window, without games, is removed from the squad file.
+    {
+        meldungen.antworte(meldung::Antwort::Ja);
+        ModalHelfer<TSpielerNeu> neu([](TSpielerNeu* w) {
+            tippe(*w, "Edit1", QStringLiteral("Littbarski"));
+            tippe(*w, "Edit2", QStringLiteral("Pierre"));
+            druecke(*w, "SpeichernButton");
+            druecke(*w, "AbbrechenButton");
+        });
+        ModalHelfer<TSpielerkaderErweitern> werkzeug([](TSpielerkaderErweitern* w) {
+            druecke(*w, "NeuerSpielerButton");
+            w->reject();
+        });
+        ModalHelfer<TSpielerkaderAnzeigen> kader([&](TSpielerkaderAnzeigen* w) {
+            auto* verein = finde<QComboBox>(*w, "ComboBox1");
+            verein->setCurrentIndex(verein->findText(Vereine[0]));
+            emit verein->activated(verein->currentIndex());
+            auto* grid = finde<TMyStringGrid>(*w, "StringGrid1");
+            ASSERT_EQ(grid->RowCount(), 2);
+            EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("Völler"));
+            EXPECT_EQ(grid->Cells(2, 1), QStringLiteral("Rudi"));
+            EXPECT_EQ(grid->Cells(7, 1), QStringLiteral("     1")) << "his game";
+            EXPECT_EQ(grid->Cells(8, 1), QStringLiteral("    1")) << "his goal";
+            druecke(*w, "LoeschenButton");
+            EXPECT_TRUE(meldungen.letzterText().endsWith(QStringLiteral("Der Spieler wird nicht gelöscht !")));
+            druecke(*w, "NeuerSpielerButton");
+            ASSERT_EQ(grid->RowCount(), 3) << "the new player is shown at once";
+            int zeile = 0;
+            for (int r = 1; r <= 2; ++r) zeile = grid->Cells(1, r) == QStringLiteral("Littbarski") ? r : zeile;
+            ASSERT_GT(zeile, 0);
+            grid->SetRow(zeile);
+            druecke(*w, "LoeschenButton");
+            EXPECT_EQ(grid->RowCount(), 2);
+            druecke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::KaderAnzeigen)->isEnabled());
+        haupt.aktion(Befehl::KaderAnzeigen)->trigger();
+        ASSERT_EQ(kader.treffer(), 1);
+        EXPECT_EQ(werkzeug.treffer(), 1);
+        EXPECT_EQ(neu.treffer(), 1);
+        const QByteArray squad = leseDateiBytes(daten + QStringLiteral("2005-06N.001"));
+        ASSERT_EQ(squad.size(), 70) << "the removed entry is not written";
+        EXPECT_EQ(u16(squad, 4), 1);
+        EXPECT_EQ(u16(leseDateiBytes(LigaControl.StammPfad + QStringLiteral("Spieler.001")).mid(256), 2), 2)
+            << "the player database keeps the removed player";
     }
     EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     haupt.hide();

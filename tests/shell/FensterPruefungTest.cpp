@@ -172,6 +172,8 @@
 #include "matchdetails/StatistikNeuBerechnenForm.h"
 #include "players/SpielerHistorieForm.h"
 #include "players/SpielerSaisonInfoAnzeigenForm.h"
+#include "players/SpielerkaderAnzeigenForm.h"
+#include "players/SpielerkaderErweiternForm.h"
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
@@ -579,6 +581,23 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::SpielerSaisonInfo},
+    {"TSpielerkaderAnzeigen", [] { return std::make_unique<TSpielerkaderAnzeigen>(); }, nullptr, true, true, 4000},
+    {"TSpielerkaderAnzeigen_Verein",
+     [] {
+         auto w = std::make_unique<TSpielerkaderAnzeigen>();
+         w->SetzeAufruf({SaisonDaten.VereinsNummern[1], KaderOeffner::KartenVerein});
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 4000},
+    {"TSpielerkaderAnzeigen_LandesChampion",
+     [] {
+         auto w = std::make_unique<TSpielerkaderAnzeigen>();
+         w->SetzeAufruf({SaisonDaten.VereinsNummern[2], KaderOeffner::LandesChampion});
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, 4000},
+    {"TSpielerkaderErweitern", [] { return std::make_unique<TSpielerkaderErweitern>(); }, nullptr, true, true,
+     hilfe::SpielerkaderErweitern},
     {"TSpielpaarungAufstellung",
      [] {
          TDetailpuffer& p = ersterSpielPuffer();

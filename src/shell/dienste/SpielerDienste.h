@@ -8,6 +8,18 @@
 #include "core/TSpieler.h"
 #include "core/TTrainer.h"
 
+// Who opens the squad view for one club: the menu, the champions list (which shows a title
+// season's squad and lets nothing be changed), the card statistics of a club's season, the card
+// history of a club.
+enum class KaderOeffner : std::uint8_t { Menue, LandesChampion, KartenVerein, KartenHistorie };
+
+// The squad view of one club of the season in memory, which the caller has loaded: the club is
+// chosen at once and cannot be changed in the window.
+struct SpielerkaderAufruf {
+    std::uint16_t VereinsNummer = 0;
+    KaderOeffner Oeffner = KaderOeffner::Menue;
+};
+
 // What the squad tool window answers: whether it added players, so that the caller reads the
 // squad again.
 struct SpielerkaderErweiternAntwort {
