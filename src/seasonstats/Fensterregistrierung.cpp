@@ -1,5 +1,10 @@
 #include "seasonstats/Fensterregistrierung.h"
 
+#include <algorithm>
+
+#include "core/TSaisonDaten.h"
+#include "seasonstats/SaisonKartenMannschaftForm.h"
+#include "seasonstats/SaisonKartenSpielerForm.h"
 #include "seasonstats/SaisonSpieltagUeberblickForm.h"
 #include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "shell/BefehlsRegister.h"
@@ -9,4 +14,10 @@ void RegistriereSaisonStatistikFenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonKartenUeberblick>(Befehl::KartenUeberblick);
     befehle.fenster<TSaisonElfmeterUeberblick>(Befehl::ElfmeterUeberblick);
     befehle.fenster<TSaisonToreUeberblick>(Befehl::ToreUeberblick);
+    befehle.fenster<TSaisonKartenMannschaftUeberblick>(Befehl::KartenMannschaft);
+    befehle.SaisonKartenSpieler.fenster<TSaisonKartenSpieler>(
+        [](TSaisonKartenSpieler& w, const SpieltagAufruf& a) { w.SetzeSpieltag(static_cast<std::uint8_t>(std::min<int>(a.Spieltag, 255))); });
+    befehle.registriere(Befehl::KartenSpieler, [&befehle](QWidget* besitzer) {
+        return befehle.oeffneSaisonKartenSpieler(besitzer, {SaisonDaten.AktuellerSpieltag});
+    });
 }

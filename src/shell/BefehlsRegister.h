@@ -171,9 +171,9 @@ public:
     }
 
     // The squad view of one club of the season in memory.
-    Fensterdienst<VereinsAufruf> Spielerkader;
+    Fensterdienst<SpielerkaderAufruf> Spielerkader;
     bool hatSpielerkader() const { return Spielerkader.hat(); }
-    bool oeffneSpielerkader(QWidget* besitzer, const VereinsAufruf& aufruf) const {
+    bool oeffneSpielerkader(QWidget* besitzer, const SpielerkaderAufruf& aufruf) const {
         return Spielerkader.oeffne(besitzer, aufruf);
     }
 
@@ -197,6 +197,13 @@ public:
     bool hatSpielerEigentore() const { return SpielerEigentore.hat(); }
     bool oeffneSpielerEigentore(QWidget* besitzer, const SpielerEigentoreAufruf& aufruf) const {
         return SpielerEigentore.oeffne(besitzer, aufruf);
+    }
+
+    // A player's sendings-off season by season.
+    Fensterdienst<SpielerPlatzverweiseAufruf> SpielerPlatzverweise;
+    bool hatSpielerPlatzverweise() const { return SpielerPlatzverweise.hat(); }
+    bool oeffneSpielerPlatzverweise(QWidget* besitzer, const SpielerPlatzverweiseAufruf& aufruf) const {
+        return SpielerPlatzverweise.oeffne(besitzer, aufruf);
     }
 
     // A player's season information for one club.

@@ -47,3 +47,30 @@ struct SpielerEigentoreAufruf {
     QString LetzteSaison;
     std::uint16_t Eigentore = 0;
 };
+
+// Who opens the squad view. The card statistics of a club fix the preset club: it is chosen in
+// the club list and the list is locked; from anywhere else the preset is only a first choice.
+enum class SpielerkaderAufrufer : std::uint8_t {
+    Allgemein,
+    KartenstatistikVerein,
+    KartenhistorieVerein,
+};
+
+// The squad view of one club of the season in memory.
+struct SpielerkaderAufruf {
+    std::uint16_t VereinsNummer = 0;
+    SpielerkaderAufrufer Aufrufer = SpielerkaderAufrufer::Allgemein;
+};
+
+// A player's sendings-off season by season: his number and names, the seasons of his first and
+// of his latest sending-off and his yellow-red cards, red cards and sendings-off in all.
+struct SpielerPlatzverweiseAufruf {
+    std::uint16_t SpielerNummer = 0;
+    QString Nachname;
+    QString Vorname;
+    QString ErsteSaison;
+    QString LetzteSaison;
+    std::uint16_t GelbRot = 0;
+    std::uint16_t Rot = 0;
+    std::uint16_t Gesamt = 0;
+};
