@@ -31,7 +31,7 @@ TLigaMeistenPlatzverweise::TLigaMeistenPlatzverweise(QWidget* eltern)
 void TLigaMeistenPlatzverweise::InitTabelle() {
     SetzeSpalten({QStringLiteral(" "), QStringLiteral("Name"), QStringLiteral("Gesamt"), QStringLiteral(" "),
                   QStringLiteral(" "), QStringLiteral("Letzter Verein"), QStringLiteral(" ")},
-                 {6, 30, 7, 4, 4, 28, 3});
+                 {6, 30, 8, 4, 4, 28, 3});
     for (const int spalte : {0, 2, 3, 4}) Grid()->SetSpaltenAusrichtung(spalte, Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -93,7 +93,7 @@ void TSaisonKartenSpieler::showEvent(QShowEvent* ereignis) {
 
 void TSaisonKartenSpieler::InitTabelle() {
     SetzeSpalten({QString(), QString(), QString(), QStringLiteral("Spielername"), QStringLiteral("Mannschaft")},
-                 {9, 9, 9, 30, 24});
+                 {12, 12, 12, 28, 22});
 }
 
 void TSaisonKartenSpieler::BerechneStatistik(const Fortschritt& fortschritt) {
