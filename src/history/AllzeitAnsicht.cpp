@@ -72,6 +72,7 @@ TAllzeitAnsicht::TAllzeitAnsicht(Aufbau aufbau, QWidget* eltern, const QString& 
     });
     connect(Grid(), &TMyStringGrid::SelectCell, this, [this] { ZeigeSpielerBild(); });
     Grid()->OnDrawCell = [this](TMyStringGrid* grid, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
+        if (zeile == 0) ZeichneKopfZelle(maler, spalte, zelle);
         if (zeile < 1 || zeile > static_cast<int>(aktiv_.size())) return;
         if (spalte == ballSpalte_ && aktiv_[static_cast<std::size_t>(zeile - 1)])
             ZeichneBild(maler, zelle, ball_, ballVersatz_);
@@ -90,6 +91,8 @@ TSpieler TAllzeitAnsicht::HistorienSatz(int k) const {
 }
 
 void TAllzeitAnsicht::ZeichneZelle(QPainter&, int, int, const QRect&, bool) {}
+
+void TAllzeitAnsicht::ZeichneKopfZelle(QPainter&, int, const QRect&) {}
 
 void TAllzeitAnsicht::ZeilenDoppelklick() {
     if (historie_->isEnabled()) SpielerHistoryButtonClick();

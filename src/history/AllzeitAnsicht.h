@@ -54,6 +54,8 @@ protected:
     // Draws over grid cell (spalte, zeile) after the grid has drawn its text (the ball is drawn
     // before); `gewaehlt` for a cell of the chosen row.
     virtual void ZeichneZelle(QPainter& maler, int spalte, int zeile, const QRect& zelle, bool gewaehlt);
+    // Draws over caption cell `spalte` of row 0 (a picture in place of a caption).
+    virtual void ZeichneKopfZelle(QPainter& maler, int spalte, const QRect& zelle);
 
     // Shows the rows: `zellen` in the grid, the ball in column `ballSpalte` of the rows marked
     // in `aktiv` (-1: no ball column), the note on active players when one is marked; the

@@ -121,6 +121,20 @@ struct TEigentorZeile {
     std::uint8_t Aktiv = 0;
 };
 
+// A row of the list of the most sendings-off, also handed to the window of a player's
+// sendings-off.
+struct TPlatzverweisZeile {
+    TListenSpieler Spieler{};
+    PString<7> LetzteSaison{};                // the last season of the player's record
+    PString<7> ErstePlatzverweisSaison{};     // the first season in list order with a sending-off
+    PString<7> LetztePlatzverweisSaison{};    // the last such season
+    std::uint16_t Gesamt = 0;                 // yellow-red and red cards
+    std::uint16_t GelbRot = 0;
+    std::uint16_t Rot = 0;
+    std::uint16_t LetzterVerein = 0;
+    std::uint8_t Aktiv = 0;
+};
+
 // The rank "k." with 6, 4, 2 or no leading blanks for 1, 2, 3 or more digits.
 QString RangZelle(int k);
 // A count with 6, 4, 2 or no leading blanks for 1, 2, 3 or more digits, and `extra` blanks more.

@@ -1,6 +1,7 @@
 #include "history/Fensterregistrierung.h"
 
 #include "history/LigaMeistenEigentoreForm.h"
+#include "history/LigaMeistenPlatzverweiseForm.h"
 #include "history/LigaRecordSpielerToreForm.h"
 #include "history/LigaSpielerJungAltForm.h"
 #include "history/LigaTorschuetzenkoenigeForm.h"
@@ -15,6 +16,7 @@ void RegistriereLigaHistorieFenster(BefehlsRegister& befehle) {
                                                 });
     }
     befehle.fenster<TLigaMeistenEigentore>(Befehl::MeistenEigentore);
+    befehle.fenster<TLigaMeistenPlatzverweise>(Befehl::MeistenPlatzverweise);
     for (const std::uint8_t modus : {JungAltModus::Juengste, JungAltModus::Aelteste}) {
         befehle.fenster<TLigaSpielerJungAlt>(
             modus == JungAltModus::Aelteste ? Befehl::AeltesteSpieler : Befehl::JuengsteSpieler,

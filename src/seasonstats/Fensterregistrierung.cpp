@@ -1,5 +1,10 @@
 #include "seasonstats/Fensterregistrierung.h"
 
+#include <algorithm>
+
+#include "core/TSaisonDaten.h"
+#include "seasonstats/SaisonKartenMannschaftForm.h"
+#include "seasonstats/SaisonKartenSpielerForm.h"
 #include "seasonstats/SaisonSpieltagUeberblickForm.h"
 #include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "seasonstats/SpieltagStatistikGrafikForm.h"
@@ -12,4 +17,12 @@ void RegistriereSaisonStatistikFenster(BefehlsRegister& befehle) {
     befehle.fenster<TSaisonToreUeberblick>(Befehl::ToreUeberblick);
     befehle.SpieltagStatistikGrafik.fenster<TSpieltagStatistikGrafik>(
         [](TSpieltagStatistikGrafik& w, const StatistikGrafikAufruf& a) { w.SetzeGrafikArt(a.Art); });
+    befehle.fenster<TSaisonKartenMannschaftUeberblick>(Befehl::KartenMannschaft);
+    befehle.SaisonKartenSpieler.fenster<TSaisonKartenSpieler>(
+        [](TSaisonKartenSpieler& w, const SpieltagAufruf& a) {
+            w.SetzeSpieltag(static_cast<std::uint8_t>(std::min<int>(a.Spieltag, 255)));
+        });
+    befehle.registriere(Befehl::KartenSpieler, [&befehle](QWidget* besitzer) {
+        return befehle.oeffneSaisonKartenSpieler(besitzer, {SaisonDaten.AktuellerSpieltag});
+    });
 }

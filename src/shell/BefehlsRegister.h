@@ -199,6 +199,13 @@ public:
         return SpielerEigentore.oeffne(besitzer, aufruf);
     }
 
+    // A player's sendings-off season by season.
+    Fensterdienst<SpielerPlatzverweiseAufruf> SpielerPlatzverweise;
+    bool hatSpielerPlatzverweise() const { return SpielerPlatzverweise.hat(); }
+    bool oeffneSpielerPlatzverweise(QWidget* besitzer, const SpielerPlatzverweiseAufruf& aufruf) const {
+        return SpielerPlatzverweise.oeffne(besitzer, aufruf);
+    }
+
     // A player's season information for one club.
     Fensterdienst<SpielerAufruf> SpielerSaisonInfo;
     bool hatSpielerSaisonInfo() const { return SpielerSaisonInfo.hat(); }

@@ -109,8 +109,11 @@
 #include "seasonextras/SaisonVerwarnungenVereinDetailForm.h"
 #include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "seasonextras/SelectDrucken5Form.h"
+#include "seasonstats/SaisonKartenMannschaftForm.h"
+#include "seasonstats/SaisonKartenSpielerForm.h"
 #include "seasonstats/SaisonSpieltagUeberblickForm.h"
 #include "history/LigaMeistenEigentoreForm.h"
+#include "history/LigaMeistenPlatzverweiseForm.h"
 #include "history/LigaRecordSpielerToreForm.h"
 #include "history/LigaSpielerJungAltForm.h"
 #include "history/LigaTorschuetzenkoenigeForm.h"
@@ -279,6 +282,8 @@ const Fenster kFenster[] = {
      nullptr, true, true, hilfe::LigaHistoryGrafik},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
     {"TLigaMeistenEigentore", [] { return std::make_unique<TLigaMeistenEigentore>(); }, nullptr, true, true, 6370},
+    {"TLigaMeistenPlatzverweise", [] { return std::make_unique<TLigaMeistenPlatzverweise>(); }, nullptr, true, true,
+     6380},
     {"TLigaNachholspieleUeberblick", [] { return std::make_unique<TLigaNachholspieleUeberblick>(); }, nullptr, true,
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
@@ -388,6 +393,15 @@ const Fenster kFenster[] = {
     {"TSaisonBonuspunkteAdd", [] { return std::make_unique<TSaisonBonuspunkteAdd>(); }, "SpeichernButton", true, true,
      2190},
     {"TSaisonElfmeterUeberblick", [] { return std::make_unique<TSaisonElfmeterUeberblick>(); }, nullptr, true, true, 6200},
+    {"TSaisonKartenMannschaftUeberblick", [] { return std::make_unique<TSaisonKartenMannschaftUeberblick>(); },
+     nullptr, true, true, 6250},
+    {"TSaisonKartenSpieler",
+     [] {
+         auto w = std::make_unique<TSaisonKartenSpieler>();
+         w->SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+         return w;
+     },
+     nullptr, true, true, 6260},
     {"TSaisonKartenUeberblick", [] { return std::make_unique<TSaisonKartenUeberblick>(); }, nullptr, true, true, 6270},
     {"TSaisonMannschaftAuswahl", [] { return std::make_unique<TSaisonMannschaftAuswahl>(); }, "Ok_Button", true, true,
      2140},

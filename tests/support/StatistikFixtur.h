@@ -118,8 +118,8 @@ inline QByteArray kaderSatz(char status, std::uint16_t verein, std::uint16_t spi
     return b.bytes();
 }
 
-// A 250-byte ruling: kind +0, matchday +1, clubs +2 and +4, points deducted +6, goals deducted
-// +8, match number +12, ruled goals +14 and +15.
+// A 250-byte ruling: kind +0, matchday +1, clubs +2 and +4, points deducted +6, penalty points
+// +7, goals deducted +8, match number +12, ruled goals +14 and +15.
 struct Urteil {
     std::uint8_t art = 1;
     std::uint8_t spieltag = 1;
@@ -127,11 +127,12 @@ struct Urteil {
     std::uint8_t punkte = 0, tore = 0;
     std::uint16_t spiel = 0;
     std::uint8_t tore1 = 0, tore2 = 0;
+    std::uint8_t strafpunkte = 0;
 };
 inline QByteArray urteilSatz(const Urteil& u) {
     ByteBuilder b(250);
     b.u8(0, u.art).u8(1, u.spieltag).u16(2, u.verein1).u16(4, u.verein2).u8(6, u.punkte).u8(8, u.tore);
-    b.u16(12, u.spiel).u8(14, u.tore1).u8(15, u.tore2);
+    b.u16(12, u.spiel).u8(14, u.tore1).u8(15, u.tore2).u8(7, u.strafpunkte);
     return b.bytes();
 }
 

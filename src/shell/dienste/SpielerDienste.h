@@ -59,3 +59,16 @@ struct SpielerEigentoreAufruf {
     QString LetzteSaison;
     std::uint16_t Eigentore = 0;
 };
+
+// A player's sendings-off season by season: his number and names, the seasons of his first and
+// of his latest sending-off and his yellow-red cards, red cards and sendings-off in all.
+struct SpielerPlatzverweiseAufruf {
+    std::uint16_t SpielerNummer = 0;
+    QString Nachname;
+    QString Vorname;
+    QString ErsteSaison;
+    QString LetzteSaison;
+    std::uint16_t GelbRot = 0;
+    std::uint16_t Rot = 0;
+    std::uint16_t Gesamt = 0;
+};

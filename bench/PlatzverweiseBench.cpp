@@ -1,0 +1,42 @@
+// The players with the most sendings-off on the league family of the statistics benchmarks (60
+// seasons and a related league of 20, its squad counters built through the program's upkeep),
+// computed as its window computes it, next to reading the bytes of the files it needs: the squad
+// files of every season and the player file. The counter "Faktor" is the time of the list
+// divided by the time of reading.
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <vector>
+
+#include "Messung.h"
+#include "StatistikUmgebung.h"
+#include "history/LigaMeistenPlatzverweise.h"
+
+namespace {
+
+void BM_MeistenPlatzverweise(benchmark::State& state) {
+    const StatistikUmgebung& u = StatistikUmgebung::gemeinsam();
+    u.oeffne();
+    const std::vector<QString> dateien = u.dateien("N", {QStringLiteral("Spieler")});
+    const auto rechne = [] {
+        LigaMeistenPlatzverweise liste;
+        liste.BerechneStatistik();
+        return liste.Zeilen().size();
+    };
+    std::size_t zeilen = 0;
+    for (auto _ : state) {
+        zeilen = rechne();
+        benchmark::DoNotOptimize(zeilen);
+    }
+    const double rechnen = mikrosekundenJeLauf([&rechne] { rechne(); }, 3);
+    const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 10);
+    state.counters["Zeilen"] = static_cast<double>(zeilen);
+    state.counters["Dateien"] = static_cast<double>(dateien.size());
+    state.counters["Rechnen_us"] = rechnen;
+    state.counters["Lesen_us"] = lesen;
+    state.counters["Faktor"] = rechnen / lesen;
+}
+BENCHMARK(BM_MeistenPlatzverweise)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// The window "Die meisten Platzverweise" (Statistiken > Spielerstatistik): the players sent off
+// most often in the league family, with red and yellow-red cards apart, the selected player's
+// picture, the ball for players who still play, the player's sendings-off season by season
+// ("&Platzverweise", also a double click: the window service SpielerPlatzverweise) and his
+// history ("S. &Historie"), printing the list or writing it as a text file. It computes once, a
+// second after it is shown, behind its waiting text, with the league context pushed only while
+// it computes. "&Zurück" is enabled once a list is shown; without one the window closes with
+// Escape or its close box.
+
+#include <QPixmap>
+
+#include "history/AllzeitAnsicht.h"
+#include "history/LigaMeistenPlatzverweise.h"
+
+class TLigaMeistenPlatzverweise : public TAllzeitAnsicht {
+    Q_OBJECT
+
+public:
+    explicit TLigaMeistenPlatzverweise(QWidget* eltern = nullptr);
+
+    const LigaMeistenPlatzverweise& Statistik() const { return statistik_; }
+
+protected:
+    void InitTabelle() override;
+    void BerechneStatistik(const Fortschritt& fortschritt) override;
+    void FuelleTabelle() override;
+    QString Kopfzeile() const override { return LigaMeistenPlatzverweise::KopfLiga(); }
+    std::optional<int> Seitenanzahl() const override { return statistik_.Seitenanzahl(); }
+    std::unique_ptr<report::Report> ErstelleReport() override;
+    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
+    const TListenSpieler* Spieler(int k) const override;
+    void ZeilenDoppelklick() override;
+    void ZeichneKopfZelle(QPainter& maler, int spalte, const QRect& zelle) override;
+
+private:
+    void PlatzverweiseButtonClick();
+
+    LigaMeistenPlatzverweise statistik_;
+    QPushButton* platzverweise_;
+    QPushButton* zurueck_;
+    QPixmap rot_;
+    QPixmap gelbRot_;
+};
