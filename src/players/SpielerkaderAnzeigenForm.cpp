@@ -20,7 +20,6 @@
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
-#include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
 #include "platform/Hilfe.h"
@@ -38,6 +37,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -474,14 +474,7 @@ void TSpielerkaderAnzeigen::DruckenButtonClick() {
         return;
     }
     if (ausgabe.Ausgabeziel != 2) return;
-    try {
-        const int zeilen = kader_.FuelleExport(kopf_->text()->text(), vereine_->currentText());
-        SchreibeTextDatei(ausgabe.Dateiname, zeilen);
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
+        return kader_.FuelleExport(kopf_->text()->text(), vereine_->currentText());
+    });
 }

@@ -11,7 +11,6 @@
 
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
-#include "core/TextExport.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -24,6 +23,7 @@
 #include "referees/SchiedsrichterSymbole.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -342,13 +342,5 @@ void TSchiedsrichterInformation::DruckenButtonClick() {
 }
 
 void TSchiedsrichterInformation::TextDateiAusgabe(const QString& dateiname) {
-    try {
-        SchreibeTextDatei(dateiname, info_.Exportiere(kopf_->text()->text()));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(dateiname, [&] { return info_.Exportiere(kopf_->text()->text()); });
 }

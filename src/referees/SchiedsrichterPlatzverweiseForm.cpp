@@ -13,7 +13,6 @@
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
-#include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "matchdetails/SpielOeffnen.h"
 #include "platform/Knopfleiste.h"
@@ -28,6 +27,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -295,15 +295,7 @@ void TSchiedsrichterPlatzverweise::DruckenButtonClick() {
 }
 
 void TSchiedsrichterPlatzverweise::TextDateiAusgabe(const QString& dateiname) {
-    try {
-        SchreibeTextDatei(dateiname, info_.Exportiere(kopf_->text()->text(), Sortierung()));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(dateiname, [&] { return info_.Exportiere(kopf_->text()->text(), Sortierung()); });
 }
 
 void TSchiedsrichterPlatzverweise::done(int ergebnis) {

@@ -22,6 +22,7 @@
 #include "referees/SchiedsrichterSymbole.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -205,13 +206,5 @@ void TSchiedsrichterSaisonEinsaetze::DruckenButtonClick() {
 }
 
 void TSchiedsrichterSaisonEinsaetze::SchreibeTextDatei(const QString& dateiname) {
-    try {
-        ::SchreibeTextDatei(dateiname, info_.Exportiere(liga_->text(), spieltag_->text()));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(dateiname, [&] { return info_.Exportiere(liga_->text(), spieltag_->text()); });
 }

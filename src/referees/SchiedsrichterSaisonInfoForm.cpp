@@ -12,7 +12,6 @@
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
 #include "core/TLigaControl.h"
-#include "core/TextExport.h"
 #include "matchdetails/SpielOeffnen.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -26,6 +25,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -283,15 +283,7 @@ void TSchiedsrichterSaisonInfo::DruckenButtonClick() {
 }
 
 void TSchiedsrichterSaisonInfo::TextDateiAusgabe(const QString& dateiname) {
-    try {
-        SchreibeTextDatei(dateiname, info_.Exportiere(titel_->text()));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(dateiname, [&] { return info_.Exportiere(titel_->text()); });
 }
 
 void TSchiedsrichterSaisonInfo::done(int ergebnis) {
