@@ -36,6 +36,7 @@ inline constexpr int SpielplanAnzeigen = 9932;
 inline constexpr int DuplikatAuswahl = 9940;
 inline constexpr int SpielerSaisonInfo = 9945;
 inline constexpr int TrainerErweitern = 9965;
+inline constexpr int TrainerSelect = 9970;
 
 // Opens the help window (or brings it to the front) at the page of `kontext`; a context without
 // a page shows the contents page. Over a modal dialog the help window stays usable.
