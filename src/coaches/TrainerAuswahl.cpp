@@ -11,7 +11,7 @@ void SortiereNachName(std::span<TTrainer> trainer) {
     });
 }
 
-std::vector<TTrainer> TrainerMitNamensanfang(const QString& suchtext) {
+std::vector<TTrainer> TrainerAuswahlListe(const QString& suchtext) {
     std::uint16_t anzahl = 0;
     std::vector<TTrainer> trainer(1);
     std::vector<TTrainerStationen> stationen;

@@ -16,7 +16,7 @@ void SortiereNachName(std::span<TTrainer> trainer);
 
 // The coaches of the current league's coach file whose upper-cased surname begins with the
 // upper-cased `suchtext`, sorted by SortiereNachName.
-std::vector<TTrainer> TrainerMitNamensanfang(const QString& suchtext);
+std::vector<TTrainer> TrainerAuswahlListe(const QString& suchtext);
 
 // The line of a coach in the picker: surname; ", " and the first name when one is stored;
 // " (" + birth date "TT.MM.JJJJ" + ")" when one is stored.

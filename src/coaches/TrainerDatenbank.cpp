@@ -1,5 +1,7 @@
 #include "coaches/TrainerDatenbank.h"
 
+#include <array>
+#include <string>
 #include <unordered_map>
 
 #include "coaches/TrainerAnzeige.h"
@@ -21,35 +23,27 @@
 
 namespace {
 
-// The first field that differs decides; 0 when all agree.
-int namen(const QString& a, const QString& b) { return VergleicheNamen(a, b); }
-template <std::size_t N>
-int bytes(const PString<N>& a, const PString<N>& b) {
-    return a.sv() < b.sv() ? -1 : (b.sv() < a.sv() ? 1 : 0);
-}
-int codes(const QString& a, const QString& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+// The fields a sort compares, in order, each as a byte string that orders as the key's rule
+// says: names by their sort key (without regard to case), the rest by character code.
+using Schluessel = std::array<std::string, 3>;
 
-int vergleiche(const TTrainerListenEintrag& a, const TTrainerListenEintrag& b, TrainerSortierung s) {
-    const TTrainer& x = a.Trainer;
-    const TTrainer& y = b.Trainer;
-    int c = 0;
+std::string namen(const QString& name) { return NamenSortierschluessel(name).toUtf8().toStdString(); }
+std::string codes(const QString& text) { return text.toUtf8().toStdString(); }
+template <std::size_t N>
+std::string bytes(const PString<N>& text) {
+    return text.str();
+}
+
+Schluessel schluessel(const TTrainerListenEintrag& e, TrainerSortierung s) {
+    const TTrainer& t = e.Trainer;
     switch (s) {
-        case TrainerSortierung::Name:
-            c = namen(x.Nachname.q(), y.Nachname.q());
-            return c != 0 ? c : namen(x.Vorname.q(), y.Vorname.q());
-        case TrainerSortierung::Taetigkeit:
-            c = bytes(a.Taetigkeit, b.Taetigkeit);
-            if (c == 0) c = codes(x.Nachname.q().toUpper(), y.Nachname.q().toUpper());
-            return c != 0 ? c : bytes(x.Vorname, y.Vorname);
+        case TrainerSortierung::Name: return {namen(t.Nachname.q()), namen(t.Vorname.q()), {}};
+        case TrainerSortierung::Taetigkeit: return {bytes(e.Taetigkeit), codes(t.Nachname.q().toUpper()), bytes(t.Vorname)};
         case TrainerSortierung::Trainerstation:
-            c = namen(a.Vereinsname.q(), b.Vereinsname.q());
-            if (c == 0) c = namen(x.Nachname.q(), y.Nachname.q());
-            return c != 0 ? c : namen(x.Vorname.q(), y.Vorname.q());
-        case TrainerSortierung::Nationalitaet:
-            c = bytes(a.Land, b.Land);
-            return c != 0 ? c : bytes(x.Vorname, y.Vorname);
+            return {namen(e.Vereinsname.q()), namen(t.Nachname.q()), namen(t.Vorname.q())};
+        case TrainerSortierung::Nationalitaet: return {bytes(e.Land), bytes(t.Vorname), {}};
     }
-    return 0;
+    return {};
 }
 
 bool ohneStation(const TTrainerStation& s) { return s.VereinsNummer == 0 && s.Beginn.q().trimmed().isEmpty(); }
@@ -91,10 +85,16 @@ bool AktivStatus(const TTrainerStation& station, const TAktivKontext& kontext) {
     return true;
 }
 
-void SortiereTrainerListe(std::vector<TTrainerListenEintrag>& liste, TrainerSortierung sortierung) {
-    auswahlSortiere(liste, [sortierung](const TTrainerListenEintrag& spaeter, const TTrainerListenEintrag& bisher) {
-        return vergleiche(bisher, spaeter, sortierung) > 0;
-    });
+void SortiereTrainerDatenbank(std::vector<TTrainerListenEintrag>& liste, TrainerSortierung sortierung) {
+    // The keys are built once; the sort moves them with their entry's place.
+    std::vector<std::pair<Schluessel, std::size_t>> folge;
+    folge.reserve(liste.size());
+    for (std::size_t i = 0; i < liste.size(); ++i) folge.emplace_back(schluessel(liste[i], sortierung), i);
+    auswahlSortiere(folge, [](const auto& spaeter, const auto& bisher) { return spaeter.first < bisher.first; });
+    std::vector<TTrainerListenEintrag> sortiert;
+    sortiert.reserve(liste.size());
+    for (const auto& [s, i] : folge) sortiert.push_back(liste[i]);
+    liste = std::move(sortiert);
 }
 
 QString FilterSortText(TrainerFilter filter, TrainerSortierung sortierung) {
@@ -170,14 +170,15 @@ void TrainerDatenbank::BaueListe(TrainerFilter filter, TrainerSortierung sortier
         if (s) {
             e.Station = station;
             e.Taetigkeit.setQ(TrainerFunktionText(station.Trainerfunktion).left(15));
-            e.Vereinsname.setQ(VereinsName(station.VereinsNummer).left(30));
+            e.Vereinsname.setQ(vereinsName_ ? vereinsName_(station.VereinsNummer).left(30)
+                                            : VereinsName(station.VereinsNummer).left(30));
         }
         liste_.push_back(e);
     }
     Sortiere(sortierung);
 }
 
-void TrainerDatenbank::Sortiere(TrainerSortierung sortierung) { SortiereTrainerListe(liste_, sortierung); }
+void TrainerDatenbank::Sortiere(TrainerSortierung sortierung) { SortiereTrainerDatenbank(liste_, sortierung); }
 
 const TTrainerListenEintrag& TrainerDatenbank::HoleZeile(int n) const {
     static const TTrainerListenEintrag leer{};
@@ -195,7 +196,8 @@ QStringList TrainerDatenbank::Zellen(int n) const {
     if (ohneStation(e.Station)) {
         z << QString() << QString() << QString() << QString();
     } else {
-        z << VereinsName(e.Station.VereinsNummer) << TrainerFunktionText(e.Station.Trainerfunktion)
+        z << (vereinsName_ ? vereinsName_(e.Station.VereinsNummer) : VereinsName(e.Station.VereinsNummer))
+          << TrainerFunktionText(e.Station.Trainerfunktion)
           << ZeitraumText(e.Station.Beginn.q(), e.Station.Ende.q()) << TrainerAbgangText(e.Station.Trainerabgang);
     }
     return z;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -45,7 +46,7 @@ TAktivKontext ErmittleAktivKontext();
 bool AktivStatus(const TTrainerStation& station, const TAktivKontext& kontext);
 
 // The four sorts, each the program's selection sort with the key's comparison.
-void SortiereTrainerListe(std::vector<TTrainerListenEintrag>& liste, TrainerSortierung sortierung);
+void SortiereTrainerDatenbank(std::vector<TTrainerListenEintrag>& liste, TrainerSortierung sortierung);
 
 // The heading line of the filter and sort: "Alle aktive Trainer, " or "Alle inaktive Trainer, ",
 // then the sort's words or, under "Name" and "Nationalität", the last two characters removed; a
@@ -81,7 +82,12 @@ public:
     // birth date, club, function, period, reason of leaving.
     QStringList Zellen(int n) const;
 
-    // Fills AusgabeZeilen with the text export of the list and returns the lines to write.
+    // The club names (VereinsName of the current league by default).
+    void SetzeVereinsNamen(std::function<QString(std::uint16_t)> namen) { vereinsName_ = std::move(namen); }
+
+    // Fills AusgabeZeilen with the text export of the list (150 columns cut to 147; 35 rows a
+    // page below the heading lines, which every page repeats; a rule and "Seite n" at column 140
+    // close each page) and returns the lines to write.
     int SchreibeTextExport(const QString& ligaText, TrainerFilter filter, TrainerSortierung sortierung) const;
 
 private:
@@ -89,4 +95,5 @@ private:
     std::vector<const TTrainerStationen*> stationenVon_;  // per coach: his stations record or none
     std::vector<TTrainerStationen> stationen_;
     std::vector<TTrainerListenEintrag> liste_;
+    std::function<QString(std::uint16_t)> vereinsName_;
 };

@@ -62,7 +62,7 @@ TTrainerDatenbank::TTrainerDatenbank(QWidget* eltern) : QDialog(eltern) {
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->RichteEin({{4.5, 28, 3.5, 9, 24, 15, 20, 22}, ZeilenSichtbar});
+    grid_->RichteEin({{4.5, 16, 3.5, 9, 14, 10, 12, 10}, ZeilenSichtbar});
     grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
         if (spalte != FlaggenSpalte || zeile < 1) return;
         const QString kuerzel = daten_.HoleZeile(zeile).Trainer.Nationalitaet.q().trimmed();
@@ -88,17 +88,15 @@ TTrainerDatenbank::TTrainerDatenbank(QWidget* eltern) : QDialog(eltern) {
     for (QPushButton* k : {info_, historie_, aendern_, drucken_}) k->setEnabled(false);
     info_->setDefault(true);
 
-    auto* auswahl = new QVBoxLayout;
+    auto* auswahl = new QHBoxLayout;
     auswahl->addWidget(filter_);
     auswahl->addWidget(sortierung_);
     auswahl->addStretch(1);
-    auswahl->addWidget(bild_, 0, Qt::AlignHCenter);
-    auto* mitte = new QHBoxLayout;
-    mitte->addWidget(grid_, 1);
-    mitte->addLayout(auswahl);
+    auswahl->addWidget(bild_, 0, Qt::AlignRight | Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kopf_);
-    layout->addLayout(mitte, 1);
+    layout->addLayout(auswahl);
+    layout->addWidget(grid_, 1);
     layout->addWidget(knoepfe);
 
     connect(filter_, &RadioGruppe::ItemIndexGeaendert, this, [this] { BaueListe(); });
@@ -171,7 +169,10 @@ void TTrainerDatenbank::ZeigeListe() {
             zelle->setToolTip(Laender->NameVonKuerzel(daten_.HoleZeile(r).Trainer.Nationalitaet.q()));
         }
     }
-    grid_->PasseGroesseAn();
+    // Text columns as wide as their texts, within what the window's width allows.
+    for (const auto& [spalte, hoechstens] : {std::pair{1, 34.0}, {3, 10.0}, {4, 26.0}, {5, 18.0}, {6, 24.0}, {7, 30.0}}) {
+        grid_->SpalteNachInhalt(spalte, hoechstens);
+    }
     grid_->show();
     info_->setEnabled(Befehlsregister().hatTrainerInformation());
     historie_->setEnabled(Befehlsregister().hatTrainerHistorie());

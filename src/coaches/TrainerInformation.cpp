@@ -121,7 +121,7 @@ std::vector<QStringList> StationsZeilen(const TTrainerStationen& stationen, cons
     return zeilen;
 }
 
-QStringList BemerkungsZeilen(const QString& bemerkung) {
+QStringList TrainerBemerkungsZeilen(const QString& bemerkung) {
     QStringList zeilen;
     QString zeile = QStringLiteral(" ");
     int zeichen = 0;
@@ -222,7 +222,7 @@ int TrainerInformation::SchreibeTextExport(const QString& ligaText) const {
         leer(1);
         inhalt.push_back({{1, QStringLiteral("Bemerkung :")}});  // line 8
         leer(1);
-        for (const QString& z : BemerkungsZeilen(bemerkung)) inhalt.push_back({{1, z}});
+        for (const QString& z : TrainerBemerkungsZeilen(bemerkung)) inhalt.push_back({{1, z}});
         leer(2);
     } else {
         leer(1);

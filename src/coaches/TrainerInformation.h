@@ -48,7 +48,7 @@ std::vector<QStringList> StationsZeilen(const TTrainerStationen& stationen, cons
 // The remark as the export writes it: each line starts with a blank; line feeds are dropped; a
 // line ends at a carriage return, at the end of the text, and after a blank once it holds more
 // than 70 characters of the remark.
-QStringList BemerkungsZeilen(const QString& bemerkung);
+QStringList TrainerBemerkungsZeilen(const QString& bemerkung);
 
 // A period as the export aligns it: its "-" at column 12 (the first 10 characters, " - ", the 10
 // characters after the blank behind the "-"). An open period (without "-") stays as it is.

@@ -67,6 +67,7 @@ TTrainerInformation::TTrainerInformation(QWidget* eltern) : QDialog(eltern) {
     bemerkung_ = new QPlainTextEdit(this);
     bemerkung_->setObjectName(QStringLiteral("BemerkungMemo"));
     bemerkung_->setReadOnly(true);
+    bemerkung_->setTabChangesFocus(true);
     bemerkung_->setMaximumHeight(schriftmass::zeilen(bemerkung_, 5));
 
     stationen_ = neuesGrid(this, QStringLiteral("StationenGrid"),
@@ -154,7 +155,8 @@ void TTrainerInformation::Fuelle(TMyStringGrid* grid, const std::vector<QStringL
     }
     grid->SetRowCount(static_cast<int>(zeilen.size()) + 1);
     for (int r = 1; r <= static_cast<int>(zeilen.size()); ++r) grid->FuelleZeile(r, zeilen[static_cast<std::size_t>(r - 1)]);
-    grid->PasseGroesseAn();
+    // Each column as wide as its texts.
+    for (int c = 0; c < grid->ColCount(); ++c) grid->SpalteNachInhalt(c, 40);
     grid->show();
 }
 

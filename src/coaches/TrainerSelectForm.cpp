@@ -17,7 +17,7 @@
 #include "shell/BefehlsRegister.h"
 
 TTrainerSelect::TTrainerSelect(QWidget* eltern)
-    : QDialog(eltern), suche_([](const QString& text) { return TrainerMitNamensanfang(text); }) {
+    : QDialog(eltern), suche_([](const QString& text) { return TrainerAuswahlListe(text); }) {
     setObjectName(QStringLiteral("TrainerSelect"));
     setWindowTitle(QStringLiteral("Trainer Auswahl"));
 
@@ -44,7 +44,7 @@ TTrainerSelect::TTrainerSelect(QWidget* eltern)
     info_ = knoepfe->knopf(QStringLiteral("&Trainer Inform."), QStringLiteral("TrainerInfoButton"));
     info_->setEnabled(false);
     info_->setDefault(true);
-    knoepfe->hilfe(hilfe::TrainerSelect);
+    knoepfe->hilfe(hilfe::TrainerSelect)->setAutoDefault(false);
     knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"))->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
