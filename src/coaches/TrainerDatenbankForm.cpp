@@ -114,6 +114,12 @@ TTrainerDatenbank::TTrainerDatenbank(QWidget* eltern) : QDialog(eltern) {
     connect(drucken_, &QPushButton::clicked, this, &TTrainerDatenbank::DruckenButtonClick);
 }
 
+// The grid outlives the list while the dialog's children are destroyed: it no longer asks it.
+TTrainerDatenbank::~TTrainerDatenbank() {
+    grid_->disconnect(this);
+    grid_->OnDrawCell = nullptr;
+}
+
 void TTrainerDatenbank::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (aktiviert_) return;
@@ -170,7 +176,7 @@ void TTrainerDatenbank::ZeigeListe() {
         }
     }
     // Text columns as wide as their texts, within what the window's width allows.
-    for (const auto& [spalte, hoechstens] : {std::pair{1, 34.0}, {3, 10.0}, {4, 26.0}, {5, 18.0}, {6, 24.0}, {7, 30.0}}) {
+    for (const auto& [spalte, hoechstens] : {std::pair{1, 34.0}, {2, 6.0}, {3, 14.0}, {4, 26.0}, {5, 18.0}, {6, 24.0}, {7, 30.0}}) {
         grid_->SpalteNachInhalt(spalte, hoechstens);
     }
     grid_->show();

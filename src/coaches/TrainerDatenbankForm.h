@@ -20,6 +20,7 @@ class TTrainerDatenbank : public QDialog {
 
 public:
     explicit TTrainerDatenbank(QWidget* eltern = nullptr);
+    ~TTrainerDatenbank() override;
 
     // Only coaches of this nationality code; read when the window is first shown.
     void FilterNationalitaet(const QString& kuerzel) { nationalitaet_ = kuerzel; }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -27,6 +28,11 @@
 #include "core/TSaisonDaten.h"
 #include "core/TrainerDatei.h"
 #include "platform/MyStringGrid.h"
+#include "platform/ReportAusgabe.h"
+#include "shell/AusgabeDialogAttrappe.h"
+#include "shell/SelectDrucken1Form.h"
+#include "support/ModalHelfer.h"
+#include "support/TestDateien.h"
 #include "shell/BefehlsRegister.h"
 #include "support/DienstAttrappe.h"
 #include "support/MeldungsRecorder.h"
@@ -303,6 +309,77 @@ TEST_F(TrainerAuswahlFensterTest, MissingCoachFileLeavesOnlyNewCoachUsable) {
     }
     EXPECT_TRUE(aktiv(w, "TrainerNeuButton"));
     EXPECT_EQ(meldungen.anzahl(), 0u);
+}
+
+// Chooses the text file in the output dialog, after checking its caption and page count.
+std::function<void(TSelectDrucken1*)> alsDatei(const QString& titel, int seiten) {
+    return [titel, seiten](TSelectDrucken1* d) {
+        EXPECT_EQ(d->windowTitle(), titel);
+        EXPECT_EQ(d->Seitenanzahl, seiten);
+        d->findChild<QRadioButton*>(QStringLiteral("DateiRadio"))->setChecked(true);
+        d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    };
+}
+
+TEST_F(TrainerAuswahlFensterTest, OutputsOfTheDatabaseAndTheInformationPage) {
+    AusgabeDialogAttrappe dialoge;
+    MeldungsRecorder meldungen;
+    const QString txt = tmp.filePath(QStringLiteral("trainer.txt"));
+    const QString gesperrt = tmp.filePath(QStringLiteral("fehlt/trainer.txt"));
+
+    TTrainerDatenbank db;
+    db.show();
+    klicke(db, "InaktiveRadio");
+    dialoge.dateiNamen = {txt};
+    {
+        ModalHelfer<TSelectDrucken1> ausgabe(alsDatei(QStringLiteral("Trainer Datenbank ausgeben"), 1));
+        klicke(db, "DruckenButton");
+        EXPECT_EQ(ausgabe.treffer(), 1);
+    }
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Die Datei wurde erstellt\r(") + txt + QStringLiteral(")."));
+    const QList<QByteArray> zeilen = leseDateiBytes(txt).split('\n');
+    ASSERT_GE(zeilen.size(), 11);
+    EXPECT_TRUE(zeilen[2].startsWith("Alle inaktive Trainer\r") || zeilen[2].startsWith("Alle inaktive Trainer "));
+    EXPECT_TRUE(zeilen[9].contains("Xylander, Hans"));
+
+    dialoge.dateiNamen = {gesperrt};
+    {
+        ModalHelfer<TSelectDrucken1> ausgabe(alsDatei(QStringLiteral("Trainer Datenbank ausgeben"), 1));
+        klicke(db, "DruckenButton");
+    }
+    ASSERT_EQ(meldungen.anzahl(), 2u) << "the error box only, no information box";
+    EXPECT_EQ(meldungen.meldungen().back().art, meldung::Art::Fehler);
+    EXPECT_FALSE(QFile::exists(gesperrt));
+
+    TTrainerInformation info;
+    info.SetzeTrainerNummer(beendet);
+    info.show();
+    dialoge.dateiNamen = {txt};
+    {
+        ModalHelfer<TSelectDrucken1> ausgabe(alsDatei(QStringLiteral("Trainer Information ausgeben"), 1));
+        klicke(info, "DruckenButton");
+        EXPECT_EQ(ausgabe.treffer(), 1);
+    }
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Die Datei wurde erstellt\r(") + txt + QStringLiteral(")."));
+    const QByteArray seite = leseDateiBytes(txt);
+    EXPECT_TRUE(seite.contains("Ypsilanti, Hans"));
+    EXPECT_TRUE(seite.contains("(Griechenland)"));
+    EXPECT_EQ(seite.count("\r\n"), 60);
+
+    // The printout: one page, printed directly.
+    const QString pdf = tmp.filePath(QStringLiteral("information.pdf"));
+    report::aktuellerDrucker().setOutputFormat(QPrinter::PdfFormat);
+    report::aktuellerDrucker().setOutputFileName(pdf);
+    dialoge.druckWahlen = {{true, 1, false, 0, 0}};
+    {
+        ModalHelfer<TSelectDrucken1> ausgabe([](TSelectDrucken1* d) {
+            d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+        });
+        klicke(info, "DruckenButton");
+        EXPECT_EQ(ausgabe.treffer(), 1);
+    }
+    report::aktuellerDrucker().setOutputFileName(QString());
+    EXPECT_TRUE(leseDateiBytes(pdf).startsWith("%PDF"));
 }
 
 }  // namespace
