@@ -176,7 +176,7 @@ void TTrainerDatenbank::ZeigeListe() {
         }
     }
     // Text columns as wide as their texts, within what the window's width allows.
-    for (const auto& [spalte, hoechstens] : {std::pair{1, 34.0}, {2, 6.0}, {3, 14.0}, {4, 26.0}, {5, 18.0}, {6, 24.0}, {7, 30.0}}) {
+    for (const auto& [spalte, hoechstens] : {std::pair{1, 34.0}, {2, 6.0}, {3, 14.0}, {4, 26.0}, {5, 18.0}, {6, 28.0}, {7, 32.0}}) {
         grid_->SpalteNachInhalt(spalte, hoechstens);
     }
     grid_->show();
