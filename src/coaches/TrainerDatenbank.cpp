@@ -1,12 +1,12 @@
 #include "coaches/TrainerDatenbank.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <unordered_map>
 
 #include "coaches/TrainerAnzeige.h"
 #include "core/Auswahlsortierung.h"
-#include "core/BildLookups.h"
 #include "core/DatumRoutinen.h"
 #include "core/LigaBackup.h"
 #include "core/NamenVergleich.h"
@@ -86,14 +86,24 @@ bool AktivStatus(const TTrainerStation& station, const TAktivKontext& kontext) {
 }
 
 void SortiereTrainerDatenbank(std::vector<TTrainerListenEintrag>& liste, TrainerSortierung sortierung) {
-    // The keys are built once; the sort moves them with their entry's place.
-    std::vector<std::pair<Schluessel, std::size_t>> folge;
+    // Each entry's keys are built once and replaced by their rank among all keys (equal keys,
+    // equal rank), so that the sort compares numbers; it moves them with their entry's place.
+    std::vector<Schluessel> schluesselListe;
+    schluesselListe.reserve(liste.size());
+    for (const TTrainerListenEintrag& e : liste) schluesselListe.push_back(schluessel(e, sortierung));
+    std::vector<Schluessel> geordnet = schluesselListe;
+    std::sort(geordnet.begin(), geordnet.end());
+    geordnet.erase(std::unique(geordnet.begin(), geordnet.end()), geordnet.end());
+    std::vector<std::pair<std::size_t, std::size_t>> folge;  // rank, entry
     folge.reserve(liste.size());
-    for (std::size_t i = 0; i < liste.size(); ++i) folge.emplace_back(schluessel(liste[i], sortierung), i);
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const auto rang = std::lower_bound(geordnet.begin(), geordnet.end(), schluesselListe[i]) - geordnet.begin();
+        folge.emplace_back(static_cast<std::size_t>(rang), i);
+    }
     auswahlSortiere(folge, [](const auto& spaeter, const auto& bisher) { return spaeter.first < bisher.first; });
     std::vector<TTrainerListenEintrag> sortiert;
     sortiert.reserve(liste.size());
-    for (const auto& [s, i] : folge) sortiert.push_back(liste[i]);
+    for (const auto& [rang, i] : folge) sortiert.push_back(liste[i]);
     liste = std::move(sortiert);
 }
 
@@ -141,7 +151,6 @@ void TrainerDatenbank::Lade(const QString& nationalitaet) {
     }
     if (anzahl > 0) trainer_.assign(trainer.begin() + 1, trainer.begin() + 1 + anzahl);
     stationen_.assign(stationen.begin() + 1, stationen.end());
-    TrainerBilderSetzen(trainer_);
     // Each coach's stations record: the first loaded one with his number.
     std::unordered_map<std::uint16_t, const TTrainerStationen*> erste;
     for (const TTrainerStationen& s : stationen_) {

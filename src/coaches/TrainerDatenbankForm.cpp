@@ -200,7 +200,14 @@ void TTrainerDatenbank::ZeigeTrainerbild() {
     bild_->hide();
     const TTrainer* t = ausgewaehlt();
     if (!t || LigaControl.TrainerBilderPfad.isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.TrainerBilderPfad, t->Bild.q());
+    // The picture name from the coach record, else from the picture stores.
+    TTrainer trainer = *t;
+    try {
+        TrainerBilderSetzen(std::span<TTrainer>(&trainer, 1));
+    } catch (const IoFehler&) {
+        return;
+    }
+    const QString datei = BildDateiJpgOderBmp(LigaControl.TrainerBilderPfad, trainer.Bild.q());
     if (datei.isEmpty() || !pfad::istDatei(datei)) return;
     const QPixmap bild(datei);
     if (bild.isNull()) return;
