@@ -1,6 +1,6 @@
 // The coach database list with "Aktive Trainer" on a generated league of 60 seasons with coach
-// careers, its oldest season open: every coach and stations record read, the picture names
-// completed, the newest season's club slots read once and every coach judged, the list sorted
+// careers, its oldest season open: every coach and stations record read, the newest season's
+// club slots read once and every coach judged, the list sorted
 // by name (and the open season's record restored), next to reading the bytes of the coach file
 // and the newest season record. The counter "Faktor" is the time of the list divided by the time
 // of reading.
@@ -34,10 +34,7 @@ public:
                                                 .ligaName = "Erste Liga", .ligaExt = "001", .details = false,
                                                 .trainerKarrieren = true});
         const QString ext = QString::fromStdString(liga_.ligaExt);
-        for (const QString& name : {QStringLiteral("Trainer.") + ext, QStringLiteral("ZusatzInfo.") + ext,
-                                    QStringLiteral("BilderInfo.") + ext}) {
-            nimm(liga_.datenPfad, name);
-        }
+        nimm(liga_.datenPfad, QStringLiteral("Trainer.") + ext);
         nimm(liga_.datenPfad, cp1252::zuQString(Saisondateiname(liga_.saisons.back(), 'C', liga_.ligaExt)));
         // The file layer keeps a directory's listing only once the directory has been still for
         // two seconds; a user's league has been, a league generated a moment ago has not.
