@@ -1,7 +1,10 @@
 #include "coaches/Fensterregistrierung.h"
 
+#include "coaches/TrainerDatenbankForm.h"
 #include "coaches/TrainerHistorieForm.h"
+#include "coaches/TrainerInformationForm.h"
 #include "coaches/TrainerNeuForm.h"
+#include "coaches/TrainerSelectForm.h"
 #include "coaches/TrainerdatenAendernForm.h"
 #include "coaches/TrainerdatenErweiternForm.h"
 #include "shell/BefehlsRegister.h"
@@ -15,4 +18,10 @@ void RegistriereTrainerFenster(BefehlsRegister& befehle) {
     befehle.TrainerErweitern.fenster<TTrainerdatenErweitern>([](TTrainerdatenErweitern&, const OhneParameter&) {});
     befehle.TrainerHistorie.fenster<TTrainerHistorie>(
         [](TTrainerHistorie& w, const TrainerAufruf& a) { w.SetzeAufruf(a); });
+    befehle.fenster<TTrainerSelect>(Befehl::TrainerInformation);
+    befehle.TrainerInformation.fenster<TTrainerInformation>(
+        [](TTrainerInformation& w, const TrainerInformationAufruf& a) { w.SetzeTrainerNummer(a.TrainerNummer); });
+    befehle.fenster<TTrainerDatenbank>(Befehl::TrainerDatenbank);
+    befehle.TrainerDatenbank.fenster<TTrainerDatenbank>(
+        [](TTrainerDatenbank& w, const TrainerDatenbankAufruf& a) { w.FilterNationalitaet(a.Nationalitaet); });
 }

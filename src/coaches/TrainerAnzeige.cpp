@@ -11,6 +11,14 @@ QString TrainerNamensText(const TTrainer& trainer) {
     return text.left(65);
 }
 
+QString TrainerAbgangExportText(const QString& text) {
+    if (text.contains(QStringLiteral("Entlassen"))) return QStringLiteral("Entlassen");
+    if (text.contains(QStringLiteral("zurückgetreten"))) return QStringLiteral("Zurückgetreten");
+    if (text.contains(QStringLiteral("Vertrag"))) return QStringLiteral("Vertrag aufgelöst");
+    if (text.contains(QStringLiteral("Freigestellt"))) return QStringLiteral("Freigestellt");
+    return text;
+}
+
 QString TrainerZaehlerText(int anzahl) {
     if (anzahl == 0) return QStringLiteral(" ");
     return NachStellenEingerueckt(anzahl, {4, 2, 0});

@@ -14,6 +14,11 @@
 // there is one; at most 65 characters.
 QString TrainerNamensText(const TTrainer& trainer);
 
+// The reason of leaving as the text exports word it: "Entlassen" when the shown text holds
+// "Entlassen", else "Zurückgetreten" for "zurückgetreten", "Vertrag aufgelöst" for "Vertrag",
+// "Freigestellt" for "Freigestellt", else the text unchanged.
+QString TrainerAbgangExportText(const QString& text);
+
 // A count in a won, drawn or lost column: a single blank for 0, otherwise the number after four
 // blanks below 10, two below 100 and none from 100 on.
 QString TrainerZaehlerText(int anzahl);

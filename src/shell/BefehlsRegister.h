@@ -241,6 +241,20 @@ public:
         return TrainerdatenAendern.oeffne(besitzer, aufruf);
     }
 
+    // The information page of one coach of the current league.
+    Fensterdienst<TrainerInformationAufruf> TrainerInformation;
+    bool hatTrainerInformation() const { return TrainerInformation.hat(); }
+    bool oeffneTrainerInformation(QWidget* besitzer, const TrainerInformationAufruf& aufruf) const {
+        return TrainerInformation.oeffne(besitzer, aufruf);
+    }
+
+    // The coach database list, all coaches or those of one nationality.
+    Fensterdienst<TrainerDatenbankAufruf> TrainerDatenbank;
+    bool hatTrainerDatenbank() const { return TrainerDatenbank.hat(); }
+    bool oeffneTrainerDatenbank(QWidget* besitzer, const TrainerDatenbankAufruf& aufruf) const {
+        return TrainerDatenbank.oeffne(besitzer, aufruf);
+    }
+
     // The referee tool window; the caller reads the referee file again afterwards.
     Fensterdienst<OhneParameter> SchiedsrichterErweitern;
     bool hatSchiedsrichterErweitern() const { return SchiedsrichterErweitern.hat(); }

@@ -50,7 +50,10 @@
 #include "core/VereinsLookups.h"
 #include "core/TTrainer.h"
 #include "core/TrainerDatei.h"
+#include "coaches/TrainerDatenbankForm.h"
 #include "coaches/TrainerHistorieForm.h"
+#include "coaches/TrainerInformationForm.h"
+#include "coaches/TrainerSelectForm.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
 #include "platform/ReportAusgabe.h"
@@ -767,6 +770,42 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         EXPECT_EQ(u16(squad, 4), 1);
         EXPECT_EQ(u16(leseDateiBytes(LigaControl.StammPfad + QStringLiteral("Spieler.001")).mid(256), 2), 2)
             << "the player database keeps the removed player";
+    // The road's coach found by the first letters of his surname, his information page showing
+    // his station at the first club; the database lists him among the active coaches.
+    {
+        int informationen = 0;
+        ModalHelfer<TTrainerInformation> information([&](TTrainerInformation* w) {
+            ++informationen;
+            auto* stationen = finde<TMyStringGrid>(*w, "StationenGrid");
+            EXPECT_EQ(finde<QLabel>(*w, "NameLabel")->text(), QStringLiteral("Rangnick, Ralf"));
+            EXPECT_EQ(stationen->RowCount(), 2);
+            EXPECT_EQ(stationen->Cells(1, 1), Vereine[0]);
+            EXPECT_EQ(stationen->Cells(2, 1), QStringLiteral("Cheftrainer"));
+            druecke(*w, "ZurueckButton");
+        });
+        ModalHelfer<TTrainerSelect> auswahl([](TTrainerSelect* w) {
+            tippe(*w, "Edit1", QStringLiteral("ran"));
+            auto* liste = finde<QListWidget>(*w, "ListBox1");
+            EXPECT_EQ(liste->currentItem() ? liste->currentItem()->text() : QString(), QStringLiteral("Rangnick, Ralf"));
+            druecke(*w, "TrainerInfoButton");
+            druecke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::TrainerInformation)->isEnabled());
+        haupt.aktion(Befehl::TrainerInformation)->trigger();
+        EXPECT_EQ(auswahl.treffer(), 1);
+        EXPECT_EQ(informationen, 1);
+
+        QStringList aktive;
+        ModalHelfer<TTrainerDatenbank> datenbank([&aktive](TTrainerDatenbank* w) {
+            druecke(*w, "AktiveRadio");
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            for (int r = 1; r < grid->RowCount(); ++r) aktive << grid->Cells(1, r) + u'|' + grid->Cells(4, r);
+            druecke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::TrainerDatenbank)->isEnabled());
+        haupt.aktion(Befehl::TrainerDatenbank)->trigger();
+        EXPECT_EQ(datenbank.treffer(), 1);
+        EXPECT_EQ(aktive, QStringList{QStringLiteral("Rangnick, Ralf|") + Vereine[0]});
     }
     EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     haupt.hide();

@@ -142,7 +142,10 @@
 #include "history/LigaHistoryGrafikForm.h"
 #include "seasonstats/SpieltagStatistikGrafikForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
+#include "coaches/TrainerDatenbankForm.h"
 #include "coaches/TrainerHistorieForm.h"
+#include "coaches/TrainerInformationForm.h"
+#include "coaches/TrainerSelectForm.h"
 #include "core/TrainerDatei.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
@@ -769,6 +772,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "AendernButton", true, true, 7000},
+    {"TTrainerDatenbank", [] { return std::make_unique<TTrainerDatenbank>(); }, "TrainerInfoButton", true, true,
+     TTrainerDatenbank::HilfeKontext},
     {"TTrainerdatenErweitern", [] { return std::make_unique<TTrainerdatenErweitern>(); }, nullptr, true, true,
      hilfe::TrainerErweitern},
     {"TTrainerErfolgeNeu",
@@ -797,7 +802,17 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, TTrainerHistorie::HilfeKontext},
+    {"TTrainerInformation",
+     [] {
+         // The first coach of the league, with his station at the first club.
+         auto w = std::make_unique<TTrainerInformation>();
+         w->SetzeTrainerNummer(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, TTrainerInformation::HilfeKontext},
     {"TTrainerNeu", [] { return std::make_unique<TTrainerNeu>(); }, "SpeichernButton", true, true, 7100},
+    {"TTrainerSelect", [] { return std::make_unique<TTrainerSelect>(); }, "TrainerInfoButton", true, true,
+     hilfe::TrainerSelect},
     {"TTrainerStationDetail",
      [] {
          TTrainerStation station{};

@@ -1,6 +1,9 @@
 #pragma once
 // The parameters of the coach windows' services: plain values, no window.
 
+#include <QString>
+#include <cstdint>
+
 #include "core/TTrainer.h"
 
 // A window about one coach: his whole coach record as the opener read it (the views that know
@@ -13,4 +16,15 @@ struct TrainerAufruf {
 // coach list again.
 struct TrainerdatenAendernAntwort {
     bool Gespeichert = false;
+};
+
+// The information page of one coach of the current league's coach file, by his number (the
+// caller has made his league the current one).
+struct TrainerInformationAufruf {
+    std::uint16_t TrainerNummer = 0;
+};
+
+// The coach database list, restricted to one nationality code when one is given.
+struct TrainerDatenbankAufruf {
+    QString Nationalitaet;
 };

@@ -1,0 +1,82 @@
+#include "coaches/TrainerDatenbankReport.h"
+
+#include <QImage>
+
+#include "coaches/TrainerDatenbank.h"
+#include "core/BildLookups.h"
+#include "core/Pfade.h"
+#include "core/Programmpfade.h"
+#include "platform/Report.h"
+
+namespace {
+
+constexpr double ZeilenHoehe = 19;
+
+// Left edges of the columns; the running number ends at NummerRechts.
+constexpr double NummerRechts = 30;
+constexpr double SpalteName = 40;
+constexpr double SpalteFlagge = 300;
+constexpr double SpalteDatum = 334;
+constexpr double SpalteVerein = 410;
+constexpr double SpalteFunktion = 620;
+constexpr double SpalteZeitraum = 745;
+constexpr double SpalteBemerkung = 900;
+
+QFont arial(double punkte, bool fett = false) { return report::schrift(QStringLiteral("Arial"), punkte, fett); }
+
+QImage flaggeVon(const QString& kuerzel) {
+    const QString k = kuerzel.trimmed();
+    if (k.isEmpty() || !IstEinfacherDateiname(k)) return {};
+    const QString datei = pfad::datei(FlaggenPfad, k + QStringLiteral(".gif"));
+    if (!pfad::istDatei(datei)) return {};
+    return QImage(datei);
+}
+
+}  // namespace
+
+void BaueTrainerDatenbankReport(report::Report& bericht, const TrainerDatenbank& liste, const QString& ligaName,
+                                const QString& filterText) {
+    bericht.schrift = arial(8);
+    const double b = bericht.breite();
+
+    report::Band& kopf = bericht.seitenkopf(104);
+    kopf.label(0, 0, ligaName).schrift = arial(16, true);
+    kopf.label(0, 28, QStringLiteral("Trainer Datenbank")).schrift = arial(14, true);
+    kopf.label(0, 52, filterText).schrift = arial(10);
+    kopf.strich(70, 2);
+    kopf.rahmen(QRectF(0, 76, b, 24));
+    const auto titel = [&kopf](double x, const QString& text) { kopf.label(x, 80, text).schrift = arial(11, true); };
+    titel(0, QStringLiteral(" Nr.   Name"));
+    titel(SpalteFlagge, QStringLiteral("Nat.  Geb.Datum  Letzte Trainerstation"));
+    titel(SpalteFunktion, QStringLiteral("Tätigkeit                    Zwischen"));
+    titel(SpalteBemerkung, QStringLiteral("Bemerkung   "));
+
+    report::Band& zeile = bericht.zeilenband(ZeilenHoehe, static_cast<int>(liste.Liste().size()));
+    report::Label& nummer = zeile.labelRechts(0, NummerRechts, 2);
+    report::Label& name = zeile.label(SpalteName, 2);
+    report::Bild& flagge = zeile.bild(QRectF(SpalteFlagge, 2, 23, 15), report::BildModus::Gestreckt);
+    report::Label& datum = zeile.label(SpalteDatum, 2);
+    report::Label& verein = zeile.label(SpalteVerein, 2);
+    report::Label& funktion = zeile.label(SpalteFunktion, 2);
+    report::Label& zeitraum = zeile.label(SpalteZeitraum, 2);
+    report::Label& bemerkung = zeile.label(SpalteBemerkung, 2);
+    zeile.vorDemDruck = [&liste, &nummer, &name, &flagge, &datum, &verein, &funktion, &zeitraum, &bemerkung](
+                            report::Band&, const report::DruckKontext& k) {
+        const QStringList c = liste.Zellen(k.zeile);
+        nummer.text = QString::number(k.zeile) + u'.';
+        name.text = c.value(1);
+        flagge.bild = flaggeVon(liste.HoleZeile(k.zeile).Trainer.Nationalitaet.q());
+        datum.text = c.value(3);
+        verein.text = c.value(4);
+        funktion.text = c.value(5);
+        zeitraum.text = c.value(6);
+        bemerkung.text = DatenbankDruckBemerkung(c.value(7));
+    };
+
+    report::Band& fuss = bericht.seitenfuss(30);
+    fuss.strich(6, 2);
+    report::Label& seite = fuss.labelRechts(b - 200, b, 12);
+    seite.textBeimDruck = [](const report::DruckKontext& k) {
+        return QStringLiteral("Seite ") + QString::number(k.seite);
+    };
+}
