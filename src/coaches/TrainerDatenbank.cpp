@@ -100,7 +100,7 @@ void SortiereTrainerDatenbank(std::vector<TTrainerListenEintrag>& liste, Trainer
         const auto rang = std::lower_bound(geordnet.begin(), geordnet.end(), schluesselListe[i]) - geordnet.begin();
         folge.emplace_back(static_cast<std::size_t>(rang), i);
     }
-    auswahlSortiere(folge, [](const auto& spaeter, const auto& bisher) { return spaeter.first < bisher.first; });
+    auswahlSortiereGeordnet(folge, [](const auto& spaeter, const auto& bisher) { return spaeter.first < bisher.first; });
     std::vector<TTrainerListenEintrag> sortiert;
     sortiert.reserve(liste.size());
     for (const auto& [rang, i] : folge) sortiert.push_back(liste[i]);

@@ -12,7 +12,6 @@
 #include "core/Pfade.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
-#include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -23,6 +22,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -260,13 +260,7 @@ void TTrainerDatenbank::DruckenButtonClick() {
         bericht.drucke(ausgabe.Druckauftrag());
         return;
     }
-    try {
-        SchreibeTextDatei(ausgabe.Dateiname, daten_.SchreibeTextExport(kopf_->text()->text(), filter(), sortierung()));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
+        return daten_.SchreibeTextExport(kopf_->text()->text(), filter(), sortierung());
+    });
 }

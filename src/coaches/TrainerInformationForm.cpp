@@ -13,7 +13,6 @@
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
-#include "core/TextExport.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -22,6 +21,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
 
 namespace {
 
@@ -198,13 +198,5 @@ void TTrainerInformation::DruckenButtonClick() {
         bericht.drucke(ausgabe.Druckauftrag());
         return;
     }
-    try {
-        SchreibeTextDatei(ausgabe.Dateiname, info_.SchreibeTextExport(kopf_->text()->text()));
-        AusgabeZeilen.freigeben();
-    } catch (const IoFehler& fehler) {
-        AusgabeZeilen.freigeben();
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    meldung::information(QStringLiteral("Die Datei wurde erstellt\r(") + ausgabe.Dateiname + QStringLiteral(")."));
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] { return info_.SchreibeTextExport(kopf_->text()->text()); });
 }
