@@ -770,6 +770,7 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         EXPECT_EQ(u16(squad, 4), 1);
         EXPECT_EQ(u16(leseDateiBytes(LigaControl.StammPfad + QStringLiteral("Spieler.001")).mid(256), 2), 2)
             << "the player database keeps the removed player";
+    }
     // The road's coach found by the first letters of his surname, his information page showing
     // his station at the first club; the database lists him among the active coaches.
     {
