@@ -329,11 +329,9 @@ void TSpielerkaderAnzeigen::FuelleTabelle() {
     grid_->SetRowCount(n + 1);
     for (int r = 1; r <= n; ++r) {
         grid_->FuelleZeile(r, kader_.Zellen(r));
-        QTableWidgetItem* flagge = grid_->item(r, 3);
-        if (flagge == nullptr) {
-            flagge = new QTableWidgetItem;
-            grid_->setItem(r, 3, flagge);
-        }
+        // The flag cell was made by the row's texts; the table counts its rows below the heading.
+        QTableWidgetItem* flagge = grid_->item(r - grid_->FixedRows(), 3 - grid_->FixedCols());
+        if (flagge == nullptr) continue;
         const QString code = kader_.HoleZeile(r).Spieler.Nationalitaet1.q().trimmed();
         flagge->setToolTip(Laender && !code.isEmpty() ? Laender->NameVonKuerzel(code) : QString());
     }
