@@ -150,15 +150,9 @@ public:
         if (neu && BeschriftungGeaendert) BeschriftungGeaendert();
     }
     // The width the button needs to show its whole caption.
-    int VolleBreite() const {
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text = voll_;
-        const QFontMetrics mass(grund_ ? *grund_ : font());
-        option.fontMetrics = mass;
-        const QSize text = mass.size(Qt::TextShowMnemonic, voll_);
-        return style()->sizeFromContents(QStyle::CT_RadioButton, &option, text, this).width();
-    }
+    int VolleBreite() const { return breiteMit(voll_); }
+    // The part of that width that is not caption text: the dot and the margins.
+    int Randbreite() const { return breiteMit(QString()); }
 
 protected:
     bool hitButton(const QPoint& punkt) const override { return rect().contains(punkt); }
@@ -198,6 +192,15 @@ private:
             rest -= std::max(1, fontMetrics().averageCharWidth() / 2);
         }
         if (sizeHint().width() > width()) setText(QString());
+    }
+    int breiteMit(const QString& beschriftung) const {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = beschriftung;
+        const QFontMetrics mass(grund_ ? *grund_ : font());
+        option.fontMetrics = mass;
+        const QSize text = mass.size(Qt::TextShowMnemonic, beschriftung);
+        return style()->sizeFromContents(QStyle::CT_RadioButton, &option, text, this).width();
     }
     void pruefe(QDragMoveEvent* ereignis) {
         if (NimmtAn && NimmtAn(ereignis->mimeData())) {
@@ -257,8 +260,7 @@ protected:
 
 public:
     // Each button stands with its dot at the left of its place; its caption reaches to the right
-    // beyond the place as far as the row leaves room: up to the place of the next captioned
-    // button, or the pitch's edge (a button at the edge then moves left into free room).
+    // beyond the place as far as the row leaves room (see packe).
     void ordne() {
         const double band = height() / 24.0;
         const double fuenftel = width() / 5.0;
@@ -271,11 +273,6 @@ public:
             for (const bool heim : {true, false}) {
                 const double mitteY = heim ? (static_cast<double>(r) + 0.5) * band
                                            : height() - (static_cast<double>(r) + 0.5) * band;
-                struct Platz {
-                    Positionsknopf* knopf;
-                    int links;
-                    int breite;
-                };
                 std::vector<Platz> plaetze;
                 for (std::size_t i = 0; i < reihen[r].tags.size(); ++i) {
                     const int tag = reihen[r].tags[i] + (heim ? 0 : 100);
@@ -285,25 +282,7 @@ public:
                     const int b = reihen[r].tags.size() == 1 ? 2 * breite : breite;
                     plaetze.push_back({k->second, static_cast<int>(reihen[r].mitten[i] * fuenftel - b / 2.0), b});
                 }
-                for (std::size_t i = 0; i < plaetze.size(); ++i) {
-                    Platz& p = plaetze[i];
-                    if (p.knopf->Beschriftung().isEmpty()) continue;
-                    int grenzeRechts = width();
-                    for (std::size_t j = i + 1; j < plaetze.size(); ++j) {
-                        if (plaetze[j].knopf->Beschriftung().isEmpty()) continue;
-                        grenzeRechts = plaetze[j].links - 2;
-                        break;
-                    }
-                    const int grenzeLinks = i == 0 ? 0 : plaetze[i - 1].links + plaetze[i - 1].breite + 2;
-                    const int noetig = p.knopf->VolleBreite();
-                    if (noetig <= p.breite) continue;
-                    p.breite = std::min(noetig, grenzeRechts - p.links);
-                    if (p.breite < noetig && grenzeRechts == width()) {
-                        const int verschieben = std::min(noetig - p.breite, std::max(0, p.links - grenzeLinks));
-                        p.links -= verschieben;
-                        p.breite += verschieben;
-                    }
-                }
+                packe(plaetze);
                 for (const Platz& p : plaetze)
                     p.knopf->setGeometry(p.links, static_cast<int>(mitteY - hoehe / 2.0), p.breite, hoehe);
             }
@@ -311,6 +290,56 @@ public:
     }
 
 private:
+    struct Platz {
+        Positionsknopf* knopf;
+        int links;
+        int breite;
+    };
+
+    // Captioned buttons of a row take the width of their whole caption: each starts at its place
+    // or right of the one before, and the row moves left where its last caption would leave the
+    // pitch. Only a row whose captions together are wider than the pitch shortens them.
+    // Buttons without a caption keep their place.
+    void packe(std::vector<Platz>& plaetze) const {
+        std::vector<Platz*> beschriftet;
+        for (Platz& p : plaetze) {
+            if (p.knopf->Beschriftung().isEmpty()) continue;
+            p.breite = std::max(p.breite, p.knopf->VolleBreite());
+            beschriftet.push_back(&p);
+        }
+        constexpr int abstand = 2;
+        int ende = 0;
+        for (Platz* p : beschriftet) {
+            p->links = std::max(p->links, ende);
+            ende = p->links + p->breite + abstand;
+        }
+        int grenze = width();
+        for (auto p = beschriftet.rbegin(); p != beschriftet.rend(); ++p) {
+            (*p)->links = std::min((*p)->links, grenze - (*p)->breite);
+            grenze = (*p)->links - abstand;
+        }
+        if (beschriftet.empty() || beschriftet.front()->links >= 0) return;
+        // Too full: the captions' texts share what the dots leave of the pitch in proportion to
+        // their lengths, so that the buttons shrink their fonts alike (they take a smaller font
+        // before they shorten a caption).
+        int texte = 0;
+        int raender = abstand * static_cast<int>(beschriftet.size() - 1);
+        for (const Platz* p : beschriftet) {
+            const int rand = p->knopf->Randbreite();
+            texte += std::max(1, p->breite - rand);
+            raender += rand;
+        }
+        const int frei = std::max(0, width() - raender);
+        int links = 0;
+        for (Platz* p : beschriftet) {
+            const int rand = p->knopf->Randbreite();
+            const long long text = std::max(1, p->breite - rand);
+            p->links = links;
+            p->breite = rand + static_cast<int>(text * frei / texte);
+            links += p->breite + abstand;
+        }
+    }
+
     // The height a pitch button's caption needs.
     int knopfHoehe() const { return probe_ == nullptr ? 16 : probe_->sizeHint().height(); }
 

@@ -870,3 +870,30 @@ TEST_F(RelegationsEditor, EntscheidungsspielInDerLigaZaehltBeideVereine) {
 }
 
 }  // namespace
+
+// A full row of five names fits the pitch of a 1024 x 768 window at the usual font sizes: no
+// pitch caption is shortened.
+TEST_F(DetailEditor, SpielfeldNamenUngekuerzt) {
+    const QFont vorher = QApplication::font();
+    for (const int punkte : {9, 12}) {
+        SCOPED_TRACE(punkte);
+        QFont schrift = vorher;
+        schrift.setPointSize(punkte);
+        QApplication::setFont(schrift);
+        {
+            TSpielpaarungDetail w;
+            oeffne(w, gespielt);
+            w.resize(w.sizeHint().boundedTo(QSize(1024, 768)));
+            QApplication::processEvents();
+            int beschriftet = 0;
+            for (const int tag : feldTags()) {
+                const QRadioButton* k = knopf(w, tag);
+                if (k->toolTip().isEmpty()) continue;
+                ++beschriftet;
+                EXPECT_EQ(k->text().toStdString(), k->toolTip().toStdString()) << tag << " " << k->x() << "+" << k->width() << " of " << k->parentWidget()->width() << " needs " << k->sizeHint().width();
+            }
+            EXPECT_GE(beschriftet, 11);
+        }
+        QApplication::setFont(vorher);
+    }
+}

@@ -1,7 +1,7 @@
 // The check every window of the program passes, at 9 and at 12 point:
 //  - it fits a screen of 1024 x 768;
 //  - no label, button or group caption is cut (each is at least as large as its text needs, and
-//    no label is shortened with "…"), a dialog is at least as wide as its caption, and every
+//    no label or button caption is shortened with "…"), a dialog is at least as wide as its caption, and every
 //    text in a visible string grid fits its column;
 //  - every visible string grid shows its columns and the rows it is meant to show (its row
 //    limit, or all of its rows when it has none or fewer), without a scroll bar, as long as the
@@ -969,6 +969,12 @@ void nichtsGekuerzt(const QWidget& w) {
     for (const QLabel* l : w.findChildren<QLabel*>())
         if (l->isVisible()) {
             EXPECT_FALSE(l->text().contains(QChar(0x2026))) << beschreibe(l).toStdString() << " " << l->text().toStdString();
+        }
+    // A button may shorten its caption only where the whole caption is its tool tip (the names
+    // on the match editor's pitch, in a row of five long names at 12 point).
+    for (const QAbstractButton* k : w.findChildren<QAbstractButton*>())
+        if (k->isVisible() && !(k->text().endsWith(QChar(0x2026)) && k->toolTip().startsWith(k->text().chopped(1)))) {
+            EXPECT_FALSE(k->text().contains(QChar(0x2026))) << beschreibe(k).toStdString() << " " << k->text().toStdString();
         }
 }
 
