@@ -81,6 +81,7 @@ void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformat
         arial(9, true);
     const std::vector<QStringList>& stationen = info.StationsZeilen();
     report::Band& station = bericht.zeilenband(ZeilenHoehe, static_cast<int>(stationen.size()));
+    station.kopfzeile = &stationsKopf;
     report::Label& zeitraum = station.label(0, 1);
     report::Label& verein = station.label(spalteVerein, 1);
     report::Label& funktion = station.label(spalteFunktion, 1);
@@ -99,8 +100,10 @@ void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformat
     const std::vector<QStringList>& international = info.InternationaleZeilen();
     const double rechts = mitte + 10;
     const double jahrAbstand = b * 0.24;
+    report::Band* kopfDerErfolge = nullptr;
     if (!national.empty() || !international.empty()) {
         report::Band& erfolgsKopf = bericht.band(56);
+        kopfDerErfolge = &erfolgsKopf;
         erfolgsKopf.strich(8);
         const auto ueberschrift = [&erfolgsKopf, jahrAbstand](double x, const QString& titel, bool zeigen) {
             erfolgsKopf.label(x, 14, zeigen ? titel : QString()).schrift = arial(10, true);
@@ -113,6 +116,7 @@ void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformat
     }
     const int erfolgsZeilen = static_cast<int>(std::max(national.size(), international.size()));
     report::Band& erfolg = bericht.zeilenband(ZeilenHoehe, erfolgsZeilen);
+    erfolg.kopfzeile = kopfDerErfolge;
     report::Label& nVerein = erfolg.label(0, 1);
     report::Label& nText = erfolg.label(jahrAbstand, 1);
     report::Label& iVerein = erfolg.label(rechts, 1);

@@ -42,6 +42,7 @@ void BaueLigaSpielerJungAltReport(report::Report& bericht, const StatistikQuelle
     spalten.strich(70, 1);
 
     report::Band& reihe = bericht.zeilenband(ZeilenHoehe, quelle.Zeilenanzahl());
+    reihe.kopfzeile = &spalten;
     report::Label& name = reihe.label(QRectF(0, 5, GebDatumLinks - 20, 45), QString(), Qt::AlignLeft | Qt::AlignTop);
     report::Label& geboren = reihe.label(GebDatumLinks, 5);
     report::Label& verein = reihe.label(QRectF(VereinLinks, 5, AlterLinks - VereinLinks - 20, 45), QString(),

@@ -402,6 +402,7 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
     aufstellung.linie(352, 40, 352, 72);
 
     report::Band& zeilen = bericht.zeilenband(22, aufstellungsZeilen(a));
+    zeilen.kopfzeile = &aufstellung;
     struct Seite {
         report::Label* spieler;
         report::Label* minute;
@@ -447,6 +448,7 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
         b.drucken = kartenZeilen > 0;
     };
     report::Band& karten = bericht.zeilenband(22, kartenZeilen);
+    karten.kopfzeile = &verwarnungKopf;
     struct KartenSeite {
         report::Bild* bild;
         report::Label* anzahl;
@@ -491,6 +493,7 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
         b.drucken = elfmeterZeilen > 0;
     };
     report::Band& elfmeterBand = bericht.zeilenband(22, elfmeterZeilen);
+    elfmeterBand.kopfzeile = &elfmeterKopf;
     const std::array<std::pair<report::Label*, report::Label*>, 2> elfmeterSeiten{
         std::pair{&elfmeterBand.label(QRectF(15, 3, 180, 17), {}, Qt::AlignLeft | Qt::AlignTop),
                   &elfmeterBand.labelRechts(275, 325, 3)},

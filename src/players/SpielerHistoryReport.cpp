@@ -68,6 +68,7 @@ void BaueSpielerHistoryReport(report::Report& bericht, const SpielerHistorie& hi
 
     const auto zeilen = static_cast<int>(historie.Saisons.size());
     report::Band& zeile = bericht.zeilenband(17, zeilen);
+    zeile.kopfzeile = &spalten;
     report::Label& verein = zeile.label(5, 2);
     report::Label& saison = zeile.label(230, 2);
     report::Label& liga = zeile.label(285, 2);

@@ -45,6 +45,7 @@ void BaueKreuztabelleReport(report::Report& bericht, const Kreuztabelle& matrix,
     spalten.linie(links, 0, links, ZeilenHoehe, 1);
 
     report::Band& zeile = bericht.zeilenband(ZeilenHoehe, n);
+    zeile.kopfzeile = &spalten;
     zeile.linie(links, 0, links + breite, 0, 1);
     report::Label& name = zeile.label(QRectF(links + 10, 12, NamenBreite - 20, 45), QString(), Qt::AlignLeft);
     std::vector<report::Label*> zellen;

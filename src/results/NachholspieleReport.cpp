@@ -34,6 +34,7 @@ void BaueNachholspieleReport(report::Report& bericht, const std::vector<TNachhol
     kopf.label(500, 30, QStringLiteral("Spielpaarungen")).schrift.setBold(true);
 
     report::Band& zeile = bericht.zeilenband(50, static_cast<int>(liste.size()));
+    zeile.kopfzeile = &kopf;
     report::Label& spieltag = zeile.labelRechts(0, 150, 5);
     report::Label& datum = zeile.label(220, 5);
     report::Label& paarung = zeile.label(500, 5);

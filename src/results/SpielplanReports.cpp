@@ -170,7 +170,7 @@ void BaueRestprogrammReport(report::Report& bericht, const QString& ligaText, co
         band.hoehe = fuellung.neueSeite && k.seite > 1 ? 90 : 110;
     };
 
-    const auto vereinsBand = [&](int erster) {
+    const auto vereinsBand = [&](int erster) -> report::Band& {
         report::Band& band = bericht.band(45);
         for (int s = 0; s < 4; ++s) {
             const TRestprogrammSlot& x = plaetze[static_cast<std::size_t>(erster + s)];
@@ -179,9 +179,11 @@ void BaueRestprogrammReport(report::Report& bericht, const QString& ligaText, co
             name.schrift.setBold(true);
             band.labelZentriert(Spalten[s], Spalten[s] + SpaltenBreite, 20, x.TabText);
         }
+        return band;
     };
-    const auto zeilenBand = [&](int erster, int zeilen) {
+    const auto zeilenBand = [&](int erster, int zeilen, report::Band& vereine) {
         report::Band& band = bericht.zeilenband(18, zeilen);
+        band.kopfzeile = &vereine;
         std::array<report::Label*, 4> spalten{};
         for (int s = 0; s < 4; ++s) spalten[static_cast<std::size_t>(s)] = &band.label(Spalten[s], 1);
         band.vorDemDruck = [&plaetze, erster, spalten](report::Band&, const report::DruckKontext& k) {
@@ -191,12 +193,10 @@ void BaueRestprogrammReport(report::Report& bericht, const QString& ligaText, co
             }
         };
     };
-    vereinsBand(0);
-    zeilenBand(0, zeilen1);
+    zeilenBand(0, zeilen1, vereinsBand(0));
     report::Band& fueller = bericht.band(fuellung.hoehe.value_or(50));
     fueller.neueSeite = fuellung.neueSeite;
-    vereinsBand(4);
-    zeilenBand(4, zeilen2);
+    zeilenBand(4, zeilen2, vereinsBand(4));
 
     report::Band& fuss = bericht.seitenfuss(40);
     fuss.strich(5, 2);

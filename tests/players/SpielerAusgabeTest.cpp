@@ -231,10 +231,12 @@ TEST(SpielerAusgabe, HistoryPrintoutShowsTitleAndPlayerOnPageOneAndFiveLeagueSum
     const report::ReportSeite& eins = dok.seite(1);
     const report::ReportSeite& zwei = dok.seite(2);
     for (const char* text : {"Titel der Liga", "Jörg Wolf (geb. Schäfer)", "(12.04.1975)", "Deutschland / Niederlande",
-                             "Liga", "Spiele     Tore   Gelb  ", "Verein"}) {
+                             "Liga", "Spiele     Tore   Gelb  "}) {
         EXPECT_TRUE(eins.enthaelt(QString::fromUtf8(text))) << text;
         EXPECT_FALSE(zwei.enthaelt(QString::fromUtf8(text))) << text;
     }
+    EXPECT_TRUE(eins.enthaelt(QStringLiteral("Verein")));
+    EXPECT_TRUE(zwei.enthaelt(QStringLiteral("Verein"))) << "the column heads again where the seasons go on";
     for (const char* liga : {"1. Bundesliga", "2. Bundesliga", "Amateur-Oberliga", "Regionalliga Nord"}) {
         EXPECT_TRUE(eins.enthaelt(QString::fromUtf8(liga))) << liga;
     }

@@ -231,6 +231,7 @@ TEST_F(NachholspieleFormTest, ReportsHaveTheirPagesAlsoInAPdf) {
         ASSERT_EQ(dok.seitenAnzahl(), seiten);
         EXPECT_TRUE(dok.seite(1).enthaelt(QStringLiteral("Nachholspiele")));
         EXPECT_TRUE(dok.seite(seiten).enthaelt(QStringLiteral("Seite %1").arg(seiten)));
+        for (int s = 1; s <= seiten; ++s) EXPECT_TRUE(dok.seite(s).enthaelt(QStringLiteral("Spielpaarungen"))) << s;
         const QString pdf = tmp.filePath(QStringLiteral("n.pdf"));
         ASSERT_TRUE(bericht.schreibePdf(pdf));
         const QString inhalt = QString::fromLatin1(leseDateiBytes(pdf));
