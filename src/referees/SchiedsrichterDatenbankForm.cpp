@@ -1,6 +1,5 @@
 #include "referees/SchiedsrichterDatenbankForm.h"
 
-#include <QBitmap>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,10 +18,10 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
-#include "platform/Symbolbilder.h"
 #include "referees/SchiedsrichterAendernForm.h"
 #include "referees/SchiedsrichterFormTeile.h"
 #include "referees/SchiedsrichterStatistikReport.h"
+#include "referees/SchiedsrichterSymbole.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
@@ -36,21 +35,13 @@ constexpr int ZeilenProSeite = 28;
 
 // The heading pictures of the counter columns 4 to 10; the flag and the fourth official are
 // transparent where their top left pixel's colour is, the others where their bottom left one's.
-struct Symbol {
+struct Kopfsymbol {
     const char* name;
     bool eckeOben;
 };
-constexpr Symbol Symbole[7] = {{"SCHIRIPFEIFE", false}, {"SCHIRIFAHNE", true}, {"VIERTEROFFIZIELLER", true},
+constexpr Kopfsymbol Symbole[7] = {{"SCHIRIPFEIFE", false}, {"SCHIRIFAHNE", true}, {"VIERTEROFFIZIELLER", true},
                                {"GKARTE", false},       {"GRKARTE", false},    {"RKARTE", false},
                                {"ELFMETER", false}};
-
-QPixmap transparent(const QPixmap& bild, bool eckeOben) {
-    if (bild.isNull()) return bild;
-    const QImage img = bild.toImage();
-    QPixmap ergebnis = bild;
-    ergebnis.setMask(bild.createMaskFromColor(img.pixelColor(0, eckeOben ? 0 : img.height() - 1)));
-    return ergebnis;
-}
 
 }  // namespace
 
@@ -176,15 +167,13 @@ void TSchiedsrichterDatenbank::InitTabelle() {
     LadeSymbole();
     grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
         if (zeile != 0 || spalte < 4 || spalte > 10) return;
-        const QPixmap& symbol = symbole_[static_cast<std::size_t>(spalte - 4)];
-        if (symbol.isNull()) return;
-        p.drawPixmap(r.left() + (r.width() - symbol.width()) / 2, r.top() + (r.height() - symbol.height()) / 2, symbol);
+        schiri::ZeichneSymbol(p, r, symbole_[static_cast<std::size_t>(spalte - 4)]);
     };
 }
 
 void TSchiedsrichterDatenbank::LadeSymbole() {
     for (std::size_t i = 0; i < symbole_.size(); ++i) {
-        symbole_[i] = transparent(LadeBitmap(QString::fromLatin1(Symbole[i].name)), Symbole[i].eckeOben);
+        symbole_[i] = schiri::Symbol(QString::fromLatin1(Symbole[i].name), Symbole[i].eckeOben);
     }
     grid_->SetRowHeights(0, std::max(grid_->MindestZeilenhoehe(), symbole_[0].height() + 4));
 }

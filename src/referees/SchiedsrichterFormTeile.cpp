@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -10,7 +13,9 @@
 
 #include "platform/MyDateForm.h"
 #include "platform/Schriftmass.h"
+#include "core/TSchiedsrichter.h"
 #include "referees/SchiedsrichterEingabe.h"
+#include "referees/SchiedsrichterSymbole.h"
 
 namespace schiri {
 
@@ -77,6 +82,91 @@ void ZeigeBild(QLabel* bild, const QString& bildname) {
     if (pixmap.isNull()) return;
     bild->setPixmap(pixmap);
     bild->show();
+}
+
+namespace {
+
+QLabel* wertFeld(QWidget* eltern, const char* name) {
+    auto* l = new QLabel(eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+}  // namespace
+
+Personenkarte BauePersonenkarte(QWidget* eltern, PersonenkartenArt art) {
+    Personenkarte k;
+    k.Box = new QGroupBox(eltern);
+    k.Box->setObjectName(QStringLiteral("GroupBox1"));
+    k.Bild = BildFeld(k.Box);
+    k.Bild->setObjectName(QStringLiteral("SchiriBildImage"));
+    k.Name = wertFeld(k.Box, "LabelName");
+    QFont fett = k.Name->font();
+    fett.setBold(true);
+    k.Name->setFont(fett);
+    k.Datum = wertFeld(k.Box, "LabelDatum");
+    k.Wohnort = wertFeld(k.Box, "LabelWohnort");
+    if (art.mitVerein) k.Verein = wertFeld(k.Box, "LabelVerein");
+    k.Verband = wertFeld(k.Box, "LabelVerband");
+    k.Raster = new QGridLayout;
+    int r = 0;
+    const auto zeile = [&k, &r](const char* titel, QLabel* feld) {
+        if (feld == nullptr) return;
+        k.Raster->addWidget(new QLabel(QString::fromUtf8(titel), k.Box), r, 0);
+        k.Raster->addWidget(feld, r++, 1);
+    };
+    if (art.nameMitTitel) {
+        zeile("Name :", k.Name);
+    } else {
+        k.Raster->addWidget(k.Name, r++, 0, 1, 2);
+    }
+    zeile("Geburtsdatum :", k.Datum);
+    zeile("Wohnort :", k.Wohnort);
+    zeile("Verein :", k.Verein);
+    zeile("Verband :", k.Verband);
+    k.Raster->setColumnStretch(1, 1);
+    k.Layout = new QHBoxLayout(k.Box);
+    k.Layout->addWidget(k.Bild, 0, Qt::AlignTop);
+    k.Layout->addLayout(k.Raster, 1);
+    return k;
+}
+
+void ZeigePersonenkarte(const Personenkarte& karte, const TSchiedsrichter& s, const QString& name,
+                        const QString& geburtsdatum) {
+    karte.Name->setText(name);
+    karte.Datum->setText(geburtsdatum);
+    karte.Wohnort->setText(s.Wohnort.q());
+    if (karte.Verein != nullptr) karte.Verein->setText(s.Verein.q());
+    karte.Verband->setText(s.Verband.q());
+    ZeigeBild(karte.Bild, s.Bild.q());
+}
+
+Einsatzzahlen BaueEinsatzzahlen(QGroupBox* box, int ziffern) {
+    static constexpr std::array<const char*, 7> namen{"LabelEinsaetze", "LabelAssistent", "LabelVierter", "LabelGelb",
+                                                      "LabelGelbRot",   "LabelRot",       "LabelElfmeter"};
+    static constexpr std::array<const char*, 3> titel{"Schiedsrichter :", "Schiedsrichter-Assistent :",
+                                                      "Vierter Offizieller :"};
+    const std::array<QPixmap, 4> symbole{KartenSymbol(3), KartenSymbol(2), KartenSymbol(1), ElfmeterSymbol()};
+    auto* raster = new QGridLayout(box);
+    Einsatzzahlen zahlen{};
+    for (std::size_t i = 0; i < zahlen.size(); ++i) {
+        zahlen[i] = wertFeld(box, namen[i]);
+        zahlen[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        zahlen[i]->setMinimumWidth(schriftmass::zeichen(zahlen[i], ziffern));
+        auto* beschriftung = new QLabel(box);
+        if (i < titel.size()) {
+            beschriftung->setText(QString::fromUtf8(titel[i]));
+        } else {
+            beschriftung->setPixmap(symbole[i - titel.size()]);
+        }
+        raster->addWidget(beschriftung, static_cast<int>(i), 0);
+        raster->addWidget(zahlen[i], static_cast<int>(i), 1);
+    }
+    return zahlen;
+}
+
+void ZeigeEinsatzzahlen(const Einsatzzahlen& zahlen, const std::array<int, 7>& werte) {
+    for (std::size_t i = 0; i < zahlen.size(); ++i) zahlen[i]->setText(QString::number(werte[i]));
 }
 
 }  // namespace schiri

@@ -47,58 +47,17 @@ TSchiedsrichterInformation::TSchiedsrichterInformation(QWidget* eltern)
     kopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::GrossFett,
                                     .textName = QStringLiteral("Label1")});
 
-    auto* karte = new QGroupBox(this);
-    karte->setObjectName(QStringLiteral("GroupBox1"));
-    bild_ = schiri::BildFeld(karte);
-    bild_->setObjectName(QStringLiteral("SchiriBildImage"));
-    name_ = wert(karte, "LabelName");
-    QFont fett = name_->font();
-    fett.setBold(true);
-    name_->setFont(fett);
-    datum_ = wert(karte, "LabelDatum");
-    wohnort_ = wert(karte, "LabelWohnort");
-    verein_ = wert(karte, "LabelVerein");
-    verband_ = wert(karte, "LabelVerband");
-    altTitel_ = new QLabel(QStringLiteral("Wohnort-Alt :"), karte);
+    karte_ = schiri::BauePersonenkarte(this, {});
+    altTitel_ = new QLabel(QStringLiteral("Wohnort-Alt :"), karte_.Box);
     altTitel_->setObjectName(QStringLiteral("LabelWohnortAltTitel"));
-    alt_ = wert(karte, "LabelWohnortAlt");
-    auto* kartenRaster = new QGridLayout;
-    const std::pair<const char*, QLabel*> zeilen[] = {{"Geburtsdatum :", datum_}, {"Wohnort :", wohnort_},
-                                                      {"Verein :", verein_},     {"Verband :", verband_}};
-    kartenRaster->addWidget(name_, 0, 0, 1, 2);
-    int r = 1;
-    for (const auto& [titel, feld] : zeilen) {
-        kartenRaster->addWidget(new QLabel(QString::fromUtf8(titel), karte), r, 0);
-        kartenRaster->addWidget(feld, r++, 1);
-    }
-    kartenRaster->addWidget(altTitel_, r, 0, Qt::AlignTop);
-    kartenRaster->addWidget(alt_, r, 1);
-    kartenRaster->setColumnStretch(1, 1);
-    auto* kartenLayout = new QHBoxLayout(karte);
-    kartenLayout->addWidget(bild_, 0, Qt::AlignTop);
-    kartenLayout->addLayout(kartenRaster, 1);
+    alt_ = wert(karte_.Box, "LabelWohnortAlt");
+    const int altZeile = karte_.Raster->rowCount();
+    karte_.Raster->addWidget(altTitel_, altZeile, 0, Qt::AlignTop);
+    karte_.Raster->addWidget(alt_, altZeile, 1);
 
     auto* summen = new QGroupBox(QStringLiteral("Einsätze / Karten / Elfmeter"), this);
     summen->setObjectName(QStringLiteral("GroupBox2"));
-    auto* summenRaster = new QGridLayout(summen);
-    const char* summenNamen[7] = {"LabelEinsaetze", "LabelAssistent", "LabelVierter", "LabelGelb",
-                                  "LabelGelbRot",   "LabelRot",       "LabelElfmeter"};
-    const char* summenTitel[3] = {"Schiedsrichter :", "Schiedsrichter-Assistent :", "Vierter Offizieller :"};
-    const QPixmap symbole[4] = {schiri::KartenSymbol(3), schiri::KartenSymbol(2), schiri::KartenSymbol(1),
-                                schiri::ElfmeterSymbol()};
-    for (int i = 0; i < 7; ++i) {
-        summen_[i] = wert(summen, summenNamen[i]);
-        summen_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        summen_[i]->setMinimumWidth(schriftmass::zeichen(summen_[i], 5));
-        QLabel* titel = new QLabel(summen);
-        if (i < 3) {
-            titel->setText(QString::fromUtf8(summenTitel[i]));
-        } else {
-            titel->setPixmap(symbole[i - 3]);
-        }
-        summenRaster->addWidget(titel, i, 0);
-        summenRaster->addWidget(summen_[i], i, 1);
-    }
+    summen_ = schiri::BaueEinsatzzahlen(summen, 5);
 
     auto* bemerkungGruppe = new QGroupBox(QStringLiteral("Bemerkung"), this);
     bemerkungGruppe->setObjectName(QStringLiteral("GroupBoxBemerkung"));
@@ -118,7 +77,7 @@ TSchiedsrichterInformation::TSchiedsrichterInformation(QWidget* eltern)
     QPalette blau = warteText_->palette();
     blau.setColor(QPalette::WindowText, Qt::blue);
     warteText_->setPalette(blau);
-    warteText_->setFont(fett);
+    warteText_->setFont(karte_.Name->font());
 
     auto* knoepfe = new Knopfleiste(this);
     saisonInfo_ = knoepfe->knopf(QStringLiteral("&Saison Info"), QStringLiteral("SaisonInfoButton"));
@@ -140,7 +99,7 @@ TSchiedsrichterInformation::TSchiedsrichterInformation(QWidget* eltern)
     connect(drucken_, &QPushButton::clicked, this, &TSchiedsrichterInformation::DruckenButtonClick);
 
     auto* oben = new QHBoxLayout;
-    oben->addWidget(karte, 1);
+    oben->addWidget(karte_.Box, 1);
     oben->addWidget(summen);
     auto* unten = new QHBoxLayout;
     auto* tabelle = new QVBoxLayout;
@@ -201,21 +160,14 @@ void TSchiedsrichterInformation::FormActivate() {
 
 void TSchiedsrichterInformation::FuelleKarte() {
     const TSchiedsrichter& s = info_.Kopf();
-    name_->setText(info_.NameText());
-    datum_->setText(info_.GeburtsdatumText());
-    wohnort_->setText(s.Wohnort.q());
-    verein_->setText(s.Verein.q());
-    verband_->setText(s.Verband.q());
+    schiri::ZeigePersonenkarte(karte_, s, info_.NameText(), info_.GeburtsdatumText());
     const bool alt = info_.HatFolgesatz();
     alt_->setText(alt ? info_.AlterWohnortText() : QString());
     altTitel_->setVisible(alt);
     alt_->setVisible(alt);
-    const int summen[7] = {s.EinsaetzeSchiedsrichter, s.EinsaetzeAssistent, s.EinsaetzeVierterOffizieller,
-                           s.GelbeKarten,            s.GelbRoteKarten,     s.RoteKarten,
-                           s.Elfmeter};
-    for (int i = 0; i < 7; ++i) summen_[i]->setText(QString::number(summen[i]));
+    schiri::ZeigeEinsatzzahlen(summen_, {s.EinsaetzeSchiedsrichter, s.EinsaetzeAssistent, s.EinsaetzeVierterOffizieller,
+                                         s.GelbeKarten, s.GelbRoteKarten, s.RoteKarten, s.Elfmeter});
     bemerkung_->setText(s.Bemerkung.q());
-    schiri::ZeigeBild(bild_, s.Bild.q());
 }
 
 void TSchiedsrichterInformation::StarteScan() {

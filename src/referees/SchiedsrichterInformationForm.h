@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "referees/SchiedsrichterFormTeile.h"
 #include "referees/SchiedsrichterInformation.h"
 
 class Ansichtskopf;
@@ -64,16 +65,11 @@ private:
     QString gewaehlteSaison_;
 
     Ansichtskopf* kopf_;
-    QLabel* bild_;
-    QLabel* name_;
-    QLabel* datum_;
-    QLabel* wohnort_;
-    QLabel* verein_;
-    QLabel* verband_;
+    schiri::Personenkarte karte_;
     QLabel* altTitel_;
     QLabel* alt_;
     QLabel* bemerkung_;
-    QLabel* summen_[7];
+    schiri::Einsatzzahlen summen_{};
     TMyStringGrid* grid_;
     QLabel* warteText_;
     QPushButton* saisonInfo_;

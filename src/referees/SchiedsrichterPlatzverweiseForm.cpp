@@ -51,32 +51,13 @@ TSchiedsrichterPlatzverweise::TSchiedsrichterPlatzverweise(QWidget* eltern)
     kopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::GrossFett,
                                     .textName = QStringLiteral("Label1")});
 
-    auto* karte = new QGroupBox(this);
-    karte->setObjectName(QStringLiteral("GroupBox1"));
-    bild_ = schiri::BildFeld(karte);
-    bild_->setObjectName(QStringLiteral("SchiriBildImage"));
-    name_ = wert(karte, "LabelName");
-    QFont fett = name_->font();
-    fett.setBold(true);
-    name_->setFont(fett);
-    datum_ = wert(karte, "LabelDatum");
-    wohnort_ = wert(karte, "LabelWohnort");
-    verband_ = wert(karte, "LabelVerband");
-    gelbRot_ = wert(karte, "LabelGelbRot");
-    rot_ = wert(karte, "LabelRot");
-    auto* raster = new QGridLayout;
-    const std::pair<const char*, QLabel*> zeilen[] = {
-        {"Name :", name_}, {"Geburtsdatum :", datum_}, {"Wohnort :", wohnort_}, {"Verband :", verband_}};
-    int r = 0;
-    for (const auto& [text, feld] : zeilen) {
-        raster->addWidget(new QLabel(QString::fromUtf8(text), karte), r, 0);
-        raster->addWidget(feld, r++, 1);
-    }
-    raster->setColumnStretch(1, 1);
-    auto* gelbRotBild = new QLabel(karte);
+    karte_ = schiri::BauePersonenkarte(this, {.mitVerein = false, .nameMitTitel = true});
+    gelbRot_ = wert(karte_.Box, "LabelGelbRot");
+    rot_ = wert(karte_.Box, "LabelRot");
+    auto* gelbRotBild = new QLabel(karte_.Box);
     gelbRotBild->setObjectName(QStringLiteral("ImageGelbRoteKarte"));
     gelbRotBild->setPixmap(schiri::KartenSymbol(2));
-    auto* rotBild = new QLabel(karte);
+    auto* rotBild = new QLabel(karte_.Box);
     rotBild->setObjectName(QStringLiteral("ImageRoteKarte"));
     rotBild->setPixmap(schiri::KartenSymbol(1));
     auto* karten = new QGridLayout;
@@ -84,10 +65,7 @@ TSchiedsrichterPlatzverweise::TSchiedsrichterPlatzverweise(QWidget* eltern)
     karten->addWidget(gelbRot_, 0, 1);
     karten->addWidget(rotBild, 1, 0);
     karten->addWidget(rot_, 1, 1);
-    auto* kartenLayout = new QHBoxLayout(karte);
-    kartenLayout->addWidget(bild_, 0, Qt::AlignTop);
-    kartenLayout->addLayout(raster, 1);
-    kartenLayout->addLayout(karten);
+    karte_.Layout->addLayout(karten);
 
     sortierung_ = new RadioGruppe(QStringLiteral("Sortieren nach ..."), this);
     sortierung_->setObjectName(QStringLiteral("RadioGroupSort1"));
@@ -125,7 +103,7 @@ TSchiedsrichterPlatzverweise::TSchiedsrichterPlatzverweise(QWidget* eltern)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kopf_);
-    layout->addWidget(karte);
+    layout->addWidget(karte_.Box);
     layout->addWidget(sortierung_);
     layout->addWidget(liste, 1);
     layout->addWidget(knoepfe);
@@ -166,13 +144,10 @@ void TSchiedsrichterPlatzverweise::showEvent(QShowEvent* ereignis) {
 void TSchiedsrichterPlatzverweise::FormActivate() {
     kopf_->aktualisiere();
     const TSchiedsrichter& s = info_.Schiedsrichter();
-    name_->setText(info_.NameText());
-    datum_->setText(DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), s.Geburtsdatum.q()));
-    wohnort_->setText(s.Wohnort.q());
-    verband_->setText(s.Verband.q());
+    schiri::ZeigePersonenkarte(karte_, s, info_.NameText(),
+                               DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), s.Geburtsdatum.q()));
     gelbRot_->setText(QString::number(s.GelbRoteKarten));
     rot_->setText(QString::number(s.RoteKarten));
-    schiri::ZeigeBild(bild_, s.Bild.q());
     try {
         info_.StarteScan();
     } catch (const IoFehler& fehler) {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "referees/SchiedsrichterFormTeile.h"
 #include "referees/SchiedsrichterPlatzverweise.h"
 
 class Ansichtskopf;
@@ -59,11 +60,7 @@ private:
     int gewaehlteZeile_ = 0;
 
     Ansichtskopf* kopf_;
-    QLabel* bild_;
-    QLabel* name_;
-    QLabel* datum_;
-    QLabel* wohnort_;
-    QLabel* verband_;
+    schiri::Personenkarte karte_;
     QLabel* gelbRot_;
     QLabel* rot_;
     RadioGruppe* sortierung_;

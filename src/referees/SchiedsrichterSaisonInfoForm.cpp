@@ -32,12 +32,6 @@ namespace {
 constexpr int HilfeKontext = 3110;
 constexpr int SichtbareZeilen = 17;  // the heading row included
 
-QLabel* wert(QWidget* eltern, const char* name) {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 }  // namespace
 
 TSchiedsrichterSaisonInfo::TSchiedsrichterSaisonInfo(QWidget* eltern) : QDialog(eltern) {
@@ -56,53 +50,11 @@ TSchiedsrichterSaisonInfo::TSchiedsrichterSaisonInfo(QWidget* eltern) : QDialog(
     kopf->addWidget(titel_, 1);
     kopf->addWidget(flagge_);
 
-    auto* karte = new QGroupBox(this);
-    karte->setObjectName(QStringLiteral("GroupBox1"));
-    bild_ = schiri::BildFeld(karte);
-    bild_->setObjectName(QStringLiteral("SchiriBildImage"));
-    name_ = wert(karte, "LabelName");
-    QFont fett = name_->font();
-    fett.setBold(true);
-    name_->setFont(fett);
-    datum_ = wert(karte, "LabelDatum");
-    wohnort_ = wert(karte, "LabelWohnort");
-    verein_ = wert(karte, "LabelVerein");
-    verband_ = wert(karte, "LabelVerband");
-    auto* kartenRaster = new QGridLayout;
-    kartenRaster->addWidget(name_, 0, 0, 1, 2);
-    const std::pair<const char*, QLabel*> zeilen[] = {{"Geburtsdatum :", datum_}, {"Wohnort :", wohnort_},
-                                                      {"Verein :", verein_},     {"Verband :", verband_}};
-    int r = 1;
-    for (const auto& [text, feld] : zeilen) {
-        kartenRaster->addWidget(new QLabel(QString::fromUtf8(text), karte), r, 0);
-        kartenRaster->addWidget(feld, r++, 1);
-    }
-    kartenRaster->setColumnStretch(1, 1);
-    auto* kartenLayout = new QHBoxLayout(karte);
-    kartenLayout->addWidget(bild_, 0, Qt::AlignTop);
-    kartenLayout->addLayout(kartenRaster, 1);
+    karte_ = schiri::BauePersonenkarte(this, {});
 
     auto* summen = new QGroupBox(QStringLiteral("Einsätze in der Saison"), this);
     summen->setObjectName(QStringLiteral("GroupBox2"));
-    auto* summenRaster = new QGridLayout(summen);
-    const char* namen[7] = {"LabelEinsaetze", "LabelAssistent", "LabelVierter", "LabelGelb",
-                            "LabelGelbRot",   "LabelRot",       "LabelElfmeter"};
-    const char* titel[3] = {"Schiedsrichter :", "Schiedsrichter-Assistent :", "Vierter Offizieller :"};
-    const QPixmap symbole[4] = {schiri::KartenSymbol(3), schiri::KartenSymbol(2), schiri::KartenSymbol(1),
-                                schiri::ElfmeterSymbol()};
-    for (int i = 0; i < 7; ++i) {
-        zahlen_[i] = wert(summen, namen[i]);
-        zahlen_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        zahlen_[i]->setMinimumWidth(schriftmass::zeichen(zahlen_[i], 4));
-        auto* beschriftung = new QLabel(summen);
-        if (i < 3) {
-            beschriftung->setText(QString::fromUtf8(titel[i]));
-        } else {
-            beschriftung->setPixmap(symbole[i - 3]);
-        }
-        summenRaster->addWidget(beschriftung, i, 0);
-        summenRaster->addWidget(zahlen_[i], i, 1);
-    }
+    zahlen_ = schiri::BaueEinsatzzahlen(summen, 4);
 
     sortierung_ = new RadioGruppe(QStringLiteral("Sortierung"), this);
     sortierung_->setObjectName(QStringLiteral("RadioGroupSort1"));
@@ -119,7 +71,7 @@ TSchiedsrichterSaisonInfo::TSchiedsrichterSaisonInfo(QWidget* eltern) : QDialog(
     InitTabelle();
     infoMsg_ = new QLabel(QStringLiteral("Es konnten keine Einsätze ermittelt werden !"), spiele);
     infoMsg_->setObjectName(QStringLiteral("InfoMsgLabel"));
-    infoMsg_->setFont(fett);
+    infoMsg_->setFont(karte_.Name->font());
     infoMsg_->hide();
     auto* spieleLayout = new QVBoxLayout(spiele);
     spieleLayout->addWidget(grid_, 1, Qt::AlignHCenter);
@@ -142,7 +94,7 @@ TSchiedsrichterSaisonInfo::TSchiedsrichterSaisonInfo(QWidget* eltern) : QDialog(
     connect(drucken_, &QPushButton::clicked, this, &TSchiedsrichterSaisonInfo::DruckenButtonClick);
 
     auto* oben = new QHBoxLayout;
-    oben->addWidget(karte, 1);
+    oben->addWidget(karte_.Box, 1);
     oben->addWidget(summen);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kopf);
@@ -192,15 +144,9 @@ void TSchiedsrichterSaisonInfo::FormActivate() {
     LigaControl.Saison = info_.SaisonZeile().Saison;
     Ansichtskopf::ZeigeLigaFlagge(flagge_);
     const TSchiedsrichter& s = info_.Schiedsrichter();
-    name_->setText(info_.NameText());
-    datum_->setText(info_.GeburtsdatumText());
-    wohnort_->setText(s.Wohnort.q());
-    verein_->setText(s.Verein.q());
-    verband_->setText(s.Verband.q());
-    schiri::ZeigeBild(bild_, s.Bild.q());
+    schiri::ZeigePersonenkarte(karte_, s, info_.NameText(), info_.GeburtsdatumText());
     const TSchiedsrichterSaisonZeile& z = info_.SaisonZeile();
-    const int werte[7] = {z.Spiele, z.AssistentSpiele, z.VierterSpiele, z.Gelb, z.GelbRot, z.Rot, z.Elfmeter};
-    for (int i = 0; i < 7; ++i) zahlen_[i]->setText(QString::number(werte[i]));
+    schiri::ZeigeEinsatzzahlen(zahlen_, {z.Spiele, z.AssistentSpiele, z.VierterSpiele, z.Gelb, z.GelbRot, z.Rot, z.Elfmeter});
     static const std::vector<TSchiedsrichterEinsatz> keine;
     info_.UebernimmEinsaetze(quelle_ ? *quelle_ : keine, besitzer_);
     titel_->setText(info_.Titel());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "referees/SchiedsrichterFormTeile.h"
 #include "referees/SchiedsrichterSaisonInfo.h"
 
 class KontextWache;
@@ -57,15 +58,10 @@ private:
     bool aktiviert_ = false;
     int zeile_ = 0;
 
+    schiri::Personenkarte karte_;
     QLabel* titel_;
     QLabel* flagge_;
-    QLabel* bild_;
-    QLabel* name_;
-    QLabel* datum_;
-    QLabel* wohnort_;
-    QLabel* verein_;
-    QLabel* verband_;
-    QLabel* zahlen_[7];
+    schiri::Einsatzzahlen zahlen_{};
     RadioGruppe* sortierung_;
     TMyStringGrid* grid_;
     QLabel* infoMsg_;
