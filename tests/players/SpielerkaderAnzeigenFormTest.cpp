@@ -10,12 +10,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRadioButton>
+#include <QTableWidgetItem>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "SpielerTestliga.h"
 #include "core/SpielerDatei.h"
+#include "core/TLaenderClass.h"
 #include "core/TLigaSortClass.h"
 #include "core/TKaderEintrag.h"
 #include "platform/MyStringGrid.h"
@@ -327,3 +331,27 @@ TEST_F(SpielerkaderAnzeigenFormTest, AnEntryWithoutPlayerRecordCannotBeChangedOr
 }
 
 }  // namespace
+
+// Each row's flag cell names the nation of that row's player, the last row included.
+TEST_F(SpielerkaderAnzeigenFormTest, EachFlagHintNamesItsOwnRowsNation) {
+    Laender = std::make_unique<TLaender>();
+    TSpielerkaderAnzeigen w;
+    w.SetzeAufruf({verein(0), KaderOeffner::KartenVerein});
+    w.show();
+    QApplication::processEvents();
+    auto* grid = w.findChild<TMyStringGrid*>();
+    ASSERT_NE(grid, nullptr);
+    const SpielerkaderAnzeige& k = w.Kader();
+    ASSERT_GE(k.Zeilenanzahl(), 2);
+    std::set<QString> namen;
+    for (int r = 1; r <= k.Zeilenanzahl(); ++r) {
+        const QTableWidgetItem* flagge = grid->item(r - grid->FixedRows(), 3 - grid->FixedCols());
+        ASSERT_NE(flagge, nullptr) << r;
+        const QString land = Laender->NameVonKuerzel(k.HoleZeile(r).Spieler.Nationalitaet1.q().trimmed());
+        EXPECT_EQ(flagge->toolTip(), land) << r;
+        namen.insert(land);
+    }
+    EXPECT_GE(namen.size(), 2u) << "the squad mixes nations, so a hint one row off shows";
+    w.close();
+    Laender.reset();
+}
