@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QChartView>
+#include <QGraphicsTextItem>
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -349,4 +351,45 @@ TEST(LigaHistoryGrafikFenster, PrintsTheChosenSeasonsOnePagePerChartPage) {
 
     ausgabe::setzeDruckDialog(vorher);
     drucker.setOutputFileName(QString());
+}
+
+// Every mode at 9 and 12 point, from the window's smallest size to the full screen: no text of
+// the chart (axis labels and titles, the chart's title) is shortened.
+TEST(LigaHistoryGrafikFenster, ChartTextsStayWholeAtEverySize) {
+    const QFont vorher = QApplication::font();
+    for (const int punkte : {9, 12}) {
+        QFont schrift = vorher;
+        schrift.setPointSize(punkte);
+        QApplication::setFont(schrift);
+        for (int modus = 1; modus <= 4; ++modus) {
+            const Ansicht ansicht(40);
+            TLigaHistoryGrafik w(ansicht);
+            w.SetzeModus(modus);
+            w.SetzeLiga(QStringLiteral("Oberliga Nord"));
+            w.SetzeSortierung(1);
+            for (const QSize groesse : {w.minimumSizeHint(), QSize(700, 500), QSize(1024, 768)}) {
+                w.resize(groesse);
+                w.show();
+                QApplication::processEvents();
+                int texte = 0;
+                for (const QChartView* v : w.findChildren<QChartView*>()) {
+                    const QList<QGraphicsItem*> oben = v->chart()->childItems();
+                    std::vector<const QGraphicsItem*> offen(oben.begin(), oben.end());
+                    while (!offen.empty()) {
+                        const QGraphicsItem* item = offen.back();
+                        offen.pop_back();
+                        for (const QGraphicsItem* kind : item->childItems()) offen.push_back(kind);
+                        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+                        if (text == nullptr || !text->isVisible()) continue;
+                        ++texte;
+                        EXPECT_FALSE(text->toPlainText().contains(QChar(0x2026)))
+                            << punkte << " pt, mode " << modus << ", " << w.width() << " x " << w.height() << ": "
+                            << text->toPlainText().toStdString();
+                    }
+                }
+                EXPECT_GE(texte, 3) << "the chart's title and both axis titles";
+            }
+        }
+    }
+    QApplication::setFont(vorher);
 }
