@@ -241,7 +241,12 @@ void TSpielertransferNeu::SpeichernButtonClick() {
     const SpielertransferLogik::Pruefung pruefung = SpielertransferLogik::PruefeEingabe(e);
     if (!pruefung.ok) {
         meldung::information(pruefung.text);
-        if (QWidget* feld = Steuerelement(pruefung.feld)) feld->setFocus();
+        // A list still disabled points at the list that fills it.
+        QWidget* feld = Steuerelement(pruefung.feld);
+        if (feld == spieler_ && !feld->isEnabled()) feld = alterVerein_;
+        if (feld == alterVerein_ && !feld->isEnabled()) feld = alteLiga_;
+        if (feld == neuerVerein_ && !feld->isEnabled()) feld = neueLiga_;
+        feld->setFocus();
         return;
     }
     using Art = SpielertransferLogik::Ergebnis::Art;
