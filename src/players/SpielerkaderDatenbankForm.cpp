@@ -40,7 +40,7 @@ void behalteRaum(QWidget* w) {
 QListWidget* neueListe(QWidget* eltern, const char* name) {
     auto* liste = new QListWidget(eltern);
     liste->setObjectName(QString::fromLatin1(name));
-    liste->setMinimumSize(schriftmass::zeichen(liste, 42), schriftmass::zeilen(liste, 16));
+    liste->setMinimumSize(schriftmass::zeichen(liste, 48), schriftmass::zeilen(liste, 16));
     behalteRaum(liste);
     return liste;
 }
@@ -175,7 +175,11 @@ void TSpielerkaderDatenbank::FormActivate() {
 }
 
 void TSpielerkaderDatenbank::ComboBox1Click() {
-    if (logik_.Geaendert() && meldung::frageJaNein(SpielerkaderDatenbankLogik::FrageText())) Speichere();
+    if (logik_.Geaendert() && meldung::frageJaNein(SpielerkaderDatenbankLogik::FrageText()) && !Speichere()) {
+        // Nothing was written: the changed squad stays on screen.
+        verein_->setCurrentIndex(verein_->findText(VereinsName(vereinsNummer_).left(30)));
+        return;
+    }
     const QString name = verein_->currentIndex() >= 0 ? verein_->currentText() : QString();
     const std::uint16_t verein = name.isEmpty() ? 0 : VereinsNummerVonName(name);
     if (verein == 0) {
@@ -317,6 +321,7 @@ void TSpielerkaderDatenbank::SpielerHistorieButtonClick() {
 }
 
 void TSpielerkaderDatenbank::done(int ergebnis) {
-    if (logik_.Geaendert() && meldung::frageJaNein(SpielerkaderDatenbankLogik::FrageText())) Speichere();
+    // A save that wrote nothing keeps the window open with the changed squad.
+    if (logik_.Geaendert() && meldung::frageJaNein(SpielerkaderDatenbankLogik::FrageText()) && !Speichere()) return;
     QDialog::done(ergebnis);
 }

@@ -167,4 +167,28 @@ TEST_F(SpielerkaderDatenbankFormTest, AnotherClubOrClosingAsksToSaveTheChangedSq
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(SpielerkaderDatenbankFormTest, ASaveThatWritesNothingKeepsTheChangedSquadOnScreen) {
+    // Every squad entry of the season in use: the added player finds no free entry.
+    std::vector<QByteArray> voll;
+    for (int i = 0; i < 750; ++i) voll.push_back(kaderSatz('A', ' ', verein(1), 5, "2000", 0, 'M'));
+    legeKaderAn(voll);
+    const QByteArray vorher = leseDateiBytes(kaderDatei());
+    MeldungsRecorder meldungen({Antwort::Ja, Antwort::Nein});
+    TSpielerkaderDatenbank w;
+    w.SetzeVereinsNummer(verein(0));
+    w.SetzeSuchtext(QStringLiteral("Mah"));
+    w.show();
+    QApplication::processEvents();
+    auto* kader = finde<QListWidget>(w, "ListBox2");
+    EXPECT_TRUE(lasseFallen(kader->viewport(), "ListBox1"));
+    ASSERT_EQ(kader->count(), 1);
+    w.reject();
+    EXPECT_TRUE(meldungen.letzterText().startsWith(QStringLiteral("Der Spielerkader der Saison 2001/02 hat nur noch 0")));
+    EXPECT_TRUE(w.isVisible()) << "the window stays open";
+    EXPECT_EQ(kader->count(), 1);
+    EXPECT_EQ(leseDateiBytes(kaderDatei()), vorher);
+    w.reject();
+    EXPECT_FALSE(w.isVisible());
+}
+
 }  // namespace
