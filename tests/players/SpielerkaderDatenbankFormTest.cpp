@@ -10,12 +10,15 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "SpielerTestliga.h"
 #include "players/KaderZiehListen.h"
 #include "players/SpielerkaderDatenbankForm.h"
+#include "players/SpielerkaderErweiternForm.h"
 #include "support/MeldungsRecorder.h"
+#include "support/ModalHelfer.h"
 
 namespace {
 
@@ -189,6 +192,29 @@ TEST_F(SpielerkaderDatenbankFormTest, ASaveThatWritesNothingKeepsTheChangedSquad
     EXPECT_EQ(leseDateiBytes(kaderDatei()), vorher);
     w.reject();
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(SpielerkaderDatenbankFormTest, TheSquadToolWindowOpensTheEditorForItsClub) {
+    MeldungsRecorder meldungen;
+    int aufrufe = 0;
+    TSpielerkaderErweitern werkzeug;
+    werkzeug.SetzeVereinsNummer(verein(1));
+    werkzeug.SetzeAktualisierung([&aufrufe] { ++aufrufe; });
+    werkzeug.show();
+    QApplication::processEvents();
+    ModalHelfer<TSpielerkaderDatenbank> editor([&](TSpielerkaderDatenbank* w) {
+        auto* verein = finde<QComboBox>(*w, "ComboBox1");
+        EXPECT_EQ(verein->currentText(), vereinsName(1));
+        EXPECT_FALSE(verein->isEnabled());
+        EXPECT_EQ(zeilen(finde<QListWidget>(*w, "ListBox2")),
+                  (std::vector<QString>{QStringLiteral("Cramer, Carl (Mittelfeld)")}));
+        w->reject();
+    });
+    auto* knopf = finde<QToolButton>(werkzeug, "SpielerDatenbankButton");
+    ASSERT_TRUE(knopf->isEnabled());
+    knopf->click();
+    EXPECT_EQ(editor.treffer(), 1);
+    EXPECT_EQ(aufrufe, 1) << "the owner reads its squad again";
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // two and three leagues (one of them sharing the player database, one with its own), against
 // squad and player files read back at their byte offsets.
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "SpielerTestliga.h"
 #include "core/Cp1252.h"
+#include "core/IoFehler.h"
 #include "core/SaisonDateien.h"
 #include "core/SaisonOeffnen.h"
 #include "core/Saisondatei.h"
@@ -395,6 +397,29 @@ TEST_F(SpielertransferTest, AFullNewSquadWritesNothing) {
     EXPECT_EQ(leseDateiBytes(kaderDatei(a)), kaderA);
     EXPECT_EQ(leseDateiBytes(kaderDatei(c)), datei);
     EXPECT_EQ(leseDateiBytes(spielerDatei(c)), spielerC);
+}
+
+TEST_F(SpielertransferTest, AFailingNewSideSaysThatTheOldSideWasWritten) {
+    // The new league's squad file cannot be replaced: a directory holds its temporary name.
+    ASSERT_TRUE(QDir().mkpath(c.datenPfad + cp1252::zuQString(SaisonTmpName("2001/02", 'N')) + QStringLiteral("/x")));
+    const QByteArray kaderC = leseDateiBytes(kaderDatei(c));
+    const QByteArray spielerC = leseDateiBytes(spielerDatei(c));
+    SpielertransferLogik t;
+    const std::uint16_t p = waehleAlt(t, a, 0);
+    waehleNeu(t, c, 0);
+    try {
+        t.Speichere(0, keinDialog());
+        ADD_FAILURE() << "the new side cannot be written";
+    } catch (const IoFehler& fehler) {
+        EXPECT_TRUE(fehler.meldung().contains(QStringLiteral(
+            "Der Spieler wurde im Kader der Testliga abgemeldet, aber nicht in den Kader der Auslandsliga aufgenommen.")))
+            << fehler.meldung().toStdString();
+    }
+    EXPECT_EQ(eintraege(a, p)[0][0], 'T');
+    EXPECT_EQ(leseDateiBytes(kaderDatei(c)), kaderC);
+    EXPECT_EQ(leseDateiBytes(spielerDatei(c)), spielerC);
+    EXPECT_EQ(LigaControl.LigaName.sv(), "Testliga") << "the open season is back";
+    EXPECT_EQ(SaisonDaten.LigaExt.sv(), "001");
 }
 
 }  // namespace
