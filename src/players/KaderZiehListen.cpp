@@ -77,8 +77,8 @@ bool KaderZiehListen::eventFilter(QObject* objekt, QEvent* ereignis) {
             if (erlaubt == nullptr) break;
             auto* ziehen = static_cast<QDropEvent*>(ereignis);
             const QMimeData* daten = ziehen->mimeData();
-            const bool passt = daten && daten->hasFormat(MimeTyp) &&
-                               QString::fromUtf8(daten->data(MimeTyp)) == erlaubt->objectName();
+            const bool passt =
+                daten && daten->hasFormat(MimeTyp) && QString::fromUtf8(daten->data(MimeTyp)) == erlaubt->objectName();
             if (!passt) {
                 ziehen->ignore();
                 return true;
@@ -94,8 +94,7 @@ bool KaderZiehListen::eventFilter(QObject* objekt, QEvent* ereignis) {
             }
             return true;
         }
-        default:
-            break;
+        default: break;
     }
     return QObject::eventFilter(objekt, ereignis);
 }

@@ -19,13 +19,12 @@ std::vector<TSpieler> SpielerNamenSuche::LeseAusSpielerdatei(const QString& schl
     SucheSpieler(cp1252::vonQString(schluessel), "", "", 'S', anzahl);
     SortiereSaisonSpieler('N');
     std::vector<TSpieler> treffer;
-    for (std::size_t i = 1; i <= std::min<std::size_t>(anzahl, MaxSaisonSpieler); ++i) treffer.push_back(SaisonSpieler[i]);
+    for (std::size_t i = 1; i <= std::min<std::size_t>(anzahl, MaxSaisonSpieler); ++i)
+        treffer.push_back(SaisonSpieler[i]);
     return treffer;
 }
 
-QString SpielerNamenSuche::Schluessel(const QString& text) {
-    return GrossAscii(text).left(MaxSchluessel).trimmed();
-}
+QString SpielerNamenSuche::Schluessel(const QString& text) { return GrossAscii(text).left(MaxSchluessel).trimmed(); }
 
 SpielerNamenSuche::Schritt SpielerNamenSuche::Eingabe(const QString& text) {
     const QString s = Schluessel(text);

@@ -14,6 +14,7 @@
 #include "core/TLigaSortClass.h"
 #include "core/TSaisonDaten.h"
 #include "core/VereinsLookups.h"
+#include "players/KaderEintraege.h"
 #include "players/KaderLoeschVerbot.h"
 #include "players/SpielerNeu.h"
 
@@ -25,16 +26,6 @@ constexpr int MaxMeldungsText = 70;
 
 bool ohnePosition(char position) { return position == ' ' || position == '\0'; }
 
-QString positionsWort(char position) {
-    switch (position) {
-        case 'T': return QStringLiteral("Tor");
-        case 'A': return QStringLiteral("Abwehr");
-        case 'M': return QStringLiteral("Mittelfeld");
-        case 'S': return QStringLiteral("Sturm");
-        default: return QString();
-    }
-}
-
 int positionsGruppe(char position) {
     switch (position) {
         case 'T': return 0;
@@ -45,20 +36,11 @@ int positionsGruppe(char position) {
     }
 }
 
-bool frei(char status) { return status == 'D' || status == ' ' || status == '\0'; }
 bool mitglied(const TSpieler& s) { return s.SpielerNummer != 0 && s.SpielerStatus != 'D'; }
 
-// The squad entries up to the last one in use.
-int belegteKaderEintraege() {
-    int letzter = 0;
-    for (std::size_t i = 1; i <= MaxKaderEintraege; ++i) {
-        if (!frei(Kader[i].KaderStatus)) letzter = static_cast<int>(i);
-    }
-    return letzter;
-}
-
 QString bereitsImKader(const TSpieler& spieler, std::uint16_t verein) {
-    return QStringLiteral("Der Spieler ") + SpielerkaderDatenbankLogik::ListenText(spieler, true).left(MaxMeldungsText) +
+    return QStringLiteral("Der Spieler ") +
+           SpielerkaderDatenbankLogik::ListenText(spieler, true).left(MaxMeldungsText) +
            QStringLiteral("\rist bereits im Kader von ") + VereinsName(verein) +
            QStringLiteral(".\r\rDer Spieler kann nicht mehr ausgewählt werden.");
 }
@@ -74,10 +56,11 @@ QString kaderVoll(const QString& saison, std::size_t neue, std::size_t freie) {
 QString SpielerkaderDatenbankLogik::ListenText(const TSpieler& spieler, bool mitVerein) {
     QString text = SpielerAnzeigeName(spieler, true, ImmerSpaeter);
     const QString geburt = spieler.Geburtsdatum.q().trimmed();
-    if (!geburt.isEmpty()) text += QStringLiteral(", ") + DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), geburt);
+    if (!geburt.isEmpty())
+        text += QStringLiteral(", ") + DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), geburt);
     bool offen = false;
     if (!ohnePosition(spieler.Spielerposition)) {
-        text += QStringLiteral(" (") + positionsWort(spieler.Spielerposition);
+        text += QStringLiteral(" (") + PositionsWort(spieler.Spielerposition);
         offen = true;
     }
     if (mitVerein) {
@@ -98,7 +81,7 @@ void SpielerkaderDatenbankLogik::LadeKaderListe(std::uint16_t verein) {
     std::size_t n = 0;
     for (std::size_t i = 1; i <= MaxKaderEintraege && n < MaxSaisonSpieler; ++i) {
         const TKaderEintrag& k = Kader[i];
-        if (!frei(k.KaderStatus) && k.VereinsNummer == verein && k.SpielerNummer != 0) {
+        if (!KaderEintragFrei(k.KaderStatus) && k.VereinsNummer == verein && k.SpielerNummer != 0) {
             SaisonSpieler[++n].SpielerNummer = k.SpielerNummer;
         }
     }
@@ -143,7 +126,8 @@ std::optional<QString> SpielerkaderDatenbankLogik::FuegeHinzu(const TSpieler& sp
     if (entfernt == nullptr) {
         for (std::size_t i = 1; i <= MaxKaderEintraege; ++i) {
             const TKaderEintrag& k = Kader[i];
-            if (k.SpielerNummer == spieler.SpielerNummer && !frei(k.KaderStatus) && !AbgangStatus.enthaelt(k.KaderStatus)) {
+            if (k.SpielerNummer == spieler.SpielerNummer && !KaderEintragFrei(k.KaderStatus) &&
+                !AbgangStatus.enthaelt(k.KaderStatus)) {
                 return bereitsImKader(spieler, k.VereinsNummer);
             }
         }
@@ -164,7 +148,7 @@ std::optional<QString> SpielerkaderDatenbankLogik::Entferne(int zeile) {
     const std::uint16_t nummer = m[static_cast<std::size_t>(zeile)]->SpielerNummer;
     for (std::size_t i = 1; i <= MaxKaderEintraege; ++i) {
         const TKaderEintrag& k = Kader[i];
-        if (frei(k.KaderStatus) || k.VereinsNummer != verein_ || k.SpielerNummer != nummer) continue;
+        if (KaderEintragFrei(k.KaderStatus) || k.VereinsNummer != verein_ || k.SpielerNummer != nummer) continue;
         const QString verbot = KaderLoeschVerbot(k);
         if (!verbot.isEmpty()) return verbot;
     }
@@ -197,7 +181,7 @@ SpielerkaderDatenbankLogik::SpeicherErgebnis SpielerkaderDatenbankLogik::Speiche
     std::size_t freie = 0;
     for (std::size_t i = 1; i <= MaxKaderEintraege; ++i) {
         const TKaderEintrag& k = Kader[i];
-        if (frei(k.KaderStatus)) {
+        if (KaderEintragFrei(k.KaderStatus)) {
             ++freie;
             continue;
         }
@@ -212,10 +196,12 @@ SpielerkaderDatenbankLogik::SpeicherErgebnis SpielerkaderDatenbankLogik::Speiche
     for (std::size_t j = 0; j < mitglieder.size(); ++j) {
         if (!erledigt[j]) neue.push_back(*mitglieder[j]);
     }
-    if (neue.size() > freie + geloescht.size()) return {false, kaderVoll(saison, neue.size(), freie + geloescht.size())};
+    if (neue.size() > freie + geloescht.size())
+        return {false, kaderVoll(saison, neue.size(), freie + geloescht.size())};
 
     GespeichertOderFehler(pfad::verzeichnis(LigaControl.DatenPfad).has_value(), LigaControl.DatenPfad);
-    if (!neue.empty()) GespeichertOderFehler(pfad::verzeichnis(LigaControl.StammPfad).has_value(), LigaControl.StammPfad);
+    if (!neue.empty())
+        GespeichertOderFehler(pfad::verzeichnis(LigaControl.StammPfad).has_value(), LigaControl.StammPfad);
 
     const auto vorher = std::make_unique<Arr1<TKaderEintrag, MaxKaderEintraege>>(Kader);
     for (const std::size_t i : geloescht) {
@@ -230,7 +216,7 @@ SpielerkaderDatenbankLogik::SpeicherErgebnis SpielerkaderDatenbankLogik::Speiche
         const std::optional<std::size_t> platz = FreierKaderEintrag();
         Kader[*platz] = NeuerKaderEintrag(s, verein_, imVereinSeit, KaderKennung(saison, imVereinSeit), 0);
     }
-    SortiereKaderNachVerein(1, belegteKaderEintraege());
+    SortiereKaderNachVerein(1, BelegteKaderEintraege());
     try {
         SpeichereKader();
     } catch (const IoFehler&) {
@@ -261,9 +247,10 @@ SpielerkaderDatenbankLogik::SpeicherErgebnis SpielerkaderDatenbankLogik::Speiche
         }
     } catch (const IoFehler& fehler) {
         ClearSaisonSpieler();
-        throw IoFehler(fehler.datei(), fehler.grund() + QStringLiteral("\rDer Spielerkader wurde gespeichert, die Daten "
-                                                                       "der neuen Spieler in der Spieler Datenbank "
-                                                                       "aber nicht alle aktualisiert."));
+        throw IoFehler(fehler.datei(),
+                       fehler.grund() + QStringLiteral("\rDer Spielerkader wurde gespeichert, die Daten "
+                                                       "der neuen Spieler in der Spieler Datenbank "
+                                                       "aber nicht alle aktualisiert."));
     }
     ClearSaisonSpieler();
     return {true, SpeicherText(saison)};
@@ -273,7 +260,9 @@ QString SpielerkaderDatenbankLogik::SpeicherText(const QString& saison) {
     return QStringLiteral("Der Spielerkader für die Saison ") + saison + QStringLiteral(" wurde gespeichert.");
 }
 
-QString SpielerkaderDatenbankLogik::KeinVereinText() { return QStringLiteral("Sie müssen einen Mannschaft auswählen."); }
+QString SpielerkaderDatenbankLogik::KeinVereinText() {
+    return QStringLiteral("Sie müssen einen Mannschaft auswählen.");
+}
 
 QString SpielerkaderDatenbankLogik::FrageText() {
     return QStringLiteral(

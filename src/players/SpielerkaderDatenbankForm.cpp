@@ -221,7 +221,8 @@ void TSpielerkaderDatenbank::ZeigeKaderListe() {
 }
 
 void TSpielerkaderDatenbank::ZeigeListen(bool sichtbar) {
-    for (QWidget* w : std::initializer_list<QWidget*>{sucheTitel_, suchfeld_, datenbank_, kaderTitel_, kader_, loeschen_}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{sucheTitel_, suchfeld_, datenbank_, kaderTitel_, kader_, loeschen_}) {
         w->setVisible(sichtbar);
     }
 }
@@ -311,7 +312,8 @@ void TSpielerkaderDatenbank::SpielerHistorieButtonClick() {
     std::optional<TSpieler> spieler;
     if (letzteListe_ == datenbank_) {
         const int zeile = datenbank_->currentRow();
-        if (zeile >= 0 && zeile < static_cast<int>(suche_.Treffer().size())) spieler = suche_.Treffer()[static_cast<std::size_t>(zeile)];
+        if (zeile >= 0 && zeile < static_cast<int>(suche_.Treffer().size()))
+            spieler = suche_.Treffer()[static_cast<std::size_t>(zeile)];
     } else if (letzteListe_ == kader_) {
         spieler = logik_.Mitglied(kader_->currentRow());
     }

@@ -24,6 +24,7 @@
 #include "core/TSaisonDaten.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
+#include "players/KaderEintraege.h"
 #include "players/SpielerNeu.h"
 
 namespace {
@@ -33,24 +34,9 @@ using KaderKopie = Arr1<TKaderEintrag, MaxKaderEintraege>;
 constexpr int MaxZeile = 70;
 constexpr std::size_t MaxSpieltage = 46;
 
-bool frei(char status) { return status == 'D' || status == ' ' || status == '\0'; }
-
-int belegteKaderEintraege() {
-    int letzter = 0;
-    for (std::size_t i = 1; i <= MaxKaderEintraege; ++i) {
-        if (!frei(Kader[i].KaderStatus)) letzter = static_cast<int>(i);
-    }
-    return letzter;
-}
-
 QString positionsText(char position) {
-    switch (position) {
-        case 'T': return QStringLiteral(" (Tor)");
-        case 'A': return QStringLiteral(" (Abwehr)");
-        case 'M': return QStringLiteral(" (Mittelfeld)");
-        case 'S': return QStringLiteral(" (Sturm)");
-        default: return QString();
-    }
+    const QString wort = PositionsWort(position);
+    return wort.isEmpty() ? QString() : QStringLiteral(" (") + wort + QStringLiteral(")");
 }
 
 // The context of a league of the index with the open season's name.
@@ -107,7 +93,7 @@ SpielertransferLogik::SpielertransferLogik() : offeneLiga_(LigaControl) {
 }
 
 SpielertransferLogik::LigaWahl SpielertransferLogik::waehleLiga(const QString& name, TLigaControl& kontext,
-                                                               bool& gewaehlt) {
+                                                                bool& gewaehlt) {
     gewaehlt = false;
     LigaWahl wahl;
     if (name.isEmpty()) {
@@ -128,7 +114,8 @@ SpielertransferLogik::LigaWahl SpielertransferLogik::waehleLiga(const QString& n
             auto vereine = std::make_unique<TMannschaftsListe>();
             ClearMannschaftsListe(*vereine);
             LadeMannschaftenVon(kontext.StammPfad, kontext.StammExt.sv(), *vereine);
-            const std::size_t plaetze = std::min<std::size_t>(SaisonDaten.AnzahlVereine, SaisonDaten.VereinsNummern.groesse);
+            const std::size_t plaetze =
+                std::min<std::size_t>(SaisonDaten.AnzahlVereine, SaisonDaten.VereinsNummern.groesse);
             for (std::size_t i = 1; i <= plaetze; ++i) {
                 const std::uint16_t nummer = SaisonDaten.VereinsNummern[i];
                 for (const TMannschaft& m : *vereine) {
@@ -140,7 +127,8 @@ SpielertransferLogik::LigaWahl SpielertransferLogik::waehleLiga(const QString& n
             }
             gewaehlt = true;
         } else {
-            wahl.information = QStringLiteral("Für die ausgewählte Liga gibt es keine Saison ") + offeneLiga_.Saison.q();
+            wahl.information =
+                QStringLiteral("Für die ausgewählte Liga gibt es keine Saison ") + offeneLiga_.Saison.q();
         }
     } catch (const IoFehler&) {
         StelleSaisonDatenWiederHer();
@@ -180,7 +168,8 @@ SpielertransferLogik::SpielerWahl SpielertransferLogik::WaehleAlterVerein(const 
             throw;
         }
         for (const TKaderEintrag& k : Kader) {
-            if (k.KaderStatus == 'A' && k.VereinsNummer == alterVerein_ && k.SpielerNummer != 0) nummern.push_back(k.SpielerNummer);
+            if (k.KaderStatus == 'A' && k.VereinsNummer == alterVerein_ && k.SpielerNummer != 0)
+                nummern.push_back(k.SpielerNummer);
         }
         Kader = *offenerKader;
     }
@@ -192,7 +181,8 @@ SpielertransferLogik::SpielerWahl SpielertransferLogik::WaehleAlterVerein(const 
     LigaControlSicherung sicherung;
     LigaControl = alteLiga_;
     ClearSaisonSpieler();
-    for (std::size_t i = 0; i < nummern.size() && i < MaxSaisonSpieler; ++i) SaisonSpieler[i + 1].SpielerNummer = nummern[i];
+    for (std::size_t i = 0; i < nummern.size() && i < MaxSaisonSpieler; ++i)
+        SaisonSpieler[i + 1].SpielerNummer = nummern[i];
     LadeSaisonSpieler();
     SortiereSaisonSpieler('N');
     for (const TSpieler& s : SaisonSpieler) {
@@ -200,7 +190,9 @@ SpielertransferLogik::SpielerWahl SpielertransferLogik::WaehleAlterVerein(const 
         spieler_.push_back(s);
         QString zeile = SpielerAnzeigeName(s, true, datum).left(MaxZeile);
         const QString geburt = s.Geburtsdatum.q().trimmed();
-        if (!geburt.isEmpty()) zeile += QStringLiteral(", ") + DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), geburt);
+        if (!geburt.isEmpty())
+            zeile +=
+                QStringLiteral(", ") + DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), geburt);
         wahl.zeilen.push_back(zeile + positionsText(s.Spielerposition));
     }
     return wahl;
@@ -217,7 +209,9 @@ void SpielertransferLogik::WaehleSpieler(int zeile) {
 
 QString SpielertransferLogik::AltesWappen() const { return wappenDatei(alterVerein_, alteLiga_); }
 
-QString SpielertransferLogik::NeuesWappen() const { return neueGewaehlt_ ? wappenDatei(neuerVerein_, neueLiga_) : QString(); }
+QString SpielertransferLogik::NeuesWappen() const {
+    return neueGewaehlt_ ? wappenDatei(neuerVerein_, neueLiga_) : QString();
+}
 
 QString SpielertransferLogik::Referenzdatum() {
     const std::size_t tag = SaisonDaten.AktuellerSpieltag;
@@ -267,7 +261,7 @@ SpielertransferLogik::Ergebnis SpielertransferLogik::Speichere(int art, const Du
     LigaControl = alteLiga_;
     ladeSeite();
     for (TKaderEintrag& k : Kader) {
-        if (!frei(k.KaderStatus) && k.VereinsNummer == alterVerein_ && k.SpielerNummer == nummer) {
+        if (!KaderEintragFrei(k.KaderStatus) && k.VereinsNummer == alterVerein_ && k.SpielerNummer == nummer) {
             k.KaderStatus = "TGV"[std::clamp(art, 0, 2)];
             break;
         }
@@ -297,8 +291,8 @@ SpielertransferLogik::Ergebnis SpielertransferLogik::Speichere(int art, const Du
         } else if (GleicherSpieler(SaisonSpieler[1], alterSpieler_)) {
             neu = SaisonSpieler[1];
         } else {
-            const std::uint8_t entscheidung = entscheide(
-                alterSpieler_, neueLiga_.LigaName.q(), std::span<const TSpieler>(&SaisonSpieler[1], treffer));
+            const std::uint8_t entscheidung = entscheide(alterSpieler_, neueLiga_.LigaName.q(),
+                                                         std::span<const TSpieler>(&SaisonSpieler[1], treffer));
             if (entscheidung == 1) {
                 vorhanden = false;
             } else if (entscheidung == 2) {
@@ -329,7 +323,9 @@ SpielertransferLogik::Ergebnis SpielertransferLogik::Speichere(int art, const Du
     bool eintragDa = false;
     if (vorhanden) {
         for (const TKaderEintrag& k : Kader) {
-            if (!frei(k.KaderStatus) && k.SpielerNummer == neu.SpielerNummer && k.VereinsNummer == neuerVerein_) eintragDa = true;
+            if (!KaderEintragFrei(k.KaderStatus) && k.SpielerNummer == neu.SpielerNummer &&
+                k.VereinsNummer == neuerVerein_)
+                eintragDa = true;
         }
     }
     if (!eintragDa) {
@@ -343,7 +339,7 @@ SpielertransferLogik::Ergebnis SpielertransferLogik::Speichere(int art, const Du
         }
         const char kennung = jahr != saison.left(4) ? 'R' : ' ';
         Kader[*platz] = NeuerKaderEintrag(neu, neuerVerein_, jahr, kennung, 0);
-        SortiereKaderNachVerein(1, belegteKaderEintraege());
+        SortiereKaderNachVerein(1, BelegteKaderEintraege());
     }
 
     GespeichertOderFehler(pfad::verzeichnis(alteLiga_.DatenPfad).has_value(), alteLiga_.DatenPfad);
@@ -380,9 +376,10 @@ SpielertransferLogik::Ergebnis SpielertransferLogik::Speichere(int art, const Du
             SchreibeSpieler("Neu");
         }
     } catch (const IoFehler& fehler) {
-        wirfMitStand(fehler, QStringLiteral("Die Spielerkader wurden gespeichert, die Daten des Spielers in der Spieler "
-                                            "Datenbank der ") +
-                                 neueLiga_.LigaName.q() + QStringLiteral(" aber nicht."));
+        wirfMitStand(fehler,
+                     QStringLiteral("Die Spielerkader wurden gespeichert, die Daten des Spielers in der Spieler "
+                                    "Datenbank der ") +
+                         neueLiga_.LigaName.q() + QStringLiteral(" aber nicht."));
     }
     wache.beende();
     return {Art::Gespeichert, fertig};

@@ -73,11 +73,11 @@ public:
     // The input checks, in their order.
     enum class Feld { AlteLiga, AlterVerein, Spieler, NeueLiga, NeuerVerein, Art };
     struct Eingaben {
-        QString alterVerein;   // the old club's name; empty: none
-        int spieler = -1;      // the player's line; -1: none
-        int neueLiga = -1;     // -1 none chosen, 0 the unknown league, above 0 a league
-        QString neuerVerein;   // empty: none
-        int art = -1;          // 0 transfer, 1 on loan, 2 contract ended; -1 none
+        QString alterVerein;  // the old club's name; empty: none
+        int spieler = -1;     // the player's line; -1: none
+        int neueLiga = -1;    // -1 none chosen, 0 the unknown league, above 0 a league
+        QString neuerVerein;  // empty: none
+        int art = -1;         // 0 transfer, 1 on loan, 2 contract ended; -1 none
     };
     struct Pruefung {
         bool ok = true;
@@ -89,8 +89,8 @@ public:
     // The duplicate check of a player moving into another player database: the player, the
     // new league's name and the similar players found there; answers 1 (a new record), 2 (the
     // record the dialog put into SpielerPuffer) or 4 (cancel).
-    using DuplikatEntscheidung =
-        std::function<std::uint8_t(const TSpieler& spieler, const QString& ligaName, std::span<const TSpieler> treffer)>;
+    using DuplikatEntscheidung = std::function<std::uint8_t(const TSpieler& spieler, const QString& ligaName,
+                                                            std::span<const TSpieler> treffer)>;
 
     struct Ergebnis {
         enum class Art { Gespeichert, Abgebrochen, KaderVoll };

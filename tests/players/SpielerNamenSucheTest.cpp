@@ -20,7 +20,7 @@ TSpieler spieler(const char* nachname, const char* neuerName = "") {
 // with the key (upper-cased), in this order; for the key "S" it lists 750 players "SA…", as a
 // full list does.
 const std::vector<TSpieler>& datenbank() {
-    static const std::vector<TSpieler> liste = {spieler("Bauer"),  spieler("Maier"),         spieler("Mueller"),
+    static const std::vector<TSpieler> liste = {spieler("Bauer"),  spieler("Maier"),          spieler("Mueller"),
                                                 spieler("Murr"),   spieler("Kahn", "Muster"), spieler("Schmidt"),
                                                 spieler("Schulz"), spieler("Scholl")};
     return liste;
@@ -43,9 +43,9 @@ struct Zaehlleser {
 };
 
 struct Taste {
-    const char* text;   // the search field after the keystroke
-    bool gelesen;       // the list is read again
-    const char* wahl;   // the surname of the hit selected; nullptr: the selection stays
+    const char* text;  // the search field after the keystroke
+    bool gelesen;      // the list is read again
+    const char* wahl;  // the surname of the hit selected; nullptr: the selection stays
 };
 
 struct SuchFall {

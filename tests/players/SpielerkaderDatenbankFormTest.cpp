@@ -70,7 +70,8 @@ protected:
                        {.nachname = "Mahler", .vorname = "Max", .position = 'S'},
                        {.nachname = "Maier", .vorname = "Moritz", .position = 'M'},
                        {.nachname = "Cramer", .vorname = "Carl", .position = 'M', .verein = verein(1)}});
-        legeKaderAn({kaderSatz('A', ' ', verein(0), 1, "2000", 1, 'T'), kaderSatz('A', ' ', verein(0), 2, "2000", 2, 'A'),
+        legeKaderAn({kaderSatz('A', ' ', verein(0), 1, "2000", 1, 'T'),
+                     kaderSatz('A', ' ', verein(0), 2, "2000", 2, 'A'),
                      kaderSatz('A', ' ', verein(1), 5, "2000", 5, 'M')});
     }
 };
@@ -88,7 +89,8 @@ TEST_F(SpielerkaderDatenbankFormTest, DropsAddAndRemovePlayersAndSpeichernWrites
     auto* speichern = finde<QPushButton>(w, "SpeichernButton");
     EXPECT_FALSE(finde<QComboBox>(w, "ComboBox1")->isEnabled()) << "the preset club";
     EXPECT_EQ(finde<QLabel>(w, "Label5")->text(), QStringLiteral("Spielerkader für die Saison 2001/02"));
-    EXPECT_EQ(zeilen(kader), (std::vector<QString>{QStringLiteral("Abel, Anton (Tor)"), QStringLiteral("Berg, Bernd (Abwehr)")}));
+    EXPECT_EQ(zeilen(kader),
+              (std::vector<QString>{QStringLiteral("Abel, Anton (Tor)"), QStringLiteral("Berg, Bernd (Abwehr)")}));
     EXPECT_EQ(zeilen(datenbank), (std::vector<QString>{QStringLiteral("Mahler, Max (Sturm)"),
                                                        QStringLiteral("Maier, Moritz (Mittelfeld)")}));
     EXPECT_EQ(datenbank->currentRow(), 0);
@@ -103,15 +105,17 @@ TEST_F(SpielerkaderDatenbankFormTest, DropsAddAndRemovePlayersAndSpeichernWrites
     EXPECT_FALSE(lasseFallen(kader->viewport(), "ListBox2")) << "the squad list takes drags from the database only";
     EXPECT_EQ(kader->count(), 2);
     EXPECT_TRUE(lasseFallen(kader->viewport(), "ListBox1"));
-    EXPECT_EQ(zeilen(kader), (std::vector<QString>{QStringLiteral("Abel, Anton (Tor)"), QStringLiteral("Berg, Bernd (Abwehr)"),
-                                                   QStringLiteral("Maier, Moritz (Mittelfeld)")}));
+    EXPECT_EQ(zeilen(kader),
+              (std::vector<QString>{QStringLiteral("Abel, Anton (Tor)"), QStringLiteral("Berg, Bernd (Abwehr)"),
+                                    QStringLiteral("Maier, Moritz (Mittelfeld)")}));
     EXPECT_TRUE(speichern->isEnabled());
 
     klickeZeile(kader, 1);
     EXPECT_TRUE(finde<QPushButton>(w, "SpielerHistorieButton")->isEnabled());
     EXPECT_TRUE(lasseFallen(loeschen, "ListBox2"));
     ASSERT_EQ(meldungen.anzahl(), 1u);
-    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Wollen Sie den Spieler Berg, Bernd (Abwehr)\rwirklich löschen ?"));
+    EXPECT_EQ(meldungen.letzterText(),
+              QStringLiteral("Wollen Sie den Spieler Berg, Bernd (Abwehr)\rwirklich löschen ?"));
     EXPECT_EQ(kader->count(), 2);
 
     QTest::mouseClick(speichern, Qt::LeftButton);
@@ -186,7 +190,8 @@ TEST_F(SpielerkaderDatenbankFormTest, ASaveThatWritesNothingKeepsTheChangedSquad
     EXPECT_TRUE(lasseFallen(kader->viewport(), "ListBox1"));
     ASSERT_EQ(kader->count(), 1);
     w.reject();
-    EXPECT_TRUE(meldungen.letzterText().startsWith(QStringLiteral("Der Spielerkader der Saison 2001/02 hat nur noch 0")));
+    EXPECT_TRUE(
+        meldungen.letzterText().startsWith(QStringLiteral("Der Spielerkader der Saison 2001/02 hat nur noch 0")));
     EXPECT_TRUE(w.isVisible()) << "the window stays open";
     EXPECT_EQ(kader->count(), 1);
     EXPECT_EQ(leseDateiBytes(kaderDatei()), vorher);

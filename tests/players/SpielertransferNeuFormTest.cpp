@@ -45,8 +45,13 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         vorher_ = qgetenv("FEDRANO_HOME");
         a = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .spielerProVerein = 16, .details = false});
-        c = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 3, .ligaName = "Auslandsliga",
-                                           .ligaExt = "003", .spielerProVerein = 16, .details = false});
+        c = TestLiga::erzeuge(tmp.path(), {.saisons = 1,
+                                           .vereine = 4,
+                                           .seed = 3,
+                                           .ligaName = "Auslandsliga",
+                                           .ligaExt = "003",
+                                           .spielerProVerein = 16,
+                                           .details = false});
         qputenv("FEDRANO_HOME", tmp.path().toLocal8Bit());
         ASSERT_TRUE(OeffneSaison("Testliga", "2001/02"));
     }
@@ -160,7 +165,8 @@ TEST_F(SpielertransferNeuFormTest, ATransferIntoAnotherDatabaseAsksTheDuplicateD
     QTest::mouseClick(finde<QPushButton>(w, "SpeichernButton"), Qt::LeftButton);
     EXPECT_EQ(dialog.treffer(), 1);
     EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Der Spielertransfer wurde durchgeführt."));
-    EXPECT_EQ(static_cast<int>(leseDateiBytes(spielerDatei(c)).size() / 256), saetze + 1) << "his input taken: a new record";
+    EXPECT_EQ(static_cast<int>(leseDateiBytes(spielerDatei(c)).size() / 256), saetze + 1)
+        << "his input taken: a new record";
     EXPECT_EQ(finde<QComboBox>(w, "ComboBoxAlteLiga")->currentIndex(), -1) << "reset for the next transfer";
     EXPECT_FALSE(spieler->isEnabled());
     const QByteArray kader = leseDateiBytes(kaderDatei(a));
