@@ -5,8 +5,10 @@
 #include "players/SpielerHistorieForm.h"
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerSaisonInfoAnzeigenForm.h"
+#include "players/SpielerkaderDatenbankForm.h"
 #include "players/SpielerkaderAnzeigenForm.h"
 #include "players/SpielerkaderErweiternForm.h"
+#include "players/SpielertransferNeuForm.h"
 #include "players/VerifyEingabeForm.h"
 #include "shell/BefehlsRegister.h"
 
@@ -26,6 +28,8 @@ void RegistriereSpielerFenster(BefehlsRegister& befehle) {
     befehle.SpielerSaisonInfo.fenster<TSpielerSaisonInfoAnzeigen>(
         [](TSpielerSaisonInfoAnzeigen& w, const SpielerAufruf& a) { w.SetzeAufruf(a); });
     befehle.fenster<TSpielerkaderAnzeigen>(Befehl::KaderAnzeigen);
+    befehle.fenster<TSpielerkaderDatenbank>(Befehl::KaderAusDatenbank);
+    befehle.fenster<TSpielertransferNeu>(Befehl::Spielertransfer);
     befehle.Spielerkader.fenster<TSpielerkaderAnzeigen>(
         [](TSpielerkaderAnzeigen& w, const SpielerkaderAufruf& a) { w.SetzeAufruf(a); });
     befehle.SpielerkaderErweitern.fenster<TSpielerkaderErweitern>(

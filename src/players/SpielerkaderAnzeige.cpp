@@ -17,6 +17,7 @@
 #include "core/TLigaSortClass.h"
 #include "core/TSaisonDaten.h"
 #include "core/TextExport.h"
+#include "players/KaderLoeschVerbot.h"
 
 namespace {
 
@@ -276,20 +277,7 @@ QString SpielerkaderAnzeige::Durchschnittsalter() const {
     return text;
 }
 
-QString SpielerkaderAnzeige::LoeschVerbot(int r) const {
-    const TKaderEintrag e = Eintrag(r);
-    if (e.LigaZaehler.Spiele > 0) {
-        return QStringLiteral(
-            "Der Spieler ist in Detailangaben von Spielpaarungen\rvorhanden. Er kann erst gelöscht werden, wenn "
-            "diese\rgeändert wurden.\r\rDer Spieler wird nicht gelöscht !");
-    }
-    if (e.RelegationsZaehler.Spiele > 0) {
-        return QStringLiteral(
-            "Der Spieler ist in Detailangaben von Relegationsspielen\rvorhanden. Er kann erst gelöscht werden, wenn "
-            "er aus\rder Aufstellung der Relegationsspielen gelöscht wurde.\r\rDer Spieler wird nicht gelöscht !");
-    }
-    return {};
-}
+QString SpielerkaderAnzeige::LoeschVerbot(int r) const { return KaderLoeschVerbot(Eintrag(r)); }
 
 void SpielerkaderAnzeige::Loesche(int r) {
     if (r < 1 || r > Zeilenanzahl() || !LoeschVerbot(r).isEmpty()) return;

@@ -15,6 +15,7 @@
 #include "platform/Tastenwahl.h"
 #include "platform/WahlKnopf.h"
 #include "players/SpielerNeuForm.h"
+#include "players/SpielerkaderDatenbankForm.h"
 #include "shell/BefehlsRegister.h"
 
 namespace {
@@ -39,9 +40,11 @@ constexpr std::array<Knopfart, 6> Knopfarten{{
     {"SpielerTransferButton", ":/knoepfe/spielertransfer.png", "Spieler Transfer"},
     {"SpielerSucheButton", ":/knoepfe/spielersuche.png", "Globale Spieler Suche"},
 }};
-// The commands of the editors behind the buttons 2 to 6.
-constexpr std::array<Befehl, 5> Editoren{Befehl::KaderAusDatenbank, Befehl::KaderLetzteSaison, Befehl::KaderAndereLiga,
-                                         Befehl::Spielertransfer, Befehl::SpielerGlobaleSuche};
+// The commands of the editors behind the buttons 3 to 6; the first two open their editor with
+// the club preset themselves.
+constexpr std::size_t EigeneEditoren = 2;
+constexpr std::array<Befehl, 4> Editoren{Befehl::KaderLetzteSaison, Befehl::KaderAndereLiga, Befehl::Spielertransfer,
+                                         Befehl::SpielerGlobaleSuche};
 
 // The squad in memory, to see whether an editor changed it.
 std::unique_ptr<Arr1<TKaderEintrag, MaxKaderEintraege>> kaderAbbild() {
@@ -75,9 +78,10 @@ TSpielerkaderErweitern::TSpielerkaderErweitern(QWidget* eltern) : QDialog(eltern
     Knopfleiste::hilfeTaste(this, hilfe::SpielerkaderErweitern);
 
     connect(knoepfe_[0], &QToolButton::clicked, this, &TSpielerkaderErweitern::NeuerSpielerButtonClick);
+    connect(knoepfe_[1], &QToolButton::clicked, this, &TSpielerkaderErweitern::SpielerDatenbankButtonClick);
     for (std::size_t i = 0; i < Editoren.size(); ++i) {
         const Befehl befehl = Editoren[i];
-        connect(knoepfe_[i + 1], &QToolButton::clicked, this,
+        connect(knoepfe_[i + EigeneEditoren], &QToolButton::clicked, this,
                 [this, befehl] { NachEditor([this, befehl] { Befehlsregister().oeffne(befehl, this); }); });
     }
 }
@@ -91,7 +95,9 @@ void TSpielerkaderErweitern::showEvent(QShowEvent* ereignis) {
 }
 
 void TSpielerkaderErweitern::FormActivate() {
-    for (std::size_t i = 0; i < Editoren.size(); ++i) knoepfe_[i + 1]->setEnabled(Befehlsregister().hat(Editoren[i]));
+    for (std::size_t i = 0; i < Editoren.size(); ++i) {
+        knoepfe_[i + EigeneEditoren]->setEnabled(Befehlsregister().hat(Editoren[i]));
+    }
     Platziere();
     knoepfe_[0]->setFocus();
 }
@@ -122,6 +128,14 @@ void TSpielerkaderErweitern::NeuerSpielerButtonClick() {
         neu.SetzeVereinsNummer(vereinsNummer_);
         neu.SetzeModus(1);
         neu.exec();
+    });
+}
+
+void TSpielerkaderErweitern::SpielerDatenbankButtonClick() {
+    NachEditor([this] {
+        TSpielerkaderDatenbank datenbank(this);
+        datenbank.SetzeVereinsNummer(vereinsNummer_);
+        datenbank.exec();
     });
 }
 

@@ -189,9 +189,10 @@ TEST_F(SpielerkaderAnzeigenFormTest, TheToolWindowRefreshesItsOwnerAfterEveryEdi
     w.SetzeAktualisierung([&aufrufe] { ++aufrufe; });
     w.show();
     QApplication::processEvents();
-    // The editors whose windows are not registered stay disabled.
-    const std::pair<const char*, Befehl> editoren[] = {{"SpielerDatenbankButton", Befehl::KaderAusDatenbank},
-                                                       {"SpielerSaisonButton", Befehl::KaderLetzteSaison},
+    // The editors whose windows are not registered stay disabled; the database editor is the
+    // tool window's own.
+    EXPECT_TRUE(finde<QToolButton>(w, "SpielerDatenbankButton")->isEnabled());
+    const std::pair<const char*, Befehl> editoren[] = {{"SpielerSaisonButton", Befehl::KaderLetzteSaison},
                                                        {"AndereLigaButton", Befehl::KaderAndereLiga},
                                                        {"SpielerTransferButton", Befehl::Spielertransfer},
                                                        {"SpielerSucheButton", Befehl::SpielerGlobaleSuche}};

@@ -7,12 +7,13 @@
 // table is checked against a count of the typed results. A coach entered for the first club
 // before the results is offered for the first match's home side. Then a referee is entered and
 // listed, and his record read back. Last, the player's goal puts him among the record scorers
-// and makes him the season's top scorer, and the history of the coach entered on the road shows
-// his league and his season.
+// and makes him the season's top scorer, the history of the coach entered on the road shows
+// his league and his season, and the player is transferred to the second club.
 
 #include <QTabWidget>
 #include <optional>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +45,7 @@
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerkaderAnzeigenForm.h"
 #include "players/SpielerkaderErweiternForm.h"
+#include "players/SpielertransferNeuForm.h"
 #include "core/TLiga.h"
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
@@ -807,6 +809,41 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         haupt.aktion(Befehl::TrainerDatenbank)->trigger();
         EXPECT_EQ(datenbank.treffer(), 1);
         EXPECT_EQ(aktive, QStringList{QStringLiteral("Rangnick, Ralf|") + Vereine[0]});
+    }
+    // The road's player moves from the first to the second club of the league.
+    {
+        ModalHelfer<TSpielertransferNeu> transfer([&](TSpielertransferNeu* w) {
+            const auto waehle = [w](const char* liste, const QString& text) {
+                auto* c = finde<QComboBox>(*w, liste);
+                c->setCurrentIndex(c->findText(text));
+                ASSERT_GE(c->currentIndex(), 0) << liste;
+                emit c->activated(c->currentIndex());
+            };
+            waehle("ComboBoxAlteLiga", QStringLiteral("Oberliga Test"));
+            waehle("ComboBoxAlterVerein", Vereine[0]);
+            waehle("ComboBoxSpieler", QStringLiteral("Völler, Rudi"));
+            waehle("ComboBoxNeueLiga", QStringLiteral("Oberliga Test"));
+            waehle("ComboBoxNeuerVerein", Vereine[1]);
+            druecke(*w, "TransferRadio");
+            druecke(*w, "SpeichernButton");
+            EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Der Spielertransfer wurde durchgeführt."));
+            EXPECT_TRUE(w->isVisible()) << "ready for the next transfer";
+            druecke(*w, "AbbrechenButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::Spielertransfer)->isEnabled());
+        haupt.aktion(Befehl::Spielertransfer)->trigger();
+        ASSERT_EQ(transfer.treffer(), 1);
+        const QByteArray squad = leseDateiBytes(daten + QStringLiteral("2005-06N.001"));
+        ASSERT_EQ(squad.size(), 140);
+        std::vector<std::pair<char, int>> eintraege;
+        for (qsizetype o = 0; o < squad.size(); o += 70) {
+            EXPECT_EQ(u16(squad, o + 4), 1) << "the road's player";
+            eintraege.emplace_back(squad[o], u16(squad, o + 2));
+        }
+        std::sort(eintraege.begin(), eintraege.end());
+        const std::vector<std::pair<char, int>> erwartet = {{'A', VereinsNummerVonName(Vereine[1])},
+                                                            {'T', VereinsNummerVonName(Vereine[0])}};
+        EXPECT_EQ(eintraege, erwartet);
     }
     EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     haupt.hide();

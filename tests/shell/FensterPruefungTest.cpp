@@ -179,7 +179,9 @@
 #include "players/SpielerHistorieForm.h"
 #include "players/SpielerSaisonInfoAnzeigenForm.h"
 #include "players/SpielerkaderAnzeigenForm.h"
+#include "players/SpielerkaderDatenbankForm.h"
 #include "players/SpielerkaderErweiternForm.h"
+#include "players/SpielertransferNeuForm.h"
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
@@ -613,8 +615,19 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 4000},
+    {"TSpielerkaderDatenbank", [] { return std::make_unique<TSpielerkaderDatenbank>(); }, "SpeichernButton", true, true,
+     4010},
+    {"TSpielerkaderDatenbank_Verein",
+     [] {
+         auto w = std::make_unique<TSpielerkaderDatenbank>();
+         w->SetzeVereinsNummer(SaisonDaten.VereinsNummern[1]);
+         w->SetzeSuchtext(QStringLiteral("M"));
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 4010},
     {"TSpielerkaderErweitern", [] { return std::make_unique<TSpielerkaderErweitern>(); }, nullptr, true, true,
      hilfe::SpielerkaderErweitern},
+    {"TSpielertransferNeu", [] { return std::make_unique<TSpielertransferNeu>(); }, "SpeichernButton", true, true, 4040},
     {"TSpielpaarungAufstellung",
      [] {
          TDetailpuffer& p = ersterSpielPuffer();

@@ -1,0 +1,100 @@
+#include "players/KaderZiehListen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+
+const QString KaderZiehListen::MimeTyp = QStringLiteral("application/x-fedrano-spielerliste");
+
+KaderZiehListen::KaderZiehListen(QListWidget* quelle, QListWidget* kader, QAbstractButton* loeschen, QObject* eltern)
+    : QObject(eltern), quelle_(quelle), kader_(kader), loeschen_(loeschen) {
+    for (QListWidget* liste : {quelle_, kader_}) {
+        liste->setDragEnabled(false);
+        liste->viewport()->installEventFilter(this);
+    }
+    kader_->viewport()->setAcceptDrops(true);
+    kader_->setAcceptDrops(true);
+    loeschen_->setAcceptDrops(true);
+    loeschen_->installEventFilter(this);
+}
+
+QMimeData* KaderZiehListen::ZiehDaten(const QString& liste) {
+    auto* daten = new QMimeData;
+    daten->setData(MimeTyp, liste.toUtf8());
+    return daten;
+}
+
+QListWidget* KaderZiehListen::erlaubteQuelle(QObject* ziel) const {
+    if (ziel == kader_->viewport()) return quelle_;
+    if (ziel == loeschen_) return kader_;
+    return nullptr;
+}
+
+bool KaderZiehListen::druecke(QListWidget* liste, QEvent* ereignis) {
+    auto* maus = static_cast<QMouseEvent*>(ereignis);
+    if (maus->button() != Qt::LeftButton) return false;
+    QListWidgetItem* zeile = liste->itemAt(maus->position().toPoint());
+    if (zeile == nullptr) return false;
+    liste->setCurrentItem(zeile);
+    gedrueckt_ = liste;
+    start_ = maus->position().toPoint();
+    emit gedrueckt(liste);
+    return false;
+}
+
+bool KaderZiehListen::bewege(QListWidget* liste, QEvent* ereignis) {
+    auto* maus = static_cast<QMouseEvent*>(ereignis);
+    if (gedrueckt_ != liste || !(maus->buttons() & Qt::LeftButton)) return false;
+    if ((maus->position().toPoint() - start_).manhattanLength() < QApplication::startDragDistance()) return false;
+    gedrueckt_ = nullptr;
+    auto* drag = new QDrag(liste);
+    drag->setMimeData(ZiehDaten(liste->objectName()));
+    drag->exec(Qt::MoveAction);
+    return true;
+}
+
+bool KaderZiehListen::eventFilter(QObject* objekt, QEvent* ereignis) {
+    QListWidget* liste = objekt == quelle_->viewport() ? quelle_ : objekt == kader_->viewport() ? kader_ : nullptr;
+    switch (ereignis->type()) {
+        case QEvent::MouseButtonPress:
+            if (liste) return druecke(liste, ereignis);
+            break;
+        case QEvent::MouseMove:
+            if (liste) return bewege(liste, ereignis);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (liste) gedrueckt_ = nullptr;
+            break;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            QListWidget* erlaubt = erlaubteQuelle(objekt);
+            if (erlaubt == nullptr) break;
+            auto* ziehen = static_cast<QDropEvent*>(ereignis);
+            const QMimeData* daten = ziehen->mimeData();
+            const bool passt =
+                daten && daten->hasFormat(MimeTyp) && QString::fromUtf8(daten->data(MimeTyp)) == erlaubt->objectName();
+            if (!passt) {
+                ziehen->ignore();
+                return true;
+            }
+            ziehen->setDropAction(Qt::MoveAction);
+            ziehen->accept();
+            if (ereignis->type() == QEvent::Drop) {
+                if (erlaubt == quelle_) {
+                    emit hinzufuegen();
+                } else {
+                    emit entfernen();
+                }
+            }
+            return true;
+        }
+        default: break;
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}

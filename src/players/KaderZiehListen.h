@@ -1,0 +1,50 @@
+#pragma once
+// The drag pair of the squad editors: players are dragged from a source list onto the squad
+// list to add them, and from the squad list onto a "Löschen" button to remove them. A left
+// press on a line selects it and announces the list; moving the mouse with the button held
+// starts the drag. The squad list takes drags from the source list only, the button drags from
+// the squad list only; over any other target the no-drop cursor shows. A drag carries the
+// object name of the list it comes from (`ZiehDaten`), so a drop event with such data drives
+// the pair as a drag of the user does.
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+class QAbstractButton;
+class QListWidget;
+class QMimeData;
+
+class KaderZiehListen : public QObject {
+    Q_OBJECT
+
+public:
+    KaderZiehListen(QListWidget* quelle, QListWidget* kader, QAbstractButton* loeschen, QObject* eltern);
+
+    static const QString MimeTyp;
+    // The data of a drag from the list of that object name.
+    static QMimeData* ZiehDaten(const QString& liste);
+
+signals:
+    // A left press on a line of the list.
+    void gedrueckt(QListWidget* liste);
+    // A drag from the source list was dropped on the squad list.
+    void hinzufuegen();
+    // A drag from the squad list was dropped on the button.
+    void entfernen();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    // The list a drag onto `ziel` must come from; null for an object that takes no drag.
+    QListWidget* erlaubteQuelle(QObject* ziel) const;
+    bool druecke(QListWidget* liste, QEvent* ereignis);
+    bool bewege(QListWidget* liste, QEvent* ereignis);
+
+    QListWidget* quelle_;
+    QListWidget* kader_;
+    QAbstractButton* loeschen_;
+    QListWidget* gedrueckt_ = nullptr;
+    QPoint start_;
+};
