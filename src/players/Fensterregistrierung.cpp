@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "players/SpielerDatenbankAendernForm.h"
+#include "players/SpielerDatenbankLoeschenForm.h"
+#include "players/SpielerGlobaleSucheForm.h"
 #include "players/SpielerHistorieForm.h"
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerSaisonInfoAnzeigenForm.h"
@@ -26,6 +29,9 @@ void RegistriereSpielerFenster(BefehlsRegister& befehle) {
     befehle.SpielerSaisonInfo.fenster<TSpielerSaisonInfoAnzeigen>(
         [](TSpielerSaisonInfoAnzeigen& w, const SpielerAufruf& a) { w.SetzeAufruf(a); });
     befehle.fenster<TSpielerkaderAnzeigen>(Befehl::KaderAnzeigen);
+    befehle.fenster<TSpielerDatenbankAendern>(Befehl::SpielerdatenAendern);
+    befehle.fenster<TSpielerDatenbankLoeschen>(Befehl::SpielerLoeschen);
+    befehle.fenster<TSpielerGlobaleSuche>(Befehl::SpielerGlobaleSuche);
     befehle.Spielerkader.fenster<TSpielerkaderAnzeigen>(
         [](TSpielerkaderAnzeigen& w, const SpielerkaderAufruf& a) { w.SetzeAufruf(a); });
     befehle.SpielerkaderErweitern.fenster<TSpielerkaderErweitern>(

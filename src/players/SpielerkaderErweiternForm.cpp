@@ -14,6 +14,7 @@
 #include "platform/Schriftmass.h"
 #include "platform/Tastenwahl.h"
 #include "platform/WahlKnopf.h"
+#include "players/SpielerGlobaleSucheForm.h"
 #include "players/SpielerNeuForm.h"
 #include "shell/BefehlsRegister.h"
 
@@ -39,9 +40,10 @@ constexpr std::array<Knopfart, 6> Knopfarten{{
     {"SpielerTransferButton", ":/knoepfe/spielertransfer.png", "Spieler Transfer"},
     {"SpielerSucheButton", ":/knoepfe/spielersuche.png", "Globale Spieler Suche"},
 }};
-// The commands of the editors behind the buttons 2 to 6.
-constexpr std::array<Befehl, 5> Editoren{Befehl::KaderAusDatenbank, Befehl::KaderLetzteSaison, Befehl::KaderAndereLiga,
-                                         Befehl::Spielertransfer, Befehl::SpielerGlobaleSuche};
+// The commands of the editors behind the buttons 2 to 5; the last button opens the global player
+// search with the club.
+constexpr std::array<Befehl, 4> Editoren{Befehl::KaderAusDatenbank, Befehl::KaderLetzteSaison, Befehl::KaderAndereLiga,
+                                         Befehl::Spielertransfer};
 
 // The squad in memory, to see whether an editor changed it.
 std::unique_ptr<Arr1<TKaderEintrag, MaxKaderEintraege>> kaderAbbild() {
@@ -80,6 +82,7 @@ TSpielerkaderErweitern::TSpielerkaderErweitern(QWidget* eltern) : QDialog(eltern
         connect(knoepfe_[i + 1], &QToolButton::clicked, this,
                 [this, befehl] { NachEditor([this, befehl] { Befehlsregister().oeffne(befehl, this); }); });
     }
+    connect(knoepfe_[5], &QToolButton::clicked, this, &TSpielerkaderErweitern::SpielerSucheButtonClick);
 }
 
 void TSpielerkaderErweitern::showEvent(QShowEvent* ereignis) {
@@ -122,6 +125,14 @@ void TSpielerkaderErweitern::NeuerSpielerButtonClick() {
         neu.SetzeVereinsNummer(vereinsNummer_);
         neu.SetzeModus(1);
         neu.exec();
+    });
+}
+
+void TSpielerkaderErweitern::SpielerSucheButtonClick() {
+    NachEditor([this] {
+        TSpielerGlobaleSuche suche(this);
+        suche.SetzeVereinsNummer(vereinsNummer_);
+        suche.exec();
     });
 }
 

@@ -42,6 +42,7 @@ private:
     void FormActivate();
     void Platziere();
     void NeuerSpielerButtonClick();
+    void SpielerSucheButtonClick();
     // Runs an editor and then the owner's refresh; notes whether the squad changed.
     void NachEditor(const std::function<void()>& editor);
 
