@@ -53,10 +53,13 @@ void sucheInLiga(const TLiga& liga, const TGlobaleSuchKriterien& k, std::vector<
     std::uint16_t anzahl = 0;
     SucheSpieler(cp1252::vonQString(k.name.schluessel), cp1252::vonQString(k.vorname.schluessel),
                  cp1252::vonQString(k.geburtsdatum), 'G', anzahl);
+    std::vector<TSpieler> passend;
     for (std::size_t i = 1; i <= anzahl && i <= MaxSaisonSpieler; ++i) {
-        TSpieler& kandidat = SaisonSpieler[i];
-        if (!PasstZuKriterien(kandidat, k)) continue;
-        SpielerBilderSetzen(std::span<TSpieler>(&kandidat, 1));
+        if (PasstZuKriterien(SaisonSpieler[i], k)) passend.push_back(SaisonSpieler[i]);
+    }
+    if (passend.empty()) return;
+    SpielerBilderSetzen(passend);
+    for (const TSpieler& kandidat : passend) {
         TSpielerSuchTreffer t;
         t.LigaName = LigaControl.LigaName;
         t.LigaExt = LigaControl.LigaExt;

@@ -100,7 +100,7 @@ TSpielerGlobaleSuche::TSpielerGlobaleSuche(QWidget* eltern) : QDialog(eltern) {
     gitter_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gitter_->setSelectionMode(QAbstractItemView::SingleSelection);
     gitter_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gitter_->RichteEin({{16, 24, 9, 8, 12, 16}, ZeilenSichtbar});
+    gitter_->RichteEin({{16, 24, 10, 10, 12, 16}, ZeilenSichtbar});
     gitter_->hide();
     info_ = new QLabel(KeinTrefferText, ergebnis);
     info_->setObjectName(QStringLiteral("LabelInfoMsg"));
@@ -266,6 +266,10 @@ void TSpielerGlobaleSuche::FuelleGitter() {
     gitter_->SetRowCount(static_cast<int>(zeilen.size()) + 1);
     for (std::size_t i = 0; i < zeilen.size(); ++i)
         gitter_->FuelleZeile(static_cast<int>(i) + 1, QStringList(zeilen[i].begin(), zeilen[i].end()));
+    // Text columns as wide as their texts, within what the window's width allows.
+    for (const auto& [spalte, hoechstens] : {std::pair{0, 24.0}, {1, 32.0}, {2, 11.0}, {3, 11.0}, {4, 16.0}, {5, 24.0}})
+        gitter_->SpalteNachInhalt(spalte, hoechstens);
+    gitter_->PasseGroesseAn();
 }
 
 TSpielerSuchTreffer* TSpielerGlobaleSuche::GewaehlterTreffer() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SpielerTestliga.h"
+#include "core/IoFehler.h"
 #include "core/SpielerDatei.h"
 #include "core/TSeparateDatenClass.h"
 #include "core/VereinsLookups.h"
@@ -168,6 +169,21 @@ TEST_F(SpielerDatenbankAendernTest, RebuildKeepsEveryByteTheDialogDoesNotShow) {
     EXPECT_EQ(r.zeile, 0);
     EXPECT_EQ(spielerBytes(1), bytesVon(BaueGeaendertenSatz(gespeichert, e)));
     EXPECT_EQ(SaisonSpieler[1].Nachname.str(), "Berger");
+}
+
+TEST_F(SpielerDatenbankAendernTest, ARecordCarryingAnotherNumberIsNotWrittenOver) {
+    legeSpielerAn({{.nachname = "Erster"}, {.nachname = "Zweiter"}});
+    // The second place holds a record that carries the number 7.
+    QByteArray datei = leseDateiBytes(spielerDatei());
+    datei[256 + 2] = 7;
+    schreibeDateiBytes(spielerDatei(), datei);
+    ClearSaisonSpieler();
+    SaisonSpieler[1] = spielerAus(2, {.nachname = "Zweiter"});
+    TSpielerAenderung e = AenderungAusSatz(SaisonSpieler[1], false);
+    e.nachname = QStringLiteral("Dritter");
+    EXPECT_THROW(SpeichereSpielerAenderung(1, e, false), IoFehler);
+    EXPECT_EQ(leseDateiBytes(spielerDatei()), datei);
+    EXPECT_EQ(SaisonSpieler[1].Nachname.str(), "Zweiter");
 }
 
 TEST_F(SpielerDatenbankAendernTest, InputChecksInTheirOrder) {
