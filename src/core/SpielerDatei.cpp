@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,20 @@ void leereBlankeTexte(TSpieler& s) {
     if (leer(s.Vorname.sv())) s.Vorname.clear();
 }
 
+// The letters a to z of `zeichen` upper-cased, as the name searches compare.
+char grossZeichen(char zeichen) { return zeichen >= 'a' && zeichen <= 'z' ? static_cast<char>(zeichen - 'a' + 'A') : zeichen; }
+
+// `feld` upper-cased equals `name` (given upper-cased).
+bool grossGleich(std::string_view feld, std::string_view name) {
+    if (feld.size() != name.size()) return false;
+    for (std::size_t i = 0; i < feld.size(); ++i) {
+        if (grossZeichen(feld[i]) != name[i]) return false;
+    }
+    return true;
+}
+
 bool beginntMit(std::string_view feld, std::string_view name) {
-    return feld.size() >= name.size() && gross(feld.substr(0, name.size())) == name;
+    return feld.size() >= name.size() && grossGleich(feld.substr(0, name.size()), name);
 }
 
 // The first n characters of surname, later surname or artist name equal the name.
@@ -44,31 +57,30 @@ bool namensanfang(const TSpieler& s, std::string_view name) {
            beginntMit(s.Kuenstlername.sv(), name);
 }
 
-char ersterBuchstabe(std::string_view text) { return text.empty() ? '\0' : text.front(); }
+char ersterGrossbuchstabe(std::string_view text) { return text.empty() ? '\0' : grossZeichen(text.front()); }
 
 bool istTreffer(const TSpieler& s, std::string_view name, std::string_view vorname, std::string_view datum,
                 char modus) {
-    const bool nameGleich = gross(s.Nachname.sv()) == name;
-    const std::string vornameGross = gross(s.Vorname.sv());
     switch (modus) {
         case 'N': {
-            const bool vornamePasst = vorname.empty() || vornameGross == vorname ||
-                                      (!vornameGross.empty() && ersterBuchstabe(vornameGross) == vorname.front());
+            if (!grossGleich(s.Nachname.sv(), name)) return false;
+            const bool vornamePasst = vorname.empty() || grossGleich(s.Vorname.sv(), vorname) ||
+                                      (!s.Vorname.empty() && ersterGrossbuchstabe(s.Vorname.sv()) == vorname.front());
             const bool datumPasst = leer(datum) || s.Geburtsdatum.empty() || s.Geburtsdatum.sv() == datum;
-            return nameGleich && ((vornamePasst && datumPasst) || s.Vorname.empty());
+            return (vornamePasst && datumPasst) || s.Vorname.empty();
         }
         case 'G':
             return (!leer(name) && namensanfang(s, name)) || (!leer(datum) && s.Geburtsdatum.sv() == datum);
         case 'S':
             return namensanfang(s, name);
         case 'D':
-            return namensanfang(s, name) && s.KarriereSpiele == 0;
+            return s.KarriereSpiele == 0 && namensanfang(s, name);
         case 'H':
-            return nameGleich && s.Geburtsdatum.sv() == datum &&
-                   ersterBuchstabe(vornameGross) == ersterBuchstabe(vorname);
+            return grossGleich(s.Nachname.sv(), name) && s.Geburtsdatum.sv() == datum &&
+                   ersterGrossbuchstabe(s.Vorname.sv()) == (vorname.empty() ? '\0' : vorname.front());
         case 'I':
-            return vornameGross == vorname && getrimmt(s.Geburtsdatum.sv()) == getrimmt(datum) &&
-                   (nameGleich || gross(s.NeuerName.sv()) == name);
+            return grossGleich(s.Vorname.sv(), vorname) && getrimmt(s.Geburtsdatum.sv()) == getrimmt(datum) &&
+                   (grossGleich(s.Nachname.sv(), name) || grossGleich(s.NeuerName.sv(), name));
         default:
             return false;
     }
@@ -114,9 +126,18 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
         return;
     }
     const bool fuelltListe = modus != 'X' && modus != 'T';
-    TSpieler satz;
+    // The records are read a block at a time.
+    std::vector<TSpieler> block(static_cast<std::size_t>(std::min<qint64>(saetze, 1024)));
+    qint64 imBlock = 0;
+    qint64 blockAnfang = 0;
     for (qint64 nr = 0; nr < saetze; ++nr) {
-        datei.lese(nr, satz);
+        if (nr >= blockAnfang + imBlock) {
+            blockAnfang = nr;
+            const qint64 rest = std::min<qint64>(saetze - nr, static_cast<qint64>(block.size()));
+            imBlock = datei.leseSaetze(nr, std::span<TSpieler>(block.data(), static_cast<std::size_t>(rest)));
+            if (imBlock <= 0) break;
+        }
+        TSpieler& satz = block[static_cast<std::size_t>(nr - blockAnfang)];
         leereBlankeTexte(satz);
         if (modus == 'T') {
             if (ersetzeGepuffertenSpieler(satz)) ++anzahl;

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "players/SpielerDatenbankAendernForm.h"
+#include "players/SpielerDatenbankLoeschenForm.h"
+#include "players/SpielerGlobaleSucheForm.h"
 #include "players/SpielerHistorieForm.h"
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerSaisonInfoAnzeigenForm.h"
@@ -29,7 +32,15 @@ void RegistriereSpielerFenster(BefehlsRegister& befehle) {
         [](TSpielerSaisonInfoAnzeigen& w, const SpielerAufruf& a) { w.SetzeAufruf(a); });
     befehle.fenster<TSpielerkaderAnzeigen>(Befehl::KaderAnzeigen);
     befehle.fenster<TSpielerkaderDatenbank>(Befehl::KaderAusDatenbank);
+    befehle.KaderAusDatenbank.fenster<TSpielerkaderDatenbank>(
+        [](TSpielerkaderDatenbank& w, const SpielerUebernahmeAufruf& a) {
+            w.SetzeVereinsNummer(a.VereinsNummer);
+            w.SetzeSuchtext(a.Nachname);
+        });
     befehle.fenster<TSpielertransferNeu>(Befehl::Spielertransfer);
+    befehle.fenster<TSpielerDatenbankAendern>(Befehl::SpielerdatenAendern);
+    befehle.fenster<TSpielerDatenbankLoeschen>(Befehl::SpielerLoeschen);
+    befehle.fenster<TSpielerGlobaleSuche>(Befehl::SpielerGlobaleSuche);
     befehle.Spielerkader.fenster<TSpielerkaderAnzeigen>(
         [](TSpielerkaderAnzeigen& w, const SpielerkaderAufruf& a) { w.SetzeAufruf(a); });
     befehle.SpielerkaderErweitern.fenster<TSpielerkaderErweitern>(

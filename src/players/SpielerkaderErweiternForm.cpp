@@ -14,6 +14,7 @@
 #include "platform/Schriftmass.h"
 #include "platform/Tastenwahl.h"
 #include "platform/WahlKnopf.h"
+#include "players/SpielerGlobaleSucheForm.h"
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerkaderDatenbankForm.h"
 #include "shell/BefehlsRegister.h"
@@ -40,11 +41,10 @@ constexpr std::array<Knopfart, 6> Knopfarten{{
     {"SpielerTransferButton", ":/knoepfe/spielertransfer.png", "Spieler Transfer"},
     {"SpielerSucheButton", ":/knoepfe/spielersuche.png", "Globale Spieler Suche"},
 }};
-// The commands of the editors behind the buttons 3 to 6; the first two open their editor with
-// the club preset themselves.
+// The commands of the editors behind the buttons 3 to 5; the first two and the last open their
+// editor with the club preset themselves.
 constexpr std::size_t EigeneEditoren = 2;
-constexpr std::array<Befehl, 4> Editoren{Befehl::KaderLetzteSaison, Befehl::KaderAndereLiga, Befehl::Spielertransfer,
-                                         Befehl::SpielerGlobaleSuche};
+constexpr std::array<Befehl, 3> Editoren{Befehl::KaderLetzteSaison, Befehl::KaderAndereLiga, Befehl::Spielertransfer};
 
 // The squad in memory, to see whether an editor changed it.
 std::unique_ptr<Arr1<TKaderEintrag, MaxKaderEintraege>> kaderAbbild() {
@@ -84,6 +84,7 @@ TSpielerkaderErweitern::TSpielerkaderErweitern(QWidget* eltern) : QDialog(eltern
         connect(knoepfe_[i + EigeneEditoren], &QToolButton::clicked, this,
                 [this, befehl] { NachEditor([this, befehl] { Befehlsregister().oeffne(befehl, this); }); });
     }
+    connect(knoepfe_[5], &QToolButton::clicked, this, &TSpielerkaderErweitern::SpielerSucheButtonClick);
 }
 
 void TSpielerkaderErweitern::showEvent(QShowEvent* ereignis) {
@@ -136,6 +137,14 @@ void TSpielerkaderErweitern::SpielerDatenbankButtonClick() {
         TSpielerkaderDatenbank datenbank(this);
         datenbank.SetzeVereinsNummer(vereinsNummer_);
         datenbank.exec();
+    });
+}
+
+void TSpielerkaderErweitern::SpielerSucheButtonClick() {
+    NachEditor([this] {
+        TSpielerGlobaleSuche suche(this);
+        suche.SetzeVereinsNummer(vereinsNummer_);
+        suche.exec();
     });
 }
 

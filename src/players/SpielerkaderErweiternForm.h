@@ -43,6 +43,7 @@ private:
     void Platziere();
     void NeuerSpielerButtonClick();
     void SpielerDatenbankButtonClick();
+    void SpielerSucheButtonClick();
     // Runs an editor and then the owner's refresh; notes whether the squad changed.
     void NachEditor(const std::function<void()>& editor);
 

@@ -213,6 +213,20 @@ public:
         return SpielerSaisonInfo.oeffne(besitzer, aufruf);
     }
 
+    // The squad from the player database, preset with a club and a surname.
+    Fensterdienst<SpielerUebernahmeAufruf> KaderAusDatenbank;
+    bool hatKaderAusDatenbank() const { return KaderAusDatenbank.hat(); }
+    bool oeffneKaderAusDatenbank(QWidget* besitzer, const SpielerUebernahmeAufruf& aufruf) const {
+        return KaderAusDatenbank.oeffne(besitzer, aufruf);
+    }
+
+    // Players from another league, preset with a club, the league and a surname.
+    Fensterdienst<SpielerUebernahmeAufruf> KaderAusAndererLiga;
+    bool hatKaderAusAndererLiga() const { return KaderAusAndererLiga.hat(); }
+    bool oeffneKaderAusAndererLiga(QWidget* besitzer, const SpielerUebernahmeAufruf& aufruf) const {
+        return KaderAusAndererLiga.oeffne(besitzer, aufruf);
+    }
+
     // The coach tool window "Neue Trainer"; the caller reads the coach file again afterwards.
     Fensterdienst<OhneParameter> TrainerErweitern;
     bool hatTrainerErweitern() const { return TrainerErweitern.hat(); }

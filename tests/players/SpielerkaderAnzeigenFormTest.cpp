@@ -24,6 +24,7 @@
 #include "core/TKaderEintrag.h"
 #include "platform/MyStringGrid.h"
 #include "players/Fensterregistrierung.h"
+#include "players/SpielerGlobaleSucheForm.h"
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerkaderAnzeigenForm.h"
 #include "players/SpielerkaderErweiternForm.h"
@@ -194,8 +195,7 @@ TEST_F(SpielerkaderAnzeigenFormTest, TheToolWindowRefreshesItsOwnerAfterEveryEdi
     EXPECT_TRUE(finde<QToolButton>(w, "SpielerDatenbankButton")->isEnabled());
     const std::pair<const char*, Befehl> editoren[] = {{"SpielerSaisonButton", Befehl::KaderLetzteSaison},
                                                        {"AndereLigaButton", Befehl::KaderAndereLiga},
-                                                       {"SpielerTransferButton", Befehl::Spielertransfer},
-                                                       {"SpielerSucheButton", Befehl::SpielerGlobaleSuche}};
+                                                       {"SpielerTransferButton", Befehl::Spielertransfer}};
     for (const auto& [k, befehl] : editoren) {
         EXPECT_EQ(finde<QToolButton>(w, k)->isEnabled(), Befehlsregister().hat(befehl)) << k;
     }
@@ -224,6 +224,17 @@ TEST_F(SpielerkaderAnzeigenFormTest, TheToolWindowRefreshesItsOwnerAfterEveryEdi
     const int neuer = static_cast<int>(leseDateiBytes(spielerDatei()).size() / 256);
     ASSERT_EQ(kaderBytes(static_cast<std::uint16_t>(neuer)).size(), 1u);
     EXPECT_EQ(u16an(kaderBytes(static_cast<std::uint16_t>(neuer))[0], 2), verein(2)) << "the club preset";
+    // The last button opens the global player search with the club.
+    ASSERT_TRUE(finde<QToolButton>(w, "SpielerSucheButton")->isEnabled());
+    {
+        ModalHelfer<TSpielerGlobaleSuche> suche([&](TSpielerGlobaleSuche* d) {
+            EXPECT_EQ(d->VereinsNummer(), verein(2));
+            d->reject();
+        });
+        klicke(w, "SpielerSucheButton");
+        EXPECT_EQ(suche.treffer(), 1);
+    }
+    EXPECT_EQ(aufrufe, 3);
 }
 
 TEST_F(SpielerkaderAnzeigenFormTest, TheToolWindowServiceAnswersWhetherTheSquadChanged) {

@@ -42,6 +42,8 @@
 #include "matchdetails/SpielpaarungBemerkungForm.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
+#include "players/SpielerDatenbankAendernForm.h"
+#include "players/SpielerGlobaleSucheForm.h"
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerkaderAnzeigenForm.h"
 #include "players/SpielerkaderErweiternForm.h"
@@ -844,6 +846,44 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         const std::vector<std::pair<char, int>> erwartet = {{'A', VereinsNummerVonName(Vereine[1])},
                                                             {'T', VereinsNummerVonName(Vereine[0])}};
         EXPECT_EQ(eintraege, erwartet);
+    }
+    // The road's player takes a later name in the player database; the squad view shows it, and
+    // the global search finds him by that name in full.
+    {
+        ModalHelfer<TSpielerDatenbankAendern> aendern([](TSpielerDatenbankAendern* w) {
+            finde<QLineEdit>(*w, "Edit1")->setText(QStringLiteral("Völ"));
+            druecke(*w, "AendernButton");
+            tippe(*w, "Edit4", QStringLiteral("Vollmer"));
+            finde<QAbstractButton>(*w, "RadioButton1")->setText(QStringLiteral("01.07.2005"));
+            druecke(*w, "SpeichernButton");
+            druecke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::SpielerdatenAendern)->isEnabled());
+        haupt.aktion(Befehl::SpielerdatenAendern)->trigger();
+        ASSERT_EQ(aendern.treffer(), 1);
+        EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Änderung der Spielerdaten wurde durchgeführt."));
+
+        ModalHelfer<TSpielerkaderAnzeigen> kader([](TSpielerkaderAnzeigen* w) {
+            auto* verein = finde<QComboBox>(*w, "ComboBox1");
+            verein->setCurrentIndex(verein->findText(Vereine[0]));
+            emit verein->activated(verein->currentIndex());
+            EXPECT_EQ(finde<TMyStringGrid>(*w, "StringGrid1")->Cells(1, 1), QStringLiteral("Vollmer (geb. Völler)"));
+            druecke(*w, "ZurueckButton");
+        });
+        haupt.aktion(Befehl::KaderAnzeigen)->trigger();
+        ASSERT_EQ(kader.treffer(), 1);
+
+        ModalHelfer<TSpielerGlobaleSuche> suche([](TSpielerGlobaleSuche* w) {
+            tippe(*w, "EditNachname", QStringLiteral("Vollmer"));
+            druecke(*w, "SuchenButton");
+            ASSERT_EQ(w->Treffer().size(), 1u);
+            EXPECT_EQ(w->Treffer()[0].Spieler.SpielerNummer, 1);
+            EXPECT_TRUE(finde<TMyStringGrid>(*w, "MyStringGrid1")->Cells(1, 1).startsWith(QStringLiteral("Vollmer")));
+            druecke(*w, "AbbrechenButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::SpielerGlobaleSuche)->isEnabled());
+        haupt.aktion(Befehl::SpielerGlobaleSuche)->trigger();
+        ASSERT_EQ(suche.treffer(), 1);
     }
     EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     haupt.hide();

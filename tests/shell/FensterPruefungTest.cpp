@@ -176,6 +176,9 @@
 #include "shell/SelectDrucken4Form.h"
 #include "shell/SelectDrucken6Form.h"
 #include "matchdetails/StatistikNeuBerechnenForm.h"
+#include "players/SpielerDatenbankAendernForm.h"
+#include "players/SpielerDatenbankLoeschenForm.h"
+#include "players/SpielerGlobaleSucheForm.h"
 #include "players/SpielerHistorieForm.h"
 #include "players/SpielerSaisonInfoAnzeigenForm.h"
 #include "players/SpielerkaderAnzeigenForm.h"
@@ -568,6 +571,21 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::SpieltagAuswahl},
+    {"TSpielerDatenbankAendern", [] { return std::make_unique<TSpielerDatenbankAendern>(); }, "SpeichernButton", true,
+     true, 4050},
+    {"TSpielerDatenbankAendern_EinSpieler",
+     [] {
+         // One player, as the global search hands him over.
+         ClearSaisonSpieler();
+         SaisonSpieler[1] = LeseSpieler(1).value();
+         auto w = std::make_unique<TSpielerDatenbankAendern>();
+         w->SetzeEinSpieler(true);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "SpeichernButton", true, true, 4050},
+    {"TSpielerDatenbankLoeschen", [] { return std::make_unique<TSpielerDatenbankLoeschen>(); }, "LoeschenButton", true,
+     true, 4090},
+    {"TSpielerGlobaleSuche", [] { return std::make_unique<TSpielerGlobaleSuche>(); }, "SuchenButton", true, true, 4020},
     {"TSpielerHistorie",
      [] {
          auto w = std::make_unique<TSpielerHistorie>();

@@ -34,6 +34,14 @@ struct SpielerAufruf {
     std::uint16_t VereinsNummer = 0;
 };
 
+// A squad editor that takes a player found by the global player search into a club's squad of
+// the open season: the club, the player's surname and, for another league, that league's name.
+struct SpielerUebernahmeAufruf {
+    std::uint16_t VereinsNummer = 0;
+    QString LigaName;
+    QString Nachname;
+};
+
 // The duplicate dialog over coaches (its coach mode): the coach records found, in file order.
 struct TrainerDuplikatAufruf {
     std::vector<TTrainer> Kandidaten;

@@ -1,0 +1,32 @@
+#pragma once
+// The window "Spieler aus Datenbank löschen": lists the players of the league's player database
+// without career games whose surname, later name or artist name begins with the search text, and
+// deletes the chosen one unless a squad of the league family still holds him. The open season's
+// squad is as it was when the window closes.
+
+#include <QDialog>
+
+#include "players/SpielerNamensuche.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class TSpielerDatenbankLoeschen : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TSpielerDatenbankLoeschen(QWidget* eltern = nullptr);
+
+private:
+    void Edit1Change();
+    void FuelleListe();
+    void LoeschenButtonClick();
+    void SpielerHistorieButtonClick();
+
+    SpielerNamensuche suche_{'D'};
+    QLineEdit* edit1_;
+    QListWidget* liste_;
+    QPushButton* loeschen_;
+    QPushButton* historie_;
+};
