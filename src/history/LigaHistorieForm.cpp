@@ -156,7 +156,8 @@ void LigaHistorieFenster<Zeile>::InitTabelle() {
     Grid()->hide();
     QList<double> zeichen;
     const QStringList titel = LigaHistorie<Zeile>::Spaltentitel();
-    for (const QString& t : titel) zeichen << std::max<double>(7, t.size() + 2);
+    // The season ("2009/10") and every number column wide enough for its caption.
+    for (const QString& t : titel) zeichen << (zeichen.isEmpty() ? 10.0 : std::max<double>(7, t.size() + 2));
     SetzeSpalten(titel, zeichen);
     for (int i = 1; i < titel.size(); ++i) Grid()->SetSpaltenAusrichtung(i, Qt::AlignRight | Qt::AlignVCenter);
 }

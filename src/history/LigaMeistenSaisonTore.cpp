@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/Auswahlsortierung.h"
+#include "core/IoFehler.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaLookups.h"
 #include "core/ListenSaison.h"
@@ -53,6 +54,7 @@ int LigaMeistenSaisonTore::Torreichste(int vereine) const {
 void LigaMeistenSaisonTore::BerechneStatistik(const Fortschritt& fortschritt) {
     zeilen_.clear();
     tabelle_.clear();
+    fehler_.clear();
     labelLiga_ = QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv()));
     const pfad::Vorgang vorgang;
     TLigaSaisonList liste(LigaControl);
@@ -62,14 +64,20 @@ void LigaMeistenSaisonTore::BerechneStatistik(const Fortschritt& fortschritt) {
         if (!geladen) return;
         // The start table and bonus points of a linked league lie in its own directory.
         const ImVerzeichnisDerSaison imVerzeichnis(e);
-        if (e.Saison.sv() == GeteilteSaison && !e.RundenStammExt.q().trimmed().isEmpty()) {
-            RechneRundeHinzu(e);
+        try {
+            if (e.Saison.sv() == GeteilteSaison && !e.RundenStammExt.q().trimmed().isEmpty()) {
+                RechneRundeHinzu(e);
+                return;
+            }
+            if (SaisonDaten.AktuellerSpieltag == 0) return;
+            StandardtabellenWahl wahl;
+            wahl.Entscheidungsspiele = false;
+            tabelle_ = Standardtabelle(wahl);
+        } catch (const IoFehler& f) {
+            if (fehler_.isEmpty()) fehler_ = f.meldung();
+            tabelle_.clear();
             return;
         }
-        if (SaisonDaten.AktuellerSpieltag == 0) return;
-        StandardtabellenWahl wahl;
-        wahl.Entscheidungsspiele = false;
-        tabelle_ = Standardtabelle(wahl);
         const int vereine = static_cast<int>(tabelle_.size()) - 1;
         if (vereine < 1) return;
         const int beste = Torreichste(vereine);

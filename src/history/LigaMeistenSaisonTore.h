@@ -56,7 +56,7 @@ public:
     // Computes the rows afresh in the order of the season list (by season, then by league name)
     // for the league family of LigaControl, with the progress per entry. Loads other seasons
     // into the season in memory: the caller holds the league context pushed. A season whose
-    // files cannot be read adds nothing.
+    // files cannot be read adds nothing; the others go on.
     void BerechneStatistik(const Fortschritt& fortschritt = {});
     // The round step of the split season for the entry loaded in memory (its league current).
     void RechneRundeHinzu(const TLigaSaisonEintrag& e);
@@ -69,6 +69,8 @@ public:
 
     const std::vector<TMeistenSaisonToreZeile>& Zeilen() const { return zeilen_; }
     QString LabelLiga() const { return labelLiga_; }
+    // The first error of a season whose table could not be computed; empty when none.
+    QString Fehler() const { return fehler_; }
 
     // The grid cells of row k: season, place, club (with its region in brackets), goals.
     QStringList Zellen(int k) const;
@@ -98,5 +100,6 @@ private:
     std::vector<TMeistenSaisonToreZeile> zeilen_;
     std::vector<TTabellenZeile> tabelle_;  // kept from one entry to the next for the round step
     QString labelLiga_;
+    QString fehler_;
     int item_ = SaisonToreOrdnung::SaisonAbsteigend;
 };

@@ -47,6 +47,7 @@ void TLigaMeistenSaisonTore::InitTabelle() {
 
 void TLigaMeistenSaisonTore::BerechneStatistik(const Fortschritt& fortschritt) {
     const int item = Sortierung()->ItemIndex();
+    fehlerGemeldet_ = false;
     statistik_.BerechneStatistik(fortschritt);
     // A computation on return from a child window keeps the order chosen.
     statistik_.Sortiere(item < 0 ? 0 : item);
@@ -56,6 +57,10 @@ void TLigaMeistenSaisonTore::FuelleTabelle() {
     statistik_.Sortiere(std::max(Sortierung()->ItemIndex(), 0));
     const int n = statistik_.Zeilenanzahl();
     saisonInfo_->setEnabled(n > 0 && Befehlsregister().hatMannschaftSpielplan());
+    if (!fehlerGemeldet_ && !statistik_.Fehler().isEmpty()) {
+        fehlerGemeldet_ = true;
+        meldung::fehler(statistik_.Fehler());
+    }
     if (n == 0) {
         ZeigeKeineDaten(LigaMeistenSaisonTore::LeerText());
         return;

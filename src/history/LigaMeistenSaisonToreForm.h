@@ -32,4 +32,5 @@ private:
 
     LigaMeistenSaisonTore statistik_;
     QPushButton* saisonInfo_;
+    bool fehlerGemeldet_ = false;  // the first error of a computation is shown once
 };

@@ -138,6 +138,15 @@ TEST_F(LigaMeistenSaisonToreTest, ASeasonWithoutResultsAddsNoRow) {
     EXPECT_EQ(r.Zeilen()[0].Saison.str(), "2001/02");
 }
 
+TEST_F(LigaMeistenSaisonToreTest, ADamagedSeasonAddsNothingAndTheOthersCount) {
+    schreibeDateiBytes(datei("2001/02", 'C'), QByteArray(10, 'x'));
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, "2002/03"));
+    const LigaMeistenSaisonTore r = rechne();
+    ASSERT_EQ(r.Zeilenanzahl(), 1);
+    EXPECT_EQ(r.Zeilen()[0].Saison.str(), "2002/03");
+    EXPECT_EQ(LigaControl.Saison.str(), "2002/03");
+}
+
 TEST_F(LigaMeistenSaisonToreTest, RecountedOnAGeneratedLeagueAgainstTheStandardTable) {
     SchliesseSaison();
     LigaListe.assign(1, TLiga{});
