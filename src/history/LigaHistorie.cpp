@@ -204,9 +204,11 @@ void LigaHistorie<Zeile>::BerechneStatistik(const Fortschritt& fortschritt) {
         try {
             ClearSaisonDaten();
             ClearSpieltage();
-            // A season without its season record counts as empty.
+            // A season without its season record counts as empty. Only the spectators (played
+            // matches) and the goals (their results) need the matchdays.
             const bool gelesen = LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-            if (gelesen) LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+            if (gelesen && (IstZuschauerHistorie<Zeile> || istTore<Zeile>))
+                LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
             const std::map<int, TSpieltagStatistik> saetze =
                 gelesen ? ErsteSaetze(e.DatenPfad) : std::map<int, TSpieltagStatistik>{};
             const int bis = istElfmeter<Zeile> ? SaisonDaten.AktuellerSpieltag : SaisonDaten.AnzahlSpieltage;
