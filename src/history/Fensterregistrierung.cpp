@@ -1,6 +1,8 @@
 #include "history/Fensterregistrierung.h"
 
+#include "history/LigaHistorieForm.h"
 #include "history/LigaMeistenEigentoreForm.h"
+#include "history/LigaMeistenSaisonToreForm.h"
 #include "history/LigaMeistenPlatzverweiseForm.h"
 #include "history/LigaRecordSpielerToreForm.h"
 #include "history/LigaSpielerJungAltForm.h"
@@ -23,4 +25,9 @@ void RegistriereLigaHistorieFenster(BefehlsRegister& befehle) {
             [modus](TLigaSpielerJungAlt& w) { w.SetzeModus(modus); });
     }
     befehle.fenster<TLigaTorschuetzenkoenige>(Befehl::LigaTorschuetzenkoenige);
+    befehle.fenster<TLigaZuschauerHistory>(Befehl::LigaZuschauerHistorie);
+    befehle.fenster<TLigaElfmeterHistory>(Befehl::LigaElfmeterHistorie);
+    befehle.fenster<TLigaKartenHistory>(Befehl::LigaKartenHistorie);
+    befehle.fenster<TLigaToreHistory>(Befehl::LigaToreHistorie);
+    befehle.fenster<TLigaMeistenSaisonTore>(Befehl::LigaMeistenSaisonTore);
 }

@@ -61,6 +61,8 @@
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
 #include "platform/ReportAusgabe.h"
+#include "history/LigaHistorieForm.h"
+#include "history/LigaMeistenSaisonToreForm.h"
 #include "history/LigaRecordSpielerToreForm.h"
 #include "history/LigaTorschuetzenkoenigeForm.h"
 #include "referees/SchiedsrichterDatenbankForm.h"
@@ -400,6 +402,45 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         EXPECT_EQ(spieltag, QStringLiteral("1."));
         EXPECT_EQ(tore, QStringLiteral("4"));
         EXPECT_EQ(gesamt, QStringLiteral("4"));
+        EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
+    }
+
+    // The league's goals season by season: the road's season with its 4 goals; and the club with
+    // most goals of the season: the first club with its 3.
+    {
+        QStringList zeile;
+        ModalHelfer<TLigaToreHistory> historie([&](TLigaToreHistory* w) {
+            // The computation waits for its timer; it is let run at once.
+            auto* timer = w->findChild<QTimer*>(QStringLiteral("Timer1"));
+            ASSERT_NE(timer, nullptr);
+            timer->start(0);
+            while (timer->isActive()) QApplication::processEvents();
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(grid->RowCount(), 2);
+            zeile << grid->Cells(0, 1).trimmed() << grid->Cells(1, 1).trimmed();
+            zeile << finde<QLabel>(*w, "LabelToreGesamt")->text();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::LigaToreHistorie)->isEnabled());
+        haupt.aktion(Befehl::LigaToreHistorie)->trigger();
+        ASSERT_EQ(historie.treffer(), 1);
+        EXPECT_EQ(zeile, QStringList({QStringLiteral("2005/06"), QStringLiteral("4"), QStringLiteral("4")}));
+        EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
+    }
+    {
+        QStringList zeile;
+        ModalHelfer<TLigaMeistenSaisonTore> liste([&](TLigaMeistenSaisonTore* w) {
+            QApplication::setActiveWindow(w);
+            QApplication::processEvents();
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(grid->RowCount(), 2);
+            for (int c = 0; c <= 3; ++c) zeile << grid->Cells(c, 1).trimmed();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::LigaMeistenSaisonTore)->isEnabled());
+        haupt.aktion(Befehl::LigaMeistenSaisonTore)->trigger();
+        ASSERT_EQ(liste.treffer(), 1);
+        EXPECT_EQ(zeile, QStringList({QStringLiteral("2005/06"), QStringLiteral("1."), Vereine[0], QStringLiteral("3")}));
         EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     }
 

@@ -112,7 +112,9 @@
 #include "seasonstats/SaisonKartenMannschaftForm.h"
 #include "seasonstats/SaisonKartenSpielerForm.h"
 #include "seasonstats/SaisonSpieltagUeberblickForm.h"
+#include "history/LigaHistorieForm.h"
 #include "history/LigaMeistenEigentoreForm.h"
+#include "history/LigaMeistenSaisonToreForm.h"
 #include "history/LigaMeistenPlatzverweiseForm.h"
 #include "history/LigaRecordSpielerToreForm.h"
 #include "history/LigaSpielerJungAltForm.h"
@@ -278,6 +280,7 @@ const Fenster kFenster[] = {
      },
      "SpeichernButton", true, true, 6170},
     {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
+    {"TLigaElfmeterHistory", [] { return std::make_unique<TLigaElfmeterHistory>(); }, nullptr, true, true, 6000},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
     {"TLigaHistoryGrafik",
      [] {
@@ -288,10 +291,12 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::LigaHistoryGrafik},
+    {"TLigaKartenHistory", [] { return std::make_unique<TLigaKartenHistory>(); }, nullptr, true, true, 6040},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
     {"TLigaMeistenEigentore", [] { return std::make_unique<TLigaMeistenEigentore>(); }, nullptr, true, true, 6370},
     {"TLigaMeistenPlatzverweise", [] { return std::make_unique<TLigaMeistenPlatzverweise>(); }, nullptr, true, true,
      6380},
+    {"TLigaMeistenSaisonTore", [] { return std::make_unique<TLigaMeistenSaisonTore>(); }, nullptr, true, true, 6120},
     {"TLigaNachholspieleUeberblick", [] { return std::make_unique<TLigaNachholspieleUeberblick>(); }, nullptr, true,
      true},
     {"TLigaNeu", [] { return std::make_unique<TLigaNeu>(); }, "SpeichernButton", true, true},
@@ -327,6 +332,8 @@ const Fenster kFenster[] = {
      nullptr, true, true, 6360},
     {"TLigaTorschuetzenkoenige", [] { return std::make_unique<TLigaTorschuetzenkoenige>(); }, nullptr, true, true,
      6110},
+    {"TLigaToreHistory", [] { return std::make_unique<TLigaToreHistory>(); }, nullptr, true, true, 6090},
+    {"TLigaZuschauerHistory", [] { return std::make_unique<TLigaZuschauerHistory>(); }, nullptr, true, true, 6130},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
     {"TLigaSaisongrafik",
      [] {

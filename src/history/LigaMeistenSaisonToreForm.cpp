@@ -1,0 +1,93 @@
+#include "history/LigaMeistenSaisonToreForm.h"
+
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "core/IoFehler.h"
+#include "core/LigaLookups.h"
+#include "core/TLigaControl.h"
+#include "history/LigaHistorie.h"
+#include "history/LigaMeistenSaisonToreReport.h"
+#include "platform/Meldungen.h"
+#include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
+#include "platform/Report.h"
+#include "shell/BefehlsRegister.h"
+
+TLigaMeistenSaisonTore::TLigaMeistenSaisonTore(QWidget* eltern)
+    : TStatistikAnsicht({.objektName = QStringLiteral("LigaMeistenSaisonTore"),
+                         .titel = LigaMeistenSaisonTore::Fenstertitel(),
+                         .ausgabeTitel = LigaMeistenSaisonTore::Ausgabetitel(),
+                         .hilfe = 6120,
+                         .zeitplan = Zeitplan::BeiAktivierung,
+                         .kontext = true,
+                         .kopfName = QStringLiteral("LabelLiga"),
+                         .sichtbareZeilen = 22,
+                         .sortierung = LigaMeistenSaisonTore::Sortierungen()},
+                        eltern) {
+    saisonInfo_ = ZusatzKnopf(QStringLiteral("&Saison Info"), QStringLiteral("SaisonInfoButton"));
+    connect(saisonInfo_, &QPushButton::clicked, this, &TLigaMeistenSaisonTore::SaisonInfoButtonClick);
+    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
+        if (saisonInfo_->isEnabled()) SaisonInfoButtonClick();
+    });
+}
+
+QString TLigaMeistenSaisonTore::Kopfzeile() const {
+    return QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv()));
+}
+
+void TLigaMeistenSaisonTore::InitTabelle() {
+    Grid()->hide();
+    SetzeSpalten({QStringLiteral("Saison"), QStringLiteral("Tab. Platz"), QStringLiteral("Mannschaft"),
+                  QStringLiteral(" Tore")},
+                 {9, 10, 36, 7});
+    Grid()->SetSpaltenAusrichtung(1, Qt::AlignRight | Qt::AlignVCenter);
+    Grid()->SetSpaltenAusrichtung(3, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TLigaMeistenSaisonTore::BerechneStatistik(const Fortschritt& fortschritt) {
+    const int item = Sortierung()->ItemIndex();
+    fehlerGemeldet_ = false;
+    statistik_.BerechneStatistik(fortschritt);
+    // A computation on return from a child window keeps the order chosen.
+    statistik_.Sortiere(item < 0 ? 0 : item);
+}
+
+void TLigaMeistenSaisonTore::FuelleTabelle() {
+    statistik_.Sortiere(std::max(Sortierung()->ItemIndex(), 0));
+    const int n = statistik_.Zeilenanzahl();
+    saisonInfo_->setEnabled(n > 0 && Befehlsregister().hatMannschaftSpielplan());
+    if (!fehlerGemeldet_ && !statistik_.Fehler().isEmpty()) {
+        fehlerGemeldet_ = true;
+        meldung::fehler(statistik_.Fehler());
+    }
+    if (n == 0) {
+        ZeigeKeineDaten(LigaMeistenSaisonTore::LeerText());
+        return;
+    }
+    std::vector<QStringList> zellen;
+    for (int k = 1; k <= n; ++k) zellen.push_back(statistik_.Zellen(k));
+    ZeigeZeilen(zellen);
+    Grid()->SetRow(1);
+}
+
+std::unique_ptr<report::Report> TLigaMeistenSaisonTore::ErstelleReport() {
+    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
+    BaueLigaMeistenSaisonToreReport(*bericht, statistik_, statistik_.Zeilenanzahl());
+    return bericht;
+}
+
+void TLigaMeistenSaisonTore::SaisonInfoButtonClick() {
+    const int k = Grid()->Row();
+    if (k < 1 || k > statistik_.Zeilenanzahl() || !Befehlsregister().hatMannschaftSpielplan()) return;
+    try {
+        std::uint16_t verein = 0;
+        if (!statistik_.LadeZeilenSaison(k, verein)) {
+            meldung::fehler(SaisonNichtGefundenText());
+            return;
+        }
+        Befehlsregister().oeffneMannschaftSpielplan(this, {verein});
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+}
