@@ -1,0 +1,320 @@
+// The penalty lists of a season on goal events and missed-penalty records built byte by byte
+// into the detail files of a generated league: which penalty kinds each list counts, the
+// running score with an own goal before a penalty, the takers of a club with converted and
+// missed merged per player, the goalkeepers' saves with their clubs and the detail list of one
+// goalkeeper, the names fetched by number (a deleted record in the middle), and the text files
+// at their page boundaries.
+
+#include <QTemporaryDir>
+#include <array>
+#include <gtest/gtest.h>
+
+#include "core/LigaBackup.h"
+#include "core/Programmpfade.h"
+#include "core/SaisonOeffnen.h"
+#include "core/TLiga.h"
+#include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
+#include "core/TextExport.h"
+#include "core/VereinsLookups.h"
+#include "seasonstats/SaisonElfmeterListe.h"
+#include "seasonstats/SaisonElfmeterhelden.h"
+#include "seasonstats/SaisonElfmeterschuetzenVerein.h"
+#include "seasonstats/SaisonGehalteneElfmeter.h"
+#include "support/Golden.h"
+#include "support/StatistikFixtur.h"
+#include "support/TestDateien.h"
+#include "support/TestLiga.h"
+
+namespace {
+
+using fixtur::fehlschuss;
+using fixtur::tor;
+
+constexpr std::uint8_t Normal = 1, Foul = 3, Hand = 4, Elfmeter = 7, Schiessen = 8, Nachschuss = 9, Eigentor = 99;
+
+class ElfmeterListenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 7, .spielerProVerein = 16,
+                                              .details = false});
+        ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons[0]));
+        ASSERT_GE(SaisonDaten.AktuellerSpieltag, 3);
+    }
+    void TearDown() override {
+        SchliesseSaison();
+        LigaListe.assign(1, TLiga{});
+        AnzahlLigen = 0;
+        SetzeBasisPfad(QString());
+    }
+    static const TSpielpaarung& paarung(int tag, int slot = 1) { return Spieltage[tag].Paarungen[slot]; }
+    void schreibeSpieler(const std::vector<fixtur::Spieler>& spieler) const {
+        schreibeDateiBytes(LigaControl.DatenPfad + QStringLiteral("Spieler.") + LigaControl.StammExt.q(),
+                           fixtur::spielerDatei(spieler));
+    }
+    fixtur::SaisonFixtur details() const { return fixtur::SaisonFixtur(liga.datenPfad, liga.saisons[0], liga.ligaExt); }
+    QByteArray exportiere(int zeilen) {
+        const QString datei = tmp.filePath(QStringLiteral("export.txt"));
+        SchreibeTextDatei(datei, zeilen);
+        AusgabeZeilen.freigeben();
+        return leseDateiBytes(datei);
+    }
+
+    // Players 1 "Alt, Anton", 2 "Berg, Bernd", 3 deleted, 4 "Chef" (no first name), 5 "Zoff,
+    // Dino", 6 "de Boer, Ronald", 7 "Abwehr, Albert". The match of matchday 2 (home H, away G):
+    // an own goal of H's player 7, H's foul penalty, a shoot-out goal of G, G's plain penalty,
+    // H's hand penalty, a rebound goal of G, an ordinary goal of H; G's missed penalty saved by
+    // 5, one of H's player 2 without a keeper. Matchday 1: the first slot's home club converts
+    // a hand penalty (taker 4) and misses one saved by 6. Matchday 3: two saves of keeper 5 in
+    // one match, against the first slot's home club.
+    void standard() const {
+        schreibeSpieler({{.nachname = "Alt", .vorname = "Anton"},
+                         {.nachname = "Berg", .vorname = "Bernd"},
+                         {.status = 'D'},
+                         {.nachname = "Chef"},
+                         {.nachname = "Zoff", .vorname = "Dino"},
+                         {.nachname = "de Boer", .vorname = "Ronald"},
+                         {.nachname = "Abwehr", .vorname = "Albert"}});
+        const TSpielpaarung& s1 = paarung(1);
+        const TSpielpaarung& s2 = paarung(2);
+        const TSpielpaarung& s3 = paarung(3);
+        details()
+            .spiel(s1.Spielnummer, 0,
+                   {tor(s1.HeimVerein, 4, Hand, 50), fehlschuss(s1.HeimVerein, 1, 30, 6)})
+            .spiel(s2.Spielnummer, 0,
+                   {tor(s2.HeimVerein, 7, Eigentor, 5), tor(s2.HeimVerein, 2, Foul, 20),
+                    tor(s2.GastVerein, 1, Schiessen, 30), tor(s2.GastVerein, 3, Elfmeter, 60),
+                    tor(s2.HeimVerein, 2, Hand, 70), tor(s2.GastVerein, 1, Nachschuss, 80),
+                    tor(s2.HeimVerein, 1, Normal, 85), fehlschuss(s2.GastVerein, 1, 88, 5),
+                    fehlschuss(s2.HeimVerein, 2, 89)})
+            .spiel(s3.Spielnummer, 0,
+                   {fehlschuss(s3.HeimVerein, 2, 10, 5), fehlschuss(s3.HeimVerein, 4, 40, 5)})
+            .schreibe();
+    }
+
+    QTemporaryDir tmp;
+    TestLiga::Daten liga;
+};
+
+TEST_F(ElfmeterListenTest, ConvertedPenaltiesWithTheScoreTheyMade) {
+    standard();
+    SaisonElfmeterListe r(SaisonElfmeterListe::Art::Verwandelt);
+    {
+        KontextWache wache;
+        r.Berechne();
+    }
+    const TSpielpaarung& s1 = paarung(1);
+    const TSpielpaarung& s2 = paarung(2);
+    struct Erwartet {
+        int spieltag, minute;
+        std::uint16_t spieler, verein;
+        int heim, gast;
+    };
+    // Foul, hand and plain penalties make rows; shoot-out and rebound goals only count in the
+    // score, the own goal for the other side.
+    const Erwartet erwartet[] = {
+        {1, 50, 4, s1.HeimVerein, 1, 0},
+        {2, 20, 2, s2.HeimVerein, 1, 1},
+        {2, 60, 3, s2.GastVerein, 1, 3},
+        {2, 70, 2, s2.HeimVerein, 2, 3},
+    };
+    ASSERT_EQ(r.Zeilenanzahl(), 4);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const Erwartet& e = erwartet[k - 1];
+        const TElfmeterListenZeile& z = r.HoleZeile(k);
+        EXPECT_EQ(z.Spieltag, e.spieltag);
+        EXPECT_EQ(z.Minute, e.minute);
+        EXPECT_EQ(z.Spieler, e.spieler);
+        EXPECT_EQ(z.SpielerVerein, e.verein);
+        EXPECT_EQ(z.HeimTore, e.heim);
+        EXPECT_EQ(z.GastTore, e.gast);
+        EXPECT_EQ(z.Runde, 0);
+        EXPECT_EQ(z.LigaExt.toStdString(), liga.ligaExt);
+    }
+    EXPECT_EQ(r.Zellen(1), (QStringList{QStringLiteral("   1."), VereinsName(s1.HeimVerein) + QStringLiteral(" - ") +
+                                        VereinsName(s1.GastVerein),
+                                        QStringLiteral("Chef  (") + VereinsName(s1.HeimVerein) + u')',
+                                        QStringLiteral("    50."), QStringLiteral("       1:0")}));
+    EXPECT_EQ(r.Zellen(2)[0], QStringLiteral("   2."));
+    EXPECT_EQ(r.Zellen(3)[0], QStringLiteral(" ")) << "a repeated matchday";
+    EXPECT_EQ(r.Zellen(2)[2], QStringLiteral("Berg, Bernd  (") + VereinsName(s2.HeimVerein) + u')');
+    EXPECT_EQ(r.Zellen(3)[2], QStringLiteral("  (") + VereinsName(s2.GastVerein) + u')') << "a deleted record names nobody";
+    EXPECT_EQ(r.AnzahlText(), QStringLiteral("Es wurden 4 Elfmeter verwandelt."));
+    EXPECT_EQ(SaisonDaten.Saison.str(), liga.saisons[0]) << "the open season is back";
+}
+
+TEST_F(ElfmeterListenTest, MissedPenaltiesEveryEntryWithAClub) {
+    standard();
+    SaisonElfmeterListe r(SaisonElfmeterListe::Art::Verschossen);
+    {
+        KontextWache wache;
+        r.Berechne();
+    }
+    const int erwartet[][3] = {{1, 30, 1}, {2, 88, 1}, {2, 89, 2}, {3, 10, 2}, {3, 40, 4}};
+    ASSERT_EQ(r.Zeilenanzahl(), 5);
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(r.HoleZeile(k).Spieltag, erwartet[k - 1][0]);
+        EXPECT_EQ(r.HoleZeile(k).Minute, erwartet[k - 1][1]);
+        EXPECT_EQ(r.HoleZeile(k).Spieler, erwartet[k - 1][2]);
+    }
+    EXPECT_EQ(r.Zellen(3).size(), 4) << "no score column";
+    EXPECT_EQ(r.Zellen(3)[0], QString()) << "a repeated matchday stays empty";
+    EXPECT_EQ(r.AnzahlText(), QStringLiteral("Es wurden 5 Elfmeter verschossen."));
+}
+
+TEST_F(ElfmeterListenTest, TheTakersOfAClubCountFoulAndHandPenaltiesAndTheMissedOnes) {
+    standard();
+    const TSpielpaarung& s2 = paarung(2);
+    const std::uint16_t h = s2.HeimVerein;
+    const std::uint16_t g = s2.GastVerein;
+    details()
+        .spiel(s2.Spielnummer, 0,
+               {tor(h, 7, Eigentor, 5), tor(h, 2, Foul, 20), tor(g, 3, Elfmeter, 60), tor(h, 2, Hand, 70),
+                fehlschuss(g, 1, 88, 5), fehlschuss(h, 2, 89), fehlschuss(h, 4, 90)})
+        .schreibe();
+    struct Fall {
+        std::uint16_t verein;
+        std::vector<std::array<int, 4>> zeilen;  // player, in all, converted, missed
+    };
+    // H: player 2 converted a foul and a hand penalty and missed one, player 4 missed one; the
+    // own goal is no penalty. G: the plain penalty of player 3 does not count, the missed one of
+    // player 1 does.
+    const Fall faelle[] = {
+        {h, {{2, 3, 2, 1}, {4, 1, 0, 1}}},
+        {g, {{1, 1, 0, 1}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.verein);
+        SaisonElfmeterschuetzenVerein r;
+        {
+            KontextWache wache;
+            r.Berechne(f.verein);
+        }
+        std::vector<std::array<int, 4>> zeilen;
+        for (int k = 1; k <= r.Zeilenanzahl(); ++k) {
+            const TElfmeterschuetzeZeile& z = r.HoleZeile(k);
+            zeilen.push_back({z.SpielerNummer, z.Gesamt, z.Verwandelt, z.Verschossen});
+        }
+        EXPECT_EQ(zeilen, f.zeilen);
+        if (f.verein != h) continue;
+        EXPECT_EQ(r.Zellen(1), (QStringList{QStringLiteral("Berg, Bernd"), QString(13, u' ') + u'3',
+                                            QString(17, u' ') + u'2', QString(17, u' ') + u'1'}));
+        EXPECT_EQ(r.Zellen(2), (QStringList{QStringLiteral("Chef"), QString(13, u' ') + u'1',
+                                            QString(17, u' ') + u'0', QString(17, u' ') + u'1'}))
+            << "zeros shown";
+    }
+}
+
+TEST_F(ElfmeterListenTest, TheGoalkeepersSavesWithTheirClubs) {
+    standard();
+    const TSpielpaarung& s1 = paarung(1);
+    const TSpielpaarung& s2 = paarung(2);
+    const TSpielpaarung& s3 = paarung(3);
+    struct Fall {
+        int spieltag;
+        std::vector<std::array<int, 4>> zeilen;  // keeper, saves, club, second club
+    };
+    // Keeper 5 saves G's penalty on matchday 2 for H and two penalties of matchday 3's home club
+    // for its away club: two saves of one match count twice, the other club becomes his second.
+    // Keeper 6 saved for the away club of matchday 1; the entry without a keeper counts for
+    // nobody. Equal saves: "Zoff" before "de Boer" by character codes.
+    const std::uint16_t zweiter = s3.GastVerein == s2.HeimVerein ? 0 : s3.GastVerein;
+    const Fall faelle[] = {
+        {1, {{6, 1, s1.GastVerein, 0}}},
+        {2, {{5, 1, s2.HeimVerein, 0}, {6, 1, s1.GastVerein, 0}}},
+        {3, {{5, 3, s2.HeimVerein, zweiter}, {6, 1, s1.GastVerein, 0}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.spieltag);
+        SaisonElfmeterhelden r;
+        r.SetzeSpieltag(static_cast<std::uint8_t>(f.spieltag));
+        r.Berechne();
+        std::vector<std::array<int, 4>> zeilen;
+        for (int k = 1; k <= r.Zeilenanzahl(); ++k) {
+            const TTorhueterZeile& z = r.HoleZeile(k);
+            zeilen.push_back({z.SpielerNummer, z.Paraden, z.Verein, z.ZweiterVerein});
+        }
+        EXPECT_EQ(zeilen, f.zeilen);
+    }
+    SaisonElfmeterhelden r;
+    r.SetzeSpieltag(3);
+    r.SetzeKopf();
+    r.Berechne();
+    EXPECT_EQ(r.SpieltagText(), QStringLiteral("3. Spieltag"));
+    const QString vereine = zweiter == 0 ? VereinsName(s2.HeimVerein)
+                                         : VereinsName(s2.HeimVerein) + QStringLiteral(" / ") + VereinsName(zweiter);
+    EXPECT_EQ(r.Zellen(1), (QStringList{QStringLiteral("Zoff, Dino"), QStringLiteral("       3"), vereine}));
+    EXPECT_EQ(r.Zellen(2)[0], QStringLiteral("de Boer, Ronald"));
+}
+
+TEST_F(ElfmeterListenTest, EqualSavesAreOrderedBySurnameCharacterCodes) {
+    schreibeSpieler({{.nachname = "de Boer"}, {.nachname = "Zoff"}, {.nachname = "Abwehr"}});
+    const TSpielpaarung& s1 = paarung(1);
+    details()
+        .spiel(s1.Spielnummer, 0,
+               {fehlschuss(s1.HeimVerein, 9, 10, 1), fehlschuss(s1.HeimVerein, 9, 20, 2),
+                fehlschuss(s1.GastVerein, 9, 30, 3)})
+        .schreibe();
+    SaisonElfmeterhelden r;
+    r.SetzeSpieltag(1);
+    r.Berechne();
+    ASSERT_EQ(r.Zeilenanzahl(), 3);
+    EXPECT_EQ(r.HoleZeile(1).Nachname, QStringLiteral("Abwehr"));
+    EXPECT_EQ(r.HoleZeile(2).Nachname, QStringLiteral("Zoff"));
+    EXPECT_EQ(r.HoleZeile(3).Nachname, QStringLiteral("de Boer"));
+    EXPECT_EQ(r.HoleZeile(1).Verein, s1.HeimVerein) << "the taker's club was the away club";
+}
+
+TEST_F(ElfmeterListenTest, AGoalkeepersSavesOneRowPerMatchOverTheWholeSeason) {
+    standard();
+    const TSpielpaarung& s2 = paarung(2);
+    const TSpielpaarung& s3 = paarung(3);
+    SaisonGehalteneElfmeter r;
+    r.SetzeTorhueter({.SpielerNummer = 5, .Nachname = QStringLiteral("Zoff"), .Vorname = QStringLiteral("Dino"),
+                      .Verein = s2.HeimVerein, .ZweiterVerein = s3.GastVerein});
+    r.Berechne();
+    EXPECT_EQ(r.Gruppentitel(), QStringLiteral("Gehaltene Elfmeter von Dino Zoff"));
+    ASSERT_EQ(r.Zeilenanzahl(), 2) << "of matchday 3's two saves the first entry gives the row";
+    EXPECT_EQ(r.HoleZeile(1).Spieltag, 2);
+    EXPECT_EQ(r.HoleZeile(1).SpielNummer, s2.Spielnummer);
+    EXPECT_EQ(r.HoleZeile(1).Schuetze, 1);
+    EXPECT_EQ(r.HoleZeile(2).Spieltag, 3);
+    EXPECT_EQ(r.HoleZeile(2).Minute, 10);
+    EXPECT_EQ(r.HoleZeile(2).Schuetze, 2);
+    EXPECT_EQ(r.Zellen(2), (QStringList{QStringLiteral("   3."),
+                                        VereinsName(s3.HeimVerein).left(30) + QStringLiteral(" - ") +
+                                            VereinsName(s3.GastVerein).left(30),
+                                        QStringLiteral(" 10."), QStringLiteral("Berg, Bernd")}));
+}
+
+// The converted list's text file: 25 rows fill the first page, the 26th opens the second.
+class ElfmeterExportTest : public ElfmeterListenTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ElfmeterExportTest, ConvertedPenaltiesPagedAtTheirBoundary) {
+    const int anzahl = GetParam();
+    std::vector<fixtur::Spieler> spieler;
+    for (int i = 1; i <= anzahl; ++i)
+        spieler.push_back({.nachname = "Schuetze" + std::to_string(i), .vorname = "Sepp"});
+    schreibeSpieler(spieler);
+    const TSpielpaarung& s1 = paarung(1);
+    std::vector<fixtur::Ereignis> tore;
+    for (int i = 1; i <= anzahl; ++i)
+        tore.push_back(tor(i % 2 == 0 ? s1.GastVerein : s1.HeimVerein, static_cast<std::uint16_t>(i),
+                           i % 3 == 0 ? Hand : Foul, static_cast<std::uint8_t>(i * 3)));
+    details().spiel(s1.Spielnummer, 0, tore).schreibe();
+    SaisonElfmeterListe r(SaisonElfmeterListe::Art::Verwandelt);
+    {
+        KontextWache wache;
+        r.Berechne();
+    }
+    ASSERT_EQ(r.Zeilenanzahl(), anzahl);
+    const QByteArray text = exportiere(r.SchreibeTextExport());
+    ErwarteGolden(QStringLiteral(FEDRANO_TEST_DATA "/elfmeter_verwandelt_%1.txt").arg(anzahl), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seitengrenze, ElfmeterExportTest, ::testing::Values(25, 26));
+
+}  // namespace
