@@ -57,7 +57,7 @@ void TLigaMeistenElfmeter::SetzeModus(std::uint8_t modus) {
 void TLigaMeistenElfmeter::InitTabelle() {
     SetzeSpalten({QStringLiteral(" "), QStringLiteral("Name"), QStringLiteral("Gesamt"), QStringLiteral(" "),
                   QStringLiteral(" Quote"), QStringLiteral("Letzter Verein"), QStringLiteral(" ")},
-                 {6, 28, 8, 11, 8, 28, 3});
+                 {6, 28, 8, 13, 8, 28, 3});
     for (const int spalte : {0, 2, 3, 4}) Grid()->SetSpaltenAusrichtung(spalte, Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -81,9 +81,9 @@ void TSaisonElfmeterListe::showEvent(QShowEvent* ereignis) {
 
 void TSaisonElfmeterListe::InitTabelle() {
     if (statistik_.Modus() == SaisonElfmeterListe::Art::Verwandelt) {
-        SetzeSpalten(statistik_.Spaltentitel(), {3.5, 36, 35, 5.5, 7.5});
+        SetzeSpalten(statistik_.Spaltentitel(), {5, 36, 35, 7.5, 10});
     } else {
-        SetzeSpalten(statistik_.Spaltentitel(), {3.5, 37, 36, 5.5});
+        SetzeSpalten(statistik_.Spaltentitel(), {5, 37, 36, 7.5});
     }
 }
 

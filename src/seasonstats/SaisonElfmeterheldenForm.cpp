@@ -8,6 +8,7 @@
 
 #include "core/BildLookups.h"
 #include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
 #include "core/TSpieler.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
@@ -65,13 +66,15 @@ TSaisonElfmeterhelden::TSaisonElfmeterhelden(QWidget* eltern)
 
 void TSaisonElfmeterhelden::SetzeSpieltag(std::uint8_t spieltag) { statistik_.SetzeSpieltag(spieltag); }
 
-QString TSaisonElfmeterhelden::Kopfzeile() const { return statistik_.LigaText(); }
+QString TSaisonElfmeterhelden::Kopfzeile() const {
+    return LigaControl.LigaName.q() + QStringLiteral(" Saison ") + SaisonDaten.Saison.q();
+}
 
 void TSaisonElfmeterhelden::InitTabelle() {
     statistik_.SetzeKopf();
     spieltagLabel_->setText(statistik_.SpieltagText());
     datumLabel_->setText(statistik_.DatumText());
-    SetzeSpalten({QStringLiteral("Name"), QStringLiteral("Geh. Elfm."), QStringLiteral("Verein")}, {28, 8, 34});
+    SetzeSpalten({QStringLiteral("Name"), QStringLiteral("Geh. Elfm."), QStringLiteral("Verein")}, {28, 11, 34});
 }
 
 void TSaisonElfmeterhelden::BerechneStatistik(const Fortschritt& fortschritt) {

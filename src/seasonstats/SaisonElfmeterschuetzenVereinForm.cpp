@@ -115,7 +115,7 @@ void TSaisonElfmeterschuetzenVerein::ZeigeWappen() {
 void TSaisonElfmeterschuetzenVerein::InitTabelle() {
     SetzeSpalten({QStringLiteral("Name"), QStringLiteral("Gesamt Elfmeter"), QStringLiteral("Verwandelte Elfmeter"),
                   QStringLiteral("Verschossene Elfmeter")},
-                 {27, 12, 15, 16});
+                 {27, 19, 23, 24});
 }
 
 void TSaisonElfmeterschuetzenVerein::BerechneStatistik(const Fortschritt& fortschritt) {

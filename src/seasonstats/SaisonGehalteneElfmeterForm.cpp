@@ -29,11 +29,12 @@ TSaisonGehalteneElfmeterUeberblick::TSaisonGehalteneElfmeterUeberblick(QWidget* 
     gruppe_->setObjectName(QStringLiteral("GroupBox1"));
     grid_ = new TMyStringGrid(gruppe_);
     grid_->setObjectName(QStringLiteral("StringGrid1"));
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->SetColCount(4);
     grid_->SetRowCount(2);
     grid_->FuelleZeile(0, {QStringLiteral("Spt."), QStringLiteral("Spielpaarung"), QStringLiteral("min."),
                            QStringLiteral("Elfmeter geschossen")});
-    grid_->RichteEin({.spaltenZeichen = {4, 40, 4, 30}, .maxZeilen = SichtbareZeilen});
+    grid_->RichteEin({.spaltenZeichen = {5, 40, 5, 30}, .maxZeilen = SichtbareZeilen});
     grid_->hide();
     auto* gruppenLayout = new QVBoxLayout(gruppe_);
     gruppenLayout->addWidget(grid_, 1, Qt::AlignTop);

@@ -17,7 +17,11 @@
 #include "core/TSaisonDaten.h"
 #include "core/TextExport.h"
 #include "core/VereinsLookups.h"
+#include "platform/Report.h"
 #include "seasonstats/SaisonElfmeterListe.h"
+#include "seasonstats/SaisonElfmeterheldenReport.h"
+#include "seasonstats/SaisonElfmeterschuetzenVereinReport.h"
+#include "seasonstats/SaisonVerschosseneElfmeterReport.h"
 #include "seasonstats/SaisonElfmeterhelden.h"
 #include "seasonstats/SaisonElfmeterschuetzenVerein.h"
 #include "seasonstats/SaisonGehalteneElfmeter.h"
@@ -27,6 +31,19 @@
 #include "support/TestLiga.h"
 
 namespace {
+
+// The texts of each page of a laid-out report.
+std::vector<QStringList> Seitentexte(const report::ReportDokument& dok) {
+    std::vector<QStringList> seiten;
+    for (int s = 1; s <= dok.seitenAnzahl(); ++s) {
+        QStringList texte;
+        for (const report::Eintrag& e : dok.seite(s).eintraege) {
+            if (const auto* t = std::get_if<report::TextEintrag>(&e)) texte << t->text;
+        }
+        seiten.push_back(texte);
+    }
+    return seiten;
+}
 
 using fixtur::fehlschuss;
 using fixtur::tor;
@@ -288,6 +305,93 @@ TEST_F(ElfmeterListenTest, AGoalkeepersSavesOneRowPerMatchOverTheWholeSeason) {
                                         VereinsName(s3.HeimVerein).left(30) + QStringLiteral(" - ") +
                                             VereinsName(s3.GastVerein).left(30),
                                         QStringLiteral(" 10."), QStringLiteral("Berg, Bernd")}));
+}
+
+TEST_F(ElfmeterListenTest, ThePrintoutsOfTheThreeSeasonLists) {
+    standard();
+    const TSpielpaarung& s2 = paarung(2);
+    {
+        SaisonElfmeterListe r(SaisonElfmeterListe::Art::Verwandelt);
+        {
+            KontextWache wache;
+            r.Berechne();
+        }
+        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+        BaueSaisonVerschosseneElfmeterReport(bericht, r);
+        const std::vector<QStringList> seiten = Seitentexte(bericht.erstelle());
+        ASSERT_EQ(seiten.size(), 1u);
+        EXPECT_TRUE(seiten[0].contains(QStringLiteral("Verwandelte Elfmeter der Saison ") + QString::fromStdString(liga.saisons[0])));
+        EXPECT_TRUE(seiten[0].contains(QStringLiteral("verwandelt zum")));
+        EXPECT_TRUE(seiten[0].contains(QStringLiteral("2:3"))) << "the score of the last row";
+        EXPECT_TRUE(seiten[0].contains(QStringLiteral("Seite 1")));
+    }
+    {
+        SaisonElfmeterListe r(SaisonElfmeterListe::Art::Verschossen);
+        {
+            KontextWache wache;
+            r.Berechne();
+        }
+        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+        BaueSaisonVerschosseneElfmeterReport(bericht, r);
+        const std::vector<QStringList> seiten = Seitentexte(bericht.erstelle());
+        ASSERT_EQ(seiten.size(), 1u);
+        EXPECT_TRUE(seiten[0].contains(QStringLiteral("Verschossene Elfmeter der Saison ") + QString::fromStdString(liga.saisons[0])));
+        EXPECT_FALSE(seiten[0].contains(QStringLiteral("verwandelt zum")));
+    }
+    {
+        SaisonElfmeterhelden r;
+        r.SetzeSpieltag(3);
+        r.SetzeKopf();
+        r.Berechne();
+        report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
+        BaueSaisonElfmeterheldenReport(bericht, r);
+        const std::vector<QStringList> seiten = Seitentexte(bericht.erstelle());
+        ASSERT_EQ(seiten.size(), 1u);
+        for (const char* text : {"Die Elfmeterhelden", "3. Spieltag", "Zoff, Dino", "de Boer, Ronald", "Seite 1"})
+            EXPECT_TRUE(seiten[0].contains(QString::fromUtf8(text))) << text;
+    }
+    {
+        SaisonElfmeterschuetzenVerein r;
+        r.SetzeKopf(QStringLiteral("Testliga Saison ") + QString::fromStdString(liga.saisons[0]));
+        {
+            KontextWache wache;
+            r.Berechne(s2.HeimVerein);
+        }
+        report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
+        BaueSaisonElfmeterschuetzenVereinReport(bericht, r);
+        const std::vector<QStringList> seiten = Seitentexte(bericht.erstelle());
+        ASSERT_EQ(seiten.size(), 1u);
+        EXPECT_TRUE(seiten[0].contains(QStringLiteral("Saison Elfmeterschützen vom ") + VereinsName(s2.HeimVerein)));
+        EXPECT_TRUE(seiten[0].contains(QStringLiteral("Berg, Bernd")));
+    }
+}
+
+// The takers' text file: one page of 47 rows, the 48th continues on a second page with the
+// same header.
+TEST_F(ElfmeterListenTest, TheTakersTextFileContinuesBeyondItsFirstPage) {
+    std::vector<fixtur::Spieler> spieler;
+    for (int i = 1; i <= 48; ++i) spieler.push_back({.nachname = "Schuetze" + std::to_string(i)});
+    schreibeSpieler(spieler);
+    const TSpielpaarung& s1 = paarung(1);
+    std::vector<fixtur::Ereignis> tore;
+    for (int i = 1; i <= 48; ++i) tore.push_back(tor(s1.HeimVerein, static_cast<std::uint16_t>(i), Foul, 1));
+    details().spiel(s1.Spielnummer, 0, tore).schreibe();
+    SaisonElfmeterschuetzenVerein r;
+    r.SetzeKopf(QStringLiteral("Testliga"));
+    {
+        KontextWache wache;
+        r.Berechne(s1.HeimVerein);
+    }
+    ASSERT_EQ(r.Zeilenanzahl(), 48);
+    const QStringList zeilen = QString::fromLatin1(exportiere(r.SchreibeTextExport())).split(QStringLiteral("\r\n"));
+    ASSERT_GE(zeilen.size(), 119);
+    EXPECT_EQ(zeilen[57].trimmed(), QString(74, u'_')) << "line 58: the rule";
+    EXPECT_EQ(zeilen[58], QString(67, u' ') + QStringLiteral("Seite 1") + QString(6, u' ')) << "line 59";
+    EXPECT_EQ(zeilen[56].mid(2, 10), QStringLiteral("Schuetze47"));
+    EXPECT_EQ(zeilen[60], zeilen[0]) << "the second page repeats the header";
+    EXPECT_EQ(zeilen[70].mid(2, 10), QStringLiteral("Schuetze48"));
+    EXPECT_EQ(zeilen[70].mid(39, 2), QStringLiteral(" 1")) << "right-aligned in two columns from 40";
+    EXPECT_EQ(zeilen[118].trimmed(), QStringLiteral("Seite 2"));
 }
 
 // The converted list's text file: 25 rows fill the first page, the 26th opens the second.
