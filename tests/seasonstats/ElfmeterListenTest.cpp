@@ -6,6 +6,7 @@
 // at their page boundaries.
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -420,5 +421,53 @@ TEST_P(ElfmeterExportTest, ConvertedPenaltiesPagedAtTheirBoundary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seitengrenze, ElfmeterExportTest, ::testing::Values(25, 26));
+
+}  // namespace
+
+namespace {
+
+// A taker of a club that plays the split season's base league and its promotion round: his
+// penalties of both leagues make one row.
+TEST(ElfmeterRundenSummeTest, ATakerOfTheBaseLeagueAndItsRoundGetsOneRow) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const TestLiga::Daten liga = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 12, .seed = 3, .ersteSaison = 1991, .ligaName = "Bundesliga Nord",
+                     .spielerProVerein = 16, .details = false, .aufstiegsrundeExt = "002"});
+    ASSERT_EQ(liga.runden.size(), 1u);
+    const TestLiga::Daten& runde = liga.runden[0];
+    const auto gespielt = [](const TestLiga::Daten& l, std::uint16_t verein) {
+        return std::find_if(l.spiele.begin(), l.spiele.end(), [verein](const TestLiga::Spiel& s) {
+            return s.spielstatus == 1 && (s.heim == verein || s.gast == verein);
+        });
+    };
+    const auto rundenSpiel = std::find_if(runde.spiele.begin(), runde.spiele.end(),
+                                          [](const TestLiga::Spiel& s) { return s.spielstatus == 1; });
+    ASSERT_NE(rundenSpiel, runde.spiele.end());
+    const std::uint16_t verein = rundenSpiel->heim;
+    const auto ligaSpiel = gespielt(liga, verein);
+    ASSERT_NE(ligaSpiel, liga.spiele.end());
+    fixtur::SaisonFixtur(liga.datenPfad, "1991/92", liga.ligaExt)
+        .spiel(ligaSpiel->spielnummer, 0, {tor(verein, 5, Foul, 10)})
+        .schreibe();
+    fixtur::SaisonFixtur(runde.datenPfad, "1991/92", runde.ligaExt)
+        .spiel(rundenSpiel->spielnummer, 0, {tor(verein, 5, Hand, 20), fehlschuss(verein, 5, 80)})
+        .schreibe();
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, "1991/92"));
+    SaisonElfmeterschuetzenVerein r;
+    {
+        KontextWache wache;
+        r.Berechne(verein);
+    }
+    ASSERT_EQ(r.Zeilenanzahl(), 1);
+    EXPECT_EQ(r.HoleZeile(1).SpielerNummer, 5);
+    EXPECT_EQ(r.HoleZeile(1).Gesamt, 3);
+    EXPECT_EQ(r.HoleZeile(1).Verwandelt, 2);
+    EXPECT_EQ(r.HoleZeile(1).Verschossen, 1);
+    SchliesseSaison();
+    LigaListe.assign(1, TLiga{});
+    AnzahlLigen = 0;
+    SetzeBasisPfad(QString());
+}
 
 }  // namespace
