@@ -395,6 +395,43 @@ TEST_F(ElfmeterListenTest, TheTakersTextFileContinuesBeyondItsFirstPage) {
     EXPECT_EQ(zeilen[118].trimmed(), QStringLiteral("Seite 2"));
 }
 
+// The heroes' text file: 51 goalkeepers fill the page, the 52nd continues on a second page with
+// the same header and rule.
+TEST_F(ElfmeterListenTest, TheHeroesTextFileContinuesBeyondItsFirstPage) {
+    std::vector<fixtur::Spieler> spieler;
+    for (int i = 1; i <= 52; ++i) spieler.push_back({.nachname = "Torwart" + std::to_string(100 + i)});
+    schreibeSpieler(spieler);
+    fixtur::SaisonFixtur f = details();
+    int torhueter = 0;
+    for (int tag = 1; tag <= SaisonDaten.AktuellerSpieltag && torhueter < 52; ++tag) {
+        for (int slot = 1; slot <= SaisonDaten.SpieleProSpieltag && torhueter < 52; ++slot) {
+            const TSpielpaarung& s = paarung(tag, slot);
+            std::vector<fixtur::Ereignis> fehl;
+            for (int i = 0; i < 6 && torhueter < 52; ++i)
+                fehl.push_back(fehlschuss(s.HeimVerein, 1, 10, static_cast<std::uint16_t>(++torhueter)));
+            f.spiel(s.Spielnummer, 0, fehl);
+        }
+    }
+    ASSERT_EQ(torhueter, 52);
+    f.schreibe();
+    SaisonElfmeterhelden r;
+    r.SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+    r.SetzeKopf();
+    r.Berechne();
+    ASSERT_EQ(r.Zeilenanzahl(), 52);
+    const QStringList zeilen = QString::fromLatin1(exportiere(r.SchreibeTextExport())).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(zeilen.size(), 121) << "two pages of 60 lines";
+    EXPECT_EQ(zeilen[57].left(10), QStringLiteral("Torwart151"));
+    EXPECT_EQ(zeilen[58], QString(90, u'_')) << "line 59: the rule";
+    EXPECT_EQ(zeilen[59], QString(90, u' '));
+    EXPECT_EQ(zeilen[60], zeilen[0]) << "the second page repeats the header";
+    EXPECT_EQ(zeilen[66], zeilen[6]);
+    EXPECT_EQ(zeilen[67].left(10), QStringLiteral("Torwart152"));
+    EXPECT_EQ(zeilen[67].mid(37, 4), QStringLiteral("   1"));
+    EXPECT_EQ(zeilen[118], QString(90, u'_'));
+    EXPECT_EQ(zeilen[119], QString(90, u' '));
+}
+
 // The converted list's text file: 25 rows fill the first page, the 26th opens the second.
 class ElfmeterExportTest : public ElfmeterListenTest, public ::testing::WithParamInterface<int> {};
 
