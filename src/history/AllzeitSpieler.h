@@ -135,6 +135,21 @@ struct TPlatzverweisZeile {
     std::uint8_t Aktiv = 0;
 };
 
+// A row of the lists of the most converted or missed penalties, also handed to the window of a
+// player's penalties.
+struct TElfmeterSpielerZeile {
+    TListenSpieler Spieler{};
+    PString<7> LetzteSaison{};           // the last season of the player's record
+    PString<7> ErsteElfmeterSaison{};    // the first season in list order with a penalty
+    PString<7> LetzteElfmeterSaison{};   // the last such season
+    std::uint16_t Gesamt = 0;            // converted and missed
+    std::uint16_t Verwandelt = 0;
+    std::uint16_t Verschossen = 0;
+    double Quote = 0;                    // percent of the list's kind in all
+    std::uint16_t LetzterVerein = 0;
+    std::uint8_t Aktiv = 0;
+};
+
 // The rank "k." with 6, 4, 2 or no leading blanks for 1, 2, 3 or more digits.
 QString RangZelle(int k);
 // A count with 6, 4, 2 or no leading blanks for 1, 2, 3 or more digits, and `extra` blanks more.

@@ -2,8 +2,9 @@
 
 #include "history/LigaHistorieForm.h"
 #include "history/LigaMeistenEigentoreForm.h"
-#include "history/LigaMeistenSaisonToreForm.h"
+#include "history/LigaMeistenElfmeterForm.h"
 #include "history/LigaMeistenPlatzverweiseForm.h"
+#include "history/LigaMeistenSaisonToreForm.h"
 #include "history/LigaRecordSpielerToreForm.h"
 #include "history/LigaSpielerJungAltForm.h"
 #include "history/LigaTorschuetzenkoenigeForm.h"
@@ -19,6 +20,11 @@ void RegistriereLigaHistorieFenster(BefehlsRegister& befehle) {
     }
     befehle.fenster<TLigaMeistenEigentore>(Befehl::MeistenEigentore);
     befehle.fenster<TLigaMeistenPlatzverweise>(Befehl::MeistenPlatzverweise);
+    for (const std::uint8_t modus : {std::uint8_t{1}, std::uint8_t{2}}) {
+        befehle.fenster<TLigaMeistenElfmeter>(
+            modus == 1 ? Befehl::MeistenVerwandelteElfmeter : Befehl::MeistenVerschosseneElfmeter,
+            [modus](TLigaMeistenElfmeter& w) { w.SetzeModus(modus); });
+    }
     for (const std::uint8_t modus : {JungAltModus::Juengste, JungAltModus::Aelteste}) {
         befehle.fenster<TLigaSpielerJungAlt>(
             modus == JungAltModus::Aelteste ? Befehl::AeltesteSpieler : Befehl::JuengsteSpieler,

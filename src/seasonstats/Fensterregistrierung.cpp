@@ -4,6 +4,9 @@
 
 #include "core/TSaisonDaten.h"
 #include "seasonstats/SaisonKartenMannschaftForm.h"
+#include "seasonstats/SaisonElfmeterListeForm.h"
+#include "seasonstats/SaisonElfmeterheldenForm.h"
+#include "seasonstats/SaisonElfmeterschuetzenVereinForm.h"
 #include "seasonstats/SaisonKartenSpielerForm.h"
 #include "seasonstats/SaisonSpieltagUeberblickForm.h"
 #include "seasonstats/SaisonZuschauerUeberblickForm.h"
@@ -25,4 +28,16 @@ void RegistriereSaisonStatistikFenster(BefehlsRegister& befehle) {
     befehle.registriere(Befehl::KartenSpieler, [&befehle](QWidget* besitzer) {
         return befehle.oeffneSaisonKartenSpieler(besitzer, {SaisonDaten.AktuellerSpieltag});
     });
+    befehle.fenster<TSaisonVerwandelteElfmeter>(Befehl::VerwandelteElfmeter);
+    befehle.fenster<TSaisonVerschosseneElfmeter>(Befehl::VerschosseneElfmeter);
+    befehle.SaisonElfmeterhelden.fenster<TSaisonElfmeterhelden>(
+        [](TSaisonElfmeterhelden& w, const SpieltagAufruf& a) {
+            w.SetzeSpieltag(static_cast<std::uint8_t>(std::min<int>(a.Spieltag, 255)));
+        });
+    befehle.registriere(Befehl::Elfmeterhelden, [&befehle](QWidget* besitzer) {
+        return befehle.oeffneSaisonElfmeterhelden(besitzer, {SaisonDaten.AktuellerSpieltag});
+    });
+    befehle.ElfmeterschuetzenVerein.fenster<TSaisonElfmeterschuetzenVerein>(
+        [](TSaisonElfmeterschuetzenVerein& w, const VereinsAufruf& a) { w.SetzeVerein(a.VereinsNummer); });
+    befehle.fenster<TSaisonElfmeterschuetzenVerein>(Befehl::ElfmeterschuetzenVerein);
 }

@@ -140,6 +140,9 @@ protected:
     // Nothing found: the grid hidden, `text` in the information label, the buttons disabled.
     void ZeigeKeineDaten(const QString& text);
 
+    // Computes and fills again now, for a choice of the view's own that changes its rows.
+    void NeuBerechnen() { Rechne(); }
+
     // The deferred computation (Verzoegert).
     void Timer1Timer();
 

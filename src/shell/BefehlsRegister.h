@@ -206,6 +206,13 @@ public:
         return SpielerPlatzverweise.oeffne(besitzer, aufruf);
     }
 
+    // A player's matches with converted and missed penalties.
+    Fensterdienst<SpielerElfmeterAufruf> SpielerElfmeter;
+    bool hatSpielerElfmeter() const { return SpielerElfmeter.hat(); }
+    bool oeffneSpielerElfmeter(QWidget* besitzer, const SpielerElfmeterAufruf& aufruf) const {
+        return SpielerElfmeter.oeffne(besitzer, aufruf);
+    }
+
     // A player's season information for one club.
     Fensterdienst<SpielerAufruf> SpielerSaisonInfo;
     bool hatSpielerSaisonInfo() const { return SpielerSaisonInfo.hat(); }
@@ -300,6 +307,13 @@ public:
     bool hatSaisonElfmeterhelden() const { return SaisonElfmeterhelden.hat(); }
     bool oeffneSaisonElfmeterhelden(QWidget* besitzer, const SpieltagAufruf& aufruf) const {
         return SaisonElfmeterhelden.oeffne(besitzer, aufruf);
+    }
+
+    // The penalty takers of one club of the open season; the club is chosen and locked.
+    Fensterdienst<VereinsAufruf> ElfmeterschuetzenVerein;
+    bool hatElfmeterschuetzenVerein() const { return ElfmeterschuetzenVerein.hat(); }
+    bool oeffneElfmeterschuetzenVerein(QWidget* besitzer, const VereinsAufruf& aufruf) const {
+        return ElfmeterschuetzenVerein.oeffne(besitzer, aufruf);
     }
 
     // A scorer list up to a matchday.

@@ -110,10 +110,15 @@
 #include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "seasonextras/SelectDrucken5Form.h"
 #include "seasonstats/SaisonKartenMannschaftForm.h"
+#include "seasonstats/SaisonElfmeterListeForm.h"
+#include "seasonstats/SaisonElfmeterheldenForm.h"
+#include "seasonstats/SaisonElfmeterschuetzenVereinForm.h"
+#include "seasonstats/SaisonGehalteneElfmeterForm.h"
 #include "seasonstats/SaisonKartenSpielerForm.h"
 #include "seasonstats/SaisonSpieltagUeberblickForm.h"
 #include "history/LigaHistorieForm.h"
 #include "history/LigaMeistenEigentoreForm.h"
+#include "history/LigaMeistenElfmeterForm.h"
 #include "history/LigaMeistenSaisonToreForm.h"
 #include "history/LigaMeistenPlatzverweiseForm.h"
 #include "history/LigaRecordSpielerToreForm.h"
@@ -294,6 +299,20 @@ const Fenster kFenster[] = {
     {"TLigaKartenHistory", [] { return std::make_unique<TLigaKartenHistory>(); }, nullptr, true, true, 6040},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
     {"TLigaMeistenEigentore", [] { return std::make_unique<TLigaMeistenEigentore>(); }, nullptr, true, true, 6370},
+    {"TLigaMeistenElfmeter_Modus1",
+     [] {
+         auto w = std::make_unique<TLigaMeistenElfmeter>();
+         w->SetzeModus(1);
+         return w;
+     },
+     nullptr, true, true, 6420},
+    {"TLigaMeistenElfmeter_Modus2",
+     [] {
+         auto w = std::make_unique<TLigaMeistenElfmeter>();
+         w->SetzeModus(2);
+         return w;
+     },
+     nullptr, true, true, 6410},
     {"TLigaMeistenPlatzverweise", [] { return std::make_unique<TLigaMeistenPlatzverweise>(); }, nullptr, true, true,
      6380},
     {"TLigaMeistenSaisonTore", [] { return std::make_unique<TLigaMeistenSaisonTore>(); }, nullptr, true, true, 6120},
@@ -407,7 +426,18 @@ const Fenster kFenster[] = {
     {"TSaisonBonuspunkte", [] { return std::make_unique<TSaisonBonuspunkte>(); }, nullptr, true, true, 2180},
     {"TSaisonBonuspunkteAdd", [] { return std::make_unique<TSaisonBonuspunkteAdd>(); }, "SpeichernButton", true, true,
      2190},
+    {"TSaisonElfmeterhelden",
+     [] {
+         auto w = std::make_unique<TSaisonElfmeterhelden>();
+         w->SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+         return w;
+     },
+     nullptr, true, true, 6190},
+    {"TSaisonElfmeterschuetzenVerein", [] { return std::make_unique<TSaisonElfmeterschuetzenVerein>(); }, nullptr,
+     true, true, 6220},
     {"TSaisonElfmeterUeberblick", [] { return std::make_unique<TSaisonElfmeterUeberblick>(); }, nullptr, true, true, 6200},
+    {"TSaisonGehalteneElfmeterUeberblick", [] { return std::make_unique<TSaisonGehalteneElfmeterUeberblick>(); },
+     nullptr, true, true, 10100},
     {"TSaisonKartenMannschaftUeberblick", [] { return std::make_unique<TSaisonKartenMannschaftUeberblick>(); },
      nullptr, true, true, 6250},
     {"TSaisonKartenSpieler",
@@ -457,6 +487,10 @@ const Fenster kFenster[] = {
      },
      nullptr, true, true, hilfe::TabellenVergleichGrafik},
     {"TSaisonToreUeberblick", [] { return std::make_unique<TSaisonToreUeberblick>(); }, nullptr, true, true, 6300},
+    {"TSaisonVerschosseneElfmeter", [] { return std::make_unique<TSaisonVerschosseneElfmeter>(); }, nullptr, true,
+     true, 6230},
+    {"TSaisonVerwandelteElfmeter", [] { return std::make_unique<TSaisonVerwandelteElfmeter>(); }, nullptr, true,
+     true, 6240},
     {"TSaisonVerwarnungenVerein", [] { return std::make_unique<TSaisonVerwarnungenVerein>(); }, nullptr, true, true,
      2200},
     {"TSaisonVerwarnungenVereinAdd", [] { return std::make_unique<TSaisonVerwarnungenVereinAdd>(); }, "SpeichernButton",

@@ -80,3 +80,14 @@ struct SpielerPlatzverweiseAufruf {
     std::uint16_t Rot = 0;
     std::uint16_t Gesamt = 0;
 };
+
+// A player's matches with converted and missed penalties: his number and names, the seasons of
+// his first and of his latest penalty and his penalties in all.
+struct SpielerElfmeterAufruf {
+    std::uint16_t SpielerNummer = 0;
+    QString Nachname;
+    QString Vorname;
+    QString ErsteSaison;
+    QString LetzteSaison;
+    std::uint16_t Gesamt = 0;
+};

@@ -1,0 +1,109 @@
+#include "history/LigaMeistenElfmeterForm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "history/LigaMeistenElfmeterReport.h"
+#include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
+#include "platform/Report.h"
+#include "shell/BefehlsRegister.h"
+
+namespace {
+
+// The sort items in the order of LigaMeistenElfmeter::Ordnung, with their object names.
+const char* const Knopfnamen[] = {"RadioButtonElfmGesamt", "RadioButtonElfmeter", "RadioButtonQuote",
+                                  "RadioButtonName"};
+
+}  // namespace
+
+TLigaMeistenElfmeter::TLigaMeistenElfmeter(QWidget* eltern)
+    : TAllzeitAnsicht({.objektName = QStringLiteral("LigaMeistenElfmeter"),
+                       .titel = QStringLiteral("Die meisten verwandelten Elfmeter"),
+                       .ausgabeTitel = LigaMeistenElfmeter::Ausgabetitel(),
+                       .hilfe = 6420,
+                       .zeitplan = Zeitplan::Verzoegert,
+                       .sichtbareZeilen = 22,
+                       .sortierung = {QStringLiteral("Elfmeter Gesamt"), QStringLiteral("Verwandelte Elfmeter"),
+                                      QStringLiteral("Elfmeter Quote"), QStringLiteral("Name ")},
+                       .warteText = LigaMeistenElfmeter::WarteText(),
+                       .timerIntervall = 1000},
+                      eltern, QStringLiteral("S. &Historie"), true) {
+    InfoLabel()->setObjectName(QStringLiteral("LabelInfoMsg"));
+    Grid()->setObjectName(QStringLiteral("StringGrid1"));
+    Sortierung()->setTitle(QStringLiteral("Sortiert nach ..."));
+    for (int i = 0; i < Sortierung()->anzahl(); ++i)
+        Sortierung()->knopf(i)->setObjectName(QString::fromLatin1(Knopfnamen[i]));
+    {
+        const QSignalBlocker still(Sortierung());
+        Sortierung()->SetItemIndex(static_cast<int>(LigaMeistenElfmeter::Ordnung::Elfmeter));
+    }
+    elfmeter_ = SpielerKnopf(QStringLiteral("&Elfmeter"), QStringLiteral("ElfmeterButton"),
+                             [] { return Befehlsregister().hatSpielerElfmeter(); });
+    connect(elfmeter_, &QPushButton::clicked, this, &TLigaMeistenElfmeter::ElfmeterButtonClick);
+    zurueck_ = findChild<QPushButton*>(QStringLiteral("ZurueckButton"));
+    zurueck_->setEnabled(false);
+}
+
+void TLigaMeistenElfmeter::SetzeModus(std::uint8_t modus) {
+    statistik_.SetzeModus(modus == 2 ? LigaMeistenElfmeter::Modus::Verschossen : LigaMeistenElfmeter::Modus::Verwandelt);
+    setWindowTitle(statistik_.Fenstertitel());
+    SetzeHilfe(statistik_.Hilfe());
+    Sortierung()->knopf(static_cast<int>(LigaMeistenElfmeter::Ordnung::Elfmeter))->setText(statistik_.Elfmetertext());
+}
+
+void TLigaMeistenElfmeter::InitTabelle() {
+    SetzeSpalten({QStringLiteral(" "), QStringLiteral("Name"), QStringLiteral("Gesamt"), QStringLiteral(" "),
+                  QStringLiteral(" Quote"), QStringLiteral("Letzter Verein"), QStringLiteral(" ")},
+                 {6, 28, 8, 13, 8, 28, 3});
+    for (const int spalte : {0, 2, 3, 4}) Grid()->SetSpaltenAusrichtung(spalte, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TLigaMeistenElfmeter::BerechneStatistik(const Fortschritt& fortschritt) {
+    const QString warten = LigaMeistenElfmeter::WarteText();
+    statistik_.BerechneStatistik([this, &fortschritt, &warten](int saison, int saisons) {
+        if (fortschritt) fortschritt(saison, saisons);
+        InfoLabel()->setText(warten + QStringLiteral("\nSaison %1 von %2").arg(saison).arg(saisons));
+        InfoLabel()->repaint();
+    });
+}
+
+void TLigaMeistenElfmeter::FuelleTabelle() {
+    if (statistik_.Zeilenanzahl() == 0) {
+        ZeigeLeer(LigaMeistenElfmeter::LeerText());
+        return;
+    }
+    statistik_.Sortiere(static_cast<LigaMeistenElfmeter::Ordnung>(Sortierung()->ItemIndex()));
+    Grid()->SetCells(3, 0, statistik_.Modi() == LigaMeistenElfmeter::Modus::Verwandelt ? QStringLiteral(" Verwandelt")
+                                                                                        : QStringLiteral("Verschossen"));
+    std::vector<QStringList> zellen;
+    std::vector<bool> aktiv;
+    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) {
+        zellen.push_back(statistik_.Zellen(k));
+        aktiv.push_back(statistik_.HoleZeile(k).Aktiv == 1);
+    }
+    ZeigeListe(zellen, aktiv, 6);
+    zurueck_->setEnabled(true);
+}
+
+std::unique_ptr<report::Report> TLigaMeistenElfmeter::ErstelleReport() {
+    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
+    BaueLigaMeistenElfmeterReport(*bericht, statistik_);
+    return bericht;
+}
+
+const TListenSpieler* TLigaMeistenElfmeter::Spieler(int k) const {
+    return k >= 1 && k <= statistik_.Zeilenanzahl() ? &statistik_.HoleZeile(k).Spieler : nullptr;
+}
+
+void TLigaMeistenElfmeter::ZeilenDoppelklick() {
+    if (elfmeter_->isEnabled()) ElfmeterButtonClick();
+}
+
+void TLigaMeistenElfmeter::ElfmeterButtonClick() {
+    const int zeile = GewaehlteZeile();
+    if (zeile == 0 || !Befehlsregister().hatSpielerElfmeter()) return;
+    Befehlsregister().oeffneSpielerElfmeter(this, LigaMeistenElfmeter::ElfmeterAufruf(statistik_.HoleZeile(zeile)));
+}

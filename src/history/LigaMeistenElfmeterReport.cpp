@@ -1,0 +1,85 @@
+#include "history/LigaMeistenElfmeterReport.h"
+
+#include <QImage>
+#include <algorithm>
+
+#include "core/VereinsLookups.h"
+#include "platform/Report.h"
+#include "platform/Symbolbilder.h"
+
+namespace {
+
+// The layout in tenths of a millimetre.
+constexpr double ZeilenHoehe = 50;
+constexpr double GesamtEnde = 900;
+constexpr double AnzahlEnde = 1090;
+constexpr double QuoteEnde = 1280;
+constexpr double VereinLinks = 1340;
+// In mode 2 the count column stands this much further right.
+constexpr double VerschossenVersatz = 70;
+
+}  // namespace
+
+void BaueLigaMeistenElfmeterReport(report::Report& bericht, const LigaMeistenElfmeter& liste) {
+    constexpr int jeSeite = LigaMeistenElfmeter::ZeilenJeSeite;
+    const bool verwandelt = liste.Modi() == LigaMeistenElfmeter::Modus::Verwandelt;
+    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    const double b = bericht.breite();
+    const QImage ball = LadeBitmap(QStringLiteral("BALLWEISS1")).toImage();
+    const int zeilen = liste.Zeilenanzahl();
+
+    report::Band& titel = bericht.seitenkopf(230);
+    report::Label& liga = titel.label(0, 0);
+    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    liga.textBeimDruck = [&liste](const report::DruckKontext&) { return liste.Kopfzeile(); };
+    titel.label(0, 70, liste.Listentitel()).schrift = report::schrift(QStringLiteral("Arial"), 11);
+    titel.label(0, 130, liste.Sortiertext());
+    titel.strich(200, 3);
+
+    report::Band& spalten = bericht.seitenkopf(80);
+    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    spalten.label(0, 10, QStringLiteral("Nr.  Spielername")).schrift = fett;
+    spalten.labelRechts(GesamtEnde - 300, GesamtEnde, 10, QStringLiteral("Gesamt")).schrift = fett;
+    spalten.label(GesamtEnde + 60, 10,
+                  verwandelt ? QStringLiteral("verwandelte      Quote") : QStringLiteral("verschossene   Quote"))
+        .schrift = fett;
+    spalten.label(VereinLinks, 10, QStringLiteral("Letzter Verein")).schrift = fett;
+    spalten.strich(70, 1);
+
+    const double anzahlEnde = AnzahlEnde + (verwandelt ? 0 : VerschossenVersatz);
+    report::Band& reihe = bericht.zeilenband(ZeilenHoehe, zeilen);
+    report::Label& nummer = reihe.labelRechts(0, 110, 5);
+    report::Label& name = reihe.label(QRectF(150, 5, GesamtEnde - 400, 0), QString(), Qt::AlignLeft | Qt::AlignTop);
+    report::Label& gesamt = reihe.labelRechts(GesamtEnde - 200, GesamtEnde, 5);
+    report::Label& anzahl = reihe.labelRechts(anzahlEnde - 150, anzahlEnde, 5);
+    report::Label& quote = reihe.labelRechts(QuoteEnde - 150, QuoteEnde, 5);
+    report::Label& verein = reihe.label(QRectF(VereinLinks, 5, 480, 0), QString(), Qt::AlignLeft | Qt::AlignTop);
+    report::Bild& ballBild = reihe.bild(QRectF(1850, 5, 40, 40), report::BildModus::Proportional);
+    reihe.vorDemDruck = [&liste, &nummer, &name, &gesamt, &anzahl, &quote, &verein, &ballBild, ball](
+                            report::Band& band, const report::DruckKontext& k) {
+        const TElfmeterSpielerZeile& z = liste.HoleZeile(k.zeile);
+        band.neueSeite = k.zeile > 1 && (k.zeile - 1) % jeSeite == 0;
+        nummer.text = QString::number(k.zeile) + u'.';
+        name.text = LigaMeistenElfmeter::Name(z);
+        gesamt.text = QString::number(z.Gesamt);
+        anzahl.text = QString::number(liste.Anzahl(z));
+        quote.text = LigaMeistenElfmeter::QuoteText(z.Quote);
+        verein.text = VereinsName(z.LetzterVerein);
+        ballBild.bild = z.Aktiv == 1 ? ball : QImage();
+    };
+
+    report::Band& fuss = bericht.seitenfuss(120);
+    report::Bild& legende = fuss.bild(QRectF(0, 5, 40, 40), report::BildModus::Proportional);
+    report::Label& info = fuss.label(60, 5);
+    fuss.strich(60, 3);
+    fuss.labelRechts(b - 400, b, 75).textBeimDruck = [](const report::DruckKontext& k) {
+        return QStringLiteral("Seite ") + QString::number(k.seite);
+    };
+    fuss.vorDemDruck = [&liste, zeilen, &legende, &info, ball](report::Band&, const report::DruckKontext& k) {
+        bool aktiv = false;
+        const int letzte = std::min(zeilen, k.seite * jeSeite);
+        for (int r = (k.seite - 1) * jeSeite + 1; r <= letzte && !aktiv; ++r) aktiv = liste.HoleZeile(r).Aktiv == 1;
+        legende.bild = aktiv ? ball : QImage();
+        info.text = aktiv ? AktivText() : QString();
+    };
+}

@@ -1,0 +1,183 @@
+#include "seasonstats/SaisonElfmeterschuetzenVereinForm.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/BildLookups.h"
+#include "core/LigaBackupSaison.h"
+#include "core/Programmpfade.h"
+#include "core/TLigaControl.h"
+#include "core/TSpieler.h"
+#include "core/VereinsLookups.h"
+#include "platform/Meldungen.h"
+#include "platform/MyStringGrid.h"
+#include "platform/Report.h"
+#include "platform/Schriftmass.h"
+#include "seasonstats/SaisonElfmeterschuetzenVereinReport.h"
+#include "shell/BefehlsRegister.h"
+
+TSaisonElfmeterschuetzenVerein::TSaisonElfmeterschuetzenVerein(QWidget* eltern)
+    : TStatistikAnsicht({.objektName = QStringLiteral("SaisonElfmeterschuetzenVerein"),
+                         .titel = SaisonElfmeterschuetzenVerein::Fenstertitel(),
+                         .ausgabeTitel = SaisonElfmeterschuetzenVerein::Ausgabetitel(),
+                         .hilfe = 6220,
+                         .kontext = true,
+                         .sichtbareZeilen = 14},
+                        eltern) {
+    auto* gruppe = new QGroupBox(QStringLiteral("Mannschaft"), this);
+    gruppe->setObjectName(QStringLiteral("GroupBox1"));
+    vereine_ = new QComboBox(gruppe);
+    vereine_->setObjectName(QStringLiteral("ComboBox1"));
+    vereine_->setMinimumContentsLength(30);
+    wappen_ = new QLabel(gruppe);
+    wappen_->setObjectName(QStringLiteral("WappenImage"));
+    wappen_->hide();
+    auto* gruppenLayout = new QHBoxLayout(gruppe);
+    gruppenLayout->addWidget(vereine_);
+    gruppenLayout->addWidget(wappen_);
+    gruppenLayout->addStretch(1);
+
+    bildPanel_ = new QFrame(this);
+    bildPanel_->setObjectName(QStringLiteral("SpielerPanel"));
+    bildPanel_->setFrameShape(QFrame::Panel);
+    bildPanel_->setFrameShadow(QFrame::Sunken);
+    bild_ = new QLabel(bildPanel_);
+    bild_->setObjectName(QStringLiteral("SpielerImageFeld"));
+    bild_->setScaledContents(true);
+    bild_->setFixedSize(schriftmass::zeichen(this, 14), schriftmass::zeilen(this, 8));
+    auto* panelLayout = new QVBoxLayout(bildPanel_);
+    panelLayout->setContentsMargins(1, 1, 1, 1);
+    panelLayout->addWidget(bild_);
+    bildPanel_->hide();
+
+    Koerper()->removeWidget(Grid());
+    auto* links = new QVBoxLayout;
+    links->addWidget(gruppe);
+    links->addWidget(Grid(), 0, Qt::AlignTop);
+    links->addStretch(1);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(bildPanel_);
+    rechts->addStretch(1);
+    Koerper()->addLayout(links, 1);
+    Koerper()->addLayout(rechts);
+
+    info_ = ZusatzKnopf(QStringLiteral("Spieler &Info"), QStringLiteral("SpielerInfoButton"));
+    connect(info_, &QPushButton::clicked, this, &TSaisonElfmeterschuetzenVerein::SpielerInfoButtonClick);
+    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
+        if (info_->isEnabled()) SpielerInfoButtonClick();
+    });
+    connect(Grid(), &TMyStringGrid::SelectCell, this, [this] { ZeigeSpielerBild(); });
+    connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+}
+
+void TSaisonElfmeterschuetzenVerein::showEvent(QShowEvent* ereignis) {
+    if (vereine_->count() == 0) FuelleVereine();
+    TStatistikAnsicht::showEvent(ereignis);
+}
+
+void TSaisonElfmeterschuetzenVerein::FuelleVereine() {
+    QStringList namen = SaisonElfmeterschuetzenVerein::Vereinsnamen();
+    namen.sort(Qt::CaseInsensitive);
+    vereine_->addItems(namen);
+    vereine_->setCurrentIndex(-1);
+    if (vorgabe_ == 0) return;
+    const int index = vereine_->findText(VereinsName(vorgabe_).left(30));
+    if (index < 0) return;
+    vereine_->setCurrentIndex(index);
+    vereine_->setEnabled(false);
+    verein_ = vorgabe_;
+    ZeigeWappen();
+}
+
+void TSaisonElfmeterschuetzenVerein::ComboBox1Click() {
+    if (vereine_->currentText().isEmpty()) {
+        meldung::information(SaisonElfmeterschuetzenVerein::KeinVereinText());
+        return;
+    }
+    verein_ = VereinsNummerVonName(NameVorKlammer(vereine_->currentText()));
+    ZeigeWappen();
+    NeuBerechnen();
+}
+
+void TSaisonElfmeterschuetzenVerein::ZeigeWappen() {
+    const QString wappen = WappenDatei(LigaControl.Saison.sv(), verein_, LigaControl.LigaName.sv());
+    const QPixmap bild = wappen.isEmpty() ? QPixmap() : QPixmap(WappenPfad + wappen);
+    wappen_->setPixmap(bild.isNull() ? QPixmap()
+                                     : bild.scaledToHeight(schriftmass::zeilen(this, 2.5), Qt::SmoothTransformation));
+    wappen_->setVisible(!bild.isNull());
+}
+
+void TSaisonElfmeterschuetzenVerein::InitTabelle() {
+    SetzeSpalten({QStringLiteral("Name"), QStringLiteral("Gesamt Elfmeter"), QStringLiteral("Verwandelte Elfmeter"),
+                  QStringLiteral("Verschossene Elfmeter")},
+                 {27, 19, 23, 24});
+}
+
+void TSaisonElfmeterschuetzenVerein::BerechneStatistik(const Fortschritt& fortschritt) {
+    statistik_.SetzeKopf(TStatistikAnsicht::Kopfzeile());
+    statistik_.Berechne(verein_, fortschritt);
+}
+
+void TSaisonElfmeterschuetzenVerein::FuelleTabelle() {
+    bildPanel_->hide();
+    info_->setEnabled(false);
+    if (verein_ == 0) {
+        ZeigeKeineDaten(QString());
+        return;
+    }
+    if (statistik_.Zeilenanzahl() == 0) {
+        ZeigeKeineDaten(SaisonElfmeterschuetzenVerein::KeineZeilenText());
+        return;
+    }
+    std::vector<QStringList> zellen;
+    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) zellen.push_back(statistik_.Zellen(k));
+    ZeigeZeilen(zellen);
+    info_->setEnabled(Befehlsregister().hatSpielerSaisonInfo());
+    ZeigeSpielerBild();
+}
+
+std::unique_ptr<report::Report> TSaisonElfmeterschuetzenVerein::ErstelleReport() {
+    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
+    BaueSaisonElfmeterschuetzenVereinReport(*bericht, statistik_);
+    return bericht;
+}
+
+int TSaisonElfmeterschuetzenVerein::GewaehlteZeile() const {
+    const int zeile = Grid()->Row();
+    return Grid()->isVisibleTo(this) && zeile >= 1 && zeile <= statistik_.Zeilenanzahl() ? zeile : 0;
+}
+
+void TSaisonElfmeterschuetzenVerein::ZeigeSpielerBild() {
+    bildPanel_->hide();
+    const int zeile = GewaehlteZeile();
+    if (zeile == 0 || LigaControl.SpielerBilderPfad.isEmpty()) return;
+    TSpieler satz = statistik_.SpielerSatz(zeile);
+    if (satz.SpielerNummer == 0) return;
+    SpielerBilderSetzen(std::span<TSpieler>(&satz, 1));
+    const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, satz.Bild.q().trimmed().left(20));
+    if (datei.isEmpty()) return;
+    const QPixmap bild(datei);
+    if (bild.isNull()) return;
+    bild_->setPixmap(bild);
+    bildPanel_->show();
+}
+
+void TSaisonElfmeterschuetzenVerein::SpielerInfoButtonClick() {
+    const int zeile = GewaehlteZeile();
+    if (zeile == 0 || !Befehlsregister().hatSpielerSaisonInfo()) return;
+    std::vector<TSpieler> kopie(MaxSaisonSpieler + 1);
+    SichereSaisonSpieler(kopie, MaxSaisonSpieler);
+    ClearSpielerPuffer();
+    SpielerPuffer = statistik_.SpielerSatz(zeile);
+    const SpielerAufruf aufruf{SpielerPuffer, verein_};
+    struct Zurueck {
+        const std::vector<TSpieler>& kopie;
+        ~Zurueck() { StelleSaisonSpielerWiederHer(kopie, MaxSaisonSpieler); }
+    } zurueck{kopie};
+    Befehlsregister().oeffneSpielerSaisonInfo(this, aufruf);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The window "Saison Elfmeterschützen pro Verein": for the club chosen in its list, every player
+// who took a penalty for it in the open season (with its promotion and relegation leagues),
+// with penalties in all, converted and missed, the club's crest and the chosen player's picture.
+// Opened from the menu with no club chosen, or through the window service
+// ElfmeterschuetzenVerein with a club, which is then chosen and locked. It holds the league
+// context pushed until it closes and computes on each choice and activation. "Spieler &Info"
+// (also a double click) opens the chosen player's season information for the club (the window
+// service SpielerSaisonInfo).
+
+#include "seasonstats/SaisonElfmeterschuetzenVerein.h"
+#include "seasonstats/TStatistikAnsicht.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TSaisonElfmeterschuetzenVerein : public TStatistikAnsicht {
+    Q_OBJECT
+
+public:
+    explicit TSaisonElfmeterschuetzenVerein(QWidget* eltern = nullptr);
+
+    // A club number other than 0 chooses that club and locks the list; before the window is shown.
+    void SetzeVerein(std::uint16_t verein) { vorgabe_ = verein; }
+
+    const SaisonElfmeterschuetzenVerein& Statistik() const { return statistik_; }
+
+protected:
+    void InitTabelle() override;
+    void BerechneStatistik(const Fortschritt& fortschritt) override;
+    void FuelleTabelle() override;
+    std::unique_ptr<report::Report> ErstelleReport() override;
+    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void FuelleVereine();
+    void ComboBox1Click();
+    void ZeigeWappen();
+    int GewaehlteZeile() const;
+    void ZeigeSpielerBild();
+    void SpielerInfoButtonClick();
+
+    SaisonElfmeterschuetzenVerein statistik_;
+    std::uint16_t vorgabe_ = 0;
+    std::uint16_t verein_ = 0;
+    QComboBox* vereine_;
+    QLabel* wappen_;
+    QFrame* bildPanel_;
+    QLabel* bild_;
+    QPushButton* info_;
+};
