@@ -590,6 +590,24 @@ TEST_F(GepfiffeneSpieleTest, ThePrintoutHolds23MatchesAPageUnderTheRefereeAndThe
     EXPECT_FALSE(dok.seite(1).enthaelt(QStringLiteral("Heim24 - Gast")));
 }
 
+TEST_F(GepfiffeneSpieleTest, ACentredLineLongerThanTheLineStartsAtTheFirstColumn) {
+    const QString langerName = QString(130, u'X');
+    SchiedsrichterGepfiffeneSpiele g;
+    g.SetzeVerein(langerName);
+    g.SetzeGesammelt({spiel(1)});
+    g.Filtere(true, true);
+    g.Exportiere(true, true);
+    EXPECT_EQ(AusgabeZeilen[12].text(), QString(120, u'X'));
+    AusgabeZeilen.freigeben();
+
+    SchiedsrichterVereinEinsatz e;
+    e.SetzeGesammelt({zeile(QStringLiteral("Meier"), QStringLiteral("Hans"), 1, QStringLiteral("Liga A"))});
+    e.Filtere(true);
+    e.Exportiere(true, VereinEinsatzSortierung::Name, QString(60, u'Y'));
+    EXPECT_EQ(AusgabeZeilen[6].text(), QStringLiteral("Schiedsrichter Einsätze bei Spielen des ") + QString(45, u'Y'));
+    AusgabeZeilen.freigeben();
+}
+
 template <class T = QWidget>
 T* finde(const QWidget& w, const char* name) {
     auto* k = w.findChild<T*>(QString::fromLatin1(name));
