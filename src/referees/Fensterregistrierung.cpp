@@ -6,11 +6,13 @@
 #include "referees/SchiedsrichterAndereLigaForm.h"
 #include "referees/SchiedsrichterDatenbankForm.h"
 #include "referees/SchiedsrichterErweiternForm.h"
+#include "referees/SchiedsrichterGepfiffeneSpieleVereinForm.h"
 #include "referees/SchiedsrichterInformationForm.h"
 #include "referees/SchiedsrichterLoeschenForm.h"
 #include "referees/SchiedsrichterNeuForm.h"
 #include "referees/SchiedsrichterSaisonEinsaetzeForm.h"
 #include "referees/SchiedsrichterSelectForm.h"
+#include "referees/SchiedsrichterVereinEinsatzForm.h"
 #include "shell/BefehlsRegister.h"
 
 void RegistriereSchiedsrichterFenster(BefehlsRegister& befehle) {
@@ -21,6 +23,8 @@ void RegistriereSchiedsrichterFenster(BefehlsRegister& befehle) {
     befehle.fenster<TSchiedsrichterLoeschen>(Befehl::SchiedsrichterLoeschen);
     befehle.fenster<TGlobaleSchiedsrichterSuche>(Befehl::SchiedsrichterGlobaleSuche);
     befehle.fenster<TSchiedsrichterAndereLiga>(Befehl::SchiedsrichterAndereLiga);
+    befehle.fenster<TSchiedsrichterVereinEinsatz>(Befehl::SchiedsrichterVereinEinsatz);
+    befehle.fenster<TSchiedsrichterGepfiffeneSpieleVerein>(Befehl::SchiedsrichterGepfiffeneSpiele);
     befehle.SchiedsrichterErweitern.fenster<TSchiedsrichterErweitern>(
         [](TSchiedsrichterErweitern&, const OhneParameter&) {});
     befehle.SchiedsrichterInfo.fenster<TSchiedsrichterInformation>(

@@ -168,6 +168,7 @@
 #include "referees/SchiedsrichterAndereLigaForm.h"
 #include "referees/SchiedsrichterDatenbankForm.h"
 #include "referees/SchiedsrichterErweiternForm.h"
+#include "referees/SchiedsrichterGepfiffeneSpieleVereinForm.h"
 #include "referees/SchiedsrichterInformation.h"
 #include "referees/SchiedsrichterInformationForm.h"
 #include "referees/SchiedsrichterLoeschenForm.h"
@@ -175,6 +176,7 @@
 #include "referees/SchiedsrichterPlatzverweiseForm.h"
 #include "referees/SchiedsrichterSaisonEinsaetzeForm.h"
 #include "referees/SchiedsrichterSaisonInfoForm.h"
+#include "referees/SchiedsrichterVereinEinsatzForm.h"
 #include "referees/SchiedsrichterSelectForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "shell/SelectDrucken1Form.h"
@@ -518,6 +520,8 @@ const Fenster kFenster[] = {
      3020},
     {"TSchiedsrichterErweitern", [] { return std::make_unique<TSchiedsrichterErweitern>(); }, nullptr, true, true,
      hilfe::SchiedsrichterErweitern},
+    {"TSchiedsrichterGepfiffeneSpieleVerein", [] { return std::make_unique<TSchiedsrichterGepfiffeneSpieleVerein>(); },
+     "AnzeigenButton", true, true, 3040},
     {"TSchiedsrichterLoeschen", [] { return std::make_unique<TSchiedsrichterLoeschen>(); }, nullptr, true, true, 3070},
     {"TSchiedsrichterNeu", [] { return std::make_unique<TSchiedsrichterNeu>(); }, "SpeichernButton", true, true, 3080},
     {"TSchiedsrichterSelect", [] { return std::make_unique<TSchiedsrichterSelect>(); }, nullptr, true, true,
@@ -561,6 +565,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 3110},
+    {"TSchiedsrichterVereinEinsatz", [] { return std::make_unique<TSchiedsrichterVereinEinsatz>(); }, nullptr, true,
+     true, 3030},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();

@@ -1,0 +1,145 @@
+// The referee appearances of a club and the club's matches under one referee, over two
+// generated leagues of 60 seasons each with match details (18 clubs, 34 matchdays, each league
+// with its own club and referee files): the scans as the windows run them, next to reading the
+// bytes of the files they need (per season the season record, matchdays, rulings, detail index
+// and detail file; the club and referee files). The counter "Faktor" is the time of a scan
+// divided by the time of reading.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "Messung.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "core/Cp1252.h"
+#include "core/RecordDatei.h"
+#include "core/SaisonOeffnen.h"
+#include "core/Saisondatei.h"
+#include "core/SchiedsrichterDatei.h"
+#include "referees/SchiedsrichterGepfiffeneSpiele.h"
+#include "referees/SchiedsrichterVereinEinsatz.h"
+#include "support/TestLiga.h"
+
+namespace {
+
+class Umgebung {
+public:
+    Umgebung() {
+        if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
+        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 7, .ersteSaison = 1963,
+                                                 .ligaName = "Erste Liga", .ligaExt = "001", .schiedsrichter = 30});
+        const TestLiga::Daten zweite =
+            TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 9, .ersteSaison = 1963,
+                                            .ligaName = "Zweite Liga", .ligaExt = "002", .schiedsrichter = 30});
+        for (const TestLiga::Daten* liga : {static_cast<const TestLiga::Daten*>(&erste_), &zweite}) {
+            for (const std::string& saison : liga->saisons) {
+                for (const char art : {'C', 'E', 'G', 'I', 'D'}) {
+                    nimm(liga->datenPfad, cp1252::zuQString(Saisondateiname(saison, art, liga->ligaExt)));
+                }
+            }
+            const QString ext = QString::fromStdString(liga->ligaExt);
+            nimm(liga->datenPfad, QStringLiteral("Mannschaft.") + ext);
+            nimm(liga->datenPfad, QStringLiteral("Schiedsrichter.") + ext);
+            zaehleEinsaetze(liga->datenPfad + QStringLiteral("Schiedsrichter.") + ext);
+        }
+        // The file layer keeps a directory's listing only once the directory has been still for
+        // two seconds; a user's league has been, a league generated a moment ago has not.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    }
+
+    void oeffne() const {
+        if (!OeffneSaison(erste_.ligaName, erste_.saisons.back())) throw std::runtime_error("the season does not open");
+    }
+
+    qint64 lese() const {
+        qint64 bytes = 0;
+        for (const QString& pfad : dateien_) {
+            QFile datei(pfad);
+            if (!datei.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read a file");
+            bytes += datei.readAll().size();
+        }
+        return bytes;
+    }
+
+    const QString& verein() const { return erste_.vereinsNamen[4]; }
+    std::size_t dateien() const { return dateien_.size(); }
+
+private:
+    // Every referee of the file gets one appearance as referee (the word at +414 of each
+    // 500-byte record), as a league whose counts were built has them.
+    static void zaehleEinsaetze(const QString& pfad) {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadWrite)) throw std::runtime_error("cannot open a referee file");
+        QByteArray bytes = datei.readAll();
+        for (qsizetype o = 414; o + 1 < bytes.size(); o += 500) bytes[o] = 1;
+        datei.seek(0);
+        datei.write(bytes);
+    }
+
+    void nimm(const QString& verzeichnis, const QString& name) {
+        const auto datei = dateiImVerzeichnis(verzeichnis, name);
+        if (datei && QFileInfo(*datei).isFile()) dateien_.push_back(*datei);
+    }
+
+    QTemporaryDir tmp_;
+    TestLiga::Daten erste_;
+    std::vector<QString> dateien_;
+};
+
+const Umgebung& umgebung() {
+    static const Umgebung u;
+    return u;
+}
+
+template <class Rechne>
+void messe(benchmark::State& state, const Umgebung& u, Rechne rechne) {
+    std::size_t zeilen = 0;
+    for (auto _ : state) {
+        zeilen = rechne();
+        benchmark::DoNotOptimize(zeilen);
+    }
+    const double rechnen = mikrosekundenJeLauf([&rechne] { rechne(); }, 3);
+    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 10);
+    state.counters["Zeilen"] = static_cast<double>(zeilen);
+    state.counters["Dateien"] = static_cast<double>(u.dateien());
+    state.counters["Rechnen_us"] = rechnen;
+    state.counters["Lesen_us"] = lesen;
+    state.counters["Faktor"] = rechnen / lesen;
+}
+
+void BM_SchiedsrichterVereinEinsatz(benchmark::State& state) {
+    const Umgebung& u = umgebung();
+    u.oeffne();
+    messe(state, u, [&u] {
+        SchiedsrichterVereinEinsatz e;
+        e.SetzeVerein(u.verein());
+        e.ErmittleEinsaetze();
+        return e.Gesammelt().size();
+    });
+}
+BENCHMARK(BM_SchiedsrichterVereinEinsatz)->Unit(benchmark::kMillisecond);
+
+void BM_SchiedsrichterGepfiffeneSpiele(benchmark::State& state) {
+    const Umgebung& u = umgebung();
+    u.oeffne();
+    // The first main referee of the open league in the order of its referee list.
+    const std::vector<TSchiedsrichter> liste = HauptSchiedsrichterListe();
+    if (liste.size() < 2) throw std::runtime_error("no referee");
+    const TSchiedsrichter schiri = liste[1];
+    messe(state, u, [&u, &schiri] {
+        SchiedsrichterGepfiffeneSpiele g;
+        g.SetzeVerein(u.verein());
+        g.SetzeSchiedsrichter(schiri);
+        g.ErmittleSpiele();
+        return g.Gesammelt().size();
+    });
+}
+BENCHMARK(BM_SchiedsrichterGepfiffeneSpiele)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,380 @@
+#include "referees/SchiedsrichterGepfiffeneSpieleVereinForm.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Datenverfuegbarkeit.h"
+#include "core/IoFehler.h"
+#include "core/LigaBackup.h"
+#include "core/Pfade.h"
+#include "core/Programmpfade.h"
+#include "core/TLigaControl.h"
+#include "core/TextRoutinen.h"
+#include "core/VereinsLookups.h"
+#include "matchdetails/SpielOeffnen.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
+#include "platform/Report.h"
+#include "platform/Schriftmass.h"
+#include "referees/SchiedsrichterFormTeile.h"
+#include "referees/SchiedsrichterMannschaftDetailReport.h"
+#include "referees/SchiedsrichterSymbole.h"
+#include "referees/SchiedsrichterVereinEinsatz.h"
+#include "shell/Ansichtskopf.h"
+#include "shell/BefehlsRegister.h"
+#include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
+#include "shell/WarteAnzeige.h"
+
+namespace {
+
+constexpr int HilfeKontext = 3040;
+constexpr int SichtbareZeilen = 18;  // the heading row included
+
+}  // namespace
+
+TSchiedsrichterGepfiffeneSpieleVerein::TSchiedsrichterGepfiffeneSpieleVerein(QWidget* eltern)
+    : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+    setObjectName(QStringLiteral("SchiedsrichterGepfiffeneSpieleVerein"));
+    setWindowTitle(QStringLiteral("Schiedsrichter gepfiffene Spiele eines Vereins"));
+    spiele_.SetzeVerein(QString());
+
+    kopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::GrossFett,
+                                    .textName = QStringLiteral("Label1")});
+    const QString liga = LigaControl.LigaName.q();
+
+    auto* schiriBox = new QGroupBox(QStringLiteral("Auswahl eines Schiedsrichter "), this);
+    schiriBox->setObjectName(QStringLiteral("GroupBox1"));
+    schiriListe_ = new QListWidget(schiriBox);
+    schiriListe_->setObjectName(QStringLiteral("ListBoxSchiri"));
+    bild_ = schiri::BildFeld(schiriBox);
+    bild_->setObjectName(QStringLiteral("SchiriBildImage"));
+    bild_->hide();
+    auto* schiriLayout = new QHBoxLayout(schiriBox);
+    schiriLayout->addWidget(schiriListe_, 1);
+    schiriLayout->addWidget(bild_, 0, Qt::AlignTop);
+
+    auto* vereinBox = new QGroupBox(QStringLiteral("Auswahl einers Vereins "), this);
+    vereinBox->setObjectName(QStringLiteral("GroupBox2"));
+    vereine_ = new QListWidget(vereinBox);
+    vereine_->setObjectName(QStringLiteral("ListBoxMannschaft"));
+    wappen_ = new QLabel(vereinBox);
+    wappen_->setObjectName(QStringLiteral("WappenImage"));
+    wappen_->hide();
+    auto* vereinLayout = new QHBoxLayout(vereinBox);
+    vereinLayout->addWidget(vereine_, 1);
+    vereinLayout->addWidget(wappen_, 0, Qt::AlignTop);
+    for (QListWidget* l : {schiriListe_, vereine_}) {
+        l->setMinimumHeight(schriftmass::zeilen(l, 6));
+        l->setMinimumWidth(schriftmass::zeichen(l, 36));
+    }
+
+    umfang_ = new RadioGruppe(QString(), this);
+    umfang_->setObjectName(QStringLiteral("RadioGroup1"));
+    umfang_->fuegeHinzu(QStringLiteral("Gepfiffene Spiele aus der ") + liga + QStringLiteral(" anzeigen."),
+                        QStringLiteral("NurLigaRadio"));
+    umfang_->fuegeHinzu(QStringLiteral("Gepfiffene Spiele aus allen Ligen anzeigen."), QStringLiteral("AlleLigenRadio"));
+    umfang_->SetItemIndex(0);
+    saisons_ = new RadioGruppe(QString(), this);
+    saisons_->setObjectName(QStringLiteral("RadioGroup2"));
+    saisons_->fuegeHinzu(QStringLiteral("Aktuelle Saison ") + LigaControl.Saison.q() + QStringLiteral("."),
+                         QStringLiteral("AktuelleSaisonRadio"));
+    saisons_->fuegeHinzu(QStringLiteral("Alle Saison's."), QStringLiteral("AlleSaisonsRadio"));
+    saisons_->SetItemIndex(1);
+
+    auto* liste = new QGroupBox(this);
+    liste->setObjectName(QStringLiteral("GroupBox3"));
+    grid_ = new TMyStringGrid(liste);
+    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
+    grid_->SetFixedRows(1);
+    grid_->SetColCount(8);
+    grid_->SetRowCount(2);
+    grid_->FuelleZeile(0, SchiedsrichterGepfiffeneSpiele::Ueberschriften());
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteEin({{8, 5, 45, 30, 4, 4, 4, 4}, SichtbareZeilen});
+    const QPixmap symbole[4] = {schiri::KartenSymbol(3), schiri::KartenSymbol(2), schiri::KartenSymbol(1),
+                                schiri::ElfmeterSymbol()};
+    grid_->OnDrawCell = [symbole](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
+        if (zeile == 0 && spalte >= 4 && spalte <= 7) schiri::ZeichneSymbol(maler, zelle, symbole[spalte - 4]);
+    };
+    grid_->hide();
+    info_ = new QLabel(spiele_.KeineDatenText(), liste);
+    info_->setObjectName(QStringLiteral("LabelInfoText"));
+    info_->setAlignment(Qt::AlignCenter);
+    info_->setWordWrap(true);
+    info_->setStyleSheet(QStringLiteral("color: blue;"));
+    info_->hide();
+    auto* listenLayout = new QVBoxLayout(liste);
+    listenLayout->addWidget(grid_, 1, Qt::AlignHCenter | Qt::AlignTop);
+    listenLayout->addWidget(info_, 0, Qt::AlignCenter);
+
+    auto* knoepfe = new Knopfleiste(this);
+    anzeigen_ = knoepfe->knopf(QStringLiteral("&Anzeigen"), QStringLiteral("AnzeigenButton"));
+    anzeigen_->setDefault(true);
+    spielInfo_ = knoepfe->knopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"));
+    drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
+    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
+    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
+    for (QPushButton* k : {spielInfo_, drucken_, hilfe, zurueck}) k->setAutoDefault(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{umfang_, saisons_, anzeigen_, spielInfo_, drucken_})
+        w->setEnabled(false);
+
+    connect(vereine_, &QListWidget::itemClicked, this, [this] { ListBoxMannschaftClick(); });
+    connect(schiriListe_, &QListWidget::itemClicked, this, [this] { ListBoxSchiriClick(); });
+    connect(umfang_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup1Click(); });
+    connect(saisons_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup1Click(); });
+    connect(grid_, &TMyStringGrid::SelectCell, this, [this](int, int zeile) { MyStringGrid1SelectCell(zeile); });
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
+        if (spielInfo_->isEnabled()) SpielInfoButtonClick();
+    });
+    connect(anzeigen_, &QPushButton::clicked, this, &TSchiedsrichterGepfiffeneSpieleVerein::AnzeigenButtonClick);
+    connect(spielInfo_, &QPushButton::clicked, this, &TSchiedsrichterGepfiffeneSpieleVerein::SpielInfoButtonClick);
+    connect(drucken_, &QPushButton::clicked, this, &TSchiedsrichterGepfiffeneSpieleVerein::DruckenButtonClick);
+
+    auto* wahl = new QHBoxLayout;
+    wahl->addWidget(schiriBox, 1);
+    wahl->addWidget(vereinBox, 1);
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(umfang_, 1);
+    filter->addWidget(saisons_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(kopf_);
+    layout->addLayout(wahl);
+    layout->addLayout(filter);
+    layout->addWidget(liste, 1);
+    layout->addWidget(knoepfe);
+}
+
+TSchiedsrichterGepfiffeneSpieleVerein::~TSchiedsrichterGepfiffeneSpieleVerein() { StoppeScan(); }
+
+bool TSchiedsrichterGepfiffeneSpieleVerein::AlleLigen() const { return umfang_->ItemIndex() == 1; }
+bool TSchiedsrichterGepfiffeneSpieleVerein::AlleSaisons() const { return saisons_->ItemIndex() == 1; }
+
+void TSchiedsrichterGepfiffeneSpieleVerein::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (aktiviert_) return;
+    aktiviert_ = true;
+    FormActivate();
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::FormActivate() {
+    kopf_->aktualisiere();
+    const QStringList vereinsTexte = SchiedsrichterVereinsListe();
+    vereine_->addItems(vereinsTexte);
+    try {
+        const std::vector<TSchiedsrichter> liste = HauptSchiedsrichterListe();
+        schiris_.assign(liste.begin() + 1, liste.end());
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    QStringList schiriTexte;
+    for (const TSchiedsrichter& s : schiris_) schiriTexte << SchiedsrichterListenText(s);
+    schiriListe_->addItems(schiriTexte);
+
+    const int verein = VereinsVorgabeIndex(vereinsTexte, spiele_.GewaehlterVerein());
+    if (verein >= 0) {
+        vereine_->setCurrentRow(verein);
+        ListBoxMannschaftClick();
+    }
+    const TSchiedsrichter vorgabe = spiele_.SchiedsrichterDaten();
+    if (vorgabe.SchiedsrichterNummer != 0) {
+        int schiri = SchiedsrichterVorgabeIndex(schiriTexte, vorgabe);
+        if (schiri < 0) {
+            // A referee of another league's referee file: the list offers him alone.
+            schiris_.push_back(vorgabe);
+            schiriListe_->addItem(SchiedsrichterListenText(vorgabe));
+            schiri = schiriListe_->count() - 1;
+            schiriListe_->setEnabled(false);
+            schiriGesperrt_ = true;
+        }
+        schiriListe_->setCurrentRow(schiri);
+        ListBoxSchiriClick();
+    }
+    if (vereinGewaehlt_ && schiriGewaehlt_) AnzeigenButtonClick();
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::ZeigeWappen(std::uint16_t verein) {
+    wappen_->hide();
+    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
+    if (name.isEmpty()) return;
+    const QString datei = pfad::datei(WappenPfad, name);
+    const QPixmap pixmap(datei);
+    if (!pfad::istDatei(datei) || pixmap.isNull()) return;
+    wappen_->setPixmap(pixmap.scaled(schriftmass::zeichen(wappen_, 6), schriftmass::zeilen(wappen_, 3),
+                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    wappen_->show();
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::ListBoxMannschaftClick() {
+    if (scanLaeuft_ || !vereine_->currentItem()) return;
+    const QString name = NameVorKlammer(vereine_->currentItem()->text());
+    spiele_.SetzeVerein(name);
+    ZeigeWappen(VereinsNummerVonName(name));
+    vereinGewaehlt_ = true;
+    PasseWahlAn();
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::ListBoxSchiriClick() {
+    if (scanLaeuft_) return;
+    const int zeile = schiriListe_->currentRow();
+    if (zeile < 0 || zeile >= static_cast<int>(schiris_.size())) return;
+    const TSchiedsrichter& s = schiris_[static_cast<std::size_t>(zeile)];
+    spiele_.SetzeSchiedsrichter(s);
+    schiri::ZeigeBild(bild_, s.Bild.q());
+    schiriGewaehlt_ = true;
+    PasseWahlAn();
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::PasseWahlAn() {
+    const bool beide = vereinGewaehlt_ && schiriGewaehlt_;
+    umfang_->setEnabled(beide);
+    saisons_->setEnabled(beide);
+    anzeigen_->setEnabled(beide);
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::AnzeigenButtonClick() {
+    if (scanLaeuft_ || !vereinGewaehlt_ || !schiriGewaehlt_) return;
+    grid_->hide();
+    info_->hide();
+    spielInfo_->setEnabled(false);
+    drucken_->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{vereine_, umfang_, saisons_, anzeigen_}) w->setEnabled(false);
+    schiriListe_->setEnabled(false);
+    repaint();
+    try {
+        spiele_.StarteScan();
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+        BeendeScan();
+        return;
+    }
+    scanLaeuft_ = true;
+    warten_ = std::make_unique<WarteAnzeige>(this, QStringLiteral("Die Schiedsrichter Daten werden ermittelt."));
+    QMetaObject::invokeMethod(this, &TSchiedsrichterGepfiffeneSpieleVerein::ScanSchritt, Qt::QueuedConnection);
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::ScanSchritt() {
+    if (!scanLaeuft_) return;
+    if (!spiele_.ScanFertig()) {
+        if (warten_) warten_->fortschritt(spiele_.ScanErledigt() + 1, spiele_.ScanAnzahl());
+        try {
+            spiele_.ScanSchritt();
+        } catch (const IoFehler& fehler) {
+            BeendeScan();
+            meldung::fehler(fehler.meldung());
+            return;
+        }
+    }
+    if (spiele_.ScanFertig()) {
+        BeendeScan();
+        return;
+    }
+    QMetaObject::invokeMethod(this, &TSchiedsrichterGepfiffeneSpieleVerein::ScanSchritt, Qt::QueuedConnection);
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::BeendeScan() {
+    scanLaeuft_ = false;
+    warten_.reset();
+    vereine_->setEnabled(true);
+    // A preset referee who is not in the open league's list stays the only choice.
+    schiriListe_->setEnabled(!schiriGesperrt_);
+    PasseWahlAn();
+    spiele_.Filtere(AlleLigen(), AlleSaisons());
+    FuelleTabelle();
+    if (spiele_.Anzahl() == 0) info_->show();
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::StoppeScan() {
+    if (!scanLaeuft_) return;
+    scanLaeuft_ = false;
+    spiele_.BrecheScanAb();
+    warten_.reset();
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::RadioGroup1Click() {
+    if (scanLaeuft_) return;
+    spiele_.Filtere(AlleLigen(), AlleSaisons());
+    FuelleTabelle();
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::FuelleTabelle() {
+    const int n = spiele_.Anzahl();
+    if (n == 0) {
+        grid_->hide();
+        spielInfo_->setEnabled(false);
+        drucken_->setEnabled(false);
+        gewaehlteZeile_ = 0;
+        return;
+    }
+    grid_->SetRowCount(n + 1);
+    const std::vector<QStringList> zellen = spiele_.Zellen();
+    for (int i = 1; i <= n; ++i) grid_->FuelleZeile(i, zellen[static_cast<std::size_t>(i - 1)]);
+    grid_->SpalteNachInhalt(2, 65);
+    grid_->SpalteNachInhalt(3, 45);
+    grid_->setVerticalScrollBarPolicy(n + 1 > SichtbareZeilen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    grid_->PasseGroesseAn();
+    info_->hide();
+    grid_->show();
+    spielInfo_->setEnabled(DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen] == 0 && Befehlsregister().hatSpielAnsicht());
+    drucken_->setEnabled(true);
+    grid_->SetRow(1);
+    gewaehlteZeile_ = 1;
+    grid_->setFocus();
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::MyStringGrid1SelectCell(int zeile) {
+    if (zeile >= 1 && zeile <= spiele_.Anzahl()) gewaehlteZeile_ = zeile;
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::SpielInfoButtonClick() {
+    if (gewaehlteZeile_ < 1 || gewaehlteZeile_ > spiele_.Anzahl() || !spielInfo_->isEnabled()) return;
+    const TGepfiffenesSpiel z = spiele_.HoleZeile(gewaehlteZeile_);
+    try {
+        OeffneSpiel(this, {.LigaExt = z.LigaExt.q(),
+                           .Saison = z.Saison.q(),
+                           .Spieltag = z.Spieltag,
+                           .SpielNummer = z.SpielNummer,
+                           .Spielmodus = SpielmodusLiga});
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    grid_->setFocus();
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::DruckenButtonClick() {
+    TSelectDrucken1 ausgabe(this);
+    ausgabe.setWindowTitle(QStringLiteral("Drucken der gepfiffenen Spiele eines Verein"));
+    ausgabe.SetzeSeitenanzahl(static_cast<std::uint16_t>(AnzahlSeiten(spiele_.Anzahl(), 23, 23)));
+    if (ausgabe.exec() != QDialog::Accepted) return;
+    if (ausgabe.Ausgabeziel == 1) {
+        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+        BaueSchiedsrichterMannschaftDetailReport(bericht, spiele_, AlleLigen(), AlleSaisons());
+        bericht.drucke(ausgabe.Druckauftrag());
+    } else {
+        SchreibeTextAusgabe(ausgabe.Dateiname, [&] { return spiele_.Exportiere(AlleLigen(), AlleSaisons()); });
+    }
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::done(int ergebnis) {
+    StoppeScan();
+    if (wache_) {
+        try {
+            wache_->beende();
+        } catch (const IoFehler& fehler) {
+            meldung::fehler(fehler.meldung());
+        }
+        wache_.reset();
+    }
+    QDialog::done(ergebnis);
+}
