@@ -1,7 +1,11 @@
-// The matchday page of a generated season of 18 clubs (34 matchdays, rulings): its page model
-// built for every matchday and every table kind on one open page, next to reading the season's files once. The
-// counter "Faktor" is the mean time of one page divided by the time of reading those files;
-// the goal is at most 2.
+// The matchday page of a generated season of 18 clubs (34 matchdays, rulings), next to reading
+// the season's files once:
+//   JedeSeite  its page model built for every matchday and every table kind on one open page;
+//              "Faktor" is the mean time of one page divided by the time of reading those files
+//              (goal: at most 2);
+//   NeueSeite  a new page of the current matchday with all five kinds, the season's table
+//              histories built afresh as after opening the season; "Faktor" is its time divided
+//              by the time of reading those files (goal: at most 1).
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +19,7 @@
 #include "core/SaisonOeffnen.h"
 #include "core/TSaisonDaten.h"
 #include "results/SpieltagSeite.h"
+#include "results/TabellenHistorie.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -78,5 +83,24 @@ void BM_SpieltagSeiteJedeSeite(benchmark::State& state) {
     state.counters["Faktor"] = jeSeite / lesen;
 }
 BENCHMARK(BM_SpieltagSeiteJedeSeite)->Unit(benchmark::kMillisecond);
+
+void BM_SpieltagSeiteNeueSeite(benchmark::State& state) {
+    Umgebung& u = umgebung();
+    const auto neueSeite = [] {
+        TTabellenHistorien::Vergessen();
+        SpieltagSeite seite(SaisonDaten.AktuellerSpieltag);
+        for (const Tabellenart art : Arten) {
+            seite.Baue(art);
+            benchmark::DoNotOptimize(seite.Daten().TabellenZellen.data());
+        }
+    };
+    for (auto _ : state) neueSeite();
+    const double seite = mikrosekundenJeLauf(neueSeite, 20);
+    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 50);
+    state.counters["Seite_us"] = seite;
+    state.counters["Lesen_us"] = lesen;
+    state.counters["Faktor"] = seite / lesen;
+}
+BENCHMARK(BM_SpieltagSeiteNeueSeite)->Unit(benchmark::kMillisecond);
 
 }  // namespace

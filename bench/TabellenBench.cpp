@@ -2,11 +2,14 @@
 // matchdays, some rulings and bonus points in each season), next to reading the bytes of the
 // season files the tables are computed from (season record, matchdays, rulings, fixture
 // extras, bonus points). Each season is read into memory before the clock runs; the counter
-// "Faktor" is the time of the computation divided by the time of reading those files.
+// "Faktor" is the time of the computation divided by the time of reading those files (goal:
+// at most 1 for both ways).
 //
 // Two ways are measured: the running table (each kind built once over the season, sorted after
-// every matchday, as the charts and histories build it) and the matchday page (each kind built
-// afresh for every matchday, as the page builds it when the user steps through the season).
+// every matchday, as the charts and histories build it) and the tables as the views ask for
+// them (each kind after every matchday, with the table before it and the matchday's matches,
+// as the matchday page shows it when the user steps through the season), read from the
+// season's table histories.
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +34,7 @@
 #include "core/TSportgerichtClass.h"
 #include "core/VereinsLookups.h"
 #include "results/TSpieltagTabelleNeu.h"
+#include "results/TabellenHistorie.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -175,17 +179,27 @@ int fortlaufend(const std::vector<Saison>& saisons) {
     return tabellen;
 }
 
-// Each kind built afresh after every matchday, as the matchday page builds it.
+// Each kind after every matchday as the views ask for it, from the season's histories: the
+// matchday page the standard table of the chosen matchday (Stand: the table, the one before it
+// and the matchday's matches), the charts and the trend arrows every other kind after the
+// matchday and before it.
 int seitenweise(const std::vector<Saison>& saisons) {
     int tabellen = 0;
     for (const Saison& s : saisons) {
         s.herstellen();
+        TTabellenHistorien historien(*s.quellen);
+        const int hinrunde = TSpieltagTabelleNeu::EndeDerHinrunde();
         for (int d = 1; d <= s.daten.AnzahlSpieltage; ++d) {
-            SaisonDaten.AktuellerSpieltag = static_cast<std::uint8_t>(d);
             for (const Tabellenart art : Arten) {
-                if (art == Tabellenart::Rueckrunde && d <= TSpieltagTabelleNeu::EndeDerHinrunde()) continue;
-                const TTabellenStand stand = TSpieltagTabelleNeu::BaueTabelle(art, d, *s.quellen);
-                benchmark::DoNotOptimize(stand.Tabelle.data());
+                TTabellenHistorie& historie = historien.Art(art);
+                if (d < historie.ErsterSpieltag() || (art == Tabellenart::Vorrunde && d > hinrunde)) continue;
+                if (art == Tabellenart::Standard) {
+                    const TTabellenStand stand = historie.Stand(d);
+                    benchmark::DoNotOptimize(stand.Tabelle.data());
+                } else {
+                    benchmark::DoNotOptimize(historie.Tabelle(d).data());
+                    benchmark::DoNotOptimize(historie.Tabelle(d - 1).data());
+                }
                 ++tabellen;
             }
         }

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "core/Cp1252.h"
+#include "core/Dateipuffer.h"
 #include "core/OffeneSaisonDatei.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "core/Saisondatei.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
 
 namespace {
 
@@ -29,9 +31,18 @@ void LadeKader(std::string_view saison, std::string_view ext, const QString& ver
     datei->leseSaetze(0, std::span<TKaderEintrag>(Kader.begin(), Kader.end()));
 }
 
+namespace {
+
+// The extension the squad file of the open season is written under.
+std::string kaderExt() {
+    return LigaControl.IstRundenliga ? LigaControl.RundenStammExt.str() : OffeneSaisonExt();
+}
+
+}  // namespace
+
 void SpeichereKader() {
     const std::string saison = OffeneSaison();
-    const std::string ext = LigaControl.IstRundenliga ? LigaControl.RundenStammExt.str() : OffeneSaisonExt();
+    const std::string ext = kaderExt();
     const std::optional<QString> pfad =
         dateiImVerzeichnis(LigaControl.DatenPfad, alsName(Saisondateiname(saison, 'N', ext)));
     if (!pfad) return;
@@ -47,4 +58,12 @@ void SpeichereKader() {
     } else {
         ersetzeDatei(*pfad, tmpName, inhalt);
     }
+}
+
+void HalteKaderDatei(Dateipuffer& puffer) {
+    const std::string saison = OffeneSaison();
+    const std::string ext = kaderExt();
+    puffer.halte(LigaControl.DatenPfad,
+                 {alsName(Saisondateiname(saison, 'N', ext)), alsName(Saisondateiname(SaisonDaten.Saison.sv(), 'N', ext))},
+                 alsName(SaisonTmpName(saison, 'N')));
 }

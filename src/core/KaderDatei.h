@@ -4,6 +4,8 @@
 #include <QString>
 #include <string_view>
 
+class Dateipuffer;
+
 // Reads the squad file of `saison` with extension `ext` (callers pass RundenStammExt for a
 // promotion or relegation round) in `verzeichnis` into Kader from element 1, at most 750
 // entries. Kader is not cleared first; a missing file leaves it unchanged.
@@ -13,3 +15,8 @@ void LadeKader(std::string_view saison, std::string_view ext, const QString& ver
 // status is "A", "G", "T" or "V", in order; with no such entry the file is deleted. A
 // promotion or relegation round writes under RundenStammExt.
 void SpeichereKader();
+
+// Holds the squad file of the open season as SpeichereKader names it (a promotion or relegation
+// round's under RundenStammExt) in `puffer` (Dateipuffer.h), also under the name LadeKader gives
+// it for that season and extension.
+void HalteKaderDatei(Dateipuffer& puffer);

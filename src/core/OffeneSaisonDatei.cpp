@@ -1,6 +1,7 @@
 #include "core/OffeneSaisonDatei.h"
 
 #include "core/Cp1252.h"
+#include "core/Dateipuffer.h"
 #include "core/RecordDatei.h"
 #include "core/Saisondatei.h"
 #include "core/TLigaControl.h"
@@ -34,4 +35,10 @@ std::optional<RecordDatei> LeseOffeneSaisonDatei(char art, qint64 satzgroesse, c
 
 std::optional<RecordDatei> LeseOffeneSaisonDatei(char art, qint64 satzgroesse) {
     return LeseOffeneSaisonDatei(art, satzgroesse, LigaControl.DatenPfad);
+}
+
+void HalteOffeneSaisonDatei(Dateipuffer& puffer, char art, bool neu) {
+    const std::string_view saison = SaisonDaten.Saison.sv();
+    const QString leseName = cp1252::zuQString(Saisondateiname(saison, art, SaisonDaten.LigaExt.sv()));
+    puffer.halte(LigaControl.DatenPfad, {dateiname(art), leseName}, cp1252::zuQString(SaisonTmpName(saison, art)), neu);
 }

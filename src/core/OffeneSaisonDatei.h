@@ -9,6 +9,8 @@
 
 #include "core/RecordDatei.h"
 
+class Dateipuffer;
+
 // The season of the open season record (SaisonDaten) as file names use it: a season over two years as it is,
 // any other season by its first four characters.
 std::string OffeneSaison();
@@ -26,3 +28,8 @@ std::optional<QString> OffeneSaisonDatei(char art);
 std::optional<RecordDatei> LeseOffeneSaisonDatei(char art, qint64 satzgroesse, const QString& verzeichnis);
 // The same in the data directory of the current league.
 std::optional<RecordDatei> LeseOffeneSaisonDatei(char art, qint64 satzgroesse);
+
+// Holds the season file of kind `art` of the open season in the data directory of the current
+// league in `puffer` (Dateipuffer.h), under the names its readers and writers give it; `neu`:
+// held as missing, to be built afresh.
+void HalteOffeneSaisonDatei(Dateipuffer& puffer, char art, bool neu = false);

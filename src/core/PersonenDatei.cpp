@@ -4,12 +4,18 @@
 #include <algorithm>
 
 #include "core/Dateinamen.h"
+#include "core/Dateipuffer.h"
 #include "core/TLigaControl.h"
 
 namespace personendatei {
 
 std::optional<QString> stammDatei(std::string_view praefix) {
     return dateiImVerzeichnis(LigaControl.StammPfad, Stammdateiname(praefix, LigaControl.StammExt.sv()));
+}
+
+void halte(Dateipuffer& puffer, std::string_view praefix) {
+    const QString& verzeichnis = LigaControl.StammPfad;
+    puffer.halte(verzeichnis, {Stammdateiname(praefix, LigaControl.StammExt.sv())}, Stammdateiname(praefix, "TMP"));
 }
 
 std::unique_ptr<RecordDatei> oeffneZumLesen(std::string_view praefix, qint64 satzgroesse) {

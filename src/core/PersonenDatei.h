@@ -13,6 +13,8 @@
 
 #include "core/RecordDatei.h"
 
+class Dateipuffer;
+
 namespace personendatei {
 
 // Counts and record numbers of these files are 16-bit words: a query delivers at most this
@@ -22,6 +24,9 @@ inline constexpr std::uint16_t maxAnzahl = 65535;
 // "<praefix>." + StammExt in StammPfad of the current league; nothing when that directory does
 // not exist.
 std::optional<QString> stammDatei(std::string_view praefix);
+
+// Holds that file in `puffer` (Dateipuffer.h), saved through "<praefix>.TMP" beside it.
+void halte(Dateipuffer& puffer, std::string_view praefix);
 
 // The file opened for a query; nothing when its directory or the file does not exist.
 std::unique_ptr<RecordDatei> oeffneZumLesen(std::string_view praefix, qint64 satzgroesse);

@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/Dateipuffer.h"
 #include "core/Pfade.h"
 
 std::optional<QString> dateiImVerzeichnis(const QString& verzeichnis, const QString& name) {
+    if (const GehalteneDatei* gehalten = Dateipuffer::gehalten(verzeichnis, name)) return gehalten->pfad;
     return pfad::dateiIn(verzeichnis, name);
 }
 
@@ -19,7 +21,11 @@ namespace {
 
 const QString NurLesen = QStringLiteral("Die Datei ist nur zum Lesen geöffnet.");
 
+std::uint64_t aenderungen = 0;
+
 }  // namespace
+
+std::uint64_t Dateiaenderungen() { return aenderungen; }
 
 struct RecordDatei::Vorgelesen {
     // Fehlt: no regular file (`ohneEintrag`: the open found no entry of that name); Gross: a
@@ -92,8 +98,21 @@ RecordDatei::RecordDatei(const QString& verzeichnis, const QString& name, qint64
     uebernimm(std::move(vorgelesen));
 }
 
+RecordDatei::RecordDatei(GehalteneDatei& gehalten, qint64 satzgroesse, bool schreiben)
+    : pfad_(gehalten.pfad), satzgroesse_(satzgroesse), gehalten_(&gehalten), schreibbar_(schreiben) {
+    if (schreiben) gehalten.vorhanden = true;
+    vorhanden_ = gehalten.vorhanden;
+}
+
 RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
     : pfad_(pfad), satzgroesse_(satzgroesse) {
+    if (GehalteneDatei* gehalten = Dateipuffer::gehalten(pfad)) {
+        if (modus == Modus::Lesen && !gehalten->vorhanden) {
+            throw IoFehler(pfad, QString::fromLocal8Bit(std::strerror(ENOENT)));
+        }
+        *this = RecordDatei(*gehalten, satzgroesse, modus == Modus::LesenSchreiben);
+        return;
+    }
     // A small file to be read is taken in one read; its records are then copied from memory.
     if (modus != Modus::LesenSchreiben) {
         uebernimm(kleineDatei(AT_FDCWD, QFile::encodeName(pfad), Ort{QString(), pfad}, GanzLesenBis,
@@ -103,11 +122,17 @@ RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
     datei_ = std::make_unique<QFile>(pfad);
     const bool neu = !datei_->exists();
     if (!datei_->open(QIODevice::ReadWrite)) fehler();
-    if (neu) pfad::geaendert(pfad);
+    if (neu) {
+        ++aenderungen;
+        pfad::geaendert(pfad);
+    }
     groesse_ = datei_->size();
 }
 
 std::optional<RecordDatei> RecordDatei::lesenIn(const QString& verzeichnis, const QString& name, qint64 satzgroesse) {
+    if (GehalteneDatei* gehalten = Dateipuffer::gehalten(verzeichnis, name)) {
+        return RecordDatei(*gehalten, satzgroesse, false);
+    }
     const bool einfach = !verzeichnis.isEmpty() && pfad::istEinfacherName(name);
     if (einfach) {
         if (const std::optional<pfad::Eintrag> bekannt = pfad::ausGepruefterListe(verzeichnis, name)) {
@@ -138,7 +163,9 @@ std::optional<RecordDatei> RecordDatei::lesenIn(const QString& verzeichnis, cons
     return RecordDatei(*gefunden, satzgroesse, Modus::LesenFallsDa);
 }
 
-qint64 RecordDatei::anzahl() const { return groesse_ / satzgroesse_; }
+qint64 RecordDatei::anzahl() const {
+    return (gehalten_ ? static_cast<qint64>(gehalten_->bytes.size()) : groesse_) / satzgroesse_;
+}
 
 const QString& RecordDatei::pfad() const {
     if (pfad_.isEmpty()) pfad_ = pfad::verbindeName(verzeichnis_, name_);
@@ -151,8 +178,9 @@ void RecordDatei::positioniere(qint64 position) {
 
 bool RecordDatei::lese(qint64 nr, void* ziel) {
     if (nr < 0 || nr >= anzahl()) return false;
-    if (imSpeicher_) {
-        std::memcpy(ziel, inhalt_.constData() + nr * satzgroesse_, static_cast<std::size_t>(satzgroesse_));
+    if (imSpeicher_ || gehalten_) {
+        const QByteArray& bytes = gehalten_ ? gehalten_->bytes : inhalt_;
+        std::memcpy(ziel, bytes.constData() + nr * satzgroesse_, static_cast<std::size_t>(satzgroesse_));
         return true;
     }
     positioniere(nr * satzgroesse_);
@@ -165,8 +193,9 @@ qint64 RecordDatei::leseSaetze(qint64 erster, void* ziel, qint64 anzahl) {
     if (erster < 0 || anzahl <= 0) return 0;
     const qint64 n = std::min(anzahl, this->anzahl() - erster);
     if (n <= 0) return 0;
-    if (imSpeicher_) {
-        std::memcpy(ziel, inhalt_.constData() + erster * satzgroesse_, static_cast<std::size_t>(n * satzgroesse_));
+    if (imSpeicher_ || gehalten_) {
+        const QByteArray& bytes = gehalten_ ? gehalten_->bytes : inhalt_;
+        std::memcpy(ziel, bytes.constData() + erster * satzgroesse_, static_cast<std::size_t>(n * satzgroesse_));
         return n;
     }
     auto* satz = static_cast<char*>(ziel);
@@ -176,7 +205,18 @@ qint64 RecordDatei::leseSaetze(qint64 erster, void* ziel, qint64 anzahl) {
 
 void RecordDatei::schreibe(qint64 nr, const void* quelle) {
     if (nr < 0) throw IoFehler(pfad(), QStringLiteral("Ungültige Satznummer"));
+    if (gehalten_) {
+        if (!schreibbar_) throw IoFehler(pfad(), NurLesen);
+        QByteArray& bytes = gehalten_->bytes;
+        const qint64 ende = (nr + 1) * satzgroesse_;
+        // Written beyond the end, the gap holds zero bytes, as a file written there would.
+        if (bytes.size() < ende) bytes.resize(static_cast<qsizetype>(ende), '\0');
+        std::memcpy(bytes.data() + nr * satzgroesse_, quelle, static_cast<std::size_t>(satzgroesse_));
+        gehalten_->vorhanden = true;
+        return;
+    }
     if (!datei_) throw IoFehler(pfad(), NurLesen);
+    ++aenderungen;
     positioniere(nr * satzgroesse_);
     if (datei_->write(static_cast<const char*>(quelle), satzgroesse_) != satzgroesse_) fehler();
     if (!datei_->flush()) fehler();
@@ -184,7 +224,13 @@ void RecordDatei::schreibe(qint64 nr, const void* quelle) {
 }
 
 void RecordDatei::kuerzen(qint64 saetze) {
+    if (gehalten_) {
+        if (!schreibbar_) throw IoFehler(pfad(), NurLesen);
+        gehalten_->bytes.resize(static_cast<qsizetype>(saetze * satzgroesse_), '\0');
+        return;
+    }
     if (!datei_) throw IoFehler(pfad(), NurLesen);
+    ++aenderungen;
     if (!datei_->resize(saetze * satzgroesse_)) fehler();
     groesse_ = saetze * satzgroesse_;
 }
@@ -226,71 +272,136 @@ void synchronisiereVerzeichnis(const QString& verzeichnis) {
     }
 }
 
-}  // namespace
+// A temporary file written beside the file it is to replace, still open.
+struct Temporaer {
+    QString ziel;         // the file replaced (a link's target)
+    QString verzeichnis;  // its directory
+    QByteArray tmpBytes;  // the temporary file's path, in the file system's bytes
+    int fd = -1;
+    bool warten = false;  // flushed to disk before it replaces the file
+};
 
-void ersetzeDatei(const QString& zielAngabe, const QString& tmpName, const QByteArray& inhalt, Sicherung sicherung) {
-    const QString ziel = ersetzteDatei(zielAngabe);
-    const QString verzeichnis = QFileInfo(ziel).absolutePath();
-    const QString tmp = pfad::datei(verzeichnis, tmpName);
-    // Whatever happens, the directory's names may have changed.
-    struct Gemeldet {
-        const QString& datei;
-        ~Gemeldet() { pfad::geaendert(datei); }
-    } gemeldet{ziel};
+// Removes the temporary file after a failure and throws the error `e` for `pfad`.
+[[noreturn]] void verwirf(Temporaer& t, int e, const QString& pfad) {
+    if (t.fd >= 0) ::close(t.fd);
+    t.fd = -1;
+    ::unlink(t.tmpBytes.constData());
+    errno = e;
+    systemFehler(pfad);
+}
+
+// Writes `inhalt` to the temporary file `tmpName` beside the file `ziel` (as ersetzteDatei gives
+// it), with that file's permissions; the file stays open. A leftover temporary file is removed
+// first.
+Temporaer schreibeTemporaer(const QString& ziel, const QString& tmpName, const QByteArray& inhalt, Sicherung sicherung) {
+    Temporaer t;
+    t.ziel = ziel;
+    t.verzeichnis = QFileInfo(t.ziel).absolutePath();
+    const QString tmp = pfad::datei(t.verzeichnis, tmpName);
     loescheDatei(tmp);
-
-    const QByteArray tmpBytes = QFile::encodeName(tmp);
-    const int fd = ::open(tmpBytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) anlegeFehler(ziel, verzeichnis);
+    t.tmpBytes = QFile::encodeName(tmp);
+    t.fd = ::open(t.tmpBytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (t.fd < 0) anlegeFehler(t.ziel, t.verzeichnis);
     // The new file keeps the permissions of the one it replaces.
     struct stat alt {};
-    const bool gabEs = ::stat(QFile::encodeName(ziel).constData(), &alt) == 0;
-    if (gabEs && ::fchmod(fd, alt.st_mode & 07777) != 0) {
-        const int e = errno;
-        ::close(fd);
-        ::unlink(tmpBytes.constData());
-        errno = e;
-        systemFehler(tmp);
-    }
+    const bool gabEs = ::stat(QFile::encodeName(t.ziel).constData(), &alt) == 0;
+    if (gabEs && ::fchmod(t.fd, alt.st_mode & 07777) != 0) verwirf(t, errno, tmp);
     qsizetype geschrieben = 0;
     while (geschrieben < inhalt.size()) {
-        const ssize_t n = ::write(fd, inhalt.constData() + geschrieben,
-                                  static_cast<std::size_t>(inhalt.size() - geschrieben));
+        const ssize_t n =
+            ::write(t.fd, inhalt.constData() + geschrieben, static_cast<std::size_t>(inhalt.size() - geschrieben));
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int e = errno;
-            ::close(fd);
-            ::unlink(tmpBytes.constData());
-            errno = e;
-            systemFehler(tmp);
+            verwirf(t, errno, tmp);
         }
         geschrieben += n;
     }
     // The new bytes reach the disk before they take the place of stored ones, so that a crash
     // cannot leave the name on an empty or broken file. Contents that may be lost have nothing
     // to protect when the file held nothing.
-    const bool warten = sicherung == Sicherung::Dauerhaft || (gabEs && alt.st_size > 0);
-    const bool synchron = !warten || ::fsync(fd) == 0;
+    t.warten = sicherung == Sicherung::Dauerhaft || (gabEs && alt.st_size > 0);
+    return t;
+}
+
+// Flushes the temporary file to disk where it must be, and closes it.
+void schliesse(Temporaer& t) {
+    const bool synchron = !t.warten || ::fsync(t.fd) == 0;
     const int fsyncFehler = errno;
-    const bool geschlossen = ::close(fd) == 0;
+    const bool geschlossen = ::close(t.fd) == 0;
+    const int schliessFehler = errno;
+    t.fd = -1;
     if (!synchron || !geschlossen) {
-        const int e = synchron ? errno : fsyncFehler;
-        ::unlink(tmpBytes.constData());
-        errno = e;
-        systemFehler(tmp);
+        verwirf(t, synchron ? schliessFehler : fsyncFehler, QFile::decodeName(t.tmpBytes));
     }
-    if (::rename(tmpBytes.constData(), QFile::encodeName(ziel).constData()) != 0) {
-        const int e = errno;
-        ::unlink(tmpBytes.constData());
-        errno = e;
-        systemFehler(ziel);
+}
+
+// Renames the closed temporary file over its file in one step.
+void benenneUm(Temporaer& t) {
+    if (::rename(t.tmpBytes.constData(), QFile::encodeName(t.ziel).constData()) != 0) verwirf(t, errno, t.ziel);
+}
+
+}  // namespace
+
+void ersetzeDatei(const QString& zielAngabe, const QString& tmpName, const QByteArray& inhalt, Sicherung sicherung) {
+    if (GehalteneDatei* gehalten = Dateipuffer::gehalten(zielAngabe)) {
+        gehalten->bytes = inhalt;
+        gehalten->vorhanden = true;
+        return;
     }
+    ++aenderungen;
+    const QString ziel = ersetzteDatei(zielAngabe);
+    // Whatever happens, the directory's names may have changed.
+    struct Gemeldet {
+        const QString& datei;
+        ~Gemeldet() { pfad::geaendert(datei); }
+    } gemeldet{ziel};
+    Temporaer t = schreibeTemporaer(ziel, tmpName, inhalt, sicherung);
+    schliesse(t);
+    benenneUm(t);
     // Until the directory reaches the disk, a crash finds the old file under the name, whole.
-    if (sicherung == Sicherung::Dauerhaft) synchronisiereVerzeichnis(verzeichnis);
+    if (sicherung == Sicherung::Dauerhaft) synchronisiereVerzeichnis(t.verzeichnis);
+}
+
+void ersetzeDateien(std::span<const Ersetzung> dateien) {
+    if (dateien.empty()) return;
+    ++aenderungen;
+    std::vector<QString> ziele;
+    ziele.reserve(dateien.size());
+    for (const Ersetzung& e : dateien) ziele.push_back(ersetzteDatei(e.ziel));
+    // Whatever happens, the directories' names may have changed.
+    struct Gemeldet {
+        const std::vector<QString>& dateien;
+        ~Gemeldet() {
+            for (const QString& d : dateien) pfad::geaendert(d);
+        }
+    } gemeldet{ziele};
+    std::vector<Temporaer> temporaer;
+    temporaer.reserve(dateien.size());
+    std::size_t umbenannt = 0;
+    try {
+        for (std::size_t i = 0; i < dateien.size(); ++i) {
+            temporaer.push_back(schreibeTemporaer(ziele[i], dateien[i].tmpName, dateien[i].inhalt, Sicherung::Unversehrt));
+        }
+        // Flushed together: the disk takes all new bytes before any of them replaces stored ones.
+        for (Temporaer& t : temporaer) schliesse(t);
+        for (; umbenannt < temporaer.size(); ++umbenannt) benenneUm(temporaer[umbenannt]);
+    } catch (...) {
+        for (std::size_t i = umbenannt; i < temporaer.size(); ++i) {
+            if (temporaer[i].fd >= 0) ::close(temporaer[i].fd);
+            ::unlink(temporaer[i].tmpBytes.constData());
+        }
+        throw;
+    }
 }
 
 void loescheDatei(const QString& pfad) {
+    if (GehalteneDatei* gehalten = Dateipuffer::gehalten(pfad)) {
+        gehalten->bytes.clear();
+        gehalten->vorhanden = false;
+        return;
+    }
     if (!QFileInfo::exists(pfad)) return;
+    ++aenderungen;
     QFile datei(pfad);
     const bool entfernt = datei.remove();
     pfad::geaendert(pfad);

@@ -1,11 +1,13 @@
 #pragma once
 // The file layer's access to files of fixed-size records. Every reader and writer of a data
 // file goes through here: readers of a missing file get nothing, input/output errors throw
-// IoFehler, whole-file saves replace the old file atomically.
+// IoFehler, whole-file saves replace the old file atomically. A file a Dateipuffer holds is
+// read and written in memory (Dateipuffer.h).
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,6 +20,8 @@
 // directory does not exist (the operation then does nothing, as when its directory cannot be
 // made current).
 std::optional<QString> dateiImVerzeichnis(const QString& verzeichnis, const QString& name);
+
+struct GehalteneDatei;
 
 class RecordDatei {
 public:
@@ -84,6 +88,8 @@ private:
     // cannot be read.
     static Vorgelesen kleineDatei(int fd, const QByteArray& lokal, Ort ort, qint64 hoechstens, bool fehlenDarf);
     RecordDatei(const QString& verzeichnis, const QString& name, qint64 satzgroesse, Vorgelesen&& vorgelesen);
+    // The held file, opened to be read or, `schreiben`, written (created when missing).
+    RecordDatei(GehalteneDatei& gehalten, qint64 satzgroesse, bool schreiben);
     // Takes what was read of the file, or opens it to be read record by record.
     void uebernimm(Vorgelesen&& vorgelesen);
 
@@ -105,6 +111,8 @@ private:
     QByteArray inhalt_;  // the whole file, when read whole
     bool imSpeicher_ = false;
     bool vorhanden_ = true;
+    GehalteneDatei* gehalten_ = nullptr;  // the held file, worked on in memory
+    bool schreibbar_ = false;             // the held file may be written
 };
 
 // Every complete record of the file at `pfad`; an empty list when the file does not exist.
@@ -134,6 +142,25 @@ enum class Sicherung { Dauerhaft, Unversehrt };
 // named as such); a leftover temporary file is removed first.
 void ersetzeDatei(const QString& ziel, const QString& tmpName, const QByteArray& inhalt,
                   Sicherung sicherung = Sicherung::Dauerhaft);
+
+// How many changes the file layer has made to files since the program started: each record
+// written, file cut, whole-file save, batch of saves and deletion counts one. What was computed
+// from files is still valid while the count has not moved (and nothing else changed the files).
+std::uint64_t Dateiaenderungen();
+
+// One file of a save of several files.
+struct Ersetzung {
+    QString ziel;     // the file, as ersetzeDatei takes it
+    QString tmpName;  // its temporary file, beside it
+    QByteArray inhalt;
+};
+
+// Whole-file saves of several files in one batch, as lasting as Sicherung::Unversehrt makes one:
+// every temporary file is written, then those whose files hold bytes are flushed to disk, then
+// each is renamed over its file in the order given. When a temporary file cannot be written
+// nothing is replaced; when a rename fails, the files renamed before it stay new. Every
+// temporary file not renamed is removed, and IoFehler thrown.
+void ersetzeDateien(std::span<const Ersetzung> dateien);
 
 // Appends the bytes of a record to a buffer of a whole-file save.
 template <typename T>

@@ -153,21 +153,42 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
     }
 }
 
+namespace {
+
+// Only a record with a surname or of status "D" is written.
+bool wirdGeschrieben(const TSpieler& s) { return !leer(s.Nachname.sv()) || s.SpielerStatus == 'D'; }
+
+}  // namespace
+
 void SchreibeSpieler(std::string_view kommando) {
     const bool neu = kommando == "Neu";
     if (!neu && kommando != "Update") return;
-    if (leer(SpielerPuffer.Nachname.sv()) && SpielerPuffer.SpielerStatus != 'D') return;
+    if (!neu) {
+        SchreibeSpielerUpdates(std::span<const TSpieler>(&SpielerPuffer, 1));
+        return;
+    }
+    if (!wirdGeschrieben(SpielerPuffer)) return;
+    const std::optional<QString> pfad = spielerDatei();
+    if (!pfad) return;
+    RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::LesenSchreiben);
+    datei.schreibe(datei.anzahl(), SpielerPuffer);
+}
+
+void SchreibeSpielerUpdates(std::span<const TSpieler> spieler) {
+    if (std::none_of(spieler.begin(), spieler.end(), wirdGeschrieben)) return;
     const std::optional<QString> pfad = spielerDatei();
     if (!pfad) return;
 
     RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::LesenSchreiben);
-    if (neu) {
-        datei.schreibe(datei.anzahl(), SpielerPuffer);
-    } else {
-        const qint64 nummer = SpielerPuffer.SpielerNummer;
+    personendatei::SatzStellen stellen(datei, sizeof(TSpieler), spielerNummerVon);
+    for (const TSpieler& s : spieler) {
+        if (!wirdGeschrieben(s)) continue;
+        const qint64 nummer = s.SpielerNummer;
         if (nummer == 0) throw IoFehler(datei.pfad(), QStringLiteral("Ungültige Spielernummer 0"));
-        personendatei::SatzStellen(datei, sizeof(TSpieler), spielerNummerVon).pruefe(nummer - 1, nummer);
-        datei.schreibe(nummer - 1, SpielerPuffer);
+        stellen.pruefe(nummer - 1, nummer);
+    }
+    for (const TSpieler& s : spieler) {
+        if (wirdGeschrieben(s)) datei.schreibe(s.SpielerNummer - 1, s);
     }
 }
 

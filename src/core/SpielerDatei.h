@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "core/TSpieler.h"
@@ -26,6 +27,11 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
 // update goes only where the record at that place carries the same number and no other record
 // carries it; otherwise (and for number 0) IoFehler, and nothing is written.
 void SchreibeSpieler(std::string_view kommando);
+
+// Writes each record of `spieler` as SchreibeSpieler("Update") writes SpielerPuffer, with one look
+// at the file: every place is checked before the first record is written, and nothing is
+// written when one of them fails.
+void SchreibeSpielerUpdates(std::span<const TSpieler> spieler);
 
 // Replaces the players listed in SaisonSpieler by their current file records; deleted
 // players, numbers beyond the file and numbers whose place holds a record carrying another

@@ -114,11 +114,11 @@ void SortiereSaisonSpieler(char modus) {
 
 void SortiereKaderNachVerein(int von, int bis) {
     const auto [v, b] = imKader(von, bis);
-    if (v < b) {
-        std::stable_sort(Kader.begin() + (v - 1), Kader.begin() + b, [](const TKaderEintrag& x, const TKaderEintrag& y) {
-            return x.VereinsNummer < y.VereinsNummer;
-        });
-    }
+    if (v >= b) return;
+    const auto nachVerein = [](const TKaderEintrag& x, const TKaderEintrag& y) { return x.VereinsNummer < y.VereinsNummer; };
+    // Sorted already (the statistics upkeep sorts before every match): nothing moves.
+    if (std::is_sorted(Kader.begin() + (v - 1), Kader.begin() + b, nachVerein)) return;
+    std::stable_sort(Kader.begin() + (v - 1), Kader.begin() + b, nachVerein);
 }
 
 void SortiereKaderNachRueckennummer(int von, int bis) {

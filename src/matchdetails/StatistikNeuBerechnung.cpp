@@ -1,6 +1,5 @@
 #include "matchdetails/StatistikNeuBerechnung.h"
 
-#include <QFile>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "core/Bytes.h"
+#include "core/Dateipuffer.h"
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/KaderDatei.h"
@@ -18,6 +18,7 @@
 #include "core/LigaBackup.h"
 #include "core/LigaRoutinen.h"
 #include "core/OffeneSaisonDatei.h"
+#include "core/PersonenDatei.h"
 #include "core/PersonenStatistik.h"
 #include "core/RelegationsDatei.h"
 #include "core/SaisonDateien.h"
@@ -160,13 +161,6 @@ void bucheSchiedsrichterKarten(Personen& p, const TVereinsVerwarnung& v) {
 bool istAbgang(const TKaderEintrag& k) { return AbgangStatus.enthaelt(k.KaderStatus); }
 bool istImKader(const TKaderEintrag& k) { return k.KaderStatus == 'A' || istAbgang(k); }
 
-void loescheDatei(char art) {
-    const std::optional<QString> pfad = OffeneSaisonDatei(art);
-    if (!pfad || !QFile::exists(*pfad)) return;
-    QFile datei(*pfad);
-    if (!datei.remove()) throw IoFehler(*pfad, datei.errorString());
-}
-
 // Makes the entry's league and season current and loads its season record and matchdays.
 void ladeSaison(const TLigaSaisonEintrag& e) {
     WaehleLigaNachExt(e.LigaExt.sv());
@@ -198,6 +192,15 @@ void ladeKader(const TLigaSaisonEintrag& e) {
 }
 
 QString saisonText(const TLigaSaisonEintrag& e) { return e.Saison.q(); }
+
+// The files of the loaded season the rebuild reads and rewrites, held in memory while it works
+// through the season's matches: the squad, the detail index and chains (their running card
+// counts), the relegation file, and the matchday statistics and scorers, which are built afresh.
+void halteSaisonDateien(Dateipuffer& puffer) {
+    HalteKaderDatei(puffer);
+    for (const char art : {'I', 'D', 'R'}) HalteOffeneSaisonDatei(puffer, art);
+    for (const char art : {'S', 'X'}) HalteOffeneSaisonDatei(puffer, art, true);
+}
 
 // Replays every match of the season with an index record, and books every club caution record
 // on its matchday's statistics and, for a match with details, on its referee's cards.
@@ -308,6 +311,7 @@ void relegationsspiele(Personen& p) {
 
 // Every player of the file gets the career games and goals collected.
 void schreibeSpieler(const Personen& p, std::uint16_t anzahl) {
+    std::vector<TSpieler> neu;
     for (std::uint32_t von = 1; von <= anzahl; von += SpielerBlock) {
         ClearSaisonSpieler();
         for (std::uint32_t n = von; n < von + SpielerBlock && n <= anzahl; ++n)
@@ -317,12 +321,12 @@ void schreibeSpieler(const Personen& p, std::uint16_t anzahl) {
             if (s.SpielerNummer == 0) continue;
             const auto summe = p.karriere.find(s.SpielerNummer);
             const std::array<long long, 2> werte = summe == p.karriere.end() ? std::array<long long, 2>{} : summe->second;
-            SpielerPuffer = s;
-            SpielerPuffer.KarriereSpiele = gezaehlt(std::uint16_t{0}, Richtung::Plus, werte[0]);
-            SpielerPuffer.KarriereTore = gezaehlt(std::uint16_t{0}, Richtung::Plus, werte[1]);
-            SchreibeSpieler("Update");
+            TSpieler& spieler = neu.emplace_back(s);
+            spieler.KarriereSpiele = gezaehlt(std::uint16_t{0}, Richtung::Plus, werte[0]);
+            spieler.KarriereTore = gezaehlt(std::uint16_t{0}, Richtung::Plus, werte[1]);
         }
     }
+    SchreibeSpielerUpdates(neu);
 }
 
 void schreibePersonen(const Personen& p) {
@@ -368,6 +372,9 @@ bool HatSaisonMitDetailIndex() {
 void NeuberechnungStatistiken(const NeuberechnungsMeldung& melde) {
     KontextWache wache;
     Personen p;
+    // The player, referee and coach files are read once and written once, at the end.
+    Dateipuffer personenDateien;
+    for (const std::string_view praefix : {"Spieler", "Schiedsrichter", "Trainer"}) personendatei::halte(personenDateien, praefix);
 
     melde(LigaControl.LigaName.q(), QStringLiteral("Zurücksetzen der Spieler Datenbank"));
     std::uint16_t spielerAnzahl = 0;
@@ -380,18 +387,20 @@ void NeuberechnungStatistiken(const NeuberechnungsMeldung& melde) {
     for (const TLigaSaisonEintrag& e : saisonsDerFamilie()) {
         melde(e.LigaName.q(), QStringLiteral("Neuberechnung der Saison ") + saisonText(e));
         ladeSaison(e);
+        Dateipuffer saisonDateien;
+        halteSaisonDateien(saisonDateien);
         ladeKader(e);
-        loescheDatei('X');
-        loescheDatei('S');
         spieleDerSaison(e, p, melde);
         SpeichereKader();
         nummeriereKarten(e, melde);
         if (!(e.IstRundenliga && e.Saison.sv() == "1991/92")) sammleKarriere(p);
         relegationsspiele(p);
+        saisonDateien.speichern();
     }
 
     schreibeSpieler(p, spielerAnzahl);
     schreibePersonen(p);
+    personenDateien.speichern();
     melde(QString(), QStringLiteral("Bereinigung der Liga ist beendet."));
     wache.beende();
     ClearSaisonSpieler();

@@ -206,10 +206,11 @@ std::optional<QString> Urteilshinweis(const TSpieltagsSpiele& spiele, const QStr
     return std::nullopt;
 }
 
-TSeitenTabelle ErstelleSeitenTabelle(Tabellenart art, int gewaehlterSpieltag,
-                                     std::span<const TRelegationsHauptsatz> relegation, TabellenQuellen& quellen) {
+TSeitenTabelle ErstelleSeitenTabelle(TTabellenHistorien& historien, Tabellenart art, int gewaehlterSpieltag,
+                                     std::span<const TRelegationsHauptsatz> relegation) {
+    TabellenQuellen& quellen = historien.Quellen();
     TSeitenTabelle seite;
-    seite.Stand = TSpieltagTabelleNeu::BaueTabelle(art, gewaehlterSpieltag, quellen);
+    seite.Stand = historien.Art(art).Stand(gewaehlterSpieltag);
     TTabellenStand& stand = seite.Stand;
     seite.Bemerkungen = ErstelleBemerkungen(stand, relegation, quellen.Urteile());
     const int d = stand.Bereich.LetzterSpieltag;

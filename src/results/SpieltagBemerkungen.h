@@ -12,6 +12,7 @@
 #include "core/TStatistikSaetze.h"
 #include "core/TTabellenSaetze.h"
 #include "results/TSpieltagTabelleNeu.h"
+#include "results/TabellenHistorie.h"
 #include "results/TabellenQuellen.h"
 #include "results/Tabellenfarben.h"
 
@@ -53,8 +54,8 @@ struct TSeitenTabelle {
     bool Annulierung = false;           // the last matchday has an annulled match, or an annulment line
 };
 
-// Builds the table (TSpieltagTabelleNeu::BaueTabelle), its remark lines, the trend arrows and
-// the colours, in that order; `relegation` are the main records of the season's relegation
-// file (RelegationsHauptsaetze).
-TSeitenTabelle ErstelleSeitenTabelle(Tabellenart art, int gewaehlterSpieltag,
-                                     std::span<const TRelegationsHauptsatz> relegation, TabellenQuellen& quellen);
+// Takes the table from the season's history of the kind (TTabellenHistorie::Stand), then builds
+// its remark lines, the trend arrows and the colours, in that order; `relegation` are the main
+// records of the season's relegation file (RelegationsHauptsaetze).
+TSeitenTabelle ErstelleSeitenTabelle(TTabellenHistorien& historien, Tabellenart art, int gewaehlterSpieltag,
+                                     std::span<const TRelegationsHauptsatz> relegation);

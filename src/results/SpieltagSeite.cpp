@@ -194,7 +194,7 @@ SpieltagSeite::~SpieltagSeite() = default;
 
 void SpieltagSeite::NeuLesen() {
     spieltage_.reset();
-    quellen_.reset();
+    historien_.reset();
     relegation_.reset();
     statistiken_.reset();
 }
@@ -207,12 +207,16 @@ void SpieltagSeite::Baue(Tabellenart art, bool hoherBildschirm) {
     daten_.LigaText = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + s.Saison.q();
     daten_.RueckrundeSichtbar = s.AktuellerSpieltag > hinrunde;
 
-    if (!quellen_) quellen_ = std::make_unique<TabellenQuellen>();
+    // Histories built afresh (after a save) come with sources of their own, which the kept
+    // matchdays were loaded with.
+    const std::shared_ptr<TTabellenHistorien> historien = TTabellenHistorien::DerSaison();
+    if (historien != historien_) spieltage_.reset();
+    historien_ = historien;
     if (!relegation_) relegation_ = RelegationsHauptsaetze();
     if (!statistiken_) statistiken_ = LeseSpieltagStatistiken(LigaControl.DatenPfad);
     const std::vector<TRelegationsHauptsatz>& relegation = *relegation_;
-    TabellenQuellen& quellen = *quellen_;
-    daten_.Tabelle = ErstelleSeitenTabelle(art, gewaehlt_, relegation, quellen);
+    TabellenQuellen& quellen = historien->Quellen();
+    daten_.Tabelle = ErstelleSeitenTabelle(*historien, art, gewaehlt_, relegation);
     const TTabellenStand& stand = daten_.Tabelle.Stand;
     const int d = stand.Bereich.LetzterSpieltag;
     daten_.Spieltag = d;

@@ -130,10 +130,11 @@ public:
 
     const TSpieltagSeitenDaten& Daten() const { return daten_; }
 
-    // The season's matchdays as the engine loads them and its side files (rulings, kick-off
-    // times, bonus points, start values, relegation and statistics records) are read at the
-    // first build and kept for the following ones; after a window that may have changed the
-    // season, the next build reads them again.
+    // The season's matchdays as the engine loads them and its relegation and statistics records
+    // are read at the first build and kept for the following ones, with the season's table
+    // histories (TTabellenHistorien::DerSaison, which also hold the rulings, kick-off times, bonus
+    // points and start values); after a window that may have changed the season, the next build
+    // reads them again.
     void NeuLesen();
 
 private:
@@ -148,7 +149,7 @@ private:
 
     int gewaehlt_;
     TSpieltagSeitenDaten daten_;
-    std::unique_ptr<TabellenQuellen> quellen_;
+    std::shared_ptr<TTabellenHistorien> historien_;
     std::unique_ptr<Spieltagsspeicher> spieltage_;
     std::optional<std::vector<TRelegationsHauptsatz>> relegation_;
     std::optional<std::vector<TSpieltagStatistik>> statistiken_;

@@ -22,8 +22,9 @@ struct StandardtabellenWahl {
 // Rows 1 to n (row 0 unused) for the season's clubs in slot order with the start values of a
 // season that has a start table; matchdays 1 to the last one counted added with the rulings and
 // bonus points (matches played in advance of a later matchday do not count); sorted; then, when
-// chosen, the decider matches of the relegation pairings within the league applied.
+// chosen, the decider matches of the relegation pairings within the league applied. Taken from
+// the season's kept standard-table history (TTabellenHistorien::DerSaison).
 std::vector<TTabellenZeile> Standardtabelle(const StandardtabellenWahl& wahl = {});
-// The same with the caller's sources, which it can ask afterwards (whether the season has a
-// start table).
+// The same from a history on the caller's sources, which it can ask afterwards (whether the
+// season has a start table).
 std::vector<TTabellenZeile> Standardtabelle(const StandardtabellenWahl& wahl, TabellenQuellen& quellen);

@@ -787,6 +787,23 @@ std::vector<TTabellenZeile> TSpieltagTabelleNeu::Ausgangstabelle(TPunkteregel pu
     return tabelle;
 }
 
+std::vector<int> TSpieltagTabelleNeu::Erweiterung(const TTabellenBereich& bereich) {
+    std::vector<int> spieltage;
+    if (bereich.LetzterSpieltag != SaisonDaten.AktuellerSpieltag) return spieltage;
+    for (int m = std::max(bereich.LetzterSpieltag + 1, 1); m <= std::min<int>(bereich.Erweiterungsende, 46); ++m) {
+        bool gespielt = false;
+        for (int k = 1; k <= spieleProSpieltag(); ++k) gespielt |= Spieltage[m].Paarungen[k].Spielstatus == 1;
+        if (gespielt) spieltage.push_back(m);
+    }
+    return spieltage;
+}
+
+void TSpieltagTabelleNeu::SetzeSpieldaten() {
+    for (TSpieltag& tag : Spieltage) {
+        for (int k = 1; k <= spieleProSpieltag(); ++k) datumVomSpieltag(tag.Paarungen[k], tag);
+    }
+}
+
 TTabellenStand TSpieltagTabelleNeu::BaueTabelle(Tabellenart art, int gewaehlterSpieltag, TabellenQuellen& quellen) {
     TTabellenStand stand{};
     stand.Art = art;
@@ -803,13 +820,7 @@ TTabellenStand TSpieltagTabelleNeu::BaueTabelle(Tabellenart art, int gewaehlterS
     TSpieltagsSpiele& spiele = stand.Spiele;
     const TTabellenBereich& b = stand.Bereich;
     Tabellenrechner rechner(tabelle, n, sieg, unentschieden, art, quellen);
-    if (b.LetzterSpieltag == SaisonDaten.AktuellerSpieltag) {
-        for (int m = std::max(b.LetzterSpieltag + 1, 1); m <= std::min<int>(b.Erweiterungsende, 46); ++m) {
-            bool gespielt = false;
-            for (int k = 1; k <= spieleProSpieltag(); ++k) gespielt |= Spieltage[m].Paarungen[k].Spielstatus == 1;
-            if (gespielt) rechner.zaehleAusSpieltagen(m);
-        }
-    }
+    for (const int m : Erweiterung(b)) rechner.zaehleAusSpieltagen(m);
 
     // Only the last matchday of the range is loaded in order, for its matches are shown.
     stand.Vortabelle = tabelle;

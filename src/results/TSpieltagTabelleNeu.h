@@ -117,6 +117,16 @@ public:
     // start table given to the rows of their clubs (points by `punkte`).
     static std::vector<TTabellenZeile> Ausgangstabelle(TPunkteregel punkte, TabellenQuellen& quellen);
 
+    // The later matchdays a table of range `bereich` adds before its own when the range ends at
+    // the season's current matchday: those after it up to Erweiterungsende (46 at most) with a
+    // played match, in order; none otherwise.
+    static std::vector<int> Erweiterung(const TTabellenBereich& bereich);
+
+    // Every played match 1 to SpieleProSpieltag of matchdays 1 to 46 without a date of its own
+    // takes its matchday's date in Spieltage, as loading the matchday gives it one (in memory
+    // only).
+    static void SetzeSpieldaten();
+
     // The table of a kind over its range, as every view builds it: rows for the season's clubs
     // (club slots in order, names and withdrawal marks), the start values given to the rows of
     // their clubs, the brought-forward matches when the range ends at the current matchday,

@@ -15,6 +15,7 @@
 #include "core/TSportgerichtClass.h"
 #include "core/TStatistikSaetze.h"
 #include "core/VereinsLookups.h"
+#include "results/TabellenHistorie.h"
 
 namespace {
 
@@ -78,13 +79,11 @@ void rundenverlauf(TabellenVergleichDaten& d, VergleichsKurve& k, std::uint16_t 
         LigaControl.RundenStammExt = *basis;
     }
     TabellenQuellen quellen;
-    const TPunkteregel regel = PunkteregelDerSaison();
-    TabellenVerlauf verlauf(TSpieltagTabelleNeu::Ausgangstabelle(regel, quellen), quellen, Tabellenart::Standard, regel);
+    TTabellenHistorien historien(quellen);
+    TTabellenHistorie& historie = historien.Art(Tabellenart::Standard);
     const std::size_t erster = k.Werte.size();
     for (int u = 1; u <= std::min<int>(SaisonDaten.AktuellerSpieltag, Spieltage.groesse); ++u) {
-        verlauf.addiere(u);
-        verlauf.sortiere();
-        const int p = verlauf.platz(MaxRundenZeilen, verein);
+        const int p = TabellenPlatz(historie.Tabelle(u), std::min(MaxRundenZeilen, historie.Vereine()), verein);
         const QString label = anzahlSaisons == 1 ? RundenLabel(u) : QString::number(u + HauptrundenSpieltage);
         const std::size_t schritt = erster + static_cast<std::size_t>(u - 1);
         setzePunkt(d, k, schritt, p == 0 ? 0 : d.Plaetze - p + 1 - (abstieg ? AbstiegsrundenVersatz : 0), label);
@@ -122,15 +121,13 @@ TabellenVergleichDaten BerechneSaisonvergleich(std::uint16_t verein, const QStri
         if (!LadeSaisonEintrag(e)) continue;
         const std::uint16_t nummer = VereinsNummerZurSaison(e.Saison.sv(), verein);
         TabellenQuellen quellen;
-        const TPunkteregel regel = PunkteregelDerSaison();
-        TabellenVerlauf verlauf(TSpieltagTabelleNeu::Ausgangstabelle(regel, quellen), quellen, Tabellenart::Standard,
-                                regel);
+        TTabellenHistorien historien(quellen);
+        TTabellenHistorie& historie = historien.Art(Tabellenart::Standard);
         const int aktuell = std::min<int>(SaisonDaten.AktuellerSpieltag, Spieltage.groesse);
         const int letzter = std::min<int>(SaisonDaten.AnzahlSpieltage, Spieltage.groesse);
         for (int u = 1; u <= aktuell; ++u) {
-            verlauf.addiere(u);
-            verlauf.sortiere();
-            const int p = verlauf.platz(SaisonDaten.AnzahlVereine, nummer);
+            const int p =
+                TabellenPlatz(historie.Tabelle(u), std::min<int>(SaisonDaten.AnzahlVereine, historie.Vereine()), nummer);
             setzePunkt(d, k, static_cast<std::size_t>(u - 1), p == 0 ? 0 : d.Plaetze - p + 1, SpieltagsLabel(u, ohnePunkt));
         }
         for (int u = aktuell + 1; u <= letzter; ++u) {
@@ -157,17 +154,15 @@ TabellenVergleichDaten BerechneMannschaftsvergleich(const std::vector<std::uint1
         k.Legende = VereinsName(vereine[static_cast<std::size_t>(l)]);
     }
 
-    TabellenQuellen quellen;
-    const TPunkteregel regel = PunkteregelDerSaison();
-    TabellenVerlauf verlauf(TSpieltagTabelleNeu::Ausgangstabelle(regel, quellen), quellen, Tabellenart::Standard, regel);
+    const std::shared_ptr<TTabellenHistorien> historien = TTabellenHistorien::DerSaison();
+    TTabellenHistorie& historie = historien->Art(Tabellenart::Standard);
     const int aktuell = std::min<int>(SaisonDaten.AktuellerSpieltag, Spieltage.groesse);
     const int letzter = std::min<int>(SaisonDaten.AnzahlSpieltage, Spieltage.groesse);
     const bool ohnePunkt = aktuell > 43;
     for (int o = 1; o <= aktuell; ++o) {
-        verlauf.addiere(o);
-        verlauf.sortiere();
+        const std::vector<TTabellenZeile>& tabelle = historie.Tabelle(o);
         for (int l = 0; l < d.Anzahl; ++l) {
-            const int p = verlauf.platz(d.Plaetze, vereine[static_cast<std::size_t>(l)]);
+            const int p = TabellenPlatz(tabelle, std::min(d.Plaetze, historie.Vereine()), vereine[static_cast<std::size_t>(l)]);
             setzePunkt(d, d.Kurven[static_cast<std::size_t>(l)], static_cast<std::size_t>(o - 1),
                        p == 0 ? 0 : d.Plaetze - p + 1, SpieltagsLabel(o, ohnePunkt));
         }

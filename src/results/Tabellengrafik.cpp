@@ -16,6 +16,7 @@
 #include "core/TSportgerichtClass.h"
 #include "core/TStatistikSaetze.h"
 #include "core/VereinsLookups.h"
+#include "results/TabellenHistorie.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ std::vector<Vorgezogen> vorgezogeneSpieltage(int von, int bis, TabellenQuellen& 
 // The round of 1991/92 the club played after the main season: the round league made current
 // (name, extension, directories of its own; season and flag kept), its season loaded, and its
 // matchdays charted in green below the main league's places.
-void rundenverlauf(const TabellengrafikAufruf& aufruf, const TabellenVerlauf& haupt, int plaetze, TabellengrafikDaten& daten) {
+void rundenverlauf(const TabellengrafikAufruf& aufruf, const std::vector<TTabellenZeile>& haupt, int plaetze,
+                   TabellengrafikDaten& daten) {
     const QString gross = aufruf.RundenLigaName.toUpper();
     const bool abstieg = !gross.contains(QStringLiteral("AUFSTIEGSR")) && gross.contains(QStringLiteral("ABSTIEGSR"));
     if (!abstieg && !gross.contains(QStringLiteral("AUFSTIEGSR"))) return;
@@ -84,8 +86,8 @@ void rundenverlauf(const TabellengrafikAufruf& aufruf, const TabellenVerlauf& ha
 
     TabellenQuellen quellen;
     const TPunkteregel regel = PunkteregelDerSaison();
-    TabellenVerlauf verlauf(quellen.Startwerte() ? TSpieltagTabelleNeu::Ausgangstabelle(regel, quellen) : haupt.zeilen(),
-                            quellen, aufruf.TabellenArt, regel);
+    TabellenVerlauf verlauf(quellen.Startwerte() ? TSpieltagTabelleNeu::Ausgangstabelle(regel, quellen) : haupt, quellen,
+                            aufruf.TabellenArt, regel);
     const TTabellenBereich b = TSpieltagTabelleNeu::Bereich(aufruf.TabellenArt, SaisonDaten.AktuellerSpieltag);
     for (int f = b.ErsterSpieltag; f <= b.LetzterSpieltag; ++f) {
         verlauf.addiere(f);
@@ -166,27 +168,35 @@ TabellengrafikDaten BerechneTabellengrafik(const TabellengrafikAufruf& aufruf) {
     const int letzter = std::min(b.LetzterSpieltag, static_cast<int>(Spieltage.groesse));
     const int achsenende = std::min(b.Erweiterungsende, static_cast<int>(Spieltage.groesse));
 
-    TabellenQuellen quellen;
-    const TPunkteregel regel = PunkteregelDerSaison();
-    TabellenVerlauf verlauf(TSpieltagTabelleNeu::Ausgangstabelle(regel, quellen), quellen, aufruf.TabellenArt, regel);
-    const std::vector<Vorgezogen> vorgezogen = vorgezogeneSpieltage(letzter + 1, achsenende, quellen);
+    const std::shared_ptr<TTabellenHistorien> historien = TTabellenHistorien::DerSaison();
+    TTabellenHistorie& historie = historien->Art(aufruf.TabellenArt);
+    const std::vector<Vorgezogen> vorgezogen = vorgezogeneSpieltage(letzter + 1, achsenende, historien->Quellen());
     std::size_t naechster = 0;
+    // The table after the last step; before the first, the rows as they start.
+    std::vector<TTabellenZeile> tabelle = historie.Zeilen(historie.ErsterSpieltag() - 1);
     for (int f = std::max(b.ErsterSpieltag, 1); f <= letzter; ++f) {
         const QString datum = jjjjmmtt(Spieltage[f].Datum.q());
-        while (naechster < vorgezogen.size() && vorgezogen[naechster].Datum < datum) {
-            verlauf.addiere(vorgezogen[naechster].Spieltag);
-            ++naechster;
+        while (naechster < vorgezogen.size() && vorgezogen[naechster].Datum < datum) ++naechster;
+        if (naechster == 0) {
+            tabelle = historie.Tabelle(f);
+        } else {
+            // The later matchdays played by then count as well.
+            tabelle = historie.Zeilen(f);
+            for (std::size_t v = 0; v < naechster; ++v) {
+                const int m = vorgezogen[v].Spieltag;
+                TSpieltagTabelleNeu::AddiereSpieltage(m, m, historie.Vereine(), historie.Punkte(), aufruf.TabellenArt,
+                                                      tabelle, historien->Quellen());
+            }
+            TSpieltagTabelleNeu::SortiereTabelle(historie.Vereine(), tabelle);
         }
-        verlauf.addiere(f);
-        verlauf.sortiere();
-        const int p = verlauf.platz(vereine, aufruf.VereinsNummer);
+        const int p = TabellenPlatz(tabelle, std::min(vereine, historie.Vereine()), aufruf.VereinsNummer);
         if (p == 0) continue;
         const int wert = daten.Plaetze - p + 1;
         daten.Punkte.push_back({SpieltagsLabel(f, ohnePunkt), wert, wert <= absteiger ? Grafikfarbe::Rot : Grafikfarbe::Blau});
     }
 
     const bool runde = aufruf.MitRunde && LigaControl.Saison == std::string_view("1991/92");
-    if (runde) rundenverlauf(aufruf, verlauf, daten.Plaetze, daten);
+    if (runde) rundenverlauf(aufruf, tabelle, daten.Plaetze, daten);
 
     for (int f = letzter + 1; f <= achsenende; ++f) daten.Punkte.push_back({SpieltagsLabel(f, ohnePunkt), 0, Grafikfarbe::Blau});
     return daten;

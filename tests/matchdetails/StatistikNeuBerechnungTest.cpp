@@ -126,9 +126,9 @@ Vorbereitet bereiteVor(const TestLiga::Daten& liga) {
 }
 
 // The statistics built as the editor builds them: every match's details taken out without
-// upkeep and saved again with it, the matches of a season in a shuffled order; then the club
-// caution records booked on their matchday's statistics and, for a match with details, on its
-// referee's cards.
+// upkeep and saved again with it, the matches of a season in a shuffled order (seed 0: in
+// fixture order); then the club caution records booked on their matchday's statistics and, for
+// a match with details, on its referee's cards.
 void baueInkrementell(const TestLiga::Daten& liga, std::uint32_t seed) {
     std::mt19937 zufall(seed);
     for (const std::string& saison : liga.saisons) {
@@ -151,7 +151,7 @@ void baueInkrementell(const TestLiga::Daten& liga, std::uint32_t seed) {
             spiele.push_back({{tag, s.spielnummer, s.heim, s.gast, datum, datum}, GeladeneSpielDetails(), SpielIndex.Zuschauer});
             LoescheSpielDetails(position, nummern);
         }
-        std::shuffle(spiele.begin(), spiele.end(), zufall);
+        if (seed != 0) std::shuffle(spiele.begin(), spiele.end(), zufall);
         for (const Gespeichert& g : spiele) ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(g.spiel, g.details, g.zuschauer));
 
         const TVerwarnungenVerein verwarnungen(saison, liga.ligaExt, LigaControl.DatenPfad);
@@ -321,6 +321,23 @@ TEST(StatistikNeuBerechnung, AfterTheUpkeepTheRebuildChangesNoSquadOrPersonFile)
         }
         EXPECT_EQ(verglichen, static_cast<int>(liga.saisons.size()) + 3);
     }
+}
+
+// A league with most options (odd club count, rulings, bonus points, club cautions, deciders, a
+// withdrawn club, a running season, coach careers) whose matches are entered one by one in
+// fixture order: the rebuild afterwards changes no byte of any file.
+TEST(StatistikNeuBerechnung, AfterTheUpkeepInFixtureOrderTheRebuildChangesNoFile) {
+    QTemporaryDir dir;
+    const TestLiga::Daten liga = TestLiga::erzeuge(
+        dir.path(), {.saisons = 3, .vereine = 7, .seed = 36, .urteile = true, .bonuspunkte = true,
+                     .vereinsVerwarnungen = true, .entscheidungsspiel = true, .rueckzug = 2, .laufendeSaison = 8,
+                     .trainerKarrieren = true});
+    baueInkrementell(liga, 0);
+    const auto gepflegt = alleDateien(dir.path());
+    neuBerechnen(liga);
+    const auto neu = alleDateien(dir.path());
+    ASSERT_EQ(neu.size(), gepflegt.size());
+    for (const auto& [name, bytes] : gepflegt) EXPECT_TRUE(neu.at(name) == bytes) << name.toStdString();
 }
 
 // A match without a date of its own counts for its coaches at the stations of its matchday's

@@ -176,10 +176,7 @@ TEST_F(Seite, OpenMatchOfTheCurrentMatchdayIsPostponedOnlyWithALaterDateOfItsOwn
     EXPECT_EQ(seite.Daten().Nachholspiele.size(), 2u) << "three days later: not listed";
     spiel(3, 1, 5, 4, 1, 0, 0, 0, "26082003");
     seite.Baue(Tabellenart::Standard);
-    EXPECT_EQ(seite.Daten().Nachholspiele.size(), 2u) << "the page keeps the matchdays it has read";
-    seite.NeuLesen();
-    seite.Baue(Tabellenart::Standard);
-    ASSERT_EQ(seite.Daten().Nachholspiele.size(), 3u);
+    ASSERT_EQ(seite.Daten().Nachholspiele.size(), 3u) << "a season changed in memory is read again";
     EXPECT_EQ(seite.Daten().Nachholspiele[2].Zellen[0], QStringLiteral("  3."));
 }
 

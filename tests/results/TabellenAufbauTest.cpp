@@ -133,7 +133,12 @@ TEST_F(Vorgezogen, ThePagesTableCarriesArrowsColoursAndTheAnnulmentMark) {
     SaisonDaten.SaisonendeModus = 'M';
     SaisonDaten.AnzahlAbsteiger = 1;
     TabellenQuellen quellen;
-    const TSeitenTabelle seite = ErstelleSeitenTabelle(Tabellenart::Standard, 2, {}, quellen);
+    // Histories of the season as it is at each call.
+    const auto seitenTabelle = [&quellen](int spieltag) {
+        TTabellenHistorien historien(quellen);
+        return ErstelleSeitenTabelle(historien, Tabellenart::Standard, spieltag, {});
+    };
+    const TSeitenTabelle seite = seitenTabelle(2);
     const std::vector<TTabellenZeile>& t = seite.Stand.Tabelle;
     EXPECT_EQ(t[1].Name.str(), "A");
     EXPECT_EQ(t[1].Pfeil, TTrendPfeil::PfeilUp);
@@ -146,8 +151,8 @@ TEST_F(Vorgezogen, ThePagesTableCarriesArrowsColoursAndTheAnnulmentMark) {
     EXPECT_FALSE(seite.Annulierung);
 
     Spieltage[2].Paarungen[2].Spielstatus = 2;
-    EXPECT_TRUE(ErstelleSeitenTabelle(Tabellenart::Standard, 2, {}, quellen).Annulierung);
-    const TSeitenTabelle ersterTag = ErstelleSeitenTabelle(Tabellenart::Standard, 1, {}, quellen);
+    EXPECT_TRUE(seitenTabelle(2).Annulierung);
+    const TSeitenTabelle ersterTag = seitenTabelle(1);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(ersterTag.Stand.Tabelle[static_cast<std::size_t>(i)].Pfeil, TTrendPfeil::Punkt);
     }

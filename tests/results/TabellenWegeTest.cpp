@@ -274,11 +274,9 @@ TEST_P(TabellenWege, TheTotalTableAfterEveryMatchdayIsTheGeneralOneWithTheSameDa
                 wahl.Punkte = v.punkte;
                 wahl.Entscheidungsspiele = false;
                 ASSERT_EQ(tabellenText(Standardtabelle(wahl)), tabellenText(erwartet[static_cast<std::size_t>(m)]));
-                // The matchdays counted got their dates as the general way gave them; the others none.
-                std::vector<int> erwarteteTage;
-                for (const int tag : abweichendeSpieltage(geoeffnet, allgemein)) {
-                    if (tag <= m) erwarteteTage.push_back(tag);
-                }
+                // The season's table history gave every played match its matchday's date at once,
+                // as the general way gave them to the matchdays it counted.
+                const std::vector<int> erwarteteTage = abweichendeSpieltage(geoeffnet, allgemein);
                 ASSERT_EQ(abweichendeSpieltage(geoeffnet, Spieltage), erwarteteTage);
                 for (const int tag : erwarteteTage) {
                     ASSERT_EQ(std::memcmp(&Spieltage[tag], &allgemein[tag], sizeof(TSpieltag)), 0) << tag;

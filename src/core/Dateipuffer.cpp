@@ -1,0 +1,154 @@
+#include "core/Dateipuffer.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/IoFehler.h"
+#include "core/Pfade.h"
+#include "core/RecordDatei.h"
+
+namespace {
+
+// The living ones, the first taken first.
+std::vector<Dateipuffer*>& lebende() {
+    static std::vector<Dateipuffer*> liste;
+    return liste;
+}
+
+// The bytes of the regular file at `pfad`, read with one open; none when no regular file lies
+// there. Throws IoFehler when it cannot be read.
+std::optional<QByteArray> leseGanz(const QString& pfad) {
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    const auto fehler = [&pfad](int e) { return IoFehler(pfad, QString::fromLocal8Bit(std::strerror(e))); };
+    if (fd < 0) throw fehler(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        throw fehler(e);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + gelesen, static_cast<std::size_t>(bytes.size() - gelesen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int e = errno;
+            ::close(fd);
+            throw fehler(e);
+        }
+        if (n == 0) break;  // shortened meanwhile: what is there counts
+        gelesen += n;
+    }
+    ::close(fd);
+    bytes.truncate(gelesen);
+    return bytes;
+}
+
+}  // namespace
+
+Dateipuffer::Dateipuffer() { lebende().push_back(this); }
+
+Dateipuffer::~Dateipuffer() {
+    std::vector<Dateipuffer*>& liste = lebende();
+    liste.erase(std::remove(liste.begin(), liste.end(), this), liste.end());
+}
+
+void Dateipuffer::halte(const QString& verzeichnis, const QStringList& namen, const QString& tmpName, bool neu) {
+    if (namen.isEmpty()) return;
+    const std::optional<QString> pfad = dateiImVerzeichnis(verzeichnis, namen.front());
+    if (!pfad || gehalten(*pfad)) return;
+    auto datei = std::make_unique<GehalteneDatei>();
+    datei->pfad = *pfad;
+    datei->tmpName = tmpName;
+    const std::optional<QByteArray> bytes = leseGanz(*pfad);
+    datei->warVorhanden = bytes.has_value();
+    datei->alt = bytes.value_or(QByteArray());
+    datei->vorhanden = datei->warVorhanden && !neu;
+    if (datei->vorhanden) datei->bytes = datei->alt;
+    for (const QString& name : namen) namen_.emplace_back(pfad::verbindeName(verzeichnis, name), datei.get());
+    dateien_.push_back(std::move(datei));
+}
+
+void Dateipuffer::speichern() {
+    std::vector<Ersetzung> ersetzen;
+    std::vector<GehalteneDatei*> geschrieben;
+    std::vector<GehalteneDatei*> geloescht;
+    for (const std::unique_ptr<GehalteneDatei>& d : dateien_) {
+        if (d->vorhanden && (!d->warVorhanden || d->bytes != d->alt)) {
+            ersetzen.push_back({d->pfad, d->tmpName, d->bytes});
+            geschrieben.push_back(d.get());
+        } else if (!d->vorhanden && d->warVorhanden) {
+            geloescht.push_back(d.get());
+        }
+    }
+    // Written past the Dateipuffer, which would take the bytes back into memory.
+    struct Abgemeldet {
+        Dateipuffer* puffer;
+        std::size_t stelle;
+        explicit Abgemeldet(Dateipuffer* p) : puffer(p) {
+            std::vector<Dateipuffer*>& liste = lebende();
+            stelle = static_cast<std::size_t>(std::find(liste.begin(), liste.end(), p) - liste.begin());
+            liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(stelle));
+        }
+        ~Abgemeldet() {
+            std::vector<Dateipuffer*>& liste = lebende();
+            liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(std::min(stelle, liste.size())), puffer);
+        }
+    } abgemeldet(this);
+    ersetzeDateien(ersetzen);
+    for (GehalteneDatei* d : geschrieben) {
+        d->alt = d->bytes;
+        d->warVorhanden = true;
+    }
+    for (GehalteneDatei* d : geloescht) {
+        loescheDatei(d->pfad);
+        d->alt.clear();
+        d->warVorhanden = false;
+    }
+}
+
+GehalteneDatei* Dateipuffer::findePfad(const QString& pfad) const {
+    for (const std::unique_ptr<GehalteneDatei>& d : dateien_) {
+        if (d->pfad == pfad) return d.get();
+    }
+    return nullptr;
+}
+
+GehalteneDatei* Dateipuffer::findeName(const QString& name) const {
+    for (const auto& [n, d] : namen_) {
+        if (n == name) return d;
+    }
+    return nullptr;
+}
+
+GehalteneDatei* Dateipuffer::gehalten(const QString& pfad) {
+    for (const Dateipuffer* p : lebende()) {
+        if (GehalteneDatei* d = p->findePfad(pfad)) return d;
+    }
+    return nullptr;
+}
+
+GehalteneDatei* Dateipuffer::gehalten(const QString& verzeichnis, const QString& name) {
+    const std::vector<Dateipuffer*>& liste = lebende();
+    if (liste.empty()) return nullptr;
+    const QString wie = pfad::verbindeName(verzeichnis, name);
+    for (const Dateipuffer* p : liste) {
+        if (GehalteneDatei* d = p->findeName(wie)) return d;
+    }
+    if (GehalteneDatei* d = gehalten(wie)) return d;
+    // Named otherwise than it was taken: found in its directory as the look-up finds it.
+    const std::optional<QString> gefunden = pfad::dateiIn(verzeichnis, name);
+    return gefunden ? gehalten(*gefunden) : nullptr;
+}

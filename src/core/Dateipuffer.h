@@ -1,0 +1,67 @@
+#pragma once
+// Files held in memory while one run works through many of their records (the statistics
+// rebuild of a season, say). While a Dateipuffer lives, the file layer reads and writes the files
+// it holds in memory: records (RecordDatei), whole-file saves (ersetzeDatei), deletions
+// (loescheDatei) and the look-up of a file in its directory (dateiImVerzeichnis). Speichern then
+// writes every held file whose bytes changed, each as a whole, in one batch (ersetzeDateien):
+// all temporary files first, flushed to disk together, then one rename after the other; then
+// the held files that no longer exist are deleted. A process killed at any moment leaves each
+// file with its old or its new bytes, never cut.
+//
+//     Dateipuffer puffer;
+//     puffer.halte(LigaControl.DatenPfad, {name}, tmpName);
+//     ...                       // reads and writes of the file's records, in memory
+//     puffer.speichern();       // the file written once
+//
+// Several may live at once (one inside the other); a file is held by one of them at most, the
+// one that took it first. Not for use from several threads.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// One held file.
+struct GehalteneDatei {
+    QString pfad;       // as found in its directory
+    QString tmpName;    // the temporary file of its save, beside it
+    QByteArray bytes;   // what it holds now
+    bool vorhanden;     // whether it exists now
+    QByteArray alt;     // what it held when it was taken, or last saved
+    bool warVorhanden;  // whether it existed then
+};
+
+class Dateipuffer {
+public:
+    Dateipuffer();
+    // What was not saved is dropped: the files on disk stay as they were.
+    ~Dateipuffer();
+    Dateipuffer(const Dateipuffer&) = delete;
+    Dateipuffer& operator=(const Dateipuffer&) = delete;
+
+    // Holds the file named `namen[0]` in `verzeichnis`, found as dateiImVerzeichnis finds it;
+    // the other names are further spellings by which callers name it there. Its bytes are read
+    // now; `neu`: it is then held as missing, to be built afresh. Nothing when the directory does
+    // not exist or a Dateipuffer holds the file already. Throws IoFehler when the file cannot be
+    // read.
+    void halte(const QString& verzeichnis, const QStringList& namen, const QString& tmpName, bool neu = false);
+
+    // Writes every held file whose bytes or existence changed since it was taken or last saved
+    // (see above), then counts the files as saved. Throws IoFehler: nothing is replaced when a
+    // temporary file cannot be written; when a rename or a deletion fails, the files replaced
+    // before it stay replaced.
+    void speichern();
+
+    // The held file at `pfad` (the path a look-up gave), or named `name` in `verzeichnis`;
+    // nothing when no living Dateipuffer holds it.
+    static GehalteneDatei* gehalten(const QString& pfad);
+    static GehalteneDatei* gehalten(const QString& verzeichnis, const QString& name);
+
+private:
+    GehalteneDatei* findePfad(const QString& pfad) const;
+    GehalteneDatei* findeName(const QString& name) const;
+
+    std::vector<std::unique_ptr<GehalteneDatei>> dateien_;
+    std::vector<std::pair<QString, GehalteneDatei*>> namen_;  // each spelling joined to its directory
+};

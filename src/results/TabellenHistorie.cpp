@@ -1,0 +1,150 @@
+#include "results/TabellenHistorie.h"
+
+#include <algorithm>
+
+#include "core/RecordDatei.h"
+#include "core/SaisonSeitenSpeicher.h"
+#include "core/TLigaControl.h"
+#include "core/TSportgerichtClass.h"
+
+namespace {
+
+constexpr Tabellenart Arten[] = {Tabellenart::Standard, Tabellenart::Heim, Tabellenart::Auswaerts,
+                                 Tabellenart::Vorrunde, Tabellenart::Rueckrunde};
+
+std::vector<TUrteil> urteile() {
+    std::vector<TUrteil> liste;
+    liste.reserve(Sportgericht.Anzahl());
+    for (int i = 1; i <= Sportgericht.Anzahl(); ++i) liste.push_back(Sportgericht.Eintrag(static_cast<std::uint16_t>(i)));
+    return liste;
+}
+
+// The kept histories and what they were built from: the season in memory (its record, matchdays
+// and rulings), its league's directory, and the count of the file layer's changes.
+struct Gehalten {
+    std::shared_ptr<TTabellenHistorien> historien;
+    std::uint64_t aenderungen = 0;
+    QString datenPfad;
+    std::unique_ptr<TSaisonDaten> saisonDaten;
+    std::unique_ptr<Arr1<TSpieltag, 46>> spieltage;
+    std::vector<TUrteil> urteile;
+
+    bool gilt() const {
+        if (!historien || aenderungen != Dateiaenderungen() || datenPfad != LigaControl.DatenPfad) return false;
+        if (!gleicheBytes(*saisonDaten, SaisonDaten) || !gleicheBytes(*spieltage, Spieltage)) return false;
+        if (urteile.size() != static_cast<std::size_t>(Sportgericht.Anzahl())) return false;
+        for (std::size_t i = 0; i < urteile.size(); ++i) {
+            if (!gleicheBytes(urteile[i], Sportgericht.Eintrag(static_cast<std::uint16_t>(i + 1)))) return false;
+        }
+        return true;
+    }
+
+    void merke() {
+        aenderungen = Dateiaenderungen();
+        datenPfad = LigaControl.DatenPfad;
+        saisonDaten = std::make_unique<TSaisonDaten>(SaisonDaten);
+        spieltage = std::make_unique<Arr1<TSpieltag, 46>>(Spieltage);
+        urteile = ::urteile();
+    }
+};
+
+Gehalten& gehalten() {
+    static Gehalten g;
+    return g;
+}
+
+}  // namespace
+
+TTabellenHistorie::TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen)
+    : art_(art),
+      punkte_(punkte),
+      quellen_(quellen),
+      erster_(TSpieltagTabelleNeu::Bereich(art, 0).ErsterSpieltag) {
+    auto start = std::make_unique<Stufe>();
+    start->zeilen = TSpieltagTabelleNeu::Ausgangstabelle(punkte_, quellen_);
+    vereine_ = static_cast<int>(start->zeilen.size()) - 1;
+    stufen_.push_back(std::move(start));
+}
+
+TTabellenHistorie::Stufe& TTabellenHistorie::stufe(int spieltag) {
+    const std::size_t k = static_cast<std::size_t>(std::max(spieltag - erster_ + 1, 0));
+    while (stufen_.size() <= k) {
+        auto naechste = std::make_unique<Stufe>();
+        naechste->zeilen = stufen_.back()->zeilen;
+        const int m = erster_ - 1 + static_cast<int>(stufen_.size());
+        TSpieltagTabelleNeu::AddiereSpieltage(m, m, vereine_, punkte_, art_, naechste->zeilen, quellen_);
+        stufen_.push_back(std::move(naechste));
+    }
+    return *stufen_[k];
+}
+
+std::vector<TTabellenZeile> TTabellenHistorie::sortiert(std::vector<TTabellenZeile> zeilen) const {
+    TSpieltagTabelleNeu::SortiereTabelle(vereine_, zeilen);
+    return zeilen;
+}
+
+const std::vector<TTabellenZeile>& TTabellenHistorie::Zeilen(int spieltag) { return stufe(spieltag).zeilen; }
+
+const std::vector<TTabellenZeile>& TTabellenHistorie::Tabelle(int spieltag) {
+    Stufe& s = stufe(spieltag);
+    if (!s.tabelle) s.tabelle = sortiert(s.zeilen);
+    return *s.tabelle;
+}
+
+TTabellenStand TTabellenHistorie::Stand(int gewaehlterSpieltag) {
+    TTabellenStand stand{};
+    stand.Art = art_;
+    stand.Bereich = TSpieltagTabelleNeu::Bereich(art_, gewaehlterSpieltag);
+    stand.Punkte = punkte_;
+    stand.Vereine = vereine_;
+    const int letzter = stand.Bereich.LetzterSpieltag;
+    // Without a matchday of its own the range holds the start rows (and the later matchdays).
+    const bool mitSpieltagen = stand.Bereich.ErsterSpieltag <= letzter;
+    const int bis = mitSpieltagen ? letzter : erster_ - 1;
+    const int vorher = mitSpieltagen ? letzter - 1 : erster_ - 1;
+
+    std::vector<int> weitere = TSpieltagTabelleNeu::Erweiterung(stand.Bereich);
+    if (weitere.empty()) {
+        stand.Tabelle = Tabelle(bis);
+        stand.Vortabelle = Tabelle(vorher);
+    } else {
+        // Each count is a sum, so the later matchdays may come after the range's own.
+        if (!erweitert_ || erweitert_->letzter != letzter || erweitert_->spieltage != weitere) {
+            Erweitert e{letzter, std::move(weitere), Zeilen(bis), Zeilen(vorher)};
+            for (const int m : e.spieltage) {
+                TSpieltagTabelleNeu::AddiereSpieltage(m, m, vereine_, punkte_, art_, e.tabelle, quellen_);
+                TSpieltagTabelleNeu::AddiereSpieltage(m, m, vereine_, punkte_, art_, e.vortabelle, quellen_);
+            }
+            e.tabelle = sortiert(std::move(e.tabelle));
+            e.vortabelle = sortiert(std::move(e.vortabelle));
+            erweitert_ = std::move(e);
+        }
+        stand.Tabelle = erweitert_->tabelle;
+        stand.Vortabelle = erweitert_->vortabelle;
+    }
+    if (mitSpieltagen) stand.AnzahlSpiele = TSpieltagTabelleNeu::LadeSpieltag(letzter, stand.Spiele, quellen_);
+    return stand;
+}
+
+std::shared_ptr<TTabellenHistorien> TTabellenHistorien::DerSaison() {
+    Gehalten& g = gehalten();
+    if (g.gilt()) return g.historien;
+    TSpieltagTabelleNeu::SetzeSpieldaten();
+    g.historien = std::shared_ptr<TTabellenHistorien>(new TTabellenHistorien());
+    g.merke();
+    return g.historien;
+}
+
+void TTabellenHistorien::Vergessen() { gehalten() = Gehalten{}; }
+
+TTabellenHistorien::TTabellenHistorien()
+    : eigeneQuellen_(std::make_unique<TabellenQuellen>()), quellen_(*eigeneQuellen_), punkte_(PunkteregelDerSaison()) {}
+
+TTabellenHistorien::TTabellenHistorien(TabellenQuellen& quellen) : quellen_(quellen), punkte_(PunkteregelDerSaison()) {}
+
+TTabellenHistorie& TTabellenHistorien::Art(Tabellenart art) {
+    const auto i = static_cast<std::size_t>(std::find(std::begin(Arten), std::end(Arten), art) - std::begin(Arten));
+    std::unique_ptr<TTabellenHistorie>& h = arten_[std::min<std::size_t>(i, arten_.size() - 1)];
+    if (!h) h = std::make_unique<TTabellenHistorie>(art, punkte_, quellen_);
+    return *h;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The table history of the season in memory: for one table kind, the table after every matchday
+// from one pass over the matchdays (start values, rulings, bonus points, withdrawals as the
+// engine counts them), each table sorted once, when it is first asked for. The views that show
+// a table after a matchday read it here: the matchday page (and the table before, for the trend
+// arrows), the table charts and the comparison chart, and the standard table (the club's season
+// overview with its league-history chart, the relegation participants, the champions).
+//
+// The histories of the open season are kept (TTabellenHistorien::DerSaison) and built afresh
+// once the file layer has saved anything or the season in memory is another or was changed.
+//
+//     const std::shared_ptr<TTabellenHistorien> historien = TTabellenHistorien::DerSaison();
+//     const TTabellenStand stand = historien->Art(Tabellenart::Standard).Stand(12);
+//     const std::vector<TTabellenZeile>& nach12 = historien->Art(Tabellenart::Heim).Tabelle(12);
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/TSaisonDaten.h"
+#include "core/TTabellenSaetze.h"
+#include "results/TSpieltagTabelleNeu.h"
+#include "results/TabellenQuellen.h"
+
+class TTabellenHistorie {
+public:
+    // The history of kind `art` under the point rule `punkte` of the season in memory, which must
+    // stay as it is while the history is used; `quellen` outlives it.
+    TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen);
+
+    Tabellenart Art() const { return art_; }
+    TPunkteregel Punkte() const { return punkte_; }
+    // n, the rows of a table (row 0 unused).
+    int Vereine() const { return vereine_; }
+    // The first matchday the kind counts (after the first half for the second-half table).
+    int ErsterSpieltag() const { return erster_; }
+
+    // The rows of the season's clubs in slot order with the start values (Ausgangstabelle), and
+    // the kind's matchdays from its first to `spieltag` added (AddiereSpieltage); before its first
+    // matchday the rows as they start.
+    const std::vector<TTabellenZeile>& Zeilen(int spieltag);
+    // Those rows sorted (SortiereTabelle): the table of the kind after matchday `spieltag`.
+    const std::vector<TTabellenZeile>& Tabelle(int spieltag);
+
+    // The table of the kind over its range for the chosen matchday, with the table before its
+    // last matchday and that matchday's matches, exactly as TSpieltagTabelleNeu::BaueTabelle
+    // builds it.
+    TTabellenStand Stand(int gewaehlterSpieltag);
+
+private:
+    // Rows and table after a matchday.
+    struct Stufe {
+        std::vector<TTabellenZeile> zeilen;
+        std::optional<std::vector<TTabellenZeile>> tabelle;
+    };
+    Stufe& stufe(int spieltag);
+    std::vector<TTabellenZeile> sortiert(std::vector<TTabellenZeile> zeilen) const;
+
+    Tabellenart art_;
+    TPunkteregel punkte_;
+    TabellenQuellen& quellen_;
+    int erster_;
+    int vereine_;
+    // Stufe k holds the rows after matchday erster_ - 1 + k, as far as asked for.
+    std::vector<std::unique_ptr<Stufe>> stufen_;
+    // The last range end with later matchdays added, and its table and the one before.
+    struct Erweitert {
+        int letzter;
+        std::vector<int> spieltage;
+        std::vector<TTabellenZeile> tabelle;
+        std::vector<TTabellenZeile> vortabelle;
+    };
+    std::optional<Erweitert> erweitert_;
+};
+
+// The table sources and the histories of the five kinds of one season in memory.
+class TTabellenHistorien {
+public:
+    // The histories of the season in memory: those kept when they were built for it and the file
+    // layer has changed no file since, else new ones, then kept. Before new ones are built, every
+    // played match without a date of its own takes its matchday's date (SetzeSpieldaten), as the
+    // matchday page gives it.
+    static std::shared_ptr<TTabellenHistorien> DerSaison();
+    // Drops the kept histories.
+    static void Vergessen();
+
+    // Histories of the season in memory that nobody keeps, on the caller's sources.
+    explicit TTabellenHistorien(TabellenQuellen& quellen);
+
+    TTabellenHistorie& Art(Tabellenart art);
+    TabellenQuellen& Quellen() { return quellen_; }
+
+private:
+    TTabellenHistorien();
+
+    std::unique_ptr<TabellenQuellen> eigeneQuellen_;
+    TabellenQuellen& quellen_;
+    TPunkteregel punkte_;
+    std::array<std::unique_ptr<TTabellenHistorie>, 5> arten_;
+};
