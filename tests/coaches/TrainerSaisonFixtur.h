@@ -38,6 +38,7 @@ struct Trainer {
     std::string vorname;
     std::vector<Station> stationen;
     bool ohneStationen = false;  // no "S" record
+    bool nurStationen = false;   // an "S" record without a "T" record
 };
 
 // The coach file: each coach's "T" record followed by his "S" record.
@@ -45,6 +46,17 @@ inline QByteArray trainerDatei(const std::vector<Trainer>& trainer) {
     QByteArray bytes;
     std::uint16_t satz = 0;
     for (const Trainer& t : trainer) {
+        if (t.nurStationen) {
+            ByteBuilder s(1200);
+            s.ch(0, 'S').u16(2, satz++).u16(4, t.nummer);
+            for (const Station& st : t.stationen) {
+                const std::size_t off = 6 + 34 * static_cast<std::size_t>(st.slot - 1);
+                s.pstr(off, 8, st.beginn).pstr(off + 9, 8, st.ende).u16(off + 18, st.verein);
+                s.u8(off + 20, st.funktion).u8(off + 21, st.abgang);
+            }
+            bytes += s.bytes();
+            continue;
+        }
         ByteBuilder b(1200);
         const std::uint16_t eigener = satz++;
         b.ch(0, 'T').u16(2, eigener).ch(4, 'A').u16(6, t.nummer).pstr(8, 25, t.nachname).pstr(34, 15, t.vorname);

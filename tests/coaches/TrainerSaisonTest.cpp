@@ -262,6 +262,22 @@ TEST_F(TrainerSaisonScanTest, DismissalsInsideTheSeasonByMatchday) {
     AusgabeZeilen.freigeben();
 }
 
+// More stations records than coach records (records left behind by a damaged file): every one is
+// read, none is taken for a coach of another number.
+TEST_F(TrainerSaisonScanTest, MoreStationsRecordsThanCoaches) {
+    std::vector<Trainer> mehr;
+    for (std::uint16_t n = 50; n < 60; ++n) mehr.push_back({n, "", "", {{1, "2002", "", verein[0], 1, 0}}, false, true});
+    mehr.push_back({1, "Anfang", "Anton", {{1, "2002", "", verein[0], 1, 0}}});
+    schreibe(mehr);
+    TrainerSaison saison;
+    saison.Ermittle();
+    ASSERT_EQ(saison.Anzahl(), 1);
+    EXPECT_EQ(saison.Zellen(1)[1], QStringLiteral("Anfang, Anton"));
+    TrainerSaisonEntlassungen e;
+    e.Ermittle();
+    EXPECT_EQ(e.Anzahl(), 0);
+}
+
 // A season of five clubs: one club is idle on each matchday, and its idle matchday counts no
 // match for the matchday after which its coach left.
 class TrainerSaisonSpielfrei : public SaisonTrainerLiga {
