@@ -6,6 +6,7 @@
 #include "coaches/TrainerSaisonScan.h"
 #include "coaches/TrainerStationen.h"
 #include "core/Auswahlsortierung.h"
+#include "core/BildLookups.h"
 #include "core/LigaBackup.h"
 #include "core/NamenVergleich.h"
 #include "core/PersonenLookups.h"
@@ -131,6 +132,12 @@ void TrainerSaison::Ermittle() {
                 if (genommen.insert(t.TrainerNummer).second) trainer_.push_back(t);
             }
         }
+    }
+
+    // The pictures of the listed coaches only, from their records or the picture stores.
+    TrainerBilderSetzen(trainer_);
+    for (TTrainerSaisonEintrag& e : eintraege_) {
+        if (const TTrainer* t = TrainerMitNummer(e.TrainerNummer)) e.Bild = t->Bild.q();
     }
 
     std::vector<std::uint16_t> vereine;

@@ -63,7 +63,6 @@ void TrainerSaisonScan::LiesTrainer() {
                     trainer.begin() + std::min<std::size_t>(anzahl + 1u, trainer.size()));
     // The query grows the station list to the records it found, however many there are.
     stationen_.assign(stationen.begin() + std::min<std::size_t>(1, stationen.size()), stationen.end());
-    TrainerBilderSetzen(trainer_);
     trainerNachNummer_.clear();
     for (std::size_t i = 0; i < trainer_.size(); ++i) trainerNachNummer_.try_emplace(trainer_[i].TrainerNummer, i);
     stationenNachNummer_.clear();
@@ -84,6 +83,11 @@ const TTrainer* TrainerSaisonScan::TrainerMitNummer(std::uint16_t nummer) const 
 TSaisonPlatz TrainerSaisonScan::InOffenerSaison(const TTrainerStation& station) {
     TSaisonPlatz platz;
     if (liste_.empty() || station.VereinsNummer == 0) return platz;
+    // A station whose seasons cannot reach the open one: it begins more than a year after the
+    // season's first year, or ends before it.
+    const int jahr = saison_.left(4).toInt();
+    const QString ende = station.Ende.q();
+    if (station.Beginn.q().left(4).toInt() > jahr + 1 || (!ende.isEmpty() && ende.left(4).toInt() < jahr)) return platz;
     if (!vereinsSaisons_) vereinsSaisons_ = std::make_unique<VereinsSaisons>();
     const std::vector<TVereinsSaison> saisons =
         vereinsSaisons_->SaisonsDesVereins(station.Beginn.q(), station.Ende.q(), station.VereinsNummer);

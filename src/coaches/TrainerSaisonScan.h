@@ -55,7 +55,7 @@ public:
     TrainerSaisonScan();
 
     // Every coach and every stations record of the coach file, in file order (any number of
-    // either), and the coaches' picture names.
+    // either). Their picture names are the listed coaches' business (TrainerBilderSetzen).
     void LiesTrainer();
 
     const TSaisonfenster& Fenster() const { return fenster_; }
