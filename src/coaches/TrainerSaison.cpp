@@ -6,6 +6,7 @@
 #include "coaches/TrainerSaisonScan.h"
 #include "coaches/TrainerStationen.h"
 #include "core/Auswahlsortierung.h"
+#include "core/Cp1252.h"
 #include "core/BildLookups.h"
 #include "core/LigaBackup.h"
 #include "core/NamenVergleich.h"
@@ -29,9 +30,9 @@ QString zahlPunkt(int n) { return QString::number(n) + u'.'; }
 
 // Whether the station reaches into the window: it ends on or after its start (or not at all)
 // and begins on or before its end, compared as texts.
-bool imFenster(const TTrainerStation& s, const TSaisonfenster& f) {
-    const QString ende = s.Ende.q();
-    return (ende.isEmpty() || ende >= f.Von) && s.Beginn.q() <= f.Bis;
+bool imFenster(const TTrainerStation& s, std::string_view von, std::string_view bis) {
+    const std::string_view ende = s.Ende.sv();
+    return (ende.empty() || ende >= von) && s.Beginn.sv() <= bis;
 }
 
 }  // namespace
@@ -101,7 +102,9 @@ void TrainerSaison::Ermittle() {
     KontextWache wache;
     TrainerSaisonScan scan;
     scan.LiesTrainer();
-    const TSaisonfenster& fenster = scan.Fenster();
+    // The window as the stations store their dates (digits), compared byte by byte.
+    const std::string von = cp1252::vonQString(scan.Fenster().Von);
+    const std::string bis = cp1252::vonQString(scan.Fenster().Bis);
     std::set<std::uint16_t> genommen;
     for (const TTrainer& t : scan.Trainer()) {
         const TTrainerStationen* stationen = scan.StationenVon(t);
@@ -109,7 +112,7 @@ void TrainerSaison::Ermittle() {
         const std::vector<TBelegteStation> belegt = BelegteStationen(*stationen);
         // Every slot with a club counts, also behind a post without one (national or abroad).
         const bool kandidat = std::any_of(belegt.begin(), belegt.end(), [&](const TBelegteStation& b) {
-            return b.Station->VereinsNummer != 0 && imFenster(*b.Station, fenster);
+            return b.Station->VereinsNummer != 0 && imFenster(*b.Station, von, bis);
         });
         if (!kandidat) continue;
         for (const TBelegteStation& b : belegt) {

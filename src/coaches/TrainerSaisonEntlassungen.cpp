@@ -6,6 +6,7 @@
 #include "coaches/TrainerSaisonScan.h"
 #include "coaches/TrainerStationen.h"
 #include "core/Auswahlsortierung.h"
+#include "core/Cp1252.h"
 #include "core/BildLookups.h"
 #include "core/LigaBackup.h"
 #include "core/PersonenLookups.h"
@@ -37,16 +38,18 @@ void TrainerSaisonEntlassungen::Ermittle() {
     KontextWache wache;
     TrainerSaisonScan scan;
     scan.LiesTrainer();
-    const TSaisonfenster& fenster = scan.Fenster();
+    // The window as the stations store their dates (digits), compared byte by byte.
+    const std::string von = cp1252::vonQString(scan.Fenster().Von);
+    const std::string bis = cp1252::vonQString(scan.Fenster().Bis);
     std::set<std::uint16_t> genommen;
     for (const TTrainer& t : scan.Trainer()) {
         const TTrainerStationen* stationen = scan.StationenVon(t);
         if (!stationen) continue;
         for (const TBelegteStation& b : BelegteStationen(*stationen)) {
             const TTrainerStation& s = *b.Station;
-            const QString ende = s.Ende.q();
             if (s.Trainerfunktion == Interimstrainer || s.Trainerabgang == 0) continue;
-            if (!(fenster.Von < ende && ende < fenster.Bis)) continue;
+            const std::string_view ende = s.Ende.sv();
+            if (!(von < ende && ende < bis)) continue;
             const TSaisonPlatz platz = scan.InOffenerSaison(s);
             for (int k = 0; k < platz.Anzahl; ++k) {
                 TTrainerEntlassungEintrag e;
@@ -54,7 +57,7 @@ void TrainerSaisonEntlassungen::Ermittle() {
                 e.Nachname = t.Nachname.q();
                 e.Vorname = t.Vorname.q();
                 e.Bild = t.Bild.q();
-                e.Ende = ende;
+                e.Ende = s.Ende.q();
                 e.VereinsNummer = s.VereinsNummer;
                 e.VereinsName = VereinsName(s.VereinsNummer);
                 e.Funktion = s.Trainerfunktion;
