@@ -4,6 +4,8 @@
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
 #include "coaches/TrainerNeuForm.h"
+#include "coaches/TrainerSaisonEntlassungenForm.h"
+#include "coaches/TrainerSaisonForm.h"
 #include "coaches/TrainerSelectForm.h"
 #include "coaches/TrainerdatenAendernForm.h"
 #include "coaches/TrainerdatenErweiternForm.h"
@@ -24,4 +26,6 @@ void RegistriereTrainerFenster(BefehlsRegister& befehle) {
     befehle.fenster<TTrainerDatenbank>(Befehl::TrainerDatenbank);
     befehle.TrainerDatenbank.fenster<TTrainerDatenbank>(
         [](TTrainerDatenbank& w, const TrainerDatenbankAufruf& a) { w.FilterNationalitaet(a.Nationalitaet); });
+    befehle.fenster<TTrainerSaison>(Befehl::TrainerSaison);
+    befehle.fenster<TTrainerSaisonEntlassungen>(Befehl::TrainerSaisonEntlassungen);
 }

@@ -276,6 +276,13 @@ public:
         return TrainerDatenbank.oeffne(besitzer, aufruf);
     }
 
+    // The coach chronicle of one club.
+    Fensterdienst<VereinsTrainerChronikAufruf> VereinsTrainerChronik;
+    bool hatVereinsTrainerChronik() const { return VereinsTrainerChronik.hat(); }
+    bool oeffneVereinsTrainerChronik(QWidget* besitzer, const VereinsTrainerChronikAufruf& aufruf) const {
+        return VereinsTrainerChronik.oeffne(besitzer, aufruf);
+    }
+
     // The referee tool window; the caller reads the referee file again afterwards.
     Fensterdienst<OhneParameter> SchiedsrichterErweitern;
     bool hatSchiedsrichterErweitern() const { return SchiedsrichterErweitern.hat(); }

@@ -57,6 +57,7 @@
 #include "coaches/TrainerDatenbankForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
+#include "coaches/TrainerSaisonForm.h"
 #include "coaches/TrainerSelectForm.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
@@ -925,6 +926,32 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         ASSERT_TRUE(haupt.aktion(Befehl::SpielerGlobaleSuche)->isEnabled());
         haupt.aktion(Befehl::SpielerGlobaleSuche)->trigger();
         ASSERT_EQ(suche.treffer(), 1);
+    }
+    // On the matchday page of matchday 1, " Trainer" lists the road's coach at the first club
+    // with matchday 1.
+    {
+        QStringList zeile;
+        // The list is read once the window's scan has run (from the window's own event loop).
+        std::function<void(TTrainerSaison*)> lies = [&](TTrainerSaison* w) {
+            if (!w->Ermittelt()) {
+                QTimer::singleShot(1, w, [&lies, w] { lies(w); });
+                return;
+            }
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            for (int c = 1; c <= 4; ++c) zeile << grid->Cells(c, 1);
+            druecke(*w, "ZurueckButton");
+        };
+        ModalHelfer<TTrainerSaison> saison(lies);
+        ModalHelfer<TSelectSpieltag> wahl([](TSelectSpieltag* s) { druecke(*s, "SpieltagButton1"); });
+        ModalHelfer<TSpieltagTabelleNeuForm> seite([&](TSpieltagTabelleNeuForm* w) {
+            klicke(*w, "TrainerButton");
+            klicke(*w, "ZurueckButton");
+        });
+        haupt.aktion(Befehl::TabelleAnzeigen)->trigger();
+        ASSERT_EQ(seite.treffer(), 1);
+        EXPECT_EQ(saison.treffer(), 1);
+        EXPECT_EQ(zeile, (QStringList{QStringLiteral("Rangnick, Ralf"), Vereine[0], QStringLiteral("Cheftrainer"),
+                                      QStringLiteral("         1. -   1.")}));
     }
     EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     haupt.hide();

@@ -152,6 +152,8 @@
 #include "coaches/TrainerDatenbankForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
+#include "coaches/TrainerSaisonEntlassungenForm.h"
+#include "coaches/TrainerSaisonForm.h"
 #include "coaches/TrainerSelectForm.h"
 #include "core/TrainerDatei.h"
 #include "shell/NachrichtenBox1Form.h"
@@ -889,6 +891,10 @@ const Fenster kFenster[] = {
      },
      nullptr, true, true, TTrainerInformation::HilfeKontext},
     {"TTrainerNeu", [] { return std::make_unique<TTrainerNeu>(); }, "SpeichernButton", true, true, 7100},
+    {"TTrainerSaison", [] { return std::make_unique<TTrainerSaison>(); }, "TrainerInfoButton", true, true,
+     TTrainerSaison::HilfeKontext},
+    {"TTrainerSaisonEntlassungen", [] { return std::make_unique<TTrainerSaisonEntlassungen>(); },
+     "TrainerInfoButton", true, true, TTrainerSaisonEntlassungen::HilfeKontext},
     {"TTrainerSelect", [] { return std::make_unique<TTrainerSelect>(); }, "TrainerInfoButton", true, true,
      hilfe::TrainerSelect},
     {"TTrainerStationDetail",

@@ -28,3 +28,8 @@ struct TrainerInformationAufruf {
 struct TrainerDatenbankAufruf {
     QString Nationalitaet;
 };
+
+// The coach chronicle of one club of the current league, by its number.
+struct VereinsTrainerChronikAufruf {
+    std::uint16_t VereinsNummer = 0;
+};

@@ -1,0 +1,149 @@
+#include "coaches/TrainerSaisonScan.h"
+
+#include <algorithm>
+
+#include "core/BildLookups.h"
+#include "core/Cp1252.h"
+#include "core/DatumRoutinen.h"
+#include "core/LigaRoutinen.h"
+#include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
+#include "core/TrainerDatei.h"
+#include "core/LigaLookups.h"
+#include "core/ListenSaison.h"
+#include "results/TSpieltagTabelleNeu.h"
+
+namespace {
+
+// The most matchdays a season holds.
+constexpr int MaxSpieltage = 46;
+
+// The date of the club's first match of the matchday against another club (an idle club's
+// slot names no opponent); empty when there is none.
+QString SpielDatumGegen(int tag, std::uint16_t verein) {
+    const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
+    for (int k = 1; k <= spiele; ++k) {
+        const TSpielpaarung& p = Spieltage[tag].Paarungen[k];
+        if (p.HeimVerein == 0 || p.GastVerein == 0) continue;
+        if (p.HeimVerein == verein || p.GastVerein == verein) return p.Datum.q();
+    }
+    return {};
+}
+
+}  // namespace
+
+TSaisonfenster Saisonfenster(const QString& saison) {
+    const QString jahr = saison.left(4);
+    if (saison.size() == 7) {
+        return {jahr + QStringLiteral("0701"), QString::number(jahr.toInt() + 1) + QStringLiteral("0631")};
+    }
+    return {jahr + QStringLiteral("0101"), jahr + QStringLiteral("1231")};
+}
+
+QString SpieltagDateiMaske(const QString& saison) {
+    if (saison.size() == 7) return saison.left(4) + u'-' + saison.mid(5, 2) + QStringLiteral("E.");
+    return saison + QStringLiteral("E.");
+}
+
+TrainerSaisonScan::TrainerSaisonScan()
+    : saison_(LigaControl.Saison.q()), fenster_(Saisonfenster(saison_)) {
+    TLigaSaisonList liste(LigaControl);
+    liste.SuchPfad = LigaControl.DatenPfad;
+    liste.Suchen(SpieltagDateiMaske(saison_));
+    for (int i = 1; i <= liste.AnzahlSaisons(); ++i) liste_.push_back(liste.Eintrag(i));
+}
+
+void TrainerSaisonScan::LiesTrainer() {
+    std::vector<TTrainer> trainer;
+    std::vector<TTrainerStationen> stationen;
+    std::vector<TTrainerErfolge> erfolge;
+    std::uint16_t anzahl = 0;
+    TrainerAbfrage(QString(), "AlleTrainer", anzahl, trainer, stationen, erfolge);
+    trainer_.assign(trainer.begin() + std::min<std::size_t>(1, trainer.size()),
+                    trainer.begin() + std::min<std::size_t>(anzahl + 1u, trainer.size()));
+    // The query grows the station list to the records it found, however many there are.
+    stationen_.assign(stationen.begin() + std::min<std::size_t>(1, stationen.size()), stationen.end());
+    trainerNachNummer_.clear();
+    for (std::size_t i = 0; i < trainer_.size(); ++i) trainerNachNummer_.try_emplace(trainer_[i].TrainerNummer, i);
+    stationenNachNummer_.clear();
+    for (std::size_t i = 0; i < stationen_.size(); ++i)
+        stationenNachNummer_.try_emplace(stationen_[i].TrainerNummer, i);
+}
+
+const TTrainerStationen* TrainerSaisonScan::StationenVon(const TTrainer& trainer) const {
+    const auto it = stationenNachNummer_.find(trainer.TrainerNummer);
+    return it == stationenNachNummer_.end() ? nullptr : &stationen_[it->second];
+}
+
+const TTrainer* TrainerSaisonScan::TrainerMitNummer(std::uint16_t nummer) const {
+    const auto it = trainerNachNummer_.find(nummer);
+    return it == trainerNachNummer_.end() ? nullptr : &trainer_[it->second];
+}
+
+TSaisonPlatz TrainerSaisonScan::InOffenerSaison(const TTrainerStation& station) {
+    TSaisonPlatz platz;
+    if (liste_.empty() || station.VereinsNummer == 0) return platz;
+    // A station whose seasons cannot reach the open one: it begins more than a year after the
+    // season's first year, or ends before it.
+    const int jahr = saison_.left(4).toInt();
+    const QString ende = station.Ende.q();
+    if (station.Beginn.q().left(4).toInt() > jahr + 1 || (!ende.isEmpty() && ende.left(4).toInt() < jahr)) return platz;
+    if (!vereinsSaisons_) vereinsSaisons_ = std::make_unique<VereinsSaisons>();
+    const std::vector<TVereinsSaison> saisons =
+        vereinsSaisons_->SaisonsDesVereins(station.Beginn.q(), station.Ende.q(), station.VereinsNummer);
+    const std::string_view liga = liste_.front().LigaName.sv();
+    const std::string_view saison = LigaControl.Saison.sv();
+    for (const TVereinsSaison& s : saisons) {
+        if (s.Saison.sv() == saison && s.LigaName.sv() == liga) ++platz.Anzahl;
+    }
+    platz.LetzteIstOffene = !saisons.empty() && saisons.back().Saison.sv() == saison;
+    return platz;
+}
+
+void TrainerSaisonScan::LiesTermine(const std::vector<std::uint16_t>& vereine, TerminArt art) {
+    termine_.clear();
+    for (const std::uint16_t v : vereine) termine_[v];
+    if (termine_.empty()) return;
+    for (const TLigaSaisonEintrag& e : liste_) {
+        // A season whose files cannot be read gives no dates.
+        if (!LadeListenSaison(e)) continue;
+        const ImVerzeichnisDerSaison imVerzeichnis(e);
+        const int aktuell = std::min<int>(SaisonDaten.AktuellerSpieltag, MaxSpieltage);
+        const int letzter = art == TerminArt::ImAmt ? std::min<int>(SaisonDaten.AnzahlSpieltage, MaxSpieltage) : aktuell;
+        for (auto& [verein, liste] : termine_) {
+            for (int tag = 1; tag <= letzter; ++tag) {
+                QString datum;
+                if (art == TerminArt::Spiele) {
+                    datum = SpielDatumGegen(tag, verein);
+                } else {
+                    datum = tag <= aktuell ? SpielDatumVonVerein(tag, verein)
+                                           : TSpieltagTabelleNeu::SpielTextVonVerein(tag, verein);
+                }
+                if (datum.trimmed().isEmpty()) continue;
+                liste.push_back({DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"), datum),
+                                 static_cast<std::uint8_t>(tag), e.IstRundenliga});
+            }
+        }
+    }
+}
+
+const std::vector<TSpieltermin>& TrainerSaisonScan::Termine(std::uint16_t verein) const {
+    static const std::vector<TSpieltermin> keine;
+    const auto it = termine_.find(verein);
+    return it == termine_.end() ? keine : it->second;
+}
+
+QString LaufendeNummer(int r) {
+    return (r < 10 ? QStringLiteral("  ") : QString()) + QString::number(r) + u'.';
+}
+
+QString TrainerAnzeigename(const QString& nachname, const QString& vorname, int laenge) {
+    QString name = nachname;
+    if (!vorname.isEmpty()) name += QStringLiteral(", ") + vorname;
+    return name.left(laenge);
+}
+
+QString TrainerSaisonLigaName() {
+    if (LigaControl.RundenStammExt.q().trimmed().isEmpty()) return LigaControl.LigaName.q();
+    return cp1252::zuQString(LigaNameVonExt(LigaControl.RundenStammExt.sv()));
+}
