@@ -84,7 +84,7 @@ TSpielerDatenbankAendern::TSpielerDatenbankAendern(QWidget* eltern) : QDialog(el
 
     suchSeite_ = new QGroupBox(QStringLiteral("Spieler suchen"), this);
     suchSeite_->setObjectName(QStringLiteral("GroupBox1"));
-    edit1_ = neuesEdit(suchSeite_, "Edit1", MaxSpielerSuchtext, 30);
+    edit1_ = neuesEdit(suchSeite_, "Edit1", SpielerNamenSuche::MaxSchluessel, 30);
     liste_ = new QListWidget(suchSeite_);
     liste_->setObjectName(QStringLiteral("ListBox1"));
     liste_->setMinimumWidth(schriftmass::zeichen(liste_, 36));
@@ -218,22 +218,22 @@ void TSpielerDatenbankAendern::FormActivate() {
         return;
     }
     labelLiga_->setText(LigaControl.LigaName.q());
-    suche_ = SpielerNamensuche('S', true);
+    suche_ = SpielerNamenSuche(SpielerNamenSuche::LeseEinenSpieler);
     edit1_->setText(SaisonSpieler[1].Nachname.q());
     if (liste_->count() > 0 && liste_->currentRow() < 0) liste_->setCurrentRow(0);
     AendernButtonClick();
 }
 
 void TSpielerDatenbankAendern::Edit1Change() {
-    TSpielerSuchSchritt schritt;
+    SpielerNamenSuche::Schritt schritt;
     try {
-        schritt = suche_.Suche(edit1_->text());
+        schritt = suche_.Eingabe(edit1_->text());
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
         suche_.Vergessen();
         return;
     }
-    if (schritt.gelesen) FuelleListe();
+    if (schritt.neuGelesen || schritt.geleert) FuelleListe();
     if (schritt.auswahl >= 0) liste_->setCurrentRow(schritt.auswahl);
     const bool treffer = suche_.Anzahl() > 0;
     aendern_->setEnabled(treffer);
@@ -388,6 +388,7 @@ void TSpielerDatenbankAendern::SpeichernButtonClick() {
     } else {
         gespeichert_ = true;
         meldung::information(AenderungDurchgefuehrtText);
+        suche_.UebernimmSaisonSpieler();
         FuelleListe();
         liste_->setCurrentRow(ergebnis.zeile);
     }

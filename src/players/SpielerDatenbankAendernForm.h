@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "players/SpielerDatenbankAendern.h"
-#include "players/SpielerNamensuche.h"
+#include "players/SpielerNamenSuche.h"
 
 class QCheckBox;
 class QComboBox;
@@ -59,7 +59,7 @@ private:
     bool gespeichert_ = false;
     std::size_t auswahl_ = 0;   // Auswahl: the SaisonSpieler index being changed
     bool bildSeparat_ = false;  // BildSeparat
-    SpielerNamensuche suche_{'S'};
+    SpielerNamenSuche suche_{'S'};
 
     QLabel* label1_;
     QLabel* labelLiga_;

@@ -36,7 +36,7 @@ TSpielerDatenbankLoeschen::TSpielerDatenbankLoeschen(QWidget* eltern) : QDialog(
     hinweis->setWordWrap(true);
     edit1_ = new QLineEdit(this);
     edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit1_->setMaxLength(MaxSpielerSuchtext);
+    edit1_->setMaxLength(SpielerNamenSuche::MaxSchluessel);
     auto* suchLabel = new QLabel(QStringLiteral("&Suchkriterium (Name)"), this);
     suchLabel->setBuddy(edit1_);
     liste_ = new QListWidget(this);
@@ -70,15 +70,15 @@ TSpielerDatenbankLoeschen::TSpielerDatenbankLoeschen(QWidget* eltern) : QDialog(
 }
 
 void TSpielerDatenbankLoeschen::Edit1Change() {
-    TSpielerSuchSchritt schritt;
+    SpielerNamenSuche::Schritt schritt;
     try {
-        schritt = suche_.Suche(edit1_->text());
+        schritt = suche_.Eingabe(edit1_->text());
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
         suche_.Vergessen();
         return;
     }
-    if (schritt.gelesen) FuelleListe();
+    if (schritt.neuGelesen || schritt.geleert) FuelleListe();
     const bool treffer = suche_.Anzahl() > 0;
     loeschen_->setEnabled(treffer);
     historie_->setEnabled(treffer);
@@ -116,6 +116,7 @@ void TSpielerDatenbankLoeschen::LoeschenButtonClick() {
     meldung::information(GeloeschtText(text));
     for (std::size_t i = index; i < MaxSaisonSpieler; ++i) SaisonSpieler[i] = SaisonSpieler[i + 1];
     SaisonSpieler[MaxSaisonSpieler] = TSpieler{};
+    suche_.UebernimmSaisonSpieler();
     FuelleListe();
     const bool treffer = suche_.Anzahl() > 0;
     loeschen_->setEnabled(treffer);

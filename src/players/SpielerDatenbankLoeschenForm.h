@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "players/SpielerNamensuche.h"
+#include "players/SpielerNamenSuche.h"
 
 class QLineEdit;
 class QListWidget;
@@ -24,7 +24,7 @@ private:
     void LoeschenButtonClick();
     void SpielerHistorieButtonClick();
 
-    SpielerNamensuche suche_{'D'};
+    SpielerNamenSuche suche_{'D'};
     QLineEdit* edit1_;
     QListWidget* liste_;
     QPushButton* loeschen_;

@@ -7,21 +7,31 @@
 
 namespace {
 
-constexpr int MaxSchluessel = 30;
 // A full list may have been cut short: a text of fewer letters reads again.
 constexpr int KurzerSchluessel = 3;
 
+std::vector<TSpieler> saisonSpielerListe() {
+    std::vector<TSpieler> liste;
+    for (std::size_t i = 1; i <= MaxSaisonSpieler && SaisonSpieler[i].SpielerNummer != 0; ++i)
+        liste.push_back(SaisonSpieler[i]);
+    return liste;
+}
+
 }  // namespace
 
-std::vector<TSpieler> SpielerNamenSuche::LeseAusSpielerdatei(const QString& schluessel) {
-    ClearSaisonSpieler();
-    std::uint16_t anzahl = 0;
-    SucheSpieler(cp1252::vonQString(schluessel), "", "", 'S', anzahl);
-    SortiereSaisonSpieler('N');
-    std::vector<TSpieler> treffer;
-    for (std::size_t i = 1; i <= std::min<std::size_t>(anzahl, MaxSaisonSpieler); ++i)
-        treffer.push_back(SaisonSpieler[i]);
-    return treffer;
+SpielerNamenSuche::Leser SpielerNamenSuche::Dateileser(char modus) {
+    return [modus](const QString& schluessel) {
+        ClearSaisonSpieler();
+        std::uint16_t anzahl = 0;
+        SucheSpieler(cp1252::vonQString(schluessel), "", "", modus, anzahl);
+        SortiereSaisonSpieler('N');
+        return saisonSpielerListe();
+    };
+}
+
+std::vector<TSpieler> SpielerNamenSuche::LeseEinenSpieler(const QString&) {
+    LadeSaisonSpieler();
+    return saisonSpielerListe();
 }
 
 QString SpielerNamenSuche::Schluessel(const QString& text) { return GrossAscii(text).left(MaxSchluessel).trimmed(); }
@@ -36,9 +46,10 @@ SpielerNamenSuche::Schritt SpielerNamenSuche::Eingabe(const QString& text) {
     }
     const QString ersterName = treffer_.empty() ? QString() : treffer_.front().Nachname.q();
     const bool anderer = ersterName.isEmpty() || ersterName.front() != s.front();
-    const bool voll = treffer_.size() >= MaxSaisonSpieler && s.size() < KurzerSchluessel;
+    const bool voll = gelesen_ >= MaxSaisonSpieler && s.size() < KurzerSchluessel;
     if (!gesucht_ || anderer || s.size() == 1 || voll) {
         treffer_ = leser_(s);
+        gelesen_ = treffer_.size();
         gesucht_ = true;
         schritt.neuGelesen = true;
     }
@@ -54,5 +65,8 @@ SpielerNamenSuche::Schritt SpielerNamenSuche::Eingabe(const QString& text) {
 
 void SpielerNamenSuche::Leere() {
     treffer_.clear();
+    gelesen_ = 0;
     gesucht_ = false;
 }
+
+void SpielerNamenSuche::UebernimmSaisonSpieler() { treffer_ = saisonSpielerListe(); }

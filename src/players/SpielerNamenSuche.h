@@ -1,11 +1,12 @@
 #pragma once
-// The incremental name search of the player lists: the user types the beginning of a name, the
-// list of the player database is read for the first letter and, while the further letters only
-// narrow it, the selection moves to the first player whose name begins with the text. The list
-// is read again when nothing is loaded yet, for a one-letter text, when the text's first letter
-// differs from the first hit's surname as stored, and when the last reading filled all 750
-// places and the text is shorter than three characters (the first letters may have cut the
-// list short).
+// The incremental name search of the player database lists (the squad editor, the change and
+// the deletion of stored players): the user types the beginning of a surname, later name or
+// artist name; the list is read for the first letter and, while the further letters only
+// narrow it, the selection moves to the first player whose surname or later name begins with
+// the text. The list is read again when nothing is loaded yet, for a one-letter text, when the
+// text's first letter differs from the first hit's surname as stored, and when the last reading
+// filled all 750 places and the text is shorter than three characters (the first letters may
+// have cut the list short).
 
 #include <QString>
 #include <functional>
@@ -15,13 +16,21 @@
 
 class SpielerNamenSuche {
 public:
-    // Reads the hits for the search key; the standard reader scans the player file of the
-    // current league (names beginning with the key, later and artist names too) and sorts the
-    // hits by name. The hits stay in SaisonSpieler as well.
-    using Leser = std::function<std::vector<TSpieler>(const QString& schluessel)>;
-    static std::vector<TSpieler> LeseAusSpielerdatei(const QString& schluessel);
+    // A search text is cut to this many characters.
+    static constexpr int MaxSchluessel = 30;
 
-    explicit SpielerNamenSuche(Leser leser = LeseAusSpielerdatei) : leser_(std::move(leser)) {}
+    // Reads the hits for the search key.
+    using Leser = std::function<std::vector<TSpieler>(const QString& schluessel)>;
+    // The reader of the player file of the current league: names, later and artist names
+    // beginning with the key, sorted by name; `modus` 'S' every player, 'D' only players without
+    // career games. The hits stay in SaisonSpieler from element 1 as well.
+    static Leser Dateileser(char modus);
+    // The reader of the one-player mode: the one player the opener put into SaisonSpieler[1],
+    // read again from the file whatever the key (none when he is no longer stored).
+    static std::vector<TSpieler> LeseEinenSpieler(const QString& schluessel);
+
+    explicit SpielerNamenSuche(char modus = 'S') : leser_(Dateileser(modus)) {}
+    explicit SpielerNamenSuche(Leser leser) : leser_(std::move(leser)) {}
 
     // The search key of a text: upper-cased (letters a to z), cut to 30 characters, trimmed.
     static QString Schluessel(const QString& text);
@@ -36,11 +45,19 @@ public:
 
     // Forgets the list; the next text reads it again.
     void Leere();
+    // Keeps the list but lets the next text read it again (after a failed reading).
+    void Vergessen() { gesucht_ = false; }
+    // The list is SaisonSpieler from element 1 as it now stands, after a player in it was
+    // changed or deleted there; nothing is read, the next text is checked against it.
+    void UebernimmSaisonSpieler();
+
     bool Gesucht() const { return gesucht_; }
     const std::vector<TSpieler>& Treffer() const { return treffer_; }
+    int Anzahl() const { return static_cast<int>(treffer_.size()); }
 
 private:
     Leser leser_;
     std::vector<TSpieler> treffer_;
+    std::size_t gelesen_ = 0;  // the number of hits of the last reading
     bool gesucht_ = false;
 };

@@ -1,6 +1,5 @@
 // Changing a stored player without a window: the list line, the rename guard, the record the
-// input gives (every byte the dialog does not show kept), the save with its picture reference,
-// and the type-ahead search with its one-player mode.
+// input gives (every byte the dialog does not show kept) and the save with its picture reference.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +9,6 @@
 #include "core/TSeparateDatenClass.h"
 #include "core/VereinsLookups.h"
 #include "players/SpielerDatenbankAendern.h"
-#include "players/SpielerNamensuche.h"
 #include "support/MeldungsRecorder.h"
 
 namespace {
@@ -260,45 +258,6 @@ TEST_F(SpielerDatenbankAendernTest, PictureReferenceSetKeptAndRemoved) {
     EXPECT_EQ(pstrAn(spielerBytes(5), 74), QByteArray("portrait"));
     EXPECT_EQ(referenz(), QStringLiteral("NONE"));
     EXPECT_EQ(leseDateiBytes(zusatzInfoDatei()).at(0), 'D');
-}
-
-TEST_F(SpielerDatenbankAendernTest, TypeAheadReadsOnTheFirstLetterOnly) {
-    legeSpielerAn({{.nachname = "Maier"}, {.nachname = "Mayer"}, {.nachname = "Moll", .kuenstler = "Mago"},
-                   {.nachname = "Berg", .kuenstler = "Mino"}, {.nachname = "Kurz"}});
-    SpielerNamensuche suche('S');
-    TSpielerSuchSchritt s = suche.Suche(QStringLiteral("m"));
-    EXPECT_TRUE(s.gelesen);
-    // Surnames and artist names that begin with the letter, by display name.
-    EXPECT_EQ(suche.Anzahl(), 4);
-    EXPECT_EQ(suche.Trefferzahl(), 4);
-    EXPECT_EQ(SaisonSpieler[1].Nachname.str(), "Berg");
-    s = suche.Suche(QStringLiteral("ma"));
-    EXPECT_TRUE(s.gelesen) << "the first entry's surname begins with another letter";
-    legeSpielerAn({{.nachname = "Maier"}, {.nachname = "Mayer"}, {.nachname = "Moll", .kuenstler = "Mago"}});
-    suche.Vergessen();
-    s = suche.Suche(QStringLiteral("m"));
-    EXPECT_TRUE(s.gelesen);
-    EXPECT_EQ(suche.Anzahl(), 3);
-    s = suche.Suche(QStringLiteral("May"));
-    EXPECT_FALSE(s.gelesen);
-    ASSERT_GE(s.auswahl, 0);
-    EXPECT_EQ(SaisonSpieler[static_cast<std::size_t>(s.auswahl) + 1].Nachname.str(), "Mayer");
-    s = suche.Suche(QStringLiteral(""));
-    EXPECT_TRUE(s.gelesen);
-    EXPECT_EQ(suche.Anzahl(), 0);
-    EXPECT_FALSE(suche.ListeGeladen());
-}
-
-TEST_F(SpielerDatenbankAendernTest, OnePlayerModeReadsTheGivenPlayerAgain) {
-    ClearSaisonSpieler();
-    SaisonSpieler[1].SpielerNummer = 7;
-    SaisonSpieler[1].Nachname = LeseSpieler(7)->Nachname;
-    SpielerNamensuche suche('S', true);
-    const TSpielerSuchSchritt s = suche.Suche(SaisonSpieler[1].Nachname.q());
-    EXPECT_TRUE(s.gelesen);
-    EXPECT_EQ(s.auswahl, 0);
-    EXPECT_EQ(suche.Anzahl(), 1);
-    EXPECT_EQ(bytesVon(SaisonSpieler[1]), bytesVon(LeseSpieler(7).value()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The incremental name search of the player lists: which keystrokes read the list again and
-// which only move the selection, on a reader that records its calls.
+// which only move the selection, on a reader that records its calls; the readers of the player
+// file in both modes and the one-player mode.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "SpielerTestliga.h"
+#include "core/SpielerDatei.h"
 #include "players/SpielerNamenSuche.h"
 
 namespace {
@@ -105,28 +107,175 @@ TEST(SpielerNamenSuche, TheKeyIsUpperCasedCutAndTrimmed) {
     }
 }
 
-class SpielerNamenSucheDatei : public SpielerTestliga {};
+class SpielerNamenSucheDatei : public SpielerTestliga {
+protected:
+    // Replaces the player file by the records 1, 2, ... given, with their career games.
+    void legeAn(const std::vector<SpielerFix>& spieler, const std::vector<std::uint16_t>& spiele) {
+        QByteArray bytes;
+        for (std::size_t i = 0; i < spieler.size(); ++i) {
+            ByteBuilder satz(256);
+            const QByteArray fix = spielerSatz(static_cast<std::uint16_t>(i + 1), spieler[i]);
+            for (qsizetype o = 0; o < fix.size(); ++o) satz.ch(static_cast<std::size_t>(o), fix.at(o));
+            if (i < spiele.size()) satz.u16(166, spiele[i]);
+            bytes += satz.bytes();
+        }
+        schreibeDateiBytes(spielerDatei(), bytes);
+    }
+};
 
-// The standard reader: names, later and artist names beginning with the key, sorted by name.
-TEST_F(SpielerNamenSucheDatei, TheStandardReaderScansThePlayerFile) {
-    legeSpielerAn({{.nachname = "Weber", .vorname = "Willi"},
-                   {.nachname = "Abel", .vorname = "Anton", .neuerName = "Wagner", .neuerNameAb = "19990101"},
-                   {.nachname = "Wolf", .vorname = "Werner"},
-                   {.status = 'D'},
-                   {.nachname = "Mann", .vorname = "Max"}});
-    SpielerNamenSuche suche;
-    const SpielerNamenSuche::Schritt schritt = suche.Eingabe(QStringLiteral("w"));
-    ASSERT_TRUE(schritt.neuGelesen);
+std::vector<std::uint16_t> nummernVon(const std::vector<TSpieler>& liste) {
     std::vector<std::uint16_t> nummern;
-    for (const TSpieler& s : suche.Treffer()) nummern.push_back(s.SpielerNummer);
-    EXPECT_EQ(nummern, (std::vector<std::uint16_t>{2, 1, 3}));
-    EXPECT_EQ(schritt.auswahl, 0) << "the later name begins with the key";
-    // The first hit's stored surname begins with another letter: the next letter reads again.
-    const SpielerNamenSuche::Schritt weiter = suche.Eingabe(QStringLiteral("WO"));
-    EXPECT_TRUE(weiter.neuGelesen);
-    ASSERT_EQ(suche.Treffer().size(), 1u);
-    EXPECT_EQ(suche.Treffer()[0].SpielerNummer, 3);
+    for (const TSpieler& s : liste) nummern.push_back(s.SpielerNummer);
+    return nummern;
+}
+
+struct DateiTaste {
+    const char* text;
+    bool gelesen;
+    std::vector<std::uint16_t> nummern;  // the hits afterwards, in their order
+    const char* wahl;                    // the surname selected; nullptr: the selection stays
+    bool vergessen = false;              // Vergessen before the keystroke
+    std::vector<SpielerFix> neueDatei = {};  // the player file replaced before the keystroke
+};
+
+struct DateiFall {
+    const char* beschreibung;
+    char modus;
+    std::vector<SpielerFix> spieler;
+    std::vector<std::uint16_t> spiele;  // career games of the records
+    std::vector<DateiTaste> tasten;
+};
+
+// The readers of the player file: names, later and artist names beginning with the key, sorted
+// by name; the hits stand in SaisonSpieler from element 1 as well.
+TEST_F(SpielerNamenSucheDatei, TheFileReadersScanThePlayerFileInTheirMode) {
+    const std::vector<SpielerFix> mSpieler = {{.nachname = "Maier"},
+                                              {.nachname = "Mayer"},
+                                              {.nachname = "Moll", .kuenstler = "Mago"},
+                                              {.nachname = "Berg", .kuenstler = "Mino"},
+                                              {.nachname = "Kurz"}};
+    const DateiFall faelle[] = {
+        {"later names count; a first hit of another stored letter reads again",
+         'S',
+         {{.nachname = "Weber", .vorname = "Willi"},
+          {.nachname = "Abel", .vorname = "Anton", .neuerName = "Wagner", .neuerNameAb = "19990101"},
+          {.nachname = "Wolf", .vorname = "Werner"},
+          {.status = 'D'},
+          {.nachname = "Mann", .vorname = "Max"}},
+         {},
+         {{"w", true, {2, 1, 3}, "Abel"}, {"WO", true, {3}, "Wolf"}}},
+        {"artist names count; a first hit of another stored letter reads again",
+         'S',
+         mSpieler,
+         {},
+         {{"m", true, {4, 1, 2, 3}, "Maier"}, {"ma", true, {1, 2, 3}, "Maier"}}},
+        {"further letters move the selection; an emptied text forgets the list",
+         'S',
+         mSpieler,
+         {},
+         {{"Ma", true, {1, 2, 3}, "Maier"}, {"May", false, {1, 2, 3}, "Mayer"}, {"", false, {}, nullptr}}},
+        {"a forgotten list is read again with the next letter",
+         'S',
+         {{.nachname = "Maier"}, {.nachname = "Mayer"}},
+         {},
+         {{"m", true, {1, 2}, "Maier"},
+          {"MA", false, {1, 2}, "Maier", false, {{.nachname = "Maier"}, {.nachname = "Mayer"}, {.nachname = "Mahler"}}},
+          {"MAH", true, {3}, "Mahler", true}}},
+        {"mode S lists players with career games", 'S', mSpieler, {0, 12, 0}, {{"m", true, {4, 1, 2, 3}, "Maier"}}},
+        {"mode D lists only players without career games",
+         'D',
+         mSpieler,
+         {0, 12, 0},
+         {{"m", true, {4, 1, 3}, "Maier"}, {"MAY", true, {}, nullptr}}},
+    };
+    for (const DateiFall& fall : faelle) {
+        SCOPED_TRACE(fall.beschreibung);
+        legeAn(fall.spieler, fall.spiele);
+        SpielerNamenSuche suche(fall.modus);
+        for (const DateiTaste& t : fall.tasten) {
+            SCOPED_TRACE(t.text);
+            if (!t.neueDatei.empty()) legeAn(t.neueDatei, {});
+            if (t.vergessen) suche.Vergessen();
+            const SpielerNamenSuche::Schritt schritt = suche.Eingabe(QString::fromLatin1(t.text));
+            EXPECT_EQ(schritt.neuGelesen, t.gelesen);
+            EXPECT_EQ(schritt.geleert, std::strlen(t.text) == 0);
+            EXPECT_EQ(suche.Gesucht(), std::strlen(t.text) != 0);
+            EXPECT_EQ(nummernVon(suche.Treffer()), t.nummern);
+            EXPECT_EQ(suche.Anzahl(), static_cast<int>(t.nummern.size()));
+            if (t.gelesen) {
+                for (std::size_t i = 0; i < t.nummern.size(); ++i) {
+                    EXPECT_EQ(SaisonSpieler[i + 1].SpielerNummer, t.nummern[i]);
+                }
+                EXPECT_EQ(SaisonSpieler[t.nummern.size() + 1].SpielerNummer, 0);
+            }
+            if (t.wahl == nullptr) {
+                EXPECT_EQ(schritt.auswahl, -1);
+            } else {
+                ASSERT_GE(schritt.auswahl, 0);
+                EXPECT_EQ(suche.Treffer()[static_cast<std::size_t>(schritt.auswahl)].Nachname.q(),
+                          QString::fromLatin1(t.wahl));
+            }
+        }
+    }
+}
+
+// The one-player mode reads the player the opener put into SaisonSpieler[1] again from the
+// file, whatever the text; a player no longer stored gives no hit.
+TEST_F(SpielerNamenSucheDatei, OnePlayerModeReadsTheGivenPlayerAgain) {
+    struct Fall {
+        const char* beschreibung;
+        bool geloescht;     // the player's record deleted in the file meanwhile
+        bool mitNachname;   // the text is his surname (else "x")
+        int anzahl;
+        int auswahl;
+    };
+    const Fall faelle[] = {
+        {"his surname selects him", false, true, 1, 0},
+        {"another text lists him without selecting", false, false, 1, -1},
+        {"a deleted player gives no hit", true, true, 0, -1},
+    };
+    const QByteArray datei = leseDateiBytes(spielerDatei());
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.beschreibung);
+        QByteArray jetzt = datei;
+        if (fall.geloescht) jetzt.replace(6 * 256, 256, spielerSatz(7, {.status = 'D'}));
+        schreibeDateiBytes(spielerDatei(), jetzt);
+        const std::optional<TSpieler> gespeichert = LeseSpieler(7);
+        ASSERT_EQ(gespeichert.has_value(), !fall.geloescht);
+        ClearSaisonSpieler();
+        SaisonSpieler[1].SpielerNummer = 7;
+        SaisonSpieler[1].Nachname.setQ(QStringLiteral("Alt"));
+        const QString text = fall.mitNachname && gespeichert ? gespeichert->Nachname.q() : QStringLiteral("x");
+        SpielerNamenSuche suche(SpielerNamenSuche::LeseEinenSpieler);
+        const SpielerNamenSuche::Schritt s = suche.Eingabe(text);
+        EXPECT_TRUE(s.neuGelesen);
+        EXPECT_EQ(s.auswahl, fall.auswahl);
+        ASSERT_EQ(suche.Anzahl(), fall.anzahl);
+        if (gespeichert) {
+            const QByteArray erwartet(reinterpret_cast<const char*>(&*gespeichert), sizeof(TSpieler));
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&suche.Treffer()[0]), sizeof(TSpieler)), erwartet);
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&SaisonSpieler[1]), sizeof(TSpieler)), erwartet);
+        }
+    }
+}
+
+// A player of the list changed in SaisonSpieler: the search takes the list over without reading,
+// and the next letter compares with the changed first surname.
+TEST_F(SpielerNamenSucheDatei, AListChangedInSaisonSpielerIsTakenOver) {
+    legeAn({{.nachname = "Maier"}, {.nachname = "Mayer"}}, {});
+    SpielerNamenSuche suche(SpielerNamenSuche::Dateileser('S'));
+    ASSERT_TRUE(suche.Eingabe(QStringLiteral("M")).neuGelesen);
+    SaisonSpieler[1] = SaisonSpieler[2];
+    SaisonSpieler[2] = TSpieler{};
+    suche.UebernimmSaisonSpieler();
+    EXPECT_EQ(nummernVon(suche.Treffer()), (std::vector<std::uint16_t>{2}));
+    const SpielerNamenSuche::Schritt weiter = suche.Eingabe(QStringLiteral("MAY"));
+    EXPECT_FALSE(weiter.neuGelesen) << "the list was taken over, not forgotten";
     EXPECT_EQ(weiter.auswahl, 0);
+    SaisonSpieler[1].Nachname.setQ(QStringLiteral("Zander"));
+    suche.UebernimmSaisonSpieler();
+    EXPECT_TRUE(suche.Eingabe(QStringLiteral("MAYE")).neuGelesen) << "the first surname begins with another letter";
+    EXPECT_EQ(nummernVon(suche.Treffer()), (std::vector<std::uint16_t>{2}));
 }
 
 }  // namespace
