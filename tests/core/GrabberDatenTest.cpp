@@ -194,7 +194,7 @@ TEST_F(GrabberDatenTest, DamagedFileIsRefusedWithItsName) {
 TEST(GrabberMeldungen, CodesAndTheirTexts) {
     EXPECT_EQ(GrabberMeldungstext(25), QStringLiteral("Schiedsrichter ist inaktive."));
     EXPECT_EQ(GrabberMeldungstext(24), QStringLiteral("Unterschiedliche Anzahl Verwarnungen (Kicker / Weltfussball)."));
-    EXPECT_EQ(GrabberMeldungstext(26), QStringLiteral("Unterschied bei der Torart bei Kicker und Weltfussball (Eigentor ??)."));
+    EXPECT_EQ(GrabberMeldungstext(26), QStringLiteral("Unterschied bei der Torart bei Kicker und Weltfussball (Eigentor ?\?)."));
     EXPECT_TRUE(GrabberMeldungstext(0).isEmpty());
     EXPECT_TRUE(GrabberMeldungstext(22).isEmpty());
     EXPECT_TRUE(GrabberMeldungstext(10).isEmpty());

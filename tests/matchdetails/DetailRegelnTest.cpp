@@ -372,7 +372,9 @@ TEST(DetailTore, OrdnungUndLaufenderStand) {
         EXPECT_EQ(staende, std::vector<std::string>(f.staende.begin(), f.staende.end())) << f.name;
         EXPECT_EQ((p.HoleTore(1) + ":" + p.HoleTore(2)).toStdString(), f.ergebnis) << f.name;
         for (const TDetailEreignis& z : p.Torzeilen) {
-            if (z.inGebrauch() && z.TorOderKartenart == 8) EXPECT_EQ(z.Minute, 0) << f.name;
+            if (z.inGebrauch() && z.TorOderKartenart == 8) {
+                EXPECT_EQ(z.Minute, 0) << f.name;
+            }
         }
     }
 }

@@ -53,7 +53,7 @@ TEST(GrabberProbleme, KindsInOrderAndSingleRemarkAndMatchData) {
         QStringLiteral("Auswechslung|Aus|Auswechselspieler nicht im Spielerkader gefunden."),
         QStringLiteral("Einwechslung|Ein2|Einwechselspieler nicht im Spielerkader gefunden."),
         QStringLiteral("Einwechslung||Fehlende Minutenangabe bei der Einwechslung."),
-        QStringLiteral("Torschütze|Eigen|Unterschied bei der Torart bei Kicker und Weltfussball (Eigentor ??)."),
+        QStringLiteral("Torschütze|Eigen|Unterschied bei der Torart bei Kicker und Weltfussball (Eigentor ?\?)."),
         QStringLiteral("Verwarnung|Gelb|Anzahl Gelber Karten für Spieler ist unterschiedlich."),
         QStringLiteral("Schiedsrichter|Schiri|Schiedsrichter ist inaktive."),
         QStringLiteral("Trainer|Schulz|Unterschiedliche Trainer."),
