@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
 #include "coaches/TrainerAnzeige.h"
-#include "core/Auswahlsortierung.h"
 #include "core/DatumRoutinen.h"
 #include "core/LigaBackup.h"
 #include "core/NamenVergleich.h"
@@ -49,6 +49,43 @@ Schluessel schluessel(const TTrainerListenEintrag& e, TrainerSortierung s) {
 bool ohneStation(const TTrainerStation& s) { return s.VereinsNummer == 0 && s.Beginn.q().trimmed().isEmpty(); }
 
 constexpr int ExportBreite = 150;
+
+// The order in which the selection sort (auswahlSortiereGeordnet) leaves the entries whose ranks
+// `folge` lists (rank below `raenge`, entry), in n log n steps on plain lists: the places of each
+// rank are a heap of which the smallest is taken; the ranks are taken in turn, since the entry a
+// step displaces always belongs to a later rank, and the place it is moved to becomes one of its
+// rank's places.
+std::vector<std::size_t> auswahlFolgeNachRang(const std::vector<std::pair<std::size_t, std::size_t>>& folge,
+                                              std::size_t raenge) {
+    const std::size_t n = folge.size();
+    std::vector<std::vector<std::size_t>> plaetze(raenge);
+    for (std::size_t k = 0; k < n; ++k) plaetze[folge[k].first].push_back(k);  // ascending: a heap already
+    std::vector<std::size_t> amPlatz(n);
+    for (std::size_t k = 0; k < n; ++k) amPlatz[k] = k;
+    const auto kleinerer = std::greater<std::size_t>();
+    std::vector<std::size_t> reihenfolge;
+    reihenfolge.reserve(n);
+    std::size_t rang = 0;
+    for (std::size_t platz = 0; platz < n; ++platz) {
+        while (plaetze[rang].empty()) ++rang;
+        std::vector<std::size_t>& eigene = plaetze[rang];
+        std::pop_heap(eigene.begin(), eigene.end(), kleinerer);
+        const std::size_t gewaehlt = eigene.back();
+        eigene.pop_back();
+        const std::size_t element = amPlatz[gewaehlt];
+        if (gewaehlt != platz) {
+            // The displaced entry's smallest place is `platz`, every place before it being done.
+            const std::size_t verdraengt = amPlatz[platz];
+            std::vector<std::size_t>& andere = plaetze[folge[verdraengt].first];
+            std::pop_heap(andere.begin(), andere.end(), kleinerer);
+            andere.back() = gewaehlt;
+            std::push_heap(andere.begin(), andere.end(), kleinerer);
+            amPlatz[gewaehlt] = verdraengt;
+        }
+        reihenfolge.push_back(folge[element].second);
+    }
+    return reihenfolge;
+}
 
 }  // namespace
 
@@ -100,10 +137,9 @@ void SortiereTrainerDatenbank(std::vector<TTrainerListenEintrag>& liste, Trainer
         const auto rang = std::lower_bound(geordnet.begin(), geordnet.end(), schluesselListe[i]) - geordnet.begin();
         folge.emplace_back(static_cast<std::size_t>(rang), i);
     }
-    auswahlSortiereGeordnet(folge, [](const auto& spaeter, const auto& bisher) { return spaeter.first < bisher.first; });
     std::vector<TTrainerListenEintrag> sortiert;
     sortiert.reserve(liste.size());
-    for (const auto& [rang, i] : folge) sortiert.push_back(liste[i]);
+    for (const std::size_t i : auswahlFolgeNachRang(folge, geordnet.size())) sortiert.push_back(liste[i]);
     liste = std::move(sortiert);
 }
 
@@ -149,30 +185,35 @@ void TrainerDatenbank::Lade(const QString& nationalitaet) {
     } else {
         TrainerAbfrage(nationalitaet, "TrainerNationalitaet", anzahl, trainer, stationen, erfolge);
     }
-    if (anzahl > 0) trainer_.assign(trainer.begin() + 1, trainer.begin() + 1 + anzahl);
-    stationen_.assign(stationen.begin() + 1, stationen.end());
+    // The query's lists are kept as they come, element 0 unused.
+    trainer.resize(anzahl + 1u);
+    trainer_ = std::move(trainer);
+    stationen_ = std::move(stationen);
     // Each coach's stations record: the first loaded one with his number.
     std::unordered_map<std::uint16_t, const TTrainerStationen*> erste;
-    for (const TTrainerStationen& s : stationen_) {
+    for (std::size_t k = 1; k < stationen_.size(); ++k) {
+        const TTrainerStationen& s = stationen_[k];
         if (s.Datensatzart == 'S') erste.emplace(s.TrainerNummer, &s);
     }
-    for (const TTrainer& t : trainer_) {
-        const auto it = erste.find(t.TrainerNummer);
+    stationenVon_.push_back(nullptr);
+    for (std::size_t i = 1; i < trainer_.size(); ++i) {
+        const auto it = erste.find(trainer_[i].TrainerNummer);
         stationenVon_.push_back(it == erste.end() ? nullptr : it->second);
     }
 }
 
 void TrainerDatenbank::BaueListe(TrainerFilter filter, TrainerSortierung sortierung) {
     liste_.clear();
+    liste_.reserve(trainer_.size());
     TAktivKontext kontext;
     if (filter == TrainerFilter::Aktive) kontext = ErmittleAktivKontext();
-    for (std::size_t i = 0; i < trainer_.size(); ++i) {
+    for (std::size_t i = 1; i < trainer_.size(); ++i) {
         const TTrainer& t = trainer_[i];
         const TTrainerStationen* s = stationenVon_[i];
         const TTrainerStation station = s ? s->Stationen[1] : TTrainerStation{};
         if (filter == TrainerFilter::Aktive && (t.TrainerStatus != 'A' || !AktivStatus(station, kontext))) continue;
         if (filter == TrainerFilter::Inaktive && t.TrainerStatus != 'I') continue;
-        TTrainerListenEintrag e;
+        TTrainerListenEintrag& e = liste_.emplace_back();
         e.Trainer = t;
         e.Land.setQ(t.Nationalitaet.q().trimmed().isEmpty() || !Laender ? QString()
                                                                      : Laender->NameVonKuerzel(t.Nationalitaet.q()));
@@ -182,7 +223,6 @@ void TrainerDatenbank::BaueListe(TrainerFilter filter, TrainerSortierung sortier
             e.Vereinsname.setQ(vereinsName_ ? vereinsName_(station.VereinsNummer).left(30)
                                             : VereinsName(station.VereinsNummer).left(30));
         }
-        liste_.push_back(e);
     }
     Sortiere(sortierung);
 }

@@ -74,7 +74,7 @@ public:
     void BaueListe(TrainerFilter filter, TrainerSortierung sortierung);
     void Sortiere(TrainerSortierung sortierung);
 
-    int Geladen() const { return static_cast<int>(trainer_.size()); }
+    int Geladen() const { return trainer_.empty() ? 0 : static_cast<int>(trainer_.size()) - 1; }
     const std::vector<TTrainerListenEintrag>& Liste() const { return liste_; }
     // Entry n for 1 <= n <= the list's count, else an empty entry.
     const TTrainerListenEintrag& HoleZeile(int n) const;
@@ -92,6 +92,7 @@ public:
     int SchreibeTextExport(const QString& ligaText, TrainerFilter filter, TrainerSortierung sortierung) const;
 
 private:
+    // The coaches and stations records from element 1, as the query gives them.
     std::vector<TTrainer> trainer_;
     std::vector<const TTrainerStationen*> stationenVon_;  // per coach: his stations record or none
     std::vector<TTrainerStationen> stationen_;

@@ -1,6 +1,10 @@
 #include "core/NamenVergleich.h"
 
+#include <algorithm>
+
 QString NamenSortierschluessel(const QString& name) {
+    // Plain ASCII has nothing to decompose: its key is its letters in lower case.
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; })) return name.toLower();
     const QString zerlegt = name.normalized(QString::NormalizationForm_KD);
     QString schluessel;
     schluessel.reserve(zerlegt.size());

@@ -198,8 +198,8 @@ qint64 RecordDatei::leseSaetze(qint64 erster, void* ziel, qint64 anzahl) {
         std::memcpy(ziel, bytes.constData() + erster * satzgroesse_, static_cast<std::size_t>(n * satzgroesse_));
         return n;
     }
-    auto* satz = static_cast<char*>(ziel);
-    for (qint64 nr = erster; nr < erster + n; ++nr, satz += satzgroesse_) lese(nr, static_cast<void*>(satz));
+    positioniere(erster * satzgroesse_);
+    if (datei_->read(static_cast<char*>(ziel), n * satzgroesse_) != n * satzgroesse_) fehler();
     return n;
 }
 

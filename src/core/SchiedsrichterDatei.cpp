@@ -168,3 +168,16 @@ void SchreibeSchiedsrichter(std::string_view befehl, std::span<const TSchiedsric
         if (satz.Satznummer != 0) datei->schreibe(satz.Satznummer - 1, satz);
     }
 }
+
+std::map<std::uint16_t, TSchiedsrichter> LeseSchiedsrichterNachNummern(std::span<const std::uint16_t> nummern) {
+    std::map<std::uint16_t, TSchiedsrichter> gefunden;
+    if (nummern.empty()) return gefunden;
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, sizeof(TSchiedsrichter));
+    if (!datei) return gefunden;
+    for (const std::uint16_t nummer : nummern) {
+        TSchiedsrichter satz;
+        if (nummer == 0 || gefunden.contains(nummer) || !datei->lese(nummer - 1, satz)) continue;
+        if (satz.Satznummer == nummer) gefunden.emplace(nummer, satz);
+    }
+    return gefunden;
+}

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -38,3 +39,8 @@ void SchiedsrichterAbfrage(const QString& suchtext, std::string_view befehl, std
 // record carries it: otherwise IoFehler, and no element is written. The file is created when
 // missing. Any other command word throws std::invalid_argument.
 void SchreibeSchiedsrichter(std::string_view befehl, std::span<const TSchiedsrichter> liste);
+
+// The head records of the referees `nummern` (repeats and 0 allowed), keyed by number, as
+// "SearchNummer" gives each first: the record at the number's place when it carries that
+// record number. The file is opened once.
+std::map<std::uint16_t, TSchiedsrichter> LeseSchiedsrichterNachNummern(std::span<const std::uint16_t> nummern);

@@ -231,3 +231,36 @@ std::optional<TSpieler> LeseSpieler(std::uint16_t nummer) {
     leereBlankeTexte(spieler);
     return spieler;
 }
+
+std::map<std::uint16_t, TSpieler> LeseSpielerNachNummern(std::span<const std::uint16_t> nummern) {
+    std::map<std::uint16_t, TSpieler> gefunden;
+    std::vector<std::uint16_t> gesucht(nummern.begin(), nummern.end());
+    std::sort(gesucht.begin(), gesucht.end());
+    gesucht.erase(std::unique(gesucht.begin(), gesucht.end()), gesucht.end());
+    gesucht.erase(std::remove(gesucht.begin(), gesucht.end(), std::uint16_t{0}), gesucht.end());
+    const std::optional<QString> pfad = spielerDatei();
+    if (gesucht.empty() || !pfad || !QFileInfo(*pfad).isFile()) return gefunden;
+
+    RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::Lesen);
+    const qint64 saetze = datei.anzahl();
+    // Wanted places at most this many records apart are read in one piece with those between.
+    constexpr std::size_t Luecke = 16;
+    std::vector<TSpieler> stueck;
+    for (std::size_t anfang = 0; anfang < gesucht.size();) {
+        std::size_t ende = anfang + 1;
+        while (ende < gesucht.size() && gesucht[ende] - gesucht[ende - 1] <= Luecke) ++ende;
+        const qint64 erster = gesucht[anfang] - 1;
+        if (erster >= saetze) break;
+        const qint64 letzter = std::min<qint64>(gesucht[ende - 1] - 1, saetze - 1);
+        stueck.resize(static_cast<std::size_t>(letzter - erster + 1));
+        datei.leseSaetze(erster, std::span<TSpieler>(stueck));
+        for (std::size_t i = anfang; i < ende && gesucht[i] - 1 <= letzter; ++i) {
+            TSpieler& s = stueck[static_cast<std::size_t>(gesucht[i] - 1 - erster)];
+            if (s.SpielerNummer != gesucht[i] || s.SpielerStatus != 'A') continue;
+            leereBlankeTexte(s);
+            gefunden.emplace(gesucht[i], s);
+        }
+        anfang = ende;
+    }
+    return gefunden;
+}

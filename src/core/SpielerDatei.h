@@ -2,6 +2,7 @@
 // The player file of the linked leagues: "Spieler." + StammExt in StammPfad of LigaControl.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -41,3 +42,10 @@ void LadeSaisonSpieler();
 // The record of player `nummer` in the player file, texts of blanks emptied; none for 0, a
 // number beyond the file, a player not of status "A" and a missing file.
 std::optional<TSpieler> LeseSpieler(std::uint16_t nummer);
+
+// The records of the players `nummern` (repeats and 0 allowed), keyed by number, as
+// LadeSaisonSpieler takes them: a number has a record when its place in the file holds one of
+// status "A" that carries it; texts of blanks emptied. The file is opened once and each run of
+// nearby wanted places read in one piece. A missing file gives none; input/output errors throw
+// IoFehler.
+std::map<std::uint16_t, TSpieler> LeseSpielerNachNummern(std::span<const std::uint16_t> nummern);

@@ -335,9 +335,19 @@ void TrainerAbfrage(const QString& suchtext, std::string_view befehl, std::uint1
     const bool nurZaehlen = abfrage == Abfrage::SearchNameAnzahl || abfrage == Abfrage::SearchAnzahlTrainer ||
                             abfrage == Abfrage::SearchAnzahlErfolge;
     std::uint16_t anzahlStationen = 0;
+    if (abfrage == Abfrage::AlleTrainer) {
+        trainer.reserve(static_cast<std::size_t>(saetze) + 1);
+        stationen.reserve(static_cast<std::size_t>(saetze) + 1);
+    }
+    // The scan reads the file in large pieces.
+    constexpr qint64 Stueck = 512;
+    std::vector<Rohsatz> stueck;
     for (qint64 nr = 0; nr < saetze; ++nr) {
-        Rohsatz roh;
-        datei->lese(nr, roh);
+        if (nr % Stueck == 0) {
+            stueck.resize(static_cast<std::size_t>(std::min(Stueck, saetze - nr)));
+            datei->leseSaetze(nr, std::span<Rohsatz>(stueck));
+        }
+        const Rohsatz& roh = stueck[static_cast<std::size_t>(nr % Stueck)];
         switch (roh[0]) {
             case 'T': {
                 const auto t = als<TTrainer>(roh);

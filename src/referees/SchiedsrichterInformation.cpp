@@ -46,7 +46,7 @@ int zahlSpalte(int wert, int eins, int zwei, int drei) {
 }  // namespace
 
 void SortiereEinsatzliste(std::vector<TSchiedsrichterEinsatz>& liste) {
-    auswahlSortiere(liste, [](const TSchiedsrichterEinsatz& a, const TSchiedsrichterEinsatz& b) {
+    auswahlSortiereGeordnet(liste, [](const TSchiedsrichterEinsatz& a, const TSchiedsrichterEinsatz& b) {
         if (a.Saison.sv() != b.Saison.sv()) return a.Saison.sv() < b.Saison.sv();
         return a.Datum.sv() < b.Datum.sv();
     });

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <optional>
 
 #include "core/Auswahlsortierung.h"
 #include "core/PersonenLookups.h"
@@ -103,16 +102,17 @@ int SchiedsrichterPlatzverweise::ScanSchritt() {
                 }
             }
             eintraege_.insert(eintraege_.end(), vereine.begin(), vereine.end());
-            // Each row takes the name of its own player, found by his number.
-            std::map<std::uint16_t, std::optional<TSpieler>> spieler;
+            // Each row takes the name of its own player, found by his number; the season's
+            // players are fetched together.
+            std::vector<std::uint16_t> nummern;
+            for (std::size_t i = vorher; i < eintraege_.size(); ++i) nummern.push_back(eintraege_[i].SpielerNummer);
+            const std::map<std::uint16_t, TSpieler> spieler = LeseSpielerNachNummern(nummern);
             for (std::size_t i = vorher; i < eintraege_.size(); ++i) {
                 TPlatzverweisEintrag& v = eintraege_[i];
-                if (v.SpielerNummer == 0) continue;
-                auto it = spieler.find(v.SpielerNummer);
-                if (it == spieler.end()) it = spieler.emplace(v.SpielerNummer, LeseSpieler(v.SpielerNummer)).first;
-                if (!it->second) continue;
-                v.Name.set(it->second->Nachname.sv());
-                v.Vorname.set(it->second->Vorname.sv());
+                const auto it = spieler.find(v.SpielerNummer);
+                if (it == spieler.end()) continue;
+                v.Name.set(it->second.Nachname.sv());
+                v.Vorname.set(it->second.Vorname.sv());
             }
         }
     } catch (...) {

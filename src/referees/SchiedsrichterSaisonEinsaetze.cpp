@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "core/Auswahlsortierung.h"
 #include "core/BildLookups.h"
@@ -87,6 +88,8 @@ void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
                 }
                 eintraege_.push_back(neu);
             }
+            PString<8> datum;
+            datum.setQ(SortierDatum(p.Datum));
             for (const Mitglied& m : mitglieder) {
                 if (m.nummer == 0) continue;
                 TSchiedsrichterEinsatz einsatz;
@@ -96,7 +99,7 @@ void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
                 einsatz.Einsatzart = m.rolle;
                 einsatz.HeimVerein = p.HeimVerein;
                 einsatz.GastVerein = p.GastVerein;
-                einsatz.Datum.setQ(SortierDatum(p.Datum));
+                einsatz.Datum = datum;
                 einsatz.LigaExt = LigaControl.LigaExt;
                 einsatz.DatenPfad = LigaControl.DatenPfad;
                 einsatzliste_.push_back(einsatz);
@@ -113,16 +116,19 @@ void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
             }
         }
     }
+    // The officials' records, read together, their pictures completed together.
+    std::vector<std::uint16_t> nummern;
+    for (const TSchiedsrichterSaisonSumme& e : eintraege_) nummern.push_back(e.Nummer);
+    const std::map<std::uint16_t, TSchiedsrichter> gefunden = LeseSchiedsrichterNachNummern(nummern);
+    std::vector<TSchiedsrichter> saetze;
+    saetze.reserve(gefunden.size());
+    for (const auto& [nummer, satz] : gefunden) saetze.push_back(satz);
+    if (!saetze.empty()) SchiedsrichterBilderSetzen(saetze);
     for (TSchiedsrichterSaisonSumme& e : eintraege_) {
-        std::vector<TSchiedsrichter> liste(4);
-        ClearSchiedsrichterListe(liste);
-        liste[0].SchiedsrichterNummer = e.Nummer;
-        std::uint16_t anzahl = 0;
-        SchiedsrichterAbfrage(QString(), "SearchNummer", anzahl, liste);
-        if (anzahl == 0) continue;
-        const std::size_t n = std::min<std::size_t>(anzahl, liste.size() - 1);
-        SchiedsrichterBilderSetzen(std::span<TSchiedsrichter>(liste).subspan(1, n));
-        const TSchiedsrichter& s = liste[1];
+        const auto it = std::find_if(saetze.begin(), saetze.end(),
+                                     [&e](const TSchiedsrichter& s) { return s.Satznummer == e.Nummer; });
+        if (it == saetze.end()) continue;
+        const TSchiedsrichter& s = *it;
         e.Name = s.Name;
         e.NeuerName = s.NeuerName;
         e.NeuerNameAb = s.NeuerNameAb;

@@ -14,8 +14,9 @@
 #include "core/TSpieler.h"
 
 // The records of the players `nummern` from the player file of the current league family
-// (LigaControl.StammExt), read through SaisonSpieler and LadeSaisonSpieler in chunks of at most
-// 750 numbers and keyed by player number. A number without a record of status "A" (deleted,
-// beyond the file, 0, no player file) has no entry; repeated numbers are read once. SaisonSpieler
-// holds what it held before, also when the file cannot be read (IoFehler).
+// (LigaControl.StammExt), keyed by player number, as LadeSaisonSpieler would take them into
+// SaisonSpieler (LeseSpielerNachNummern: one open, nearby records read in one piece). A number
+// without a record of status "A" (deleted, beyond the file, 0, no player file) has no entry;
+// repeated numbers are read once. SaisonSpieler is not touched; IoFehler when the file cannot be
+// read.
 std::map<std::uint16_t, TSpieler> LadeSpielerNachNummer(std::span<const std::uint16_t> nummern);

@@ -11,6 +11,7 @@
 
 #include "TrainerFixtur.h"
 #include "coaches/TrainerDatenbank.h"
+#include "core/Auswahlsortierung.h"
 #include "core/TLaenderClass.h"
 #include "core/TextExport.h"
 #include "coaches/TrainerDatenbankReport.h"
@@ -64,6 +65,48 @@ TEST(TrainerDatenbankSortierung, FourKeysWithTheirTies) {
         std::vector<TTrainerListenEintrag> l = liste;
         SortiereTrainerDatenbank(l, f.sortierung);
         EXPECT_EQ(nummern(l), f.erwartet) << static_cast<int>(f.sortierung);
+    }
+}
+
+TEST(TrainerDatenbankSortierung, ManyTiesLeaveTheSelectionSortsOrder) {
+    // 60 coaches over three surnames, two first names, two functions, three clubs and two
+    // countries: every key has long runs of equal entries, whose order the selection sort's
+    // exchanges decide.
+    const char* nachnamen[] = {"Weber", "adam", "\xC4gidius"};
+    const char* vornamen[] = {"Uwe", "uwe"};
+    const char* taetigkeiten[] = {"Cheftrainer", "Co-Trainer"};
+    const char* vereine[] = {"Werder Bremen", "aachen", ""};
+    const char* laender[] = {"Deutschland", ""};
+    std::vector<TTrainerListenEintrag> liste;
+    for (std::uint16_t k = 0; k < 60; ++k) {
+        liste.push_back(eintrag(static_cast<std::uint16_t>(k + 1), nachnamen[(k * 7) % 3], vornamen[(k / 3) % 2],
+                                taetigkeiten[(k / 5) % 2], vereine[(k * 5) % 3], laender[(k / 7) % 2]));
+    }
+    for (const TrainerSortierung s : {TrainerSortierung::Name, TrainerSortierung::Taetigkeit,
+                                      TrainerSortierung::Trainerstation, TrainerSortierung::Nationalitaet}) {
+        SCOPED_TRACE(static_cast<int>(s));
+        // The plain selection sort with the order the sort gives: entries before others stay so.
+        std::vector<TTrainerListenEintrag> sortiert = liste;
+        SortiereTrainerDatenbank(sortiert, s);
+        std::map<int, std::size_t> rang;
+        for (std::size_t i = 0, r = 0; i < sortiert.size(); ++i) {
+            if (i > 0) {
+                // A pair of equal keys stays as it is; of different keys the smaller comes first.
+                std::vector<TTrainerListenEintrag> paar{sortiert[i - 1], sortiert[i]};
+                SortiereTrainerDatenbank(paar, s);
+                EXPECT_EQ(paar[0].Trainer.TrainerNummer, sortiert[i - 1].Trainer.TrainerNummer)
+                    << "entry " << i << " sorts before its predecessor";
+                std::vector<TTrainerListenEintrag> umgekehrt{sortiert[i], sortiert[i - 1]};
+                SortiereTrainerDatenbank(umgekehrt, s);
+                if (umgekehrt[0].Trainer.TrainerNummer == sortiert[i - 1].Trainer.TrainerNummer) ++r;
+            }
+            rang[sortiert[i].Trainer.TrainerNummer] = r;
+        }
+        std::vector<TTrainerListenEintrag> erwartet = liste;
+        auswahlSortiere(erwartet, [&rang](const TTrainerListenEintrag& spaeter, const TTrainerListenEintrag& bisher) {
+            return rang.at(spaeter.Trainer.TrainerNummer) < rang.at(bisher.Trainer.TrainerNummer);
+        });
+        EXPECT_EQ(nummern(sortiert), nummern(erwartet));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -414,6 +415,33 @@ TEST(ClearSchiedsrichterListe, ZeroesEveryByteOfEveryElementGiven) {
     EXPECT_EQ(bytesVon(liste[2]), QByteArray(500, '\x5A'));
     ClearSchiedsrichterListe(liste);
     EXPECT_EQ(bytesVon(liste[2]), QByteArray(500, '\0'));
+}
+
+
+TEST_F(SchiedsrichterDateiTest, HeadRecordsByNumberAreTheFirstOfEachChain) {
+    // Record 2 is a deleted referee, place 4 holds a record carrying number 6, and a partial
+    // record follows the last.
+    schreibeDatei({schiriSatz({.satz = 1, .nummer = 1, .name = "Kreis", .folge = 3}),
+                   schiriSatz({.satz = 2, .status = 'D', .nummer = 2, .name = "Weg"}),
+                   schiriSatz({.satz = 3, .nummer = 1, .name = "Kreis", .haupt = 1}),
+                   schiriSatz({.satz = 6, .nummer = 6, .name = "Verrutscht"}),
+                   schiriSatz({.satz = 5, .nummer = 5, .name = "Letzter"}), QByteArray(120, 'x')});
+    const std::vector<std::uint16_t> nummern{5, 1, 2, 3, 4, 6, 0, 1, 65535};
+    const std::map<std::uint16_t, TSchiedsrichter> gefunden = LeseSchiedsrichterNachNummern(nummern);
+    for (const std::uint16_t nummer : nummern) {
+        std::vector<TSchiedsrichter> liste(1);
+        ClearSchiedsrichterListe(liste);
+        liste[0].SchiedsrichterNummer = nummer;
+        std::uint16_t anzahl = 0;
+        SchiedsrichterAbfrage(QString(), "SearchNummer", anzahl, liste);
+        SCOPED_TRACE(nummer);
+        ASSERT_EQ(gefunden.count(nummer), anzahl > 0 ? 1u : 0u);
+        if (anzahl > 0) {
+            EXPECT_EQ(bytesVon(gefunden.at(nummer)), bytesVon(liste[1]));
+        }
+    }
+    EXPECT_EQ(gefunden.size(), 4u) << "1, 2, 3 and 5";
+    EXPECT_TRUE(LeseSchiedsrichterNachNummern({}).empty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -278,6 +280,62 @@ TEST_F(SpielerDateiTest, ReloadingDoesNothingWithoutAFirstNumberAndEmptiesTheLis
     EXPECT_EQ(SaisonSpieler[1].SpielerNummer, 0);
     EXPECT_EQ(SaisonSpieler[2].SpielerNummer, 0);
     EXPECT_EQ(SaisonSpieler[1].SpielerStatus, ' ');
+}
+
+
+TEST_F(SpielerDateiTest, FetchingByNumberTakesWhatReloadingTakesInRunsAndSingly) {
+    // 100 players: 30 is deleted, place 40 holds a record carrying number 41, player 7 has a
+    // first name of blanks, and a partial record follows the last.
+    QByteArray bytes;
+    for (std::uint16_t nr = 1; nr <= 100; ++nr) {
+        const std::string name = "Spieler" + std::to_string(nr);
+        Spieler s{'A', name.c_str(), nr == 7 ? "   " : "Vorname", "", "01021970", "", nr};
+        if (nr == 30) s = geloescht;
+        bytes += spielerSatz(nr == 40 ? std::uint16_t{41} : nr, s);
+    }
+    bytes += QByteArray(100, 'x');
+    schreibeDateiBytes(spielerDatei(), bytes);
+
+    struct Fall {
+        const char* was;
+        std::vector<std::uint16_t> nummern;
+    };
+    const Fall faelle[] = {
+        {"one run", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
+        {"scattered beyond the run gap", {1, 50, 100, 3, 90}},
+        {"deleted, not his, beyond the file, 0, repeated", {30, 40, 41, 101, 0, 41, 7, 7}},
+        {"every place", {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        std::vector<std::uint16_t> nummern = fall.nummern;
+        if (nummern.empty()) {
+            for (std::uint16_t nr = 1; nr <= 102; ++nr) nummern.push_back(nr);
+        }
+        // What reloading the season players takes for the same numbers, each once.
+        std::vector<std::uint16_t> einmal;
+        for (const std::uint16_t nr : nummern) {
+            if (nr != 0 && std::find(einmal.begin(), einmal.end(), nr) == einmal.end()) einmal.push_back(nr);
+        }
+        for (TSpieler& s : SaisonSpieler) s.SpielerNummer = 0;
+        for (std::size_t i = 0; i < einmal.size(); ++i) SaisonSpieler[i + 1].SpielerNummer = einmal[i];
+        LadeSaisonSpieler();
+        std::map<std::uint16_t, QByteArray> erwartet;
+        for (const TSpieler& s : SaisonSpieler) {
+            if (s.SpielerNummer == 0) break;
+            erwartet[s.SpielerNummer] = bytesVon(s);
+        }
+
+        std::map<std::uint16_t, QByteArray> gelesen;
+        for (const auto& [nr, s] : LeseSpielerNachNummern(nummern)) gelesen[nr] = bytesVon(s);
+        EXPECT_EQ(gelesen, erwartet);
+        EXPECT_EQ(gelesen.count(30), 0u);
+        EXPECT_EQ(gelesen.count(40), 0u) << "a place holding another number's record";
+        if (gelesen.count(7) == 1) {
+            EXPECT_TRUE(LeseSpielerNachNummern(std::vector<std::uint16_t>{7}).at(7).Vorname.empty());
+        }
+    }
+    EXPECT_EQ(LeseSpielerNachNummern(std::vector<std::uint16_t>{1, 2, 100}).size(), 3u);
 }
 
 }  // namespace
