@@ -248,7 +248,7 @@ std::map<std::uint16_t, TSpieler> LeseSpielerNachNummern(std::span<const std::ui
     std::vector<TSpieler> stueck;
     for (std::size_t anfang = 0; anfang < gesucht.size();) {
         std::size_t ende = anfang + 1;
-        while (ende < gesucht.size() && gesucht[ende] - gesucht[ende - 1] <= Luecke) ++ende;
+        while (ende < gesucht.size() && static_cast<std::size_t>(gesucht[ende] - gesucht[ende - 1]) <= Luecke) ++ende;
         const qint64 erster = gesucht[anfang] - 1;
         if (erster >= saetze) break;
         const qint64 letzter = std::min<qint64>(gesucht[ende - 1] - 1, saetze - 1);
