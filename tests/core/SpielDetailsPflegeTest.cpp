@@ -351,6 +351,38 @@ TEST_F(SpielDetailsPflegeTest, SavingTheStoredDetailsAgainChangesNoFile) {
     EXPECT_EQ(unterschied(nachher.details, vorher.details), "") << "details";
 }
 
+// A match saved first without its referee team and then again with it: one index record and
+// one chain for it, and the files of a season in which it was saved once with the team.
+TEST_F(SpielDetailsPflegeTest, SavingAMatchAgainWithItsRefereesGivesTheFilesOfOneSave) {
+    const TestLiga::Spiel x = spiel(1, 1);
+    const Gespeichert mitTeam = lade(x.spielnummer);
+    ASSERT_NE(mitTeam.details.SpielSchiedsrichter.Schiedsrichter.Schiedsrichter, 0);
+    ASSERT_NE(mitTeam.details.SpielTrainer.Trainer.HeimTrainer, 0);
+    Gespeichert ohneTeam = mitTeam;
+    nullen(ohneTeam.details.SpielSchiedsrichter.Schiedsrichter);
+
+    baueSaisonAuf(std::pair(x.spielnummer, ohneTeam));
+    const Dateien einmalOhne = dateien();
+    ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(x), mitTeam.details, mitTeam.zuschauer));
+    const Dateien zweimal = dateien();
+    const std::map<std::uint16_t, QByteArray> detailsZweimal = alleDetails();
+    EXPECT_EQ(zweimal.index.size(), einmalOhne.index.size()) << "no second index record";
+    EXPECT_EQ(zweimal.details.size(), einmalOhne.details.size()) << "no second chain";
+    EXPECT_EQ(unterschied(zweimal.trainer, einmalOhne.trainer), "") << "the coaches count the match once";
+    EXPECT_NE(zweimal.schiedsrichter, einmalOhne.schiedsrichter);
+
+    SchliesseSaison();
+    QTemporaryDir anderes;
+    ASSERT_TRUE(anderes.isValid());
+    oeffne(anderes.path());
+    baueSaisonAuf();
+    const Dateien einmal = dateien();
+    erwarteGleicheStatistik(zweimal, einmal);
+    EXPECT_EQ(unterschied(zweimal.index, einmal.index), "") << "index";
+    EXPECT_EQ(unterschied(zweimal.details, einmal.details), "") << "details";
+    erwarteGleicheDetails(detailsZweimal, alleDetails());
+}
+
 TEST_F(SpielDetailsPflegeTest, DeletingAndSavingAgainRestoresEveryStatistic) {
     baueSaisonAuf();
     const Dateien vorher = dateien();

@@ -6,9 +6,10 @@
 // to PDF and written as a text file. Then the files are read back at their byte offsets and the
 // table is checked against a count of the typed results. A coach entered for the first club
 // before the results is offered for the first match's home side. Then a referee is entered and
-// listed, and his record read back. Last, the player's goal puts him among the record scorers
-// and makes him the season's top scorer, the history of the coach entered on the road shows
-// his league and his season, and the player is transferred to the second club.
+// listed, and his record read back; once the first match names him, the matchday's officials
+// list him and his information shows his season. Last, the player's goal puts him among the
+// record scorers and makes him the season's top scorer, the history of the coach entered on the
+// road shows his league and his season, and the player is transferred to the second club.
 
 #include <QTabWidget>
 #include <optional>
@@ -68,7 +69,9 @@
 #include "history/LigaTorschuetzenkoenigeForm.h"
 #include "referees/SchiedsrichterDatenbankForm.h"
 #include "referees/SchiedsrichterErweiternForm.h"
+#include "referees/SchiedsrichterInformationForm.h"
 #include "referees/SchiedsrichterNeuForm.h"
+#include "referees/SchiedsrichterSaisonEinsaetzeForm.h"
 #include "shell/ErgebnisFelder.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
@@ -702,6 +705,88 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
             << qPrintable(angeboten.join(QStringLiteral(" | ")));
     }
     EXPECT_EQ(leseDateiBytes(LigaControl.StammPfad + QStringLiteral("/Schiedsrichter.001")).size(), 1000);
+
+    // The first match saved again with the road's first referee: the matchday page's officials
+    // list him with one match, and his information shows one season row with one game.
+    {
+        ModalHelfer<TSpielpaarungBemerkung> bemerkung([](TSpielpaarungBemerkung* w) {
+            auto* schiri = finde<QComboBox>(*w, "ComboBox7");
+            int aytekin = -1;
+            for (int i = 0; i < schiri->count(); ++i) {
+                if (schiri->itemText(i).startsWith(QStringLiteral("Aytekin"))) aytekin = i;
+            }
+            ASSERT_GE(aytekin, 0);
+            schiri->setCurrentIndex(aytekin);
+            klicke(*w, "OkButton");
+        });
+        ModalHelfer<TSpielpaarungDetail> details([&](TSpielpaarungDetail* w) {
+            klicke(*w, "BemerkungButton");
+            EXPECT_EQ(bemerkung.treffer(), 1);
+            klicke(*w, "SpeichernButton");
+        });
+        // "Ergebnisse eingeben" now opens matchday 2: the first match is reached through
+        // "Ergebnisse ändern" and matchday 1.
+        ModalHelfer<TSelectSpieltag> wahl([](TSelectSpieltag* s) { druecke(*s, "SpieltagButton1"); });
+        ModalHelfer<TSpieltagErgebnisse> ergebnisse([&](TSpieltagErgebnisse* w) {
+            ASSERT_EQ(w->Spieltag(), 1);
+            klicke(*w, "DetailButton1");
+            EXPECT_EQ(details.treffer(), 1);
+            w->reject();
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::ErgebnisseAendern)->isEnabled());
+        haupt.aktion(Befehl::ErgebnisseAendern)->trigger();
+        ASSERT_EQ(wahl.treffer(), 1);
+        ASSERT_EQ(ergebnisse.treffer(), 1);
+        // Still one index record, the first match's, with its spectators.
+        const QByteArray index = leseDateiBytes(LigaControl.DatenPfad + QStringLiteral("2005-06I.001"));
+        ASSERT_EQ(index.size(), 12);
+        EXPECT_EQ(u16(index, 2), 1) << "match number";
+        EXPECT_EQ(u16(index, 4) | u16(index, 6) << 16, 23456) << "spectators";
+    }
+    {
+        QStringList offizielle;
+        ModalHelfer<TSelectSpieltag> wahl([](TSelectSpieltag* s) { druecke(*s, "SpieltagButton1"); });
+        ModalHelfer<TSchiedsrichterSaisonEinsaetze> einsaetze([&](TSchiedsrichterSaisonEinsaetze* w) {
+            EXPECT_EQ(finde<QLabel>(*w, "LabelSpieltag")->text(), QStringLiteral("1. Spieltag"));
+            auto* grid = finde<TMyStringGrid>(*w, "StringGrid1");
+            for (int r = 1; r < grid->RowCount(); ++r) offizielle << grid->Cells(0, r) + u'|' + grid->Cells(1, r).trimmed();
+            klicke(*w, "ZurueckButton");
+        });
+        ModalHelfer<TSpieltagTabelleNeuForm> seite([](TSpieltagTabelleNeuForm* w) {
+            ASSERT_TRUE(finde<QPushButton>(*w, "SchiriButton")->isEnabled());
+            klicke(*w, "SchiriButton");
+            klicke(*w, "ZurueckButton");
+        });
+        haupt.aktion(Befehl::TabelleAnzeigen)->trigger();
+        ASSERT_EQ(seite.treffer(), 1);
+        ASSERT_EQ(einsaetze.treffer(), 1);
+        EXPECT_EQ(offizielle, QStringList{QStringLiteral("Aytekin, Deniz|1")});
+    }
+    {
+        QStringList saisons;
+        std::function<void(TSchiedsrichterInformation*)> zeige = [&](TSchiedsrichterInformation* w) {
+            // The window scans the seasons from its own event loop once it is shown.
+            if (w->ScanLaeuft()) {
+                QTimer::singleShot(1, w, [&zeige, w] { zeige(w); });
+                return;
+            }
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            for (int r = 1; r < grid->RowCount(); ++r) saisons << grid->Cells(0, r) + u'|' + grid->Cells(1, r).trimmed();
+            klicke(*w, "ZurueckButton");
+        };
+        ModalHelfer<TSchiedsrichterInformation> information(zeige);
+        ModalHelfer<TSchiedsrichterDatenbank> liste([&](TSchiedsrichterDatenbank* w) {
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(grid->Cells(1, 1), QStringLiteral("Aytekin, Deniz"));
+            EXPECT_EQ(grid->Cells(4, 1).trimmed(), QStringLiteral("1"));
+            klicke(*w, "SchiriInfoButton");
+            klicke(*w, "ZurueckButton");
+        });
+        haupt.aktion(Befehl::SchiedsrichterDatenbank)->trigger();
+        ASSERT_EQ(liste.treffer(), 1);
+        ASSERT_EQ(information.treffer(), 1);
+        EXPECT_EQ(saisons, QStringList{QStringLiteral("2005/06|1")});
+    }
 
     // The scorer among the record scorers with his goal, and the top scorer of the season.
     {
