@@ -79,7 +79,9 @@ void sobaldGefuellt(QWidget* w, const std::function<void(QWidget*)>& f, int rund
         f(w);
         return;
     }
-    QTimer::singleShot(0, w, [w, f, runden] { sobaldGefuellt(w, f, runden - 1); });
+    // Polled every few milliseconds: the view computes behind its own timer, which a loop of
+    // zero-time rounds can outrun on an idle machine.
+    QTimer::singleShot(5, w, [w, f, runden] { sobaldGefuellt(w, f, runden - 1); });
 }
 
 class EndeZuEndeKarten : public ::testing::Test {
