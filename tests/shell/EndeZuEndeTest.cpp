@@ -665,8 +665,9 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     EXPECT_EQ(pstr(schiri, 186), QByteArray("NONE"));
     for (const int zaehler : {414, 416, 418, 420, 422, 440, 458, 468, 470}) EXPECT_EQ(u16(schiri, zaehler), 0) << zaehler;
 
-    // In the details of the first match the remarks dialog's "N. Schiedsr." opens the referee
-    // tool window, which enters a second referee; the dialog's referee lists then offer him.
+    // In the details of the first match of the matchday "Ergebnisse eingeben" now opens (matchday
+    // 2) the remarks dialog's "N. Schiedsr." opens the referee tool window, which enters a second
+    // referee; the dialog's referee lists then offer him. Nothing is saved.
     {
         QStringList angeboten;
         ModalHelfer<TSchiedsrichterNeu> neu([](TSchiedsrichterNeu* w) {
