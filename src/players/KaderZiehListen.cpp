@@ -12,7 +12,12 @@
 const QString KaderZiehListen::MimeTyp = QStringLiteral("application/x-fedrano-spielerliste");
 
 KaderZiehListen::KaderZiehListen(QListWidget* quelle, QListWidget* kader, QAbstractButton* loeschen, QObject* eltern)
-    : QObject(eltern), quelle_(quelle), kader_(kader), loeschen_(loeschen) {
+    : QObject(eltern),
+      quelle_(quelle),
+      kader_(kader),
+      quelleFlaeche_(quelle->viewport()),
+      kaderFlaeche_(kader->viewport()),
+      loeschen_(loeschen) {
     for (QListWidget* liste : {quelle_, kader_}) {
         liste->setDragEnabled(false);
         liste->viewport()->installEventFilter(this);
@@ -30,7 +35,7 @@ QMimeData* KaderZiehListen::ZiehDaten(const QString& liste) {
 }
 
 QListWidget* KaderZiehListen::erlaubteQuelle(QObject* ziel) const {
-    if (ziel == kader_->viewport()) return quelle_;
+    if (ziel == kaderFlaeche_) return quelle_;
     if (ziel == loeschen_) return kader_;
     return nullptr;
 }
@@ -59,7 +64,7 @@ bool KaderZiehListen::bewege(QListWidget* liste, QEvent* ereignis) {
 }
 
 bool KaderZiehListen::eventFilter(QObject* objekt, QEvent* ereignis) {
-    QListWidget* liste = objekt == quelle_->viewport() ? quelle_ : objekt == kader_->viewport() ? kader_ : nullptr;
+    QListWidget* liste = objekt == quelleFlaeche_ ? quelle_ : objekt == kaderFlaeche_ ? kader_ : nullptr;
     switch (ereignis->type()) {
         case QEvent::MouseButtonPress:
             if (liste) return druecke(liste, ereignis);

@@ -44,6 +44,10 @@ private:
 
     QListWidget* quelle_;
     QListWidget* kader_;
+    // The lists' viewports, which take the mouse and the drops; kept as they were given, so that
+    // events of a list being destroyed are told apart without calling into it.
+    QObject* quelleFlaeche_;
+    QObject* kaderFlaeche_;
     QAbstractButton* loeschen_;
     QListWidget* gedrueckt_ = nullptr;
     QPoint start_;
