@@ -9,8 +9,10 @@
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerSaisonInfoAnzeigenForm.h"
 #include "players/SpielerkaderDatenbankForm.h"
+#include "players/SpielerkaderAndereLigaForm.h"
 #include "players/SpielerkaderAnzeigenForm.h"
 #include "players/SpielerkaderErweiternForm.h"
+#include "players/SpielerkaderLetzteSaisonForm.h"
 #include "players/SpielertransferNeuForm.h"
 #include "players/VerifyEingabeForm.h"
 #include "shell/BefehlsRegister.h"
@@ -36,6 +38,14 @@ void RegistriereSpielerFenster(BefehlsRegister& befehle) {
         [](TSpielerkaderDatenbank& w, const SpielerUebernahmeAufruf& a) {
             w.SetzeVereinsNummer(a.VereinsNummer);
             w.SetzeSuchtext(a.Nachname);
+        });
+    befehle.fenster<TSpielerkaderLetzteSaison>(Befehl::KaderLetzteSaison);
+    befehle.fenster<TSpielerkaderAndereLiga>(Befehl::KaderAndereLiga);
+    befehle.KaderAusAndererLiga.fenster<TSpielerkaderAndereLiga>(
+        [](TSpielerkaderAndereLiga& w, const SpielerUebernahmeAufruf& a) {
+            w.SetzeVereinsNummer(a.VereinsNummer);
+            w.SetzeVorgabeLiga(a.LigaName);
+            w.SetzeVorgabeName(a.Nachname);
         });
     befehle.fenster<TSpielertransferNeu>(Befehl::Spielertransfer);
     befehle.fenster<TSpielerDatenbankAendern>(Befehl::SpielerdatenAendern);
