@@ -146,6 +146,8 @@ TSpielerkaderAndereLiga::TSpielerkaderAndereLiga(QWidget* eltern)
     listen->addWidget(loeschen_, 1, 1, Qt::AlignCenter);
     listen->addWidget(kaderTitel_, 0, 2);
     listen->addWidget(kader_, 1, 2);
+    listen->setColumnStretch(0, 1);
+    listen->setColumnStretch(2, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kopf_);

@@ -210,7 +210,11 @@ std::optional<QString> SpielerkaderLetzteSaisonLogik::FuegeHinzu(int index) {
     e.Zwilling = false;
     e.Spieler.SpielerNummer = 0;
     kaderliste_.push_back(e);
-    Sortiere(nachName_);
+    if (nachName_) {
+        SortiereNachNamen(kaderliste_);
+    } else {
+        SortiereNachPositionsgruppe(kaderliste_, false);
+    }
     geaendert_ = true;
     return std::nullopt;
 }

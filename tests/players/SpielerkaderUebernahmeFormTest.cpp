@@ -70,6 +70,10 @@ void waehle(const QWidget& fenster, const char* box, const QString& text) {
     ASSERT_EQ(liste->currentText(), text);
 }
 
+void klicke(const QWidget& fenster, const char* name) {
+    QTest::mouseClick(finde<QPushButton>(fenster, name), Qt::LeftButton);
+}
+
 bool warteBoxOffen() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (qobject_cast<TNachrichtenBox1*>(w) && w->isVisible()) return true;
@@ -184,6 +188,39 @@ TEST_F(SpielerkaderUebernahmeFormTest, TheEarlierSquadOfAnotherLeagueFromTheTool
     EXPECT_EQ(pstrAn(spielerBytes(4), 150), QByteArray("1998")) << "he came from the club of that name";
     EXPECT_EQ(pstrAn(spielerBytes(3), 150), QByteArray("2001"));
     EXPECT_EQ(LigaControl.LigaName.sv(), "Testliga");
+}
+
+TEST_F(SpielerkaderUebernahmeFormTest, TheOtherLeagueEditorFromTheToolWindowKeepsItsChoicesAfterSaving) {
+    MeldungsRecorder meldungen;
+    int aufrufe = 0;
+    TSpielerkaderErweitern werkzeug;
+    werkzeug.SetzeVereinsNummer(verein(0));
+    werkzeug.SetzeAktualisierung([&aufrufe] { ++aufrufe; });
+    werkzeug.show();
+    QApplication::processEvents();
+    ModalHelfer<TSpielerkaderAndereLiga> editor([&](TSpielerkaderAndereLiga* w) {
+        EXPECT_FALSE(finde<QComboBox>(*w, "ComboBox1")->isEnabled()) << "the club of the tool window";
+        waehle(*w, "ComboBox2", QStringLiteral("Auslandsliga"));
+        auto* suche = finde<QLineEdit>(*w, "Edit1");
+        QTest::keyClicks(suche, QStringLiteral("zo"));
+        auto* treffer = finde<QListWidget>(*w, "ListBox1");
+        auto* kader = finde<QListWidget>(*w, "ListBox2");
+        klickeZeile(treffer, 0);
+        EXPECT_TRUE(lasseFallen(kader->viewport(), "ListBox1"));
+        klicke(*w, "SpeichernButton");
+        EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Der Spielerkader für die Saison 2001/02 wurde gespeichert."));
+        EXPECT_TRUE(suche->text().isEmpty());
+        EXPECT_EQ(finde<QComboBox>(*w, "ComboBox2")->currentText(), QStringLiteral("Auslandsliga"));
+        EXPECT_EQ(zeilen(kader), (std::vector<QString>{QStringLiteral("Abel, Anton (Tor)"), QStringLiteral("Zorn, Zeno")}));
+        EXPECT_FALSE(finde<QPushButton>(*w, "SpeichernButton")->isEnabled());
+        w->reject();
+    });
+    auto* knopf = finde<QToolButton>(werkzeug, "AndereLigaButton");
+    ASSERT_TRUE(knopf->isEnabled());
+    knopf->click();
+    EXPECT_EQ(editor.treffer(), 1);
+    EXPECT_EQ(aufrufe, 1) << "the owner reads its squad again";
+    EXPECT_EQ(kaderBytes(3).size(), 1U);
 }
 
 TEST_F(SpielerkaderUebernahmeFormTest, TheOtherLeagueEditorFromTheGlobalSearch) {

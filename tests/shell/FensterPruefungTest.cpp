@@ -192,9 +192,11 @@
 #include "players/SpielerGlobaleSucheForm.h"
 #include "players/SpielerHistorieForm.h"
 #include "players/SpielerSaisonInfoAnzeigenForm.h"
+#include "players/SpielerkaderAndereLigaForm.h"
 #include "players/SpielerkaderAnzeigenForm.h"
 #include "players/SpielerkaderDatenbankForm.h"
 #include "players/SpielerkaderErweiternForm.h"
+#include "players/SpielerkaderLetzteSaisonForm.h"
 #include "players/SpielertransferNeuForm.h"
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
@@ -667,6 +669,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::SpielerSaisonInfo},
+    {"TSpielerkaderAndereLiga", [] { return std::make_unique<TSpielerkaderAndereLiga>(); }, "SpeichernButton", true,
+     true, 4060},
     {"TSpielerkaderAnzeigen", [] { return std::make_unique<TSpielerkaderAnzeigen>(); }, nullptr, true, true, 4000},
     {"TSpielerkaderAnzeigen_Verein",
      [] {
@@ -694,6 +698,8 @@ const Fenster kFenster[] = {
      "SpeichernButton", true, true, 4010},
     {"TSpielerkaderErweitern", [] { return std::make_unique<TSpielerkaderErweitern>(); }, nullptr, true, true,
      hilfe::SpielerkaderErweitern},
+    {"TSpielerkaderLetzteSaison", [] { return std::make_unique<TSpielerkaderLetzteSaison>(); }, "SpeichernButton", true,
+     true, 4070},
     {"TSpielertransferNeu", [] { return std::make_unique<TSpielertransferNeu>(); }, "SpeichernButton", true, true, 4040},
     {"TSpielpaarungAufstellung",
      [] {
