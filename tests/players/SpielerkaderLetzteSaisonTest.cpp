@@ -141,6 +141,19 @@ TEST_F(SpielerkaderLetzteSaisonTest, TheYearWindowAndTheSeasonOrder) {
     }
 }
 
+TEST_F(SpielerkaderLetzteSaisonTest, ADamagedSquadFileOrClubFileGivesNoEntries) {
+    // A squad file cut inside an entry, its numbers beyond every file: passed over.
+    schreibeDateiBytes(liga.datenPfad + QStringLiteral("2004-05N.001"), QByteArray(70 * 3 + 17, '\xff'));
+    auto l = gewaehlt();
+    EXPECT_EQ(l->QuellSaison(), QStringLiteral("2003/04"));
+    EXPECT_EQ(nummern(l->Quellliste()), std::vector<std::uint16_t>{3});
+    // A club file that cannot be read: the club is not found and nothing is offered.
+    schreibeDateiBytes(liga.datenPfad + QStringLiteral("Mannschaft.001"), QByteArray(7, 'x'));
+    l = gewaehlt();
+    EXPECT_TRUE(l->Quellliste().empty());
+    EXPECT_TRUE(l->QuellSaison().isEmpty());
+}
+
 TEST_F(SpielerkaderLetzteSaisonTest, ActiveAndLoanedPlayersAreOfferedWithTheirEntries) {
     const auto l = gewaehlt();
     ASSERT_EQ(l->Quellliste().size(), 4U);
