@@ -485,6 +485,53 @@ TEST_F(SchiedsrichterZusatzInfoTest, TheTextFilePlacesItsSectionsBelowTheLeagueR
     }
 }
 
+TEST_F(SchiedsrichterZusatzInfoTest, TheTextFileShowsTheDebutsAndBothCardBlocksAboveThePairings) {
+    auto z = zusatz();
+    z->Berechne();
+    ASSERT_EQ(z->Ligazeilen().size(), 2u);
+    ASSERT_TRUE(z->KarteGezeigt(ErsteRot));
+    ASSERT_TRUE(z->KarteGezeigt(ErsteGelbRot));
+    const int n = z->Exportiere(QStringLiteral("Liga A"), QStringLiteral("Hans Meier"));
+    EXPECT_EQ(n, 52);
+    const int l = 13;
+    const QStringList t = textZeilen(n);
+    const QStringList vereine = z->VereinsZeilen();
+    const auto verein = [&](int k) {
+        // The list's two blanks before a count below 10 are one in the file.
+        const QString v = vereine[k];
+        return v.startsWith(QStringLiteral("  ")) ? v.mid(1) : v;
+    };
+    const TDebuet& d = z->Debuet(0);
+    EXPECT_EQ(t[l + 4], zeile({{1, verein(1)}, {42, d.Datum}, {54, d.Saison}, {63, d.Spieltag}, {67, d.Paarung}}).left(120));
+    EXPECT_EQ(t[l + 5], zeile({{1, verein(2)},
+                               {42, QStringLiteral("Gelbe K.: %1").arg(d.Gelb)},
+                               {56, QStringLiteral("Gelb-Rote K.: %1").arg(d.GelbRot)},
+                               {75, QStringLiteral("Rote K.: %1").arg(d.Rot)},
+                               {88, QStringLiteral("Elfmeter : %1").arg(d.Elfmeter)}}));
+    const TDebuet& a = z->Debuet(1);
+    EXPECT_EQ(t[l + 7], zeile({{1, verein(4)}, {42, a.Datum}, {54, a.Saison}, {63, a.Spieltag.chopped(1)}, {67, a.Paarung}})
+                            .left(120));
+    const auto block = [&](int zeileNr, const QString& titel, KartenFundIndex k) {
+        const TKartenTexte x = z->KartenTexte(k);
+        // The club list runs on at column 1 from line L + 4.
+        const QString verein1 = zeileNr - l - 4 < vereine.size() ? verein(zeileNr - l - 4) : QString();
+        const QString verein2 = zeileNr - l - 3 < vereine.size() ? verein(zeileNr - l - 3) : QString();
+        EXPECT_EQ(t[zeileNr - 1], zeile({{1, verein1}, {40, titel}, {59, x.Name}}).left(120)) << zeileNr;
+        EXPECT_EQ(t[zeileNr], zeile({{1, verein2}, {59, x.Saison}, {z->Karte(k).Spieltag < 10 ? 68 : 67, x.Spieltag},
+                                     {71, x.Paarung}})
+                                  .left(120))
+            << zeileNr;
+    };
+    block(l + 12, QStringLiteral("Erste Rote K.: "), ErsteRot);
+    block(l + 14, QStringLiteral("Letzte Rote K.: "), LetzteRot);
+    block(l + 17, QStringLiteral("Erste G.-Rote K.: "), ErsteGelbRot);
+    block(l + 19, QStringLiteral("Letzte G.-Rote K.: "), LetzteGelbRot);
+    const QString kopf = QStringLiteral("Die häufigsten gepfiffenen Begegnungen");
+    EXPECT_EQ(t[l + 21].mid(39, kopf.size()), kopf);
+    const QString erste = z->BegegnungsZeilen()[0];
+    EXPECT_EQ(t[l + 23].mid(39).trimmed(), (erste.startsWith(QStringLiteral("  ")) ? erste.mid(1) : erste).trimmed());
+}
+
 TEST_F(SchiedsrichterZusatzInfoTest, ALongNameStartsAtTheFirstColumn) {
     const std::vector<TSchiedsrichterSaisonZeile> zeilen;
     const std::vector<TSchiedsrichterEinsatz> liste;
