@@ -182,7 +182,7 @@ void TSchiedsrichterZusatzInfo::InitTabelle() {
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 1; c < 8; ++c) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
-    grid_->RichteEin({{28, 4.5, 4.5, 4.5, 4.5, 4.5, 4.5, 4.5, 20}, MaxSichtbareZeilen});
+    grid_->RichteEin({{28, 4.5, 4.5, 4.5, 4.5, 4.5, 4.5, 4.5, 13}, MaxSichtbareZeilen});
     const QPixmap symbole[7] = {schiri::EinsatzSymbol(1), schiri::EinsatzSymbol(2), schiri::EinsatzSymbol(3),
                                 schiri::KartenSymbol(3),  schiri::KartenSymbol(2),  schiri::KartenSymbol(1),
                                 schiri::ElfmeterSymbol()};

@@ -141,8 +141,8 @@ protected:
         dateiA.replace((nummer - 1) * 500, 500,
                        schiriBytes({.satz = nummer, .name = name, .vorname = vorname, .geburtsdatum = geburtsdatum,
                                     .einsaetze = 40, .gelb = 30, .gelbRot = 2, .rot = 3, .elfmeter = 4,
-                                    .ersteSaison = "2000/01", .letzteSaison = "2006/07", .assistent = 12,
-                                    .ersteSaisonAssistent = "2000/01", .letzteSaisonAssistent = "2006/07",
+                                    .ersteSaison = "2001", .letzteSaison = "2006", .assistent = 12,
+                                    .ersteSaisonAssistent = "2001", .letzteSaisonAssistent = "2006",
                                     .vierter = 6})
                            .bytes());
         schreibeDateiBytes(schiriDatei(a), dateiA);
@@ -158,8 +158,8 @@ protected:
                     .bytes() +
                 schiriBytes({.satz = 3, .name = name + QStringLiteral("mann"), .vorname = vorname,
                              .geburtsdatum = geburtsdatum, .gelb = 5, .gelbRot = 1, .rot = 0, .elfmeter = 2,
-                             .ersteSaison = "1998/99", .letzteSaison = "1999/00", .assistent = 7,
-                             .ersteSaisonAssistent = "1997/98", .letzteSaisonAssistent = "1999/00", .vierter = 3})
+                             .ersteSaison = "1998", .letzteSaison = "2000", .assistent = 7,
+                             .ersteSaisonAssistent = "1997", .letzteSaisonAssistent = "2000", .vierter = 3})
                     .bytes() +
                 schiriBytes({.satz = 4, .name = name, .vorname = vorname, .geburtsdatum = geburtsdatum, .einsaetze = 99})
                     .bytes());
@@ -245,7 +245,7 @@ TEST_F(SchiedsrichterZusatzInfoTest, OtherLeaguesTakeTheFirstRecordOfThePersonWi
     EXPECT_EQ(z->LigaZellen(2),
               (QStringList{QStringLiteral("Liga C"), QStringLiteral(" "), QStringLiteral("       7"),
                            QStringLiteral("       3"), QStringLiteral("       5"), QStringLiteral("      1"),
-                           QStringLiteral(" "), QStringLiteral("      2"), QStringLiteral("1997/98 - 1999/00")}));
+                           QStringLiteral(" "), QStringLiteral("      2"), QStringLiteral("1997 - 2000")}));
     EXPECT_EQ(SchiedsrichterZusatzInfo::Ueberschriften()[8], QStringLiteral("  Zwischen "));
 }
 
@@ -447,8 +447,8 @@ TEST_F(SchiedsrichterZusatzInfoTest, TheTextFilePlacesItsSectionsBelowTheLeagueR
         for (std::size_t i = 0; i < ligen.size(); ++i) {
             ligen[i].LigaName.setQ(QStringLiteral("Liga %1").arg(i + 1));
             ligen[i].Spiele = static_cast<std::uint16_t>(i == 0 ? 7 : i == 1 ? 42 : 123);
-            ligen[i].ErstesJahr.set("2001/02");
-            ligen[i].LetztesJahr.set("2003/04");
+            ligen[i].ErstesJahr.set("2001");
+            ligen[i].LetztesJahr.set("2004");
         }
         z.SetzeLigazeilen(ligen);
         z.ZaehleVereine();
@@ -462,7 +462,7 @@ TEST_F(SchiedsrichterZusatzInfoTest, TheTextFilePlacesItsSectionsBelowTheLeagueR
         EXPECT_EQ(t[4], zeile({{54, QStringLiteral("Hans Meier")}}));
         EXPECT_EQ(t[9], zeile({{12, QStringLiteral("Liga 1")}, {55, QStringLiteral("7")}, {65, QStringLiteral("0")},
                                {74, QStringLiteral("0")}, {81, QStringLiteral("0")}, {87, QStringLiteral("0")},
-                               {93, QStringLiteral("0")}, {97, QStringLiteral("2001/02 - 2003/04")}}));
+                               {93, QStringLiteral("0")}, {97, QStringLiteral("2001 - 2004")}}));
         EXPECT_EQ(t[10].mid(53, 2), QStringLiteral("42"));
         if (f.ligen > 2) {
             EXPECT_EQ(t[11].mid(52, 3), QStringLiteral("123"));
