@@ -54,6 +54,18 @@ SpielOrt findeSpieltag(std::uint16_t spielNummer) {
     return {};
 }
 
+// Loads the season record and matchdays of the entry's season and makes its directory, season
+// and league current, so that its details and club cautions are read.
+void ladeSaison(const TSchiedsrichterEinsatz& e) {
+    ClearSaisonDaten();
+    ClearSpieltage();
+    LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+    LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+    LigaControl.DatenPfad = e.DatenPfad;
+    LigaControl.Saison = e.Saison;
+    LigaControl.LigaExt = e.LigaExt;
+}
+
 // Loads the details of the match into the detail groups; false when the index has no record.
 bool ladeDetails(std::uint16_t spielNummer) {
     int position = 0;
@@ -176,16 +188,6 @@ void SchiedsrichterZusatzInfo::ZaehleBegegnungen() {
                     [](const TBegegnungsZaehler& a, const TBegegnungsZaehler& b) { return a.Anzahl > b.Anzahl; });
 }
 
-void SchiedsrichterZusatzInfo::ladeSaison(const TSchiedsrichterEinsatz& e) {
-    ClearSaisonDaten();
-    ClearSpieltage();
-    LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-    LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-    LigaControl.DatenPfad = e.DatenPfad;
-    LigaControl.Saison = e.Saison;
-    LigaControl.LigaExt = e.LigaExt;
-}
-
 QString SchiedsrichterZusatzInfo::DebuetPaarung(std::uint16_t heim, std::uint16_t gast) {
     return VereinsName(heim).left(40).left(29) + QStringLiteral(" - ") + VereinsName(gast).left(40).left(29);
 }
@@ -256,11 +258,7 @@ void SchiedsrichterZusatzInfo::sucheKarte(TKartenFund& fund, bool erste, bool ro
     for (; it != einsatzliste_.end() && !(erste && gefunden); ++it) {
         const TSchiedsrichterEinsatz& e = *it;
         if (e.Einsatzart != EinsatzSchiedsrichter) continue;
-        ClearSaisonDaten();
-        ClearSpieltage();
-        LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-        LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-        LigaControl.DatenPfad = e.DatenPfad;
+        ladeSaison(e);
         if (!ladeDetails(e.SpielNummer)) continue;
         const SpielOrt ort = findeSpieltag(e.SpielNummer);
         for (const TDetailDatensatz& satz : Ereignisse) {
@@ -282,8 +280,6 @@ void SchiedsrichterZusatzInfo::sucheKarte(TKartenFund& fund, bool erste, bool ro
         }
         if (erste && gefunden) break;
         // The cautions booked against the clubs, of the entry's own season and league.
-        LigaControl.Saison = e.Saison;
-        LigaControl.LigaExt = e.LigaExt;
         const VereinsKartenDerSaison vereinsKarten;
         if (!vereinsKarten.Vorhanden()) continue;
         const TVereinsVerwarnung satz = vereinsKarten.ErsterEintrag(e.SpielNummer);

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "core/PString.h"
-#include "core/TLiga.h"
 #include "core/TSchiedsrichter.h"
 #include "referees/SchiedsrichterEinsaetze.h"
 
@@ -137,7 +136,6 @@ public:
 
 private:
     void sucheKarte(TKartenFund& fund, bool erste, bool rot) const;
-    void ladeSaison(const TSchiedsrichterEinsatz& e);
 
     TSchiedsrichter schiedsrichter_;
     TSchiedsrichterSaisonZeile saisonzeile_;
