@@ -2,8 +2,9 @@
 // generated leagues of 60 seasons each with match details (18 clubs, 34 matchdays, each league
 // with its own club and referee files): the scans as the windows run them, next to reading the
 // bytes of the files they need (per season the season record, matchdays, rulings, detail index
-// and detail file; the club and referee files). The counter "Faktor" is the time of a scan
-// divided by the time of reading.
+// and detail file; the club and referee files). A referee's record in the other leagues (the
+// additional information's league grid) next to reading the other leagues' referee files. The
+// counter "Faktor" is the time of a scan divided by the time of reading.
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include "core/SchiedsrichterDatei.h"
 #include "referees/SchiedsrichterGepfiffeneSpiele.h"
 #include "referees/SchiedsrichterVereinEinsatz.h"
+#include "referees/SchiedsrichterZusatzInfo.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -48,6 +50,20 @@ public:
             nimm(liga->datenPfad, QStringLiteral("Schiedsrichter.") + ext);
             zaehleEinsaetze(liga->datenPfad + QStringLiteral("Schiedsrichter.") + ext);
         }
+        // The first referee of the first league is the first of the second league too (name,
+        // first name and birth date at +7 to +57 of the record).
+        const QString schiriZweite = zweite.datenPfad + QStringLiteral("Schiedsrichter.002");
+        QFile quelle(erste_.datenPfad + QStringLiteral("Schiedsrichter.001"));
+        QFile ziel(schiriZweite);
+        if (!quelle.open(QIODevice::ReadOnly) || !ziel.open(QIODevice::ReadWrite))
+            throw std::runtime_error("cannot open a referee file");
+        const QByteArray person = quelle.read(58).mid(7);
+        ziel.seek(7);
+        ziel.write(person);
+        ziel.close();
+        const auto andere = dateiImVerzeichnis(zweite.datenPfad, QStringLiteral("Schiedsrichter.002"));
+        if (!andere) throw std::runtime_error("no referee file");
+        schiriDateien_.push_back(*andere);
         // The file layer keeps a directory's listing only once the directory has been still for
         // two seconds; a user's league has been, a league generated a moment ago has not.
         std::this_thread::sleep_for(std::chrono::milliseconds(2200));
@@ -57,9 +73,13 @@ public:
         if (!OeffneSaison(erste_.ligaName, erste_.saisons.back())) throw std::runtime_error("the season does not open");
     }
 
-    qint64 lese() const {
+    qint64 lese() const { return lese(dateien_); }
+    // The referee files of the leagues other than the open one.
+    qint64 leseAndereSchiedsrichter() const { return lese(schiriDateien_); }
+
+    static qint64 lese(const std::vector<QString>& dateien) {
         qint64 bytes = 0;
-        for (const QString& pfad : dateien_) {
+        for (const QString& pfad : dateien) {
             QFile datei(pfad);
             if (!datei.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read a file");
             bytes += datei.readAll().size();
@@ -90,6 +110,7 @@ private:
     QTemporaryDir tmp_;
     TestLiga::Daten erste_;
     std::vector<QString> dateien_;
+    std::vector<QString> schiriDateien_;
 };
 
 const Umgebung& umgebung() {
@@ -97,17 +118,17 @@ const Umgebung& umgebung() {
     return u;
 }
 
-template <class Rechne>
-void messe(benchmark::State& state, const Umgebung& u, Rechne rechne) {
+template <class Rechne, class Lese>
+void messe(benchmark::State& state, std::size_t dateien, Lese lese, Rechne rechne) {
     std::size_t zeilen = 0;
     for (auto _ : state) {
         zeilen = rechne();
         benchmark::DoNotOptimize(zeilen);
     }
     const double rechnen = mikrosekundenJeLauf([&rechne] { rechne(); }, 3);
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 10);
+    const double lesen = mikrosekundenJeLauf([&lese] { benchmark::DoNotOptimize(lese()); }, 10);
     state.counters["Zeilen"] = static_cast<double>(zeilen);
-    state.counters["Dateien"] = static_cast<double>(u.dateien());
+    state.counters["Dateien"] = static_cast<double>(dateien);
     state.counters["Rechnen_us"] = rechnen;
     state.counters["Lesen_us"] = lesen;
     state.counters["Faktor"] = rechnen / lesen;
@@ -116,7 +137,7 @@ void messe(benchmark::State& state, const Umgebung& u, Rechne rechne) {
 void BM_SchiedsrichterVereinEinsatz(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
-    messe(state, u, [&u] {
+    messe(state, u.dateien(), [&u] { return u.lese(); }, [&u] {
         SchiedsrichterVereinEinsatz e;
         e.SetzeVerein(u.verein());
         e.ErmittleEinsaetze();
@@ -132,7 +153,7 @@ void BM_SchiedsrichterGepfiffeneSpiele(benchmark::State& state) {
     const std::vector<TSchiedsrichter> liste = HauptSchiedsrichterListe();
     if (liste.size() < 2) throw std::runtime_error("no referee");
     const TSchiedsrichter schiri = liste[1];
-    messe(state, u, [&u, &schiri] {
+    messe(state, u.dateien(), [&u] { return u.lese(); }, [&u, &schiri] {
         SchiedsrichterGepfiffeneSpiele g;
         g.SetzeVerein(u.verein());
         g.SetzeSchiedsrichter(schiri);
@@ -141,5 +162,24 @@ void BM_SchiedsrichterGepfiffeneSpiele(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SchiedsrichterGepfiffeneSpiele)->Unit(benchmark::kMillisecond);
+
+void BM_SchiedsrichterAndereLigen(benchmark::State& state) {
+    const Umgebung& u = umgebung();
+    u.oeffne();
+    std::uint16_t anzahl = 0;
+    std::vector<TSchiedsrichter> liste(2);
+    SchiedsrichterAbfrage(QString(), "AlleSchiri", anzahl, liste);
+    if (anzahl < 1) throw std::runtime_error("no referee");
+    const TSchiedsrichter schiri = liste[1];
+    const std::vector<TSchiedsrichterSaisonZeile> zeilen;
+    const std::vector<TSchiedsrichterEinsatz> einsaetze;
+    messe(state, 1, [&u] { return u.leseAndereSchiedsrichter(); }, [&] {
+        SchiedsrichterZusatzInfo z(schiri, {}, zeilen, einsaetze);
+        z.ErmittleAndereLigen();
+        if (z.Ligazeilen().size() != 2) throw std::runtime_error("the referee is not found in the other league");
+        return z.Ligazeilen().size();
+    });
+}
+BENCHMARK(BM_SchiedsrichterAndereLigen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -142,9 +142,11 @@ TSchiedsrichterGepfiffeneSpieleVerein::TSchiedsrichterGepfiffeneSpieleVerein(QWi
     connect(spielInfo_, &QPushButton::clicked, this, &TSchiedsrichterGepfiffeneSpieleVerein::SpielInfoButtonClick);
     connect(drucken_, &QPushButton::clicked, this, &TSchiedsrichterGepfiffeneSpieleVerein::DruckenButtonClick);
 
+    // The referee box shares its width with his picture and its lines are longer (name, first
+    // name, home town and association): it takes the larger part of the row.
     auto* wahl = new QHBoxLayout;
-    wahl->addWidget(schiriBox, 1);
-    wahl->addWidget(vereinBox, 1);
+    wahl->addWidget(schiriBox, 3);
+    wahl->addWidget(vereinBox, 2);
     auto* filter = new QHBoxLayout;
     filter->addWidget(umfang_, 1);
     filter->addWidget(saisons_);

@@ -21,6 +21,7 @@
 #include "referees/SchiedsrichterPlatzverweiseForm.h"
 #include "referees/SchiedsrichterSaisonInfoForm.h"
 #include "referees/SchiedsrichterSymbole.h"
+#include "referees/SchiedsrichterZusatzInfoForm.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/TextAusgabe.h"
@@ -95,6 +96,7 @@ TSchiedsrichterInformation::TSchiedsrichterInformation(QWidget* eltern)
         if (saisonInfo_->isEnabled()) SaisonInfoButtonClick();
     });
     connect(saisonInfo_, &QPushButton::clicked, this, &TSchiedsrichterInformation::SaisonInfoButtonClick);
+    connect(zusatzInfo_, &QPushButton::clicked, this, &TSchiedsrichterInformation::ZusatzInfoButtonClick);
     connect(platzverweise_, &QPushButton::clicked, this, &TSchiedsrichterInformation::PlatzverweiseButtonClick);
     connect(drucken_, &QPushButton::clicked, this, &TSchiedsrichterInformation::DruckenButtonClick);
 
@@ -234,6 +236,7 @@ void TSchiedsrichterInformation::BeendeScan() {
     if (info_.GridZeilen() == 0) return;
     warteText_->hide();
     saisonInfo_->setEnabled(true);
+    zusatzInfo_->setEnabled(true);
     drucken_->setEnabled(true);
     platzverweise_->setEnabled(info_.HatPlatzverweise());
     grid_->SetRow(1);
@@ -272,6 +275,12 @@ void TSchiedsrichterInformation::SaisonInfoButtonClick() {
     saison.SetzeSchiedsrichter(info_.Kopf());
     saison.SetzeEinsaetze(info_.Einsatzliste(), SaisonInfoBesitzer::Information);
     saison.exec();
+}
+
+void TSchiedsrichterInformation::ZusatzInfoButtonClick() {
+    TSchiedsrichterZusatzInfo zusatz(this, info_.Kopf(), info_.ErsteZeileMitSpielen(), info_.Saisonzeilen(),
+                                     info_.Einsatzliste());
+    zusatz.exec();
 }
 
 void TSchiedsrichterInformation::PlatzverweiseButtonClick() {

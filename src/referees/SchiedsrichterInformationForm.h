@@ -52,6 +52,7 @@ private:
     void ZeigeSaisonZeile(int zeile);
     void MyStringGrid1SelectCell(int zeile);
     void SaisonInfoButtonClick();
+    void ZusatzInfoButtonClick();
     void PlatzverweiseButtonClick();
     void DruckenButtonClick();
     void TextDateiAusgabe(const QString& dateiname);

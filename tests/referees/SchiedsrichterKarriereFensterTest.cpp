@@ -121,7 +121,7 @@ TEST_F(SchiedsrichterKarriereFensterTest, TheInformationFillsItsGridSeasonBySeas
     EXPECT_TRUE(finde<QPushButton>(w, "SaisonInfoButton")->isEnabled());
     EXPECT_TRUE(finde<QPushButton>(w, "DruckenButton")->isEnabled());
     EXPECT_TRUE(finde<QPushButton>(w, "PlatzverweiseButton")->isEnabled());
-    EXPECT_FALSE(finde<QPushButton>(w, "ZusatzInfoButton")->isEnabled());
+    EXPECT_TRUE(finde<QPushButton>(w, "ZusatzInfoButton")->isEnabled());
     EXPECT_EQ(w.GewaehlteSaison(), w.Info().GridZeile(1).Saison.q());
     w.reject();
     EXPECT_EQ(LigaControl.Saison.str(), liga.saisons.back());

@@ -703,6 +703,23 @@ TEST_F(GepfiffeneSpieleTest, DetailOpensTheClubsMatchesUnderTheRefereeOfTheRowAt
     EXPECT_EQ(LigaControl.Saison.str(), a.saisons.back());
 }
 
+TEST_F(GepfiffeneSpieleTest, OnA1024ScreenTheRefereeListIsTheWiderOneAndShowsItsLinesWhole) {
+    TSchiedsrichterGepfiffeneSpieleVerein g;
+    g.resize(1000, 700);
+    g.show();
+    QApplication::processEvents();
+    auto* schiris = finde<QListWidget>(g, "ListBoxSchiri");
+    auto* vereine = finde<QListWidget>(g, "ListBoxMannschaft");
+    EXPECT_LE(g.frameGeometry().width(), 1024);
+    EXPECT_GT(schiris->width(), vereine->width());
+    ASSERT_GT(schiris->count(), 0);
+    int breiteste = 0;
+    for (int i = 0; i < schiris->count(); ++i)
+        breiteste = std::max(breiteste, schiris->fontMetrics().horizontalAdvance(schiris->item(i)->text()));
+    EXPECT_LE(breiteste, schiris->viewport()->width());
+    g.reject();
+}
+
 TEST_F(GepfiffeneSpieleTest, FromTheMenuNothingIsChosenAndShowingWaitsForBothChoices) {
     TSchiedsrichterGepfiffeneSpieleVerein g;
     g.show();

@@ -72,6 +72,7 @@
 #include "referees/SchiedsrichterInformationForm.h"
 #include "referees/SchiedsrichterNeuForm.h"
 #include "referees/SchiedsrichterSaisonEinsaetzeForm.h"
+#include "referees/SchiedsrichterVereinEinsatzForm.h"
 #include "shell/ErgebnisFelder.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagTabelleNeuForm.h"
@@ -787,6 +788,27 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         ASSERT_EQ(liste.treffer(), 1);
         ASSERT_EQ(information.treffer(), 1);
         EXPECT_EQ(saisons, QStringList{QStringLiteral("2005/06|1")});
+    }
+    // The referee appearances of the first club: the road's referee with his one match.
+    {
+        QStringList zeilen;
+        ModalHelfer<TSchiedsrichterVereinEinsatz> fenster([&](TSchiedsrichterVereinEinsatz* w) {
+            auto* vereine = finde<QComboBox>(*w, "ComboBox1");
+            const int index = vereine->findText(Vereine[0]);
+            ASSERT_GE(index, 0);
+            vereine->setCurrentIndex(index);
+            emit vereine->activated(index);
+            // The window counts the leagues from its own event loop.
+            for (int i = 0; i < 5000 && w->ScanLaeuft(); ++i) QApplication::processEvents();
+            ASSERT_FALSE(w->ScanLaeuft());
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            for (int r = 1; r < grid->RowCount(); ++r) zeilen << grid->Cells(1, r) + u'|' + grid->Cells(2, r).trimmed();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::SchiedsrichterVereinEinsatz)->isEnabled());
+        haupt.aktion(Befehl::SchiedsrichterVereinEinsatz)->trigger();
+        ASSERT_EQ(fenster.treffer(), 1);
+        EXPECT_EQ(zeilen, QStringList{QStringLiteral("Aytekin, Deniz|1")});
     }
 
     // The scorer among the record scorers with his goal, and the top scorer of the season.

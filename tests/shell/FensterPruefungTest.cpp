@@ -174,6 +174,7 @@
 #include "referees/SchiedsrichterInformation.h"
 #include "referees/SchiedsrichterInformationForm.h"
 #include "referees/SchiedsrichterLoeschenForm.h"
+#include "referees/SchiedsrichterZusatzInfoForm.h"
 #include "referees/SchiedsrichterNeuForm.h"
 #include "referees/SchiedsrichterPlatzverweiseForm.h"
 #include "referees/SchiedsrichterSaisonEinsaetzeForm.h"
@@ -571,6 +572,17 @@ const Fenster kFenster[] = {
      nullptr, true, true, 3110},
     {"TSchiedsrichterVereinEinsatz", [] { return std::make_unique<TSchiedsrichterVereinEinsatz>(); }, nullptr, true,
      true, 3030},
+    {"TSchiedsrichterZusatzInfo",
+     [] {
+         // The first referee with the season rows and matches of his information.
+         static SchiedsrichterInformation info;
+         info.LadeSchiedsrichter(1);
+         info.StarteScan();
+         while (!info.ScanFertig()) info.ScanSchritt();
+         return std::unique_ptr<QWidget>(std::make_unique<TSchiedsrichterZusatzInfo>(
+             nullptr, info.Kopf(), info.ErsteZeileMitSpielen(), info.Saisonzeilen(), info.Einsatzliste()));
+     },
+     nullptr, true, true, 3120, 3},
     {"TSelectBild",
      [] {
          auto w = std::make_unique<TSelectBild>();
