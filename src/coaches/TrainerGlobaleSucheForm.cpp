@@ -26,6 +26,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Schriftmass.h"
+#include "players/SpielerSpalten.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/WarteAnzeige.h"
@@ -258,6 +259,7 @@ void TTrainerGlobaleSuche::FuelleGitter() {
          {std::pair{0, 22.0}, {1, 30.0}, {2, 11.0}, {3, 22.0}, {4, 26.0}, {5, 16.0}, {6, 8.0}})
         gitter_->SpalteNachInhalt(spalte, hoechstens);
     gitter_->PasseGroesseAn();
+    WachseMitInhalt(this);
 }
 
 TTrainerSuchTreffer* TTrainerGlobaleSuche::GewaehlterTreffer() {
