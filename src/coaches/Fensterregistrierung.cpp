@@ -1,8 +1,11 @@
 #include "coaches/Fensterregistrierung.h"
 
+#include "coaches/TrainerAndereLigaForm.h"
 #include "coaches/TrainerDatenbankForm.h"
+#include "coaches/TrainerGlobaleSucheForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
+#include "coaches/TrainerLoeschenForm.h"
 #include "coaches/TrainerNeuForm.h"
 #include "coaches/TrainerSaisonEntlassungenForm.h"
 #include "coaches/TrainerSaisonForm.h"
@@ -28,4 +31,7 @@ void RegistriereTrainerFenster(BefehlsRegister& befehle) {
         [](TTrainerDatenbank& w, const TrainerDatenbankAufruf& a) { w.FilterNationalitaet(a.Nationalitaet); });
     befehle.fenster<TTrainerSaison>(Befehl::TrainerSaison);
     befehle.fenster<TTrainerSaisonEntlassungen>(Befehl::TrainerSaisonEntlassungen);
+    befehle.fenster<TTrainerAndereLiga>(Befehl::TrainerAndereLiga);
+    befehle.fenster<TTrainerGlobaleSuche>(Befehl::TrainerGlobaleSuche);
+    befehle.fenster<TTrainerLoeschen>(Befehl::TrainerLoeschen);
 }

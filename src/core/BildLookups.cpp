@@ -41,9 +41,11 @@ void bilderSetzen(std::span<Person> personen, IstPerson istPerson, Nummer nummer
             if (offen(p)) p.Bild.setQ(ausZusatzInfo(zusatzInfo, nummer(p), lc.StammExt.sv()));
         }
     }
+    // Without the delivered store no person is looked up in it one by one.
     const TBilderSpezial bilderInfo(lc.StammPfad, lc.StammExt.sv());
+    const bool bilderInfoVorhanden = bilderInfo.Vorhanden();
     for (Person& p : personen) {
-        if (offen(p)) p.Bild.setQ(ausBilderInfo(bilderInfo, nummer(p)));
+        if (offen(p)) p.Bild.setQ(bilderInfoVorhanden ? ausBilderInfo(bilderInfo, nummer(p)) : KeinBild);
     }
 }
 

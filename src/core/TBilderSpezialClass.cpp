@@ -16,6 +16,12 @@ QString TBilderSpezial::SchiedsrichterBild(std::uint16_t nummer) const {
     return bild(Bildart::Schiedsrichter, nummer);
 }
 
+bool TBilderSpezial::Vorhanden() const {
+    const std::optional<QString> pfad =
+        speicherDatei(verzeichnis_, QStringLiteral("BilderInfo.") + cp1252::zuQString(ligaExt_));
+    return pfad && QFile::exists(*pfad);
+}
+
 QString TBilderSpezial::bild(char art, std::uint16_t nummer) const {
     const QString keins = QStringLiteral("NONE");
     const std::optional<QString> pfad =

@@ -35,6 +35,9 @@ public:
     QString TrainerBild(std::uint16_t nummer) const;
     QString SchiedsrichterBild(std::uint16_t nummer) const;
 
+    // Whether the store's file exists; without it every picture above is "NONE".
+    bool Vorhanden() const;
+
 private:
     QString bild(char art, std::uint16_t nummer) const;
 

@@ -9,7 +9,8 @@
 // listed, and his record read back; once the first match names him, the matchday's officials
 // list him and his information shows his season. Last, the player's goal puts him among the
 // record scorers and makes him the season's top scorer, the history of the coach entered on the
-// road shows his league and his season, and the player is transferred to the second club.
+// road shows his league and his season, the global coach search finds him while the deletion of
+// coaches no longer offers him, and the player is transferred to the second club.
 
 #include <QTabWidget>
 #include <optional>
@@ -56,8 +57,10 @@
 #include "core/TTrainer.h"
 #include "core/TrainerDatei.h"
 #include "coaches/TrainerDatenbankForm.h"
+#include "coaches/TrainerGlobaleSucheForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
+#include "coaches/TrainerLoeschenForm.h"
 #include "coaches/TrainerSaisonForm.h"
 #include "coaches/TrainerSelectForm.h"
 #include "platform/MyDateForm.h"
@@ -877,6 +880,33 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         ASSERT_TRUE(Befehlsregister().hatTrainerHistorie());
         Befehlsregister().oeffneTrainerHistorie(&haupt, TrainerAufruf{trainer[1]});
         EXPECT_EQ(historie.treffer(), 1);
+    }
+    // The global coach search finds the road's coach in the road's league by his whole surname;
+    // the deletion of coaches does not offer him, since the saved match counts him.
+    {
+        QStringList gefunden;
+        ModalHelfer<TTrainerGlobaleSuche> suche([&gefunden](TTrainerGlobaleSuche* w) {
+            tippe(*w, "EditNachname", QStringLiteral("Rangnick"));
+            druecke(*w, "SuchenButton");
+            for (const TTrainerSuchTreffer& t : w->Treffer()) gefunden << t.LigaName.q() + u' ' + t.Nachname.q();
+            druecke(*w, "AbbrechenButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::TrainerGlobaleSuche)->isEnabled());
+        haupt.aktion(Befehl::TrainerGlobaleSuche)->trigger();
+        ASSERT_EQ(suche.treffer(), 1);
+        EXPECT_EQ(gefunden, QStringList{QStringLiteral("Oberliga Test Rangnick")});
+
+        QStringList angeboten;
+        ModalHelfer<TTrainerLoeschen> loeschen([&angeboten](TTrainerLoeschen* w) {
+            tippe(*w, "Edit1", QStringLiteral("R"));
+            auto* liste = finde<QListWidget>(*w, "ListBox1");
+            for (int i = 0; i < liste->count(); ++i) angeboten << liste->item(i)->text();
+            druecke(*w, "AbbrechenButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::TrainerLoeschen)->isEnabled());
+        haupt.aktion(Befehl::TrainerLoeschen)->trigger();
+        ASSERT_EQ(loeschen.treffer(), 1);
+        EXPECT_EQ(angeboten, QStringList{}) << "Rangnick has a match";
     }
     // The squad of the first club: the road's player with his game and goal cannot be removed; a
     // player added through the squad tool window, without games, is removed from the squad file.

@@ -149,7 +149,10 @@
 #include "history/LigaHistoryGrafikForm.h"
 #include "seasonstats/SpieltagStatistikGrafikForm.h"
 #include "clubs/MannschaftLigaLoeschenForm.h"
+#include "coaches/TrainerAndereLigaForm.h"
 #include "coaches/TrainerDatenbankForm.h"
+#include "coaches/TrainerGlobaleSucheForm.h"
+#include "coaches/TrainerLoeschenForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
 #include "coaches/TrainerSaisonEntlassungenForm.h"
@@ -842,6 +845,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::Tabellengrafik},
+    {"TTrainerAndereLiga", [] { return std::make_unique<TTrainerAndereLiga>(); }, nullptr, true, true,
+     TTrainerAndereLiga::HilfeKontext},
     {"TTrainerdatenAendern", [] { return std::make_unique<TTrainerdatenAendern>(); }, "AendernButton", true, true,
      7000},
     {"TTrainerdatenAendern_Vorgabe",
@@ -887,6 +892,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "OkButton", true, true, 7130},
+    {"TTrainerGlobaleSuche", [] { return std::make_unique<TTrainerGlobaleSuche>(); }, "SuchenButton", true, true,
+     TTrainerGlobaleSuche::HilfeKontext},
     {"TTrainerHistorie",
      [] {
          // The first coach of the league's coach file.
@@ -908,6 +915,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, TTrainerInformation::HilfeKontext},
+    {"TTrainerLoeschen", [] { return std::make_unique<TTrainerLoeschen>(); }, "LoeschenButton", true, true,
+     TTrainerLoeschen::HilfeKontext},
     {"TTrainerNeu", [] { return std::make_unique<TTrainerNeu>(); }, "SpeichernButton", true, true, 7100},
     {"TTrainerSaison", [] { return std::make_unique<TTrainerSaison>(); }, "TrainerInfoButton", true, true,
      TTrainerSaison::HilfeKontext},
