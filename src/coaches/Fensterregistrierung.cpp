@@ -3,12 +3,14 @@
 #include "coaches/TrainerDatenbankForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
+#include "coaches/TrainerLaengsteAmtszeitForm.h"
 #include "coaches/TrainerNeuForm.h"
 #include "coaches/TrainerSaisonEntlassungenForm.h"
 #include "coaches/TrainerSaisonForm.h"
 #include "coaches/TrainerSelectForm.h"
 #include "coaches/TrainerdatenAendernForm.h"
 #include "coaches/TrainerdatenErweiternForm.h"
+#include "coaches/VereinsTrainerChronikForm.h"
 #include "shell/BefehlsRegister.h"
 
 void RegistriereTrainerFenster(BefehlsRegister& befehle) {
@@ -28,4 +30,8 @@ void RegistriereTrainerFenster(BefehlsRegister& befehle) {
         [](TTrainerDatenbank& w, const TrainerDatenbankAufruf& a) { w.FilterNationalitaet(a.Nationalitaet); });
     befehle.fenster<TTrainerSaison>(Befehl::TrainerSaison);
     befehle.fenster<TTrainerSaisonEntlassungen>(Befehl::TrainerSaisonEntlassungen);
+    befehle.fenster<TTrainerLaengsteAmtszeit>(Befehl::TrainerLaengsteAmtszeit);
+    befehle.fenster<TVereinsTrainerChronik>(Befehl::VereinsTrainerChronik);
+    befehle.VereinsTrainerChronik.fenster<TVereinsTrainerChronik>(
+        [](TVereinsTrainerChronik& w, const VereinsTrainerChronikAufruf& a) { w.VorgabeVerein = a.VereinsNummer; });
 }

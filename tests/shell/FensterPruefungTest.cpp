@@ -152,9 +152,11 @@
 #include "coaches/TrainerDatenbankForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
+#include "coaches/TrainerLaengsteAmtszeitForm.h"
 #include "coaches/TrainerSaisonEntlassungenForm.h"
 #include "coaches/TrainerSaisonForm.h"
 #include "coaches/TrainerSelectForm.h"
+#include "coaches/VereinsTrainerChronikForm.h"
 #include "core/TrainerDatei.h"
 #include "shell/NachrichtenBox1Form.h"
 #include "shell/SaisonAendernForm.h"
@@ -890,6 +892,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, TTrainerInformation::HilfeKontext},
+    {"TTrainerLaengsteAmtszeit", [] { return std::make_unique<TTrainerLaengsteAmtszeit>(); }, "TrainerInfoButton",
+     true, true, TTrainerLaengsteAmtszeit::HilfeKontext},
     {"TTrainerNeu", [] { return std::make_unique<TTrainerNeu>(); }, "SpeichernButton", true, true, 7100},
     {"TTrainerSaison", [] { return std::make_unique<TTrainerSaison>(); }, "TrainerInfoButton", true, true,
      TTrainerSaison::HilfeKontext},
@@ -912,6 +916,16 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "OkButton", true, true, 7140},
+    {"TVereinsTrainerChronik", [] { return std::make_unique<TVereinsTrainerChronik>(); }, "TrainerInfoButton", true,
+     true, TVereinsTrainerChronik::HilfeKontext},
+    {"TVereinsTrainerChronik_Vorgabe",
+     [] {
+         // As the coach views open it: preset with the first club of the league.
+         auto w = std::make_unique<TVereinsTrainerChronik>();
+         w->VorgabeVerein = Mannschaften[1].VereinsNummer;
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     "TrainerInfoButton", true, true, TVereinsTrainerChronik::HilfeKontext},
     {"TVerifyEingabe_Modus1",
      [] {
          ClearSaisonSpieler();
