@@ -343,6 +343,27 @@ TEST_F(VereinsTrainerChronikAusgabe, DetailAtAPageBoundaryWithTwoLinePeriods) {
     for (const QByteArray& z : zeile) EXPECT_LE(z.size(), 149) << z.constData();
 }
 
+TEST_F(VereinsTrainerChronikAusgabe, ALastRowAtTheCountOfFortyThreeKeepsItsLines) {
+    // The first period open (one line), the others over two: after entry 18 the count stands at
+    // 43, where the closing rule of the last page would take the row's own line.
+    std::vector<TTrainerChronikZeile> e = erfundeneEintraege(18);
+    e[0].Ende.clear();
+    const QList<QByteArray> zeile = export_(VereinsTrainerChronik::Ueberblick, e).split('\n');
+    const qsizetype letzte = finde(zeile, "Trainer18,");
+    ASSERT_GT(letzte, 0);
+    EXPECT_TRUE(zeile[letzte].contains("118")) << "the row is whole";
+    EXPECT_TRUE(zeile[letzte + 1].startsWith(QByteArray(36, ' ') + "30.06.1920")) << "its period's end";
+    EXPECT_TRUE(zeile[letzte + 2].startsWith(QByteArray(148, '_')));
+    EXPECT_EQ(zeile[letzte + 3].indexOf("Seite 1"), 141);
+}
+
+TEST_F(VereinsTrainerChronikAusgabe, AChronicleOfMoreThanFiveHundredLinesIsWrittenWhole) {
+    const QList<QByteArray> zeile = export_(VereinsTrainerChronik::Detail, erfundeneEintraege(300)).split('\n');
+    EXPECT_GT(zeile.size(), 600);
+    EXPECT_GE(finde(zeile, "Trainer300,"), 0);
+    EXPECT_GE(finde(zeile, "Seite 17"), 0);
+}
+
 TEST_F(VereinsTrainerChronikAusgabe, ThePrintoutShowsEveryEntryAndItsPageNumbers) {
     for (const VereinsTrainerChronik::Modus modus : {VereinsTrainerChronik::Ueberblick, VereinsTrainerChronik::Detail}) {
         SCOPED_TRACE(modus);
