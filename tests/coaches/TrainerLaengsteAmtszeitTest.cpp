@@ -19,6 +19,8 @@
 #include "coaches/TrainerLaengsteAmtszeitForm.h"
 #include "coaches/TrainerLaengsteAmtszeitReport.h"
 #include "core/DatumRoutinen.h"
+#include "core/LigaAuswahl.h"
+#include "core/SaisonOeffnen.h"
 #include "core/TLaenderClass.h"
 #include "core/TextExport.h"
 #include "platform/MyStringGrid.h"
@@ -272,6 +274,30 @@ TEST_F(LaengsteAmtszeitenFenster, FilledAfterTheComputationAndSwitchedToTheOpenL
     eigene->click();
     EXPECT_EQ(grid->RowCount(), 7);
     EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("Kunz, Karl"));
+    EXPECT_EQ(meldungen.anzahl(), 0u);
+    w.reject();
+}
+
+TEST_F(LaengsteAmtszeitenFenster, TheOwnLeagueWithoutTermsHidesTheListAndKeepsTheChoice) {
+    // Allsvenskan keeps no coach file: none of the terms is its own.
+    WaehleLiga("Allsvenskan");
+    LigaControl.Saison = "1998";
+    LadeOffeneSaisonNeu();
+    MeldungsRecorder meldungen;
+    TTrainerLaengsteAmtszeit w;
+    w.show();
+    for (int i = 0; i < 1000 && !w.Ermittelt(); ++i) QApplication::processEvents();
+    ASSERT_TRUE(w.Ermittelt());
+    w.findChild<QRadioButton*>(QStringLiteral("EigeneLigaRadio"))->click();
+    EXPECT_FALSE(w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"))->isVisible());
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("LabelKeine"))->isVisible());
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("LabelWarten"))->isVisible());
+    for (const char* knopf : {"DruckenButton", "TrainerInfoButton", "TrainerHistorieButton"})
+        EXPECT_FALSE(w.findChild<QPushButton*>(QString::fromLatin1(knopf))->isEnabled()) << knopf;
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("RadioGroup1"))->isEnabled());
+    w.findChild<QRadioButton*>(QStringLiteral("AlleLigenRadio"))->click();
+    EXPECT_TRUE(w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"))->isVisible());
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("LabelKeine"))->isVisible());
     EXPECT_EQ(meldungen.anzahl(), 0u);
     w.reject();
 }
