@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QPrinter>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,7 +28,10 @@
 #include "core/TextExport.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/ReportAusgabe.h"
+#include "shell/AusgabeDialogAttrappe.h"
 #include "shell/BefehlsRegister.h"
+#include "shell/SelectDrucken1Form.h"
 #include "support/ByteBuilder.h"
 #include "support/Golden.h"
 #include "support/MeldungsRecorder.h"
@@ -469,6 +474,60 @@ TEST_F(VereinsTrainerChronikFenster, APresetClubNotInTheListGetsTheBox) {
     EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentIndex(), -1);
     EXPECT_FALSE(w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"))->isVisible());
     EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("DruckenButton"))->isEnabled());
+    w.reject();
+}
+
+TEST_F(VereinsTrainerChronikFenster, PrintsAndWritesTheEntriesOfTheModeAndShowsAnErrorOnly) {
+    TVereinsTrainerChronik w;
+    w.VorgabeVerein = 303;
+    w.show();
+    for (int i = 0; i < 1000 && w.Ermittlungen() == 0; ++i) QApplication::processEvents();
+    ASSERT_EQ(w.Ermittlungen(), 1);
+    w.findChild<QRadioButton*>(QStringLiteral("DetailRadio"))->click();
+
+    AusgabeDialogAttrappe dialoge;
+    const QString pdf = tmp.filePath(QStringLiteral("chronik.pdf"));
+    report::aktuellerDrucker().setOutputFormat(QPrinter::PdfFormat);
+    report::aktuellerDrucker().setOutputFileName(pdf);
+    dialoge.druckWahlen = {{true, 1, false, 0, 0}};
+    {
+        ModalHelfer<TSelectDrucken1> ausgabe([](TSelectDrucken1* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Vereins Trainer Chronik ausgeben"));
+            EXPECT_EQ(d->Seitenanzahl, 1);
+            d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+        });
+        w.findChild<QPushButton*>(QStringLiteral("DruckenButton"))->click();
+        EXPECT_EQ(ausgabe.treffer(), 1);
+    }
+    EXPECT_TRUE(leseDateiBytes(pdf).startsWith("%PDF"));
+    report::aktuellerDrucker().setOutputFileName(QString());
+
+    MeldungsRecorder meldungen;
+    const QString txt = tmp.filePath(QStringLiteral("chronik.txt"));
+    const QString gesperrt = tmp.filePath(QStringLiteral("fehlt/chronik.txt"));
+    const auto alsDatei = [](TSelectDrucken1* d) {
+        d->findChild<QRadioButton*>(QStringLiteral("DateiRadio"))->setChecked(true);
+        d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    };
+    dialoge.dateiNamen = {txt};
+    {
+        ModalHelfer<TSelectDrucken1> ausgabe(alsDatei);
+        w.findChild<QPushButton*>(QStringLiteral("DruckenButton"))->click();
+    }
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Die Datei wurde erstellt\r(") + txt + QStringLiteral(")."));
+    const QByteArray text = leseDateiBytes(txt);
+    EXPECT_TRUE(text.startsWith("Vereins Trainer Chronik Detail"));
+    EXPECT_TRUE(text.contains("Serie A"));
+
+    dialoge.dateiNamen = {gesperrt};
+    {
+        ModalHelfer<TSelectDrucken1> ausgabe(alsDatei);
+        w.findChild<QPushButton*>(QStringLiteral("DruckenButton"))->click();
+    }
+    ASSERT_EQ(meldungen.anzahl(), 2u) << "the error box only, no information box";
+    EXPECT_EQ(meldungen.meldungen().back().art, meldung::Art::Fehler);
+    EXPECT_FALSE(QFile::exists(gesperrt));
+    EXPECT_EQ(w.Ermittlungen(), 1) << "nothing read again";
     w.reject();
 }
 
