@@ -191,19 +191,23 @@ void VereinsTrainerChronik::ErmittleLiga(const TTrainerChronikLiga& liga) {
     std::vector<TTrainerErfolge> erfolge;
     TrainerAbfrage(QString(), "AlleTrainer", anzahl, trainer, stationen, erfolge);
     const std::size_t anzahlTrainer = std::min<std::size_t>(anzahl, trainer.empty() ? 0 : trainer.size() - 1);
-    if (anzahlTrainer > 0) TrainerBilderSetzen(std::span<TTrainer>(trainer).subspan(1, anzahlTrainer));
+    // The first coach of each number and the first stations record of each record number, as
+    // the file's links find them.
     std::unordered_map<std::uint16_t, std::size_t> trainerNachNummer;
     for (std::size_t k = 1; k <= anzahlTrainer; ++k) trainerNachNummer.try_emplace(trainer[k].TrainerNummer, k);
+    std::unordered_map<std::uint16_t, std::size_t> stationenNachSatz;
+    for (std::size_t s = 1; s < stationen.size(); ++s) stationenNachSatz.try_emplace(stationen[s].Satznummer, s);
 
     const bool andereDatei = LigaControl.StammExt.q() != gesuchtStammExt_;
     const std::size_t ersteZeile = zeilen_.size();
+    std::vector<std::size_t> trainerDerZeile;  // per row of this league: its coach in `trainer`, 0: none
     std::vector<std::uint16_t> vereine{liga.Verein};
     if (liga.Vorgaenger != 0) vereine.push_back(liga.Vorgaenger);
     VereinsSaisons saisons;
     for (std::size_t s = 1; s < stationen.size(); ++s) {
         const TTrainerStationen& st = stationen[s];
         const auto gefunden = trainerNachNummer.find(st.TrainerNummer);
-        const TTrainer* t = gefunden == trainerNachNummer.end() ? nullptr : &trainer[gefunden->second];
+        const std::size_t k = gefunden == trainerNachNummer.end() ? 0 : gefunden->second;
         for (const TBelegteStation& belegt : BelegteStationen(st, vereine)) {
             const TTrainerStation& station = *belegt.Station;
             if (!zaehltFuerVerein(station.Trainerfunktion)) continue;
@@ -213,14 +217,15 @@ void VereinsTrainerChronik::ErmittleLiga(const TTrainerChronikLiga& liga) {
             for (const std::uint16_t verein : vereine) {
                 for (const TVereinsSaison& saison : saisons.SaisonsDesVereins(beginn, ende, verein)) {
                     TTrainerChronikZeile z;
-                    if (t) {
-                        z.TrainerNummer = t->TrainerNummer;
-                        z.Nachname = t->Nachname.q();
-                        z.Vorname = t->Vorname.q();
-                        z.Spitzname = t->Spitzname.q();
-                        z.Geburtsdatum = t->Geburtsdatum.q();
-                        z.Nationalitaet = t->Nationalitaet.q();
-                        z.Bild = t->Bild.q();
+                    if (k != 0) {
+                        const TTrainer& t = trainer[k];
+                        z.TrainerNummer = t.TrainerNummer;
+                        z.Nachname = t.Nachname.q();
+                        z.Vorname = t.Vorname.q();
+                        z.Spitzname = t.Spitzname.q();
+                        z.Geburtsdatum = t.Geburtsdatum.q();
+                        z.Nationalitaet = t.Nationalitaet.q();
+                        z.Bild = t.Bild.q();
                     }
                     z.Beginn = beginn;
                     z.Ende = ende;
@@ -233,32 +238,42 @@ void VereinsTrainerChronik::ErmittleLiga(const TTrainerChronikLiga& liga) {
                     z.Unentschieden = station.Unentschieden;
                     z.Niederlagen = station.Niederlagen;
                     zeilen_.push_back(std::move(z));
+                    trainerDerZeile.push_back(k);
                 }
             }
         }
     }
+    if (trainerDerZeile.empty()) return;
 
-    // The titles: each coach's successes read once per run of his rows.
-    std::uint16_t vorige = 0;
-    bool erste = true;
-    bool mitErfolgen = false;
-    std::vector<TTrainer> einer(2);
-    std::vector<TTrainerStationen> seine(2);
-    std::vector<TTrainerErfolge> ihre(2);
-    for (std::size_t i = ersteZeile; i < zeilen_.size(); ++i) {
-        TTrainerChronikZeile& z = zeilen_[i];
-        if (erste || z.TrainerNummer != vorige) {
-            erste = false;
-            vorige = z.TrainerNummer;
-            seine[1] = TTrainerStationen{};
-            ihre[1] = TTrainerErfolge{};
-            einer[0].TrainerNummer = z.TrainerNummer;
-            std::uint16_t gefunden = 0;
-            if (z.TrainerNummer != 0) TrainerAbfrage(QString(), "SearchTrainerNr", gefunden, einer, seine, ihre);
-            mitErfolgen = gefunden > 0 && seine[1].ErfolgeSatz != 0;
-        }
-        if (!mitErfolgen) continue;
-        for (const std::uint16_t verein : vereine) UebernimmTitelDerSaison(ihre[1], verein, z.Saison, z.Titel);
+    // The picture names of the coaches listed, from the league's picture stores.
+    std::vector<std::size_t> gelistet(trainerDerZeile);
+    std::sort(gelistet.begin(), gelistet.end());
+    gelistet.erase(std::unique(gelistet.begin(), gelistet.end()), gelistet.end());
+    if (!gelistet.empty() && gelistet.front() == 0) gelistet.erase(gelistet.begin());
+    std::vector<TTrainer> mitBild;
+    mitBild.reserve(gelistet.size());
+    for (const std::size_t k : gelistet) mitBild.push_back(trainer[k]);
+    TrainerBilderSetzen(mitBild);
+    std::unordered_map<std::size_t, QString> bildVon;
+    for (std::size_t i = 0; i < gelistet.size(); ++i) bildVon.emplace(gelistet[i], mitBild[i].Bild.q());
+
+    // The titles: the successes record each coach's stations record links to, all read at once.
+    std::uint16_t anzahlErfolge = 0;
+    TrainerAbfrage(QString(), "AlleTrainerErfolge", anzahlErfolge, trainer, stationen, erfolge);
+    std::unordered_map<std::uint16_t, std::size_t> erfolgeNachSatz;
+    for (std::size_t e = 1; e <= anzahlErfolge && e < erfolge.size(); ++e)
+        erfolgeNachSatz.try_emplace(erfolge[e].Satznummer, e);
+    for (std::size_t i = 0; i < trainerDerZeile.size(); ++i) {
+        const std::size_t k = trainerDerZeile[i];
+        if (k == 0) continue;
+        TTrainerChronikZeile& z = zeilen_[ersteZeile + i];
+        z.Bild = bildVon[k];
+        const auto st = stationenNachSatz.find(trainer[k].StationenSatz);
+        if (trainer[k].StationenSatz == 0 || st == stationenNachSatz.end()) continue;
+        const std::uint16_t erfolgeSatz = stationen[st->second].ErfolgeSatz;
+        const auto er = erfolgeNachSatz.find(erfolgeSatz);
+        if (erfolgeSatz == 0 || er == erfolgeNachSatz.end()) continue;
+        for (const std::uint16_t verein : vereine) UebernimmTitelDerSaison(erfolge[er->second], verein, z.Saison, z.Titel);
     }
 }
 
