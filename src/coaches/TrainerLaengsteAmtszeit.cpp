@@ -107,6 +107,7 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
         std::unordered_map<std::uint16_t, std::vector<std::size_t>> stationenVon;
         for (std::size_t s = 1; s < stationen.size(); ++s) stationenVon[stationen[s].TrainerNummer].push_back(s);
         const QString ligaName = LigaControl.LigaName.q();
+        std::unordered_map<std::uint16_t, QString> vereinsNamen;
         const std::uint8_t eigene = LigaControl.StammExt.q() == eigeneExt ? 1 : 0;
         for (std::size_t i = 1; i <= n; ++i) {
             const TTrainer& t = trainer[i];
@@ -133,7 +134,10 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
                     e.Nationalitaet = t.Nationalitaet.q();
                     e.Beginn = st.Beginn.q();
                     e.Ende = st.Ende.q();
-                    e.Verein = VereinsName(st.VereinsNummer);
+                    auto verein = vereinsNamen.find(st.VereinsNummer);
+                    if (verein == vereinsNamen.end())
+                        verein = vereinsNamen.emplace(st.VereinsNummer, VereinsName(st.VereinsNummer)).first;
+                    e.Verein = verein->second;
                     e.LigaName = ligaName;
                     e.EigeneLiga = eigene;
                     e.Funktion = st.Trainerfunktion;
