@@ -5,6 +5,7 @@
 #include "coaches/TrainerGlobaleSucheForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
+#include "coaches/TrainerLaengsteAmtszeitForm.h"
 #include "coaches/TrainerLoeschenForm.h"
 #include "coaches/TrainerNeuForm.h"
 #include "coaches/TrainerSaisonEntlassungenForm.h"
@@ -12,6 +13,7 @@
 #include "coaches/TrainerSelectForm.h"
 #include "coaches/TrainerdatenAendernForm.h"
 #include "coaches/TrainerdatenErweiternForm.h"
+#include "coaches/VereinsTrainerChronikForm.h"
 #include "shell/BefehlsRegister.h"
 
 void RegistriereTrainerFenster(BefehlsRegister& befehle) {
@@ -34,4 +36,8 @@ void RegistriereTrainerFenster(BefehlsRegister& befehle) {
     befehle.fenster<TTrainerAndereLiga>(Befehl::TrainerAndereLiga);
     befehle.fenster<TTrainerGlobaleSuche>(Befehl::TrainerGlobaleSuche);
     befehle.fenster<TTrainerLoeschen>(Befehl::TrainerLoeschen);
+    befehle.fenster<TTrainerLaengsteAmtszeit>(Befehl::TrainerLaengsteAmtszeit);
+    befehle.fenster<TVereinsTrainerChronik>(Befehl::VereinsTrainerChronik);
+    befehle.VereinsTrainerChronik.fenster<TVereinsTrainerChronik>(
+        [](TVereinsTrainerChronik& w, const VereinsTrainerChronikAufruf& a) { w.VorgabeVerein = a.VereinsNummer; });
 }

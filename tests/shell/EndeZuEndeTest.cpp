@@ -63,6 +63,7 @@
 #include "coaches/TrainerLoeschenForm.h"
 #include "coaches/TrainerSaisonForm.h"
 #include "coaches/TrainerSelectForm.h"
+#include "coaches/VereinsTrainerChronikForm.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
 #include "platform/ReportAusgabe.h"
@@ -1090,6 +1091,38 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         EXPECT_EQ(saison.treffer(), 1);
         EXPECT_EQ(zeile, (QStringList{QStringLiteral("Rangnick, Ralf"), Vereine[0], QStringLiteral("Cheftrainer"),
                                       QStringLiteral("         1. -   1.")}));
+    }
+    // The coach chronicle of the first club: the road's coach with his term and the record of the
+    // road's played matches.
+    {
+        QStringList zeile;
+        std::function<void(TVereinsTrainerChronik*)> lies = [&](TVereinsTrainerChronik* w) {
+            if (w->Ermittlungen() == 0) {
+                QTimer::singleShot(1, w, [&lies, w] { lies(w); });
+                return;
+            }
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            for (const int c : {0, 2, 3, 5, 6, 7}) zeile << grid->Cells(c, 1).trimmed();
+            EXPECT_EQ(grid->RowCount(), 2) << "one term";
+            druecke(*w, "ZurueckButton");
+        };
+        ModalHelfer<TVereinsTrainerChronik> chronik([&](TVereinsTrainerChronik* w) {
+            auto* vereine = finde<QComboBox>(*w, "ComboBox1");
+            const int index = vereine->findText(Vereine[0]);
+            ASSERT_GE(index, 0);
+            vereine->setCurrentIndex(index);
+            emit vereine->activated(index);
+            lies(w);
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::VereinsTrainerChronik)->isEnabled());
+        haupt.aktion(Befehl::VereinsTrainerChronik)->trigger();
+        ASSERT_EQ(chronik.treffer(), 1);
+        ASSERT_EQ(zeile.size(), 6);
+        EXPECT_EQ(zeile[0], QStringLiteral("Rangnick, Ralf"));
+        EXPECT_FALSE(zeile[1].isEmpty()) << "his term";
+        EXPECT_EQ(zeile[2], QStringLiteral("Cheftrainer"));
+        EXPECT_EQ(zeile.mid(3), (QStringList{QStringLiteral("1"), QString(), QString()}))
+            << "the road's match won, none drawn or lost";
     }
     EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     haupt.hide();

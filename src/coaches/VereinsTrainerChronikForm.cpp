@@ -1,0 +1,323 @@
+#include "coaches/VereinsTrainerChronikForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <array>
+
+#include "coaches/TrainerAnzeige.h"
+#include "coaches/VereinsTrainerChronikAusgabe.h"
+#include "coaches/VereinsTrainerChronikReport.h"
+#include "core/BildLookups.h"
+#include "core/Cp1252.h"
+#include "core/TextRoutinen.h"
+#include "core/IoFehler.h"
+#include "core/LigaAuswahl.h"
+#include "core/LigaBackup.h"
+#include "core/MannschaftDatei.h"
+#include "core/Pfade.h"
+#include "core/TLaenderClass.h"
+#include "core/TLigaControl.h"
+#include "platform/Knopfleiste.h"
+#include "platform/Meldungen.h"
+#include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
+#include "platform/Report.h"
+#include "platform/Schriftmass.h"
+#include "shell/Ansichtskopf.h"
+#include "shell/BefehlsRegister.h"
+#include "shell/SelectDrucken1Form.h"
+#include "shell/TextAusgabe.h"
+#include "shell/WarteAnzeige.h"
+
+namespace {
+
+constexpr int FlaggenSpalte = 1;
+constexpr int FlaggenBreite = 23;
+constexpr int FlaggenHoehe = 15;
+constexpr int ZeilenSichtbar = 20;  // the heading row included
+// The widest a column grows to show its texts whole (a name holds up to 65 characters).
+constexpr double SpalteHoechstens = 66;
+
+}  // namespace
+
+TVereinsTrainerChronik::TVereinsTrainerChronik(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("VereinsTrainerChronik"));
+    setWindowTitle(QStringLiteral("Vereins Trainer Chronik"));
+
+    kopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga});
+    vereine_ = new QComboBox(this);
+    vereine_->setObjectName(QStringLiteral("ComboBox1"));
+    vereine_->setMinimumContentsLength(40);
+    vereine_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* vereinLabel = new QLabel(QStringLiteral("&Verein:"), this);
+    vereinLabel->setBuddy(vereine_);
+    wappen_ = new QLabel(this);
+    wappen_->setObjectName(QStringLiteral("WappenImage"));
+    wappen_->hide();
+    modus_ = new RadioGruppe(QString(), this);
+    modus_->setObjectName(QStringLiteral("RadioGroup1"));
+    modus_->fuegeHinzu(QStringLiteral("Überblick"), QStringLiteral("UeberblickRadio"));
+    modus_->fuegeHinzu(QStringLiteral("Detail"), QStringLiteral("DetailRadio"));
+    modus_->SetItemIndex(0);
+    modus_->setEnabled(false);
+    bild_ = new QLabel(this);
+    bild_->setObjectName(QStringLiteral("TrainerbildImage"));
+    bild_->hide();
+
+    gruppe_ = new QGroupBox(this);
+    gruppe_->setObjectName(QStringLiteral("GroupBox1"));
+    grid_ = new TMyStringGrid(gruppe_);
+    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
+    grid_->SetFixedRows(1);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->hide();
+    std::array<QPixmap, 3> haende{BilanzBild(BilanzKoepfe[0].Bild), BilanzBild(BilanzKoepfe[1].Bild),
+                                  BilanzBild(BilanzKoepfe[2].Bild)};
+    grid_->OnDrawCell = [this, haende](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
+        const int bilanz = chronik_.ErsteBilanzSpalte();
+        if (zeile == 0) {
+            if (spalte < bilanz || spalte >= bilanz + 3) return;
+            const QPixmap& hand = haende[static_cast<std::size_t>(spalte - bilanz)];
+            if (!hand.isNull()) p.drawPixmap(r.left() + 1, r.top() + (r.height() - hand.height()) / 2, hand);
+            return;
+        }
+        if (spalte != FlaggenSpalte || !Laender || !chronik_.MitFlagge(zeile)) return;
+        const QString kuerzel = chronik_.HoleZeile(zeile).Nationalitaet.trimmed();
+        if (kuerzel.isEmpty()) return;
+        const QPixmap flagge = Laender->FlaggenBitmap(kuerzel, FlaggenBreite, FlaggenHoehe);
+        if (!flagge.isNull()) p.drawPixmap(r.left() + 3, r.top() + 1, flagge);
+    };
+    grid_->OnCellBrushFont = [this](TMyStringGrid* g, int, int zeile, QBrush&, TMyStringGrid::ZellSchrift& schrift) {
+        if (zeile < 1 || zeile > static_cast<int>(chronik_.Eintraege().size())) return;
+        schrift.farbe = TrainerZeilenFarbe(zeile == g->Row(), chronik_.HoleZeile(zeile).AndereDatei == 1);
+    };
+    keine_ = new QLabel(QStringLiteral("Es konnte keine Trainer Chronik ermittelt werden. "), gruppe_);
+    keine_->setObjectName(QStringLiteral("KeineChronikLabel"));
+    keine_->hide();
+    auto* gruppenLayout = new QVBoxLayout(gruppe_);
+    gruppenLayout->addWidget(grid_, 0, Qt::AlignHCenter);
+    gruppenLayout->addWidget(keine_, 0, Qt::AlignCenter);
+    gruppenLayout->addStretch(1);
+
+    auto* knoepfe = new Knopfleiste(this);
+    info_ = knoepfe->knopf(QStringLiteral("Trainer &Informat."), QStringLiteral("TrainerInfoButton"));
+    historie_ = knoepfe->knopf(QStringLiteral("H&istorie"), QStringLiteral("TrainerHistorieButton"));
+    drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
+    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
+    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
+    for (QPushButton* k : {info_, historie_, drucken_, hilfe, zurueck}) k->setAutoDefault(false);
+    for (QPushButton* k : {info_, historie_, drucken_}) k->setEnabled(false);
+    info_->setDefault(true);
+
+    auto* wahl = new QVBoxLayout;
+    auto* vereinZeile = new QHBoxLayout;
+    vereinZeile->addWidget(vereinLabel);
+    vereinZeile->addWidget(vereine_, 1);
+    wahl->addLayout(vereinZeile);
+    wahl->addWidget(modus_);
+    wahl->addStretch(1);
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(wappen_, 0, Qt::AlignTop);
+    oben->addLayout(wahl, 1);
+    oben->addWidget(bild_, 0, Qt::AlignRight | Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(kopf_);
+    layout->addLayout(oben);
+    layout->addWidget(gruppe_, 1);
+    layout->addWidget(knoepfe);
+
+    connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+    connect(modus_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup1Click(); });
+    connect(grid_, &TMyStringGrid::SelectCell, this, [this](int, int zeile) { WaehleZeile(zeile); });
+    connect(info_, &QPushButton::clicked, this, &TVereinsTrainerChronik::TrainerInfoButtonClick);
+    connect(historie_, &QPushButton::clicked, this, &TVereinsTrainerChronik::TrainerHistorieButtonClick);
+    connect(drucken_, &QPushButton::clicked, this, &TVereinsTrainerChronik::DruckenButtonClick);
+}
+
+TVereinsTrainerChronik::~TVereinsTrainerChronik() { grid_->disconnect(this); }
+
+void TVereinsTrainerChronik::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (aktiviert_) return;
+    aktiviert_ = true;
+    kopf_->aktualisiere();
+    vereine_->addItems(VereinsTrainerChronik::VereinsListe());
+    vereine_->setCurrentIndex(-1);
+    if (VorgabeVerein == 0) return;
+    vereine_->setCurrentIndex(VereinsTrainerChronik::VorgabeIndex(
+        [this] {
+            QStringList liste;
+            for (int i = 0; i < vereine_->count(); ++i) liste << vereine_->itemText(i);
+            return liste;
+        }(),
+        VorgabeVerein));
+    vereine_->setEnabled(false);
+    // The window is painted before the files are read.
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TVereinsTrainerChronik::FormActivate() { ComboBox1Click(); }
+
+void TVereinsTrainerChronik::done(int ergebnis) {
+    if (Laender) Laender->FlaggenCacheFreigeben();
+    QDialog::done(ergebnis);
+}
+
+void TVereinsTrainerChronik::ComboBox1Click() {
+    if (vereine_->currentIndex() < 0) {
+        meldung::information(QStringLiteral("Sie müssen einen Mannschaft auswählen."));
+        return;
+    }
+    try {
+        const WarteAnzeige warten(this);
+        chronik_.Ermittle(vereine_->currentText());
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    if (isVisible()) QApplication::setActiveWindow(this);
+    ZeigeWappen();
+    RadioGroup1Click();
+    ++ermittlungen_;
+}
+
+void TVereinsTrainerChronik::RadioGroup1Click() {
+    chronik_.WendeModusAn(modus_->ItemIndex() == 1 ? VereinsTrainerChronik::Detail
+                                                   : VereinsTrainerChronik::Ueberblick);
+    FuelleTabelle();
+}
+
+void TVereinsTrainerChronik::FuelleTabelle() {
+    const std::vector<QStringList> zellen = chronik_.Zellen();
+    const int anzahl = static_cast<int>(zellen.size());
+    if (anzahl == 0) {
+        zeile_ = 0;
+        for (QWidget* w : std::initializer_list<QWidget*>{drucken_, historie_, info_, modus_}) w->setEnabled(false);
+        grid_->hide();
+        bild_->hide();
+        keine_->show();
+        return;
+    }
+    keine_->hide();
+    const QStringList titel = chronik_.Titel();
+    grid_->SetColCount(static_cast<int>(titel.size()));
+    grid_->SetRowCount(anzahl + 1);
+    grid_->FuelleZeile(0, titel);
+    const int bilanz = chronik_.ErsteBilanzSpalte();
+    for (int c = 0; c < grid_->ColCount(); ++c) {
+        const bool zahl = c >= bilanz && c < bilanz + 3;
+        grid_->SetSpaltenAusrichtung(c, zahl ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        if (QTableWidgetItem* kopf = grid_->horizontalHeaderItem(c)) {
+            kopf->setToolTip(zahl ? QString::fromUtf8(BilanzKoepfe[static_cast<std::size_t>(c - bilanz)].Hinweis)
+                                  : QString());
+        }
+    }
+    for (int r = 1; r <= anzahl; ++r) {
+        grid_->FuelleZeile(r, zellen[static_cast<std::size_t>(r - 1)]);
+        // The flag's country as the hint over it.
+        if (QTableWidgetItem* zelle = grid_->item(r - grid_->FixedRows(), FlaggenSpalte); zelle && Laender) {
+            zelle->setToolTip(chronik_.MitFlagge(r) ? Laender->NameVonKuerzel(chronik_.HoleZeile(r).Nationalitaet)
+                                                    : QString());
+        }
+    }
+    QList<double> breiten(grid_->ColCount(), 3.0);
+    breiten[FlaggenSpalte] = 5;
+    grid_->RichteEin({breiten, ZeilenSichtbar});
+    for (int c = 0; c < grid_->ColCount(); ++c) {
+        if (c != FlaggenSpalte && (c < bilanz || c >= bilanz + 3)) grid_->SpalteNachInhalt(c, SpalteHoechstens);
+    }
+    grid_->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{drucken_, modus_}) w->setEnabled(true);
+    info_->setEnabled(Befehlsregister().hatTrainerInformation());
+    historie_->setEnabled(Befehlsregister().hatTrainerHistorie());
+    grid_->SetRow(1);
+    WaehleZeile(1);
+    grid_->setFocus();
+    resize(sizeHint().expandedTo(size()).boundedTo(screen()->availableGeometry().size()));
+}
+
+void TVereinsTrainerChronik::WaehleZeile(int zeile) {
+    if (zeile < 1 || zeile > static_cast<int>(chronik_.Eintraege().size())) return;
+    zeile_ = zeile;
+    ZeigeTrainerbild();
+}
+
+void TVereinsTrainerChronik::ZeigeTrainerbild() {
+    bild_->hide();
+    if (zeile_ < 1 || LigaControl.TrainerBilderPfad.isEmpty()) return;
+    const QString datei = BildDateiJpgOderBmp(LigaControl.TrainerBilderPfad, chronik_.HoleZeile(zeile_).Bild);
+    if (datei.isEmpty() || !pfad::istDatei(datei)) return;
+    const QPixmap bild(datei);
+    if (bild.isNull()) return;
+    bild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 6), Qt::SmoothTransformation));
+    bild_->show();
+}
+
+void TVereinsTrainerChronik::ZeigeWappen() {
+    wappen_->hide();
+    const QString datei = VereinsTrainerChronik::WappenDatei(chronik_.VereinsNummer());
+    if (datei.isEmpty()) return;
+    const QPixmap bild(datei);
+    if (bild.isNull()) return;
+    wappen_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 4), Qt::SmoothTransformation));
+    wappen_->show();
+}
+
+void TVereinsTrainerChronik::TrainerInfoButtonClick() {
+    if (zeile_ < 1 || !info_->isEnabled()) return;
+    const TTrainerChronikZeile z = chronik_.HoleZeile(zeile_);
+    try {
+        KontextWache wache;
+        if (z.LigaName != LigaControl.LigaName.q()) {
+            WaehleLiga(cp1252::vonQString(z.LigaName));
+            LadeMannschaften();
+        }
+        Befehlsregister().oeffneTrainerInformation(this, {z.TrainerNummer});
+        wache.beende();
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+}
+
+void TVereinsTrainerChronik::TrainerHistorieButtonClick() {
+    if (zeile_ < 1 || !historie_->isEnabled()) return;
+    const TTrainerChronikZeile z = chronik_.HoleZeile(zeile_);
+    TTrainer t{};
+    t.Datensatzart = 'T';
+    t.TrainerNummer = z.TrainerNummer;
+    t.Nachname = cp1252::vonQString(z.Nachname);
+    t.Vorname = cp1252::vonQString(z.Vorname);
+    t.Geburtsdatum = cp1252::vonQString(z.Geburtsdatum);
+    t.Nationalitaet = cp1252::vonQString(z.Nationalitaet);
+    t.Bild = cp1252::vonQString(z.Bild);
+    Befehlsregister().oeffneTrainerHistorie(this, {t});
+}
+
+void TVereinsTrainerChronik::DruckenButtonClick() {
+    const int anzahl = static_cast<int>(chronik_.Eintraege().size());
+    if (anzahl == 0) return;
+    TSelectDrucken1 ausgabe(this);
+    ausgabe.setWindowTitle(QStringLiteral("Vereins Trainer Chronik ausgeben"));
+    ausgabe.SetzeSeitenanzahl(static_cast<std::uint16_t>(AnzahlSeiten(anzahl, 28, 28)));
+    if (ausgabe.exec() != QDialog::Accepted) return;
+    const std::vector<QStringList> zellen = chronik_.Zellen();
+    if (ausgabe.Ausgabeziel == 1) {
+        report::Report bericht(QPageLayout::Landscape);
+        BaueVereinsTrainerChronikReport(bericht, chronik_.VereinsText(), chronik_.AktuellerModus(), chronik_.Eintraege(),
+                                        zellen);
+        bericht.drucke(ausgabe.Druckauftrag());
+        return;
+    }
+    SchreibeTextAusgabe(ausgabe.Dateiname, [&] { 
+        return VereinsTrainerChronikExport(chronik_.VereinsText(), chronik_.AktuellerModus(), chronik_.Eintraege(), zellen);
+     });
+}

@@ -1,0 +1,112 @@
+#include "coaches/VereinsTrainerChronikReport.h"
+
+#include <QImage>
+#include <array>
+
+#include "coaches/TrainerAnzeige.h"
+#include "core/BildLookups.h"
+#include "core/Pfade.h"
+#include "core/Programmpfade.h"
+#include "platform/Report.h"
+
+namespace {
+
+constexpr double ZeilenHoehe = 17;
+
+// Where the columns of a mode stand: left edges of the texts, right edges of the counts.
+struct Spalten {
+    double Zeitraum;
+    double Funktion;
+    double Dauer;  // "Überblick" only
+    std::array<double, 3> Bilanz;
+    double Saison;  // "Detail" only: the season, the league after it
+    double Liga;
+    double Erfolge;
+};
+constexpr Spalten UeberblickSpalten{230, 360, 470, {610, 640, 670}, 0, 0, 690};
+constexpr Spalten DetailSpalten{230, 480, 0, {410, 440, 470}, 590, 633, 824};
+
+QImage flaggeVon(const QString& kuerzel) {
+    const QString code = kuerzel.trimmed();
+    if (code.isEmpty() || !IstEinfacherDateiname(code)) return {};
+    const QString datei = pfad::datei(FlaggenPfad, code + QStringLiteral(".gif"));
+    if (!pfad::istDatei(datei)) return {};
+    return QImage(datei);
+}
+
+}  // namespace
+
+void BaueVereinsTrainerChronikReport(report::Report& bericht, const QString& vereinsText,
+                                     VereinsTrainerChronik::Modus modus,
+                                     const std::vector<TTrainerChronikZeile>& eintraege,
+                                     const std::vector<QStringList>& zellen) {
+    const bool detail = modus == VereinsTrainerChronik::Detail;
+    const Spalten& s = detail ? DetailSpalten : UeberblickSpalten;
+    bericht.schrift = report::schrift(QStringLiteral("Arial"), 8);
+    const double b = bericht.breite();
+
+    report::Band& titel = bericht.seitenkopf(58);
+    titel.label(0, 0, detail ? QStringLiteral("Vereins Trainer Chronik Detail") : QStringLiteral("Vereins Trainer Chronik"))
+        .schrift = report::schrift(QStringLiteral("Arial"), 16, true);
+    titel.strich(30, 2);
+    titel.labelZentriert(0, b, 34, vereinsText).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+
+    report::Band& koepfe = bericht.seitenkopf(26);
+    koepfe.rahmen(QRectF(0, 0, b, 22));
+    const auto fett = [&koepfe](double x, const QString& text) { koepfe.label(x, 4, text).schrift.setBold(true); };
+    fett(4, QStringLiteral("Nat. Trainer"));
+    fett(s.Zeitraum, QStringLiteral("Zwischen"));
+    fett(s.Funktion, QStringLiteral("Tätigkeit"));
+    if (detail) {
+        fett(s.Saison, QStringLiteral("Saison     Liga"));
+    } else {
+        fett(s.Dauer, QStringLiteral("        Zeitraum"));
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        koepfe.bild(QRectF(s.Bilanz[k] - 16, 3, 16, 16)).bild = BilanzBild(BilanzDruckBilder[k]).toImage();
+    }
+    fett(s.Erfolge, QStringLiteral("Erfolge"));
+
+    report::Band& zeile = bericht.zeilenband(ZeilenHoehe, static_cast<int>(zellen.size()));
+    report::Bild& flagge = zeile.bild(QRectF(4, 1, 21, 14), report::BildModus::Gestreckt);
+    report::Label& name = zeile.label(30, 1);
+    report::Label& zeitraum = zeile.label(s.Zeitraum, 1);
+    report::Label& funktion = zeile.label(s.Funktion, 1);
+    report::Label& dauer = zeile.label(s.Dauer, 1);
+    std::array<report::Label*, 3> bilanz{};
+    for (std::size_t k = 0; k < 3; ++k) bilanz[k] = &zeile.labelRechts(s.Bilanz[k] - 30, s.Bilanz[k], 1);
+    report::Label& saison = zeile.label(s.Saison, 1);
+    report::Label& liga = zeile.label(s.Liga, 1);
+    report::Label& erfolge = zeile.label(s.Erfolge, 1);
+    zeile.vorDemDruck = [&eintraege, &zellen, detail, &flagge, &name, &zeitraum, &funktion, &dauer, bilanz, &saison,
+                         &liga, &erfolge](report::Band&, const report::DruckKontext& k) {
+        const auto r = static_cast<std::size_t>(k.zeile - 1);
+        const QStringList leer(10, QString());
+        const QStringList& c = r < zellen.size() ? zellen[r] : leer;
+        name.text = c.value(0).left(33);
+        zeitraum.text = c.value(2);
+        flagge.bild = name.text.isEmpty() ? QImage() : (r < eintraege.size() ? flaggeVon(eintraege[r].Nationalitaet) : QImage());
+        if (detail) {
+            for (std::size_t i = 0; i < 3; ++i) bilanz[i]->text = c.value(3 + static_cast<int>(i)).trimmed();
+            funktion.text = c.value(6);
+            saison.text = c.value(7);
+            liga.text = c.value(8);
+            erfolge.text = c.value(9);
+            dauer.text.clear();
+        } else {
+            funktion.text = c.value(3);
+            dauer.text = c.value(4);
+            for (std::size_t i = 0; i < 3; ++i) bilanz[i]->text = c.value(5 + static_cast<int>(i)).trimmed();
+            erfolge.text = c.value(8);
+            saison.text.clear();
+            liga.text.clear();
+        }
+    };
+
+    report::Band& fuss = bericht.seitenfuss(30);
+    fuss.strich(6, 2);
+    report::Label& seite = fuss.labelRechts(b - 200, b, 12);
+    seite.textBeimDruck = [](const report::DruckKontext& k) {
+        return QStringLiteral("Seite ") + QString::number(k.seite);
+    };
+}

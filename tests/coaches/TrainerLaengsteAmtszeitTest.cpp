@@ -1,0 +1,305 @@
+// The longest terms in office across the coach files of two leagues: a term recorded in both
+// files counted once, consecutive stations at one club joined (a gap of one day not), the terms
+// behind a latest station without a club, the first 50 and the open league's own terms, the
+// text export and the printout, and the window offscreen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <deque>
+#include <string>
+
+#include "coaches/Fensterregistrierung.h"
+#include "coaches/HistorienLigen.h"
+#include "coaches/TrainerLaengsteAmtszeit.h"
+#include "coaches/TrainerLaengsteAmtszeitAusgabe.h"
+#include "coaches/TrainerLaengsteAmtszeitForm.h"
+#include "coaches/TrainerLaengsteAmtszeitReport.h"
+#include "core/DatumRoutinen.h"
+#include "core/LigaAuswahl.h"
+#include "core/SaisonOeffnen.h"
+#include "core/TLaenderClass.h"
+#include "core/TextExport.h"
+#include "platform/MyStringGrid.h"
+#include "platform/Report.h"
+#include "support/Golden.h"
+#include "support/MeldungsRecorder.h"
+#include "support/TestDateien.h"
+
+namespace {
+
+using namespace historie;
+
+// In the Bundesliga's coach file Otto Rehbein: his latest post without a club in slot 1, then
+// TSV Gamma as co-trainer and as head coach on the following day (one term), SV Beta twice
+// with a day between; Karl Kunz at FC Alpha from 2005 on, from 1990 to 1992 (years alone) and
+// from a date the calendar does not have. In Serie A's file Rehbein again, once with the dates
+// of his first Bundesliga station (counted there only) and at AC Torino; and 55 coaches of
+// US Lecce, the k-th for k years.
+class LaengsteAmtszeiten : public HistorienLigen {
+protected:
+    void SetUp() override {
+        HistorienLigen::SetUp();
+        trainerDatei(
+            "BL", "001",
+            {trainerSatz({.satz = 0,
+                          .nummer = 3,
+                          .nachname = "Rehbein",
+                          .vorname = "Otto",
+                          .geburtsdatum = "09081938",
+                          .nationalitaet = "BRD",
+                          .stationenSatz = 1}),
+             stationenSatz(1, 3,
+                           {{1, {.beginn = "2001", .verein = 0, .funktion = 9}},
+                            {2, {.beginn = "19940701", .ende = "19950630", .verein = 302, .funktion = 2}},
+                            {3, {.beginn = "19950701", .ende = "19980630", .verein = 302, .funktion = 1}},
+                            {4, {.beginn = "19980701", .ende = "19990630", .verein = 301, .funktion = 1}},
+                            {5, {.beginn = "19990702", .ende = "20000630", .verein = 301, .funktion = 3}}},
+                           0),
+             trainerSatz({.satz = 2, .nummer = 4, .nachname = "Kunz", .vorname = "Karl", .stationenSatz = 3}),
+             stationenSatz(3, 4,
+                           {{1, {.beginn = "20050101", .verein = 300, .funktion = 1}},
+                            {2, {.beginn = "1990", .ende = "1992", .verein = 300, .funktion = 1}},
+                            {3, {.beginn = "19921301", .ende = "", .verein = 301, .funktion = 1}}},
+                           0)});
+        std::vector<QByteArray> it{trainerSatz({.satz = 0,
+                                                .nummer = 1,
+                                                .nachname = "Rehbein",
+                                                .vorname = "Otto",
+                                                .geburtsdatum = "09081938",
+                                                .nationalitaet = "BRD",
+                                                .stationenSatz = 1}),
+                                   stationenSatz(1, 1,
+                                                 {{1, {.beginn = "20010701", .ende = "20030630", .verein = 500, .funktion = 1}},
+                                                  {2, {.beginn = "19940701", .ende = "19950630", .verein = 500, .funktion = 2}}},
+                                                 0)};
+        for (std::uint16_t k = 1; k <= 55; ++k) {
+            const std::uint16_t satz = static_cast<std::uint16_t>(2 * k);
+            nachnamen_.push_back("Coach" + std::to_string(100 + k));
+            enden_.push_back(std::to_string(1960 + k) + "0101");
+            it.push_back(trainerSatz({.satz = satz,
+                                      .nummer = static_cast<std::uint16_t>(10 + k),
+                                      .nachname = nachnamen_.back(),
+                                      .nationalitaet = "ITA",
+                                      .stationenSatz = static_cast<std::uint16_t>(satz + 1)}));
+            it.push_back(stationenSatz(static_cast<std::uint16_t>(satz + 1), static_cast<std::uint16_t>(10 + k),
+                                       {{1, {.beginn = "19600101", .ende = enden_.back(), .verein = 501, .funktion = 1}}},
+                                       0));
+        }
+        trainerDatei("IT", "010", it);
+        oeffneBundesliga();
+    }
+
+    TrainerLaengsteAmtszeit ermittelt() {
+        TrainerLaengsteAmtszeit a;
+        a.SetzeHeute(QDate(2010, 1, 1));
+        a.Ermittle();
+        return a;
+    }
+
+    std::deque<std::string> nachnamen_;
+    std::deque<std::string> enden_;
+};
+
+const TAmtszeitEintrag* finde(const std::vector<TAmtszeitEintrag>& liste, const char* name, const char* beginn) {
+    for (const TAmtszeitEintrag& e : liste) {
+        if (e.Nachname == QLatin1String(name) && e.Beginn == QLatin1String(beginn) && e.Status == 'A') return &e;
+    }
+    return nullptr;
+}
+
+TEST_F(LaengsteAmtszeiten, EveryClubStationOnceJoinedWhereOneFollowsTheOtherTheNextDay) {
+    const TrainerLaengsteAmtszeit a = ermittelt();
+    EXPECT_EQ(LigaControl.Saison, "1998/99") << "the open season is back";
+    EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
+    // 4 + 3 Bundesliga stations with a club, 1 + 55 of Serie A: the duplicate left out.
+    ASSERT_EQ(a.Amtszeiten().size(), 4u + 3u + 1u + 55u);
+    const auto& alle = a.Amtszeiten();
+    EXPECT_EQ(std::count_if(alle.begin(), alle.end(), [](const TAmtszeitEintrag& e) { return e.Status == 'D'; }), 1);
+
+    struct Erwartet {
+        const char* name;
+        const char* beginn;
+        const char* ende;
+        const char* verein;
+        int funktion;
+        std::uint8_t eigene;
+        TAmtsdauer dauer;
+    };
+    const Erwartet erwartet[] = {
+        {"Rehbein", "19940701", "19980630", "TSV Gamma", 1, 1, {4, 0, 0}},  // joined, the head coach's function
+        {"Rehbein", "19980701", "19990630", "SV Beta", 1, 1, {1, 0, 0}},
+        {"Rehbein", "19990702", "20000630", "SV Beta", 3, 1, {0, 11, 29}},  // a day's gap: not joined
+        {"Rehbein", "20010701", "20030630", "AC Torino", 1, 0, {2, 0, 0}},
+        {"Kunz", "20050101", "", "FC Alpha", 1, 1, {5, 0, 0}},
+        {"Kunz", "1990", "1992", "FC Alpha", 1, 1, {}},
+        {"Kunz", "19921301", "", "SV Beta", 1, 1, {}},
+        {"Coach107", "19600101", "19670101", "US Lecce", 1, 0, {7, 0, 0}},
+    };
+    for (const Erwartet& e : erwartet) {
+        SCOPED_TRACE(std::string(e.name) + " " + e.beginn);
+        const TAmtszeitEintrag* t = finde(alle, e.name, e.beginn);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->Ende, QLatin1String(e.ende));
+        EXPECT_EQ(t->Verein, QLatin1String(e.verein));
+        EXPECT_EQ(t->Funktion, e.funktion);
+        EXPECT_EQ(t->EigeneLiga, e.eigene);
+        EXPECT_EQ(t->Dauer, e.dauer);
+    }
+    EXPECT_EQ(finde(alle, "Rehbein", "19950701"), nullptr) << "joined into the term before it";
+}
+
+TEST_F(LaengsteAmtszeiten, TheFiftyLongestAndTheOpenLeaguesOwnTerms) {
+    TrainerLaengsteAmtszeit a = ermittelt();
+    a.WaehleAnzeige(0);
+    ASSERT_EQ(a.Gezeigte().size(), 50u);
+    EXPECT_EQ(a.Gezeigte().front().Nachname, QStringLiteral("Coach155"));
+    EXPECT_EQ(a.Gezeigte().back().Nachname, QStringLiteral("Coach106"));
+    const std::vector<QStringList> z = a.Zellen();
+    EXPECT_EQ(z[0], (QStringList{"  1.", "Coach155", "", "US Lecce", "Cheftrainer", ZeitraumText("19600101", "20150101"),
+                                 QString(9, u' ') + "55 Jahre  "}));
+    EXPECT_EQ(z[9].value(0), QStringLiteral("10."));
+
+    a.WaehleAnzeige(1);
+    ASSERT_EQ(a.Gezeigte().size(), 6u);
+    const char* reihe[] = {"Kunz", "Rehbein", "Rehbein", "Rehbein", "Kunz", "Kunz"};
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(a.Gezeigte()[i].Nachname, QLatin1String(reihe[i])) << i;
+    EXPECT_EQ(a.Gezeigte()[3].Dauer, (TAmtsdauer{0, 11, 29}));
+    EXPECT_TRUE(a.Gezeigte()[4].Dauer.Leer()) << "terms without a length last";
+    EXPECT_EQ(a.HoleZeile(7).Nachname, QString());
+}
+
+TEST(AmtszeitDatum, TheDatesOfTheJoiningRule) {
+    EXPECT_EQ(AmtszeitDatum("1995"), QDate(1995, 1, 1));
+    EXPECT_EQ(AmtszeitDatum("199507"), QDate(1995, 7, 1));
+    EXPECT_EQ(AmtszeitDatum("19950715"), QDate(1995, 7, 15));
+    for (const char* kaputt : {"", "19950", "19951301", "19950230", "1995071", "19x5"})
+        EXPECT_FALSE(AmtszeitDatum(QString::fromLatin1(kaputt)).isValid()) << kaputt;
+}
+
+class LaengsteAmtszeitenAusgabe : public LaengsteAmtszeiten {
+protected:
+    void TearDown() override {
+        AusgabeZeilen.freigeben();
+        LaengsteAmtszeiten::TearDown();
+    }
+};
+
+TEST_F(LaengsteAmtszeitenAusgabe, TheTextExportOfTheFiftyLongest) {
+    TrainerLaengsteAmtszeit a = ermittelt();
+    a.WaehleAnzeige(0);
+    const QString datei = tmp.filePath(QStringLiteral("amtszeiten.txt"));
+    SchreibeTextDatei(datei, TrainerLaengsteAmtszeitExport(a.Gezeigte(), 0, QStringLiteral("Bundesliga")));
+    const QByteArray text = leseDateiBytes(datei);
+    ErwarteGolden(QStringLiteral(FEDRANO_TEST_DATA "/laengste_amtszeiten.txt"), text);
+    const QList<QByteArray> zeile = text.split('\n');
+    for (const QByteArray& z : zeile) EXPECT_LE(z.size(), 133) << z.constData();
+    EXPECT_TRUE(zeile[0].startsWith("Die l\xE4ngsten Trainer Amtszeiten")) << "Windows-1252";
+    EXPECT_TRUE(zeile[1].trimmed().isEmpty()) << "no league line for all leagues";
+    EXPECT_EQ(zeile[7].indexOf(" 1."), 0);
+    EXPECT_EQ(zeile[7].indexOf("Coach155"), 4);
+    // "55 Jahre " (9 characters) centred in the 20 columns from 114: 114 + 5.5, to the even 6.
+    EXPECT_EQ(zeile[7].indexOf("55 Jahre "), 119);
+    EXPECT_EQ(zeile[16].indexOf("10."), 0);
+    // 37 terms on the first page, then the rule and the page number at column 126.
+    EXPECT_TRUE(zeile[44].startsWith(QByteArray(132, '_')));
+    EXPECT_EQ(zeile[45].indexOf("Seite 1"), 125);
+    EXPECT_TRUE(text.contains("Seite 2\r\n"));
+
+    SchreibeTextDatei(datei, TrainerLaengsteAmtszeitExport(a.Gezeigte(), 1, QStringLiteral("Bundesliga")));
+    EXPECT_TRUE(leseDateiBytes(datei).split('\n')[1].startsWith("Trainer mit Vereinen aus der Bundesliga"));
+}
+
+TEST_F(LaengsteAmtszeitenAusgabe, ThePrintoutNamesEveryShownTermAndItsPages) {
+    TrainerLaengsteAmtszeit a = ermittelt();
+    for (const int modus : {0, 1}) {
+        SCOPED_TRACE(modus);
+        a.WaehleAnzeige(modus);
+        report::Report bericht(QPageLayout::Landscape);
+        BaueTrainerLaengsteAmtszeitReport(bericht, a.Gezeigte(), modus, QStringLiteral("Bundesliga"));
+        const report::ReportDokument dok = bericht.erstelle();
+        ASSERT_GE(dok.seitenAnzahl(), 1);
+        int raenge = 0;
+        for (int s = 1; s <= dok.seitenAnzahl(); ++s) {
+            const report::ReportSeite& seite = dok.seite(s);
+            EXPECT_TRUE(seite.enthaelt(QStringLiteral("Die längste Trainer Amtszeiten")));
+            EXPECT_TRUE(seite.enthaelt(QStringLiteral("Seite %1").arg(s)));
+            EXPECT_EQ(seite.enthaelt(QStringLiteral("Trainer mit Vereinen aus der Bundesliga")), modus == 1);
+            for (const QString& t : seite.texte()) {
+                if (t.endsWith(u'.') && t.chopped(1).toInt() > 0) ++raenge;
+            }
+        }
+        EXPECT_EQ(raenge, static_cast<int>(a.Gezeigte().size()));
+    }
+}
+
+class LaengsteAmtszeitenFenster : public LaengsteAmtszeiten {
+protected:
+    void SetUp() override {
+        LaengsteAmtszeiten::SetUp();
+        Laender = std::make_unique<TLaender>();
+    }
+    void TearDown() override {
+        Laender.reset();
+        LaengsteAmtszeiten::TearDown();
+    }
+};
+
+TEST_F(LaengsteAmtszeitenFenster, FilledAfterTheComputationAndSwitchedToTheOpenLeague) {
+    MeldungsRecorder meldungen;
+    TTrainerLaengsteAmtszeit w;
+    w.show();
+    auto* grid = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"));
+    auto* warten = w.findChild<QLabel*>(QStringLiteral("LabelWarten"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(warten, nullptr);
+    EXPECT_FALSE(w.Ermittelt());
+    EXPECT_TRUE(warten->isVisible()) << "the waiting note while the terms are computed";
+    EXPECT_FALSE(grid->isVisible());
+    for (int i = 0; i < 1000 && !w.Ermittelt(); ++i) QApplication::processEvents();
+    ASSERT_TRUE(w.Ermittelt());
+    EXPECT_FALSE(warten->isVisible());
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->RowCount(), 51);
+    EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("Coach155"));
+    EXPECT_EQ(grid->Cells(6, 0), QStringLiteral("Zeitraum"));
+    EXPECT_EQ(grid->item(1 - grid->FixedRows(), 2)->toolTip(), QStringLiteral("Italien"));
+    EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("DruckenButton"))->isEnabled());
+
+    auto* eigene = w.findChild<QRadioButton*>(QStringLiteral("EigeneLigaRadio"));
+    EXPECT_EQ(eigene->text(), QStringLiteral("Nur die Trainer mit Vereinen aus der Bundesliga anzeigen."));
+    eigene->click();
+    EXPECT_EQ(grid->RowCount(), 7);
+    EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("Kunz, Karl"));
+    EXPECT_EQ(meldungen.anzahl(), 0u);
+    w.reject();
+}
+
+TEST_F(LaengsteAmtszeitenFenster, TheOwnLeagueWithoutTermsHidesTheListAndKeepsTheChoice) {
+    // Allsvenskan keeps no coach file: none of the terms is its own.
+    WaehleLiga("Allsvenskan");
+    LigaControl.Saison = "1998";
+    LadeOffeneSaisonNeu();
+    MeldungsRecorder meldungen;
+    TTrainerLaengsteAmtszeit w;
+    w.show();
+    for (int i = 0; i < 1000 && !w.Ermittelt(); ++i) QApplication::processEvents();
+    ASSERT_TRUE(w.Ermittelt());
+    w.findChild<QRadioButton*>(QStringLiteral("EigeneLigaRadio"))->click();
+    EXPECT_FALSE(w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"))->isVisible());
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("LabelKeine"))->isVisible());
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("LabelWarten"))->isVisible());
+    for (const char* knopf : {"DruckenButton", "TrainerInfoButton", "TrainerHistorieButton"})
+        EXPECT_FALSE(w.findChild<QPushButton*>(QString::fromLatin1(knopf))->isEnabled()) << knopf;
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("RadioGroup1"))->isEnabled());
+    w.findChild<QRadioButton*>(QStringLiteral("AlleLigenRadio"))->click();
+    EXPECT_TRUE(w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"))->isVisible());
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("LabelKeine"))->isVisible());
+    EXPECT_EQ(meldungen.anzahl(), 0u);
+    w.reject();
+}
+
+}  // namespace
