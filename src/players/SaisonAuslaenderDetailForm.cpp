@@ -64,7 +64,7 @@ TSaisonAuslaenderDetail::TSaisonAuslaenderDetail(QWidget* eltern) : QDialog(elte
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->RichteEin({{5, 40, 5, 30}, 16});
+    grid_->RichteEin({{7, 40, 7, 30}, 16});
     grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
         if (zeile < 1 || spalte != 2 || !Laender) return;
         const QString code = detail_.HoleZeile(zeile).Nationalitaet1.q().trimmed();

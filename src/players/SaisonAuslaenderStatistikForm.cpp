@@ -58,7 +58,7 @@ TSaisonAuslaenderStatistik::TSaisonAuslaenderStatistik(QWidget* eltern) : QDialo
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->RichteEin({{5, 46, 8, 9}, 17});
+    grid_->RichteEin({{8, 46, 11, 10}, 17});
     grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
         if (zeile < 1 || spalte != 1 || !Laender) return;
         const QString code = statistik_.HoleZeile(zeile).Kuerzel.trimmed();

@@ -47,11 +47,10 @@ TUebernahmeSpielerNationalitaet::TUebernahmeSpielerNationalitaet(QWidget* eltern
     grid_->SetRowCount(2);
     grid_->FuelleZeile(0, {QString(), QStringLiteral("Liga"), QStringLiteral("Spieler Gesamt"), QString(),
                            QStringLiteral("Spieler Updates"), QString(), QStringLiteral("Spieler ohne Nationalität")});
-    for (const int c : {2, 4, 6}) grid_->SetKopfUmbruch(c, true);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->RichteEin({{3, 34, 9, 1, 9, 1, 13}, 12});
+    grid_->RichteEin({{3, 30, 16, 1, 17, 1, 27}, 12});
     grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
         if (spalte != 0 || zeile < 1) return;
         const Marke m = ZeilenMarke(zeile);
@@ -81,7 +80,6 @@ TUebernahmeSpielerNationalitaet::TUebernahmeSpielerNationalitaet(QWidget* eltern
     hilfe_ = knoepfe->hilfe(9000);
     zurueck_ = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
     start_->setEnabled(false);
-    start_->setDefault(true);
     connect(start_, &QPushButton::clicked, this, &TUebernahmeSpielerNationalitaet::StartButtonClick);
     connect(grid_, &TMyStringGrid::SelectCell, this, [this](int, int zeile) {
         if (zeile >= 1) gewaehlteZeile_ = zeile;

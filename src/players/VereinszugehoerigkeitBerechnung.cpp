@@ -25,6 +25,7 @@
 #include "core/TSpieler.h"
 #include "core/VereinsLookups.h"
 
+namespace imverein {
 namespace {
 
 // The number of the first four characters of a text; 0 when they are no number.
@@ -177,7 +178,19 @@ void BerechneImVereinAb(TSpielerTabelle& tabelle) {
     }
 }
 
+}  // namespace imverein
+
 VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const VereinszugehoerigkeitFortschritt& melde) {
+    using imverein::BerechneImVereinAb;
+    using imverein::FuehreZusammen;
+    using imverein::KaderDatei;
+    using imverein::LeseLiga;
+    using imverein::LigaBestand;
+    using imverein::SammleVereinsspieler;
+    using imverein::SetzeText;
+    using imverein::SortiereSaisons;
+    using imverein::TSpielerTabelle;
+    using imverein::Zeile;
     const auto sage = [&melde](const QString& text, bool verein) {
         if (melde) melde(text, verein);
     };
@@ -261,9 +274,10 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
             const std::uint16_t c = VereinsNummerZurSaison(saison, aktuell);
             std::vector<Zeile> zeilen;
             for (const TSpielerTabelle& t : gesamt) {
-                const auto e = std::find_if(t.Saisons.begin(), t.Saisons.end(), [&](const TVereinsSaison& v) {
-                    return v.Saison == saison && v.LigaExt == ext;
-                });
+                const auto e = std::find_if(t.Saisons.begin(), t.Saisons.end(),
+                                            [&](const imverein::TVereinsSaison& v) {
+                                                return v.Saison == saison && v.LigaExt == ext;
+                                            });
                 if (e != t.Saisons.end()) zeilen.push_back({t.Spielernummer, e->ImVereinAb});
             }
             for (const Zeile& z : zeilen) {

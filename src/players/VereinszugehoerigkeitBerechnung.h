@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+// The working tables of the run (core's TVereinsSaison is a club's season of another kind).
+namespace imverein {
+
 // One squad entry of a player at the club.
 struct TVereinsSaison {
     std::string Saison;      // of the squad file
@@ -48,6 +51,8 @@ void SortiereSaisons(TSpielerTabelle& tabelle);
 // the second year of a season joined during it ('R'; the year itself for a calendar-year
 // season), else the season's first year.
 void BerechneImVereinAb(TSpielerTabelle& tabelle);
+
+}  // namespace imverein
 
 // Progress: the text of the step (the club's name while a club is processed) and whether a club
 // is being processed.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "SpielerTestliga.h"
@@ -15,6 +16,7 @@
 #include "players/NationalitaetenStatistik.h"
 #include "players/SaisonAuslaenderDetailForm.h"
 #include "players/SaisonAuslaenderStatistikForm.h"
+#include "players/UebernahmeSpielerNationalitaetForm.h"
 #include "players/UpdateImVereinAbForm.h"
 #include "shell/AusgabeDialogAttrappe.h"
 #include "shell/BefehlsRegister.h"
@@ -136,6 +138,48 @@ TEST_F(NationalitaetenFensterTest, TheMembershipRunEndsWithItsFinalText) {
     EXPECT_TRUE(meldungen.texte().empty());
     const QByteArray satz = spielerBytes(1);
     EXPECT_FALSE(pstrAn(satz, 158).isEmpty()) << "the player's last season";
+}
+
+TEST_F(NationalitaetenFensterTest, TheTakeoverMarksALeagueByDoubleClickAndRunsIntoIt) {
+    TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 9, .ligaName = "Zweite Liga", .ligaExt = "002",
+                                   .details = false});
+    oeffne();
+    ASSERT_TRUE(befehle.hat(Befehl::SpielerNationalitaetUebernahme));
+    MeldungsRecorder meldungen;
+    ModalHelfer<TUebernahmeSpielerNationalitaet> fenster([&](TUebernahmeSpielerNationalitaet* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Übernahme der Spieler Nationalität in andere Ligen"));
+        auto* grid = finde<TMyStringGrid>(*w, "StringGrid1");
+        ASSERT_EQ(w->Zeilenanzahl(), 1);
+        EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("Zweite Liga"));
+        auto* start = finde<QPushButton>(*w, "StartButton");
+        EXPECT_FALSE(start->isEnabled());
+        const auto doppelklicke = [grid] {
+            const QPoint p = grid->visualRect(grid->model()->index(1 - grid->FixedRows(), 1)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, p);
+        };
+        doppelklicke();
+        EXPECT_EQ(w->ZeilenMarke(1), TUebernahmeSpielerNationalitaet::Marke::Gewaehlt);
+        EXPECT_TRUE(start->isEnabled());
+        doppelklicke();
+        EXPECT_EQ(w->ZeilenMarke(1), TUebernahmeSpielerNationalitaet::Marke::Keine);
+        EXPECT_FALSE(start->isEnabled());
+        doppelklicke();
+        start->click();
+        EXPECT_EQ(w->ZeilenMarke(1), TUebernahmeSpielerNationalitaet::Marke::Fertig);
+        EXPECT_EQ(finde<QLabel>(*w, "LabelInfo")->text(),
+                  QStringLiteral("Update der Spieler Nationalitäten wurde durchgeführt."));
+        EXPECT_FALSE(grid->Cells(2, 1).trimmed().isEmpty()) << "the records of the player file";
+        EXPECT_TRUE(grid->Cells(2, 1).startsWith(QStringLiteral("  "))) << "padded";
+        EXPECT_FALSE(start->isEnabled());
+        EXPECT_TRUE(finde<QPushButton>(*w, "ZurueckButton")->isEnabled());
+        w->reject();
+    });
+    befehle.oeffne(Befehl::SpielerNationalitaetUebernahme, nullptr);
+    EXPECT_EQ(fenster.treffer(), 1);
+    EXPECT_TRUE(meldungen.texte().empty());
+    EXPECT_EQ(LigaControl.LigaName.str(), liga.ligaName);
 }
 
 }  // namespace

@@ -5,16 +5,35 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "SpielerTestliga.h"
+#include "core/IoFehler.h"
+#include "core/KaderDatei.h"
+#include "core/LigaAuswahl.h"
+#include "core/LigaBackup.h"
+#include "core/LigaLookups.h"
+#include "core/MannschaftDatei.h"
+#include "core/SaisonDateien.h"
 #include "core/SaisonOeffnen.h"
+#include "core/SpielerDatei.h"
+#include "core/TLigaSaisonListClass.h"
+#include "core/TMannschaft.h"
+#include "core/VereinsLookups.h"
 #include "core/Saisondatei.h"
 #include "players/VereinszugehoerigkeitBerechnung.h"
 #include "support/TestDateien.h"
 
 namespace {
+
+using imverein::BerechneImVereinAb;
+using imverein::FuehreZusammen;
+using imverein::SortiereSaisons;
+using imverein::TSpielerTabelle;
+using imverein::TVereinsSaison;
 
 struct Eintrag {
     const char* saison;
@@ -91,6 +110,181 @@ TEST(Vereinszugehoerigkeit, MergesTheSamePersonAndKeepsPlayersWithoutRecordApart
     SortiereSaisons(gesamt[0]);
     EXPECT_EQ(gesamt[0].Saisons[0].Saison, "2001/02");
     EXPECT_EQ(gesamt[0].Spielernummer, 1);
+}
+
+// The recalculation as the dialog's first version ran it: club after club, every season's files
+// of every league read again for each club, and every squad file and changed record written for
+// each club.
+std::vector<TSpielerTabelle> sammleDirekt(std::uint16_t c) {
+    std::vector<TSpielerTabelle> tabellen;
+    TLigaSaisonList liste(LigaControl);
+    liste.Suchen(QStringLiteral("*E."));
+    for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
+        const TLigaSaisonEintrag e = liste.Eintrag(i);
+        ClearSaisonDaten();
+        ClearKader();
+        c = VereinsNummerZurSaison(e.Saison.sv(), c);
+        LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+        bool dabei = false;
+        for (std::size_t k = 1; k <= 24; ++k) dabei |= c != 0 && SaisonDaten.VereinsNummern[k] == c;
+        if (!dabei) continue;
+        LadeKader(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+        for (const TKaderEintrag& k : Kader) {
+            if (k.VereinsNummer != c || k.SpielerNummer == 0) continue;
+            TVereinsSaison v;
+            v.Saison = e.Saison.str();
+            v.LigaExt = e.LigaExt.str();
+            v.Abgang = AbgangStatus.enthaelt(k.KaderStatus) ? k.KaderStatus : ' ';
+            v.KaderKennung = k.KaderKennung;
+            if (k.KaderKennung == 'M') v.ImVereinAb = k.ImVereinSeit.str();
+            auto t = std::find_if(tabellen.begin(), tabellen.end(),
+                                  [&k](const TSpielerTabelle& x) { return x.Spielernummer == k.SpielerNummer; });
+            if (t == tabellen.end()) {
+                tabellen.emplace_back();
+                tabellen.back().Spielernummer = k.SpielerNummer;
+                t = tabellen.end() - 1;
+            }
+            t->Saisons.push_back(v);
+        }
+    }
+    for (TSpielerTabelle& t : tabellen) {
+        if (const auto s = LeseSpieler(t.Spielernummer)) {
+            t.MitSatz = true;
+            t.Nachname = s->Nachname.str();
+            t.Vorname = s->Vorname.str();
+            t.Geburtsdatum = s->Geburtsdatum.str();
+        }
+    }
+    return tabellen;
+}
+
+void direkt() {
+    KontextWache wache;
+    const TLigaControl offen = LigaControl;
+    std::vector<TLigaSaisonEintrag> saisonliste;
+    {
+        TLigaSaisonList liste(LigaControl);
+        liste.Suchen(QStringLiteral("*N."));
+        for (int i = 1; i <= liste.AnzahlSaisons(); ++i) saisonliste.push_back(liste.Eintrag(i));
+    }
+    std::uint16_t n = 0;
+    SucheSpieler({}, {}, {}, 'A', n);
+    for (std::uint16_t nr = 1; nr <= n; ++nr) {
+        if (auto s = LeseSpieler(nr)) {
+            s->LetzterVerein = 0;
+            s->LetzteSaison.clear();
+            s->ImVereinSeit.clear();
+            SpielerPuffer = *s;
+            SchreibeSpieler("Update");
+        }
+    }
+    const auto vereine = std::make_unique<TMannschaftsListe>(Mannschaften);
+    for (const TMannschaft& m : *vereine) {
+        if (m.VereinsNummer == 0 || m.Nachfolger != 0) continue;
+        const QString k = VereinsNamenskette(m.VereinsNummer);
+        const QString name = NameVorKlammer(k);
+        std::vector<TSpielerTabelle> gesamt;
+        FuehreZusammen(gesamt, sammleDirekt(VereinsNummerVonName(name)));
+        for (const TLiga& l : LigenMitGleichenDateien()) {
+            WaehleLiga(l.LigaName.sv());
+            if (LigaControl.FrauenLiga != offen.FrauenLiga) continue;
+            ClearMannschaften();
+            LadeMannschaften();
+            std::uint16_t c = VereinsNummerVonName(name);
+            if (c == 0) c = VereinsNummerVonName(TextInKlammer(k));
+            if (c == 0) c = VereinsNummerVonKurzname(name);
+            if (c != 0) FuehreZusammen(gesamt, sammleDirekt(c));
+        }
+        LigaControl = offen;
+        ClearMannschaften();
+        LadeMannschaften();
+        for (TSpielerTabelle& t : gesamt) {
+            SortiereSaisons(t);
+            BerechneImVereinAb(t);
+        }
+        for (const TLigaSaisonEintrag& e : saisonliste) {
+            const std::uint16_t c = VereinsNummerZurSaison(e.Saison.sv(), VereinsNummerVonName(name));
+            std::vector<std::pair<std::uint16_t, std::string>> zeilen;
+            for (const TSpielerTabelle& t : gesamt) {
+                for (const TVereinsSaison& v : t.Saisons) {
+                    if (v.Saison != e.Saison.str() || v.LigaExt != e.LigaExt.str()) continue;
+                    zeilen.emplace_back(t.Spielernummer, v.ImVereinAb);
+                    break;
+                }
+            }
+            ClearSaisonDaten();
+            ClearKader();
+            LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+            LadeKader(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+            for (const auto& [nr, seit] : zeilen) {
+                for (TKaderEintrag& eintrag : Kader) {
+                    if (eintrag.SpielerNummer != nr || eintrag.VereinsNummer != c) continue;
+                    eintrag.ImVereinSeit.set(seit);
+                    break;
+                }
+            }
+            WaehleLigaNachExt(e.LigaExt.sv());
+            LigaControl.Saison = e.Saison;
+            SpeichereKader();
+            for (const auto& [nr, seit] : zeilen) {
+                auto s = LeseSpieler(nr);
+                if (!s || s->Nachname.q().trimmed().isEmpty() || !(s->LetzteSaison.str() < e.Saison.str())) continue;
+                s->LetzterVerein = c;
+                s->LetzteSaison = e.Saison;
+                s->ImVereinSeit.set(seit);
+                SpielerPuffer = *s;
+                SchreibeSpieler("Update");
+            }
+            LigaControl = offen;
+        }
+    }
+    wache.beende();
+}
+
+// A league of eight seasons with careers and a name change, a league of its own files sharing
+// persons and club names, and a women's league sharing them too: the squad and player files of
+// the first league after the run, which must equal those of the club-by-club run.
+std::vector<QByteArray> generiertUndGerechnet(bool effizient) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten a = TestLiga::erzeuge(tmp.path(), {.saisons = 8, .vereine = 6, .seed = 21, .details = false,
+                                                              .namensaenderung = 4, .karrieren = true});
+    TestLiga::erzeuge(tmp.path(), {.saisons = 6, .vereine = 6, .seed = 22, .ersteSaison = 2003, .ligaName = "Zweite",
+                                   .ligaExt = "002", .details = false, .karrieren = true, .personenAus = "001"});
+    TestLiga::erzeuge(tmp.path(), {.saisons = 6, .vereine = 6, .seed = 23, .ersteSaison = 2003, .ligaName = "Frauen",
+                                   .ligaExt = "003", .details = false, .personenAus = "001", .frauenLiga = true});
+    EXPECT_TRUE(OeffneSaison(a.ligaName, a.saisons.back()));
+    // Hand-entered years here and there, as users keep them.
+    for (std::size_t i = 0; i < a.saisons.size(); i += 3) {
+        const QString datei = a.datenPfad + cp1252::zuQString(Saisondateiname(a.saisons[i], 'N', a.ligaExt));
+        QByteArray d = leseDateiBytes(datei);
+        for (qsizetype o = 0; o + 70 <= d.size(); o += 7 * 70) {
+            d[o + 1] = 'M';
+            d[o + 6] = 4;
+            d.replace(o + 7, 4, "1999");
+        }
+        schreibeDateiBytes(datei, d);
+    }
+    if (effizient) VereinszugehoerigkeitErmitteln();
+    else direkt();
+    std::vector<QByteArray> dateien;
+    for (const std::string& s : a.saisons) {
+        dateien.push_back(leseDateiBytes(a.datenPfad + cp1252::zuQString(Saisondateiname(s, 'N', a.ligaExt))));
+    }
+    dateien.push_back(leseDateiBytes(LigaControl.StammPfad + QStringLiteral("Spieler.") + LigaControl.StammExt.q()));
+    SchliesseSaison();
+    return dateien;
+}
+
+TEST(Vereinszugehoerigkeit, ReadingEachFileOnceGivesTheClubByClubResult) {
+    const std::vector<QByteArray> effizient = generiertUndGerechnet(true);
+    const std::vector<QByteArray> einzeln = generiertUndGerechnet(false);
+    ASSERT_EQ(effizient.size(), einzeln.size());
+    for (std::size_t i = 0; i < effizient.size(); ++i) EXPECT_EQ(effizient[i], einzeln[i]) << i;
+    int stays = 0;
+    for (std::size_t i = 0; i + 1 < effizient.size(); ++i) {
+        for (qsizetype o = 0; o + 70 <= effizient[i].size(); o += 70) stays += effizient[i][o + 6] == 4 ? 1 : 0;
+    }
+    EXPECT_GT(stays, 0);
 }
 
 class VereinszugehoerigkeitLauf : public ::testing::Test {

@@ -187,6 +187,8 @@
 #include "shell/SelectDrucken4Form.h"
 #include "shell/SelectDrucken6Form.h"
 #include "matchdetails/StatistikNeuBerechnenForm.h"
+#include "players/SaisonAuslaenderDetailForm.h"
+#include "players/SaisonAuslaenderStatistikForm.h"
 #include "players/SpielerDatenbankAendernForm.h"
 #include "players/SpielerDatenbankLoeschenForm.h"
 #include "players/SpielerGlobaleSucheForm.h"
@@ -196,6 +198,8 @@
 #include "players/SpielerkaderDatenbankForm.h"
 #include "players/SpielerkaderErweiternForm.h"
 #include "players/SpielertransferNeuForm.h"
+#include "players/UebernahmeSpielerNationalitaetForm.h"
+#include "players/UpdateImVereinAbForm.h"
 #include "shell/SelectLigaForm.h"
 #include "shell/SelectPfadForm.h"
 #include "shell/SelectSpieltagForm.h"
@@ -427,6 +431,28 @@ const Fenster kFenster[] = {
      nullptr, false},
     {"TSaisonAendern", [] { return std::make_unique<TSaisonAendern>(); }, "OkayButton", true, true, 2000},
     {"TRelegationsspiele", [] { return std::make_unique<TRelegationsspiele>(); }, "SpeichernButton", true, true, 2040},
+    {"TSaisonAuslaenderDetail",
+     [] {
+         auto w = std::make_unique<TSaisonAuslaenderDetail>();
+         w->SetzeNation(QStringLiteral("BRD"));
+         w->SetzeModus(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::NationalitaetenDetail},
+    {"TSaisonAuslaenderStatistik",
+     [] {
+         auto w = std::make_unique<TSaisonAuslaenderStatistik>();
+         w->SetzeModus(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::NationalitaetenStatistik},
+    {"TSaisonAuslaenderStatistik_Liga",
+     [] {
+         auto w = std::make_unique<TSaisonAuslaenderStatistik>();
+         w->SetzeModus(2);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::NationalitaetenStatistik},
     {"TSaisonBonuspunkte", [] { return std::make_unique<TSaisonBonuspunkte>(); }, nullptr, true, true, 2180},
     {"TSaisonBonuspunkteAdd", [] { return std::make_unique<TSaisonBonuspunkteAdd>(); }, "SpeichernButton", true, true,
      2190},
@@ -912,6 +938,9 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "OkButton", true, true, 7140},
+    {"TUebernahmeSpielerNationalitaet", [] { return std::make_unique<TUebernahmeSpielerNationalitaet>(); },
+     "ZurueckButton", true, true, 9000},
+    {"TUpdateImVereinAb", [] { return std::make_unique<TUpdateImVereinAb>(); }, "StartButton", true, true, 9020},
     {"TVerifyEingabe_Modus1",
      [] {
          ClearSaisonSpieler();
