@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "core/Auswahlsortierung.h"
 #include "core/Cp1252.h"
@@ -126,10 +127,12 @@ struct Zeile {
     std::string ImVereinAb;
 };
 
-// A squad file of the family with its entries as LadeKader fills Kader.
+// A squad file of the family with its entries as LadeKader fills Kader, and the place of the
+// first entry of each player at each club.
 struct KaderDatei {
     TLigaSaisonEintrag Eintrag;
     std::unique_ptr<Arr1<TKaderEintrag, MaxKaderEintraege>> Kader;
+    std::map<std::pair<std::uint16_t, std::uint16_t>, std::size_t> Erster;
 };
 
 void SetzeText(PString<7>& feld, const std::string& text) { feld.set(text); }
@@ -214,6 +217,9 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
             ClearKader();
             LadeKader(d.Eintrag.Saison.sv(), d.Eintrag.LigaExt.sv(), d.Eintrag.DatenPfad);
             d.Kader = std::make_unique<Arr1<TKaderEintrag, MaxKaderEintraege>>(Kader);
+            for (std::size_t k = 1; k <= MaxKaderEintraege; ++k) {
+                d.Erster.try_emplace({Kader[k].SpielerNummer, Kader[k].VereinsNummer}, k);
+            }
             kaderDateien.push_back(std::move(d));
         }
     }
@@ -281,11 +287,8 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
                 if (e != t.Saisons.end()) zeilen.push_back({t.Spielernummer, e->ImVereinAb});
             }
             for (const Zeile& z : zeilen) {
-                for (TKaderEintrag& k : *d.Kader) {
-                    if (k.SpielerNummer != z.Spielernummer || k.VereinsNummer != c) continue;
-                    SetzeText(k.ImVereinSeit, z.ImVereinAb);
-                    break;
-                }
+                const auto erster = d.Erster.find({z.Spielernummer, c});
+                if (erster != d.Erster.end()) SetzeText((*d.Kader)[erster->second].ImVereinSeit, z.ImVereinAb);
                 const auto s = spieler.find(z.Spielernummer);
                 if (s == spieler.end() || s->second.Nachname.q().trimmed().isEmpty()) continue;
                 if (!(s->second.LetzteSaison.str() < saison)) continue;
