@@ -42,6 +42,8 @@ inline constexpr int SchiedsrichterAuswahl = 9985;
 inline constexpr int SchiedsrichterErweitern = 9986;
 inline constexpr int SpielerkaderErweitern = 10010;
 inline constexpr int TrainerSelect = 9970;
+inline constexpr int NationalitaetenStatistik = 10035;
+inline constexpr int NationalitaetenDetail = 10036;
 inline constexpr int GehalteneElfmeter = 10100;
 
 // Opens the help window (or brings it to the front) at the page of `kontext`; a context without

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "players/SaisonAuslaenderStatistikForm.h"
 #include "players/SpielerDatenbankAendernForm.h"
 #include "players/SpielerDatenbankLoeschenForm.h"
 #include "players/SpielerGlobaleSucheForm.h"
@@ -14,6 +15,8 @@
 #include "players/SpielerkaderErweiternForm.h"
 #include "players/SpielerkaderLetzteSaisonForm.h"
 #include "players/SpielertransferNeuForm.h"
+#include "players/UebernahmeSpielerNationalitaetForm.h"
+#include "players/UpdateImVereinAbForm.h"
 #include "players/VerifyEingabeForm.h"
 #include "shell/BefehlsRegister.h"
 
@@ -51,6 +54,12 @@ void RegistriereSpielerFenster(BefehlsRegister& befehle) {
     befehle.fenster<TSpielerDatenbankAendern>(Befehl::SpielerdatenAendern);
     befehle.fenster<TSpielerDatenbankLoeschen>(Befehl::SpielerLoeschen);
     befehle.fenster<TSpielerGlobaleSuche>(Befehl::SpielerGlobaleSuche);
+    befehle.fenster<TSaisonAuslaenderStatistik>(Befehl::SaisonAuslaenderStatistik,
+                                                [](TSaisonAuslaenderStatistik& w) { w.SetzeModus(1); });
+    befehle.fenster<TSaisonAuslaenderStatistik>(Befehl::LigaAuslaenderStatistik,
+                                                [](TSaisonAuslaenderStatistik& w) { w.SetzeModus(2); });
+    befehle.fenster<TUpdateImVereinAb>(Befehl::VereinszugehoerigkeitErmitteln);
+    befehle.fenster<TUebernahmeSpielerNationalitaet>(Befehl::SpielerNationalitaetUebernahme);
     befehle.Spielerkader.fenster<TSpielerkaderAnzeigen>(
         [](TSpielerkaderAnzeigen& w, const SpielerkaderAufruf& a) { w.SetzeAufruf(a); });
     befehle.SpielerkaderErweitern.fenster<TSpielerkaderErweitern>(

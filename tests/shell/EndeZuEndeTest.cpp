@@ -44,12 +44,14 @@
 #include "matchdetails/SpielpaarungBemerkungForm.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
+#include "players/SaisonAuslaenderStatistikForm.h"
 #include "players/SpielerDatenbankAendernForm.h"
 #include "players/SpielerGlobaleSucheForm.h"
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerkaderAnzeigenForm.h"
 #include "players/SpielerkaderErweiternForm.h"
 #include "players/SpielertransferNeuForm.h"
+#include "players/UpdateImVereinAbForm.h"
 #include "core/TLiga.h"
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
@@ -1123,6 +1125,36 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         EXPECT_EQ(zeile[2], QStringLiteral("Cheftrainer"));
         EXPECT_EQ(zeile.mid(3), (QStringList{QStringLiteral("1"), QString(), QString()}))
             << "the road's match won, none drawn or lost";
+    }
+    // The nationality statistics of the season count the road's player once, his two squad
+    // entries in the base; the club-membership run then leaves the squad file as it wrote it.
+    {
+        ModalHelfer<TSaisonAuslaenderStatistik> statistik([](TSaisonAuslaenderStatistik* w) {
+            EXPECT_EQ(w->Statistik().Basis(), 2);
+            ASSERT_EQ(w->Statistik().Zeilenanzahl(), 1);
+            EXPECT_EQ(w->HoleZeile(1).Anzahl, 1);
+            EXPECT_EQ(finde<TMyStringGrid>(*w, "MyStringGrid1")->RowCount(), 2);
+            druecke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::SaisonAuslaenderStatistik)->isEnabled());
+        haupt.aktion(Befehl::SaisonAuslaenderStatistik)->trigger();
+        ASSERT_EQ(statistik.treffer(), 1);
+
+        ModalHelfer<TUpdateImVereinAb> lauf(
+            [](TUpdateImVereinAb* w) {
+                druecke(*w, "StartButton");
+                EXPECT_EQ(finde<QLabel>(*w, "Label4")->text(), QStringLiteral("Bereinigung der Liga ist beendet."));
+                druecke(*w, "ZurueckButton");
+            },
+            2);
+        ASSERT_TRUE(haupt.aktion(Befehl::VereinszugehoerigkeitErmitteln)->isEnabled());
+        haupt.aktion(Befehl::VereinszugehoerigkeitErmitteln)->trigger();
+        const QByteArray erster = leseDateiBytes(daten + QStringLiteral("2005-06N.001"));
+        ASSERT_EQ(erster.size(), 140);
+        for (qsizetype o = 0; o < erster.size(); o += 70) EXPECT_EQ(erster[o + 6], 4) << "an in-club-since year";
+        haupt.aktion(Befehl::VereinszugehoerigkeitErmitteln)->trigger();
+        EXPECT_EQ(lauf.treffer(), 2);
+        EXPECT_EQ(leseDateiBytes(daten + QStringLiteral("2005-06N.001")), erster);
     }
     EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     haupt.hide();

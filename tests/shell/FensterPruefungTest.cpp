@@ -91,8 +91,6 @@
 #include "core/TSpieler.h"
 #include "core/TTrainer.h"
 #include "core/TrainerDatei.h"
-#include "core/TrainerDatei.h"
-#include "core/VereinsLookups.h"
 #include "core/VereinsLookups.h"
 #include "history/LigaHistorieForm.h"
 #include "history/LigaHistoryGrafikForm.h"
@@ -119,6 +117,8 @@
 #include "platform/HilfeFenster.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
+#include "players/SaisonAuslaenderDetailForm.h"
+#include "players/SaisonAuslaenderStatistikForm.h"
 #include "players/SpielerDatenbankAendernForm.h"
 #include "players/SpielerDatenbankLoeschenForm.h"
 #include "players/SpielerGlobaleSucheForm.h"
@@ -131,6 +131,8 @@
 #include "players/SpielerkaderErweiternForm.h"
 #include "players/SpielerkaderLetzteSaisonForm.h"
 #include "players/SpielertransferNeuForm.h"
+#include "players/UebernahmeSpielerNationalitaetForm.h"
+#include "players/UpdateImVereinAbForm.h"
 #include "players/VerifyEingabeForm.h"
 #include "referees/GlobaleSchiedsrichterSucheForm.h"
 #include "referees/SchiedsrichterAendernForm.h"
@@ -435,6 +437,28 @@ const Fenster kFenster[] = {
      nullptr, false},
     {"TSaisonAendern", [] { return std::make_unique<TSaisonAendern>(); }, "OkayButton", true, true, 2000},
     {"TRelegationsspiele", [] { return std::make_unique<TRelegationsspiele>(); }, "SpeichernButton", true, true, 2040},
+    {"TSaisonAuslaenderDetail",
+     [] {
+         auto w = std::make_unique<TSaisonAuslaenderDetail>();
+         w->SetzeNation(QStringLiteral("BRD"));
+         w->SetzeModus(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::NationalitaetenDetail},
+    {"TSaisonAuslaenderStatistik",
+     [] {
+         auto w = std::make_unique<TSaisonAuslaenderStatistik>();
+         w->SetzeModus(1);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::NationalitaetenStatistik},
+    {"TSaisonAuslaenderStatistik_Liga",
+     [] {
+         auto w = std::make_unique<TSaisonAuslaenderStatistik>();
+         w->SetzeModus(2);
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::NationalitaetenStatistik},
     {"TSaisonBonuspunkte", [] { return std::make_unique<TSaisonBonuspunkte>(); }, nullptr, true, true, 2180},
     {"TSaisonBonuspunkteAdd", [] { return std::make_unique<TSaisonBonuspunkteAdd>(); }, "SpeichernButton", true, true,
      2190},
@@ -943,6 +967,9 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "OkButton", true, true, 7140},
+    {"TUebernahmeSpielerNationalitaet", [] { return std::make_unique<TUebernahmeSpielerNationalitaet>(); },
+     "ZurueckButton", true, true, 9000},
+    {"TUpdateImVereinAb", [] { return std::make_unique<TUpdateImVereinAb>(); }, "StartButton", true, true, 9020},
     {"TVereinsTrainerChronik", [] { return std::make_unique<TVereinsTrainerChronik>(); }, "TrainerInfoButton", true,
      true, TVereinsTrainerChronik::HilfeKontext},
     {"TVereinsTrainerChronik_Vorgabe",

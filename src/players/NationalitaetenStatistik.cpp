@@ -1,0 +1,289 @@
+#include "players/NationalitaetenStatistik.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "core/Auswahlsortierung.h"
+#include "core/DatumRoutinen.h"
+#include "core/NamenVergleich.h"
+#include "core/PersonenLookups.h"
+#include "core/SaisonDateien.h"
+#include "core/SeitenweiseAusgabe.h"
+#include "core/SpielerDatei.h"
+#include "core/TKaderEintrag.h"
+#include "core/TLaenderClass.h"
+#include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
+#include "core/TextRoutinen.h"
+#include "core/VereinsLookups.h"
+
+namespace {
+
+constexpr int ZeilenJeSeite = 56;  // a page's last row line: 49 rows below the 7 header lines
+
+TSeitenFormat ExportFormat(int breite, int schnitt, int seitenSpalte) {
+    TSeitenFormat f;
+    f.Breite = breite;
+    f.Schnittbreite = schnitt;
+    f.Kopfzeilen = 7;
+    f.LetzteEintragszeile = ZeilenJeSeite;
+    f.RegelLaenge = schnitt;
+    f.SeitenSpalte = seitenSpalte;
+    f.SchlussLetzteSeite = 59;
+    return f;
+}
+
+// Every number 1..anzahl of the player file.
+std::vector<std::uint16_t> AlleNummern(std::uint16_t anzahl) {
+    std::vector<std::uint16_t> nummern(anzahl);
+    for (std::uint16_t k = 0; k < anzahl; ++k) nummern[k] = static_cast<std::uint16_t>(k + 1);
+    return nummern;
+}
+
+std::uint16_t DateiSatzanzahl() {
+    std::uint16_t anzahl = 0;
+    SucheSpieler({}, {}, {}, 'A', anzahl);
+    return anzahl;
+}
+
+QString NationVon(const TSpieler& s) { return s.Nationalitaet1.q(); }
+
+}  // namespace
+
+QString NationenAnteilText(double prozent) {
+    // Four significant digits, at most two of them decimals; the decimals shown are always two.
+    const int stellen = Stellenzahl(static_cast<std::int64_t>(std::abs(prozent)));
+    const int dezimalen = std::clamp(4 - stellen, 0, 2);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(prozent, 'f', dezimalen);
+    if (dezimalen == 0) text += locale.decimalPoint();
+    return text + QString(2 - dezimalen, u'0');
+}
+
+QString NationenName(const QString& kuerzel) {
+    return Laender ? Laender->NameVonKuerzel(kuerzel).left(30) : QString();
+}
+
+void NationalitaetenStatistik::Zaehle(const TSpieler& spieler) {
+    const QString code = NationVon(spieler);
+    for (TNationenZeile& z : zeilen_) {
+        if (z.Kuerzel == code) {
+            ++z.Anzahl;
+            return;
+        }
+    }
+    TNationenZeile z;
+    z.Anzahl = 1;
+    if (!code.trimmed().isEmpty()) {
+        z.Art = 'A';
+        z.Kuerzel = code;
+        z.Name = NationenName(code);
+    } else {
+        z.Art = 'X';
+        z.Name = QStringLiteral("Unbekannte Herkunft");
+    }
+    zeilen_.push_back(z);
+}
+
+void NationalitaetenStatistik::BerechneAnteile() {
+    for (TNationenZeile& z : zeilen_) z.Anteil = basis_ > 0 ? z.Anzahl * 100.0 / basis_ : 0.0;
+}
+
+void NationalitaetenStatistik::ZaehleSaison() {
+    modus_ = Saison;
+    zeilen_.clear();
+    basis_ = 0;
+    std::vector<std::uint16_t> nummern;
+    for (std::size_t k = 1; k <= MaxKaderEintraege; ++k) {
+        if (Kader[k].SpielerNummer == 0) continue;
+        nummern.push_back(Kader[k].SpielerNummer);
+        ++basis_;
+    }
+    const auto spieler = LeseSpielerNachNummern(nummern);
+    std::set<std::uint16_t> gezaehlt;
+    for (const std::uint16_t n : nummern) {
+        const auto it = spieler.find(n);
+        if (it == spieler.end() || !gezaehlt.insert(n).second) continue;
+        Zaehle(it->second);
+    }
+    BerechneAnteile();
+    const QString land = LigaControl.LandKuerzel.q();
+    auslaenderAnteil_ = 0;
+    for (const TNationenZeile& z : zeilen_) {
+        if (z.Kuerzel != land) auslaenderAnteil_ += z.Anteil;
+    }
+}
+
+void NationalitaetenStatistik::ZaehleLiga() {
+    modus_ = Liga;
+    zeilen_.clear();
+    auslaenderAnteil_ = 0;
+    const std::uint16_t anzahl = DateiSatzanzahl();
+    basis_ = anzahl;
+    for (const auto& [nummer, spieler] : LeseSpielerNachNummern(AlleNummern(anzahl))) Zaehle(spieler);
+    BerechneAnteile();
+}
+
+void NationalitaetenStatistik::Sortiere(Sortierung art) {
+    if (art == Laendernamen) {
+        auswahlSortiere(zeilen_, [](const TNationenZeile& a, const TNationenZeile& b) {
+            if (a.Art != b.Art) return a.Art < b.Art;
+            return VergleicheNamen(a.Name, b.Name) < 0;
+        });
+    } else {
+        auswahlSortiere(zeilen_, [](const TNationenZeile& a, const TNationenZeile& b) {
+            if (a.Anzahl != b.Anzahl) return a.Anzahl > b.Anzahl;
+            return VergleicheNamen(a.Name, b.Name) < 0;
+        });
+    }
+}
+
+TNationenZeile NationalitaetenStatistik::HoleZeile(int k) const {
+    if (k < 1 || k > Zeilenanzahl()) return {};
+    return zeilen_[static_cast<std::size_t>(k - 1)];
+}
+
+QString NationalitaetenStatistik::Fenstertitel() const {
+    return modus_ == Saison ? QStringLiteral("Saison Ausländer Statistik") : QStringLiteral("Liga Ausländer Statistik");
+}
+
+QString NationalitaetenStatistik::GruppenTitel() const {
+    if (modus_ == Saison) return NationenAnteilText(auslaenderAnteil_) + QStringLiteral("% Ausländischer Spieler");
+    return QStringLiteral("Anzahl Spieler in der Datenbank ") + QString::number(basis_);
+}
+
+QStringList NationalitaetenStatistik::Spaltentitel() {
+    return {QStringLiteral(" "), QStringLiteral("Nation"), QStringLiteral("Anzahl"), QStringLiteral("Prozent")};
+}
+
+QStringList NationalitaetenStatistik::Zellen(int k) const {
+    const TNationenZeile z = HoleZeile(k);
+    QString anteil = (NationenAnteilText(z.Anteil) + QStringLiteral("%")).trimmed();
+    if (anteil.size() == 5) anteil.prepend(QString(4, u' '));
+    else if (anteil.size() == 6) anteil.prepend(QString(2, u' '));
+    return {NachStellenEingerueckt(k, {5, 3, 1}, QString::number(k) + QStringLiteral(".")),
+            QString(15, u' ') + z.Name, NachStellenEingerueckt(z.Anzahl, {9, 7, 5, 3}), anteil};
+}
+
+int NationalitaetenStatistik::FuelleExport(const QString& ligaText) const {
+    SeitenweiseAusgabe aus(ExportFormat(80, 70, 64));
+    aus.kopf(1).einfuegen(1, ligaText);
+    aus.kopf(2).einfuegen(1, Fenstertitel());
+    aus.kopf(3).einfuegen(1, QString(70, u'_'));
+    aus.kopf(6).einfuegen(15, QStringLiteral("Nation"));
+    aus.kopf(6).einfuegen(43, QStringLiteral("Anzahl"));
+    aus.kopf(6).einfuegen(52, QStringLiteral("Prozent"));
+    aus.kopf(7).einfuegen(11, QString(48, u'_'));
+    for (int k = 1; k <= Zeilenanzahl(); ++k) {
+        const TNationenZeile z = HoleZeile(k);
+        AusgabeZeile& zeile = aus.neueZeile();
+        zeile.einfuegen(k < 10 ? 12 : 11, QString::number(k) + QStringLiteral("."));
+        zeile.einfuegen(15, z.Name);
+        zeile.rechtsbuendig(46, QString::number(z.Anzahl));
+        zeile.rechtsbuendig(57, NationenAnteilText(z.Anteil) + QStringLiteral("%"));
+    }
+    return aus.abschliessen();
+}
+
+QString NationalitaetenDetail::Stichtag() {
+    const std::size_t tag = SaisonDaten.AktuellerSpieltag;
+    if (!Arr1<TSpieltag, 46>::gueltig(tag)) return {};
+    const QString datum = Spieltage[tag].Datum.q().trimmed();
+    if (datum.size() != 8) return {};
+    return DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"), datum);
+}
+
+void NationalitaetenDetail::Sammle(const QString& kuerzel, std::uint8_t modus) {
+    kuerzel_ = kuerzel;
+    modus_ = modus;
+    land_ = kuerzel.trimmed().isEmpty() ? QString() : NationenName(kuerzel);
+    stichtag_ = Stichtag();
+    spieler_.clear();
+    if (modus == NationalitaetenStatistik::Saison) {
+        std::vector<std::uint16_t> nummern;
+        for (std::size_t k = 1; k <= MaxKaderEintraege; ++k) {
+            if (Kader[k].SpielerNummer != 0) nummern.push_back(Kader[k].SpielerNummer);
+        }
+        const auto gelesen = LeseSpielerNachNummern(nummern);
+        std::set<std::uint16_t> gelistet;
+        for (std::size_t k = 1; k <= MaxKaderEintraege; ++k) {
+            const TKaderEintrag& e = Kader[k];
+            const auto it = gelesen.find(e.SpielerNummer);
+            if (e.SpielerNummer == 0 || it == gelesen.end() || NationVon(it->second) != kuerzel) continue;
+            if (!gelistet.insert(e.SpielerNummer).second) continue;
+            TSpieler s = it->second;
+            s.LetzterVerein = e.VereinsNummer;
+            spieler_.push_back(s);
+        }
+        return;
+    }
+    const QString code = kuerzel.trimmed();
+    for (const auto& [nummer, s] : LeseSpielerNachNummern(AlleNummern(DateiSatzanzahl()))) {
+        if (s.SpielerStatus == 'A' && NationVon(s).trimmed() == code) spieler_.push_back(s);
+    }
+}
+
+QString NationalitaetenDetail::Titel() const {
+    if (kuerzel_.trimmed().isEmpty()) return QStringLiteral("Überblick der Spieler ohne zugewiesener Nationalität");
+    return QStringLiteral("Überblick der Spieler aus ") + land_;
+}
+
+void NationalitaetenDetail::Sortiere(Sortierung art) {
+    const QString tag = stichtag_;
+    if (art == Spielername) {
+        auswahlSortiere(spieler_, [&tag](const TSpieler& a, const TSpieler& b) {
+            return VergleicheNamen(SpielerAnzeigeName(a, true, tag), SpielerAnzeigeName(b, true, tag)) < 0;
+        });
+    } else {
+        auswahlSortiere(spieler_, [](const TSpieler& a, const TSpieler& b) {
+            return VergleicheNamen(VereinsName(a.LetzterVerein), VereinsName(b.LetzterVerein)) < 0;
+        });
+    }
+}
+
+TSpieler NationalitaetenDetail::HoleZeile(int k) const {
+    if (k < 1 || k > Zeilenanzahl()) return TSpieler{};
+    return spieler_[static_cast<std::size_t>(k - 1)];
+}
+
+QString NationalitaetenDetail::AnzeigeName(int k) const {
+    if (k < 1 || k > Zeilenanzahl()) return {};
+    return SpielerAnzeigeName(spieler_[static_cast<std::size_t>(k - 1)], true, stichtag_);
+}
+
+QString NationalitaetenDetail::Verein(int k) const {
+    if (k < 1 || k > Zeilenanzahl()) return {};
+    return VereinsName(spieler_[static_cast<std::size_t>(k - 1)].LetzterVerein);
+}
+
+QStringList NationalitaetenDetail::Spaltentitel() {
+    return {QStringLiteral(" "), QStringLiteral("Spieler"), QStringLiteral("Nation"), QStringLiteral("Verein")};
+}
+
+QStringList NationalitaetenDetail::Zellen(int k) const {
+    return {NachStellenEingerueckt(k, {4, 2, 0}, QString::number(k) + QStringLiteral(".")), AnzeigeName(k), QString(),
+            Verein(k)};
+}
+
+int NationalitaetenDetail::FuelleExport(const QString& ligaText) const {
+    SeitenweiseAusgabe aus(ExportFormat(90, 90, 84));
+    aus.kopf(1).einfuegen(1, ligaText);
+    aus.kopf(2).einfuegen(1, Titel());
+    aus.kopf(3).einfuegen(1, QString(90, u'_'));
+    aus.kopf(6).einfuegen(2, QStringLiteral("Nr."));
+    aus.kopf(6).einfuegen(6, QStringLiteral("Spieler"));
+    aus.kopf(6).einfuegen(50, QStringLiteral("Nation"));
+    aus.kopf(6).einfuegen(58, QStringLiteral("Verein"));
+    aus.kopf(7).einfuegen(1, QString(90, u'_'));
+    for (int k = 1; k <= Zeilenanzahl(); ++k) {
+        AusgabeZeile& zeile = aus.neueZeile();
+        zeile.rechtsbuendig(4, QString::number(k) + QStringLiteral("."));
+        zeile.einfuegen(6, AnzeigeName(k).left(45));
+        zeile.einfuegen(51, NationVon(spieler_[static_cast<std::size_t>(k - 1)]));
+        zeile.einfuegen(58, Verein(k));
+    }
+    return aus.abschliessen();
+}
