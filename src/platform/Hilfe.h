@@ -43,6 +43,7 @@ inline constexpr int SchiedsrichterErweitern = 9986;
 inline constexpr int SpielerkaderErweitern = 10010;
 inline constexpr int TrainerSelect = 9970;
 inline constexpr int GehalteneElfmeter = 10100;
+inline constexpr int SaisonStatistikGrafik = 10085;
 
 // Opens the help window (or brings it to the front) at the page of `kontext`; a context without
 // a page shows the contents page. Over a modal dialog the help window stays usable.
