@@ -266,6 +266,14 @@ TEST_F(ZuschauerVereinTest, OneClubsSumsTextFilesAndChartBalance) {
     EXPECT_EQ(eng.PunkteProSeite(), 17) << "34 matchdays give 17 points a page";
     EXPECT_EQ(static_cast<int>(eng.Daten().Zeilen.size()), balken + 1);
     EXPECT_EQ(eng.Modell().Seiten(), 2);
+    // The printout pages the bars as the chart does.
+    TStatistikGrafikReport druck;
+    druck.SetzeQuelle(11);
+    druck.SetzeGrafikArt(12);
+    druck.SetzeVereinsGrafik(&eng.Daten());
+    druck.Fuelle();
+    EXPECT_EQ(druck.Seiten(), 2);
+    EXPECT_EQ(druck.Modell().Reihe(2).Punkte.size(), static_cast<std::size_t>(balken));
 
     // Every away match of the last club: more than 40 rows move the export up one line.
     fixtur::SaisonFixtur alle(liga.datenPfad, saison, liga.ligaExt);
