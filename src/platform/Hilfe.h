@@ -45,6 +45,7 @@ inline constexpr int TrainerSelect = 9970;
 inline constexpr int NationalitaetenStatistik = 10035;
 inline constexpr int NationalitaetenDetail = 10036;
 inline constexpr int GehalteneElfmeter = 10100;
+inline constexpr int SaisonStatistikGrafik = 10085;
 
 // Opens the help window (or brings it to the front) at the page of `kontext`; a context without
 // a page shows the contents page. Over a modal dialog the help window stays usable.

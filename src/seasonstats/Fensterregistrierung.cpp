@@ -9,6 +9,9 @@
 #include "seasonstats/SaisonElfmeterschuetzenVereinForm.h"
 #include "seasonstats/SaisonKartenSpielerForm.h"
 #include "seasonstats/SaisonSpieltagUeberblickForm.h"
+#include "seasonstats/SaisonToreMinutenTaktForm.h"
+#include "seasonstats/SaisonZuschauerMannschaftForm.h"
+#include "seasonstats/SaisonZuschauerTabelleForm.h"
 #include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "seasonstats/SpieltagStatistikGrafikForm.h"
 #include "shell/BefehlsRegister.h"
@@ -40,4 +43,9 @@ void RegistriereSaisonStatistikFenster(BefehlsRegister& befehle) {
     befehle.ElfmeterschuetzenVerein.fenster<TSaisonElfmeterschuetzenVerein>(
         [](TSaisonElfmeterschuetzenVerein& w, const VereinsAufruf& a) { w.SetzeVerein(a.VereinsNummer); });
     befehle.fenster<TSaisonElfmeterschuetzenVerein>(Befehl::ElfmeterschuetzenVerein);
+    befehle.fenster<TSaisonZuschauerTabelle>(Befehl::ZuschauerTabelle);
+    befehle.SaisonZuschauerMannschaft.fenster<TSaisonZuschauerMannschaft>(
+        [](TSaisonZuschauerMannschaft& w, const VereinsAufruf& a) { w.SetzeVerein(a.VereinsNummer); });
+    befehle.fenster<TSaisonZuschauerMannschaft>(Befehl::ZuschauerVerein);
+    befehle.fenster<TSaisonToreMinutenTaktMannschaft>(Befehl::ToreMinutenTakt);
 }

@@ -2,6 +2,11 @@
 
 #include "core/ListenSaison.h"
 
+#include <algorithm>
+
+#include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
+
 void FuerJedeListenSaison(const TLigaSaisonList& liste, const Fortschritt& fortschritt,
                           const std::function<void(const TLigaSaisonEintrag&, bool geladen)>& tue) {
     const int anzahl = liste.AnzahlSaisons();
@@ -11,4 +16,15 @@ void FuerJedeListenSaison(const TLigaSaisonList& liste, const Fortschritt& forts
         const bool geladen = LadeListenSaison(e);
         tue(e, geladen);
     }
+}
+
+int SetzeLetztenSpielplanSpieltag() {
+    const int anzahl = std::min<int>(SaisonDaten.AnzahlSpieltage, 46);
+    for (int d = anzahl; d >= 1; --d) {
+        if (Spieltage[d].Spieltagnummer != 0) {
+            LigaControl.LetzterSpielplanSpieltag = static_cast<std::uint8_t>(d);
+            break;
+        }
+    }
+    return std::min<int>(LigaControl.LetzterSpielplanSpieltag, 46);
 }

@@ -22,3 +22,8 @@ using Fortschritt = std::function<void(int eintrag, int anzahl)>;
 // `tue` with the entry and whether its season record could be read.
 void FuerJedeListenSaison(const TLigaSaisonList& liste, const Fortschritt& fortschritt,
                           const std::function<void(const TLigaSaisonEintrag&, bool geladen)>& tue);
+
+// The highest matchday from 1 to the number of matchdays of the season in memory whose fixtures
+// were entered goes to LigaControl.LetzterSpielplanSpieltag (inside the caller's pushed
+// context); when no matchday has fixtures the value stays. Returns the value then held.
+int SetzeLetztenSpielplanSpieltag();

@@ -124,6 +124,7 @@ void TStatistikGrafikReport::fuelleVerein() {
     modell_.Titel = {verein_->Titelzeile1, verein_->Titelzeile2, QStringLiteral(" ")};
     modell_.LegendeSichtbar = verein_->LegendeSichtbar;
     modell_.AchseLinks = verein_->AchseLinks;
+    modell_.PunkteProSeite = verein_->PunkteProSeite;
     ModellReihe& s2 = modell_.Reihe(2);
     s2.Aktiv = true;
     if (art_ != 12) return;

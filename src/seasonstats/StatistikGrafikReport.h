@@ -61,7 +61,8 @@ struct TVereinsGrafikDaten {
     QString Titelzeile2;
     bool LegendeSichtbar = false;
     QString AchseLinks;
-    std::vector<TGrafikZeile> Zeilen;  // rows 1 to its points per page; row 0 unused
+    std::vector<TGrafikZeile> Zeilen;  // rows 1 to the points drawn; row 0 unused
+    int PunkteProSeite = 0;            // 0: every point on one page
 };
 
 class TStatistikGrafikReport {

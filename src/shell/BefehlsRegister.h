@@ -323,6 +323,13 @@ public:
         return ElfmeterschuetzenVerein.oeffne(besitzer, aufruf);
     }
 
+    // The spectators of one club of the open season; a club other than 0 is chosen and locked.
+    Fensterdienst<VereinsAufruf> SaisonZuschauerMannschaft;
+    bool hatSaisonZuschauerMannschaft() const { return SaisonZuschauerMannschaft.hat(); }
+    bool oeffneSaisonZuschauerMannschaft(QWidget* besitzer, const VereinsAufruf& aufruf) const {
+        return SaisonZuschauerMannschaft.oeffne(besitzer, aufruf);
+    }
+
     // A scorer list up to a matchday.
     Fensterdienst<TorschuetzenlisteAufruf> SpieltagTorschuetzenliste;
     bool hatSpieltagTorschuetzenliste() const { return SpieltagTorschuetzenliste.hat(); }

@@ -55,6 +55,7 @@
 #include "core/TLiga.h"
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
 #include "core/VereinsLookups.h"
 #include "core/TTrainer.h"
 #include "core/TrainerDatei.h"
@@ -84,6 +85,8 @@
 #include "results/SpieltagTabelleNeuForm.h"
 #include "seasonstats/SpieltagStatistikGrafikForm.h"
 #include "seasonstats/SaisonSpieltagUeberblickForm.h"
+#include "seasonstats/SaisonToreMinutenTaktForm.h"
+#include "seasonstats/SaisonZuschauerTabelleForm.h"
 #include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "shell/AusgabeDialogAttrappe.h"
 #include "shell/BefehlsRegister.h"
@@ -413,6 +416,56 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         EXPECT_EQ(spieltag, QStringLiteral("1."));
         EXPECT_EQ(tore, QStringLiteral("4"));
         EXPECT_EQ(gesamt, QStringLiteral("4"));
+        EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
+    }
+
+    // The spectators per club: every club of the season listed, the first club with the
+    // spectators of its home match; its goals per 15-minute band: the goal of the 17th minute.
+    {
+        int zeilen = 0;
+        QString zuschauer;
+        ModalHelfer<TSaisonZuschauerTabelle> tabelle([&](TSaisonZuschauerTabelle* w) {
+            // The computation waits for its timer; it is let run at once.
+            auto* timer = w->findChild<QTimer*>(QStringLiteral("Timer1"));
+            ASSERT_NE(timer, nullptr);
+            timer->start(0);
+            while (timer->isActive()) QApplication::processEvents();
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            zeilen = grid->RowCount() - 1;
+            for (int r = 1; r <= zeilen; ++r) {
+                if (grid->Cells(1, r) == Vereine[0]) zuschauer = grid->Cells(3, r).trimmed();
+            }
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::ZuschauerTabelle)->isEnabled());
+        haupt.aktion(Befehl::ZuschauerTabelle)->trigger();
+        ASSERT_EQ(tabelle.treffer(), 1);
+        EXPECT_EQ(zeilen, SaisonDaten.AnzahlVereine);
+        EXPECT_EQ(zuschauer, QStringLiteral("23.456"));
+        EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
+    }
+    {
+        QStringList baender;
+        int zeilen = 0;
+        ModalHelfer<TSaisonToreMinutenTaktMannschaft> takt([&](TSaisonToreMinutenTaktMannschaft* w) {
+            QApplication::processEvents();
+            auto* liste = finde<QComboBox>(*w, "ComboBox1");
+            const int index = liste->findText(Vereine[0]);
+            ASSERT_GE(index, 0);
+            liste->setCurrentIndex(index);
+            emit liste->activated(index);
+            QApplication::processEvents();
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            zeilen = grid->isVisible() ? grid->RowCount() - 1 : 0;
+            for (int b = 1; b <= 6; ++b) baender << finde<QLabel>(*w, QStringLiteral("LabelSumme%1").arg(b).toLatin1().constData())->text();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::ToreMinutenTakt)->isEnabled());
+        haupt.aktion(Befehl::ToreMinutenTakt)->trigger();
+        ASSERT_EQ(takt.treffer(), 1);
+        EXPECT_EQ(zeilen, 1) << "the match with details";
+        EXPECT_EQ(baender, QStringList({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
+                                        QStringLiteral("0"), QStringLiteral("0")}));
         EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     }
 

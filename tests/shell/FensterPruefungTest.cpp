@@ -185,6 +185,10 @@
 #include "seasonstats/SaisonKartenMannschaftForm.h"
 #include "seasonstats/SaisonKartenSpielerForm.h"
 #include "seasonstats/SaisonSpieltagUeberblickForm.h"
+#include "seasonstats/SaisonStatistikGrafikForm.h"
+#include "seasonstats/SaisonToreMinutenTaktForm.h"
+#include "seasonstats/SaisonZuschauerMannschaftForm.h"
+#include "seasonstats/SaisonZuschauerTabelleForm.h"
 #include "seasonstats/SaisonZuschauerUeberblickForm.h"
 #include "seasonstats/SpieltagStatistikGrafikForm.h"
 #include "shell/InfoForm.h"
@@ -507,6 +511,18 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 2090},
+    {"TSaisonStatistikGrafik",
+     [] {
+         // The first club's list, computed as its spectators view computes it.
+         static SaisonZuschauerMannschaft liste;
+         const std::uint16_t verein = SaisonDaten.VereinsNummern[1];
+         {
+             const KontextWache wache;
+             liste.Berechne(verein);
+         }
+         return std::make_unique<TSaisonStatistikGrafik>(liste, VereinsName(verein));
+     },
+     nullptr, true, true, hilfe::SaisonStatistikGrafik},
     {"TSaisonSportgericht", [] { return std::make_unique<TSaisonSportgericht>(); }, nullptr, true, true, 2110},
     {"TSaisonSportgerichtAdd", [] { return std::make_unique<TSaisonSportgerichtAdd>(); }, "SpeichernButton", true, true,
      2120},
@@ -522,6 +538,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::TabellenVergleichGrafik},
+    {"TSaisonToreMinutenTaktMannschaft", [] { return std::make_unique<TSaisonToreMinutenTaktMannschaft>(); }, nullptr,
+     true, true, 6290},
     {"TSaisonToreUeberblick", [] { return std::make_unique<TSaisonToreUeberblick>(); }, nullptr, true, true, 6300},
     {"TSaisonVerschosseneElfmeter", [] { return std::make_unique<TSaisonVerschosseneElfmeter>(); }, nullptr, true,
      true, 6230},
@@ -533,6 +551,14 @@ const Fenster kFenster[] = {
      true, true, 2210},
     {"TSaisonVerwarnungenVereinDetail", [] { return std::make_unique<TSaisonVerwarnungenVereinDetail>(); }, nullptr,
      true, true, 2220},
+    {"TSaisonZuschauerMannschaft",
+     [] {
+         auto w = std::make_unique<TSaisonZuschauerMannschaft>();
+         w->SetzeVerein(SaisonDaten.VereinsNummern[1]);
+         return w;
+     },
+     nullptr, true, true, 6340},
+    {"TSaisonZuschauerTabelle", [] { return std::make_unique<TSaisonZuschauerTabelle>(); }, nullptr, true, true, 6330},
     {"TSaisonZuschauerUeberblick", [] { return std::make_unique<TSaisonZuschauerUeberblick>(); }, nullptr, true, true,
      6320},
     {"TSchiedsrichterAendern", [] { return std::make_unique<TSchiedsrichterAendern>(); }, "SpeichernButton", true,

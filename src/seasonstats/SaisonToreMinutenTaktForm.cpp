@@ -1,0 +1,208 @@
+#include "seasonstats/SaisonToreMinutenTaktForm.h"
+
+#include <QBitmap>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/IoFehler.h"
+#include "core/Programmpfade.h"
+#include "core/TLigaControl.h"
+#include "core/VereinsLookups.h"
+#include "matchdetails/SpielOeffnen.h"
+#include "platform/Meldungen.h"
+#include "platform/MyStringGrid.h"
+#include "platform/RadioGruppe.h"
+#include "platform/Report.h"
+#include "platform/Schriftmass.h"
+#include "platform/Symbolbilder.h"
+#include "seasonstats/MinutenTaktReport.h"
+#include "shell/BefehlsRegister.h"
+
+namespace {
+
+// A ball picture with the colour of its pixel (0,0) transparent.
+QPixmap LadeBall(const QString& name) {
+    QPixmap bild = LadeBitmap(name);
+    if (bild.isNull()) return bild;
+    const QImage bildDaten = bild.toImage();
+    bild.setMask(QBitmap::fromImage(bildDaten.createMaskFromColor(bildDaten.pixel(0, 0), Qt::MaskInColor)));
+    return bild;
+}
+
+}  // namespace
+
+TSaisonToreMinutenTaktMannschaft::TSaisonToreMinutenTaktMannschaft(QWidget* eltern)
+    : TStatistikAnsicht({.objektName = QStringLiteral("SaisonToreMinutenTaktMannschaft"),
+                         .titel = SaisonToreMinutenTakt::Fenstertitel(),
+                         .ausgabeTitel = SaisonToreMinutenTakt::Ausgabetitel(),
+                         .hilfe = 6290,
+                         .zeitplan = Zeitplan::BeiErstellung,
+                         .kontext = true,
+                         .sichtbareZeilen = 14,
+                         .sortierung = {QStringLiteral("Geschossene Tore"), QStringLiteral("Gegentore")}},
+                        eltern) {
+    Sortierung()->setTitle(QString());
+    baelle_ = {LadeBall(QStringLiteral("BALL")), LadeBall(QStringLiteral("BALL2")), LadeBall(QStringLiteral("BALLX"))};
+
+    auto* gruppe = new QGroupBox(QStringLiteral("Mannschaft"), this);
+    gruppe->setObjectName(QStringLiteral("GroupBox1"));
+    vereine_ = new QComboBox(gruppe);
+    vereine_->setObjectName(QStringLiteral("ComboBox1"));
+    vereine_->setMinimumContentsLength(30);
+    wappen_ = new QLabel(gruppe);
+    wappen_->setObjectName(QStringLiteral("WappenImage"));
+    wappen_->hide();
+    auto* gruppenLayout = new QHBoxLayout(gruppe);
+    gruppenLayout->addWidget(vereine_);
+    gruppenLayout->addWidget(wappen_);
+    gruppenLayout->addStretch(1);
+
+    auto* gesamt = new QGroupBox(QStringLiteral("Gesamtstatistik"), this);
+    gesamt->setObjectName(QStringLiteral("GroupBox2"));
+    auto* gesamtLayout = new QGridLayout(gesamt);
+    const char* const kasten[] = {"1. - 15. min",  "16. - 30. min", "31. - 45. min",
+                                  "46. - 60. min", "61. - 75. min", "76. - 90. min"};
+    for (int i = 0; i < 6; ++i) {
+        auto* titel = new QLabel(QString::fromLatin1(kasten[i]), gesamt);
+        titel->setAlignment(Qt::AlignCenter);
+        auto* wert = new QLabel(QStringLiteral("0"), gesamt);
+        wert->setObjectName(QStringLiteral("LabelSumme%1").arg(i + 1));
+        wert->setAlignment(Qt::AlignCenter);
+        gesamtLayout->addWidget(titel, 0, i);
+        gesamtLayout->addWidget(wert, 1, i);
+        summen_[static_cast<std::size_t>(i)] = wert;
+    }
+
+    Koerper()->removeWidget(Grid());
+    auto* links = new QVBoxLayout;
+    links->addWidget(gruppe);
+    links->addWidget(gesamt);
+    links->addWidget(Grid(), 0, Qt::AlignTop);
+    links->addStretch(1);
+    Koerper()->addLayout(links, 1);
+
+    spielInfo_ = ZusatzKnopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"));
+    connect(spielInfo_, &QPushButton::clicked, this, &TSaisonToreMinutenTaktMannschaft::SpielInfoButtonClick);
+    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
+        if (spielInfo_->isEnabled()) SpielInfoButtonClick();
+    });
+    connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+    // The ball pictures of the band cells.
+    Grid()->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
+        if (zeile < 1 || spalte < 2 || spalte > 7 || zeile > statistik_.Zeilenanzahl()) return;
+        const int anzahl = statistik_.Baender(zeile)[static_cast<std::size_t>(spalte - 2)];
+        static const int versatz[] = {14, 7, 0};
+        int art = -1;
+        switch (SaisonToreMinutenTakt::BandBild(anzahl)) {
+            case SaisonToreMinutenTakt::Ball::Keiner: return;
+            case SaisonToreMinutenTakt::Ball::Ball: art = 0; break;
+            case SaisonToreMinutenTakt::Ball::Ball2: art = 1; break;
+            case SaisonToreMinutenTakt::Ball::BallX: art = 2; break;
+        }
+        const QPixmap& bild = baelle_[static_cast<std::size_t>(art)];
+        if (!bild.isNull()) maler.drawPixmap(zelle.topLeft() + QPoint(versatz[art], 0), bild);
+    };
+}
+
+void TSaisonToreMinutenTaktMannschaft::showEvent(QShowEvent* ereignis) {
+    if (vereine_->count() == 0) {
+        QStringList namen = SaisonToreMinutenTakt::Vereinsnamen();
+        namen.sort(Qt::CaseInsensitive);
+        vereine_->addItems(namen);
+        vereine_->setCurrentIndex(-1);
+    }
+    TStatistikAnsicht::showEvent(ereignis);
+}
+
+void TSaisonToreMinutenTaktMannschaft::ComboBox1Click() {
+    if (vereine_->currentText().isEmpty()) {
+        meldung::information(SaisonToreMinutenTakt::KeinVereinText());
+        return;
+    }
+    verein_ = VereinsNummerVonName(vereine_->currentText());
+    ZeigeWappen();
+    NeuBerechnen();
+}
+
+void TSaisonToreMinutenTaktMannschaft::ZeigeWappen() {
+    const QString wappen = WappenDatei(LigaControl.Saison.sv(), verein_, LigaControl.LigaName.sv());
+    const QPixmap bild = wappen.isEmpty() ? QPixmap() : QPixmap(WappenPfad + wappen);
+    wappen_->setPixmap(bild.isNull() ? QPixmap()
+                                     : bild.scaledToHeight(schriftmass::zeilen(this, 2.5), Qt::SmoothTransformation));
+    wappen_->setVisible(!bild.isNull());
+}
+
+void TSaisonToreMinutenTaktMannschaft::InitTabelle() {
+    SetzeSpalten(SaisonToreMinutenTakt::Spaltentitel(), {5, 36, 9, 9, 9, 9, 9, 9});
+    Grid()->SetSpaltenAusrichtung(0, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int spalte = 2; spalte <= 7; ++spalte) Grid()->SetKopfUmbruch(spalte, true);
+    // The band captions take two lines.
+    Grid()->SetRowHeights(0, 2 * fontMetrics().height() + 6);
+    spielInfo_->setEnabled(false);
+}
+
+void TSaisonToreMinutenTaktMannschaft::BerechneStatistik(const Fortschritt& fortschritt) {
+    statistik_.SetzeKopf(TStatistikAnsicht::Kopfzeile(), vereine_->currentText());
+    statistik_.Berechne(verein_, fortschritt);
+    // A new club starts with its goals scored.
+    statistik_.SetzeModus(SaisonToreMinutenTakt::GeschosseneTore);
+    Sortierung()->blockSignals(true);
+    Sortierung()->SetItemIndex(0);
+    Sortierung()->blockSignals(false);
+}
+
+void TSaisonToreMinutenTaktMannschaft::FuelleTabelle() {
+    const std::array<int, 6> summen = statistik_.Summen();
+    for (std::size_t i = 0; i < 6; ++i) summen_[i]->setText(QString::number(summen[i]));
+    spielInfo_->setEnabled(false);
+    if (verein_ == 0) {
+        ZeigeKeineDaten(QString());
+        return;
+    }
+    if (statistik_.Zeilenanzahl() == 0) {
+        ZeigeKeineDaten(SaisonToreMinutenTakt::KeineZeilenText());
+        return;
+    }
+    std::vector<QStringList> zellen;
+    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) zellen.push_back(statistik_.Zellen(k));
+    ZeigeZeilen(zellen);
+    spielInfo_->setEnabled(Befehlsregister().hatSpielAnsicht());
+}
+
+void TSaisonToreMinutenTaktMannschaft::RadioGroup1Click() {
+    statistik_.SetzeModus(Sortierung()->ItemIndex());
+    FuelleTabelle();
+}
+
+std::unique_ptr<report::Report> TSaisonToreMinutenTaktMannschaft::ErstelleReport() {
+    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::Pixel96);
+    BaueMinutenTaktReport(*bericht, statistik_);
+    return bericht;
+}
+
+int TSaisonToreMinutenTaktMannschaft::GewaehlteZeile() const {
+    const int zeile = Grid()->Row();
+    return Grid()->isVisibleTo(this) && zeile >= 1 && zeile <= statistik_.Zeilenanzahl() ? zeile : 0;
+}
+
+void TSaisonToreMinutenTaktMannschaft::SpielInfoButtonClick() {
+    const int zeile = GewaehlteZeile();
+    if (zeile == 0) return;
+    const TMinutenTaktZeile& z = statistik_.HoleZeile(zeile);
+    // Each row opens its match in the league it was read from, a round's match at the round's
+    // own matchday.
+    try {
+        OeffneSpiel(this, {.LigaExt = z.LigaExt,
+                           .Saison = LigaControl.Saison.q(),
+                           .Spieltag = static_cast<std::uint16_t>(z.Runde ? z.Spieltag - 22 : z.Spieltag),
+                           .SpielNummer = z.SpielNummer});
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+}

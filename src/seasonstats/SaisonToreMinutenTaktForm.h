@@ -1,0 +1,49 @@
+#pragma once
+// The window "Tore im Minutentakt einer Mannschaft": for the club chosen in its list, every
+// played match with entered details with the goals scored ("Geschossene Tore") or conceded
+// ("Gegentore") in six bands of the playing time as ball pictures, and the season totals per
+// band ("Gesamtstatistik"). It holds the league context pushed until it closes and computes on
+// each club choice; the mode only refills. "Spiel &Info" (also a double click) opens the
+// read-only match view of the selected match in its own league (the window service SpielAnsicht).
+
+#include <QPixmap>
+#include <array>
+
+#include "seasonstats/SaisonToreMinutenTakt.h"
+#include "seasonstats/TStatistikAnsicht.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class TSaisonToreMinutenTaktMannschaft : public TStatistikAnsicht {
+    Q_OBJECT
+
+public:
+    explicit TSaisonToreMinutenTaktMannschaft(QWidget* eltern = nullptr);
+
+    const SaisonToreMinutenTakt& Statistik() const { return statistik_; }
+
+protected:
+    void InitTabelle() override;
+    void BerechneStatistik(const Fortschritt& fortschritt) override;
+    void FuelleTabelle() override;
+    std::unique_ptr<report::Report> ErstelleReport() override;
+    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
+    void RadioGroup1Click() override;
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void ComboBox1Click();
+    void ZeigeWappen();
+    int GewaehlteZeile() const;
+    void SpielInfoButtonClick();
+
+    SaisonToreMinutenTakt statistik_;
+    std::uint16_t verein_ = 0;
+    QComboBox* vereine_;
+    QLabel* wappen_;
+    std::array<QLabel*, 6> summen_{};
+    std::array<QPixmap, 3> baelle_;
+    QPushButton* spielInfo_;
+};

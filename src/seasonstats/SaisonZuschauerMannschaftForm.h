@@ -1,0 +1,57 @@
+#pragma once
+// The window "Saison Zuschauerstatistik pro Verein": the matches of the club chosen in its list
+// with their spectators in a home and an away column (the promotion and relegation rounds of
+// the split season added as matchdays 23 to 32), the home and away averages and totals, and the
+// club's crest. Opened from the menu with no club chosen, or through the window service
+// SaisonZuschauerMannschaft with a club, which is then chosen and locked. It holds the league
+// context pushed until it closes. "&Spiel Info" (also a double click) opens the read-only match
+// view of the selected match in its own league (the window service SpielAnsicht); "&Grafik"
+// the club's spectators chart.
+
+#include "seasonstats/SaisonZuschauerMannschaft.h"
+#include "seasonstats/TStatistikAnsicht.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class TSaisonZuschauerMannschaft : public TStatistikAnsicht {
+    Q_OBJECT
+
+public:
+    explicit TSaisonZuschauerMannschaft(QWidget* eltern = nullptr);
+
+    // A club number other than 0 chooses that club and locks the list; before the window is shown.
+    void SetzeVerein(std::uint16_t verein) { vorgabe_ = verein; }
+
+    const SaisonZuschauerMannschaft& Statistik() const { return statistik_; }
+
+protected:
+    void InitTabelle() override;
+    void BerechneStatistik(const Fortschritt& fortschritt) override;
+    void FuelleTabelle() override;
+    std::unique_ptr<report::Report> ErstelleReport() override;
+    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
+    void GrafikButtonClick() override;
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void FuelleVereine();
+    void ComboBox1Click();
+    void ZeigeWappen();
+    int GewaehlteZeile() const;
+    void SpielInfoButtonClick();
+
+    SaisonZuschauerMannschaft statistik_;
+    std::uint16_t vorgabe_ = 0;
+    std::uint16_t verein_ = 0;
+    bool vorgabeFehlt_ = false;
+    QComboBox* vereine_;
+    QLabel* wappen_;
+    QLabel* heimSchnitt_;
+    QLabel* auswaertsSchnitt_;
+    QLabel* heimGesamt_;
+    QLabel* auswaertsGesamt_;
+    QLabel* runde_;
+    QPushButton* spielInfo_;
+};
