@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
@@ -29,24 +30,22 @@ bool zusatzInfoVorhanden(const TLigaControl& lc) {
     return datei && pfad::istDatei(*datei);
 }
 
-// The two reference stores in turn, each asked for the persons still without a picture.
-template <typename Person, typename IstPerson, typename Nummer, typename AusZusatzInfo, typename AusBilderInfo>
-void bilderSetzen(std::span<Person> personen, IstPerson istPerson, Nummer nummer, AusZusatzInfo ausZusatzInfo,
-                  AusBilderInfo ausBilderInfo) {
+// The two reference stores in turn, each asked for the persons still without a picture; each
+// store is read once for all of them.
+template <typename Person, typename IstPerson, typename Nummer>
+void bilderSetzen(std::span<Person> personen, char art, IstPerson istPerson, Nummer nummer) {
     const TLigaControl& lc = LigaControl;
     const auto offen = [&](const Person& p) { return istPerson(p) && ohneBild(p.Bild); };
-    if (zusatzInfoVorhanden(lc)) {
-        const TSeparateDaten zusatzInfo(lc.StammPfad, lc.StammExt.sv());
+    if (std::none_of(personen.begin(), personen.end(), offen)) return;
+    const auto setze = [&](const std::unordered_map<std::uint16_t, QString>& bilder) {
         for (Person& p : personen) {
-            if (offen(p)) p.Bild.setQ(ausZusatzInfo(zusatzInfo, nummer(p), lc.StammExt.sv()));
+            if (!offen(p)) continue;
+            const auto it = bilder.find(nummer(p));
+            p.Bild.setQ(it != bilder.end() ? it->second : KeinBild);
         }
-    }
-    // Without the delivered store no person is looked up in it one by one.
-    const TBilderSpezial bilderInfo(lc.StammPfad, lc.StammExt.sv());
-    const bool bilderInfoVorhanden = bilderInfo.Vorhanden();
-    for (Person& p : personen) {
-        if (offen(p)) p.Bild.setQ(bilderInfoVorhanden ? ausBilderInfo(bilderInfo, nummer(p)) : KeinBild);
-    }
+    };
+    if (zusatzInfoVorhanden(lc)) setze(TSeparateDaten(lc.StammPfad, lc.StammExt.sv()).Bilder(art, lc.StammExt.sv()));
+    setze(TBilderSpezial(lc.StammPfad, lc.StammExt.sv()).Bilder(art));
 }
 
 constexpr auto jederSatz = [](const auto&) { return true; };
@@ -106,23 +105,16 @@ QImage MitTransparenterEckfarbe(const QImage& bild) {
 }
 
 void SpielerBilderSetzen(std::span<TSpieler> spieler) {
-    bilderSetzen(
-        spieler, jederSatz, [](const TSpieler& s) { return s.SpielerNummer; },
-        [](const TSeparateDaten& z, std::uint16_t nr, std::string_view ext) { return z.SpielerBild(nr, ext); },
-        [](const TBilderSpezial& b, std::uint16_t nr) { return b.SpielerBild(nr); });
+    bilderSetzen(spieler, Bildart::Spieler, jederSatz, [](const TSpieler& s) { return s.SpielerNummer; });
 }
 
 void SchiedsrichterBilderSetzen(std::span<TSchiedsrichter> schiedsrichter) {
-    bilderSetzen(
-        schiedsrichter, jederSatz, [](const TSchiedsrichter& s) { return s.SchiedsrichterNummer; },
-        [](const TSeparateDaten& z, std::uint16_t nr, std::string_view ext) { return z.SchiedsrichterBild(nr, ext); },
-        [](const TBilderSpezial& b, std::uint16_t nr) { return b.SchiedsrichterBild(nr); });
+    bilderSetzen(schiedsrichter, Bildart::Schiedsrichter, jederSatz,
+                 [](const TSchiedsrichter& s) { return s.SchiedsrichterNummer; });
 }
 
 void TrainerBilderSetzen(std::span<TTrainer> trainer) {
     bilderSetzen(
-        trainer, [](const TTrainer& t) { return t.Datensatzart == 'T'; },
-        [](const TTrainer& t) { return t.TrainerNummer; },
-        [](const TSeparateDaten& z, std::uint16_t nr, std::string_view ext) { return z.TrainerBild(nr, ext); },
-        [](const TBilderSpezial& b, std::uint16_t nr) { return b.TrainerBild(nr); });
+        trainer, Bildart::Trainer, [](const TTrainer& t) { return t.Datensatzart == 'T'; },
+        [](const TTrainer& t) { return t.TrainerNummer; });
 }

@@ -7,6 +7,18 @@
 
 std::unique_ptr<TBilderSpezial> BilderSpezial;
 
+namespace {
+
+QString keinBild() { return QStringLiteral("NONE"); }
+
+// A record's picture: "NONE" for a name of blanks only.
+QString bildDes(const TBilderInfoEintrag& satz) {
+    const bool nurLeer = satz.Bild.sv().find_first_not_of(' ') == std::string_view::npos;
+    return nurLeer ? keinBild() : satz.Bild.q();
+}
+
+}  // namespace
+
 TBilderSpezial::TBilderSpezial(const QString& verzeichnis, std::string_view ligaExt)
     : verzeichnis_(verzeichnis), ligaExt_(ligaExt.substr(0, 3)) {}
 
@@ -16,24 +28,29 @@ QString TBilderSpezial::SchiedsrichterBild(std::uint16_t nummer) const {
     return bild(Bildart::Schiedsrichter, nummer);
 }
 
-bool TBilderSpezial::Vorhanden() const {
-    const std::optional<QString> pfad =
-        speicherDatei(verzeichnis_, QStringLiteral("BilderInfo.") + cp1252::zuQString(ligaExt_));
-    return pfad && QFile::exists(*pfad);
-}
-
 QString TBilderSpezial::bild(char art, std::uint16_t nummer) const {
-    const QString keins = QStringLiteral("NONE");
-    const std::optional<QString> pfad =
-        speicherDatei(verzeichnis_, QStringLiteral("BilderInfo.") + cp1252::zuQString(ligaExt_));
-    if (!pfad || !QFile::exists(*pfad)) return keins;
+    const std::optional<QString> pfad = dateipfad();
+    if (!pfad || !QFile::exists(*pfad)) return keinBild();
     RecordDatei datei(*pfad, sizeof(TBilderInfoEintrag), RecordDatei::Modus::Lesen);
     TBilderInfoEintrag satz;
     for (qint64 i = 0; datei.lese(i, satz); ++i) {
-        if (satz.Bildart == art && satz.PersonNummer == nummer) {
-            const bool nurLeer = satz.Bild.sv().find_first_not_of(' ') == std::string_view::npos;
-            return nurLeer ? keins : satz.Bild.q();
-        }
+        if (satz.Bildart == art && satz.PersonNummer == nummer) return bildDes(satz);
     }
-    return keins;
+    return keinBild();
+}
+
+std::unordered_map<std::uint16_t, QString> TBilderSpezial::Bilder(char art) const {
+    std::unordered_map<std::uint16_t, QString> bilder;
+    const std::optional<QString> pfad = dateipfad();
+    if (!pfad || !QFile::exists(*pfad)) return bilder;
+    RecordDatei datei(*pfad, sizeof(TBilderInfoEintrag), RecordDatei::Modus::Lesen);
+    TBilderInfoEintrag satz;
+    for (qint64 i = 0; datei.lese(i, satz); ++i) {
+        if (satz.Bildart == art && !bilder.contains(satz.PersonNummer)) bilder.emplace(satz.PersonNummer, bildDes(satz));
+    }
+    return bilder;
+}
+
+std::optional<QString> TBilderSpezial::dateipfad() const {
+    return speicherDatei(verzeichnis_, QStringLiteral("BilderInfo.") + cp1252::zuQString(ligaExt_));
 }

@@ -1,13 +1,16 @@
 #pragma once
 // Pictures of players, coaches and referees that come with the data: the league file
 // "BilderInfo" with the extension of the league whose person files are used. The program only
-// reads it; every lookup opens the file, scans it and closes it.
+// reads it; every lookup opens the file, scans it and closes it, so that a list looks up all of
+// its persons with one scan (Bilder).
 
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/PString.h"
 #include "core/TSeparateDatenClass.h"
@@ -35,11 +38,13 @@ public:
     QString TrainerBild(std::uint16_t nummer) const;
     QString SchiedsrichterBild(std::uint16_t nummer) const;
 
-    // Whether the store's file exists; without it every picture above is "NONE".
-    bool Vorhanden() const;
+    // What the lookups above give every person of the kind (Bildart) that has a record, in one
+    // scan: the picture of the first record of each number, "NONE" for one of blanks only.
+    std::unordered_map<std::uint16_t, QString> Bilder(char art) const;
 
 private:
     QString bild(char art, std::uint16_t nummer) const;
+    std::optional<QString> dateipfad() const;
 
     QString verzeichnis_;
     std::string ligaExt_;

@@ -29,6 +29,20 @@ QString TSeparateDaten::SchiedsrichterBild(std::uint16_t nummer, std::string_vie
     return bild(Bildart::Schiedsrichter, nummer, personLigaExt);
 }
 
+std::unordered_map<std::uint16_t, QString> TSeparateDaten::Bilder(char art, std::string_view personLigaExt) const {
+    std::unordered_map<std::uint16_t, QString> bilder;
+    const std::optional<QString> pfad = dateipfad();
+    if (!pfad || !QFile::exists(*pfad)) return bilder;
+    RecordDatei datei(*pfad, sizeof(TZusatzInfoEintrag), RecordDatei::Modus::Lesen);
+    TZusatzInfoEintrag satz;
+    for (qint64 i = 0; datei.lese(i, satz); ++i) {
+        if (satz.Bildart == art && satz.PersonLigaExt == bisDrei(personLigaExt) && !bilder.contains(satz.PersonNummer)) {
+            bilder.emplace(satz.PersonNummer, satz.Bild.q());
+        }
+    }
+    return bilder;
+}
+
 void TSeparateDaten::SetzeSpielerBild(std::uint16_t nummer, std::string_view personLigaExt, const QString& bild) {
     setze(Bildart::Spieler, nummer, personLigaExt, bild);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures the user attaches to players, coaches and referees without changing the person
 // files: the league file "ZusatzInfo" with the extension of the league whose person files are
-// used. Every operation opens the file, scans or writes one record and closes it.
+// used. Every operation opens the file, scans or writes one record and closes it; a list looks
+// up all of its persons with one scan (Bilder).
 
 #include <QString>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/PString.h"
 
@@ -43,6 +45,10 @@ public:
     QString SpielerBild(std::uint16_t nummer, std::string_view personLigaExt) const;
     QString TrainerBild(std::uint16_t nummer, std::string_view personLigaExt) const;
     QString SchiedsrichterBild(std::uint16_t nummer, std::string_view personLigaExt) const;
+    // What the lookups above give every person of the kind (Bildart) in the league of
+    // `personLigaExt` that has a record, in one scan: the picture of the first record of each
+    // number.
+    std::unordered_map<std::uint16_t, QString> Bilder(char art, std::string_view personLigaExt) const;
 
     // Stores the reference (the name without surrounding blanks, cut to 20 characters), over
     // the person's record, in a free record, or at the end of the file.

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "core/Auswahlsortierung.h"
+#include "core/AuswahlsortierungNachRang.h"
 #include "core/SpielerDatei.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
@@ -47,7 +47,7 @@ void LigaRecordSpielerTore::BerechneStatistik() {
         z.Aktiv = IstAktiv(s.LetzteSaison.sv(), neueste) ? 1 : 0;
         zeilen_.push_back(z);
     }
-    auswahlSortiereGeordnet(zeilen_, [this](const TRekordSpielerZeile& spaeter, const TRekordSpielerZeile& bisher) {
+    auswahlSortiereNachRang(zeilen_, [this](const TRekordSpielerZeile& spaeter, const TRekordSpielerZeile& bisher) {
         const std::uint16_t a = Schluessel(spaeter);
         const std::uint16_t b = Schluessel(bisher);
         return a > b || (a == b && spaeter.Spieler.Nachname.sv() < bisher.Spieler.Nachname.sv());

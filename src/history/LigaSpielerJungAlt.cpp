@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "core/Auswahlsortierung.h"
+#include "core/AuswahlsortierungNachRang.h"
 #include "core/DatumRoutinen.h"
 #include "core/KaderDatei.h"
 #include "core/ListenSaison.h"
@@ -161,7 +161,7 @@ void LigaSpielerJungAlt::Schaetze(const TLigaSaisonList& liste, const Fortschrit
 
 void LigaSpielerJungAlt::Sortiere() {
     const bool juengste = modus_ != JungAltModus::Aelteste;
-    auswahlSortiereGeordnet(zeilen_, [juengste](const TJungAltZeile& spaeter, const TJungAltZeile& bisher) {
+    auswahlSortiereNachRang(zeilen_, [juengste](const TJungAltZeile& spaeter, const TJungAltZeile& bisher) {
         return juengste ? spaeter.Alter < bisher.Alter : spaeter.Alter > bisher.Alter;
     });
 }

@@ -9,6 +9,7 @@
 
 #include "core/Arr1.h"
 #include "core/Auswahlsortierung.h"
+#include "core/AuswahlsortierungNachRang.h"
 
 namespace {
 
@@ -55,9 +56,9 @@ TEST(Auswahlsortierung, SortsARangeOfAnArrayNumberedFromOne) {
     EXPECT_EQ(std::vector<int>(feld.begin(), feld.end()), (std::vector<int>{9, 1, 2, 3, 4, 0}));
 }
 
-TEST(Auswahlsortierung, TheOrderedFormGivesTheSameOrderOnListsWithManyTies) {
+TEST(Auswahlsortierung, TheOrderedFormsGiveTheSameOrderOnListsWithManyTies) {
     std::mt19937 zufall(4711);
-    for (const int anzahl : {0, 1, 2, 3, 7, 40, 300}) {
+    for (const int anzahl : {0, 1, 2, 3, 7, 40, 300, 2000}) {
         for (const int schluessel : {1, 3, 10, 1000}) {
             std::vector<Element> liste;
             for (int k = 0; k < anzahl; ++k) {
@@ -75,12 +76,16 @@ TEST(Auswahlsortierung, TheOrderedFormGivesTheSameOrderOnListsWithManyTies) {
             const auto paarVor = [&vor](const std::pair<Element, int>& a, const std::pair<Element, int>& b) {
                 return vor(a.first, b.first);
             };
+            std::vector<std::pair<Element, int>> nachRang = einfach;
             auswahlSortiere(einfach, paarVor);
             auswahlSortiereGeordnet(geordnet, paarVor);
-            std::vector<int> erwartet, erhalten;
+            auswahlSortiereNachRang(nachRang, paarVor);
+            std::vector<int> erwartet, erhalten, erhaltenNachRang;
             for (const auto& [e, k] : einfach) erwartet.push_back(k);
             for (const auto& [e, k] : geordnet) erhalten.push_back(k);
+            for (const auto& [e, k] : nachRang) erhaltenNachRang.push_back(k);
             EXPECT_EQ(erhalten, erwartet) << anzahl << " elements, " << schluessel << " keys";
+            EXPECT_EQ(erhaltenNachRang, erwartet) << anzahl << " elements, " << schluessel << " keys, by rank";
         }
     }
 }

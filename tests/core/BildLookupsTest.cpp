@@ -171,6 +171,37 @@ TEST_F(BilderSetzen, WithoutUserReferencesOnlyTheDeliveredOnesCount) {
     EXPECT_EQ(bilder(liste), (std::vector<std::string>{"GELIEFERT1", "GELIEFERT2", "NONE"}));
 }
 
+TEST_F(BilderSetzen, EveryPlayerOfAListGetsWhatHisOwnLookupsGive) {
+    // Repeated references (the first counts), a user reference of blanks (the delivered one
+    // follows), one of another league and the delivered blank name, for a list read in one go.
+    schreibeDateiBytes(tmp.path() + QStringLiteral("/ZusatzInfo.017"),
+                       zusatzInfo('S', 1, "017", "EIGENES1") + zusatzInfo('S', 1, "017", "SPAETER1") +
+                           zusatzInfo('S', 2, "017", "  ") + zusatzInfo('S', 2, "017", "SPAETER2") +
+                           zusatzInfo('D', 3, "017", "FREI3") + zusatzInfo('S', 3, "099", "FREMD3") +
+                           zusatzInfo('T', 4, "017", "TRAINER4") + zusatzInfo('S', 6, "017", "EIGENES6"));
+    schreibeDateiBytes(tmp.path() + QStringLiteral("/BILDERINFO.017"),
+                       bilderInfo('S', 2, "GELIEFERT2") + bilderInfo('S', 3, "GELIEFERT3") +
+                           bilderInfo('S', 3, "SPAETER3") + bilderInfo('S', 5, "   ") + bilderInfo('S', 5, "SPAETER5") +
+                           bilderInfo('T', 4, "TRAINER4") + bilderInfo('S', 6, "GELIEFERT6"));
+    const struct {
+        std::uint16_t nummer;
+        const char* bild;
+        const char* erwartet;
+    } faelle[] = {
+        {1, "NONE", "EIGENES1"}, {2, "NONE", "GELIEFERT2"}, {3, "", "GELIEFERT3"}, {4, "NONE", "NONE"},
+        {5, "NONE", "NONE"},     {6, "NONE", "EIGENES6"},   {6, "EIGEN", "EIGEN"}, {7, "NONE", "NONE"},
+    };
+    std::vector<TSpieler> liste;
+    for (const auto& f : faelle) liste.push_back(spieler(f.nummer, f.bild));
+    SpielerBilderSetzen(liste);
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        EXPECT_EQ(liste[i].Bild.str(), faelle[i].erwartet) << "player " << faelle[i].nummer;
+        TSpieler einzeln = spieler(faelle[i].nummer, faelle[i].bild);
+        SpielerBilderSetzen(std::span<TSpieler>(&einzeln, 1));
+        EXPECT_EQ(einzeln.Bild.str(), faelle[i].erwartet) << "player " << faelle[i].nummer << " alone";
+    }
+}
+
 TEST_F(BilderSetzen, RefereesAndCoachRecordsOfKindT) {
     mitZusatzInfo();
     std::vector<TSchiedsrichter> schiris{

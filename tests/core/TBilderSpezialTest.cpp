@@ -1,6 +1,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+
 #include "core/TBilderSpezialClass.h"
 #include "support/ByteBuilder.h"
 #include "support/TestDateien.h"
@@ -30,6 +32,22 @@ TEST(TBilderSpezial, GivesThePictureOfTheFirstRecordOfKindAndNumber) {
 
     const TBilderSpezial fehlt(tmp.path() + QStringLiteral("/fehlt"), "001");
     EXPECT_EQ(fehlt.SpielerBild(7), QStringLiteral("NONE"));
+    EXPECT_TRUE(fehlt.Bilder(Bildart::Spieler).empty());
+}
+
+TEST(TBilderSpezial, OneScanGivesEveryPersonOfAKindWhatHisLookupGives) {
+    QTemporaryDir tmp;
+    const TBilderSpezial store(tmp.path(), "001");
+    schreibeDateiBytes(tmp.path() + QStringLiteral("/BilderInfo.001"),
+                       referenz('S', 7, "sieben") + referenz('T', 8, "trainer8") + referenz('S', 8, "   ") +
+                           referenz('S', 7, "zweites") + referenz('S', 8, "acht") + referenz('S', 9, "neun") +
+                           referenz('S', 10, "zehn").left(20));
+    const auto bilder = store.Bilder(Bildart::Spieler);
+    EXPECT_EQ(bilder, (std::unordered_map<std::uint16_t, QString>{
+                          {7, QStringLiteral("sieben")}, {8, QStringLiteral("NONE")}, {9, QStringLiteral("neun")}}));
+    for (const auto& [nummer, bild] : bilder) EXPECT_EQ(store.SpielerBild(nummer), bild) << nummer;
+    EXPECT_EQ(store.Bilder(Bildart::Trainer),
+              (std::unordered_map<std::uint16_t, QString>{{8, QStringLiteral("trainer8")}}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+
 #include "core/TSeparateDatenClass.h"
 #include "support/ByteBuilder.h"
 #include "support/TestDateien.h"
@@ -54,6 +56,18 @@ TEST_F(SeparateDatenTest, KindNumberAndExtensionTogetherFindAReference) {
     EXPECT_EQ(store.SpielerBild(5, "017"), QStringLiteral("anderswo"));
     EXPECT_EQ(store.SpielerBild(6, "001"), QStringLiteral("NONE"));
     EXPECT_EQ(store.TrainerBild(5, "017"), QStringLiteral("NONE"));
+}
+
+TEST_F(SeparateDatenTest, OneScanGivesEveryPersonOfAKindAndLeagueTheFirstReference) {
+    schreibeDateiBytes(datei(), referenz('S', 5, "001", "erstes") + frei() + referenz('S', 5, "001", "zweites") +
+                                    referenz('S', 6, "017", "anderswo") + referenz('T', 6, "001", "trainer") +
+                                    referenz('S', 7, "001", "") + referenz('S', 8, "001", "acht").left(30));
+    const auto bilder = store.Bilder(Bildart::Spieler, "001");
+    EXPECT_EQ(bilder, (std::unordered_map<std::uint16_t, QString>{{5, QStringLiteral("erstes")}, {7, QString()}}));
+    for (const auto& [nummer, bild] : bilder) EXPECT_EQ(store.SpielerBild(nummer, "001"), bild) << nummer;
+    EXPECT_EQ(store.Bilder(Bildart::Spieler, "017"),
+              (std::unordered_map<std::uint16_t, QString>{{6, QStringLiteral("anderswo")}}));
+    EXPECT_TRUE(TSeparateDaten(tmp.path() + QStringLiteral("/fehlt"), "001").Bilder(Bildart::Spieler, "001").empty());
 }
 
 TEST_F(SeparateDatenTest, AFreedRecordIsReusedAndTheFileDoesNotGrow) {

@@ -157,6 +157,31 @@ TEST_F(SpielerGlobaleSucheTest, HitCarriesLeagueClubAndPicture) {
     EXPECT_TRUE(treffer[1].VereinsName.isEmpty());
 }
 
+TEST_F(SpielerGlobaleSucheTest, HitsFindTheirPicturesInTheStoresAndTheLeaguesPictureDirectory) {
+    // The user's reference of player 1, the delivered one of player 2, both in Alpha's stores;
+    // the picture directory holds Hans's picture in another letter case, Karl's twice.
+    schreibeDateiBytes(alpha.datenPfad + QStringLiteral("ZusatzInfo.001"),
+                       ByteBuilder(50).ch(0, 'S').u16(2, 1).pstr(4, 3, "001").pstr(8, 20, "HANS").pstr(29, 20, "").bytes());
+    schreibeDateiBytes(alpha.datenPfad + QStringLiteral("BilderInfo.001"),
+                       ByteBuilder(46).ch(0, 'S').u16(2, 2).pstr(4, 30, "Karl").bytes());
+    const QString bilder = LigaControl.SpielerBilderPfad;
+    ASSERT_FALSE(bilder.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(bilder));
+    for (const char* name : {"hans.JPG", "karl.png", "Karl.bmp", "Otto"}) {
+        schreibeDateiBytes(QDir(bilder).filePath(QString::fromLatin1(name)), QByteArray("Bild"));
+    }
+    const std::vector<TSpielerSuchTreffer> treffer = SucheSpielerGlobal(
+        {NamensKriterium(QStringLiteral("Müll*")), VornamensKriterium(QString(), false), QString()}, {});
+    std::vector<std::string> gefunden;
+    for (const TSpielerSuchTreffer& t : treffer) {
+        gefunden.push_back(t.LigaName.str() + "/" + std::to_string(t.Spieler.SpielerNummer) + "/" +
+                           t.Spieler.Bild.str() + "/" + t.Bilddatei.toStdString());
+    }
+    EXPECT_EQ(gefunden, (std::vector<std::string>{"Alpha Liga/1/HANS/hans", "Alpha Liga/2/Karl/Karl",
+                                                  "Alpha Liga/3/NONE/NONE", "Alpha Liga/6/NONE/NONE",
+                                                  "Gamma Liga/1/NONE/NONE", "Gamma Liga/2/NONE/NONE"}));
+}
+
 TEST_F(SpielerGlobaleSucheTest, ALeagueWithoutPlayerFileGivesNothingAndTheSearchGoesOn) {
     // A directory in the place of the player file: no file to read.
     const QString datei = alpha.datenPfad + QStringLiteral("Spieler.001");
