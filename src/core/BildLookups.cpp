@@ -29,21 +29,24 @@ bool zusatzInfoVorhanden(const TLigaControl& lc) {
     return datei && pfad::istDatei(*datei);
 }
 
-// The two reference stores in turn, each asked for the persons still without a picture.
-template <typename Person, typename IstPerson, typename Nummer, typename AusZusatzInfo, typename AusBilderInfo>
+// The two reference stores in turn, each asked for the persons still without a picture; each
+// store's file is read once for them all, and not at all when every person has a picture.
+template <typename Person, typename IstPerson, typename Nummer, typename AusZusatzInfo>
 void bilderSetzen(std::span<Person> personen, IstPerson istPerson, Nummer nummer, AusZusatzInfo ausZusatzInfo,
-                  AusBilderInfo ausBilderInfo) {
+                  char bildart) {
     const TLigaControl& lc = LigaControl;
     const auto offen = [&](const Person& p) { return istPerson(p) && ohneBild(p.Bild); };
+    if (std::none_of(personen.begin(), personen.end(), offen)) return;
     if (zusatzInfoVorhanden(lc)) {
         const TSeparateDaten zusatzInfo(lc.StammPfad, lc.StammExt.sv());
         for (Person& p : personen) {
             if (offen(p)) p.Bild.setQ(ausZusatzInfo(zusatzInfo, nummer(p), lc.StammExt.sv()));
         }
     }
-    const TBilderSpezial bilderInfo(lc.StammPfad, lc.StammExt.sv());
+    if (std::none_of(personen.begin(), personen.end(), offen)) return;
+    const std::vector<TBilderInfoEintrag> bilderInfo = TBilderSpezial(lc.StammPfad, lc.StammExt.sv()).Saetze();
     for (Person& p : personen) {
-        if (offen(p)) p.Bild.setQ(ausBilderInfo(bilderInfo, nummer(p)));
+        if (offen(p)) p.Bild.setQ(TBilderSpezial::BildAus(bilderInfo, bildart, nummer(p)));
     }
 }
 
@@ -107,14 +110,14 @@ void SpielerBilderSetzen(std::span<TSpieler> spieler) {
     bilderSetzen(
         spieler, jederSatz, [](const TSpieler& s) { return s.SpielerNummer; },
         [](const TSeparateDaten& z, std::uint16_t nr, std::string_view ext) { return z.SpielerBild(nr, ext); },
-        [](const TBilderSpezial& b, std::uint16_t nr) { return b.SpielerBild(nr); });
+        Bildart::Spieler);
 }
 
 void SchiedsrichterBilderSetzen(std::span<TSchiedsrichter> schiedsrichter) {
     bilderSetzen(
         schiedsrichter, jederSatz, [](const TSchiedsrichter& s) { return s.SchiedsrichterNummer; },
         [](const TSeparateDaten& z, std::uint16_t nr, std::string_view ext) { return z.SchiedsrichterBild(nr, ext); },
-        [](const TBilderSpezial& b, std::uint16_t nr) { return b.SchiedsrichterBild(nr); });
+        Bildart::Schiedsrichter);
 }
 
 void TrainerBilderSetzen(std::span<TTrainer> trainer) {
@@ -122,5 +125,5 @@ void TrainerBilderSetzen(std::span<TTrainer> trainer) {
         trainer, [](const TTrainer& t) { return t.Datensatzart == 'T'; },
         [](const TTrainer& t) { return t.TrainerNummer; },
         [](const TSeparateDaten& z, std::uint16_t nr, std::string_view ext) { return z.TrainerBild(nr, ext); },
-        [](const TBilderSpezial& b, std::uint16_t nr) { return b.TrainerBild(nr); });
+        Bildart::Trainer);
 }

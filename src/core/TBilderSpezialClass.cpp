@@ -16,14 +16,22 @@ QString TBilderSpezial::SchiedsrichterBild(std::uint16_t nummer) const {
     return bild(Bildart::Schiedsrichter, nummer);
 }
 
-QString TBilderSpezial::bild(char art, std::uint16_t nummer) const {
-    const QString keins = QStringLiteral("NONE");
+QString TBilderSpezial::bild(char art, std::uint16_t nummer) const { return BildAus(Saetze(), art, nummer); }
+
+std::vector<TBilderInfoEintrag> TBilderSpezial::Saetze() const {
+    std::vector<TBilderInfoEintrag> saetze;
     const std::optional<QString> pfad =
         speicherDatei(verzeichnis_, QStringLiteral("BilderInfo.") + cp1252::zuQString(ligaExt_));
-    if (!pfad || !QFile::exists(*pfad)) return keins;
+    if (!pfad || !QFile::exists(*pfad)) return saetze;
     RecordDatei datei(*pfad, sizeof(TBilderInfoEintrag), RecordDatei::Modus::Lesen);
-    TBilderInfoEintrag satz;
-    for (qint64 i = 0; datei.lese(i, satz); ++i) {
+    saetze.resize(static_cast<std::size_t>(datei.anzahl()));
+    saetze.resize(static_cast<std::size_t>(datei.leseSaetze(0, std::span<TBilderInfoEintrag>(saetze))));
+    return saetze;
+}
+
+QString TBilderSpezial::BildAus(std::span<const TBilderInfoEintrag> saetze, char art, std::uint16_t nummer) {
+    const QString keins = QStringLiteral("NONE");
+    for (const TBilderInfoEintrag& satz : saetze) {
         if (satz.Bildart == art && satz.PersonNummer == nummer) {
             const bool nurLeer = satz.Bild.sv().find_first_not_of(' ') == std::string_view::npos;
             return nurLeer ? keins : satz.Bild.q();

@@ -1,13 +1,16 @@
 #pragma once
 // Pictures of players, coaches and referees that come with the data: the league file
 // "BilderInfo" with the extension of the league whose person files are used. The program only
-// reads it; every lookup opens the file, scans it and closes it.
+// reads it; every lookup opens the file, scans it and closes it. A lookup of many persons at
+// once reads the records once (Saetze) and looks each person up in them (BildAus).
 
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/PString.h"
 #include "core/TSeparateDatenClass.h"
@@ -34,6 +37,12 @@ public:
     QString SpielerBild(std::uint16_t nummer) const;
     QString TrainerBild(std::uint16_t nummer) const;
     QString SchiedsrichterBild(std::uint16_t nummer) const;
+
+    // Every complete record of the file, read at once; none when there is no file.
+    std::vector<TBilderInfoEintrag> Saetze() const;
+    // The picture of the first of `saetze` of kind `art` (Bildart) and that number, as the
+    // lookups above give it.
+    static QString BildAus(std::span<const TBilderInfoEintrag> saetze, char art, std::uint16_t nummer);
 
 private:
     QString bild(char art, std::uint16_t nummer) const;
