@@ -2,8 +2,9 @@
 // played match, club cautions in every season, the referee counters built through the program's
 // upkeep), its newest season open, next to reading the bytes of the files each view needs. The
 // counter "Faktor" is the time of the view's computation divided by the time of reading.
-//  - information (every season of his years, walked as the window walks them): the season
-//    record, matchdays, rulings, detail index, details and club cautions of every season;
+//  - information (his record, then every season of his years, walked as the window walks them):
+//    the referee file, and the season record, matchdays, rulings, detail index, details, club
+//    cautions and relegation matches of every season;
 //  - sendings-off (the same walk, the players named by their numbers): the same season files
 //    and the player file;
 //  - the officials of the open season up to its last matchday: its detail index, details and
@@ -122,7 +123,7 @@ void BM_SchiedsrichterInformation(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
     const KontextWache wache;
-    Miss(state, u.dateien("CEGIDVR", false, QString()), [&u] {
+    Miss(state, u.dateien("CEGIDVR", false, QStringLiteral("Schiedsrichter")), [&u] {
         SchiedsrichterInformation info;
         if (!info.LadeSchiedsrichter(Schiedsrichter)) throw std::runtime_error("no referee record");
         laufe(info, u.saisons());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 
@@ -28,6 +29,20 @@ namespace {
 using Schluessel = std::array<std::string, 3>;
 
 std::string namen(const QString& name) { return NamenSortierschluessel(name).toUtf8().toStdString(); }
+// The same for a stored name; plain ASCII, the usual case, is lower-cased byte by byte, which
+// gives the bytes the conversion above gives it.
+template <std::size_t N>
+std::string namen(const PString<N>& name) {
+    const std::string_view roh = name.sv();
+    if (!std::all_of(roh.begin(), roh.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return namen(name.q());
+    }
+    std::string schluessel(roh);
+    for (char& c : schluessel) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return schluessel;
+}
 std::string codes(const QString& text) { return text.toUtf8().toStdString(); }
 template <std::size_t N>
 std::string bytes(const PString<N>& text) {
@@ -37,10 +52,9 @@ std::string bytes(const PString<N>& text) {
 Schluessel schluessel(const TTrainerListenEintrag& e, TrainerSortierung s) {
     const TTrainer& t = e.Trainer;
     switch (s) {
-        case TrainerSortierung::Name: return {namen(t.Nachname.q()), namen(t.Vorname.q()), {}};
+        case TrainerSortierung::Name: return {namen(t.Nachname), namen(t.Vorname), {}};
         case TrainerSortierung::Taetigkeit: return {bytes(e.Taetigkeit), codes(t.Nachname.q().toUpper()), bytes(t.Vorname)};
-        case TrainerSortierung::Trainerstation:
-            return {namen(e.Vereinsname.q()), namen(t.Nachname.q()), namen(t.Vorname.q())};
+        case TrainerSortierung::Trainerstation: return {namen(e.Vereinsname), namen(t.Nachname), namen(t.Vorname)};
         case TrainerSortierung::Nationalitaet: return {bytes(e.Land), bytes(t.Vorname), {}};
     }
     return {};
@@ -128,18 +142,20 @@ void SortiereTrainerDatenbank(std::vector<TTrainerListenEintrag>& liste, Trainer
     std::vector<Schluessel> schluesselListe;
     schluesselListe.reserve(liste.size());
     for (const TTrainerListenEintrag& e : liste) schluesselListe.push_back(schluessel(e, sortierung));
-    std::vector<Schluessel> geordnet = schluesselListe;
-    std::sort(geordnet.begin(), geordnet.end());
-    geordnet.erase(std::unique(geordnet.begin(), geordnet.end()), geordnet.end());
-    std::vector<std::pair<std::size_t, std::size_t>> folge;  // rank, entry
-    folge.reserve(liste.size());
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-        const auto rang = std::lower_bound(geordnet.begin(), geordnet.end(), schluesselListe[i]) - geordnet.begin();
-        folge.emplace_back(static_cast<std::size_t>(rang), i);
+    std::vector<std::size_t> nachSchluessel(liste.size());
+    std::iota(nachSchluessel.begin(), nachSchluessel.end(), std::size_t{0});
+    std::sort(nachSchluessel.begin(), nachSchluessel.end(),
+              [&schluesselListe](std::size_t a, std::size_t b) { return schluesselListe[a] < schluesselListe[b]; });
+    std::vector<std::pair<std::size_t, std::size_t>> folge(liste.size());  // rank, entry
+    std::size_t raenge = 0;
+    for (std::size_t k = 0; k < nachSchluessel.size(); ++k) {
+        const std::size_t i = nachSchluessel[k];
+        if (k == 0 || schluesselListe[nachSchluessel[k - 1]] != schluesselListe[i]) ++raenge;
+        folge[i] = {raenge - 1, i};
     }
     std::vector<TTrainerListenEintrag> sortiert;
     sortiert.reserve(liste.size());
-    for (const std::size_t i : auswahlFolgeNachRang(folge, geordnet.size())) sortiert.push_back(liste[i]);
+    for (const std::size_t i : auswahlFolgeNachRang(folge, raenge)) sortiert.push_back(liste[i]);
     liste = std::move(sortiert);
 }
 

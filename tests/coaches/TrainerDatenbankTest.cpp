@@ -68,6 +68,21 @@ TEST(TrainerDatenbankSortierung, FourKeysWithTheirTies) {
     }
 }
 
+TEST(TrainerDatenbankSortierung, PlainAndAccentedNamesShareOneOrder) {
+    // Plain names and names with umlauts or accents interleave by their base letters; case,
+    // digits and punctuation of plain names compare as in the accented ones.
+    const std::vector<TTrainerListenEintrag> liste{
+        eintrag(1, "Otto", "Hans", "", "", ""),        eintrag(2, "\xD6ller", "Jan", "", "", ""),
+        eintrag(3, "OBER", "karl", "", "", ""),        eintrag(4, "ober", "Karl", "", "", ""),
+        eintrag(5, "O'Neil", "Sean", "", "", ""),      eintrag(6, "Ober-Meier", "Uli", "", "", ""),
+        eintrag(7, "\xD6ller", "\xC9mile", "", "", ""), eintrag(8, "Oller", "Emil", "", "", ""),
+        eintrag(9, "Ober2", "Max", "", "", ""),
+    };
+    std::vector<TTrainerListenEintrag> l = liste;
+    SortiereTrainerDatenbank(l, TrainerSortierung::Name);
+    EXPECT_EQ(nummern(l), (std::vector<int>{5, 3, 4, 6, 9, 8, 7, 2, 1}));
+}
+
 TEST(TrainerDatenbankSortierung, ManyTiesLeaveTheSelectionSortsOrder) {
     // 60 coaches over three surnames, two first names, two functions, three clubs and two
     // countries: every key has long runs of equal entries, whose order the selection sort's
