@@ -1,13 +1,21 @@
 #pragma once
 // Wall-clock time of a piece of work, for the ratio counters of the benchmarks.
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
-// The mean time of one run of `f` over `laeufe` runs, in microseconds.
+// The time of the fastest of `laeufe` runs of `f`, in microseconds. Other work on a shared
+// machine only ever adds time to a run, so the fastest run is the one that shows the work's own
+// cost, and the ratio of two such times moves least with the machine's load.
 template <typename F>
 double mikrosekundenJeLauf(F f, int laeufe) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < laeufe; ++i) f();
-    const std::chrono::duration<double, std::micro> dauer = std::chrono::steady_clock::now() - start;
-    return dauer.count() / laeufe;
+    double schnellster = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < std::max(laeufe, 1); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        const std::chrono::duration<double, std::micro> dauer = std::chrono::steady_clock::now() - start;
+        schnellster = std::min(schnellster, dauer.count());
+    }
+    return schnellster;
 }

@@ -60,17 +60,21 @@ void schreibeZurueck(std::span<TSchiedsrichter> liste, std::size_t n) {
 
 }  // namespace
 
-void AktualisiereSpielerStatistik(std::string_view modus, std::uint16_t verein, std::span<TSpieler> spieler) {
+void AktualisiereSpielerStatistik(std::string_view modus, std::uint16_t heimVerein, std::uint16_t gastVerein,
+                                 std::span<TSpieler> spieler) {
     const Richtung richtung = plusOderMinus(modus);
     if (richtung == Richtung::Keine) return;
+    const auto spieltMit = [heimVerein, gastVerein](std::uint16_t verein) {
+        return verein != 0 && (verein == heimVerein || verein == gastVerein);
+    };
     for (const TDetailDatensatz& satz : Aufstellungen) {
-        if (satz.Detailart != 'A' || satz.Aufstellung.VereinsNummer != verein) continue;
+        if (satz.Detailart != 'A' || !spieltMit(satz.Aufstellung.VereinsNummer)) continue;
         for (const std::uint16_t nummer : satz.Aufstellung.SpielerNummern)
             aendereSpieler(spieler, nummer, false, richtung);
     }
     for (const TDetailDatensatz& satz : Auswechslungen) {
         const TAuswechslungDaten& w = satz.Auswechslung;
-        if (satz.Detailart != 'U' || w.VereinsNummern[1] != verein) continue;
+        if (satz.Detailart != 'U' || !spieltMit(w.VereinsNummern[1])) continue;
         for (int k = 1; k <= auswechslungenProSpiel(); ++k) aendereSpieler(spieler, w.SpielerRein[k], false, richtung);
     }
     fuerJedesEreignis(TorSatz, [&](const TSpielEreignis& e) {

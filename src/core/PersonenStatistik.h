@@ -13,14 +13,17 @@
 #include "core/TSpieler.h"
 #include "core/TTrainer.h"
 
-// Adds ("PLUS") or subtracts ("MINUS") one career game for every player of the club's line-up
-// records and every player who came on in the substitution records whose first club is the
-// club, and one career goal for every scorer of the match (own goals excluded, whatever his
-// club). The first record of `spieler` with the player's number takes the change and is
-// written to the player file at once; the array keeps the changed values, so that several
-// changes to one player add up. Players missing from the array and other mode texts change
-// nothing.
-void AktualisiereSpielerStatistik(std::string_view modus, std::uint16_t verein, std::span<TSpieler> spieler);
+// Adds ("PLUS") or subtracts ("MINUS") one career game for every player of the line-up records
+// of the home and the away club and every player who came on in the substitution records whose
+// first club is one of them, and one career goal for every scorer of the match (own goals
+// excluded, whatever his club). The first record of `spieler` with the player's number takes
+// the change and is written to the player file at once; the array keeps the changed values, so
+// that several changes to one player add up. `spieler` holds each player once, also one who
+// stands in the squads of both clubs (a player who moved between them during the season), so
+// that no written record carries an older copy's values. A club number 0 has no line-up. Players
+// missing from the array and other mode texts change nothing.
+void AktualisiereSpielerStatistik(std::string_view modus, std::uint16_t heimVerein, std::uint16_t gastVerein,
+                                 std::span<TSpieler> spieler);
 
 // Among elements 1 to `anzahl` of `liste` (element 0 is not used): the first record of the
 // match referee gets ("PLUS") or loses (any other text) one appearance and the match's cards

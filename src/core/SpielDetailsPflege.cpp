@@ -37,14 +37,15 @@ namespace {
 // League matches count in the first counter group of the squad entries.
 constexpr int LigaGruppe = 1;
 
-// The players of the club's squad entries that are not removed, each once, as the player file
-// holds them (players deleted there are left out). The season players are used for reading
-// and given back as they were.
-std::vector<TSpieler> spielerDesVereins(std::uint16_t verein) {
+// The players of both clubs' squad entries that are not removed, each once (also one who
+// stands in the squads of both), as the player file holds them (players deleted there are left
+// out). The season players are used for reading and given back as they were.
+std::vector<TSpieler> spielerDesSpiels(std::uint16_t heim, std::uint16_t gast) {
     std::vector<std::uint16_t> nummern;
     for (const TKaderEintrag& k : Kader) {
         const bool entfernt = k.KaderStatus == 'D' || k.KaderStatus == ' ' || k.KaderStatus == '\0';
-        if (verein == 0 || k.VereinsNummer != verein || entfernt || k.SpielerNummer == 0) continue;
+        const bool imSpiel = k.VereinsNummer != 0 && (k.VereinsNummer == heim || k.VereinsNummer == gast);
+        if (!imSpiel || entfernt || k.SpielerNummer == 0) continue;
         if (std::find(nummern.begin(), nummern.end(), k.SpielerNummer) == nummern.end()) {
             nummern.push_back(k.SpielerNummer);
         }
@@ -111,12 +112,11 @@ void bucheTrainer(std::string_view modus, const TDetailSpiel& spiel, const QStri
 // The referee, squad, player and coach statistics of the loaded match, in the editor's order;
 // the coaches at the stations of `datum`.
 void buchePersonen(std::string_view modus, const TDetailSpiel& spiel, const QString& datum,
-                   std::vector<TSpieler>& heim, std::vector<TSpieler>& gast) {
+                   std::vector<TSpieler>& spieler) {
     std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
     AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, schiedsrichter.size() - 1, true);
     AktualisiereKaderStatistik(modus, LigaGruppe, spiel.HeimVerein, spiel.GastVerein);
-    AktualisiereSpielerStatistik(modus, spiel.HeimVerein, heim);
-    AktualisiereSpielerStatistik(modus, spiel.GastVerein, gast);
+    AktualisiereSpielerStatistik(modus, spiel.HeimVerein, spiel.GastVerein, spieler);
     bucheTrainer(modus, spiel, datum);
 }
 
@@ -293,8 +293,7 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     }
     const TSpielDetailGruppen neu = GeladeneSpielDetails();
 
-    std::vector<TSpieler> heim = spielerDesVereins(spiel.HeimVerein);
-    std::vector<TSpieler> gast = spielerDesVereins(spiel.GastVerein);
+    std::vector<TSpieler> spieler = spielerDesSpiels(spiel.HeimVerein, spiel.GastVerein);
     std::array<std::vector<TSpielerKartenbilanz>, 2> verwarnte;
 
     int position = 0;
@@ -303,7 +302,7 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     if (ladeGespeicherteDetails(spiel.Spielnummer, position, alt, nummern)) {
         sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);
         sammleVerwarnte(spiel.GastVerein, verwarnte[1]);
-        buchePersonen("MINUS", spiel, datumZumAbziehen(spiel), heim, gast);
+        buchePersonen("MINUS", spiel, datumZumAbziehen(spiel), spieler);
         AktualisiereSpieltagStatistik("MINUS", spiel.Spieltag);
     }
 
@@ -319,7 +318,7 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     DetailAnzahlen gespeichert{};
     DetailSatznummern gespeicherteNummern{};
     LadeSpielDetails(gespeichert, gespeicherteNummern);
-    buchePersonen("PLUS", spiel, datumZumHinzufuegen(spiel), heim, gast);
+    buchePersonen("PLUS", spiel, datumZumHinzufuegen(spiel), spieler);
     SpeichereKader();
     AktualisiereSpieltagStatistik("PLUS", spiel.Spieltag);
     AktualisiereTorschuetzen(spiel.Spieltag, spiel.Spielnummer, "Insert", true);
@@ -338,13 +337,11 @@ bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
     if (!ladeGespeicherteDetails(spiel.Spielnummer, position, anzahlen, nummern)) return false;
     pruefeSchreibbar({'I', 'D', 'N', 'S', 'X'});
 
-    std::vector<TSpieler> heim = spielerDesVereins(spiel.HeimVerein);
-    std::vector<TSpieler> gast = spielerDesVereins(spiel.GastVerein);
+    std::vector<TSpieler> spieler = spielerDesSpiels(spiel.HeimVerein, spiel.GastVerein);
     std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
     AktualisiereSchiedsrichterEinsatz("MINUS", schiedsrichter, schiedsrichter.size() - 1, true);
     AktualisiereKaderStatistik("MINUS", LigaGruppe, spiel.HeimVerein, spiel.GastVerein);
-    AktualisiereSpielerStatistik("MINUS", spiel.HeimVerein, heim);
-    AktualisiereSpielerStatistik("MINUS", spiel.GastVerein, gast);
+    AktualisiereSpielerStatistik("MINUS", spiel.HeimVerein, spiel.GastVerein, spieler);
     AktualisiereSpieltagStatistik("MINUS", spiel.Spieltag);
     SpeichereKader();
     bucheTrainer("MINUS", spiel, datumZumAbziehen(spiel));

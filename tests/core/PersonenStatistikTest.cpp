@@ -48,17 +48,17 @@ TEST_F(PersonenStatistikTest, CareerGamesOfLineUpAndSubstitutesAndGoalsWithoutOw
     std::vector<TSpieler> spieler;
     for (int i = 0; i < 3; ++i) spieler.push_back(satzAus<TSpieler>(vorher[static_cast<std::size_t>(i)]));
 
-    AktualisiereSpielerStatistik("PLUS", 7, spieler);
+    AktualisiereSpielerStatistik("PLUS", 7, 9, spieler);
     EXPECT_EQ(leseDateiBytes(spielerDatei()),
               spielerDateiMit({bau::spielerSatz(1, "Alt", 101, 22), bau::spielerSatz(2, "Berg", 1, 0),
                                bau::spielerSatz(3, "Cramer", 8, 1), vorher[3]}));
     EXPECT_EQ(spieler[0].KarriereTore, 22);
 
-    AktualisiereSpielerStatistik("MINUS", 7, spieler);
+    AktualisiereSpielerStatistik("MINUS", 7, 9, spieler);
     EXPECT_EQ(leseDateiBytes(spielerDatei()), spielerDateiMit(vorher));
 
-    AktualisiereSpielerStatistik("MINUS", 7, spieler);
-    AktualisiereSpielerStatistik("Plus", 7, spieler);
+    AktualisiereSpielerStatistik("MINUS", 7, 9, spieler);
+    AktualisiereSpielerStatistik("Plus", 7, 9, spieler);
     EXPECT_EQ(leseDateiBytes(spielerDatei()),
               spielerDateiMit({bau::spielerSatz(1, "Alt", 99, 18), bau::spielerSatz(2, "Berg", 0, 0),
                                bau::spielerSatz(3, "Cramer", 6, 1), vorher[3]}));

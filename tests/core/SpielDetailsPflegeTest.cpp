@@ -25,10 +25,12 @@
 #include "core/SpielDetailsPflege.h"
 #include "core/SpielerSaisonBilanz.h"
 #include "core/SpieltagStatistikPflege.h"
+#include "core/StatistikZaehler.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "core/TSpieler.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
@@ -285,8 +287,8 @@ TEST_F(SpielDetailsPflegeTest, AddingAndSubtractingAMatchLeavesEveryCounterAsItW
         }
         return liste;
     };
-    std::vector<TSpieler> heim = spielerVon(x.heim);
-    std::vector<TSpieler> gast = spielerVon(x.gast);
+    std::vector<TSpieler> spieler = spielerVon(x.heim);
+    for (const TSpieler& s : spielerVon(x.gast)) spieler.push_back(s);
     std::vector<TSchiedsrichter> schiedsrichter(1);
     const TSchiedsrichterDaten& team = SpielSchiedsrichter.Schiedsrichter;
     for (const std::uint16_t nr : {team.Schiedsrichter, team.Assistent1, team.Assistent2, team.VierterOffizieller}) {
@@ -297,8 +299,7 @@ TEST_F(SpielDetailsPflegeTest, AddingAndSubtractingAMatchLeavesEveryCounterAsItW
     auto buche = [&](const char* modus) {
         AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, 4, true);
         AktualisiereKaderStatistik(modus, 1, x.heim, x.gast);
-        AktualisiereSpielerStatistik(modus, x.heim, heim);
-        AktualisiereSpielerStatistik(modus, x.gast, gast);
+        AktualisiereSpielerStatistik(modus, x.heim, x.gast, spieler);
         AktualisiereTrainerStatistik(modus, datum, kennung.at(0).toLatin1(), SpielTrainer.Trainer.HeimTrainer);
         AktualisiereTrainerStatistik(modus, datum, kennung.at(1).toLatin1(), SpielTrainer.Trainer.GastTrainer);
         SpeichereKader();
@@ -404,6 +405,49 @@ TEST_F(SpielDetailsPflegeTest, DeletingAndSavingAgainRestoresEveryStatistic) {
     ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(x), g.details, g.zuschauer));
     erwarteGleicheStatistik(dateien(), vorher);
     erwarteGleicheDetails(alleDetails(), detailsVorher);
+}
+
+// A player who left the away club during the season and scores for the home club stands in
+// both clubs' squads: deleting and saving his match moves his career games and goals by one
+// match each, not by what an older copy of his record held.
+TEST_F(SpielDetailsPflegeTest, APlayerInTheSquadsOfBothClubsCountsOnceForHisMatch) {
+    baueSaisonAuf();
+    std::uint16_t schuetze = 0;
+    int seineTore = 0;
+    std::optional<TestLiga::Spiel> x;
+    for (const TestLiga::Spiel& s : gespielte()) {
+        lade(s.spielnummer);
+        statistik::fuerJedesEreignis(statistik::TorSatz, [&](const TSpielEreignis& e) {
+            if (schuetze == 0 && e.VereinsNummer == s.heim && e.Art < statistik::Eigentor) schuetze = e.SpielerNummer;
+        });
+        if (schuetze == 0) continue;
+        statistik::fuerJedesEreignis(statistik::TorSatz, [&](const TSpielEreignis& e) {
+            if (e.SpielerNummer == schuetze && e.Art < statistik::Eigentor) ++seineTore;
+        });
+        x = s;
+        break;
+    }
+    ASSERT_TRUE(x.has_value());
+    const auto frei = std::find_if(Kader.begin(), Kader.end(), [](const TKaderEintrag& k) {
+        return k.KaderStatus == ' ' || k.KaderStatus == '\0';
+    });
+    ASSERT_NE(frei, Kader.end());
+    frei->KaderStatus = 'V';
+    frei->VereinsNummer = x->gast;
+    frei->SpielerNummer = schuetze;
+    SpeichereKader();
+
+    const auto karriere = [&] {
+        const TSpieler s = satzAus<TSpieler>(dateien().spieler.mid((schuetze - 1) * 256, 256));
+        return std::pair<int, int>{s.KarriereSpiele, s.KarriereTore};
+    };
+    const auto [spiele, tore] = karriere();
+    ASSERT_GT(spiele, 0);
+    const Gespeichert g = lade(x->spielnummer);
+    ASSERT_TRUE(LoescheSpielDetailsMitStatistik(detailSpiel(*x)));
+    EXPECT_EQ(karriere(), std::make_pair(spiele - 1, tore - seineTore));
+    ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(*x), g.details, g.zuschauer));
+    EXPECT_EQ(karriere(), std::make_pair(spiele, tore));
 }
 
 TEST_F(SpielDetailsPflegeTest, ReplacingDetailsGivesTheFilesOfASeasonBuiltWithTheNewDetails) {

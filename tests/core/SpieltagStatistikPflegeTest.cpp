@@ -56,7 +56,7 @@ TEST_F(SpieltagStatistikPflegeTest, GoalKindsCountInEveryStatisticOfTheMatch) {
 
         AktualisiereKaderStatistik("PLUS", 1, 7, 9);
         std::vector<TSpieler> spieler{satzAus<TSpieler>(bau::spielerSatz(1, "Alt", 10, 3))};
-        AktualisiereSpielerStatistik("PLUS", 7, spieler);
+        AktualisiereSpielerStatistik("PLUS", 7, 9, spieler);
         AktualisiereSpieltagStatistik("PLUS", 3);
         AktualisiereTorschuetzen(3, 17, "Insert", true);
 

@@ -324,14 +324,15 @@ TEST(StatistikNeuBerechnung, AfterTheUpkeepTheRebuildChangesNoSquadOrPersonFile)
 }
 
 // A league with most options (odd club count, rulings, bonus points, club cautions, deciders, a
-// withdrawn club, a running season, coach careers) whose matches are entered one by one in
-// fixture order: the rebuild afterwards changes no byte of any file.
+// withdrawn club, a running season, player careers with moves during a season, coach careers)
+// whose matches are entered one by one in fixture order: the rebuild afterwards changes no byte
+// of any file. Eight seasons give players who meet and score against their former clubs.
 TEST(StatistikNeuBerechnung, AfterTheUpkeepInFixtureOrderTheRebuildChangesNoFile) {
     QTemporaryDir dir;
     const TestLiga::Daten liga = TestLiga::erzeuge(
-        dir.path(), {.saisons = 3, .vereine = 7, .seed = 36, .urteile = true, .bonuspunkte = true,
+        dir.path(), {.saisons = 8, .vereine = 7, .seed = 36, .urteile = true, .bonuspunkte = true,
                      .vereinsVerwarnungen = true, .entscheidungsspiel = true, .rueckzug = 2, .laufendeSaison = 8,
-                     .trainerKarrieren = true});
+                     .karrieren = true, .trainerKarrieren = true});
     baueInkrementell(liga, 0);
     const auto gepflegt = alleDateien(dir.path());
     neuBerechnen(liga);
