@@ -21,6 +21,8 @@
 
 #include "coaches/TrainerGlobaleSuche.h"
 #include "core/Cp1252.h"
+#include "core/LigaDat.h"
+#include "core/Programmpfade.h"
 #include "core/RecordDatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/Saisondatei.h"
@@ -58,8 +60,11 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(2200));
     }
 
+    // The program directory is this one's again, whatever another benchmark's leagues made it.
     void oeffne() const {
-        if (!OeffneSaison(erste_.ligaName, erste_.saisons.back())) throw std::runtime_error("the season does not open");
+        SetzeBasisPfad(erste_.programmPfad);
+        if (!LadeLigaDat() || !OeffneSaison(erste_.ligaName, erste_.saisons.back()))
+            throw std::runtime_error("the season does not open");
     }
 
     // The most frequent first letter of the open league's coaches' surnames, as a prefix.

@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "core/Cp1252.h"
+#include "core/LigaDat.h"
+#include "core/Programmpfade.h"
 #include "core/RecordDatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/Saisondatei.h"
@@ -66,9 +68,12 @@ public:
     const TestLiga::Daten& liga() const { return liga_; }
     const TestLiga::Daten& verwandte() const { return verwandte_; }
 
-    // Opens the league's newest season, as the user has it open when calling a view.
+    // Opens the league's newest season, as the user has it open when calling a view; the program
+    // directory is this one's again, whatever another benchmark's leagues made it meanwhile.
     void oeffne() const {
-        if (!OeffneSaison(liga_.ligaName, liga_.saisons.back())) throw std::runtime_error("the season does not open");
+        SetzeBasisPfad(liga_.programmPfad);
+        if (!LadeLigaDat() || !OeffneSaison(liga_.ligaName, liga_.saisons.back()))
+            throw std::runtime_error("the season does not open");
     }
 
     // The season files of the kinds `arten` (letters, "SNI") of every season of both leagues,
