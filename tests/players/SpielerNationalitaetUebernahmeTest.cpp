@@ -153,11 +153,14 @@ TEST(SpielerNationalitaetUebernahme, PercentRoundsHalfToEvenAndCountsArePadded) 
     EXPECT_EQ(UebernahmeProzent(600, 1600), 38) << "37.5 to the even 38";
     EXPECT_EQ(UebernahmeFortschrittText(QStringLiteral("L"), 25),
               QStringLiteral("Update der Spieler Nationalität in der \rL\r wurde gestartet.\r\rVerarbeitet : 25%"));
-    const std::tuple<int, std::initializer_list<int>, const char*> faelle[] = {
+    // The padding as values: an initializer list in a table would outlive its elements.
+    const std::tuple<int, std::array<int, 4>, const char*> faelle[] = {
         {7, {8, 6, 4, 2}, "        7"}, {42, {8, 6, 4, 2}, "      42"}, {1234, {8, 6, 4, 2}, "  1234"},
         {5, {7, 5, 3, 1}, "       5"}, {999, {7, 5, 3, 1}, "   999"},   {0, {11, 9, 7, 5}, "           0"},
         {12345, {11, 9, 7, 5}, "     12345"}};
-    for (const auto& [wert, leer, text] : faelle) EXPECT_EQ(NachStellenEingerueckt(wert, leer), QString::fromLatin1(text));
+    for (const auto& [wert, leer, text] : faelle) {
+        EXPECT_EQ(NachStellenEingerueckt(wert, {leer[0], leer[1], leer[2], leer[3]}), QString::fromLatin1(text));
+    }
 }
 
 // Two leagues sharing persons, each target record's nationalities blanked every third time: the
