@@ -1,21 +1,15 @@
 #include "seasonstats/SaisonElfmeterListeForm.h"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/BildLookups.h"
 #include "core/IoFehler.h"
-#include "core/TLigaControl.h"
-#include "core/TSpieler.h"
 #include "matchdetails/SpielOeffnen.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
-#include "platform/Schriftmass.h"
 #include "seasonstats/SaisonVerschosseneElfmeterReport.h"
 #include "shell/BefehlsRegister.h"
 
@@ -31,18 +25,7 @@ TSaisonElfmeterListe::TSaisonElfmeterListe(SaisonElfmeterListe::Art art, const Q
                          .warteText = SaisonElfmeterListe(art).WarteText()},
                         eltern),
       statistik_(art) {
-    bildPanel_ = new QFrame(this);
-    bildPanel_->setObjectName(QStringLiteral("SpielerPanel"));
-    bildPanel_->setFrameShape(QFrame::Panel);
-    bildPanel_->setFrameShadow(QFrame::Sunken);
-    bild_ = new QLabel(bildPanel_);
-    bild_->setObjectName(QStringLiteral("SpielerImageFeld"));
-    bild_->setScaledContents(true);
-    bild_->setFixedSize(schriftmass::zeichen(this, 14), schriftmass::zeilen(this, 8));
-    auto* panelLayout = new QVBoxLayout(bildPanel_);
-    panelLayout->setContentsMargins(1, 1, 1, 1);
-    panelLayout->addWidget(bild_);
-    bildPanel_->hide();
+    bildPanel_ = new SpielerBildPanel(this);
 
     gruppe_ = new QGroupBox(this);
     gruppe_->setObjectName(QStringLiteral("GroupBox1"));
@@ -106,9 +89,7 @@ void TSaisonElfmeterListe::FuelleTabelle() {
         info_->setEnabled(false);
         return;
     }
-    std::vector<QStringList> zellen;
-    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) zellen.push_back(statistik_.Zellen(k));
-    ZeigeZeilen(zellen);
+    ZeigeZeilenVon(statistik_);
     gruppe_->setTitle(statistik_.AnzahlText());
     info_->setEnabled(Befehlsregister().hatSpielAnsicht());
     ZeigeSpielerBild();
@@ -120,28 +101,17 @@ std::unique_ptr<report::Report> TSaisonElfmeterListe::ErstelleReport() {
     return bericht;
 }
 
-int TSaisonElfmeterListe::GewaehlteZeile() const {
-    const int zeile = Grid()->Row();
-    return Grid()->isVisibleTo(this) && zeile >= 1 && zeile <= statistik_.Zeilenanzahl() ? zeile : 0;
-}
-
 void TSaisonElfmeterListe::ZeigeSpielerBild() {
-    bildPanel_->hide();
-    const int zeile = GewaehlteZeile();
-    if (zeile == 0 || LigaControl.SpielerBilderPfad.isEmpty()) return;
-    TSpieler satz = statistik_.SpielerSatz(zeile);
-    if (satz.SpielerNummer == 0) return;
-    SpielerBilderSetzen(std::span<TSpieler>(&satz, 1));
-    const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, satz.Bild.q().trimmed().left(20));
-    if (datei.isEmpty()) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild);
-    bildPanel_->show();
+    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
+    if (zeile == 0) {
+        bildPanel_->hide();
+        return;
+    }
+    bildPanel_->ZeigeSpieler(statistik_.SpielerSatz(zeile));
 }
 
 void TSaisonElfmeterListe::SpielInfoButtonClick() {
-    const int zeile = GewaehlteZeile();
+    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
     if (zeile == 0 || !Befehlsregister().hatSpielAnsicht()) return;
     const TElfmeterListenZeile& z = statistik_.HoleZeile(zeile);
     try {

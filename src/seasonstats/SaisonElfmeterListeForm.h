@@ -9,11 +9,10 @@
 // prints the landscape report (the dialog's page range applies) or writes the text file.
 
 #include "seasonstats/SaisonElfmeterListe.h"
+#include "seasonstats/SpielerAuswahl.h"
 #include "seasonstats/TStatistikAnsicht.h"
 
-class QFrame;
 class QGroupBox;
-class QLabel;
 class QPushButton;
 
 class TSaisonElfmeterListe : public TStatistikAnsicht {
@@ -36,14 +35,12 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
-    int GewaehlteZeile() const;
     void ZeigeSpielerBild();
     void SpielInfoButtonClick();
 
     SaisonElfmeterListe statistik_;
     QGroupBox* gruppe_;
-    QFrame* bildPanel_;
-    QLabel* bild_;
+    SpielerBildPanel* bildPanel_;
     QPushButton* info_;
     QPushButton* zurueck_;
 };

@@ -1,18 +1,14 @@
 #include "seasonstats/SaisonElfmeterheldenForm.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/BildLookups.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
-#include "core/TSpieler.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
-#include "platform/Schriftmass.h"
 #include "seasonstats/SaisonElfmeterheldenReport.h"
 #include "seasonstats/SaisonGehalteneElfmeterForm.h"
 
@@ -31,18 +27,7 @@ TSaisonElfmeterhelden::TSaisonElfmeterhelden(QWidget* eltern)
     datumLabel_ = new QLabel(this);
     datumLabel_->setObjectName(QStringLiteral("LabelDatum"));
 
-    bildPanel_ = new QFrame(this);
-    bildPanel_->setObjectName(QStringLiteral("SpielerPanel"));
-    bildPanel_->setFrameShape(QFrame::Panel);
-    bildPanel_->setFrameShadow(QFrame::Sunken);
-    bild_ = new QLabel(bildPanel_);
-    bild_->setObjectName(QStringLiteral("SpielerImageFeld"));
-    bild_->setScaledContents(true);
-    bild_->setFixedSize(schriftmass::zeichen(this, 14), schriftmass::zeilen(this, 8));
-    auto* panelLayout = new QVBoxLayout(bildPanel_);
-    panelLayout->setContentsMargins(1, 1, 1, 1);
-    panelLayout->addWidget(bild_);
-    bildPanel_->hide();
+    bildPanel_ = new SpielerBildPanel(this);
 
     Koerper()->removeWidget(Grid());
     auto* links = new QVBoxLayout;
@@ -89,9 +74,7 @@ void TSaisonElfmeterhelden::FuelleTabelle() {
         info_->setEnabled(false);
         return;
     }
-    std::vector<QStringList> zellen;
-    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) zellen.push_back(statistik_.Zellen(k));
-    ZeigeZeilen(zellen);
+    ZeigeZeilenVon(statistik_);
     info_->setEnabled(true);
     ZeigeSpielerBild();
 }
@@ -102,26 +85,17 @@ std::unique_ptr<report::Report> TSaisonElfmeterhelden::ErstelleReport() {
     return bericht;
 }
 
-int TSaisonElfmeterhelden::GewaehlteZeile() const {
-    const int zeile = Grid()->Row();
-    return Grid()->isVisibleTo(this) && zeile >= 1 && zeile <= statistik_.Zeilenanzahl() ? zeile : 0;
-}
-
 void TSaisonElfmeterhelden::ZeigeSpielerBild() {
-    bildPanel_->hide();
-    const int zeile = GewaehlteZeile();
-    if (zeile == 0 || LigaControl.SpielerBilderPfad.isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad,
-                                              statistik_.HoleZeile(zeile).Bild.trimmed().left(20));
-    if (datei.isEmpty()) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild);
-    bildPanel_->show();
+    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
+    if (zeile == 0) {
+        bildPanel_->hide();
+        return;
+    }
+    bildPanel_->ZeigeBild(statistik_.HoleZeile(zeile).Bild);
 }
 
 void TSaisonElfmeterhelden::SpielerInfoButtonClick() {
-    const int zeile = GewaehlteZeile();
+    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
     if (zeile == 0) return;
     const TTorhueterZeile& z = statistik_.HoleZeile(zeile);
     TSaisonGehalteneElfmeterUeberblick fenster(this);

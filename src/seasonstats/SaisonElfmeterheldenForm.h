@@ -8,9 +8,9 @@
 // (TSaisonGehalteneElfmeterUeberblick).
 
 #include "seasonstats/SaisonElfmeterhelden.h"
+#include "seasonstats/SpielerAuswahl.h"
 #include "seasonstats/TStatistikAnsicht.h"
 
-class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -34,14 +34,12 @@ protected:
     int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
 
 private:
-    int GewaehlteZeile() const;
     void ZeigeSpielerBild();
     void SpielerInfoButtonClick();
 
     SaisonElfmeterhelden statistik_;
     QLabel* spieltagLabel_;
     QLabel* datumLabel_;
-    QFrame* bildPanel_;
-    QLabel* bild_;
+    SpielerBildPanel* bildPanel_;
     QPushButton* info_;
 };

@@ -1,7 +1,6 @@
 #include "seasonstats/SaisonElfmeterschuetzenVereinForm.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,10 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/BildLookups.h"
-#include "core/LigaBackupSaison.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
-#include "core/TSpieler.h"
 #include "core/VereinsLookups.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -42,18 +39,7 @@ TSaisonElfmeterschuetzenVerein::TSaisonElfmeterschuetzenVerein(QWidget* eltern)
     gruppenLayout->addWidget(wappen_);
     gruppenLayout->addStretch(1);
 
-    bildPanel_ = new QFrame(this);
-    bildPanel_->setObjectName(QStringLiteral("SpielerPanel"));
-    bildPanel_->setFrameShape(QFrame::Panel);
-    bildPanel_->setFrameShadow(QFrame::Sunken);
-    bild_ = new QLabel(bildPanel_);
-    bild_->setObjectName(QStringLiteral("SpielerImageFeld"));
-    bild_->setScaledContents(true);
-    bild_->setFixedSize(schriftmass::zeichen(this, 14), schriftmass::zeilen(this, 8));
-    auto* panelLayout = new QVBoxLayout(bildPanel_);
-    panelLayout->setContentsMargins(1, 1, 1, 1);
-    panelLayout->addWidget(bild_);
-    bildPanel_->hide();
+    bildPanel_ = new SpielerBildPanel(this);
 
     Koerper()->removeWidget(Grid());
     auto* links = new QVBoxLayout;
@@ -134,9 +120,7 @@ void TSaisonElfmeterschuetzenVerein::FuelleTabelle() {
         ZeigeKeineDaten(SaisonElfmeterschuetzenVerein::KeineZeilenText());
         return;
     }
-    std::vector<QStringList> zellen;
-    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) zellen.push_back(statistik_.Zellen(k));
-    ZeigeZeilen(zellen);
+    ZeigeZeilenVon(statistik_);
     info_->setEnabled(Befehlsregister().hatSpielerSaisonInfo());
     ZeigeSpielerBild();
 }
@@ -147,37 +131,17 @@ std::unique_ptr<report::Report> TSaisonElfmeterschuetzenVerein::ErstelleReport()
     return bericht;
 }
 
-int TSaisonElfmeterschuetzenVerein::GewaehlteZeile() const {
-    const int zeile = Grid()->Row();
-    return Grid()->isVisibleTo(this) && zeile >= 1 && zeile <= statistik_.Zeilenanzahl() ? zeile : 0;
-}
-
 void TSaisonElfmeterschuetzenVerein::ZeigeSpielerBild() {
-    bildPanel_->hide();
-    const int zeile = GewaehlteZeile();
-    if (zeile == 0 || LigaControl.SpielerBilderPfad.isEmpty()) return;
-    TSpieler satz = statistik_.SpielerSatz(zeile);
-    if (satz.SpielerNummer == 0) return;
-    SpielerBilderSetzen(std::span<TSpieler>(&satz, 1));
-    const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, satz.Bild.q().trimmed().left(20));
-    if (datei.isEmpty()) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild);
-    bildPanel_->show();
+    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
+    if (zeile == 0) {
+        bildPanel_->hide();
+        return;
+    }
+    bildPanel_->ZeigeSpieler(statistik_.SpielerSatz(zeile));
 }
 
 void TSaisonElfmeterschuetzenVerein::SpielerInfoButtonClick() {
-    const int zeile = GewaehlteZeile();
+    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
     if (zeile == 0 || !Befehlsregister().hatSpielerSaisonInfo()) return;
-    std::vector<TSpieler> kopie(MaxSaisonSpieler + 1);
-    SichereSaisonSpieler(kopie, MaxSaisonSpieler);
-    ClearSpielerPuffer();
-    SpielerPuffer = statistik_.SpielerSatz(zeile);
-    const SpielerAufruf aufruf{SpielerPuffer, verein_};
-    struct Zurueck {
-        const std::vector<TSpieler>& kopie;
-        ~Zurueck() { StelleSaisonSpielerWiederHer(kopie, MaxSaisonSpieler); }
-    } zurueck{kopie};
-    Befehlsregister().oeffneSpielerSaisonInfo(this, aufruf);
+    OeffneSpielerSaisonInfo(this, statistik_.SpielerSatz(zeile), verein_);
 }

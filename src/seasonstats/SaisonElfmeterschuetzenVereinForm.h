@@ -9,10 +9,10 @@
 // service SpielerSaisonInfo).
 
 #include "seasonstats/SaisonElfmeterschuetzenVerein.h"
+#include "seasonstats/SpielerAuswahl.h"
 #include "seasonstats/TStatistikAnsicht.h"
 
 class QComboBox;
-class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -39,7 +39,6 @@ private:
     void FuelleVereine();
     void ComboBox1Click();
     void ZeigeWappen();
-    int GewaehlteZeile() const;
     void ZeigeSpielerBild();
     void SpielerInfoButtonClick();
 
@@ -48,7 +47,6 @@ private:
     std::uint16_t verein_ = 0;
     QComboBox* vereine_;
     QLabel* wappen_;
-    QFrame* bildPanel_;
-    QLabel* bild_;
+    SpielerBildPanel* bildPanel_;
     QPushButton* info_;
 };

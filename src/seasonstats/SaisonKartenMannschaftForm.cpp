@@ -119,9 +119,7 @@ void TSaisonKartenMannschaftUeberblick::FuelleTabelle() {
         spielerkader_->setEnabled(false);
         return;
     }
-    std::vector<QStringList> zellen;
-    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) zellen.push_back(statistik_.Zellen(k));
-    ZeigeZeilen(zellen);
+    ZeigeZeilenVon(statistik_);
     spielerkader_->setEnabled(Befehlsregister().hatSpielerkader());
 }
 

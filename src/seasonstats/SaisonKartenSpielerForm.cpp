@@ -1,19 +1,13 @@
 #include "seasonstats/SaisonKartenSpielerForm.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/BildLookups.h"
-#include "core/LigaBackupSaison.h"
-#include "core/TLigaControl.h"
-#include "core/TSpieler.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
-#include "platform/Schriftmass.h"
 #include "platform/Symbolbilder.h"
 #include "seasonstats/SaisonKartenSpielerReport.h"
 #include "shell/BefehlsRegister.h"
@@ -40,18 +34,7 @@ TSaisonKartenSpieler::TSaisonKartenSpieler(QWidget* eltern)
     runden_->setWordWrap(true);
     runden_->hide();
 
-    bildPanel_ = new QFrame(this);
-    bildPanel_->setObjectName(QStringLiteral("SpielerPanel"));
-    bildPanel_->setFrameShape(QFrame::Panel);
-    bildPanel_->setFrameShadow(QFrame::Sunken);
-    bild_ = new QLabel(bildPanel_);
-    bild_->setObjectName(QStringLiteral("SpielerImageFeld"));
-    bild_->setScaledContents(true);
-    bild_->setFixedSize(schriftmass::zeichen(this, 14), schriftmass::zeilen(this, 8));
-    auto* panelLayout = new QVBoxLayout(bildPanel_);
-    panelLayout->setContentsMargins(1, 1, 1, 1);
-    panelLayout->addWidget(bild_);
-    bildPanel_->hide();
+    bildPanel_ = new SpielerBildPanel(this);
 
     Koerper()->removeWidget(Grid());
     auto* links = new QVBoxLayout;
@@ -110,9 +93,7 @@ void TSaisonKartenSpieler::FuelleTabelle() {
         info_->setEnabled(false);
         return;
     }
-    std::vector<QStringList> zellen;
-    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) zellen.push_back(statistik_.Zellen(k));
-    ZeigeZeilen(zellen);
+    ZeigeZeilenVon(statistik_);
     info_->setEnabled(Befehlsregister().hatSpielerSaisonInfo());
     ZeigeSpielerBild();
 }
@@ -123,37 +104,17 @@ std::unique_ptr<report::Report> TSaisonKartenSpieler::ErstelleReport() {
     return bericht;
 }
 
-int TSaisonKartenSpieler::GewaehlteZeile() const {
-    const int zeile = Grid()->Row();
-    return Grid()->isVisibleTo(this) && zeile >= 1 && zeile <= statistik_.Zeilenanzahl() ? zeile : 0;
-}
-
 void TSaisonKartenSpieler::ZeigeSpielerBild() {
-    bildPanel_->hide();
-    const int zeile = GewaehlteZeile();
-    if (zeile == 0 || LigaControl.SpielerBilderPfad.isEmpty()) return;
-    TSpieler satz = statistik_.SpielerSatz(zeile);
-    if (satz.SpielerNummer == 0) return;
-    SpielerBilderSetzen(std::span<TSpieler>(&satz, 1));
-    const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, satz.Bild.q().trimmed().left(20));
-    if (datei.isEmpty()) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild);
-    bildPanel_->show();
+    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
+    if (zeile == 0) {
+        bildPanel_->hide();
+        return;
+    }
+    bildPanel_->ZeigeSpieler(statistik_.SpielerSatz(zeile));
 }
 
 void TSaisonKartenSpieler::SpielerInfoButtonClick() {
-    const int zeile = GewaehlteZeile();
+    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
     if (zeile == 0 || !Befehlsregister().hatSpielerSaisonInfo()) return;
-    std::vector<TSpieler> kopie(MaxSaisonSpieler + 1);
-    SichereSaisonSpieler(kopie, MaxSaisonSpieler);
-    ClearSpielerPuffer();
-    SpielerPuffer = statistik_.SpielerSatz(zeile);
-    const SpielerAufruf aufruf{SpielerPuffer, statistik_.HoleZeile(zeile).VereinsNummer};
-    struct Zurueck {
-        const std::vector<TSpieler>& kopie;
-        ~Zurueck() { StelleSaisonSpielerWiederHer(kopie, MaxSaisonSpieler); }
-    } zurueck{kopie};
-    Befehlsregister().oeffneSpielerSaisonInfo(this, aufruf);
+    OeffneSpielerSaisonInfo(this, statistik_.SpielerSatz(zeile), statistik_.HoleZeile(zeile).VereinsNummer);
 }

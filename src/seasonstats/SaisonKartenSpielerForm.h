@@ -9,12 +9,12 @@
 // information (the window service SpielerSaisonInfo).
 
 #include "seasonstats/SaisonKartenSpieler.h"
+#include "seasonstats/SpielerAuswahl.h"
 #include "seasonstats/TStatistikAnsicht.h"
 
 #include <QPixmap>
 #include <array>
 
-class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -42,7 +42,6 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
-    int GewaehlteZeile() const;
     void ZeigeSpielerBild();
     void SpielerInfoButtonClick();
 
@@ -51,7 +50,6 @@ private:
     QLabel* spieltagLabel_;
     QLabel* datumLabel_;
     QLabel* runden_;
-    QFrame* bildPanel_;
-    QLabel* bild_;
+    SpielerBildPanel* bildPanel_;
     QPushButton* info_;
 };

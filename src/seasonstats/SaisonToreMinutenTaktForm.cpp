@@ -169,9 +169,7 @@ void TSaisonToreMinutenTaktMannschaft::FuelleTabelle() {
         ZeigeKeineDaten(SaisonToreMinutenTakt::KeineZeilenText());
         return;
     }
-    std::vector<QStringList> zellen;
-    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) zellen.push_back(statistik_.Zellen(k));
-    ZeigeZeilen(zellen);
+    ZeigeZeilenVon(statistik_);
     spielInfo_->setEnabled(Befehlsregister().hatSpielAnsicht());
 }
 
@@ -186,13 +184,8 @@ std::unique_ptr<report::Report> TSaisonToreMinutenTaktMannschaft::ErstelleReport
     return bericht;
 }
 
-int TSaisonToreMinutenTaktMannschaft::GewaehlteZeile() const {
-    const int zeile = Grid()->Row();
-    return Grid()->isVisibleTo(this) && zeile >= 1 && zeile <= statistik_.Zeilenanzahl() ? zeile : 0;
-}
-
 void TSaisonToreMinutenTaktMannschaft::SpielInfoButtonClick() {
-    const int zeile = GewaehlteZeile();
+    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
     if (zeile == 0) return;
     const TMinutenTaktZeile& z = statistik_.HoleZeile(zeile);
     // Each row opens its match in the league it was read from, a round's match at the round's

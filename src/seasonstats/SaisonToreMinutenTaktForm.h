@@ -36,7 +36,6 @@ protected:
 private:
     void ComboBox1Click();
     void ZeigeWappen();
-    int GewaehlteZeile() const;
     void SpielInfoButtonClick();
 
     SaisonToreMinutenTakt statistik_;

@@ -167,9 +167,7 @@ void TSaisonZuschauerMannschaft::FuelleTabelle() {
         ZeigeKeineDaten(SaisonZuschauerMannschaft::KeineZeilenText());
         return;
     }
-    std::vector<QStringList> zellen;
-    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) zellen.push_back(statistik_.Zellen(k));
-    ZeigeZeilen(zellen);
+    ZeigeZeilenVon(statistik_);
     spielInfo_->setEnabled(Befehlsregister().hatSpielAnsicht());
 }
 
@@ -184,13 +182,8 @@ void TSaisonZuschauerMannschaft::GrafikButtonClick() {
     grafik.exec();
 }
 
-int TSaisonZuschauerMannschaft::GewaehlteZeile() const {
-    const int zeile = Grid()->Row();
-    return Grid()->isVisibleTo(this) && zeile >= 1 && zeile <= statistik_.Zeilenanzahl() ? zeile : 0;
-}
-
 void TSaisonZuschauerMannschaft::SpielInfoButtonClick() {
-    const int zeile = GewaehlteZeile();
+    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
     if (zeile == 0) return;
     const TVereinSpielZeile& z = statistik_.HoleZeile(zeile);
     if (z.SpielNummer == 0) return;

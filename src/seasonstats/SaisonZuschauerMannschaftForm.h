@@ -39,7 +39,6 @@ private:
     void FuelleVereine();
     void ComboBox1Click();
     void ZeigeWappen();
-    int GewaehlteZeile() const;
     void SpielInfoButtonClick();
 
     SaisonZuschauerMannschaft statistik_;

@@ -77,10 +77,8 @@ void TSaisonZuschauerTabelle::BerechneStatistik(const Fortschritt& fortschritt) 
 void TSaisonZuschauerTabelle::FuelleTabelle() {
     runde_->setText(statistik_.RundenText());
     runde_->setVisible(statistik_.RundeGefunden());
-    std::vector<QStringList> zellen;
-    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) zellen.push_back(statistik_.Zellen(k));
-    ZeigeZeilen(zellen);
-    detailInfo_->setEnabled(!zellen.empty() && Befehlsregister().hatSaisonZuschauerMannschaft());
+    ZeigeZeilenVon(statistik_);
+    detailInfo_->setEnabled(statistik_.Zeilenanzahl() > 0 && Befehlsregister().hatSaisonZuschauerMannschaft());
     ZeigeWappen();
 }
 
@@ -95,14 +93,9 @@ std::unique_ptr<report::Report> TSaisonZuschauerTabelle::ErstelleReport() {
     return bericht;
 }
 
-int TSaisonZuschauerTabelle::GewaehlteZeile() const {
-    const int zeile = Grid()->Row();
-    return Grid()->isVisibleTo(this) && zeile >= 1 && zeile <= statistik_.Zeilenanzahl() ? zeile : 0;
-}
-
 void TSaisonZuschauerTabelle::ZeigeWappen() {
     wappenPanel_->hide();
-    const int zeile = GewaehlteZeile();
+    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
     if (zeile == 0) return;
     const QString datei =
         WappenDatei(LigaControl.Saison.sv(), statistik_.HoleZeile(zeile).VereinsNummer, LigaControl.LigaName.sv());
@@ -114,7 +107,7 @@ void TSaisonZuschauerTabelle::ZeigeWappen() {
 }
 
 void TSaisonZuschauerTabelle::DetailInfoButtonClick() {
-    const int zeile = GewaehlteZeile();
+    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
     if (zeile == 0 || !Befehlsregister().hatSaisonZuschauerMannschaft()) return;
     Befehlsregister().oeffneSaisonZuschauerMannschaft(this, {statistik_.HoleZeile(zeile).VereinsNummer});
 }

@@ -31,7 +31,6 @@ protected:
     void RadioGroup1Click() override;
 
 private:
-    int GewaehlteZeile() const;
     void ZeigeWappen();
     void DetailInfoButtonClick();
 

@@ -155,6 +155,11 @@ void TStatistikAnsicht::ZeigeZeilen(const std::vector<QStringList>& zellen) {
     }
 }
 
+int TStatistikAnsicht::GewaehlteZeile(int zeilen) const {
+    const int zeile = grid_->Row();
+    return grid_->isVisibleTo(this) && zeile >= 1 && zeile <= zeilen ? zeile : 0;
+}
+
 void TStatistikAnsicht::ZeigeKeineDaten(const QString& text) {
     grid_->hide();
     info_->setText(text);

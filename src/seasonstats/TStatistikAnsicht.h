@@ -37,6 +37,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -137,6 +139,16 @@ protected:
     // exactly when they exceed the visible lines; the information label hidden; Drucken, the
     // sort choice and (when available) Grafik enabled; the grid takes the focus.
     void ZeigeZeilen(const std::vector<QStringList>& zellen);
+    // The same fill from a logic class that numbers its rows from 1 (Zeilenanzahl, Zellen).
+    template <class Statistik>
+    void ZeigeZeilenVon(const Statistik& statistik) {
+        std::vector<QStringList> zellen;
+        zellen.reserve(static_cast<std::size_t>(std::max(statistik.Zeilenanzahl(), 0)));
+        for (int k = 1; k <= statistik.Zeilenanzahl(); ++k) zellen.push_back(statistik.Zellen(k));
+        ZeigeZeilen(zellen);
+    }
+    // The chosen result row (1 to `zeilen`); 0 while the grid is hidden or on no result row.
+    int GewaehlteZeile(int zeilen) const;
     // Nothing found: the grid hidden, `text` in the information label, the buttons disabled.
     void ZeigeKeineDaten(const QString& text);
 
