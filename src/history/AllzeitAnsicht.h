@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -62,6 +64,21 @@ protected:
     // player buttons enabled, the first row chosen and its player's picture shown.
     void ZeigeListe(const std::vector<QStringList>& zellen, const std::vector<bool>& aktiv, int ballSpalte,
                     QPoint ballVersatz = {});
+    // The same from a logic class that numbers its rows from 1: the cells of Zellen(k), the ball
+    // where the row's Aktiv is 1.
+    template <class Statistik>
+    void ZeigeListeVon(const Statistik& statistik, int ballSpalte, QPoint ballVersatz = {}) {
+        const int n = statistik.Zeilenanzahl();
+        std::vector<QStringList> zellen;
+        std::vector<bool> aktiv;
+        zellen.reserve(static_cast<std::size_t>(std::max(n, 0)));
+        aktiv.reserve(static_cast<std::size_t>(std::max(n, 0)));
+        for (int k = 1; k <= n; ++k) {
+            zellen.push_back(statistik.Zellen(k));
+            aktiv.push_back(statistik.HoleZeile(k).Aktiv == 1);
+        }
+        ZeigeListe(zellen, aktiv, ballSpalte, ballVersatz);
+    }
     // Nothing listed: `text` in the information label (none: the grid stays with its captions),
     // the player buttons disabled, no picture, no note.
     void ZeigeLeer(const QString& text);

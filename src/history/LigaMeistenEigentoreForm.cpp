@@ -47,13 +47,7 @@ void TLigaMeistenEigentore::FuelleTabelle() {
         ZeigeLeer(QString(LigaMeistenEigentore::LeerText()).replace(u'\r', u'\n'));
         return;
     }
-    std::vector<QStringList> zellen;
-    std::vector<bool> aktiv;
-    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) {
-        zellen.push_back(statistik_.Zellen(k));
-        aktiv.push_back(statistik_.HoleZeile(k).Aktiv == 1);
-    }
-    ZeigeListe(zellen, aktiv, 4);
+    ZeigeListeVon(statistik_, 4);
     zurueck_->setEnabled(true);
 }
 

@@ -78,13 +78,7 @@ void TLigaMeistenElfmeter::FuelleTabelle() {
     statistik_.Sortiere(static_cast<LigaMeistenElfmeter::Ordnung>(Sortierung()->ItemIndex()));
     Grid()->SetCells(3, 0, statistik_.Modi() == LigaMeistenElfmeter::Modus::Verwandelt ? QStringLiteral(" Verwandelt")
                                                                                         : QStringLiteral("Verschossen"));
-    std::vector<QStringList> zellen;
-    std::vector<bool> aktiv;
-    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) {
-        zellen.push_back(statistik_.Zellen(k));
-        aktiv.push_back(statistik_.HoleZeile(k).Aktiv == 1);
-    }
-    ZeigeListe(zellen, aktiv, 6);
+    ZeigeListeVon(statistik_, 6);
     zurueck_->setEnabled(true);
 }
 

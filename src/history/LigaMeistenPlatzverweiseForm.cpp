@@ -49,13 +49,7 @@ void TLigaMeistenPlatzverweise::FuelleTabelle() {
         ZeigeLeer(QString(LigaMeistenPlatzverweise::LeerText()).replace(u'\r', u'\n'));
         return;
     }
-    std::vector<QStringList> zellen;
-    std::vector<bool> aktiv;
-    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) {
-        zellen.push_back(statistik_.Zellen(k));
-        aktiv.push_back(statistik_.HoleZeile(k).Aktiv == 1);
-    }
-    ZeigeListe(zellen, aktiv, 6);
+    ZeigeListeVon(statistik_, 6);
     zurueck_->setEnabled(true);
 }
 

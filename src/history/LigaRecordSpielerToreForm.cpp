@@ -44,13 +44,7 @@ void TLigaRecordSpielerTore::FuelleTabelle() {
         ZeigeLeer(QString());
         return;
     }
-    std::vector<QStringList> zellen;
-    std::vector<bool> aktiv;
-    for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) {
-        zellen.push_back(statistik_.Zellen(k));
-        aktiv.push_back(statistik_.HoleZeile(k).Aktiv == 1);
-    }
-    ZeigeListe(zellen, aktiv, 4);
+    ZeigeListeVon(statistik_, 4);
 }
 
 std::unique_ptr<report::Report> TLigaRecordSpielerTore::ErstelleReport() {

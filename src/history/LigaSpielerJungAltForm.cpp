@@ -60,17 +60,11 @@ void TLigaSpielerJungAlt::FuelleTabelle() {
         ZeigeLeer(LigaSpielerJungAlt::LeerText());
         return;
     }
-    std::vector<QStringList> zellen;
-    std::vector<bool> aktiv;
-    for (int k = 1; k <= n; ++k) {
-        zellen.push_back(statistik_.Zellen(k));
-        aktiv.push_back(statistik_.HoleZeile(k).Aktiv == 1);
-    }
     // Two lines a row: the age in years and months, the appearance and its clubs.
     Grid()->SetRowCount(n + 1);
     const int hoehe = 2 * fontMetrics().lineSpacing() + 6;
     for (int r = 1; r <= n; ++r) Grid()->SetRowHeights(r, hoehe);
-    ZeigeListe(zellen, aktiv, 5, QPoint(0, 4));
+    ZeigeListeVon(statistik_, 5, QPoint(0, 4));
 }
 
 void TLigaSpielerJungAlt::ZeichneZelle(QPainter& maler, int spalte, int zeile, const QRect& zelle, bool gewaehlt) {
