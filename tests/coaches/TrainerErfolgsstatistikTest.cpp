@@ -6,11 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "TrainerFixtur.h"
 #include "coaches/TrainerErfolgsstatistik.h"
+#include "coaches/TrainerErfolgsstatistikForm.h"
+#include "coaches/TrainerErfolgsstatistikReport.h"
 #include "core/TextExport.h"
+#include "platform/MyStringGrid.h"
+#include "platform/Report.h"
+#include "shell/BefehlsRegister.h"
+#include "support/DienstAttrappe.h"
+#include "support/MeldungsRecorder.h"
 #include "support/Golden.h"
 #include "support/TestDateien.h"
 
@@ -301,6 +313,101 @@ TEST(TrainerErfolgsstatistikExport, ThirtyFourthRowOpensPageTwo) {
     const QByteArray text = exportiere(s, zeilen);
     EXPECT_EQ(zeilen, 45 + 45) << "page 2 closes at the same page lines after its blank line";
     ErwarteGolden(golden("trainererfolge_34.txt"), text);
+}
+
+TEST(TrainerErfolgsstatistikReport, PrintsEveryCoachTheSortTextAndTheNote) {
+    TrainerErfolgsstatistik s;
+    s.Zaehle(vieleErfolge(60, true), vieleTrainer(60));
+    s.Sortiere(TrainerErfolgsstatistik::AnzahlTitel);
+    for (const bool hinweis : {true, false}) {
+        SCOPED_TRACE(hinweis);
+        report::Report bericht(QPageLayout::Landscape);
+        BaueTrainerErfolgsstatistikReport(bericht, s.Zeilenanzahl(), s.Sortiertext(), hinweis,
+                                          [&s](int k) { return s.HoleZeile(k); });
+        const report::ReportDokument dok = bericht.erstelle();
+        ASSERT_GE(dok.seitenAnzahl(), 2);
+        int namen = 0;
+        bool ausland = false;
+        for (int n = 1; n <= dok.seitenAnzahl(); ++n) {
+            const report::ReportSeite& seite = dok.seite(n);
+            EXPECT_TRUE(seite.enthaelt(QStringLiteral("Trainer Erfolgsstatistik")));
+            EXPECT_TRUE(seite.enthaelt(QStringLiteral("Sortiert nach Anzahl gewonnener Titeln.")));
+            EXPECT_TRUE(seite.enthaelt(QStringLiteral("Nationale Erfolge")));
+            EXPECT_TRUE(seite.enthaelt(QStringLiteral("Seite %1").arg(n)));
+            EXPECT_EQ(seite.enthaelt(QStringLiteral("In Klammer die Anzahl im Ausland gewonnenen Titel.")), hinweis);
+            for (const QString& t : seite.texte()) {
+                if (t.startsWith(QStringLiteral("Trainer")) && t.endsWith(QStringLiteral(", Hans"))) ++namen;
+            }
+            ausland = ausland || seite.enthaelt(QStringLiteral("(1)"));
+        }
+        EXPECT_EQ(namen, 60);
+        EXPECT_TRUE(ausland) << "the title abroad of coach 2";
+    }
+}
+
+class TrainerErfolgsstatistikFenster : public TrainerDateiFixtur {
+protected:
+    void SetUp() override {
+        TrainerDateiFixtur::SetUp();
+        vorherRegister_ = std::make_unique<BefehlsRegister>(Befehlsregister());
+        Befehlsregister() = BefehlsRegister{};
+    }
+    void TearDown() override {
+        Befehlsregister() = *vorherRegister_;
+        TrainerDateiFixtur::TearDown();
+    }
+    std::unique_ptr<BefehlsRegister> vorherRegister_;
+};
+
+TEST_F(TrainerErfolgsstatistikFenster, ListsSortsAndOpensTheInformationPage) {
+    schreibeTrainerDatei({
+        trainerSatz({.satz = 0, .nummer = 1, .nachname = "Zeller", .vorname = "Anton"}),
+        trainerSatz({.satz = 1, .nummer = 2, .nachname = "Berger", .vorname = "Bernd"}),
+        erfolgeSatz(2, 1, {{1, {.jahr = "1995", .titel = {0}}}, {2, {.jahr = "1996", .titel = {0, 1}}}}),
+        erfolgeSatz(3, 2, {{1, {.jahr = "1990", .ausland = 1, .titel = {11}}}}),
+    });
+    MeldungsRecorder meldungen;
+    DienstAttrappe<TrainerInformationAufruf> information(Befehlsregister().TrainerInformation);
+    TTrainerErfolgsstatistik w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* grid = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"));
+    auto* info = w.findChild<QPushButton*>(QStringLiteral("TrainerInfoButton"));
+    ASSERT_TRUE(grid && info);
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_EQ(grid->RowCount(), 3);
+    EXPECT_EQ(grid->Cells(0, 1), QStringLiteral("Berger, Bernd")) << "sorted by name";
+    EXPECT_EQ(grid->Cells(1, 1), QStringLiteral(" " "  (1)"));
+    EXPECT_EQ(grid->Cells(15, 1), QStringLiteral("    1"));
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("LabelAusland"))->isVisible());
+
+    QTest::mouseClick(w.findChild<QRadioButton*>(QStringLiteral("SortierRadio1")), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(grid->Cells(0, 1), QStringLiteral("Zeller, Anton")) << "three titles first";
+    EXPECT_EQ(w.Statistik().Sortiertext(), QStringLiteral("Sortiert nach Anzahl gewonnener Titeln."));
+    ASSERT_TRUE(info->isEnabled());
+    grid->SetRow(2);
+    QTest::mouseClick(info, Qt::LeftButton);
+    ASSERT_EQ(information.aufrufe.size(), 1u);
+    EXPECT_EQ(information.aufrufe[0].TrainerNummer, 2);
+    EXPECT_TRUE(meldungen.texte().empty());
+}
+
+TEST_F(TrainerErfolgsstatistikFenster, WithoutSuccessesShowsTheEmptyLabel) {
+    schreibeTrainerDatei({trainerSatz({.satz = 0, .nummer = 1, .nachname = "Zeller", .vorname = "Anton"})});
+    MeldungsRecorder meldungen;
+    DienstAttrappe<TrainerInformationAufruf> information(Befehlsregister().TrainerInformation);
+    TTrainerErfolgsstatistik w;
+    w.show();
+    auto* leer = w.findChild<QLabel*>(QStringLiteral("LabelKeineErfolge"));
+    ASSERT_NE(leer, nullptr);
+    EXPECT_TRUE(leer->isVisible());
+    EXPECT_EQ(leer->text(), QStringLiteral("Es konnten keine Trainer mit Erfolgen ermittelt werden. "));
+    EXPECT_FALSE(w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"))->isVisible());
+    for (const char* k : {"TrainerInfoButton", "DruckenButton"}) {
+        EXPECT_FALSE(w.findChild<QPushButton*>(QString::fromLatin1(k))->isEnabled()) << k;
+    }
+    EXPECT_FALSE(w.findChild<QRadioButton*>(QStringLiteral("SortierRadio1"))->isEnabled());
+    EXPECT_TRUE(meldungen.texte().empty());
 }
 
 }  // namespace
