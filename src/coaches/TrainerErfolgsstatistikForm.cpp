@@ -66,7 +66,7 @@ TTrainerErfolgsstatistik::TTrainerErfolgsstatistik(QWidget* eltern) : QDialog(el
     bild_->setObjectName(QStringLiteral("TrainerbildImage"));
     bild_->hide();
 
-    const QList<double> breiten{26, 7, 4.5, 4.5, 4.5, 4.5, 0.2, 4.5, 4.5, 4.5, 4.5, 4.5, 4.5, 0.2, 4.5, 4.5};
+    const QList<double> breiten{26, 7, 4.5, 4.5, 4.5, 4.5, 0.2, 4.5, 4.5, 4.5, 4.5, 4.5, 4.5, 0.2, 6.5, 6.5};
     gruppen_ = new TMyStringGrid(this);
     gruppen_->setObjectName(QStringLiteral("MyStringGridHeader"));
     gruppen_->SetColCount(Spalten);
@@ -138,8 +138,9 @@ TTrainerErfolgsstatistik::TTrainerErfolgsstatistik(QWidget* eltern) : QDialog(el
     layout->addWidget(kopf_);
     layout->addLayout(oben);
     layout->addWidget(gruppen_, 0, Qt::AlignHCenter);
-    layout->addWidget(grid_, 1, Qt::AlignHCenter);
+    layout->addWidget(grid_, 0, Qt::AlignHCenter);
     layout->addWidget(leer_, 0, Qt::AlignCenter);
+    layout->addStretch(1);
     layout->addWidget(hinweis_);
     layout->addWidget(knoepfe);
 

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "TrainerFixtur.h"
+#include "coaches/Fensterregistrierung.h"
 #include "coaches/TrainerNationalUeberblick.h"
 #include "coaches/TrainerNationalUeberblickForm.h"
 #include "core/TLaenderClass.h"
@@ -25,6 +26,7 @@
 #include "support/DienstAttrappe.h"
 #include "support/Golden.h"
 #include "support/MeldungsRecorder.h"
+#include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -265,6 +267,30 @@ TEST_F(TrainerNationalUeberblickTest, WindowWithoutCoachFileShowsTheEmptyState) 
     EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("DetailButton"))->isEnabled());
     EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("DruckenButton"))->isEnabled());
     EXPECT_TRUE(meldungen.texte().empty()) << "no message";
+}
+
+TEST_F(TrainerNationalUeberblickTest, MenuEntriesOpenTheirWindows) {
+    legeAn({"BRD"});
+    MeldungsRecorder meldungen;
+    RegistriereTrainerFenster(Befehlsregister());
+    struct Fall {
+        Befehl befehl;
+        const char* name;
+        const char* titel;
+    };
+    for (const Fall& f : {Fall{Befehl::TrainerErfolgsstatistik, "TrainerErfolgsstatistik", "Trainer Erfolgsstatistik"},
+                          Fall{Befehl::TrainerNationalUeberblick, "TrainerNationalUeberblick",
+                               "Überblick der Trainer Nationalitäten"}}) {
+        ASSERT_TRUE(Befehlsregister().hat(f.befehl)) << f.name;
+        QString gesehen;
+        ModalHelfer<QDialog> schliesse([&gesehen](QDialog* d) {
+            gesehen = d->objectName() + u'|' + d->windowTitle();
+            d->reject();
+        });
+        Befehlsregister().oeffne(f.befehl, nullptr);
+        EXPECT_EQ(gesehen, QString::fromLatin1(f.name) + u'|' + QString::fromUtf8(f.titel));
+    }
+    EXPECT_TRUE(meldungen.texte().empty());
 }
 
 }  // namespace
