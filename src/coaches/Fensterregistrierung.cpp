@@ -2,11 +2,13 @@
 
 #include "coaches/TrainerAndereLigaForm.h"
 #include "coaches/TrainerDatenbankForm.h"
+#include "coaches/TrainerErfolgsstatistikForm.h"
 #include "coaches/TrainerGlobaleSucheForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
 #include "coaches/TrainerLaengsteAmtszeitForm.h"
 #include "coaches/TrainerLoeschenForm.h"
+#include "coaches/TrainerNationalUeberblickForm.h"
 #include "coaches/TrainerNeuForm.h"
 #include "coaches/TrainerSaisonEntlassungenForm.h"
 #include "coaches/TrainerSaisonForm.h"
@@ -37,6 +39,8 @@ void RegistriereTrainerFenster(BefehlsRegister& befehle) {
     befehle.fenster<TTrainerGlobaleSuche>(Befehl::TrainerGlobaleSuche);
     befehle.fenster<TTrainerLoeschen>(Befehl::TrainerLoeschen);
     befehle.fenster<TTrainerLaengsteAmtszeit>(Befehl::TrainerLaengsteAmtszeit);
+    befehle.fenster<TTrainerErfolgsstatistik>(Befehl::TrainerErfolgsstatistik);
+    befehle.fenster<TTrainerNationalUeberblick>(Befehl::TrainerNationalUeberblick);
     befehle.fenster<TVereinsTrainerChronik>(Befehl::VereinsTrainerChronik);
     befehle.VereinsTrainerChronik.fenster<TVereinsTrainerChronik>(
         [](TVereinsTrainerChronik& w, const VereinsTrainerChronikAufruf& a) { w.VorgabeVerein = a.VereinsNummer; });

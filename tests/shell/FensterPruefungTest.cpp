@@ -65,11 +65,13 @@
 #include "coaches/TrainerAndereLigaForm.h"
 #include "coaches/TrainerDatenbankForm.h"
 #include "coaches/TrainerErfolgeNeuForm.h"
+#include "coaches/TrainerErfolgsstatistikForm.h"
 #include "coaches/TrainerGlobaleSucheForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
 #include "coaches/TrainerLaengsteAmtszeitForm.h"
 #include "coaches/TrainerLoeschenForm.h"
+#include "coaches/TrainerNationalUeberblickForm.h"
 #include "coaches/TrainerNeuForm.h"
 #include "coaches/TrainerSaisonEntlassungenForm.h"
 #include "coaches/TrainerSaisonForm.h"
@@ -944,6 +946,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "OkButton", true, true, 7130},
+    {"TTrainerErfolgsstatistik", [] { return std::make_unique<TTrainerErfolgsstatistik>(); }, nullptr, true, true,
+     TTrainerErfolgsstatistik::HilfeKontext},
     {"TTrainerGlobaleSuche", [] { return std::make_unique<TTrainerGlobaleSuche>(); }, "SuchenButton", true, true,
      TTrainerGlobaleSuche::HilfeKontext},
     {"TTrainerHistorie",
@@ -971,6 +975,8 @@ const Fenster kFenster[] = {
      true, true, TTrainerLaengsteAmtszeit::HilfeKontext},
     {"TTrainerLoeschen", [] { return std::make_unique<TTrainerLoeschen>(); }, "LoeschenButton", true, true,
      TTrainerLoeschen::HilfeKontext},
+    {"TTrainerNationalUeberblick", [] { return std::make_unique<TTrainerNationalUeberblick>(); }, nullptr, true, true,
+     TTrainerNationalUeberblick::HilfeKontext},
     {"TTrainerNeu", [] { return std::make_unique<TTrainerNeu>(); }, "SpeichernButton", true, true, 7100},
     {"TTrainerSaison", [] { return std::make_unique<TTrainerSaison>(); }, "TrainerInfoButton", true, true,
      TTrainerSaison::HilfeKontext},
