@@ -274,7 +274,7 @@ void TMannschaftSpielerChronik::FuelleTabelle() {
             zelle->setToolTip(kuerzel.isEmpty() ? QString() : Laender->NameVonKuerzel(kuerzel));
         }
     }
-    grid_->RichteEin({{5, 30, 5, 6, 5, 13, 0.3, 6, 5, 13}, ZeilenSichtbar});
+    grid_->RichteEin({{5, 30, 5, 8, 6, 17, 0.3, 8, 6, 17}, ZeilenSichtbar});
     grid_->SpalteNachInhalt(1, NameHoechstens);
     grid_->SetColWidths(FlaggenSpalte, std::max(grid_->ColWidths(FlaggenSpalte), FlaggenBreite + 6));
     grid_->SetDefaultRowHeight(std::max(grid_->MindestZeilenhoehe(), FlaggenHoehe + 6));
@@ -289,9 +289,12 @@ void TMannschaftSpielerChronik::FuelleTabelle() {
     kopfGrid_->SetColWidths(0, breite(0, 2));
     kopfGrid_->SetColWidths(1, breite(3, 5));
     kopfGrid_->SetColWidths(2, breite(6, 9));
-    kopfGrid_->SetColWidths(3, grid_->verticalScrollBar()->isVisible() ? grid_->verticalScrollBar()->width() : 0);
+    // The last heading column stands over the list's scroll bar and frame.
+    const int gesamt = grid_->sizeHint().width();
+    kopfGrid_->SetColWidths(3, std::max(0, gesamt - breite(0, 9) - 2 * kopfGrid_->frameWidth()));
     for (int c = 0; c < 4; ++c) kopfGrid_->SetSpaltenAusrichtung(c, Qt::AlignCenter);
     kopfGrid_->PasseGroesseAn();
+    kopfGrid_->setFixedWidth(gesamt);
     kopfGrid_->show();
     grid_->show();
     info_->hide();
