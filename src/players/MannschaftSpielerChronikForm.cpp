@@ -299,7 +299,6 @@ void TMannschaftSpielerChronik::FuelleTabelle() {
     grid_->show();
     info_->hide();
     SchalteBedienung(true);
-    historie_->setEnabled(true);
     grid_->SetRow(1);
     WaehleZeile(1);
     grid_->setFocus();
@@ -309,6 +308,10 @@ void TMannschaftSpielerChronik::FuelleTabelle() {
 void TMannschaftSpielerChronik::WaehleZeile(int zeile) {
     if (zeile < 1 || zeile > chronik_.AnzahlZeilen()) return;
     zeile_ = zeile;
+    // A number the player file does not hold has no record to change or history to show.
+    const bool mitDatensatz = chronik_.HoleZeile(zeile).MitDatensatz;
+    aendern_->setEnabled(mitDatensatz);
+    historie_->setEnabled(mitDatensatz);
     ZeigeSpielerbild();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,7 +118,7 @@ TEST_F(MannschaftSpielerChronikFenster, TheMenuCommandListsTheClubsPlayersSortsF
         EXPECT_EQ(grid->Cells(1, 0), QStringLiteral("Name"));
         EXPECT_EQ(finde<TMyStringGrid>(*w, "MyStringGridHeader")->Cells(2, 0),
                   QStringLiteral("Gesamt für Verein in alle Ligen"));
-        EXPECT_TRUE(finde<QPushButton>(*w, "AendernButton")->isEnabled());
+        EXPECT_EQ(finde<QPushButton>(*w, "AendernButton")->isEnabled(), w->Chronik().HoleZeile(1).MitDatensatz);
         EXPECT_TRUE(finde<QPushButton>(*w, "DruckenButton")->isEnabled());
 
         finde<QRadioButton>(*w, "ToreGesamtRadio")->click();
@@ -169,6 +170,42 @@ TEST_F(MannschaftSpielerChronikFenster, AFileThatCannotBeWrittenGivesTheErrorAnd
     EXPECT_FALSE(QFile::exists(datei));
     EXPECT_FALSE(meldungen.texte().empty());
     EXPECT_FALSE(meldungen.letzterText().startsWith(QStringLiteral("Die Datei wurde erstellt")));
+}
+
+TEST_F(MannschaftSpielerChronikFenster, ARowWithoutPlayerRecordCannotBeChangedNorShowItsHistory) {
+    // The club's first player in the squad of the first season: his record deleted (status "D" at +0).
+    const QByteArray kader = leseDateiBytes(liga.datenPfad + QStringLiteral("2001-02N.001"));
+    int geloescht = 0;
+    for (qsizetype o = 0; o + 70 <= kader.size() && geloescht == 0; o += 70) {
+        if ((static_cast<unsigned char>(kader[o + 2]) | static_cast<unsigned char>(kader[o + 3]) << 8) == liga.vereine[0]) {
+            geloescht = static_cast<unsigned char>(kader[o + 4]) | static_cast<unsigned char>(kader[o + 5]) << 8;
+        }
+    }
+    ASSERT_GT(geloescht, 0);
+    QFile datei(liga.datenPfad + QStringLiteral("Spieler.001"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(datei.seek(256 * (geloescht - 1)));
+    ASSERT_EQ(datei.write("D", 1), 1);
+    datei.close();
+
+    TMannschaftSpielerChronik w;
+    w.show();
+    QApplication::processEvents();
+    auto* vereine = finde<QComboBox>(w, "ComboBox1");
+    const int index = vereine->findText(VereinsName(liga.vereine[0]));
+    ASSERT_GE(index, 0);
+    vereine->setCurrentIndex(index);
+    emit vereine->activated(index);
+    auto* grid = finde<TMyStringGrid>(w, "MyStringGrid1");
+    int ohne = 0;
+    for (int r = 1; r < grid->RowCount(); ++r) {
+        grid->SetRow(r);
+        const bool mitDatensatz = grid->Cells(1, r) != QStringLiteral("(Spieler nicht in der Datenbank)");
+        ohne += mitDatensatz ? 0 : 1;
+        EXPECT_EQ(finde<QPushButton>(w, "AendernButton")->isEnabled(), mitDatensatz) << r;
+        EXPECT_EQ(finde<QPushButton>(w, "SpielerHistorieButton")->isEnabled(), mitDatensatz) << r;
+    }
+    EXPECT_EQ(ohne, 1);
 }
 
 }  // namespace
