@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "players/MannschaftSpielerChronikForm.h"
 #include "players/SaisonAuslaenderStatistikForm.h"
 #include "players/SpielerDatenbankAendernForm.h"
 #include "players/SpielerDatenbankLoeschenForm.h"
@@ -54,6 +55,7 @@ void RegistriereSpielerFenster(BefehlsRegister& befehle) {
     befehle.fenster<TSpielerDatenbankAendern>(Befehl::SpielerdatenAendern);
     befehle.fenster<TSpielerDatenbankLoeschen>(Befehl::SpielerLoeschen);
     befehle.fenster<TSpielerGlobaleSuche>(Befehl::SpielerGlobaleSuche);
+    befehle.fenster<TMannschaftSpielerChronik>(Befehl::VereinSpielerChronik);
     befehle.fenster<TSaisonAuslaenderStatistik>(Befehl::SaisonAuslaenderStatistik,
                                                 [](TSaisonAuslaenderStatistik& w) { w.SetzeModus(1); });
     befehle.fenster<TSaisonAuslaenderStatistik>(Befehl::LigaAuslaenderStatistik,

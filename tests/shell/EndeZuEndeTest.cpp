@@ -44,6 +44,7 @@
 #include "matchdetails/SpielpaarungBemerkungForm.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
+#include "players/MannschaftSpielerChronikForm.h"
 #include "players/SaisonAuslaenderStatistikForm.h"
 #include "players/SpielerDatenbankAendernForm.h"
 #include "players/SpielerGlobaleSucheForm.h"
@@ -505,6 +506,26 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         haupt.aktion(Befehl::LigaMeistenSaisonTore)->trigger();
         ASSERT_EQ(liste.treffer(), 1);
         EXPECT_EQ(zeile, QStringList({QStringLiteral("2005/06"), QStringLiteral("1."), Vereine[0], QStringLiteral("3")}));
+        EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
+    }
+
+    // The club player chronicle of the first club: the player with his one game and his goal.
+    {
+        QStringList zeile;
+        ModalHelfer<TMannschaftSpielerChronik> chronik([&](TMannschaftSpielerChronik* w) {
+            auto* verein = finde<QComboBox>(*w, "ComboBox1");
+            verein->setCurrentIndex(verein->findText(Vereine[0]));
+            emit verein->activated(verein->currentIndex());
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(grid->RowCount(), 2);
+            for (int c = 1; c <= 5; ++c) zeile << grid->Cells(c, 1).trimmed();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::VereinSpielerChronik)->isEnabled());
+        haupt.aktion(Befehl::VereinSpielerChronik)->trigger();
+        ASSERT_EQ(chronik.treffer(), 1);
+        EXPECT_EQ(zeile, QStringList({QStringLiteral("Völler, Rudi"), QString(), QStringLiteral("1"), QStringLiteral("1"),
+                                      QStringLiteral("2005 - 2006")}));
         EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     }
 

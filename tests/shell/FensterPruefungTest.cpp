@@ -119,6 +119,7 @@
 #include "platform/HilfeFenster.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
+#include "players/MannschaftSpielerChronikForm.h"
 #include "players/SaisonAuslaenderDetailForm.h"
 #include "players/SaisonAuslaenderStatistikForm.h"
 #include "players/SpielerDatenbankAendernForm.h"
@@ -402,6 +403,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 8080, 3},
+    {"TMannschaftSpielerChronik", [] { return std::make_unique<TMannschaftSpielerChronik>(); }, "SpielerHistorieButton",
+     true, true, TMannschaftSpielerChronik::HilfeKontext},
     {"TGlobaleMannschaftsSuche", [] { return std::make_unique<TGlobaleMannschaftsSuche>(); }, "SuchenButton", true, true,
      8040},
     {"TGlobaleSchiedsrichterSuche", [] { return std::make_unique<TGlobaleSchiedsrichterSuche>(); }, "SuchenButton",

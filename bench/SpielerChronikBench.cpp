@@ -1,0 +1,116 @@
+// A club's player chronicle over two generated league families of 60 seasons each (18 clubs,
+// player careers; every second player of the second family is a person of the first): the rows
+// of one club, as a club choice in the window builds them (the squad file of every season of both
+// families, the other family's club file, both player files and their picture stores, merged and
+// sorted by name), next to reading the bytes of those files. The counter "Faktor" is the time of
+// the rows divided by the time of reading.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "Messung.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "core/Cp1252.h"
+#include "core/LigaBackup.h"
+#include "core/RecordDatei.h"
+#include "core/SaisonOeffnen.h"
+#include "core/Saisondatei.h"
+#include "core/VereinsLookups.h"
+#include "players/SpielerChronik.h"
+#include "support/TestLiga.h"
+
+namespace {
+
+class Umgebung {
+public:
+    Umgebung() {
+        if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
+        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 7, .ersteSaison = 1963,
+                                                 .ligaName = "Erste Liga", .ligaExt = "001", .details = false,
+                                                 .karrieren = true});
+        const TestLiga::Daten zweite = TestLiga::erzeuge(
+            tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 9, .ersteSaison = 1963, .ligaName = "Zweite Liga",
+                          .ligaExt = "002", .details = false, .karrieren = true, .personenAus = "001"});
+        for (const TestLiga::Daten* liga : {static_cast<const TestLiga::Daten*>(&erste_), &zweite}) {
+            for (const std::string& saison : liga->saisons) {
+                nimm(liga->datenPfad, cp1252::zuQString(Saisondateiname(saison, 'N', liga->ligaExt)));
+            }
+            const QString ext = QString::fromStdString(liga->ligaExt);
+            for (const QString& name : {QStringLiteral("Spieler."), QStringLiteral("BilderInfo."),
+                                        QStringLiteral("ZusatzInfo.")}) {
+                nimm(liga->datenPfad, name + ext);
+            }
+        }
+        nimm(zweite.datenPfad, QStringLiteral("Mannschaft.002"));
+        // The file layer keeps a directory's listing only once the directory has been still for
+        // two seconds; a user's league has been, a league generated a moment ago has not.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    }
+
+    void oeffne() const {
+        if (!OeffneSaison(erste_.ligaName, erste_.saisons.back())) throw std::runtime_error("the season does not open");
+    }
+
+    qint64 lese() const {
+        qint64 bytes = 0;
+        for (const QString& pfad : dateien_) {
+            QFile datei(pfad);
+            if (!datei.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read a file");
+            bytes += datei.readAll().size();
+        }
+        return bytes;
+    }
+
+    std::uint16_t verein() const { return erste_.vereine[4]; }
+    std::size_t dateien() const { return dateien_.size(); }
+
+private:
+    void nimm(const QString& verzeichnis, const QString& name) {
+        const auto datei = dateiImVerzeichnis(verzeichnis, name);
+        if (datei && QFileInfo(*datei).isFile()) dateien_.push_back(*datei);
+    }
+
+    QTemporaryDir tmp_;
+    TestLiga::Daten erste_;
+    std::vector<QString> dateien_;
+};
+
+const Umgebung& umgebung() {
+    static const Umgebung u;
+    return u;
+}
+
+int zeilenDesVereins(std::uint16_t verein) {
+    SpielerChronik chronik;
+    chronik.Ermittle(VereinsName(verein));
+    chronik.Filtere(SpielerChronik::AlleLigen);
+    return chronik.AnzahlZeilen();
+}
+
+void BM_SpielerChronik(benchmark::State& state) {
+    const Umgebung& u = umgebung();
+    u.oeffne();
+    const KontextWache wache;
+    int zeilen = 0;
+    for (auto _ : state) {
+        zeilen = zeilenDesVereins(u.verein());
+        benchmark::DoNotOptimize(zeilen);
+    }
+    const double rechnen = mikrosekundenJeLauf([&u] { zeilenDesVereins(u.verein()); }, 5);
+    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 20);
+    state.counters["Zeilen"] = static_cast<double>(zeilen);
+    state.counters["Dateien"] = static_cast<double>(u.dateien());
+    state.counters["Rechnen_us"] = rechnen;
+    state.counters["Lesen_us"] = lesen;
+    state.counters["Faktor"] = rechnen / lesen;
+}
+BENCHMARK(BM_SpielerChronik)->Unit(benchmark::kMillisecond);
+
+}  // namespace
