@@ -1,4 +1,5 @@
 #include "core/SpielerDatei.h"
+#include "core/SpielerDateiDurchlauf.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/Bytes.h"
+#include "core/Dateinamen.h"
 #include "core/PersonenDatei.h"
 #include "core/RecordDatei.h"
 #include "core/TLigaControl.h"
@@ -263,4 +265,24 @@ std::map<std::uint16_t, TSpieler> LeseSpielerNachNummern(std::span<const std::ui
         anfang = ende;
     }
     return gefunden;
+}
+
+void FuerJedenSpieler(const std::function<void(const TSpieler&)>& tue) {
+    std::optional<RecordDatei> datei =
+        RecordDatei::lesenIn(LigaControl.StammPfad, Stammdateiname("Spieler", LigaControl.StammExt.sv()), sizeof(TSpieler));
+    if (!datei || !datei->vorhanden()) return;
+    const qint64 saetze = datei->anzahl();
+    std::vector<TSpieler> block(static_cast<std::size_t>(std::min<qint64>(saetze, 1024)));
+    for (qint64 anfang = 0; anfang < saetze;) {
+        const qint64 rest = std::min<qint64>(saetze - anfang, static_cast<qint64>(block.size()));
+        const qint64 gelesen = datei->leseSaetze(anfang, std::span<TSpieler>(block.data(), static_cast<std::size_t>(rest)));
+        if (gelesen <= 0) break;
+        for (qint64 i = 0; i < gelesen; ++i) {
+            TSpieler& s = block[static_cast<std::size_t>(i)];
+            if (s.SpielerNummer != anfang + i + 1 || s.SpielerStatus != 'A') continue;
+            leereBlankeTexte(s);
+            tue(s);
+        }
+        anfang += gelesen;
+    }
 }

@@ -1,9 +1,7 @@
 #include "history/LigaRecordSpielerTore.h"
 
-#include <numeric>
-
 #include "core/AuswahlsortierungNachRang.h"
-#include "core/SpielerDatei.h"
+#include "core/SpielerDateiDurchlauf.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
@@ -33,20 +31,16 @@ void LigaRecordSpielerTore::BerechneStatistik() {
     zeilen_.clear();
     kopf_ = LigaControl.LigaName.q();
     const std::string neueste = NeuesteKaderSaison();
-    std::uint16_t anzahl = 0;
-    SucheSpieler({}, {}, {}, 'A', anzahl);
-    std::vector<std::uint16_t> nummern(anzahl);
-    std::iota(nummern.begin(), nummern.end(), std::uint16_t{1});
-    for (const auto& [nummer, s] : AllzeitSpielerHolen(nummern)) {
+    FuerJedenSpieler([&](const TSpieler& s) {
         TRekordSpielerZeile z;
         z.KarriereSpiele = s.KarriereSpiele;
         z.KarriereTore = s.KarriereTore;
-        if (Schluessel(z) == 0) continue;
-        z.Spieler = ListenSpieler(nummer, &s);
+        if (Schluessel(z) == 0) return;
+        z.Spieler = ListenSpieler(s.SpielerNummer, &s);
         z.LetzterVerein = s.LetzterVerein;
         z.Aktiv = IstAktiv(s.LetzteSaison.sv(), neueste) ? 1 : 0;
         zeilen_.push_back(z);
-    }
+    });
     auswahlSortiereNachRang(zeilen_, [this](const TRekordSpielerZeile& spaeter, const TRekordSpielerZeile& bisher) {
         const std::uint16_t a = Schluessel(spaeter);
         const std::uint16_t b = Schluessel(bisher);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <map>
-#include <numeric>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -12,9 +12,10 @@
 #include "core/ListenSaison.h"
 #include "core/Pfade.h"
 #include "core/SaisonDateien.h"
+#include "core/SaisonDetailLeser.h"
 #include "core/Saisondatei.h"
 #include "core/SpielDetailDatei.h"
-#include "core/SpielerDatei.h"
+#include "core/SpielerDateiDurchlauf.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
@@ -106,18 +107,14 @@ void LigaSpielerJungAlt::BerechneStatistik(const Fortschritt& fortschritt) {
     liste.Suchen(AlleSaisonsMaske(Saisondateiart::Kaderdatei));
     const std::string neueste = liste.Eintrag(liste.AnzahlSaisons()).Saison.str();
 
-    std::uint16_t anzahl = 0;
-    SucheSpieler({}, {}, {}, 'A', anzahl);
-    std::vector<std::uint16_t> nummern(anzahl);
-    std::iota(nummern.begin(), nummern.end(), std::uint16_t{1});
-    for (const auto& [nummer, s] : AllzeitSpielerHolen(nummern)) {
-        if (s.Geburtsdatum.q().trimmed().isEmpty()) continue;
+    FuerJedenSpieler([&](const TSpieler& s) {
+        if (s.Geburtsdatum.q().trimmed().isEmpty()) return;
         TJungAltZeile z;
-        z.Spieler = ListenSpieler(nummer, &s);
+        z.Spieler = ListenSpieler(s.SpielerNummer, &s);
         z.Alter = OhneAlter(modus_);
         z.Aktiv = IstAktiv(s.LetzteSaison.sv(), neueste) ? 1 : 0;
         zeilen_.push_back(z);
-    }
+    });
 
     Schaetze(liste, fortschritt);
     Sortiere();
@@ -198,6 +195,8 @@ void LigaSpielerJungAlt::Verfeinere(const TLigaSaisonList& liste) {
         LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
         // The detail files are found in the season's own league directory.
         const ImVerzeichnisDerSaison imVerzeichnis(e);
+        // The season's detail index and details, read whole when the first match is looked up.
+        std::optional<SaisonDetailLeser> details;
         const int tage = std::min<int>(SaisonDaten.AnzahlSpieltage, static_cast<int>(decltype(Spieltage)::groesse));
         for (int schritt = 1; schritt <= tage; ++schritt) {
             const int tag = juengste ? schritt : tage + 1 - schritt;
@@ -210,12 +209,8 @@ void LigaSpielerJungAlt::Verfeinere(const TLigaSaisonList& liste) {
                     if (!gefunden.count(i) && (verein == p.HeimVerein || verein == p.GastVerein)) beteiligt.push_back(i);
                 }
                 if (beteiligt.empty()) continue;
-                int position = 0;
-                if (!SucheSpielIndex(p.Spielnummer, position)) continue;
-                DetailAnzahlen anzahlen{};
-                DetailSatznummern satznummern{};
-                ClearSpielDetails();
-                LadeSpielDetails(anzahlen, satznummern);
+                if (!details) details.emplace();
+                if (!details->LadeSpiel(p.Spielnummer)) continue;
                 const QString datum = SpielDatum(Spieltage[tag], p);
                 for (const std::size_t i : beteiligt) {
                     TJungAltZeile& z = zeilen_[i];

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Auswahlsortierung.h"
+#include "core/AuswahlsortierungNachRang.h"
 #include "core/BildLookups.h"
 #include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
@@ -46,7 +46,7 @@ int zahlSpalte(int wert, int eins, int zwei, int drei) {
 }  // namespace
 
 void SortiereEinsatzliste(std::vector<TSchiedsrichterEinsatz>& liste) {
-    auswahlSortiereGeordnet(liste, [](const TSchiedsrichterEinsatz& a, const TSchiedsrichterEinsatz& b) {
+    auswahlSortiereNachRang(liste, [](const TSchiedsrichterEinsatz& a, const TSchiedsrichterEinsatz& b) {
         if (a.Saison.sv() != b.Saison.sv()) return a.Saison.sv() < b.Saison.sv();
         return a.Datum.sv() < b.Datum.sv();
     });

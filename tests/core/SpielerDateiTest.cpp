@@ -10,6 +10,7 @@
 #include "SaisonTestVerzeichnis.h"
 #include "core/IoFehler.h"
 #include "core/SpielerDatei.h"
+#include "core/SpielerDateiDurchlauf.h"
 #include "support/ByteBuilder.h"
 
 namespace {
@@ -336,6 +337,40 @@ TEST_F(SpielerDateiTest, FetchingByNumberTakesWhatReloadingTakesInRunsAndSingly)
         }
     }
     EXPECT_EQ(LeseSpielerNachNummern(std::vector<std::uint16_t>{1, 2, 100}).size(), 3u);
+}
+
+TEST_F(SpielerDateiTest, OnePassGivesWhatFetchingEveryNumberGivesInFileOrder) {
+    // 1100 players, across the reader's block of 1024 records: 30 and 1030 are deleted, place
+    // 40 holds a record carrying number 41, place 1050 one carrying 1049, player 7 has a first
+    // name of blanks, and a partial record follows the last.
+    QByteArray bytes;
+    for (std::uint16_t nr = 1; nr <= 1100; ++nr) {
+        const std::string name = "Spieler" + std::to_string(nr);
+        Spieler s{'A', name.c_str(), nr == 7 ? "   " : "Vorname", "", "01021970", "", nr};
+        if (nr == 30 || nr == 1030) s = geloescht;
+        std::uint16_t getragen = nr;
+        if (nr == 40) getragen = 41;
+        if (nr == 1050) getragen = 1049;
+        bytes += spielerSatz(getragen, s);
+    }
+    bytes += QByteArray(100, 'x');
+    schreibeDateiBytes(spielerDatei(), bytes);
+
+    std::vector<std::uint16_t> alle;
+    for (std::uint16_t nr = 1; nr <= 1101; ++nr) alle.push_back(nr);
+    std::vector<std::pair<std::uint16_t, QByteArray>> erwartet;
+    for (const auto& [nr, s] : LeseSpielerNachNummern(alle)) erwartet.emplace_back(nr, bytesVon(s));
+    ASSERT_EQ(erwartet.size(), 1096u);
+
+    std::vector<std::pair<std::uint16_t, QByteArray>> gelesen;
+    FuerJedenSpieler([&gelesen](const TSpieler& s) { gelesen.emplace_back(s.SpielerNummer, bytesVon(s)); });
+    EXPECT_EQ(gelesen, erwartet);
+}
+
+TEST_F(SpielerDateiTest, OnePassOverAMissingFileCallsNothing) {
+    int aufrufe = 0;
+    FuerJedenSpieler([&aufrufe](const TSpieler&) { ++aufrufe; });
+    EXPECT_EQ(aufrufe, 0);
 }
 
 }  // namespace

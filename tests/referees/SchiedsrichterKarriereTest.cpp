@@ -12,6 +12,7 @@
 #include <set>
 #include <tuple>
 
+#include "core/Auswahlsortierung.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
 #include "core/Saisondatei.h"
@@ -245,6 +246,51 @@ TEST(SchiedsrichterJahre, ALastYearOfNoneLeavesTheRangeOpen) {
     const TSchiedsrichterJahre bis = SchiedsrichterJahre(kopf);
     EXPECT_EQ(bis.Bis, QStringLiteral("2004"));
     EXPECT_TRUE(bis.OhneZweijahresSaisonInBis);
+}
+
+// The match list keeps the order of the program's selection sort where season and date are
+// equal (a cup day, two matches of one date): the displaced entries move as its exchanges move
+// them. Each case is a list of (season, date) keys; the match numbers tell the entries apart.
+TEST(SortiereEinsatzliste, EqualSeasonsAndDatesStandAsTheSelectionSortLeavesThem) {
+    using Schluessel = std::pair<const char*, const char*>;
+    const std::vector<std::vector<Schluessel>> faelle = {
+        {{"1999/00", "19991010"}, {"1998/99", "19981010"}, {"1999/00", "19991010"}, {"1998/99", "19981010"}},
+        {{"2001", "20010505"}, {"2001", "20010505"}, {"2000", "20000101"}, {"2001", "20010505"}, {"2000", "20000101"}},
+        {{"1970/71", ""}, {"1970/71", "19710203"}, {"1970/71", ""}, {"1969/70", "19700203"}, {"1970/71", "19710203"},
+         {"1969/70", ""}, {"1970/71", ""}},
+    };
+    for (const auto& fall : faelle) {
+        std::vector<TSchiedsrichterEinsatz> liste;
+        for (const auto& [saison, datum] : fall) {
+            TSchiedsrichterEinsatz e;
+            e.Saison.set(saison);
+            e.Datum.set(datum);
+            e.SpielNummer = static_cast<std::uint16_t>(liste.size() + 1);
+            liste.push_back(e);
+        }
+        std::vector<TSchiedsrichterEinsatz> erwartet = liste;
+        auswahlSortiere(erwartet, [](const TSchiedsrichterEinsatz& a, const TSchiedsrichterEinsatz& b) {
+            if (a.Saison.sv() != b.Saison.sv()) return a.Saison.sv() < b.Saison.sv();
+            return a.Datum.sv() < b.Datum.sv();
+        });
+        SortiereEinsatzliste(liste);
+        std::vector<int> ist;
+        std::vector<int> soll;
+        for (const TSchiedsrichterEinsatz& e : liste) ist.push_back(e.SpielNummer);
+        for (const TSchiedsrichterEinsatz& e : erwartet) soll.push_back(e.SpielNummer);
+        EXPECT_EQ(ist, soll);
+    }
+    // Worked by hand for the first case: the first minimum is taken and exchanged.
+    std::vector<TSchiedsrichterEinsatz> liste(4);
+    const char* saisons[] = {"1999/00", "1998/99", "1999/00", "1998/99"};
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        liste[i].Saison.set(saisons[i]);
+        liste[i].SpielNummer = static_cast<std::uint16_t>(i + 1);
+    }
+    SortiereEinsatzliste(liste);
+    std::vector<int> nummern;
+    for (const TSchiedsrichterEinsatz& e : liste) nummern.push_back(e.SpielNummer);
+    EXPECT_EQ(nummern, (std::vector<int>{2, 4, 3, 1}));
 }
 
 TEST_F(SchiedsrichterKarriereTest, SeasonAppearancesListOfficialsInTheOrderTheyFirstWorked) {
