@@ -4,6 +4,7 @@
 // note, cards of zeros, a name change followed season by season, other leagues appended and
 // never merged, the sorts, the cells, and the text files against golden files.
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "AllzeitLiga.h"
@@ -354,6 +355,27 @@ TEST_F(VereinsHistorieExportTest, EachKindAtOnePageAndAtTwo) {
         for (TVereinToreZeile& t : to) t.GegnerEigentore = 0;
         ErwarteGolden(golden(("verein_tore_ohne_hinweis_" + s + ".txt").c_str()), exportiere(to, verein, 2));
     }
+}
+
+TEST_F(VereinsHistorieExportTest, ALongHistoryKeepsEveryRowOnFurtherPages) {
+    // 150 seasons need four pages of spectators (48 rows on the first, 51 on each further one).
+    std::vector<TVereinZuschauerZeile> zeilen;
+    for (int i = 0; i < 150; ++i) {
+        TVereinZuschauerZeile z{};
+        z.LigaName = "1. Bundesliga";
+        z.Saison = saison(i);
+        z.Zuschauer = i;
+        zeilen.push_back(z);
+    }
+    const QString text = QString::fromLatin1(exportiere(zeilen, QStringLiteral("Verein"), 1));
+    const QStringList linien = text.split(QStringLiteral("\r\n"));
+    for (int i = 0; i < 150; ++i) {
+        EXPECT_EQ(linien.filter(QString::fromStdString(saison(i))).size(), 1) << saison(i);
+    }
+    // Page 4 holds the last 150 - 48 - 2 * 51 = 0 rows: three pages, the third closed after its rows.
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 3")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Seite 4")));
+    EXPECT_EQ(linien.indexOf(QRegularExpression(QStringLiteral("^ +Seite 3 *$"))), 3 * 61 - 2);
 }
 
 TEST_F(VereinsHistorieExportTest, AClubLineTooLongToCentreStartsAtTheFirstColumn) {
