@@ -29,7 +29,7 @@ int zeilen(std::uint16_t verein) {
 }
 
 template <typename Zeile>
-void BM_VereinsHistorie(benchmark::State& state, std::string_view arten) {
+void miss(benchmark::State& state, std::string_view arten) {
     const StatistikUmgebung& u = StatistikUmgebung::gemeinsam();
     u.oeffne();
     const std::vector<QString> dateien = u.dateien(arten, {QStringLiteral("Mannschaft")});
@@ -49,9 +49,13 @@ void BM_VereinsHistorie(benchmark::State& state, std::string_view arten) {
     state.counters["Faktor"] = rechnen / lesen;
 }
 
-BENCHMARK_CAPTURE(BM_VereinsHistorie<TVereinZuschauerZeile>, Zuschauer, "CSEI")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_VereinsHistorie<TVereinElfmeterZeile>, Elfmeter, "CEID")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_VereinsHistorie<TVereinToreZeile>, Tore, "CEID")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_VereinsHistorie<TVereinKartenZeile>, Karten, "CN")->Unit(benchmark::kMillisecond);
+void BM_VereinsHistorieZuschauer(benchmark::State& state) { miss<TVereinZuschauerZeile>(state, "CSEI"); }
+void BM_VereinsHistorieElfmeter(benchmark::State& state) { miss<TVereinElfmeterZeile>(state, "CEID"); }
+void BM_VereinsHistorieTore(benchmark::State& state) { miss<TVereinToreZeile>(state, "CEID"); }
+void BM_VereinsHistorieKarten(benchmark::State& state) { miss<TVereinKartenZeile>(state, "CN"); }
+BENCHMARK(BM_VereinsHistorieZuschauer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VereinsHistorieElfmeter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VereinsHistorieTore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VereinsHistorieKarten)->Unit(benchmark::kMillisecond);
 
 }  // namespace
