@@ -225,7 +225,7 @@ void VereinsHistorieFenster<Zeile>::InitTabelle() {
     for (const QString& t : titel) {
         if (t == QStringLiteral("Liga")) zeichen << 32;
         else if (t == QStringLiteral("Saison")) zeichen << 10;
-        else zeichen << std::max<double>(7, t.size() + 2);
+        else zeichen << std::max<double>(7, t.size() + 4);
     }
     SetzeSpalten(titel, zeichen);
     const int erste = IstVereinsZuschauer<Zeile> ? 2 : 1;
