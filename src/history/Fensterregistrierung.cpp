@@ -8,6 +8,7 @@
 #include "history/LigaRecordSpielerToreForm.h"
 #include "history/LigaSpielerJungAltForm.h"
 #include "history/LigaTorschuetzenkoenigeForm.h"
+#include "history/VereinsHistorieForm.h"
 #include "shell/BefehlsRegister.h"
 
 void RegistriereLigaHistorieFenster(BefehlsRegister& befehle) {
@@ -36,4 +37,8 @@ void RegistriereLigaHistorieFenster(BefehlsRegister& befehle) {
     befehle.fenster<TLigaKartenHistory>(Befehl::LigaKartenHistorie);
     befehle.fenster<TLigaToreHistory>(Befehl::LigaToreHistorie);
     befehle.fenster<TLigaMeistenSaisonTore>(Befehl::LigaMeistenSaisonTore);
+    befehle.fenster<TLigaZuschauerHistoryVerein>(Befehl::LigaZuschauerHistorieVerein);
+    befehle.fenster<TLigaElfmeterHistoryVerein>(Befehl::LigaElfmeterHistorieVerein);
+    befehle.fenster<TLigaToreHistoryVerein>(Befehl::LigaToreHistorieVerein);
+    befehle.fenster<TLigaKartenHistoryVerein>(Befehl::LigaKartenHistorieVerein);
 }

@@ -73,6 +73,7 @@
 #include "platform/ReportAusgabe.h"
 #include "history/LigaHistorieForm.h"
 #include "history/LigaMeistenSaisonToreForm.h"
+#include "history/VereinsHistorieForm.h"
 #include "history/LigaRecordSpielerToreForm.h"
 #include "history/LigaTorschuetzenkoenigeForm.h"
 #include "referees/SchiedsrichterDatenbankForm.h"
@@ -506,6 +507,27 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         haupt.aktion(Befehl::LigaMeistenSaisonTore)->trigger();
         ASSERT_EQ(liste.treffer(), 1);
         EXPECT_EQ(zeile, QStringList({QStringLiteral("2005/06"), QStringLiteral("1."), Vereine[0], QStringLiteral("3")}));
+        EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
+    }
+    // The goals of the first club season by season: the road's season with its 3 goals.
+    {
+        QStringList zeile;
+        ModalHelfer<TLigaToreHistoryVerein> historie([&](TLigaToreHistoryVerein* w) {
+            auto* vereine = finde<QComboBox>(*w, "ComboBox1");
+            const int index = vereine->findText(Vereine[0]);
+            ASSERT_GE(index, 0);
+            vereine->setCurrentIndex(index);
+            emit vereine->activated(index);
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(grid->RowCount(), 2);
+            zeile << grid->Cells(0, 1).trimmed() << grid->Cells(1, 1).trimmed();
+            zeile << finde<QLabel>(*w, "LabelToreGesamt")->text();
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::LigaToreHistorieVerein)->isEnabled());
+        haupt.aktion(Befehl::LigaToreHistorieVerein)->trigger();
+        ASSERT_EQ(historie.treffer(), 1);
+        EXPECT_EQ(zeile, QStringList({QStringLiteral("2005/06"), QStringLiteral("3"), QStringLiteral("3")}));
         EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     }
 

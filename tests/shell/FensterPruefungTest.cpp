@@ -96,6 +96,7 @@
 #include "core/VereinsLookups.h"
 #include "history/LigaHistorieForm.h"
 #include "history/LigaHistoryGrafikForm.h"
+#include "history/VereinsHistorieForm.h"
 #include "history/LigaMeistenEigentoreForm.h"
 #include "history/LigaMeistenElfmeterForm.h"
 #include "history/LigaMeistenPlatzverweiseForm.h"
@@ -307,6 +308,8 @@ const Fenster kFenster[] = {
      "SpeichernButton", true, true, 6170},
     {"TLigaAendern", [] { return std::make_unique<TLigaAendern>(); }, "SpeichernButton", true, true},
     {"TLigaElfmeterHistory", [] { return std::make_unique<TLigaElfmeterHistory>(); }, nullptr, true, true, 6000},
+    {"TLigaElfmeterHistoryVerein", [] { return std::make_unique<TLigaElfmeterHistoryVerein>(); }, nullptr, true, true,
+     6010},
     {"TLigaHaupt", [] { return std::make_unique<TLigaHaupt>(); }, nullptr, false, true, hilfe::Inhalt},
     {"TLigaHistoryGrafik",
      [] {
@@ -318,6 +321,8 @@ const Fenster kFenster[] = {
      },
      nullptr, true, true, hilfe::LigaHistoryGrafik},
     {"TLigaKartenHistory", [] { return std::make_unique<TLigaKartenHistory>(); }, nullptr, true, true, 6040},
+    {"TLigaKartenHistoryVerein", [] { return std::make_unique<TLigaKartenHistoryVerein>(); }, nullptr, true, true,
+     6050},
     {"TLigaLoeschen", [] { return std::make_unique<TLigaLoeschen>(); }, "LoeschenButton", true, true},
     {"TLigaMeistenEigentore", [] { return std::make_unique<TLigaMeistenEigentore>(); }, nullptr, true, true, 6370},
     {"TLigaMeistenElfmeter_Modus1",
@@ -373,7 +378,10 @@ const Fenster kFenster[] = {
     {"TLigaTorschuetzenkoenige", [] { return std::make_unique<TLigaTorschuetzenkoenige>(); }, nullptr, true, true,
      6110},
     {"TLigaToreHistory", [] { return std::make_unique<TLigaToreHistory>(); }, nullptr, true, true, 6090},
+    {"TLigaToreHistoryVerein", [] { return std::make_unique<TLigaToreHistoryVerein>(); }, nullptr, true, true, 6100},
     {"TLigaZuschauerHistory", [] { return std::make_unique<TLigaZuschauerHistory>(); }, nullptr, true, true, 6130},
+    {"TLigaZuschauerHistoryVerein", [] { return std::make_unique<TLigaZuschauerHistoryVerein>(); }, nullptr, true,
+     true, 6140},
     {"TMannschaftNeu", [] { return std::make_unique<TMannschaftNeu>(); }, "OkButton", true, true, 8070},
     {"TLigaSaisongrafik",
      [] {
