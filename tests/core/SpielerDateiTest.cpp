@@ -9,6 +9,7 @@
 
 #include "SaisonTestVerzeichnis.h"
 #include "core/IoFehler.h"
+#include "core/PersonenDateiDurchlauf.h"
 #include "core/SpielerDatei.h"
 #include "support/ByteBuilder.h"
 
@@ -283,18 +284,25 @@ TEST_F(SpielerDateiTest, ReloadingDoesNothingWithoutAFirstNumberAndEmptiesTheLis
 }
 
 
+// `anzahl` players "Spieler<n>" born 01.02.1970: `geloeschter` is deleted, the place of
+// `fremder` holds a record carrying the next number, `blanker` has a first name of blanks, and a
+// partial record follows the last.
+QByteArray dateiMitFehlstellen(std::uint16_t anzahl, std::uint16_t geloeschter, std::uint16_t fremder,
+                               std::uint16_t blanker) {
+    QByteArray bytes;
+    for (std::uint16_t nr = 1; nr <= anzahl; ++nr) {
+        const std::string name = "Spieler" + std::to_string(nr);
+        Spieler s{'A', name.c_str(), nr == blanker ? "   " : "Vorname", "", "01021970", "", nr};
+        if (nr == geloeschter) s = geloescht;
+        bytes += spielerSatz(nr == fremder ? static_cast<std::uint16_t>(nr + 1) : nr, s);
+    }
+    return bytes + QByteArray(100, 'x');
+}
+
 TEST_F(SpielerDateiTest, FetchingByNumberTakesWhatReloadingTakesInRunsAndSingly) {
     // 100 players: 30 is deleted, place 40 holds a record carrying number 41, player 7 has a
     // first name of blanks, and a partial record follows the last.
-    QByteArray bytes;
-    for (std::uint16_t nr = 1; nr <= 100; ++nr) {
-        const std::string name = "Spieler" + std::to_string(nr);
-        Spieler s{'A', name.c_str(), nr == 7 ? "   " : "Vorname", "", "01021970", "", nr};
-        if (nr == 30) s = geloescht;
-        bytes += spielerSatz(nr == 40 ? std::uint16_t{41} : nr, s);
-    }
-    bytes += QByteArray(100, 'x');
-    schreibeDateiBytes(spielerDatei(), bytes);
+    schreibeDateiBytes(spielerDatei(), dateiMitFehlstellen(100, 30, 40, 7));
 
     struct Fall {
         const char* was;
@@ -336,6 +344,26 @@ TEST_F(SpielerDateiTest, FetchingByNumberTakesWhatReloadingTakesInRunsAndSingly)
         }
     }
     EXPECT_EQ(LeseSpielerNachNummern(std::vector<std::uint16_t>{1, 2, 100}).size(), 3u);
+}
+
+TEST_F(SpielerDateiTest, OnePassGivesEveryPlayerThatFetchingEveryNumberGivesInFileOrder) {
+    // 60 players: 12 is deleted, place 20 holds a record carrying number 21, player 5 has a first
+    // name of blanks, and a partial record follows the last.
+    schreibeDateiBytes(spielerDatei(), dateiMitFehlstellen(60, 12, 20, 5));
+
+    std::vector<std::uint16_t> alle;
+    for (std::uint16_t nr = 1; nr <= 61; ++nr) alle.push_back(nr);
+    std::vector<std::pair<std::uint16_t, QByteArray>> erwartet;
+    for (const auto& [nr, s] : LeseSpielerNachNummern(alle)) erwartet.emplace_back(nr, bytesVon(s));
+    std::vector<std::pair<std::uint16_t, QByteArray>> gesehen;
+    DurchlaufeSpielerDatei([&gesehen](std::uint16_t nr, const TSpieler& s) { gesehen.emplace_back(nr, bytesVon(s)); });
+    EXPECT_EQ(gesehen, erwartet);
+    EXPECT_EQ(gesehen.size(), 58u) << "without the deleted player and the place of another number";
+
+    QFile::remove(spielerDatei());
+    int aufrufe = 0;
+    DurchlaufeSpielerDatei([&aufrufe](std::uint16_t, const TSpieler&) { ++aufrufe; });
+    EXPECT_EQ(aufrufe, 0) << "a missing file";
 }
 
 }  // namespace
