@@ -2,8 +2,8 @@
 // second sharing the first one's person files: every player file searched once for the
 // surnames beginning with a letter, the hits completed (club, picture stores, picture file), and
 // the open season read back at the end; next to reading the bytes of the files it needs (the
-// index, the two player and club files, the open season's files). The counter "Faktor" is the
-// time of the search divided by the time of reading.
+// index, the two player and club files, the open season's files with its fixture extras). The
+// counter "Faktor" is the time of the search divided by the time of reading.
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +48,8 @@ public:
             nimm(liga->datenPfad, QStringLiteral("Spieler.") + ext);
             nimm(liga->datenPfad, QStringLiteral("Mannschaft.") + ext);
         }
-        for (const char art : {'C', 'E', 'N'})
+        // The open season as reopening reads it back: its fixture extras ("F") too.
+        for (const char art : {'C', 'E', 'F', 'N'})
             nimm(erste_.datenPfad, cp1252::zuQString(Saisondateiname(erste_.saisons.back(), art, erste_.ligaExt)));
         // The file layer keeps a directory's listing only once the directory has been still for
         // two seconds; a user's league has been, a league generated a moment ago has not.

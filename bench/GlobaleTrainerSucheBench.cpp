@@ -3,8 +3,8 @@
 // the surnames beginning with the most frequent first letter, the hits completed (latest
 // station's club, picture stores, picture file) and sorted by name, and the open season read
 // back at the end; next to reading the bytes of the files it needs (the index, the two coach
-// and club files, the open season's files). The counter "Faktor" is the time of the search
-// divided by the time of reading.
+// and club files, the open season's files with its fixture extras). The counter "Faktor" is the
+// time of the search divided by the time of reading.
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +53,8 @@ public:
             nimm(liga->datenPfad, QStringLiteral("Trainer.") + ext);
             nimm(liga->datenPfad, QStringLiteral("Mannschaft.") + ext);
         }
-        for (const char art : {'C', 'E', 'N'})
+        // The open season as reopening reads it back: its fixture extras ("F") too.
+        for (const char art : {'C', 'E', 'F', 'N'})
             nimm(erste_.datenPfad, cp1252::zuQString(Saisondateiname(erste_.saisons.back(), art, erste_.ligaExt)));
         // The file layer keeps a directory's listing only once the directory has been still for
         // two seconds; a user's league has been, a league generated a moment ago has not.

@@ -50,6 +50,8 @@ public:
             nimm(lauf_, liga->datenPfad, QStringLiteral("Spieler.") + ext);
             nimm(uebernahme_, liga->datenPfad, QStringLiteral("Spieler.") + ext);
         }
+        // The run gives the open season back at its end, reading its fixture extras ("F") too.
+        nimm(lauf_, erste_.datenPfad, cp1252::zuQString(Saisondateiname(erste_.saisons.back(), 'F', erste_.ligaExt)));
         nimm(zaehlung_, erste_.datenPfad, QStringLiteral("Spieler.001"));
         // The file layer keeps a directory's listing only once the directory has been still for
         // two seconds; a user's league has been, a league generated a moment ago has not.

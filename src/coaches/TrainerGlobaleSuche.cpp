@@ -1,70 +1,52 @@
 #include "coaches/TrainerGlobaleSuche.h"
 
-#include <span>
 #include <unordered_map>
 
 #include "core/Auswahlsortierung.h"
 #include "core/BildLookups.h"
 #include "core/DatumRoutinen.h"
-#include "core/IoFehler.h"
-#include "core/LigaAuswahl.h"
-#include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/NamenVergleich.h"
-#include "core/Pfade.h"
-#include "core/TLiga.h"
+#include "core/PersonenDateiDurchlauf.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TextRoutinen.h"
 #include "core/TrainerDatei.h"
 #include "core/VereinsLookups.h"
-#include "core/ZPfad.h"
 
 namespace {
 
-bool passt(const QString& feld, const TSuchKriterium& k) {
-    const QString name = GrossAscii(feld);
-    return k.praefix ? name.startsWith(k.schluessel) : name == k.schluessel;
-}
-
-// Whether the league is searched: a name, its own person files, a data directory that exists.
-bool durchsucht(const TLiga& liga) {
-    if (liga.LigaName.empty() || !(liga.LigaExt == liga.StammExt)) return false;
-    const QString verzeichnis = VonZPfad(liga.DatenPfad.q());
-    return !verzeichnis.isEmpty() && pfad::istVerzeichnis(verzeichnis);
-}
-
-void setzeStation(TTrainerSuchTreffer& t, const TTrainerStationen* stationen) {
+void setzeStation(TTrainerSuchTreffer& t, const TTrainerStation* station) {
     t.Verein.clear();
     t.Beginn.clear();
     t.Ende.clear();
-    if (!stationen) return;
-    const TTrainerStation& st = stationen->Stationen[1];
-    t.Verein = VereinsName(st.VereinsNummer);
-    t.Beginn = st.Beginn.q();
-    t.Ende = st.Ende.q();
+    if (!station) return;
+    t.Verein = VereinsName(station->VereinsNummer);
+    t.Beginn = station->Beginn.q();
+    t.Ende = station->Ende.q();
 }
 
-void sucheInLiga(const TLiga& liga, const TTrainerSuchKriterien& k, std::vector<TTrainerSuchTreffer>& treffer) {
+void sucheInLiga(const TTrainerSuchKriterien& k, std::vector<TTrainerSuchTreffer>& treffer) {
     ClearMannschaften();
-    WaehleLiga(liga.LigaName.sv());
     LadeMannschaften();
-    std::vector<TTrainer> trainer(1);
-    std::vector<TTrainerStationen> stationen(1);
-    std::vector<TTrainerErfolge> erfolge;
-    std::uint16_t anzahl = 0;
-    TrainerAbfrage(QString(), "AlleTrainer", anzahl, trainer, stationen, erfolge);
-
+    const TNamensMuster name(k.name);
+    const TNamensMuster vorname(k.vorname);
     std::vector<TTrainer> passend;
-    for (std::size_t i = 1; i <= anzahl; ++i) {
-        if (TrainerPasst(trainer[i], k)) passend.push_back(trainer[i]);
+    // The first station of every stations record, in file order.
+    std::vector<std::pair<std::uint16_t, TTrainerStation>> stationen;
+    DurchlaufeTrainerDatei(
+        [&](const TTrainer& t) {
+            if (name.passt(t.Nachname.sv()) && vorname.passt(t.Vorname.sv())) passend.push_back(t);
+        },
+        [&](const TTrainerStationen& s) { stationen.emplace_back(s.TrainerNummer, s.Stationen[1]); });
+    // Of the coaches found, the station of the first stations record of each number.
+    std::vector<bool> gefunden(0x10000, false);
+    for (const TTrainer& t : passend) gefunden[t.TrainerNummer] = true;
+    std::unordered_map<std::uint16_t, TTrainerStation> ersteStationen;
+    for (const auto& [nummer, station] : stationen) {
+        if (gefunden[nummer]) ersteStationen.try_emplace(nummer, station);
     }
     if (passend.empty()) return;
-    // The first stations record of each coach number.
-    std::unordered_map<std::uint16_t, std::size_t> ersteStationen;
-    for (std::size_t i = 1; i < stationen.size(); ++i) {
-        if (stationen[i].Datensatzart == 'S') ersteStationen.try_emplace(stationen[i].TrainerNummer, i);
-    }
     TrainerBilderSetzen(passend);
     for (const TTrainer& kandidat : passend) {
         TTrainerSuchTreffer t;
@@ -72,7 +54,7 @@ void sucheInLiga(const TLiga& liga, const TTrainerSuchKriterien& k, std::vector<
         t.LigaExt = LigaControl.LigaExt;
         t.BilderPfad = LigaControl.TrainerBilderPfad;
         const auto s = ersteStationen.find(kandidat.TrainerNummer);
-        UebernimmTrainer(t, kandidat, s == ersteStationen.end() ? nullptr : &stationen[s->second]);
+        UebernimmTrainer(t, kandidat, s == ersteStationen.end() ? nullptr : &s->second);
         treffer.push_back(std::move(t));
     }
 }
@@ -103,28 +85,11 @@ void sortiere(std::vector<TTrainerSuchTreffer>& treffer, bool mitSchluesseln, Vo
 
 }  // namespace
 
-bool TrainerPasst(const TTrainer& trainer, const TTrainerSuchKriterien& k) {
-    return passt(trainer.Nachname.q(), k.name) && passt(trainer.Vorname.q(), k.vorname);
-}
-
 std::vector<TTrainerSuchTreffer> SucheTrainerGlobal(const TTrainerSuchKriterien& kriterien,
                                                     const std::function<void(const QString&)>& fehler,
                                                     const std::function<void(int, int)>& fortschritt) {
     std::vector<TTrainerSuchTreffer> treffer;
-    const std::vector<TLiga> ligen(LigaListe.begin() + (LigaListe.empty() ? 0 : 1),
-                                   LigaListe.begin() + (LigaListe.empty() ? 0 : 1 + LigenInListe()));
-    KontextWache kontext;
-    for (std::size_t i = 0; i < ligen.size(); ++i) {
-        if (fortschritt) fortschritt(static_cast<int>(i) + 1, static_cast<int>(ligen.size()));
-        const pfad::Vorgang vorgang;
-        if (!durchsucht(ligen[i])) continue;
-        try {
-            sucheInLiga(ligen[i], kriterien, treffer);
-        } catch (const IoFehler& f) {
-            if (fehler) fehler(f.meldung());
-        }
-    }
-    kontext.beende();
+    DurchsuchePersonenLigen([&] { sucheInLiga(kriterien, treffer); }, fehler, fortschritt);
     return treffer;
 }
 
@@ -171,12 +136,12 @@ std::vector<TTrainerTrefferZeile> TrainerTrefferZeilen(const std::vector<TTraine
     return zeilen;
 }
 
-void UebernimmTrainer(TTrainerSuchTreffer& t, const TTrainer& trainer, const TTrainerStationen* stationen) {
+void UebernimmTrainer(TTrainerSuchTreffer& t, const TTrainer& trainer, const TTrainerStation* station) {
     t.TrainerNummer = trainer.TrainerNummer;
     t.Nachname = trainer.Nachname;
     t.Vorname.setQ(trainer.Vorname.q());
     t.Geburtsdatum = trainer.Geburtsdatum;
     t.Status = trainer.TrainerStatus;
     t.Bild = FindeBildDatei(t.BilderPfad, trainer.Bild.q()).left(20);
-    setzeStation(t, stationen);
+    setzeStation(t, station);
 }

@@ -17,15 +17,12 @@
 
 #include "core/PString.h"
 #include "core/TTrainer.h"
-#include "players/SpielerGlobaleSuche.h"
+#include "core/PersonenSuche.h"
 
 struct TTrainerSuchKriterien {
     TSuchKriterium name;
     TSuchKriterium vorname;
 };
-
-// Whether the coach's surname and first name pass the patterns.
-bool TrainerPasst(const TTrainer& trainer, const TTrainerSuchKriterien& kriterien);
 
 // One hit.
 struct TTrainerSuchTreffer {
@@ -65,7 +62,8 @@ std::vector<TTrainerTrefferZeile> TrainerTrefferZeilen(const std::vector<TTraine
 
 // The hit takes the coach as his league's file holds him now: number, names, birth date,
 // status, picture (completed from the stores) and his latest station with its club, which
-// Mannschaften (the clubs of his league) names.
-void UebernimmTrainer(TTrainerSuchTreffer& treffer, const TTrainer& trainer, const TTrainerStationen* stationen);
+// Mannschaften (the clubs of his league) names; `station` is the first station of his
+// stations record, none without one.
+void UebernimmTrainer(TTrainerSuchTreffer& treffer, const TTrainer& trainer, const TTrainerStation* station);
 
 inline const QString KeinTrainerTrefferText = QStringLiteral("Es wurde kein Trainer mit diesen Suchkriterien gefunden !");

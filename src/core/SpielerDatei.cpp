@@ -1,17 +1,17 @@
 #include "core/SpielerDatei.h"
-#include "core/SpielerDateiDurchlauf.h"
 
 #include <QFileInfo>
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/Bytes.h"
-#include "core/Dateinamen.h"
+#include "core/PersonenDateiDurchlauf.h"
 #include "core/PersonenDatei.h"
 #include "core/RecordDatei.h"
 #include "core/TLigaControl.h"
@@ -128,15 +128,16 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
         return;
     }
     const bool fuelltListe = modus != 'X' && modus != 'T';
-    // The records are read a block at a time.
-    std::vector<TSpieler> block(static_cast<std::size_t>(std::min<qint64>(saetze, 1024)));
+    // The records are read a block at a time, into a buffer the reads fill.
+    const auto blockGroesse = static_cast<std::size_t>(std::min<qint64>(saetze, 1024));
+    const auto block = std::make_unique_for_overwrite<TSpieler[]>(blockGroesse);
     qint64 imBlock = 0;
     qint64 blockAnfang = 0;
     for (qint64 nr = 0; nr < saetze; ++nr) {
         if (nr >= blockAnfang + imBlock) {
             blockAnfang = nr;
-            const qint64 rest = std::min<qint64>(saetze - nr, static_cast<qint64>(block.size()));
-            imBlock = datei.leseSaetze(nr, std::span<TSpieler>(block.data(), static_cast<std::size_t>(rest)));
+            const qint64 rest = std::min<qint64>(saetze - nr, static_cast<qint64>(blockGroesse));
+            imBlock = datei.leseSaetze(nr, std::span<TSpieler>(block.get(), static_cast<std::size_t>(rest)));
             if (imBlock <= 0) break;
         }
         TSpieler& satz = block[static_cast<std::size_t>(nr - blockAnfang)];
@@ -267,22 +268,24 @@ std::map<std::uint16_t, TSpieler> LeseSpielerNachNummern(std::span<const std::ui
     return gefunden;
 }
 
-void FuerJedenSpieler(const std::function<void(const TSpieler&)>& tue) {
-    std::optional<RecordDatei> datei =
-        RecordDatei::lesenIn(LigaControl.StammPfad, Stammdateiname("Spieler", LigaControl.StammExt.sv()), sizeof(TSpieler));
-    if (!datei || !datei->vorhanden()) return;
-    const qint64 saetze = datei->anzahl();
-    std::vector<TSpieler> block(static_cast<std::size_t>(std::min<qint64>(saetze, 1024)));
-    for (qint64 anfang = 0; anfang < saetze;) {
-        const qint64 rest = std::min<qint64>(saetze - anfang, static_cast<qint64>(block.size()));
-        const qint64 gelesen = datei->leseSaetze(anfang, std::span<TSpieler>(block.data(), static_cast<std::size_t>(rest)));
-        if (gelesen <= 0) break;
-        for (qint64 i = 0; i < gelesen; ++i) {
-            TSpieler& s = block[static_cast<std::size_t>(i)];
-            if (s.SpielerNummer != anfang + i + 1 || s.SpielerStatus != 'A') continue;
+std::uint16_t DurchlaufeSpielerDatei(const std::function<void(std::uint16_t, const TSpieler&)>& spieler) {
+    const std::optional<QString> pfad = spielerDatei();
+    if (!pfad || !QFileInfo(*pfad).isFile()) return 0;
+    RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::Lesen);
+    // Numbers are 16 bits: places beyond the last number carry none.
+    const qint64 saetze = std::min<qint64>(datei.anzahl(), 0xFFFF);
+    constexpr qint64 Stueck = 1024;
+    const auto stueck = std::make_unique_for_overwrite<TSpieler[]>(static_cast<std::size_t>(std::min(Stueck, saetze)));
+    for (qint64 anfang = 0; anfang < saetze; anfang += Stueck) {
+        const qint64 n = std::min(Stueck, saetze - anfang);
+        datei.leseSaetze(anfang, stueck.get(), n);
+        for (qint64 i = 0; i < n; ++i) {
+            TSpieler& s = stueck[static_cast<std::size_t>(i)];
+            const auto nummer = static_cast<std::uint16_t>(anfang + i + 1);
+            if (s.SpielerNummer != nummer || s.SpielerStatus != 'A') continue;
             leereBlankeTexte(s);
-            tue(s);
+            spieler(nummer, s);
         }
-        anfang += gelesen;
     }
+    return static_cast<std::uint16_t>(saetze);
 }

@@ -11,6 +11,7 @@
 
 #include "core/Bytes.h"
 #include "core/Cp1252.h"
+#include "core/PersonenDateiDurchlauf.h"
 #include "core/PersonenDatei.h"
 
 namespace {
@@ -382,6 +383,24 @@ void TrainerAbfrage(const QString& suchtext, std::string_view befehl, std::uint1
                 break;
             default:
                 break;
+        }
+    }
+}
+
+void DurchlaufeTrainerDatei(const std::function<void(const TTrainer&)>& trainer,
+                            const std::function<void(const TTrainerStationen&)>& stationen) {
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, kSatzgroesse);
+    if (!datei) return;
+    const qint64 saetze = datei->anzahl();
+    constexpr qint64 Stueck = 256;
+    const auto stueck = std::make_unique_for_overwrite<Rohsatz[]>(static_cast<std::size_t>(std::min(Stueck, saetze)));
+    for (qint64 anfang = 0; anfang < saetze; anfang += Stueck) {
+        const qint64 n = std::min(Stueck, saetze - anfang);
+        datei->leseSaetze(anfang, stueck.get(), n);
+        for (qint64 i = 0; i < n; ++i) {
+            const Rohsatz& roh = stueck[static_cast<std::size_t>(i)];
+            if (roh[0] == 'T' && trainer) trainer(als<TTrainer>(roh));
+            if (roh[0] == 'S' && stationen) stationen(als<TTrainerStationen>(roh));
         }
     }
 }

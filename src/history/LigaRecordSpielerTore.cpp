@@ -1,7 +1,7 @@
 #include "history/LigaRecordSpielerTore.h"
 
 #include "core/AuswahlsortierungNachRang.h"
-#include "core/SpielerDateiDurchlauf.h"
+#include "core/PersonenDateiDurchlauf.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
@@ -31,7 +31,7 @@ void LigaRecordSpielerTore::BerechneStatistik() {
     zeilen_.clear();
     kopf_ = LigaControl.LigaName.q();
     const std::string neueste = NeuesteKaderSaison();
-    FuerJedenSpieler([&](const TSpieler& s) {
+    DurchlaufeSpielerDatei([&](std::uint16_t, const TSpieler& s) {
         TRekordSpielerZeile z;
         z.KarriereSpiele = s.KarriereSpiele;
         z.KarriereTore = s.KarriereTore;

@@ -49,7 +49,7 @@ public:
     static QString Wertspalte(std::uint8_t modus);
 
     // Computes the rows afresh: the newest squad season of the league family of LigaControl,
-    // then every record of its player file, read once (FuerJedenSpieler); a record of status
+    // then every record of its player file, read once (DurchlaufeSpielerDatei); a record of status
     // "A" whose key is above 0 becomes a row. Reads no season file.
     // A missing player file gives no row; IoFehler of an unreadable file reaches the caller.
     void BerechneStatistik();

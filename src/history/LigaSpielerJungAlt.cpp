@@ -15,7 +15,7 @@
 #include "core/SaisonDetailLeser.h"
 #include "core/Saisondatei.h"
 #include "core/SpielDetailDatei.h"
-#include "core/SpielerDateiDurchlauf.h"
+#include "core/PersonenDateiDurchlauf.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
@@ -107,7 +107,7 @@ void LigaSpielerJungAlt::BerechneStatistik(const Fortschritt& fortschritt) {
     liste.Suchen(AlleSaisonsMaske(Saisondateiart::Kaderdatei));
     const std::string neueste = liste.Eintrag(liste.AnzahlSaisons()).Saison.str();
 
-    FuerJedenSpieler([&](const TSpieler& s) {
+    DurchlaufeSpielerDatei([&](std::uint16_t, const TSpieler& s) {
         if (s.Geburtsdatum.q().trimmed().isEmpty()) return;
         TJungAltZeile z;
         z.Spieler = ListenSpieler(s.SpielerNummer, &s);

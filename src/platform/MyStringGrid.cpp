@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLayout>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/Schriftmass.h"
@@ -21,6 +23,11 @@ constexpr double kStandardZeilen = 1.6;
 constexpr double kStandardSpaltenZeichen = 9;
 // The space between a cell's edge and its text.
 constexpr int kRand = 2;
+
+// The width the grid line at a cell's right takes from the cells below the fixed row: the view
+// draws such a cell a pixel narrower than its column.
+int gitterlinie(const QTableView& gitter) { return gitter.showGrid() ? 1 : 0; }
+
 // The largest window the program lays out for.
 constexpr QSize kGroesstesFenster(1024, 768);
 
@@ -298,9 +305,11 @@ void TMyStringGrid::SpalteNachInhalt(int aCol, double hoechstens) {
         QBrush brush;
         ZellSchrift schrift;
         zellFarben(aCol, r, aCol < festeSpalten_ || r < festeZeilen_, false, brush, schrift);
-        breite = std::max(breite, QFontMetrics(schrift.font).horizontalAdvance(Cells(aCol, r)));
+        // The text is laid out at fractions of a pixel: its whole width, rounded up.
+        const double text = QFontMetricsF(schrift.font).horizontalAdvance(Cells(aCol, r));
+        breite = std::max(breite, static_cast<int>(std::ceil(text)));
     }
-    SetColWidths(aCol, std::min(breite + 2 * kRand, spaltenBreite(hoechstens)));
+    SetColWidths(aCol, std::min(breite + 2 * kRand + gitterlinie(*this), spaltenBreite(hoechstens)));
     PasseGroesseAn();
 }
 

@@ -8,6 +8,7 @@
 #include "core/Auswahlsortierung.h"
 #include "core/DatumRoutinen.h"
 #include "core/NamenVergleich.h"
+#include "core/PersonenDateiDurchlauf.h"
 #include "core/PersonenLookups.h"
 #include "core/SaisonDateien.h"
 #include "core/SeitenweiseAusgabe.h"
@@ -68,10 +69,16 @@ QString NationenName(const QString& kuerzel) {
 }
 
 void NationalitaetenStatistik::Zaehle(const TSpieler& spieler) {
+    const std::string gespeichert = spieler.Nationalitaet1.str();
+    if (const auto bekannt = zeileVonCode_.find(gespeichert); bekannt != zeileVonCode_.end()) {
+        ++zeilen_[bekannt->second].Anzahl;
+        return;
+    }
     const QString code = NationVon(spieler);
-    for (TNationenZeile& z : zeilen_) {
-        if (z.Kuerzel == code) {
-            ++z.Anzahl;
+    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+        if (zeilen_[i].Kuerzel == code) {
+            ++zeilen_[i].Anzahl;
+            zeileVonCode_.emplace(gespeichert, i);
             return;
         }
     }
@@ -81,9 +88,12 @@ void NationalitaetenStatistik::Zaehle(const TSpieler& spieler) {
         z.Art = 'A';
         z.Kuerzel = code;
         z.Name = NationenName(code);
+        zeileVonCode_.emplace(gespeichert, zeilen_.size());
     } else {
         z.Art = 'X';
         z.Name = QStringLiteral("Unbekannte Herkunft");
+        // A blank code is not the row's (empty) code: the next player with it gets a row of his own.
+        if (code.isEmpty()) zeileVonCode_.emplace(gespeichert, zeilen_.size());
     }
     zeilen_.push_back(z);
 }
@@ -95,6 +105,7 @@ void NationalitaetenStatistik::BerechneAnteile() {
 void NationalitaetenStatistik::ZaehleSaison() {
     modus_ = Saison;
     zeilen_.clear();
+    zeileVonCode_.clear();
     basis_ = 0;
     std::vector<std::uint16_t> nummern;
     for (std::size_t k = 1; k <= MaxKaderEintraege; ++k) {
@@ -120,10 +131,9 @@ void NationalitaetenStatistik::ZaehleSaison() {
 void NationalitaetenStatistik::ZaehleLiga() {
     modus_ = Liga;
     zeilen_.clear();
+    zeileVonCode_.clear();
     auslaenderAnteil_ = 0;
-    const std::uint16_t anzahl = DateiSatzanzahl();
-    basis_ = anzahl;
-    for (const auto& [nummer, spieler] : LeseSpielerNachNummern(AlleNummern(anzahl))) Zaehle(spieler);
+    basis_ = DurchlaufeSpielerDatei([this](std::uint16_t, const TSpieler& spieler) { Zaehle(spieler); });
     BerechneAnteile();
 }
 

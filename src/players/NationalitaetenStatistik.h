@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/TSpieler.h"
@@ -73,6 +75,9 @@ private:
 
     std::uint8_t modus_ = Saison;
     std::vector<TNationenZeile> zeilen_;
+    // The row each first nationality (as stored) counted so far goes to, where it is the row's
+    // own code.
+    std::unordered_map<std::string, std::size_t> zeileVonCode_;
     int basis_ = 0;
     double auslaenderAnteil_ = 0;
 };

@@ -1,32 +1,39 @@
 #include "players/SpielerGlobaleSuche.h"
 
 #include <QCollator>
-#include <span>
 
 #include "core/Auswahlsortierung.h"
 #include "core/BildLookups.h"
 #include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
-#include "core/IoFehler.h"
-#include "core/LigaAuswahl.h"
-#include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
-#include "core/Pfade.h"
 #include "core/PersonenLookups.h"
 #include "core/SpielerDatei.h"
-#include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
-#include "core/ZPfad.h"
 
 namespace {
 
-bool passt(const QString& feld, const TSuchKriterium& k) {
-    const QString name = GrossAscii(feld);
-    return k.praefix ? name.startsWith(k.schluessel) : name == k.schluessel;
-}
+// The criteria ready for the stored bytes of a record.
+struct Muster {
+    explicit Muster(const TGlobaleSuchKriterien& k)
+        : name(k.name), vorname(k.vorname), geburtsdatum(cp1252::vonQString(k.geburtsdatum)),
+          mitDatum(!k.geburtsdatum.isEmpty()), datumDarstellbar(cp1252::zuQString(geburtsdatum) == k.geburtsdatum) {}
+
+    bool passt(const TSpieler& s) const {
+        const bool namePasst =
+            name.passt(s.Nachname.sv()) || name.passt(s.NeuerName.sv()) || name.passt(s.Kuenstlername.sv());
+        return namePasst && vorname.passt(s.Vorname.sv()) && (!mitDatum || (datumDarstellbar && s.Geburtsdatum.sv() == geburtsdatum));
+    }
+
+    TNamensMuster name;
+    TNamensMuster vorname;
+    std::string geburtsdatum;
+    bool mitDatum;
+    bool datumDarstellbar;
+};
 
 QString positionsText(char position) {
     switch (position) {
@@ -38,24 +45,16 @@ QString positionsText(char position) {
     }
 }
 
-// Whether the league is searched: a name, its own person files, a data directory to enter.
-bool durchsucht(const TLiga& liga) {
-    if (liga.LigaName.empty() || !(liga.LigaExt == liga.StammExt)) return false;
-    const QString verzeichnis = VonZPfad(liga.DatenPfad.q());
-    return !verzeichnis.isEmpty() && pfad::istVerzeichnis(verzeichnis);
-}
-
-void sucheInLiga(const TLiga& liga, const TGlobaleSuchKriterien& k, std::vector<TSpielerSuchTreffer>& treffer) {
+void sucheInLiga(const TGlobaleSuchKriterien& k, const Muster& muster, std::vector<TSpielerSuchTreffer>& treffer) {
     ClearSaisonSpieler();
     ClearMannschaften();
-    WaehleLiga(liga.LigaName.sv());
     LadeMannschaften();
     std::uint16_t anzahl = 0;
     SucheSpieler(cp1252::vonQString(k.name.schluessel), cp1252::vonQString(k.vorname.schluessel),
                  cp1252::vonQString(k.geburtsdatum), 'G', anzahl);
     std::vector<TSpieler> passend;
     for (std::size_t i = 1; i <= anzahl && i <= MaxSaisonSpieler; ++i) {
-        if (PasstZuKriterien(SaisonSpieler[i], k)) passend.push_back(SaisonSpieler[i]);
+        if (muster.passt(SaisonSpieler[i])) passend.push_back(SaisonSpieler[i]);
     }
     if (passend.empty()) return;
     SpielerBilderSetzen(passend);
@@ -73,45 +72,14 @@ void sucheInLiga(const TLiga& liga, const TGlobaleSuchKriterien& k, std::vector<
 
 }  // namespace
 
-TSuchKriterium NamensKriterium(const QString& text) {
-    const QString t = text.trimmed();
-    const qsizetype stern = t.indexOf(QLatin1Char('*'));
-    if (t.isEmpty()) return {QString(), true};
-    if (stern == t.size() - 1) return {GrossAscii(t.left(stern)), true};
-    return {GrossAscii(t), false};
-}
-
-TSuchKriterium VornamensKriterium(const QString& text, bool ohneVorname) {
-    if (ohneVorname) return {QString(), false};
-    return NamensKriterium(text);
-}
-
-bool PasstZuKriterien(const TSpieler& s, const TGlobaleSuchKriterien& k) {
-    const bool name = passt(s.Nachname.q(), k.name) || passt(s.NeuerName.q(), k.name) ||
-                      passt(s.Kuenstlername.q(), k.name);
-    const bool vorname = passt(s.Vorname.q(), k.vorname);
-    const bool datum = k.geburtsdatum.isEmpty() || k.geburtsdatum == s.Geburtsdatum.q();
-    return name && vorname && datum;
-}
+bool PasstZuKriterien(const TSpieler& s, const TGlobaleSuchKriterien& k) { return Muster(k).passt(s); }
 
 std::vector<TSpielerSuchTreffer> SucheSpielerGlobal(const TGlobaleSuchKriterien& kriterien,
                                                     const std::function<void(const QString&)>& fehler,
                                                     const std::function<void(int, int)>& fortschritt) {
     std::vector<TSpielerSuchTreffer> treffer;
-    const std::vector<TLiga> ligen(LigaListe.begin() + (LigaListe.empty() ? 0 : 1),
-                                   LigaListe.begin() + (LigaListe.empty() ? 0 : 1 + LigenInListe()));
-    KontextWache kontext;
-    for (std::size_t i = 0; i < ligen.size(); ++i) {
-        if (fortschritt) fortschritt(static_cast<int>(i) + 1, static_cast<int>(ligen.size()));
-        const pfad::Vorgang vorgang;
-        if (!durchsucht(ligen[i])) continue;
-        try {
-            sucheInLiga(ligen[i], kriterien, treffer);
-        } catch (const IoFehler& f) {
-            if (fehler) fehler(f.meldung());
-        }
-    }
-    kontext.beende();
+    const Muster muster(kriterien);
+    DurchsuchePersonenLigen([&] { sucheInLiga(kriterien, muster, treffer); }, fehler, fortschritt);
     return treffer;
 }
 

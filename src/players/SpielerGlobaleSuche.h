@@ -11,22 +11,8 @@
 #include <vector>
 
 #include "core/PString.h"
+#include "core/PersonenSuche.h"
 #include "core/TSpieler.h"
-
-// One criterion of a name: the key upper-cased (the letters a to z only), compared as the
-// beginning of a name or as the whole name.
-struct TSuchKriterium {
-    QString schluessel;
-    bool praefix = true;
-};
-
-// A text that ends in its only "*" is a prefix (the key without the star); any other text is
-// compared exactly, a star inside included (it then fails the character check). The key is
-// not cut: the name fields hold 25 characters. An empty text is the empty prefix (every name).
-TSuchKriterium NamensKriterium(const QString& text);
-// The first name: with the option "Nur Spieler ohne vorhandene Vornamen." the empty name,
-// compared exactly; otherwise as a surname.
-TSuchKriterium VornamensKriterium(const QString& text, bool ohneVorname);
 
 struct TGlobaleSuchKriterien {
     TSuchKriterium name;

@@ -1,15 +1,8 @@
 #include "players/SpielerGlobaleSucheForm.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <span>
 
 #include "core/BildLookups.h"
@@ -18,28 +11,21 @@
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
-#include "core/Pfade.h"
 #include "core/SpielerDatei.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
-#include "core/TextRoutinen.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
-#include "platform/RadioGruppe.h"
-#include "platform/Schriftmass.h"
 #include "players/SpielerDatenbankAendernForm.h"
 #include "players/SpielerHistorieForm.h"
 #include "players/SpielerNeu.h"
-#include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
-#include "shell/WarteAnzeige.h"
 
 namespace {
 
 constexpr int HilfeKontext = 4020;
-constexpr int ZeilenSichtbar = 12;
 
 QStringList GitterTitel() {
     return {QStringLiteral("Liga"), QStringLiteral("Spielername"), QStringLiteral("Geb.Datum"),
@@ -48,133 +34,32 @@ QStringList GitterTitel() {
 
 }  // namespace
 
-TSpielerGlobaleSuche::TSpielerGlobaleSuche(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("SpielerGlobaleSuche"));
-    setWindowTitle(QStringLiteral("Globale Spieler Suche"));
-
-    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga,
-                                         .schrift = Ansichtskopf::Schrift::Fett,
-                                         .textName = QStringLiteral("Label1"),
-                                         .flaggenName = QStringLiteral("FlaggenPanel")});
-
-    auto* kriterien = new QGroupBox(QStringLiteral("Spieler Suchkriterium"), this);
-    kriterien->setObjectName(QStringLiteral("GroupBox1"));
-    nachname_ = new QLineEdit(kriterien);
-    nachname_->setObjectName(QStringLiteral("EditNachname"));
-    nachname_->setMaxLength(25);
-    nachname_->setMinimumWidth(schriftmass::zeichen(nachname_, 26));
-    vorname_ = new QLineEdit(kriterien);
-    vorname_->setObjectName(QStringLiteral("EditVorname"));
-    vorname_->setMaxLength(20);
-    vorname_->setMinimumWidth(schriftmass::zeichen(vorname_, 21));
-    datum_ = new QRadioButton(DatumKnopfLeer, kriterien);
+TSpielerGlobaleSuche::TSpielerGlobaleSuche(QWidget* eltern)
+    : TPersonenSucheMit(eltern, {.objektName = QStringLiteral("SpielerGlobaleSuche"),
+                                 .titel = QStringLiteral("Globale Spieler Suche"),
+                                 .person = QStringLiteral("Spieler"),
+                                 .keinTreffer = KeinTrefferText,
+                                 .spalten = GitterTitel(),
+                                 .breiten = {16, 24, 10, 10, 12, 16},
+                                 .hoechstens = {24, 32, 11, 11, 16, 24}}) {
+    datum_ = new QRadioButton(DatumKnopfLeer, kriterienGruppe());
     datum_->setObjectName(QStringLiteral("RadioButtonDatum"));
     datum_->setAutoExclusive(false);
-    ohneVorname_ = new QCheckBox(QStringLiteral("Nur Spieler ohne vorhandene Vornamen."), kriterien);
-    ohneVorname_->setObjectName(QStringLiteral("CheckBox1"));
-    auto* hinweis = new QLabel(QStringLiteral("Generische Suche bei Nachname und Vorname möglich ( z.B. Müll* )"), kriterien);
-    auto* nameLabel = new QLabel(QStringLiteral("&Name"), kriterien);
-    nameLabel->setBuddy(nachname_);
-    auto* vornameLabel = new QLabel(QStringLiteral("&Vorname"), kriterien);
-    vornameLabel->setBuddy(vorname_);
-    auto* datumLabel = new QLabel(QStringLiteral("Geburtsdatum"), kriterien);
-    auto* kriterienLayout = new QGridLayout(kriterien);
-    kriterienLayout->addWidget(nameLabel, 0, 0);
-    kriterienLayout->addWidget(nachname_, 0, 1);
-    kriterienLayout->addWidget(vornameLabel, 0, 2);
-    kriterienLayout->addWidget(vorname_, 0, 3);
-    kriterienLayout->addWidget(datumLabel, 0, 4);
-    kriterienLayout->addWidget(datum_, 0, 5);
-    kriterienLayout->addWidget(hinweis, 1, 0, 1, 4);
-    kriterienLayout->addWidget(ohneVorname_, 1, 4, 1, 2);
-    kriterienLayout->setColumnStretch(6, 1);
+    FuegeKriteriumHinzu(new QLabel(QStringLiteral("Geburtsdatum"), kriterienGruppe()), datum_);
 
-    auto* ergebnis = new QGroupBox(this);
-    ergebnis->setObjectName(QStringLiteral("GroupBox2"));
-    gitter_ = new TMyStringGrid(ergebnis);
-    gitter_->setObjectName(QStringLiteral("MyStringGrid1"));
-    gitter_->SetFixedRows(1);
-    gitter_->SetColCount(6);
-    gitter_->SetRowCount(2);
-    gitter_->FuelleZeile(0, GitterTitel());
-    gitter_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gitter_->setSelectionMode(QAbstractItemView::SingleSelection);
-    gitter_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gitter_->RichteEin({{16, 24, 10, 10, 12, 16}, ZeilenSichtbar});
-    gitter_->hide();
-    info_ = new QLabel(KeinTrefferText, ergebnis);
-    info_->setObjectName(QStringLiteral("LabelInfoMsg"));
-    info_->hide();
-    auto* bildPanel = new QWidget(ergebnis);
-    bildPanel->setObjectName(QStringLiteral("SpielerPanel"));
-    bild_ = new QLabel(bildPanel);
-    bild_->setObjectName(QStringLiteral("SpielerImage"));
-    bild_->setFixedSize(schriftmass::zeichen(bild_, 12), schriftmass::zeilen(bild_, 6));
-    bild_->setAlignment(Qt::AlignCenter);
-    bild_->hide();
-    auto* bildLayout = new QVBoxLayout(bildPanel);
-    bildLayout->setContentsMargins(0, 0, 0, 0);
-    bildLayout->addWidget(bild_);
-    bildLayout->addStretch(1);
-    sortierung_ = new RadioGruppe(QStringLiteral("Sortiert nach ..."), ergebnis);
-    sortierung_->setObjectName(QStringLiteral("RadioGroup1"));
-    sortierung_->fuegeHinzu(QStringLiteral("Liga"), QStringLiteral("LigaRadio"));
-    sortierung_->fuegeHinzu(QStringLiteral("Spielername"), QStringLiteral("SpielernameRadio"));
-    sortierung_->SetItemIndex(0);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(bildPanel);
-    rechts->addWidget(sortierung_);
-    rechts->addStretch(1);
-    auto* ergebnisLayout = new QHBoxLayout(ergebnis);
-    auto* gitterSpalte = new QVBoxLayout;
-    gitterSpalte->addWidget(info_);
-    gitterSpalte->addWidget(gitter_, 1);
-    ergebnisLayout->addLayout(gitterSpalte, 1);
-    ergebnisLayout->addLayout(rechts);
+    aendern_ = knoepfe()->knopf(QStringLiteral("Ä&ndern"), QStringLiteral("AendernButton"));
+    uebernehmen_ = knoepfe()->knopf(QStringLiteral("Übernehmen"), QStringLiteral("UebernehmenButton"));
+    historie_ = knoepfe()->knopf(QStringLiteral("S. &Historie"), QStringLiteral("SpielerHistorieButton"));
+    SchliesseAufbau(HilfeKontext);
 
-    auto* knoepfe = new Knopfleiste(this);
-    suchen_ = knoepfe->ok(QStringLiteral("&Suchen"), QStringLiteral("SuchenButton"));
-    aendern_ = knoepfe->knopf(QStringLiteral("Ä&ndern"), QStringLiteral("AendernButton"));
-    uebernehmen_ = knoepfe->knopf(QStringLiteral("Übernehmen"), QStringLiteral("UebernehmenButton"));
-    historie_ = knoepfe->knopf(QStringLiteral("S. &Historie"), QStringLiteral("SpielerHistorieButton"));
-    knoepfe->hilfe(HilfeKontext);
-    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
-    suchen_->setEnabled(false);
-    SchalteAktionen();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(kopf);
-    layout->addWidget(kriterien);
-    layout->addWidget(ergebnis, 1);
-    layout->addWidget(knoepfe);
-
-    connect(nachname_, &QLineEdit::textChanged, this, &TSpielerGlobaleSuche::EditNachnameChange);
     connect(datum_, &QRadioButton::clicked, this, &TSpielerGlobaleSuche::RadioButtonDatumClick);
-    connect(ohneVorname_, &QCheckBox::clicked, this, &TSpielerGlobaleSuche::CheckBox1Click);
-    connect(suchen_, &QPushButton::clicked, this, &TSpielerGlobaleSuche::SuchenButtonClick);
-    connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, &TSpielerGlobaleSuche::RadioGroup1Click);
-    connect(gitter_, &TMyStringGrid::SelectCell, this, [this] {
-        ZeigeSpielerbild();
-        SchalteAktionen();
-    });
-    connect(gitter_, &QTableWidget::cellDoubleClicked, this, &TSpielerGlobaleSuche::SpielerHistorieButtonClick);
+    connect(gitter(), &QTableWidget::cellDoubleClicked, this, &TSpielerGlobaleSuche::SpielerHistorieButtonClick);
     connect(aendern_, &QPushButton::clicked, this, &TSpielerGlobaleSuche::AendernButtonClick);
     connect(historie_, &QPushButton::clicked, this, &TSpielerGlobaleSuche::SpielerHistorieButtonClick);
     connect(uebernehmen_, &QPushButton::clicked, this, &TSpielerGlobaleSuche::UebernehmenButtonClick);
-    nachname_->setFocus();
 }
 
-void TSpielerGlobaleSuche::EditNachnameChange() {
-    const QString text = nachname_->text().trimmed();
-    if (text.isEmpty()) {
-        gitter_->hide();
-        bild_->hide();
-        suchen_->setEnabled(datum_->text() != DatumKnopfLeer);
-        return;
-    }
-    const QString erstes = text.left(1);
-    suchen_->setEnabled(erstes != QStringLiteral("-") && SuchEingabeGueltig(erstes, false, false));
-}
+bool TSpielerGlobaleSuche::OhneNamenSuchbar() const { return datum_->text() != DatumKnopfLeer; }
 
 void TSpielerGlobaleSuche::RadioButtonDatumClick() {
     datum_->setChecked(false);
@@ -185,101 +70,36 @@ void TSpielerGlobaleSuche::RadioButtonDatumClick() {
         const QString gewaehlt = datum.DatumUebernommen ? datum.HoleDatum() : QString();
         if (gewaehlt.isEmpty()) {
             datum_->setText(DatumKnopfLeer);
-            EditNachnameChange();
+            PruefeSuchbarkeit();
         } else {
             datum_->setText(gewaehlt);
-            suchen_->setEnabled(true);
+            suchenKnopf()->setEnabled(true);
         }
     }
     datum_->setChecked(false);
 }
 
-void TSpielerGlobaleSuche::CheckBox1Click() {
-    const bool an = ohneVorname_->isChecked();
-    vorname_->setEnabled(!an);
-    QPalette farben = vorname_->palette();
-    farben.setColor(QPalette::Base, an ? palette().color(QPalette::Button) : QColor(Qt::white));
-    vorname_->setPalette(farben);
-}
-
-void TSpielerGlobaleSuche::SuchenButtonClick() {
-    if (!suchen_->isEnabled()) return;
-    sucheErfolgt_ = true;
-    nachname_->setText(nachname_->text().trimmed());
-    vorname_->setText(vorname_->text().trimmed());
-    TGlobaleSuchKriterien k;
-    k.name = NamensKriterium(nachname_->text());
-    k.vorname = VornamensKriterium(vorname_->text(), ohneVorname_->isChecked());
+std::vector<TSpielerSuchTreffer> TSpielerGlobaleSuche::SucheAlle(const TSuchKriterium& name,
+                                                                 const TSuchKriterium& vorname,
+                                                                 const Fortschritt& fortschritt) {
+    TGlobaleSuchKriterien k{name, vorname, QString()};
     if (datum_->text() != DatumKnopfLeer)
         k.geburtsdatum = DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), datum_->text());
-    if (!SuchEingabeGueltig(k.name.schluessel, true, false)) {
-        nachname_->setFocus();
-        return;
-    }
-    if (!SuchEingabeGueltig(k.vorname.schluessel, true, false)) {
-        vorname_->setFocus();
-        return;
-    }
-    treffer_.clear();
-    try {
-        WarteAnzeige warten(this, QStringLiteral("Die Spieler aller Ligen werden durchsucht."));
-        treffer_ = SucheSpielerGlobal(
-            k, [](const QString& text) { meldung::fehler(text); },
-            [&warten](int eintrag, int anzahl) { warten.fortschritt(eintrag, anzahl); });
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
-    RadioGroup1Click();
+    return SucheSpielerGlobal(k, [](const QString& text) { meldung::fehler(text); }, fortschritt);
 }
 
-void TSpielerGlobaleSuche::RadioGroup1Click() {
-    if (!sucheErfolgt_) return;
-    if (sortierung_->ItemIndex() == 1) {
-        SortiereNachName(treffer_);
-    } else {
-        SortiereNachLiga(treffer_);
-    }
-    ZeigeTreffer();
+std::vector<QStringList> TSpielerGlobaleSuche::Zeilen(bool nachLiga) const {
+    std::vector<QStringList> zeilen;
+    for (const TTrefferZeile& z : TrefferZeilen(Treffer(), nachLiga)) zeilen.emplace_back(z.begin(), z.end());
+    return zeilen;
 }
 
-void TSpielerGlobaleSuche::ZeigeTreffer() {
-    if (treffer_.empty()) {
-        info_->show();
-        gitter_->hide();
-        bild_->hide();
-        SchalteAktionen();
-        nachname_->setFocus();
-        return;
-    }
-    info_->hide();
-    FuelleGitter();
-    gitter_->SetRow(1);
-    gitter_->show();
-    gitter_->setFocus();
-    gezeigtesBild_.clear();
-    ZeigeSpielerbild();
-    SchalteAktionen();
-}
-
-void TSpielerGlobaleSuche::FuelleGitter() {
-    const std::vector<TTrefferZeile> zeilen = TrefferZeilen(treffer_, sortierung_->ItemIndex() != 1);
-    gitter_->SetRowCount(static_cast<int>(zeilen.size()) + 1);
-    for (std::size_t i = 0; i < zeilen.size(); ++i)
-        gitter_->FuelleZeile(static_cast<int>(i) + 1, QStringList(zeilen[i].begin(), zeilen[i].end()));
-    // Text columns as wide as their texts, within what the window's width allows.
-    for (const auto& [spalte, hoechstens] : {std::pair{0, 24.0}, {1, 32.0}, {2, 11.0}, {3, 11.0}, {4, 16.0}, {5, 24.0}})
-        gitter_->SpalteNachInhalt(spalte, hoechstens);
-    gitter_->PasseGroesseAn();
-}
-
-TSpielerSuchTreffer* TSpielerGlobaleSuche::GewaehlterTreffer() {
-    const int zeile = gitter_->Row();
-    if (treffer_.empty() || !gitter_->isVisible() || zeile < 1 || zeile > static_cast<int>(treffer_.size())) return nullptr;
-    return &treffer_[static_cast<std::size_t>(zeile) - 1];
+TPersonenSucheFenster::Bild TSpielerGlobaleSuche::BildDesTreffers(std::size_t i) const {
+    return {Eintrag(i).BilderPfad, Eintrag(i).Bilddatei};
 }
 
 void TSpielerGlobaleSuche::SchalteAktionen() {
-    const TSpielerSuchTreffer* t = treffer_.empty() ? nullptr : GewaehlterTreffer();
+    const TSpielerSuchTreffer* t = GewaehlterEintrag();
     aendern_->setEnabled(t != nullptr);
     historie_->setEnabled(t != nullptr);
     bool uebernahme = false;
@@ -291,26 +111,10 @@ void TSpielerGlobaleSuche::SchalteAktionen() {
     uebernehmen_->setEnabled(uebernahme);
 }
 
-void TSpielerGlobaleSuche::ZeigeSpielerbild() {
-    const TSpielerSuchTreffer* t = GewaehlterTreffer();
-    if (!t) return;
-    const QString name = t->Bilddatei.trimmed();
-    if (name == gezeigtesBild_) return;
-    gezeigtesBild_ = name;
-    bild_->hide();
-    if (t->BilderPfad.trimmed().isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(t->BilderPfad, name);
-    if (datei.isEmpty() || !pfad::istDatei(datei)) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild.scaled(bild_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    bild_->show();
-}
-
 void TSpielerGlobaleSuche::AendernButtonClick() {
-    TSpielerSuchTreffer* t = GewaehlterTreffer();
+    TSpielerSuchTreffer* t = GewaehlterEintrag();
     if (!t) return;
-    const int zeile = gitter_->Row();
+    const int zeile = gitter()->Row();
     try {
         KontextWache kontext;
         ClearSaisonSpieler();
@@ -331,14 +135,11 @@ void TSpielerGlobaleSuche::AendernButtonClick() {
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }
-    FuelleGitter();
-    gitter_->SetRow(zeile);
-    gezeigtesBild_.clear();
-    ZeigeSpielerbild();
+    ZeigeTrefferErneut(zeile);
 }
 
 void TSpielerGlobaleSuche::SpielerHistorieButtonClick() {
-    const TSpielerSuchTreffer* t = GewaehlterTreffer();
+    const TSpielerSuchTreffer* t = GewaehlterEintrag();
     if (!t) return;
     try {
         KontextWache kontext;
@@ -357,7 +158,7 @@ void TSpielerGlobaleSuche::SpielerHistorieButtonClick() {
 }
 
 void TSpielerGlobaleSuche::UebernehmenButtonClick() {
-    const TSpielerSuchTreffer* t = GewaehlterTreffer();
+    const TSpielerSuchTreffer* t = GewaehlterEintrag();
     if (!t || !uebernehmen_->isEnabled()) return;
     const SpielerUebernahmeAufruf aufruf{vereinsNummer_, t->LigaName.q(), t->Spieler.Nachname.q()};
     try {

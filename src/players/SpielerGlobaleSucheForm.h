@@ -7,21 +7,16 @@
 //
 // The squad tool window presets its club with SetzeVereinsNummer before showing it.
 
-#include <QDialog>
 #include <cstdint>
 #include <vector>
 
 #include "players/SpielerGlobaleSuche.h"
+#include "shell/PersonenSucheFenster.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class RadioGruppe;
-class TMyStringGrid;
 
-class TSpielerGlobaleSuche : public QDialog {
+class TSpielerGlobaleSuche : public TPersonenSucheMit<TSpielerSuchTreffer> {
     Q_OBJECT
 
 public:
@@ -29,38 +24,23 @@ public:
 
     void SetzeVereinsNummer(std::uint16_t verein) { vereinsNummer_ = verein; }
     std::uint16_t VereinsNummer() const { return vereinsNummer_; }
-    const std::vector<TSpielerSuchTreffer>& Treffer() const { return treffer_; }
 
 private:
-    void EditNachnameChange();
+    std::vector<TSpielerSuchTreffer> SucheAlle(const TSuchKriterium& name, const TSuchKriterium& vorname,
+                                               const Fortschritt& fortschritt) override;
+    std::vector<QStringList> Zeilen(bool nachLiga) const override;
+    Bild BildDesTreffers(std::size_t treffer) const override;
+    bool OhneNamenSuchbar() const override;
+    void SchalteAktionen() override;
+
     void RadioButtonDatumClick();
-    void CheckBox1Click();
-    void SuchenButtonClick();
-    void RadioGroup1Click();
-    void ZeigeTreffer();
-    void FuelleGitter();
-    void ZeigeSpielerbild();
     void AendernButtonClick();
     void SpielerHistorieButtonClick();
     void UebernehmenButtonClick();
-    void SchalteAktionen();
-    // The hit of the selected row; none without results.
-    TSpielerSuchTreffer* GewaehlterTreffer();
 
     std::uint16_t vereinsNummer_ = 0;
-    bool sucheErfolgt_ = false;
-    QString gezeigtesBild_;
-    std::vector<TSpielerSuchTreffer> treffer_;
 
-    QLineEdit* nachname_;
-    QLineEdit* vorname_;
     QRadioButton* datum_;
-    QCheckBox* ohneVorname_;
-    TMyStringGrid* gitter_;
-    QLabel* info_;
-    QLabel* bild_;
-    RadioGruppe* sortierung_;
-    QPushButton* suchen_;
     QPushButton* aendern_;
     QPushButton* uebernehmen_;
     QPushButton* historie_;

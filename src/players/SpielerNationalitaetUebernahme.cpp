@@ -1,13 +1,15 @@
 #include "players/SpielerNationalitaetUebernahme.h"
 
-#include <map>
+#include <algorithm>
+#include <optional>
 #include <string>
-#include <tuple>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
-#include "core/PersonenDatei.h"
+#include "core/PersonenDateiDurchlauf.h"
 #include "core/SpielerDatei.h"
 #include "core/TLigaControl.h"
 #include "core/TSpieler.h"
@@ -17,22 +19,35 @@ namespace {
 
 constexpr int Blockgroesse = 200;
 
-using Person = std::tuple<std::string, std::string, std::string>;
-
-Person PersonVon(const TSpieler& s) {
-    return {personendatei::gross(s.Nachname.sv()), personendatei::gross(s.Vorname.sv()), s.Geburtsdatum.str()};
+// A person as the takeover matches them, written into `person`: surname and first name
+// upper-cased (a to z), birth date, each preceded by its length.
+void PersonVon(const TSpieler& s, std::string& person) {
+    person.clear();
+    for (const std::string_view teil : {s.Nachname.sv(), s.Vorname.sv()}) {
+        person += static_cast<char>(teil.size());
+        for (const char c : teil) person += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    person += static_cast<char>(s.Geburtsdatum.size());
+    person += s.Geburtsdatum.sv();
 }
 
-std::vector<std::uint16_t> Nummern(int von, int bis) {
-    std::vector<std::uint16_t> n;
-    for (int k = von; k <= bis; ++k) n.push_back(static_cast<std::uint16_t>(k));
-    return n;
-}
+// A player of the open league as the takeover needs him: his number, whether he has a surname,
+// his nationalities and the place of the same person's record among the target's records.
+struct Quelle {
+    std::uint16_t nummer;
+    bool mitNachname;
+    PString<3> nationalitaet1;
+    PString<3> nationalitaet2;
+    std::optional<std::size_t> ziel;
+};
 
-std::uint16_t Satzanzahl() {
-    std::uint16_t n = 0;
-    SucheSpieler({}, {}, {}, 'A', n);
-    return n;
+// Whether a stored nationality reads as blank text: every byte a blank, a control character
+// from tab to carriage return or the no-break space (what QString::trimmed removes of the text).
+bool OhneText(std::string_view code) {
+    return std::all_of(code.begin(), code.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b == 0x20 || (b >= 0x09 && b <= 0x0d) || b == 0xa0;
+    });
 }
 
 }  // namespace
@@ -54,56 +69,77 @@ TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::functio
     const QString zielName = QString::fromLatin1(zielLiga.data(), static_cast<qsizetype>(zielLiga.size()));
     TUebernahmeZahlen zahlen;
 
-    const std::uint16_t n = Satzanzahl();
-    const std::map<std::uint16_t, TSpieler> eigene = LeseSpielerNachNummern(Nummern(1, n));
-
+    // The target's records, and the last record of each person in file order.
     WaehleLiga(zielLiga);
     const TLigaControl ziel = LigaControl;
-    const std::uint16_t gesamt = Satzanzahl();
-    std::map<std::uint16_t, TSpieler> fremde = LeseSpielerNachNummern(Nummern(1, gesamt));
-    // The last record of each person in file order.
-    std::map<Person, std::uint16_t> index;
-    for (const auto& [nummer, s] : fremde) {
-        if (!s.Nachname.empty()) index[PersonVon(s)] = nummer;
+    std::vector<TSpieler> fremde;
+    const std::uint16_t gesamt =
+        DurchlaufeSpielerDatei([&fremde](std::uint16_t, const TSpieler& s) { fremde.push_back(s); });
+    std::string personen;  // every key, one after the other; the index looks at them in place
+    std::vector<std::size_t> anfaenge;
+    std::string person;
+    for (const TSpieler& s : fremde) {
+        anfaenge.push_back(personen.size());
+        if (s.Nachname.empty()) continue;
+        PersonVon(s, person);
+        personen += person;
     }
-    std::map<std::uint16_t, bool> geaendert;
+    anfaenge.push_back(personen.size());
+    std::unordered_map<std::string_view, std::size_t> index;
+    index.reserve(fremde.size());
+    for (std::size_t i = 0; i < fremde.size(); ++i) {
+        if (fremde[i].Nachname.empty()) continue;
+        index[std::string_view(personen).substr(anfaenge[i], anfaenge[i + 1] - anfaenge[i])] = i;
+    }
 
+    // The open league's players with the target record of the same person.
+    LigaControl = offen;
+    std::vector<Quelle> eigene;
+    const std::uint16_t n = DurchlaufeSpielerDatei([&](std::uint16_t nummer, const TSpieler& s) {
+        PersonVon(s, person);
+        const auto treffer = index.find(person);
+        eigene.push_back({nummer, !s.Nachname.empty(), s.Nationalitaet1, s.Nationalitaet2,
+                          treffer == index.end() ? std::nullopt : std::optional<std::size_t>(treffer->second)});
+    });
+
+    std::vector<bool> geaendert(fremde.size(), false);
+    // The block in which a target record was last met: of several players of one person in a
+    // block only the first takes part.
+    std::vector<int> zuletztImBlock(fremde.size(), 0);
+    auto naechster = eigene.begin();
     for (int anfang = 1; anfang <= n; anfang += Blockgroesse) {
         if (melde) melde(UebernahmeFortschrittText(zielName, UebernahmeProzent(anfang - 1, n)));
         const int ende = std::min<int>(n, anfang + Blockgroesse - 1);
-        // The block's players; of several of one person only the first takes part, and a player
-        // without surname ends the block's list.
-        std::map<Person, const TSpieler*> block;
-        for (auto it = eigene.lower_bound(static_cast<std::uint16_t>(anfang));
-             it != eigene.end() && it->first <= ende; ++it) {
-            if (it->second.Nachname.empty()) break;
-            block.try_emplace(PersonVon(it->second), &it->second);
-        }
-        for (const auto& [person, quelle] : block) {
-            const auto treffer = index.find(person);
-            if (treffer == index.end()) continue;
-            TSpieler& z = fremde[treffer->second];
+        const int block = anfang / Blockgroesse + 1;
+        while (naechster != eigene.end() && naechster->nummer < anfang) ++naechster;
+        // A player without surname ends the block's list.
+        for (auto it = naechster; it != eigene.end() && it->nummer <= ende && it->mitNachname; ++it) {
+            if (!it->ziel || zuletztImBlock[*it->ziel] == block) continue;
+            zuletztImBlock[*it->ziel] = block;
+            TSpieler& z = fremde[*it->ziel];
             bool neu = false;
-            if (!quelle->Nationalitaet1.empty() && z.Nationalitaet1.empty()) {
-                z.Nationalitaet1 = quelle->Nationalitaet1;
+            if (!it->nationalitaet1.empty() && z.Nationalitaet1.empty()) {
+                z.Nationalitaet1 = it->nationalitaet1;
                 neu = true;
             }
-            if (!quelle->Nationalitaet2.empty() && z.Nationalitaet2.empty()) {
-                z.Nationalitaet2 = quelle->Nationalitaet2;
+            if (!it->nationalitaet2.empty() && z.Nationalitaet2.empty()) {
+                z.Nationalitaet2 = it->nationalitaet2;
                 neu = true;
             }
             if (!neu) continue;
             ++zahlen.Updates;
-            geaendert[treffer->second] = true;
+            geaendert[*it->ziel] = true;
         }
     }
 
     std::vector<TSpieler> saetze;
-    for (const auto& [nummer, ja] : geaendert) saetze.push_back(fremde[nummer]);
+    for (std::size_t i = 0; i < fremde.size(); ++i) {
+        if (geaendert[i]) saetze.push_back(fremde[i]);
+    }
     LigaControl = ziel;
     SchreibeSpielerUpdates(saetze);
     zahlen.Gesamt = gesamt;
-    for (const auto& [nummer, s] : fremde) zahlen.Ohne += s.Nationalitaet1.q().trimmed().isEmpty() ? 1 : 0;
+    for (const TSpieler& s : fremde) zahlen.Ohne += OhneText(s.Nationalitaet1.sv()) ? 1 : 0;
     if (melde) melde(UebernahmeFortschrittText(zielName, 100));
     LigaControl = offen;
     return zahlen;

@@ -1,10 +1,7 @@
 #include "players/SpielerSpalten.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
-#include <QLayout>
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -37,13 +34,4 @@ void ZeichneKopftext(QPainter& painter, const QRect& rect, const TMyStringGrid& 
     painter.setFont(grid.font());
     painter.setPen(grid.palette().color(QPalette::ButtonText));
     painter.drawText(rect.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextWordWrap, text);
-}
-
-void WachseMitInhalt(QWidget* fenster) {
-    // Controls shown or hidden a moment ago count with their new state.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (QLayout* layout = fenster->layout()) layout->activate();
-    QSize ziel = fenster->sizeHint().expandedTo(fenster->minimumSizeHint());
-    if (const QScreen* bildschirm = fenster->screen()) ziel = ziel.boundedTo(bildschirm->availableGeometry().size());
-    fenster->resize(ziel);
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "core/Auswahlsortierung.h"
@@ -42,6 +44,7 @@ struct SaisonBestand {
     std::string LigaExt;
     std::array<std::uint16_t, 24> Vereine{};
     std::vector<TKaderEintrag> Kader;  // the entries read, in file order
+    std::unordered_map<std::uint16_t, std::vector<std::size_t>> NachVerein;  // each club's entries, in file order
 };
 
 // What the collection needs of one league: its clubs, its seasons in order and the records of
@@ -74,6 +77,7 @@ LigaBestand LeseLiga() {
             LadeKader(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
             for (const TKaderEintrag& k : Kader) {
                 if (k.SpielerNummer == 0 || k.VereinsNummer == 0) continue;
+                s.NachVerein[k.VereinsNummer].push_back(s.Kader.size());
                 s.Kader.push_back(k);
                 nummern.push_back(k.SpielerNummer);
             }
@@ -93,8 +97,10 @@ std::vector<TSpielerTabelle> SammleVereinsspieler(const LigaBestand& liga, std::
     for (const SaisonBestand& s : liga.Saisons) {
         c = VereinsNummerZurSaison(*liga.Mannschaften, s.Saison, c);
         if (c == 0 || std::find(s.Vereine.begin(), s.Vereine.end(), c) == s.Vereine.end()) continue;
-        for (const TKaderEintrag& k : s.Kader) {
-            if (k.VereinsNummer != c) continue;
+        const auto eintraege = s.NachVerein.find(c);
+        if (eintraege == s.NachVerein.end()) continue;
+        for (const std::size_t e : eintraege->second) {
+            const TKaderEintrag& k = s.Kader[e];
             TVereinsSaison vs;
             vs.Saison = s.Saison;
             vs.LigaExt = s.LigaExt;
@@ -132,28 +138,52 @@ struct Zeile {
 struct KaderDatei {
     TLigaSaisonEintrag Eintrag;
     std::unique_ptr<Arr1<TKaderEintrag, MaxKaderEintraege>> Kader;
-    std::map<std::pair<std::uint16_t, std::uint16_t>, std::size_t> Erster;
+    std::unordered_map<std::uint32_t, std::size_t> Erster;  // by player number << 16 | club number
 };
 
 void SetzeText(PString<7>& feld, const std::string& text) { feld.set(text); }
 
+std::uint32_t EintragSchluessel(std::uint16_t spieler, std::uint16_t verein) {
+    return static_cast<std::uint32_t>(spieler) << 16 | verein;
+}
+
+using Person = std::tuple<std::string, std::string, std::string>;
+
+Person PersonVon(const TSpielerTabelle& t) { return {t.Nachname, t.Vorname, t.Geburtsdatum}; }
+
+struct PersonHash {
+    std::size_t operator()(const Person& p) const {
+        const std::hash<std::string> h;
+        std::size_t wert = h(std::get<0>(p));
+        wert = wert * 31 + h(std::get<1>(p));
+        return wert * 31 + h(std::get<2>(p));
+    }
+};
+
 }  // namespace
 
 void FuehreZusammen(std::vector<TSpielerTabelle>& gesamt, const std::vector<TSpielerTabelle>& verein) {
+    // The first table of each person with a record, by names and birth date.
+    std::unordered_map<Person, std::size_t, PersonHash> erste;
+    for (std::size_t i = 0; i < gesamt.size(); ++i) {
+        if (gesamt[i].MitSatz) erste.try_emplace(PersonVon(gesamt[i]), i);
+    }
     for (const TSpielerTabelle& t : verein) {
-        auto ziel = gesamt.end();
         if (t.MitSatz) {
-            ziel = std::find_if(gesamt.begin(), gesamt.end(), [&t](const TSpielerTabelle& g) {
-                return g.MitSatz && g.Nachname == t.Nachname && g.Vorname == t.Vorname && g.Geburtsdatum == t.Geburtsdatum;
-            });
+            const auto [ziel, neu] = erste.try_emplace(PersonVon(t), gesamt.size());
+            if (!neu) {
+                TSpielerTabelle& g = gesamt[ziel->second];
+                g.Saisons.insert(g.Saisons.end(), t.Saisons.begin(), t.Saisons.end());
+                continue;
+            }
         }
-        if (ziel == gesamt.end()) gesamt.push_back(t);
-        else ziel->Saisons.insert(ziel->Saisons.end(), t.Saisons.begin(), t.Saisons.end());
+        gesamt.push_back(t);
     }
 }
 
 void SortiereSaisons(TSpielerTabelle& tabelle) {
-    auswahlSortiere(tabelle.Saisons, [](const TVereinsSaison& a, const TVereinsSaison& b) { return a.Saison < b.Saison; });
+    auswahlSortiereGeordnet(tabelle.Saisons,
+                            [](const TVereinsSaison& a, const TVereinsSaison& b) { return a.Saison < b.Saison; });
 }
 
 void BerechneImVereinAb(TSpielerTabelle& tabelle) {
@@ -217,11 +247,21 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
             ClearKader();
             LadeKader(d.Eintrag.Saison.sv(), d.Eintrag.LigaExt.sv(), d.Eintrag.DatenPfad);
             d.Kader = std::make_unique<Arr1<TKaderEintrag, MaxKaderEintraege>>(Kader);
+            // Every row to write names a player.
             for (std::size_t k = 1; k <= MaxKaderEintraege; ++k) {
-                d.Erster.try_emplace({Kader[k].SpielerNummer, Kader[k].VereinsNummer}, k);
+                if (Kader[k].SpielerNummer != 0) d.Erster.try_emplace(imverein::EintragSchluessel(Kader[k].SpielerNummer, Kader[k].VereinsNummer), k);
             }
             kaderDateien.push_back(std::move(d));
         }
+    }
+
+    // The squad files by season and extension: each file's group is the first file of its
+    // season and extension.
+    std::unordered_map<std::string, std::size_t> dateiVon;
+    std::vector<std::size_t> gruppe(kaderDateien.size());
+    for (std::size_t i = 0; i < kaderDateien.size(); ++i) {
+        gruppe[i] = dateiVon.try_emplace(kaderDateien[i].Eintrag.Saison.str() + '\0' + kaderDateien[i].Eintrag.LigaExt.str(), i)
+                        .first->second;
     }
 
     sage(QStringLiteral("Zurücksetzen der Spieler Datenbank"), false);
@@ -274,20 +314,27 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
         }
 
         const std::uint16_t aktuell = VereinsNummerVonName(name);
-        for (KaderDatei& d : kaderDateien) {
-            const std::string saison = d.Eintrag.Saison.str();
-            const std::string ext = d.Eintrag.LigaExt.str();
-            const std::uint16_t c = VereinsNummerZurSaison(saison, aktuell);
-            std::vector<Zeile> zeilen;
-            for (const TSpielerTabelle& t : gesamt) {
-                const auto e = std::find_if(t.Saisons.begin(), t.Saisons.end(),
-                                            [&](const imverein::TVereinsSaison& v) {
-                                                return v.Saison == saison && v.LigaExt == ext;
-                                            });
-                if (e != t.Saisons.end()) zeilen.push_back({t.Spielernummer, e->ImVereinAb});
+        // The rows of each group of squad files: of every table in order, its first entry of that
+        // season.
+        std::vector<std::vector<Zeile>> zeilenJeDatei(kaderDateien.size());
+        std::vector<std::size_t> gesehen;
+        for (const TSpielerTabelle& t : gesamt) {
+            gesehen.clear();
+            for (const imverein::TVereinsSaison& v : t.Saisons) {
+                const auto d = dateiVon.find(v.Saison + '\0' + v.LigaExt);
+                if (d == dateiVon.end() || std::find(gesehen.begin(), gesehen.end(), d->second) != gesehen.end()) continue;
+                gesehen.push_back(d->second);
+                zeilenJeDatei[d->second].push_back({t.Spielernummer, v.ImVereinAb});
             }
+        }
+        for (std::size_t i = 0; i < kaderDateien.size(); ++i) {
+            const std::vector<Zeile>& zeilen = zeilenJeDatei[gruppe[i]];
+            if (zeilen.empty()) continue;
+            KaderDatei& d = kaderDateien[i];
+            const std::string saison = d.Eintrag.Saison.str();
+            const std::uint16_t c = VereinsNummerZurSaison(saison, aktuell);
             for (const Zeile& z : zeilen) {
-                const auto erster = d.Erster.find({z.Spielernummer, c});
+                const auto erster = d.Erster.find(imverein::EintragSchluessel(z.Spielernummer, c));
                 if (erster != d.Erster.end()) SetzeText((*d.Kader)[erster->second].ImVereinSeit, z.ImVereinAb);
                 const auto s = spieler.find(z.Spielernummer);
                 if (s == spieler.end() || s->second.Nachname.q().trimmed().isEmpty()) continue;

@@ -9,8 +9,8 @@
 
 #include "SaisonTestVerzeichnis.h"
 #include "core/IoFehler.h"
+#include "core/PersonenDateiDurchlauf.h"
 #include "core/SpielerDatei.h"
-#include "core/SpielerDateiDurchlauf.h"
 #include "support/ByteBuilder.h"
 
 namespace {
@@ -284,18 +284,25 @@ TEST_F(SpielerDateiTest, ReloadingDoesNothingWithoutAFirstNumberAndEmptiesTheLis
 }
 
 
+// `anzahl` players "Spieler<n>" born 01.02.1970: `geloeschter` is deleted, the place of
+// `fremder` holds a record carrying the next number, `blanker` has a first name of blanks, and a
+// partial record follows the last.
+QByteArray dateiMitFehlstellen(std::uint16_t anzahl, std::uint16_t geloeschter, std::uint16_t fremder,
+                               std::uint16_t blanker) {
+    QByteArray bytes;
+    for (std::uint16_t nr = 1; nr <= anzahl; ++nr) {
+        const std::string name = "Spieler" + std::to_string(nr);
+        Spieler s{'A', name.c_str(), nr == blanker ? "   " : "Vorname", "", "01021970", "", nr};
+        if (nr == geloeschter) s = geloescht;
+        bytes += spielerSatz(nr == fremder ? static_cast<std::uint16_t>(nr + 1) : nr, s);
+    }
+    return bytes + QByteArray(100, 'x');
+}
+
 TEST_F(SpielerDateiTest, FetchingByNumberTakesWhatReloadingTakesInRunsAndSingly) {
     // 100 players: 30 is deleted, place 40 holds a record carrying number 41, player 7 has a
     // first name of blanks, and a partial record follows the last.
-    QByteArray bytes;
-    for (std::uint16_t nr = 1; nr <= 100; ++nr) {
-        const std::string name = "Spieler" + std::to_string(nr);
-        Spieler s{'A', name.c_str(), nr == 7 ? "   " : "Vorname", "", "01021970", "", nr};
-        if (nr == 30) s = geloescht;
-        bytes += spielerSatz(nr == 40 ? std::uint16_t{41} : nr, s);
-    }
-    bytes += QByteArray(100, 'x');
-    schreibeDateiBytes(spielerDatei(), bytes);
+    schreibeDateiBytes(spielerDatei(), dateiMitFehlstellen(100, 30, 40, 7));
 
     struct Fall {
         const char* was;
@@ -363,13 +370,16 @@ TEST_F(SpielerDateiTest, OnePassGivesWhatFetchingEveryNumberGivesInFileOrder) {
     ASSERT_EQ(erwartet.size(), 1096u);
 
     std::vector<std::pair<std::uint16_t, QByteArray>> gelesen;
-    FuerJedenSpieler([&gelesen](const TSpieler& s) { gelesen.emplace_back(s.SpielerNummer, bytesVon(s)); });
+    DurchlaufeSpielerDatei([&gelesen](std::uint16_t nr, const TSpieler& s) {
+        EXPECT_EQ(nr, s.SpielerNummer);
+        gelesen.emplace_back(nr, bytesVon(s));
+    });
     EXPECT_EQ(gelesen, erwartet);
 }
 
 TEST_F(SpielerDateiTest, OnePassOverAMissingFileCallsNothing) {
     int aufrufe = 0;
-    FuerJedenSpieler([&aufrufe](const TSpieler&) { ++aufrufe; });
+    EXPECT_EQ(DurchlaufeSpielerDatei([&aufrufe](std::uint16_t, const TSpieler&) { ++aufrufe; }), 0);
     EXPECT_EQ(aufrufe, 0);
 }
 

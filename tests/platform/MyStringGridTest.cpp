@@ -1,3 +1,4 @@
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -245,6 +246,26 @@ TEST(MyStringGrid, ATextFitsWhenWhatShowsOfItLiesBetweenTheCellsMargins) {
         schrift.font.setBold(true);
     };
     EXPECT_FALSE(g.TextPasst(0, 0));
+}
+
+TEST(MyStringGrid, AColumnAsWideAsItsTextsLeavesTheGridLineItsPixel) {
+    // The view draws a cell below the fixed row a pixel narrower than its column (the grid line),
+    // and lays a text out at fractions of a pixel: both are room the column must give.
+    TMyStringGrid g;
+    g.SetColCount(1);
+    g.SetRowCount(3);
+    g.SetFixedRows(1);
+    const QString text = QStringLiteral("Mönchengladbach");
+    const int rand = 4;  // both margins
+    g.SetCells(0, 0, QStringLiteral("Verein"));
+    g.SetCells(0, 1, text);
+    g.SetCells(0, 2, QStringLiteral(" Aktiv"));
+    const int textBreite = static_cast<int>(std::ceil(QFontMetricsF(g.font()).horizontalAdvance(text)));
+    g.SpalteNachInhalt(0, 40);
+    EXPECT_EQ(g.ColWidths(0), textBreite + rand + 1);
+    g.setShowGrid(false);
+    g.SpalteNachInhalt(0, 40);
+    EXPECT_EQ(g.ColWidths(0), textBreite + rand) << "without grid lines";
 }
 
 TEST(MyStringGrid, ColumnsAlignTheirTextsAndARowIsFilledFromAList) {

@@ -149,6 +149,35 @@ TEST_F(NationalitaetenStatistikTest, LeagueCountsActiveRecordsAndDeletedOnesInTh
     EXPECT_EQ(s.Fenstertitel(), QStringLiteral("Liga Ausländer Statistik"));
 }
 
+TEST_F(NationalitaetenStatistikTest, LeagueRowsFollowTheCodesAsStoredInTheOrderFirstMet) {
+    // An empty code counts in the first row without a code; a code of blanks is no row's code,
+    // so each player with one opens a row of his own.
+    legeAn({{{.nachname = "Adler", .vorname = "Jan", .geburt = "01011980"}, "AUT"},
+            {{.nachname = "Berg", .vorname = "Olaf", .geburt = "02021981"}, "  "},
+            {{.nachname = "Cramer", .vorname = "Uwe", .geburt = "03031982"}, ""},
+            {{.nachname = "Dietz", .vorname = "Kai", .geburt = "04041983"}, "  "},
+            {{.nachname = "Ebert", .vorname = "Tim", .geburt = "05051984"}, "AUT"},
+            {{.nachname = "Fuchs", .vorname = "Ole", .geburt = "06061985"}, "BRD"},
+            {{.nachname = "Gerber", .vorname = "Pit", .geburt = "07071986"}, ""}});
+    NationalitaetenStatistik s;
+    s.ZaehleLiga();
+    struct Zeile {
+        char art;
+        const char* kuerzel;
+        int anzahl;
+    };
+    const Zeile erwartet[] = {{'A', "AUT", 2}, {'X', "", 3}, {'X', "", 1}, {'A', "BRD", 1}};
+    ASSERT_EQ(s.Zeilenanzahl(), 4);
+    for (int k = 1; k <= 4; ++k) {
+        const TNationenZeile z = s.HoleZeile(k);
+        EXPECT_EQ(z.Art, erwartet[k - 1].art) << k;
+        EXPECT_EQ(z.Kuerzel, QString::fromLatin1(erwartet[k - 1].kuerzel)) << k;
+        EXPECT_EQ(z.Anzahl, erwartet[k - 1].anzahl) << k;
+    }
+    s.ZaehleLiga();
+    EXPECT_EQ(s.HoleZeile(2).Anzahl, 3) << "a second count starts afresh";
+}
+
 TEST_F(NationalitaetenStatistikTest, EmptySquadOrMissingPlayerFileGivesNoRows) {
     legeKaderAn({});
     NationalitaetenStatistik s;
