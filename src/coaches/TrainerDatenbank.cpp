@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <utility>
+#include <numeric>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "coaches/TrainerAnzeige.h"
 #include "core/AuswahlsortierungNachRang.h"
@@ -101,14 +102,18 @@ bool AktivStatus(const TTrainerStation& station, const TAktivKontext& kontext) {
 }
 
 void SortiereTrainerDatenbank(std::vector<TTrainerListenEintrag>& liste, TrainerSortierung sortierung) {
-    // Each entry's keys are built once; the sort compares them and moves only their places.
-    std::vector<std::pair<Schluessel, std::size_t>> folge;
-    folge.reserve(liste.size());
-    for (std::size_t i = 0; i < liste.size(); ++i) folge.emplace_back(schluessel(liste[i], sortierung), i);
-    auswahlSortiereNachRang(folge, [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Each entry's keys are built once; the sort compares them and moves only the entries' places.
+    std::vector<Schluessel> schluesselListe;
+    schluesselListe.reserve(liste.size());
+    for (const TTrainerListenEintrag& e : liste) schluesselListe.push_back(schluessel(e, sortierung));
+    std::vector<std::size_t> folge(liste.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    auswahlSortiereNachRang(folge, [&schluesselListe](std::size_t a, std::size_t b) {
+        return schluesselListe[a] < schluesselListe[b];
+    });
     std::vector<TTrainerListenEintrag> sortiert;
     sortiert.reserve(liste.size());
-    for (const auto& [k, i] : folge) sortiert.push_back(std::move(liste[i]));
+    for (const std::size_t i : folge) sortiert.push_back(std::move(liste[i]));
     liste = std::move(sortiert);
 }
 
