@@ -6,8 +6,10 @@
 #include <numeric>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "coaches/TrainerAnzeige.h"
+#include "core/AuswahlsortierungNachRang.h"
 #include "core/DatumRoutinen.h"
 #include "core/LigaBackup.h"
 #include "core/NamenVergleich.h"
@@ -64,43 +66,6 @@ bool ohneStation(const TTrainerStation& s) { return s.VereinsNummer == 0 && s.Be
 
 constexpr int ExportBreite = 150;
 
-// The order in which the selection sort (auswahlSortiereGeordnet) leaves the entries whose ranks
-// `folge` lists (rank below `raenge`, entry), in n log n steps on plain lists: the places of each
-// rank are a heap of which the smallest is taken; the ranks are taken in turn, since the entry a
-// step displaces always belongs to a later rank, and the place it is moved to becomes one of its
-// rank's places.
-std::vector<std::size_t> auswahlFolgeNachRang(const std::vector<std::pair<std::size_t, std::size_t>>& folge,
-                                              std::size_t raenge) {
-    const std::size_t n = folge.size();
-    std::vector<std::vector<std::size_t>> plaetze(raenge);
-    for (std::size_t k = 0; k < n; ++k) plaetze[folge[k].first].push_back(k);  // ascending: a heap already
-    std::vector<std::size_t> amPlatz(n);
-    for (std::size_t k = 0; k < n; ++k) amPlatz[k] = k;
-    const auto kleinerer = std::greater<std::size_t>();
-    std::vector<std::size_t> reihenfolge;
-    reihenfolge.reserve(n);
-    std::size_t rang = 0;
-    for (std::size_t platz = 0; platz < n; ++platz) {
-        while (plaetze[rang].empty()) ++rang;
-        std::vector<std::size_t>& eigene = plaetze[rang];
-        std::pop_heap(eigene.begin(), eigene.end(), kleinerer);
-        const std::size_t gewaehlt = eigene.back();
-        eigene.pop_back();
-        const std::size_t element = amPlatz[gewaehlt];
-        if (gewaehlt != platz) {
-            // The displaced entry's smallest place is `platz`, every place before it being done.
-            const std::size_t verdraengt = amPlatz[platz];
-            std::vector<std::size_t>& andere = plaetze[folge[verdraengt].first];
-            std::pop_heap(andere.begin(), andere.end(), kleinerer);
-            andere.back() = gewaehlt;
-            std::push_heap(andere.begin(), andere.end(), kleinerer);
-            amPlatz[gewaehlt] = verdraengt;
-        }
-        reihenfolge.push_back(folge[element].second);
-    }
-    return reihenfolge;
-}
-
 }  // namespace
 
 TAktivKontext ErmittleAktivKontext() {
@@ -137,25 +102,18 @@ bool AktivStatus(const TTrainerStation& station, const TAktivKontext& kontext) {
 }
 
 void SortiereTrainerDatenbank(std::vector<TTrainerListenEintrag>& liste, TrainerSortierung sortierung) {
-    // Each entry's keys are built once and replaced by their rank among all keys (equal keys,
-    // equal rank), so that the sort compares numbers; it moves them with their entry's place.
+    // Each entry's keys are built once; the sort compares them and moves only the entries' places.
     std::vector<Schluessel> schluesselListe;
     schluesselListe.reserve(liste.size());
     for (const TTrainerListenEintrag& e : liste) schluesselListe.push_back(schluessel(e, sortierung));
-    std::vector<std::size_t> nachSchluessel(liste.size());
-    std::iota(nachSchluessel.begin(), nachSchluessel.end(), std::size_t{0});
-    std::sort(nachSchluessel.begin(), nachSchluessel.end(),
-              [&schluesselListe](std::size_t a, std::size_t b) { return schluesselListe[a] < schluesselListe[b]; });
-    std::vector<std::pair<std::size_t, std::size_t>> folge(liste.size());  // rank, entry
-    std::size_t raenge = 0;
-    for (std::size_t k = 0; k < nachSchluessel.size(); ++k) {
-        const std::size_t i = nachSchluessel[k];
-        if (k == 0 || schluesselListe[nachSchluessel[k - 1]] != schluesselListe[i]) ++raenge;
-        folge[i] = {raenge - 1, i};
-    }
+    std::vector<std::size_t> folge(liste.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    auswahlSortiereNachRang(folge, [&schluesselListe](std::size_t a, std::size_t b) {
+        return schluesselListe[a] < schluesselListe[b];
+    });
     std::vector<TTrainerListenEintrag> sortiert;
     sortiert.reserve(liste.size());
-    for (const std::size_t i : auswahlFolgeNachRang(folge, raenge)) sortiert.push_back(liste[i]);
+    for (const std::size_t i : folge) sortiert.push_back(std::move(liste[i]));
     liste = std::move(sortiert);
 }
 

@@ -9,7 +9,7 @@
 
 #include "coaches/TrainerAnzeige.h"
 #include "coaches/TrainerStationen.h"
-#include "core/Auswahlsortierung.h"
+#include "core/AuswahlsortierungNachRang.h"
 #include "core/BildLookups.h"
 #include "core/Cp1252.h"
 #include "core/Dateinamen.h"
@@ -183,14 +183,13 @@ void TrainerLaengsteAmtszeit::FasseZusammen() {
 }
 
 void TrainerLaengsteAmtszeit::SortiereNachDauer() {
-    auswahlSortiereGeordnet(amtszeiten_.begin(), amtszeiten_.end(),
-                            [](const TAmtszeitEintrag& spaeter, const TAmtszeitEintrag& bisher) {
-                                const TAmtsdauer& a = spaeter.Dauer;
-                                const TAmtsdauer& b = bisher.Dauer;
-                                if (a.Jahre != b.Jahre) return a.Jahre > b.Jahre;
-                                if (a.Monate != b.Monate) return a.Monate > b.Monate;
-                                return a.Tage > b.Tage;
-                            });
+    auswahlSortiereNachRang(amtszeiten_, [](const TAmtszeitEintrag& spaeter, const TAmtszeitEintrag& bisher) {
+        const TAmtsdauer& a = spaeter.Dauer;
+        const TAmtsdauer& b = bisher.Dauer;
+        if (a.Jahre != b.Jahre) return a.Jahre > b.Jahre;
+        if (a.Monate != b.Monate) return a.Monate > b.Monate;
+        return a.Tage > b.Tage;
+    });
 }
 
 void TrainerLaengsteAmtszeit::WaehleAnzeige(int modus) {

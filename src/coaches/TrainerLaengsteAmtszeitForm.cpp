@@ -11,15 +11,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "coaches/TrainerFensterTeile.h"
 #include "coaches/TrainerLaengsteAmtszeitAusgabe.h"
 #include "coaches/TrainerLaengsteAmtszeitReport.h"
-#include "core/BildLookups.h"
-#include "core/Cp1252.h"
 #include "core/IoFehler.h"
-#include "core/LigaAuswahl.h"
-#include "core/LigaBackup.h"
-#include "core/MannschaftDatei.h"
-#include "core/Pfade.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
@@ -28,7 +23,6 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
-#include "platform/Schriftmass.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
@@ -38,8 +32,6 @@
 namespace {
 
 constexpr int FlaggenSpalte = 2;
-constexpr int FlaggenBreite = 23;
-constexpr int FlaggenHoehe = 15;
 constexpr int ZeilenSichtbar = 20;  // the heading row included
 
 }  // namespace
@@ -61,24 +53,14 @@ TTrainerLaengsteAmtszeit::TTrainerLaengsteAmtszeit(QWidget* eltern) : QDialog(el
 
     gruppe_ = new QGroupBox(this);
     gruppe_->setObjectName(QStringLiteral("GroupBox1"));
-    grid_ = new TMyStringGrid(gruppe_);
-    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->SetFixedRows(1);
+    grid_ = NeuesTrainerGrid(gruppe_);
     grid_->SetColCount(7);
     grid_->SetRowCount(2);
     grid_->FuelleZeile(0, AmtszeitTitel());
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->RichteEin({{4.5, 22, 5.5, 22, 13, 17, 16}, ZeilenSichtbar});
     grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
-        if (spalte != FlaggenSpalte || zeile < 1 || !Laender) return;
-        const QString kuerzel = amtszeiten_.HoleZeile(zeile).Nationalitaet.trimmed();
-        if (kuerzel.isEmpty()) return;
-        const QPixmap flagge = Laender->FlaggenBitmap(kuerzel, FlaggenBreite, FlaggenHoehe);
-        if (!flagge.isNull()) p.drawPixmap(r.left() + 3, r.top() + 1, flagge);
+        if (spalte == FlaggenSpalte && zeile >= 1) ZeichneTrainerFlagge(p, r, amtszeiten_.HoleZeile(zeile).Nationalitaet);
     };
-    grid_->hide();
     warten_ = new QLabel(QStringLiteral("Die Trainer Amtszeiten werden ermittelt Bitte warten ..."), gruppe_);
     warten_->setObjectName(QStringLiteral("LabelWarten"));
     keine_ = new QLabel(QStringLiteral("Keine Trainer Amtszeiten vorhanden."), gruppe_);
@@ -172,16 +154,9 @@ void TTrainerLaengsteAmtszeit::FuelleTabelle() {
         return;
     }
     keine_->hide();
-    grid_->SetRowCount(anzahl + 1);
-    for (int r = 1; r <= anzahl; ++r) {
-        grid_->FuelleZeile(r, zellen[static_cast<std::size_t>(r - 1)]);
-        // The flag's country as the hint over it.
-        if (QTableWidgetItem* zelle = grid_->item(r - grid_->FixedRows(), FlaggenSpalte); zelle && Laender) {
-            zelle->setToolTip(Laender->NameVonKuerzel(amtszeiten_.HoleZeile(r).Nationalitaet));
-        }
-    }
-    for (const int c : {0, 1, 3, 4, 5, 6}) grid_->SpalteNachInhalt(c, 66);
-    grid_->show();
+    FuelleTrainerZeilen(grid_, zellen, FlaggenSpalte,
+                        [this](int r) { return Laender->NameVonKuerzel(amtszeiten_.HoleZeile(r).Nationalitaet); });
+    ZeigeTrainerGrid(grid_, [](int c) { return c != FlaggenSpalte; });
     info_->setEnabled(Befehlsregister().hatTrainerInformation());
     historie_->setEnabled(Befehlsregister().hatTrainerHistorie());
     drucken_->setEnabled(true);
@@ -198,44 +173,18 @@ void TTrainerLaengsteAmtszeit::WaehleZeile(int zeile) {
 }
 
 void TTrainerLaengsteAmtszeit::ZeigeTrainerbild() {
-    bild_->hide();
-    if (zeile_ < 1 || LigaControl.TrainerBilderPfad.isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.TrainerBilderPfad, amtszeiten_.HoleZeile(zeile_).Bild);
-    if (datei.isEmpty() || !pfad::istDatei(datei)) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 6), Qt::SmoothTransformation));
-    bild_->show();
+    ::ZeigeTrainerbild(bild_, zeile_ < 1 ? QString() : amtszeiten_.HoleZeile(zeile_).Bild);
 }
 
 void TTrainerLaengsteAmtszeit::TrainerInfoButtonClick() {
     if (zeile_ < 1 || !info_->isEnabled()) return;
     const TAmtszeitEintrag e = amtszeiten_.HoleZeile(zeile_);
-    try {
-        KontextWache wache;
-        if (e.LigaName != LigaControl.LigaName.q()) {
-            WaehleLiga(cp1252::vonQString(e.LigaName));
-            LadeMannschaften();
-        }
-        Befehlsregister().oeffneTrainerInformation(this, {e.TrainerNummer});
-        wache.beende();
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
+    OeffneTrainerInformationInLiga(this, e.LigaName, e.TrainerNummer);
 }
 
 void TTrainerLaengsteAmtszeit::TrainerHistorieButtonClick() {
     if (zeile_ < 1 || !historie_->isEnabled()) return;
-    const TAmtszeitEintrag e = amtszeiten_.HoleZeile(zeile_);
-    TTrainer t{};
-    t.Datensatzart = 'T';
-    t.TrainerNummer = e.TrainerNummer;
-    t.Nachname = cp1252::vonQString(e.Nachname);
-    t.Vorname = cp1252::vonQString(e.Vorname);
-    t.Geburtsdatum = cp1252::vonQString(e.Geburtsdatum);
-    t.Nationalitaet = cp1252::vonQString(e.Nationalitaet);
-    t.Bild = cp1252::vonQString(e.Bild);
-    Befehlsregister().oeffneTrainerHistorie(this, {t});
+    Befehlsregister().oeffneTrainerHistorie(this, {TrainerDerZeile(amtszeiten_.HoleZeile(zeile_))});
 }
 
 void TTrainerLaengsteAmtszeit::DruckenButtonClick() {

@@ -8,7 +8,6 @@
 #include "core/Auswahlsortierung.h"
 #include "core/Cp1252.h"
 #include "core/BildLookups.h"
-#include "core/LigaBackup.h"
 #include "core/NamenVergleich.h"
 #include "core/PersonenLookups.h"
 #include "core/Pfade.h"
@@ -99,7 +98,6 @@ void TrainerSaison::Ermittle() {
     ligaName_ = TrainerSaisonLigaName();
     // One scan is one operation of the file layer: each directory is looked at once.
     const pfad::Vorgang vorgang;
-    KontextWache wache;
     TrainerSaisonScan scan;
     scan.LiesTrainer();
     // The window as the stations store their dates (digits), compared byte by byte.
@@ -163,7 +161,7 @@ void TrainerSaison::Ermittle() {
             if (d.Spieltag == ln) e.Runde = d.Runde;
         }
     }
-    wache.beende();
+    scan.beende();
 }
 
 void TrainerSaison::Sortiere(TrainerSaisonSortierung sortierung) {

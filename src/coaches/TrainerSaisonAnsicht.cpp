@@ -9,14 +9,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/BildLookups.h"
+#include "coaches/TrainerFensterTeile.h"
 #include "core/IoFehler.h"
-#include "core/Pfade.h"
 #include "core/TLigaControl.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
-#include "platform/Schriftmass.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/WarteAnzeige.h"
@@ -24,8 +22,6 @@
 namespace {
 
 constexpr int ZeilenSichtbar = 18;  // the heading row included
-// The widest a column grows to show its texts whole (a name holds up to 65 characters).
-constexpr double SpalteHoechstens = 66;
 
 QLabel* hinweis(QWidget* eltern, const QString& name, const QString& text, bool umbrechen = false) {
     auto* l = new QLabel(text, eltern);
@@ -48,17 +44,11 @@ TrainerSaisonAnsicht::TrainerSaisonAnsicht(QWidget* eltern, const Aufbau& aufbau
 
     gruppe_ = new QGroupBox(this);
     gruppe_->setObjectName(QStringLiteral("GroupBox1"));
-    grid_ = new TMyStringGrid(gruppe_);
-    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->SetFixedRows(1);
+    grid_ = NeuesTrainerGrid(gruppe_);
     grid_->SetColCount(static_cast<int>(aufbau.spalten.size()));
     grid_->SetRowCount(2);
     grid_->FuelleZeile(0, aufbau.spalten);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->RichteEin({aufbau.spaltenZeichen, ZeilenSichtbar});
-    grid_->hide();
     warten_ = hinweis(gruppe_, QStringLiteral("LabelInfoMsg1"), aufbau.warten);
     warten_->setVisible(!aufbau.warten.isEmpty());
     keine_ = hinweis(gruppe_, aufbau.keineName, aufbau.keineEintraege);
@@ -137,11 +127,12 @@ void TrainerSaisonAnsicht::FuelleTabelle() {
         return;
     }
     keine_->hide();
-    grid_->SetRowCount(anzahl + 1);
-    for (int r = 1; r <= anzahl; ++r) grid_->FuelleZeile(r, Zellen(r));
+    std::vector<QStringList> zeilen;
+    zeilen.reserve(static_cast<std::size_t>(anzahl));
+    for (int r = 1; r <= anzahl; ++r) zeilen.push_back(Zellen(r));
+    FuelleTrainerZeilen(grid_, zeilen);
     // Columns as wide as their texts.
-    for (int c = 0; c < grid_->ColCount(); ++c) grid_->SpalteNachInhalt(c, SpalteHoechstens);
-    grid_->show();
+    ZeigeTrainerGrid(grid_, [](int) { return true; });
     runde_->setText(RundenHinweis());
     runde_->setVisible(MitRunde());
     info_->setEnabled(Befehlsregister().hatTrainerInformation());
@@ -166,14 +157,7 @@ void TrainerSaisonAnsicht::WaehleZeile(int zeile) {
 }
 
 void TrainerSaisonAnsicht::ZeigeTrainerbild() {
-    bild_->hide();
-    if (zeile_ < 1 || LigaControl.TrainerBilderPfad.isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.TrainerBilderPfad, Bild(zeile_));
-    if (datei.isEmpty() || !pfad::istDatei(datei)) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 6), Qt::SmoothTransformation));
-    bild_->show();
+    ::ZeigeTrainerbild(bild_, zeile_ < 1 ? QString() : Bild(zeile_));
 }
 
 void TrainerSaisonAnsicht::TrainerInfoButtonClick() {

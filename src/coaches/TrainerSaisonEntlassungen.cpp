@@ -8,7 +8,6 @@
 #include "core/Auswahlsortierung.h"
 #include "core/Cp1252.h"
 #include "core/BildLookups.h"
-#include "core/LigaBackup.h"
 #include "core/PersonenLookups.h"
 #include "core/Pfade.h"
 #include "core/SeitenweiseAusgabe.h"
@@ -35,7 +34,6 @@ void TrainerSaisonEntlassungen::Ermittle() {
     trainer_.clear();
     ligaName_ = TrainerSaisonLigaName();
     const pfad::Vorgang vorgang;
-    KontextWache wache;
     TrainerSaisonScan scan;
     scan.LiesTrainer();
     // The window as the stations store their dates (digits), compared byte by byte.
@@ -87,7 +85,7 @@ void TrainerSaisonEntlassungen::Ermittle() {
             }
         }
     }
-    wache.beende();
+    scan.beende();
 }
 
 void TrainerSaisonEntlassungen::SortiereNachSpieltag() {

@@ -46,11 +46,22 @@ QString SpieltagDateiMaske(const QString& saison) {
 }
 
 TrainerSaisonScan::TrainerSaisonScan()
-    : saison_(LigaControl.Saison.q()), fenster_(Saisonfenster(saison_)) {
+    : saison_(LigaControl.Saison.q()), offeneSaison_(SaisonDaten), fenster_(Saisonfenster(saison_)) {
     TLigaSaisonList liste(LigaControl);
     liste.SuchPfad = LigaControl.DatenPfad;
     liste.Suchen(SpieltagDateiMaske(saison_));
     for (int i = 1; i <= liste.AnzahlSaisons(); ++i) liste_.push_back(liste.Eintrag(i));
+}
+
+TrainerSaisonScan::~TrainerSaisonScan() {
+    if (!beendet_) SaisonDaten = offeneSaison_;
+}
+
+void TrainerSaisonScan::beende() {
+    if (beendet_) return;
+    beendet_ = true;
+    SaisonDaten = offeneSaison_;
+    if (wache_) wache_->beende();
 }
 
 void TrainerSaisonScan::LiesTrainer() {
@@ -100,29 +111,53 @@ TSaisonPlatz TrainerSaisonScan::InOffenerSaison(const TTrainerStation& station) 
     return platz;
 }
 
+void TrainerSaisonScan::sammleTermine(const TLigaSaisonEintrag& e, TerminArt art,
+                                      std::map<std::uint16_t, std::vector<TSpieltermin>>& termine) {
+    const ImVerzeichnisDerSaison imVerzeichnis(e);
+    const int aktuell = std::min<int>(SaisonDaten.AktuellerSpieltag, MaxSpieltage);
+    const int letzter = art == TerminArt::ImAmt ? std::min<int>(SaisonDaten.AnzahlSpieltage, MaxSpieltage) : aktuell;
+    for (auto& [verein, liste] : termine) {
+        for (int tag = 1; tag <= letzter; ++tag) {
+            QString datum;
+            if (art == TerminArt::Spiele) {
+                datum = SpielDatumGegen(tag, verein);
+            } else {
+                datum = tag <= aktuell ? SpielDatumVonVerein(tag, verein)
+                                       : TSpieltagTabelleNeu::SpielTextVonVerein(tag, verein);
+            }
+            if (datum.trimmed().isEmpty()) continue;
+            liste.push_back({DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"), datum),
+                             static_cast<std::uint8_t>(tag), e.IstRundenliga});
+        }
+    }
+}
+
 void TrainerSaisonScan::LiesTermine(const std::vector<std::uint16_t>& vereine, TerminArt art) {
     termine_.clear();
     for (const std::uint16_t v : vereine) termine_[v];
     if (termine_.empty()) return;
-    for (const TLigaSaisonEintrag& e : liste_) {
+    // The dates of each entry apart, joined in list order at the end.
+    std::vector<std::map<std::uint16_t, std::vector<TSpieltermin>>> jeEintrag(liste_.size(), termine_);
+    // The open season's matchdays are in memory while no other season's have been read.
+    std::size_t ausDemSpeicher = liste_.size();
+    for (std::size_t i = 0; i < liste_.size() && !wache_; ++i) {
+        const TLigaSaisonEintrag& e = liste_[i];
+        if (e.Saison.sv() != LigaControl.Saison.sv() || e.LigaExt.sv() != LigaControl.LigaExt.sv()) continue;
+        SaisonDaten = offeneSaison_;
+        sammleTermine(e, art, jeEintrag[i]);
+        ausDemSpeicher = i;
+        break;
+    }
+    for (std::size_t i = 0; i < liste_.size(); ++i) {
+        if (i == ausDemSpeicher) continue;
+        if (!wache_) wache_.emplace();
         // A season whose files cannot be read gives no dates.
-        if (!LadeListenSaison(e)) continue;
-        const ImVerzeichnisDerSaison imVerzeichnis(e);
-        const int aktuell = std::min<int>(SaisonDaten.AktuellerSpieltag, MaxSpieltage);
-        const int letzter = art == TerminArt::ImAmt ? std::min<int>(SaisonDaten.AnzahlSpieltage, MaxSpieltage) : aktuell;
-        for (auto& [verein, liste] : termine_) {
-            for (int tag = 1; tag <= letzter; ++tag) {
-                QString datum;
-                if (art == TerminArt::Spiele) {
-                    datum = SpielDatumGegen(tag, verein);
-                } else {
-                    datum = tag <= aktuell ? SpielDatumVonVerein(tag, verein)
-                                           : TSpieltagTabelleNeu::SpielTextVonVerein(tag, verein);
-                }
-                if (datum.trimmed().isEmpty()) continue;
-                liste.push_back({DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"), datum),
-                                 static_cast<std::uint8_t>(tag), e.IstRundenliga});
-            }
+        if (LadeListenSaison(liste_[i])) sammleTermine(liste_[i], art, jeEintrag[i]);
+    }
+    for (auto& eintrag : jeEintrag) {
+        for (auto& [verein, termine] : eintrag) {
+            std::vector<TSpieltermin>& alle = termine_[verein];
+            alle.insert(alle.end(), termine.begin(), termine.end());
         }
     }
 }

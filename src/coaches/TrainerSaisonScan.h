@@ -5,21 +5,23 @@
 // club's matches in the open season. Dates are compared as plain texts, so a bare year sorts
 // before every date of that year.
 //
-//     KontextWache wache;                 // the scan loads other season data
-//     TrainerSaisonScan scan;
+//     TrainerSaisonScan scan;             // keeps the open season's record
 //     scan.LiesTrainer();                 // may throw IoFehler
 //     for (...) if (scan.InOffenerSaison(station).Anzahl > 0) ...
 //     scan.LiesTermine(vereine, TrainerSaisonScan::TerminArt::ImAmt);  // each entry read once
-//     wache.beende();
+//     scan.beende();                      // the open season as it was
 
 #include <QString>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/LigaBackup.h"
 #include "core/LigaRoutinen.h"
 #include "core/TLigaSaisonListClass.h"
+#include "core/TSaisonDaten.h"
 #include "core/TTrainer.h"
 
 // The date range "JJJJMMTT" of a season: "2003/04" from "20030701" to "20040631", a calendar
@@ -51,8 +53,18 @@ struct TSaisonPlatz {
 
 class TrainerSaisonScan {
 public:
-    // The window, the mask and the season list of the open season of LigaControl.
+    // The window, the mask and the season list of the open season of LigaControl, whose season
+    // record it keeps a copy of.
     TrainerSaisonScan();
+    // Gives the open season back (see beende), swallowing the IoFehler of a reload.
+    ~TrainerSaisonScan();
+    TrainerSaisonScan(const TrainerSaisonScan&) = delete;
+    TrainerSaisonScan& operator=(const TrainerSaisonScan&) = delete;
+
+    // Gives the open season back, once: its season record from the copy; when the matchdays of
+    // another season were read, the whole open season from its files (a context pushed before
+    // that read is popped), whose IoFehler reaches the caller.
+    void beende();
 
     // Every coach and every stations record of the coach file, in file order (any number of
     // either). Their picture names are the listed coaches' business (TrainerBilderSetzen).
@@ -78,12 +90,21 @@ public:
         // against another club: a matchday on which it is idle gives no date.
         Spiele,
     };
-    // The dates of the clubs, each season-list entry read once, in list order.
+    // The dates of the clubs, each season-list entry read once, in list order. The open season's
+    // matchdays are taken from memory while no other season's have been read.
     void LiesTermine(const std::vector<std::uint16_t>& vereine, TerminArt art);
     const std::vector<TSpieltermin>& Termine(std::uint16_t verein) const;
 
 private:
+    // Adds the dates of the season in memory (list entry `e`) to `termine`.
+    static void sammleTermine(const TLigaSaisonEintrag& e, TerminArt art,
+                              std::map<std::uint16_t, std::vector<TSpieltermin>>& termine);
+
     QString saison_;
+    TSaisonDaten offeneSaison_;
+    // Pushed before the first season other than the open one is read into memory.
+    std::optional<KontextWache> wache_;
+    bool beendet_ = false;
     TSaisonfenster fenster_;
     std::vector<TLigaSaisonEintrag> liste_;
     std::vector<TTrainer> trainer_;

@@ -13,16 +13,11 @@
 #include <array>
 
 #include "coaches/TrainerAnzeige.h"
+#include "coaches/TrainerFensterTeile.h"
 #include "coaches/VereinsTrainerChronikAusgabe.h"
 #include "coaches/VereinsTrainerChronikReport.h"
-#include "core/BildLookups.h"
-#include "core/Cp1252.h"
 #include "core/TextRoutinen.h"
 #include "core/IoFehler.h"
-#include "core/LigaAuswahl.h"
-#include "core/LigaBackup.h"
-#include "core/MannschaftDatei.h"
-#include "core/Pfade.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
 #include "platform/Knopfleiste.h"
@@ -40,11 +35,7 @@
 namespace {
 
 constexpr int FlaggenSpalte = 1;
-constexpr int FlaggenBreite = 23;
-constexpr int FlaggenHoehe = 15;
 constexpr int ZeilenSichtbar = 20;  // the heading row included
-// The widest a column grows to show its texts whole (a name holds up to 65 characters).
-constexpr double SpalteHoechstens = 66;
 
 }  // namespace
 
@@ -74,13 +65,7 @@ TVereinsTrainerChronik::TVereinsTrainerChronik(QWidget* eltern) : QDialog(eltern
 
     gruppe_ = new QGroupBox(this);
     gruppe_->setObjectName(QStringLiteral("GroupBox1"));
-    grid_ = new TMyStringGrid(gruppe_);
-    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->SetFixedRows(1);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->hide();
+    grid_ = NeuesTrainerGrid(gruppe_);
     std::array<QPixmap, 3> haende{BilanzBild(BilanzKoepfe[0].Bild), BilanzBild(BilanzKoepfe[1].Bild),
                                   BilanzBild(BilanzKoepfe[2].Bild)};
     grid_->OnDrawCell = [this, haende](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
@@ -91,11 +76,9 @@ TVereinsTrainerChronik::TVereinsTrainerChronik(QWidget* eltern) : QDialog(eltern
             if (!hand.isNull()) p.drawPixmap(r.left() + 1, r.top() + (r.height() - hand.height()) / 2, hand);
             return;
         }
-        if (spalte != FlaggenSpalte || !Laender || !chronik_.MitFlagge(zeile)) return;
-        const QString kuerzel = chronik_.HoleZeile(zeile).Nationalitaet.trimmed();
-        if (kuerzel.isEmpty()) return;
-        const QPixmap flagge = Laender->FlaggenBitmap(kuerzel, FlaggenBreite, FlaggenHoehe);
-        if (!flagge.isNull()) p.drawPixmap(r.left() + 3, r.top() + 1, flagge);
+        if (spalte == FlaggenSpalte && chronik_.MitFlagge(zeile)) {
+            ZeichneTrainerFlagge(p, r, chronik_.HoleZeile(zeile).Nationalitaet);
+        }
     };
     grid_->OnCellBrushFont = [this](TMyStringGrid* g, int, int zeile, QBrush&, TMyStringGrid::ZellSchrift& schrift) {
         if (zeile < 1 || zeile > static_cast<int>(chronik_.Eintraege().size())) return;
@@ -221,21 +204,13 @@ void TVereinsTrainerChronik::FuelleTabelle() {
                                   : QString());
         }
     }
-    for (int r = 1; r <= anzahl; ++r) {
-        grid_->FuelleZeile(r, zellen[static_cast<std::size_t>(r - 1)]);
-        // The flag's country as the hint over it.
-        if (QTableWidgetItem* zelle = grid_->item(r - grid_->FixedRows(), FlaggenSpalte); zelle && Laender) {
-            zelle->setToolTip(chronik_.MitFlagge(r) ? Laender->NameVonKuerzel(chronik_.HoleZeile(r).Nationalitaet)
-                                                    : QString());
-        }
-    }
+    FuelleTrainerZeilen(grid_, zellen, FlaggenSpalte, [this](int r) {
+        return chronik_.MitFlagge(r) ? Laender->NameVonKuerzel(chronik_.HoleZeile(r).Nationalitaet) : QString();
+    });
     QList<double> breiten(grid_->ColCount(), 3.0);
     breiten[FlaggenSpalte] = 5;
     grid_->RichteEin({breiten, ZeilenSichtbar});
-    for (int c = 0; c < grid_->ColCount(); ++c) {
-        if (c != FlaggenSpalte && (c < bilanz || c >= bilanz + 3)) grid_->SpalteNachInhalt(c, SpalteHoechstens);
-    }
-    grid_->show();
+    ZeigeTrainerGrid(grid_, [bilanz](int c) { return c != FlaggenSpalte && (c < bilanz || c >= bilanz + 3); });
     for (QWidget* w : std::initializer_list<QWidget*>{drucken_, modus_}) w->setEnabled(true);
     info_->setEnabled(Befehlsregister().hatTrainerInformation());
     historie_->setEnabled(Befehlsregister().hatTrainerHistorie());
@@ -252,14 +227,7 @@ void TVereinsTrainerChronik::WaehleZeile(int zeile) {
 }
 
 void TVereinsTrainerChronik::ZeigeTrainerbild() {
-    bild_->hide();
-    if (zeile_ < 1 || LigaControl.TrainerBilderPfad.isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.TrainerBilderPfad, chronik_.HoleZeile(zeile_).Bild);
-    if (datei.isEmpty() || !pfad::istDatei(datei)) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 6), Qt::SmoothTransformation));
-    bild_->show();
+    ::ZeigeTrainerbild(bild_, zeile_ < 1 ? QString() : chronik_.HoleZeile(zeile_).Bild);
 }
 
 void TVereinsTrainerChronik::ZeigeWappen() {
@@ -275,31 +243,12 @@ void TVereinsTrainerChronik::ZeigeWappen() {
 void TVereinsTrainerChronik::TrainerInfoButtonClick() {
     if (zeile_ < 1 || !info_->isEnabled()) return;
     const TTrainerChronikZeile z = chronik_.HoleZeile(zeile_);
-    try {
-        KontextWache wache;
-        if (z.LigaName != LigaControl.LigaName.q()) {
-            WaehleLiga(cp1252::vonQString(z.LigaName));
-            LadeMannschaften();
-        }
-        Befehlsregister().oeffneTrainerInformation(this, {z.TrainerNummer});
-        wache.beende();
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
+    OeffneTrainerInformationInLiga(this, z.LigaName, z.TrainerNummer);
 }
 
 void TVereinsTrainerChronik::TrainerHistorieButtonClick() {
     if (zeile_ < 1 || !historie_->isEnabled()) return;
-    const TTrainerChronikZeile z = chronik_.HoleZeile(zeile_);
-    TTrainer t{};
-    t.Datensatzart = 'T';
-    t.TrainerNummer = z.TrainerNummer;
-    t.Nachname = cp1252::vonQString(z.Nachname);
-    t.Vorname = cp1252::vonQString(z.Vorname);
-    t.Geburtsdatum = cp1252::vonQString(z.Geburtsdatum);
-    t.Nationalitaet = cp1252::vonQString(z.Nationalitaet);
-    t.Bild = cp1252::vonQString(z.Bild);
-    Befehlsregister().oeffneTrainerHistorie(this, {t});
+    Befehlsregister().oeffneTrainerHistorie(this, {TrainerDerZeile(chronik_.HoleZeile(zeile_))});
 }
 
 void TVereinsTrainerChronik::DruckenButtonClick() {

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <deque>
 #include <string>
+#include <tuple>
 
 #include "coaches/Fensterregistrierung.h"
 #include "coaches/HistorienLigen.h"
@@ -18,6 +20,7 @@
 #include "coaches/TrainerLaengsteAmtszeitAusgabe.h"
 #include "coaches/TrainerLaengsteAmtszeitForm.h"
 #include "coaches/TrainerLaengsteAmtszeitReport.h"
+#include "core/Auswahlsortierung.h"
 #include "core/DatumRoutinen.h"
 #include "core/LigaAuswahl.h"
 #include "core/SaisonOeffnen.h"
@@ -170,6 +173,33 @@ TEST_F(LaengsteAmtszeiten, TheFiftyLongestAndTheOpenLeaguesOwnTerms) {
     EXPECT_EQ(a.Gezeigte()[3].Dauer, (TAmtsdauer{0, 11, 29}));
     EXPECT_TRUE(a.Gezeigte()[4].Dauer.Leer()) << "terms without a length last";
     EXPECT_EQ(a.HoleZeile(7).Nachname, QString());
+}
+
+// Longest first in the order of the program's selection sort, equal lengths included (the
+// terms without a length, which the joined ones are, among them).
+TEST_F(LaengsteAmtszeiten, LongestFirstInTheOrderOfTheSelectionSort) {
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    a.SortiereNachName();
+    a.FasseZusammen();
+    std::vector<TAmtszeitEintrag> erwartet = a.Amtszeiten();
+    ASSERT_GE(std::count_if(erwartet.begin(), erwartet.end(), [](const TAmtszeitEintrag& e) { return e.Dauer.Leer(); }),
+              3);
+    auswahlSortiere(erwartet, [](const TAmtszeitEintrag& spaeter, const TAmtszeitEintrag& bisher) {
+        const TAmtsdauer& x = spaeter.Dauer;
+        const TAmtsdauer& y = bisher.Dauer;
+        return std::tie(x.Jahre, x.Monate, x.Tage) > std::tie(y.Jahre, y.Monate, y.Tage);
+    });
+    a.SortiereNachDauer();
+    ASSERT_EQ(a.Amtszeiten().size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        const TAmtszeitEintrag& e = a.Amtszeiten()[i];
+        EXPECT_EQ(std::tie(e.Nachname, e.Beginn, e.Ende, e.LigaName, e.Status),
+                  std::tie(erwartet[i].Nachname, erwartet[i].Beginn, erwartet[i].Ende, erwartet[i].LigaName,
+                           erwartet[i].Status))
+            << i;
+    }
 }
 
 TEST(AmtszeitDatum, TheDatesOfTheJoiningRule) {

@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -22,6 +23,7 @@
 #include "core/LigaBackup.h"
 #include "core/NamenVergleich.h"
 #include "core/Pfade.h"
+#include "core/TSaisonDaten.h"
 #include "core/VereinsLookups.h"
 #include "core/TextExport.h"
 #include "platform/Report.h"
@@ -276,6 +278,25 @@ TEST_F(TrainerSaisonScanTest, MoreStationsRecordsThanCoaches) {
     TrainerSaisonEntlassungen e;
     e.Ermittle();
     EXPECT_EQ(e.Anzahl(), 0);
+}
+
+// Both scans read the open season's matchdays from memory and give the open season back as it
+// was: its season record, its matchdays and the context stack; the lists are those of a scan
+// that reads every season from its files (the other tests here).
+TEST_F(TrainerSaisonScanTest, BothScansLeaveTheOpenSeasonInMemoryAsItWas) {
+    const TSaisonDaten saisonVorher = SaisonDaten;
+    const auto spieltageVorher = Spieltage;
+    const int tiefe = LigaControlTiefe();
+    TrainerSaison saison;
+    saison.Ermittle();
+    TrainerSaisonEntlassungen e;
+    e.Ermittle();
+    EXPECT_GT(saison.Anzahl(), 0);
+    EXPECT_GT(e.Anzahl(), 0);
+    EXPECT_EQ(std::memcmp(&SaisonDaten, &saisonVorher, sizeof SaisonDaten), 0);
+    EXPECT_EQ(std::memcmp(&Spieltage, &spieltageVorher, sizeof Spieltage), 0);
+    EXPECT_EQ(LigaControlTiefe(), tiefe);
+    EXPECT_EQ(LigaControl.Saison, "2002/03");
 }
 
 // A season of five clubs: one club is idle on each matchday, and its idle matchday counts no
