@@ -1,6 +1,8 @@
 #include "core/KaderStatistik.h"
 
 #include <algorithm>
+#include <bitset>
+#include <memory>
 
 #include "core/StatistikZaehler.h"
 #include "core/TKaderEintrag.h"
@@ -73,6 +75,34 @@ void verschosseneElfmeter(TKaderZaehler& z, std::uint16_t verein, std::uint16_t 
     }
 }
 
+// The players named anywhere in the loaded match's line-ups, substitutions, goal and caution
+// events and missed penalties (of either club): only they can have a count changed.
+class GenannteSpieler {
+public:
+    GenannteSpieler() {
+        for (const TDetailDatensatz& satz : Aufstellungen) {
+            if (satz.Detailart != 'A') continue;
+            for (const std::uint16_t s : satz.Aufstellung.SpielerNummern) setze(s);
+        }
+        for (const TDetailDatensatz& satz : Auswechslungen) {
+            if (satz.Detailart != 'U') continue;
+            for (int k = 1; k <= auswechslungenProSpiel(); ++k) {
+                setze(satz.Auswechslung.SpielerRaus[k]);
+                setze(satz.Auswechslung.SpielerRein[k]);
+            }
+        }
+        for (const char art : {TorSatz, VerwarnungsSatz}) {
+            fuerJedesEreignis(art, [this](const TSpielEreignis& e) { setze(e.SpielerNummer); });
+        }
+        for (const std::uint16_t s : VerschosseneElfmeter.Elfmeter.Schuetzen) setze(s);
+    }
+    bool genannt(std::uint16_t spieler) const { return bits_[spieler]; }
+
+private:
+    void setze(std::uint16_t spieler) { bits_[spieler] = true; }
+    std::bitset<65536> bits_;
+};
+
 }  // namespace
 
 void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein,
@@ -83,12 +113,13 @@ void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_
     const Richtung richtung = plusOderMinus(modus);
     if (richtung == Richtung::Keine) return;
 
+    const auto genannte = std::make_unique<GenannteSpieler>();
     for (const std::uint16_t verein : {heimVerein, gastVerein}) {
         if (verein == 0) continue;
         for (int i = 1; i <= n; ++i) {
             TKaderEintrag& eintrag = Kader[i];
             const std::uint16_t spieler = eintrag.SpielerNummer;
-            if (eintrag.VereinsNummer != verein || spieler == 0) continue;
+            if (eintrag.VereinsNummer != verein || spieler == 0 || !genannte->genannt(spieler)) continue;
             TKaderZaehler z = gruppe == 1 ? eintrag.LigaZaehler : eintrag.RelegationsZaehler;
             aufstellungen(z, verein, spieler, richtung);
             auswechslungen(z, verein, spieler, richtung);

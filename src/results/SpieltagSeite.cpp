@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <algorithm>
+#include <charconv>
+#include <map>
 
 #include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
@@ -20,6 +22,34 @@
 namespace {
 
 QString Blanks(int n) { return QString(std::max(n, 0), u' '); }
+
+// A cell text of blanks, numbers and ASCII characters, put together on the stack and made a
+// QString once: a table row has eleven cells, and a page shows five tables.
+class Zellentext {
+public:
+    Zellentext& blanks(int n) {
+        for (int i = 0; i < n && laenge_ < Groesse; ++i) puffer_[laenge_++] = ' ';
+        return *this;
+    }
+    Zellentext& zahl(std::int64_t wert) {
+        const std::to_chars_result r = std::to_chars(puffer_.data() + laenge_, puffer_.data() + Groesse, wert);
+        if (r.ec == std::errc()) laenge_ = static_cast<std::size_t>(r.ptr - puffer_.data());
+        return *this;
+    }
+    Zellentext& zeichen(char c) {
+        if (laenge_ < Groesse) puffer_[laenge_++] = c;
+        return *this;
+    }
+    // Two leading blanks for a number of one digit (also -1 to -9), as NachStellenEingerueckt
+    // with {2, 0} gives it.
+    Zellentext& zweistellig(std::int64_t wert) { return blanks(wert > -10 && wert < 10 ? 2 : 0).zahl(wert); }
+    QString text() const { return QString::fromLatin1(puffer_.data(), static_cast<qsizetype>(laenge_)); }
+
+private:
+    static constexpr std::size_t Groesse = 64;
+    std::array<char, Groesse> puffer_;
+    std::size_t laenge_ = 0;
+};
 
 QString KurzDatum(const QString& ttmmjjjj) {
     return DatumUmwandeln(QStringLiteral("TT.MM.JJ"), QStringLiteral("TTMMJJJJ"), ttmmjjjj);
@@ -45,12 +75,11 @@ QString Paarung(const TTabellenSpiel& s) {
 }
 
 // Two leading blanks for 0 to 9.
-QString Zweistellig(std::int64_t wert) { return NachStellenEingerueckt(wert, {2, 0}); }
+QString Zweistellig(std::int64_t wert) { return Zellentext().zweistellig(wert).text(); }
 
-QString Differenz(int diff) {
-    const QString text = QString::number(diff);
+int DifferenzBlanks(int diff) {
     int blanks = 0;
-    if (text.size() == 1) {
+    if (diff >= 0 && diff <= 9) {
         blanks = 4;
     } else if (diff < 0 && diff > -10) {
         blanks = 3;
@@ -61,7 +90,7 @@ QString Differenz(int diff) {
     } else if (diff >= 100 && diff < 1000) {
         blanks = 2;
     }
-    return Blanks(blanks) + text;
+    return blanks;
 }
 
 std::optional<QDate> Kalendertag(const QString& ttmmjjjj) {
@@ -119,28 +148,36 @@ QString TrendBildName(TTrendPfeil pfeil) {
     return {};
 }
 
-QString SeitenSpieltag(int spieltag) { return Zweistellig(spieltag) + u'.'; }
+QString SeitenSpieltag(int spieltag) { return Zellentext().zweistellig(spieltag).zeichen('.').text(); }
 
 QStringList TabellenZeilenZellen(const TTabellenZeile& z, int i, bool torquotient, bool dreiPunkte) {
     QStringList zellen;
+    zellen.reserve(11);
     zellen << (z.EigenerRang == 0 ? QString() : SeitenSpieltag(i));
     zellen << QString();
     const QString status = VereinStatusText(z.VereinsNummer);
     zellen << (status.isEmpty() ? z.Name.q().left(29) : z.Name.q().left(28) + u' ' + status);
     zellen << Zweistellig(z.Spiele) << Zweistellig(z.Siege) << Zweistellig(z.Unentschieden)
            << Zweistellig(z.Niederlagen);
-    zellen << NachStellenEingerueckt(z.Tore, {4, 2, 0}, QString::number(z.Tore)) + u':' + QString::number(z.Gegentore);
+    // Four blanks before goals of one digit, two before two digits (the sign not counted).
+    const std::int64_t tore = z.Tore;
+    const int toreBlanks = (tore > -10 && tore < 10) ? 4 : (tore > -100 && tore < 100) ? 2 : 0;
+    zellen << Zellentext().blanks(toreBlanks).zahl(tore).zeichen(':').zahl(z.Gegentore).text();
     if (torquotient) {
         zellen << (z.Gegentore == 0 ? QStringLiteral("   -") : QString::number(z.Torquotient, 'f', 3));
     } else {
-        zellen << Differenz(z.Tordifferenz);
+        zellen << Zellentext().blanks(DifferenzBlanks(z.Tordifferenz)).zahl(z.Tordifferenz).text();
     }
     if (dreiPunkte) {
         const int blanks = (z.Punkte >= 0 && z.Punkte <= 9) ? 4 : (z.Punkte < 0 && z.Punkte >= -9) ? 3 : 2;
-        zellen << Blanks(blanks) + QString::number(z.Punkte);
+        zellen << Zellentext().blanks(blanks).zahl(z.Punkte).text();
     } else {
-        zellen << ((z.Punkte >= 0 && z.Punkte <= 9) ? QStringLiteral("  ") : QString()) + QString::number(z.Punkte) +
-                      u':' + QString::number(z.Minuspunkte);
+        zellen << Zellentext()
+                      .blanks((z.Punkte >= 0 && z.Punkte <= 9) ? 2 : 0)
+                      .zahl(z.Punkte)
+                      .zeichen(':')
+                      .zahl(z.Minuspunkte)
+                      .text();
     }
     zellen << QString();
     return zellen;
@@ -180,10 +217,28 @@ public:
         return *tage_[i];
     }
 
+    // The statistics of the page of matchday d (the table kinds whose range ends there share
+    // them), once built.
+    struct Statistik {
+        TStatistikWerte spieltag;
+        TStatistikWerte gesamt;
+        std::int64_t tore = 0;
+        std::array<std::array<QString, 3>, 8> zellen;
+    };
+    std::map<int, Statistik> statistiken;
+
+    // "TT.MM.JJ" of a date "TTMMJJJJ", each date converted once.
+    const QString& kurzDatum(const QString& ttmmjjjj) {
+        auto it = kurzDaten_.find(ttmmjjjj);
+        if (it == kurzDaten_.end()) it = kurzDaten_.emplace(ttmmjjjj, KurzDatum(ttmmjjjj)).first;
+        return it->second;
+    }
+
 private:
     TabellenQuellen& quellen_;
     std::array<std::optional<TSpieltagsSpiele>, 47> tage_{};
     std::array<int, 47> anzahl_{};
+    std::map<QString, QString> kurzDaten_;
 };
 
 SpieltagSeite::SpieltagSeite(int gewaehlterSpieltag) : gewaehlt_(gewaehlterSpieltag) {}
@@ -271,7 +326,7 @@ void SpieltagSeite::baueErgebnisse(bool hoherBildschirm) {
         if (sp.HeimVerein == 0) continue;
         TSeitenZeile zeile;
         zeile.Spieltag = sp.Spieltag;
-        const QString datum = KurzDatum(SpielDatum(sp));
+        const QString datum = spieltage_->kurzDatum(SpielDatum(sp));
         if (sp.GastVerein == 0) {
             zeile.Zellen = {datum, QStringLiteral("Spielfrei :  ") + VereinsName(sp.HeimVerein), QString(),
                             QStringLiteral(" ")};
@@ -312,6 +367,13 @@ void SpieltagSeite::baueErgebnisse(bool hoherBildschirm) {
 
 void SpieltagSeite::baueStatistik(Spieltagsspeicher& spieltage) {
     const int d = daten_.Spieltag;
+    if (const auto gebaut = spieltage.statistiken.find(d); gebaut != spieltage.statistiken.end()) {
+        daten_.StatistikSpieltag = gebaut->second.spieltag;
+        daten_.StatistikGesamt = gebaut->second.gesamt;
+        daten_.SpieltagTore = gebaut->second.tore;
+        daten_.StatistikZellen = gebaut->second.zellen;
+        return;
+    }
     TStatistikWerte& gesamt = daten_.StatistikGesamt;
     if (LigaControl.IstRundenliga != 0) {
         // The related leagues of the season first; their data replace the open season's in
@@ -369,6 +431,8 @@ void SpieltagSeite::baueStatistik(Spieltagsspeicher& spieltage) {
     for (std::size_t c = 0; c < 3; ++c) {
         daten_.StatistikZellen[7][c] = zeilen[7 + c].Spieltag + Blanks(8) + u'(' + zeilen[7 + c].Gesamt + u')' + Blanks(9);
     }
+    spieltage.statistiken[d] = {daten_.StatistikSpieltag, daten_.StatistikGesamt, daten_.SpieltagTore,
+                                daten_.StatistikZellen};
 }
 
 void SpieltagSeite::baueVorschau(Spieltagsspeicher& spieltage) {
@@ -391,7 +455,7 @@ void SpieltagSeite::baueVorschau(Spieltagsspeicher& spieltage) {
         } else {
             const bool annulliert = sp.Spielstatus == 2;
             zeile.SpielNummer = sp.SpielNummer;
-            zeile.Zellen = {KurzDatum(SpielDatum(sp)), Paarung(sp),
+            zeile.Zellen = {spieltage_->kurzDatum(SpielDatum(sp)), Paarung(sp),
                             annulliert ? QStringLiteral("annulliert") : QStringLiteral(" ")};
             zeile.Rot = annulliert;
         }
@@ -417,7 +481,7 @@ void SpieltagSeite::baueNachholspiele(Spieltagsspeicher& spieltage) {
             TSeitenZeile zeile;
             zeile.Spieltag = sp.Spieltag;
             zeile.SpielNummer = sp.SpielNummer;
-            zeile.Zellen = {SeitenSpieltag(m), KurzDatum(SpielDatum(sp)), Paarung(sp)};
+            zeile.Zellen = {SeitenSpieltag(m), spieltage_->kurzDatum(SpielDatum(sp)), Paarung(sp)};
             daten_.Nachholspiele.push_back(zeile);
         }
     }
@@ -432,7 +496,7 @@ void SpieltagSeite::baueVorgezogene(TabellenQuellen& quellen) {
         TSeitenZeile zeile;
         zeile.Spieltag = sp.Spieltag;
         zeile.SpielNummer = sp.SpielNummer;
-        zeile.Zellen = {SeitenSpieltag(sp.Spieltag), KurzDatum(SpielDatum(sp)), Paarung(sp),
+        zeile.Zellen = {SeitenSpieltag(sp.Spieltag), spieltage_->kurzDatum(SpielDatum(sp)), Paarung(sp),
                         Zweistellig(sp.HeimTore) + u':' + QString::number(sp.GastTore)};
         daten_.Vorgezogene.push_back(zeile);
     }

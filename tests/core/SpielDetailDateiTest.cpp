@@ -194,6 +194,34 @@ TEST_F(SpielDetailDateiTest, IndexSearchWithoutTheMatch) {
     EXPECT_FALSE(SucheSpielIndex(1, position));
 }
 
+// An index longer than the search reads at once: each match found at its position, the first
+// free slot given for a match not there, and the last record read left in SpielIndex; a cut
+// record at the end is not read.
+TEST_F(SpielDetailDateiTest, IndexSearchOverALongIndex) {
+    QByteArray index;
+    for (int nr = 1; nr <= 300; ++nr) {
+        const bool frei = nr == 200 || nr == 260;
+        index += frei ? indexSatz('D', 0, 0, 0) : indexSatz('A', static_cast<std::uint16_t>(nr + 1000), nr, 0);
+    }
+    schreibeDateiBytes(indexDatei(), index + indexSatz('A', 999, 0, 0).left(7));
+
+    struct Fall {
+        std::uint16_t spiel;
+        bool gefunden;
+        int position;
+        std::uint16_t spielImIndex;
+    };
+    const Fall faelle[] = {{1001, true, 1, 1001},   {1128, true, 128, 1128}, {1129, true, 129, 1129},
+                           {1256, true, 256, 1256}, {1257, true, 257, 1257}, {1300, true, 300, 1300},
+                           {1200, false, 200, 1300}, {999, false, 200, 1300}};
+    for (const Fall& f : faelle) {
+        int position = 0;
+        EXPECT_EQ(SucheSpielIndex(f.spiel, position), f.gefunden) << f.spiel;
+        EXPECT_EQ(position, f.position) << f.spiel;
+        EXPECT_EQ(SpielIndex.Spielnummer, f.spielImIndex) << f.spiel;
+    }
+}
+
 TEST_F(SpielDetailDateiTest, WritesTheIndexRecordAtItsPositionOrAppendsIt) {
     schreibeDateiBytes(indexDatei(), indexSatz('A', 1, 0, 0) + indexSatz('A', 2, 0, 0));
     SpielIndex = satzAus<TSpielIndex>(indexSatz('A', 9, 9, 9));

@@ -67,6 +67,17 @@ TEST(TabellenZeilenZellen, CellFormatsOfEveryColumn) {
          {"  2.", "", name + "r", "  3", "  2", "  0", "  1", "    7:4", "1.750", "  4:2"}},
         {zeile(1, 30, 20, 5, 5, 50, 20, 45, 15), 1, false, false,
          {"  1.", "", name + "r", "30", "20", "  5", "  5", "  50:20", "  30", "45:15"}},
+        // Goals taken below zero by a deduction, points below -9, differences of every width.
+        {zeile(1, 2, 0, 0, 2, -3, 5, -12, 4), 7, false, true,
+         {"  7.", "", name + "r", "  2", "  0", "  0", "  2", "    -3:5", "   -8", "  -12"}},
+        {zeile(1, 40, 35, 5, 0, 1100, 20, 110, 0), 10, false, true,
+         {"10.", "", name + "r", "40", "35", "  5", "  0", "1100:20", "1080", "  110"}},
+        {zeile(1, 40, 1, 0, 39, -12, 150, -2, 80), 24, false, false,
+         {"24.", "", name + "r", "40", "  1", "  0", "39", "  -12:150", "-162", "-2:80"}},
+        {zeile(1, 34, 30, 4, 0, 140, 20, 94, 0), 2, false, true,
+         {"  2.", "", name + "r", "34", "30", "  4", "  0", "140:20", "  120", "  94"}},
+        {zeile(1, 34, 4, 4, 26, 30, 45, 16, 0), 17, false, true,
+         {"17.", "", name + "r", "34", "  4", "  4", "26", "  30:45", " -15", "  16"}},
     };
     for (const Fall& f : faelle) {
         QStringList e = f.erwartet;

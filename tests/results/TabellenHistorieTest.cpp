@@ -22,6 +22,8 @@
 #include "core/Saisondatei.h"
 #include "core/TBonuspunkteClass.h"
 #include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
+#include "core/VereinsLookups.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSportgerichtClass.h"
 #include "results/Standardtabelle.h"
@@ -153,6 +155,29 @@ INSTANTIATE_TEST_SUITE_P(
               .ligaExt = "010", .details = false, .urteile = true, .aufstiegsrundeExt = "011",
               .abstiegsrundeExt = "012"}}),
     [](const ::testing::TestParamInfo<Liga>& info) { return std::string(info.param.was); });
+
+// Rows that tie in the sort (clubs of one name, two withdrawn clubs of equal points) take the
+// places the sort of the rows in club-slot order gives them, whatever table was sorted before.
+TEST(TabellenHistorie, TiedRowsTakeThePlacesOfTheEnginesSort) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const TestLiga::Daten liga = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 8, .seed = 44, .details = false, .urteile = true, .bonuspunkte = true});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    const auto benenne = [](const std::function<std::string(int)>& name) {
+        for (int slot = 1; slot <= 24; ++slot) {
+            if (const int index = VereinsIndex(SaisonDaten.VereinsNummern[slot])) Mannschaften[index].Name.set(name(slot));
+        }
+    };
+    benenne([](int) { return std::string("Einheit"); });
+    vergleicheMitDerEngine("one name");
+    SaisonDaten.VereinsStatus[1] = 'R';
+    SaisonDaten.VereinsStatus[2] = 'I';
+    vergleicheMitDerEngine("one name, two withdrawn");
+    benenne([](int slot) { return "Verein " + std::to_string(slot); });
+    vergleicheMitDerEngine("two withdrawn");
+    SchliesseSaison();
+}
 
 // The kept history of the open season.
 class KeptHistory : public ::testing::Test {
