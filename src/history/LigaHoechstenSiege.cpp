@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/Auswahlsortierung.h"
+#include "core/AuswahlsortierungNachRang.h"
 #include "core/IoFehler.h"
 #include "core/Pfade.h"
 #include "core/SaisonDateien.h"
@@ -40,8 +40,8 @@ THoechsterSieg Zeile(const TLigaSaisonEintrag& e, const TSpieltag& tag, const TS
     z.Saison = e.Saison;
     z.Spieltag = tag.Spieltagnummer;
     z.SpielNummer = s.Spielnummer;
-    z.HeimVerein = VereinsNummerZurSaison(e.Saison.sv(), s.HeimVerein);
-    z.GastVerein = VereinsNummerZurSaison(e.Saison.sv(), s.GastVerein);
+    z.HeimVerein = s.HeimVerein;  // as stored; the season's number once the row is kept
+    z.GastVerein = s.GastVerein;
     z.HeimTore = s.HeimTore;
     z.GastTore = s.GastTore;
     z.Differenz = static_cast<std::int8_t>(std::abs(s.HeimTore - s.GastTore));
@@ -127,7 +127,8 @@ void LigaHoechstenSiege::BerechneVerein(std::uint16_t verein, int modus, const F
 }
 
 void LigaHoechstenSiege::SortiereZeilen(std::vector<THoechsterSieg>& zeilen) {
-    auswahlSortiere(zeilen, [](const THoechsterSieg& spaeter, const THoechsterSieg& bisher) {
+    // The order of the exchange selection sort, for every decisive match of the league in n log n.
+    auswahlSortiereNachRang(zeilen, [](const THoechsterSieg& spaeter, const THoechsterSieg& bisher) {
         if (spaeter.Schluesseltore != bisher.Schluesseltore) return spaeter.Schluesseltore > bisher.Schluesseltore;
         return spaeter.Differenz > bisher.Differenz;
     });
@@ -146,7 +147,14 @@ void LigaHoechstenSiege::KuerzeZeilen(std::vector<THoechsterSieg>& zeilen, int s
     zeilen.resize(ende);
 }
 
-void LigaHoechstenSiege::Kuerze(int sichtbar) { KuerzeZeilen(zeilen_, sichtbar); }
+void LigaHoechstenSiege::Kuerze(int sichtbar) {
+    KuerzeZeilen(zeilen_, sichtbar);
+    // The clubs of the rows kept, under their numbers of that season.
+    for (THoechsterSieg& z : zeilen_) {
+        z.HeimVerein = VereinsNummerZurSaison(z.Saison.sv(), z.HeimVerein);
+        z.GastVerein = VereinsNummerZurSaison(z.Saison.sv(), z.GastVerein);
+    }
+}
 
 const THoechsterSieg& LigaHoechstenSiege::HoleZeile(int k) const {
     static const THoechsterSieg leer{};

@@ -22,7 +22,7 @@ struct THoechsterSieg {
     PString<7> Saison{};
     std::uint16_t Spieltag = 0;  // the number the matchday record holds
     std::uint16_t SpielNummer = 0;
-    std::uint16_t HeimVerein = 0;  // the club's number in that season
+    std::uint16_t HeimVerein = 0;  // the club's number in that season (after Kuerze)
     std::uint16_t GastVerein = 0;
     std::uint16_t HeimTore = 0;
     std::uint16_t GastTore = 0;
@@ -59,7 +59,8 @@ public:
     void SortiereSiege();
     static void SortiereZeilen(std::vector<THoechsterSieg>& zeilen);
     // A list longer than `sichtbar` lines keeps `sichtbar` - 1 rows and every row after them tied
-    // with the last one kept in key goals and difference.
+    // with the last one kept in key goals and difference; the clubs of the rows kept then take
+    // their numbers of the row's season (VereinsNummerZurSaison).
     void Kuerze(int sichtbar);
     static void KuerzeZeilen(std::vector<THoechsterSieg>& zeilen, int sichtbar);
 

@@ -90,7 +90,7 @@ void TLigaSiegesserieVerein::InitTabelle() {
     SetzeSpalten({QStringLiteral("Anz. Spiele"), QStringLiteral("von Saison"), QStringLiteral("von Spt."),
                   QStringLiteral("bis Saison"), QStringLiteral("bis Spt."), QStringLiteral("Spielpaarung"),
                   QStringLiteral("Ergebnis")},
-                 {6, 8, 5, 8, 5, 40, 7});
+                 {7, 10, 6, 10, 6, 40, 9});
     for (int spalte = 0; spalte <= 4; ++spalte) Grid()->SetKopfUmbruch(spalte, true);
     Grid()->SetRowHeights(0, 2 * fontMetrics().height() + 6);
     spielInfo_->setEnabled(false);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Auswahlsortierung.h"
+#include "core/AuswahlsortierungNachRang.h"
 #include "core/IoFehler.h"
 #include "core/Pfade.h"
 #include "core/SaisonDateien.h"
@@ -161,7 +161,8 @@ void SerienListe<Serie>::TeileSerien() {
 
 template <typename Serie>
 void SerienListe<Serie>::SortiereSerien() {
-    auswahlSortiere(serien_, [](const Serie& spaeter, const Serie& bisher) {
+    // The order of the exchange selection sort, for the thousands of short streaks in n log n.
+    auswahlSortiereNachRang(serien_, [](const Serie& spaeter, const Serie& bisher) {
         if (spaeter.Laenge != bisher.Laenge) return spaeter.Laenge > bisher.Laenge;
         return spaeter.StartSaison.sv() < bisher.StartSaison.sv();
     });

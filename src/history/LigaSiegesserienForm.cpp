@@ -55,7 +55,7 @@ void TLigaSiegesserien::InitTabelle() {
     SetzeSpalten({QStringLiteral("Mannschaft"), QStringLiteral("Anz. Spiele"), QStringLiteral("von Saison"),
                   QStringLiteral("von Spt."), QStringLiteral("bis Saison"), QStringLiteral("bis Spt."),
                   QStringLiteral("Spielpaarung"), QStringLiteral("Ergebnis")},
-                 {22, 6, 8, 5, 8, 5, 40, 7});
+                 {20, 7, 10, 6, 10, 6, 40, 9});
     // The captions of the narrow columns take two lines.
     for (int spalte = 1; spalte <= 5; ++spalte) Grid()->SetKopfUmbruch(spalte, true);
     Grid()->SetRowHeights(0, 2 * fontMetrics().height() + 6);

@@ -25,7 +25,7 @@ TLigaSportsgerichtsurteile::TLigaSportsgerichtsurteile(QWidget* eltern)
 QString TLigaSportsgerichtsurteile::Kopfzeile() const { return LigaControl.LigaName.q(); }
 
 void TLigaSportsgerichtsurteile::InitTabelle() {
-    SetzeSpalten(LigaSportgerichtsurteile::Spaltentitel(), {7, 18, 7, 44, 9, 7, 6, 6, 6, 5});
+    SetzeSpalten(LigaSportgerichtsurteile::Spaltentitel(), {9, 20, 8, 40, 8, 7, 6, 6, 6, 6});
     // The captions of the narrow columns take two lines.
     for (int spalte = 4; spalte <= 9; ++spalte) Grid()->SetKopfUmbruch(spalte, true);
     Grid()->SetRowHeights(0, 2 * fontMetrics().height() + 6);
@@ -47,6 +47,9 @@ void TLigaSportsgerichtsurteile::FuelleTabelle() {
     std::vector<QStringList> zellen;
     for (int k = 1; k <= n; ++k) zellen.push_back(statistik_.Zellen(k));
     ZeigeZeilen(zellen);
+    // Long kinds, pairings and texts of a ruling widen their columns.
+    Grid()->SpalteNachInhalt(1, 27);
+    Grid()->SpalteNachInhalt(3, 66);
 }
 
 std::unique_ptr<report::Report> TLigaSportsgerichtsurteile::ErstelleReport() {
