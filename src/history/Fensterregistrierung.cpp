@@ -1,12 +1,17 @@
 #include "history/Fensterregistrierung.h"
 
 #include "history/LigaHistorieForm.h"
+#include "history/LigaHoechstenSiegeForm.h"
+#include "history/LigaHoechstenSiegeVereinForm.h"
 #include "history/LigaMeistenEigentoreForm.h"
 #include "history/LigaMeistenElfmeterForm.h"
 #include "history/LigaMeistenPlatzverweiseForm.h"
 #include "history/LigaMeistenSaisonToreForm.h"
 #include "history/LigaRecordSpielerToreForm.h"
+#include "history/LigaSiegesserieVereinForm.h"
+#include "history/LigaSiegesserienForm.h"
 #include "history/LigaSpielerJungAltForm.h"
+#include "history/LigaSportgerichtsurteileForm.h"
 #include "history/LigaTorschuetzenkoenigeForm.h"
 #include "history/VereinsHistorieForm.h"
 #include "shell/BefehlsRegister.h"
@@ -41,4 +46,9 @@ void RegistriereLigaHistorieFenster(BefehlsRegister& befehle) {
     befehle.fenster<TLigaElfmeterHistoryVerein>(Befehl::LigaElfmeterHistorieVerein);
     befehle.fenster<TLigaToreHistoryVerein>(Befehl::LigaToreHistorieVerein);
     befehle.fenster<TLigaKartenHistoryVerein>(Befehl::LigaKartenHistorieVerein);
+    befehle.fenster<TLigaSiegesserien>(Befehl::LigaSiegesserien);
+    befehle.fenster<TLigaSiegesserieVerein>(Befehl::LigaSiegesserienVerein);
+    befehle.fenster<TLigaHoechstenSiege>(Befehl::LigaHoechsteSiege);
+    befehle.fenster<TLigaHoechstenSiegeVerein>(Befehl::LigaHoechsteSiegeVerein);
+    befehle.fenster<TLigaSportsgerichtsurteile>(Befehl::LigaSportgerichtsurteile);
 }

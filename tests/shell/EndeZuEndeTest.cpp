@@ -72,6 +72,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/ReportAusgabe.h"
 #include "history/LigaHistorieForm.h"
+#include "history/LigaHoechstenSiegeForm.h"
 #include "history/LigaMeistenSaisonToreForm.h"
 #include "history/VereinsHistorieForm.h"
 #include "history/LigaRecordSpielerToreForm.h"
@@ -548,6 +549,31 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         ASSERT_EQ(chronik.treffer(), 1);
         EXPECT_EQ(zeile, QStringList({QStringLiteral("Völler, Rudi"), QString(), QStringLiteral("1"), QStringLiteral("1"),
                                       QStringLiteral("2005 - 2006")}));
+        EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
+    }
+
+    // The highest wins of the league: the road's 3:1, won by two goals.
+    {
+        QStringList zeile;
+        int differenz = 0;
+        ModalHelfer<TLigaHoechstenSiege> siege([&](TLigaHoechstenSiege* w) {
+            // The computation waits for its timer; it is let run at once.
+            auto* timer = w->findChild<QTimer*>(QStringLiteral("Timer1"));
+            ASSERT_NE(timer, nullptr);
+            timer->start(0);
+            while (timer->isActive()) QApplication::processEvents();
+            auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+            ASSERT_EQ(grid->RowCount(), 2);
+            for (int c = 0; c <= 2; ++c) zeile << grid->Cells(c, 1).trimmed();
+            differenz = w->Statistik().HoleZeile(1).Differenz;
+            klicke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::LigaHoechsteSiege)->isEnabled());
+        haupt.aktion(Befehl::LigaHoechsteSiege)->trigger();
+        ASSERT_EQ(siege.treffer(), 1);
+        EXPECT_EQ(zeile, QStringList({QStringLiteral("2005/06"), Vereine[0] + QStringLiteral(" - ") + Vereine[1],
+                                      QStringLiteral("3:1")}));
+        EXPECT_EQ(differenz, 2);
         EXPECT_EQ(LigaControl.Saison, std::string_view("2005/06"));
     }
 

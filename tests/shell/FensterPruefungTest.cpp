@@ -96,14 +96,19 @@
 #include "core/VereinsLookups.h"
 #include "history/LigaHistorieForm.h"
 #include "history/LigaHistoryGrafikForm.h"
-#include "history/VereinsHistorieForm.h"
+#include "history/LigaHoechstenSiegeForm.h"
+#include "history/LigaHoechstenSiegeVereinForm.h"
 #include "history/LigaMeistenEigentoreForm.h"
 #include "history/LigaMeistenElfmeterForm.h"
 #include "history/LigaMeistenPlatzverweiseForm.h"
 #include "history/LigaMeistenSaisonToreForm.h"
 #include "history/LigaRecordSpielerToreForm.h"
+#include "history/LigaSiegesserieVereinForm.h"
+#include "history/LigaSiegesserienForm.h"
 #include "history/LigaSpielerJungAltForm.h"
+#include "history/LigaSportgerichtsurteileForm.h"
 #include "history/LigaTorschuetzenkoenigeForm.h"
+#include "history/VereinsHistorieForm.h"
 #include "matchdetails/DetailLaden.h"
 #include "matchdetails/GrabberDatenInfoForm.h"
 #include "matchdetails/SpielpaarungAufstellungForm.h"
@@ -320,6 +325,9 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, hilfe::LigaHistoryGrafik},
+    {"TLigaHoechstenSiege", [] { return std::make_unique<TLigaHoechstenSiege>(); }, nullptr, true, true, 6020, 3},
+    {"TLigaHoechstenSiegeVerein", [] { return std::make_unique<TLigaHoechstenSiegeVerein>(); }, nullptr, true, true,
+     6030, 3},
     {"TLigaKartenHistory", [] { return std::make_unique<TLigaKartenHistory>(); }, nullptr, true, true, 6040},
     {"TLigaKartenHistoryVerein", [] { return std::make_unique<TLigaKartenHistoryVerein>(); }, nullptr, true, true,
      6050},
@@ -361,6 +369,9 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 6400},
+    {"TLigaSiegesserieVerein", [] { return std::make_unique<TLigaSiegesserieVerein>(); }, nullptr, true, true, 6070,
+     3},
+    {"TLigaSiegesserien", [] { return std::make_unique<TLigaSiegesserien>(); }, nullptr, true, true, 6060, 3},
     {"TLigaSpielerJungAlt_Modus1",
      [] {
          auto w = std::make_unique<TLigaSpielerJungAlt>();
@@ -375,6 +386,8 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      nullptr, true, true, 6360},
+    {"TLigaSportsgerichtsurteile", [] { return std::make_unique<TLigaSportsgerichtsurteile>(); }, nullptr, true, true,
+     6080, 3},
     {"TLigaTorschuetzenkoenige", [] { return std::make_unique<TLigaTorschuetzenkoenige>(); }, nullptr, true, true,
      6110},
     {"TLigaToreHistory", [] { return std::make_unique<TLigaToreHistory>(); }, nullptr, true, true, 6090},

@@ -1,0 +1,202 @@
+#include "history/LigaHoechstenSiege.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/AuswahlsortierungNachRang.h"
+#include "core/IoFehler.h"
+#include "core/Pfade.h"
+#include "core/SaisonDateien.h"
+#include "core/SeitenweiseAusgabe.h"
+#include "core/TLigaControl.h"
+#include "core/TLigaSaisonListClass.h"
+#include "core/TSaisonDaten.h"
+#include "core/TextExport.h"
+#include "core/VereinsLookups.h"
+
+namespace {
+
+bool LadeSaison(const TLigaSaisonEintrag& e) {
+    ClearSaisonDaten();
+    ClearSpieltage();
+    try {
+        return LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+    } catch (const IoFehler&) {
+        ClearSaisonDaten();
+        return false;
+    }
+}
+
+void LadeTage(const TLigaSaisonEintrag& e) {
+    try {
+        LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+    } catch (const IoFehler&) {
+        ClearSpieltage();
+    }
+}
+
+THoechsterSieg Zeile(const TLigaSaisonEintrag& e, const TSpieltag& tag, const TSpielpaarung& s) {
+    THoechsterSieg z;
+    z.Saison = e.Saison;
+    z.Spieltag = tag.Spieltagnummer;
+    z.SpielNummer = s.Spielnummer;
+    z.HeimVerein = s.HeimVerein;  // as stored; the season's number once the row is kept
+    z.GastVerein = s.GastVerein;
+    z.HeimTore = s.HeimTore;
+    z.GastTore = s.GastTore;
+    z.Differenz = static_cast<std::int8_t>(std::abs(s.HeimTore - s.GastTore));
+    z.Schluesseltore = std::max(s.HeimTore, s.GastTore);
+    z.LigaExt = e.LigaExt;
+    return z;
+}
+
+}  // namespace
+
+QString LigaHoechstenSiege::Ausgabetitel(bool verein, int modus) {
+    if (!verein) return QStringLiteral("Drucken der höchsten Siege");
+    return modus == SiegeModus::Niederlagen ? QStringLiteral("Drucken der höchsten Niederlagen eines Verein")
+                                            : QStringLiteral("Drucken der höchsten Siege eines Verein");
+}
+
+QString LigaHoechstenSiege::ModusText(int modus) {
+    return modus == SiegeModus::Niederlagen ? QStringLiteral("Die höchsten Niederlagen")
+                                            : QStringLiteral("Die höchsten Siege");
+}
+
+QStringList LigaHoechstenSiege::Spaltentitel() {
+    return {QStringLiteral("Saison"), QStringLiteral("Spielpaarung"), QStringLiteral("Ergebnis")};
+}
+
+void LigaHoechstenSiege::BerechneLiga(const Fortschritt& fortschritt) {
+    zeilen_.clear();
+    verein_ = false;
+    modus_ = SiegeModus::Siege;
+    const pfad::Vorgang vorgang;
+    TLigaSaisonList liste(LigaControl);
+    liste.Suchen(QStringLiteral("*E."));
+    const int anzahl = liste.AnzahlSaisons();
+    for (int i = 1; i <= anzahl; ++i) {
+        if (fortschritt) fortschritt(i, anzahl);
+        const TLigaSaisonEintrag e = liste.Eintrag(i);
+        if (!LadeSaison(e)) continue;
+        LadeTage(e);
+        const int tage = std::min<int>(SaisonDaten.AnzahlSpieltage, 46);
+        const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
+        for (int t = 1; t <= tage; ++t) {
+            for (int p = 1; p <= spiele; ++p) {
+                const TSpielpaarung& s = Spieltage[t].Paarungen[p];
+                if (s.Spielstatus == 1 && s.HeimTore != s.GastTore) zeilen_.push_back(Zeile(e, Spieltage[t], s));
+            }
+        }
+    }
+}
+
+void LigaHoechstenSiege::BerechneVerein(std::uint16_t verein, int modus, const Fortschritt& fortschritt) {
+    zeilen_.clear();
+    verein_ = true;
+    modus_ = modus;
+    const pfad::Vorgang vorgang;
+    TLigaSaisonList liste(LigaControl);
+    liste.Suchen(QStringLiteral("*E."));
+    const int anzahl = liste.AnzahlSaisons();
+    for (int i = 1; i <= anzahl; ++i) {
+        if (fortschritt) fortschritt(i, anzahl);
+        const TLigaSaisonEintrag e = liste.Eintrag(i);
+        if (!LadeSaison(e)) continue;
+        const std::uint16_t nummer = VereinsNummerZurSaison(e.Saison.sv(), verein);
+        bool dabei = false;
+        for (int v = 1; v <= 24 && nummer != 0; ++v) dabei = dabei || SaisonDaten.VereinsNummern[v] == nummer;
+        if (!dabei) continue;
+        LadeTage(e);
+        const int tage = std::min<int>(SaisonDaten.AnzahlSpieltage, 46);
+        const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
+        for (int t = 1; t <= tage; ++t) {
+            for (int p = 1; p <= spiele; ++p) {
+                const TSpielpaarung& s = Spieltage[t].Paarungen[p];
+                if (s.Spielstatus != 1 || (s.HeimVerein != nummer && s.GastVerein != nummer)) continue;
+                const int eigene = s.HeimVerein == nummer ? s.HeimTore : s.GastTore;
+                const int andere = s.HeimVerein == nummer ? s.GastTore : s.HeimTore;
+                if (modus == SiegeModus::Niederlagen ? eigene >= andere : eigene <= andere) continue;
+                THoechsterSieg z = Zeile(e, Spieltage[t], s);
+                z.Schluesseltore = static_cast<std::uint16_t>(eigene);
+                zeilen_.push_back(z);
+                break;  // one row per matchday
+            }
+        }
+    }
+}
+
+void LigaHoechstenSiege::SortiereZeilen(std::vector<THoechsterSieg>& zeilen) {
+    // The order of the exchange selection sort, for every decisive match of the league in n log n.
+    auswahlSortiereNachRang(zeilen, [](const THoechsterSieg& spaeter, const THoechsterSieg& bisher) {
+        if (spaeter.Schluesseltore != bisher.Schluesseltore) return spaeter.Schluesseltore > bisher.Schluesseltore;
+        return spaeter.Differenz > bisher.Differenz;
+    });
+}
+
+void LigaHoechstenSiege::SortiereSiege() { SortiereZeilen(zeilen_); }
+
+void LigaHoechstenSiege::KuerzeZeilen(std::vector<THoechsterSieg>& zeilen, int sichtbar) {
+    if (sichtbar < 2 || static_cast<int>(zeilen.size()) <= sichtbar) return;
+    std::size_t ende = static_cast<std::size_t>(sichtbar - 1);
+    const THoechsterSieg& letzte = zeilen[ende - 1];
+    while (ende < zeilen.size() && zeilen[ende].Schluesseltore == letzte.Schluesseltore &&
+           zeilen[ende].Differenz == letzte.Differenz) {
+        ++ende;
+    }
+    zeilen.resize(ende);
+}
+
+void LigaHoechstenSiege::Kuerze(int sichtbar) {
+    KuerzeZeilen(zeilen_, sichtbar);
+    // The clubs of the rows kept, under their numbers of that season.
+    for (THoechsterSieg& z : zeilen_) {
+        z.HeimVerein = VereinsNummerZurSaison(z.Saison.sv(), z.HeimVerein);
+        z.GastVerein = VereinsNummerZurSaison(z.Saison.sv(), z.GastVerein);
+    }
+}
+
+const THoechsterSieg& LigaHoechstenSiege::HoleZeile(int k) const {
+    static const THoechsterSieg leer{};
+    if (k < 1 || k > Zeilenanzahl()) return leer;
+    return zeilen_[static_cast<std::size_t>(k - 1)];
+}
+
+QStringList LigaHoechstenSiege::Zellen(int k) const {
+    const THoechsterSieg& z = HoleZeile(k);
+    const QString paarung = VereinsName(z.HeimVerein) + QStringLiteral(" - ") + VereinsName(z.GastVerein);
+    const QString ergebnis = QString(einzug_ + (z.HeimTore >= 10 ? 2 : 4), u' ') + QString::number(z.HeimTore) + u':' +
+                             QString::number(z.GastTore);
+    return {z.Saison.q(), paarung, ergebnis};
+}
+
+int LigaHoechstenSiege::SchreibeTextExport() const {
+    TSeitenFormat f;
+    f.Breite = 120;
+    f.Schnittbreite = 80;
+    f.Kopfzeilen = 8;
+    f.LetzteEintragszeile = 59;
+    f.RegelLaenge = 80;
+    f.SeitenSpalte = 74;
+    SeitenweiseAusgabe aus(f);
+    aus.kopf(1).einfuegen(1, labelLiga_);
+    const QString titel = !verein_ ? QStringLiteral("Die höchsten Siege")
+                                   : (modus_ == SiegeModus::Niederlagen ? QStringLiteral("Die höchsten Niederlagen des ")
+                                                                       : QStringLiteral("Die höchsten Siege des ")) +
+                                         vereinsName_;
+    aus.kopf(2).einfuegen(1, titel);
+    aus.kopf(3).einfuegen(1, QString(80, u'_'));
+    aus.kopf(7).einfuegen(6, QStringLiteral("Saison"));
+    aus.kopf(7).einfuegen(15, QStringLiteral("Spielpaarung"));
+    aus.kopf(7).einfuegen(68, QStringLiteral("Ergebnis"));
+    aus.kopf(8).einfuegen(6, QString(70, u'_'));
+    for (int k = 1; k <= Zeilenanzahl(); ++k) {
+        const THoechsterSieg& r = HoleZeile(k);
+        AusgabeZeile& z = aus.neueZeile();
+        z.einfuegen(6, r.Saison);
+        z.einfuegen(15, VereinsName(r.HeimVerein) + QStringLiteral(" - ") + VereinsName(r.GastVerein));
+        z.rechtsbuendig(71, QString::number(r.HeimTore));
+        z.einfuegen(72, u':' + QString::number(r.GastTore));
+    }
+    return aus.abschliessen(60);
+}

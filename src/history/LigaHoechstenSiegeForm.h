@@ -1,0 +1,36 @@
+#pragma once
+// The window "Die höchsten Siege" (Statistiken > Ligastatistik): the most one-sided played
+// matches of all seasons of the league family (LigaHoechstenSiege), computed once behind the
+// waiting text "Die Statistik wird ermittelt. Bitte warten". "Spiel &Info" (also a double click)
+// opens the selected match in its own season and league (the window service SpielAnsicht); the
+// printout and the text file. The league context stays pushed until it closes.
+
+#include "history/LigaHoechstenSiege.h"
+#include "seasonstats/TStatistikAnsicht.h"
+
+class QPushButton;
+
+class TLigaHoechstenSiege : public TStatistikAnsicht {
+    Q_OBJECT
+
+public:
+    explicit TLigaHoechstenSiege(QWidget* eltern = nullptr);
+
+    const LigaHoechstenSiege& Statistik() const { return statistik_; }
+    // Grid lines shown before the grid scrolls: the cut keeps one line fewer plus the ties.
+    static constexpr int SichtbareZeilen = 20;
+
+protected:
+    void InitTabelle() override;
+    void BerechneStatistik(const Fortschritt& fortschritt) override;
+    void FuelleTabelle() override;
+    QString Kopfzeile() const override;
+    std::unique_ptr<report::Report> ErstelleReport() override;
+    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
+
+private:
+    void SpielInfoButtonClick();
+
+    LigaHoechstenSiege statistik_;
+    QPushButton* spielInfo_;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The window "Sieges- und Niederlagenserien eines Vereins" (Statistiken > Ligastatistik): the
+// longest runs of wins (or defeats) of the club chosen in its list over all seasons of the
+// league family (LigaSiegesserieVerein), across seasons or within a season, one grid line per
+// match. "Spiel &Info" (also a double click) opens the selected match in its own season and
+// league (the window service SpielAnsicht); the printout and the text file. It computes on each
+// choice of a club and each click of a choice once a club is chosen, with the league context
+// pushed from its first showing until it closes.
+
+#include "history/LigaSiegesserien.h"
+#include "seasonstats/TStatistikAnsicht.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class RadioGruppe;
+
+class TLigaSiegesserieVerein : public TStatistikAnsicht {
+    Q_OBJECT
+
+public:
+    explicit TLigaSiegesserieVerein(QWidget* eltern = nullptr);
+
+    const LigaSiegesserieVerein& Statistik() const { return statistik_; }
+
+protected:
+    void InitTabelle() override;
+    void BerechneStatistik(const Fortschritt& fortschritt) override;
+    void FuelleTabelle() override;
+    QString Kopfzeile() const override;
+    std::optional<int> Seitenanzahl() const override;
+    std::unique_ptr<report::Report> ErstelleReport() override;
+    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void ComboBox1Click();
+    void ZeigeWappen();
+    void SpielInfoButtonClick();
+
+    LigaSiegesserieVerein statistik_;
+    std::uint16_t verein_ = 0;
+    QComboBox* vereine_;
+    QLabel* wappen_;
+    RadioGruppe* art_;
+    RadioGruppe* teilung_;
+    QPushButton* spielInfo_;
+};

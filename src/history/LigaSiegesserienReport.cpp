@@ -1,0 +1,91 @@
+#include "history/LigaSiegesserienReport.h"
+
+#include <vector>
+
+#include "history/LigaSiegesserien.h"
+#include "platform/Report.h"
+
+namespace {
+
+struct Spalte {
+    double links;
+    double rechts;
+    Qt::Alignment ausrichtung;
+};
+
+}  // namespace
+
+void BaueLigaSiegesserienReport(report::Report& bericht, const StatistikQuelle<QStringList>& quelle,
+                                const SerienReportAngaben& angaben) {
+    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    const double b = bericht.breite();
+    const bool verein = !angaben.vereinsName.isEmpty();
+    const QString modusText = LigaSiegesserien::ModusText(angaben.modus, angaben.teilung);
+
+    report::Band& kopf = bericht.seitenkopf(verein ? 250 : 200);
+    report::Label& liga = kopf.label(0, 0, angaben.ligaName);
+    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    double y = 60;
+    if (verein) {
+        kopf.label(0, y, angaben.vereinsName).schrift = report::schrift(QStringLiteral("Arial"), 11, true);
+        y += 50;
+    }
+    kopf.label(0, y, modusText).schrift = report::schrift(QStringLiteral("Arial"), 10);
+    kopf.strich(y + 50, 3);
+
+    // The columns, the league report with the club first.
+    std::vector<Spalte> spalten;
+    QStringList titel;
+    double x = 0;
+    if (!verein) {
+        spalten.push_back({0, 480, Qt::AlignLeft});
+        titel << QStringLiteral("Mannschaft");
+        x = 500;
+    }
+    spalten.push_back({x, x + 160, Qt::AlignRight});
+    spalten.push_back({x + 200, x + 400, Qt::AlignLeft});
+    spalten.push_back({x + 400, x + 520, Qt::AlignRight});
+    spalten.push_back({x + 560, x + 760, Qt::AlignLeft});
+    spalten.push_back({x + 760, x + 880, Qt::AlignRight});
+    spalten.push_back({x + 920, b - 220, Qt::AlignLeft});
+    spalten.push_back({b - 200, b, Qt::AlignHCenter});
+    titel << QStringLiteral("Anzahl Spiele") << QStringLiteral("von Saison  von Spt.")
+          << QStringLiteral("bis Saison  bis Spt.") << QStringLiteral("Spielpaarung") << QStringLiteral("Ergebnis");
+    const double tY = y + 70;
+    const QFont fett = report::schrift(QStringLiteral("Arial"), 9, true);
+    const std::vector<std::pair<double, double>> kaesten =
+        verein ? std::vector<std::pair<double, double>>{{x, x + 180}, {x + 180, x + 540}, {x + 540, x + 900},
+                                                        {x + 900, b - 220}, {b - 220, b}}
+               : std::vector<std::pair<double, double>>{{0, 490}, {x, x + 180}, {x + 180, x + 540},
+                                                        {x + 540, x + 900}, {x + 900, b - 220}, {b - 220, b}};
+    for (std::size_t i = 0; i < kaesten.size(); ++i) {
+        kopf.rahmen(QRectF(kaesten[i].first, tY, kaesten[i].second - kaesten[i].first, 50));
+        kopf.labelZentriert(kaesten[i].first, kaesten[i].second, tY + 10, titel[static_cast<qsizetype>(i)]).schrift =
+            fett;
+    }
+
+    report::Band& reihe = bericht.zeilenband(42, angaben.zeilen);
+    std::vector<report::Label*> zellen;
+    for (const Spalte& s : spalten) {
+        if (s.ausrichtung == Qt::AlignRight) {
+            zellen.push_back(&reihe.labelRechts(s.links, s.rechts, 4));
+        } else if (s.ausrichtung == Qt::AlignHCenter) {
+            zellen.push_back(&reihe.labelZentriert(s.links, s.rechts, 4));
+        } else {
+            zellen.push_back(&reihe.label(s.links + 10, 4));
+        }
+    }
+    reihe.vorDemDruck = [&quelle, zellen](report::Band&, const report::DruckKontext& k) {
+        const QStringList& z = quelle.HoleZeile(k.zeile);
+        for (std::size_t i = 0; i < zellen.size(); ++i) {
+            const auto s = static_cast<qsizetype>(i);
+            zellen[i]->text = s < z.size() ? z[s].trimmed() : QString();
+        }
+    };
+
+    report::Band& fuss = bericht.seitenfuss(90);
+    fuss.strich(10, 3);
+    fuss.labelRechts(b - 400, b, 30).textBeimDruck = [](const report::DruckKontext& k) {
+        return QStringLiteral("Seite ") + QString::number(k.seite);
+    };
+}

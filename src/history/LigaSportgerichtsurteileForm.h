@@ -1,0 +1,28 @@
+#pragma once
+// The window "Liga Überblick der Sportsgerichtsurteile" (Statistiken > Ligastatistik): every
+// sports-court ruling of every season of the league family (LigaSportgerichtsurteile), read once
+// when the window is first shown, sorted by season or by kind of ruling ("Sortiert nach....").
+// The printout and the text file.
+
+#include "history/LigaSportgerichtsurteile.h"
+#include "seasonstats/TStatistikAnsicht.h"
+
+class TLigaSportsgerichtsurteile : public TStatistikAnsicht {
+    Q_OBJECT
+
+public:
+    explicit TLigaSportsgerichtsurteile(QWidget* eltern = nullptr);
+
+    const LigaSportgerichtsurteile& Statistik() const { return statistik_; }
+
+protected:
+    void InitTabelle() override;
+    void BerechneStatistik(const Fortschritt& fortschritt) override;
+    void FuelleTabelle() override;
+    QString Kopfzeile() const override;
+    std::unique_ptr<report::Report> ErstelleReport() override;
+    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
+
+private:
+    LigaSportgerichtsurteile statistik_;
+};

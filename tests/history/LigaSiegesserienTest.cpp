@@ -1,0 +1,247 @@
+// The winning and losing streaks on matchday files built byte by byte: a run over a season
+// boundary (one streak across, parts within, the thresholds of both views), over three seasons,
+// still running at the end, an open match ending a run, the club view passing over a season
+// without the club, the order of equal lengths, the grid line of a match with its own season,
+// the grid cells and the text files at their page boundaries against golden files.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "RekordLiga.h"
+#include "core/LigaBackup.h"
+#include "core/TextExport.h"
+#include "history/LigaSiegesserien.h"
+#include "support/Golden.h"
+
+namespace {
+
+struct ErwarteteSerie {
+    int laenge;
+    int startSaison;  // index into liga.saisons
+    int startTag;
+    int endSaison;
+    int endTag;
+};
+
+struct SerienFall {
+    const char* name;
+    std::vector<std::string> saisons;  // club 0's outcomes per season; "" for a season without club 0
+    bool verein;
+    int modus;
+    int teilung;
+    std::vector<ErwarteteSerie> serien;
+};
+
+const SerienFall kFaelle[] = {
+    {"UebergreifendEineSerie", {"DDDWWW", "WWLDDD", "DDDDDD"}, false, SerienModus::Siege, SerienModus::Uebergreifend,
+     {{5, 0, 4, 1, 2}}},
+    {"InnerhalbZweiTeileUnterDerSchwelle", {"DDDWWW", "WWLDDD", "DDDDDD"}, false, SerienModus::Siege,
+     SerienModus::InnerhalbSaison, {}},
+    {"VereinInnerhalbDerTeilVonDrei", {"DDDWWW", "WWLDDD", "DDDDDD"}, true, SerienModus::Siege,
+     SerienModus::InnerhalbSaison, {{3, 0, 4, 0, 6}}},
+    {"VereinUebergreifend", {"DDDWWW", "WWLDDD", "DDDDDD"}, true, SerienModus::Siege, SerienModus::Uebergreifend,
+     {{5, 0, 4, 1, 2}}},
+    {"UeberDreiSaisons", {"DDDDWW", "WWWWWW", "WWDDDD"}, false, SerienModus::Siege, SerienModus::Uebergreifend,
+     {{10, 0, 5, 2, 2}}},
+    {"UeberDreiSaisonsInnerhalbEinTeilJeSaison", {"DDDDWW", "WWWWWW", "WWDDDD"}, false, SerienModus::Siege,
+     SerienModus::InnerhalbSaison, {{6, 1, 1, 1, 6}}},
+    {"VereinUeberDreiSaisonsInnerhalb", {"DDDDWW", "WWWWWW", "WWWDDD"}, true, SerienModus::Siege,
+     SerienModus::InnerhalbSaison, {{6, 1, 1, 1, 6}, {3, 2, 1, 2, 3}}},
+    {"LaeuftAmEndeNochUndWirdGelistet", {"DDDDDD", "DDDDDD", "DWWWWW"}, false, SerienModus::Siege,
+     SerienModus::Uebergreifend, {{5, 2, 2, 2, 6}}},
+    {"OffenesSpielBeendetDieSerieDerLiga", {"WWWOWW", "WWWDDD", "DDDDDD"}, false, SerienModus::Siege,
+     SerienModus::Uebergreifend, {{5, 0, 5, 1, 3}}},
+    {"OffenesSpielBeendetDieSerieDesVereins", {"WWWOWW", "WWWDDD", "DDDDDD"}, true, SerienModus::Siege,
+     SerienModus::Uebergreifend, {{5, 0, 5, 1, 3}, {3, 0, 1, 0, 3}}},
+    {"LigaEndetInDerSaisonOhneVerein", {"DDDWWW", "", "WWLDDD"}, false, SerienModus::Siege,
+     SerienModus::Uebergreifend, {}},
+    {"VereinLaeuftUeberDieSaisonOhneIhnWeiter", {"DDDWWW", "", "WWLDDD"}, true, SerienModus::Siege,
+     SerienModus::Uebergreifend, {{5, 0, 4, 2, 2}}},
+    {"Niederlagen", {"LLLLLD", "DDDDDD", "DDDDDD"}, false, SerienModus::Niederlagen, SerienModus::Uebergreifend,
+     {{5, 0, 1, 0, 5}}},
+    {"VierSiegeReichenDerLigaNicht", {"WWWWDD", "DDDDDD", "DDDDDD"}, false, SerienModus::Siege,
+     SerienModus::Uebergreifend, {}},
+};
+
+class LigaSiegesserienTest : public RekordLiga {
+protected:
+    void SetUp() override {
+        RekordLiga::SetUp();
+        erzeuge(3);
+    }
+    void baue(const std::vector<std::string>& saisons) {
+        for (int s = 0; s < static_cast<int>(saisons.size()); ++s) {
+            const std::string& a = saisons[static_cast<std::size_t>(s)];
+            if (!a.empty()) {
+                setzeVereine(s, {0, 1, 2, 3});
+                schreibeSaison(s, a);
+                continue;
+            }
+            // A season of clubs 1 to 3 only.
+            setzeVereine(s, {1, 2, 3});
+            schreibeSpieltage(s, std::vector<RekordSpieltag>(6, RekordSpieltag{{1, 2, 1, 1, 1}}));
+        }
+        oeffne();
+    }
+    template <typename Liste>
+    void pruefe(const Liste& liste, const std::vector<ErwarteteSerie>& erwartet) {
+        ASSERT_EQ(liste.Serien().size(), erwartet.size());
+        for (std::size_t i = 0; i < erwartet.size(); ++i) {
+            const TSerienDaten& s = liste.Serien()[i];
+            const ErwarteteSerie& e = erwartet[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(s.Laenge, e.laenge);
+            EXPECT_EQ(s.Spiele.size(), static_cast<std::size_t>(e.laenge));
+            EXPECT_EQ(s.StartSaison.str(), liga.saisons[static_cast<std::size_t>(e.startSaison)]);
+            EXPECT_EQ(s.StartSpieltag, e.startTag);
+            EXPECT_EQ(s.EndSaison.str(), liga.saisons[static_cast<std::size_t>(e.endSaison)]);
+            EXPECT_EQ(s.EndSpieltag, e.endTag);
+            EXPECT_EQ(s.LetzterSpieltagEndSaison, e.endTag);
+            ASSERT_FALSE(s.Spiele.empty());
+            EXPECT_EQ(s.Spiele.front().Saison.str(), s.StartSaison.str());
+            EXPECT_EQ(s.Spiele.front().Spieltag, e.startTag);
+            EXPECT_EQ(s.Spiele.back().Saison.str(), s.EndSaison.str());
+            EXPECT_EQ(s.Spiele.back().Spieltag, e.endTag);
+            for (const TSerienSpiel& spiel : s.Spiele) {
+                EXPECT_EQ(spiel.LigaExt.str(), liga.ligaExt);
+                EXPECT_TRUE(spiel.Spiel.HeimVerein == verein(0) || spiel.Spiel.GastVerein == verein(0));
+            }
+        }
+    }
+};
+
+TEST_F(LigaSiegesserienTest, StreaksOfBothViewsOnBuiltSeasons) {
+    for (const SerienFall& f : kFaelle) {
+        SCOPED_TRACE(f.name);
+        baue(f.saisons);
+        const KontextWache wache;
+        if (f.verein) {
+            LigaSiegesserieVerein v;
+            v.Berechne(verein(0), f.modus, f.teilung);
+            pruefe(v, f.serien);
+        } else {
+            LigaSiegesserien l;
+            l.Berechne(f.modus, f.teilung);
+            pruefe(l, f.serien);
+            for (const TLigaSerie& s : l.Serien()) EXPECT_EQ(s.VereinsNummer, verein(0));
+        }
+    }
+}
+
+// A list whose streaks a test sets.
+struct GesetzteSerien : SerienListe<TVereinsSerie> {
+    void setze(std::vector<TVereinsSerie> serien) { serien_ = std::move(serien); }
+};
+
+TEST(SerienListe, LongestFirstEqualLengthsByStartSeasonThenCutAtTheThreshold) {
+    const auto serie = [](int laenge, std::string_view saison) {
+        TVereinsSerie s;
+        s.Laenge = static_cast<std::uint16_t>(laenge);
+        s.StartSaison = saison;
+        return s;
+    };
+    GesetzteSerien liste;
+    liste.setze({serie(5, "2003/04"), serie(2, "2000/01"), serie(6, "2002/03"), serie(5, "2001/02"),
+                 serie(4, "1999/00"), serie(5, "2003/04")});
+    liste.Schwelle(5);
+    ASSERT_EQ(liste.Serien().size(), 4u);
+    const std::pair<int, std::string> erwartet[] = {{6, "2002/03"}, {5, "2001/02"}, {5, "2003/04"}, {5, "2003/04"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(liste.Serien()[i].Laenge, erwartet[i].first);
+        EXPECT_EQ(liste.Serien()[i].StartSaison.str(), erwartet[i].second);
+    }
+}
+
+TEST_F(LigaSiegesserienTest, AGridLineOpensItsMatchInTheSeasonItWasPlayed) {
+    baue({"DDDDWW", "WWWWWW", "WWDDDD"});
+    const KontextWache wache;
+    LigaSiegesserien l;
+    l.Berechne(SerienModus::Siege, SerienModus::Uebergreifend);
+    ASSERT_EQ(l.Serien().size(), 1u);
+    // Lines 1 to 10: matchdays 5 and 6 of the first season, 1 to 6 of the second, 1 and 2 of the
+    // third. Club 0's match is the first of its matchday.
+    const struct {
+        int zeile;
+        int saison;
+        int tag;
+    } faelle[] = {{1, 0, 5}, {2, 0, 6}, {3, 1, 1}, {5, 1, 3}, {8, 1, 6}, {9, 2, 1}, {10, 2, 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const TSerienSpiel* spiel = l.SpielZuZeile(f.zeile);
+        ASSERT_NE(spiel, nullptr);
+        EXPECT_EQ(spiel->Saison.str(), liga.saisons[static_cast<std::size_t>(f.saison)]);
+        EXPECT_EQ(spiel->Spieltag, f.tag);
+        EXPECT_EQ(spiel->LigaExt.str(), liga.ligaExt);
+        EXPECT_EQ(spiel->Spiel.Spielnummer, 2 * (f.tag - 1) + 1);
+    }
+    EXPECT_EQ(l.SpielZuZeile(11), nullptr);
+    EXPECT_EQ(l.SpielZuZeile(0), nullptr);
+    int serie = 0;
+    int spiel = 0;
+    ASSERT_TRUE(l.SpielDerZeile(7, serie, spiel));
+    EXPECT_EQ(serie, 1);
+    EXPECT_EQ(spiel, 7);
+}
+
+TEST_F(LigaSiegesserienTest, TheThirdLineOfAListWhoseFirstStreakHasTwoMatchesIsTheSecondStreaksFirst) {
+    baue({"WWDWWW", "DDDDDD", "DDDDDD"});
+    const KontextWache wache;
+    LigaSiegesserieVerein v;
+    v.BerechneStatistik(verein(0), SerienModus::Siege);
+    ASSERT_EQ(v.Serien().size(), 2u);
+    const TSerienSpiel* spiel = v.SpielZuZeile(3);
+    ASSERT_NE(spiel, nullptr);
+    EXPECT_EQ(spiel->Spieltag, 4);
+}
+
+TEST_F(LigaSiegesserienTest, GridCellsOneLinePerMatchWithTheStreakOnItsFirst) {
+    baue({"DDDWWW", "WWLDDD", "DDDDDD"});
+    const KontextWache wache;
+    LigaSiegesserien l;
+    l.Berechne(SerienModus::Siege, SerienModus::Uebergreifend);
+    ASSERT_EQ(l.Zeilenanzahl(), 5);
+    const QString a = liga.vereinsNamen[0];
+    const QString b = liga.vereinsNamen[1];
+    const QString c = liga.vereinsNamen[2];
+    const QString d = liga.vereinsNamen[3];
+    const QString s1 = QString::fromStdString(liga.saisons[0]);
+    const QString s2 = QString::fromStdString(liga.saisons[1]);
+    EXPECT_EQ(l.HoleZeile(1), (QStringList{a, QStringLiteral("       5"), QStringLiteral("  ") + s1,
+                                           QStringLiteral("      4."), QStringLiteral("  ") + s2,
+                                           QStringLiteral("      2."), b + QStringLiteral(" - ") + a,
+                                           QStringLiteral("    1:3")}));
+    EXPECT_EQ(l.HoleZeile(2), (QStringList{QString(), QString(), QString(), QString(), QString(), QString(),
+                                           a + QStringLiteral(" - ") + c, QStringLiteral("    3:1")}));
+    EXPECT_EQ(l.HoleZeile(4)[6], a + QStringLiteral(" - ") + b);
+    EXPECT_EQ(l.HoleZeile(5)[6], c + QStringLiteral(" - ") + a);
+}
+
+class SerienExport : public LigaSiegesserienTest, public ::testing::WithParamInterface<int> {};
+
+// Club 0 wins every match of seasons of n matchdays: one streak of 3n lines over three seasons
+// (league and club view), or its three parts within the seasons.
+TEST_P(SerienExport, TextFilesAgainstGoldenFiles) {
+    const int tage = GetParam();
+    const std::string alle(static_cast<std::size_t>(tage), 'W');
+    baue({alle, alle, alle});
+    const KontextWache wache;
+    for (const int teilung : {SerienModus::Uebergreifend, SerienModus::InnerhalbSaison}) {
+        LigaSiegesserien l;
+        l.SetzeLigaName(QStringLiteral("Testliga"));
+        l.Berechne(SerienModus::Siege, teilung);
+        ErwarteGolden(QStringLiteral(FEDRANO_TEST_DATA "/siegesserien_liga_%1_%2.txt").arg(tage).arg(teilung),
+                      datei(l.SchreibeTextExport()));
+        LigaSiegesserieVerein v;
+        v.SetzeLigaName(QStringLiteral("Testliga"));
+        v.SetzeVereinsName(liga.vereinsNamen[0]);
+        v.Berechne(verein(0), SerienModus::Siege, teilung);
+        ErwarteGolden(QStringLiteral(FEDRANO_TEST_DATA "/siegesserien_verein_%1_%2.txt").arg(tage).arg(teilung),
+                      datei(v.SchreibeTextExport()));
+    }
+}
+
+// 6 matchdays: one page; 16: 48 lines, the first page exactly full; 20: 60 lines over two pages.
+INSTANTIATE_TEST_SUITE_P(Seiten, SerienExport, ::testing::Values(6, 16, 20));
+
+}  // namespace
