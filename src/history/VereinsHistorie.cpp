@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <optional>
 
 #include "core/Auswahlsortierung.h"
 #include "core/KaderDatei.h"
@@ -11,6 +12,7 @@
 #include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
 #include "core/SaisonDateien.h"
+#include "core/SaisonDetailLeser.h"
 #include "core/Saisondatei.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/SpielDetailDatei.h"
@@ -59,12 +61,6 @@ bool SpieltInSaison(std::uint16_t verein) {
     return false;
 }
 
-void LadeDetails() {
-    DetailAnzahlen anzahlen{};
-    DetailSatznummern satznummern{};
-    LadeSpielDetails(anzahlen, satznummern);
-}
-
 // The counts of one entry of the season list, for the club `verein` of that season; the
 // records the kind needs are loaded. Spectators: the home matches in Heimspiele.
 template <typename Zeile>
@@ -79,6 +75,12 @@ Zeile ZaehleEintrag(std::uint16_t verein) {
         }
         return z;
     } else {
+        // The season's detail index and details, read once at the first match that needs them.
+        std::optional<SaisonDetailLeser> details;
+        const auto ladeSpiel = [&details](std::uint16_t spielnummer) {
+            if (!details) details.emplace();
+            return details->LadeSpiel(spielnummer);
+        };
         for (int m = 1; m <= Spieltagsgrenze(); ++m) {
             for (const TSpielpaarung& s : Spieltage[m].Paarungen) {
                 const bool heim = s.HeimVerein == verein;
@@ -89,13 +91,7 @@ Zeile ZaehleEintrag(std::uint16_t verein) {
                     z.Zuschauer += SpielIndex.Zuschauer;
                     break;
                 } else if constexpr (istElfmeter<Zeile>) {
-                    int position = 0;
-                    if ((!heim && s.GastVerein != verein) || s.Spielstatus != 1 ||
-                        !SucheSpielIndex(s.Spielnummer, position))
-                        continue;
-                    ClearEreignisse();
-                    ClearVerschosseneElfmeter();
-                    LadeDetails();
+                    if ((!heim && s.GastVerein != verein) || s.Spielstatus != 1 || !ladeSpiel(s.Spielnummer)) continue;
                     for (const TDetailDatensatz& satz : Ereignisse) {
                         if (satz.Detailart != 'T') continue;
                         for (const TSpielEreignis& ev : satz.Ereignis.Eintrag) {
@@ -117,10 +113,7 @@ Zeile ZaehleEintrag(std::uint16_t verein) {
                     if (!heim && s.GastVerein != verein) continue;
                     if (s.Spielstatus != 1 || (s.HeimTore == 0 && s.GastTore == 0)) continue;
                     addiere(z.Tore, heim ? s.HeimTore : s.GastTore);
-                    int position = 0;
-                    if (!SucheSpielIndex(s.Spielnummer, position)) continue;
-                    ClearEreignisse();
-                    LadeDetails();
+                    if (!ladeSpiel(s.Spielnummer)) continue;
                     for (const TDetailDatensatz& satz : Ereignisse) {
                         if (satz.Detailart != 'T') continue;
                         for (const TSpielEreignis& ev : satz.Ereignis.Eintrag) {
