@@ -25,7 +25,7 @@ TLigaSportsgerichtsurteile::TLigaSportsgerichtsurteile(QWidget* eltern)
 QString TLigaSportsgerichtsurteile::Kopfzeile() const { return LigaControl.LigaName.q(); }
 
 void TLigaSportsgerichtsurteile::InitTabelle() {
-    SetzeSpalten(LigaSportgerichtsurteile::Spaltentitel(), {9, 20, 8, 40, 8, 7, 6, 6, 6, 6});
+    SetzeSpalten(LigaSportgerichtsurteile::Spaltentitel(), {9, 20, 8, 40, 11, 8, 6, 6, 7, 6});
     // The captions of the narrow columns take two lines.
     for (int spalte = 4; spalte <= 9; ++spalte) Grid()->SetKopfUmbruch(spalte, true);
     Grid()->SetRowHeights(0, 2 * fontMetrics().height() + 6);
