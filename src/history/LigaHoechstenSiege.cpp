@@ -127,11 +127,36 @@ void LigaHoechstenSiege::BerechneVerein(std::uint16_t verein, int modus, const F
 }
 
 void LigaHoechstenSiege::SortiereZeilen(std::vector<THoechsterSieg>& zeilen) {
-    // The order of the exchange selection sort, for every decisive match of the league in n log n.
-    auswahlSortiereNachRang(zeilen, [](const THoechsterSieg& spaeter, const THoechsterSieg& bisher) {
-        if (spaeter.Schluesseltore != bisher.Schluesseltore) return spaeter.Schluesseltore > bisher.Schluesseltore;
-        return spaeter.Differenz > bisher.Differenz;
-    });
+    // The order of the exchange selection sort by key goals, then difference, both descending,
+    // for every decisive match of the league. Both are small numbers: the ranks come from
+    // counting the rows of each pair of values, highest first, instead of comparing rows.
+    const auto wert = [](const THoechsterSieg& z) {
+        return (static_cast<std::size_t>(z.Schluesseltore) << 8) | static_cast<std::uint8_t>(z.Differenz + 128);
+    };
+    const std::size_t anzahl = zeilen.size();
+    if (anzahl < 2) return;
+    std::size_t hoechster = 0;
+    for (const THoechsterSieg& z : zeilen) hoechster = std::max(hoechster, wert(z));
+    if (hoechster >= (std::size_t{1} << 16)) {
+        // Key goals beyond any match's goals: ranked by comparing.
+        auswahlSortiereNachRang(zeilen, [](const THoechsterSieg& spaeter, const THoechsterSieg& bisher) {
+            if (spaeter.Schluesseltore != bisher.Schluesseltore) return spaeter.Schluesseltore > bisher.Schluesseltore;
+            return spaeter.Differenz > bisher.Differenz;
+        });
+        return;
+    }
+    std::vector<std::size_t> rangVon(hoechster + 1, 0);
+    for (const THoechsterSieg& z : zeilen) rangVon[wert(z)] = 1;
+    std::size_t raenge = 0;
+    for (std::size_t w = hoechster + 1; w-- > 0;) {
+        if (rangVon[w] != 0) rangVon[w] = raenge++;
+    }
+    std::vector<std::size_t> rang(anzahl);
+    for (std::size_t k = 0; k < anzahl; ++k) rang[k] = rangVon[wert(zeilen[k])];
+    std::vector<THoechsterSieg> sortiert;
+    sortiert.reserve(anzahl);
+    for (const std::size_t k : auswahlFolgeNachRang(rang, raenge)) sortiert.push_back(zeilen[k]);
+    zeilen = std::move(sortiert);
 }
 
 void LigaHoechstenSiege::SortiereSiege() { SortiereZeilen(zeilen_); }

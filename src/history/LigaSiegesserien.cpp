@@ -125,7 +125,7 @@ void SerienListe<Serie>::Verlaengere(Serie& s, const TLigaSaisonEintrag& e, int 
 
 template <typename Serie>
 void SerienListe<Serie>::Beende(Serie& laufend) {
-    if (laufend.Laenge > 1) serien_.push_back(laufend);
+    if (laufend.Laenge > 1) serien_.push_back(std::move(laufend));
     LeereSerie(laufend);
 }
 
@@ -239,6 +239,11 @@ void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschri
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(QStringLiteral("*E."));
     std::vector<TLigaSerie> laufend;
+    // The place in `laufend` of every club number met, -1 for the others.
+    std::vector<int> platzVon(std::size_t{1} << 16, -1);
+    // Per running streak and matchday of the season: the club's first match that counts, or
+    // nullptr; found in one pass over each matchday's matches.
+    std::vector<const TSpielpaarung*> zaehlt;
     const int anzahl = liste.AnzahlSaisons();
     for (int i = 1; i <= anzahl; ++i) {
         if (fortschritt) fortschritt(i, anzahl);
@@ -248,23 +253,36 @@ void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschri
         const int vereine = std::min<int>(SaisonDaten.AnzahlVereine, 24);
         for (int v = 1; v <= vereine; ++v) {
             const std::uint16_t nummer = SaisonDaten.VereinsNummern[v];
-            if (nummer == 0) continue;
-            if (std::none_of(laufend.begin(), laufend.end(),
-                             [nummer](const TLigaSerie& s) { return s.VereinsNummer == nummer; })) {
-                TLigaSerie neu;
-                neu.VereinsNummer = nummer;
-                laufend.push_back(std::move(neu));
+            if (nummer == 0 || platzVon[nummer] >= 0) continue;
+            platzVon[nummer] = static_cast<int>(laufend.size());
+            TLigaSerie neu;
+            neu.VereinsNummer = nummer;
+            laufend.push_back(std::move(neu));
+        }
+        const int tage = AnzahlTage();
+        const int spiele = SpieleProTag();
+        zaehlt.assign(laufend.size() * static_cast<std::size_t>(tage), nullptr);
+        for (int tag = 1; tag <= tage; ++tag) {
+            for (int p = 1; p <= spiele; ++p) {
+                const TSpielpaarung& spiel = Spieltage[tag].Paarungen[p];
+                for (const std::uint16_t verein : {spiel.HeimVerein, spiel.GastVerein}) {
+                    const int platz = platzVon[verein];
+                    if (platz < 0) continue;
+                    const TSpielpaarung*& erstes =
+                        zaehlt[static_cast<std::size_t>(platz) * static_cast<std::size_t>(tage) +
+                               static_cast<std::size_t>(tag - 1)];
+                    if (erstes == nullptr && ZaehltFuerVerein(spiel, verein, modus)) erstes = &spiel;
+                }
             }
         }
-        for (TLigaSerie& s : laufend) {
-            for (int tag = 1; tag <= AnzahlTage(); ++tag) {
-                const TSpielpaarung* zaehlt = nullptr;
-                for (int p = 1; p <= SpieleProTag() && zaehlt == nullptr; ++p) {
-                    const TSpielpaarung& spiel = Spieltage[tag].Paarungen[p];
-                    if (ZaehltFuerVerein(spiel, s.VereinsNummer, modus)) zaehlt = &spiel;
-                }
-                if (zaehlt != nullptr) {
-                    Verlaengere(s, e, tag, *zaehlt);
+        // Club by club, each through the season's matchdays: the order in which streaks end.
+        for (std::size_t k = 0; k < laufend.size(); ++k) {
+            TLigaSerie& s = laufend[k];
+            const TSpielpaarung* const* tagesSpiele = zaehlt.data() + k * static_cast<std::size_t>(tage);
+            for (int tag = 1; tag <= tage; ++tag) {
+                const TSpielpaarung* spiel = tagesSpiele[tag - 1];
+                if (spiel != nullptr) {
+                    Verlaengere(s, e, tag, *spiel);
                 } else {
                     Beende(s);
                 }

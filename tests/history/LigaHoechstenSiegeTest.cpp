@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RekordLiga.h"
+#include "core/Auswahlsortierung.h"
 #include "core/LigaBackup.h"
 #include "core/TextExport.h"
 #include "history/LigaHoechstenSiege.h"
@@ -133,6 +134,41 @@ TEST(LigaHoechstenSiegeSortieren, SevenNilBeforeSevenOneAndEightFourBeforeSevenN
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(zeilen[i].HeimTore, erwartet[i].first);
         EXPECT_EQ(zeilen[i].GastTore, erwartet[i].second);
+    }
+}
+
+// Many rows of few values: the order is that of the selection sort, ties included (each row
+// marked by its match number); also for a difference past 127 (stored as a negative byte) and
+// key goals beyond a byte.
+TEST(LigaHoechstenSiegeSortieren, TheOrderOfTheSelectionSortAmongManyTies) {
+    const struct {
+        const char* name;
+        int hoechsteTore;
+    } faelle[] = {{"Tore eines Spiels", 12}, {"Differenz über 127", 255}, {"Schlüsseltore über 255", 300}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<THoechsterSieg> zeilen;
+        unsigned zufall = 12345;
+        for (int k = 1; k <= 700; ++k) {
+            zufall = zufall * 1103515245u + 12345u;
+            const int sieger = static_cast<int>((zufall >> 16) % static_cast<unsigned>(f.hoechsteTore + 1));
+            const int verlierer = static_cast<int>((zufall >> 8) % 4) % (sieger + 1);
+            THoechsterSieg z = sieg(sieger, verlierer);
+            z.Schluesseltore = static_cast<std::uint16_t>(sieger);
+            z.SpielNummer = static_cast<std::uint16_t>(k);
+            zeilen.push_back(z);
+        }
+        std::vector<THoechsterSieg> erwartet = zeilen;
+        auswahlSortiere(erwartet, [](const THoechsterSieg& spaeter, const THoechsterSieg& bisher) {
+            if (spaeter.Schluesseltore != bisher.Schluesseltore) return spaeter.Schluesseltore > bisher.Schluesseltore;
+            return spaeter.Differenz > bisher.Differenz;
+        });
+        LigaHoechstenSiege::SortiereZeilen(zeilen);
+        std::vector<int> nummern;
+        std::vector<int> erwarteteNummern;
+        for (const THoechsterSieg& z : zeilen) nummern.push_back(z.SpielNummer);
+        for (const THoechsterSieg& z : erwartet) erwarteteNummern.push_back(z.SpielNummer);
+        EXPECT_EQ(nummern, erwarteteNummern);
     }
 }
 

@@ -217,6 +217,46 @@ TEST_F(LigaSiegesserienTest, GridCellsOneLinePerMatchWithTheStreakOnItsFirst) {
     EXPECT_EQ(l.HoleZeile(5)[6], c + QStringLiteral(" - ") + a);
 }
 
+// A club met twice on a matchday (a damaged fixture list) takes its first match that counts;
+// the streaks of a season end club by club in the order of the club list, each club's in the
+// order of its matchdays.
+TEST_F(LigaSiegesserienTest, FirstCountingMatchOfAMatchdayAndStreaksEndingClubByClub) {
+    for (int s = 0; s < 3; ++s) setzeVereine(s, {0, 1, 2, 3});
+    // Match numbers 1, 2 | 3, 4 | 5, 6, 7 | 8, 9 | 10, 11.
+    schreibeSpieltage(0, {{{0, 1, 2, 0}, {2, 3, 1, 0}},
+                          {{1, 0, 0, 1}, {3, 2, 0, 2}},
+                          {{0, 3, 1, 1}, {2, 0, 0, 1}, {1, 0, 0, 3}},
+                          {{0, 1, 3, 0}, {2, 3, 1, 1}},
+                          {{0, 2, 1, 1}, {1, 3, 1, 1}}});
+    for (int s = 1; s < 3; ++s) schreibeSpieltage(s, {{{0, 1, 1, 1}, {2, 3, 1, 1}}, {{0, 2, 1, 1}, {1, 3, 1, 1}}});
+    oeffne();
+    const KontextWache wache;
+    LigaSiegesserien l;
+    l.BerechneStatistik(SerienModus::Siege);
+    const struct {
+        int verein;
+        std::vector<int> spiele;  // match numbers
+    } erwartet[] = {{0, {1, 3, 6, 8}}, {2, {2, 4}}};
+    ASSERT_EQ(l.Serien().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const TLigaSerie& s = l.Serien()[i];
+        EXPECT_EQ(s.VereinsNummer, verein(erwartet[i].verein));
+        std::vector<int> spiele;
+        for (const TSerienSpiel& spiel : s.Spiele) spiele.push_back(spiel.Spiel.Spielnummer);
+        EXPECT_EQ(spiele, erwartet[i].spiele);
+        EXPECT_EQ(static_cast<std::size_t>(s.Laenge), erwartet[i].spiele.size());
+    }
+    // The defeats: club 1 loses on matchdays 1, 2 and (its second match) 3, club 3 on 1 and 2.
+    l.BerechneStatistik(SerienModus::Niederlagen);
+    ASSERT_EQ(l.Serien().size(), 2u);
+    EXPECT_EQ(l.Serien()[0].VereinsNummer, verein(1));
+    EXPECT_EQ(l.Serien()[0].Laenge, 4);
+    EXPECT_EQ(l.Serien()[0].Spiele[2].Spiel.Spielnummer, 7);
+    EXPECT_EQ(l.Serien()[1].VereinsNummer, verein(3));
+    EXPECT_EQ(l.Serien()[1].Laenge, 2);
+}
+
 class SerienExport : public LigaSiegesserienTest, public ::testing::WithParamInterface<int> {};
 
 // Club 0 wins every match of seasons of n matchdays: one streak of 3n lines over three seasons
