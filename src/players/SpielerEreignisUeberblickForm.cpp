@@ -43,7 +43,6 @@ TSpielerEreignisUeberblick::TSpielerEreignisUeberblick(QWidget* eltern, SpielerE
     info_ = new QLabel(SpielerEreignisScan::InfoText(art), gruppe_);
     info_->setObjectName(QStringLiteral("LabelInfoMsg"));
     info_->setAlignment(Qt::AlignCenter);
-    info_->setWordWrap(true);
     grid_ = new TMyStringGrid(gruppe_);
     grid_->setObjectName(QStringLiteral("StringGrid1"));
     grid_->SetFixedRows(1);
@@ -53,7 +52,7 @@ TSpielerEreignisUeberblick::TSpielerEreignisUeberblick(QWidget* eltern, SpielerE
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->RichteEin({.spaltenZeichen = {7, 4, 40, art == SpielerEreignisArt::Elfmeter ? 12.0 : 6.0},
+    grid_->RichteEin({.spaltenZeichen = {7, 4, 40, art == SpielerEreignisArt::Elfmeter ? 14.0 : 6.0},
                       .maxZeilen = SichtbareZeilen});
     grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
         StringGrid1DrawCell(spalte, zeile, maler, zelle);
@@ -151,7 +150,6 @@ void TSpielerEreignisUeberblick::FuelleTabelle() {
         labelVersElfmeter_->setVisible(scan_.ZeigtVerschossen());
     }
     grid_->SpalteNachInhalt(2, 66);
-    grid_->SpalteNachInhalt(3, 24);
     if (zeilen > 0) grid_->SetRow(1);
     grid_->show();
     grid_->PasseGroesseAn();
