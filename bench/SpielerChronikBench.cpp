@@ -4,6 +4,12 @@
 // families, the other family's club file, both player files and their picture stores, merged and
 // sorted by name), next to reading the bytes of those files. The counter "Faktor" is the time of
 // the rows divided by the time of reading.
+//
+// The own-goal scan of one player (the first of the all-time own-goal list, as its button hands
+// him over) on the generated league of 60 seasons with match details and its related league
+// (StatistikUmgebung): the season record, matchdays and squad of every season of the family
+// within his years, and the detail index and details of each season in which he has a listed own
+// goal, next to reading the bytes of those files.
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,10 +17,13 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "StatistikUmgebung.h"
 
 #include <chrono>
+#include <set>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/Cp1252.h"
@@ -23,7 +32,9 @@
 #include "core/SaisonOeffnen.h"
 #include "core/Saisondatei.h"
 #include "core/VereinsLookups.h"
+#include "history/LigaMeistenEigentore.h"
 #include "players/SpielerChronik.h"
+#include "players/SpielerEreignisScan.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -112,5 +123,52 @@ void BM_SpielerChronik(benchmark::State& state) {
     state.counters["Faktor"] = rechnen / lesen;
 }
 BENCHMARK(BM_SpielerChronik)->Unit(benchmark::kMillisecond);
+
+// The files the own-goal scan of `scan`'s player reads: C, E and N of every season of the family
+// within his years, I and D of the seasons of his rows.
+std::vector<QString> scanDateien(const StatistikUmgebung& u, const SpielerEreignisScan& scan) {
+    const QString von = scan.Spieler().ErsteSaison.left(4);
+    const QString bis = scan.Spieler().LetzteSaison.left(4);
+    std::set<std::pair<std::string, std::string>> mitDetails;
+    for (const TSpielerEreignisZeile& z : scan.Zeilen()) mitDetails.insert({z.Saison.str(), z.LigaExt.str()});
+    std::vector<QString> dateien;
+    for (const TestLiga::Daten* l : {&u.liga(), &u.verwandte()}) {
+        for (const std::string& saison : l->saisons) {
+            const QString jahr = QString::fromStdString(saison.substr(0, 4));
+            if (jahr < von || jahr > bis) continue;
+            std::string arten = "CEN";
+            if (mitDetails.count({saison, l->ligaExt}) != 0) arten += "ID";
+            for (const char art : arten) {
+                const auto datei =
+                    dateiImVerzeichnis(l->datenPfad, cp1252::zuQString(Saisondateiname(saison, art, l->ligaExt)));
+                if (datei && QFileInfo(*datei).isFile()) dateien.push_back(*datei);
+            }
+        }
+    }
+    return dateien;
+}
+
+void BM_SpielerEigentoreScan(benchmark::State& state) {
+    const StatistikUmgebung& u = StatistikUmgebung::gemeinsam();
+    u.oeffne();
+    LigaMeistenEigentore liste;
+    liste.BerechneStatistik();
+    if (liste.Zeilenanzahl() == 0) throw std::runtime_error("no player with own goals");
+    SpielerEreignisScan scan = SpielerEreignisScan::Von(LigaMeistenEigentore::EigentoreAufruf(liste.HoleZeile(1)));
+    for (auto _ : state) {
+        scan.Scanne();
+        benchmark::DoNotOptimize(scan.Zeilenanzahl());
+    }
+    const std::vector<QString> dateien = scanDateien(u, scan);
+    const double rechnen = mikrosekundenJeLauf([&scan] { scan.Scanne(); }, 5);
+    const double lesen =
+        mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 20);
+    state.counters["Zeilen"] = static_cast<double>(scan.Zeilenanzahl());
+    state.counters["Dateien"] = static_cast<double>(dateien.size());
+    state.counters["Rechnen_us"] = rechnen;
+    state.counters["Lesen_us"] = lesen;
+    state.counters["Faktor"] = rechnen / lesen;
+}
+BENCHMARK(BM_SpielerEigentoreScan)->Unit(benchmark::kMillisecond);
 
 }  // namespace

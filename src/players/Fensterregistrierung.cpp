@@ -4,11 +4,14 @@
 
 #include "players/MannschaftSpielerChronikForm.h"
 #include "players/SaisonAuslaenderStatistikForm.h"
+#include "players/SpielerEigentoreUeberblickForm.h"
+#include "players/SpielerElfmeterUeberblickForm.h"
 #include "players/SpielerDatenbankAendernForm.h"
 #include "players/SpielerDatenbankLoeschenForm.h"
 #include "players/SpielerGlobaleSucheForm.h"
 #include "players/SpielerHistorieForm.h"
 #include "players/SpielerNeuForm.h"
+#include "players/SpielerPlatzverweiseUeberblickForm.h"
 #include "players/SpielerSaisonInfoAnzeigenForm.h"
 #include "players/SpielerkaderDatenbankForm.h"
 #include "players/SpielerkaderAndereLigaForm.h"
@@ -36,6 +39,12 @@ void RegistriereSpielerFenster(BefehlsRegister& befehle) {
         [](TSpielerHistorie& w, const SpielerAufruf& a) { w.SetzeAufruf(a); });
     befehle.SpielerSaisonInfo.fenster<TSpielerSaisonInfoAnzeigen>(
         [](TSpielerSaisonInfoAnzeigen& w, const SpielerAufruf& a) { w.SetzeAufruf(a); });
+    befehle.SpielerEigentore.fenster<TSpielerEigentoreUeberblick>(
+        [](TSpielerEigentoreUeberblick& w, const SpielerEigentoreAufruf& a) { w.SetzeSpieler(a); });
+    befehle.SpielerPlatzverweise.fenster<TSpielerPlatzverweiseUeberblick>(
+        [](TSpielerPlatzverweiseUeberblick& w, const SpielerPlatzverweiseAufruf& a) { w.SetzeSpieler(a); });
+    befehle.SpielerElfmeter.fenster<TSpielerElfmeterUeberblick>(
+        [](TSpielerElfmeterUeberblick& w, const SpielerElfmeterAufruf& a) { w.SetzeSpieler(a); });
     befehle.fenster<TSpielerkaderAnzeigen>(Befehl::KaderAnzeigen);
     befehle.fenster<TSpielerkaderDatenbank>(Befehl::KaderAusDatenbank);
     befehle.KaderAusDatenbank.fenster<TSpielerkaderDatenbank>(

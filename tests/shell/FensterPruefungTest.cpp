@@ -131,8 +131,11 @@
 #include "players/SpielerDatenbankAendernForm.h"
 #include "players/SpielerDatenbankLoeschenForm.h"
 #include "players/SpielerGlobaleSucheForm.h"
+#include "players/SpielerEigentoreUeberblickForm.h"
+#include "players/SpielerElfmeterUeberblickForm.h"
 #include "players/SpielerHistorieForm.h"
 #include "players/SpielerNeuForm.h"
+#include "players/SpielerPlatzverweiseUeberblickForm.h"
 #include "players/SpielerSaisonInfoAnzeigenForm.h"
 #include "players/SpielerkaderAndereLigaForm.h"
 #include "players/SpielerkaderAnzeigenForm.h"
@@ -244,6 +247,17 @@ std::unique_ptr<QWidget> mitTitel(const QString& titel) {
     auto w = std::make_unique<T>();
     w->setWindowTitle(titel);
     return w;
+}
+
+// A player of the open season's squad with the open season as his first and last one, as the
+// all-time lists hand him to the views of his incidents.
+template <class Aufruf>
+Aufruf ereignisAufruf() {
+    Aufruf a;
+    a.SpielerNummer = Kader[1].SpielerNummer;
+    a.ErsteSaison = LigaControl.Saison.q();
+    a.LetzteSaison = LigaControl.Saison.q();
+    return a;
 }
 
 // The working copy of the open season's first match, as the editor holds it for its dialogs.
@@ -729,6 +743,20 @@ const Fenster kFenster[] = {
      "SpeichernButton", true, true, 4050},
     {"TSpielerDatenbankLoeschen", [] { return std::make_unique<TSpielerDatenbankLoeschen>(); }, "LoeschenButton", true,
      true, 4090},
+    {"TSpielerEigentoreUeberblick",
+     [] {
+         auto w = std::make_unique<TSpielerEigentoreUeberblick>();
+         w->SetzeSpieler(ereignisAufruf<SpielerEigentoreAufruf>());
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::SpielerEigentoreUeberblick},
+    {"TSpielerElfmeterUeberblick",
+     [] {
+         auto w = std::make_unique<TSpielerElfmeterUeberblick>();
+         w->SetzeSpieler(ereignisAufruf<SpielerElfmeterAufruf>());
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::SpielerElfmeterUeberblick},
     {"TSpielerGlobaleSuche", [] { return std::make_unique<TSpielerGlobaleSuche>(); }, "SuchenButton", true, true, 4020},
     {"TSpielerHistorie",
      [] {
@@ -755,6 +783,13 @@ const Fenster kFenster[] = {
          return std::unique_ptr<QWidget>(std::move(w));
      },
      "SpeichernButton", true, true, 4080},
+    {"TSpielerPlatzverweiseUeberblick",
+     [] {
+         auto w = std::make_unique<TSpielerPlatzverweiseUeberblick>();
+         w->SetzeSpieler(ereignisAufruf<SpielerPlatzverweiseAufruf>());
+         return std::unique_ptr<QWidget>(std::move(w));
+     },
+     nullptr, true, true, hilfe::SpielerPlatzverweiseUeberblick},
     {"TSpielerSaisonInfoAnzeigen",
      [] {
          auto w = std::make_unique<TSpielerSaisonInfoAnzeigen>();

@@ -1,0 +1,16 @@
+#pragma once
+// The window "Spieler Eigentore Überblick" (service SpielerEigentore): the matches of one
+// player's own goals, a row per own goal with the score it produced.
+
+#include "players/SpielerEreignisUeberblickForm.h"
+#include "shell/dienste/SpielerDienste.h"
+
+class TSpielerEigentoreUeberblick : public TSpielerEreignisUeberblick {
+    Q_OBJECT
+
+public:
+    explicit TSpielerEigentoreUeberblick(QWidget* eltern = nullptr);
+
+    // The player of the row chosen in the all-time list; before the window is shown.
+    void SetzeSpieler(const SpielerEigentoreAufruf& aufruf);
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The window "Spieler Elfmeter Überblick" (service SpielerElfmeter): the matches in which one
+// player converted or missed penalties, with their icons, the counts and the legend.
+
+#include "players/SpielerEreignisUeberblickForm.h"
+#include "shell/dienste/SpielerDienste.h"
+
+class TSpielerElfmeterUeberblick : public TSpielerEreignisUeberblick {
+    Q_OBJECT
+
+public:
+    explicit TSpielerElfmeterUeberblick(QWidget* eltern = nullptr);
+
+    // The player of the row chosen in the all-time list; before the window is shown.
+    void SetzeSpieler(const SpielerElfmeterAufruf& aufruf);
+};

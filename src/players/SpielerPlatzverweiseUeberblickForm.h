@@ -1,0 +1,16 @@
+#pragma once
+// The window "Spieler Platzverweise Überblick" (service SpielerPlatzverweise): the matches in
+// which one player was sent off, with the red or the yellow-red card.
+
+#include "players/SpielerEreignisUeberblickForm.h"
+#include "shell/dienste/SpielerDienste.h"
+
+class TSpielerPlatzverweiseUeberblick : public TSpielerEreignisUeberblick {
+    Q_OBJECT
+
+public:
+    explicit TSpielerPlatzverweiseUeberblick(QWidget* eltern = nullptr);
+
+    // The player of the row chosen in the all-time list; before the window is shown.
+    void SetzeSpieler(const SpielerPlatzverweiseAufruf& aufruf);
+};
