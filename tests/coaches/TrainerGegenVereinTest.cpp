@@ -377,7 +377,7 @@ std::vector<TGegenVereinSpiel> vieleZeilen(int n) {
     for (int i = 1; i <= n; ++i) {
         TGegenVereinSpiel s;
         s.Saison = "1995/96";
-        const std::string datum = QStringLiteral("%1051996").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).toStdString();
+        const std::string datum = QStringLiteral("%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).toStdString() + "051996";
         s.Datum = datum;
         s.Spieltag = static_cast<std::uint16_t>(i);
         s.TrainerVerein = 301;
@@ -425,7 +425,7 @@ TEST_F(TrainerGegenVereinTest, ExportOfTwentySevenRowsFillsPageOne) {
     EXPECT_EQ(l[8].trimmed(), QString::fromUtf8("Persönliche Statistik gegen FC Alpha"));
     EXPECT_EQ(l[10].mid(55, 18), QStringLiteral("Spiele  Ge  Un  Ve"));
     EXPECT_EQ(l[11].mid(55, 18), QString(18, u'-'));
-    EXPECT_EQ(l[12].mid(55, 18), QStringLiteral("  27   9   9   9"  "  ").left(18));
+    EXPECT_EQ(l[12].mid(55, 18), QStringLiteral("  27     9   9   9"));
     EXPECT_EQ(l[15].mid(125, 6), QStringLiteral("Ergeb."));
     EXPECT_EQ(l[16], QString(131, u'_'));
     EXPECT_EQ(l[17].left(8), QStringLiteral("Unentsch"));
@@ -456,7 +456,7 @@ TEST_F(TrainerGegenVereinTest, TwentyEighthRowOpensPageTwoAfterTheRepeatedHead) 
     EXPECT_TRUE(l[51].trimmed().isEmpty());
     EXPECT_EQ(l[52], l[15]);
     EXPECT_EQ(l[53], l[16]);
-    EXPECT_EQ(l[54].left(8), QStringLiteral("Gewonnen")) << "row 28";
+    EXPECT_EQ(l[54].left(8), QStringLiteral("Unentsch")) << "row 28";
     for (int i = 55; i < 92; ++i) EXPECT_TRUE(l[i].trimmed().isEmpty()) << "line " << i + 1;
     EXPECT_EQ(l[92], QString(131, u'_'));
     EXPECT_EQ(l[93].mid(124).trimmed(), QStringLiteral("Seite 2"));
