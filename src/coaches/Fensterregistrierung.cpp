@@ -3,6 +3,7 @@
 #include "coaches/TrainerAndereLigaForm.h"
 #include "coaches/TrainerDatenbankForm.h"
 #include "coaches/TrainerErfolgsstatistikForm.h"
+#include "coaches/TrainerGegenVereinForm.h"
 #include "coaches/TrainerGlobaleSucheForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
@@ -41,6 +42,7 @@ void RegistriereTrainerFenster(BefehlsRegister& befehle) {
     befehle.fenster<TTrainerLaengsteAmtszeit>(Befehl::TrainerLaengsteAmtszeit);
     befehle.fenster<TTrainerErfolgsstatistik>(Befehl::TrainerErfolgsstatistik);
     befehle.fenster<TTrainerNationalUeberblick>(Befehl::TrainerNationalUeberblick);
+    befehle.fenster<TTrainerGegenVerein>(Befehl::TrainerGegenVerein);
     befehle.fenster<TVereinsTrainerChronik>(Befehl::VereinsTrainerChronik);
     befehle.VereinsTrainerChronik.fenster<TVereinsTrainerChronik>(
         [](TVereinsTrainerChronik& w, const VereinsTrainerChronikAufruf& a) { w.VorgabeVerein = a.VereinsNummer; });

@@ -61,6 +61,7 @@
 #include "core/TTrainer.h"
 #include "core/TrainerDatei.h"
 #include "coaches/TrainerDatenbankForm.h"
+#include "coaches/TrainerGegenVereinForm.h"
 #include "coaches/TrainerGlobaleSucheForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
@@ -1247,6 +1248,41 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
         EXPECT_EQ(zeile[2], QStringLiteral("Cheftrainer"));
         EXPECT_EQ(zeile.mid(3), (QStringList{QStringLiteral("1"), QString(), QString()}))
             << "the road's match won, none drawn or lost";
+    }
+    // The road's coach against the second club of his first match: that match, won 3:1.
+    {
+        const TSpielpaarung& spiel = Spieltage[1].Paarungen[1];
+        const QString gegner = VereinsName(spiel.GastVerein);
+        const QString paarung = VereinsName(spiel.HeimVerein) + QStringLiteral(" - ") + gegner;
+        QStringList zeile;
+        int zeilen = 0;
+        char ergebnis = ' ';
+        ModalHelfer<TTrainerGegenVerein> bilanz([&](TTrainerGegenVerein* w) {
+            auto* trainer = finde<QListWidget>(*w, "ListBoxTrainer");
+            auto* vereine = finde<QListWidget>(*w, "ListBoxVerein");
+            const QList<QListWidgetItem*> t = trainer->findItems(QStringLiteral("Rangnick, Ralf"), Qt::MatchExactly);
+            const QList<QListWidgetItem*> v = vereine->findItems(gegner, Qt::MatchExactly);
+            if (t.size() == 1 && v.size() == 1) {
+                trainer->setCurrentItem(t[0]);
+                vereine->setCurrentItem(v[0]);
+                druecke(*w, "AnzeigenButton");
+                auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+                zeilen = w->Statistik().Zeilenanzahl();
+                for (int c = 1; c <= 5; ++c) zeile << grid->Cells(c, 1);
+                ergebnis = w->HoleZeile(1).Ergebnis;
+            }
+            druecke(*w, "ZurueckButton");
+        });
+        ASSERT_TRUE(haupt.aktion(Befehl::TrainerGegenVerein)->isEnabled());
+        haupt.aktion(Befehl::TrainerGegenVerein)->trigger();
+        ASSERT_EQ(bilanz.treffer(), 1);
+        EXPECT_EQ(zeilen, 1);
+        ASSERT_EQ(zeile.size(), 5);
+        EXPECT_EQ(zeile[0], QStringLiteral("2005/06"));
+        EXPECT_EQ(zeile[1], Vereine[0]);
+        EXPECT_EQ(zeile[3], paarung);
+        EXPECT_EQ(zeile[4], QStringLiteral("3:1"));
+        EXPECT_EQ(ergebnis, 'G');
     }
     // The nationality statistics of the season count the road's player once, his two squad
     // entries in the base; the club-membership run then leaves the squad file as it wrote it.

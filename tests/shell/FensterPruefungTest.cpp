@@ -66,6 +66,7 @@
 #include "coaches/TrainerDatenbankForm.h"
 #include "coaches/TrainerErfolgeNeuForm.h"
 #include "coaches/TrainerErfolgsstatistikForm.h"
+#include "coaches/TrainerGegenVereinForm.h"
 #include "coaches/TrainerGlobaleSucheForm.h"
 #include "coaches/TrainerHistorieForm.h"
 #include "coaches/TrainerInformationForm.h"
@@ -1007,6 +1008,8 @@ const Fenster kFenster[] = {
      "OkButton", true, true, 7130},
     {"TTrainerErfolgsstatistik", [] { return std::make_unique<TTrainerErfolgsstatistik>(); }, nullptr, true, true,
      TTrainerErfolgsstatistik::HilfeKontext},
+    {"TTrainerGegenVerein", [] { return std::make_unique<TTrainerGegenVerein>(); }, nullptr, true, true,
+     TTrainerGegenVerein::HilfeKontext},
     {"TTrainerGlobaleSuche", [] { return std::make_unique<TTrainerGlobaleSuche>(); }, "SuchenButton", true, true,
      TTrainerGlobaleSuche::HilfeKontext},
     {"TTrainerHistorie",
