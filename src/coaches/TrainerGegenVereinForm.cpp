@@ -18,6 +18,7 @@
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
 #include "matchdetails/SpielOeffnen.h"
+#include "platform/FensterGroesse.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -330,8 +331,12 @@ void TTrainerGegenVerein::FuelleTabelle() {
     for (int k = 1; k <= n; ++k) grid_->FuelleZeile(k, statistik_.Zellen(k));
     zeile_ = 1;
     grid_->SetRow(1);
+    // Season and date as wide as the font draws their digits.
+    grid_->SpalteNachInhalt(1, 12);
+    grid_->SpalteNachInhalt(3, 14);
     grid_->show();
     grid_->PasseGroesseAn();
+    WachseMitInhalt(this);
     grid_->setFocus();
 }
 

@@ -149,6 +149,7 @@ void TSpielerEreignisUeberblick::FuelleTabelle() {
         imageVersElfm_->setVisible(scan_.ZeigtVerschossen());
         labelVersElfmeter_->setVisible(scan_.ZeigtVerschossen());
     }
+    grid_->SpalteNachInhalt(0, 12);
     grid_->SpalteNachInhalt(2, 66);
     if (zeilen > 0) grid_->SetRow(1);
     grid_->show();
