@@ -1,6 +1,5 @@
 #include "coaches/TrainerGegenVereinForm.h"
 
-#include <QBitmap>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,15 +35,6 @@ namespace {
 constexpr int Spalten = 6;
 constexpr int ZeilenSichtbar = 14;  // the heading row included
 
-// A hand picture, transparent in the colour of its top-left pixel.
-QPixmap handbild(const char* name) {
-    QPixmap bild = LadeBitmap(QString::fromLatin1(name));
-    if (bild.isNull()) return bild;
-    const QImage bildpunkte = bild.toImage();
-    bild.setMask(QBitmap::fromImage(bildpunkte.createMaskFromColor(bildpunkte.pixel(0, 0))));
-    return bild;
-}
-
 int handIndex(char ergebnis) {
     switch (ergebnis) {
     case 'G': return 0;
@@ -68,7 +58,9 @@ QListWidget* neueListe(QWidget* eltern, const QString& name) {
 TTrainerGegenVerein::TTrainerGegenVerein(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("TrainerGegenVerein"));
     setWindowTitle(TrainerGegenVerein::Fenstertitel());
-    haende_ = {handbild("HANDSIEG"), handbild("HANDUNENTSCHIEDEN"), handbild("HANDNIEDERLAGE")};
+    haende_ = {LadeBitmapTransparent(QStringLiteral("HANDSIEG")),
+               LadeBitmapTransparent(QStringLiteral("HANDUNENTSCHIEDEN")),
+               LadeBitmapTransparent(QStringLiteral("HANDNIEDERLAGE"))};
 
     kopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga,
                                     .textName = QStringLiteral("LabelLiga"),

@@ -7,3 +7,7 @@
 
 // The picture of that name; a null pixmap for an empty or unknown name.
 QPixmap LadeBitmap(const QString& name);
+
+// The same picture, transparent wherever it has the colour of its top-left pixel (the icons
+// drawn on grids and beside labels).
+QPixmap LadeBitmapTransparent(const QString& name);

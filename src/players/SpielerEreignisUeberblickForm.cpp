@@ -1,9 +1,7 @@
 #include "players/SpielerEreignisUeberblickForm.h"
 
-#include <QBitmap>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -174,12 +172,7 @@ void TSpielerEreignisUeberblick::StringGrid1DrawCell(int spalte, int zeile, QPai
 QPixmap TSpielerEreignisUeberblick::Bild(const QString& name) {
     const auto it = bilder_.find(name);
     if (it != bilder_.end()) return it->second;
-    QPixmap bild = LadeBitmap(name);
-    if (!bild.isNull()) {
-        // The colour of the top left pixel is transparent.
-        const QColor ecke = bild.toImage().pixelColor(0, 0);
-        bild.setMask(bild.createMaskFromColor(ecke, Qt::MaskInColor));
-    }
+    const QPixmap bild = LadeBitmapTransparent(name);
     bilder_.emplace(name, bild);
     return bild;
 }
