@@ -54,10 +54,12 @@ void DurchsuchePersonenLigen(const std::function<void()>& suche, const std::func
                              const std::function<void(int, int)>& fortschritt) {
     const std::vector<TLiga> ligen(LigaListe.begin() + (LigaListe.empty() ? 0 : 1),
                                    LigaListe.begin() + (LigaListe.empty() ? 0 : 1 + LigenInListe()));
+    // One operation for the whole walk: the directories the leagues share (the program's, the
+    // flags', the pictures') are looked at once, and reopening the open season reuses them.
+    const pfad::Vorgang vorgang;
     KontextWache kontext;
     for (std::size_t i = 0; i < ligen.size(); ++i) {
         if (fortschritt) fortschritt(static_cast<int>(i) + 1, static_cast<int>(ligen.size()));
-        const pfad::Vorgang vorgang;
         if (!durchsucht(ligen[i])) continue;
         try {
             WaehleLiga(ligen[i].LigaName.sv());

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "core/Dateipuffer.h"
 #include "core/Pfade.h"
@@ -29,10 +30,30 @@ std::uint64_t Dateiaenderungen() { return aenderungen; }
 
 struct RecordDatei::Vorgelesen {
     // Fehlt: no regular file (`ohneEintrag`: the open found no entry of that name); Gross: a
-    // file larger than read whole, to be read record by record.
+    // file larger than read whole, to be read record by record, still open as `fd` with the
+    // size `groesse`.
     enum { Fehlt, Klein, Gross } art;
     QByteArray inhalt;
     bool ohneEintrag = false;
+    int fd = -1;
+    qint64 groesse = 0;
+
+    Vorgelesen(decltype(art) a, QByteArray i, bool ohne = false) : art(a), inhalt(std::move(i)), ohneEintrag(ohne) {}
+    static Vorgelesen offen(int fd, qint64 groesse) {
+        Vorgelesen v(Gross, {});
+        v.fd = fd;
+        v.groesse = groesse;
+        return v;
+    }
+    Vorgelesen(Vorgelesen&& v) noexcept
+        : art(v.art), inhalt(std::move(v.inhalt)), ohneEintrag(v.ohneEintrag), fd(std::exchange(v.fd, -1)),
+          groesse(v.groesse) {}
+    Vorgelesen(const Vorgelesen&) = delete;
+    Vorgelesen& operator=(const Vorgelesen&) = delete;
+    Vorgelesen& operator=(Vorgelesen&&) = delete;
+    ~Vorgelesen() {
+        if (fd >= 0) ::close(fd);
+    }
 };
 
 RecordDatei::Vorgelesen RecordDatei::kleineDatei(int verzeichnisFd, const QByteArray& lokal, Ort ort, qint64 hoechstens,
@@ -57,10 +78,7 @@ RecordDatei::Vorgelesen RecordDatei::kleineDatei(int verzeichnisFd, const QByteA
         ::close(fd);
         throw IoFehler(pfad(), QString::fromLocal8Bit(std::strerror(EISDIR)));
     }
-    if (!S_ISREG(st.st_mode) || st.st_size > hoechstens) {
-        ::close(fd);
-        return {V::Gross, {}};
-    }
+    if (!S_ISREG(st.st_mode) || st.st_size > hoechstens) return V::offen(fd, st.st_size);
     QByteArray inhalt(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
     qsizetype gelesen = 0;
     while (gelesen < inhalt.size()) {
@@ -86,9 +104,11 @@ void RecordDatei::uebernimm(Vorgelesen&& vorgelesen) {
             imSpeicher_ = true;
             return;
         case Vorgelesen::Gross:
+            // Read on through the descriptor the look at the file opened.
             datei_ = std::make_unique<QFile>(pfad());
-            if (!datei_->open(QIODevice::ReadOnly)) fehler();
-            groesse_ = datei_->size();
+            if (!datei_->open(vorgelesen.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) fehler();
+            vorgelesen.fd = -1;
+            groesse_ = vorgelesen.groesse;
             return;
     }
 }

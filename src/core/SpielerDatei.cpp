@@ -119,15 +119,19 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
                   std::uint16_t& anzahl) {
     anzahl = 0;
     const std::optional<QString> pfad = spielerDatei();
-    if (!pfad || !QFileInfo(*pfad).isFile()) return;
+    if (!pfad) return;
 
-    RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::Lesen);
+    RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::LesenFallsDa);
+    if (!datei.vorhanden()) return;
     const qint64 saetze = datei.anzahl();
     if (modus == 'A') {
         anzahl = alsWort(saetze);
         return;
     }
     const bool fuelltListe = modus != 'X' && modus != 'T';
+    // Blank birth dates and first names count as empty. The name searches by beginning ("G", "S",
+    // "D") look at neither blank field, so only their hits need it.
+    const bool vorherLeeren = modus != 'G' && modus != 'S' && modus != 'D' && modus != 'X';
     // The records are read a block at a time, into a buffer the reads fill.
     const auto blockGroesse = static_cast<std::size_t>(std::min<qint64>(saetze, 1024));
     const auto block = std::make_unique_for_overwrite<TSpieler[]>(blockGroesse);
@@ -141,7 +145,7 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
             if (imBlock <= 0) break;
         }
         TSpieler& satz = block[static_cast<std::size_t>(nr - blockAnfang)];
-        leereBlankeTexte(satz);
+        if (vorherLeeren) leereBlankeTexte(satz);
         if (modus == 'T') {
             if (ersetzeGepuffertenSpieler(satz)) ++anzahl;
         } else if (modus == 'X') {
@@ -149,6 +153,7 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
             // another number is not offered for reuse, since an update could not go there.
             if (satz.SpielerStatus == 'D' && satz.SpielerNummer == nr + 1) anzahl = alsWort(nr + 1);
         } else if (istTreffer(satz, name, vorname, geburtsdatum, modus)) {
+            if (!vorherLeeren) leereBlankeTexte(satz);
             ++anzahl;
             SaisonSpieler[anzahl] = satz;
         }

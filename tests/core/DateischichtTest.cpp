@@ -38,10 +38,13 @@ TEST(RecordDatei, ReadsCompleteRecordsAndIgnoresAPartialOne) {
     EXPECT_FALSE(dateiImVerzeichnis(tmp.path() + QStringLiteral("/nicht/da"), QStringLiteral("x")).has_value());
 }
 
-// Runs of records, from a small file read whole and from a large one read record by record.
+// Runs of records, from a small file read whole and from a large one read record by record;
+// the file is closed with its reader.
 TEST(RecordDatei, ReadsRunsOfRecordsAsFarAsTheFileHoldsCompleteOnes) {
     QTemporaryDir tmp;
     using Satz4 = std::array<char, 4>;
+    const auto offeneDateien = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    const auto vorher = offeneDateien();
     for (const qsizetype saetze : {3, 20000}) {
         SCOPED_TRACE(saetze);
         QByteArray inhalt;
@@ -63,6 +66,7 @@ TEST(RecordDatei, ReadsRunsOfRecordsAsFarAsTheFileHoldsCompleteOnes) {
         EXPECT_EQ(datei.leseSaetze(saetze, std::span<Satz4>(ziel)), 0);
         EXPECT_EQ(datei.leseSaetze(-1, std::span<Satz4>(ziel)), 0);
     }
+    EXPECT_EQ(offeneDateien(), vorher);
 }
 
 TEST(RecordDatei, WritesInPlaceAndAppends) {
