@@ -67,7 +67,7 @@ void BM_LigaHoechstenSiege(benchmark::State& state) {
     miss(state, u.dateien("CE"), [] {
         LigaHoechstenSiege s;
         s.BerechneLiga();
-        s.SortiereSiege();
+        s.SortiereSiege(20);
         s.Kuerze(20);
         return s.Zeilenanzahl();
     });
@@ -81,7 +81,7 @@ void BM_LigaHoechstenSiegeVerein(benchmark::State& state) {
     miss(state, u.dateien("CE"), [&u] {
         LigaHoechstenSiege s;
         s.BerechneVerein(verein(u), SiegeModus::Siege);
-        s.SortiereSiege();
+        s.SortiereSiege(14);
         s.Kuerze(14);
         return s.Zeilenanzahl();
     });

@@ -17,22 +17,30 @@
 #include <utility>
 #include <vector>
 
-// The order in which the selection sort leaves the elements of the ranks `rang` (each below
-// `raenge`; equal elements share a rank): their first places, in their sorted order. The places
-// of each rank are a heap of which the smallest is taken; the ranks are taken in turn, since the
-// element a step displaces always has a later rank, and the place it is moved to becomes one of
-// its rank's places, exactly as the exchange moves it.
-inline std::vector<std::size_t> auswahlFolgeNachRang(const std::vector<std::size_t>& rang, std::size_t raenge) {
+// The order in which the selection sort leaves the elements of the ranks `rang` (equal
+// elements share a rank; a lower rank sorts first) that have a rank below `vordere`: their
+// first places, in their sorted order. The places of each rank are a heap of which the smallest
+// is taken; the ranks are taken in turn, since the element a step displaces always has a later
+// rank, and the place it is moved to becomes one of its rank's places, exactly as the exchange
+// moves it. The elements of the later ranks are only gaps that a displaced element may take:
+// a long list with few front elements costs little more than one pass.
+inline std::vector<std::size_t> auswahlFolgeNachRang(const std::vector<std::size_t>& rang, std::size_t vordere) {
+    constexpr std::size_t Keines = static_cast<std::size_t>(-1);
     const std::size_t anzahl = rang.size();
-    std::vector<std::vector<std::size_t>> plaetze(raenge);
-    for (std::size_t k = 0; k < anzahl; ++k) plaetze[rang[k]].push_back(k);  // ascending: a heap already
-    std::vector<std::size_t> amPlatz(anzahl);
-    std::iota(amPlatz.begin(), amPlatz.end(), std::size_t{0});
+    std::vector<std::vector<std::size_t>> plaetze(vordere);
+    std::vector<std::size_t> amPlatz(anzahl, Keines);
+    std::size_t vorn = 0;
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        if (rang[k] >= vordere) continue;
+        plaetze[rang[k]].push_back(k);  // ascending: a heap already
+        amPlatz[k] = k;
+        ++vorn;
+    }
     const auto kleinerer = std::greater<std::size_t>();
     std::vector<std::size_t> reihenfolge;
-    reihenfolge.reserve(anzahl);
+    reihenfolge.reserve(vorn);
     std::size_t aktuell = 0;
-    for (std::size_t platz = 0; platz < anzahl; ++platz) {
+    for (std::size_t platz = 0; platz < vorn; ++platz) {
         while (plaetze[aktuell].empty()) ++aktuell;
         std::vector<std::size_t>& eigene = plaetze[aktuell];
         std::pop_heap(eigene.begin(), eigene.end(), kleinerer);
@@ -42,10 +50,12 @@ inline std::vector<std::size_t> auswahlFolgeNachRang(const std::vector<std::size
         if (gewaehlt != platz) {
             // The displaced element's smallest place is `platz`, every place before it being done.
             const std::size_t verdraengt = amPlatz[platz];
-            std::vector<std::size_t>& andere = plaetze[rang[verdraengt]];
-            std::pop_heap(andere.begin(), andere.end(), kleinerer);
-            andere.back() = gewaehlt;
-            std::push_heap(andere.begin(), andere.end(), kleinerer);
+            if (verdraengt != Keines) {
+                std::vector<std::size_t>& andere = plaetze[rang[verdraengt]];
+                std::pop_heap(andere.begin(), andere.end(), kleinerer);
+                andere.back() = gewaehlt;
+                std::push_heap(andere.begin(), andere.end(), kleinerer);
+            }
             amPlatz[gewaehlt] = verdraengt;
         }
         reihenfolge.push_back(element);
@@ -53,26 +63,67 @@ inline std::vector<std::size_t> auswahlFolgeNachRang(const std::vector<std::size
     return reihenfolge;
 }
 
+// The ranks of the elements of `bereich` under `vor`, a strict weak order (equal elements are
+// those neither of which sorts before the other), counted among the elements for which `vorn`
+// holds; the others get the rank after the last. The number of ranks given to those elements.
+template <typename Bereich, typename Vor, typename Vorn>
+std::size_t auswahlRaenge(Bereich& bereich, Vor& vor, Vorn vorn, std::vector<std::size_t>& rang) {
+    const auto anfang = std::ranges::begin(bereich);
+    const auto anzahl = static_cast<std::size_t>(std::ranges::distance(bereich));
+    const auto element = [anfang](std::size_t k) -> decltype(auto) { return anfang[static_cast<std::ptrdiff_t>(k)]; };
+    std::vector<std::size_t> nachRang;
+    nachRang.reserve(anzahl);
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        if (vorn(element(k))) nachRang.push_back(k);
+    }
+    constexpr std::size_t Ohne = static_cast<std::size_t>(-1);
+    rang.assign(anzahl, Ohne);
+    if (nachRang.empty()) return 0;
+    std::sort(nachRang.begin(), nachRang.end(), [&](std::size_t a, std::size_t b) { return vor(element(a), element(b)); });
+    std::size_t raenge = 1;
+    rang[nachRang[0]] = 0;
+    for (std::size_t k = 1; k < nachRang.size(); ++k) {
+        if (vor(element(nachRang[k - 1]), element(nachRang[k]))) ++raenge;
+        rang[nachRang[k]] = raenge - 1;
+    }
+    for (std::size_t& r : rang) {
+        if (r == Ohne) r = raenge;
+    }
+    return raenge;
+}
+
+// Moves the elements `folge` names to the front of `bereich`, in that order; what the places
+// behind them hold afterwards is unspecified.
+template <typename Bereich>
+void auswahlNachVorn(Bereich& bereich, const std::vector<std::size_t>& folge) {
+    const auto anfang = std::ranges::begin(bereich);
+    std::vector<std::ranges::range_value_t<Bereich>> sortiert;
+    sortiert.reserve(folge.size());
+    for (const std::size_t k : folge) sortiert.push_back(std::move(anfang[static_cast<std::ptrdiff_t>(k)]));
+    std::ranges::move(sortiert, anfang);
+}
+
 // Leaves `bereich` in the order auswahlSortiere gives it with `vor`, which must be a strict weak
 // order (equal elements are those neither of which sorts before the other).
 template <std::ranges::random_access_range Bereich, typename Vor>
 void auswahlSortiereNachRang(Bereich&& bereich, Vor vor) {
-    const auto anfang = std::ranges::begin(bereich);
-    const auto anzahl = static_cast<std::size_t>(std::ranges::distance(bereich));
-    if (anzahl < 2) return;
-    const auto element = [anfang](std::size_t k) -> decltype(auto) { return anfang[static_cast<std::ptrdiff_t>(k)]; };
-    std::vector<std::size_t> nachRang(anzahl);
-    std::iota(nachRang.begin(), nachRang.end(), std::size_t{0});
-    std::sort(nachRang.begin(), nachRang.end(), [&](std::size_t a, std::size_t b) { return vor(element(a), element(b)); });
-    std::vector<std::size_t> rang(anzahl);
-    std::size_t raenge = 1;
-    rang[nachRang[0]] = 0;
-    for (std::size_t k = 1; k < anzahl; ++k) {
-        if (vor(element(nachRang[k - 1]), element(nachRang[k]))) ++raenge;
-        rang[nachRang[k]] = raenge - 1;
-    }
-    std::vector<std::ranges::range_value_t<Bereich>> sortiert;
-    sortiert.reserve(anzahl);
-    for (const std::size_t k : auswahlFolgeNachRang(rang, raenge)) sortiert.push_back(std::move(element(k)));
-    std::ranges::move(sortiert, anfang);
+    if (std::ranges::distance(bereich) < 2) return;
+    std::vector<std::size_t> rang;
+    const std::size_t raenge = auswahlRaenge(bereich, vor, [](const auto&) { return true; }, rang);
+    auswahlNachVorn(bereich, auswahlFolgeNachRang(rang, raenge));
+}
+
+// Moves to the front of `bereich` the elements for which `vorn` holds, in the order and on the
+// places auswahlSortiere with `vor` gives them, and returns their number; what the places behind
+// them hold afterwards is unspecified (the caller drops it). Every element for which `vorn`
+// holds must sort before every other one. Only the front elements are ranked: the others count
+// only by the places they hold while the exchanges run, so a long list with a short front costs
+// little more than one pass.
+template <std::ranges::random_access_range Bereich, typename Vor, typename Vorn>
+std::size_t auswahlSortiereVorn(Bereich&& bereich, Vor vor, Vorn vorn) {
+    std::vector<std::size_t> rang;
+    const std::size_t raenge = auswahlRaenge(bereich, vor, vorn, rang);
+    const std::vector<std::size_t> folge = auswahlFolgeNachRang(rang, raenge);
+    auswahlNachVorn(bereich, folge);
+    return folge.size();
 }

@@ -126,7 +126,7 @@ void LigaHoechstenSiege::BerechneVerein(std::uint16_t verein, int modus, const F
     }
 }
 
-void LigaHoechstenSiege::SortiereZeilen(std::vector<THoechsterSieg>& zeilen) {
+void LigaHoechstenSiege::SortiereZeilen(std::vector<THoechsterSieg>& zeilen, int sichtbar) {
     // The order of the exchange selection sort by key goals, then difference, both descending,
     // for every decisive match of the league. Both are small numbers: the ranks come from
     // counting the rows of each pair of values, highest first, instead of comparing rows.
@@ -143,23 +143,34 @@ void LigaHoechstenSiege::SortiereZeilen(std::vector<THoechsterSieg>& zeilen) {
             if (spaeter.Schluesseltore != bisher.Schluesseltore) return spaeter.Schluesseltore > bisher.Schluesseltore;
             return spaeter.Differenz > bisher.Differenz;
         });
+        KuerzeZeilen(zeilen, sichtbar);
         return;
     }
+    // Per value first its number of rows, then its rank.
     std::vector<std::size_t> rangVon(hoechster + 1, 0);
-    for (const THoechsterSieg& z : zeilen) rangVon[wert(z)] = 1;
+    for (const THoechsterSieg& z : zeilen) ++rangVon[wert(z)];
+    // The rows kept: all of them, or the ranks up to the one of row `sichtbar` - 1 with its ties.
+    const bool gekuerzt = sichtbar >= 2 && anzahl > static_cast<std::size_t>(sichtbar);
+    const std::size_t bisZeile = gekuerzt ? static_cast<std::size_t>(sichtbar - 1) : anzahl;
     std::size_t raenge = 0;
+    std::size_t vordere = 0;
+    std::size_t davor = 0;
     for (std::size_t w = hoechster + 1; w-- > 0;) {
-        if (rangVon[w] != 0) rangVon[w] = raenge++;
+        if (rangVon[w] == 0) continue;
+        davor += rangVon[w];
+        rangVon[w] = raenge++;
+        if (vordere == 0 && davor >= bisZeile) vordere = raenge;
     }
     std::vector<std::size_t> rang(anzahl);
     for (std::size_t k = 0; k < anzahl; ++k) rang[k] = rangVon[wert(zeilen[k])];
     std::vector<THoechsterSieg> sortiert;
-    sortiert.reserve(anzahl);
-    for (const std::size_t k : auswahlFolgeNachRang(rang, raenge)) sortiert.push_back(zeilen[k]);
+    const std::vector<std::size_t> folge = auswahlFolgeNachRang(rang, vordere);
+    sortiert.reserve(folge.size());
+    for (const std::size_t k : folge) sortiert.push_back(zeilen[k]);
     zeilen = std::move(sortiert);
 }
 
-void LigaHoechstenSiege::SortiereSiege() { SortiereZeilen(zeilen_); }
+void LigaHoechstenSiege::SortiereSiege(int sichtbar) { SortiereZeilen(zeilen_, sichtbar); }
 
 void LigaHoechstenSiege::KuerzeZeilen(std::vector<THoechsterSieg>& zeilen, int sichtbar) {
     if (sichtbar < 2 || static_cast<int>(zeilen.size()) <= sichtbar) return;

@@ -55,9 +55,10 @@ public:
     // Club view: the wins (SiegeModus::Siege) or defeats of club `verein`.
     void BerechneVerein(std::uint16_t verein, int modus, const Fortschritt& fortschritt = {});
 
-    // Key goals, then difference, both descending (exchange selection sort).
-    void SortiereSiege();
-    static void SortiereZeilen(std::vector<THoechsterSieg>& zeilen);
+    // Key goals, then difference, both descending (exchange selection sort). With `sichtbar`,
+    // only the rows Kuerze(sichtbar) keeps come out, in that order; the others are dropped.
+    void SortiereSiege(int sichtbar = 0);
+    static void SortiereZeilen(std::vector<THoechsterSieg>& zeilen, int sichtbar = 0);
     // A list longer than `sichtbar` lines keeps `sichtbar` - 1 rows and every row after them tied
     // with the last one kept in key goals and difference; the clubs of the rows kept then take
     // their numbers of the row's season (VereinsNummerZurSaison).

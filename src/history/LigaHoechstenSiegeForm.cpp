@@ -42,7 +42,7 @@ void TLigaHoechstenSiege::InitTabelle() {
 void TLigaHoechstenSiege::BerechneStatistik(const Fortschritt& fortschritt) {
     statistik_.SetzeLigaName(Kopfzeile());
     statistik_.BerechneLiga(fortschritt);
-    statistik_.SortiereSiege();
+    statistik_.SortiereSiege(SichtbareZeilen);
     statistik_.Kuerze(SichtbareZeilen);
 }
 

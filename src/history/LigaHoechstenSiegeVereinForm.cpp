@@ -94,7 +94,7 @@ void TLigaHoechstenSiegeVerein::BerechneStatistik(const Fortschritt& fortschritt
     statistik_.SetzeVereinsName(vereine_->currentText());
     if (verein_ == 0) return;
     statistik_.BerechneVerein(verein_, art_->ItemIndex(), fortschritt);
-    statistik_.SortiereSiege();
+    statistik_.SortiereSiege(SichtbareZeilen);
     statistik_.Kuerze(SichtbareZeilen);
 }
 

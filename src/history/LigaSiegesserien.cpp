@@ -104,12 +104,14 @@ void SerienListe<Serie>::LeereSerie(Serie& s) {
     s.LetzterSpieltagStartSaison = s.LetzterSpieltagEndSaison = 0;
     s.Laenge = 0;
     s.LigaExt = std::string_view{};
+    s.Saisons = 0;
     s.Spiele.clear();
 }
 
 template <typename Serie>
 void SerienListe<Serie>::Verlaengere(Serie& s, const TLigaSaisonEintrag& e, int spieltag, const TSpielpaarung& spiel) {
     const auto tag = static_cast<std::uint16_t>(spieltag);
+    if (s.Laenge == 0 || !(s.EndSaison == e.Saison)) ++s.Saisons;
     if (s.Laenge == 0) {
         s.StartSaison = e.Saison;
         s.StartSpieltag = tag;
@@ -124,8 +126,16 @@ void SerienListe<Serie>::Verlaengere(Serie& s, const TLigaSaisonEintrag& e, int 
 }
 
 template <typename Serie>
-void SerienListe<Serie>::Beende(Serie& laufend) {
-    if (laufend.Laenge > 1) serien_.push_back(std::move(laufend));
+void SerienListe<Serie>::Beende(Serie& laufend, int ohneSpieleUnter) {
+    if (laufend.Laenge > 1 && laufend.Laenge < ohneSpieleUnter) {
+        // Stored without its matches; the running streak keeps their room for the next one.
+        std::vector<TSerienSpiel> spiele = std::move(laufend.Spiele);
+        laufend.Spiele.clear();
+        serien_.push_back(laufend);
+        laufend.Spiele = std::move(spiele);
+    } else if (laufend.Laenge > 1) {
+        serien_.push_back(std::move(laufend));
+    }
     LeereSerie(laufend);
 }
 
@@ -134,6 +144,12 @@ void SerienListe<Serie>::TeileSerien() {
     const std::size_t anzahl = serien_.size();
     for (std::size_t i = 0; i < anzahl; ++i) {
         if (serien_[i].StartSaison == serien_[i].EndSaison) continue;
+        if (serien_[i].Spiele.empty()) {
+            // Stored without its matches: its parts are shorter still; only their places count.
+            const Serie teil = serien_[i];
+            for (int t = 1; t < teil.Saisons; ++t) serien_.push_back(teil);
+            continue;
+        }
         const Serie alt = serien_[i];
         // One part per season, the matches of each season in order.
         std::vector<Serie> teile;
@@ -160,20 +176,17 @@ void SerienListe<Serie>::TeileSerien() {
 }
 
 template <typename Serie>
-void SerienListe<Serie>::SortiereSerien() {
-    // The order of the exchange selection sort, for the thousands of short streaks in n log n.
-    auswahlSortiereNachRang(serien_, [](const Serie& spaeter, const Serie& bisher) {
-        if (spaeter.Laenge != bisher.Laenge) return spaeter.Laenge > bisher.Laenge;
-        return spaeter.StartSaison.sv() < bisher.StartSaison.sv();
-    });
-}
-
-template <typename Serie>
 void SerienListe<Serie>::Schwelle(int minimum) {
-    const auto lang = std::count_if(serien_.begin(), serien_.end(),
-                                    [minimum](const Serie& s) { return s.Laenge >= minimum; });
-    SortiereSerien();
-    serien_.resize(static_cast<std::size_t>(lang));
+    // The order of the exchange selection sort: longest first, among equal lengths the earlier
+    // start season. Only the streaks kept are ranked; the thousands of short ones only hold places.
+    const std::size_t lang = auswahlSortiereVorn(
+        serien_,
+        [](const Serie& spaeter, const Serie& bisher) {
+            if (spaeter.Laenge != bisher.Laenge) return spaeter.Laenge > bisher.Laenge;
+            return spaeter.StartSaison.sv() < bisher.StartSaison.sv();
+        },
+        [minimum](const Serie& s) { return s.Laenge >= minimum; });
+    serien_.resize(lang);
 }
 
 template <typename Serie>
@@ -232,7 +245,7 @@ QString LigaSiegesserien::ExportTitel(int modus, int teilung) {
                  : QStringLiteral("Die längste Saison übergreifende Niederlagenserien");
 }
 
-void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschritt) {
+void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschritt, int ohneSpieleUnter) {
     serien_.clear();
     modus_ = modus;
     const pfad::Vorgang vorgang;
@@ -284,17 +297,17 @@ void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschri
                 if (spiel != nullptr) {
                     Verlaengere(s, e, tag, *spiel);
                 } else {
-                    Beende(s);
+                    Beende(s, ohneSpieleUnter);
                 }
             }
         }
     }
     // Streaks still running at the end of the last season.
-    for (TLigaSerie& s : laufend) Beende(s);
+    for (TLigaSerie& s : laufend) Beende(s, ohneSpieleUnter);
 }
 
 void LigaSiegesserien::Berechne(int modus, int teilung, const Fortschritt& fortschritt) {
-    BerechneStatistik(modus, fortschritt);
+    BerechneStatistik(modus, fortschritt, Mindestlaenge);
     teilung_ = teilung;
     if (teilung == SerienModus::InnerhalbSaison) TeileSerien();
     Schwelle(Mindestlaenge);

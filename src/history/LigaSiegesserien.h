@@ -42,6 +42,7 @@ struct TSerienDaten {
     std::uint16_t LetzterSpieltagEndSaison = 0;
     std::uint16_t Laenge = 0;
     PString<3> LigaExt{};  // of the season of the last match added
+    std::uint16_t Saisons = 0;  // the seasons its matches were played in
     std::vector<TSerienSpiel> Spiele;
 };
 
@@ -66,14 +67,15 @@ class SerienListe {
 public:
     virtual ~SerienListe() = default;
 
-    // Ends a running streak: stored when longer than one match; the running one is emptied.
-    void Beende(Serie& laufend);
+    // Ends a running streak: stored when longer than one match; the running one is emptied. A
+    // streak shorter than `ohneSpieleUnter` is stored without its matches: it can never be
+    // shown, yet it keeps its place (and its parts' places) in the order of the streaks shown.
+    void Beende(Serie& laufend, int ohneSpieleUnter = 0);
     // "Innerhalb einer Saison": every streak over more than one season becomes one part per
     // season, the first part in its place, the others appended in order.
     void TeileSerien();
-    // Longest first, among equal lengths the earlier start season (exchange selection sort).
-    void SortiereSerien();
-    // Keeps the streaks longer than `minimum` - 1 matches: counted before the sort, cut after it.
+    // Keeps the streaks longer than `minimum` - 1 matches, longest first, among equal lengths
+    // the earlier start season, in the order an exchange selection sort of all streaks gives.
     void Schwelle(int minimum);
 
     const std::vector<Serie>& Serien() const { return serien_; }
@@ -124,8 +126,9 @@ public:
     // Computes the streaks of every club over the league family's fixture lists, split and cut
     // as the modes say, sorted. The caller holds the league context pushed.
     void Berechne(int modus, int teilung, const Fortschritt& fortschritt = {});
-    // Only the computation (BerechneStatistik): the streaks in the order they ended.
-    void BerechneStatistik(int modus, const Fortschritt& fortschritt = {});
+    // Only the computation (BerechneStatistik): the streaks in the order they ended; those
+    // shorter than `ohneSpieleUnter` without their matches (see Beende).
+    void BerechneStatistik(int modus, const Fortschritt& fortschritt = {}, int ohneSpieleUnter = 0);
 
     void SetzeLigaName(const QString& name) { labelLiga_ = name; }
     QString LabelLiga() const { return labelLiga_; }

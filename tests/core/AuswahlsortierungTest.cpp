@@ -90,4 +90,35 @@ TEST(Auswahlsortierung, TheOrderedFormsGiveTheSameOrderOnListsWithManyTies) {
     }
 }
 
+// The front of the selection sort's order alone: the elements above a threshold of their key,
+// among many below it, in the order and on the places the whole sort gives them.
+TEST(Auswahlsortierung, TheFrontAloneComesInTheWholeSortsOrder) {
+    std::mt19937 zufall(815);
+    for (const int anzahl : {0, 1, 2, 5, 40, 300, 2000}) {
+        for (const int schwelle : {0, 3, 7, 9, 10}) {
+            std::vector<std::pair<Element, int>> liste;
+            for (int k = 0; k < anzahl; ++k) {
+                liste.push_back({{static_cast<int>(zufall() % 10), static_cast<char>('a' + zufall() % 3)}, k});
+            }
+            const auto vor = [](const std::pair<Element, int>& spaeter, const std::pair<Element, int>& bisher) {
+                return spaeter.first.schluessel > bisher.first.schluessel ||
+                       (spaeter.first.schluessel == bisher.first.schluessel && spaeter.first.name < bisher.first.name);
+            };
+            const auto vorn = [schwelle](const std::pair<Element, int>& e) { return e.first.schluessel >= schwelle; };
+            std::vector<std::pair<Element, int>> ganz = liste;
+            auswahlSortiere(ganz, vor);
+            std::vector<int> erwartet;
+            for (const auto& [e, k] : ganz) {
+                if (vorn({e, k})) erwartet.push_back(k);
+            }
+            std::vector<std::pair<Element, int>> vordere = liste;
+            const std::size_t n = auswahlSortiereVorn(vordere, vor, vorn);
+            ASSERT_EQ(n, erwartet.size()) << anzahl << " elements, threshold " << schwelle;
+            std::vector<int> erhalten;
+            for (std::size_t k = 0; k < n; ++k) erhalten.push_back(vordere[k].second);
+            EXPECT_EQ(erhalten, erwartet) << anzahl << " elements, threshold " << schwelle;
+        }
+    }
+}
+
 }  // namespace

@@ -121,9 +121,17 @@ TEST(LigaHoechstenSiegeKuerzen, VisibleLinesLessOnePlusTheTiesOfTheLastRowKept) 
             // Rows before the ties win by more, rows after them by less.
             zeilen.push_back(gleich ? sieg(6, 1) : (k <= 18 ? sieg(40 - k, 0) : sieg(std::max(1, 26 - k), 0)));
         }
+        std::vector<THoechsterSieg> gleichGekuerzt = zeilen;
         LigaHoechstenSiege::SortiereZeilen(zeilen);
         LigaHoechstenSiege::KuerzeZeilen(zeilen, f.sichtbar);
         EXPECT_EQ(static_cast<int>(zeilen.size()), f.bleiben);
+        // Cut while sorting: the same rows.
+        LigaHoechstenSiege::SortiereZeilen(gleichGekuerzt, f.sichtbar);
+        ASSERT_EQ(gleichGekuerzt.size(), zeilen.size());
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            EXPECT_EQ(gleichGekuerzt[i].HeimTore, zeilen[i].HeimTore);
+            EXPECT_EQ(gleichGekuerzt[i].GastTore, zeilen[i].GastTore);
+        }
     }
 }
 
@@ -163,12 +171,22 @@ TEST(LigaHoechstenSiegeSortieren, TheOrderOfTheSelectionSortAmongManyTies) {
             if (spaeter.Schluesseltore != bisher.Schluesseltore) return spaeter.Schluesseltore > bisher.Schluesseltore;
             return spaeter.Differenz > bisher.Differenz;
         });
+        const auto nummernVon = [](const std::vector<THoechsterSieg>& liste) {
+            std::vector<int> nummern;
+            for (const THoechsterSieg& z : liste) nummern.push_back(z.SpielNummer);
+            return nummern;
+        };
+        // Cut while sorting, at several lengths: the rows the whole sort and the cut keep.
+        for (const int sichtbar : {2, 14, 20, 100, 699, 700}) {
+            SCOPED_TRACE(sichtbar);
+            std::vector<THoechsterSieg> gekuerzt = zeilen;
+            LigaHoechstenSiege::SortiereZeilen(gekuerzt, sichtbar);
+            std::vector<THoechsterSieg> erwartetGekuerzt = erwartet;
+            LigaHoechstenSiege::KuerzeZeilen(erwartetGekuerzt, sichtbar);
+            EXPECT_EQ(nummernVon(gekuerzt), nummernVon(erwartetGekuerzt));
+        }
         LigaHoechstenSiege::SortiereZeilen(zeilen);
-        std::vector<int> nummern;
-        std::vector<int> erwarteteNummern;
-        for (const THoechsterSieg& z : zeilen) nummern.push_back(z.SpielNummer);
-        for (const THoechsterSieg& z : erwartet) erwarteteNummern.push_back(z.SpielNummer);
-        EXPECT_EQ(nummern, erwarteteNummern);
+        EXPECT_EQ(nummernVon(zeilen), nummernVon(erwartet));
     }
 }
 

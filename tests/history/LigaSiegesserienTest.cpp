@@ -257,6 +257,36 @@ TEST_F(LigaSiegesserienTest, FirstCountingMatchOfAMatchdayAndStreaksEndingClubBy
     EXPECT_EQ(l.Serien()[1].Laenge, 2);
 }
 
+// The computation keeps the streaks too short to be shown without their matches; the streaks it
+// shows, their order among equal lengths included, are those of the computation that keeps every
+// match. A generated league gives thousands of streaks with many equal lengths.
+TEST_F(LigaSiegesserienTest, StreaksTooShortToShowKeepTheOrderOfTheOthers) {
+    liga = TestLiga::erzeuge(tmp.path(), {.saisons = 24, .vereine = 10, .seed = 9, .ersteSaison = 1970,
+                                          .ligaName = "Serienliga", .ligaExt = "002", .details = false});
+    oeffne();
+    const KontextWache wache;
+    for (const int modus : {SerienModus::Siege, SerienModus::Niederlagen}) {
+        for (const int teilung : {SerienModus::Uebergreifend, SerienModus::InnerhalbSaison}) {
+            SCOPED_TRACE(modus * 2 + teilung);
+            LigaSiegesserien schnell;
+            schnell.Berechne(modus, teilung);
+            LigaSiegesserien voll;
+            voll.BerechneStatistik(modus);
+            const std::size_t alle = voll.Serien().size();
+            if (teilung == SerienModus::InnerhalbSaison) voll.TeileSerien();
+            voll.Schwelle(LigaSiegesserien::Mindestlaenge);
+            voll.FuelleZellen();
+            EXPECT_GT(alle, 10 * voll.Serien().size()) << "mostly short streaks";
+            ASSERT_GT(voll.Serien().size(), 5u);
+            EXPECT_EQ(schnell.Zellen(), voll.Zellen());
+            ASSERT_EQ(schnell.Serien().size(), voll.Serien().size());
+            for (std::size_t i = 0; i < voll.Serien().size(); ++i) {
+                EXPECT_EQ(schnell.Serien()[i].VereinsNummer, voll.Serien()[i].VereinsNummer) << i;
+            }
+        }
+    }
+}
+
 class SerienExport : public LigaSiegesserienTest, public ::testing::WithParamInterface<int> {};
 
 // Club 0 wins every match of seasons of n matchdays: one streak of 3n lines over three seasons
