@@ -56,6 +56,12 @@ std::optional<QByteArray> leseGanz(const QString& pfad) {
     return bytes;
 }
 
+// Whether two paths are equal; compared from the end, where the paths of files of one directory
+// differ, as the look-up of a held file compares many of them.
+bool gleichePfade(const QString& a, const QString& b) {
+    return a.size() == b.size() && std::equal(a.crbegin(), a.crend(), b.crbegin());
+}
+
 }  // namespace
 
 Dateipuffer::Dateipuffer() { lebende().push_back(this); }
@@ -121,14 +127,14 @@ void Dateipuffer::speichern() {
 
 GehalteneDatei* Dateipuffer::findePfad(const QString& pfad) const {
     for (const std::unique_ptr<GehalteneDatei>& d : dateien_) {
-        if (d->pfad == pfad) return d.get();
+        if (gleichePfade(d->pfad, pfad)) return d.get();
     }
     return nullptr;
 }
 
 GehalteneDatei* Dateipuffer::findeName(const QString& name) const {
     for (const auto& [n, d] : namen_) {
-        if (n == name) return d;
+        if (gleichePfade(n, name)) return d;
     }
     return nullptr;
 }
