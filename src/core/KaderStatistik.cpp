@@ -50,7 +50,8 @@ public:
             const TAuswechslungDaten& w = satz.Auswechslung;
             for (int k = 1; k <= proSpiel; ++k) {
                 if (w.VereinsNummern[k] != verein) continue;
-                if (w.SpielerRaus[k] != 0 && !frueher(w, k, w.SpielerRaus[k], true)) ++von(w.SpielerRaus[k]).ausgewechselt;
+                if (w.SpielerRaus[k] != 0 && !frueher(w, k, w.SpielerRaus[k], true))
+                    ++von(w.SpielerRaus[k]).ausgewechselt;
                 if (w.SpielerRein[k] != 0 && !frueher(w, k, w.SpielerRein[k], false)) {
                     Aenderung& a = von(w.SpielerRein[k]);
                     ++a.eingewechselt;
@@ -80,7 +81,8 @@ public:
 
     // The player's changes; nothing when the match names him nowhere for the club.
     const Aenderung* fuer(std::uint16_t spieler) const {
-        const auto a = std::find_if(liste_.begin(), liste_.end(), [spieler](const Aenderung& x) { return x.spieler == spieler; });
+        const auto a = std::find_if(liste_.begin(), liste_.end(),
+                                    [spieler](const Aenderung& x) { return x.spieler == spieler; });
         return a == liste_.end() ? nullptr : &*a;
     }
 
@@ -151,7 +153,8 @@ void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_
         for (TKaderEintrag* eintrag = von; eintrag != bis; ++eintrag) {
             if (eintrag->SpielerNummer == 0) continue;
             const Aenderung* a = aenderungen.fuer(eintrag->SpielerNummer);
-            if (a != nullptr) bucheAenderung(gruppe == 1 ? eintrag->LigaZaehler : eintrag->RelegationsZaehler, *a, richtung);
+            if (a == nullptr) continue;
+            bucheAenderung(gruppe == 1 ? eintrag->LigaZaehler : eintrag->RelegationsZaehler, *a, richtung);
         }
     }
 }

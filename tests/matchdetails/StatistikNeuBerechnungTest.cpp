@@ -441,8 +441,10 @@ TEST(StatistikNeuBerechnung, ADamagedFileEndsTheRunAndANewRunGivesTheFullResult)
 // speeding either up must not move a byte of any file.
 std::map<QString, QByteArray> pruefsummen(const QString& verzeichnis) {
     std::map<QString, QByteArray> summen;
-    for (const auto& [name, bytes] : alleDateien(verzeichnis))
-        summen[QFileInfo(name).fileName()] = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16);
+    for (const auto& [name, bytes] : alleDateien(verzeichnis)) {
+        const QByteArray summe = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+        summen[QFileInfo(name).fileName()] = summe.left(16);
+    }
     return summen;
 }
 
