@@ -56,6 +56,24 @@ std::optional<QByteArray> leseGanz(const QString& pfad) {
     return bytes;
 }
 
+// Whether two paths are equal; compared from the end, where the paths of files of one directory
+// differ, as the look-up of a held file compares many of them.
+bool gleichePfade(const QString& a, const QString& b) {
+    return a.size() == b.size() && std::equal(a.crbegin(), a.crend(), b.crbegin());
+}
+
+// Whether `pfad` is pfad::verbindeName(verzeichnis, name), told without building that path: the
+// name first, where the files of one directory differ.
+bool istVerbunden(const QString& pfad, const QString& verzeichnis, const QString& name) {
+    if (verzeichnis.isEmpty()) return gleichePfade(pfad, name);
+    const bool trenner = verzeichnis.endsWith(u'/');
+    if (pfad.size() != verzeichnis.size() + (trenner ? 0 : 1) + name.size()) return false;
+    const QStringView p(pfad);
+    if (p.last(name.size()) != QStringView(name)) return false;
+    if (!trenner && p[verzeichnis.size()] != u'/') return false;
+    return p.first(verzeichnis.size()) == QStringView(verzeichnis);
+}
+
 }  // namespace
 
 Dateipuffer::Dateipuffer() { lebende().push_back(this); }
@@ -121,14 +139,14 @@ void Dateipuffer::speichern() {
 
 GehalteneDatei* Dateipuffer::findePfad(const QString& pfad) const {
     for (const std::unique_ptr<GehalteneDatei>& d : dateien_) {
-        if (d->pfad == pfad) return d.get();
+        if (gleichePfade(d->pfad, pfad)) return d.get();
     }
     return nullptr;
 }
 
-GehalteneDatei* Dateipuffer::findeName(const QString& name) const {
+GehalteneDatei* Dateipuffer::findeName(const QString& verzeichnis, const QString& name) const {
     for (const auto& [n, d] : namen_) {
-        if (n == name) return d;
+        if (istVerbunden(n, verzeichnis, name)) return d;
     }
     return nullptr;
 }
@@ -143,10 +161,10 @@ GehalteneDatei* Dateipuffer::gehalten(const QString& pfad) {
 GehalteneDatei* Dateipuffer::gehalten(const QString& verzeichnis, const QString& name) {
     const std::vector<Dateipuffer*>& liste = lebende();
     if (liste.empty()) return nullptr;
-    const QString wie = pfad::verbindeName(verzeichnis, name);
     for (const Dateipuffer* p : liste) {
-        if (GehalteneDatei* d = p->findeName(wie)) return d;
+        if (GehalteneDatei* d = p->findeName(verzeichnis, name)) return d;
     }
+    const QString wie = pfad::verbindeName(verzeichnis, name);
     if (GehalteneDatei* d = gehalten(wie)) return d;
     // Named otherwise than it was taken: found in its directory as the look-up finds it.
     const std::optional<QString> gefunden = pfad::dateiIn(verzeichnis, name);

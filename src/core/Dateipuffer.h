@@ -60,7 +60,8 @@ public:
 
 private:
     GehalteneDatei* findePfad(const QString& pfad) const;
-    GehalteneDatei* findeName(const QString& name) const;
+    // The file held under the spelling verbindeName(verzeichnis, name).
+    GehalteneDatei* findeName(const QString& verzeichnis, const QString& name) const;
 
     std::vector<std::unique_ptr<GehalteneDatei>> dateien_;
     std::vector<std::pair<QString, GehalteneDatei*>> namen_;  // each spelling joined to its directory

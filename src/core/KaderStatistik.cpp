@@ -1,8 +1,7 @@
 #include "core/KaderStatistik.h"
 
 #include <algorithm>
-#include <bitset>
-#include <memory>
+#include <vector>
 
 #include "core/StatistikZaehler.h"
 #include "core/TKaderEintrag.h"
@@ -14,94 +13,126 @@ namespace {
 
 bool belegt(const TKaderEintrag& k) { return k.KaderStatus != ' ' && k.KaderStatus != '\0'; }
 
-void zaehle(std::uint8_t& zaehler, Richtung richtung) { zaehler = gezaehlt(zaehler, richtung); }
+// What the loaded match adds to (or takes from) the counters of one player at one club, each
+// field a number of steps of one.
+struct Aenderung {
+    std::uint16_t spieler = 0;
+    int spiele = 0;
+    int ausgewechselt = 0;
+    int eingewechselt = 0;
+    int tore = 0;
+    int eigentore = 0;
+    int elfmetertore = 0;
+    int verschossen = 0;
+    int gelb = 0;
+    int gelbRot = 0;
+    int rot = 0;
+};
 
-// Line-ups: one game for each line-up record of the club that names the player.
-void aufstellungen(TKaderZaehler& z, std::uint16_t verein, std::uint16_t spieler, Richtung richtung) {
-    for (const TDetailDatensatz& satz : Aufstellungen) {
-        const TAufstellungDaten& a = satz.Aufstellung;
-        if (satz.Detailart != 'A' || a.VereinsNummer != verein) continue;
-        if (std::find(a.SpielerNummern.begin(), a.SpielerNummern.end(), spieler) != a.SpielerNummern.end()) {
-            zaehle(z.Spiele, richtung);
-        }
-    }
-}
-
-// Substitutions: per record the first substitution of the club in which the player went off,
-// and the first in which he came on (which is also a game).
-void auswechslungen(TKaderZaehler& z, std::uint16_t verein, std::uint16_t spieler, Richtung richtung) {
-    for (const TDetailDatensatz& satz : Auswechslungen) {
-        if (satz.Detailart != 'U') continue;
-        const TAuswechslungDaten& w = satz.Auswechslung;
-        bool raus = false;
-        bool rein = false;
-        for (int k = 1; k <= auswechslungenProSpiel(); ++k) {
-            if (w.VereinsNummern[k] != verein) continue;
-            if (!raus && w.SpielerRaus[k] == spieler) {
-                raus = true;
-                zaehle(z.Ausgewechselt, richtung);
-            }
-            if (!rein && w.SpielerRein[k] == spieler) {
-                rein = true;
-                zaehle(z.Eingewechselt, richtung);
-                zaehle(z.Spiele, richtung);
-            }
-        }
-    }
-}
-
-void tore(TKaderZaehler& z, std::uint16_t verein, std::uint16_t spieler, Richtung richtung) {
-    fuerJedesEreignis(TorSatz, [&](const TSpielEreignis& e) {
-        if (e.VereinsNummer != verein || e.SpielerNummer != spieler) return;
-        if (e.Art < Eigentor) zaehle(z.Tore, richtung);
-        if (e.Art == 3 || e.Art == 4 || e.Art == 7) zaehle(z.Elfmetertore, richtung);
-        if (e.Art == Eigentor) zaehle(z.Eigentore, richtung);
-    });
-}
-
-void karten(TKaderZaehler& z, std::uint16_t verein, std::uint16_t spieler, Richtung richtung) {
-    fuerJedesEreignis(VerwarnungsSatz, [&](const TSpielEreignis& e) {
-        if (e.VereinsNummer != verein || e.SpielerNummer != spieler) return;
-        if (e.Art == 1) zaehle(z.RoteKarten, richtung);
-        if (e.Art == 2) zaehle(z.GelbRoteKarten, richtung);
-        if (e.Art == 3) zaehle(z.GelbeKarten, richtung);
-    });
-}
-
-void verschosseneElfmeter(TKaderZaehler& z, std::uint16_t verein, std::uint16_t spieler, Richtung richtung) {
-    const TElfmeterDaten& e = VerschosseneElfmeter.Elfmeter;
-    for (std::size_t k = 1; k <= e.Schuetzen.groesse; ++k) {
-        if (e.Schuetzen[k] == spieler && e.VereinsNummern[k] == verein) zaehle(z.VerschosseneElfmeter, richtung);
-    }
-}
-
-// The players named anywhere in the loaded match's line-ups, substitutions, goal and caution
-// events and missed penalties (of either club): only they can have a count changed.
-class GenannteSpieler {
+// The changes of the loaded match for the players of club `verein`, found in one walk over the
+// detail groups: a line-up record gives one game to each player it names; a substitution record
+// counts a player once going off and once coming on (which is also a game), however often he is
+// named in it; every goal and caution event and every missed penalty counts.
+class Aenderungen {
 public:
-    GenannteSpieler() {
+    explicit Aenderungen(std::uint16_t verein) {
+        liste_.reserve(40);
         for (const TDetailDatensatz& satz : Aufstellungen) {
-            if (satz.Detailart != 'A') continue;
-            for (const std::uint16_t s : satz.Aufstellung.SpielerNummern) setze(s);
+            const TAufstellungDaten& a = satz.Aufstellung;
+            if (satz.Detailart != 'A' || a.VereinsNummer != verein) continue;
+            for (auto s = a.SpielerNummern.begin(); s != a.SpielerNummern.end(); ++s) {
+                if (*s != 0 && std::find(a.SpielerNummern.begin(), s, *s) == s) ++von(*s).spiele;
+            }
         }
+        const int proSpiel = auswechslungenProSpiel();
         for (const TDetailDatensatz& satz : Auswechslungen) {
             if (satz.Detailart != 'U') continue;
-            for (int k = 1; k <= auswechslungenProSpiel(); ++k) {
-                setze(satz.Auswechslung.SpielerRaus[k]);
-                setze(satz.Auswechslung.SpielerRein[k]);
+            const TAuswechslungDaten& w = satz.Auswechslung;
+            for (int k = 1; k <= proSpiel; ++k) {
+                if (w.VereinsNummern[k] != verein) continue;
+                if (w.SpielerRaus[k] != 0 && !frueher(w, k, w.SpielerRaus[k], true))
+                    ++von(w.SpielerRaus[k]).ausgewechselt;
+                if (w.SpielerRein[k] != 0 && !frueher(w, k, w.SpielerRein[k], false)) {
+                    Aenderung& a = von(w.SpielerRein[k]);
+                    ++a.eingewechselt;
+                    ++a.spiele;
+                }
             }
         }
-        for (const char art : {TorSatz, VerwarnungsSatz}) {
-            fuerJedesEreignis(art, [this](const TSpielEreignis& e) { setze(e.SpielerNummer); });
+        fuerJedesEreignis(TorSatz, [&](const TSpielEreignis& e) {
+            if (e.VereinsNummer != verein) return;
+            Aenderung& a = von(e.SpielerNummer);
+            if (e.Art < Eigentor) ++a.tore;
+            if (e.Art == 3 || e.Art == 4 || e.Art == 7) ++a.elfmetertore;
+            if (e.Art == Eigentor) ++a.eigentore;
+        });
+        fuerJedesEreignis(VerwarnungsSatz, [&](const TSpielEreignis& e) {
+            if (e.VereinsNummer != verein) return;
+            Aenderung& a = von(e.SpielerNummer);
+            if (e.Art == 1) ++a.rot;
+            if (e.Art == 2) ++a.gelbRot;
+            if (e.Art == 3) ++a.gelb;
+        });
+        const TElfmeterDaten& e = VerschosseneElfmeter.Elfmeter;
+        for (std::size_t k = 1; k <= e.Schuetzen.groesse; ++k) {
+            if (e.Schuetzen[k] != 0 && e.VereinsNummern[k] == verein) ++von(e.Schuetzen[k]).verschossen;
         }
-        for (const std::uint16_t s : VerschosseneElfmeter.Elfmeter.Schuetzen) setze(s);
     }
-    bool genannt(std::uint16_t spieler) const { return bits_[spieler]; }
+
+    // The player's changes; nothing when the match names him nowhere for the club.
+    const Aenderung* fuer(std::uint16_t spieler) const {
+        const auto a = std::find_if(liste_.begin(), liste_.end(),
+                                    [spieler](const Aenderung& x) { return x.spieler == spieler; });
+        return a == liste_.end() ? nullptr : &*a;
+    }
+
+    bool leer() const { return liste_.empty(); }
 
 private:
-    void setze(std::uint16_t spieler) { bits_[spieler] = true; }
-    std::bitset<65536> bits_;
+    Aenderung& von(std::uint16_t spieler) {
+        for (Aenderung& a : liste_) {
+            if (a.spieler == spieler) return a;
+        }
+        return liste_.emplace_back(Aenderung{.spieler = spieler});
+    }
+
+    // Whether the player was named for the club in an earlier substitution of the record, going
+    // off (`raus`) or coming on.
+    static bool frueher(const TAuswechslungDaten& w, int bis, std::uint16_t spieler, bool raus) {
+        for (int k = 1; k < bis; ++k) {
+            if (w.VereinsNummern[k] == w.VereinsNummern[bis] && (raus ? w.SpielerRaus[k] : w.SpielerRein[k]) == spieler)
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<Aenderung> liste_;
 };
+
+struct VereinKleiner {
+    bool operator()(const TKaderEintrag& k, std::uint16_t verein) const { return k.VereinsNummer < verein; }
+    bool operator()(std::uint16_t verein, const TKaderEintrag& k) const { return verein < k.VereinsNummer; }
+};
+
+template <typename T>
+void zaehle(T& zaehler, Richtung richtung, int schritte) {
+    if (schritte != 0) zaehler = gezaehlt(zaehler, richtung, schritte);
+}
+
+// The counters after the changes: a counter moved step by step by one stops at 0 and at its
+// largest value, which moving it by all steps at once gives as well.
+void bucheAenderung(TKaderZaehler& z, const Aenderung& a, Richtung richtung) {
+    zaehle(z.Spiele, richtung, a.spiele);
+    zaehle(z.Ausgewechselt, richtung, a.ausgewechselt);
+    zaehle(z.Eingewechselt, richtung, a.eingewechselt);
+    zaehle(z.Tore, richtung, a.tore);
+    zaehle(z.Elfmetertore, richtung, a.elfmetertore);
+    zaehle(z.Eigentore, richtung, a.eigentore);
+    zaehle(z.RoteKarten, richtung, a.rot);
+    zaehle(z.GelbRoteKarten, richtung, a.gelbRot);
+    zaehle(z.GelbeKarten, richtung, a.gelb);
+    zaehle(z.VerschosseneElfmeter, richtung, a.verschossen);
+}
 
 }  // namespace
 
@@ -113,20 +144,17 @@ void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_
     const Richtung richtung = plusOderMinus(modus);
     if (richtung == Richtung::Keine) return;
 
-    const auto genannte = std::make_unique<GenannteSpieler>();
     for (const std::uint16_t verein : {heimVerein, gastVerein}) {
         if (verein == 0) continue;
-        for (int i = 1; i <= n; ++i) {
-            TKaderEintrag& eintrag = Kader[i];
-            const std::uint16_t spieler = eintrag.SpielerNummer;
-            if (eintrag.VereinsNummer != verein || spieler == 0 || !genannte->genannt(spieler)) continue;
-            TKaderZaehler z = gruppe == 1 ? eintrag.LigaZaehler : eintrag.RelegationsZaehler;
-            aufstellungen(z, verein, spieler, richtung);
-            auswechslungen(z, verein, spieler, richtung);
-            tore(z, verein, spieler, richtung);
-            karten(z, verein, spieler, richtung);
-            verschosseneElfmeter(z, verein, spieler, richtung);
-            (gruppe == 1 ? eintrag.LigaZaehler : eintrag.RelegationsZaehler) = z;
+        const Aenderungen aenderungen(verein);
+        if (aenderungen.leer()) continue;
+        // The used entries are sorted by club now: the club's entries lie together.
+        const auto [von, bis] = std::equal_range(Kader.begin(), Kader.begin() + n, verein, VereinKleiner{});
+        for (TKaderEintrag* eintrag = von; eintrag != bis; ++eintrag) {
+            if (eintrag->SpielerNummer == 0) continue;
+            const Aenderung* a = aenderungen.fuer(eintrag->SpielerNummer);
+            if (a == nullptr) continue;
+            bucheAenderung(gruppe == 1 ? eintrag->LigaZaehler : eintrag->RelegationsZaehler, *a, richtung);
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "core/OffeneSaisonDatei.h"
 
+#include <array>
+#include <string>
+
 #include "core/Cp1252.h"
 #include "core/Dateipuffer.h"
 #include "core/RecordDatei.h"
@@ -17,8 +20,27 @@ std::string OffeneSaisonExt() { return SaisonDaten.LigaExt.str(); }
 
 namespace {
 
+// The name of the open season's file of the kind. Asked for at every record a season's upkeep
+// reads or writes, it is built once per season, league and kind and kept for the next asks.
 QString dateiname(char art) {
-    return cp1252::zuQString(SaisondateinameZumSchreiben(SaisonDaten.Saison.sv(), art, SaisonDaten.LigaExt.sv()));
+    struct Gemerkt {
+        std::string saison;
+        std::string ext;
+        char art = 0;
+        QString name;
+        bool belegt = false;
+    };
+    static std::array<Gemerkt, 8> gemerkt;
+    static std::size_t naechster = 0;
+    const std::string_view saison = SaisonDaten.Saison.sv();
+    const std::string_view ext = SaisonDaten.LigaExt.sv();
+    for (const Gemerkt& g : gemerkt) {
+        if (g.belegt && g.art == art && g.saison == saison && g.ext == ext) return g.name;
+    }
+    Gemerkt& g = gemerkt[naechster++ % gemerkt.size()];
+    g = {std::string(saison), std::string(ext), art,
+         cp1252::zuQString(SaisondateinameZumSchreiben(saison, art, ext)), true};
+    return g.name;
 }
 
 }  // namespace

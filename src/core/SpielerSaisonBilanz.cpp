@@ -1,6 +1,7 @@
 #include "core/SpielerSaisonBilanz.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -15,9 +16,12 @@ using namespace statistik;
 
 namespace {
 
+// A match walked for the listed clubs: its date ("JJJJMMTT"), number and the clubs (places in
+// the list) for which it is the first match on its matchday.
 struct TVereinsSpiel {
-    QString datum;  // "JJJJMMTT"
+    QString datum;
     std::uint16_t spielnummer;
+    std::vector<std::size_t> vereine;
 };
 
 QString sortierDatum(const PString<8>& datum) {
@@ -25,21 +29,39 @@ QString sortierDatum(const PString<8>& datum) {
     return DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"), tag);
 }
 
-// The club's matches of the season in date order: on each matchday the first match of the
-// club, dated by the match, or by its matchday when the match has no date of its own.
-std::vector<TVereinsSpiel> spieleDesVereins(std::uint16_t verein) {
+// The matches of the listed clubs of the season in date order: on each matchday the first match
+// of each club, dated by the match, or by its matchday when the match has no date of its own.
+// Taken club by club and sorted stably, each club's matches come in the order its own list,
+// sorted stably by date, gives them.
+std::vector<TVereinsSpiel> spieleDerVereine(std::span<const TVereinsKartenbilanz> vereine) {
     std::vector<TVereinsSpiel> spiele;
-    if (verein == 0) return spiele;
     const int spieltage = std::min<int>(SaisonDaten.AnzahlSpieltage, static_cast<int>(Spieltage.groesse));
     const int proSpieltag = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
+    std::array<std::vector<std::size_t>, 13> proPaarung;
     for (int tag = 1; tag <= spieltage; ++tag) {
         const TSpieltag& spieltag = Spieltage[tag];
+        for (std::vector<std::size_t>& v : proPaarung) v.clear();
+        for (std::size_t i = 0; i < vereine.size(); ++i) {
+            const std::uint16_t verein = vereine[i].verein;
+            if (verein == 0) continue;
+            for (int k = 1; k <= proSpieltag; ++k) {
+                const TSpielpaarung& p = spieltag.Paarungen[k];
+                if (p.HeimVerein != verein && p.GastVerein != verein) continue;
+                proPaarung[static_cast<std::size_t>(k)].push_back(i);
+                break;
+            }
+        }
         for (int k = 1; k <= proSpieltag; ++k) {
+            std::vector<std::size_t>& fuer = proPaarung[static_cast<std::size_t>(k)];
+            if (fuer.empty()) continue;
             const TSpielpaarung& p = spieltag.Paarungen[k];
-            if (p.HeimVerein != verein && p.GastVerein != verein) continue;
             const PString<8>& datum = p.Datum.q().trimmed().isEmpty() ? spieltag.Datum : p.Datum;
-            spiele.push_back({sortierDatum(datum), p.Spielnummer});
-            break;
+            QString sortiert = sortierDatum(datum);
+            // A date that gives none is reported by the conversion, once for each club, as when
+            // every club's matches are taken on their own.
+            for (std::size_t n = 1; n < fuer.size() && sortiert.trimmed().isEmpty(); ++n) sortierDatum(datum);
+            spiele.push_back({std::move(sortiert), p.Spielnummer, std::move(fuer)});
+            fuer = {};
         }
     }
     std::stable_sort(spiele.begin(), spiele.end(),
@@ -93,25 +115,27 @@ bool ladeSpiel(std::uint16_t spielnummer, int& position, DetailAnzahlen& anzahle
 
 }  // namespace
 
-void SpielerSaisonBilanz(std::span<TSpielerKartenbilanz> spieler, bool schreiben, const QString& datum,
-                         std::uint16_t spielnummer, std::uint16_t verein) {
-    startwerte(spieler, verein);
+void SpielerSaisonBilanzen(std::span<const TVereinsKartenbilanz> vereine, bool schreiben, const QString& datum) {
+    for (const TVereinsKartenbilanz& v : vereine) startwerte(v.spieler, v.verein);
     DetailAnzahlen anzahlen{};
     DetailSatznummern nummern{};
     int position = 0;
-    for (const TVereinsSpiel& spiel : spieleDesVereins(verein)) {
+    for (const TVereinsSpiel& spiel : spieleDerVereine(vereine)) {
         if (!(spiel.datum < datum)) break;
         if (!ladeSpiel(spiel.spielnummer, position, anzahlen, nummern)) continue;
         bool geaendert = false;
-        fuerJedesEreignis(VerwarnungsSatz, [&](TSpielEreignis& e) {
-            if (e.VereinsNummer != verein) return;
-            const std::optional<std::uint16_t> stand = zaehleKarte(spieler, e);
-            if (!stand) return;
-            const auto laufend = static_cast<std::uint8_t>(std::min<std::uint16_t>(*stand, 255));
-            if (e.LaufendeZahl == laufend) return;
-            e.LaufendeZahl = laufend;
-            geaendert = true;
-        });
+        for (const std::size_t i : spiel.vereine) {
+            const TVereinsKartenbilanz& v = vereine[i];
+            fuerJedesEreignis(VerwarnungsSatz, [&](TSpielEreignis& e) {
+                if (e.VereinsNummer != v.verein) return;
+                const std::optional<std::uint16_t> stand = zaehleKarte(v.spieler, e);
+                if (!stand) return;
+                const auto laufend = static_cast<std::uint8_t>(std::min<std::uint16_t>(*stand, 255));
+                if (e.LaufendeZahl == laufend) return;
+                e.LaufendeZahl = laufend;
+                geaendert = true;
+            });
+        }
         if (schreiben && geaendert) {
             // Only running counts changed: the chain is written back record for record as loaded.
             anzahlen[8] = static_cast<std::uint8_t>(anzahlen[9]);
@@ -119,6 +143,15 @@ void SpielerSaisonBilanz(std::span<TSpielerKartenbilanz> spieler, bool schreiben
             SchreibeSpielIndex(position);
         }
     }
+}
+
+void SpielerSaisonBilanz(std::span<TSpielerKartenbilanz> spieler, bool schreiben, const QString& datum,
+                         std::uint16_t spielnummer, std::uint16_t verein) {
+    const std::array<TVereinsKartenbilanz, 1> verein1{{{verein, spieler}}};
+    SpielerSaisonBilanzen(verein1, schreiben, datum);
+    DetailAnzahlen anzahlen{};
+    DetailSatznummern nummern{};
+    int position = 0;
     if (!ladeSpiel(spielnummer, position, anzahlen, nummern)) {
         ClearSpielIndex();
         SpielIndex.IndexStatus = 'A';

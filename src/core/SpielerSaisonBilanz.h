@@ -28,3 +28,15 @@ struct TSpielerKartenbilanz {
 // match number and the detail groups stay empty.
 void SpielerSaisonBilanz(std::span<TSpielerKartenbilanz> spieler, bool schreiben, const QString& datum,
                          std::uint16_t spielnummer, std::uint16_t verein);
+
+// The listed players of one club.
+struct TVereinsKartenbilanz {
+    std::uint16_t verein;
+    std::span<TSpielerKartenbilanz> spieler;
+};
+
+// The counting and renumbering of SpielerSaisonBilanz for several clubs up to the same `datum`,
+// with the result of calling it for the clubs one after the other in the order listed (without
+// its final load): a match of two listed clubs is loaded, renumbered for both and written once.
+// The detail groups and SpielIndex are left as the last walked match had them.
+void SpielerSaisonBilanzen(std::span<const TVereinsKartenbilanz> vereine, bool schreiben, const QString& datum);

@@ -251,8 +251,11 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const Neuberechnu
 }
 
 // Renumbers the running card numbers of every match of the season, club by club, for the
-// players with cards in the season, in date order.
+// players with cards in the season, in date order; a match is loaded and written once for
+// both its clubs.
 void nummeriereKarten(const TLigaSaisonEintrag& e, const NeuberechnungsMeldung& melde) {
+    std::vector<std::vector<TSpielerKartenbilanz>> listen;
+    std::vector<std::uint16_t> vereine;
     for (int i = 1; i <= SaisonDaten.AnzahlVereine && i <= 24; ++i) {
         const std::uint16_t verein = SaisonDaten.VereinsNummern[i];
         if (verein == 0) continue;
@@ -268,8 +271,13 @@ void nummeriereKarten(const TLigaSaisonEintrag& e, const NeuberechnungsMeldung& 
             });
             if (!bekannt) spieler.push_back({k.SpielerNummer, 0, 0, 0, 0});
         }
-        if (!spieler.empty()) SpielerSaisonBilanz(spieler, true, QStringLiteral("99999999"), 0, verein);
+        if (spieler.empty()) continue;
+        listen.push_back(std::move(spieler));
+        vereine.push_back(verein);
     }
+    std::vector<TVereinsKartenbilanz> bilanzen;
+    for (std::size_t i = 0; i < listen.size(); ++i) bilanzen.push_back({vereine[i], listen[i]});
+    SpielerSaisonBilanzen(bilanzen, true, QStringLiteral("99999999"));
     ClearSpielIndex();
     ClearSpielDetails();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "SaisonTestVerzeichnis.h"
@@ -7,6 +8,7 @@
 #include "core/LigaRoutinen.h"
 #include "core/SpielDetailDatei.h"
 #include "core/SpielerSaisonBilanz.h"
+#include "support/TestDateien.h"
 
 namespace {
 
@@ -126,6 +128,52 @@ TEST_F(SpielerSaisonBilanzTest, AMatchWithoutDetailsIsStartedAfresh) {
     EXPECT_EQ(SpielIndex.Spielnummer, 8);
     EXPECT_EQ(SpielIndex.ErsterDetailsatz, 0);
     EXPECT_EQ(Ereignisse[1].Detailart, ' ');
+}
+
+// Several clubs at once give the counts and files of taking the clubs one after the other in the
+// order listed: a match of two listed clubs is renumbered for both, a club listed twice ends
+// with the running counts of its second list, club 0 and a club without matches count only
+// their starting values.
+TEST_F(SpielerSaisonBilanzTest, SeveralClubsAtOnceGiveWhatTheClubsOneAfterTheOtherGive) {
+    const QString detailDatei = daten(QStringLiteral("2003-04D.017"));
+    const QString indexDatei = daten(QStringLiteral("2003-04I.017"));
+    const QByteArray details = leseDateiBytes(detailDatei);
+    const QByteArray index = leseDateiBytes(indexDatei);
+    const std::vector<std::uint16_t> vereine{7, 9, 0, 3, 11, 7, 4};
+    using Listen = std::vector<std::vector<TSpielerKartenbilanz>>;
+    const Listen anfang{{{1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}}, {{1, 0, 0, 0, 0}}, {{1, 0, 0, 0, 0}},
+                        {{3, 0, 0, 0, 0}, {1, 0, 0, 0, 0}}, {{1, 0, 0, 0, 0}}, {{1, 0, 0, 0, 0}},
+                        {{7, 0, 0, 0, 0}}};
+    struct Fall {
+        const char* datum;
+        bool schreibt;
+    };
+    for (const Fall& fall : std::array<Fall, 3>{{{"20030828", true}, {"99999999", true}, {"20030801", false}}}) {
+        SCOPED_TRACE(fall.datum);
+        const QString datum = QString::fromLatin1(fall.datum);
+        schreibeDateiBytes(detailDatei, details);
+        schreibeDateiBytes(indexDatei, index);
+        Listen einzeln = anfang;
+        for (std::size_t k = 0; k < vereine.size(); ++k) SpielerSaisonBilanz(einzeln[k], true, datum, 0, vereine[k]);
+        const QByteArray einzelnDetails = leseDateiBytes(detailDatei);
+        const QByteArray einzelnIndex = leseDateiBytes(indexDatei);
+        EXPECT_EQ(einzelnDetails != details, fall.schreibt);
+
+        schreibeDateiBytes(detailDatei, details);
+        schreibeDateiBytes(indexDatei, index);
+        Listen zusammen = anfang;
+        std::vector<TVereinsKartenbilanz> bilanzen;
+        for (std::size_t k = 0; k < vereine.size(); ++k) bilanzen.push_back({vereine[k], zusammen[k]});
+        SpielerSaisonBilanzen(bilanzen, true, datum);
+
+        for (std::size_t k = 0; k < vereine.size(); ++k) {
+            ASSERT_EQ(zusammen[k].size(), einzeln[k].size());
+            for (std::size_t s = 0; s < einzeln[k].size(); ++s)
+                EXPECT_EQ(zahlen(zusammen[k][s]), zahlen(einzeln[k][s])) << vereine[k] << " " << s;
+        }
+        EXPECT_EQ(leseDateiBytes(detailDatei), einzelnDetails);
+        EXPECT_EQ(leseDateiBytes(indexDatei), einzelnIndex);
+    }
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "core/Bytes.h"
@@ -431,6 +434,158 @@ TEST(StatistikNeuBerechnung, ADamagedFileEndsTheRunAndANewRunGivesTheFullResult)
     const auto wieder = alleDateien(dir.path());
     ASSERT_EQ(wieder.size(), vollstaendig.size());
     for (const auto& [name, inhalt] : vollstaendig) EXPECT_TRUE(wieder.at(name) == inhalt) << name.toStdString();
+}
+
+// The files of a generated league with most options, as the rebuild and, separately, the
+// editor's upkeep (matches entered in a shuffled order) leave them, pinned by their SHA-256:
+// speeding either up must not move a byte of any file.
+std::map<QString, QByteArray> pruefsummen(const QString& verzeichnis) {
+    std::map<QString, QByteArray> summen;
+    for (const auto& [name, bytes] : alleDateien(verzeichnis)) {
+        const QByteArray summe = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+        summen[QFileInfo(name).fileName()] = summe.left(16);
+    }
+    return summen;
+}
+
+const TestLiga::Optionen FestgehalteneLiga{.saisons = 4, .vereine = 7, .seed = 37, .urteile = true,
+                                           .bonuspunkte = true, .vereinsVerwarnungen = true,
+                                           .entscheidungsspiel = true, .rueckzug = 2, .laufendeSaison = 4,
+                                           .karrieren = true, .trainerKarrieren = true};
+
+void vergleicheMitFestgehaltenen(const std::map<QString, QByteArray>& summen,
+                                 std::span<const std::pair<const char*, const char*>> erwartet) {
+    std::map<QString, QByteArray> soll;
+    for (const auto& [name, summe] : erwartet) soll[QString::fromLatin1(name)] = QByteArray(summe);
+    EXPECT_EQ(summen.size(), soll.size());
+    for (const auto& [name, summe] : summen) {
+        const auto s = soll.find(name);
+        EXPECT_TRUE(s != soll.end() && s->second == summe)
+            << "{\"" << name.toStdString() << "\", \"" << summe.toStdString() << "\"},";
+    }
+}
+
+constexpr std::array<std::pair<const char*, const char*>, 51> NeuBerechnetFest{{
+    {"2001-02B.001", "d2b75dad2a80c527"},
+    {"2001-02C.001", "1b2beb1d3f0f0685"},
+    {"2001-02D.001", "7347f205e9f6efff"},
+    {"2001-02E.001", "b0390f28b4d6eec5"},
+    {"2001-02F.001", "91cb71767898c123"},
+    {"2001-02G.001", "4c673e1fd944e72f"},
+    {"2001-02I.001", "0322e06a9c8e5502"},
+    {"2001-02N.001", "247de4d9edcfefbb"},
+    {"2001-02R.001", "d6dc74c37c7af5fa"},
+    {"2001-02S.001", "89ca00673d349889"},
+    {"2001-02V.001", "a4ca3b5ca13321d2"},
+    {"2001-02X.001", "5e21d9a60302122c"},
+    {"2002-03B.001", "8b4910aaf725acd4"},
+    {"2002-03C.001", "cdd893e28f0bde2a"},
+    {"2002-03D.001", "ad614c051fb13c93"},
+    {"2002-03E.001", "5419441082de2adb"},
+    {"2002-03F.001", "91cb71767898c123"},
+    {"2002-03G.001", "403ce2663bf85dc1"},
+    {"2002-03I.001", "05a415d1c3996537"},
+    {"2002-03N.001", "1e7140c375151904"},
+    {"2002-03R.001", "cc6423dfdc96c282"},
+    {"2002-03S.001", "3feba4cbebd16a10"},
+    {"2002-03V.001", "4c6a44bb073041d0"},
+    {"2002-03X.001", "fda67acc717d9256"},
+    {"2003-04B.001", "0a55a0877e922520"},
+    {"2003-04C.001", "cf7e40e767d739ad"},
+    {"2003-04D.001", "ad0c1d551c708e03"},
+    {"2003-04E.001", "071d69cf5a1c722a"},
+    {"2003-04F.001", "91cb71767898c123"},
+    {"2003-04G.001", "afdaa3e76f6e5e54"},
+    {"2003-04I.001", "11d5b40e1259f896"},
+    {"2003-04N.001", "3ecff521f07244e3"},
+    {"2003-04R.001", "8afca2511ccbf465"},
+    {"2003-04S.001", "1f856b00efe840d6"},
+    {"2003-04V.001", "a5f7d93dcfe7b416"},
+    {"2003-04X.001", "7ddbb52acab190c3"},
+    {"2004-05B.001", "8400864d2222f222"},
+    {"2004-05C.001", "6053cddbbf74d9ab"},
+    {"2004-05D.001", "703107208bd2ca4b"},
+    {"2004-05E.001", "2da33eae67df06f9"},
+    {"2004-05F.001", "91cb71767898c123"},
+    {"2004-05G.001", "e68cdb98827c4272"},
+    {"2004-05I.001", "0365afe6b50447dd"},
+    {"2004-05N.001", "78dcf218ecc7db7c"},
+    {"2004-05S.001", "050d713be1447aa9"},
+    {"2004-05X.001", "2934b76ef185f8a7"},
+    {"LIGA.DAT", "5890eb0fb34908b8"},
+    {"Mannschaft.001", "36d06e9ea8fcf9e3"},
+    {"Schiedsrichter.001", "1b3c1fed047319df"},
+    {"Spieler.001", "2bf32555cc45a310"},
+    {"Trainer.001", "a6f7f7cce3d8d558"},
+}};
+
+constexpr std::array<std::pair<const char*, const char*>, 51> GepflegtFest{{
+    {"2001-02B.001", "d2b75dad2a80c527"},
+    {"2001-02C.001", "1b2beb1d3f0f0685"},
+    {"2001-02D.001", "586958eb46f09b3b"},
+    {"2001-02E.001", "b0390f28b4d6eec5"},
+    {"2001-02F.001", "91cb71767898c123"},
+    {"2001-02G.001", "4c673e1fd944e72f"},
+    {"2001-02I.001", "9df8ada350df3243"},
+    {"2001-02N.001", "247de4d9edcfefbb"},
+    {"2001-02R.001", "d6dc74c37c7af5fa"},
+    {"2001-02S.001", "2535c231aa438c59"},
+    {"2001-02V.001", "a4ca3b5ca13321d2"},
+    {"2001-02X.001", "160a3769e49ce230"},
+    {"2002-03B.001", "8b4910aaf725acd4"},
+    {"2002-03C.001", "cdd893e28f0bde2a"},
+    {"2002-03D.001", "9def288e84bb62a1"},
+    {"2002-03E.001", "5419441082de2adb"},
+    {"2002-03F.001", "91cb71767898c123"},
+    {"2002-03G.001", "403ce2663bf85dc1"},
+    {"2002-03I.001", "7cd5fcfd24881996"},
+    {"2002-03N.001", "1e7140c375151904"},
+    {"2002-03R.001", "cc6423dfdc96c282"},
+    {"2002-03S.001", "108c08f87ab583e4"},
+    {"2002-03V.001", "4c6a44bb073041d0"},
+    {"2002-03X.001", "5e8ed29e06e6d988"},
+    {"2003-04B.001", "0a55a0877e922520"},
+    {"2003-04C.001", "cf7e40e767d739ad"},
+    {"2003-04D.001", "b96d29c3963f3f2f"},
+    {"2003-04E.001", "071d69cf5a1c722a"},
+    {"2003-04F.001", "91cb71767898c123"},
+    {"2003-04G.001", "afdaa3e76f6e5e54"},
+    {"2003-04I.001", "dbf5e3ca707f0426"},
+    {"2003-04N.001", "3ecff521f07244e3"},
+    {"2003-04R.001", "8afca2511ccbf465"},
+    {"2003-04S.001", "50b8c68b2ff2afbf"},
+    {"2003-04V.001", "a5f7d93dcfe7b416"},
+    {"2003-04X.001", "07346f4f7c92e1a0"},
+    {"2004-05B.001", "8400864d2222f222"},
+    {"2004-05C.001", "6053cddbbf74d9ab"},
+    {"2004-05D.001", "a74165e5d9e0599f"},
+    {"2004-05E.001", "2da33eae67df06f9"},
+    {"2004-05F.001", "91cb71767898c123"},
+    {"2004-05G.001", "e68cdb98827c4272"},
+    {"2004-05I.001", "36632d548eae72a4"},
+    {"2004-05N.001", "78dcf218ecc7db7c"},
+    {"2004-05S.001", "dc5a4ba18705d6f0"},
+    {"2004-05X.001", "d4676dd0ffca21e1"},
+    {"LIGA.DAT", "5890eb0fb34908b8"},
+    {"Mannschaft.001", "36d06e9ea8fcf9e3"},
+    {"Schiedsrichter.001", "1b3c1fed047319df"},
+    {"Spieler.001", "2bf32555cc45a310"},
+    {"Trainer.001", "a6f7f7cce3d8d558"},
+}};
+
+TEST(StatistikNeuBerechnung, TheRebuildAndTheUpkeepWriteThePinnedBytes) {
+    {
+        QTemporaryDir dir;
+        const TestLiga::Daten liga = TestLiga::erzeuge(dir.path(), FestgehalteneLiga);
+        neuBerechnen(liga);
+        vergleicheMitFestgehaltenen(pruefsummen(dir.path()), NeuBerechnetFest);
+    }
+    {
+        QTemporaryDir dir;
+        const TestLiga::Daten liga = TestLiga::erzeuge(dir.path(), FestgehalteneLiga);
+        baueInkrementell(liga, 5);
+        vergleicheMitFestgehaltenen(pruefsummen(dir.path()), GepflegtFest);
+    }
 }
 
 }  // namespace
