@@ -10,20 +10,74 @@ bool nurZiffern(const QString& text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// The number of the digits from `von` on (the caller knows they are digits).
+int zahl(const QString& text, qsizetype von, qsizetype anzahl) {
+    int z = 0;
+    for (qsizetype i = von; i < von + anzahl; ++i) z = z * 10 + (text.at(i).unicode() - u'0');
+    return z;
+}
+
 // The calendar day of "JJJJMMTT", or of "JJJJMM" at day `tagImMonat`; invalid otherwise.
 QDate kalendertag(const QString& datum, int tagImMonat) {
-    if (!nurZiffern(datum)) return {};
-    const int jahr = datum.left(4).toInt();
-    const int monat = datum.mid(4, 2).toInt();
-    if (datum.size() == 8) return QDate(jahr, monat, datum.mid(6, 2).toInt());
-    if (datum.size() != 6 || monat < 1 || monat > 12) return {};
+    if ((datum.size() != 6 && datum.size() != 8) || !nurZiffern(datum)) return {};
+    const int jahr = zahl(datum, 0, 4);
+    const int monat = zahl(datum, 4, 2);
+    if (datum.size() == 8) return QDate(jahr, monat, zahl(datum, 6, 2));
+    if (monat < 1 || monat > 12) return {};
     return QDate(jahr, monat, std::min(tagImMonat, QDate(jahr, monat, 1).daysInMonth()));
 }
 
-// "TTMMJJJJ" of a stored date, the day of a month-only date given.
-QString ttmmjjjj(const QString& datum, const QString& tagImMonat) {
-    if (datum.size() == 6) return tagImMonat + datum.mid(4, 2) + datum.left(4);
-    return datum.mid(6, 2) + datum.mid(4, 2) + datum.left(4);
+// Day, month and year of a date as the difference takes them: a stored date with the day of a
+// month-only date given.
+struct Tagesangabe {
+    int tag;
+    int monat;
+    int jahr;
+    friend bool operator==(const Tagesangabe&, const Tagesangabe&) = default;
+};
+
+Tagesangabe tagesangabe(const QString& datum, int tagImMonat) {
+    return {datum.size() == 6 ? tagImMonat : zahl(datum, 6, 2), zahl(datum, 4, 2), zahl(datum, 0, 4)};
+}
+
+// Years, months and days from `frueher` to `bezug` by the rule of DatumsDifferenz: a day of
+// `bezug` up to two days before the day of `frueher` still counts as a full month.
+TAmtsdauer differenz(const Tagesangabe& bezug, const Tagesangabe& frueher) {
+    int jahre = bezug.jahr - frueher.jahr;
+    int monate = bezug.monat - frueher.monat;
+    const bool toleranz = bezug.tag + 2 >= frueher.tag;
+    if (frueher.monat > bezug.monat) {
+        jahre -= 1;
+        monate += toleranz ? 12 : 11;
+    } else if (frueher.monat == bezug.monat) {
+        monate = 0;
+        if (!toleranz) {
+            monate = 11;
+            jahre -= 1;
+        }
+    } else if (!toleranz) {
+        monate -= 1;
+    }
+    int tage = 0;
+    if (bezug.tag < frueher.tag) {
+        tage = bezug.tag - frueher.tag + 31;
+    } else if (bezug.tag > frueher.tag) {
+        tage = bezug.tag - frueher.tag + 1;
+    }
+    return {jahre, monate, tage};
+}
+
+// An open term up to a day whose year has not four digits, measured through the texts
+// "TTMMJJJJ" of both days as DatumsDifferenz reads them.
+TAmtsdauer nachTexten(const QString& beginn, const QDate& heute) {
+    const QString von = beginn.size() == 6 ? QStringLiteral("01") + beginn.mid(4, 2) + beginn.left(4)
+                                           : beginn.mid(6, 2) + beginn.mid(4, 2) + beginn.left(4);
+    const QString bis = heute.toString(QStringLiteral("ddMMyyyy"));
+    if (von == bis) return {0, 0, 1};
+    const TDatumsDifferenz d = DatumsDifferenz(bis, von);
+    TAmtsdauer dauer{d.Jahre.toInt(), d.Monate.toInt(), d.Tage.toInt()};
+    if (dauer.Monate == 11 && dauer.Tage >= 30) dauer = {dauer.Jahre + 1, 0, 0};
+    return dauer;
 }
 
 }  // namespace
@@ -37,11 +91,17 @@ TAmtsdauer Amtsdauer(const QString& beginn, const QString& ende, const QDate& he
     // A month-only end runs to the 30th (the last day of a shorter month when it is compared).
     const QDate schluss = ende.isEmpty() ? heute : kalendertag(ende, 30);
     if (!start.isValid() || !schluss.isValid() || start > heute || schluss < start) return {};
-    const QString von = ttmmjjjj(beginn, QStringLiteral("01"));
-    const QString bis = ende.isEmpty() ? heute.toString(QStringLiteral("ddMMyyyy")) : ttmmjjjj(ende, QStringLiteral("30"));
+    const Tagesangabe von = tagesangabe(beginn, 1);
+    Tagesangabe bis{};
+    if (!ende.isEmpty()) {
+        bis = tagesangabe(ende, 30);
+    } else if (heute.year() >= 1000 && heute.year() <= 9999) {
+        bis = {heute.day(), heute.month(), heute.year()};
+    } else {
+        return nachTexten(beginn, heute);
+    }
     if (von == bis) return {0, 0, 1};
-    const TDatumsDifferenz d = DatumsDifferenz(bis, von);
-    TAmtsdauer dauer{d.Jahre.toInt(), d.Monate.toInt(), d.Tage.toInt()};
+    TAmtsdauer dauer = differenz(bis, von);
     if (dauer.Monate == 11 && dauer.Tage >= 30) dauer = {dauer.Jahre + 1, 0, 0};
     return dauer;
 }

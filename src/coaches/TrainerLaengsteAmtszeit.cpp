@@ -1,6 +1,9 @@
 #include "coaches/TrainerLaengsteAmtszeit.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +21,8 @@
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
+#include "core/PersonenDatei.h"
+#include "core/PersonenDateiDurchlauf.h"
 #include "core/PersonenLookups.h"
 #include "core/RecordDatei.h"
 #include "core/TLiga.h"
@@ -32,16 +37,56 @@ namespace {
 // Texts compared as the files hold them: by their Windows-1252 character codes.
 std::string codes(const QString& text) { return cp1252::vonQString(text); }
 
-std::string aufBreite(const QString& text, std::size_t breite) {
-    std::string s = codes(text);
-    s.resize(breite, ' ');
-    return s;
-}
-
 bool hatTrainerdatei(const TLiga& liga) {
     const std::optional<QString> datei =
         dateiImVerzeichnis(VonZPfad(liga.DatenPfad.q()), Stammdateiname("Trainer", liga.LigaExt.sv()));
     return datei && pfad::istDatei(*datei);
+}
+
+// The coach file of the current league as the terms need it, read in one pass.
+struct Stationssatz {
+    std::uint16_t TrainerNummer = 0;
+    std::uint32_t Erste = 0;  // its stations with a club: Trainerdatei::stationen[Erste, Ende)
+    std::uint32_t Ende = 0;
+};
+
+struct Trainerdatei {
+    std::vector<TTrainerKurz> trainer;        // the coach records, in file order
+    std::vector<Stationssatz> saetze;         // the stations records, in file order
+    std::vector<TTrainerStation> stationen;   // the slots in use with a club of each, in slot order
+};
+
+// Every coach record and every stations record, as the whole-file query ("AlleTrainer") lists
+// them: at most 65535 of each, and nothing from the record on that would be coach 65536.
+Trainerdatei leseTrainerdatei() {
+    Trainerdatei d;
+    bool voll = false;
+    DurchlaufeTrainerDatei(
+        [&d, &voll](const TTrainer& t) {
+            if (voll || d.trainer.size() == personendatei::maxAnzahl) {
+                voll = true;
+                return;
+            }
+            TTrainerKurz& k = d.trainer.emplace_back();
+            k.TrainerNummer = t.TrainerNummer;
+            k.Nachname = t.Nachname;
+            k.Vorname = t.Vorname;
+            k.Spitzname = t.Spitzname;
+            k.Geburtsdatum = t.Geburtsdatum;
+            k.Bild = t.Bild;
+            k.Nationalitaet = t.Nationalitaet;
+        },
+        [&d, &voll](const TTrainerStationen& s) {
+            if (voll || d.saetze.size() == personendatei::maxAnzahl) return;
+            Stationssatz& satz = d.saetze.emplace_back();
+            satz.TrainerNummer = s.TrainerNummer;
+            satz.Erste = static_cast<std::uint32_t>(d.stationen.size());
+            for (const TBelegteStation& belegt : BelegteStationen(s)) {
+                if (belegt.Station->VereinsNummer != 0) d.stationen.push_back(*belegt.Station);
+            }
+            satz.Ende = static_cast<std::uint32_t>(d.stationen.size());
+        });
+    return d;
 }
 
 }  // namespace
@@ -97,51 +142,57 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
         WaehleLigaNachExt(liga.LigaExt.sv());
         ClearMannschaften();
         LadeMannschaften();
-        std::uint16_t anzahl = 0;
-        std::vector<TTrainer> trainer;
-        std::vector<TTrainerStationen> stationen;
-        std::vector<TTrainerErfolge> erfolge;
-        TrainerAbfrage(QString(), "AlleTrainer", anzahl, trainer, stationen, erfolge);
-        const std::size_t n = std::min<std::size_t>(anzahl, trainer.empty() ? 0 : trainer.size() - 1);
-        if (n > 0) TrainerBilderSetzen(std::span<TTrainer>(trainer).subspan(1, n));
-        std::unordered_map<std::uint16_t, std::vector<std::size_t>> stationenVon;
-        for (std::size_t s = 1; s < stationen.size(); ++s) stationenVon[stationen[s].TrainerNummer].push_back(s);
+        Trainerdatei datei = leseTrainerdatei();
+        if (!datei.trainer.empty()) TrainerBilderSetzen(std::span<TTrainerKurz>(datei.trainer));
+        // The stations records of each coach number, in file order: (number, record) pairs sorted.
+        std::vector<std::pair<std::uint16_t, std::uint32_t>> nachNummer;
+        nachNummer.reserve(datei.saetze.size());
+        for (std::uint32_t s = 0; s < datei.saetze.size(); ++s)
+            nachNummer.emplace_back(datei.saetze[s].TrainerNummer, s);
+        std::sort(nachNummer.begin(), nachNummer.end());
         const QString ligaName = LigaControl.LigaName.q();
         std::unordered_map<std::uint16_t, QString> vereinsNamen;
         const std::uint8_t eigene = LigaControl.StammExt.q() == eigeneExt ? 1 : 0;
-        for (std::size_t i = 1; i <= n; ++i) {
-            const TTrainer& t = trainer[i];
-            const auto seine = stationenVon.find(t.TrainerNummer);
-            if (seine == stationenVon.end()) continue;
-            for (const std::size_t s : seine->second) {
-                for (const TBelegteStation& belegt : BelegteStationen(stationen[s])) {
-                    const TTrainerStation& st = *belegt.Station;
-                    if (st.VereinsNummer == 0) continue;
-                    std::string schluessel;
+        amtszeiten_.reserve(amtszeiten_.size() + datei.stationen.size());
+        bekannt.reserve(bekannt.size() + datei.stationen.size());
+        std::string schluessel;
+        for (const TTrainerKurz& t : datei.trainer) {
+            const auto [von, bis] = std::equal_range(nachNummer.begin(), nachNummer.end(),
+                                                     std::pair<std::uint16_t, std::uint32_t>(t.TrainerNummer, 0),
+                                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+            // The coach's texts, made once and shared by his terms.
+            std::optional<TAmtszeitEintrag> person;
+            for (auto s = von; s != bis; ++s) {
+                const Stationssatz& satz = datei.saetze[s->second];
+                for (std::uint32_t k = satz.Erste; k < satz.Ende; ++k) {
+                    const TTrainerStation& st = datei.stationen[k];
+                    schluessel.clear();
                     for (const std::string_view teil : {t.Nachname.sv(), t.Vorname.sv(), t.Geburtsdatum.sv(),
                                                         st.Beginn.sv(), st.Ende.sv()}) {
                         schluessel.append(teil);
                         schluessel.push_back('\0');
                     }
-                    if (!bekannt.insert(std::move(schluessel)).second) continue;
-                    TAmtszeitEintrag e;
-                    e.TrainerNummer = t.TrainerNummer;
-                    e.Nachname = t.Nachname.q();
-                    e.Vorname = t.Vorname.q();
-                    e.Spitzname = t.Spitzname.q();
-                    e.Geburtsdatum = t.Geburtsdatum.q();
-                    e.Bild = t.Bild.q();
-                    e.Nationalitaet = t.Nationalitaet.q();
+                    if (!bekannt.insert(schluessel).second) continue;
+                    if (!person) {
+                        person.emplace();
+                        person->TrainerNummer = t.TrainerNummer;
+                        person->Nachname = t.Nachname.q();
+                        person->Vorname = t.Vorname.q();
+                        person->Spitzname = t.Spitzname.q();
+                        person->Geburtsdatum = t.Geburtsdatum.q();
+                        person->Bild = t.Bild.q();
+                        person->Nationalitaet = t.Nationalitaet.q();
+                        person->LigaName = ligaName;
+                        person->EigeneLiga = eigene;
+                    }
+                    TAmtszeitEintrag& e = amtszeiten_.emplace_back(*person);
                     e.Beginn = st.Beginn.q();
                     e.Ende = st.Ende.q();
                     auto verein = vereinsNamen.find(st.VereinsNummer);
                     if (verein == vereinsNamen.end())
                         verein = vereinsNamen.emplace(st.VereinsNummer, VereinsName(st.VereinsNummer)).first;
                     e.Verein = verein->second;
-                    e.LigaName = ligaName;
-                    e.EigeneLiga = eigene;
                     e.Funktion = st.Trainerfunktion;
-                    amtszeiten_.push_back(std::move(e));
                 }
             }
         }
@@ -150,18 +201,33 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
 }
 
 void TrainerLaengsteAmtszeit::SortiereNachName() {
-    std::vector<std::pair<std::string, std::size_t>> schluessel(amtszeiten_.size());
+    // The 41 characters of surname (25), birth date (8) and start (8), compared as the files
+    // hold them, byte by byte.
+    using Schluessel = std::array<char, 41>;
+    std::vector<Schluessel> schluessel(amtszeiten_.size());
     for (std::size_t i = 0; i < amtszeiten_.size(); ++i) {
         const TAmtszeitEintrag& e = amtszeiten_[i];
-        std::string k = aufBreite(e.Nachname, 25) + aufBreite(e.Geburtsdatum, 8) + codes(e.Beginn);
-        k.resize(41, ' ');
-        schluessel[i] = {std::move(k), i};
+        Schluessel& k = schluessel[i];
+        k.fill(' ');
+        std::size_t stelle = 0;
+        const auto schreibe = [&k, &stelle](const QString& text, std::size_t breite) {
+            const qsizetype n = std::min<qsizetype>(text.size(), static_cast<qsizetype>(breite));
+            for (qsizetype j = 0; j < n; ++j)
+                k[stelle + static_cast<std::size_t>(j)] = cp1252::vonUnicode(text.at(j).unicode());
+            stelle += breite;
+        };
+        schreibe(e.Nachname, 25);
+        schreibe(e.Geburtsdatum, 8);
+        schreibe(e.Beginn, 8);
     }
-    std::stable_sort(schluessel.begin(), schluessel.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::size_t> reihe(amtszeiten_.size());
+    std::iota(reihe.begin(), reihe.end(), std::size_t{0});
+    std::stable_sort(reihe.begin(), reihe.end(), [&schluessel](std::size_t a, std::size_t b) {
+        return std::memcmp(schluessel[a].data(), schluessel[b].data(), schluessel[a].size()) < 0;
+    });
     std::vector<TAmtszeitEintrag> sortiert;
     sortiert.reserve(amtszeiten_.size());
-    for (const auto& [k, i] : schluessel) sortiert.push_back(std::move(amtszeiten_[i]));
+    for (const std::size_t i : reihe) sortiert.push_back(std::move(amtszeiten_[i]));
     amtszeiten_ = std::move(sortiert);
 }
 

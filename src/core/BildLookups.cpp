@@ -118,3 +118,7 @@ void TrainerBilderSetzen(std::span<TTrainer> trainer) {
         trainer, Bildart::Trainer, [](const TTrainer& t) { return t.Datensatzart == 'T'; },
         [](const TTrainer& t) { return t.TrainerNummer; });
 }
+
+void TrainerBilderSetzen(std::span<TTrainerKurz> trainer) {
+    bilderSetzen(trainer, Bildart::Trainer, jederSatz, [](const TTrainerKurz& t) { return t.TrainerNummer; });
+}

@@ -37,7 +37,8 @@ QImage MitTransparenterEckfarbe(const QImage& bild);
 // the user's picture references ("ZusatzInfo", when that file exists), then from the delivered
 // ones ("BilderInfo"), both of the league whose person files LigaControl uses (StammPfad,
 // StammExt); "NONE" when neither has one. Callers pass exactly the records to fill (for a list
-// numbered from 1, elements 1 to n). Coaches: only records of kind "T".
+// numbered from 1, elements 1 to n). Coaches: only records of kind "T"; every compact entry.
 void SpielerBilderSetzen(std::span<TSpieler> spieler);
 void SchiedsrichterBilderSetzen(std::span<TSchiedsrichter> schiedsrichter);
 void TrainerBilderSetzen(std::span<TTrainer> trainer);
+void TrainerBilderSetzen(std::span<TTrainerKurz> trainer);

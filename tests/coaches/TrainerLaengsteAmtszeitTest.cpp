@@ -21,6 +21,7 @@
 #include "coaches/TrainerLaengsteAmtszeitForm.h"
 #include "coaches/TrainerLaengsteAmtszeitReport.h"
 #include "core/Auswahlsortierung.h"
+#include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/LigaAuswahl.h"
 #include "core/SaisonOeffnen.h"
@@ -200,6 +201,66 @@ TEST_F(LaengsteAmtszeiten, LongestFirstInTheOrderOfTheSelectionSort) {
                            erwartet[i].Status))
             << i;
     }
+}
+
+// The coach file as it may lie: a stations record before its coach's record, a successes and a
+// free record between, a second stations record of one coach further on, two coach records of
+// one number (both take that number's stations), a coach without stations. Sorted by name, the
+// bytes count as stored ("\xD6" after "Z"), and terms of equal key keep the order they were found in.
+class AmtszeitenInDateiFolge : public HistorienLigen {
+protected:
+    void SetUp() override {
+        HistorienLigen::SetUp();
+        trainerDatei(
+            "BL", "001",
+            {stationenSatz(0, 7,
+                           {{1, {.beginn = "2001", .verein = 0, .funktion = 9}},
+                            {2, {.beginn = "19900101", .ende = "19901231", .verein = 300, .funktion = 1}}},
+                           1),
+             erfolgeSatz(1, 7, {{.jahr = "1990", .verein = 300, .titel = {2}}}),
+             trainerSatz(
+                 {.satz = 2, .nummer = 7, .nachname = "\xD6zdemir", .vorname = "Ali", .geburtsdatum = "01011960"}),
+             QByteArray("D") + QByteArray(1199, ' '),
+             trainerSatz({.satz = 4, .nummer = 8, .nachname = "Zander", .vorname = "Paul", .stationenSatz = 5}),
+             stationenSatz(5, 8, {{1, {.beginn = "19910101", .ende = "19921231", .verein = 301, .funktion = 1}}}, 0),
+             stationenSatz(6, 7, {{1, {.beginn = "19950101", .ende = "19951231", .verein = 302, .funktion = 3}}}, 0),
+             trainerSatz({.satz = 7, .nummer = 9, .nachname = "Zander", .vorname = "Paul"}),
+             trainerSatz({.satz = 8, .nummer = 8, .nachname = "Adler", .vorname = "Emil"}),
+             trainerSatz({.satz = 9, .nummer = 10, .nachname = "Zander", .vorname = "Peter", .stationenSatz = 10}),
+             stationenSatz(10, 10, {{3, {.beginn = "19910101", .ende = "19921231", .verein = 301, .funktion = 1}}},
+                           0)});
+        oeffneBundesliga();
+    }
+};
+
+TEST_F(AmtszeitenInDateiFolge, CoachesInFileOrderTheirStationsByNumberThenByNameAsStored) {
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    using Zeile = std::tuple<QString, QString, QString, QString>;
+    const auto zeilen = [&a] {
+        std::vector<Zeile> z;
+        for (const TAmtszeitEintrag& e : a.Amtszeiten()) z.emplace_back(e.Nachname, e.Vorname, e.Verein, e.Beginn);
+        return z;
+    };
+    const QString oezdemir = cp1252::zuQString("\xD6zdemir");
+    const std::vector<Zeile> gefunden{{oezdemir, "Ali", "FC Alpha", "19900101"},
+                                      {oezdemir, "Ali", "TSV Gamma", "19950101"},
+                                      {"Zander", "Paul", "SV Beta", "19910101"},
+                                      {"Adler", "Emil", "SV Beta", "19910101"},
+                                      {"Zander", "Peter", "SV Beta", "19910101"}};
+    EXPECT_EQ(zeilen(), gefunden);
+    EXPECT_EQ(a.Amtszeiten()[1].Funktion, 3);
+    EXPECT_EQ(a.Amtszeiten()[3].TrainerNummer, 8);
+
+    a.SortiereNachName();
+    const std::vector<Zeile> sortiert{gefunden[3], gefunden[2], gefunden[4], gefunden[0], gefunden[1]};
+    EXPECT_EQ(zeilen(), sortiert);
+    a.FasseZusammen();
+    a.SortiereNachDauer();
+    EXPECT_EQ(a.Amtszeiten().size(), 5u);
+    EXPECT_TRUE(std::all_of(a.Amtszeiten().begin(), a.Amtszeiten().end(),
+                            [](const TAmtszeitEintrag& e) { return e.Status == 'A' && !e.Dauer.Leer(); }));
 }
 
 TEST(AmtszeitDatum, TheDatesOfTheJoiningRule) {

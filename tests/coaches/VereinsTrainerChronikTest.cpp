@@ -84,6 +84,47 @@ TEST(Amtsdauer, DateFormsSameDayFutureStartElevenMonthsAndBareYears) {
     }
 }
 
+// Every term between two calendar dates (either stored form, an open end up to today) is
+// measured as DatumsDifferenz measures the texts "TTMMJJJJ" of its two days (an end "JJJJMM" on
+// the 30th), one day for the same day, 11 months and 30 days or more one more year.
+TEST(Amtsdauer, EveryTermAsTheDifferenceOfItsTwoDayTexts) {
+    const auto gespeichert = [](const QDate& tag, bool nurMonat) {
+        return tag.toString(nurMonat ? QStringLiteral("yyyyMM") : QStringLiteral("yyyyMMdd"));
+    };
+    const auto erwartet = [](const QString& von, const QString& bis) {
+        if (von == bis) return TAmtsdauer{0, 0, 1};
+        const TDatumsDifferenz d = DatumsDifferenz(bis, von);
+        TAmtsdauer dauer{d.Jahre.toInt(), d.Monate.toInt(), d.Tage.toInt()};
+        if (dauer.Monate == 11 && dauer.Tage >= 30) dauer = {dauer.Jahre + 1, 0, 0};
+        return dauer;
+    };
+    const QDate heute(2001, 3, 29);
+    int gemessen = 0;
+    for (QDate start(1996, 1, 1); start <= QDate(1997, 12, 31); start = start.addDays(5)) {
+        for (const bool startMonat : {false, true}) {
+            const QString beginn = gespeichert(start, startMonat);
+            const QDate ab = startMonat ? QDate(start.year(), start.month(), 1) : start;
+            const QString von = ab.toString(QStringLiteral("ddMMyyyy"));
+            for (QDate schluss = ab; schluss <= QDate(2000, 12, 31); schluss = schluss.addDays(7)) {
+                const QString ende = gespeichert(schluss, false);
+                ASSERT_EQ(Amtsdauer(beginn, ende, heute), erwartet(von, schluss.toString(QStringLiteral("ddMMyyyy"))))
+                    << beginn.toStdString() << " - " << ende.toStdString();
+                // A month-only end on the 30th, or the last day of a shorter month: before the
+                // start in the start's month, no length.
+                const QString monat = gespeichert(schluss, true);
+                const QDate monatsende(schluss.year(), schluss.month(), std::min(30, schluss.daysInMonth()));
+                const QString bisMonat = QStringLiteral("30") + schluss.toString(QStringLiteral("MMyyyy"));
+                ASSERT_EQ(Amtsdauer(beginn, monat, heute), monatsende < ab ? TAmtsdauer{} : erwartet(von, bisMonat))
+                    << beginn.toStdString() << " - " << monat.toStdString();
+                gemessen += 2;
+            }
+            ASSERT_EQ(Amtsdauer(beginn, QString(), heute), erwartet(von, heute.toString(QStringLiteral("ddMMyyyy"))))
+                << beginn.toStdString() << " - today";
+        }
+    }
+    EXPECT_GT(gemessen, 50000);
+}
+
 QByteArray vereinMitLinks(std::uint16_t nummer, std::string_view name, std::uint16_t vorgaenger,
                           std::uint16_t nachfolger) {
     ByteBuilder b(120);
