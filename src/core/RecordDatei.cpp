@@ -29,10 +29,12 @@ std::uint64_t Dateiaenderungen() { return aenderungen; }
 
 struct RecordDatei::Vorgelesen {
     // Fehlt: no regular file (`ohneEintrag`: the open found no entry of that name); Gross: a
-    // file larger than read whole, to be read record by record.
+    // file larger than read whole, to be read record by record (`fd`: a regular file still open
+    // from the look at its size, else -1).
     enum { Fehlt, Klein, Gross } art;
     QByteArray inhalt;
     bool ohneEintrag = false;
+    int fd = -1;
 };
 
 RecordDatei::Vorgelesen RecordDatei::kleineDatei(int verzeichnisFd, const QByteArray& lokal, Ort ort, qint64 hoechstens,
@@ -57,10 +59,12 @@ RecordDatei::Vorgelesen RecordDatei::kleineDatei(int verzeichnisFd, const QByteA
         ::close(fd);
         throw IoFehler(pfad(), QString::fromLocal8Bit(std::strerror(EISDIR)));
     }
-    if (!S_ISREG(st.st_mode) || st.st_size > hoechstens) {
+    if (!S_ISREG(st.st_mode)) {
         ::close(fd);
         return {V::Gross, {}};
     }
+    // A large regular file stays open, to be read through that same opening.
+    if (st.st_size > hoechstens) return {V::Gross, {}, false, fd};
     QByteArray inhalt(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
     qsizetype gelesen = 0;
     while (gelesen < inhalt.size()) {
@@ -86,8 +90,16 @@ void RecordDatei::uebernimm(Vorgelesen&& vorgelesen) {
             imSpeicher_ = true;
             return;
         case Vorgelesen::Gross:
-            datei_ = std::make_unique<QFile>(pfad());
-            if (!datei_->open(QIODevice::ReadOnly)) fehler();
+            if (vorgelesen.fd >= 0) {
+                datei_ = std::make_unique<QFile>();
+                if (!datei_->open(vorgelesen.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+                    ::close(vorgelesen.fd);
+                    fehler();
+                }
+            } else {
+                datei_ = std::make_unique<QFile>(pfad());
+                if (!datei_->open(QIODevice::ReadOnly)) fehler();
+            }
             groesse_ = datei_->size();
             return;
     }
