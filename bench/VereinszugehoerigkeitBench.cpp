@@ -1,9 +1,9 @@
 // The player service runs on a generated league of 60 seasons (18 clubs, careers) and a second
 // league with files of its own that shares half its players as persons: the club-membership
-// recalculation (every season, squad and player file of both leagues read, the open league's
-// squad files and player file written), the nationality takeover into the second league (both
-// player files read, the target's written) and the league-mode nationality count (the player
-// file read). Each next to reading the bytes of the files it needs; the counter "Faktor" is the
+// recalculation (every season record, squad and player file of both leagues read, the open
+// league's squad files and player file written), the nationality takeover into the second
+// league (both player files read, the target's written) and the league-mode nationality count
+// (the player file read). Each next to reading the bytes of the files it needs; the counter "Faktor" is the
 // time of the work divided by the time of reading.
 
 #include <QFile>
@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -41,7 +42,9 @@ public:
                                                   .karrieren = true, .personenAus = "001"});
         for (const TestLiga::Daten* liga : {&erste_, &zweite_}) {
             for (const std::string& saison : liga->saisons) {
-                for (const char art : {'C', 'E', 'N'}) {
+                // The matchday files only name the seasons: the listing of the directory finds
+                // them, their bytes are not read.
+                for (const char art : {'C', 'N'}) {
                     nimm(lauf_, liga->datenPfad, cp1252::zuQString(Saisondateiname(saison, art, liga->ligaExt)));
                 }
             }
@@ -50,8 +53,12 @@ public:
             nimm(lauf_, liga->datenPfad, QStringLiteral("Spieler.") + ext);
             nimm(uebernahme_, liga->datenPfad, QStringLiteral("Spieler.") + ext);
         }
-        // The run gives the open season back at its end, reading its fixture extras ("F") too.
-        nimm(lauf_, erste_.datenPfad, cp1252::zuQString(Saisondateiname(erste_.saisons.back(), 'F', erste_.ligaExt)));
+        // The run gives the open season back at its end, reading its matchdays ("E") and fixture
+        // extras ("F") too.
+        for (const char art : {'E', 'F'}) {
+            const std::string name = Saisondateiname(erste_.saisons.back(), art, erste_.ligaExt);
+            nimm(lauf_, erste_.datenPfad, cp1252::zuQString(name));
+        }
         nimm(zaehlung_, erste_.datenPfad, QStringLiteral("Spieler.001"));
         // The file layer keeps a directory's listing only once the directory has been still for
         // two seconds; a user's league has been, a league generated a moment ago has not.

@@ -57,6 +57,23 @@ SatzStellen::SatzStellen(RecordDatei& datei, qint64 satzgroesse, const NummerVon
     }
 }
 
+std::size_t SatzStellen::andereTraeger(qint64 nr, qint64 nummer) {
+    const auto anzahl = static_cast<qint64>(nummern_.size());
+    const bool selbst = nr < anzahl && nummern_[static_cast<std::size_t>(nr)] == nummer;
+    // A few checks look at every place; a save of many records counts the places of each number once.
+    if (!traegerGezaehlt_ && ++pruefungen_ > 16) {
+        for (const std::optional<qint64>& n : nummern_) {
+            if (n) ++traeger_[*n];
+        }
+        traegerGezaehlt_ = true;
+    }
+    if (!traegerGezaehlt_) {
+        return static_cast<std::size_t>(std::count(nummern_.begin(), nummern_.end(), nummer)) - (selbst ? 1 : 0);
+    }
+    const auto traeger = traeger_.find(nummer);
+    return (traeger == traeger_.end() ? 0 : traeger->second) - (selbst ? 1 : 0);
+}
+
 void SatzStellen::pruefe(qint64 nr, qint64 nummer, Ziel ziel) {
     const auto anzahl = static_cast<qint64>(nummern_.size());
     if (nr < 0 || nr > anzahl) {
@@ -64,12 +81,14 @@ void SatzStellen::pruefe(qint64 nr, qint64 nummer, Ziel ziel) {
                                   .arg(nr)
                                   .arg(anzahl));
     }
-    if (std::find(vergeben_.begin(), vergeben_.end(), nr) != vergeben_.end()) {
+    const auto platz = static_cast<std::size_t>(nr);
+    if (platz < vergeben_.size() && vergeben_[platz]) {
         throw IoFehler(pfad_, QStringLiteral("Zwei Sätze sollen an dieselbe Stelle (Satznummer %1). Es wurde nichts "
                                              "geschrieben.")
                                   .arg(nummer));
     }
-    vergeben_.push_back(nr);
+    if (platz >= vergeben_.size()) vergeben_.resize(platz + 1, false);
+    vergeben_[platz] = true;
     if (nr < anzahl) {
         const std::optional<qint64>& dort = nummern_[static_cast<std::size_t>(nr)];
         if (dort && ziel == Ziel::Frei) {
@@ -84,7 +103,9 @@ void SatzStellen::pruefe(qint64 nr, qint64 nummer, Ziel ziel) {
                                       .arg(*dort));
         }
     }
-    for (qint64 k = 0; k < anzahl; ++k) {
+    // Only when another place carries the number is the first of them looked for, to be named.
+    const std::size_t andere = andereTraeger(nr, nummer);
+    for (qint64 k = 0; andere > 0 && k < anzahl; ++k) {
         if (k != nr && nummern_[static_cast<std::size_t>(k)] == nummer) {
             throw IoFehler(pfad_, QStringLiteral("Die Satznummer %1 steht auch im %2. Satz der Datei, so dass nicht "
                                                  "eindeutig ist, welcher Satz an ihre Stelle gehört. Es wurde nichts "
@@ -96,8 +117,10 @@ void SatzStellen::pruefe(qint64 nr, qint64 nummer, Ziel ziel) {
     if (nr == anzahl) {
         nummern_.emplace_back(nummer);
     } else {
-        nummern_[static_cast<std::size_t>(nr)] = nummer;
+        if (const std::optional<qint64>& alt = nummern_[platz]; alt && traegerGezaehlt_) --traeger_[*alt];
+        nummern_[platz] = nummer;
     }
+    if (traegerGezaehlt_) ++traeger_[nummer];
 }
 
 }  // namespace personendatei

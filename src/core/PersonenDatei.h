@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/RecordDatei.h"
@@ -75,9 +76,15 @@ public:
     void pruefe(qint64 nr, qint64 nummer, Ziel ziel = Ziel::GleicheNummer);
 
 private:
+    // The number of places other than `nr` that carry `nummer`.
+    std::size_t andereTraeger(qint64 nr, qint64 nummer);
+
     QString pfad_;
     std::vector<std::optional<qint64>> nummern_;
-    std::vector<qint64> vergeben_;  // the places of the records checked so far
+    std::vector<bool> vergeben_;  // the places of the records checked so far
+    int pruefungen_ = 0;
+    bool traegerGezaehlt_ = false;
+    std::unordered_map<qint64, std::size_t> traeger_;  // once counted: how many places carry each number
 };
 
 }  // namespace personendatei

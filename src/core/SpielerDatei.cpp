@@ -273,24 +273,27 @@ std::map<std::uint16_t, TSpieler> LeseSpielerNachNummern(std::span<const std::ui
     return gefunden;
 }
 
-std::uint16_t DurchlaufeSpielerDatei(const std::function<void(std::uint16_t, const TSpieler&)>& spieler) {
+SpielerDateiGanz LeseSpielerDateiGanz() {
+    SpielerDateiGanz ganz;
     const std::optional<QString> pfad = spielerDatei();
-    if (!pfad || !QFileInfo(*pfad).isFile()) return 0;
-    RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::Lesen);
+    if (!pfad) return ganz;
+    RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::LesenFallsDa);
+    if (!datei.vorhanden()) return ganz;
     // Numbers are 16 bits: places beyond the last number carry none.
     const qint64 saetze = std::min<qint64>(datei.anzahl(), 0xFFFF);
-    constexpr qint64 Stueck = 1024;
-    const auto stueck = std::make_unique_for_overwrite<TSpieler[]>(static_cast<std::size_t>(std::min(Stueck, saetze)));
-    for (qint64 anfang = 0; anfang < saetze; anfang += Stueck) {
-        const qint64 n = std::min(Stueck, saetze - anfang);
-        datei.leseSaetze(anfang, stueck.get(), n);
-        for (qint64 i = 0; i < n; ++i) {
-            TSpieler& s = stueck[static_cast<std::size_t>(i)];
-            const auto nummer = static_cast<std::uint16_t>(anfang + i + 1);
-            if (s.SpielerNummer != nummer || s.SpielerStatus != 'A') continue;
-            leereBlankeTexte(s);
-            spieler(nummer, s);
-        }
+    ganz.Saetze = std::make_unique_for_overwrite<TSpieler[]>(static_cast<std::size_t>(saetze));
+    datei.leseSaetze(0, ganz.Saetze.get(), saetze);
+    ganz.Anzahl = static_cast<std::uint16_t>(saetze);
+    for (std::size_t i = 0; i < ganz.Anzahl; ++i) {
+        if (ganz.gilt(i)) leereBlankeTexte(ganz.Saetze[i]);
     }
-    return static_cast<std::uint16_t>(saetze);
+    return ganz;
+}
+
+std::uint16_t DurchlaufeSpielerDatei(const std::function<void(std::uint16_t, const TSpieler&)>& spieler) {
+    const SpielerDateiGanz ganz = LeseSpielerDateiGanz();
+    for (std::size_t i = 0; i < ganz.Anzahl; ++i) {
+        if (ganz.gilt(i)) spieler(static_cast<std::uint16_t>(i + 1), ganz.Saetze[i]);
+    }
+    return ganz.Anzahl;
 }

@@ -51,6 +51,17 @@ std::uint16_t DateiSatzanzahl() {
 
 QString NationVon(const TSpieler& s) { return s.Nationalitaet1.q(); }
 
+// The stored first nationality as one number: its length and its characters up to that length,
+// so that two codes get the same number exactly when their texts are equal.
+std::uint32_t CodeSchluessel(const TSpieler& s) {
+    const std::string_view code = s.Nationalitaet1.sv();
+    std::uint32_t schluessel = static_cast<std::uint32_t>(code.size());
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        schluessel |= static_cast<std::uint32_t>(static_cast<unsigned char>(code[i])) << (8 * (i + 1));
+    }
+    return schluessel;
+}
+
 }  // namespace
 
 QString NationenAnteilText(double prozent) {
@@ -68,17 +79,47 @@ QString NationenName(const QString& kuerzel) {
     return Laender ? Laender->NameVonKuerzel(kuerzel).left(30) : QString();
 }
 
+const std::uint32_t* NationalitaetenStatistik::ZeileVonCode(std::uint32_t code) const {
+    if (zeileVonCode_.empty()) return nullptr;
+    const std::size_t maske = zeileVonCode_.size() - 1;
+    for (std::size_t i = (code * 0x9E3779B1u) >> 8 & maske;; i = (i + 1) & maske) {
+        if (zeileVonCode_[i].first == code) return &zeileVonCode_[i].second;
+        if (zeileVonCode_[i].first == FreierCode) return nullptr;
+    }
+}
+
+void NationalitaetenStatistik::MerkeZeile(std::uint32_t code, std::size_t zeile) {
+    if (2 * (codes_ + 1) > zeileVonCode_.size()) {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> alt(std::max<std::size_t>(64, 2 * zeileVonCode_.size()),
+                                                                 {FreierCode, 0});
+        alt.swap(zeileVonCode_);
+        codes_ = 0;
+        for (const auto& [c, z] : alt) {
+            if (c != FreierCode) MerkeZeile(c, z);
+        }
+    }
+    const std::size_t maske = zeileVonCode_.size() - 1;
+    for (std::size_t i = (code * 0x9E3779B1u) >> 8 & maske;; i = (i + 1) & maske) {
+        if (zeileVonCode_[i].first == code) return;  // the first row taken keeps the code
+        if (zeileVonCode_[i].first == FreierCode) {
+            zeileVonCode_[i] = {code, static_cast<std::uint32_t>(zeile)};
+            ++codes_;
+            return;
+        }
+    }
+}
+
 void NationalitaetenStatistik::Zaehle(const TSpieler& spieler) {
-    const std::string gespeichert = spieler.Nationalitaet1.str();
-    if (const auto bekannt = zeileVonCode_.find(gespeichert); bekannt != zeileVonCode_.end()) {
-        ++zeilen_[bekannt->second].Anzahl;
+    const std::uint32_t gespeichert = CodeSchluessel(spieler);
+    if (const std::uint32_t* bekannt = ZeileVonCode(gespeichert)) {
+        ++zeilen_[*bekannt].Anzahl;
         return;
     }
     const QString code = NationVon(spieler);
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         if (zeilen_[i].Kuerzel == code) {
             ++zeilen_[i].Anzahl;
-            zeileVonCode_.emplace(gespeichert, i);
+            MerkeZeile(gespeichert, i);
             return;
         }
     }
@@ -88,12 +129,12 @@ void NationalitaetenStatistik::Zaehle(const TSpieler& spieler) {
         z.Art = 'A';
         z.Kuerzel = code;
         z.Name = NationenName(code);
-        zeileVonCode_.emplace(gespeichert, zeilen_.size());
+        MerkeZeile(gespeichert, zeilen_.size());
     } else {
         z.Art = 'X';
         z.Name = QStringLiteral("Unbekannte Herkunft");
         // A blank code is not the row's (empty) code: the next player with it gets a row of his own.
-        if (code.isEmpty()) zeileVonCode_.emplace(gespeichert, zeilen_.size());
+        if (code.isEmpty()) MerkeZeile(gespeichert, zeilen_.size());
     }
     zeilen_.push_back(z);
 }
@@ -106,6 +147,7 @@ void NationalitaetenStatistik::ZaehleSaison() {
     modus_ = Saison;
     zeilen_.clear();
     zeileVonCode_.clear();
+    codes_ = 0;
     basis_ = 0;
     std::vector<std::uint16_t> nummern;
     for (std::size_t k = 1; k <= MaxKaderEintraege; ++k) {
@@ -132,8 +174,13 @@ void NationalitaetenStatistik::ZaehleLiga() {
     modus_ = Liga;
     zeilen_.clear();
     zeileVonCode_.clear();
+    codes_ = 0;
     auslaenderAnteil_ = 0;
-    basis_ = DurchlaufeSpielerDatei([this](std::uint16_t, const TSpieler& spieler) { Zaehle(spieler); });
+    const SpielerDateiGanz datei = LeseSpielerDateiGanz();
+    for (std::size_t i = 0; i < datei.Anzahl; ++i) {
+        if (datei.gilt(i)) Zaehle(datei.Saetze[i]);
+    }
+    basis_ = datei.Anzahl;
     BerechneAnteile();
 }
 

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/TSpieler.h"
@@ -75,9 +75,14 @@ private:
 
     std::uint8_t modus_ = Saison;
     std::vector<TNationenZeile> zeilen_;
-    // The row each first nationality (as stored) counted so far goes to, where it is the row's
-    // own code.
-    std::unordered_map<std::string, std::size_t> zeileVonCode_;
+    // The row each first nationality (as stored: its length and characters, see CodeSchluessel)
+    // counted so far goes to, where it is the row's own code: open addressing, each slot a code
+    // and its row, the code FreierCode when free.
+    static constexpr std::uint32_t FreierCode = 0xFFFFFFFF;
+    const std::uint32_t* ZeileVonCode(std::uint32_t code) const;
+    void MerkeZeile(std::uint32_t code, std::size_t zeile);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> zeileVonCode_;
+    std::size_t codes_ = 0;
     int basis_ = 0;
     double auslaenderAnteil_ = 0;
 };

@@ -1,10 +1,8 @@
 #include "players/SpielerNationalitaetUebernahme.h"
 
 #include <algorithm>
-#include <optional>
-#include <string>
+#include <cstring>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/LigaAuswahl.h"
@@ -19,26 +17,89 @@ namespace {
 
 constexpr int Blockgroesse = 200;
 
-// A person as the takeover matches them, written into `person`: surname and first name
-// upper-cased (a to z), birth date, each preceded by its length.
-void PersonVon(const TSpieler& s, std::string& person) {
-    person.clear();
-    for (const std::string_view teil : {s.Nachname.sv(), s.Vorname.sv()}) {
-        person += static_cast<char>(teil.size());
-        for (const char c : teil) person += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    person += static_cast<char>(s.Geburtsdatum.size());
-    person += s.Geburtsdatum.sv();
+char gross(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The letters a to z among the eight bytes of `x` upper-cased, the other bytes as they are.
+std::uint64_t grossWort(std::uint64_t x) {
+    constexpr std::uint64_t Hoch = 0x8080808080808080ULL;
+    const std::uint64_t t = x & ~Hoch;
+    const std::uint64_t abA = t + 0x1f1f1f1f1f1f1f1fULL;  // the high bit where a byte is 'a' or above
+    const std::uint64_t nachZ = t + 0x0505050505050505ULL;  // ... where it is above 'z'
+    return x - ((abA & ~nachZ & ~x & Hoch) >> 2);
 }
 
-// A player of the open league as the takeover needs him: his number, whether he has a surname,
-// his nationalities and the place of the same person's record among the target's records.
-struct Quelle {
-    std::uint16_t nummer;
-    bool mitNachname;
-    PString<3> nationalitaet1;
-    PString<3> nationalitaet2;
-    std::optional<std::size_t> ziel;
+// The first eight characters of a text field as one number, zero beyond the text's length.
+template <std::size_t N>
+std::uint64_t erstesWort(const PString<N>& feld) {
+    static_assert(N >= 8);
+    std::uint64_t wort = 0;
+    std::memcpy(&wort, feld.zeichen, 8);
+    const std::size_t n = feld.size();
+    return n >= 8 ? wort : wort & ((std::uint64_t{1} << (8 * n)) - 1);
+}
+
+// A person as the takeover matches them: surname and first name equal in upper case (a to z),
+// birth date equal as text.
+bool gleichePerson(const TSpieler& a, const TSpieler& b) {
+    const auto grossGleich = [](std::string_view x, std::string_view y) {
+        if (x.size() != y.size()) return false;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            if (gross(x[i]) != gross(y[i])) return false;
+        }
+        return true;
+    };
+    return a.Geburtsdatum.sv() == b.Geburtsdatum.sv() && grossGleich(a.Nachname.sv(), b.Nachname.sv()) &&
+           grossGleich(a.Vorname.sv(), b.Vorname.sv());
+}
+
+// A hash of the person: equal persons give equal values.
+std::uint64_t personHash(const TSpieler& s) {
+    std::uint64_t h = grossWort(erstesWort(s.Nachname)) * 0x9E3779B97F4A7C15ULL;
+    h ^= (erstesWort(s.Geburtsdatum) + (s.Nachname.size() | s.Vorname.size() << 8 | s.Geburtsdatum.size() << 16)) *
+         0xC2B2AE3D27D4EB4FULL;
+    h ^= grossWort(erstesWort(s.Vorname)) * 0x165667B19E3779F9ULL;
+    return h ^ (h >> 31);
+}
+
+// The target records by person: of several records of one person the last one entered.
+class PersonenIndex {
+public:
+    PersonenIndex(const TSpieler* saetze, std::size_t anzahl) : saetze_(saetze) {
+        std::size_t groesse = 16;
+        while (groesse < 2 * anzahl) groesse *= 2;
+        plaetze_.assign(groesse, Platz{});
+        maske_ = groesse - 1;
+    }
+
+    void trageEin(std::size_t satz) {
+        const std::uint64_t h = personHash(saetze_[satz]);
+        for (std::size_t k = h & maske_;; k = (k + 1) & maske_) {
+            Platz& p = plaetze_[k];
+            if (p.satz < 0 || (p.hash == h && gleichePerson(saetze_[p.satz], saetze_[satz]))) {
+                p = {h, static_cast<std::int32_t>(satz)};
+                return;
+            }
+        }
+    }
+
+    // The record of the person of `s`; -1 for none.
+    std::int32_t finde(const TSpieler& s) const {
+        const std::uint64_t h = personHash(s);
+        for (std::size_t k = h & maske_;; k = (k + 1) & maske_) {
+            const Platz& p = plaetze_[k];
+            if (p.satz < 0) return -1;
+            if (p.hash == h && gleichePerson(saetze_[p.satz], s)) return p.satz;
+        }
+    }
+
+private:
+    struct Platz {
+        std::uint64_t hash = 0;
+        std::int32_t satz = -1;
+    };
+    const TSpieler* saetze_;
+    std::vector<Platz> plaetze_;
+    std::size_t maske_ = 0;
 };
 
 // Whether a stored nationality reads as blank text: every byte a blank, a control character
@@ -72,74 +133,60 @@ TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::functio
     // The target's records, and the last record of each person in file order.
     WaehleLiga(zielLiga);
     const TLigaControl ziel = LigaControl;
-    std::vector<TSpieler> fremde;
-    const std::uint16_t gesamt =
-        DurchlaufeSpielerDatei([&fremde](std::uint16_t, const TSpieler& s) { fremde.push_back(s); });
-    std::string personen;  // every key, one after the other; the index looks at them in place
-    std::vector<std::size_t> anfaenge;
-    std::string person;
-    for (const TSpieler& s : fremde) {
-        anfaenge.push_back(personen.size());
-        if (s.Nachname.empty()) continue;
-        PersonVon(s, person);
-        personen += person;
-    }
-    anfaenge.push_back(personen.size());
-    std::unordered_map<std::string_view, std::size_t> index;
-    index.reserve(fremde.size());
-    for (std::size_t i = 0; i < fremde.size(); ++i) {
-        if (fremde[i].Nachname.empty()) continue;
-        index[std::string_view(personen).substr(anfaenge[i], anfaenge[i + 1] - anfaenge[i])] = i;
+    SpielerDateiGanz fremde = LeseSpielerDateiGanz();
+    PersonenIndex index(fremde.Saetze.get(), fremde.Anzahl);
+    for (std::size_t i = 0; i < fremde.Anzahl; ++i) {
+        if (fremde.gilt(i) && !fremde.Saetze[i].Nachname.empty()) index.trageEin(i);
     }
 
-    // The open league's players with the target record of the same person.
+    // The open league's players, block by block, each with the target record of the same person.
     LigaControl = offen;
-    std::vector<Quelle> eigene;
-    const std::uint16_t n = DurchlaufeSpielerDatei([&](std::uint16_t nummer, const TSpieler& s) {
-        PersonVon(s, person);
-        const auto treffer = index.find(person);
-        eigene.push_back({nummer, !s.Nachname.empty(), s.Nationalitaet1, s.Nationalitaet2,
-                          treffer == index.end() ? std::nullopt : std::optional<std::size_t>(treffer->second)});
-    });
-
-    std::vector<bool> geaendert(fremde.size(), false);
+    const SpielerDateiGanz eigene = LeseSpielerDateiGanz();
+    const int n = eigene.Anzahl;
+    std::vector<bool> geaendert(fremde.Anzahl, false);
     // The block in which a target record was last met: of several players of one person in a
     // block only the first takes part.
-    std::vector<int> zuletztImBlock(fremde.size(), 0);
-    auto naechster = eigene.begin();
+    std::vector<int> zuletztImBlock(fremde.Anzahl, 0);
     for (int anfang = 1; anfang <= n; anfang += Blockgroesse) {
         if (melde) melde(UebernahmeFortschrittText(zielName, UebernahmeProzent(anfang - 1, n)));
         const int ende = std::min<int>(n, anfang + Blockgroesse - 1);
         const int block = anfang / Blockgroesse + 1;
-        while (naechster != eigene.end() && naechster->nummer < anfang) ++naechster;
-        // A player without surname ends the block's list.
-        for (auto it = naechster; it != eigene.end() && it->nummer <= ende && it->mitNachname; ++it) {
-            if (!it->ziel || zuletztImBlock[*it->ziel] == block) continue;
-            zuletztImBlock[*it->ziel] = block;
-            TSpieler& z = fremde[*it->ziel];
+        for (int nummer = anfang; nummer <= ende; ++nummer) {
+            const auto i = static_cast<std::size_t>(nummer - 1);
+            if (!eigene.gilt(i)) continue;
+            const TSpieler& quelle = eigene.Saetze[i];
+            // A player without surname ends the block's list.
+            if (quelle.Nachname.empty()) break;
+            const std::int32_t treffer = index.finde(quelle);
+            if (treffer < 0 || zuletztImBlock[static_cast<std::size_t>(treffer)] == block) continue;
+            const auto z = static_cast<std::size_t>(treffer);
+            zuletztImBlock[z] = block;
+            TSpieler& satz = fremde.Saetze[z];
             bool neu = false;
-            if (!it->nationalitaet1.empty() && z.Nationalitaet1.empty()) {
-                z.Nationalitaet1 = it->nationalitaet1;
+            if (!quelle.Nationalitaet1.empty() && satz.Nationalitaet1.empty()) {
+                satz.Nationalitaet1 = quelle.Nationalitaet1;
                 neu = true;
             }
-            if (!it->nationalitaet2.empty() && z.Nationalitaet2.empty()) {
-                z.Nationalitaet2 = it->nationalitaet2;
+            if (!quelle.Nationalitaet2.empty() && satz.Nationalitaet2.empty()) {
+                satz.Nationalitaet2 = quelle.Nationalitaet2;
                 neu = true;
             }
             if (!neu) continue;
             ++zahlen.Updates;
-            geaendert[*it->ziel] = true;
+            geaendert[z] = true;
         }
     }
 
     std::vector<TSpieler> saetze;
-    for (std::size_t i = 0; i < fremde.size(); ++i) {
-        if (geaendert[i]) saetze.push_back(fremde[i]);
+    for (std::size_t i = 0; i < fremde.Anzahl; ++i) {
+        if (geaendert[i]) saetze.push_back(fremde.Saetze[i]);
     }
     LigaControl = ziel;
     SchreibeSpielerUpdates(saetze);
-    zahlen.Gesamt = gesamt;
-    for (const TSpieler& s : fremde) zahlen.Ohne += OhneText(s.Nationalitaet1.sv()) ? 1 : 0;
+    zahlen.Gesamt = fremde.Anzahl;
+    for (std::size_t i = 0; i < fremde.Anzahl; ++i) {
+        if (fremde.gilt(i)) zahlen.Ohne += OhneText(fremde.Saetze[i].Nationalitaet1.sv()) ? 1 : 0;
+    }
     if (melde) melde(UebernahmeFortschrittText(zielName, 100));
     LigaControl = offen;
     return zahlen;

@@ -1,9 +1,13 @@
 #include "players/VereinszugehoerigkeitBerechnung.h"
 
+#include <QChar>
 #include <algorithm>
 #include <array>
-#include <map>
 #include <memory>
+#include <numeric>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -18,7 +22,10 @@
 #include "core/LigaLookups.h"
 #include "core/MannschaftDatei.h"
 #include "core/PersonenDatei.h"
+#include "core/PersonenDateiDurchlauf.h"
+#include "core/RecordDatei.h"
 #include "core/SaisonDateien.h"
+#include "core/Saisondatei.h"
 #include "core/SpielerDatei.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
@@ -33,96 +40,148 @@ namespace {
 
 // The number of the first four characters of a text; 0 when they are no number.
 int Jahr(const std::string& text) {
+    if (text.size() >= 4 && std::all_of(text.begin(), text.begin() + 4, [](char c) { return c >= '0' && c <= '9'; })) {
+        return (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
+    }
     bool ok = false;
     const int jahr = QString::fromLatin1(text.substr(0, 4)).toInt(&ok);
     return ok ? jahr : 0;
+}
+
+// The entries of a squad file as LadeKader reads them: at most MaxKaderEintraege, in file order.
+std::vector<TKaderEintrag> LeseKaderEintraege(std::string_view saison, std::string_view ext,
+                                              const QString& verzeichnis) {
+    const QString name = cp1252::zuQString(Saisondateiname(saison, Saisondateiart::Kaderdatei, ext));
+    std::optional<RecordDatei> datei = RecordDatei::lesenIn(verzeichnis, name, sizeof(TKaderEintrag));
+    if (!datei || !datei->vorhanden()) return {};
+    std::vector<TKaderEintrag> eintraege(
+        static_cast<std::size_t>(std::min<qint64>(datei->anzahl(), static_cast<qint64>(MaxKaderEintraege))));
+    datei->leseSaetze(0, std::span<TKaderEintrag>(eintraege));
+    return eintraege;
 }
 
 // One season of a league with a matchday file: its clubs and its squad as read.
 struct SaisonBestand {
     std::string Saison;
     std::string LigaExt;
+    QString DatenPfad;
+    bool Geladen = false;  // its season record was read
     std::array<std::uint16_t, 24> Vereine{};
-    std::vector<TKaderEintrag> Kader;  // the entries read, in file order
-    std::unordered_map<std::uint16_t, std::vector<std::size_t>> NachVerein;  // each club's entries, in file order
+    std::vector<TKaderEintrag> Kader;  // the entries with a player and a club, in file order
+    // The places in Kader of each club's entries, in file order, and each club's range there.
+    std::vector<std::uint16_t> NachVerein;
+    struct Bereich {
+        std::uint16_t Verein;
+        std::uint32_t Anfang;
+        std::uint32_t Ende;
+    };
+    std::vector<Bereich> Bereiche;
+    int Datei = -1;  // its squad file among those of the open family written, else -1
+
+    void NimmKader(const std::vector<TKaderEintrag>& eintraege) {
+        for (const TKaderEintrag& k : eintraege) {
+            if (k.SpielerNummer != 0 && k.VereinsNummer != 0) Kader.push_back(k);
+        }
+        NachVerein.resize(Kader.size());
+        std::iota(NachVerein.begin(), NachVerein.end(), std::uint16_t{0});
+        std::stable_sort(NachVerein.begin(), NachVerein.end(), [this](std::uint16_t a, std::uint16_t b) {
+            return Kader[a].VereinsNummer < Kader[b].VereinsNummer;
+        });
+        for (std::uint32_t i = 0; i < NachVerein.size(); ++i) {
+            const std::uint16_t v = Kader[NachVerein[i]].VereinsNummer;
+            if (Bereiche.empty() || Bereiche.back().Verein != v) Bereiche.push_back({v, i, i});
+            Bereiche.back().Ende = i + 1;
+        }
+    }
+    const Bereich* VonVerein(std::uint16_t verein) const {
+        for (const Bereich& b : Bereiche) {
+            if (b.Verein == verein) return &b;
+        }
+        return nullptr;
+    }
 };
 
-// What the collection needs of one league: its clubs, its seasons in order and the records of
-// the players its squads name.
+// What the collection needs of one league: its clubs, its seasons in order and its player file.
 struct LigaBestand {
     std::unique_ptr<TMannschaftsListe> Mannschaften = std::make_unique<TMannschaftsListe>();
     std::vector<SaisonBestand> Saisons;
-    std::map<std::uint16_t, TSpieler> Spieler;
+    SpielerDateiGanz Spieler;
+
+    const TSpieler* SpielerMitNummer(std::uint16_t nummer) const {
+        if (nummer == 0 || nummer > Spieler.Anzahl || !Spieler.gilt(nummer - 1u)) return nullptr;
+        return &Spieler.Saetze[nummer - 1u];
+    }
 };
 
-// Reads the current league's (LigaControl's) family: every season with a matchday file, its club
-// slots and squad, and the players named there.
-LigaBestand LeseLiga() {
+// Reads the current league's (LigaControl's) family: its clubs and every season with a matchday
+// file with its club slots; with `mitKader` also each season's squad and the player file.
+LigaBestand LeseLiga(bool mitKader) {
     LigaBestand liga;
     ClearMannschaften();
     LadeMannschaften();
     *liga.Mannschaften = Mannschaften;
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(QStringLiteral("*E."));
-    std::vector<std::uint16_t> nummern;
     for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
         const TLigaSaisonEintrag e = liste.Eintrag(i);
         SaisonBestand s;
         s.Saison = e.Saison.str();
         s.LigaExt = e.LigaExt.str();
+        s.DatenPfad = e.DatenPfad;
         ClearSaisonDaten();
         if (LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) {
+            s.Geladen = true;
             for (std::size_t k = 0; k < s.Vereine.size(); ++k) s.Vereine[k] = SaisonDaten.VereinsNummern[k + 1];
-            ClearKader();
-            LadeKader(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-            for (const TKaderEintrag& k : Kader) {
-                if (k.SpielerNummer == 0 || k.VereinsNummer == 0) continue;
-                s.NachVerein[k.VereinsNummer].push_back(s.Kader.size());
-                s.Kader.push_back(k);
-                nummern.push_back(k.SpielerNummer);
-            }
+            if (mitKader) s.NimmKader(LeseKaderEintraege(s.Saison, s.LigaExt, s.DatenPfad));
         }
         liga.Saisons.push_back(std::move(s));
     }
-    liga.Spieler = LeseSpielerNachNummern(nummern);
+    // The player file is read only for players of the squads.
+    if (mitKader && std::any_of(liga.Saisons.begin(), liga.Saisons.end(),
+                                [](const SaisonBestand& s) { return !s.Kader.empty(); })) {
+        liga.Spieler = LeseSpielerDateiGanz();
+    }
     return liga;
 }
 
 // The players of club `verein` over the league's seasons, following the club's name changes
-// from season to season, each with his record's names.
-std::vector<TSpielerTabelle> SammleVereinsspieler(const LigaBestand& liga, std::uint16_t verein) {
+// from season to season, each with his record's names. `platz` has an element per player number,
+// -1 each, and is given back so.
+std::vector<TSpielerTabelle> SammleVereinsspieler(const LigaBestand& liga, std::uint16_t verein,
+                                                  std::vector<std::int32_t>& platz) {
     std::vector<TSpielerTabelle> tabellen;
-    std::map<std::uint16_t, std::size_t> platz;
     std::uint16_t c = verein;
     for (const SaisonBestand& s : liga.Saisons) {
         c = VereinsNummerZurSaison(*liga.Mannschaften, s.Saison, c);
         if (c == 0 || std::find(s.Vereine.begin(), s.Vereine.end(), c) == s.Vereine.end()) continue;
-        const auto eintraege = s.NachVerein.find(c);
-        if (eintraege == s.NachVerein.end()) continue;
-        for (const std::size_t e : eintraege->second) {
-            const TKaderEintrag& k = s.Kader[e];
-            TVereinsSaison vs;
+        const SaisonBestand::Bereich* bereich = s.VonVerein(c);
+        if (!bereich) continue;
+        for (std::uint32_t i = bereich->Anfang; i < bereich->Ende; ++i) {
+            const TKaderEintrag& k = s.Kader[s.NachVerein[i]];
+            std::int32_t& p = platz[k.SpielerNummer];
+            if (p < 0) {
+                p = static_cast<std::int32_t>(tabellen.size());
+                TSpielerTabelle& t = tabellen.emplace_back();
+                t.Spielernummer = k.SpielerNummer;
+                t.Saisons.reserve(8);  // most stays are short: one allocation for the table
+            }
+            TVereinsSaison& vs = tabellen[static_cast<std::size_t>(p)].Saisons.emplace_back();
             vs.Saison = s.Saison;
             vs.LigaExt = s.LigaExt;
             vs.Abgang = AbgangStatus.enthaelt(k.KaderStatus) ? k.KaderStatus : ' ';
             vs.KaderKennung = k.KaderKennung;
-            if (k.KaderKennung == 'M') vs.ImVereinAb = k.ImVereinSeit.str();
-            const auto [it, neu] = platz.try_emplace(k.SpielerNummer, tabellen.size());
-            if (neu) {
-                TSpielerTabelle t;
-                t.Spielernummer = k.SpielerNummer;
-                tabellen.push_back(std::move(t));
-            }
-            tabellen[it->second].Saisons.push_back(std::move(vs));
+            if (k.KaderKennung == 'M') vs.ImVereinAb = k.ImVereinSeit.sv();
+            vs.Datei = s.Datei;
         }
     }
     for (TSpielerTabelle& t : tabellen) {
-        const auto it = liga.Spieler.find(t.Spielernummer);
-        if (it == liga.Spieler.end()) continue;
+        platz[t.Spielernummer] = -1;
+        const TSpieler* satz = liga.SpielerMitNummer(t.Spielernummer);
+        if (!satz) continue;
         t.MitSatz = true;
-        t.Nachname = it->second.Nachname.str();
-        t.Vorname = it->second.Vorname.str();
-        t.Geburtsdatum = it->second.Geburtsdatum.str();
+        t.Nachname = satz->Nachname.sv();
+        t.Vorname = satz->Vorname.sv();
+        t.Geburtsdatum = satz->Geburtsdatum.sv();
     }
     return tabellen;
 }
@@ -133,57 +192,129 @@ struct Zeile {
     std::string ImVereinAb;
 };
 
-// A squad file of the family with its entries as LadeKader fills Kader, and the place of the
+// A squad file of the family with its entries as LadeKader reads them, and the place of the
 // first entry of each player at each club.
 struct KaderDatei {
     TLigaSaisonEintrag Eintrag;
-    std::unique_ptr<Arr1<TKaderEintrag, MaxKaderEintraege>> Kader;
-    std::unordered_map<std::uint32_t, std::size_t> Erster;  // by player number << 16 | club number
+    std::vector<TKaderEintrag> Kader;
+    // Open addressing by player number << 16 | club number: each slot that key << 32 and the
+    // place + 1, or 0 when free.
+    std::vector<std::uint64_t> Erster;
+
+    static std::size_t Streuung(std::uint32_t schluessel) { return (schluessel * 0x9E3779B1u) >> 7; }
+
+    void Verzeichne() {
+        std::size_t groesse = 16;
+        while (groesse < 2 * Kader.size()) groesse *= 2;
+        Erster.assign(groesse, 0);
+        for (std::size_t k = 0; k < Kader.size(); ++k) {
+            // Every row to write names a player.
+            if (Kader[k].SpielerNummer == 0) continue;
+            const std::uint32_t schluessel = EintragSchluessel(Kader[k].SpielerNummer, Kader[k].VereinsNummer);
+            for (std::size_t i = Streuung(schluessel) & (groesse - 1);; i = (i + 1) & (groesse - 1)) {
+                if (Erster[i] == 0) {
+                    Erster[i] = std::uint64_t{schluessel} << 32 | (k + 1);
+                    break;
+                }
+                if (Erster[i] >> 32 == schluessel) break;
+            }
+        }
+    }
+    // The place of the first entry of the player at the club; -1 for none.
+    std::int64_t Finde(std::uint16_t spieler, std::uint16_t verein) const {
+        const std::uint32_t schluessel = EintragSchluessel(spieler, verein);
+        const std::size_t maske = Erster.size() - 1;
+        for (std::size_t i = Streuung(schluessel) & maske;; i = (i + 1) & maske) {
+            if (Erster[i] == 0) return -1;
+            if (Erster[i] >> 32 == schluessel) return static_cast<std::int64_t>(Erster[i] & 0xFFFFFFFFu) - 1;
+        }
+    }
+    static std::uint32_t EintragSchluessel(std::uint16_t spieler, std::uint16_t verein) {
+        return static_cast<std::uint32_t>(spieler) << 16 | verein;
+    }
 };
 
-void SetzeText(PString<7>& feld, const std::string& text) { feld.set(text); }
+using PersonSicht = std::tuple<std::string_view, std::string_view, std::string_view>;
 
-std::uint32_t EintragSchluessel(std::uint16_t spieler, std::uint16_t verein) {
-    return static_cast<std::uint32_t>(spieler) << 16 | verein;
-}
-
-using Person = std::tuple<std::string, std::string, std::string>;
-
-Person PersonVon(const TSpielerTabelle& t) { return {t.Nachname, t.Vorname, t.Geburtsdatum}; }
+PersonSicht SichtVon(const TSpielerTabelle& t) { return {t.Nachname, t.Vorname, t.Geburtsdatum}; }
 
 struct PersonHash {
-    std::size_t operator()(const Person& p) const {
-        const std::hash<std::string> h;
+    std::size_t operator()(const PersonSicht& p) const {
+        const std::hash<std::string_view> h;
         std::size_t wert = h(std::get<0>(p));
         wert = wert * 31 + h(std::get<1>(p));
         return wert * 31 + h(std::get<2>(p));
     }
 };
 
+// Whether a surname reads as blank text, as QString::trimmed sees its characters.
+bool OhneNachname(const TSpieler& s) {
+    static const std::array<bool, 256> leer = [] {
+        std::array<bool, 256> tabelle{};
+        for (std::size_t b = 0; b < tabelle.size(); ++b) {
+            tabelle[b] = QChar(cp1252::zuUnicode(static_cast<unsigned char>(b))).isSpace();
+        }
+        return tabelle;
+    }();
+    const std::string_view name = s.Nachname.sv();
+    return std::all_of(name.begin(), name.end(), [](char c) { return leer[static_cast<unsigned char>(c)]; });
+}
+
+// The context of a squad file's league, chosen by its extension once for all its files.
+class Kontexte {
+public:
+    void waehle(const TLigaSaisonEintrag& e) {
+        const std::string ext = e.LigaExt.str();
+        auto it = std::find_if(gewaehlt_.begin(), gewaehlt_.end(), [&ext](const auto& g) { return g.first == ext; });
+        if (it == gewaehlt_.end()) {
+            WaehleLigaNachExt(ext);
+            gewaehlt_.emplace_back(ext, LigaControl);
+            it = gewaehlt_.end() - 1;
+        }
+        LigaControl = it->second;
+        LigaControl.Saison = e.Saison;
+        ClearSaisonDaten();
+        SaisonDaten.Saison = e.Saison;
+        SaisonDaten.LigaExt = e.LigaExt;
+    }
+
+private:
+    std::vector<std::pair<std::string, TLigaControl>> gewaehlt_;
+};
+
 }  // namespace
 
-void FuehreZusammen(std::vector<TSpielerTabelle>& gesamt, const std::vector<TSpielerTabelle>& verein) {
+void FuehreZusammen(std::vector<TSpielerTabelle>& gesamt, std::vector<TSpielerTabelle> verein) {
+    // The keys look at the texts of the tables in `gesamt`, which therefore must not move.
+    gesamt.reserve(gesamt.size() + verein.size());
     // The first table of each person with a record, by names and birth date.
-    std::unordered_map<Person, std::size_t, PersonHash> erste;
+    std::unordered_map<PersonSicht, std::size_t, PersonHash> erste;
+    erste.reserve(gesamt.size() + verein.size());
     for (std::size_t i = 0; i < gesamt.size(); ++i) {
-        if (gesamt[i].MitSatz) erste.try_emplace(PersonVon(gesamt[i]), i);
+        if (gesamt[i].MitSatz) erste.try_emplace(SichtVon(gesamt[i]), i);
     }
-    for (const TSpielerTabelle& t : verein) {
+    for (TSpielerTabelle& t : verein) {
         if (t.MitSatz) {
-            const auto [ziel, neu] = erste.try_emplace(PersonVon(t), gesamt.size());
-            if (!neu) {
+            if (const auto ziel = erste.find(SichtVon(t)); ziel != erste.end()) {
                 TSpielerTabelle& g = gesamt[ziel->second];
-                g.Saisons.insert(g.Saisons.end(), t.Saisons.begin(), t.Saisons.end());
+                g.Saisons.insert(g.Saisons.end(), std::make_move_iterator(t.Saisons.begin()),
+                                 std::make_move_iterator(t.Saisons.end()));
                 continue;
             }
         }
-        gesamt.push_back(t);
+        gesamt.push_back(std::move(t));
+        if (gesamt.back().MitSatz) erste.try_emplace(SichtVon(gesamt.back()), gesamt.size() - 1);
     }
 }
 
 void SortiereSaisons(TSpielerTabelle& tabelle) {
-    auswahlSortiereGeordnet(tabelle.Saisons,
-                            [](const TVereinsSaison& a, const TVereinsSaison& b) { return a.Saison < b.Saison; });
+    const auto vor = [](const TVereinsSaison& a, const TVereinsSaison& b) { return a.Saison < b.Saison; };
+    auto& saisons = tabelle.Saisons;
+    // Entries already in order stay as they are, as the selection sort leaves them; a short list
+    // is sorted by the selection sort itself.
+    if (std::is_sorted(saisons.begin(), saisons.end(), vor)) return;
+    if (saisons.size() <= 32) auswahlSortiere(saisons, vor);
+    else auswahlSortiereGeordnet(saisons, vor);
 }
 
 void BerechneImVereinAb(TSpielerTabelle& tabelle) {
@@ -220,7 +351,6 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
     using imverein::LeseLiga;
     using imverein::LigaBestand;
     using imverein::SammleVereinsspieler;
-    using imverein::SetzeText;
     using imverein::SortiereSaisons;
     using imverein::TSpielerTabelle;
     using imverein::Zeile;
@@ -230,140 +360,185 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
     VereinszugehoerigkeitErgebnis ergebnis;
     KontextWache wache;
     const TLigaControl offen = LigaControl;
-    const std::string offenerName = offen.LigaName.str();
     const std::uint8_t frauen = offen.FrauenLiga;
     const auto offeneMannschaften = std::make_unique<TMannschaftsListe>(Mannschaften);
-
-    // The squad files of the family, and the player file, held until everything is computed.
-    Dateipuffer puffer;
-    personendatei::halte(puffer, "Spieler");
-    std::vector<KaderDatei> kaderDateien;
-    {
-        TLigaSaisonList liste(LigaControl);
-        liste.Suchen(QStringLiteral("*N."));
-        for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
-            KaderDatei d;
-            d.Eintrag = liste.Eintrag(i);
-            ClearKader();
-            LadeKader(d.Eintrag.Saison.sv(), d.Eintrag.LigaExt.sv(), d.Eintrag.DatenPfad);
-            d.Kader = std::make_unique<Arr1<TKaderEintrag, MaxKaderEintraege>>(Kader);
-            // Every row to write names a player.
-            for (std::size_t k = 1; k <= MaxKaderEintraege; ++k) {
-                if (Kader[k].SpielerNummer != 0) d.Erster.try_emplace(imverein::EintragSchluessel(Kader[k].SpielerNummer, Kader[k].VereinsNummer), k);
-            }
-            kaderDateien.push_back(std::move(d));
-        }
-    }
-
-    // The squad files by season and extension: each file's group is the first file of its
-    // season and extension.
-    std::unordered_map<std::string, std::size_t> dateiVon;
-    std::vector<std::size_t> gruppe(kaderDateien.size());
-    for (std::size_t i = 0; i < kaderDateien.size(); ++i) {
-        gruppe[i] = dateiVon.try_emplace(kaderDateien[i].Eintrag.Saison.str() + '\0' + kaderDateien[i].Eintrag.LigaExt.str(), i)
-                        .first->second;
-    }
-
     sage(QStringLiteral("Zurücksetzen der Spieler Datenbank"), false);
-    std::uint16_t anzahl = 0;
-    SucheSpieler({}, {}, {}, 'A', anzahl);
-    std::vector<std::uint16_t> alle(anzahl);
-    for (std::uint16_t k = 0; k < anzahl; ++k) alle[k] = static_cast<std::uint16_t>(k + 1);
-    std::map<std::uint16_t, TSpieler> spieler = LeseSpielerNachNummern(alle);
-    for (auto& [nummer, s] : spieler) {
-        s.LetzterVerein = 0;
-        s.LetzteSaison.clear();
-        s.ImVereinSeit.clear();
-    }
 
-    // Every league's files read once.
+    // Every league's files read once: first the files nothing writes (the open league's season
+    // records, the other leagues), then the squad files of the family and the player file, held
+    // until everything is computed.
     LigaControl = offen;
-    LigaBestand eigene = LeseLiga();
+    LigaBestand eigene = LeseLiga(false);
     std::vector<LigaBestand> andere;
     for (const TLiga& l : LigenMitGleichenDateien()) {
         if (l.FrauenLiga != frauen) continue;
         WaehleLiga(l.LigaName.sv());
         try {
-            andere.push_back(LeseLiga());
+            andere.push_back(LeseLiga(true));
         } catch (const IoFehler& fehler) {
             ergebnis.Fehler << fehler.meldung();
         }
     }
     LigaControl = offen;
 
+    Dateipuffer puffer;
+    personendatei::halte(puffer, "Spieler");
+    imverein::Kontexte kontexte;
+    std::vector<KaderDatei> kaderDateien;
+    {
+        TLigaSaisonList liste(LigaControl);
+        liste.Suchen(QStringLiteral("*N."));
+        for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
+            KaderDatei& d = kaderDateien.emplace_back();
+            d.Eintrag = liste.Eintrag(i);
+            kontexte.waehle(d.Eintrag);
+            HalteKaderDatei(puffer);
+        }
+        LigaControl = offen;
+        for (KaderDatei& d : kaderDateien) {
+            d.Kader = imverein::LeseKaderEintraege(d.Eintrag.Saison.sv(), d.Eintrag.LigaExt.sv(), d.Eintrag.DatenPfad);
+            d.Verzeichne();
+        }
+    }
+
+    // The squad files by season and extension: each file's group is the first file of its
+    // season and extension. A season of the open league takes the entries of its file from there.
+    std::unordered_map<std::string, std::size_t> dateiVon;
+    std::vector<std::size_t> gruppe(kaderDateien.size());
+    for (std::size_t i = 0; i < kaderDateien.size(); ++i) {
+        const TLigaSaisonEintrag& e = kaderDateien[i].Eintrag;
+        gruppe[i] = dateiVon.try_emplace(e.Saison.str() + '\0' + e.LigaExt.str(), i).first->second;
+    }
+    const auto gruppeVon = [&dateiVon](const imverein::SaisonBestand& s) {
+        const auto d = dateiVon.find(s.Saison + '\0' + s.LigaExt);
+        return d == dateiVon.end() ? -1 : static_cast<int>(d->second);
+    };
+    for (imverein::SaisonBestand& s : eigene.Saisons) {
+        s.Datei = gruppeVon(s);
+        if (!s.Geladen) continue;
+        if (s.Datei >= 0) s.NimmKader(kaderDateien[static_cast<std::size_t>(s.Datei)].Kader);
+        else s.NimmKader(imverein::LeseKaderEintraege(s.Saison, s.LigaExt, s.DatenPfad));
+    }
+    for (LigaBestand& l : andere) {
+        for (imverein::SaisonBestand& s : l.Saisons) s.Datei = gruppeVon(s);
+    }
+
+    // The player file: every record reset, the names kept for the collection.
+    eigene.Spieler = LeseSpielerDateiGanz();
+    SpielerDateiGanz& spieler = eigene.Spieler;
+    std::vector<std::int8_t> ohneNachname(spieler.Anzahl, -1);  // worked out when first needed
+    std::vector<std::size_t> gueltig;
+    for (std::size_t i = 0; i < spieler.Anzahl; ++i) {
+        if (!spieler.gilt(i)) continue;
+        gueltig.push_back(i);
+    }
+
+    // The clubs to process with the number of each in every league.
+    Mannschaften = *offeneMannschaften;
+    struct Verein {
+        const TMannschaft* mannschaft;
+        QString kette;
+        QString name;
+        std::uint16_t eigene;
+        std::vector<std::uint16_t> andere;
+    };
+    std::vector<Verein> vereine;
     for (std::size_t m = 1; m <= MaxMannschaften; ++m) {
         const TMannschaft& verein = (*offeneMannschaften)[m];
         if (verein.VereinsNummer == 0 || verein.Nachfolger != 0) continue;
-        Mannschaften = *offeneMannschaften;
-        sage(verein.Name.q(), true);
-        const QString kette = VereinsNamenskette(verein.VereinsNummer);
-        const QString name = NameVorKlammer(kette);
-        std::vector<TSpielerTabelle> gesamt;
-        FuehreZusammen(gesamt, SammleVereinsspieler(eigene, VereinsNummerVonName(name)));
-        for (const LigaBestand& l : andere) {
-            Mannschaften = *l.Mannschaften;
-            std::uint16_t c = VereinsNummerVonName(name);
-            if (c == 0) c = VereinsNummerVonName(TextInKlammer(kette));
-            if (c == 0) c = VereinsNummerVonKurzname(name);
-            if (c != 0) FuehreZusammen(gesamt, SammleVereinsspieler(l, c));
+        Verein& v = vereine.emplace_back();
+        v.mannschaft = &verein;
+        v.kette = VereinsNamenskette(verein.VereinsNummer);
+        v.name = NameVorKlammer(v.kette);
+        v.eigene = VereinsNummerVonName(v.name);
+    }
+    for (const LigaBestand& l : andere) {
+        Mannschaften = *l.Mannschaften;
+        for (Verein& v : vereine) {
+            std::uint16_t c = VereinsNummerVonName(v.name);
+            if (c == 0) c = VereinsNummerVonName(TextInKlammer(v.kette));
+            if (c == 0) c = VereinsNummerVonKurzname(v.name);
+            v.andere.push_back(c);
         }
-        Mannschaften = *offeneMannschaften;
+    }
+    Mannschaften = *offeneMannschaften;
+    for (std::size_t i : gueltig) {
+        TSpieler& s = spieler.Saetze[i];
+        s.LetzterVerein = 0;
+        s.LetzteSaison.clear();
+        s.ImVereinSeit.clear();
+    }
+
+    std::vector<std::int32_t> platz(std::size_t{0xFFFF} + 1, -1);
+    std::vector<std::vector<Zeile>> zeilenJeDatei(kaderDateien.size());
+    std::vector<int> gesehen;
+    for (const Verein& verein : vereine) {
+        sage(verein.mannschaft->Name.q(), true);
+        std::vector<TSpielerTabelle> gesamt;
+        FuehreZusammen(gesamt, SammleVereinsspieler(eigene, verein.eigene, platz));
+        for (std::size_t l = 0; l < andere.size(); ++l) {
+            if (verein.andere[l] != 0) FuehreZusammen(gesamt, SammleVereinsspieler(andere[l], verein.andere[l], platz));
+        }
         for (TSpielerTabelle& t : gesamt) {
             SortiereSaisons(t);
             BerechneImVereinAb(t);
         }
 
-        const std::uint16_t aktuell = VereinsNummerVonName(name);
+        const std::uint16_t aktuell = verein.eigene;
         // The rows of each group of squad files: of every table in order, its first entry of that
         // season.
-        std::vector<std::vector<Zeile>> zeilenJeDatei(kaderDateien.size());
-        std::vector<std::size_t> gesehen;
+        for (std::vector<Zeile>& zeilen : zeilenJeDatei) zeilen.clear();
         for (const TSpielerTabelle& t : gesamt) {
             gesehen.clear();
             for (const imverein::TVereinsSaison& v : t.Saisons) {
-                const auto d = dateiVon.find(v.Saison + '\0' + v.LigaExt);
-                if (d == dateiVon.end() || std::find(gesehen.begin(), gesehen.end(), d->second) != gesehen.end()) continue;
-                gesehen.push_back(d->second);
-                zeilenJeDatei[d->second].push_back({t.Spielernummer, v.ImVereinAb});
+                if (v.Datei < 0 || std::find(gesehen.begin(), gesehen.end(), v.Datei) != gesehen.end()) continue;
+                gesehen.push_back(v.Datei);
+                zeilenJeDatei[static_cast<std::size_t>(v.Datei)].push_back({t.Spielernummer, v.ImVereinAb});
             }
         }
         for (std::size_t i = 0; i < kaderDateien.size(); ++i) {
             const std::vector<Zeile>& zeilen = zeilenJeDatei[gruppe[i]];
             if (zeilen.empty()) continue;
             KaderDatei& d = kaderDateien[i];
-            const std::string saison = d.Eintrag.Saison.str();
+            const std::string_view saison = d.Eintrag.Saison.sv();
             const std::uint16_t c = VereinsNummerZurSaison(saison, aktuell);
             for (const Zeile& z : zeilen) {
-                const auto erster = d.Erster.find(imverein::EintragSchluessel(z.Spielernummer, c));
-                if (erster != d.Erster.end()) SetzeText((*d.Kader)[erster->second].ImVereinSeit, z.ImVereinAb);
-                const auto s = spieler.find(z.Spielernummer);
-                if (s == spieler.end() || s->second.Nachname.q().trimmed().isEmpty()) continue;
-                if (!(s->second.LetzteSaison.str() < saison)) continue;
-                s->second.LetzterVerein = c;
-                SetzeText(s->second.LetzteSaison, saison);
-                SetzeText(s->second.ImVereinSeit, z.ImVereinAb);
+                if (const std::int64_t erster = d.Finde(z.Spielernummer, c); erster >= 0) {
+                    d.Kader[static_cast<std::size_t>(erster)].ImVereinSeit.set(z.ImVereinAb);
+                }
+                if (z.Spielernummer == 0 || z.Spielernummer > spieler.Anzahl) continue;
+                const std::size_t nr = z.Spielernummer - 1u;
+                if (!spieler.gilt(nr)) continue;
+                TSpieler& s = spieler.Saetze[nr];
+                if (ohneNachname[nr] < 0) ohneNachname[nr] = imverein::OhneNachname(s) ? 1 : 0;
+                if (ohneNachname[nr] == 1 || !(s.LetzteSaison.sv() < saison)) continue;
+                s.LetzterVerein = c;
+                s.LetzteSaison.set(saison);
+                s.ImVereinSeit.set(z.ImVereinAb);
             }
         }
         ++ergebnis.Vereine;
     }
 
     if (ergebnis.Vereine > 0) {
-        for (KaderDatei& d : kaderDateien) {
-            WaehleLigaNachExt(d.Eintrag.LigaExt.sv());
-            LigaControl.Saison = d.Eintrag.Saison;
-            ClearSaisonDaten();
-            SaisonDaten.Saison = d.Eintrag.Saison;
-            SaisonDaten.LigaExt = d.Eintrag.LigaExt;
-            HalteKaderDatei(puffer);
-            Kader = *d.Kader;
+        std::size_t belegt = MaxKaderEintraege;
+        ClearKader();
+        for (const KaderDatei& d : kaderDateien) {
+            kontexte.waehle(d.Eintrag);
+            for (std::size_t k = 0; k < d.Kader.size(); ++k) Kader[static_cast<long long>(k + 1)] = d.Kader[k];
+            // The places past the file's entries are free and not written.
+            for (std::size_t k = d.Kader.size() + 1; k <= belegt; ++k) {
+                Kader[static_cast<long long>(k)].KaderStatus = ' ';
+            }
+            belegt = d.Kader.size();
             SpeichereKader();
             ++ergebnis.Kaderdateien;
         }
         LigaControl = offen;
     }
     std::vector<TSpieler> saetze;
-    saetze.reserve(spieler.size());
-    for (const auto& [nummer, s] : spieler) saetze.push_back(s);
+    saetze.reserve(gueltig.size());
+    for (std::size_t i : gueltig) saetze.push_back(spieler.Saetze[i]);
     SchreibeSpielerUpdates(saetze);
     ergebnis.Spielersaetze = static_cast<int>(saetze.size());
     puffer.speichern();

@@ -28,6 +28,7 @@ struct TVereinsSaison {
     char Abgang = ' ';       // the entry's status when G, T or V, else blank
     char KaderKennung = ' ';
     std::string ImVereinAb;  // the entry's text when KaderKennung is 'M', else empty; then the result
+    int Datei = -1;          // the run's own: the group of the open family's squad file, else -1
 };
 
 // One player at the club, merged over the leagues.
@@ -41,9 +42,9 @@ struct TSpielerTabelle {
 };
 
 // Appends each table of `verein` to the first table of `gesamt` of the same person (exact names
-// and birth date), else adds a copy.
-void FuehreZusammen(std::vector<TSpielerTabelle>& gesamt, const std::vector<TSpielerTabelle>& verein);
-// Selection sort of the entries by season (byte order).
+// and birth date), else adds it.
+void FuehreZusammen(std::vector<TSpielerTabelle>& gesamt, std::vector<TSpielerTabelle> verein);
+// The entries in the order of the selection sort by season (byte order).
 void SortiereSaisons(TSpielerTabelle& tabelle);
 // The in-club-since texts of the sorted entries: a stay runs on while the next season begins no
 // later than the counted year and the player did not leave (G, T, V) in the season before; every

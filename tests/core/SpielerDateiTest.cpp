@@ -1,10 +1,13 @@
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SaisonTestVerzeichnis.h"
@@ -375,12 +378,80 @@ TEST_F(SpielerDateiTest, OnePassGivesWhatFetchingEveryNumberGivesInFileOrder) {
         gelesen.emplace_back(nr, bytesVon(s));
     });
     EXPECT_EQ(gelesen, erwartet);
+
+    // Read whole: every complete record, those the pass gives prepared alike.
+    const SpielerDateiGanz ganz = LeseSpielerDateiGanz();
+    ASSERT_EQ(ganz.Anzahl, 1100);
+    std::vector<std::pair<std::uint16_t, QByteArray>> ganzGelesen;
+    for (std::size_t i = 0; i < ganz.Anzahl; ++i) {
+        if (ganz.gilt(i)) ganzGelesen.emplace_back(static_cast<std::uint16_t>(i + 1), bytesVon(ganz.Saetze[i]));
+    }
+    EXPECT_EQ(ganzGelesen, erwartet);
+    EXPECT_EQ(bytesVon(ganz.Saetze[39]), bytes.mid(39 * 256, 256)) << "a record not passed on stays as read";
 }
 
 TEST_F(SpielerDateiTest, OnePassOverAMissingFileCallsNothing) {
     int aufrufe = 0;
     EXPECT_EQ(DurchlaufeSpielerDatei([&aufrufe](std::uint16_t, const TSpieler&) { ++aufrufe; }), 0);
     EXPECT_EQ(aufrufe, 0);
+    EXPECT_EQ(LeseSpielerDateiGanz().Anzahl, 0);
+    QDir().mkpath(spielerDatei());
+    EXPECT_EQ(LeseSpielerDateiGanz().Anzahl, 0) << "a directory of the file's name holds no players";
+}
+
+// A save of one record and of many checks the places alike: a record whose number another
+// place carries too, or two records for one place, are refused with nothing written.
+TEST_F(SpielerDateiTest, SavesOfFewAndManyRecordsRefuseTheSamePlaces) {
+    // 40 players; place 35 holds a record carrying number 12 as well.
+    QByteArray bytes;
+    for (std::uint16_t nr = 1; nr <= 40; ++nr) {
+        const std::string name = "Spieler" + std::to_string(nr);
+        bytes += spielerSatz(nr == 35 ? 12 : nr, Spieler{'A', name.c_str(), "Vorname", "", "01021970", "", nr});
+    }
+    schreibeDateiBytes(spielerDatei(), bytes);
+    const auto satz = [&bytes](std::uint16_t nr) {
+        TSpieler s;
+        std::memcpy(&s, bytes.constData() + (nr - 1) * 256, sizeof(TSpieler));
+        s.Vorname.set("Neu");
+        return s;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<std::uint16_t> nummern;
+        const char* meldung;  // empty: written
+    };
+    const std::array<Fall, 6> faelle = {{
+        {"one record of a number carried twice", {12}, "steht auch im 35. Satz"},
+        {"many, the last of a number carried twice",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 12}, "steht auch im 35. Satz"},
+        {"two records for one place", {5, 5}, "dieselbe Stelle"},
+        {"many, two of them for one place",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 3}, "dieselbe Stelle"},
+        {"one record", {7}, ""},
+        {"many records", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 40}, ""},
+    }};
+    for (const Fall& f : faelle) {
+        schreibeDateiBytes(spielerDatei(), bytes);
+        std::vector<TSpieler> saetze;
+        QByteArray erwartet = bytes;
+        for (const std::uint16_t nr : f.nummern) {
+            saetze.push_back(satz(nr));
+            erwartet.replace((nr - 1) * 256, 256, bytesVon(saetze.back()));
+        }
+        if (std::string_view(f.meldung).empty()) {
+            EXPECT_NO_THROW(SchreibeSpielerUpdates(saetze)) << f.name;
+            EXPECT_EQ(leseDateiBytes(spielerDatei()), erwartet) << f.name;
+            continue;
+        }
+        try {
+            SchreibeSpielerUpdates(saetze);
+            ADD_FAILURE() << f.name << ": written";
+        } catch (const IoFehler& fehler) {
+            EXPECT_TRUE(fehler.meldung().contains(QString::fromUtf8(f.meldung))) << f.name << ": "
+                                                                                << fehler.meldung().toStdString();
+        }
+        EXPECT_EQ(leseDateiBytes(spielerDatei()), bytes) << f.name;
+    }
 }
 
 }  // namespace

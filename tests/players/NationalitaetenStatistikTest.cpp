@@ -178,6 +178,27 @@ TEST_F(NationalitaetenStatistikTest, LeagueRowsFollowTheCodesAsStoredInTheOrderF
     EXPECT_EQ(s.HoleZeile(2).Anzahl, 3) << "a second count starts afresh";
 }
 
+TEST_F(NationalitaetenStatistikTest, LeagueRowsTakeACodeByItsTextNotTheBytesBeyondIt) {
+    // "GE" stored with different bytes after it is one code; a damaged length above 3 reads
+    // as the three characters.
+    legeAn({{{.nachname = "Adler", .vorname = "Jan", .geburt = "01011980"}, "GER"},
+            {{.nachname = "Berg", .vorname = "Olaf", .geburt = "02021981"}, "GE"},
+            {{.nachname = "Cramer", .vorname = "Uwe", .geburt = "03031982"}, "GE"},
+            {{.nachname = "Dietz", .vorname = "Kai", .geburt = "04041983"}, "GER"}});
+    QByteArray bytes = leseDateiBytes(spielerDatei());
+    bytes[256 + 142] = 'X';
+    bytes[2 * 256 + 142] = 'Y';
+    bytes[3 * 256 + 139] = static_cast<char>(200);
+    schreibeDateiBytes(spielerDatei(), bytes);
+    NationalitaetenStatistik s;
+    s.ZaehleLiga();
+    ASSERT_EQ(s.Zeilenanzahl(), 2);
+    EXPECT_EQ(s.HoleZeile(1).Kuerzel, QStringLiteral("GER"));
+    EXPECT_EQ(s.HoleZeile(1).Anzahl, 2);
+    EXPECT_EQ(s.HoleZeile(2).Kuerzel, QStringLiteral("GE"));
+    EXPECT_EQ(s.HoleZeile(2).Anzahl, 2);
+}
+
 TEST_F(NationalitaetenStatistikTest, EmptySquadOrMissingPlayerFileGivesNoRows) {
     legeKaderAn({});
     NationalitaetenStatistik s;

@@ -146,6 +146,29 @@ TEST_F(SpielerNationalitaetUebernahmeTest, FillsOnlyEmptyNationalitiesOfTheSameP
     EXPECT_EQ(LigaControl.LigaName.str(), quelle.ligaName) << "the open league's context given back";
 }
 
+// Persons alike in everything the index looks at first (birth date, the first eight letters of
+// both names, the lengths) are still told apart by their whole names.
+TEST_F(SpielerNationalitaetUebernahmeTest, PersonsAlikeInTheirFirstLettersStayApart) {
+    schreibeDateiBytes(spielerDateiVon(quelle.ligaName),
+                       datei({{"Mustermann-Alpha", "Maximilian", "01011980", "AUT", ""},
+                              {"Mustermann-Gamma", "Maximiliam", "01011980", "POL", "GER"},
+                              {"mustermann-betaa", "MAXIMILIAN", "01011980", "NED", ""}}));
+    const QString zielDatei = spielerDateiVon(ziel.ligaName);
+    schreibeDateiBytes(zielDatei, datei({{"Mustermann-Betaa", "Maximilian", "01011980", "", ""},
+                                         {"Mustermann-Alpha", "Maximilian", "01011980", "", ""},
+                                         {"Mustermann-Gamma", "Maximilian", "01011980", "", ""},
+                                         {"Mustermann-Gamma", "Maximiliam", "01011980", "", ""}}));
+    const TUebernahmeZahlen z = UebernehmeInLiga(ziel.ligaName);
+    EXPECT_EQ(z.Updates, 3);
+    const QByteArray d = leseDateiBytes(zielDatei);
+    const auto nat = [&d](int nr, int feld) { return pstrAn(d, (nr - 1) * 256 + feld); };
+    EXPECT_EQ(nat(1, 139), QByteArray("NED"));
+    EXPECT_EQ(nat(2, 139), QByteArray("AUT"));
+    EXPECT_EQ(nat(3, 139), QByteArray()) << "another first name";
+    EXPECT_EQ(nat(4, 139), QByteArray("POL"));
+    EXPECT_EQ(nat(4, 143), QByteArray("GER"));
+}
+
 TEST(SpielerNationalitaetUebernahme, PercentRoundsHalfToEvenAndCountsArePadded) {
     EXPECT_EQ(UebernahmeProzent(0, 800), 0);
     EXPECT_EQ(UebernahmeProzent(200, 800), 25);

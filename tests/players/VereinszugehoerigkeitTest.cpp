@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "SpielerTestliga.h"
+#include "core/Auswahlsortierung.h"
 #include "core/IoFehler.h"
 #include "core/KaderDatei.h"
 #include "core/LigaAuswahl.h"
@@ -65,6 +67,9 @@ const Fall kFaelle[] = {
     {"a year entered by hand restarts the counter",
      {{"2001/02", ' ', 'M', "1995"}, {"2002/03", ' ', ' ', ""}},
      {"1995", "2002"}},
+    {"a hand text that is no year counts as year 0",
+     {{"2001/02", ' ', 'M', "ab95"}, {"2002/03", ' ', ' ', ""}},
+     {"ab95", "2002"}},
     {"a hand year is kept when earlier",
      {{"2001/02", ' ', ' ', ""}, {"2002/03", ' ', 'M', "1990"}, {"2003/04", ' ', 'M', "2010"}},
      {"2001", "1990", "2001"}},
@@ -110,6 +115,34 @@ TEST(Vereinszugehoerigkeit, MergesTheSamePersonAndKeepsPlayersWithoutRecordApart
     SortiereSaisons(gesamt[0]);
     EXPECT_EQ(gesamt[0].Saisons[0].Saison, "2001/02");
     EXPECT_EQ(gesamt[0].Spielernummer, 1);
+}
+
+// The order of the entries after the sort is the selection sort's, ties included (the same
+// season in two leagues, a season twice), for short and long lists, sorted or not.
+TEST(Vereinszugehoerigkeit, SortsTheEntriesAsTheSelectionSortDoes) {
+    std::mt19937 zufall(7);
+    for (const std::size_t anzahl : {0u, 1u, 2u, 5u, 31u, 32u, 33u, 60u, 120u}) {
+        for (int variante = 0; variante < 3; ++variante) {
+            TSpielerTabelle t;
+            for (std::size_t i = 0; i < anzahl; ++i) {
+                TVereinsSaison s;
+                const unsigned jahr = variante == 0 ? 1960 + static_cast<unsigned>(i) / 2 : 1960 + zufall() % 12;
+                s.Saison = std::to_string(jahr) + "/" + std::to_string((jahr + 1) % 100 + 100).substr(1);
+                s.LigaExt = "00" + std::to_string(zufall() % 3);
+                s.ImVereinAb = std::to_string(i);  // marks the entry
+                t.Saisons.push_back(s);
+            }
+            TSpielerTabelle erwartet = t;
+            auswahlSortiere(erwartet.Saisons,
+                            [](const TVereinsSaison& a, const TVereinsSaison& b) { return a.Saison < b.Saison; });
+            SortiereSaisons(t);
+            std::vector<std::string> ist;
+            std::vector<std::string> soll;
+            for (const TVereinsSaison& s : t.Saisons) ist.push_back(s.ImVereinAb);
+            for (const TVereinsSaison& s : erwartet.Saisons) soll.push_back(s.ImVereinAb);
+            EXPECT_EQ(ist, soll) << anzahl << " entries, variant " << variante;
+        }
+    }
 }
 
 // The recalculation as the dialog's first version ran it: club after club, every season's files
