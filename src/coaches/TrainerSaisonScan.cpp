@@ -30,6 +30,22 @@ QString SpielDatumGegen(int tag, std::uint16_t verein) {
     return {};
 }
 
+// By number, the position (from 1) of the first record of `saetze` with that number; 0 for none.
+template <typename T>
+std::vector<std::uint32_t> ersteNachNummer(std::span<const T> saetze) {
+    std::uint16_t hoechste = 0;
+    for (const T& satz : saetze) {
+        const std::uint16_t nummer = satz.TrainerNummer;
+        if (nummer > hoechste) hoechste = nummer;
+    }
+    std::vector<std::uint32_t> erste(saetze.empty() ? 0 : std::size_t{hoechste} + 1, 0);
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        std::uint32_t& k = erste[saetze[i].TrainerNummer];
+        if (k == 0) k = static_cast<std::uint32_t>(i + 1);
+    }
+    return erste;
+}
+
 }  // namespace
 
 TSaisonfenster Saisonfenster(const QString& saison) {
@@ -70,25 +86,29 @@ void TrainerSaisonScan::LiesTrainer() {
     std::vector<TTrainerErfolge> erfolge;
     std::uint16_t anzahl = 0;
     TrainerAbfrage(QString(), "AlleTrainer", anzahl, trainer, stationen, erfolge);
-    trainer_.assign(trainer.begin() + std::min<std::size_t>(1, trainer.size()),
-                    trainer.begin() + std::min<std::size_t>(anzahl + 1u, trainer.size()));
+    // The lists from element 1 on, taken over without copying their records.
+    trainer.resize(std::min<std::size_t>(anzahl + 1u, trainer.size()));
+    trainer_ = std::move(trainer);
     // The query grows the station list to the records it found, however many there are.
-    stationen_.assign(stationen.begin() + std::min<std::size_t>(1, stationen.size()), stationen.end());
-    trainerNachNummer_.clear();
-    for (std::size_t i = 0; i < trainer_.size(); ++i) trainerNachNummer_.try_emplace(trainer_[i].TrainerNummer, i);
-    stationenNachNummer_.clear();
-    for (std::size_t i = 0; i < stationen_.size(); ++i)
-        stationenNachNummer_.try_emplace(stationen_[i].TrainerNummer, i);
+    stationen_ = std::move(stationen);
+    trainerNachNummer_ = ersteNachNummer(Trainer());
+    stationenNachNummer_ = ersteNachNummer(std::span<const TTrainerStationen>(stationen_).subspan(
+        std::min<std::size_t>(1, stationen_.size())));
+}
+
+std::span<const TTrainer> TrainerSaisonScan::Trainer() const {
+    return std::span<const TTrainer>(trainer_).subspan(std::min<std::size_t>(1, trainer_.size()));
 }
 
 const TTrainerStationen* TrainerSaisonScan::StationenVon(const TTrainer& trainer) const {
-    const auto it = stationenNachNummer_.find(trainer.TrainerNummer);
-    return it == stationenNachNummer_.end() ? nullptr : &stationen_[it->second];
+    const std::size_t k = trainer.TrainerNummer < stationenNachNummer_.size()
+                              ? stationenNachNummer_[trainer.TrainerNummer] : 0;
+    return k == 0 ? nullptr : &stationen_[k];
 }
 
 const TTrainer* TrainerSaisonScan::TrainerMitNummer(std::uint16_t nummer) const {
-    const auto it = trainerNachNummer_.find(nummer);
-    return it == trainerNachNummer_.end() ? nullptr : &trainer_[it->second];
+    const std::size_t k = nummer < trainerNachNummer_.size() ? trainerNachNummer_[nummer] : 0;
+    return k == 0 ? nullptr : &trainer_[k];
 }
 
 TSaisonPlatz TrainerSaisonScan::InOffenerSaison(const TTrainerStation& station) {

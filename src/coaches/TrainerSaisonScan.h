@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/LigaBackup.h"
@@ -72,7 +73,7 @@ public:
 
     const TSaisonfenster& Fenster() const { return fenster_; }
     const std::vector<TLigaSaisonEintrag>& Liste() const { return liste_; }
-    const std::vector<TTrainer>& Trainer() const { return trainer_; }
+    std::span<const TTrainer> Trainer() const;
     // The first stations record of the coach's number; none when he has none.
     const TTrainerStationen* StationenVon(const TTrainer& trainer) const;
     // The first coach of that number in file order; none when there is none.
@@ -107,10 +108,12 @@ private:
     bool beendet_ = false;
     TSaisonfenster fenster_;
     std::vector<TLigaSaisonEintrag> liste_;
+    // As the query gives them: element 0 unused, the records from element 1 on.
     std::vector<TTrainer> trainer_;
     std::vector<TTrainerStationen> stationen_;
-    std::map<std::uint16_t, std::size_t> stationenNachNummer_;
-    std::map<std::uint16_t, std::size_t> trainerNachNummer_;
+    // By coach number: the element of his first record, 0 for none.
+    std::vector<std::uint32_t> stationenNachNummer_;
+    std::vector<std::uint32_t> trainerNachNummer_;
     std::unique_ptr<VereinsSaisons> vereinsSaisons_;
     std::map<std::uint16_t, std::vector<TSpieltermin>> termine_;
 };

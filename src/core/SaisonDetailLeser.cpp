@@ -23,9 +23,15 @@ std::vector<T> alleSaetze(std::optional<RecordDatei>& datei) {
 SaisonDetailLeser::SaisonDetailLeser() {
     std::optional<RecordDatei> index = LeseOffeneSaisonDatei('I', sizeof(TSpielIndex));
     index_ = alleSaetze<TSpielIndex>(index);
+    std::uint16_t hoechste = 0;
+    for (const TSpielIndex& satz : index_) {
+        const std::uint16_t nummer = satz.Spielnummer;
+        if (nummer > hoechste) hoechste = nummer;
+    }
+    ersterSatz_.assign(index_.empty() ? 0 : std::size_t{hoechste} + 1, 0);
     for (std::size_t i = 0; i < index_.size(); ++i) {
-        const std::uint16_t nummer = index_[i].Spielnummer;
-        if (nummer != 0) ersterSatz_.try_emplace(nummer, i);
+        std::uint32_t& erster = ersterSatz_[index_[i].Spielnummer];
+        if (index_[i].Spielnummer != 0 && erster == 0) erster = static_cast<std::uint32_t>(i + 1);
     }
     std::optional<RecordDatei> details = LeseOffeneSaisonDatei('D', sizeof(TDetailDatensatz));
     details_ = alleSaetze<TDetailDatensatz>(details);
@@ -34,12 +40,22 @@ SaisonDetailLeser::SaisonDetailLeser() {
 
 bool SaisonDetailLeser::LadeSpiel(std::uint16_t spielnummer) {
     ClearSpielDetails();
-    const auto gefunden = spielnummer == 0 ? ersterSatz_.end() : ersterSatz_.find(spielnummer);
-    if (gefunden == ersterSatz_.end()) return false;
-    SpielIndex = index_[gefunden->second];
+    const std::size_t erster = ersterSatz(spielnummer);
+    if (erster == 0) return false;
+    SpielIndex = index_[erster - 1];
     if (SpielIndex.ErsterDetailsatz == 0 || details_.empty()) return true;
     DetailAnzahlen anzahlen{};
     DetailSatznummern nummern{};
     detailkette::lade(details_, detailPfad_, SpielIndex.ErsterDetailsatz, anzahlen, nummern);
+    return true;
+}
+
+bool SaisonDetailLeser::LeseKette(std::uint16_t spielnummer, std::vector<const TDetailDatensatz*>& kette) const {
+    kette.clear();
+    const std::size_t erster = ersterSatz(spielnummer);
+    if (erster == 0) return false;
+    const std::uint16_t detailsatz = index_[erster - 1].ErsterDetailsatz;
+    if (detailsatz == 0 || details_.empty()) return true;
+    detailkette::folge(details_, detailPfad_, detailsatz, kette);
     return true;
 }

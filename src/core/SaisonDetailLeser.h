@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "core/TSpielDetails.h"
@@ -27,12 +26,23 @@ public:
     // IoFehler, as the file layer reads it.
     bool LadeSpiel(std::uint16_t spielnummer);
 
+    // The records of the match's chain that LadeSpiel would take into the detail groups, in
+    // chain order, without touching the detail groups or SpielIndex; they stay valid while the
+    // reader lives. True when the match has an index record (`kette` may still be empty);
+    // false, with `kette` empty, otherwise. IoFehler as LadeSpiel.
+    bool LeseKette(std::uint16_t spielnummer, std::vector<const TDetailDatensatz*>& kette) const;
+
     // The number of records of the detail index.
     std::size_t IndexSaetze() const { return index_.size(); }
 
 private:
+    // The first index record of a match, from 1; 0 for none.
+    std::size_t ersterSatz(std::uint16_t spielnummer) const {
+        return spielnummer < ersterSatz_.size() ? ersterSatz_[spielnummer] : 0;
+    }
+
     std::vector<TSpielIndex> index_;
-    std::unordered_map<std::uint16_t, std::size_t> ersterSatz_;  // match number -> first index record
+    std::vector<std::uint32_t> ersterSatz_;  // by match number: its first index record from 1, 0 for none
     std::vector<TDetailDatensatz> details_;
     QString detailPfad_;
 };

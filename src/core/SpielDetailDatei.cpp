@@ -30,20 +30,6 @@ std::array<Gruppe, 7> gruppen() {
              {std::span<TDetailDatensatz>(&SpielTrainer, 1), 7}}};
 }
 
-std::optional<Gruppe> gruppeVon(char detailart) {
-    const std::array<Gruppe, 7> g = gruppen();
-    switch (detailart) {
-        case 'A': return g[0];
-        case 'U': return g[1];
-        case 'T': case 'V': return g[2];
-        case 'B': case 'X': case 'Y': return g[3];
-        case 'E': return g[4];
-        case 'S': return g[5];
-        case 'I': return g[6];
-        default: return std::nullopt;
-    }
-}
-
 std::size_t summeDerGruppen(const DetailAnzahlen& anzahlen) {
     std::size_t summe = 0;
     for (const Gruppe& g : gruppen()) summe += anzahlen[g.zaehler];
@@ -93,13 +79,35 @@ TDetailDatensatz freierSatz() {
 
 namespace {
 
-// Follows the chain from record `erster`, each record read by `lies(nummer, satz)` (false: the
-// file ends before it); see lade.
-template <typename Leser>
-void ladeKette(Leser lies, const QString& pfad, std::uint16_t erster, DetailAnzahlen& anzahlen,
-               std::span<std::uint16_t> nummern) {
+// The group (its index among gruppen()) that takes a record of kind `detailart`; none for a
+// kind no group takes.
+std::optional<std::size_t> gruppenIndexVon(char detailart) {
+    switch (detailart) {
+        case 'A': return 0;
+        case 'U': return 1;
+        case 'T': case 'V': return 2;
+        case 'B': case 'X': case 'Y': return 3;
+        case 'E': return 4;
+        case 'S': return 5;
+        case 'I': return 6;
+        default: return std::nullopt;
+    }
+}
+
+// How many records each group of gruppen() holds.
+constexpr std::array<std::size_t, 7> Gruppengroessen = {
+    decltype(Aufstellungen)::groesse, decltype(Auswechslungen)::groesse, decltype(Ereignisse)::groesse,
+    decltype(BemerkungsZeilen)::groesse, 1, 1, 1};
+
+// Follows the chain from record `erster`, each record found by `lies(nummer)` (nullptr: the
+// file ends before it), and hands every record a group takes to `nimm(gruppe, platz, satz)`
+// with the group's index among gruppen() and the record's place in it; `zaehler` counts the
+// records per group. See lade.
+template <typename Leser, typename Nimm>
+void folgeKette(Leser lies, const QString& pfad, std::uint16_t erster, std::span<std::uint16_t> nummern,
+                std::array<std::size_t, 7>& zaehler, Nimm nimm) {
     std::fill(nummern.begin(), nummern.end(), 0);
-    std::array<std::size_t, 8> zaehler{};
+    zaehler.fill(0);
     std::size_t i = 0;
     std::uint16_t r = erster;
     while (r != 0 && i < nummern.size()) {
@@ -107,20 +115,30 @@ void ladeKette(Leser lies, const QString& pfad, std::uint16_t erster, DetailAnza
             nummern.begin() + static_cast<std::ptrdiff_t>(i)) {
             break;  // the chain runs back into itself
         }
-        TDetailDatensatz satz;
-        if (!lies(r, satz)) {
-            throw IoFehler(pfad, QStringLiteral("Der Detailsatz %1 liegt hinter dem Dateiende").arg(r));
-        }
+        const TDetailDatensatz* satz = lies(r);
+        if (!satz) throw IoFehler(pfad, QStringLiteral("Der Detailsatz %1 liegt hinter dem Dateiende").arg(r));
         nummern[i++] = r;
-        const std::optional<Gruppe> gruppe = gruppeVon(satz.Detailart);
-        if (!gruppe || zaehler[gruppe->zaehler] >= gruppe->elemente.size()) break;
-        gruppe->elemente[zaehler[gruppe->zaehler]++] = satz;
-        r = satz.NaechsterSatz;
+        const std::optional<std::size_t> gruppe = gruppenIndexVon(satz->Detailart);
+        if (!gruppe || zaehler[*gruppe] >= Gruppengroessen[*gruppe]) break;
+        nimm(*gruppe, zaehler[*gruppe]++, *satz);
+        r = satz->NaechsterSatz;
     }
+}
+
+// Follows the chain as folgeKette into the detail groups; see lade.
+template <typename Leser>
+void ladeKette(Leser lies, const QString& pfad, std::uint16_t erster, DetailAnzahlen& anzahlen,
+               std::span<std::uint16_t> nummern) {
+    const std::array<Gruppe, 7> g = gruppen();
+    std::array<std::size_t, 7> zaehler{};
+    folgeKette(lies, pfad, erster, nummern, zaehler,
+               [&g](std::size_t gruppe, std::size_t platz, const TDetailDatensatz& satz) {
+                   g[gruppe].elemente[platz] = satz;
+               });
     std::size_t summe = 0;
-    for (const Gruppe& g : gruppen()) {
-        anzahlen[g.zaehler] = static_cast<std::uint8_t>(zaehler[g.zaehler]);
-        summe += zaehler[g.zaehler];
+    for (std::size_t k = 0; k < g.size(); ++k) {
+        anzahlen[g[k].zaehler] = static_cast<std::uint8_t>(zaehler[k]);
+        summe += zaehler[k];
     }
     anzahlen[9] = static_cast<std::uint8_t>(summe);
 }
@@ -128,19 +146,25 @@ void ladeKette(Leser lies, const QString& pfad, std::uint16_t erster, DetailAnza
 }  // namespace
 
 void lade(RecordDatei& datei, std::uint16_t erster, DetailAnzahlen& anzahlen, std::span<std::uint16_t> nummern) {
-    ladeKette([&datei](std::uint16_t r, TDetailDatensatz& satz) { return datei.lese(r, satz); }, datei.pfad(), erster,
-              anzahlen, nummern);
+    TDetailDatensatz gelesen;
+    ladeKette([&datei, &gelesen](std::uint16_t r) { return datei.lese(r, gelesen) ? &gelesen : nullptr; },
+              datei.pfad(), erster, anzahlen, nummern);
 }
 
 void lade(std::span<const TDetailDatensatz> saetze, const QString& pfad, std::uint16_t erster, DetailAnzahlen& anzahlen,
           std::span<std::uint16_t> nummern) {
-    ladeKette(
-        [saetze](std::uint16_t r, TDetailDatensatz& satz) {
-            if (r >= saetze.size()) return false;
-            satz = saetze[r];
-            return true;
-        },
-        pfad, erster, anzahlen, nummern);
+    ladeKette([saetze](std::uint16_t r) { return r < saetze.size() ? &saetze[r] : nullptr; }, pfad, erster,
+              anzahlen, nummern);
+}
+
+void folge(std::span<const TDetailDatensatz> saetze, const QString& pfad, std::uint16_t erster,
+           std::vector<const TDetailDatensatz*>& kette) {
+    kette.clear();
+    DetailSatznummern nummern{};
+    std::array<std::size_t, 7> zaehler{};
+    folgeKette([saetze](std::uint16_t r) { return r < saetze.size() ? &saetze[r] : nullptr; }, pfad, erster,
+               nummern, zaehler,
+               [&kette](std::size_t, std::size_t, const TDetailDatensatz& satz) { kette.push_back(&satz); });
 }
 
 void pruefeAnzahlen(const QString& pfad, const DetailAnzahlen& anzahlen, std::size_t listenlaenge) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/RecordDatei.h"
 #include "core/TSpielDetails.h"
@@ -54,6 +55,11 @@ void lade(RecordDatei& datei, std::uint16_t erster, DetailAnzahlen& anzahlen, st
 // in an error.
 void lade(std::span<const TDetailDatensatz> saetze, const QString& pfad, std::uint16_t erster, DetailAnzahlen& anzahlen,
           std::span<std::uint16_t> nummern);
+// Follows the chain from `erster` through the records of a file read whole by the same rules
+// and lists, in chain order, the records lade would take into the detail groups, leaving the
+// detail groups as they are; the pointers point into `saetze`.
+void folge(std::span<const TDetailDatensatz> saetze, const QString& pfad, std::uint16_t erster,
+           std::vector<const TDetailDatensatz*>& kette);
 
 // Throws IoFehler for `pfad` unless the counts fit a chain listed in `listenlaenge` entries.
 void pruefeAnzahlen(const QString& pfad, const DetailAnzahlen& anzahlen, std::size_t listenlaenge);

@@ -1,5 +1,6 @@
 #include "referees/SchiedsrichterEinsaetze.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -15,12 +16,48 @@
 #include "core/ZPfad.h"
 
 std::uint8_t SchiedsrichterRolle(std::uint16_t nummer) {
+    return SchiedsrichterRolle(SpielSchiedsrichter.Schiedsrichter, nummer);
+}
+
+std::uint8_t SchiedsrichterRolle(const TSchiedsrichterDaten& team, std::uint16_t nummer) {
     if (nummer == 0) return 0;
-    const TSchiedsrichterDaten& team = SpielSchiedsrichter.Schiedsrichter;
     if (team.Schiedsrichter == nummer) return EinsatzSchiedsrichter;
     if (team.Assistent1 == nummer || team.Assistent2 == nummer) return EinsatzAssistent;
     if (team.VierterOffizieller == nummer) return EinsatzVierter;
     return 0;
+}
+
+TSchiedsrichterDaten SchiedsrichterTeam(std::span<const TDetailDatensatz* const> kette) {
+    for (const TDetailDatensatz* satz : kette) {
+        if (satz->Detailart == 'S') return satz->Schiedsrichter;
+    }
+    TSchiedsrichterDaten team{};
+    return team;
+}
+
+TKartenUndElfmeter KartenUndElfmeter(std::span<const TDetailDatensatz* const> kette) {
+    TKartenUndElfmeter z{0, 0, 0, 0};
+    bool elfmeter = false;
+    for (const TDetailDatensatz* satz : kette) {
+        if (satz->Detailart == 'V') {
+            for (const TSpielEreignis& e : satz->Ereignis.Eintrag) {
+                if (e.Art == 1) ++z.Rot;
+                if (e.Art == 2) ++z.GelbRot;
+                if (e.Art == 3) ++z.Gelb;
+            }
+        } else if (satz->Detailart == 'T') {
+            for (const TSpielEreignis& e : satz->Ereignis.Eintrag) {
+                if (e.Art == 3 || e.Art == 4 || e.Art == 7) ++z.Elfmeter;
+            }
+        } else if (satz->Detailart == 'E' && !elfmeter) {
+            // The group of missed penalties holds one record: the chain's first.
+            elfmeter = true;
+            for (const std::uint16_t verein : satz->Elfmeter.VereinsNummern) {
+                if (verein != 0) ++z.Elfmeter;
+            }
+        }
+    }
+    return z;
 }
 
 QString Zahlfeld(std::int64_t wert, const QString& null, std::initializer_list<int> leerzeichen) {
@@ -31,6 +68,25 @@ QString SortierDatum(const PString<8>& datum) {
     const QString d = datum.q();
     if (d.isEmpty()) return {};
     return d.mid(4, 4) + d.mid(2, 2) + d.left(2);
+}
+
+void SetzeSortierDatum(PString<8>& ziel, const PString<8>& datum) {
+    const std::string_view d = datum.sv();
+    if (std::any_of(d.begin(), d.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        ziel.setQ(SortierDatum(datum));
+        return;
+    }
+    // Plain ASCII: one character a byte, so the parts can be cut from the bytes.
+    const auto teil = [d](std::size_t ab, std::size_t n) {
+        return ab < d.size() ? d.substr(ab, n) : std::string_view();
+    };
+    std::array<char, 8> puffer{};
+    std::size_t laenge = 0;
+    for (const std::string_view t : {teil(4, 4), teil(2, 2), teil(0, 2)}) {
+        std::copy(t.begin(), t.end(), puffer.begin() + static_cast<std::ptrdiff_t>(laenge));
+        laenge += t.size();
+    }
+    ziel.set(std::string_view(puffer.data(), laenge));
 }
 
 VereinsKartenDerSaison::VereinsKartenDerSaison() {

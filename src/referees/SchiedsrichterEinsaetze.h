@@ -20,12 +20,14 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/LigaRoutinen.h"
 #include "core/PString.h"
 #include "core/TLigaSaisonListClass.h"
 #include "core/TSchiedsrichter.h"
+#include "core/TSpielDetails.h"
 #include "core/TStatistikSaetze.h"
 #include "core/TVerwarnungenVereinClass.h"
 
@@ -73,6 +75,15 @@ struct TSchiedsrichterEinsatz {
 // EinsatzAssistent (either assistant) or EinsatzVierter, the first that holds; 0 when he is none
 // of them, and for number 0.
 std::uint8_t SchiedsrichterRolle(std::uint16_t nummer);
+// The same in the referee team `team`.
+std::uint8_t SchiedsrichterRolle(const TSchiedsrichterDaten& team, std::uint16_t nummer);
+
+// What the views take from the detail chain of one match (SaisonDetailLeser::LeseKette) without
+// loading it into the detail groups: the referee team as SpielSchiedsrichter holds it once the
+// chain is loaded (all 0 without a referee record), and the cards and penalties as
+// ZaehleKartenUndElfmeter counts them then.
+TSchiedsrichterDaten SchiedsrichterTeam(std::span<const TDetailDatensatz* const> kette);
+TKartenUndElfmeter KartenUndElfmeter(std::span<const TDetailDatensatz* const> kette);
 
 // A count of a grid cell: `null` for 0, otherwise right-aligned by the leading blanks that
 // `leerzeichen` lists per number of digits (NachStellenEingerueckt).
@@ -80,6 +91,8 @@ QString Zahlfeld(std::int64_t wert, const QString& null, std::initializer_list<i
 
 // A "TTMMJJJJ" date as "JJJJMMTT"; empty for an empty date.
 QString SortierDatum(const PString<8>& datum);
+// Stores SortierDatum(datum) in `ziel`.
+void SetzeSortierDatum(PString<8>& ziel, const PString<8>& datum);
 
 // The cautions booked against the clubs in the season of the current league context (Saison,
 // LigaExt and DatenPfad of LigaControl), read once; nothing when the season has no such file.

@@ -125,32 +125,32 @@ int SchiedsrichterInformation::ScanSchritt() {
         TSchiedsrichterSaisonZeile& zeile = saisonzeilen_.back();
         const std::uint16_t nummer = kopf_.SchiedsrichterNummer;
         if (schritt.geladen) {
-            SaisonDetailLeser details;
+            const SaisonDetailLeser details;
             const VereinsKartenDerSaison vereinsKarten;
             const int spieltage = std::min<int>(SaisonDaten.AktuellerSpieltag, 46);
             const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
+            std::vector<const TDetailDatensatz*> kette;
             for (int tag = 1; tag <= spieltage; ++tag) {
                 for (int k = 1; k <= spiele; ++k) {
                     const TSpielpaarung& p = Spieltage[tag].Paarungen[k];
-                    if (!details.LadeSpiel(p.Spielnummer)) continue;
-                    const std::uint8_t rolle = SchiedsrichterRolle(nummer);
+                    if (!details.LeseKette(p.Spielnummer, kette)) continue;
+                    const std::uint8_t rolle = SchiedsrichterRolle(SchiedsrichterTeam(kette), nummer);
                     if (rolle == 0) continue;
                     zaehle(zeile, rolle);
                     if (rolle == EinsatzSchiedsrichter) {
-                        addiereKarten(zeile, ZaehleKartenUndElfmeter());
+                        addiereKarten(zeile, KartenUndElfmeter(kette));
                         const TVerwarnungsSummen v = vereinsKarten.Summen(p.Spielnummer);
                         addiereKarten(zeile, {v.Gelb, v.GelbRot, v.Rot, 0});
                     }
-                    TSchiedsrichterEinsatz einsatz;
+                    TSchiedsrichterEinsatz& einsatz = einsatzliste_.emplace_back();
                     einsatz.Saison = e.Saison;
                     einsatz.SpielNummer = p.Spielnummer;
                     einsatz.Einsatzart = rolle;
                     einsatz.HeimVerein = p.HeimVerein;
                     einsatz.GastVerein = p.GastVerein;
-                    einsatz.Datum.setQ(SortierDatum(p.Datum));
+                    SetzeSortierDatum(einsatz.Datum, p.Datum);
                     einsatz.LigaExt = e.LigaExt;
                     einsatz.DatenPfad = e.DatenPfad;
-                    einsatzliste_.push_back(einsatz);
                 }
             }
             for (const TRelegationsHauptsatz& r : RelegationsspieleDerSaison()) {

@@ -21,7 +21,7 @@ TPlatzverweisEintrag neuerEintrag(const TLigaSaisonEintrag& e, int tag, const TS
     TPlatzverweisEintrag v;
     v.Saison = e.Saison;
     v.LigaExt = e.LigaExt;
-    v.SpielNummer = SpielIndex.Spielnummer;
+    v.SpielNummer = p.Spielnummer;
     v.Spieltag = static_cast<std::uint16_t>(tag);
     v.HeimVerein = p.HeimVerein;
     v.GastVerein = p.GastVerein;
@@ -66,19 +66,20 @@ int SchiedsrichterPlatzverweise::ScanSchritt() {
         if (schritt.geladen) {
             const TLigaSaisonEintrag& e = schritt.eintrag;
             const std::uint16_t nummer = schiedsrichter_.SchiedsrichterNummer;
-            SaisonDetailLeser details;
+            const SaisonDetailLeser details;
             const VereinsKartenDerSaison vereinsKarten;
             std::vector<TPlatzverweisEintrag> vereine;
             const int spieltage = std::min<int>(SaisonDaten.AnzahlSpieltage, 46);
             const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
+            std::vector<const TDetailDatensatz*> kette;
             for (int tag = 1; tag <= spieltage; ++tag) {
                 for (int k = 1; k <= spiele; ++k) {
                     const TSpielpaarung& p = Spieltage[tag].Paarungen[k];
-                    if (!details.LadeSpiel(p.Spielnummer)) continue;
-                    if (nummer == 0 || SpielSchiedsrichter.Schiedsrichter.Schiedsrichter != nummer) continue;
-                    for (const TDetailDatensatz& satz : Ereignisse) {
-                        if (satz.Detailart != 'V') continue;
-                        for (const TSpielEreignis& ereignis : satz.Ereignis.Eintrag) {
+                    if (!details.LeseKette(p.Spielnummer, kette)) continue;
+                    if (nummer == 0 || SchiedsrichterTeam(kette).Schiedsrichter != nummer) continue;
+                    for (const TDetailDatensatz* satz : kette) {
+                        if (satz->Detailart != 'V') continue;
+                        for (const TSpielEreignis& ereignis : satz->Ereignis.Eintrag) {
                             if (ereignis.Art != 1 && ereignis.Art != 2) continue;
                             TPlatzverweisEintrag v = neuerEintrag(e, tag, p, ereignis.Art);
                             v.SpielerNummer = ereignis.SpielerNummer;

@@ -36,17 +36,25 @@ QString exportZahl(int wert, std::initializer_list<int> leerzeichen) {
 void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
     eintraege_.clear();
     einsatzliste_.clear();
-    SaisonDetailLeser details;
+    const SaisonDetailLeser details;
     const VereinsKartenDerSaison vereinsKarten;
     const int letzter = std::min<int>(spieltag_, 46);
     const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
+    // The officials' numbers in the order of eintraege_, to find an official's entry.
+    std::vector<std::uint16_t> nummernDerEintraege;
+    const auto eintragVon = [&](std::uint16_t nummer) -> TSchiedsrichterSaisonSumme* {
+        if (nummer == 0) return nullptr;
+        const auto it = std::find(nummernDerEintraege.begin(), nummernDerEintraege.end(), nummer);
+        return it == nummernDerEintraege.end() ? nullptr : &eintraege_[static_cast<std::size_t>(
+                                                                it - nummernDerEintraege.begin())];
+    };
+    std::vector<const TDetailDatensatz*> kette;
     for (int tag = 1; tag <= letzter; ++tag) {
         for (int k = 1; k <= spiele; ++k) {
             const TSpielpaarung& p = Spieltage[tag].Paarungen[k];
             if (p.Spielstatus != 1 && p.Spielstatus != 2) continue;
-            if (!details.LadeSpiel(p.Spielnummer)) continue;
-            const TKartenUndElfmeter karten = ZaehleKartenUndElfmeter();
-            const TSchiedsrichterDaten team = SpielSchiedsrichter.Schiedsrichter;
+            if (!details.LeseKette(p.Spielnummer, kette)) continue;
+            const TSchiedsrichterDaten team = SchiedsrichterTeam(kette);
             struct Mitglied {
                 std::uint16_t nummer;
                 std::uint8_t rolle;
@@ -56,6 +64,10 @@ void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
                                                 {team.Assistent1, EinsatzAssistent, false},
                                                 {team.Assistent2, EinsatzAssistent, false},
                                                 {team.VierterOffizieller, EinsatzVierter, false}}};
+            if (std::all_of(mitglieder.begin(), mitglieder.end(), [](const Mitglied& m) { return m.nummer == 0; })) {
+                continue;
+            }
+            const TKartenUndElfmeter karten = KartenUndElfmeter(kette);
             const auto zaehle = [&karten](TSchiedsrichterSaisonSumme& e, std::uint8_t rolle) {
                 if (rolle == EinsatzSchiedsrichter) {
                     addiere(e.Spiele, 1);
@@ -66,13 +78,16 @@ void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
                     addiere(e.VierterSpiele, 1);
                 }
             };
-            for (TSchiedsrichterSaisonSumme& e : eintraege_) {
-                const bool assistent = e.Nummer == team.Assistent1 || e.Nummer == team.Assistent2;
-                if (e.Nummer == team.Schiedsrichter) zaehle(e, EinsatzSchiedsrichter);
-                if (assistent) zaehle(e, EinsatzAssistent);
-                if (e.Nummer == team.VierterOffizieller) zaehle(e, EinsatzVierter);
-                for (Mitglied& m : mitglieder)
-                    if (m.nummer == e.Nummer) m.gezaehlt = true;
+            // The officials listed already count once per role they have in the team (one
+            // assistant's match also when he is named as both assistants).
+            if (TSchiedsrichterSaisonSumme* e = eintragVon(team.Schiedsrichter)) zaehle(*e, EinsatzSchiedsrichter);
+            if (TSchiedsrichterSaisonSumme* e = eintragVon(team.Assistent1)) zaehle(*e, EinsatzAssistent);
+            if (team.Assistent2 != team.Assistent1) {
+                if (TSchiedsrichterSaisonSumme* e = eintragVon(team.Assistent2)) zaehle(*e, EinsatzAssistent);
+            }
+            if (TSchiedsrichterSaisonSumme* e = eintragVon(team.VierterOffizieller)) zaehle(*e, EinsatzVierter);
+            for (Mitglied& m : mitglieder) {
+                if (eintragVon(m.nummer)) m.gezaehlt = true;
             }
             for (std::size_t i = 0; i < mitglieder.size(); ++i) {
                 Mitglied& m = mitglieder[i];
@@ -87,12 +102,13 @@ void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
                     mitglieder[j].gezaehlt = true;
                 }
                 eintraege_.push_back(neu);
+                nummernDerEintraege.push_back(neu.Nummer);
             }
             PString<8> datum;
-            datum.setQ(SortierDatum(p.Datum));
+            SetzeSortierDatum(datum, p.Datum);
             for (const Mitglied& m : mitglieder) {
                 if (m.nummer == 0) continue;
-                TSchiedsrichterEinsatz einsatz;
+                TSchiedsrichterEinsatz& einsatz = einsatzliste_.emplace_back();
                 einsatz.Saison = SaisonDaten.Saison;
                 einsatz.SchiedsrichterNummer = m.nummer;
                 einsatz.SpielNummer = p.Spielnummer;
@@ -102,16 +118,13 @@ void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
                 einsatz.Datum = datum;
                 einsatz.LigaExt = LigaControl.LigaExt;
                 einsatz.DatenPfad = LigaControl.DatenPfad;
-                einsatzliste_.push_back(einsatz);
             }
             if (vereinsKarten.Vorhanden() && team.Schiedsrichter != 0) {
-                const TVerwarnungsSummen v = vereinsKarten.Summen(p.Spielnummer);
-                for (TSchiedsrichterSaisonSumme& e : eintraege_) {
-                    if (e.Nummer != team.Schiedsrichter) continue;
-                    addiere(e.Gelb, v.Gelb);
-                    addiere(e.GelbRot, v.GelbRot);
-                    addiere(e.Rot, v.Rot);
-                    break;
+                if (TSchiedsrichterSaisonSumme* e = eintragVon(team.Schiedsrichter)) {
+                    const TVerwarnungsSummen v = vereinsKarten.Summen(p.Spielnummer);
+                    addiere(e->Gelb, v.Gelb);
+                    addiere(e->GelbRot, v.GelbRot);
+                    addiere(e->Rot, v.Rot);
                 }
             }
         }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "coaches/HistorienLigen.h"
@@ -51,6 +52,31 @@ TEST(BelegteStationen, EverySlotInUseInSlotOrder) {
         const std::vector<TBelegteStation> belegt = BelegteStationen(s, f.filter);
         EXPECT_EQ(belegteSlots(belegt), f.erwartet) << f.was;
         for (const TBelegteStation& b : belegt) EXPECT_EQ(b.Station, &s.Stationen[b.Slot]) << f.was;
+    }
+}
+
+TEST(BelegteStationen, AStartOfBlanksIsNoStart) {
+    // A slot without a club is in use only when its start holds more than blanks; the blanks are
+    // those a trimmed text loses (the blank, tab to carriage return, the no-break space 0xA0).
+    struct Fall {
+        const char* beginn;
+        bool belegt;
+    };
+    const std::array<Fall, 9> faelle{{{"", false},
+                                      {"   ", false},
+                                      {"\t \n\r\v\f", false},
+                                      {"\xA0 ", false},
+                                      {" 1", true},
+                                      {"\x1F", true},
+                                      {"\xE4", true},
+                                      {"  \x85", true},
+                                      {"x  ", true}}};
+    for (const Fall& f : faelle) {
+        TTrainerStationen s{};
+        s.Stationen[3].Beginn.set(f.beginn);
+        s.Stationen[3].VereinsNummer = 0;
+        EXPECT_EQ(belegteSlots(BelegteStationen(s)), f.belegt ? std::vector<int>{3} : std::vector<int>{})
+            << f.beginn;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -281,6 +283,72 @@ TEST_F(SpielDetailDateiTest, DamagedChainsLoadUpToTheDamageAndStop) {
     }
     EXPECT_EQ(bytesVon(BemerkungsZeilen[51]), lang[65]);
     EXPECT_EQ(bytesVon(Ereignisse[15]), lang[14]);
+}
+
+// Following a chain lists, in chain order, exactly the records loading it takes into the detail
+// groups, and leaves the groups alone.
+TEST_F(SpielDetailDateiTest, FollowingAChainListsTheRecordsLoadingTakes) {
+    std::vector<QByteArray> lang;
+    for (std::uint16_t i = 1; i <= 68; ++i) lang.push_back(detailSatz(i <= 15 ? 'T' : 'B', i, i < 68 ? i + 1 : 0));
+    std::vector<std::uint16_t> ersteSechsundsechzig;
+    for (std::uint16_t i = 1; i <= 66; ++i) ersteSechsundsechzig.push_back(i);
+    struct Fall {
+        const char* name;
+        std::vector<QByteArray> saetze;      // records 1, 2, ...
+        std::vector<std::uint16_t> genommen;  // the records the groups take, in chain order
+    };
+    const std::array<Fall, 8> faelle{{
+        {"every group", {detailSatz('A', 1, 2), detailSatz('U', 2, 3), detailSatz('V', 3, 4), detailSatz('X', 4, 5),
+                         detailSatz('E', 5, 6), detailSatz('S', 6, 7), detailSatz('I', 7, 8), detailSatz('T', 8, 0)},
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"loop", {detailSatz('A', 1, 2), detailSatz('T', 2, 1)}, {1, 2}},
+        {"self loop", {detailSatz('B', 1, 1)}, {1}},
+        {"unknown kind", {detailSatz('A', 1, 2), detailSatz('Q', 2, 3), detailSatz('T', 3, 0)}, {1}},
+        {"group full", {detailSatz('A', 1, 2), detailSatz('A', 2, 3), detailSatz('A', 3, 4), detailSatz('T', 4, 0)},
+         {1, 2}},
+        {"second referee record", {detailSatz('S', 1, 2), detailSatz('V', 2, 3), detailSatz('S', 3, 4),
+                                   detailSatz('T', 4, 0)}, {1, 2}},
+        {"free record", {detailSatz('S', 1, 2), detailSatz('D', 2, 0)}, {1}},
+        {"longer than the list", lang, ersteSechsundsechzig},
+    }};
+    for (const Fall& f : faelle) {
+        std::vector<TDetailDatensatz> saetze{alsSatz(satzNull())};
+        for (const QByteArray& b : f.saetze) saetze.push_back(alsSatz(b));
+        ClearSpielDetails();
+        const TDetailDatensatz vorher = SpielSchiedsrichter;
+        std::vector<const TDetailDatensatz*> kette;
+        detailkette::folge(saetze, QStringLiteral("D"), 1, kette);
+        std::vector<std::uint16_t> genommen;
+        for (const TDetailDatensatz* satz : kette) genommen.push_back(static_cast<std::uint16_t>(satz - saetze.data()));
+        EXPECT_EQ(genommen, f.genommen) << f.name;
+        EXPECT_EQ(bytesVon(SpielSchiedsrichter), bytesVon(vorher)) << f.name;
+
+        // Loading the same chain takes the same records into the groups.
+        DetailAnzahlen anzahlen{};
+        DetailSatznummern nummern{};
+        detailkette::lade(saetze, QStringLiteral("D"), 1, anzahlen, nummern);
+        std::vector<QByteArray> geladen;
+        const auto nimm = [&geladen](const TDetailDatensatz* gruppe, std::size_t n) {
+            for (std::size_t k = 0; k < n; ++k) geladen.push_back(bytesVon(gruppe[k]));
+        };
+        nimm(Aufstellungen.elemente, anzahlen[0]);
+        nimm(Auswechslungen.elemente, anzahlen[1]);
+        nimm(Ereignisse.elemente, anzahlen[2]);
+        nimm(BemerkungsZeilen.elemente, anzahlen[3]);
+        nimm(&VerschosseneElfmeter, anzahlen[4]);
+        nimm(&SpielSchiedsrichter, anzahlen[5]);
+        nimm(&SpielTrainer, anzahlen[7]);
+        std::vector<QByteArray> gefolgt;
+        for (const TDetailDatensatz* satz : kette) gefolgt.push_back(bytesVon(*satz));
+        std::sort(geladen.begin(), geladen.end());
+        std::sort(gefolgt.begin(), gefolgt.end());
+        EXPECT_EQ(gefolgt, geladen) << f.name;
+    }
+
+    // A link behind the end of the records is the same input/output error.
+    const std::vector<TDetailDatensatz> kurz{alsSatz(satzNull()), alsSatz(detailSatz('A', 1, 7))};
+    std::vector<const TDetailDatensatz*> kette;
+    EXPECT_THROW(detailkette::folge(kurz, QStringLiteral("D"), 1, kette), IoFehler);
 }
 
 TEST_F(SpielDetailDateiTest, SavingAgainFreesTheRecordOfUnknownKind) {

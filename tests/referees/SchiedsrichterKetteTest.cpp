@@ -1,0 +1,228 @@
+// The referee views read a match's referee team and cards straight from its detail chain: on
+// detail files built byte by byte (teams that name one official twice, a chain that ends before
+// its referee record, missed penalties, a match without an index record), the team and the cards
+// equal what the loaded detail groups give, and the officials of the season count as the loaded
+// matches would count them. The sort date of a match equals the text-built one.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Bytes.h"
+#include "core/LigaRoutinen.h"
+#include "core/SaisonDetailLeser.h"
+#include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
+#include "core/TSpielDetails.h"
+#include "referees/SchiedsrichterEinsaetze.h"
+#include "referees/SchiedsrichterSaisonEinsaetze.h"
+#include "support/ByteBuilder.h"
+#include "support/TestDateien.h"
+
+namespace {
+
+// A 54-byte detail record of kind `art` linked to `naechster`.
+QByteArray satz(char art, std::uint16_t naechster) {
+    ByteBuilder b(54);
+    b.ch(0, art).u16(52, naechster);
+    return b.bytes();
+}
+
+// A referee record: referee, both assistants and fourth official at bytes 2, 4, 6, 8.
+QByteArray team(std::uint16_t s, std::uint16_t a1, std::uint16_t a2, std::uint16_t vierter, std::uint16_t naechster) {
+    ByteBuilder b(54);
+    b.ch(0, 'S').u16(2, s).u16(4, a1).u16(6, a2).u16(8, vierter).u16(52, naechster);
+    return b.bytes();
+}
+
+// An event record ('T' or 'V') with the event kinds `arten` (the kind at byte 6 of each 10-byte
+// event from byte 2).
+QByteArray ereignisse(char art, std::initializer_list<std::uint8_t> arten, std::uint16_t naechster) {
+    ByteBuilder b(54);
+    b.ch(0, art).u16(52, naechster);
+    int k = 0;
+    for (const std::uint8_t a : arten) b.u8(2 + 10 * k++ + 6, a);
+    return b.bytes();
+}
+
+// A missed-penalty record with the clubs `vereine` (words from byte 2).
+QByteArray fehlelfmeter(std::initializer_list<std::uint16_t> vereine, std::uint16_t naechster) {
+    ByteBuilder b(54);
+    b.ch(0, 'E').u16(52, naechster);
+    int k = 0;
+    for (const std::uint16_t v : vereine) b.u16(2 + 2 * k++, v);
+    return b.bytes();
+}
+
+// Counts side by side, so that a failure shows them all.
+template <typename... T>
+std::vector<int> werte(T... t) {
+    return {static_cast<int>(t)...};
+}
+
+QByteArray indexSatz(std::uint16_t spiel, std::uint16_t erster) {
+    ByteBuilder b(12);
+    b.ch(0, 'A').u16(2, spiel).u16(10, erster);
+    return b.bytes();
+}
+
+class SchiedsrichterKetteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp_.isValid());
+        ClearLigaControl();
+        LigaControl.DatenPfad = tmp_.path() + QStringLiteral("/");
+        LigaControl.StammPfad = tmp_.path() + QStringLiteral("/");
+        LigaControl.LigaExt.set("017");
+        LigaControl.StammExt.set("017");
+        LigaControl.Saison.set("2003/04");
+        ClearSaisonDaten();
+        ClearSpieltage();
+        SaisonDaten.LigaExt.set("017");
+        SaisonDaten.Saison.set("2003/04");
+        SaisonDaten.SpieleProSpieltag = 6;
+
+        // Records 1.. of the detail file; the chains of matches 1 to 4 and 6.
+        const std::vector<QByteArray> details = {
+            // match 1 (records 1-5): referee also fourth official, one assistant named twice
+            team(7, 8, 8, 7, 2), ereignisse('V', {1, 2, 3, 3}, 3), fehlelfmeter({4, 0, 5}, 4),
+            ereignisse('T', {3, 4, 1, 7}, 5), satz('B', 0),
+            // match 2 (records 6-9): the third line-up ends the chain before the referee record
+            satz('A', 7), satz('A', 8), satz('A', 9), team(8, 0, 9, 0, 0),
+            // match 3 (records 10-11): the referee of match 1 now an assistant
+            ereignisse('V', {2}, 11), team(9, 7, 10, 11, 0),
+            // match 4 (record 12): open, not counted
+            team(12, 13, 14, 15, 0),
+            // match 6 (records 13-14): a second referee record is not taken
+            team(0, 16, 0, 0, 14), team(17, 0, 0, 0, 0),
+        };
+        QByteArray d(54, '\0');
+        for (const QByteArray& s : details) d += s;
+        schreibeDateiBytes(LigaControl.DatenPfad + QStringLiteral("2003-04D.017"), d);
+        schreibeDateiBytes(LigaControl.DatenPfad + QStringLiteral("2003-04I.017"),
+                           indexSatz(1, 1) + indexSatz(2, 6) + indexSatz(3, 10) + indexSatz(4, 12) + indexSatz(6, 13) +
+                               indexSatz(1, 12));
+
+        // Matchday 1: matches 1 to 6 (match 5 without details), all played but match 4.
+        for (int k = 1; k <= 6; ++k) {
+            TSpielpaarung& p = Spieltage[1].Paarungen[k];
+            p.Spielnummer = static_cast<std::uint16_t>(k);
+            p.HeimVerein = static_cast<std::uint16_t>(2 * k - 1);
+            p.GastVerein = static_cast<std::uint16_t>(2 * k);
+            p.Datum.set("15082003");
+            p.Spielstatus = k == 4 ? 0 : 1;
+        }
+    }
+    void TearDown() override {
+        ClearSpieltage();
+        ClearSaisonDaten();
+        ClearLigaControl();
+    }
+
+private:
+    QTemporaryDir tmp_;
+};
+
+TEST_F(SchiedsrichterKetteTest, TheTeamAndTheCardsOfAChainAreThoseOfTheLoadedMatch) {
+    const SaisonDetailLeser details;
+    SaisonDetailLeser laden;
+    std::vector<const TDetailDatensatz*> kette;
+    for (std::uint16_t spiel = 0; spiel <= 7; ++spiel) {
+        SCOPED_TRACE(spiel);
+        const bool geladen = laden.LadeSpiel(spiel);
+        EXPECT_EQ(details.LeseKette(spiel, kette), geladen);
+        const TSchiedsrichterDaten t = SchiedsrichterTeam(kette);
+        const TSchiedsrichterDaten& g = SpielSchiedsrichter.Schiedsrichter;
+        EXPECT_EQ(werte(t.Schiedsrichter, t.Assistent1, t.Assistent2, t.VierterOffizieller),
+                  werte(g.Schiedsrichter, g.Assistent1, g.Assistent2, g.VierterOffizieller));
+        const TKartenUndElfmeter k = KartenUndElfmeter(kette);
+        const TKartenUndElfmeter z = ZaehleKartenUndElfmeter();
+        EXPECT_EQ(werte(k.Gelb, k.GelbRot, k.Rot, k.Elfmeter), werte(z.Gelb, z.GelbRot, z.Rot, z.Elfmeter));
+        for (const std::uint16_t nummer : {0, 7, 8, 9, 17}) {
+            EXPECT_EQ(SchiedsrichterRolle(t, nummer), SchiedsrichterRolle(nummer)) << nummer;
+        }
+    }
+    // Match 1 as its bytes give it: two yellows, a yellow-red, a red, and penalties (two missed,
+    // three scored or missed in the goal record).
+    ASSERT_TRUE(details.LeseKette(1, kette));
+    const TKartenUndElfmeter k = KartenUndElfmeter(kette);
+    EXPECT_EQ(werte(k.Gelb, k.GelbRot, k.Rot, k.Elfmeter), werte(2, 1, 1, 5));
+    EXPECT_EQ(SchiedsrichterTeam(kette).Schiedsrichter, 7);
+    ASSERT_TRUE(details.LeseKette(2, kette));
+    EXPECT_EQ(kette.size(), 2u);
+    EXPECT_EQ(SchiedsrichterTeam(kette).Schiedsrichter, 0);
+    EXPECT_FALSE(details.LeseKette(5, kette));
+    EXPECT_TRUE(kette.empty());
+}
+
+TEST_F(SchiedsrichterKetteTest, OfficialsNamedTwiceCountOncePerRole) {
+    SchiedsrichterSaisonEinsaetze einsaetze;
+    einsaetze.SetzeSpieltag(1);
+    einsaetze.ErmittleEinsaetze();
+    struct Erwartet {
+        int nummer, spiele, assistent, vierter, gelb, gelbRot, rot, elfmeter;
+    };
+    // In the order they first appear: match 1 gives 7 (referee and fourth official) and 8 (once
+    // an assistant), match 3 gives 9, 10 and 11 and counts 7 as an assistant, match 6 gives 16.
+    const std::array<Erwartet, 6> erwartet{{{7, 1, 1, 1, 2, 1, 1, 5},
+                                            {8, 0, 1, 0, 0, 0, 0, 0},
+                                            {9, 1, 0, 0, 0, 1, 0, 0},
+                                            {10, 0, 1, 0, 0, 0, 0, 0},
+                                            {11, 0, 0, 1, 0, 0, 0, 0},
+                                            {16, 0, 1, 0, 0, 0, 0, 0}}};
+    ASSERT_EQ(einsaetze.Anzahl(), static_cast<int>(erwartet.size()));
+    for (int n = 1; n <= einsaetze.Anzahl(); ++n) {
+        const TSchiedsrichterSaisonSumme e = einsaetze.HoleEintrag(n);
+        const Erwartet& x = erwartet[static_cast<std::size_t>(n - 1)];
+        SCOPED_TRACE(n);
+        EXPECT_EQ(werte(e.Nummer, e.Spiele, e.AssistentSpiele, e.VierterSpiele, e.Gelb, e.GelbRot, e.Rot, e.Elfmeter),
+                  werte(x.nummer, x.spiele, x.assistent, x.vierter, x.gelb, x.gelbRot, x.rot, x.elfmeter));
+    }
+    // One row per named official and role, in the team's order, each with the match's data.
+    struct Zeile {
+        int nummer, spiel, art;
+    };
+    const std::array<Zeile, 9> zeilen{{{7, 1, EinsatzSchiedsrichter},
+                                       {8, 1, EinsatzAssistent},
+                                       {8, 1, EinsatzAssistent},
+                                       {7, 1, EinsatzVierter},
+                                       {9, 3, EinsatzSchiedsrichter},
+                                       {7, 3, EinsatzAssistent},
+                                       {10, 3, EinsatzAssistent},
+                                       {11, 3, EinsatzVierter},
+                                       {16, 6, EinsatzAssistent}}};
+    ASSERT_EQ(einsaetze.Einsatzliste().size(), zeilen.size());
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const TSchiedsrichterEinsatz& e = einsaetze.Einsatzliste()[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(e.SchiedsrichterNummer, zeilen[i].nummer);
+        EXPECT_EQ(e.SpielNummer, zeilen[i].spiel);
+        EXPECT_EQ(e.Einsatzart, zeilen[i].art);
+        EXPECT_EQ(e.HeimVerein, 2 * zeilen[i].spiel - 1);
+        EXPECT_EQ(e.Datum.str(), "20030815");
+        EXPECT_EQ(e.Saison.str(), "2003/04");
+        EXPECT_EQ(e.LigaExt.str(), "017");
+        EXPECT_EQ(e.DatenPfad, LigaControl.DatenPfad);
+    }
+}
+
+TEST(SetzeSortierDatum, StoresTheSortDateTheTextGives) {
+    const std::array<std::string, 8> daten{"", "1", "0108", "01082003", "0108200", "010820031", "01\xE4" "82003",
+                                           "3112\x81" "999"};
+    for (const std::string& d : daten) {
+        PString<8> datum{};
+        datum.set(d);
+        PString<8> ziel{};
+        ziel.set("XXXXXXXX");
+        SetzeSortierDatum(ziel, datum);
+        PString<8> erwartet{};
+        erwartet.set("XXXXXXXX");
+        erwartet.setQ(SortierDatum(datum));
+        EXPECT_EQ(bytesVon(ziel), bytesVon(erwartet)) << d;
+    }
+}
+
+}  // namespace
