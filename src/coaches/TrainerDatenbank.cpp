@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "coaches/TrainerAnzeige.h"
 #include "core/AuswahlsortierungNachRang.h"
+#include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/LigaBackup.h"
 #include "core/NamenVergleich.h"
+#include "core/PersonenDatei.h"
 #include "core/PersonenLookups.h"
 #include "core/SaisonDateien.h"
 #include "core/SeitenweiseAusgabe.h"
@@ -26,40 +32,144 @@
 
 namespace {
 
-// The fields a sort compares, in order, each as a byte string that orders as the key's rule
-// says: names by their sort key (without regard to case), the rest by character code.
-using Schluessel = std::array<std::string, 3>;
-
-std::string namen(const QString& name) { return NamenSortierschluessel(name).toUtf8().toStdString(); }
-// The same for a stored name; plain ASCII, the usual case, is lower-cased byte by byte, which
-// gives the bytes the conversion above gives it.
-template <std::size_t N>
-std::string namen(const PString<N>& name) {
-    const std::string_view roh = name.sv();
-    if (!std::all_of(roh.begin(), roh.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return namen(name.q());
-    }
-    std::string schluessel(roh);
-    for (char& c : schluessel) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return schluessel;
-}
-std::string codes(const QString& text) { return text.toUtf8().toStdString(); }
-template <std::size_t N>
-std::string bytes(const PString<N>& text) {
-    return text.str();
-}
-
-Schluessel schluessel(const TTrainerListenEintrag& e, TrainerSortierung s) {
-    const TTrainer& t = e.Trainer;
+// How a field of a sort key is made from its stored text: a name by its sort key (without
+// regard to case), the text upper-cased by character code, the stored bytes, or nothing.
+enum class Feldart { Namen, Gross, Bytes, Leer };
+// Which stored text of a list entry a field is made from.
+enum class Quelle { Nachname, Vorname, Taetigkeit, Verein, Land };
+struct Feld {
+    Feldart art;
+    Quelle quelle;
+};
+// The three fields of each sort, compared in order.
+std::array<Feld, 3> felderDer(TrainerSortierung s) {
     switch (s) {
-        case TrainerSortierung::Name: return {namen(t.Nachname), namen(t.Vorname), {}};
-        case TrainerSortierung::Taetigkeit: return {bytes(e.Taetigkeit), codes(t.Nachname.q().toUpper()), bytes(t.Vorname)};
-        case TrainerSortierung::Trainerstation: return {namen(e.Vereinsname), namen(t.Nachname), namen(t.Vorname)};
-        case TrainerSortierung::Nationalitaet: return {bytes(e.Land), bytes(t.Vorname), {}};
+        case TrainerSortierung::Name:
+            return {{{Feldart::Namen, Quelle::Nachname}, {Feldart::Namen, Quelle::Vorname}, {Feldart::Leer, {}}}};
+        case TrainerSortierung::Taetigkeit:
+            return {{{Feldart::Bytes, Quelle::Taetigkeit}, {Feldart::Gross, Quelle::Nachname},
+                     {Feldart::Bytes, Quelle::Vorname}}};
+        case TrainerSortierung::Trainerstation:
+            return {{{Feldart::Namen, Quelle::Verein}, {Feldart::Namen, Quelle::Nachname},
+                     {Feldart::Namen, Quelle::Vorname}}};
+        case TrainerSortierung::Nationalitaet:
+            return {{{Feldart::Bytes, Quelle::Land}, {Feldart::Bytes, Quelle::Vorname}, {Feldart::Leer, {}}}};
+    }
+    return {{{Feldart::Leer, {}}, {Feldart::Leer, {}}, {Feldart::Leer, {}}}};
+}
+
+// The key of a stored text (Windows-1252 bytes) as a byte string that orders as the field's
+// rule says. Plain ASCII names, the usual case, are lower-cased byte by byte, which gives the
+// bytes the name's sort key gives them.
+std::string feldSchluessel(Feldart art, std::string_view roh) {
+    switch (art) {
+        case Feldart::Namen: {
+            if (!std::all_of(roh.begin(), roh.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                return NamenSortierschluessel(cp1252::zuQString(roh)).toUtf8().toStdString();
+            }
+            std::string schluessel(roh);
+            for (char& c : schluessel) {
+                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            }
+            return schluessel;
+        }
+        case Feldart::Gross: return cp1252::zuQString(roh).toUpper().toUtf8().toStdString();
+        case Feldart::Bytes: return std::string(roh);
+        case Feldart::Leer: return {};
     }
     return {};
+}
+
+// The ranks of one field over a list: each distinct stored text's key is made once, the keys
+// are ranked once; equal keys share a rank, and ranks order as their keys.
+class Feldraenge {
+public:
+    Feldraenge(Feldart art, std::size_t anzahl) : art_(art) {
+        if (art != Feldart::Leer) plaetze_.reserve(anzahl);
+    }
+
+    // The place of a stored text among the distinct ones.
+    std::uint32_t platz(std::string_view roh) {
+        const auto [it, neu] = plaetze_.try_emplace(roh, static_cast<std::uint32_t>(schluessel_.size()));
+        if (neu) schluessel_.push_back(feldSchluessel(art_, roh));
+        return it->second;
+    }
+
+    // Place -> rank.
+    std::vector<std::uint32_t> raenge() const {
+        std::vector<std::uint32_t> folge(schluessel_.size());
+        std::iota(folge.begin(), folge.end(), 0u);
+        std::sort(folge.begin(), folge.end(),
+                  [this](std::uint32_t a, std::uint32_t b) { return schluessel_[a] < schluessel_[b]; });
+        std::vector<std::uint32_t> rang(schluessel_.size());
+        std::uint32_t r = 0;
+        for (std::size_t k = 0; k < folge.size(); ++k) {
+            if (k > 0 && schluessel_[folge[k - 1]] < schluessel_[folge[k]]) ++r;
+            rang[folge[k]] = r;
+        }
+        return rang;
+    }
+
+private:
+    Feldart art_;
+    // The stored texts stay where they are while the list is sorted.
+    std::unordered_map<std::string_view, std::uint32_t> plaetze_;
+    std::vector<std::string> schluessel_;
+};
+
+// The fields of a list entry the sorts compare.
+struct Sortierfelder {
+    const TTrainer& trainer;
+    const PString<15>& taetigkeit;
+    const PString<30>& verein;
+    const PString<30>& land;
+
+    std::string_view text(Quelle q) const {
+        switch (q) {
+            case Quelle::Nachname: return trainer.Nachname.sv();
+            case Quelle::Vorname: return trainer.Vorname.sv();
+            case Quelle::Taetigkeit: return taetigkeit.sv();
+            case Quelle::Verein: return verein.sv();
+            case Quelle::Land: return land.sv();
+        }
+        return {};
+    }
+};
+
+// The places of `anzahl` entries (felder(i) gives entry i's fields) in the order of the program's
+// selection sort by the sort's keys: each entry's keys are its fields' ranks, so the sort
+// compares numbers and moves only places.
+template <typename Felder>
+std::vector<std::size_t> sortierFolge(std::size_t anzahl, TrainerSortierung sortierung, Felder felder) {
+    const std::array<Feld, 3> art = felderDer(sortierung);
+    std::array<Feldraenge, 3> raenge{Feldraenge(art[0].art, anzahl), Feldraenge(art[1].art, anzahl),
+                                     Feldraenge(art[2].art, anzahl)};
+    std::vector<std::array<std::uint32_t, 3>> schluessel(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const Sortierfelder f = felder(i);
+        for (std::size_t k = 0; k < 3; ++k) {
+            schluessel[i][k] = art[k].art == Feldart::Leer ? 0 : raenge[k].platz(f.text(art[k].quelle));
+        }
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (art[k].art == Feldart::Leer) continue;
+        const std::vector<std::uint32_t> rang = raenge[k].raenge();
+        for (std::array<std::uint32_t, 3>& s : schluessel) s[k] = rang[s[k]];
+    }
+    std::vector<std::size_t> folge(anzahl);
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    auswahlSortiereNachRang(folge,
+                            [&schluessel](std::size_t a, std::size_t b) { return schluessel[a] < schluessel[b]; });
+    return folge;
+}
+
+// Whether a stored text is empty once trimmed; a text with a visible ASCII character is not,
+// anything else is decided on the text as read.
+template <std::size_t N>
+bool leerGetrimmt(const PString<N>& text) {
+    const std::string_view roh = text.sv();
+    if (std::any_of(roh.begin(), roh.end(), [](char c) { return c > ' ' && c < 0x7f; })) return false;
+    return text.q().trimmed().isEmpty();
 }
 
 bool ohneStation(const TTrainerStation& s) { return s.VereinsNummer == 0 && s.Beginn.q().trimmed().isEmpty(); }
@@ -94,7 +204,7 @@ TAktivKontext ErmittleAktivKontext() {
 }
 
 bool AktivStatus(const TTrainerStation& station, const TAktivKontext& kontext) {
-    if (!station.Ende.q().trimmed().isEmpty()) return true;
+    if (!leerGetrimmt(station.Ende)) return true;
     for (const std::set<std::uint16_t>& vereine : kontext.Vereine) {
         if (!vereine.contains(station.VereinsNummer)) return false;
     }
@@ -103,13 +213,9 @@ bool AktivStatus(const TTrainerStation& station, const TAktivKontext& kontext) {
 
 void SortiereTrainerDatenbank(std::vector<TTrainerListenEintrag>& liste, TrainerSortierung sortierung) {
     // Each entry's keys are built once; the sort compares them and moves only the entries' places.
-    std::vector<Schluessel> schluesselListe;
-    schluesselListe.reserve(liste.size());
-    for (const TTrainerListenEintrag& e : liste) schluesselListe.push_back(schluessel(e, sortierung));
-    std::vector<std::size_t> folge(liste.size());
-    std::iota(folge.begin(), folge.end(), std::size_t{0});
-    auswahlSortiereNachRang(folge, [&schluesselListe](std::size_t a, std::size_t b) {
-        return schluesselListe[a] < schluesselListe[b];
+    const std::vector<std::size_t> folge = sortierFolge(liste.size(), sortierung, [&liste](std::size_t i) {
+        const TTrainerListenEintrag& e = liste[i];
+        return Sortierfelder{e.Trainer, e.Taetigkeit, e.Vereinsname, e.Land};
     });
     std::vector<TTrainerListenEintrag> sortiert;
     sortiert.reserve(liste.size());
@@ -146,59 +252,121 @@ QStringList DatenbankTitel() {
 }
 
 void TrainerDatenbank::Lade(const QString& nationalitaet) {
+    datei_ = TTrainerDateiSaetze();
+    auswahl_.clear();
     trainer_.clear();
-    stationen_.clear();
-    stationenVon_.clear();
+    station_.clear();
+    hatStation_.clear();
     liste_.clear();
-    std::vector<TTrainer> trainer(1);
-    std::vector<TTrainerStationen> stationen(1);
-    std::vector<TTrainerErfolge> erfolge;
-    std::uint16_t anzahl = 0;
+    // Each coach's station: the first of the first stations record with his number. The stations
+    // are listed with their numbers in the order read, then ordered by number, the first read first.
+    std::vector<std::pair<std::uint16_t, TTrainerStation>> erste;
     if (nationalitaet.isEmpty()) {
-        TrainerAbfrage(QString(), "AlleTrainer", anzahl, trainer, stationen, erfolge);
+        // Every coach record and every stations record in file order, as the query "AlleTrainer"
+        // takes them: at most 65535 of each, the file's rest passed over once the coaches are full.
+        datei_ = LeseTrainerDatei();
+        trainer_.reserve(datei_.Anzahl());
+        erste.reserve(datei_.Anzahl());
+        std::size_t stationen = 0;
+        for (std::size_t k = 0; k < datei_.Anzahl(); ++k) {
+            const char art = datei_.Art(k);
+            if (art == 'T') {
+                if (trainer_.size() == personendatei::maxAnzahl) break;
+                trainer_.push_back(&datei_.Trainer(k));
+            } else if (art == 'S' && stationen < personendatei::maxAnzahl) {
+                ++stationen;
+                erste.emplace_back(datei_.Teil<std::uint16_t>(k, offsetof(TTrainerStationen, TrainerNummer)),
+                                   datei_.Teil<TTrainerStation>(k, offsetof(TTrainerStationen, Stationen)));
+            }
+        }
     } else {
+        std::vector<TTrainer> trainer(1);
+        std::vector<TTrainerStationen> stationen(1);
+        std::vector<TTrainerErfolge> erfolge;
+        std::uint16_t anzahl = 0;
         TrainerAbfrage(nationalitaet, "TrainerNationalitaet", anzahl, trainer, stationen, erfolge);
+        // The query's lists are kept as they come, element 0 unused.
+        trainer.resize(anzahl + 1u);
+        auswahl_ = std::move(trainer);
+        for (std::size_t i = 1; i < auswahl_.size(); ++i) trainer_.push_back(&auswahl_[i]);
+        for (std::size_t k = 1; k < stationen.size(); ++k) {
+            const TTrainerStationen& s = stationen[k];
+            if (s.Datensatzart == 'S') erste.emplace_back(s.TrainerNummer, s.Stationen[1]);
+        }
     }
-    // The query's lists are kept as they come, element 0 unused.
-    trainer.resize(anzahl + 1u);
-    trainer_ = std::move(trainer);
-    stationen_ = std::move(stationen);
-    // Each coach's stations record: the first loaded one with his number.
-    std::unordered_map<std::uint16_t, const TTrainerStationen*> erste;
-    for (std::size_t k = 1; k < stationen_.size(); ++k) {
-        const TTrainerStationen& s = stationen_[k];
-        if (s.Datensatzart == 'S') erste.emplace(s.TrainerNummer, &s);
-    }
-    stationenVon_.push_back(nullptr);
-    for (std::size_t i = 1; i < trainer_.size(); ++i) {
-        const auto it = erste.find(trainer_[i].TrainerNummer);
-        stationenVon_.push_back(it == erste.end() ? nullptr : it->second);
+    std::stable_sort(erste.begin(), erste.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    station_.reserve(trainer_.size());
+    hatStation_.reserve(trainer_.size());
+    for (const TTrainer* t : trainer_) {
+        const auto it = std::lower_bound(erste.begin(), erste.end(), t->TrainerNummer,
+                                         [](const auto& e, std::uint16_t nummer) { return e.first < nummer; });
+        const bool gefunden = it != erste.end() && it->first == t->TrainerNummer;
+        station_.push_back(gefunden ? it->second : TTrainerStation{});
+        hatStation_.push_back(gefunden ? 1 : 0);
     }
 }
 
 void TrainerDatenbank::BaueListe(TrainerFilter filter, TrainerSortierung sortierung) {
     liste_.clear();
-    liste_.reserve(trainer_.size());
     TAktivKontext kontext;
     if (filter == TrainerFilter::Aktive) kontext = ErmittleAktivKontext();
-    for (std::size_t i = 1; i < trainer_.size(); ++i) {
-        const TTrainer& t = trainer_[i];
-        const TTrainerStationen* s = stationenVon_[i];
-        const TTrainerStation station = s ? s->Stationen[1] : TTrainerStation{};
+    // The texts of each country, function and club are made once for the whole list.
+    // Countries by their code's bytes (at most three), packed with its length into one number.
+    std::unordered_map<std::uint32_t, PString<30>> laender;
+    std::array<std::optional<PString<15>>, 256> funktionen{};
+    std::unordered_map<std::uint16_t, PString<30>> vereine;
+    struct Zeile {
+        std::size_t coach;
+        const PString<15>* taetigkeit;
+        const PString<30>* verein;
+        const PString<30>* land;
+    };
+    static const PString<15> keineTaetigkeit{};
+    static const PString<30> keinText{};
+    std::vector<Zeile> zeilen;
+    zeilen.reserve(trainer_.size());
+    for (std::size_t i = 0; i < trainer_.size(); ++i) {
+        const TTrainer& t = *trainer_[i];
+        const TTrainerStation& station = station_[i];
         if (filter == TrainerFilter::Aktive && (t.TrainerStatus != 'A' || !AktivStatus(station, kontext))) continue;
         if (filter == TrainerFilter::Inaktive && t.TrainerStatus != 'I') continue;
-        TTrainerListenEintrag& e = liste_.emplace_back();
-        e.Trainer = t;
-        e.Land.setQ(t.Nationalitaet.q().trimmed().isEmpty() || !Laender ? QString()
-                                                                     : Laender->NameVonKuerzel(t.Nationalitaet.q()));
-        if (s) {
-            e.Station = station;
-            e.Taetigkeit.setQ(TrainerFunktionText(station.Trainerfunktion).left(15));
-            e.Vereinsname.setQ(vereinsName_ ? vereinsName_(station.VereinsNummer).left(30)
-                                            : VereinsName(station.VereinsNummer).left(30));
+        Zeile& z = zeilen.emplace_back(Zeile{i, &keineTaetigkeit, &keinText, &keinText});
+        const std::string_view kuerzel = t.Nationalitaet.sv();
+        std::uint32_t code = static_cast<std::uint32_t>(kuerzel.size());
+        for (const char c : kuerzel) code = (code << 8) | static_cast<unsigned char>(c);
+        auto land = laender.find(code);
+        if (land == laender.end()) {
+            PString<30> name{};
+            name.setQ(leerGetrimmt(t.Nationalitaet) || !Laender ? QString()
+                                                                : Laender->NameVonKuerzel(t.Nationalitaet.q()));
+            land = laender.emplace(code, name).first;
+        }
+        z.land = &land->second;
+        if (hatStation_[i]) {
+            std::optional<PString<15>>& funktion = funktionen[station.Trainerfunktion];
+            if (!funktion) funktion.emplace().setQ(TrainerFunktionText(station.Trainerfunktion).left(15));
+            z.taetigkeit = &*funktion;
+            auto verein = vereine.find(station.VereinsNummer);
+            if (verein == vereine.end()) {
+                PString<30> name{};
+                name.setQ(vereinsName_ ? vereinsName_(station.VereinsNummer).left(30)
+                                       : VereinsName(station.VereinsNummer).left(30));
+                verein = vereine.emplace(station.VereinsNummer, name).first;
+            }
+            z.verein = &verein->second;
         }
     }
-    Sortiere(sortierung);
+    // Sorted by the keys before the entries are made, so each is made once, in its place.
+    const std::vector<std::size_t> folge = sortierFolge(zeilen.size(), sortierung, [&](std::size_t k) {
+        const Zeile& z = zeilen[k];
+        return Sortierfelder{*trainer_[z.coach], *z.taetigkeit, *z.verein, *z.land};
+    });
+    liste_.reserve(zeilen.size());
+    for (const std::size_t k : folge) {
+        const Zeile& z = zeilen[k];
+        // Without a stations record the station and its texts stay empty.
+        liste_.emplace_back(*trainer_[z.coach], station_[z.coach], *z.taetigkeit, *z.verein, *z.land);
+    }
 }
 
 void TrainerDatenbank::Sortiere(TrainerSortierung sortierung) { SortiereTrainerDatenbank(liste_, sortierung); }

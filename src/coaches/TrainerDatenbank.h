@@ -13,6 +13,7 @@
 
 #include "core/PString.h"
 #include "core/TTrainer.h"
+#include "core/TrainerDatei.h"
 
 // One listed coach.
 struct TTrainerListenEintrag {
@@ -74,7 +75,7 @@ public:
     void BaueListe(TrainerFilter filter, TrainerSortierung sortierung);
     void Sortiere(TrainerSortierung sortierung);
 
-    int Geladen() const { return trainer_.empty() ? 0 : static_cast<int>(trainer_.size()) - 1; }
+    int Geladen() const { return static_cast<int>(trainer_.size()); }
     const std::vector<TTrainerListenEintrag>& Liste() const { return liste_; }
     // Entry n for 1 <= n <= the list's count, else an empty entry.
     const TTrainerListenEintrag& HoleZeile(int n) const;
@@ -92,10 +93,14 @@ public:
     int SchreibeTextExport(const QString& ligaText, TrainerFilter filter, TrainerSortierung sortierung) const;
 
 private:
-    // The coaches and stations records from element 1, as the query gives them.
-    std::vector<TTrainer> trainer_;
-    std::vector<const TTrainerStationen*> stationenVon_;  // per coach: his stations record or none
-    std::vector<TTrainerStationen> stationen_;
+    // The coach records where they were read: the whole file, or the nationality query's list.
+    TTrainerDateiSaetze datei_;
+    std::vector<TTrainer> auswahl_;
+    // Per loaded coach, in the order read: his record and the first station of his stations
+    // record (all zero without one).
+    std::vector<const TTrainer*> trainer_;
+    std::vector<TTrainerStation> station_;
+    std::vector<char> hatStation_;
     std::vector<TTrainerListenEintrag> liste_;
     std::function<QString(std::uint16_t)> vereinsName_;
 };

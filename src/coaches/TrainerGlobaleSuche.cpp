@@ -1,13 +1,18 @@
 #include "coaches/TrainerGlobaleSuche.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
-#include "core/Auswahlsortierung.h"
+#include "core/AuswahlsortierungNachRang.h"
 #include "core/BildLookups.h"
+#include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/MannschaftDatei.h"
 #include "core/NamenVergleich.h"
-#include "core/PersonenDateiDurchlauf.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TextRoutinen.h"
@@ -31,20 +36,25 @@ void sucheInLiga(const TTrainerSuchKriterien& k, std::vector<TTrainerSuchTreffer
     LadeMannschaften();
     const TNamensMuster name(k.name);
     const TNamensMuster vorname(k.vorname);
+    // The file read whole; only the coaches found are copied.
+    const TTrainerDateiSaetze datei = LeseTrainerDatei();
     std::vector<TTrainer> passend;
-    // The first station of every stations record, in file order.
-    std::vector<std::pair<std::uint16_t, TTrainerStation>> stationen;
-    DurchlaufeTrainerDatei(
-        [&](const TTrainer& t) {
-            if (name.passt(t.Nachname.sv()) && vorname.passt(t.Vorname.sv())) passend.push_back(t);
-        },
-        [&](const TTrainerStationen& s) { stationen.emplace_back(s.TrainerNummer, s.Stationen[1]); });
-    // Of the coaches found, the station of the first stations record of each number.
     std::vector<bool> gefunden(0x10000, false);
-    for (const TTrainer& t : passend) gefunden[t.TrainerNummer] = true;
+    for (std::size_t i = 0; i < datei.Anzahl(); ++i) {
+        if (datei.Art(i) != 'T') continue;
+        const TTrainer& t = datei.Trainer(i);
+        if (!name.passt(t.Nachname.sv()) || !vorname.passt(t.Vorname.sv())) continue;
+        passend.push_back(t);
+        gefunden[t.TrainerNummer] = true;
+    }
+    // Of the coaches found, the first station of the first stations record of each number.
     std::unordered_map<std::uint16_t, TTrainerStation> ersteStationen;
-    for (const auto& [nummer, station] : stationen) {
-        if (gefunden[nummer]) ersteStationen.try_emplace(nummer, station);
+    for (std::size_t i = 0; i < datei.Anzahl(); ++i) {
+        if (datei.Art(i) != 'S') continue;
+        const auto nummer = datei.Teil<std::uint16_t>(i, offsetof(TTrainerStationen, TrainerNummer));
+        if (gefunden[nummer] && !ersteStationen.contains(nummer)) {
+            ersteStationen.emplace(nummer, datei.Teil<TTrainerStation>(i, offsetof(TTrainerStationen, Stationen)));
+        }
     }
     if (passend.empty()) return;
     TrainerBilderSetzen(passend);
@@ -59,28 +69,45 @@ void sucheInLiga(const TTrainerSuchKriterien& k, std::vector<TTrainerSuchTreffer
     }
 }
 
-// A hit with the keys its order compares, computed once.
-struct Sortiert {
-    TTrainerSuchTreffer treffer;
-    QString nachname;
-    QString vorname;
-};
-
+// Leaves the hits in the order of the program's selection sort with `vor`, which compares two
+// hits by their places; only the places are sorted, each hit is moved once.
 template <typename Vor>
-void sortiere(std::vector<TTrainerSuchTreffer>& treffer, bool mitSchluesseln, Vor vor) {
-    std::vector<Sortiert> liste;
-    liste.reserve(treffer.size());
-    for (TTrainerSuchTreffer& t : treffer) {
-        Sortiert s{std::move(t), {}, {}};
-        if (mitSchluesseln) {
-            s.nachname = NamenSortierschluessel(s.treffer.Nachname.q());
-            s.vorname = NamenSortierschluessel(s.treffer.Vorname.q());
-        }
-        liste.push_back(std::move(s));
+void sortiere(std::vector<TTrainerSuchTreffer>& treffer, Vor vor) {
+    std::vector<std::size_t> folge(treffer.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    auswahlSortiereNachRang(folge, vor);
+    std::vector<TTrainerSuchTreffer> sortiert;
+    sortiert.reserve(treffer.size());
+    for (const std::size_t i : folge) sortiert.push_back(std::move(treffer[i]));
+    treffer = std::move(sortiert);
+}
+
+// Each hit's rank by the sort key of one of its stored names (NamenSortierschluessel): the key
+// of each distinct name is made once; equal keys share a rank, and ranks order as their keys.
+template <typename Name>
+std::vector<std::uint32_t> namensRaenge(const std::vector<TTrainerSuchTreffer>& treffer, Name name) {
+    std::unordered_map<std::string_view, std::uint32_t> plaetze;
+    plaetze.reserve(treffer.size());
+    std::vector<QString> schluessel;
+    std::vector<std::uint32_t> platz(treffer.size());
+    for (std::size_t i = 0; i < treffer.size(); ++i) {
+        const std::string_view roh = name(treffer[i]);
+        const auto [it, neu] = plaetze.try_emplace(roh, static_cast<std::uint32_t>(schluessel.size()));
+        if (neu) schluessel.push_back(NamenSortierschluessel(cp1252::zuQString(roh)));
+        platz[i] = it->second;
     }
-    auswahlSortiereGeordnet(liste.begin(), liste.end(), vor);
-    treffer.clear();
-    for (Sortiert& s : liste) treffer.push_back(std::move(s.treffer));
+    std::vector<std::uint32_t> folge(schluessel.size());
+    std::iota(folge.begin(), folge.end(), 0u);
+    std::sort(folge.begin(), folge.end(),
+              [&schluessel](std::uint32_t a, std::uint32_t b) { return schluessel[a].compare(schluessel[b]) < 0; });
+    std::vector<std::uint32_t> rang(schluessel.size());
+    std::uint32_t r = 0;
+    for (std::size_t k = 0; k < folge.size(); ++k) {
+        if (k > 0 && schluessel[folge[k - 1]].compare(schluessel[folge[k]]) < 0) ++r;
+        rang[folge[k]] = r;
+    }
+    for (std::uint32_t& p : platz) p = rang[p];
+    return platz;
 }
 
 }  // namespace
@@ -94,9 +121,9 @@ std::vector<TTrainerSuchTreffer> SucheTrainerGlobal(const TTrainerSuchKriterien&
 }
 
 void SortiereNachLiga(std::vector<TTrainerSuchTreffer>& treffer) {
-    sortiere(treffer, false, [](const Sortiert& a, const Sortiert& b) {
-        const TTrainerSuchTreffer& x = a.treffer;
-        const TTrainerSuchTreffer& y = b.treffer;
+    sortiere(treffer, [&treffer](std::size_t a, std::size_t b) {
+        const TTrainerSuchTreffer& x = treffer[a];
+        const TTrainerSuchTreffer& y = treffer[b];
         if (x.LigaName.sv() != y.LigaName.sv()) return x.LigaName.sv() < y.LigaName.sv();
         if (x.Nachname.sv() != y.Nachname.sv()) return x.Nachname.sv() < y.Nachname.sv();
         return x.Vorname.sv() < y.Vorname.sv();
@@ -104,11 +131,15 @@ void SortiereNachLiga(std::vector<TTrainerSuchTreffer>& treffer) {
 }
 
 void SortiereNachName(std::vector<TTrainerSuchTreffer>& treffer) {
-    sortiere(treffer, true, [](const Sortiert& a, const Sortiert& b) {
-        if (const int n = a.nachname.compare(b.nachname); n != 0) return n < 0;
-        if (const int v = a.vorname.compare(b.vorname); v != 0) return v < 0;
-        const TTrainerSuchTreffer& x = a.treffer;
-        const TTrainerSuchTreffer& y = b.treffer;
+    const std::vector<std::uint32_t> nachname =
+        namensRaenge(treffer, [](const TTrainerSuchTreffer& t) { return t.Nachname.sv(); });
+    const std::vector<std::uint32_t> vorname =
+        namensRaenge(treffer, [](const TTrainerSuchTreffer& t) { return t.Vorname.sv(); });
+    sortiere(treffer, [&](std::size_t a, std::size_t b) {
+        if (nachname[a] != nachname[b]) return nachname[a] < nachname[b];
+        if (vorname[a] != vorname[b]) return vorname[a] < vorname[b];
+        const TTrainerSuchTreffer& x = treffer[a];
+        const TTrainerSuchTreffer& y = treffer[b];
         if (x.Geburtsdatum.sv() != y.Geburtsdatum.sv()) return x.Geburtsdatum.sv() < y.Geburtsdatum.sv();
         return x.LigaName.sv() < y.LigaName.sv();
     });

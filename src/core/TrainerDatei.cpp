@@ -387,6 +387,17 @@ void TrainerAbfrage(const QString& suchtext, std::string_view befehl, std::uint1
     }
 }
 
+TTrainerDateiSaetze LeseTrainerDatei() {
+    TTrainerDateiSaetze inhalt;
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, kSatzgroesse);
+    if (!datei) return inhalt;
+    const qint64 saetze = datei->anzahl();
+    if (saetze <= 0) return inhalt;
+    inhalt.saetze_ = std::make_unique_for_overwrite<TTrainer[]>(static_cast<std::size_t>(saetze));
+    inhalt.anzahl_ = static_cast<std::size_t>(datei->leseSaetze(0, inhalt.saetze_.get(), saetze));
+    return inhalt;
+}
+
 void DurchlaufeTrainerDatei(const std::function<void(const TTrainer&)>& trainer,
                             const std::function<void(const TTrainerStationen&)>& stationen) {
     const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, kSatzgroesse);

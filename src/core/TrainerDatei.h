@@ -1,14 +1,19 @@
 #pragma once
 // The coach file "Trainer." + StammExt in StammPfad of the current league: 1200-byte records
 // of the kinds "T", "S", "E" and "D" (TTrainer.h), addressed by their 0-based position.
-// Read with command words through TrainerAbfrage and TrainerKurzAbfrage, written in place with
-// SchreibeTrainer. A missing file (or directory) yields count 0; input/output errors throw
-// IoFehler. Any command word not listed here throws std::invalid_argument.
+// Read with command words through TrainerAbfrage and TrainerKurzAbfrage or whole with
+// LeseTrainerDatei, written in place with SchreibeTrainer. A missing file (or directory) yields
+// count 0; input/output errors throw IoFehler. Any command word not listed here throws
+// std::invalid_argument.
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/TTrainer.h"
@@ -71,3 +76,33 @@ void TrainerAbfrage(const QString& suchtext, std::string_view befehl, std::uint1
 // The stations of a stations record are taken in order up to the first one without a club.
 std::uint16_t TrainerKurzAbfrage(std::string_view befehl, std::span<const std::uint16_t> filter,
                                  std::vector<TTrainerKurz>& trainer, std::vector<TTrainerStationKurz>& stationen);
+
+// The coach file read whole, in one piece: every record in file order, each its 1200 bytes as
+// they lie, whatever its kind. For the lists that look at every coach once: nothing is copied
+// or converted until asked for.
+class TTrainerDateiSaetze {
+public:
+    std::size_t Anzahl() const { return anzahl_; }
+    // The kind of record i ("T", "S", "E", "D" or whatever the first byte holds).
+    char Art(std::size_t i) const { return saetze_[i].Datensatzart; }
+    // Record i as a coach record; meaningful for kind "T".
+    const TTrainer& Trainer(std::size_t i) const { return saetze_[i]; }
+    // The value of type T that lies at byte `versatz` of record i, e.g. a field of a stations
+    // record: Teil<std::uint16_t>(i, offsetof(TTrainerStationen, TrainerNummer)).
+    template <typename T>
+    T Teil(std::size_t i, std::size_t versatz) const {
+        static_assert(std::is_trivially_copyable_v<T>);
+        T wert;
+        std::memcpy(&wert, reinterpret_cast<const char*>(&saetze_[i]) + versatz, sizeof(T));
+        return wert;
+    }
+
+private:
+    friend TTrainerDateiSaetze LeseTrainerDatei();
+    std::unique_ptr<TTrainer[]> saetze_;
+    std::size_t anzahl_ = 0;
+};
+
+// Reads the coach file whole (its complete records). A missing file (or directory) gives none;
+// input/output errors throw IoFehler.
+TTrainerDateiSaetze LeseTrainerDatei();

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <array>
 #include <map>
 #include <string>
 
 #include "TrainerFixtur.h"
 #include "coaches/TrainerDatenbank.h"
 #include "core/Auswahlsortierung.h"
+#include "core/DatumRoutinen.h"
 #include "core/TLaenderClass.h"
 #include "core/TextExport.h"
 #include "coaches/TrainerDatenbankReport.h"
@@ -294,6 +296,65 @@ TEST_F(TrainerDatenbankDatei, ListCellsStationsAndNationalityFilter) {
     db.BaueListe(TrainerFilter::Alle, TrainerSortierung::Trainerstation);
     EXPECT_EQ(nummern(db.Liste()), (std::vector<int>{2, 1}));
     EXPECT_EQ(db.Zellen(2).value(4), QStringLiteral("Fortuna Düsseldorf"));
+}
+
+// Each coach's station comes from the first stations record with his number wherever it lies
+// (before him, or ahead of the one his record links); successes and free records between are
+// passed over; the four sorts on names that differ only in case or accent keep the selection
+// sort's order of ties.
+TEST_F(TrainerDatenbankDatei, FirstStationsRecordOfEachCoachAndTheFourSortsWithTies) {
+    schreibeTrainerDatei({
+        stationenSatz(0, 2, {{1, {.beginn = "1990", .verein = 3, .funktion = 1}}}, 0),
+        trainerSatz({.satz = 1, .nummer = 1, .nachname = "\xD6ller", .vorname = "Karl", .nationalitaet = "AUT",
+                     .stationenSatz = 3}),
+        trainerSatz({.satz = 2, .nummer = 2, .nachname = "Adler", .vorname = "Hans", .stationenSatz = 4}),
+        stationenSatz(3, 1, {{1, {.beginn = "2001", .verein = 1, .funktion = 2}}}, 0),
+        stationenSatz(4, 2, {{1, {.beginn = "2005", .verein = 2, .funktion = 1}}}, 5),
+        erfolgeSatz(5, 2, {{1, {.jahr = "2006", .verein = 2, .titel = {3}}}}),
+        freierTrainerSatz(),
+        trainerSatz({.satz = 7, .status = 'I', .nummer = 3, .nachname = "Oller", .vorname = "Karl",
+                     .nationalitaet = "BRD"}),
+        trainerSatz({.satz = 8, .nummer = 4, .nachname = "adler", .vorname = "Hans", .nationalitaet = "AUT",
+                     .stationenSatz = 9}),
+        stationenSatz(9, 4, {{1, {.beginn = "1999", .verein = 3, .funktion = 2}}}, 0),
+    });
+    TrainerDatenbank db;
+    db.SetzeVereinsNamen(vereinsName);
+    db.Lade();
+    ASSERT_EQ(db.Geladen(), 4);
+    struct Fall {
+        TrainerSortierung sortierung;
+        std::vector<int> folge;
+    };
+    const std::array<Fall, 4> faelle{{
+        {TrainerSortierung::Name, {2, 4, 3, 1}},
+        {TrainerSortierung::Taetigkeit, {3, 2, 4, 1}},
+        {TrainerSortierung::Trainerstation, {3, 2, 4, 1}},
+        {TrainerSortierung::Nationalitaet, {2, 3, 4, 1}},
+    }};
+    for (const Fall& f : faelle) {
+        db.BaueListe(TrainerFilter::Alle, f.sortierung);
+        EXPECT_EQ(nummern(db.Liste()), f.folge) << static_cast<int>(f.sortierung);
+        // Sorting the built list again by its own key leaves it as it is.
+        std::vector<TTrainerListenEintrag> nochmal = db.Liste();
+        SortiereTrainerDatenbank(nochmal, f.sortierung);
+        EXPECT_EQ(nummern(nochmal), f.folge) << static_cast<int>(f.sortierung);
+    }
+    db.BaueListe(TrainerFilter::Alle, TrainerSortierung::Name);
+    EXPECT_EQ(db.Zellen(1).value(4), QStringLiteral("1. FC Kaiserslautern"));
+    EXPECT_EQ(db.Zellen(1).value(6), ZeitraumText(QStringLiteral("1990"), QString()));
+    EXPECT_EQ(db.HoleZeile(1).Vereinsname.q(), QStringLiteral("1. FC Kaiserslautern"));
+    EXPECT_EQ(db.HoleZeile(1).Land.q(), QString());
+    EXPECT_EQ(db.HoleZeile(2).Land.q(), QStringLiteral("Österreich"));
+    EXPECT_EQ(db.HoleZeile(2).Taetigkeit.q(), QStringLiteral("Co-Trainer"));
+    // Oller has no stations record: empty station and texts, though his country is named.
+    EXPECT_EQ(db.HoleZeile(3).Station.VereinsNummer, 0);
+    EXPECT_TRUE(db.HoleZeile(3).Taetigkeit.empty());
+    EXPECT_TRUE(db.HoleZeile(3).Vereinsname.empty());
+    EXPECT_EQ(db.HoleZeile(3).Land.q(), QStringLiteral("Deutschland"));
+    EXPECT_EQ(db.HoleZeile(4).Trainer.Nachname.q(), QStringLiteral("Öller"));
+    db.BaueListe(TrainerFilter::Inaktive, TrainerSortierung::Name);
+    EXPECT_EQ(nummern(db.Liste()), (std::vector<int>{3}));
 }
 
 TEST_F(TrainerDatenbankDatei, PrintoutInLandscapeWithPageNumbersAndTheReportsOwnRemarks) {

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -666,6 +667,51 @@ TEST_F(TrainerDateiTest, MissingEmptyAndTruncatedFilesGiveNothing) {
     t.TrainerNummer = 1;
     SchreibeTrainer("Neu", 0, t, s, e);
     EXPECT_FALSE(QDir(tmp_.path() + QStringLiteral("/fehlt")).exists());
+}
+
+TEST_F(TrainerBestandTest, TheWholeFileGivesEveryRecordInFileOrderAsItLies) {
+    const QByteArray platte = leseDateiBytes(datei());
+    const TTrainerDateiSaetze saetze = LeseTrainerDatei();
+    ASSERT_EQ(saetze.Anzahl(), 7u);
+    EXPECT_EQ((std::string{saetze.Art(0), saetze.Art(1), saetze.Art(2), saetze.Art(3), saetze.Art(4), saetze.Art(5),
+                           saetze.Art(6)}),
+              "TSDTEST");
+    for (std::size_t i = 0; i < saetze.Anzahl(); ++i) {
+        const QByteArray satz(reinterpret_cast<const char*>(&saetze.Trainer(i)), 1200);
+        EXPECT_EQ(satz, platte.mid(static_cast<qsizetype>(i) * 1200, 1200)) << i;
+    }
+    EXPECT_EQ(saetze.Trainer(3).Nachname.sv(), "Rangnick");
+    EXPECT_EQ(saetze.Trainer(6).StationenSatz, 0);
+    // Fields of the other kinds at their places.
+    EXPECT_EQ(saetze.Teil<std::uint16_t>(5, offsetof(TTrainerStationen, TrainerNummer)), 4);
+    const auto station = saetze.Teil<TTrainerStation>(5, offsetof(TTrainerStationen, Stationen));
+    EXPECT_EQ(station.Beginn.sv(), "2019");
+    EXPECT_EQ(station.VereinsNummer, 7);
+    EXPECT_EQ(saetze.Teil<std::uint16_t>(1, offsetof(TTrainerStationen, ErfolgeSatz)), 4);
+}
+
+TEST_F(TrainerDateiTest, TheWholeFileOfAMissingEmptyOrTruncatedFileIsEmptyAndAPartialRecordDoesNotCount) {
+    EXPECT_EQ(LeseTrainerDatei().Anzahl(), 0u);
+    schreibeDateiBytes(datei(), QByteArray());
+    EXPECT_EQ(LeseTrainerDatei().Anzahl(), 0u);
+    const QByteArray erster = trainerSatz({.satz = 0, .nummer = 1, .nachname = "Ganz"});
+    schreibeDateiBytes(datei(), erster + trainerSatz({.satz = 1, .nummer = 2, .nachname = "Halb"}).left(1199));
+    const TTrainerDateiSaetze saetze = LeseTrainerDatei();
+    ASSERT_EQ(saetze.Anzahl(), 1u);
+    EXPECT_EQ(saetze.Trainer(0).Nachname.sv(), "Ganz");
+    // A file too large to be read when opened is read in one piece all the same.
+    std::vector<QByteArray> viele;
+    for (int i = 0; i < 60; ++i) {
+        viele.push_back(trainerSatz({.satz = static_cast<std::uint16_t>(i), .nummer = static_cast<std::uint16_t>(i + 1),
+                                     .nachname = i == 59 ? "Letzter" : "Trainer"}));
+    }
+    schreibeDatei(viele);
+    const TTrainerDateiSaetze grosse = LeseTrainerDatei();
+    ASSERT_EQ(grosse.Anzahl(), 60u);
+    EXPECT_EQ(grosse.Trainer(59).Nachname.sv(), "Letzter");
+    EXPECT_EQ(grosse.Trainer(59).TrainerNummer, 60);
+    LigaControl.StammPfad = tmp_.path() + QStringLiteral("/fehlt");
+    EXPECT_EQ(LeseTrainerDatei().Anzahl(), 0u);
 }
 
 TEST_F(TrainerDateiTest, NeuCreatesTheFileAndWritesTheLinkedSuccesses) {
