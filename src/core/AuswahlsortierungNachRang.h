@@ -22,43 +22,61 @@
 // first places, in their sorted order. The places of each rank are a heap of which the smallest
 // is taken; the ranks are taken in turn, since the element a step displaces always has a later
 // rank, and the place it is moved to becomes one of its rank's places, exactly as the exchange
-// moves it. The elements of the later ranks are only gaps that a displaced element may take:
-// a long list with few front elements costs little more than one pass.
+// moves it. A rank's heap never grows (a step takes a place from one heap and only exchanges
+// one in another), so all heaps share one array, each in its own stretch. The elements of the
+// later ranks are only gaps that a displaced element may take: a long list with few front
+// elements costs little more than one pass. Ranks of one element each need no exchanges
+// followed: they are the order.
 inline std::vector<std::size_t> auswahlFolgeNachRang(const std::vector<std::size_t>& rang, std::size_t vordere) {
     constexpr std::size_t Keines = static_cast<std::size_t>(-1);
     const std::size_t anzahl = rang.size();
-    std::vector<std::vector<std::size_t>> plaetze(vordere);
-    std::vector<std::size_t> amPlatz(anzahl, Keines);
+    std::vector<std::size_t> anfang(vordere + 1, 0);  // rank r's stretch starts at anfang[r]
     std::size_t vorn = 0;
-    for (std::size_t k = 0; k < anzahl; ++k) {
-        if (rang[k] >= vordere) continue;
-        plaetze[rang[k]].push_back(k);  // ascending: a heap already
-        amPlatz[k] = k;
+    for (const std::size_t r : rang) {
+        if (r >= vordere) continue;
+        ++anfang[r + 1];
         ++vorn;
     }
+    std::vector<std::size_t> reihenfolge(vorn);
+    if (vorn == anzahl && std::all_of(anfang.begin() + 1, anfang.end(), [](std::size_t n) { return n == 1; })) {
+        for (std::size_t k = 0; k < anzahl; ++k) reihenfolge[rang[k]] = k;
+        return reihenfolge;
+    }
+    for (std::size_t r = 0; r < vordere; ++r) anfang[r + 1] += anfang[r];
+    std::vector<std::size_t> groesse(vordere, 0);  // the places rank r holds
+    std::vector<std::size_t> plaetze(vorn);
+    std::vector<std::size_t> amPlatz(anzahl, Keines);
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        const std::size_t r = rang[k];
+        if (r >= vordere) continue;
+        plaetze[anfang[r] + groesse[r]++] = k;  // ascending: a heap
+        amPlatz[k] = k;
+    }
+    const auto heap = [&](std::size_t r) {
+        const auto von = plaetze.begin() + static_cast<std::ptrdiff_t>(anfang[r]);
+        return std::pair{von, von + static_cast<std::ptrdiff_t>(groesse[r])};
+    };
     const auto kleinerer = std::greater<std::size_t>();
-    std::vector<std::size_t> reihenfolge;
-    reihenfolge.reserve(vorn);
     std::size_t aktuell = 0;
     for (std::size_t platz = 0; platz < vorn; ++platz) {
-        while (plaetze[aktuell].empty()) ++aktuell;
-        std::vector<std::size_t>& eigene = plaetze[aktuell];
-        std::pop_heap(eigene.begin(), eigene.end(), kleinerer);
-        const std::size_t gewaehlt = eigene.back();
-        eigene.pop_back();
+        while (groesse[aktuell] == 0) ++aktuell;
+        const auto [von, bis] = heap(aktuell);
+        std::pop_heap(von, bis, kleinerer);
+        const std::size_t gewaehlt = *(bis - 1);
+        --groesse[aktuell];
         const std::size_t element = amPlatz[gewaehlt];
         if (gewaehlt != platz) {
             // The displaced element's smallest place is `platz`, every place before it being done.
             const std::size_t verdraengt = amPlatz[platz];
             if (verdraengt != Keines) {
-                std::vector<std::size_t>& andere = plaetze[rang[verdraengt]];
-                std::pop_heap(andere.begin(), andere.end(), kleinerer);
-                andere.back() = gewaehlt;
-                std::push_heap(andere.begin(), andere.end(), kleinerer);
+                const auto [andereVon, andereBis] = heap(rang[verdraengt]);
+                std::pop_heap(andereVon, andereBis, kleinerer);
+                *(andereBis - 1) = gewaehlt;
+                std::push_heap(andereVon, andereBis, kleinerer);
             }
             amPlatz[gewaehlt] = verdraengt;
         }
-        reihenfolge.push_back(element);
+        reihenfolge[platz] = element;
     }
     return reihenfolge;
 }

@@ -80,15 +80,20 @@ bool passt(QStringView name, QStringView maske) {
     return m == maske.size();
 }
 
-// The names of the files (hidden ones included) of the directory that match the mask, sorted
-// by name.
-QStringList passendeDateien(const QString& verzeichnis, const QString& maske) {
+// The names of the files (hidden ones included) of the directory that match the mask, in no
+// particular order.
+QStringList passendeDateienUngeordnet(const QString& verzeichnis, const QString& maske) {
     // The usual mask, "*" and a literal end, needs no matching character by character.
     const QStringView ende = QStringView(maske).mid(1);
     const bool nurEnde = maske.startsWith(u'*') && !ende.contains(u'*') && !ende.contains(u'?');
-    QStringList namen = pfad::dateienIn(verzeichnis, [&maske, nurEnde, ende](const QString& name) {
+    return pfad::dateienIn(verzeichnis, [&maske, nurEnde, ende](const QString& name) {
         return nurEnde ? name.endsWith(ende, Qt::CaseInsensitive) : passt(name, maske);
     });
+}
+
+// The same, sorted by name.
+QStringList passendeDateien(const QString& verzeichnis, const QString& maske) {
+    QStringList namen = passendeDateienUngeordnet(verzeichnis, maske);
     namen.sort();
     return namen;
 }
@@ -147,6 +152,33 @@ void TLigaSaisonList::Suchen(const QString& maske) {
         }
     }
     Sortieren(1);
+}
+
+std::string TLigaSaisonList::NeuesteSaison(const QString& maske) const {
+    const pfad::Vorgang vorgang;
+    // Sorted, the list ends with an entry of its highest season; the cap on the number of
+    // entries of a search is only reached by building the list.
+    PString<7> neueste{};
+    std::size_t eintraege = 0;
+    for (const TLigaVerzeichnis& v : verzeichnisse_) {
+        const std::optional<QString> verzeichnis = pfad::verzeichnis(SuchPfad.isEmpty() ? v.DatenPfad : SuchPfad);
+        if (!verzeichnis) continue;
+        for (const QString& datei : passendeDateienUngeordnet(*verzeichnis, maske + v.LigaExt.q())) {
+            const QString name = GrossAscii(datei);
+            if (!name.startsWith(QStringLiteral("19")) && !name.startsWith(QStringLiteral("20"))) continue;
+            const QString jahr = name.left(4);
+            if (jahr < VonJahr || jahr > BisJahr) continue;
+            if (++eintraege >= std::numeric_limits<std::uint16_t>::max()) {
+                TLigaSaisonList liste = *this;
+                liste.Suchen(maske);
+                return liste.Eintrag(liste.AnzahlSaisons()).Saison.str();
+            }
+            PString<7> saison{};
+            saison.setQ(saisonAusDateiname(name));
+            if (eintraege == 1 || saison.sv() > neueste.sv()) neueste = saison;
+        }
+    }
+    return neueste.str();
 }
 
 void TLigaSaisonList::Sortieren(int gleichstand) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/PString.h"
@@ -49,6 +50,10 @@ public:
     // ignored) of every league whose name begins with "19" or "20" and whose first four
     // characters lie within VonJahr and BisJahr; then Sortieren(1).
     void Suchen(const QString& maske);
+
+    // The season of the last entry Suchen(maske) leaves (the highest season found, compared as
+    // stored), found without building the list; empty when no file is found.
+    std::string NeuesteSaison(const QString& maske) const;
 
     // Selection sort by season ascending; equal seasons by league extension (1) or by league
     // name (2).

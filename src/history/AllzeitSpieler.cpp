@@ -1,5 +1,8 @@
 #include "history/AllzeitSpieler.h"
 
+#include <algorithm>
+
+#include "core/AuswahlsortierungNachRang.h"
 #include "core/BildLookups.h"
 #include "core/KaderDatei.h"
 #include "core/PersonenLookups.h"
@@ -14,9 +17,7 @@
 QString AktivText() { return QStringLiteral("Spieler ist noch aktiv."); }
 
 std::string NeuesteKaderSaison() {
-    TLigaSaisonList liste(LigaControl);
-    liste.Suchen(AlleSaisonsMaske(Saisondateiart::Kaderdatei));
-    return liste.Eintrag(liste.AnzahlSaisons()).Saison.str();
+    return TLigaSaisonList(LigaControl).NeuesteSaison(AlleSaisonsMaske(Saisondateiart::Kaderdatei));
 }
 
 bool IstAktiv(std::string_view letzteSaison, std::string_view neuesteKaderSaison) {
@@ -42,6 +43,38 @@ void FuerJedeKaderSaison(const TLigaSaisonList& liste, const Fortschritt& fortsc
 
 std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint16_t> nummern) {
     return LadeSpielerNachNummer(nummern);
+}
+
+std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
+                                      std::span<const std::string_view> nachnamen) {
+    const std::size_t anzahl = schluessel.size();
+    // A row's light key: the key descending in the high 16 bits, then the surname's first six
+    // bytes (unsigned, missing ones as 0), which order as the surnames do unless they are equal;
+    // equal light keys are told apart by the whole surnames.
+    struct Leicht {
+        std::uint64_t wert;
+        std::size_t zeile;
+    };
+    std::vector<Leicht> leicht(anzahl);
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        std::uint64_t wert = 0xFFFFu - schluessel[k];
+        const std::string_view name = nachnamen[k];
+        for (std::size_t b = 0; b < 6; ++b) {
+            wert = (wert << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0u);
+        }
+        leicht[k] = {wert, k};
+    }
+    const auto vor = [&nachnamen](const Leicht& a, const Leicht& b) {
+        return a.wert != b.wert ? a.wert < b.wert : nachnamen[a.zeile] < nachnamen[b.zeile];
+    };
+    std::sort(leicht.begin(), leicht.end(), vor);
+    std::vector<std::size_t> rang(anzahl);
+    std::size_t raenge = 0;
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        if (k == 0 || vor(leicht[k - 1], leicht[k])) ++raenge;
+        rang[leicht[k].zeile] = raenge - 1;
+    }
+    return auswahlFolgeNachRang(rang, raenge);
 }
 
 QString AllzeitBildname(const TListenSpieler& spieler) {

@@ -21,6 +21,8 @@
 //    record that holds only the row's names. At ImmerNeuerName ("99999999") a later name always
 //    applies; at a season's date ("JJJJMMTT") only one valid before it. A list whose rows carry
 //    no artist name never shows one.
+//  - Ranking. A list ranked by a count and the stored surname takes the order of the program's
+//    selection sort through AllzeitSortiere, in n log n steps.
 //  - Cells. RangZelle and WertZelle pad ranks and counts with leading blanks by their digits.
 //  - Text files. AllzeitExport pages a ranked list: 49 rows a page below seven header lines,
 //    which a blank line and their copy repeat on every further page; a page closes after its
@@ -42,6 +44,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/PString.h"
 #include "core/SeitenweiseAusgabe.h"
@@ -79,6 +83,32 @@ void FuerJedeKaderSaison(const TLigaSaisonList& liste, const Fortschritt& fortsc
 // no entry. The picture names are not looked up here: a list needs the picture of the chosen
 // row only (AllzeitBildname).
 std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint16_t> nummern);
+
+// The order the program's selection sort (auswahlSortiere) gives the rows of a ranked list
+// by their keys `schluessel` descending, equal keys by the stored surnames `nachnamen`
+// ascending (byte order; one of each per row): the rows' indices in that order. Rows equal in
+// both take the places the selection sort's exchanges give them. In n log n steps on light keys.
+std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
+                                      std::span<const std::string_view> nachnamen);
+
+// Orders `zeilen` as AllzeitFolge orders them by `schluessel(zeile)` and their players' stored
+// surnames (zeile.Spieler.Nachname), moving each row once.
+template <typename Zeile, typename Schluessel>
+void AllzeitSortiere(std::vector<Zeile>& zeilen, Schluessel schluessel) {
+    std::vector<std::uint16_t> werte;
+    std::vector<std::string_view> nachnamen;
+    werte.reserve(zeilen.size());
+    nachnamen.reserve(zeilen.size());
+    for (const Zeile& z : zeilen) {
+        werte.push_back(schluessel(z));
+        nachnamen.push_back(z.Spieler.Nachname.sv());
+    }
+    const std::vector<std::size_t> folge = AllzeitFolge(werte, nachnamen);
+    std::vector<Zeile> sortiert;
+    sortiert.reserve(zeilen.size());
+    for (const std::size_t k : folge) sortiert.push_back(std::move(zeilen[k]));
+    zeilen = std::move(sortiert);
+}
 
 // What a row of an all-time list keeps of its player's record.
 struct TListenSpieler {

@@ -4,7 +4,6 @@
 #include <limits>
 #include <map>
 
-#include "core/Auswahlsortierung.h"
 #include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
 #include "core/Pfade.h"
@@ -57,10 +56,7 @@ void LigaMeistenEigentore::BerechneStatistik(const Fortschritt& fortschritt) {
         }
     }
     wache.beende();
-    auswahlSortiere(zeilen_, [](const TEigentorZeile& spaeter, const TEigentorZeile& bisher) {
-        return spaeter.Eigentore > bisher.Eigentore ||
-               (spaeter.Eigentore == bisher.Eigentore && spaeter.Spieler.Nachname.sv() < bisher.Spieler.Nachname.sv());
-    });
+    AllzeitSortiere(zeilen_, [](const TEigentorZeile& z) { return z.Eigentore; });
 }
 
 QString LigaMeistenEigentore::KopfLiga() { return QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv())); }

@@ -1,6 +1,5 @@
 #include "history/LigaRecordSpielerTore.h"
 
-#include "core/AuswahlsortierungNachRang.h"
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
@@ -41,11 +40,7 @@ void LigaRecordSpielerTore::BerechneStatistik() {
         z.Aktiv = IstAktiv(s.LetzteSaison.sv(), neueste) ? 1 : 0;
         zeilen_.push_back(z);
     });
-    auswahlSortiereNachRang(zeilen_, [this](const TRekordSpielerZeile& spaeter, const TRekordSpielerZeile& bisher) {
-        const std::uint16_t a = Schluessel(spaeter);
-        const std::uint16_t b = Schluessel(bisher);
-        return a > b || (a == b && spaeter.Spieler.Nachname.sv() < bisher.Spieler.Nachname.sv());
-    });
+    AllzeitSortiere(zeilen_, [this](const TRekordSpielerZeile& z) { return Schluessel(z); });
 }
 
 bool LigaRecordSpielerTore::AktivGelistet() const {

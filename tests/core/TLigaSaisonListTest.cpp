@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -136,6 +137,42 @@ TEST_F(SaisonListe, FindsTheSeasonsOfAllLeaguesOrderedBySeasonThenExtension) {
                 {"1999/00", "002"},
                 {"1999/00", "001"},
                 {"2000", "001"}});
+}
+
+TEST_F(SaisonListe, TheNewestSeasonIsThatOfTheLastEntryOfTheSearch) {
+    struct Fall {
+        const char* maske;
+        const char* von;
+        const char* bis;
+        bool suchPfad;
+        const char* neueste;
+    };
+    const std::array faelle{
+        Fall{"*C.", "0000", "9999", false, "2000"},
+        Fall{"*c.", "0000", "9999", false, "2000"},
+        Fall{"*C.", "1999", "1999", false, "1999/00"},
+        Fall{"*C.", "0000", "1998", false, "1998/99"},   // the other leagues' seasons count
+        Fall{"*C.", "1991", "1991", false, "1991/92"},   // a round's season
+        Fall{"*C.", "2001", "9999", false, ""},
+        Fall{"1999-0?C.", "0000", "9999", false, "1999/00"},
+        Fall{"*-??e.", "0000", "9999", false, "1998/99"},
+        Fall{"*Q.", "0000", "9999", false, ""},
+        Fall{"*C.", "0000", "9999", true, "2000"},
+        Fall{"*C.", "0000", "1999", true, "1999/00"},
+    };
+    for (const Fall& f : faelle) {
+        TLigaSaisonList l(lc);
+        l.VonJahr = QString::fromLatin1(f.von);
+        l.BisJahr = QString::fromLatin1(f.bis);
+        if (f.suchPfad) l.SuchPfad = tmp.path() + QStringLiteral("/daten/bl");
+        const QString maske = QString::fromLatin1(f.maske);
+        const std::string neueste = l.NeuesteSaison(maske);
+        EXPECT_EQ(neueste, f.neueste) << f.maske << " " << f.von << "-" << f.bis;
+        l.Suchen(maske);
+        EXPECT_EQ(neueste, l.Eintrag(l.AnzahlSaisons()).Saison.str()) << f.maske << " " << f.von << "-" << f.bis;
+    }
+    lc.StammExt = "999";
+    EXPECT_EQ(TLigaSaisonList(lc).NeuesteSaison(QStringLiteral("*C.")), "");
 }
 
 TEST_F(SaisonListe, KeepsOnlySeasonsWithinTheYearRange) {

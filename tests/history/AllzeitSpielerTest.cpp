@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <random>
+#include <string_view>
+#include <vector>
 #include <set>
 
 #include "AllzeitLiga.h"
+#include "core/Auswahlsortierung.h"
 #include "core/LigaBackup.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
@@ -77,6 +82,49 @@ TEST(AllzeitSpieler, RanksAndCountsArePaddedByTheirDigits) {
     EXPECT_EQ(WertZelle(5), QStringLiteral("      5"));
     EXPECT_EQ(WertZelle(55, 3), QStringLiteral("       55"));
     EXPECT_EQ(WertZelle(65535), QStringLiteral("65535"));
+}
+
+// The ranked lists order their rows by a key descending, equal keys by the stored surname, as
+// the program's selection sort does: equal rows included, and surnames alike in their first
+// bytes, shorter than others or holding zero bytes.
+TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortByKeyThenStoredSurname) {
+    struct Zeile {
+        std::uint16_t schluessel;
+        std::string_view nachname;
+        std::size_t platz;
+    };
+    const std::array namen{std::string_view(""),        std::string_view("A"),       std::string_view("Ab"),
+                           std::string_view("Ab\0", 3), std::string_view("Ab\0c", 4), std::string_view("Abcdef"),
+                           std::string_view("Abcdefg"), std::string_view("Abcdefh"), std::string_view("abcdef"),
+                           std::string_view("\xFC"),    std::string_view("\x7F"),    std::string_view("Z")};
+    const std::array schluessel{std::uint16_t{0}, std::uint16_t{1}, std::uint16_t{2}, std::uint16_t{255},
+                                std::uint16_t{256}, std::uint16_t{65535}};
+    std::mt19937 zufall(74);
+    for (const std::size_t anzahl : std::array<std::size_t, 6>{0, 1, 2, 5, 40, 300}) {
+        for (const std::size_t arten : std::array<std::size_t, 3>{1, 3, namen.size()}) {
+            std::vector<Zeile> zeilen;
+            for (std::size_t k = 0; k < anzahl; ++k) {
+                const std::size_t werte = arten < 3 ? 1 : schluessel.size();
+                zeilen.push_back({schluessel[zufall() % werte], namen[zufall() % arten], k});
+            }
+            std::vector<Zeile> erwartet = zeilen;
+            auswahlSortiere(erwartet, [](const Zeile& spaeter, const Zeile& bisher) {
+                return spaeter.schluessel > bisher.schluessel ||
+                       (spaeter.schluessel == bisher.schluessel && spaeter.nachname < bisher.nachname);
+            });
+            std::vector<std::uint16_t> werte;
+            std::vector<std::string_view> nachnamen;
+            for (const Zeile& z : zeilen) {
+                werte.push_back(z.schluessel);
+                nachnamen.push_back(z.nachname);
+            }
+            const std::vector<std::size_t> folge = AllzeitFolge(werte, nachnamen);
+            ASSERT_EQ(folge.size(), anzahl);
+            for (std::size_t k = 0; k < anzahl; ++k) {
+                EXPECT_EQ(folge[k], erwartet[k].platz) << anzahl << " rows, " << arten << " names, place " << k;
+            }
+        }
+    }
 }
 
 class AllzeitKit : public AllzeitLiga {};
