@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <string>
+#include <tuple>
 
 #include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
@@ -74,8 +76,23 @@ QString Paarung(const TTabellenSpiel& s) {
     return VereinsName(s.HeimVerein) + QStringLiteral(" - ") + VereinsName(s.GastVerein);
 }
 
+// The text `mache(wert)` of a count; those from `Von` to `Bis`, which the page shows again and
+// again, are made once and then shared.
+template <int Von, int Bis, typename Mache>
+QString GemerkterText(std::int64_t wert, Mache mache) {
+    static const std::array<QString, Bis - Von + 1> texte = [&mache] {
+        std::array<QString, Bis - Von + 1> t;
+        for (int w = Von; w <= Bis; ++w) t[static_cast<std::size_t>(w - Von)] = mache(w);
+        return t;
+    }();
+    if (wert < Von || wert > Bis) return mache(wert);
+    return texte[static_cast<std::size_t>(wert - Von)];
+}
+
 // Two leading blanks for 0 to 9.
-QString Zweistellig(std::int64_t wert) { return Zellentext().zweistellig(wert).text(); }
+QString Zweistellig(std::int64_t wert) {
+    return GemerkterText<0, 99>(wert, [](std::int64_t w) { return Zellentext().zweistellig(w).text(); });
+}
 
 int DifferenzBlanks(int diff) {
     int blanks = 0;
@@ -115,6 +132,18 @@ std::int64_t GespielteTore(int bis) {
     return tore;
 }
 
+// True when the matches agree in every field.
+bool gleicheSpiele(const TSpieltagsSpiele& a, const TSpieltagsSpiele& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), [](const TTabellenSpiel& x, const TTabellenSpiel& y) {
+        return x.Spieltag == y.Spieltag && x.SpielNummer == y.SpielNummer && x.Spielstatus == y.Spielstatus &&
+               x.HeimVerein == y.HeimVerein && x.GastVerein == y.GastVerein && x.HeimTore == y.HeimTore &&
+               x.GastTore == y.GastTore && x.ErzielteHeimTore == y.ErzielteHeimTore &&
+               x.ErzielteGastTore == y.ErzielteGastTore && x.Urteilsart == y.Urteilsart &&
+               std::equal(std::begin(x.Wertung), std::end(x.Wertung), std::begin(y.Wertung)) &&
+               x.Datum.sv() == y.Datum.sv() && x.Anstoss.sv() == y.Anstoss.sv();
+    });
+}
+
 // The first statistics record of each matchday 1 to `bis` added to `summe`.
 void AddiereStatistiken(const std::vector<TSpieltagStatistik>& saetze, int bis, TStatistikWerte& summe) {
     for (int m = 1; m <= bis; ++m) {
@@ -148,15 +177,25 @@ QString TrendBildName(TTrendPfeil pfeil) {
     return {};
 }
 
-QString SeitenSpieltag(int spieltag) { return Zellentext().zweistellig(spieltag).zeichen('.').text(); }
+QString SeitenSpieltag(int spieltag) {
+    return GemerkterText<0, 99>(spieltag,
+                                [](std::int64_t w) { return Zellentext().zweistellig(w).zeichen('.').text(); });
+}
 
-QStringList TabellenZeilenZellen(const TTabellenZeile& z, int i, bool torquotient, bool dreiPunkte) {
+namespace {
+
+// The name cell of a table row: the name with the club's status suffix.
+QString NamensZelle(const TTabellenZeile& z) {
+    const QString status = VereinStatusText(z.VereinsNummer);
+    return status.isEmpty() ? z.Name.q().left(29) : z.Name.q().left(28) + u' ' + status;
+}
+
+QStringList TabellenZellen(const TTabellenZeile& z, int i, bool torquotient, bool dreiPunkte, const QString& name) {
     QStringList zellen;
     zellen.reserve(11);
     zellen << (z.EigenerRang == 0 ? QString() : SeitenSpieltag(i));
     zellen << QString();
-    const QString status = VereinStatusText(z.VereinsNummer);
-    zellen << (status.isEmpty() ? z.Name.q().left(29) : z.Name.q().left(28) + u' ' + status);
+    zellen << name;
     zellen << Zweistellig(z.Spiele) << Zweistellig(z.Siege) << Zweistellig(z.Unentschieden)
            << Zweistellig(z.Niederlagen);
     // Four blanks before goals of one digit, two before two digits (the sign not counted).
@@ -166,11 +205,14 @@ QStringList TabellenZeilenZellen(const TTabellenZeile& z, int i, bool torquotien
     if (torquotient) {
         zellen << (z.Gegentore == 0 ? QStringLiteral("   -") : QString::number(z.Torquotient, 'f', 3));
     } else {
-        zellen << Zellentext().blanks(DifferenzBlanks(z.Tordifferenz)).zahl(z.Tordifferenz).text();
+        zellen << GemerkterText<-99, 99>(z.Tordifferenz, [](std::int64_t w) {
+            return Zellentext().blanks(DifferenzBlanks(static_cast<int>(w))).zahl(w).text();
+        });
     }
     if (dreiPunkte) {
-        const int blanks = (z.Punkte >= 0 && z.Punkte <= 9) ? 4 : (z.Punkte < 0 && z.Punkte >= -9) ? 3 : 2;
-        zellen << Zellentext().blanks(blanks).zahl(z.Punkte).text();
+        zellen << GemerkterText<-9, 199>(z.Punkte, [](std::int64_t w) {
+            return Zellentext().blanks((w >= 0 && w <= 9) ? 4 : (w < 0 && w >= -9) ? 3 : 2).zahl(w).text();
+        });
     } else {
         zellen << Zellentext()
                       .blanks((z.Punkte >= 0 && z.Punkte <= 9) ? 2 : 0)
@@ -181,6 +223,12 @@ QStringList TabellenZeilenZellen(const TTabellenZeile& z, int i, bool torquotien
     }
     zellen << QString();
     return zellen;
+}
+
+}  // namespace
+
+QStringList TabellenZeilenZellen(const TTabellenZeile& z, int i, bool torquotient, bool dreiPunkte) {
+    return TabellenZellen(z, i, torquotient, dreiPunkte, NamensZelle(z));
 }
 
 std::vector<TStatistikZeile> StatistikZeilen(const TSpieltagSeitenDaten& d) {
@@ -234,11 +282,32 @@ public:
         return it->second;
     }
 
+    // The name cell of a table row, made once per club (every kind shows the same clubs).
+    const QString& namensZelle(const TTabellenZeile& z) {
+        for (const auto& [verein, name, zelle] : namensZellen_) {
+            if (verein == z.VereinsNummer && name == z.Name.sv()) return zelle;
+        }
+        namensZellen_.push_back({z.VereinsNummer, z.Name.str(), NamensZelle(z)});
+        return std::get<2>(namensZellen_.back());
+    }
+
+    // The result list of a page, built once for the matches of a matchday shown with the same
+    // widths (the table kinds whose range ends there share it).
+    struct Ergebnisliste {
+        int spieltag;
+        int zusatz;
+        TSpieltagsSpiele spiele;
+        std::vector<TSeitenZeile> zeilen;
+        std::optional<QString> hinweis;
+    };
+    std::vector<Ergebnisliste> ergebnislisten;
+
 private:
     TabellenQuellen& quellen_;
     std::array<std::optional<TSpieltagsSpiele>, 47> tage_{};
     std::array<int, 47> anzahl_{};
     std::map<QString, QString> kurzDaten_;
+    std::vector<std::tuple<std::uint16_t, std::string, QString>> namensZellen_;
 };
 
 SpieltagSeite::SpieltagSeite(int gewaehlterSpieltag) : gewaehlt_(gewaehlterSpieltag) {}
@@ -307,7 +376,7 @@ void SpieltagSeite::baueTabellenZellen() {
     const bool dreiPunkte = stand.Punkte.Sieg == 3;
     for (int i = 1; i <= stand.Vereine && i < static_cast<int>(stand.Tabelle.size()); ++i) {
         const TTabellenZeile& z = stand.Tabelle[static_cast<std::size_t>(i)];
-        daten_.TabellenZellen.push_back(TabellenZeilenZellen(z, i, quotient, dreiPunkte));
+        daten_.TabellenZellen.push_back(TabellenZellen(z, i, quotient, dreiPunkte, spieltage_->namensZelle(z)));
         daten_.LegendeSichtbar |= !VereinStatusText(z.VereinsNummer).isEmpty();
     }
 }
@@ -320,6 +389,13 @@ void SpieltagSeite::baueErgebnisse(bool hoherBildschirm) {
                                                spiele[static_cast<std::size_t>(k)].Urteilsart != 0;
     int zusatz = 0;
     if (hoherBildschirm && daten_.Tabelle.Annulierung) zusatz = einUrteil ? 2 : 3;
+    for (const Spieltagsspeicher::Ergebnisliste& liste : spieltage_->ergebnislisten) {
+        if (liste.spieltag == d && liste.zusatz == zusatz && gleicheSpiele(liste.spiele, spiele)) {
+            daten_.Ergebnisse = liste.zeilen;
+            daten_.Urteilshinweis = liste.hinweis;
+            return;
+        }
+    }
 
     for (int k = 1; k <= 12; ++k) {
         const TTabellenSpiel& sp = spiele[static_cast<std::size_t>(k)];
@@ -363,6 +439,7 @@ void SpieltagSeite::baueErgebnisse(bool hoherBildschirm) {
         daten_.Ergebnisse.push_back(zeile);
     }
     daten_.Urteilshinweis = Urteilshinweis(spiele, QString());
+    spieltage_->ergebnislisten.push_back({d, zusatz, spiele, daten_.Ergebnisse, daten_.Urteilshinweis});
 }
 
 void SpieltagSeite::baueStatistik(Spieltagsspeicher& spieltage) {

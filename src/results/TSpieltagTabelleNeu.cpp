@@ -466,13 +466,33 @@ void einfuegend(std::span<const Rangwert> werte, std::span<std::uint16_t> reihe,
     }
 }
 
-// The order of the rows (indexes into `werte`, given in `reihe` in their order before the
-// sort) as the selection sort of the table leaves it: for each place the first row that ranks
-// strictly highest among the rest is swapped into it. When every row ranks strictly above the
-// next, that order is the only sorted order, whatever sort found it; so an insertion sort,
-// which needs few comparisons on a table sorted the matchday before, goes first, and only when
-// two rows tie (neither ranks above the other) does the selection sort decide where the tied
-// rows go.
+// True when `reihe` names each of the rows 0 to `anzahl` - 1 once.
+bool istReihenfolge(const std::vector<std::uint16_t>& reihe, std::size_t anzahl) {
+    if (reihe.size() != anzahl) return false;
+    std::uint64_t klein = 0;
+    std::vector<bool> gross(anzahl > 64 ? anzahl : 0);
+    for (const std::uint16_t r : reihe) {
+        if (r >= anzahl) return false;
+        if (anzahl > 64) {
+            if (gross[r]) return false;
+            gross[r] = true;
+        } else {
+            const std::uint64_t bit = std::uint64_t{1} << r;
+            if (klein & bit) return false;
+            klein |= bit;
+        }
+    }
+    return true;
+}
+
+// The order of the rows (indexes into `werte`, given in `reihe` in any order, the closer to the
+// sorted one the better) as the selection sort of the table leaves the rows in their order
+// before the sort: for each place the first row that ranks strictly highest among the rest is
+// swapped into it. When every row ranks strictly above the next, that order is the only sorted
+// order, whatever sort found it from whatever start; so an insertion sort, which needs few
+// comparisons on a table sorted the matchday before, goes first, and only when two rows tie
+// (neither ranks above the other) does the selection sort decide where the tied rows go, from
+// the rows' own order.
 void ordne(std::span<const Rangwert> werte, std::span<std::uint16_t> reihe, bool quotient) {
     const auto exakt = [quotient](const Rangwert& a, const Rangwert& b) { return rangiertHoeher(a, b, quotient); };
     bool streng = true;
@@ -493,6 +513,128 @@ void ordne(std::span<const Rangwert> werte, std::span<std::uint16_t> reihe, bool
     if (streng) return;
     for (std::size_t i = 0; i < reihe.size(); ++i) reihe[i] = static_cast<std::uint16_t>(i);
     auswahlSortiere(reihe, [&](std::uint16_t a, std::uint16_t b) { return exakt(werte[a], werte[b]); });
+}
+
+// The quick comparison in one number per row for a table of up to 32 rows whose counts are
+// small: points, withdrawal, minus points, goal difference (the last two 0 for a withdrawn
+// club, as in Rangwert::schluessel) and goals for, each in a field of KurzBits bits, then the
+// row's number (0 for row 1) in the lowest bits. A higher number ranks higher; rows whose
+// numbers differ only in the row's number go by name.
+constexpr int KurzBits = 12;
+constexpr int ZeilenBits = 5;
+constexpr std::size_t KurzZeilen = std::size_t{1} << ZeilenBits;
+constexpr std::int64_t KurzGrenze = std::int64_t{1} << (KurzBits - 1);
+
+bool kurzPasst(std::int64_t wert) { return wert >= -KurzGrenze && wert < KurzGrenze; }
+std::uint64_t kurzFeld(std::int64_t wert) { return static_cast<std::uint64_t>(wert + KurzGrenze); }
+
+// The rows' order by the quick comparison (as ordne finds it when every row ranks strictly above
+// the next), starting from the order in `reihe` and left there: true. False when a value does
+// not fit its field or two neighbours tie; `reihe` is then some order of the rows.
+bool ordneKurz(std::span<const TTabellenZeile> zeilen, std::span<std::uint16_t> reihe) {
+    const std::size_t anzahl = reihe.size();
+    if (anzahl > KurzZeilen) return false;
+    std::array<std::uint64_t, KurzZeilen> schluessel;
+    for (std::size_t p = 0; p < anzahl; ++p) {
+        const TTabellenZeile& z = zeilen[reihe[p] + std::size_t{1}];
+        const bool zaehlt = z.Zurueckgezogen == 0;
+        const std::int64_t minus = -std::int64_t{z.Minuspunkte};
+        const bool passt = kurzPasst(z.Punkte) && kurzPasst(z.Tore) &&
+                           (!zaehlt || (kurzPasst(minus) && kurzPasst(z.Tordifferenz)));
+        if (!passt) return false;
+        std::uint64_t k = kurzFeld(z.Punkte) << (4 * KurzBits + 1) | std::uint64_t{zaehlt} << (4 * KurzBits) |
+                          kurzFeld(z.Tore) << ZeilenBits | reihe[p];
+        if (zaehlt) k |= kurzFeld(minus) << (3 * KurzBits) | kurzFeld(z.Tordifferenz) << (2 * KurzBits);
+        schluessel[p] = k;
+    }
+    // Insertion sort, highest first: few steps on a table sorted the matchday before.
+    for (std::size_t i = 1; i < anzahl; ++i) {
+        const std::uint64_t k = schluessel[i];
+        std::size_t j = i;
+        for (; j > 0 && k > schluessel[j - 1]; --j) schluessel[j] = schluessel[j - 1];
+        schluessel[j] = k;
+    }
+    constexpr std::uint64_t ZeilenMaske = KurzZeilen - 1;
+    const auto name = [&](std::size_t p) { return zeilen[(schluessel[p] & ZeilenMaske) + 1].Name.sv(); };
+    for (std::size_t i = 1; i < anzahl; ++i) {
+        if ((schluessel[i] >> ZeilenBits) != (schluessel[i - 1] >> ZeilenBits)) continue;
+        // Equal in every count: the name decides, and two withdrawn clubs tie.
+        std::size_t j = i;
+        for (; j > 0 && (schluessel[j] >> ZeilenBits) == (schluessel[j - 1] >> ZeilenBits) && name(j) < name(j - 1);
+             --j) {
+            std::swap(schluessel[j], schluessel[j - 1]);
+        }
+    }
+    for (std::size_t p = 0; p < anzahl; ++p) reihe[p] = static_cast<std::uint16_t>(schluessel[p] & ZeilenMaske);
+    // Two withdrawn clubs of equal points (equal in the fields above the withdrawal mark, which is
+    // clear) tie, as do rows equal in every count and in the name.
+    constexpr int ZurueckBit = 4 * KurzBits;
+    for (std::size_t i = 1; i < anzahl; ++i) {
+        const std::uint64_t a = schluessel[i - 1];
+        const std::uint64_t b = schluessel[i];
+        if ((a >> ZurueckBit) == (b >> ZurueckBit) && ((a >> ZurueckBit) & 1) == 0) return false;
+        if ((a >> ZeilenBits) == (b >> ZeilenBits) && name(i - 1) == name(i)) return false;
+    }
+    return true;
+}
+
+// Sorts rows 1 to `vereine`; with `reihenfolge`, starting from the order it guesses and leaving
+// the order found in it.
+void sortiere(int vereine, std::span<TTabellenZeile> zeilen, std::vector<std::uint16_t>* reihenfolge) {
+    const int n = std::clamp<int>(vereine, 0, zeilen.empty() ? 0 : static_cast<int>(zeilen.size()) - 1);
+    const auto anzahl = static_cast<std::size_t>(n);
+    // A season's table fits the buffers on the stack; a longer one (all clubs of a league) gets
+    // them from the heap.
+    constexpr std::size_t Puffer = 32;
+    std::array<Rangwert, Puffer> kleineWerte;
+    std::array<std::uint16_t, Puffer> kleineReihe;
+    std::array<std::uint8_t, Puffer> kleineMarken;
+    std::vector<Rangwert> grosseWerte;
+    std::vector<std::uint16_t> grosseReihe;
+    std::vector<std::uint8_t> grosseMarken;
+    if (anzahl > Puffer) {
+        grosseWerte.resize(anzahl);
+        grosseReihe.resize(anzahl);
+        grosseMarken.resize(anzahl);
+    }
+    const bool gross = anzahl > Puffer;
+    const std::span<Rangwert> werte(gross ? grosseWerte.data() : kleineWerte.data(), anzahl);
+    const std::span<std::uint16_t> reihe(gross ? grosseReihe.data() : kleineReihe.data(), anzahl);
+    const std::span<std::uint8_t> bewegt(gross ? grosseMarken.data() : kleineMarken.data(), anzahl);
+
+    if (reihenfolge && istReihenfolge(*reihenfolge, anzahl)) {
+        std::copy(reihenfolge->begin(), reihenfolge->end(), reihe.begin());
+    } else {
+        for (std::size_t i = 0; i < anzahl; ++i) reihe[i] = static_cast<std::uint16_t>(i);
+    }
+    const bool quotient = torquotientGilt();
+    if (quotient || !ordneKurz(zeilen, reihe)) {
+        for (std::size_t i = 0; i < anzahl; ++i) setzeRangwert(werte[i], zeilen[i + 1]);
+        ordne(werte, reihe, quotient);
+    }
+    if (reihenfolge) reihenfolge->assign(reihe.begin(), reihe.end());
+    // Only the rows that change places are moved, each once, cycle by cycle: the row at place q
+    // comes from place reihe[q].
+    std::fill(bewegt.begin(), bewegt.end(), 0);
+    for (std::size_t p = 0; p < anzahl; ++p) {
+        if (bewegt[p] != 0 || reihe[p] == p) continue;
+        const TTabellenZeile erste = zeilen[p + 1];
+        std::size_t q = p;
+        for (; reihe[q] != p; q = reihe[q]) {
+            zeilen[q + 1] = zeilen[reihe[q] + std::size_t{1}];
+            bewegt[q] = 1;
+        }
+        zeilen[q + 1] = erste;
+        bewegt[q] = 1;
+    }
+    for (std::size_t k = 2; k <= anzahl; ++k) {
+        const TTabellenZeile& z = zeilen[k];
+        const TTabellenZeile& v = zeilen[k - 1];
+        // Compared without short cuts: the outcome varies from row to row.
+        const bool gleich = (z.Punkte == v.Punkte) & (z.Minuspunkte == v.Minuspunkte) & (z.Tore == v.Tore) &
+                            (z.Gegentore == v.Gegentore);
+        zeilen[k].EigenerRang = gleich ? 0 : 1;
+    }
 }
 
 }  // namespace
@@ -603,51 +745,12 @@ void TSpieltagTabelleNeu::AddiereSpieltage(int von, int bis, int vereine, TPunkt
 }
 
 void TSpieltagTabelleNeu::SortiereTabelle(int vereine, std::span<TTabellenZeile> zeilen) {
-    const int n = std::clamp<int>(vereine, 0, zeilen.empty() ? 0 : static_cast<int>(zeilen.size()) - 1);
-    const auto anzahl = static_cast<std::size_t>(n);
-    // A season's table fits the buffers on the stack; a longer one (all clubs of a league) gets
-    // them from the heap.
-    constexpr std::size_t Puffer = 32;
-    std::array<Rangwert, Puffer> kleineWerte;
-    std::array<std::uint16_t, Puffer> kleineReihe;
-    std::array<TTabellenZeile, Puffer> kleineZeilen;
-    std::vector<Rangwert> grosseWerte;
-    std::vector<std::uint16_t> grosseReihe;
-    std::vector<TTabellenZeile> grosseZeilen;
-    if (anzahl > Puffer) {
-        grosseWerte.resize(anzahl);
-        grosseReihe.resize(anzahl);
-        grosseZeilen.resize(anzahl);
-    }
-    const bool gross = anzahl > Puffer;
-    const std::span<Rangwert> werte(gross ? grosseWerte.data() : kleineWerte.data(), anzahl);
-    const std::span<std::uint16_t> reihe(gross ? grosseReihe.data() : kleineReihe.data(), anzahl);
-    const std::span<TTabellenZeile> vorher(gross ? grosseZeilen.data() : kleineZeilen.data(), anzahl);
+    sortiere(vereine, zeilen, nullptr);
+}
 
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        setzeRangwert(werte[i], zeilen[i + 1]);
-        reihe[i] = static_cast<std::uint16_t>(i);
-    }
-    ordne(werte, reihe, torquotientGilt());
-    // Only the rows that change places are moved.
-    std::size_t erste = 0;
-    while (erste < anzahl && reihe[erste] == erste) ++erste;
-    if (erste < anzahl) {
-        std::copy(zeilen.begin() + 1 + static_cast<std::ptrdiff_t>(erste),
-                  zeilen.begin() + 1 + static_cast<std::ptrdiff_t>(anzahl),
-                  vorher.begin() + static_cast<std::ptrdiff_t>(erste));
-        for (std::size_t i = erste; i < anzahl; ++i) {
-            if (reihe[i] != i) zeilen[i + 1] = vorher[reihe[i]];
-        }
-    }
-    for (std::size_t k = 2; k <= anzahl; ++k) {
-        const TTabellenZeile& z = zeilen[k];
-        const TTabellenZeile& v = zeilen[k - 1];
-        // Compared without short cuts: the outcome varies from row to row.
-        const bool gleich = (z.Punkte == v.Punkte) & (z.Minuspunkte == v.Minuspunkte) & (z.Tore == v.Tore) &
-                            (z.Gegentore == v.Gegentore);
-        zeilen[k].EigenerRang = gleich ? 0 : 1;
-    }
+void TSpieltagTabelleNeu::SortiereTabelle(int vereine, std::span<TTabellenZeile> zeilen,
+                                          std::vector<std::uint16_t>& reihenfolge) {
+    sortiere(vereine, zeilen, &reihenfolge);
 }
 
 QString TSpieltagTabelleNeu::ErgebnisText(const TTabellenSpiel& spiel, int reihenfolge) {

@@ -87,6 +87,13 @@ public:
     // points, goals for and goals against equal those of the row above, else 1; row 1 keeps
     // its value.
     static void SortiereTabelle(int vereine, std::span<TTabellenZeile> zeilen);
+    // The same sort starting from a guess of the order, such as the order of the table a matchday
+    // before: `reihenfolge` names for each place 0 to n - 1 the row expected there (0 for row 1).
+    // It ends with the rows in their sorted order, in the numbering of the rows as they were
+    // before the sort. A guess that is no order of the n rows counts as none. The table comes out
+    // the same whatever the guess; a close guess only makes the sort quicker.
+    static void SortiereTabelle(int vereine, std::span<TTabellenZeile> zeilen,
+                                std::vector<std::uint16_t>& reihenfolge);
 
     // The short result text of a match, at most 10 characters. `reihenfolge` 1 puts the
     // result on the pitch before the counted one ("(2:1) 0:2"), 2 the counted one first

@@ -56,24 +56,37 @@ Gehalten& gehalten() {
 }  // namespace
 
 TTabellenHistorie::TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen)
+    : TTabellenHistorie(art, punkte, quellen, TSpieltagTabelleNeu::Ausgangstabelle(punkte, quellen)) {}
+
+TTabellenHistorie::TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen,
+                                     std::vector<TTabellenZeile> ausgangstabelle)
     : art_(art),
       punkte_(punkte),
       quellen_(quellen),
-      erster_(TSpieltagTabelleNeu::Bereich(art, 0).ErsterSpieltag) {
+      erster_(TSpieltagTabelleNeu::Bereich(art, 0).ErsterSpieltag),
+      vereine_(static_cast<int>(ausgangstabelle.size()) - 1) {
     auto start = std::make_unique<Stufe>();
-    start->zeilen = TSpieltagTabelleNeu::Ausgangstabelle(punkte_, quellen_);
-    vereine_ = static_cast<int>(start->zeilen.size()) - 1;
+    start->zeilen = std::move(ausgangstabelle);
     stufen_.push_back(std::move(start));
 }
 
+std::size_t TTabellenHistorie::stufenNummer(int spieltag) const {
+    return static_cast<std::size_t>(std::max(spieltag - erster_ + 1, 0));
+}
+
 TTabellenHistorie::Stufe& TTabellenHistorie::stufe(int spieltag) {
-    const std::size_t k = static_cast<std::size_t>(std::max(spieltag - erster_ + 1, 0));
-    while (stufen_.size() <= k) {
-        auto naechste = std::make_unique<Stufe>();
-        naechste->zeilen = stufen_.back()->zeilen;
-        const int m = erster_ - 1 + static_cast<int>(stufen_.size());
-        TSpieltagTabelleNeu::AddiereSpieltage(m, m, vereine_, punkte_, art_, naechste->zeilen, quellen_);
-        stufen_.push_back(std::move(naechste));
+    const std::size_t k = stufenNummer(spieltag);
+    if (stufen_.size() <= k) stufen_.resize(k + 1);
+    if (!stufen_[k]) {
+        // From the nearest earlier stage held (the start is always held), its later matchdays
+        // added in one go.
+        std::size_t j = k;
+        while (!stufen_[j]) --j;
+        auto neu = std::make_unique<Stufe>();
+        neu->zeilen = stufen_[j]->zeilen;
+        TSpieltagTabelleNeu::AddiereSpieltage(erster_ + static_cast<int>(j), erster_ - 1 + static_cast<int>(k),
+                                              vereine_, punkte_, art_, neu->zeilen, quellen_);
+        stufen_[k] = std::move(neu);
     }
     return *stufen_[k];
 }
@@ -87,7 +100,16 @@ const std::vector<TTabellenZeile>& TTabellenHistorie::Zeilen(int spieltag) { ret
 
 const std::vector<TTabellenZeile>& TTabellenHistorie::Tabelle(int spieltag) {
     Stufe& s = stufe(spieltag);
-    if (!s.tabelle) s.tabelle = sortiert(s.zeilen);
+    if (!s.tabelle) {
+        // The nearest earlier table's order as the guess: a matchday moves few rows.
+        std::size_t k = stufenNummer(spieltag);
+        while (k > 0 && !(stufen_[k - 1] && stufen_[k - 1]->tabelle)) --k;
+        std::vector<std::uint16_t> reihenfolge = k > 0 ? stufen_[k - 1]->reihenfolge : std::vector<std::uint16_t>{};
+        std::vector<TTabellenZeile> tabelle = s.zeilen;
+        TSpieltagTabelleNeu::SortiereTabelle(vereine_, tabelle, reihenfolge);
+        s.tabelle = std::move(tabelle);
+        s.reihenfolge = std::move(reihenfolge);
+    }
     return *s.tabelle;
 }
 
@@ -103,14 +125,16 @@ TTabellenStand TTabellenHistorie::Stand(int gewaehlterSpieltag) {
     const int bis = mitSpieltagen ? letzter : erster_ - 1;
     const int vorher = mitSpieltagen ? letzter - 1 : erster_ - 1;
 
+    // The table before first: the range's table then adds one matchday to it.
     std::vector<int> weitere = TSpieltagTabelleNeu::Erweiterung(stand.Bereich);
     if (weitere.empty()) {
-        stand.Tabelle = Tabelle(bis);
         stand.Vortabelle = Tabelle(vorher);
+        stand.Tabelle = Tabelle(bis);
     } else {
         // Each count is a sum, so the later matchdays may come after the range's own.
         if (!erweitert_ || erweitert_->letzter != letzter || erweitert_->spieltage != weitere) {
-            Erweitert e{letzter, std::move(weitere), Zeilen(bis), Zeilen(vorher)};
+            std::vector<TTabellenZeile> vorZeilen = Zeilen(vorher);
+            Erweitert e{letzter, std::move(weitere), Zeilen(bis), std::move(vorZeilen)};
             for (const int m : e.spieltage) {
                 TSpieltagTabelleNeu::AddiereSpieltage(m, m, vereine_, punkte_, art_, e.tabelle, quellen_);
                 TSpieltagTabelleNeu::AddiereSpieltage(m, m, vereine_, punkte_, art_, e.vortabelle, quellen_);
@@ -145,6 +169,10 @@ TTabellenHistorien::TTabellenHistorien(TabellenQuellen& quellen) : quellen_(quel
 TTabellenHistorie& TTabellenHistorien::Art(Tabellenart art) {
     const auto i = static_cast<std::size_t>(std::find(std::begin(Arten), std::end(Arten), art) - std::begin(Arten));
     std::unique_ptr<TTabellenHistorie>& h = arten_[std::min<std::size_t>(i, arten_.size() - 1)];
-    if (!h) h = std::make_unique<TTabellenHistorie>(art, punkte_, quellen_);
+    if (!h) {
+        // Every kind starts from the same rows.
+        if (!ausgangstabelle_) ausgangstabelle_ = TSpieltagTabelleNeu::Ausgangstabelle(punkte_, quellen_);
+        h = std::make_unique<TTabellenHistorie>(art, punkte_, quellen_, *ausgangstabelle_);
+    }
     return *h;
 }

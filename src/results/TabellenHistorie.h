@@ -29,6 +29,9 @@ public:
     // The history of kind `art` under the point rule `punkte` of the season in memory, which must
     // stay as it is while the history is used; `quellen` outlives it.
     TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen);
+    // The same from the rows the season's tables start from, as Ausgangstabelle gives them.
+    TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen,
+                      std::vector<TTabellenZeile> ausgangstabelle);
 
     Tabellenart Art() const { return art_; }
     TPunkteregel Punkte() const { return punkte_; }
@@ -50,11 +53,13 @@ public:
     TTabellenStand Stand(int gewaehlterSpieltag);
 
 private:
-    // Rows and table after a matchday.
+    // Rows and table after a matchday, and the order of the rows in the table (row 1 as 0).
     struct Stufe {
         std::vector<TTabellenZeile> zeilen;
         std::optional<std::vector<TTabellenZeile>> tabelle;
+        std::vector<std::uint16_t> reihenfolge;
     };
+    std::size_t stufenNummer(int spieltag) const;
     Stufe& stufe(int spieltag);
     std::vector<TTabellenZeile> sortiert(std::vector<TTabellenZeile> zeilen) const;
 
@@ -63,7 +68,8 @@ private:
     TabellenQuellen& quellen_;
     int erster_;
     int vereine_;
-    // Stufe k holds the rows after matchday erster_ - 1 + k, as far as asked for.
+    // Stufe k holds the rows after matchday erster_ - 1 + k once asked for (else none); the start
+    // (k = 0) is always held.
     std::vector<std::unique_ptr<Stufe>> stufen_;
     // The last range end with later matchdays added, and its table and the one before.
     struct Erweitert {
@@ -98,5 +104,6 @@ private:
     std::unique_ptr<TabellenQuellen> eigeneQuellen_;
     TabellenQuellen& quellen_;
     TPunkteregel punkte_;
+    std::optional<std::vector<TTabellenZeile>> ausgangstabelle_;
     std::array<std::unique_ptr<TTabellenHistorie>, 5> arten_;
 };

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "TabellenSaison.h"
 #include "core/Cp1252.h"
 #include "core/SaisonOeffnen.h"
@@ -15,6 +17,7 @@
 #include "platform/Report.h"
 #include "results/SpieltagSeitenExport.h"
 #include "results/SpieltagSeitenReports.h"
+#include "results/TabellenHistorie.h"
 #include "results/Torschuetzenliste.h"
 #include "support/Golden.h"
 #include "support/ReportPruefung.h"
@@ -522,3 +525,78 @@ TEST(TabelleNeuReport, TwentyFourClubsFitOneLandscapePageWithoutOverlappingTexts
 }
 
 }  // namespace
+
+namespace {
+
+// Everything a page shows, as text.
+QStringList seitenText(const TSpieltagSeitenDaten& d) {
+    QStringList t;
+    const auto liste = [&t](const char* was, const std::vector<TSeitenZeile>& zeilen) {
+        for (const TSeitenZeile& z : zeilen) {
+            t << QString::fromLatin1(was) + u' ' + z.Zellen.join(u'|') + QStringLiteral(" red %1 md %2 nr %3")
+                                                                    .arg(z.Rot)
+                                                                    .arg(z.Spieltag)
+                                                                    .arg(z.SpielNummer);
+        }
+    };
+    t << QString::number(static_cast<int>(d.Art)) << QString::number(d.Spieltag) << d.LigaText << d.BereichText
+      << d.DatumText;
+    for (const QStringList& z : d.TabellenZellen) t << z.join(u'|');
+    for (const TTabellenZeile& z : d.Tabelle.Stand.Tabelle) {
+        t << QStringLiteral("row %1 %2 %3 %4")
+                 .arg(z.VereinsNummer)
+                 .arg(z.Punkte)
+                 .arg(static_cast<int>(z.Pfeil))
+                 .arg(z.EigenerRang);
+    }
+    for (const QString& z : d.Tabelle.Bemerkungen.Zeilen) t << z;
+    for (const Tabellenfarbe& f : d.Tabelle.Farben) t << QStringLiteral("colour %1").arg(static_cast<int>(f));
+    t << QStringLiteral("legend %1 annulment %2").arg(d.LegendeSichtbar).arg(d.Tabelle.Annulierung);
+    liste("result", d.Ergebnisse);
+    t << d.Urteilshinweis.value_or(QStringLiteral("no hint"));
+    for (const auto& zeile : d.StatistikZellen) t << zeile[0] + u'|' + zeile[1] + u'|' + zeile[2];
+    t << QStringLiteral("preview %1 ").arg(d.VorschauSichtbar) + d.VorschauTitel;
+    liste("preview", d.Vorschau);
+    t << QStringLiteral("postponed %1 forward %2").arg(d.NachholSichtbar).arg(d.VorgezogenSichtbar);
+    liste("postponed", d.Nachholspiele);
+    liste("forward", d.Vorgezogene);
+    t << QStringLiteral("relegation %1 ").arg(d.Relegation.Sichtbar) + d.Relegation.Titel;
+    for (const auto& grid : d.Relegation.Grids) liste("relegation", grid);
+    t << QStringLiteral("second half %1 forward %2 back %3")
+             .arg(d.RueckrundeSichtbar)
+             .arg(d.VorwaertsAktiv)
+             .arg(d.RueckwaertsAktiv);
+    return t;
+}
+
+}  // namespace
+
+// One page stepped through matchdays and kinds (with both screen heights) shows what a new page
+// of the same matchday, kind and height shows: what it keeps from one build to the next (tables,
+// result lists, name cells) never shows through.
+TEST(SpieltagSeiteFolge, AReusedPageShowsWhatANewPageShows) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const TestLiga::Daten liga =
+        TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 9, .seed = 17, .details = false, .urteile = true,
+                                       .bonuspunkte = true, .laufendeSaison = 12});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    constexpr std::array<Tabellenart, 5> arten = {Tabellenart::Standard, Tabellenart::Heim, Tabellenart::Auswaerts,
+                                                  Tabellenart::Vorrunde, Tabellenart::Rueckrunde};
+    SpieltagSeite seite(SaisonDaten.AktuellerSpieltag);
+    for (const int d : {12, 11, 3, 1, 12, 7, 8}) {
+        seite.SetzeSpieltag(d);
+        for (std::size_t i = 0; i < arten.size(); ++i) {
+            const Tabellenart art = arten[(i + static_cast<std::size_t>(d)) % arten.size()];
+            const bool hoch = (d + static_cast<int>(i)) % 3 != 0;
+            seite.Baue(art, hoch);
+            TTabellenHistorien::Vergessen();
+            SpieltagSeite neu(d);
+            neu.Baue(art, hoch);
+            ASSERT_EQ(seitenText(seite.Daten()), seitenText(neu.Daten()))
+                << "matchday " << d << ", " << TabellenartText(art).toStdString() << (hoch ? ", high" : ", low");
+        }
+    }
+    TTabellenHistorien::Vergessen();
+    SchliesseSaison();
+}

@@ -1,7 +1,10 @@
 // Building tables from matchdays: point rules, tie-breaks, rulings, bonus points, table kinds.
 
+#include <algorithm>
 #include <functional>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "TabellenSaison.h"
 
@@ -212,6 +215,75 @@ TEST_F(Tabellen, TheSortAgreesWithThePlainRuleOnManyTablesFullOfTies) {
             ASSERT_EQ(zeilen[static_cast<std::size_t>(i)].VereinsNummer,
                       erwartet[static_cast<std::size_t>(i)].VereinsNummer)
                 << "round " << runde << " again, place " << i;
+        }
+    }
+}
+
+// A guess of the order (shuffled, sorted, reversed, or no order of the rows at all) changes
+// nothing: the rows come out as the plain rule orders them, and the order given back names for
+// each place the row that came from there. Counts reach far beyond those of a season in some
+// rounds, ties of every kind in all.
+TEST_F(Tabellen, AGuessOfTheOrderChangesNothing) {
+    std::mt19937 zufall(20261214);
+    const auto wert = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    for (int runde = 0; runde < 2000; ++runde) {
+        const bool quotient = runde % 5 == 0;
+        SaisonDaten.Torquotient = quotient ? 1 : 0;
+        const int n = runde % 9 == 0 ? wert(33, 50) : wert(1, 24);
+        const int faktor = runde % 4 == 0 ? 1500 : 1;
+        std::vector<TTabellenZeile> zeilen(static_cast<std::size_t>(n) + 1);
+        ClearTabellenZeilen(zeilen, static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i) {
+            TTabellenZeile& z = zeilen[static_cast<std::size_t>(i)];
+            z.VereinsNummer = static_cast<std::uint16_t>(i);
+            z.EigenerRang = 1;
+            const char name[2] = {static_cast<char>('A' + wert(0, 4)), 0};
+            z.Name.set(name);
+            z.Punkte = wert(-2, 5) * faktor;
+            z.Minuspunkte = wert(0, 2) * faktor;
+            z.Tore = wert(-1, 3) * faktor;
+            z.Gegentore = wert(0, 3) * faktor;
+            z.Zurueckgezogen = wert(0, 6) == 0 ? 1 : 0;
+            z.Tordifferenz = z.Tore - z.Gegentore;
+            z.Torquotient = z.Tore == 0 || z.Gegentore == 0 ? 0.0 : double(z.Tore) / z.Gegentore;
+        }
+        std::vector<TTabellenZeile> erwartet = zeilen;
+        referenzSortierung(erwartet, quotient);
+
+        std::vector<std::uint16_t> gemischt(static_cast<std::size_t>(n));
+        for (std::size_t i = 0; i < gemischt.size(); ++i) gemischt[i] = static_cast<std::uint16_t>(i);
+        std::shuffle(gemischt.begin(), gemischt.end(), zufall);
+        std::vector<std::uint16_t> sortiert;
+        for (int i = 1; i <= n; ++i) {
+            sortiert.push_back(static_cast<std::uint16_t>(erwartet[static_cast<std::size_t>(i)].VereinsNummer - 1));
+        }
+        std::vector<std::uint16_t> doppelt = gemischt;
+        doppelt.back() = doppelt.front();
+        std::vector<std::uint16_t> zuGross = gemischt;
+        zuGross.front() = static_cast<std::uint16_t>(n);
+        const std::vector<std::pair<const char*, std::vector<std::uint16_t>>> vermutungen = {
+            {"shuffled", gemischt},
+            {"sorted", sortiert},
+            {"reversed", std::vector<std::uint16_t>(sortiert.rbegin(), sortiert.rend())},
+            {"empty", {}},
+            {"one row short", std::vector<std::uint16_t>(gemischt.begin(), gemischt.end() - 1)},
+            {"a row twice", n > 1 ? doppelt : std::vector<std::uint16_t>{7}},
+            {"a row beyond the table", zuGross},
+        };
+        for (const auto& [was, vermutung] : vermutungen) {
+            std::vector<TTabellenZeile> tabelle = zeilen;
+            std::vector<std::uint16_t> reihenfolge = vermutung;
+            TSpieltagTabelleNeu::SortiereTabelle(n, tabelle, reihenfolge);
+            ASSERT_EQ(reihenfolge.size(), static_cast<std::size_t>(n)) << "round " << runde << ", " << was;
+            for (int i = 1; i <= n; ++i) {
+                const auto p = static_cast<std::size_t>(i);
+                ASSERT_EQ(tabelle[p].VereinsNummer, erwartet[p].VereinsNummer)
+                    << "round " << runde << ", " << was << ", place " << i;
+                ASSERT_EQ(tabelle[p].EigenerRang, erwartet[p].EigenerRang)
+                    << "round " << runde << ", " << was << ", place " << i;
+                ASSERT_EQ(reihenfolge[p - 1] + 1, tabelle[p].VereinsNummer)
+                    << "round " << runde << ", " << was << ", place " << i;
+            }
         }
     }
 }

@@ -8,11 +8,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Cp1252.h"
@@ -137,6 +140,62 @@ TEST_P(TabellenHistorieLigen, EveryTableOfEveryKindIsTheEnginesTable) {
         for (const std::string& saison : l->saisons) {
             ASSERT_TRUE(OeffneSaison(l->ligaName, saison));
             vergleicheMitDerEngine(l->ligaName + " " + saison);
+            SchliesseSaison();
+        }
+    }
+}
+
+// The tables of the season in memory asked for out of order (the last matchday first, then in a
+// shuffled order, each on histories of their own) against those asked for matchday by matchday;
+// the page's table of every chosen matchday, last first, against the engine.
+void vergleicheAusserDerReihe(const std::string& spur) {
+    TabellenQuellen quellen;
+    TTabellenHistorien inReihe(quellen);
+    std::vector<int> spieltage;
+    for (int m = 0; m <= SaisonDaten.AnzahlSpieltage; ++m) spieltage.push_back(m);
+    std::vector<int> gemischt = spieltage;
+    std::shuffle(gemischt.begin(), gemischt.end(), std::mt19937(static_cast<unsigned>(spieltage.size())));
+    const std::vector<std::pair<const char*, std::vector<int>>> folgen = {
+        {"last first", std::vector<int>(spieltage.rbegin(), spieltage.rend())}, {"shuffled", gemischt}};
+    for (const auto& [was, folge] : folgen) {
+        TabellenQuellen eigene;
+        TTabellenHistorien historien(eigene);
+        for (const Tabellenart art : Arten) {
+            for (const int m : folge) {
+                SCOPED_TRACE(spur + ", " + was + ", " + TabellenartText(art).toStdString() + ", after matchday " +
+                             std::to_string(m));
+                // Rows and table asked for in either order.
+                if (m % 2 == 0) {
+                    ASSERT_EQ(tabellenText(historien.Art(art).Zeilen(m)), tabellenText(inReihe.Art(art).Zeilen(m)));
+                }
+                ASSERT_EQ(tabellenText(historien.Art(art).Tabelle(m)), tabellenText(inReihe.Art(art).Tabelle(m)));
+                ASSERT_EQ(tabellenText(historien.Art(art).Zeilen(m)), tabellenText(inReihe.Art(art).Zeilen(m)));
+            }
+        }
+    }
+    for (const Tabellenart art : Arten) {
+        TabellenQuellen eigene;
+        TTabellenHistorien historien(eigene);
+        for (int gewaehlt = SaisonDaten.AnzahlSpieltage + 1; gewaehlt >= 0; --gewaehlt) {
+            SCOPED_TRACE(spur + ", " + TabellenartText(art).toStdString() + ", chosen " + std::to_string(gewaehlt));
+            TabellenQuellen frisch;
+            const TTabellenStand erwartet = TSpieltagTabelleNeu::BaueTabelle(art, gewaehlt, frisch);
+            const TTabellenStand stand = historien.Art(art).Stand(gewaehlt);
+            ASSERT_EQ(tabellenText(stand.Tabelle), tabellenText(erwartet.Tabelle));
+            ASSERT_EQ(tabellenText(stand.Vortabelle), tabellenText(erwartet.Vortabelle));
+            ASSERT_EQ(spieleText(stand.Spiele), spieleText(erwartet.Spiele));
+        }
+    }
+}
+
+TEST_P(TabellenHistorieLigen, TablesAskedForOutOfOrderAreTheSame) {
+    const TestLiga::Daten liga = TestLiga::erzeuge(tmp_.path(), GetParam().optionen);
+    std::vector<const TestLiga::Daten*> ligen{&liga};
+    for (const TestLiga::Daten& runde : liga.runden) ligen.push_back(&runde);
+    for (const TestLiga::Daten* l : ligen) {
+        for (const std::string& saison : l->saisons) {
+            ASSERT_TRUE(OeffneSaison(l->ligaName, saison));
+            vergleicheAusserDerReihe(l->ligaName + " " + saison);
             SchliesseSaison();
         }
     }
