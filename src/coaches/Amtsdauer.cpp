@@ -40,31 +40,11 @@ Tagesangabe tagesangabe(const QString& datum, int tagImMonat) {
     return {datum.size() == 6 ? tagImMonat : zahl(datum, 6, 2), zahl(datum, 4, 2), zahl(datum, 0, 4)};
 }
 
-// Years, months and days from `frueher` to `bezug` by the rule of DatumsDifferenz: a day of
-// `bezug` up to two days before the day of `frueher` still counts as a full month.
+// Years, months and days from `frueher` to `bezug` by the rule of DatumsDifferenz.
 TAmtsdauer differenz(const Tagesangabe& bezug, const Tagesangabe& frueher) {
-    int jahre = bezug.jahr - frueher.jahr;
-    int monate = bezug.monat - frueher.monat;
-    const bool toleranz = bezug.tag + 2 >= frueher.tag;
-    if (frueher.monat > bezug.monat) {
-        jahre -= 1;
-        monate += toleranz ? 12 : 11;
-    } else if (frueher.monat == bezug.monat) {
-        monate = 0;
-        if (!toleranz) {
-            monate = 11;
-            jahre -= 1;
-        }
-    } else if (!toleranz) {
-        monate -= 1;
-    }
-    int tage = 0;
-    if (bezug.tag < frueher.tag) {
-        tage = bezug.tag - frueher.tag + 31;
-    } else if (bezug.tag > frueher.tag) {
-        tage = bezug.tag - frueher.tag + 1;
-    }
-    return {jahre, monate, tage};
+    const TDatumsAbstand a =
+        DatumsAbstand(bezug.tag, bezug.monat, bezug.jahr, frueher.tag, frueher.monat, frueher.jahr);
+    return {a.Jahre, a.Monate, a.Tage};
 }
 
 // An open term up to a day whose year has not four digits, measured through the texts

@@ -67,14 +67,7 @@ Trainerdatei leseTrainerdatei() {
                 voll = true;
                 return;
             }
-            TTrainerKurz& k = d.trainer.emplace_back();
-            k.TrainerNummer = t.TrainerNummer;
-            k.Nachname = t.Nachname;
-            k.Vorname = t.Vorname;
-            k.Spitzname = t.Spitzname;
-            k.Geburtsdatum = t.Geburtsdatum;
-            k.Bild = t.Bild;
-            k.Nationalitaet = t.Nationalitaet;
+            d.trainer.push_back(TrainerKurz(t));
         },
         [&d, &voll](const TTrainerStationen& s) {
             if (voll || d.saetze.size() == personendatei::maxAnzahl) return;

@@ -112,14 +112,7 @@ QString ZeitraumText(const QString& von, const QString& bis) {
     return text;
 }
 
-TDatumsDifferenz DatumsDifferenz(const QString& bezug, const QString& frueher) {
-    const int tagB = zahlOderNull(bezug.mid(0, 2));
-    const int monatB = zahlOderNull(bezug.mid(2, 2));
-    const int jahrB = zahlOderNull(bezug.mid(4, 4));
-    const int tagA = zahlOderNull(frueher.mid(0, 2));
-    const int monatA = zahlOderNull(frueher.mid(2, 2));
-    const int jahrA = zahlOderNull(frueher.mid(4, 4));
-
+TDatumsAbstand DatumsAbstand(int tagB, int monatB, int jahrB, int tagA, int monatA, int jahrA) {
     int jahre = jahrB - jahrA;
     int monate = monatB - monatA;
     const bool toleranz = tagB + 2 >= tagA;
@@ -141,7 +134,14 @@ TDatumsDifferenz DatumsDifferenz(const QString& bezug, const QString& frueher) {
     } else if (tagB > tagA) {
         tage = tagB - tagA + 1;
     }
-    return {mitFuehrenderNull(jahre), mitFuehrenderNull(monate), mitFuehrenderNull(tage)};
+    return {jahre, monate, tage};
+}
+
+TDatumsDifferenz DatumsDifferenz(const QString& bezug, const QString& frueher) {
+    const TDatumsAbstand a =
+        DatumsAbstand(zahlOderNull(bezug.mid(0, 2)), zahlOderNull(bezug.mid(2, 2)), zahlOderNull(bezug.mid(4, 4)),
+                      zahlOderNull(frueher.mid(0, 2)), zahlOderNull(frueher.mid(2, 2)), zahlOderNull(frueher.mid(4, 4)));
+    return {mitFuehrenderNull(a.Jahre), mitFuehrenderNull(a.Monate), mitFuehrenderNull(a.Tage)};
 }
 
 bool SaisonGueltig(const QString& saison) {

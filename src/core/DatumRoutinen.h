@@ -36,6 +36,13 @@ struct TDatumsDifferenz {
 // leading "0" below 10. A day of `bezug` up to two days before the day of `frueher` still
 // counts as a full month.
 TDatumsDifferenz DatumsDifferenz(const QString& bezug, const QString& frueher);
+// The same on numbers: day, month and year of `bezug` (B) and of `frueher` (A).
+struct TDatumsAbstand {
+    int Jahre;
+    int Monate;
+    int Tage;
+};
+TDatumsAbstand DatumsAbstand(int tagB, int monatB, int jahrB, int tagA, int monatA, int jahrA);
 
 // A calendar-year season ("1991") or a season over two years ("1991/92", "1999/00").
 bool SaisonGueltig(const QString& saison);

@@ -237,12 +237,6 @@ void uebernimmTexte(TTrainerKurz& k, const TTrainer& t) {
     k.Nationalitaet = t.Nationalitaet;
 }
 
-TTrainerKurz trainerKurz(const TTrainer& t) {
-    TTrainerKurz k;
-    k.TrainerNummer = t.TrainerNummer;
-    uebernimmTexte(k, t);
-    return k;
-}
 
 TTrainerStationKurz stationKurz(std::uint16_t trainerNummer, const TTrainerStation& st) {
     TTrainerStationKurz k;
@@ -273,6 +267,13 @@ bool sammleStationen(Kurz abfrage, const TTrainerStationen& s, std::span<const s
 }
 
 }  // namespace
+
+TTrainerKurz TrainerKurz(const TTrainer& t) {
+    TTrainerKurz k;
+    k.TrainerNummer = t.TrainerNummer;
+    uebernimmTexte(k, t);
+    return k;
+}
 
 void SchreibeTrainer(std::string_view befehl, std::uint16_t satznummer, const TTrainer& trainer,
                      const TTrainerStationen& stationen, const TTrainerErfolge& erfolge) {
@@ -443,11 +444,11 @@ std::uint16_t TrainerKurzAbfrage(std::string_view befehl, std::span<const std::u
                 if (!zaehle(anzahl)) return anzahl;
                 break;
             case Kurz::AlleTrainer:
-                if (!personendatei::legeAb(trainer, anzahl, trainerKurz(t))) return anzahl;
+                if (!personendatei::legeAb(trainer, anzahl, TrainerKurz(t))) return anzahl;
                 break;
             case Kurz::SearchNameByLen:
                 if (personendatei::gross(t.Nachname.sv()).starts_with(suchname) &&
-                    !personendatei::legeAb(trainer, anzahl, trainerKurz(t))) {
+                    !personendatei::legeAb(trainer, anzahl, TrainerKurz(t))) {
                     return anzahl;
                 }
                 break;

@@ -35,6 +35,9 @@
 void SchreibeTrainer(std::string_view befehl, std::uint16_t satznummer, const TTrainer& trainer,
                      const TTrainerStationen& stationen, const TTrainerErfolge& erfolge);
 
+// The compact form of a coach record: his number and texts.
+TTrainerKurz TrainerKurz(const TTrainer& t);
+
 // Queries the coach file. `anzahl` is set to 0 first. A link (StationenSatz, ErfolgeSatz) is
 // followed only to a record that carries the linked number as its Satznummer. Results go to list elements 1 to anzahl;
 // a list is enlarged when it is too short and otherwise left as it is beyond the results; at
