@@ -150,10 +150,10 @@ TEST_F(SchiedsrichterKetteTest, TheTeamAndTheCardsOfAChainAreThoseOfTheLoadedMat
     ASSERT_TRUE(details.LeseKette(1, kette));
     const TKartenUndElfmeter k = KartenUndElfmeter(kette);
     EXPECT_EQ(werte(k.Gelb, k.GelbRot, k.Rot, k.Elfmeter), werte(2, 1, 1, 5));
-    EXPECT_EQ(SchiedsrichterTeam(kette).Schiedsrichter, 7);
+    EXPECT_EQ(std::uint16_t{SchiedsrichterTeam(kette).Schiedsrichter}, 7);
     ASSERT_TRUE(details.LeseKette(2, kette));
     EXPECT_EQ(kette.size(), 2u);
-    EXPECT_EQ(SchiedsrichterTeam(kette).Schiedsrichter, 0);
+    EXPECT_EQ(std::uint16_t{SchiedsrichterTeam(kette).Schiedsrichter}, 0);
     EXPECT_FALSE(details.LeseKette(5, kette));
     EXPECT_TRUE(kette.empty());
 }
