@@ -42,3 +42,6 @@ void InitPokalBitmapNamen();
 
 // The compiled-in picture of a number, by its current name; a null pixmap for an empty name.
 inline QPixmap LadeBitmap(BitmapNr nr) { return LadeBitmap(BitmapNamen[nr].q()); }
+
+// The same, transparent where it has the colour of its top-left pixel.
+inline QPixmap LadeBitmapTransparent(BitmapNr nr) { return LadeBitmapTransparent(BitmapNamen[nr].q()); }

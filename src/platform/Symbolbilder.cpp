@@ -9,10 +9,11 @@ QPixmap LadeBitmap(const QString& name) {
     return QPixmap(QStringLiteral(":/bitmaps/") + name + QStringLiteral(".png"));
 }
 
-QPixmap LadeBitmapTransparent(const QString& name) {
+QPixmap LadeBitmapTransparent(const QString& name, TransparenzEcke ecke) {
     QPixmap bild = LadeBitmap(name);
     if (bild.isNull()) return bild;
-    const QColor ecke = bild.toImage().pixelColor(0, 0);
-    bild.setMask(bild.createMaskFromColor(ecke, Qt::MaskInColor));
+    const QImage daten = bild.toImage();
+    const QColor farbe = daten.pixelColor(0, ecke == TransparenzEcke::ObenLinks ? 0 : daten.height() - 1);
+    bild.setMask(bild.createMaskFromColor(farbe, Qt::MaskInColor));
     return bild;
 }

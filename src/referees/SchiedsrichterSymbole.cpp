@@ -1,7 +1,5 @@
 #include "referees/SchiedsrichterSymbole.h"
 
-#include <QBitmap>
-#include <QImage>
 #include <QPainter>
 #include <QRect>
 
@@ -10,12 +8,7 @@
 namespace schiri {
 
 QPixmap Symbol(const QString& name, bool eckeOben) {
-    const QPixmap bild = LadeBitmap(name);
-    if (bild.isNull()) return bild;
-    const QImage img = bild.toImage();
-    QPixmap ergebnis = bild;
-    ergebnis.setMask(bild.createMaskFromColor(img.pixelColor(0, eckeOben ? 0 : img.height() - 1)));
-    return ergebnis;
+    return LadeBitmapTransparent(name, eckeOben ? TransparenzEcke::ObenLinks : TransparenzEcke::UntenLinks);
 }
 
 QPixmap EinsatzSymbol(int einsatzart) {

@@ -1,6 +1,5 @@
 #include "seasonstats/SaisonToreMinutenTaktForm.h"
 
-#include <QBitmap>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,19 +23,6 @@
 #include "seasonstats/MinutenTaktReport.h"
 #include "shell/BefehlsRegister.h"
 
-namespace {
-
-// A ball picture with the colour of its pixel (0,0) transparent.
-QPixmap LadeBall(const QString& name) {
-    QPixmap bild = LadeBitmap(name);
-    if (bild.isNull()) return bild;
-    const QImage bildDaten = bild.toImage();
-    bild.setMask(QBitmap::fromImage(bildDaten.createMaskFromColor(bildDaten.pixel(0, 0), Qt::MaskInColor)));
-    return bild;
-}
-
-}  // namespace
-
 TSaisonToreMinutenTaktMannschaft::TSaisonToreMinutenTaktMannschaft(QWidget* eltern)
     : TStatistikAnsicht({.objektName = QStringLiteral("SaisonToreMinutenTaktMannschaft"),
                          .titel = SaisonToreMinutenTakt::Fenstertitel(),
@@ -48,7 +34,8 @@ TSaisonToreMinutenTaktMannschaft::TSaisonToreMinutenTaktMannschaft(QWidget* elte
                          .sortierung = {QStringLiteral("Geschossene Tore"), QStringLiteral("Gegentore")}},
                         eltern) {
     Sortierung()->setTitle(QString());
-    baelle_ = {LadeBall(QStringLiteral("BALL")), LadeBall(QStringLiteral("BALL2")), LadeBall(QStringLiteral("BALLX"))};
+    baelle_ = {LadeBitmapTransparent(QStringLiteral("BALL")), LadeBitmapTransparent(QStringLiteral("BALL2")),
+               LadeBitmapTransparent(QStringLiteral("BALLX"))};
 
     auto* gruppe = new QGroupBox(QStringLiteral("Mannschaft"), this);
     gruppe->setObjectName(QStringLiteral("GroupBox1"));
