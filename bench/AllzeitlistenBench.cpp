@@ -43,10 +43,7 @@ void Miss(benchmark::State& state, const std::vector<QString>& dateien, Rechne r
     const double rechnen = mikrosekundenJeLauf([&rechne] { rechne(); }, 3);
     const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 10);
     state.counters["Zeilen"] = static_cast<double>(zeilen);
-    state.counters["Dateien"] = static_cast<double>(dateien.size());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, dateien.size());
 }
 
 void BM_Rekordspieler(benchmark::State& state) {

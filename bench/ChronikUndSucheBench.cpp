@@ -124,10 +124,7 @@ void BM_ErgebnisChronikAllerLigen(benchmark::State& state) {
     const double rechnen = mikrosekundenJeLauf([&u] { chronik(u.erste()); }, 5);
     const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(Umgebung::lese(u.chronikDateien())); }, 20);
     state.counters["Zeilen"] = static_cast<double>(zeilen);
-    state.counters["Dateien"] = static_cast<double>(u.chronikDateien().size());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, u.chronikDateien().size());
 }
 BENCHMARK(BM_ErgebnisChronikAllerLigen)->Unit(benchmark::kMillisecond);
 
@@ -148,10 +145,7 @@ void BM_GlobaleVereinsSuche(benchmark::State& state) {
     const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(Umgebung::lese(u.suchDateien(), u.verzeichnisse()));
     }, 20);
     state.counters["Treffer"] = static_cast<double>(treffer);
-    state.counters["Dateien"] = static_cast<double>(u.suchDateien().size());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, u.suchDateien().size());
 }
 BENCHMARK(BM_GlobaleVereinsSuche)->Unit(benchmark::kMillisecond);
 

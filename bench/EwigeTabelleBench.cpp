@@ -80,10 +80,7 @@ void BM_EwigeTabelle(benchmark::State& state) {
     const double rechnen = mikrosekundenJeLauf([] { BerechneEwigeTabelle(Tabellenart::Standard); }, 10);
     const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 50);
     state.counters["Zeilen"] = static_cast<double>(zeilen);
-    state.counters["Dateien"] = static_cast<double>(u.dateien());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, u.dateien());
 }
 BENCHMARK(BM_EwigeTabelle)->Unit(benchmark::kMillisecond);
 

@@ -134,10 +134,7 @@ void BM_GlobaleTrainerSuche(benchmark::State& state) {
     const double rechnen = mikrosekundenJeLauf([&muster] { suche(muster); }, 5);
     const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 20);
     state.counters["Treffer"] = static_cast<double>(treffer);
-    state.counters["Dateien"] = static_cast<double>(u.dateien());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, u.dateien());
 }
 BENCHMARK(BM_GlobaleTrainerSuche)->Unit(benchmark::kMillisecond);
 

@@ -39,10 +39,7 @@ void miss(benchmark::State& state, const char* arten) {
     const double rechnen = mikrosekundenJeLauf([&rechne] { rechne(); }, 3);
     const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 10);
     state.counters["Zeilen"] = static_cast<double>(zeilen);
-    state.counters["Dateien"] = static_cast<double>(dateien.size());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, dateien.size());
 }
 
 void BM_LigaZuschauerHistorie(benchmark::State& state) { miss<LigaZuschauerHistorie>(state, "CES"); }

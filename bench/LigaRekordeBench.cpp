@@ -28,10 +28,7 @@ void miss(benchmark::State& state, const std::vector<QString>& dateien, const st
     const double rechnen = mikrosekundenJeLauf([&rechne] { benchmark::DoNotOptimize(rechne()); }, 5);
     const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 20);
     state.counters["Zeilen"] = zeilen;
-    state.counters["Dateien"] = static_cast<double>(dateien.size());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, dateien.size());
 }
 
 std::uint16_t verein(const StatistikUmgebung& u) { return u.liga().vereine[4]; }

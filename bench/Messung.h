@@ -1,8 +1,11 @@
 #pragma once
-// Wall-clock time of a piece of work, for the ratio counters of the benchmarks.
+// Wall-clock time of a piece of work, and the ratio counters of the benchmarks.
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <limits>
 
 // The time of the fastest of `laeufe` runs of `f`, in microseconds. Other work on a shared
@@ -18,4 +21,13 @@ double mikrosekundenJeLauf(F f, int laeufe) {
         schnellster = std::min(schnellster, dauer.count());
     }
     return schnellster;
+}
+
+// The counters every ratio benchmark reports: the computation's time, the time to read its
+// files plainly (both in microseconds), their ratio "Faktor" and the number of files.
+inline void setzeFaktor(benchmark::State& state, double rechnen, double lesen, std::size_t dateien) {
+    state.counters["Dateien"] = static_cast<double>(dateien);
+    state.counters["Rechnen_us"] = rechnen;
+    state.counters["Lesen_us"] = lesen;
+    state.counters["Faktor"] = rechnen / lesen;
 }

@@ -32,10 +32,7 @@ void BM_MeistenPlatzverweise(benchmark::State& state) {
     const double rechnen = mikrosekundenJeLauf([&rechne] { rechne(); }, 3);
     const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 10);
     state.counters["Zeilen"] = static_cast<double>(zeilen);
-    state.counters["Dateien"] = static_cast<double>(dateien.size());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, dateien.size());
 }
 BENCHMARK(BM_MeistenPlatzverweise)->Unit(benchmark::kMillisecond);
 

@@ -105,10 +105,7 @@ void Miss(benchmark::State& state, const std::vector<QString>& dateien, Rechne r
     const double rechnen = mikrosekundenJeLauf([&rechne] { rechne(); }, 5);
     const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(Umgebung::lese(dateien)); }, 20);
     state.counters["Zeilen"] = static_cast<double>(zeilen);
-    state.counters["Dateien"] = static_cast<double>(dateien.size());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, dateien.size());
 }
 
 // The walk of a view over every season of the referee's years; throws unless it covers them all.

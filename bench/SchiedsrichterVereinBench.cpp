@@ -128,10 +128,7 @@ void messe(benchmark::State& state, std::size_t dateien, Lese lese, Rechne rechn
     const double rechnen = mikrosekundenJeLauf([&rechne] { rechne(); }, 3);
     const double lesen = mikrosekundenJeLauf([&lese] { benchmark::DoNotOptimize(lese()); }, 10);
     state.counters["Zeilen"] = static_cast<double>(zeilen);
-    state.counters["Dateien"] = static_cast<double>(dateien);
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, dateien);
 }
 
 void BM_SchiedsrichterVereinEinsatz(benchmark::State& state) {

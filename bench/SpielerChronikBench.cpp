@@ -117,10 +117,7 @@ void BM_SpielerChronik(benchmark::State& state) {
     const double rechnen = mikrosekundenJeLauf([&u] { zeilenDesVereins(u.verein()); }, 5);
     const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 20);
     state.counters["Zeilen"] = static_cast<double>(zeilen);
-    state.counters["Dateien"] = static_cast<double>(u.dateien());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, u.dateien());
 }
 BENCHMARK(BM_SpielerChronik)->Unit(benchmark::kMillisecond);
 
@@ -164,10 +161,7 @@ void BM_SpielerEigentoreScan(benchmark::State& state) {
     const double lesen =
         mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 20);
     state.counters["Zeilen"] = static_cast<double>(scan.Zeilenanzahl());
-    state.counters["Dateien"] = static_cast<double>(dateien.size());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, dateien.size());
 }
 BENCHMARK(BM_SpielerEigentoreScan)->Unit(benchmark::kMillisecond);
 

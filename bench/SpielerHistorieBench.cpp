@@ -121,10 +121,7 @@ void BM_SpielerHistorie(benchmark::State& state) {
     const double rechnen = mikrosekundenJeLauf([&u] { zeilenDerHistorie(u.spieler()); }, 5);
     const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 20);
     state.counters["Zeilen"] = static_cast<double>(zeilen);
-    state.counters["Dateien"] = static_cast<double>(u.dateien());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, u.dateien());
 }
 BENCHMARK(BM_SpielerHistorie)->Unit(benchmark::kMillisecond);
 

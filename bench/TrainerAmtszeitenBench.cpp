@@ -144,10 +144,7 @@ void BM_VereinsTrainerChronik(benchmark::State& state) {
     const double rechnen = mikrosekundenJeLauf([&verein] { zeilenDerChronik(verein); }, 5);
     const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(Umgebung::lese(u.chronikDateien())); }, 20);
     state.counters["Zeilen"] = static_cast<double>(zeilen);
-    state.counters["Dateien"] = static_cast<double>(u.chronikDateien().size());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, u.chronikDateien().size());
 }
 BENCHMARK(BM_VereinsTrainerChronik)->Unit(benchmark::kMillisecond);
 
@@ -163,10 +160,7 @@ void BM_TrainerLaengsteAmtszeit(benchmark::State& state) {
     const double lesen =
         mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(Umgebung::lese(u.amtszeitenDateien())); }, 20);
     state.counters["Amtszeiten"] = static_cast<double>(anzahl);
-    state.counters["Dateien"] = static_cast<double>(u.amtszeitenDateien().size());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, u.amtszeitenDateien().size());
 }
 BENCHMARK(BM_TrainerLaengsteAmtszeit)->Unit(benchmark::kMillisecond);
 

@@ -91,10 +91,7 @@ void BM_TrainerDatenbank(benchmark::State& state) {
     const double rechnen = mikrosekundenJeLauf([] { aktiveTrainer(); }, 20);
     const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 50);
     state.counters["Zeilen"] = static_cast<double>(zeilen);
-    state.counters["Dateien"] = static_cast<double>(u.dateien());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, u.dateien());
 }
 BENCHMARK(BM_TrainerDatenbank)->Unit(benchmark::kMillisecond);
 

@@ -148,10 +148,7 @@ void messe(benchmark::State& state, const std::vector<QString>& dateien) {
     const double rechnen = mikrosekundenJeLauf([] { Liste(); }, 5);
     const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(Umgebung::lese(dateien)); }, 20);
     state.counters["Eintraege"] = anzahl;
-    state.counters["Dateien"] = static_cast<double>(dateien.size());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, dateien.size());
 }
 
 void BM_TrainerSaison(benchmark::State& state) {

@@ -43,10 +43,7 @@ void miss(benchmark::State& state, std::string_view arten) {
     const double rechnen = mikrosekundenJeLauf([verein] { zeilen<Zeile>(verein); }, 5);
     const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 20);
     state.counters["Zeilen"] = n;
-    state.counters["Dateien"] = static_cast<double>(dateien.size());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, dateien.size());
 }
 
 void BM_VereinsHistorieZuschauer(benchmark::State& state) { miss<TVereinZuschauerZeile>(state, "CSEI"); }

@@ -105,10 +105,7 @@ void miss(benchmark::State& state, const std::vector<QString>& dateien, F arbeit
     for (auto _ : state) arbeit();
     const double rechnen = mikrosekundenJeLauf(arbeit, 3);
     const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(Umgebung::lese(dateien)); }, 10);
-    state.counters["Dateien"] = static_cast<double>(dateien.size());
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = rechnen / lesen;
+    setzeFaktor(state, rechnen, lesen, dateien.size());
 }
 
 void BM_Vereinszugehoerigkeit(benchmark::State& state) {
