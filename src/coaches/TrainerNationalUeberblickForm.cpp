@@ -1,14 +1,10 @@
 #include "coaches/TrainerNationalUeberblickForm.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/BildLookups.h"
 #include "core/IoFehler.h"
 #include "core/TLaenderClass.h"
 #include "platform/Knopfleiste.h"
@@ -17,6 +13,7 @@
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
 #include "players/NationalitaetenUeberblickReport.h"
+#include "players/NationenRaster.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
@@ -24,8 +21,6 @@
 
 namespace {
 
-constexpr int FlaggenBreite = 35;
-constexpr int FlaggenHoehe = 23;
 // The printout's source: the coach nationality overview.
 constexpr std::uint8_t TrainerQuelle = 3;
 
@@ -37,37 +32,13 @@ TTrainerNationalUeberblick::TTrainerNationalUeberblick(QWidget* eltern) : QDialo
 
     kopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .textName = QStringLiteral("LabelLiga")});
 
-    sortierung_ = new RadioGruppe(QStringLiteral("Sortiert nach ..."), this);
-    sortierung_->setObjectName(QStringLiteral("RadioGroup1"));
-    sortierung_->fuegeHinzu(QStringLiteral("Ländernamen"), QStringLiteral("LaendernamenRadio"));
-    sortierung_->fuegeHinzu(QStringLiteral("Anzahl Trainer"), QStringLiteral("AnzahlTrainerRadio"));
-    delete sortierung_->layout();
-    auto* sortLayout = new QHBoxLayout(sortierung_);
-    for (int i = 0; i < sortierung_->anzahl(); ++i) sortLayout->addWidget(sortierung_->knopf(i));
-
-    gruppe_ = new QGroupBox(this);
-    gruppe_->setObjectName(QStringLiteral("GroupBox1"));
-    grid_ = new TMyStringGrid(gruppe_);
-    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(4);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, TrainerNationalUeberblick::Spaltentitel());
-    grid_->SetDefaultRowHeight(FlaggenHoehe + 3);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->RichteEin({{8, 46, 11, 10}, 17});
-    grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
-        if (zeile < 1 || spalte != 1 || !Laender) return;
-        const QString code = ueberblick_.HoleZeile(zeile).Kuerzel.trimmed();
-        if (code.isEmpty() || !IstEinfacherDateiname(code)) return;
-        const QPixmap flagge = Laender->FlaggenBitmap(code, FlaggenBreite, FlaggenHoehe);
-        if (!flagge.isNull()) p.drawPixmap(r.left() + 2, r.top() + 1, flagge);
-    };
-    grid_->hide();
-    auto* gridLayout = new QVBoxLayout(gruppe_);
-    gridLayout->addWidget(grid_, 1, Qt::AlignHCenter);
+    const NationenRaster raster = BaueNationenRaster(
+        this, QStringLiteral("Anzahl Trainer"), QStringLiteral("AnzahlTrainerRadio"),
+        TrainerNationalUeberblick::Spaltentitel(),
+        [this](int zeile) { return ueberblick_.HoleZeile(zeile).Kuerzel; });
+    sortierung_ = raster.sortierung;
+    gruppe_ = raster.gruppe;
+    grid_ = raster.grid;
 
     auto* knoepfe = new Knopfleiste(this);
     detail_ = knoepfe->knopf(QStringLiteral("&Detail"), QStringLiteral("DetailButton"));
@@ -133,17 +104,8 @@ void TTrainerNationalUeberblick::FuelleTabelle() {
     const bool zeilen = n > 0;
     detail_->setEnabled(zeilen && Befehlsregister().hatTrainerDatenbank());
     drucken_->setEnabled(zeilen);
-    if (!zeilen) {
-        grid_->hide();
-        return;
-    }
-    grid_->SetRowCount(n + 1);
-    for (int k = 1; k <= n; ++k) grid_->FuelleZeile(k, ueberblick_.Zellen(k));
-    grid_->SpalteNachInhalt(1, 48);
+    if (!FuelleNationenRaster(*grid_, n, [this](int k) { return ueberblick_.Zellen(k); })) return;
     ausgewaehlteZeile_ = 1;
-    grid_->SetRow(1);
-    grid_->show();
-    grid_->PasseGroesseAn();
     grid_->setFocus();
 }
 

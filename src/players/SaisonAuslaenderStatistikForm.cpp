@@ -2,12 +2,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/BildLookups.h"
 #include "core/IoFehler.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
@@ -19,18 +16,12 @@
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
 #include "players/NationalitaetenUeberblickReport.h"
+#include "players/NationenRaster.h"
 #include "players/SaisonAuslaenderDetailForm.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/TextAusgabe.h"
 #include "shell/WarteAnzeige.h"
-
-namespace {
-
-constexpr int FlaggenBreite = 35;
-constexpr int FlaggenHoehe = 23;
-
-}  // namespace
 
 TSaisonAuslaenderStatistik::TSaisonAuslaenderStatistik(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("SaisonAuslaenderStatistik"));
@@ -38,37 +29,13 @@ TSaisonAuslaenderStatistik::TSaisonAuslaenderStatistik(QWidget* eltern) : QDialo
 
     kopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::LigaUndSaison, .textName = QStringLiteral("LabelLiga")});
 
-    sortierung_ = new RadioGruppe(QStringLiteral("Sortiert nach ..."), this);
-    sortierung_->setObjectName(QStringLiteral("RadioGroup1"));
-    sortierung_->fuegeHinzu(QStringLiteral("Ländernamen"), QStringLiteral("LaendernamenRadio"));
-    sortierung_->fuegeHinzu(QStringLiteral("Anzahl Spieler"), QStringLiteral("AnzahlSpielerRadio"));
-    delete sortierung_->layout();
-    auto* sortLayout = new QHBoxLayout(sortierung_);
-    for (int i = 0; i < sortierung_->anzahl(); ++i) sortLayout->addWidget(sortierung_->knopf(i));
-
-    gruppe_ = new QGroupBox(this);
-    gruppe_->setObjectName(QStringLiteral("GroupBox1"));
-    grid_ = new TMyStringGrid(gruppe_);
-    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(4);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, NationalitaetenStatistik::Spaltentitel());
-    grid_->SetDefaultRowHeight(FlaggenHoehe + 3);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->RichteEin({{8, 46, 11, 10}, 17});
-    grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
-        if (zeile < 1 || spalte != 1 || !Laender) return;
-        const QString code = statistik_.HoleZeile(zeile).Kuerzel.trimmed();
-        if (code.isEmpty() || !IstEinfacherDateiname(code)) return;
-        const QPixmap flagge = Laender->FlaggenBitmap(code, FlaggenBreite, FlaggenHoehe);
-        if (!flagge.isNull()) p.drawPixmap(r.left() + 2, r.top() + 1, flagge);
-    };
-    grid_->hide();
-    auto* gridLayout = new QVBoxLayout(gruppe_);
-    gridLayout->addWidget(grid_, 1, Qt::AlignHCenter);
+    const NationenRaster raster = BaueNationenRaster(
+        this, QStringLiteral("Anzahl Spieler"), QStringLiteral("AnzahlSpielerRadio"),
+        NationalitaetenStatistik::Spaltentitel(),
+        [this](int zeile) { return statistik_.HoleZeile(zeile).Kuerzel; });
+    sortierung_ = raster.sortierung;
+    gruppe_ = raster.gruppe;
+    grid_ = raster.grid;
 
     auto* knoepfe = new Knopfleiste(this);
     detail_ = knoepfe->knopf(QStringLiteral("&Detail"), QStringLiteral("DetailButton"));
@@ -138,17 +105,8 @@ void TSaisonAuslaenderStatistik::FuelleTabelle() {
     const bool zeilen = n > 0;
     detail_->setEnabled(zeilen);
     drucken_->setEnabled(zeilen);
-    if (!zeilen) {
-        grid_->hide();
-        return;
-    }
-    grid_->SetRowCount(n + 1);
-    for (int k = 1; k <= n; ++k) grid_->FuelleZeile(k, statistik_.Zellen(k));
-    grid_->SpalteNachInhalt(1, 48);
+    if (!FuelleNationenRaster(*grid_, n, [this](int k) { return statistik_.Zellen(k); })) return;
     ausgewaehlteZeile_ = 1;
-    grid_->SetRow(1);
-    grid_->show();
-    grid_->PasseGroesseAn();
 }
 
 void TSaisonAuslaenderStatistik::DetailButtonClick() {
