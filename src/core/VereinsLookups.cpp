@@ -285,6 +285,17 @@ std::uint16_t VereinsNummerInLiga(const QString& name, std::string_view ligaName
     });
 }
 
+QStringList SaisonVereinsnamen() {
+    QStringList vereine;
+    const int anzahl = std::min<int>(SaisonDaten.AnzahlVereine, static_cast<int>(SaisonDaten.VereinsNummern.groesse));
+    for (int i = 1; i <= anzahl; ++i) {
+        const QString name = VereinsName(SaisonDaten.VereinsNummern[i]).left(30);
+        if (!name.isEmpty()) vereine << name;
+    }
+    vereine.sort(Qt::CaseInsensitive);
+    return vereine;
+}
+
 QStringList AktuelleVereineMitNamenskette() {
     QStringList liste;
     for (const TMannschaft& m : Mannschaften) {

@@ -91,6 +91,10 @@ QString VereinsNameInLiga(std::uint16_t verein, std::string_view ligaName);
 // 0 when none.
 std::uint16_t VereinsNummerInLiga(const QString& name, std::string_view ligaName);
 
+// The clubs of the open season's slots (up to AnzahlVereine), names cut to 30 characters, empty
+// names left out, sorted case-insensitively: the club choice of the squad editors.
+QStringList SaisonVereinsnamen();
+
 // The club list of the views over all seasons: every current club of Mannschaften (no
 // successor, or a name taken back), with its former names (VereinsNamenskette) when it has
 // any, sorted by name.

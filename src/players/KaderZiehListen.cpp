@@ -2,12 +2,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+
+#include "core/VereinsLookups.h"
+#include "platform/Schriftmass.h"
 
 const QString KaderZiehListen::MimeTyp = QStringLiteral("application/x-fedrano-spielerliste");
 
@@ -103,3 +109,48 @@ bool KaderZiehListen::eventFilter(QObject* objekt, QEvent* ereignis) {
     }
     return QObject::eventFilter(objekt, ereignis);
 }
+
+namespace kaderfenster {
+
+namespace {
+
+constexpr int LoeschKnopfGroesse = 50;
+
+}  // namespace
+
+void behalteRaum(QWidget* w) {
+    QSizePolicy politik = w->sizePolicy();
+    politik.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(politik);
+}
+
+QListWidget* neueListe(QWidget* eltern, const char* name, int zeichen) {
+    auto* liste = new QListWidget(eltern);
+    liste->setObjectName(QString::fromLatin1(name));
+    liste->setMinimumSize(schriftmass::zeichen(liste, zeichen), schriftmass::zeilen(liste, 16));
+    behalteRaum(liste);
+    return liste;
+}
+
+QPushButton* neuerLoeschKnopf(QWidget* eltern) {
+    auto* loeschen = new QPushButton(QStringLiteral("Löschen"), eltern);
+    loeschen->setObjectName(QStringLiteral("LoeschButton"));
+    loeschen->setAutoDefault(false);
+    loeschen->setFocusPolicy(Qt::NoFocus);
+    const int seite = std::max({LoeschKnopfGroesse, loeschen->sizeHint().width(), loeschen->sizeHint().height()});
+    loeschen->setFixedSize(seite, seite);
+    loeschen->setToolTip(QStringLiteral("Spieler aus dem Spielerkader hierher ziehen, um ihn zu löschen"));
+    behalteRaum(loeschen);
+    return loeschen;
+}
+
+QComboBox* neueVereinsAuswahl(QWidget* eltern) {
+    auto* verein = new QComboBox(eltern);
+    verein->setObjectName(QStringLiteral("ComboBox1"));
+    verein->setMinimumWidth(schriftmass::zeichen(verein, 32));
+    verein->addItems(SaisonVereinsnamen());
+    verein->setCurrentIndex(-1);
+    return verein;
+}
+
+}  // namespace kaderfenster

@@ -12,8 +12,11 @@
 #include <QString>
 
 class QAbstractButton;
+class QComboBox;
 class QListWidget;
 class QMimeData;
+class QPushButton;
+class QWidget;
 
 class KaderZiehListen : public QObject {
     Q_OBJECT
@@ -52,3 +55,17 @@ private:
     QListWidget* gedrueckt_ = nullptr;
     QPoint start_;
 };
+
+// The parts the squad editors build alike.
+namespace kaderfenster {
+
+// Keeps the widget's room in its layout while it is hidden.
+void behalteRaum(QWidget* w);
+// A list of that object name, at least `zeichen` characters wide and 16 lines high.
+QListWidget* neueListe(QWidget* eltern, const char* name, int zeichen);
+// The square "Löschen" button ("LoeschButton") that squad lines are dragged onto.
+QPushButton* neuerLoeschKnopf(QWidget* eltern);
+// The club choice ("ComboBox1"): the clubs of the open season, none chosen yet.
+QComboBox* neueVereinsAuswahl(QWidget* eltern);
+
+}  // namespace kaderfenster

@@ -84,15 +84,7 @@ TSpielerNeu::TSpielerNeu(QWidget* eltern) : QDialog(eltern) {
                                          .flaggenName = QStringLiteral("Image1")});
     kopf->setObjectName(QStringLiteral("FlaggenPanel"));
 
-    // The clubs of the open season, names cut to 30 characters, sorted.
-    QStringList vereine;
-    const int anzahl = std::min<int>(SaisonDaten.AnzahlVereine, static_cast<int>(SaisonDaten.VereinsNummern.groesse));
-    for (int i = 1; i <= anzahl; ++i) {
-        const QString name = VereinsName(SaisonDaten.VereinsNummern[i]).left(30);
-        if (!name.isEmpty()) vereine << name;
-    }
-    vereine.sort(Qt::CaseInsensitive);
-    verein_ = neueListe(this, "ComboBox1", vereine, 32);
+    verein_ = neueListe(this, "ComboBox1", SaisonVereinsnamen(), 32);
     wappen_ = new QLabel(this);
     wappen_->setObjectName(QStringLiteral("Image2"));
     wappen_->setFixedSize(schriftmass::zeilen(wappen_, 3), schriftmass::zeilen(wappen_, 3));

@@ -36,22 +36,7 @@
 namespace {
 
 constexpr int HilfeKontext = 4060;
-constexpr int LoeschKnopfGroesse = 50;
 const QString WarteText = QStringLiteral("Die Spieler werden in die Liga neu aufgenommen.\rBitte haben Sie einen Moment Geduld!");
-
-void behalteRaum(QWidget* w) {
-    QSizePolicy politik = w->sizePolicy();
-    politik.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(politik);
-}
-
-QListWidget* neueListe(QWidget* eltern, const char* name) {
-    auto* liste = new QListWidget(eltern);
-    liste->setObjectName(QString::fromLatin1(name));
-    liste->setMinimumSize(schriftmass::zeichen(liste, 44), schriftmass::zeilen(liste, 16));
-    behalteRaum(liste);
-    return liste;
-}
 
 }  // namespace
 
@@ -66,18 +51,7 @@ TSpielerkaderAndereLiga::TSpielerkaderAndereLiga(QWidget* eltern)
                                     .textName = QStringLiteral("Label1"),
                                     .flaggenName = QStringLiteral("Image1")});
 
-    verein_ = new QComboBox(this);
-    verein_->setObjectName(QStringLiteral("ComboBox1"));
-    verein_->setMinimumWidth(schriftmass::zeichen(verein_, 32));
-    QStringList vereine;
-    const int anzahl = std::min<int>(SaisonDaten.AnzahlVereine, static_cast<int>(SaisonDaten.VereinsNummern.groesse));
-    for (int i = 1; i <= anzahl; ++i) {
-        const QString name = VereinsName(SaisonDaten.VereinsNummern[i]).left(30);
-        if (!name.isEmpty()) vereine << name;
-    }
-    vereine.sort(Qt::CaseInsensitive);
-    verein_->addItems(vereine);
-    verein_->setCurrentIndex(-1);
+    verein_ = kaderfenster::neueVereinsAuswahl(this);
 
     liga_ = new QComboBox(this);
     liga_->setObjectName(QStringLiteral("ComboBox2"));
@@ -92,31 +66,24 @@ TSpielerkaderAndereLiga::TSpielerkaderAndereLiga(QWidget* eltern)
     wappen_->setObjectName(QStringLiteral("WappenImage"));
     wappen_->setFixedSize(schriftmass::zeilen(wappen_, 3), schriftmass::zeilen(wappen_, 3));
     wappen_->setAlignment(Qt::AlignCenter);
-    behalteRaum(wappen_);
+    kaderfenster::behalteRaum(wappen_);
     wappen_->hide();
 
     sucheTitel_ = new QLabel(this);
     sucheTitel_->setObjectName(QStringLiteral("Label5"));
-    behalteRaum(sucheTitel_);
+    kaderfenster::behalteRaum(sucheTitel_);
     kaderTitel_ = new QLabel(this);
     kaderTitel_->setObjectName(QStringLiteral("Label6"));
-    behalteRaum(kaderTitel_);
+    kaderfenster::behalteRaum(kaderTitel_);
     auto* suchTitel = new QLabel(QStringLiteral("Suchkriterium (&Name):"), this);
     suchfeld_ = new QLineEdit(this);
     suchfeld_->setObjectName(QStringLiteral("Edit1"));
     suchfeld_->setMaxLength(30);
     suchfeld_->setEnabled(false);
     suchTitel->setBuddy(suchfeld_);
-    treffer_ = neueListe(this, "ListBox1");
-    kader_ = neueListe(this, "ListBox2");
-    loeschen_ = new QPushButton(QStringLiteral("Löschen"), this);
-    loeschen_->setObjectName(QStringLiteral("LoeschButton"));
-    loeschen_->setAutoDefault(false);
-    loeschen_->setFocusPolicy(Qt::NoFocus);
-    const int seite = std::max({LoeschKnopfGroesse, loeschen_->sizeHint().width(), loeschen_->sizeHint().height()});
-    loeschen_->setFixedSize(seite, seite);
-    loeschen_->setToolTip(QStringLiteral("Spieler aus dem Spielerkader hierher ziehen, um ihn zu löschen"));
-    behalteRaum(loeschen_);
+    treffer_ = kaderfenster::neueListe(this, "ListBox1", 44);
+    kader_ = kaderfenster::neueListe(this, "ListBox2", 44);
+    loeschen_ = kaderfenster::neuerLoeschKnopf(this);
 
     auto* knoepfe = new Knopfleiste(this);
     speichern_ = knoepfe->ok(QStringLiteral("&Speichern"), QStringLiteral("SpeichernButton"));

@@ -29,21 +29,6 @@
 namespace {
 
 constexpr int HilfeKontext = 4010;
-constexpr int LoeschKnopfGroesse = 50;
-
-void behalteRaum(QWidget* w) {
-    QSizePolicy politik = w->sizePolicy();
-    politik.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(politik);
-}
-
-QListWidget* neueListe(QWidget* eltern, const char* name) {
-    auto* liste = new QListWidget(eltern);
-    liste->setObjectName(QString::fromLatin1(name));
-    liste->setMinimumSize(schriftmass::zeichen(liste, 48), schriftmass::zeilen(liste, 16));
-    behalteRaum(liste);
-    return liste;
-}
 
 }  // namespace
 
@@ -56,23 +41,12 @@ TSpielerkaderDatenbank::TSpielerkaderDatenbank(QWidget* eltern) : QDialog(eltern
                                     .textName = QStringLiteral("Label1"),
                                     .flaggenName = QStringLiteral("Image1")});
 
-    verein_ = new QComboBox(this);
-    verein_->setObjectName(QStringLiteral("ComboBox1"));
-    verein_->setMinimumWidth(schriftmass::zeichen(verein_, 32));
-    QStringList vereine;
-    const int anzahl = std::min<int>(SaisonDaten.AnzahlVereine, static_cast<int>(SaisonDaten.VereinsNummern.groesse));
-    for (int i = 1; i <= anzahl; ++i) {
-        const QString name = VereinsName(SaisonDaten.VereinsNummern[i]).left(30);
-        if (!name.isEmpty()) vereine << name;
-    }
-    vereine.sort(Qt::CaseInsensitive);
-    verein_->addItems(vereine);
-    verein_->setCurrentIndex(-1);
+    verein_ = kaderfenster::neueVereinsAuswahl(this);
     wappen_ = new QLabel(this);
     wappen_->setObjectName(QStringLiteral("Image2"));
     wappen_->setFixedSize(schriftmass::zeilen(wappen_, 3), schriftmass::zeilen(wappen_, 3));
     wappen_->setAlignment(Qt::AlignCenter);
-    behalteRaum(wappen_);
+    kaderfenster::behalteRaum(wappen_);
 
     sucheTitel_ = new QLabel(QStringLiteral("Spieler &suchen (Anfang des Namens):"), this);
     sucheTitel_->setObjectName(QStringLiteral("Label3"));
@@ -80,21 +54,14 @@ TSpielerkaderDatenbank::TSpielerkaderDatenbank(QWidget* eltern) : QDialog(eltern
     suchfeld_->setObjectName(QStringLiteral("Edit1"));
     suchfeld_->setMaxLength(30);
     sucheTitel_->setBuddy(suchfeld_);
-    behalteRaum(sucheTitel_);
-    behalteRaum(suchfeld_);
-    datenbank_ = neueListe(this, "ListBox1");
+    kaderfenster::behalteRaum(sucheTitel_);
+    kaderfenster::behalteRaum(suchfeld_);
+    datenbank_ = kaderfenster::neueListe(this, "ListBox1", 48);
     kaderTitel_ = new QLabel(this);
     kaderTitel_->setObjectName(QStringLiteral("Label5"));
-    behalteRaum(kaderTitel_);
-    kader_ = neueListe(this, "ListBox2");
-    loeschen_ = new QPushButton(QStringLiteral("Löschen"), this);
-    loeschen_->setObjectName(QStringLiteral("LoeschButton"));
-    loeschen_->setAutoDefault(false);
-    loeschen_->setFocusPolicy(Qt::NoFocus);
-    const int seite = std::max({LoeschKnopfGroesse, loeschen_->sizeHint().width(), loeschen_->sizeHint().height()});
-    loeschen_->setFixedSize(seite, seite);
-    loeschen_->setToolTip(QStringLiteral("Spieler aus dem Spielerkader hierher ziehen, um ihn zu löschen"));
-    behalteRaum(loeschen_);
+    kaderfenster::behalteRaum(kaderTitel_);
+    kader_ = kaderfenster::neueListe(this, "ListBox2", 48);
+    loeschen_ = kaderfenster::neuerLoeschKnopf(this);
 
     auto* knoepfe = new Knopfleiste(this);
     speichern_ = knoepfe->ok(QStringLiteral("&Speichern"), QStringLiteral("SpeichernButton"));

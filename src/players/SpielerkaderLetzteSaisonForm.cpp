@@ -36,22 +36,7 @@
 namespace {
 
 constexpr int HilfeKontext = 4070;
-constexpr int LoeschKnopfGroesse = 50;
 const QString WarteText = QStringLiteral("Die Spieler werden in die Liga neu aufgenommen.\rBitte haben Sie einen Moment Geduld!");
-
-void behalteRaum(QWidget* w) {
-    QSizePolicy politik = w->sizePolicy();
-    politik.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(politik);
-}
-
-QListWidget* neueListe(QWidget* eltern, const char* name) {
-    auto* liste = new QListWidget(eltern);
-    liste->setObjectName(QString::fromLatin1(name));
-    liste->setMinimumSize(schriftmass::zeichen(liste, 40), schriftmass::zeilen(liste, 16));
-    behalteRaum(liste);
-    return liste;
-}
 
 void fuelle(QListWidget* liste, const std::vector<QString>& zeilen) {
     liste->clear();
@@ -71,18 +56,7 @@ TSpielerkaderLetzteSaison::TSpielerkaderLetzteSaison(QWidget* eltern)
                                     .textName = QStringLiteral("Label1"),
                                     .flaggenName = QStringLiteral("Image1")});
 
-    verein_ = new QComboBox(this);
-    verein_->setObjectName(QStringLiteral("ComboBox1"));
-    verein_->setMinimumWidth(schriftmass::zeichen(verein_, 32));
-    QStringList vereine;
-    const int anzahl = std::min<int>(SaisonDaten.AnzahlVereine, static_cast<int>(SaisonDaten.VereinsNummern.groesse));
-    for (int i = 1; i <= anzahl; ++i) {
-        const QString name = VereinsName(SaisonDaten.VereinsNummern[i]).left(30);
-        if (!name.isEmpty()) vereine << name;
-    }
-    vereine.sort(Qt::CaseInsensitive);
-    verein_->addItems(vereine);
-    verein_->setCurrentIndex(-1);
+    verein_ = kaderfenster::neueVereinsAuswahl(this);
 
     liga_ = new QComboBox(this);
     liga_->setObjectName(QStringLiteral("ComboBox2"));
@@ -97,25 +71,18 @@ TSpielerkaderLetzteSaison::TSpielerkaderLetzteSaison(QWidget* eltern)
     wappen_->setObjectName(QStringLiteral("WappenImage"));
     wappen_->setFixedSize(schriftmass::zeilen(wappen_, 3), schriftmass::zeilen(wappen_, 3));
     wappen_->setAlignment(Qt::AlignCenter);
-    behalteRaum(wappen_);
+    kaderfenster::behalteRaum(wappen_);
     wappen_->hide();
 
     quellTitel_ = new QLabel(this);
     quellTitel_->setObjectName(QStringLiteral("Label4"));
-    behalteRaum(quellTitel_);
+    kaderfenster::behalteRaum(quellTitel_);
     kaderTitel_ = new QLabel(this);
     kaderTitel_->setObjectName(QStringLiteral("Label6"));
-    behalteRaum(kaderTitel_);
-    quelle_ = neueListe(this, "ListBox1");
-    kader_ = neueListe(this, "ListBox2");
-    loeschen_ = new QPushButton(QStringLiteral("Löschen"), this);
-    loeschen_->setObjectName(QStringLiteral("LoeschButton"));
-    loeschen_->setAutoDefault(false);
-    loeschen_->setFocusPolicy(Qt::NoFocus);
-    const int seite = std::max({LoeschKnopfGroesse, loeschen_->sizeHint().width(), loeschen_->sizeHint().height()});
-    loeschen_->setFixedSize(seite, seite);
-    loeschen_->setToolTip(QStringLiteral("Spieler aus dem Spielerkader hierher ziehen, um ihn zu löschen"));
-    behalteRaum(loeschen_);
+    kaderfenster::behalteRaum(kaderTitel_);
+    quelle_ = kaderfenster::neueListe(this, "ListBox1", 40);
+    kader_ = kaderfenster::neueListe(this, "ListBox2", 40);
+    loeschen_ = kaderfenster::neuerLoeschKnopf(this);
 
     sortierung_ = new RadioGruppe(QStringLiteral("Sortieren"), this);
     sortierung_->setObjectName(QStringLiteral("SortRadioGroup1"));

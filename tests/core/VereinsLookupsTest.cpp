@@ -1,6 +1,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/Cp1252.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaDat.h"
@@ -242,6 +244,20 @@ TEST_F(VereinsLookups, ClubThatTookBackItsOldNameIsResolvedAndTheWalksEnd) {
     ClearMannschaften();
     EXPECT_EQ(VereinsNummerZurSaison(liste, "1985/86", 10), 11);
     EXPECT_EQ(AktuelleVereinsNummer(liste, 20), 22);
+}
+
+TEST_F(VereinsLookups, ClubNamesOfTheOpenSeasonSortedWithoutCase) {
+    ClearSaisonDaten();
+    setzeVereine({{4, QStringLiteral("bayern München")},
+                  {7, QStringLiteral("Rot-Weiß Essen")},
+                  {9, QStringLiteral("Alemannia Aachen xxxxxxxxxxxxx")},
+                  {13, QStringLiteral("Hertha BSC II")}});
+    SaisonDaten.AnzahlVereine = 4;
+    const std::array<std::uint16_t, 5> plaetze{7, 4, 9, 55, 13};  // 55 has no name; slot 5 lies beyond the count
+    for (std::size_t i = 0; i < plaetze.size(); ++i) SaisonDaten.VereinsNummern[static_cast<int>(i) + 1] = plaetze[i];
+    EXPECT_EQ(SaisonVereinsnamen(),
+              (QStringList{QStringLiteral("Alemannia Aachen xxxxxxxxxxxxx"), QStringLiteral("bayern München"),
+                           QStringLiteral("Rot-Weiß Essen")}));
 }
 
 TEST_F(VereinsLookups, StatusOfAClubInTheOpenSeason) {
