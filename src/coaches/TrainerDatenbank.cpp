@@ -18,6 +18,7 @@
 #include "core/DatumRoutinen.h"
 #include "core/LigaBackup.h"
 #include "core/NamenVergleich.h"
+#include "core/NeuesteSaisonEintraege.h"
 #include "core/PersonenDatei.h"
 #include "core/PersonenLookups.h"
 #include "core/SaisonDateien.h"
@@ -187,13 +188,11 @@ TAktivKontext ErmittleAktivKontext() {
     TLigaSaisonList liste(LigaControl);
     const QString jahr = SaisonDaten.Saison.q().left(4);
     if (!jahr.trimmed().isEmpty()) liste.VonJahr = jahr;
-    liste.Suchen(QStringLiteral("*C."));
-    const int anzahl = liste.AnzahlSaisons();
-    if (anzahl <= 1) return kontext;
-    const TLigaSaisonEintrag letzte = liste.Eintrag(anzahl);
-    for (int i = anzahl; i >= 1; --i) {
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
-        if (e.Saison.sv() != letzte.Saison.sv()) break;
+    // Only the newest season's entries count, and whether there is more than one entry at all.
+    const TNeuesteSaisonEintraege neueste = NeuesteSaisonEintraege(liste, QStringLiteral("*C."));
+    if (neueste.Anzahl <= 1) return kontext;
+    for (auto it = neueste.Eintraege.rbegin(); it != neueste.Eintraege.rend(); ++it) {
+        const TLigaSaisonEintrag& e = *it;
         if (e.LigaExt.sv() != LigaControl.LigaExt.sv()) continue;
         if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) continue;
         std::set<std::uint16_t> vereine;

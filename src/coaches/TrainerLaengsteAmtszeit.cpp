@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <numeric>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "coaches/TrainerAnzeige.h"
 #include "coaches/TrainerStationen.h"
@@ -74,12 +78,88 @@ Trainerdatei leseTrainerdatei() {
             Stationssatz& satz = d.saetze.emplace_back();
             satz.TrainerNummer = s.TrainerNummer;
             satz.Erste = static_cast<std::uint32_t>(d.stationen.size());
-            for (const TBelegteStation& belegt : BelegteStationen(s)) {
+            FuerBelegteStationen(s, [&d](const TBelegteStation& belegt) {
                 if (belegt.Station->VereinsNummer != 0) d.stationen.push_back(*belegt.Station);
-            }
+            });
             satz.Ende = static_cast<std::uint32_t>(d.stationen.size());
         });
     return d;
+}
+
+// The terms already listed, by surname, first name, birth date, start and end: the five stored
+// texts joined, each followed by a zero byte, kept in place (at most 69 bytes) in an open
+// addressing table, so a station costs no allocation.
+class BekannteAmtszeiten {
+public:
+    // False when the term was listed before; otherwise lists it.
+    bool neu(std::initializer_list<std::string_view> teile) {
+        Schluessel k{};
+        for (const std::string_view teil : teile) {
+            std::memcpy(k.bytes.data() + k.laenge, teil.data(), teil.size());
+            k.laenge = static_cast<std::uint8_t>(k.laenge + teil.size() + 1);
+        }
+        const std::size_t hash = std::hash<std::string_view>()(std::string_view(k.bytes.data(), k.laenge));
+        if (2 * (schluessel_.size() + 1) > plaetze_.size()) wachse(std::max<std::size_t>(64, 4 * schluessel_.size()));
+        std::size_t p = hash & (plaetze_.size() - 1);
+        while (plaetze_[p] != 0) {
+            const std::size_t i = plaetze_[p] - 1;
+            if (hashes_[i] == hash && schluessel_[i].laenge == k.laenge &&
+                std::memcmp(schluessel_[i].bytes.data(), k.bytes.data(), k.laenge) == 0)
+                return false;
+            p = (p + 1) & (plaetze_.size() - 1);
+        }
+        schluessel_.push_back(k);
+        hashes_.push_back(hash);
+        plaetze_[p] = static_cast<std::uint32_t>(schluessel_.size());
+        return true;
+    }
+
+    void reserve(std::size_t n) {
+        schluessel_.reserve(n);
+        hashes_.reserve(n);
+        if (2 * n > plaetze_.size()) wachse(2 * n);
+    }
+
+private:
+    // Surname 25, first name 15, birth date, start and end 8 each, and five separators.
+    struct Schluessel {
+        std::array<char, 72> bytes;
+        std::uint8_t laenge;
+    };
+
+    void wachse(std::size_t mindestens) {
+        std::size_t groesse = 64;
+        while (groesse < mindestens) groesse *= 2;
+        plaetze_.assign(groesse, 0);
+        for (std::size_t i = 0; i < schluessel_.size(); ++i) {
+            std::size_t p = hashes_[i] & (groesse - 1);
+            while (plaetze_[p] != 0) p = (p + 1) & (groesse - 1);
+            plaetze_[p] = static_cast<std::uint32_t>(i + 1);
+        }
+    }
+
+    std::vector<Schluessel> schluessel_;
+    std::vector<std::size_t> hashes_;
+    std::vector<std::uint32_t> plaetze_;  // 0 free, else the listed term's index + 1
+};
+
+// Puts the elements of `liste` in the order `folge` names (place k takes the element that was at
+// folge[k]), moving each once along the cycles of the order.
+template <typename T>
+void ordneUm(std::vector<T>& liste, const std::vector<std::size_t>& folge) {
+    std::vector<char> fertig(liste.size(), 0);
+    for (std::size_t start = 0; start < liste.size(); ++start) {
+        if (fertig[start] || folge[start] == start) continue;
+        T halter = std::move(liste[start]);
+        std::size_t k = start;
+        while (folge[k] != start) {
+            liste[k] = std::move(liste[folge[k]]);
+            fertig[k] = 1;
+            k = folge[k];
+        }
+        liste[k] = std::move(halter);
+        fertig[k] = 1;
+    }
 }
 
 }  // namespace
@@ -124,7 +204,7 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
     KontextWache wache;
     const QString eigeneExt = LigaControl.StammExt.q();
     // A term already listed, by surname, first name, birth date, start and end.
-    std::unordered_set<std::string> bekannt;
+    BekannteAmtszeiten bekannt;
     const std::size_t anzahlLigen = LigenInListe();
     for (std::size_t l = 1; l <= anzahlLigen; ++l) {
         if (fortschritt) fortschritt(static_cast<int>(l), static_cast<int>(anzahlLigen));
@@ -147,8 +227,7 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
         std::unordered_map<std::uint16_t, QString> vereinsNamen;
         const std::uint8_t eigene = LigaControl.StammExt.q() == eigeneExt ? 1 : 0;
         amtszeiten_.reserve(amtszeiten_.size() + datei.stationen.size());
-        bekannt.reserve(bekannt.size() + datei.stationen.size());
-        std::string schluessel;
+        bekannt.reserve(amtszeiten_.size() + datei.stationen.size());
         for (const TTrainerKurz& t : datei.trainer) {
             const auto [von, bis] = std::equal_range(nachNummer.begin(), nachNummer.end(),
                                                      std::pair<std::uint16_t, std::uint32_t>(t.TrainerNummer, 0),
@@ -159,13 +238,9 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
                 const Stationssatz& satz = datei.saetze[s->second];
                 for (std::uint32_t k = satz.Erste; k < satz.Ende; ++k) {
                     const TTrainerStation& st = datei.stationen[k];
-                    schluessel.clear();
-                    for (const std::string_view teil : {t.Nachname.sv(), t.Vorname.sv(), t.Geburtsdatum.sv(),
-                                                        st.Beginn.sv(), st.Ende.sv()}) {
-                        schluessel.append(teil);
-                        schluessel.push_back('\0');
-                    }
-                    if (!bekannt.insert(schluessel).second) continue;
+                    if (!bekannt.neu({t.Nachname.sv(), t.Vorname.sv(), t.Geburtsdatum.sv(), st.Beginn.sv(),
+                                      st.Ende.sv()}))
+                        continue;
                     if (!person) {
                         person.emplace();
                         person->TrainerNummer = t.TrainerNummer;
@@ -195,33 +270,37 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
 
 void TrainerLaengsteAmtszeit::SortiereNachName() {
     // The 41 characters of surname (25), birth date (8) and start (8), compared as the files
-    // hold them, byte by byte.
-    using Schluessel = std::array<char, 41>;
+    // hold them, byte by byte: packed eight to a number, the first byte highest, so that the
+    // numbers compare as the bytes do.
+    using Schluessel = std::array<std::uint64_t, 6>;
     std::vector<Schluessel> schluessel(amtszeiten_.size());
     for (std::size_t i = 0; i < amtszeiten_.size(); ++i) {
         const TAmtszeitEintrag& e = amtszeiten_[i];
-        Schluessel& k = schluessel[i];
-        k.fill(' ');
+        std::array<unsigned char, 48> k{};
+        std::fill(k.begin(), k.begin() + 41, static_cast<unsigned char>(' '));
         std::size_t stelle = 0;
         const auto schreibe = [&k, &stelle](const QString& text, std::size_t breite) {
             const qsizetype n = std::min<qsizetype>(text.size(), static_cast<qsizetype>(breite));
-            for (qsizetype j = 0; j < n; ++j)
-                k[stelle + static_cast<std::size_t>(j)] = cp1252::vonUnicode(text.at(j).unicode());
+            for (qsizetype j = 0; j < n; ++j) {
+                k[stelle + static_cast<std::size_t>(j)] =
+                    static_cast<unsigned char>(cp1252::vonUnicode(text.at(j).unicode()));
+            }
             stelle += breite;
         };
         schreibe(e.Nachname, 25);
         schreibe(e.Geburtsdatum, 8);
         schreibe(e.Beginn, 8);
+        for (std::size_t w = 0; w < schluessel[i].size(); ++w) {
+            std::uint64_t zahl = 0;
+            for (std::size_t b = 0; b < 8; ++b) zahl = (zahl << 8) | k[8 * w + b];
+            schluessel[i][w] = zahl;
+        }
     }
     std::vector<std::size_t> reihe(amtszeiten_.size());
     std::iota(reihe.begin(), reihe.end(), std::size_t{0});
-    std::stable_sort(reihe.begin(), reihe.end(), [&schluessel](std::size_t a, std::size_t b) {
-        return std::memcmp(schluessel[a].data(), schluessel[b].data(), schluessel[a].size()) < 0;
-    });
-    std::vector<TAmtszeitEintrag> sortiert;
-    sortiert.reserve(amtszeiten_.size());
-    for (const std::size_t i : reihe) sortiert.push_back(std::move(amtszeiten_[i]));
-    amtszeiten_ = std::move(sortiert);
+    std::stable_sort(reihe.begin(), reihe.end(),
+                     [&schluessel](std::size_t a, std::size_t b) { return schluessel[a] < schluessel[b]; });
+    ordneUm(amtszeiten_, reihe);
 }
 
 void TrainerLaengsteAmtszeit::FasseZusammen() {
@@ -242,13 +321,20 @@ void TrainerLaengsteAmtszeit::FasseZusammen() {
 }
 
 void TrainerLaengsteAmtszeit::SortiereNachDauer() {
-    auswahlSortiereNachRang(amtszeiten_, [](const TAmtszeitEintrag& spaeter, const TAmtszeitEintrag& bisher) {
-        const TAmtsdauer& a = spaeter.Dauer;
-        const TAmtsdauer& b = bisher.Dauer;
+    // The places are sorted by the lengths alone, then the terms are moved once into their order.
+    std::vector<TAmtsdauer> dauer;
+    dauer.reserve(amtszeiten_.size());
+    for (const TAmtszeitEintrag& e : amtszeiten_) dauer.push_back(e.Dauer);
+    std::vector<std::size_t> folge(amtszeiten_.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    auswahlSortiereNachRang(folge, [&dauer](std::size_t spaeter, std::size_t bisher) {
+        const TAmtsdauer& a = dauer[spaeter];
+        const TAmtsdauer& b = dauer[bisher];
         if (a.Jahre != b.Jahre) return a.Jahre > b.Jahre;
         if (a.Monate != b.Monate) return a.Monate > b.Monate;
         return a.Tage > b.Tage;
     });
+    ordneUm(amtszeiten_, folge);
 }
 
 void TrainerLaengsteAmtszeit::WaehleAnzeige(int modus) {

@@ -17,6 +17,8 @@ bool ohneBeginn(const PString<N>& beginn) {
 
 }  // namespace
 
+bool StationBelegt(const TTrainerStation& station) { return station.VereinsNummer != 0 || !ohneBeginn(station.Beginn); }
+
 std::vector<TBelegteStation> BelegteStationen(const TTrainerStationen& stationen,
                                               std::span<const std::uint16_t> vereine) {
     std::vector<TBelegteStation> belegt;
@@ -26,7 +28,7 @@ std::vector<TBelegteStation> BelegteStationen(const TTrainerStationen& stationen
             // A slot with a club is in use.
             if (s.VereinsNummer == 0 || std::find(vereine.begin(), vereine.end(), s.VereinsNummer) == vereine.end())
                 continue;
-        } else if (s.VereinsNummer == 0 && ohneBeginn(s.Beginn)) {
+        } else if (!StationBelegt(s)) {
             continue;
         }
         belegt.push_back({static_cast<int>(i), &s});

@@ -1,9 +1,15 @@
 #include "core/TLigaSaisonListClass.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <utility>
 
+#include "core/Cp1252.h"
+#include "core/NeuesteSaisonEintraege.h"
 #include "core/Pfade.h"
 #include "core/TLiga.h"
 #include "core/TextRoutinen.h"
@@ -46,6 +52,24 @@ PString<3> basisligaDerRunde(const QString& grossName) {
 QString saisonAusDateiname(const QString& name) {
     if (name.size() > 6 && name.at(4) == u'-') return name.left(4) + u'/' + name.mid(5, 2);
     return name.left(4);
+}
+
+// The same season as stored (cut to seven characters), taken character by character.
+PString<7> saisonFeldAusDateiname(const QString& name) {
+    std::array<char, 7> zeichen{};
+    std::size_t n = 0;
+    const auto nimm = [&](qsizetype i) { zeichen[n++] = cp1252::vonUnicode(name.at(i).unicode()); };
+    if (name.size() > 6 && name.at(4) == u'-') {
+        for (qsizetype i = 0; i < 4; ++i) nimm(i);
+        zeichen[n++] = '/';
+        nimm(5);
+        nimm(6);
+    } else {
+        for (qsizetype i = 0; i < std::min<qsizetype>(4, name.size()); ++i) nimm(i);
+    }
+    PString<7> saison{};
+    saison.set(std::string_view(zeichen.data(), n));
+    return saison;
 }
 
 // The case-folded form of a character; ASCII, the usual case, without a table.
@@ -179,6 +203,52 @@ std::string TLigaSaisonList::NeuesteSaison(const QString& maske) const {
         }
     }
     return neueste.str();
+}
+
+TNeuesteSaisonEintraege NeuesteSaisonEintraege(const TLigaSaisonList& liste, const QString& maske) {
+    const pfad::Vorgang vorgang;
+    TNeuesteSaisonEintraege neueste;
+    for (const TLigaVerzeichnis& v : liste.Verzeichnisse()) {
+        const std::optional<QString> verzeichnis =
+            pfad::verzeichnis(liste.SuchPfad.isEmpty() ? v.DatenPfad : liste.SuchPfad);
+        if (!verzeichnis) continue;
+        for (const QString& datei : passendeDateienUngeordnet(*verzeichnis, maske + v.LigaExt.q())) {
+            const QString name = GrossAscii(datei);
+            if (!name.startsWith(QStringLiteral("19")) && !name.startsWith(QStringLiteral("20"))) continue;
+            const QString jahr = name.left(4);
+            if (jahr < liste.VonJahr || jahr > liste.BisJahr) continue;
+            if (++neueste.Anzahl >= std::numeric_limits<std::uint16_t>::max()) {
+                // The cap on the number of entries is only reached by building the list.
+                TLigaSaisonList ganz = liste;
+                ganz.Suchen(maske);
+                const int anzahl = ganz.AnzahlSaisons();
+                neueste = {static_cast<std::size_t>(anzahl), {}};
+                int erste = anzahl;
+                while (erste > 1 && ganz.Eintrag(erste - 1).Saison == ganz.Eintrag(anzahl).Saison) --erste;
+                for (int i = erste; i <= anzahl; ++i) neueste.Eintraege.push_back(ganz.Eintrag(i));
+                return neueste;
+            }
+            const PString<7> saison = saisonFeldAusDateiname(name);
+            if (!neueste.Eintraege.empty() && saison.sv() < neueste.Eintraege.front().Saison.sv()) continue;
+            if (!neueste.Eintraege.empty() && saison.sv() > neueste.Eintraege.front().Saison.sv()) {
+                neueste.Eintraege.clear();
+            }
+            TLigaSaisonEintrag& e = neueste.Eintraege.emplace_back();
+            e.Saison = saison;
+            e.LigaName = v.LigaName;
+            e.DatenPfad = v.DatenPfad;
+            e.LigaExt = v.LigaExt;
+            e.StammExt = v.StammExt;
+            if (!v.RundenStammExt.empty()) {
+                e.IstRundenliga = 1;
+                e.RundenStammExt = v.RundenStammExt;
+            }
+        }
+    }
+    std::stable_sort(
+        neueste.Eintraege.begin(), neueste.Eintraege.end(),
+        [](const TLigaSaisonEintrag& a, const TLigaSaisonEintrag& b) { return a.LigaExt.sv() < b.LigaExt.sv(); });
+    return neueste;
 }
 
 void TLigaSaisonList::Sortieren(int gleichstand) {

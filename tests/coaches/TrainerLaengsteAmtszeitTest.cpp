@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "coaches/Fensterregistrierung.h"
 #include "coaches/HistorienLigen.h"
@@ -261,6 +264,77 @@ TEST_F(AmtszeitenInDateiFolge, CoachesInFileOrderTheirStationsByNumberThenByName
     EXPECT_EQ(a.Amtszeiten().size(), 5u);
     EXPECT_TRUE(std::all_of(a.Amtszeiten().begin(), a.Amtszeiten().end(),
                             [](const TAmtszeitEintrag& e) { return e.Status == 'A' && !e.Dauer.Leer(); }));
+}
+
+// A term in both leagues' files is one term only when surname, first name, birth date, start
+// and end all agree as stored; the same letters split otherwise between surname and first name,
+// another birth date, end or form of the start keep both.
+class AmtszeitenDoppelt : public HistorienLigen {
+protected:
+    struct Paar {
+        std::string_view bl[5];  // surname, first name, birth date, start, end in the Bundesliga's file
+        std::string_view it[5];  // the same in Serie A's file
+        std::size_t terme;
+    };
+    static constexpr std::array<Paar, 6> kPaare{{
+        {{"Gleich", "Hans", "01011950", "19900101", "19911231"},
+         {"Gleich", "Hans", "01011950", "19900101", "19911231"},
+         1},
+        {{"Ab", "C", "01011950", "19900101", "19911231"}, {"A", "bC", "01011950", "19900101", "19911231"}, 2},
+        {{"Geboren", "Karl", "01011950", "19900101", ""}, {"Geboren", "Karl", "02011950", "19900101", ""}, 2},
+        {{"Ende", "Karl", "01011950", "19900101", ""}, {"Ende", "Karl", "01011950", "19900101", "19901231"}, 2},
+        {{"Form", "Karl", "", "199001", "1991"}, {"Form", "Karl", "", "19900101", "1991"}, 2},
+        {{"Leer", "", "", "1990", ""}, {"Leer", "", "", "1990", ""}, 1},
+    }};
+
+    void SetUp() override {
+        HistorienLigen::SetUp();
+        std::vector<QByteArray> bl;
+        std::vector<QByteArray> it;
+        for (std::size_t k = 0; k < kPaare.size(); ++k) {
+            const auto satz = static_cast<std::uint16_t>(2 * k);
+            const auto nummer = static_cast<std::uint16_t>(k + 1);
+            for (auto [saetze, texte, verein] : {std::tuple{&bl, kPaare[k].bl, std::uint16_t{300}},
+                                                 std::tuple{&it, kPaare[k].it, std::uint16_t{500}}}) {
+                saetze->push_back(trainerSatz({.satz = satz,
+                                               .nummer = nummer,
+                                               .nachname = texte[0],
+                                               .vorname = texte[1],
+                                               .geburtsdatum = texte[2],
+                                               .stationenSatz = static_cast<std::uint16_t>(satz + 1)}));
+                saetze->push_back(stationenSatz(static_cast<std::uint16_t>(satz + 1), nummer,
+                                                {{1, {.beginn = texte[3], .ende = texte[4], .verein = verein,
+                                                      .funktion = 1}}},
+                                                0));
+            }
+        }
+        trainerDatei("BL", "001", bl);
+        trainerDatei("IT", "010", it);
+        oeffneBundesliga();
+    }
+};
+
+TEST_F(AmtszeitenDoppelt, ATermCountsOnceOnlyWhenAllFiveTextsAgree) {
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    for (const Paar& p : kPaare) {
+        SCOPED_TRACE(std::string(p.bl[0]) + " / " + std::string(p.it[0]));
+        std::size_t terme = 0;
+        for (const TAmtszeitEintrag& e : a.Amtszeiten()) {
+            if (e.Nachname == QLatin1String(p.bl[0]) || e.Nachname == QLatin1String(p.it[0])) ++terme;
+        }
+        EXPECT_EQ(terme, p.terme);
+        // The first file read keeps its term: the Bundesliga's, with its club.
+        const auto erster =
+            std::find_if(a.Amtszeiten().begin(), a.Amtszeiten().end(),
+                         [&p](const TAmtszeitEintrag& e) { return e.Nachname == QLatin1String(p.bl[0]); });
+        ASSERT_NE(erster, a.Amtszeiten().end());
+        EXPECT_EQ(erster->Verein, QStringLiteral("FC Alpha"));
+        EXPECT_EQ(erster->Beginn, QLatin1String(p.bl[3]));
+        EXPECT_EQ(erster->Ende, QLatin1String(p.bl[4]));
+    }
+    EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
 }
 
 TEST(AmtszeitDatum, TheDatesOfTheJoiningRule) {

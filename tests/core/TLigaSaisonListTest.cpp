@@ -6,9 +6,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include "core/NeuesteSaisonEintraege.h"
 #include "core/Programmpfade.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
@@ -173,6 +177,51 @@ TEST_F(SaisonListe, TheNewestSeasonIsThatOfTheLastEntryOfTheSearch) {
     }
     lc.StammExt = "999";
     EXPECT_EQ(TLigaSaisonList(lc).NeuesteSaison(QStringLiteral("*C.")), "");
+}
+
+// The newest season's entries and the count, found without the list, are those the search
+// leaves at its end: several leagues of one season ordered by extension, a round, a year range
+// without files, a search directory for all leagues.
+TEST_F(SaisonListe, TheNewestEntriesAreThoseAtTheEndOfTheSearch) {
+    struct Fall {
+        const char* maske;
+        const char* von;
+        const char* bis;
+        bool suchPfad;
+        std::size_t neueste;
+    };
+    const std::array faelle{
+        Fall{"*C.", "0000", "9999", false, 1},
+        Fall{"*C.", "0000", "1998", false, 3},  // "1998/99" of the Bundesliga, Amateurliga Nord and Kreisliga
+        Fall{"*C.", "1991", "1991", false, 1},  // a round's season
+        Fall{"*C.", "2001", "9999", false, 0},
+        Fall{"*-??e.", "0000", "9999", false, 1},
+        Fall{"*C.", "0000", "9999", true, 2},  // "2000" of both in the one directory
+        Fall{"*C.", "1999", "1999", true, 1},
+    };
+    using Zeile = std::tuple<std::string, std::string, std::string, QString, std::string, int>;
+    const auto zeile = [](const TLigaSaisonEintrag& e) {
+        return Zeile{e.Saison.str(), e.LigaExt.str(), e.LigaName.str(), e.DatenPfad, e.RundenStammExt.str(),
+                     e.IstRundenliga};
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.maske) + " " + f.von + "-" + f.bis + (f.suchPfad ? " search directory" : ""));
+        TLigaSaisonList l(lc);
+        l.VonJahr = QString::fromLatin1(f.von);
+        l.BisJahr = QString::fromLatin1(f.bis);
+        if (f.suchPfad) l.SuchPfad = tmp.path() + QStringLiteral("/daten/bl");
+        const QString maske = QString::fromLatin1(f.maske);
+        const TNeuesteSaisonEintraege neueste = NeuesteSaisonEintraege(l, maske);
+        l.Suchen(maske);
+        EXPECT_EQ(neueste.Anzahl, l.AnzahlSaisons());
+        std::vector<Zeile> erwartet;
+        for (int i = l.AnzahlSaisons(); i >= 1 && l.Eintrag(i).Saison == l.Eintrag(l.AnzahlSaisons()).Saison; --i)
+            erwartet.insert(erwartet.begin(), zeile(l.Eintrag(i)));
+        std::vector<Zeile> gefunden;
+        for (const TLigaSaisonEintrag& e : neueste.Eintraege) gefunden.push_back(zeile(e));
+        EXPECT_EQ(gefunden, erwartet);
+        EXPECT_EQ(gefunden.size(), f.neueste);
+    }
 }
 
 TEST_F(SaisonListe, KeepsOnlySeasonsWithinTheYearRange) {
