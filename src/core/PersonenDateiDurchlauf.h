@@ -29,6 +29,9 @@ struct SpielerDateiGanz {
 
 // A missing file gives no records; input/output errors throw IoFehler.
 SpielerDateiGanz LeseSpielerDateiGanz();
+// The same with every record left as stored (blank texts not emptied), for callers that look only
+// at fields the preparation leaves alone.
+SpielerDateiGanz LeseSpielerDateiWieGespeichert();
 
 // Every record of the player file that LeseSpielerNachNummern would take for its own number, in
 // file order, given to `spieler` with its number; the file is read once, whole

@@ -274,6 +274,14 @@ std::map<std::uint16_t, TSpieler> LeseSpielerNachNummern(std::span<const std::ui
 }
 
 SpielerDateiGanz LeseSpielerDateiGanz() {
+    SpielerDateiGanz ganz = LeseSpielerDateiWieGespeichert();
+    for (std::size_t i = 0; i < ganz.Anzahl; ++i) {
+        if (ganz.gilt(i)) leereBlankeTexte(ganz.Saetze[i]);
+    }
+    return ganz;
+}
+
+SpielerDateiGanz LeseSpielerDateiWieGespeichert() {
     SpielerDateiGanz ganz;
     const std::optional<QString> pfad = spielerDatei();
     if (!pfad) return ganz;
@@ -284,9 +292,6 @@ SpielerDateiGanz LeseSpielerDateiGanz() {
     ganz.Saetze = std::make_unique_for_overwrite<TSpieler[]>(static_cast<std::size_t>(saetze));
     datei.leseSaetze(0, ganz.Saetze.get(), saetze);
     ganz.Anzahl = static_cast<std::uint16_t>(saetze);
-    for (std::size_t i = 0; i < ganz.Anzahl; ++i) {
-        if (ganz.gilt(i)) leereBlankeTexte(ganz.Saetze[i]);
-    }
     return ganz;
 }
 

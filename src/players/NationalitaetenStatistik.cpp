@@ -2,7 +2,10 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "core/Auswahlsortierung.h"
@@ -54,12 +57,13 @@ QString NationVon(const TSpieler& s) { return s.Nationalitaet1.q(); }
 // The stored first nationality as one number: its length and its characters up to that length,
 // so that two codes get the same number exactly when their texts are equal.
 std::uint32_t CodeSchluessel(const TSpieler& s) {
-    const std::string_view code = s.Nationalitaet1.sv();
-    std::uint32_t schluessel = static_cast<std::uint32_t>(code.size());
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        schluessel |= static_cast<std::uint32_t>(static_cast<unsigned char>(code[i])) << (8 * (i + 1));
-    }
-    return schluessel;
+    static_assert(sizeof(s.Nationalitaet1) == 4 && std::endian::native == std::endian::little);
+    // The field as it lies: the length byte, then the three character bytes.
+    std::uint32_t feld = 0;
+    std::memcpy(&feld, &s.Nationalitaet1, sizeof(feld));
+    const std::uint32_t laenge = std::min<std::uint32_t>(feld & 0xFFu, 3);
+    static constexpr std::array<std::uint32_t, 4> Zeichen{0, 0xFF00u, 0xFFFF00u, 0xFFFFFF00u};
+    return laenge | (feld & Zeichen[laenge]);
 }
 
 }  // namespace
@@ -176,9 +180,25 @@ void NationalitaetenStatistik::ZaehleLiga() {
     zeileVonCode_.clear();
     codes_ = 0;
     auslaenderAnteil_ = 0;
-    const SpielerDateiGanz datei = LeseSpielerDateiGanz();
+    // Only the first nationality is looked at: the records are taken as stored.
+    const SpielerDateiGanz datei = LeseSpielerDateiWieGespeichert();
+    // Players in file order often share their nation: the row of the last known code first.
+    std::uint32_t letzterCode = FreierCode;
+    std::uint32_t letzteZeile = 0;
     for (std::size_t i = 0; i < datei.Anzahl; ++i) {
-        if (datei.gilt(i)) Zaehle(datei.Saetze[i]);
+        if (!datei.gilt(i)) continue;
+        const std::uint32_t code = CodeSchluessel(datei.Saetze[i]);
+        if (code == letzterCode) {
+            ++zeilen_[letzteZeile].Anzahl;
+            continue;
+        }
+        if (const std::uint32_t* bekannt = ZeileVonCode(code)) {
+            letzterCode = code;
+            letzteZeile = *bekannt;
+            ++zeilen_[letzteZeile].Anzahl;
+            continue;
+        }
+        Zaehle(datei.Saetze[i]);
     }
     basis_ = datei.Anzahl;
     BerechneAnteile();

@@ -135,8 +135,13 @@ TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::functio
     const TLigaControl ziel = LigaControl;
     SpielerDateiGanz fremde = LeseSpielerDateiGanz();
     PersonenIndex index(fremde.Saetze.get(), fremde.Anzahl);
+    // The records without a nationality, counted as they are now and kept up to date below.
+    int ohne = 0;
     for (std::size_t i = 0; i < fremde.Anzahl; ++i) {
-        if (fremde.gilt(i) && !fremde.Saetze[i].Nachname.empty()) index.trageEin(i);
+        if (!fremde.gilt(i)) continue;
+        const TSpieler& satz = fremde.Saetze[i];
+        ohne += OhneText(satz.Nationalitaet1.sv()) ? 1 : 0;
+        if (!satz.Nachname.empty()) index.trageEin(i);
     }
 
     // The open league's players, block by block, each with the target record of the same person.
@@ -164,7 +169,10 @@ TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::functio
             TSpieler& satz = fremde.Saetze[z];
             bool neu = false;
             if (!quelle.Nationalitaet1.empty() && satz.Nationalitaet1.empty()) {
+                // An empty code reads as blank; the one taken over may too.
+                ohne -= 1;
                 satz.Nationalitaet1 = quelle.Nationalitaet1;
+                ohne += OhneText(satz.Nationalitaet1.sv()) ? 1 : 0;
                 neu = true;
             }
             if (!quelle.Nationalitaet2.empty() && satz.Nationalitaet2.empty()) {
@@ -184,9 +192,7 @@ TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::functio
     LigaControl = ziel;
     SchreibeSpielerUpdates(saetze);
     zahlen.Gesamt = fremde.Anzahl;
-    for (std::size_t i = 0; i < fremde.Anzahl; ++i) {
-        if (fremde.gilt(i)) zahlen.Ohne += OhneText(fremde.Saetze[i].Nationalitaet1.sv()) ? 1 : 0;
-    }
+    zahlen.Ohne = static_cast<std::uint16_t>(ohne);
     if (melde) melde(UebernahmeFortschrittText(zielName, 100));
     LigaControl = offen;
     return zahlen;

@@ -39,7 +39,7 @@ namespace imverein {
 namespace {
 
 // The number of the first four characters of a text; 0 when they are no number.
-int Jahr(const std::string& text) {
+int Jahr(std::string_view text) {
     if (text.size() >= 4 && std::all_of(text.begin(), text.begin() + 4, [](char c) { return c >= '0' && c <= '9'; })) {
         return (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
     }
@@ -60,6 +60,76 @@ std::vector<TKaderEintrag> LeseKaderEintraege(std::string_view saison, std::stri
     return eintraege;
 }
 
+// An in-club-since text held in place: at most the seven characters of a squad entry's field.
+struct Seit {
+    std::array<char, 7> Zeichen{};
+    std::uint8_t Laenge = 0;
+
+    void setze(std::string_view text) {
+        Laenge = static_cast<std::uint8_t>(std::min(text.size(), Zeichen.size()));
+        std::copy_n(text.begin(), Laenge, Zeichen.begin());
+    }
+    std::string_view sv() const { return {Zeichen.data(), Laenge}; }
+};
+
+// What the collection needs of a squad entry with a player and a club.
+struct KaderZeile {
+    std::uint16_t Verein;
+    std::uint16_t Spieler;
+    char Abgang;    // as TVereinsSaison::Abgang
+    char Kennung;   // KaderKennung
+    Seit Hand;      // the entry's text when KaderKennung is 'M', else empty
+};
+
+// One squad entry of a player at the club, as the run keeps it: TVereinsSaison with the season
+// as its rank among the seasons of the run (ranks compare as the texts do) and the text in place.
+struct Eintrag {
+    std::uint16_t Saison;
+    char Abgang;
+    char KaderKennung;
+    std::int32_t Datei;
+    Seit ImVereinAb;
+};
+
+// The selection sort's order of a player's entries by season, as SortiereSaisons gives it.
+template <typename Iterator, typename Vor>
+void SortiereNachSaison(Iterator anfang, Iterator ende, Vor vor) {
+    // Entries already in order stay as they are, as the selection sort leaves them; a short list
+    // is sorted by the selection sort itself.
+    if (std::is_sorted(anfang, ende, vor)) return;
+    if (ende - anfang <= 32) auswahlSortiere(anfang, ende, vor);
+    else auswahlSortiereGeordnet(anfang, ende, vor);
+}
+
+// BerechneImVereinAb on sorted entries with the members Abgang and KaderKennung: `saison(e)` the
+// entry's season text, `jahr(e)` the number of its first four characters, `text(e)` its current
+// in-club-since text and `setze(e, text)` stores the result.
+template <typename E, typename SaisonVon, typename JahrVon, typename TextVon, typename Setze>
+void BerechneStays(std::span<E> saisons, SaisonVon saison, JahrVon jahr, TextVon text, Setze setze) {
+    std::string start;
+    int zaehler = 0;
+    for (std::size_t i = 0; i < saisons.size(); ++i) {
+        E& e = saisons[i];
+        if (start.empty()) {
+            const std::string_view s = saison(e);
+            if (e.KaderKennung == 'M') {
+                start = text(e).substr(0, 4);
+            } else if (e.KaderKennung == 'R' && s.size() >= 7) {
+                start.assign(s.substr(0, 2)).append(s.substr(5, 2));
+                if (start == "1900") start = "2000";
+            } else {
+                start = s.substr(0, 4);
+            }
+            zaehler = Jahr(start);
+        }
+        if (e.KaderKennung != 'M' || !(text(e) < std::string_view(start))) setze(e, start);
+        if (i + 1 < saisons.size()) {
+            ++zaehler;
+            if (jahr(saisons[i + 1]) > zaehler || AbgangStatus.enthaelt(e.Abgang)) start.clear();
+        }
+    }
+}
+
 // One season of a league with a matchday file: its clubs and its squad as read.
 struct SaisonBestand {
     std::string Saison;
@@ -67,28 +137,33 @@ struct SaisonBestand {
     QString DatenPfad;
     bool Geladen = false;  // its season record was read
     std::array<std::uint16_t, 24> Vereine{};
-    std::vector<TKaderEintrag> Kader;  // the entries with a player and a club, in file order
-    // The places in Kader of each club's entries, in file order, and each club's range there.
-    std::vector<std::uint16_t> NachVerein;
+    // The entries with a player and a club, by club (in file order within a club), and each
+    // club's range there.
+    std::vector<KaderZeile> NachVerein;
     struct Bereich {
         std::uint16_t Verein;
         std::uint32_t Anfang;
         std::uint32_t Ende;
     };
     std::vector<Bereich> Bereiche;
-    int Datei = -1;  // its squad file among those of the open family written, else -1
+    int Datei = -1;            // its squad file among those of the open family written, else -1
+    std::uint16_t Rang = 0;    // of its season among those of the run
 
     void NimmKader(const std::vector<TKaderEintrag>& eintraege) {
+        NachVerein.reserve(eintraege.size());
         for (const TKaderEintrag& k : eintraege) {
-            if (k.SpielerNummer != 0 && k.VereinsNummer != 0) Kader.push_back(k);
+            if (k.SpielerNummer == 0 || k.VereinsNummer == 0) continue;
+            KaderZeile& z = NachVerein.emplace_back();
+            z.Verein = k.VereinsNummer;
+            z.Spieler = k.SpielerNummer;
+            z.Abgang = AbgangStatus.enthaelt(k.KaderStatus) ? k.KaderStatus : ' ';
+            z.Kennung = k.KaderKennung;
+            if (k.KaderKennung == 'M') z.Hand.setze(k.ImVereinSeit.sv());
         }
-        NachVerein.resize(Kader.size());
-        std::iota(NachVerein.begin(), NachVerein.end(), std::uint16_t{0});
-        std::stable_sort(NachVerein.begin(), NachVerein.end(), [this](std::uint16_t a, std::uint16_t b) {
-            return Kader[a].VereinsNummer < Kader[b].VereinsNummer;
-        });
+        std::stable_sort(NachVerein.begin(), NachVerein.end(),
+                         [](const KaderZeile& a, const KaderZeile& b) { return a.Verein < b.Verein; });
         for (std::uint32_t i = 0; i < NachVerein.size(); ++i) {
-            const std::uint16_t v = Kader[NachVerein[i]].VereinsNummer;
+            const std::uint16_t v = NachVerein[i].Verein;
             if (Bereiche.empty() || Bereiche.back().Verein != v) Bereiche.push_back({v, i, i});
             Bereiche.back().Ende = i + 1;
         }
@@ -106,6 +181,7 @@ struct LigaBestand {
     std::unique_ptr<TMannschaftsListe> Mannschaften = std::make_unique<TMannschaftsListe>();
     std::vector<SaisonBestand> Saisons;
     SpielerDateiGanz Spieler;
+    std::vector<std::int32_t> Person;  // by player number - 1: the person of his record, -2 not yet known
 
     const TSpieler* SpielerMitNummer(std::uint16_t nummer) const {
         if (nummer == 0 || nummer > Spieler.Anzahl || !Spieler.gilt(nummer - 1u)) return nullptr;
@@ -138,58 +214,200 @@ LigaBestand LeseLiga(bool mitKader) {
     }
     // The player file is read only for players of the squads.
     if (mitKader && std::any_of(liga.Saisons.begin(), liga.Saisons.end(),
-                                [](const SaisonBestand& s) { return !s.Kader.empty(); })) {
+                                [](const SaisonBestand& s) { return !s.NachVerein.empty(); })) {
         liga.Spieler = LeseSpielerDateiGanz();
     }
     return liga;
 }
 
-// The players of club `verein` over the league's seasons, following the club's name changes
-// from season to season, each with his record's names. `platz` has an element per player number,
-// -1 each, and is given back so.
-std::vector<TSpielerTabelle> SammleVereinsspieler(const LigaBestand& liga, std::uint16_t verein,
-                                                  std::vector<std::int32_t>& platz) {
-    std::vector<TSpielerTabelle> tabellen;
-    std::uint16_t c = verein;
-    for (const SaisonBestand& s : liga.Saisons) {
-        c = VereinsNummerZurSaison(*liga.Mannschaften, s.Saison, c);
-        if (c == 0 || std::find(s.Vereine.begin(), s.Vereine.end(), c) == s.Vereine.end()) continue;
-        const SaisonBestand::Bereich* bereich = s.VonVerein(c);
-        if (!bereich) continue;
-        for (std::uint32_t i = bereich->Anfang; i < bereich->Ende; ++i) {
-            const TKaderEintrag& k = s.Kader[s.NachVerein[i]];
-            std::int32_t& p = platz[k.SpielerNummer];
-            if (p < 0) {
-                p = static_cast<std::int32_t>(tabellen.size());
-                TSpielerTabelle& t = tabellen.emplace_back();
-                t.Spielernummer = k.SpielerNummer;
-                t.Saisons.reserve(8);  // most stays are short: one allocation for the table
+// The persons of the run's player records: equal surname, first name and birth date (exact
+// texts) give the same number.
+class Personen {
+public:
+    // The person of the record of `nummer` in `liga`; -1 when he has no record.
+    std::int32_t von(LigaBestand& liga, std::uint16_t nummer) {
+        const TSpieler* satz = liga.SpielerMitNummer(nummer);
+        if (!satz) return -1;
+        if (liga.Person.size() != liga.Spieler.Anzahl) liga.Person.assign(liga.Spieler.Anzahl, -2);
+        std::int32_t& person = liga.Person[nummer - 1u];
+        if (person == -2) person = finde(*satz);
+        return person;
+    }
+    std::size_t anzahl() const { return vertreter_.size(); }
+
+private:
+    static bool gleich(const TSpieler& a, const TSpieler& b) {
+        return a.Nachname.sv() == b.Nachname.sv() && a.Vorname.sv() == b.Vorname.sv() &&
+               a.Geburtsdatum.sv() == b.Geburtsdatum.sv();
+    }
+    static std::uint64_t mische(std::uint64_t h, std::string_view text) {
+        for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+        return (h ^ text.size()) * 0x9E3779B97F4A7C15ULL;
+    }
+    std::int32_t finde(const TSpieler& s) {
+        if (2 * (vertreter_.size() + 1) > plaetze_.size()) wachse();
+        const std::uint64_t h = streuwert(s);
+        const std::size_t maske = plaetze_.size() - 1;
+        for (std::size_t i = (h >> 20) & maske;; i = (i + 1) & maske) {
+            Platz& p = plaetze_[i];
+            if (p.person < 0) {
+                p = {h, static_cast<std::int32_t>(vertreter_.size())};
+                vertreter_.push_back(&s);
+                return p.person;
             }
-            TVereinsSaison& vs = tabellen[static_cast<std::size_t>(p)].Saisons.emplace_back();
-            vs.Saison = s.Saison;
-            vs.LigaExt = s.LigaExt;
-            vs.Abgang = AbgangStatus.enthaelt(k.KaderStatus) ? k.KaderStatus : ' ';
-            vs.KaderKennung = k.KaderKennung;
-            if (k.KaderKennung == 'M') vs.ImVereinAb = k.ImVereinSeit.sv();
-            vs.Datei = s.Datei;
+            if (p.hash == h && gleich(*vertreter_[static_cast<std::size_t>(p.person)], s)) return p.person;
         }
     }
-    for (TSpielerTabelle& t : tabellen) {
-        platz[t.Spielernummer] = -1;
-        const TSpieler* satz = liga.SpielerMitNummer(t.Spielernummer);
-        if (!satz) continue;
-        t.MitSatz = true;
-        t.Nachname = satz->Nachname.sv();
-        t.Vorname = satz->Vorname.sv();
-        t.Geburtsdatum = satz->Geburtsdatum.sv();
+    static std::uint64_t streuwert(const TSpieler& s) {
+        return mische(mische(mische(0xCBF29CE484222325ULL, s.Nachname.sv()), s.Vorname.sv()), s.Geburtsdatum.sv());
     }
-    return tabellen;
-}
+    void wachse() {
+        std::vector<Platz> alt(std::max<std::size_t>(1024, 2 * plaetze_.size()));
+        alt.swap(plaetze_);
+        const std::size_t maske = plaetze_.size() - 1;
+        for (const Platz& p : alt) {
+            if (p.person < 0) continue;
+            for (std::size_t i = (p.hash >> 20) & maske;; i = (i + 1) & maske) {
+                if (plaetze_[i].person < 0) {
+                    plaetze_[i] = p;
+                    break;
+                }
+            }
+        }
+    }
+
+    struct Platz {
+        std::uint64_t hash = 0;
+        std::int32_t person = -1;
+    };
+    std::vector<Platz> plaetze_;
+    std::vector<const TSpieler*> vertreter_;  // by person: the first record met
+};
+
+// The merged tables of one club over the leagues, with their entries; its buffers serve club
+// after club.
+class Vereinstabellen {
+public:
+    struct Tabelle {
+        std::uint16_t Spielernummer;
+        std::uint32_t Anfang;  // of its entries in eintraege()
+        std::uint32_t Anzahl;
+    };
+
+    explicit Vereinstabellen(Personen& personen) : personen_(personen), platz_(std::size_t{0xFFFF} + 1, -1) {}
+
+    void beginne() {
+        tabellen_.clear();
+        stuecke_.clear();
+        gesammelt_.clear();
+        for (const std::int32_t p : vermerkt_) ersteVon_[static_cast<std::size_t>(p)] = -1;
+        vermerkt_.clear();
+    }
+
+    // The players of club `verein` over the league's seasons, following the club's name changes
+    // from season to season, merged into the tables so far as FuehreZusammen merges them.
+    void sammle(LigaBestand& liga, std::uint16_t verein) {
+        lokal_.clear();
+        lokalAnzahl_.clear();
+        roh_.clear();
+        std::uint16_t c = verein;
+        for (const SaisonBestand& s : liga.Saisons) {
+            c = VereinsNummerZurSaison(*liga.Mannschaften, s.Saison, c);
+            if (c == 0 || std::find(s.Vereine.begin(), s.Vereine.end(), c) == s.Vereine.end()) continue;
+            const SaisonBestand::Bereich* bereich = s.VonVerein(c);
+            if (!bereich) continue;
+            for (std::uint32_t i = bereich->Anfang; i < bereich->Ende; ++i) {
+                const KaderZeile& k = s.NachVerein[i];
+                std::int32_t& p = platz_[k.Spieler];
+                if (p < 0) {
+                    p = static_cast<std::int32_t>(lokal_.size());
+                    lokal_.push_back(k.Spieler);
+                    lokalAnzahl_.push_back(0);
+                }
+                ++lokalAnzahl_[static_cast<std::size_t>(p)];
+                roh_.push_back({static_cast<std::uint32_t>(p), {s.Rang, k.Abgang, k.Kennung, s.Datei, k.Hand}});
+            }
+        }
+        for (const std::uint16_t nummer : lokal_) platz_[nummer] = -1;
+
+        // Each table's entries together, in the order collected, behind those of earlier leagues.
+        const auto basis = static_cast<std::uint32_t>(gesammelt_.size());
+        lokalAnfang_.resize(lokal_.size());
+        std::uint32_t summe = basis;
+        for (std::size_t t = 0; t < lokal_.size(); ++t) {
+            lokalAnfang_[t] = summe;
+            summe += lokalAnzahl_[t];
+        }
+        gesammelt_.resize(summe);
+        for (const auto& [t, e] : roh_) gesammelt_[lokalAnfang_[t]++] = e;
+
+        // The merge: a table with a record joins the first table of the same person, else it is
+        // added (and, with a record, becomes its person's first table).
+        ersteVon_.resize(personen_.anzahl() + lokal_.size(), -1);
+        std::uint32_t anfang = basis;
+        for (std::size_t t = 0; t < lokal_.size(); ++t) {
+            const std::int32_t person = personen_.von(liga, lokal_[t]);
+            std::int32_t ziel = person >= 0 ? ersteVon_[static_cast<std::size_t>(person)] : -1;
+            if (ziel < 0) {
+                ziel = static_cast<std::int32_t>(tabellen_.size());
+                tabellen_.push_back({lokal_[t], 0, 0});
+                if (person >= 0) {
+                    ersteVon_[static_cast<std::size_t>(person)] = ziel;
+                    vermerkt_.push_back(person);
+                }
+            }
+            tabellen_[static_cast<std::size_t>(ziel)].Anzahl += lokalAnzahl_[t];
+            stuecke_.push_back({static_cast<std::uint32_t>(ziel), anfang, lokalAnzahl_[t]});
+            anfang += lokalAnzahl_[t];
+        }
+    }
+
+    // Puts each table's entries together: its own, then those of the tables merged into it, in
+    // the order merged.
+    void ordne() {
+        std::uint32_t summe = 0;
+        for (Tabelle& t : tabellen_) {
+            t.Anfang = summe;
+            summe += t.Anzahl;
+        }
+        eintraege_.resize(summe);
+        naechster_.resize(tabellen_.size());
+        for (std::size_t t = 0; t < tabellen_.size(); ++t) naechster_[t] = tabellen_[t].Anfang;
+        for (const Stueck& s : stuecke_) {
+            std::copy_n(gesammelt_.begin() + s.Anfang, s.Anzahl, eintraege_.begin() + naechster_[s.Tabelle]);
+            naechster_[s.Tabelle] += s.Anzahl;
+        }
+    }
+
+    const std::vector<Tabelle>& tabellen() const { return tabellen_; }
+    std::span<Eintrag> eintraege(const Tabelle& t) { return {eintraege_.data() + t.Anfang, t.Anzahl}; }
+
+private:
+    struct Stueck {
+        std::uint32_t Tabelle;
+        std::uint32_t Anfang;  // in gesammelt_
+        std::uint32_t Anzahl;
+    };
+
+    Personen& personen_;
+    std::vector<std::int32_t> platz_;  // by player number: his table among the league's, -1 none
+    std::vector<std::uint16_t> lokal_;
+    std::vector<std::uint32_t> lokalAnzahl_;
+    std::vector<std::uint32_t> lokalAnfang_;
+    std::vector<std::pair<std::uint32_t, Eintrag>> roh_;
+    std::vector<Eintrag> gesammelt_;
+    std::vector<Stueck> stuecke_;
+    std::vector<std::int32_t> ersteVon_;  // by person: his first table, -1 none
+    std::vector<std::int32_t> vermerkt_;
+    std::vector<Tabelle> tabellen_;
+    std::vector<Eintrag> eintraege_;
+    std::vector<std::uint32_t> naechster_;
+};
 
 // A row to write: the entry of a merged table for one season of the family.
 struct Zeile {
     std::uint16_t Spielernummer;
-    std::string ImVereinAb;
+    Seit ImVereinAb;
 };
 
 // A squad file of the family with its entries as LadeKader reads them, and the place of the
@@ -308,51 +526,24 @@ void FuehreZusammen(std::vector<TSpielerTabelle>& gesamt, std::vector<TSpielerTa
 }
 
 void SortiereSaisons(TSpielerTabelle& tabelle) {
-    const auto vor = [](const TVereinsSaison& a, const TVereinsSaison& b) { return a.Saison < b.Saison; };
-    auto& saisons = tabelle.Saisons;
-    // Entries already in order stay as they are, as the selection sort leaves them; a short list
-    // is sorted by the selection sort itself.
-    if (std::is_sorted(saisons.begin(), saisons.end(), vor)) return;
-    if (saisons.size() <= 32) auswahlSortiere(saisons, vor);
-    else auswahlSortiereGeordnet(saisons, vor);
+    SortiereNachSaison(tabelle.Saisons.begin(), tabelle.Saisons.end(),
+                       [](const TVereinsSaison& a, const TVereinsSaison& b) { return a.Saison < b.Saison; });
 }
 
 void BerechneImVereinAb(TSpielerTabelle& tabelle) {
-    std::string start;
-    int zaehler = 0;
-    auto& saisons = tabelle.Saisons;
-    for (std::size_t i = 0; i < saisons.size(); ++i) {
-        TVereinsSaison& e = saisons[i];
-        if (start.empty()) {
-            if (e.KaderKennung == 'M') {
-                start = e.ImVereinAb.substr(0, 4);
-            } else if (e.KaderKennung == 'R' && e.Saison.size() >= 7) {
-                start = e.Saison.substr(0, 2) + e.Saison.substr(5, 2);
-                if (start == "1900") start = "2000";
-            } else {
-                start = e.Saison.substr(0, 4);
-            }
-            zaehler = Jahr(start);
-        }
-        if (e.KaderKennung != 'M' || !(e.ImVereinAb < start)) e.ImVereinAb = start;
-        if (i + 1 < saisons.size()) {
-            ++zaehler;
-            if (Jahr(saisons[i + 1].Saison) > zaehler || AbgangStatus.enthaelt(e.Abgang)) start.clear();
-        }
-    }
+    BerechneStays(
+        std::span<TVereinsSaison>(tabelle.Saisons), [](const TVereinsSaison& e) { return std::string_view(e.Saison); },
+        [](const TVereinsSaison& e) { return Jahr(e.Saison); },
+        [](const TVereinsSaison& e) { return std::string_view(e.ImVereinAb); },
+        [](TVereinsSaison& e, std::string_view text) { e.ImVereinAb = text; });
 }
 
 }  // namespace imverein
 
 VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const VereinszugehoerigkeitFortschritt& melde) {
-    using imverein::BerechneImVereinAb;
-    using imverein::FuehreZusammen;
     using imverein::KaderDatei;
     using imverein::LeseLiga;
     using imverein::LigaBestand;
-    using imverein::SammleVereinsspieler;
-    using imverein::SortiereSaisons;
-    using imverein::TSpielerTabelle;
     using imverein::Zeile;
     const auto sage = [&melde](const QString& text, bool verein) {
         if (melde) melde(text, verein);
@@ -423,6 +614,24 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
         for (imverein::SaisonBestand& s : l.Saisons) s.Datei = gruppeVon(s);
     }
 
+    // The seasons of all leagues by rank in byte order, with the number of each one's first year.
+    std::vector<std::string_view> saisonTexte;
+    const auto alleSaisons = [&eigene, &andere](const auto& tue) {
+        for (imverein::SaisonBestand& s : eigene.Saisons) tue(s);
+        for (LigaBestand& l : andere) {
+            for (imverein::SaisonBestand& s : l.Saisons) tue(s);
+        }
+    };
+    alleSaisons([&saisonTexte](const imverein::SaisonBestand& s) { saisonTexte.push_back(s.Saison); });
+    std::sort(saisonTexte.begin(), saisonTexte.end());
+    saisonTexte.erase(std::unique(saisonTexte.begin(), saisonTexte.end()), saisonTexte.end());
+    alleSaisons([&saisonTexte](imverein::SaisonBestand& s) {
+        s.Rang = static_cast<std::uint16_t>(std::lower_bound(saisonTexte.begin(), saisonTexte.end(),
+                                                             std::string_view(s.Saison)) - saisonTexte.begin());
+    });
+    std::vector<int> saisonJahr(saisonTexte.size());
+    for (std::size_t r = 0; r < saisonTexte.size(); ++r) saisonJahr[r] = imverein::Jahr(saisonTexte[r]);
+
     // The player file: every record reset, the names kept for the collection.
     eigene.Spieler = LeseSpielerDateiGanz();
     SpielerDateiGanz& spieler = eigene.Spieler;
@@ -469,30 +678,42 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
         s.ImVereinSeit.clear();
     }
 
-    std::vector<std::int32_t> platz(std::size_t{0xFFFF} + 1, -1);
+    imverein::Personen personen;
+    imverein::Vereinstabellen tabellen(personen);
     std::vector<std::vector<Zeile>> zeilenJeDatei(kaderDateien.size());
-    std::vector<int> gesehen;
+    // By squad file group: the last table that took a row of it.
+    std::vector<std::uint32_t> gesehen(kaderDateien.size(), 0);
+    std::uint32_t tabellenZaehler = 0;
     for (const Verein& verein : vereine) {
         sage(verein.mannschaft->Name.q(), true);
-        std::vector<TSpielerTabelle> gesamt;
-        FuehreZusammen(gesamt, SammleVereinsspieler(eigene, verein.eigene, platz));
+        tabellen.beginne();
+        tabellen.sammle(eigene, verein.eigene);
         for (std::size_t l = 0; l < andere.size(); ++l) {
-            if (verein.andere[l] != 0) FuehreZusammen(gesamt, SammleVereinsspieler(andere[l], verein.andere[l], platz));
+            if (verein.andere[l] != 0) tabellen.sammle(andere[l], verein.andere[l]);
         }
-        for (TSpielerTabelle& t : gesamt) {
-            SortiereSaisons(t);
-            BerechneImVereinAb(t);
+        tabellen.ordne();
+        for (const imverein::Vereinstabellen::Tabelle& t : tabellen.tabellen()) {
+            const std::span<imverein::Eintrag> eintraege = tabellen.eintraege(t);
+            imverein::SortiereNachSaison(eintraege.begin(), eintraege.end(),
+                                         [](const imverein::Eintrag& a, const imverein::Eintrag& b) {
+                                             return a.Saison < b.Saison;
+                                         });
+            imverein::BerechneStays(
+                eintraege, [&saisonTexte](const imverein::Eintrag& e) { return saisonTexte[e.Saison]; },
+                [&saisonJahr](const imverein::Eintrag& e) { return saisonJahr[e.Saison]; },
+                [](const imverein::Eintrag& e) { return e.ImVereinAb.sv(); },
+                [](imverein::Eintrag& e, std::string_view text) { e.ImVereinAb.setze(text); });
         }
 
         const std::uint16_t aktuell = verein.eigene;
         // The rows of each group of squad files: of every table in order, its first entry of that
         // season.
         for (std::vector<Zeile>& zeilen : zeilenJeDatei) zeilen.clear();
-        for (const TSpielerTabelle& t : gesamt) {
-            gesehen.clear();
-            for (const imverein::TVereinsSaison& v : t.Saisons) {
-                if (v.Datei < 0 || std::find(gesehen.begin(), gesehen.end(), v.Datei) != gesehen.end()) continue;
-                gesehen.push_back(v.Datei);
+        for (const imverein::Vereinstabellen::Tabelle& t : tabellen.tabellen()) {
+            ++tabellenZaehler;
+            for (const imverein::Eintrag& v : tabellen.eintraege(t)) {
+                if (v.Datei < 0 || gesehen[static_cast<std::size_t>(v.Datei)] == tabellenZaehler) continue;
+                gesehen[static_cast<std::size_t>(v.Datei)] = tabellenZaehler;
                 zeilenJeDatei[static_cast<std::size_t>(v.Datei)].push_back({t.Spielernummer, v.ImVereinAb});
             }
         }
@@ -504,7 +725,7 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
             const std::uint16_t c = VereinsNummerZurSaison(saison, aktuell);
             for (const Zeile& z : zeilen) {
                 if (const std::int64_t erster = d.Finde(z.Spielernummer, c); erster >= 0) {
-                    d.Kader[static_cast<std::size_t>(erster)].ImVereinSeit.set(z.ImVereinAb);
+                    d.Kader[static_cast<std::size_t>(erster)].ImVereinSeit.set(z.ImVereinAb.sv());
                 }
                 if (z.Spielernummer == 0 || z.Spielernummer > spieler.Anzahl) continue;
                 const std::size_t nr = z.Spielernummer - 1u;
@@ -514,7 +735,7 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
                 if (ohneNachname[nr] == 1 || !(s.LetzteSaison.sv() < saison)) continue;
                 s.LetzterVerein = c;
                 s.LetzteSaison.set(saison);
-                s.ImVereinSeit.set(z.ImVereinAb);
+                s.ImVereinSeit.set(z.ImVereinAb.sv());
             }
         }
         ++ergebnis.Vereine;

@@ -178,6 +178,35 @@ TEST_F(NationalitaetenStatistikTest, LeagueRowsFollowTheCodesAsStoredInTheOrderF
     EXPECT_EQ(s.HoleZeile(2).Anzahl, 3) << "a second count starts afresh";
 }
 
+TEST_F(NationalitaetenStatistikTest, LeagueRowsOfRunsOfOneCodeAsOfSpreadOnes) {
+    // Players in a row with one code: blanks open a row each time, the empty code joins the
+    // first row without a code, a real code its own row.
+    legeAn({{{.nachname = "Adler", .vorname = "Jan", .geburt = "01011980"}, "  "},
+            {{.nachname = "Berg", .vorname = "Olaf", .geburt = "02021981"}, "  "},
+            {{.nachname = "Cramer", .vorname = "Uwe", .geburt = "03031982"}, ""},
+            {{.nachname = "Dietz", .vorname = "Kai", .geburt = "04041983"}, ""},
+            {{.nachname = "Ebert", .vorname = "Tim", .geburt = "05051984"}, "GER"},
+            {{.nachname = "Fuchs", .vorname = "Ole", .geburt = "06061985"}, "GER"},
+            {{.nachname = "Gerber", .vorname = "Pit", .geburt = "07071986"}, "  "},
+            {{.nachname = "Haas", .vorname = "Rob", .geburt = "08081987"}, "GER"},
+            {{.nachname = "Imhof", .vorname = "Udo", .geburt = "09091988"}, ""}});
+    NationalitaetenStatistik s;
+    s.ZaehleLiga();
+    struct Zeile {
+        char art;
+        const char* kuerzel;
+        int anzahl;
+    };
+    const std::array<Zeile, 4> erwartet{{{'X', "", 4}, {'X', "", 1}, {'A', "GER", 3}, {'X', "", 1}}};
+    ASSERT_EQ(s.Zeilenanzahl(), static_cast<int>(erwartet.size()));
+    for (int k = 1; k <= s.Zeilenanzahl(); ++k) {
+        const TNationenZeile z = s.HoleZeile(k);
+        EXPECT_EQ(z.Art, erwartet[k - 1].art) << k;
+        EXPECT_EQ(z.Kuerzel, QString::fromLatin1(erwartet[k - 1].kuerzel)) << k;
+        EXPECT_EQ(z.Anzahl, erwartet[k - 1].anzahl) << k;
+    }
+}
+
 TEST_F(NationalitaetenStatistikTest, LeagueRowsTakeACodeByItsTextNotTheBytesBeyondIt) {
     // "GE" stored with different bytes after it is one code; a damaged length above 3 reads
     // as the three characters.

@@ -436,4 +436,27 @@ TEST_F(VereinszugehoerigkeitLauf, WritesTheStaysIntoTheSquadsAndTheLatestIntoThe
     EXPECT_EQ(LigaControl.Saison.str(), liga.saisons.back()) << "the open season given back";
 }
 
+TEST_F(VereinszugehoerigkeitLauf, TwoRecordsOfOnePersonKeepTheFirstRecordsSeasonsAhead) {
+    // Players 2 and 3 are one person. His table holds the seasons of record 2, then those of
+    // record 3, and is sorted so: in 2002/03 the entry of record 2 comes first, although record
+    // 3 stands before it in the squad, and its stay is the one written.
+    QByteArray spieler = spielerSatz(1, {.nachname = "Adler", .vorname = "Jan", .geburt = "01011980"});
+    spieler += spielerSatz(2, {.nachname = "Berg", .vorname = "Olaf", .geburt = "02021981"});
+    spieler += spielerSatz(3, {.nachname = "Berg", .vorname = "Olaf", .geburt = "02021981"});
+    schreibeDateiBytes(spielerDatei(), spieler);
+    schreibe("2001/02", {kaderSatz('A', ' ', a_, 2, "", 1, 'T'), kaderSatz('A', ' ', a_, 3, "", 2, 'T')});
+    schreibe("2002/03", {kaderSatz('A', 'M', a_, 3, "1990", 2, 'T'), kaderSatz('A', ' ', a_, 2, "", 1, 'T')});
+    schreibe("2003/04", {});
+    schreibe("2004/05", {});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    VereinszugehoerigkeitErmitteln();
+    EXPECT_EQ(seit("2001/02"), (std::vector<QByteArray>{"2001", ""}));
+    EXPECT_EQ(seit("2002/03"), (std::vector<QByteArray>{"1990", "2001"}));
+    EXPECT_EQ(u16an(satz(2), 148), a_);
+    EXPECT_EQ(pstrAn(satz(2), 158), QByteArray("2002/03"));
+    EXPECT_EQ(pstrAn(satz(2), 150), QByteArray("2001"));
+    EXPECT_EQ(u16an(satz(3), 148), 0) << "the second record of the person takes no stay";
+    EXPECT_EQ(pstrAn(satz(3), 158), QByteArray());
+}
+
 }  // namespace
