@@ -1,4 +1,5 @@
 #include "core/Pfade.h"
+#include "core/PfadStand.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,9 @@ struct TextHash {
     }
 };
 
+// Every change of a kept listing, and every listing read, takes the next number of the process.
+std::uint64_t letzterStand = 0;
+
 // How a kept listing is known to be current.
 //
 // Watched: the listing was read after a change watch (inotify) was set on the very directory
@@ -55,8 +59,13 @@ struct Verzeichnisliste {
     // otherwise), and by case-folded form every name of that form in code-unit order.
     std::unordered_map<QString, unsigned char, TextHash> namen;
     std::unordered_map<QString, QStringList, TextHash> gefaltet;
+    // The number of the listing's last change, and the one at which its names were last found
+    // to be of fixed kinds (no link, none unknown).
+    std::uint64_t stand = ++letzterStand;
+    std::uint64_t festeArtenBei = 0;
 
     void hinzu(const QString& name, unsigned char art) {
+        stand = ++letzterStand;
         const auto [it, neu] = namen.try_emplace(name, art);
         if (!neu) {
             it->second = art;
@@ -67,6 +76,7 @@ struct Verzeichnisliste {
     }
     void weg(const QString& name) {
         if (namen.erase(name) == 0) return;
+        stand = ++letzterStand;
         const auto it = gefaltet.find(name.toCaseFolded());
         if (it == gefaltet.end()) return;
         it->second.removeOne(name);
@@ -590,6 +600,24 @@ QStringList dateienIn(const QString& verzeichnis, const std::function<bool(const
         if (datei) namen << name;
     }
     return namen;
+}
+
+std::optional<std::uint64_t> listenStand(const QString& verzeichnis) {
+    struct stat st {};
+    const std::optional<QString> gefunden = verzeichnisMitStatus(verzeichnis, st);
+    if (!gefunden) return std::nullopt;
+    Verzeichnisliste frisch;
+    Verzeichnisliste* l = liste(*gefunden, st, frisch);
+    if (l == &frisch) return std::nullopt;
+    if (l->festeArtenBei != l->stand) {
+        const QString basis = mitTrenner(*gefunden);
+        for (auto& [name, art] : l->namen) {
+            if (art == DT_UNKNOWN) art = eigeneArt(basis + name);
+            if (art == DT_UNKNOWN || art == DT_LNK) return std::nullopt;
+        }
+        l->festeArtenBei = l->stand;
+    }
+    return l->stand;
 }
 
 QString datei(const QString& verzeichnis, const QString& name) {

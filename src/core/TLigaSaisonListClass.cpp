@@ -10,6 +10,7 @@
 
 #include "core/Cp1252.h"
 #include "core/NeuesteSaisonEintraege.h"
+#include "core/PfadStand.h"
 #include "core/Pfade.h"
 #include "core/TLiga.h"
 #include "core/TextRoutinen.h"
@@ -178,24 +179,44 @@ void TLigaSaisonList::Suchen(const QString& maske) {
     Sortieren(1);
 }
 
-std::string TLigaSaisonList::NeuesteSaison(const QString& maske) const {
+namespace {
+
+// The newest season last found, with what it was found from: the search and the state of the
+// names of each directory searched (none for a directory that was missing).
+struct GemerkteNeuesteSaison {
+    QString maske;
+    QString vonJahr;
+    QString bisJahr;
+    std::vector<std::pair<QString, QString>> orte;  // the directory searched, the league extension
+    std::vector<std::optional<std::uint64_t>> staende;
+    std::string saison;
+};
+
+std::optional<GemerkteNeuesteSaison>& gemerkteNeuesteSaison() {
+    static std::optional<GemerkteNeuesteSaison> g;
+    return g;
+}
+
+// The newest season of the search `maske` of `liste`, searched afresh.
+std::string neuesteSaisonGesucht(const TLigaSaisonList& liste, const QString& maske) {
     const pfad::Vorgang vorgang;
     // Sorted, the list ends with an entry of its highest season; the cap on the number of
     // entries of a search is only reached by building the list.
     PString<7> neueste{};
     std::size_t eintraege = 0;
-    for (const TLigaVerzeichnis& v : verzeichnisse_) {
-        const std::optional<QString> verzeichnis = pfad::verzeichnis(SuchPfad.isEmpty() ? v.DatenPfad : SuchPfad);
+    for (const TLigaVerzeichnis& v : liste.Verzeichnisse()) {
+        const QString& ort = liste.SuchPfad.isEmpty() ? v.DatenPfad : liste.SuchPfad;
+        const std::optional<QString> verzeichnis = pfad::verzeichnis(ort);
         if (!verzeichnis) continue;
         for (const QString& datei : passendeDateienUngeordnet(*verzeichnis, maske + v.LigaExt.q())) {
             const QString name = GrossAscii(datei);
             if (!name.startsWith(QStringLiteral("19")) && !name.startsWith(QStringLiteral("20"))) continue;
             const QString jahr = name.left(4);
-            if (jahr < VonJahr || jahr > BisJahr) continue;
+            if (jahr < liste.VonJahr || jahr > liste.BisJahr) continue;
             if (++eintraege >= std::numeric_limits<std::uint16_t>::max()) {
-                TLigaSaisonList liste = *this;
-                liste.Suchen(maske);
-                return liste.Eintrag(liste.AnzahlSaisons()).Saison.str();
+                TLigaSaisonList ganz = liste;
+                ganz.Suchen(maske);
+                return ganz.Eintrag(ganz.AnzahlSaisons()).Saison.str();
             }
             PString<7> saison{};
             saison.setQ(saisonAusDateiname(name));
@@ -203,6 +224,37 @@ std::string TLigaSaisonList::NeuesteSaison(const QString& maske) const {
         }
     }
     return neueste.str();
+}
+
+}  // namespace
+
+std::string TLigaSaisonList::NeuesteSaison(const QString& maske) const {
+    const pfad::Vorgang vorgang;
+    // The answer depends on the names of the directories alone: while none of them has changed
+    // since the last search of the same kind, it is the one found then.
+    GemerkteNeuesteSaison jetzt{maske, VonJahr, BisJahr, {}, {}, {}};
+    bool merkbar = true;
+    for (const TLigaVerzeichnis& v : verzeichnisse_) {
+        const QString& ort = SuchPfad.isEmpty() ? v.DatenPfad : SuchPfad;
+        jetzt.orte.emplace_back(ort, v.LigaExt.q());
+        std::optional<std::uint64_t> stand;
+        if (pfad::verzeichnis(ort)) {
+            stand = pfad::listenStand(ort);
+            merkbar = merkbar && stand.has_value();
+        }
+        jetzt.staende.push_back(stand);
+    }
+    std::optional<GemerkteNeuesteSaison>& gemerkt = gemerkteNeuesteSaison();
+    if (merkbar && gemerkt && gemerkt->staende == jetzt.staende && gemerkt->orte == jetzt.orte &&
+        gemerkt->maske == maske && gemerkt->vonJahr == VonJahr && gemerkt->bisJahr == BisJahr) {
+        return gemerkt->saison;
+    }
+    jetzt.saison = neuesteSaisonGesucht(*this, maske);
+    if (merkbar) {
+        gemerkt = std::move(jetzt);
+        return gemerkt->saison;
+    }
+    return jetzt.saison;
 }
 
 TNeuesteSaisonEintraege NeuesteSaisonEintraege(const TLigaSaisonList& liste, const QString& maske) {

@@ -1,5 +1,7 @@
 #include "history/LigaRecordSpielerTore.h"
 
+#include <string_view>
+
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
@@ -30,17 +32,36 @@ void LigaRecordSpielerTore::BerechneStatistik() {
     zeilen_.clear();
     kopf_ = LigaControl.LigaName.q();
     const std::string neueste = NeuesteKaderSaison();
-    DurchlaufeSpielerDatei([&](std::uint16_t, const TSpieler& s) {
-        TRekordSpielerZeile z;
+    // The records of the rows are ranked where they lie in the file, by their keys and stored
+    // surnames; each row is then built once, in its place.
+    const SpielerDateiGanz ganz = LeseSpielerDateiGanz();
+    std::vector<const TSpieler*> saetze;
+    std::vector<std::uint16_t> werte;
+    std::vector<std::string_view> nachnamen;
+    saetze.reserve(ganz.Anzahl);
+    werte.reserve(ganz.Anzahl);
+    nachnamen.reserve(ganz.Anzahl);
+    const bool tore = modus_ == RekordModus::Tore;
+    for (std::size_t i = 0; i < ganz.Anzahl; ++i) {
+        if (!ganz.gilt(i)) continue;
+        const TSpieler& s = ganz.Saetze[i];
+        const std::uint16_t wert = tore ? s.KarriereTore : s.KarriereSpiele;
+        if (wert == 0) continue;
+        saetze.push_back(&s);
+        werte.push_back(wert);
+        nachnamen.push_back(s.Nachname.sv());
+    }
+    const std::vector<std::size_t> folge = AllzeitFolge(werte, nachnamen);
+    zeilen_.resize(folge.size());
+    for (std::size_t k = 0; k < folge.size(); ++k) {
+        const TSpieler& s = *saetze[folge[k]];
+        TRekordSpielerZeile& z = zeilen_[k];
+        z.Spieler = ListenSpieler(s.SpielerNummer, &s);
         z.KarriereSpiele = s.KarriereSpiele;
         z.KarriereTore = s.KarriereTore;
-        if (Schluessel(z) == 0) return;
-        z.Spieler = ListenSpieler(s.SpielerNummer, &s);
         z.LetzterVerein = s.LetzterVerein;
         z.Aktiv = IstAktiv(s.LetzteSaison.sv(), neueste) ? 1 : 0;
-        zeilen_.push_back(z);
-    });
-    AllzeitSortiere(zeilen_, [this](const TRekordSpielerZeile& z) { return Schluessel(z); });
+    }
 }
 
 bool LigaRecordSpielerTore::AktivGelistet() const {

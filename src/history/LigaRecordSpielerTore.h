@@ -49,8 +49,8 @@ public:
     static QString Wertspalte(std::uint8_t modus);
 
     // Computes the rows afresh: the newest squad season of the league family of LigaControl,
-    // then every record of its player file, read once (DurchlaufeSpielerDatei); a record of status
-    // "A" whose key is above 0 becomes a row. Reads no season file.
+    // then every record of its player file, read once, whole (LeseSpielerDateiGanz); a record of
+    // status "A" at its own number whose key is above 0 becomes a row. Reads no season file.
     // A missing player file gives no row; IoFehler of an unreadable file reaches the caller.
     void BerechneStatistik();
 

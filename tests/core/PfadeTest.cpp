@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/Cp1252.h"
+#include "core/PfadStand.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "support/TestDateien.h"
@@ -155,6 +156,69 @@ TEST_P(GehaltenesVerzeichnis, AFileListTellsNamesByWhatTheyAreNow) {
     ASSERT_EQ(::unlink(lokal(d + QStringLiteral("/d.dat"))), 0);
     ASSERT_EQ(::mkdir(lokal(d + QStringLiteral("/d.dat")), 0755), 0);
     EXPECT_EQ(dateien(), QStringLiteral("a.dat,c.dat,e.dat"));
+}
+
+// The state of a directory's names stays while nothing changes them and is another after
+// every change of them. Where a listing is checked by its times alone, a directory changed in
+// the last two seconds has no state (its listing is not kept).
+TEST_P(GehaltenesVerzeichnis, TheStateOfTheNamesChangesWithEveryChangeOfThem) {
+    const bool beobachtet = std::get<0>(GetParam());
+    const bool gealtert = std::get<1>(GetParam());
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    for (std::size_t i = 0; i < std::size(aenderungen); ++i) {
+        const QString d = tmp.path() + QStringLiteral("/d") + QString::number(i);
+        ASSERT_TRUE(QDir().mkpath(d));
+        for (const char* name : {"alt.dat", "weg.dat", "Zwei.dat", "ZWEI.dat", "Vorhanden.dat"}) {
+            anlegen(d + u'/' + QString::fromLatin1(name));
+        }
+    }
+    if (gealtert) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    const bool vorherGehalten = beobachtet || gealtert;
+
+    for (std::size_t i = 0; i < std::size(aenderungen); ++i) {
+        const Fall& fall = aenderungen[i];
+        SCOPED_TRACE(fall.name);
+        const QString d = tmp.path() + QStringLiteral("/d") + QString::number(i);
+        const std::optional<std::uint64_t> vorher = pfad::listenStand(d);
+        ASSERT_EQ(vorher.has_value(), vorherGehalten);
+        EXPECT_EQ(pfad::listenStand(d), vorher);
+        // Contents written do not change the names.
+        schreibeDateiBytes(d + QStringLiteral("/alt.dat"), "neu");
+        EXPECT_EQ(pfad::listenStand(d), vorher);
+
+        fall.aendern(d);
+        const std::optional<std::uint64_t> nachher = pfad::listenStand(d);
+        EXPECT_EQ(nachher.has_value(), beobachtet);
+        if (vorher && nachher) {
+            EXPECT_NE(*nachher, *vorher);
+        }
+        EXPECT_EQ(pfad::listenStand(d), nachher);
+    }
+    EXPECT_EQ(pfad::listenStand(tmp.path() + QStringLiteral("/fehlt")), std::nullopt);
+}
+
+// A link can come to name something else while the names stay: a directory holding one has no
+// state, whether the link came with the listing or after it.
+TEST_P(GehaltenesVerzeichnis, ADirectoryWithALinkHasNoStateOfItsNames) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString mitLink = tmp.path() + QStringLiteral("/mitLink");
+    const QString spaeter = tmp.path() + QStringLiteral("/spaeter");
+    for (const QString& d : {mitLink, spaeter}) {
+        ASSERT_TRUE(QDir().mkpath(d));
+        anlegen(d + QStringLiteral("/a.dat"));
+    }
+    ASSERT_EQ(::symlink("a.dat", lokal(mitLink + QStringLiteral("/b.dat")).constData()), 0);
+    if (std::get<1>(GetParam())) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(pfad::listenStand(mitLink), std::nullopt);
+
+    if (!pfad::listenStand(spaeter)) return;  // a young listing checked by its times: kept by none
+    ASSERT_EQ(::symlink("a.dat", lokal(spaeter + QStringLiteral("/b.dat")).constData()), 0);
+    EXPECT_EQ(pfad::listenStand(spaeter), std::nullopt);
+    ASSERT_EQ(::unlink(lokal(spaeter + QStringLiteral("/b.dat"))), 0);
+    anlegen(spaeter + QStringLiteral("/b.dat"));
+    EXPECT_EQ(pfad::listenStand(spaeter).has_value(), std::get<0>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pfade, GehaltenesVerzeichnis, ::testing::Combine(::testing::Bool(), ::testing::Bool()),

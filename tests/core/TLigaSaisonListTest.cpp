@@ -292,6 +292,73 @@ TEST_F(SaisonListe, ASearchSeesWhatAnotherProgramChangedSinceTheLastOne) {
     }
 }
 
+// The newest season is that of the directories as they are now, however often it was asked for
+// before: what another program changed since is in the next answer, also where a link now names
+// a directory instead of a file, which leaves the names of the directory as they were.
+TEST_F(SaisonListe, TheNewestSeasonSeesWhatAnotherProgramChangedSinceTheLastAnswer) {
+    const auto datei = [](const QString& p) { return QFile::encodeName(p); };
+    const QString ziel = tmp.path() + QStringLiteral("/Ziel");
+    const struct {
+        const char* was;
+        std::function<void()> aendern;
+        const char* neueste;
+    } faelle[] = {
+        {"nothing changed", [] {}, "2000"},
+        {"a season file created", [&] { schreibeDateiBytes(bl + QStringLiteral("2005-06c.001"), "x"); }, "2005/06"},
+        {"a season file renamed",
+         [&] {
+             ASSERT_EQ(::rename(datei(bl + QStringLiteral("2005-06c.001")), datei(bl + QStringLiteral("2006-07C.001"))),
+                       0);
+         },
+         "2006/07"},
+        {"a season file removed", [&] { ASSERT_EQ(::unlink(datei(bl + QStringLiteral("2006-07C.001"))), 0); }, "2000"},
+        {"a directory of a season file's name created",
+         [&] { ASSERT_EQ(::mkdir(datei(bl + QStringLiteral("2007-08C.001")), 0755), 0); }, "2000"},
+        {"a link to a file elsewhere created",
+         [&] {
+             schreibeDateiBytes(ziel, "x");
+             ASSERT_EQ(::symlink(datei(ziel), datei(bl + QStringLiteral("2008-09C.001"))), 0);
+         },
+         "2008/09"},
+        {"the link's file replaced by a directory",
+         [&] {
+             ASSERT_EQ(::unlink(datei(ziel)), 0);
+             ASSERT_EQ(::mkdir(datei(ziel), 0755), 0);
+         },
+         "2000"},
+        {"the link's directory replaced by a file",
+         [&] {
+             ASSERT_EQ(::rmdir(datei(ziel)), 0);
+             schreibeDateiBytes(ziel, "x");
+         },
+         "2008/09"},
+        {"the data directory removed with its files", [&] { ASSERT_TRUE(QDir(bl).removeRecursively()); }, ""},
+        {"the data directory made again", [&] { schreibeDateiBytes(bl + QStringLiteral("1990-91C.002"), "x"); },
+         "1990/91"},
+    };
+    TLigaSaisonList l(lc);
+    l.SuchPfad = bl;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        l.NeuesteSaison(QStringLiteral("*C."));
+        f.aendern();
+        EXPECT_EQ(l.NeuesteSaison(QStringLiteral("*C.")), f.neueste);
+        EXPECT_EQ(TLigaSaisonList(l).NeuesteSaison(QStringLiteral("*C.")), f.neueste);
+        l.Suchen(QStringLiteral("*C."));
+        EXPECT_EQ(l.Eintrag(l.AnzahlSaisons()).Saison.str(), f.neueste);
+    }
+    // The same directories searched for another kind, another year range or from another
+    // league's family.
+    EXPECT_EQ(l.NeuesteSaison(QStringLiteral("*E.")), "");
+    l.BisJahr = QStringLiteral("1989");
+    EXPECT_EQ(l.NeuesteSaison(QStringLiteral("*C.")), "");
+    l.BisJahr = QStringLiteral("9999");
+    l.SuchPfad.clear();
+    EXPECT_EQ(l.NeuesteSaison(QStringLiteral("*C.")), "1999/00");
+    lc.StammExt = "003";
+    EXPECT_EQ(TLigaSaisonList(lc).NeuesteSaison(QStringLiteral("*C.")), "1998/99");
+}
+
 TEST_F(SaisonListe, SearchesEveryLeagueInTheOneSearchDirectory) {
     TLigaSaisonList l(lc);
     l.SuchPfad = tmp.path() + QStringLiteral("/daten/bl");

@@ -15,6 +15,7 @@
 #include "history/LigaRecordSpielerToreReport.h"
 #include "platform/Report.h"
 #include "support/Golden.h"
+#include "support/TestDateien.h"
 
 namespace {
 
@@ -65,6 +66,22 @@ TEST_F(LigaRecordSpielerToreTest, RecordPlayersByGamesEqualGamesByTheStoredSurna
     EXPECT_EQ(r.Zeilen()[0].Spieler.SpielerNummer, 5);
     EXPECT_EQ(r.Kopfzeile(), QStringLiteral("Testliga"));
     EXPECT_EQ(r.Seitenanzahl(), 1);
+}
+
+// Each computation takes the newest squad season as the directory holds it then: a squad file
+// of a newer season put there (or taken away) by another program between two computations.
+TEST_F(LigaRecordSpielerToreTest, TheActiveMarkFollowsTheNewestSquadFileOfEachComputation) {
+    const auto aktiv = [this] {
+        std::vector<int> a;
+        for (const TRekordSpielerZeile& z : rechne(RekordModus::Spiele).Zeilen()) a.push_back(z.Aktiv);
+        return a;
+    };
+    ASSERT_EQ(aktiv(), (std::vector<int>{0, 0, 1, 1}));
+    const QString neuer = liga.datenPfad + QStringLiteral("2003-04n.001");
+    schreibeDateiBytes(neuer, QByteArray());
+    EXPECT_EQ(aktiv(), (std::vector<int>{0, 0, 0, 0}));
+    ASSERT_TRUE(QFile::remove(neuer));
+    EXPECT_EQ(aktiv(), (std::vector<int>{0, 0, 1, 1}));
 }
 
 TEST_F(LigaRecordSpielerToreTest, RecordScorersByGoalsAPlayerWithGoalsButNoGamesIncluded) {
