@@ -257,7 +257,9 @@ TEST_F(BilderSetzen, WithinAnOperationTheStoresGiveWhatTheyGiveOutsideOne) {
         QDir(tmp.path()).rmdir(QStringLiteral("ZusatzInfo.017"));
         if (fall.zusatz) mitZusatzInfo();
         if (!fall.geliefert) QFile::remove(tmp.path() + QStringLiteral("/BILDERINFO.017"));
-        if (fall.verzeichnisse) ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("ZusatzInfo.017")));
+        if (fall.verzeichnisse) {
+            ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("ZusatzInfo.017")));
+        }
         const std::vector<std::string> draussen = bilderDerListe();
         const pfad::Vorgang vorgang;
         EXPECT_EQ(bilderDerListe(), draussen);

@@ -470,7 +470,9 @@ TEST_F(SchiedsrichterDateiTest, HeadRecordsByNumberComeFromTheFileHoweverItsName
                                schiriSatz({.satz = 1, .nummer = 1, .name = "Eins"}) +
                                    schiriSatz({.satz = 2, .nummer = 2, .name = "Zwei"}));
         }
-        if (fall.verzeichnis) ASSERT_TRUE(QDir(liga.path()).mkdir(QStringLiteral("Schiedsrichter.017")));
+        if (fall.verzeichnis) {
+            ASSERT_TRUE(QDir(liga.path()).mkdir(QStringLiteral("Schiedsrichter.017")));
+        }
         const std::vector<std::uint16_t> nummern{2, 1, 3};
         const std::map<std::uint16_t, TSchiedsrichter> gefunden = LeseSchiedsrichterNachNummern(nummern);
         EXPECT_EQ(gefunden.size(), fall.gefunden);
@@ -481,7 +483,9 @@ TEST_F(SchiedsrichterDateiTest, HeadRecordsByNumberComeFromTheFileHoweverItsName
             std::uint16_t anzahl = 0;
             SchiedsrichterAbfrage(QString(), "SearchNummer", anzahl, liste);
             ASSERT_EQ(gefunden.count(nummer), anzahl > 0 ? 1u : 0u) << nummer;
-            if (anzahl > 0) EXPECT_EQ(bytesVon(gefunden.at(nummer)), bytesVon(liste[1])) << nummer;
+            if (anzahl > 0) {
+                EXPECT_EQ(bytesVon(gefunden.at(nummer)), bytesVon(liste[1])) << nummer;
+            }
         }
     }
 }

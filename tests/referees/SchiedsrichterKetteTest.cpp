@@ -248,7 +248,9 @@ TEST_F(SchiedsrichterKetteTest, ClubCautionsOfAMatchAreItsFirstRecordAsTheCautio
         QFile::remove(datei);
         QDir().rmdir(datei);
         if (!fall.ohneDatei) schreibeDateiBytes(datei, fall.bytes);
-        if (fall.verzeichnis) ASSERT_TRUE(QDir().mkdir(datei));
+        if (fall.verzeichnis) {
+            ASSERT_TRUE(QDir().mkdir(datei));
+        }
         const VereinsKartenDerSaison karten;
         const bool vorhanden = SaisonDateiVorhanden(LigaControl.DatenPfad, "2003/04", 'V', "017");
         EXPECT_EQ(karten.Vorhanden(), vorhanden);
