@@ -26,6 +26,10 @@ bool ohneBild(const PString<N>& bild) {
 bool zusatzInfoVorhanden(const TLigaControl& lc) {
     const QString name = QStringLiteral("ZusatzInfo.") + lc.StammExt.q();
     if (!IstEinfacherDateiname(name)) return false;
+    // Within an operation of the file layer its listing of the directory tells a missing store
+    // without a look at the file.
+    const std::optional<pfad::Eintrag> bekannt = pfad::ausGepruefterListe(lc.StammPfad, name);
+    if (bekannt && !bekannt->vorhanden) return false;
     const std::optional<QString> datei = dateiImVerzeichnis(lc.StammPfad, name);
     return datei && pfad::istDatei(*datei);
 }

@@ -9,9 +9,32 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "core/TSpielDetails.h"
+
+namespace saisondetails {
+// Makes the records of a list that are read over at once without setting them to zero first.
+template <typename T>
+struct OhneVorbelegung : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = OhneVorbelegung<U>;
+    };
+    using std::allocator<T>::allocator;
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+}  // namespace saisondetails
 
 class SaisonDetailLeser {
 public:
@@ -41,8 +64,8 @@ private:
         return spielnummer < ersterSatz_.size() ? ersterSatz_[spielnummer] : 0;
     }
 
-    std::vector<TSpielIndex> index_;
+    std::vector<TSpielIndex, saisondetails::OhneVorbelegung<TSpielIndex>> index_;
     std::vector<std::uint32_t> ersterSatz_;  // by match number: its first index record from 1, 0 for none
-    std::vector<TDetailDatensatz> details_;
+    std::vector<TDetailDatensatz, saisondetails::OhneVorbelegung<TDetailDatensatz>> details_;
     QString detailPfad_;
 };

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "core/Cp1252.h"
+#include "core/Dateinamen.h"
 #include "core/PersonenDatei.h"
+#include "core/TLigaControl.h"
 
 namespace {
 
@@ -172,8 +175,11 @@ void SchreibeSchiedsrichter(std::string_view befehl, std::span<const TSchiedsric
 std::map<std::uint16_t, TSchiedsrichter> LeseSchiedsrichterNachNummern(std::span<const std::uint16_t> nummern) {
     std::map<std::uint16_t, TSchiedsrichter> gefunden;
     if (nummern.empty()) return gefunden;
-    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, sizeof(TSchiedsrichter));
-    if (!datei) return gefunden;
+    // Opened as spelled straight away (one open, no look at the directory first); a missing file
+    // or one that is no regular file reads nothing, as before.
+    std::optional<RecordDatei> datei = RecordDatei::lesenIn(
+        LigaControl.StammPfad, Stammdateiname(kPraefix, LigaControl.StammExt.sv()), sizeof(TSchiedsrichter));
+    if (!datei || !datei->vorhanden()) return gefunden;
     for (const std::uint16_t nummer : nummern) {
         TSchiedsrichter satz;
         if (nummer == 0 || gefunden.contains(nummer) || !datei->lese(nummer - 1, satz)) continue;

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "core/Cp1252.h"
+#include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "core/SaisonSeitenSpeicher.h"
 
@@ -41,6 +43,11 @@ QString TBilderSpezial::bild(char art, std::uint16_t nummer) const {
 
 std::unordered_map<std::uint16_t, QString> TBilderSpezial::Bilder(char art) const {
     std::unordered_map<std::uint16_t, QString> bilder;
+    // Within an operation of the file layer its listing of the directory tells a missing store
+    // without a look at the file.
+    const std::optional<pfad::Eintrag> bekannt =
+        pfad::ausGepruefterListe(verzeichnis_, QStringLiteral("BilderInfo.") + cp1252::zuQString(ligaExt_));
+    if (bekannt && !bekannt->vorhanden) return bilder;
     const std::optional<QString> pfad = dateipfad();
     if (!pfad || !QFile::exists(*pfad)) return bilder;
     RecordDatei datei(*pfad, sizeof(TBilderInfoEintrag), RecordDatei::Modus::Lesen);

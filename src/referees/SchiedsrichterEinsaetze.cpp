@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "core/Cp1252.h"
@@ -9,11 +10,11 @@
 #include "core/ListenSaison.h"
 #include "core/Pfade.h"
 #include "core/PersonenLookups.h"
+#include "core/RecordDatei.h"
 #include "core/RelegationsDatei.h"
 #include "core/Saisondatei.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
-#include "core/ZPfad.h"
 
 std::uint8_t SchiedsrichterRolle(std::uint16_t nummer) {
     return SchiedsrichterRolle(SpielSchiedsrichter.Schiedsrichter, nummer);
@@ -91,19 +92,41 @@ void SetzeSortierDatum(PString<8>& ziel, const PString<8>& datum) {
 
 VereinsKartenDerSaison::VereinsKartenDerSaison() {
     const TLigaControl& lc = LigaControl;
-    if (!SaisonDateiVorhanden(lc.DatenPfad, lc.Saison.sv(), Saisondateiart::Verwarnungsdatei, lc.LigaExt.sv())) return;
-    datei_ = std::make_unique<TVerwarnungenVerein>(lc.Saison.sv(), lc.LigaExt.sv(), lc.DatenPfad);
+    const QString name =
+        cp1252::zuQString(Saisondateiname(lc.Saison.sv(), Saisondateiart::Verwarnungsdatei, lc.LigaExt.sv()));
+    std::optional<RecordDatei> datei = RecordDatei::lesenIn(lc.DatenPfad, name, sizeof(TVereinsVerwarnung));
+    if (!datei || !datei->vorhanden()) return;
+    vorhanden_ = true;
+    const qint64 n = datei->anzahl();
+    // The limit of the club cautions' own list, which refuses such a file as well.
+    constexpr qint64 hoechstens = 0xFFFF;
+    if (n > hoechstens) {
+        throw IoFehler(datei->pfad(), QStringLiteral("Die Datei enthält mehr als %1 Sätze.").arg(hoechstens));
+    }
+    saetze_.resize(static_cast<std::size_t>(n));
+    saetze_.resize(static_cast<std::size_t>(datei->leseSaetze(0, std::span<TVereinsVerwarnung>(saetze_))));
+    std::uint16_t hoechste = 0;
+    for (const TVereinsVerwarnung& v : saetze_) hoechste = std::max<std::uint16_t>(hoechste, v.SpielNummer);
+    if (saetze_.empty()) return;
+    ersterSatz_.assign(std::size_t{hoechste} + 1, 0);
+    for (std::size_t i = 0; i < saetze_.size(); ++i) {
+        std::uint32_t& satz = ersterSatz_[saetze_[i].SpielNummer];
+        if (satz == 0) satz = static_cast<std::uint32_t>(i + 1);
+    }
 }
 
 TVerwarnungsSummen VereinsKartenDerSaison::Summen(std::uint16_t spielNummer) const {
-    TVerwarnungsSummen summen{0, 0, 0};
-    if (datei_) datei_->Summen(spielNummer, summen.Gelb, summen.GelbRot, summen.Rot);
-    return summen;
+    // Two counts of one match add up to at most 255.
+    const auto summe = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(std::min(a + b, 0xFF)); };
+    const TVereinsVerwarnung* v = erster(spielNummer);
+    if (!v) return TVerwarnungsSummen{0, 0, 0};
+    return TVerwarnungsSummen{summe(v->GelbHeim, v->GelbGast), summe(v->GelbRotHeim, v->GelbRotGast),
+                              summe(v->RotHeim, v->RotGast)};
 }
 
 TVereinsVerwarnung VereinsKartenDerSaison::ErsterEintrag(std::uint16_t spielNummer) const {
+    if (const TVereinsVerwarnung* v = erster(spielNummer)) return *v;
     TVereinsVerwarnung satz{};
-    if (datei_) datei_->SucheSpiel(spielNummer, satz);
     return satz;
 }
 

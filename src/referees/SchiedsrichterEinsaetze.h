@@ -95,14 +95,16 @@ QString SortierDatum(const PString<8>& datum);
 void SetzeSortierDatum(PString<8>& ziel, const PString<8>& datum);
 
 // The cautions booked against the clubs in the season of the current league context (Saison,
-// LigaExt and DatenPfad of LigaControl), read once; nothing when the season has no such file.
+// LigaExt and DatenPfad of LigaControl), read once with one open of the file, as
+// TVerwarnungenVerein reads it (a file of more records than its count can hold is an IoFehler);
+// nothing when the season has no such file. A match's first record is found without a search.
 class VereinsKartenDerSaison {
 public:
     VereinsKartenDerSaison();
     VereinsKartenDerSaison(const VereinsKartenDerSaison&) = delete;
     VereinsKartenDerSaison& operator=(const VereinsKartenDerSaison&) = delete;
 
-    bool Vorhanden() const { return datei_ != nullptr; }
+    bool Vorhanden() const { return vorhanden_; }
     // The cards of both clubs of the first record of the match, as VerwarnungenVereinSummen
     // gives them; all 0 without one.
     TVerwarnungsSummen Summen(std::uint16_t spielNummer) const;
@@ -110,7 +112,15 @@ public:
     TVereinsVerwarnung ErsterEintrag(std::uint16_t spielNummer) const;
 
 private:
-    std::unique_ptr<TVerwarnungenVerein> datei_;
+    // The first record of the match in file order; none without one.
+    const TVereinsVerwarnung* erster(std::uint16_t spielNummer) const {
+        const std::uint32_t satz = spielNummer < ersterSatz_.size() ? ersterSatz_[spielNummer] : 0;
+        return satz == 0 ? nullptr : &saetze_[satz - 1];
+    }
+
+    bool vorhanden_ = false;
+    std::vector<TVereinsVerwarnung> saetze_;  // in file order
+    std::vector<std::uint32_t> ersterSatz_;   // by match number: its first record from 1, 0 for none
 };
 
 // The main records of the loaded season's relegation file, in file order; none without it.

@@ -7,6 +7,7 @@
 #include "core/Auswahlsortierung.h"
 #include "core/BildLookups.h"
 #include "core/LigaRoutinen.h"
+#include "core/Pfade.h"
 #include "core/PersonenLookups.h"
 #include "core/SaisonDetailLeser.h"
 #include "core/SchiedsrichterDatei.h"
@@ -36,18 +37,26 @@ QString exportZahl(int wert, std::initializer_list<int> leerzeichen) {
 void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
     eintraege_.clear();
     einsatzliste_.clear();
+    // One operation of the file layer: the season's and the league's directory are looked at
+    // once for all the files read here.
+    const pfad::Vorgang vorgang;
     const SaisonDetailLeser details;
     const VereinsKartenDerSaison vereinsKarten;
     const int letzter = std::min<int>(spieltag_, 46);
     const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
-    // The officials' numbers in the order of eintraege_, to find an official's entry.
-    std::vector<std::uint16_t> nummernDerEintraege;
+    if (letzter > 0 && spiele > 0) einsatzliste_.reserve(static_cast<std::size_t>(letzter * spiele) * 4);
+    // By official's number: his entry in eintraege_ from 1, 0 for none yet (as long as the
+    // highest number seen).
+    std::vector<std::uint16_t> eintragDerNummer;
     const auto eintragVon = [&](std::uint16_t nummer) -> TSchiedsrichterSaisonSumme* {
-        if (nummer == 0) return nullptr;
-        const auto it = std::find(nummernDerEintraege.begin(), nummernDerEintraege.end(), nummer);
-        return it == nummernDerEintraege.end() ? nullptr : &eintraege_[static_cast<std::size_t>(
-                                                                it - nummernDerEintraege.begin())];
+        if (nummer == 0 || nummer >= eintragDerNummer.size() || eintragDerNummer[nummer] == 0) return nullptr;
+        return &eintraege_[eintragDerNummer[nummer] - 1u];
     };
+    // What every row of the match list shares.
+    TSchiedsrichterEinsatz vorlage;
+    vorlage.Saison = SaisonDaten.Saison;
+    vorlage.LigaExt = LigaControl.LigaExt;
+    vorlage.DatenPfad = LigaControl.DatenPfad;
     std::vector<const TDetailDatensatz*> kette;
     for (int tag = 1; tag <= letzter; ++tag) {
         for (int k = 1; k <= spiele; ++k) {
@@ -102,22 +111,20 @@ void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
                     mitglieder[j].gezaehlt = true;
                 }
                 eintraege_.push_back(neu);
-                nummernDerEintraege.push_back(neu.Nummer);
+                if (neu.Nummer >= eintragDerNummer.size()) eintragDerNummer.resize(std::size_t{neu.Nummer} + 1, 0);
+                eintragDerNummer[neu.Nummer] = static_cast<std::uint16_t>(eintraege_.size());
             }
             PString<8> datum;
             SetzeSortierDatum(datum, p.Datum);
             for (const Mitglied& m : mitglieder) {
                 if (m.nummer == 0) continue;
-                TSchiedsrichterEinsatz& einsatz = einsatzliste_.emplace_back();
-                einsatz.Saison = SaisonDaten.Saison;
+                TSchiedsrichterEinsatz& einsatz = einsatzliste_.emplace_back(vorlage);
                 einsatz.SchiedsrichterNummer = m.nummer;
                 einsatz.SpielNummer = p.Spielnummer;
                 einsatz.Einsatzart = m.rolle;
                 einsatz.HeimVerein = p.HeimVerein;
                 einsatz.GastVerein = p.GastVerein;
                 einsatz.Datum = datum;
-                einsatz.LigaExt = LigaControl.LigaExt;
-                einsatz.DatenPfad = LigaControl.DatenPfad;
             }
             if (vereinsKarten.Vorhanden() && team.Schiedsrichter != 0) {
                 if (TSchiedsrichterSaisonSumme* e = eintragVon(team.Schiedsrichter)) {

@@ -1,10 +1,16 @@
 #include <QBitmap>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "core/BildLookups.h"
+#include "core/Pfade.h"
 #include "core/TLigaControl.h"
 #include "support/ByteBuilder.h"
 #include "support/TestDateien.h"
@@ -224,6 +230,41 @@ TEST_F(BilderSetzen, RefereesAndCoachRecordsOfKindT) {
     EXPECT_EQ(liste[1].Bild.str(), "EIGENTRAINER");
     EXPECT_EQ(liste[2].Bild.str(), "EIGEN");  // a coach's own picture stays
     EXPECT_EQ(liste[3].Bild.str(), "NONE");   // not a coach record
+}
+
+TEST_F(BilderSetzen, WithinAnOperationTheStoresGiveWhatTheyGiveOutsideOne) {
+    // Both stores, only the delivered one (spelled otherwise), none, and directories named as
+    // the stores: each asked outside an operation, then twice inside one (the second time from
+    // the listing the operation checked).
+    struct Fall {
+        const char* name;
+        bool zusatz;
+        bool geliefert;
+        bool verzeichnisse;
+    };
+    const std::array<Fall, 4> faelle{{{"both stores", true, true, false},
+                                      {"only the delivered store", false, true, false},
+                                      {"no store", false, false, false},
+                                      {"a directory for the user store", false, false, true}}};
+    const auto bilderDerListe = [] {
+        std::vector<TSpieler> liste{spieler(1, "NONE"), spieler(2, ""), spieler(4, "NONE"), spieler(9, "EIGEN")};
+        SpielerBilderSetzen(liste);
+        return bilder(liste);
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(tmp.path() + QStringLiteral("/ZusatzInfo.017"));
+        QDir(tmp.path()).rmdir(QStringLiteral("ZusatzInfo.017"));
+        if (fall.zusatz) mitZusatzInfo();
+        if (!fall.geliefert) QFile::remove(tmp.path() + QStringLiteral("/BILDERINFO.017"));
+        if (fall.verzeichnisse) {
+            ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("ZusatzInfo.017")));
+        }
+        const std::vector<std::string> draussen = bilderDerListe();
+        const pfad::Vorgang vorgang;
+        EXPECT_EQ(bilderDerListe(), draussen);
+        EXPECT_EQ(bilderDerListe(), draussen);
+    }
 }
 
 }  // namespace

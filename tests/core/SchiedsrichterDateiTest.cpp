@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <map>
 #include <string>
@@ -442,6 +443,51 @@ TEST_F(SchiedsrichterDateiTest, HeadRecordsByNumberAreTheFirstOfEachChain) {
     }
     EXPECT_EQ(gefunden.size(), 4u) << "1, 2, 3 and 5";
     EXPECT_TRUE(LeseSchiedsrichterNachNummern({}).empty());
+}
+
+TEST_F(SchiedsrichterDateiTest, HeadRecordsByNumberComeFromTheFileHoweverItsNameIsSpelled) {
+    // Where the file lies as the search by number finds it, both give the same records; where no
+    // regular file lies (none, a directory of that name, no league directory), neither finds one.
+    struct Fall {
+        const char* name;
+        const char* datei;        // the file written in the league directory; none when empty
+        bool verzeichnis;         // a directory named as the file instead
+        bool ohneLigaVerzeichnis;
+        std::size_t gefunden;
+    };
+    const std::array<Fall, 5> faelle{{{"spelled as asked", "Schiedsrichter.017", false, false, 2},
+                                      {"spelled otherwise", "SCHIEDSRICHTER.017", false, false, 2},
+                                      {"no file", "", false, false, 0},
+                                      {"a directory of that name", "", true, false, 0},
+                                      {"no league directory", "", false, true, 0}}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir liga;
+        ASSERT_TRUE(liga.isValid());
+        LigaControl.StammPfad = fall.ohneLigaVerzeichnis ? liga.path() + QStringLiteral("/fehlt") : liga.path();
+        if (*fall.datei != '\0') {
+            schreibeDateiBytes(liga.path() + u'/' + QString::fromLatin1(fall.datei),
+                               schiriSatz({.satz = 1, .nummer = 1, .name = "Eins"}) +
+                                   schiriSatz({.satz = 2, .nummer = 2, .name = "Zwei"}));
+        }
+        if (fall.verzeichnis) {
+            ASSERT_TRUE(QDir(liga.path()).mkdir(QStringLiteral("Schiedsrichter.017")));
+        }
+        const std::vector<std::uint16_t> nummern{2, 1, 3};
+        const std::map<std::uint16_t, TSchiedsrichter> gefunden = LeseSchiedsrichterNachNummern(nummern);
+        EXPECT_EQ(gefunden.size(), fall.gefunden);
+        for (const std::uint16_t nummer : nummern) {
+            std::vector<TSchiedsrichter> liste(1);
+            ClearSchiedsrichterListe(liste);
+            liste[0].SchiedsrichterNummer = nummer;
+            std::uint16_t anzahl = 0;
+            SchiedsrichterAbfrage(QString(), "SearchNummer", anzahl, liste);
+            ASSERT_EQ(gefunden.count(nummer), anzahl > 0 ? 1u : 0u) << nummer;
+            if (anzahl > 0) {
+                EXPECT_EQ(bytesVon(gefunden.at(nummer)), bytesVon(liste[1])) << nummer;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,17 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "core/Bytes.h"
+#include "core/IoFehler.h"
 #include "core/LigaRoutinen.h"
 #include "core/SaisonDetailLeser.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
+#include "core/TVerwarnungenVereinClass.h"
+#include "core/ZPfad.h"
 #include "referees/SchiedsrichterEinsaetze.h"
 #include "referees/SchiedsrichterSaisonEinsaetze.h"
 #include "support/ByteBuilder.h"
@@ -207,6 +212,84 @@ TEST_F(SchiedsrichterKetteTest, OfficialsNamedTwiceCountOncePerRole) {
         EXPECT_EQ(e.LigaExt.str(), "017");
         EXPECT_EQ(e.DatenPfad, LigaControl.DatenPfad);
     }
+}
+
+// A 14-byte club-caution record: matchday at 0, match at 2, clubs at 4 and 6, then yellow,
+// yellow-red and red of home and away side from byte 8.
+QByteArray verwarnung(std::uint8_t tag, std::uint16_t spiel, std::array<std::uint8_t, 6> karten) {
+    ByteBuilder b(14);
+    b.u8(0, tag).u16(2, spiel).u16(4, 1).u16(6, 2);
+    for (std::size_t k = 0; k < karten.size(); ++k) b.u8(8 + k, karten[k]);
+    return b.bytes();
+}
+
+TEST_F(SchiedsrichterKetteTest, ClubCautionsOfAMatchAreItsFirstRecordAsTheCautionsFileGivesIt) {
+    const QString datei = LigaControl.DatenPfad + QStringLiteral("2003-04V.017");
+    // Unsorted, two records of match 3 (the first counts), counts beyond 255 together, a record
+    // of match 0 and one removed in memory (matchday 0) as a damaged file may hold them, and a
+    // partial record at the end.
+    const QByteArray gemischt = verwarnung(2, 9, {1, 2, 0, 1, 0, 0}) + verwarnung(1, 3, {200, 100, 3, 0, 255, 1}) +
+                                verwarnung(1, 3, {1, 1, 1, 1, 1, 1}) + verwarnung(1, 0, {4, 0, 0, 0, 0, 0}) +
+                                verwarnung(0, 5, {0, 2, 0, 0, 1, 0}) + QByteArray(5, '\x07');
+    struct Fall {
+        const char* name;
+        QByteArray bytes;   // the file's bytes; no file when `ohneDatei`
+        bool ohneDatei;
+        bool verzeichnis;   // a directory of the file's name instead
+    };
+    const std::array<Fall, 5> faelle{{{"mixed records", gemischt, false, false},
+                                      {"one record", verwarnung(3, 65535, {1, 0, 0, 0, 0, 1}), false, false},
+                                      {"empty file", QByteArray(), false, false},
+                                      {"no file", QByteArray(), true, false},
+                                      {"a directory of that name", QByteArray(), true, true}}};
+    const std::array<std::uint16_t, 9> spiele{0, 1, 3, 4, 5, 9, 10, 4000, 65535};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(datei);
+        QDir().rmdir(datei);
+        if (!fall.ohneDatei) schreibeDateiBytes(datei, fall.bytes);
+        if (fall.verzeichnis) {
+            ASSERT_TRUE(QDir().mkdir(datei));
+        }
+        const VereinsKartenDerSaison karten;
+        const bool vorhanden = SaisonDateiVorhanden(LigaControl.DatenPfad, "2003/04", 'V', "017");
+        EXPECT_EQ(karten.Vorhanden(), vorhanden);
+        const TVerwarnungenVerein liste("2003/04", "017", LigaControl.DatenPfad);
+        for (const std::uint16_t spiel : spiele) {
+            SCOPED_TRACE(spiel);
+            const TVerwarnungsSummen a = karten.Summen(spiel);
+            const TVerwarnungsSummen b = VerwarnungenVereinSummen(spiel);
+            EXPECT_EQ(werte(a.Gelb, a.GelbRot, a.Rot), werte(b.Gelb, b.GelbRot, b.Rot));
+            TVereinsVerwarnung erwartet{};
+            if (vorhanden) liste.SucheSpiel(spiel, erwartet);
+            EXPECT_EQ(bytesVon(karten.ErsterEintrag(spiel)), bytesVon(erwartet));
+        }
+    }
+    // Match 3 as the bytes give it: its first record, the counts capped at 255.
+    QFile::remove(datei);
+    QDir().rmdir(datei);
+    schreibeDateiBytes(datei, gemischt);
+    const VereinsKartenDerSaison karten;
+    const TVerwarnungsSummen s = karten.Summen(3);
+    EXPECT_EQ(werte(s.Gelb, s.GelbRot, s.Rot), werte(255, 3, 255));
+    EXPECT_EQ(karten.ErsterEintrag(3).GelbHeim, 200);
+    EXPECT_EQ(karten.ErsterEintrag(0).GelbHeim, 4);
+}
+
+TEST_F(SchiedsrichterKetteTest, AClubCautionsFileBeyondItsCountIsRefused) {
+    const QString datei = LigaControl.DatenPfad + QStringLiteral("2003-04V.017");
+    schreibeDateiBytes(datei, QByteArray(14 * 65536, '\x01'));
+    const auto meldung = [](auto lies) -> QString {
+        try {
+            lies();
+        } catch (const IoFehler& f) {
+            return f.meldung();
+        }
+        return QString();
+    };
+    const QString erwartet = meldung([] { const TVerwarnungenVerein v("2003/04", "017", LigaControl.DatenPfad); });
+    ASSERT_FALSE(erwartet.isEmpty());
+    EXPECT_EQ(meldung([] { const VereinsKartenDerSaison karten; }), erwartet);
 }
 
 TEST(SetzeSortierDatum, StoresTheSortDateTheTextGives) {
