@@ -530,23 +530,28 @@ std::uint64_t kurzFeld(std::int64_t wert) { return static_cast<std::uint64_t>(we
 
 // The rows' order by the quick comparison (as ordne finds it when every row ranks strictly above
 // the next), starting from the order in `reihe` and left there: true. False when a value does
-// not fit its field or two neighbours tie; `reihe` is then some order of the rows.
+// not fit its field or two neighbours tie; `reihe` is then left as it came.
 bool ordneKurz(std::span<const TTabellenZeile> zeilen, std::span<std::uint16_t> reihe) {
     const std::size_t anzahl = reihe.size();
     if (anzahl > KurzZeilen) return false;
     std::array<std::uint64_t, KurzZeilen> schluessel;
+    // Checked once after the loop: every row's values fit in by far the most tables.
+    bool allePassen = true;
+    bool einZurueckgezogener = false;
     for (std::size_t p = 0; p < anzahl; ++p) {
         const TTabellenZeile& z = zeilen[reihe[p] + std::size_t{1}];
         const bool zaehlt = z.Zurueckgezogen == 0;
+        const bool zurueckgezogen = !zaehlt;
         const std::int64_t minus = -std::int64_t{z.Minuspunkte};
-        const bool passt = kurzPasst(z.Punkte) && kurzPasst(z.Tore) &&
-                           (!zaehlt || (kurzPasst(minus) && kurzPasst(z.Tordifferenz)));
-        if (!passt) return false;
+        allePassen &= kurzPasst(z.Punkte) & kurzPasst(z.Tore) &
+                      (zurueckgezogen | (kurzPasst(minus) & kurzPasst(z.Tordifferenz)));
+        einZurueckgezogener |= zurueckgezogen;
         std::uint64_t k = kurzFeld(z.Punkte) << (4 * KurzBits + 1) | std::uint64_t{zaehlt} << (4 * KurzBits) |
                           kurzFeld(z.Tore) << ZeilenBits | reihe[p];
         if (zaehlt) k |= kurzFeld(minus) << (3 * KurzBits) | kurzFeld(z.Tordifferenz) << (2 * KurzBits);
         schluessel[p] = k;
     }
+    if (!allePassen) return false;
     // Insertion sort, highest first: few steps on a table sorted the matchday before.
     for (std::size_t i = 1; i < anzahl; ++i) {
         const std::uint64_t k = schluessel[i];
@@ -554,54 +559,79 @@ bool ordneKurz(std::span<const TTabellenZeile> zeilen, std::span<std::uint16_t> 
         for (; j > 0 && k > schluessel[j - 1]; --j) schluessel[j] = schluessel[j - 1];
         schluessel[j] = k;
     }
+    // Neighbours equal in every count are rare once a few matchdays are played; only then do
+    // names decide.
+    bool gleicheZaehler = false;
+    for (std::size_t i = 1; i < anzahl; ++i) {
+        gleicheZaehler |= (schluessel[i] >> ZeilenBits) == (schluessel[i - 1] >> ZeilenBits);
+    }
     constexpr std::uint64_t ZeilenMaske = KurzZeilen - 1;
     const auto name = [&](std::size_t p) { return zeilen[(schluessel[p] & ZeilenMaske) + 1].Name.sv(); };
-    for (std::size_t i = 1; i < anzahl; ++i) {
-        if ((schluessel[i] >> ZeilenBits) != (schluessel[i - 1] >> ZeilenBits)) continue;
-        // Equal in every count: the name decides, and two withdrawn clubs tie.
-        std::size_t j = i;
-        for (; j > 0 && (schluessel[j] >> ZeilenBits) == (schluessel[j - 1] >> ZeilenBits) && name(j) < name(j - 1);
-             --j) {
-            std::swap(schluessel[j], schluessel[j - 1]);
+    if (gleicheZaehler) {
+        for (std::size_t i = 1; i < anzahl; ++i) {
+            if ((schluessel[i] >> ZeilenBits) != (schluessel[i - 1] >> ZeilenBits)) continue;
+            // Equal in every count: the name decides.
+            std::size_t j = i;
+            for (; j > 0 && (schluessel[j] >> ZeilenBits) == (schluessel[j - 1] >> ZeilenBits) &&
+                   name(j) < name(j - 1);
+                 --j) {
+                std::swap(schluessel[j], schluessel[j - 1]);
+            }
+        }
+        // Rows equal in every count and in the name tie.
+        for (std::size_t i = 1; i < anzahl; ++i) {
+            if ((schluessel[i - 1] >> ZeilenBits) == (schluessel[i] >> ZeilenBits) && name(i - 1) == name(i)) {
+                return false;
+            }
+        }
+    }
+    if (einZurueckgezogener) {
+        // Two withdrawn clubs of equal points (equal in the fields above the withdrawal mark,
+        // which is clear) tie.
+        constexpr int ZurueckBit = 4 * KurzBits;
+        for (std::size_t i = 1; i < anzahl; ++i) {
+            const std::uint64_t a = schluessel[i - 1];
+            const std::uint64_t b = schluessel[i];
+            if ((a >> ZurueckBit) == (b >> ZurueckBit) && ((a >> ZurueckBit) & 1) == 0) return false;
         }
     }
     for (std::size_t p = 0; p < anzahl; ++p) reihe[p] = static_cast<std::uint16_t>(schluessel[p] & ZeilenMaske);
-    // Two withdrawn clubs of equal points (equal in the fields above the withdrawal mark, which is
-    // clear) tie, as do rows equal in every count and in the name.
-    constexpr int ZurueckBit = 4 * KurzBits;
-    for (std::size_t i = 1; i < anzahl; ++i) {
-        const std::uint64_t a = schluessel[i - 1];
-        const std::uint64_t b = schluessel[i];
-        if ((a >> ZurueckBit) == (b >> ZurueckBit) && ((a >> ZurueckBit) & 1) == 0) return false;
-        if ((a >> ZeilenBits) == (b >> ZeilenBits) && name(i - 1) == name(i)) return false;
-    }
     return true;
 }
 
-// Sorts rows 1 to `vereine`; with `reihenfolge`, starting from the order it guesses and leaving
-// the order found in it.
-void sortiere(int vereine, std::span<TTabellenZeile> zeilen, std::vector<std::uint16_t>* reihenfolge) {
-    const int n = std::clamp<int>(vereine, 0, zeilen.empty() ? 0 : static_cast<int>(zeilen.size()) - 1);
-    const auto anzahl = static_cast<std::size_t>(n);
-    // A season's table fits the buffers on the stack; a longer one (all clubs of a league) gets
-    // them from the heap.
-    constexpr std::size_t Puffer = 32;
-    std::array<Rangwert, Puffer> kleineWerte;
-    std::array<std::uint16_t, Puffer> kleineReihe;
-    std::array<std::uint8_t, Puffer> kleineMarken;
-    std::vector<Rangwert> grosseWerte;
-    std::vector<std::uint16_t> grosseReihe;
-    std::vector<std::uint8_t> grosseMarken;
-    if (anzahl > Puffer) {
-        grosseWerte.resize(anzahl);
-        grosseReihe.resize(anzahl);
-        grosseMarken.resize(anzahl);
+// Buffers for the sort of a table: a season's table fits those on the stack; a longer one (all
+// clubs of a league) gets them from the heap.
+class Sortierpuffer {
+public:
+    Sortierpuffer(const Sortierpuffer&) = delete;
+    Sortierpuffer& operator=(const Sortierpuffer&) = delete;
+    explicit Sortierpuffer(std::size_t anzahl) {
+        if (anzahl > Puffer) {
+            grosseWerte_.resize(anzahl);
+            grosseReihe_.resize(anzahl);
+        }
+        const bool gross = anzahl > Puffer;
+        werte = std::span<Rangwert>(gross ? grosseWerte_.data() : kleineWerte_.data(), anzahl);
+        reihe = std::span<std::uint16_t>(gross ? grosseReihe_.data() : kleineReihe_.data(), anzahl);
     }
-    const bool gross = anzahl > Puffer;
-    const std::span<Rangwert> werte(gross ? grosseWerte.data() : kleineWerte.data(), anzahl);
-    const std::span<std::uint16_t> reihe(gross ? grosseReihe.data() : kleineReihe.data(), anzahl);
-    const std::span<std::uint8_t> bewegt(gross ? grosseMarken.data() : kleineMarken.data(), anzahl);
+    std::span<Rangwert> werte;
+    std::span<std::uint16_t> reihe;
 
+private:
+    static constexpr std::size_t Puffer = 32;
+    std::array<Rangwert, Puffer> kleineWerte_;
+    std::array<std::uint16_t, Puffer> kleineReihe_;
+    std::vector<Rangwert> grosseWerte_;
+    std::vector<std::uint16_t> grosseReihe_;
+};
+
+// The sorted order of rows 1 to puffer.reihe.size() of `zeilen` into `puffer.reihe` (for each
+// place the row that goes there, row 1 as 0), starting from the order `reihenfolge` guesses when
+// it is an order of the rows, and left in `reihenfolge` too.
+void ordneZeilen(std::span<const TTabellenZeile> zeilen, Sortierpuffer& puffer,
+                 std::vector<std::uint16_t>* reihenfolge) {
+    const std::span<std::uint16_t> reihe = puffer.reihe;
+    const std::size_t anzahl = reihe.size();
     if (reihenfolge && istReihenfolge(*reihenfolge, anzahl)) {
         std::copy(reihenfolge->begin(), reihenfolge->end(), reihe.begin());
     } else {
@@ -609,13 +639,42 @@ void sortiere(int vereine, std::span<TTabellenZeile> zeilen, std::vector<std::ui
     }
     const bool quotient = torquotientGilt();
     if (quotient || !ordneKurz(zeilen, reihe)) {
-        for (std::size_t i = 0; i < anzahl; ++i) setzeRangwert(werte[i], zeilen[i + 1]);
-        ordne(werte, reihe, quotient);
+        for (std::size_t i = 0; i < anzahl; ++i) setzeRangwert(puffer.werte[i], zeilen[i + 1]);
+        ordne(puffer.werte, reihe, quotient);
     }
     if (reihenfolge) reihenfolge->assign(reihe.begin(), reihe.end());
+}
+
+// Rows 2 to `anzahl` get EigenerRang 0 when they equal the row above in points, minus points,
+// goals for and goals against, else 1.
+void setzeEigeneRaenge(std::span<TTabellenZeile> zeilen, std::size_t anzahl) {
+    for (std::size_t k = 2; k <= anzahl; ++k) {
+        const TTabellenZeile& z = zeilen[k];
+        const TTabellenZeile& v = zeilen[k - 1];
+        // Compared without short cuts: the outcome varies from row to row.
+        const bool gleich = (z.Punkte == v.Punkte) & (z.Minuspunkte == v.Minuspunkte) & (z.Tore == v.Tore) &
+                            (z.Gegentore == v.Gegentore);
+        zeilen[k].EigenerRang = gleich ? 0 : 1;
+    }
+}
+
+std::size_t sortierteZeilen(int vereine, std::size_t groesse) {
+    return static_cast<std::size_t>(std::clamp<int>(vereine, 0, groesse == 0 ? 0 : static_cast<int>(groesse) - 1));
+}
+
+// Sorts rows 1 to `vereine`; with `reihenfolge`, starting from the order it guesses and leaving
+// the order found in it.
+void sortiere(int vereine, std::span<TTabellenZeile> zeilen, std::vector<std::uint16_t>* reihenfolge) {
+    const std::size_t anzahl = sortierteZeilen(vereine, zeilen.size());
+    Sortierpuffer puffer(anzahl);
+    ordneZeilen(zeilen, puffer, reihenfolge);
+    const std::span<const std::uint16_t> reihe = puffer.reihe;
     // Only the rows that change places are moved, each once, cycle by cycle: the row at place q
     // comes from place reihe[q].
-    std::fill(bewegt.begin(), bewegt.end(), 0);
+    std::array<std::uint8_t, 32> kleineMarken{};
+    std::vector<std::uint8_t> grosseMarken(anzahl > kleineMarken.size() ? anzahl : 0);
+    const std::span<std::uint8_t> bewegt =
+        anzahl > kleineMarken.size() ? std::span<std::uint8_t>(grosseMarken) : std::span<std::uint8_t>(kleineMarken);
     for (std::size_t p = 0; p < anzahl; ++p) {
         if (bewegt[p] != 0 || reihe[p] == p) continue;
         const TTabellenZeile erste = zeilen[p + 1];
@@ -627,14 +686,7 @@ void sortiere(int vereine, std::span<TTabellenZeile> zeilen, std::vector<std::ui
         zeilen[q + 1] = erste;
         bewegt[q] = 1;
     }
-    for (std::size_t k = 2; k <= anzahl; ++k) {
-        const TTabellenZeile& z = zeilen[k];
-        const TTabellenZeile& v = zeilen[k - 1];
-        // Compared without short cuts: the outcome varies from row to row.
-        const bool gleich = (z.Punkte == v.Punkte) & (z.Minuspunkte == v.Minuspunkte) & (z.Tore == v.Tore) &
-                            (z.Gegentore == v.Gegentore);
-        zeilen[k].EigenerRang = gleich ? 0 : 1;
-    }
+    setzeEigeneRaenge(zeilen, anzahl);
 }
 
 }  // namespace
@@ -751,6 +803,22 @@ void TSpieltagTabelleNeu::SortiereTabelle(int vereine, std::span<TTabellenZeile>
 void TSpieltagTabelleNeu::SortiereTabelle(int vereine, std::span<TTabellenZeile> zeilen,
                                           std::vector<std::uint16_t>& reihenfolge) {
     sortiere(vereine, zeilen, &reihenfolge);
+}
+
+void TSpieltagTabelleNeu::SortiereInTabelle(int vereine, std::span<const TTabellenZeile> zeilen,
+                                            std::vector<std::uint16_t>& reihenfolge,
+                                            std::vector<TTabellenZeile>& tabelle) {
+    const std::size_t anzahl = sortierteZeilen(vereine, zeilen.size());
+    Sortierpuffer puffer(anzahl);
+    ordneZeilen(zeilen, puffer, &reihenfolge);
+    // Each row copied once, straight to its place.
+    tabelle.clear();
+    if (zeilen.empty()) return;
+    tabelle.reserve(zeilen.size());
+    tabelle.push_back(zeilen[0]);
+    for (std::size_t p = 0; p < anzahl; ++p) tabelle.push_back(zeilen[puffer.reihe[p] + std::size_t{1}]);
+    tabelle.insert(tabelle.end(), zeilen.begin() + static_cast<std::ptrdiff_t>(anzahl + 1), zeilen.end());
+    setzeEigeneRaenge(tabelle, anzahl);
 }
 
 QString TSpieltagTabelleNeu::ErgebnisText(const TTabellenSpiel& spiel, int reihenfolge) {

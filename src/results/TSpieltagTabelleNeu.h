@@ -94,6 +94,11 @@ public:
     // the same whatever the guess; a close guess only makes the sort quicker.
     static void SortiereTabelle(int vereine, std::span<TTabellenZeile> zeilen,
                                 std::vector<std::uint16_t>& reihenfolge);
+    // That sort into `tabelle`, which becomes what it makes of a copy of `zeilen` (rows 1 to
+    // `vereine` in their order, the rest as they are); `zeilen`, which must not lie in `tabelle`,
+    // stays as it is.
+    static void SortiereInTabelle(int vereine, std::span<const TTabellenZeile> zeilen,
+                                  std::vector<std::uint16_t>& reihenfolge, std::vector<TTabellenZeile>& tabelle);
 
     // The short result text of a match, at most 10 characters. `reihenfolge` 1 puts the
     // result on the pitch before the counted one ("(2:1) 0:2"), 2 the counted one first

@@ -74,20 +74,42 @@ std::size_t TTabellenHistorie::stufenNummer(int spieltag) const {
     return static_cast<std::size_t>(std::max(spieltag - erster_ + 1, 0));
 }
 
-TTabellenHistorie::Stufe& TTabellenHistorie::stufe(int spieltag) {
-    const std::size_t k = stufenNummer(spieltag);
-    if (stufen_.size() <= k) stufen_.resize(k + 1);
-    if (!stufen_[k]) {
-        // From the nearest earlier stage held (the start is always held), its later matchdays
-        // added in one go.
-        std::size_t j = k;
-        while (!stufen_[j]) --j;
-        auto neu = std::make_unique<Stufe>();
-        neu->zeilen = stufen_[j]->zeilen;
-        TSpieltagTabelleNeu::AddiereSpieltage(erster_ + static_cast<int>(j), erster_ - 1 + static_cast<int>(k),
-                                              vereine_, punkte_, art_, neu->zeilen, quellen_);
-        stufen_[k] = std::move(neu);
+std::vector<TTabellenZeile> TTabellenHistorie::zeilenDerStufe(std::size_t j, bool nehmen) {
+    Stufe& s = *stufen_[j];
+    if (s.zeilen) {
+        if (!nehmen || j == 0 || !s.tabelle || s.zeilenGegeben) return *s.zeilen;
+        std::vector<TTabellenZeile> zeilen = std::move(*s.zeilen);
+        s.zeilen.reset();
+        return zeilen;
     }
+    // Each row of the table back to its place, with the rank mark it had before the sort: adding
+    // matchdays leaves the marks of the start rows as they are.
+    const std::vector<TTabellenZeile>& tabelle = *s.tabelle;
+    const std::vector<TTabellenZeile>& start = *stufen_[0]->zeilen;
+    std::vector<TTabellenZeile> zeilen = tabelle;
+    for (std::size_t p = 0; p < s.reihenfolge.size(); ++p) {
+        const std::size_t zeile = s.reihenfolge[p] + std::size_t{1};
+        zeilen[zeile] = tabelle[p + 1];
+        zeilen[zeile].EigenerRang = start[zeile].EigenerRang;
+    }
+    return zeilen;
+}
+
+TTabellenHistorie::Stufe& TTabellenHistorie::stufeMitZeilen(std::size_t k) {
+    if (stufen_.size() <= k) stufen_.resize(k + 1);
+    if (stufen_[k]) {
+        if (!stufen_[k]->zeilen) stufen_[k]->zeilen = zeilenDerStufe(k, false);
+        return *stufen_[k];
+    }
+    // From the nearest earlier stage held (the start is always held), its later matchdays added
+    // in one go.
+    std::size_t j = k;
+    while (!stufen_[j]) --j;
+    auto neu = std::make_unique<Stufe>();
+    neu->zeilen = zeilenDerStufe(j, true);
+    TSpieltagTabelleNeu::AddiereSpieltage(erster_ + static_cast<int>(j), erster_ - 1 + static_cast<int>(k), vereine_,
+                                          punkte_, art_, *neu->zeilen, quellen_);
+    stufen_[k] = std::move(neu);
     return *stufen_[k];
 }
 
@@ -96,20 +118,21 @@ std::vector<TTabellenZeile> TTabellenHistorie::sortiert(std::vector<TTabellenZei
     return zeilen;
 }
 
-const std::vector<TTabellenZeile>& TTabellenHistorie::Zeilen(int spieltag) { return stufe(spieltag).zeilen; }
+const std::vector<TTabellenZeile>& TTabellenHistorie::Zeilen(int spieltag) {
+    Stufe& s = stufeMitZeilen(stufenNummer(spieltag));
+    s.zeilenGegeben = true;
+    return *s.zeilen;
+}
 
 const std::vector<TTabellenZeile>& TTabellenHistorie::Tabelle(int spieltag) {
-    Stufe& s = stufe(spieltag);
-    if (!s.tabelle) {
-        // The nearest earlier table's order as the guess: a matchday moves few rows.
-        std::size_t k = stufenNummer(spieltag);
-        while (k > 0 && !(stufen_[k - 1] && stufen_[k - 1]->tabelle)) --k;
-        std::vector<std::uint16_t> reihenfolge = k > 0 ? stufen_[k - 1]->reihenfolge : std::vector<std::uint16_t>{};
-        std::vector<TTabellenZeile> tabelle = s.zeilen;
-        TSpieltagTabelleNeu::SortiereTabelle(vereine_, tabelle, reihenfolge);
-        s.tabelle = std::move(tabelle);
-        s.reihenfolge = std::move(reihenfolge);
-    }
+    const std::size_t k = stufenNummer(spieltag);
+    if (k < stufen_.size() && stufen_[k] && stufen_[k]->tabelle) return *stufen_[k]->tabelle;
+    Stufe& s = stufeMitZeilen(k);
+    // The nearest earlier table's order as the guess: a matchday moves few rows.
+    std::size_t g = k;
+    while (g > 0 && !(stufen_[g - 1] && stufen_[g - 1]->tabelle)) --g;
+    if (g > 0) s.reihenfolge = stufen_[g - 1]->reihenfolge;
+    TSpieltagTabelleNeu::SortiereInTabelle(vereine_, *s.zeilen, s.reihenfolge, s.tabelle.emplace());
     return *s.tabelle;
 }
 
@@ -133,8 +156,8 @@ TTabellenStand TTabellenHistorie::Stand(int gewaehlterSpieltag) {
     } else {
         // Each count is a sum, so the later matchdays may come after the range's own.
         if (!erweitert_ || erweitert_->letzter != letzter || erweitert_->spieltage != weitere) {
-            std::vector<TTabellenZeile> vorZeilen = Zeilen(vorher);
-            Erweitert e{letzter, std::move(weitere), Zeilen(bis), std::move(vorZeilen)};
+            std::vector<TTabellenZeile> vorZeilen = *stufeMitZeilen(stufenNummer(vorher)).zeilen;
+            Erweitert e{letzter, std::move(weitere), *stufeMitZeilen(stufenNummer(bis)).zeilen, std::move(vorZeilen)};
             for (const int m : e.spieltage) {
                 TSpieltagTabelleNeu::AddiereSpieltage(m, m, vereine_, punkte_, art_, e.tabelle, quellen_);
                 TSpieltagTabelleNeu::AddiereSpieltage(m, m, vereine_, punkte_, art_, e.vortabelle, quellen_);

@@ -53,14 +53,21 @@ public:
     TTabellenStand Stand(int gewaehlterSpieltag);
 
 private:
-    // Rows and table after a matchday, and the order of the rows in the table (row 1 as 0).
+    // Rows and table after a matchday, and the order of the rows in the table (row 1 as 0). A
+    // stage holds its rows, its table or both; rows nobody was given move on to the next stage
+    // once the table is made, and come back from the table when asked for again.
     struct Stufe {
-        std::vector<TTabellenZeile> zeilen;
+        std::optional<std::vector<TTabellenZeile>> zeilen;
+        bool zeilenGegeben = false;  // Zeilen handed them out: they stay
         std::optional<std::vector<TTabellenZeile>> tabelle;
         std::vector<std::uint16_t> reihenfolge;
     };
     std::size_t stufenNummer(int spieltag) const;
-    Stufe& stufe(int spieltag);
+    // Stage k with its rows, made from the nearest earlier stage held.
+    Stufe& stufeMitZeilen(std::size_t k);
+    // The rows of stage j (held): taken from it when `nehmen`, it keeps its table and nobody was
+    // given them; else copied, or put back from its table.
+    std::vector<TTabellenZeile> zeilenDerStufe(std::size_t j, bool nehmen);
     std::vector<TTabellenZeile> sortiert(std::vector<TTabellenZeile> zeilen) const;
 
     Tabellenart art_;

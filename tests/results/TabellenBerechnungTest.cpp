@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -284,6 +285,63 @@ TEST_F(Tabellen, AGuessOfTheOrderChangesNothing) {
                 ASSERT_EQ(reihenfolge[p - 1] + 1, tabelle[p].VereinsNummer)
                     << "round " << runde << ", " << was << ", place " << i;
             }
+        }
+    }
+}
+
+// Sorting into a table of its own gives what sorting a copy in place gives, for every guess, for
+// part of the rows (the rows after `vereine` stay where they are) and whatever the table held
+// before; the rows sorted from stay as they were.
+TEST_F(Tabellen, SortingIntoATableEqualsSortingACopy) {
+    std::mt19937 zufall(20261215);
+    const auto wert = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    const auto felder = [](const std::vector<TTabellenZeile>& zeilen) {
+        std::vector<std::string> text;
+        for (const TTabellenZeile& z : zeilen) {
+            text.push_back(std::to_string(z.EigenerRang) + " " + std::to_string(z.VereinsNummer) + " " + z.Name.str() +
+                           " " + std::to_string(z.Punkte) + " " + std::to_string(z.Minuspunkte) + " " +
+                           std::to_string(z.Tore) + ":" + std::to_string(z.Gegentore) + " " +
+                           std::to_string(z.Zurueckgezogen));
+        }
+        return text;
+    };
+    for (int runde = 0; runde < 1500; ++runde) {
+        const bool quotient = runde % 5 == 0;
+        SaisonDaten.Torquotient = quotient ? 1 : 0;
+        const int zeilenZahl = runde % 9 == 0 ? wert(33, 50) : wert(0, 24);
+        const int n = runde % 4 == 0 ? wert(0, zeilenZahl) : zeilenZahl;
+        std::vector<TTabellenZeile> zeilen(static_cast<std::size_t>(zeilenZahl) + 1);
+        ClearTabellenZeilen(zeilen, static_cast<std::size_t>(zeilenZahl));
+        for (int i = 1; i <= zeilenZahl; ++i) {
+            TTabellenZeile& z = zeilen[static_cast<std::size_t>(i)];
+            z.VereinsNummer = static_cast<std::uint16_t>(i);
+            z.EigenerRang = static_cast<std::uint8_t>(wert(0, 1));
+            const char name[2] = {static_cast<char>('A' + wert(0, 4)), 0};
+            z.Name.set(name);
+            z.Punkte = wert(-2, 5);
+            z.Minuspunkte = wert(0, 2);
+            z.Tore = wert(-1, 3);
+            z.Gegentore = wert(0, 3);
+            z.Zurueckgezogen = wert(0, 6) == 0 ? 1 : 0;
+            z.Tordifferenz = z.Tore - z.Gegentore;
+            z.Torquotient = z.Tore == 0 || z.Gegentore == 0 ? 0.0 : double(z.Tore) / z.Gegentore;
+        }
+        std::vector<std::uint16_t> gemischt(static_cast<std::size_t>(n));
+        for (std::size_t i = 0; i < gemischt.size(); ++i) gemischt[i] = static_cast<std::uint16_t>(i);
+        std::shuffle(gemischt.begin(), gemischt.end(), zufall);
+        const std::vector<std::pair<const char*, std::vector<std::uint16_t>>> vermutungen = {
+            {"shuffled", gemischt}, {"empty", {}}, {"a row beyond the table", {static_cast<std::uint16_t>(n)}}};
+        const std::vector<TTabellenZeile> vorher = zeilen;
+        for (const auto& [was, vermutung] : vermutungen) {
+            std::vector<TTabellenZeile> kopie = zeilen;
+            std::vector<std::uint16_t> reihenfolgeKopie = vermutung;
+            TSpieltagTabelleNeu::SortiereTabelle(n, kopie, reihenfolgeKopie);
+            std::vector<TTabellenZeile> tabelle(static_cast<std::size_t>(wert(0, 3)), zeilen.back());
+            std::vector<std::uint16_t> reihenfolge = vermutung;
+            TSpieltagTabelleNeu::SortiereInTabelle(n, zeilen, reihenfolge, tabelle);
+            ASSERT_EQ(felder(tabelle), felder(kopie)) << "round " << runde << ", " << was;
+            ASSERT_EQ(reihenfolge, reihenfolgeKopie) << "round " << runde << ", " << was;
+            ASSERT_EQ(felder(zeilen), felder(vorher)) << "round " << runde << ", " << was;
         }
     }
 }

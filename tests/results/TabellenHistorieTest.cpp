@@ -201,6 +201,67 @@ TEST_P(TabellenHistorieLigen, TablesAskedForOutOfOrderAreTheSame) {
     }
 }
 
+// Every table made first, in order (each table's rows then go on to the next matchday), then the
+// rows of every matchday, last first, against histories asked only for rows; the tables made
+// first stay as they were, and the page's table of every chosen matchday is the engine's.
+void vergleicheZeilenNachDenTabellen(const std::string& spur) {
+    TabellenQuellen quellen;
+    TTabellenHistorien nurZeilen(quellen);
+    TabellenQuellen eigene;
+    TTabellenHistorien historien(eigene);
+    for (const Tabellenart art : Arten) {
+        TTabellenHistorie& historie = historien.Art(art);
+        std::vector<const std::vector<TTabellenZeile>*> tabellen;
+        std::vector<std::vector<std::string>> texte;
+        for (int m = 0; m <= SaisonDaten.AnzahlSpieltage; ++m) {
+            tabellen.push_back(&historie.Tabelle(m));
+            texte.push_back(tabellenText(*tabellen.back()));
+        }
+        for (int m = SaisonDaten.AnzahlSpieltage; m >= 0; --m) {
+            SCOPED_TRACE(spur + ", " + TabellenartText(art).toStdString() + ", after matchday " + std::to_string(m));
+            const std::vector<TTabellenZeile>& zeilen = historie.Zeilen(m);
+            ASSERT_EQ(tabellenText(zeilen), tabellenText(nurZeilen.Art(art).Zeilen(m)));
+            ASSERT_EQ(zeilen.size(), tabellen[static_cast<std::size_t>(m)]->size());
+        }
+        for (int m = 0; m <= SaisonDaten.AnzahlSpieltage; ++m) {
+            ASSERT_EQ(tabellenText(historie.Tabelle(m)), texte[static_cast<std::size_t>(m)]) << spur << ", " << m;
+            ASSERT_EQ(&historie.Tabelle(m), tabellen[static_cast<std::size_t>(m)]) << spur << ", " << m;
+        }
+    }
+    for (const Tabellenart art : Arten) {
+        TabellenQuellen frischeQuellen;
+        TTabellenHistorien frisch(frischeQuellen);
+        for (int m = 0; m <= SaisonDaten.AnzahlSpieltage; ++m) frisch.Art(art).Tabelle(m);
+        for (int gewaehlt = 0; gewaehlt <= SaisonDaten.AnzahlSpieltage + 1; ++gewaehlt) {
+            SCOPED_TRACE(spur + ", " + TabellenartText(art).toStdString() + ", chosen " + std::to_string(gewaehlt));
+            TabellenQuellen engine;
+            const TTabellenStand erwartet = TSpieltagTabelleNeu::BaueTabelle(art, gewaehlt, engine);
+            const TTabellenStand stand = frisch.Art(art).Stand(gewaehlt);
+            ASSERT_EQ(tabellenText(stand.Tabelle), tabellenText(erwartet.Tabelle));
+            ASSERT_EQ(tabellenText(stand.Vortabelle), tabellenText(erwartet.Vortabelle));
+        }
+    }
+}
+
+TEST_P(TabellenHistorieLigen, RowsComeBackFromTheTablesMadeBefore) {
+    const TestLiga::Daten liga = TestLiga::erzeuge(tmp_.path(), GetParam().optionen);
+    std::vector<const TestLiga::Daten*> ligen{&liga};
+    for (const TestLiga::Daten& runde : liga.runden) ligen.push_back(&runde);
+    for (const TestLiga::Daten* l : ligen) {
+        for (const std::string& saison : l->saisons) {
+            ASSERT_TRUE(OeffneSaison(l->ligaName, saison));
+            vergleicheZeilenNachDenTabellen(l->ligaName + " " + saison);
+            // With the current matchday set back to its half, the later played matchdays come on
+            // top of the rows of the range (brought-forward matches).
+            const std::uint8_t aktuell = SaisonDaten.AktuellerSpieltag;
+            SaisonDaten.AktuellerSpieltag = static_cast<std::uint8_t>(aktuell / 2);
+            vergleicheZeilenNachDenTabellen(l->ligaName + " " + saison + ", current set back");
+            SaisonDaten.AktuellerSpieltag = aktuell;
+            SchliesseSaison();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GenerierteLigen, TabellenHistorieLigen,
     ::testing::Values(
