@@ -56,16 +56,14 @@ std::optional<QByteArray> leseGanz(const QString& pfad) {
     return bytes;
 }
 
-// Whether two paths are equal; compared from the end, where the paths of files of one directory
-// differ, as the look-up of a held file compares many of them.
-bool gleichePfade(const QString& a, const QString& b) {
-    return a.size() == b.size() && std::equal(a.crbegin(), a.crend(), b.crbegin());
-}
+// The part of a path or name after its last '/': that of verbindeName(verzeichnis, name) is the
+// one of `name`.
+QStringView letzterTeil(QStringView s) { return s.sliced(s.lastIndexOf(u'/') + 1); }
 
 // Whether `pfad` is pfad::verbindeName(verzeichnis, name), told without building that path: the
 // name first, where the files of one directory differ.
 bool istVerbunden(const QString& pfad, const QString& verzeichnis, const QString& name) {
-    if (verzeichnis.isEmpty()) return gleichePfade(pfad, name);
+    if (verzeichnis.isEmpty()) return pfad == name;
     const bool trenner = verzeichnis.endsWith(u'/');
     if (pfad.size() != verzeichnis.size() + (trenner ? 0 : 1) + name.size()) return false;
     const QStringView p(pfad);
@@ -95,7 +93,11 @@ void Dateipuffer::halte(const QString& verzeichnis, const QStringList& namen, co
     datei->alt = bytes.value_or(QByteArray());
     datei->vorhanden = datei->warVorhanden && !neu;
     if (datei->vorhanden) datei->bytes = datei->alt;
-    for (const QString& name : namen) namen_.emplace_back(pfad::verbindeName(verzeichnis, name), datei.get());
+    for (const QString& name : namen) {
+        const QString verbunden = pfad::verbindeName(verzeichnis, name);
+        namen_[letzterTeil(verbunden).toString()].emplace_back(verbunden, datei.get());
+    }
+    pfade_.emplace(datei->pfad, datei.get());
     dateien_.push_back(std::move(datei));
 }
 
@@ -138,14 +140,14 @@ void Dateipuffer::speichern() {
 }
 
 GehalteneDatei* Dateipuffer::findePfad(const QString& pfad) const {
-    for (const std::unique_ptr<GehalteneDatei>& d : dateien_) {
-        if (gleichePfade(d->pfad, pfad)) return d.get();
-    }
-    return nullptr;
+    const auto it = pfade_.find(QStringView(pfad));
+    return it == pfade_.end() ? nullptr : it->second;
 }
 
 GehalteneDatei* Dateipuffer::findeName(const QString& verzeichnis, const QString& name) const {
-    for (const auto& [n, d] : namen_) {
+    const auto it = namen_.find(letzterTeil(name));
+    if (it == namen_.end()) return nullptr;
+    for (const auto& [n, d] : it->second) {
         if (istVerbunden(n, verzeichnis, name)) return d;
     }
     return nullptr;

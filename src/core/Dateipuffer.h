@@ -19,7 +19,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QHashFunctions>
+#include <QStringView>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // One held file.
@@ -63,6 +66,18 @@ private:
     // The file held under the spelling verbindeName(verzeichnis, name).
     GehalteneDatei* findeName(const QString& verzeichnis, const QString& name) const;
 
+    // Paths and names looked up as QString or QStringView alike.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(QStringView s) const noexcept { return qHash(s, 0); }
+    };
+    struct TextGleich {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+    };
+
     std::vector<std::unique_ptr<GehalteneDatei>> dateien_;
-    std::vector<std::pair<QString, GehalteneDatei*>> namen_;  // each spelling joined to its directory
+    std::unordered_map<QString, GehalteneDatei*, TextHash, TextGleich> pfade_;  // by `pfad`
+    // Each spelling joined to its directory, by the part after its last '/', in the order taken.
+    std::unordered_map<QString, std::vector<std::pair<QString, GehalteneDatei*>>, TextHash, TextGleich> namen_;
 };

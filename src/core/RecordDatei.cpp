@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -310,17 +313,24 @@ struct Temporaer {
     systemFehler(pfad);
 }
 
-// Writes `inhalt` to the temporary file `tmpName` beside the file `ziel` (as ersetzteDatei gives
-// it), with that file's permissions; the file stays open. A leftover temporary file is removed
-// first.
-Temporaer schreibeTemporaer(const QString& ziel, const QString& tmpName, const QByteArray& inhalt, Sicherung sicherung) {
+// The temporary file of the save of `ziel` (as ersetzteDatei gives it) under `tmpName`, beside it.
+QString temporaerPfad(const QString& ziel, const QString& tmpName) {
+    return pfad::datei(QFileInfo(ziel).absolutePath(), tmpName);
+}
+
+// Writes `inhalt` to the temporary file `tmp` beside the file `ziel` (as ersetzteDatei gives it),
+// with that file's permissions; the file stays open. A leftover temporary file is removed first.
+Temporaer schreibeTemporaer(const QString& ziel, const QString& tmp, const QByteArray& inhalt, Sicherung sicherung) {
     Temporaer t;
     t.ziel = ziel;
     t.verzeichnis = QFileInfo(t.ziel).absolutePath();
-    const QString tmp = pfad::datei(t.verzeichnis, tmpName);
-    loescheDatei(tmp);
     t.tmpBytes = QFile::encodeName(tmp);
-    t.fd = ::open(t.tmpBytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    // Made afresh: a leftover of an earlier save, whatever it is, goes first.
+    t.fd = ::open(t.tmpBytes.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (t.fd < 0 && errno == EEXIST) {
+        loescheDatei(tmp);
+        t.fd = ::open(t.tmpBytes.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
     if (t.fd < 0) anlegeFehler(t.ziel, t.verzeichnis);
     // The new file keeps the permissions of the one it replaces.
     struct stat alt {};
@@ -355,6 +365,69 @@ void schliesse(Temporaer& t) {
     }
 }
 
+// A batch keeps at most this many temporary files open at once.
+constexpr std::size_t HoechstensOffen = 64;
+// From this many temporary files to be flushed on, a batch flushes them side by side, on up to
+// this many threads: the disk then takes their bytes together instead of one file after the other.
+constexpr std::size_t NebeneinanderAb = 4;
+constexpr std::size_t Faeden = 8;
+
+// Flushes every open temporary file of a batch that must reach the disk before it replaces its
+// file, and closes them all. Throws IoFehler; the caller then removes the temporary files.
+void schliesseOffene(std::vector<Temporaer>& temporaer) {
+    std::vector<Temporaer*> warten;
+    for (Temporaer& t : temporaer) {
+        if (t.fd >= 0 && t.warten) warten.push_back(&t);
+    }
+    if (warten.size() >= NebeneinanderAb) {
+        std::vector<int> fehler(warten.size(), 0);
+        const std::size_t anzahl = std::min(Faeden, warten.size());
+        const auto teil = [&warten, &fehler, anzahl](std::size_t f) {
+            for (std::size_t i = f; i < warten.size(); i += anzahl) {
+                if (::fsync(warten[i]->fd) != 0) fehler[i] = errno;
+            }
+        };
+        std::size_t gestartet = 0;
+        {
+            std::vector<std::jthread> faeden;
+            try {
+                for (; gestartet < anzahl; ++gestartet) faeden.emplace_back(teil, gestartet);
+            } catch (const std::system_error&) {
+                // No further thread to be had: the rest is flushed here.
+            }
+        }
+        for (std::size_t f = gestartet; f < anzahl; ++f) teil(f);
+        for (std::size_t i = 0; i < warten.size(); ++i) {
+            if (fehler[i] != 0) {
+                errno = fehler[i];
+                systemFehler(QFile::decodeName(warten[i]->tmpBytes));
+            }
+            warten[i]->warten = false;
+        }
+    }
+    for (Temporaer& t : temporaer) {
+        if (t.fd >= 0) schliesse(t);
+    }
+}
+
+// The temporary file of the save of `ziel` in a batch: `tmpName` beside it, unless an earlier
+// file of the batch took that one; then the first of "NAME~2.EXT", "NAME~3.EXT", ... still free.
+// Taken into `vergeben`.
+QString eindeutigerTemporaerPfad(const QString& ziel, const QString& tmpName, std::vector<QString>& vergeben) {
+    const auto frei = [&vergeben](const QString& p) {
+        return std::none_of(vergeben.begin(), vergeben.end(), [&p](const QString& v) { return v == p; });
+    };
+    QString tmp = temporaerPfad(ziel, tmpName);
+    const qsizetype punkt = tmpName.lastIndexOf(u'.');
+    for (int n = 2; !frei(tmp); ++n) {
+        QString name = tmpName;
+        name.insert(punkt < 0 ? name.size() : punkt, u'~' + QString::number(n));
+        tmp = temporaerPfad(ziel, name);
+    }
+    vergeben.push_back(tmp);
+    return tmp;
+}
+
 // Renames the closed temporary file over its file in one step.
 void benenneUm(Temporaer& t) {
     if (::rename(t.tmpBytes.constData(), QFile::encodeName(t.ziel).constData()) != 0) verwirf(t, errno, t.ziel);
@@ -375,7 +448,7 @@ void ersetzeDatei(const QString& zielAngabe, const QString& tmpName, const QByte
         const QString& datei;
         ~Gemeldet() { pfad::geaendert(datei); }
     } gemeldet{ziel};
-    Temporaer t = schreibeTemporaer(ziel, tmpName, inhalt, sicherung);
+    Temporaer t = schreibeTemporaer(ziel, temporaerPfad(ziel, tmpName), inhalt, sicherung);
     schliesse(t);
     benenneUm(t);
     // Until the directory reaches the disk, a crash finds the old file under the name, whole.
@@ -388,22 +461,31 @@ void ersetzeDateien(std::span<const Ersetzung> dateien) {
     std::vector<QString> ziele;
     ziele.reserve(dateien.size());
     for (const Ersetzung& e : dateien) ziele.push_back(ersetzteDatei(e.ziel));
-    // Whatever happens, the directories' names may have changed.
+    // Whatever happens, the directories' names may have changed; told once per directory.
     struct Gemeldet {
         const std::vector<QString>& dateien;
         ~Gemeldet() {
-            for (const QString& d : dateien) pfad::geaendert(d);
+            std::vector<QStringView> verzeichnisse;
+            for (const QString& d : dateien) {
+                const QStringView verzeichnis = QStringView(d).first(std::max<qsizetype>(d.lastIndexOf(u'/'), 0));
+                if (std::find(verzeichnisse.begin(), verzeichnisse.end(), verzeichnis) != verzeichnisse.end()) continue;
+                verzeichnisse.push_back(verzeichnis);
+                pfad::geaendert(d);
+            }
         }
     } gemeldet{ziele};
     std::vector<Temporaer> temporaer;
     temporaer.reserve(dateien.size());
     std::size_t umbenannt = 0;
     try {
+        std::vector<QString> vergeben;  // the temporary files of the batch so far
         for (std::size_t i = 0; i < dateien.size(); ++i) {
-            temporaer.push_back(schreibeTemporaer(ziele[i], dateien[i].tmpName, dateien[i].inhalt, Sicherung::Unversehrt));
+            const QString tmp = eindeutigerTemporaerPfad(ziele[i], dateien[i].tmpName, vergeben);
+            temporaer.push_back(schreibeTemporaer(ziele[i], tmp, dateien[i].inhalt, Sicherung::Unversehrt));
+            if ((i + 1) % HoechstensOffen == 0) schliesseOffene(temporaer);
         }
-        // Flushed together: the disk takes all new bytes before any of them replaces stored ones.
-        for (Temporaer& t : temporaer) schliesse(t);
+        // The disk has taken all new bytes before any of them replaces stored ones.
+        schliesseOffene(temporaer);
         for (; umbenannt < temporaer.size(); ++umbenannt) benenneUm(temporaer[umbenannt]);
     } catch (...) {
         for (std::size_t i = umbenannt; i < temporaer.size(); ++i) {

@@ -70,14 +70,25 @@ std::vector<TVereinsSpiel> spieleDerVereine(std::span<const TVereinsKartenbilanz
 }
 
 void startwerte(std::span<TSpielerKartenbilanz> spieler, std::uint16_t verein) {
-    for (TSpielerKartenbilanz& b : spieler) {
+    // The listed players by number, each with its places in the list; the squad is then walked once.
+    std::vector<std::pair<std::uint16_t, std::size_t>> stellen;
+    stellen.reserve(spieler.size());
+    for (std::size_t i = 0; i < spieler.size(); ++i) {
+        TSpielerKartenbilanz& b = spieler[i];
         b.GelbeKarten = 0;
         b.RoteKarten = 0;
         b.GelbRoteKarten = 0;
         b.Zeitstrafen = 0;
-        if (b.SpielerNummer == 0) continue;
-        for (const TKaderEintrag& k : Kader) {
-            if (k.SpielerNummer != b.SpielerNummer || k.VereinsNummer == verein || k.KaderStatus == 'A') continue;
+        if (b.SpielerNummer != 0) stellen.emplace_back(b.SpielerNummer, i);
+    }
+    if (stellen.empty()) return;
+    std::sort(stellen.begin(), stellen.end());
+    for (const TKaderEintrag& k : Kader) {
+        if (k.VereinsNummer == verein || k.KaderStatus == 'A') continue;
+        const std::pair<std::uint16_t, std::size_t> erste{k.SpielerNummer, 0};
+        auto it = std::lower_bound(stellen.begin(), stellen.end(), erste);
+        for (; it != stellen.end() && it->first == k.SpielerNummer; ++it) {
+            TSpielerKartenbilanz& b = spieler[it->second];
             b.GelbeKarten = gezaehlt(b.GelbeKarten, Richtung::Plus, k.LigaZaehler.GelbeKarten);
             b.GelbRoteKarten = gezaehlt(b.GelbRoteKarten, Richtung::Plus, k.LigaZaehler.GelbRoteKarten);
             b.RoteKarten = gezaehlt(b.RoteKarten, Richtung::Plus, k.LigaZaehler.RoteKarten);

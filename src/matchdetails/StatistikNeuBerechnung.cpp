@@ -380,9 +380,13 @@ bool HatSaisonMitDetailIndex() {
 void NeuberechnungStatistiken(const NeuberechnungsMeldung& melde) {
     KontextWache wache;
     Personen p;
-    // The player, referee and coach files are read once and written once, at the end.
-    Dateipuffer personenDateien;
-    for (const std::string_view praefix : {"Spieler", "Schiedsrichter", "Trainer"}) personendatei::halte(personenDateien, praefix);
+    // Every file the rebuild rewrites is read once, kept in memory while the seasons are worked
+    // through and written once at the end, in one batch of saves: the player, referee and coach
+    // files, then the files of each season as it comes.
+    Dateipuffer dateien;
+    for (const std::string_view praefix : {"Spieler", "Schiedsrichter", "Trainer"}) {
+        personendatei::halte(dateien, praefix);
+    }
 
     melde(LigaControl.LigaName.q(), QStringLiteral("Zurücksetzen der Spieler Datenbank"));
     std::uint16_t spielerAnzahl = 0;
@@ -395,20 +399,18 @@ void NeuberechnungStatistiken(const NeuberechnungsMeldung& melde) {
     for (const TLigaSaisonEintrag& e : saisonsDerFamilie()) {
         melde(e.LigaName.q(), QStringLiteral("Neuberechnung der Saison ") + saisonText(e));
         ladeSaison(e);
-        Dateipuffer saisonDateien;
-        halteSaisonDateien(saisonDateien);
+        halteSaisonDateien(dateien);
         ladeKader(e);
         spieleDerSaison(e, p, melde);
         SpeichereKader();
         nummeriereKarten(e, melde);
         if (!(e.IstRundenliga && e.Saison.sv() == "1991/92")) sammleKarriere(p);
         relegationsspiele(p);
-        saisonDateien.speichern();
     }
 
     schreibeSpieler(p, spielerAnzahl);
     schreibePersonen(p);
-    personenDateien.speichern();
+    dateien.speichern();
     melde(QString(), QStringLiteral("Bereinigung der Liga ist beendet."));
     wache.beende();
     ClearSaisonSpieler();

@@ -120,6 +120,27 @@ TEST_F(SpielerSaisonBilanzTest, WithoutWriteFlagOnlyCounts) {
     EXPECT_EQ(leseDateiBytes(daten(QStringLiteral("2003-04I.017"))), index);
 }
 
+TEST_F(SpielerSaisonBilanzTest, EveryPlaceOfAListCountsAsItsPlayerAloneAndAnEmptyPlaceStaysEmpty) {
+    const QString datum = QStringLiteral("20030828");
+    const auto allein = [&datum](std::uint16_t nummer) {
+        std::vector<TSpielerKartenbilanz> spieler{{nummer, 0, 0, 0, 0}};
+        SpielerSaisonBilanz(spieler, false, datum, 0, 7);
+        return zahlen(spieler[0]);
+    };
+    const std::vector<std::uint16_t> eins = allein(1);
+    const std::vector<std::uint16_t> zwei = allein(2);
+    ASSERT_EQ(eins, (std::vector<std::uint16_t>{1, 5, 1, 1, 1}));
+    ASSERT_EQ(zwei, (std::vector<std::uint16_t>{2, 0, 1, 0, 0}));
+
+    // Out of number order, a player twice and an empty place, each with counts left over.
+    std::vector<TSpielerKartenbilanz> liste{{2, 9, 9, 9, 9}, {1, 0, 0, 0, 0}, {0, 7, 7, 7, 7}, {1, 3, 3, 3, 3}};
+    SpielerSaisonBilanz(liste, false, datum, 0, 7);
+    EXPECT_EQ(zahlen(liste[0]), zwei);
+    EXPECT_EQ(zahlen(liste[1]), eins);
+    EXPECT_EQ(zahlen(liste[2]), (std::vector<std::uint16_t>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(zahlen(liste[3]), eins);
+}
+
 TEST_F(SpielerSaisonBilanzTest, AMatchWithoutDetailsIsStartedAfresh) {
     std::vector<TSpielerKartenbilanz> spieler{{1, 0, 0, 0, 0}};
     SpielerSaisonBilanz(spieler, false, QStringLiteral("20030801"), 8, 9);
