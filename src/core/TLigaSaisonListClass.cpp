@@ -55,6 +55,29 @@ QString saisonAusDateiname(const QString& name) {
     return name.left(4);
 }
 
+// Whether the season file name `name` (upper-cased) starts with a year of 19xx or 20xx within
+// `von` to `bis`.
+bool imZeitraum(const QString& name, const QString& von, const QString& bis) {
+    if (!name.startsWith(QStringLiteral("19")) && !name.startsWith(QStringLiteral("20"))) return false;
+    const QString jahr = name.left(4);
+    return jahr >= von && jahr <= bis;
+}
+
+// The entry of the season `saison` of the league directory `v`.
+TLigaSaisonEintrag eintragAus(const TLigaVerzeichnis& v, const PString<7>& saison) {
+    TLigaSaisonEintrag e;
+    e.Saison = saison;
+    e.LigaName = v.LigaName;
+    e.DatenPfad = v.DatenPfad;
+    e.LigaExt = v.LigaExt;
+    e.StammExt = v.StammExt;
+    if (!v.RundenStammExt.empty()) {
+        e.IstRundenliga = 1;
+        e.RundenStammExt = v.RundenStammExt;
+    }
+    return e;
+}
+
 // The same season as stored (cut to seven characters), taken character by character.
 PString<7> saisonFeldAusDateiname(const QString& name) {
     std::array<char, 7> zeichen{};
@@ -159,21 +182,11 @@ void TLigaSaisonList::Suchen(const QString& maske) {
         const QStringList dateien = passendeDateien(*verzeichnis, maske + v.LigaExt.q());
         for (const QString& datei : dateien) {
             const QString name = GrossAscii(datei);
-            if (!name.startsWith(QStringLiteral("19")) && !name.startsWith(QStringLiteral("20"))) continue;
-            const QString jahr = name.left(4);
-            if (jahr < VonJahr || jahr > BisJahr) continue;
+            if (!imZeitraum(name, VonJahr, BisJahr)) continue;
             if (saisons_.size() == std::numeric_limits<std::uint16_t>::max()) break;
-            TLigaSaisonEintrag e;
-            e.Saison.setQ(saisonAusDateiname(name));
-            e.LigaName = v.LigaName;
-            e.DatenPfad = v.DatenPfad;
-            e.LigaExt = v.LigaExt;
-            e.StammExt = v.StammExt;
-            if (!v.RundenStammExt.empty()) {
-                e.IstRundenliga = 1;
-                e.RundenStammExt = v.RundenStammExt;
-            }
-            saisons_.push_back(e);
+            PString<7> saison{};
+            saison.setQ(saisonAusDateiname(name));
+            saisons_.push_back(eintragAus(v, saison));
         }
     }
     Sortieren(1);
@@ -210,9 +223,7 @@ std::string neuesteSaisonGesucht(const TLigaSaisonList& liste, const QString& ma
         if (!verzeichnis) continue;
         for (const QString& datei : passendeDateienUngeordnet(*verzeichnis, maske + v.LigaExt.q())) {
             const QString name = GrossAscii(datei);
-            if (!name.startsWith(QStringLiteral("19")) && !name.startsWith(QStringLiteral("20"))) continue;
-            const QString jahr = name.left(4);
-            if (jahr < liste.VonJahr || jahr > liste.BisJahr) continue;
+            if (!imZeitraum(name, liste.VonJahr, liste.BisJahr)) continue;
             if (++eintraege >= std::numeric_limits<std::uint16_t>::max()) {
                 TLigaSaisonList ganz = liste;
                 ganz.Suchen(maske);
@@ -266,9 +277,7 @@ TNeuesteSaisonEintraege NeuesteSaisonEintraege(const TLigaSaisonList& liste, con
         if (!verzeichnis) continue;
         for (const QString& datei : passendeDateienUngeordnet(*verzeichnis, maske + v.LigaExt.q())) {
             const QString name = GrossAscii(datei);
-            if (!name.startsWith(QStringLiteral("19")) && !name.startsWith(QStringLiteral("20"))) continue;
-            const QString jahr = name.left(4);
-            if (jahr < liste.VonJahr || jahr > liste.BisJahr) continue;
+            if (!imZeitraum(name, liste.VonJahr, liste.BisJahr)) continue;
             if (++neueste.Anzahl >= std::numeric_limits<std::uint16_t>::max()) {
                 // The cap on the number of entries is only reached by building the list.
                 TLigaSaisonList ganz = liste;
@@ -285,16 +294,7 @@ TNeuesteSaisonEintraege NeuesteSaisonEintraege(const TLigaSaisonList& liste, con
             if (!neueste.Eintraege.empty() && saison.sv() > neueste.Eintraege.front().Saison.sv()) {
                 neueste.Eintraege.clear();
             }
-            TLigaSaisonEintrag& e = neueste.Eintraege.emplace_back();
-            e.Saison = saison;
-            e.LigaName = v.LigaName;
-            e.DatenPfad = v.DatenPfad;
-            e.LigaExt = v.LigaExt;
-            e.StammExt = v.StammExt;
-            if (!v.RundenStammExt.empty()) {
-                e.IstRundenliga = 1;
-                e.RundenStammExt = v.RundenStammExt;
-            }
+            neueste.Eintraege.push_back(eintragAus(v, saison));
         }
     }
     std::stable_sort(
