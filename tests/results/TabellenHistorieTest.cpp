@@ -129,20 +129,28 @@ class TabellenHistorieLigen : public ::testing::TestWithParam<Liga> {
 protected:
     void SetUp() override { ASSERT_TRUE(tmp_.isValid()); }
     void TearDown() override { SchliesseSaison(); }
+
+    // Runs `pruefe` on every season of the generated league and of its round leagues, each opened
+    // in turn; `pruefe` gets the league and season for its messages.
+    void jedeSaison(const std::function<void(const std::string& spur)>& pruefe) {
+        const TestLiga::Daten liga = TestLiga::erzeuge(tmp_.path(), GetParam().optionen);
+        std::vector<const TestLiga::Daten*> ligen{&liga};
+        for (const TestLiga::Daten& runde : liga.runden) ligen.push_back(&runde);
+        for (const TestLiga::Daten* l : ligen) {
+            for (const std::string& saison : l->saisons) {
+                ASSERT_TRUE(OeffneSaison(l->ligaName, saison));
+                pruefe(l->ligaName + " " + saison);
+                SchliesseSaison();
+                if (::testing::Test::HasFatalFailure()) return;
+            }
+        }
+    }
+
     QTemporaryDir tmp_;
 };
 
 TEST_P(TabellenHistorieLigen, EveryTableOfEveryKindIsTheEnginesTable) {
-    const TestLiga::Daten liga = TestLiga::erzeuge(tmp_.path(), GetParam().optionen);
-    std::vector<const TestLiga::Daten*> ligen{&liga};
-    for (const TestLiga::Daten& runde : liga.runden) ligen.push_back(&runde);
-    for (const TestLiga::Daten* l : ligen) {
-        for (const std::string& saison : l->saisons) {
-            ASSERT_TRUE(OeffneSaison(l->ligaName, saison));
-            vergleicheMitDerEngine(l->ligaName + " " + saison);
-            SchliesseSaison();
-        }
-    }
+    jedeSaison([](const std::string& spur) { vergleicheMitDerEngine(spur); });
 }
 
 // The tables of the season in memory asked for out of order (the last matchday first, then in a
@@ -189,16 +197,7 @@ void vergleicheAusserDerReihe(const std::string& spur) {
 }
 
 TEST_P(TabellenHistorieLigen, TablesAskedForOutOfOrderAreTheSame) {
-    const TestLiga::Daten liga = TestLiga::erzeuge(tmp_.path(), GetParam().optionen);
-    std::vector<const TestLiga::Daten*> ligen{&liga};
-    for (const TestLiga::Daten& runde : liga.runden) ligen.push_back(&runde);
-    for (const TestLiga::Daten* l : ligen) {
-        for (const std::string& saison : l->saisons) {
-            ASSERT_TRUE(OeffneSaison(l->ligaName, saison));
-            vergleicheAusserDerReihe(l->ligaName + " " + saison);
-            SchliesseSaison();
-        }
-    }
+    jedeSaison([](const std::string& spur) { vergleicheAusserDerReihe(spur); });
 }
 
 // Every table made first, in order (each table's rows then go on to the next matchday), then the
@@ -244,22 +243,15 @@ void vergleicheZeilenNachDenTabellen(const std::string& spur) {
 }
 
 TEST_P(TabellenHistorieLigen, RowsComeBackFromTheTablesMadeBefore) {
-    const TestLiga::Daten liga = TestLiga::erzeuge(tmp_.path(), GetParam().optionen);
-    std::vector<const TestLiga::Daten*> ligen{&liga};
-    for (const TestLiga::Daten& runde : liga.runden) ligen.push_back(&runde);
-    for (const TestLiga::Daten* l : ligen) {
-        for (const std::string& saison : l->saisons) {
-            ASSERT_TRUE(OeffneSaison(l->ligaName, saison));
-            vergleicheZeilenNachDenTabellen(l->ligaName + " " + saison);
-            // With the current matchday set back to its half, the later played matchdays come on
-            // top of the rows of the range (brought-forward matches).
-            const std::uint8_t aktuell = SaisonDaten.AktuellerSpieltag;
-            SaisonDaten.AktuellerSpieltag = static_cast<std::uint8_t>(aktuell / 2);
-            vergleicheZeilenNachDenTabellen(l->ligaName + " " + saison + ", current set back");
-            SaisonDaten.AktuellerSpieltag = aktuell;
-            SchliesseSaison();
-        }
-    }
+    jedeSaison([](const std::string& spur) {
+        vergleicheZeilenNachDenTabellen(spur);
+        // With the current matchday set back to its half, the later played matchdays come on
+        // top of the rows of the range (brought-forward matches).
+        const std::uint8_t aktuell = SaisonDaten.AktuellerSpieltag;
+        SaisonDaten.AktuellerSpieltag = static_cast<std::uint8_t>(aktuell / 2);
+        vergleicheZeilenNachDenTabellen(spur + ", current set back");
+        SaisonDaten.AktuellerSpieltag = aktuell;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
