@@ -175,6 +175,37 @@ void referenzSortierung(std::vector<TTabellenZeile>& z, bool quotient) {
     }
 }
 
+// How `zufallsTabelle` draws its rows.
+struct Zufallsart {
+    int namen;                 // one-letter names from the first `namen` letters
+    int punkteBis;             // points from -2 to this
+    int zurueckJe;             // about one row in this many withdrawn
+    int faktor = 1;            // points and goals times this
+    bool rangGezogen = false;  // the rank mark drawn too (else 1)
+};
+
+// A table of rows 1 to n (row 0 unused) for clubs 1 to n, drawn so that ties of every kind occur.
+std::vector<TTabellenZeile> zufallsTabelle(std::mt19937& zufall, int n, const Zufallsart& art) {
+    const auto wert = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    std::vector<TTabellenZeile> zeilen(static_cast<std::size_t>(n) + 1);
+    ClearTabellenZeilen(zeilen, static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+        TTabellenZeile& z = zeilen[static_cast<std::size_t>(i)];
+        z.VereinsNummer = static_cast<std::uint16_t>(i);
+        z.EigenerRang = art.rangGezogen ? static_cast<std::uint8_t>(wert(0, 1)) : std::uint8_t{1};
+        const char name[2] = {static_cast<char>('A' + wert(0, art.namen - 1)), 0};
+        z.Name.set(name);
+        z.Punkte = wert(-2, art.punkteBis) * art.faktor;
+        z.Minuspunkte = wert(0, 2) * art.faktor;
+        z.Tore = wert(-1, 3) * art.faktor;
+        z.Gegentore = wert(0, 3) * art.faktor;
+        z.Zurueckgezogen = wert(0, art.zurueckJe - 1) == 0 ? 1 : 0;
+        z.Tordifferenz = z.Tore - z.Gegentore;
+        z.Torquotient = z.Tore == 0 || z.Gegentore == 0 ? 0.0 : double(z.Tore) / z.Gegentore;
+    }
+    return zeilen;
+}
+
 TEST_F(Tabellen, TheSortAgreesWithThePlainRuleOnManyTablesFullOfTies) {
     std::mt19937 zufall(20240817);
     const auto wert = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
@@ -182,22 +213,7 @@ TEST_F(Tabellen, TheSortAgreesWithThePlainRuleOnManyTablesFullOfTies) {
         const bool quotient = runde % 3 == 0;
         SaisonDaten.Torquotient = quotient ? 1 : 0;
         const int n = runde % 7 == 0 ? wert(33, 60) : wert(1, 24);
-        std::vector<TTabellenZeile> zeilen(static_cast<std::size_t>(n) + 1);
-        ClearTabellenZeilen(zeilen, static_cast<std::size_t>(n));
-        for (int i = 1; i <= n; ++i) {
-            TTabellenZeile& z = zeilen[static_cast<std::size_t>(i)];
-            z.VereinsNummer = static_cast<std::uint16_t>(i);
-            z.EigenerRang = 1;
-            const char name[2] = {static_cast<char>('A' + wert(0, 3)), 0};
-            z.Name.set(name);
-            z.Punkte = wert(-2, 4);
-            z.Minuspunkte = wert(0, 2);
-            z.Tore = wert(-1, 3);
-            z.Gegentore = wert(0, 3);
-            z.Zurueckgezogen = wert(0, 5) == 0 ? 1 : 0;
-            z.Tordifferenz = z.Tore - z.Gegentore;
-            z.Torquotient = z.Tore == 0 || z.Gegentore == 0 ? 0.0 : double(z.Tore) / z.Gegentore;
-        }
+        std::vector<TTabellenZeile> zeilen = zufallsTabelle(zufall, n, {.namen = 4, .punkteBis = 4, .zurueckJe = 6});
         std::vector<TTabellenZeile> erwartet = zeilen;
         referenzSortierung(erwartet, quotient);
         TSpieltagTabelleNeu::SortiereTabelle(n, zeilen);
@@ -232,22 +248,8 @@ TEST_F(Tabellen, AGuessOfTheOrderChangesNothing) {
         SaisonDaten.Torquotient = quotient ? 1 : 0;
         const int n = runde % 9 == 0 ? wert(33, 50) : wert(1, 24);
         const int faktor = runde % 4 == 0 ? 1500 : 1;
-        std::vector<TTabellenZeile> zeilen(static_cast<std::size_t>(n) + 1);
-        ClearTabellenZeilen(zeilen, static_cast<std::size_t>(n));
-        for (int i = 1; i <= n; ++i) {
-            TTabellenZeile& z = zeilen[static_cast<std::size_t>(i)];
-            z.VereinsNummer = static_cast<std::uint16_t>(i);
-            z.EigenerRang = 1;
-            const char name[2] = {static_cast<char>('A' + wert(0, 4)), 0};
-            z.Name.set(name);
-            z.Punkte = wert(-2, 5) * faktor;
-            z.Minuspunkte = wert(0, 2) * faktor;
-            z.Tore = wert(-1, 3) * faktor;
-            z.Gegentore = wert(0, 3) * faktor;
-            z.Zurueckgezogen = wert(0, 6) == 0 ? 1 : 0;
-            z.Tordifferenz = z.Tore - z.Gegentore;
-            z.Torquotient = z.Tore == 0 || z.Gegentore == 0 ? 0.0 : double(z.Tore) / z.Gegentore;
-        }
+        std::vector<TTabellenZeile> zeilen =
+            zufallsTabelle(zufall, n, {.namen = 5, .punkteBis = 5, .zurueckJe = 7, .faktor = faktor});
         std::vector<TTabellenZeile> erwartet = zeilen;
         referenzSortierung(erwartet, quotient);
 
@@ -310,22 +312,8 @@ TEST_F(Tabellen, SortingIntoATableEqualsSortingACopy) {
         SaisonDaten.Torquotient = quotient ? 1 : 0;
         const int zeilenZahl = runde % 9 == 0 ? wert(33, 50) : wert(0, 24);
         const int n = runde % 4 == 0 ? wert(0, zeilenZahl) : zeilenZahl;
-        std::vector<TTabellenZeile> zeilen(static_cast<std::size_t>(zeilenZahl) + 1);
-        ClearTabellenZeilen(zeilen, static_cast<std::size_t>(zeilenZahl));
-        for (int i = 1; i <= zeilenZahl; ++i) {
-            TTabellenZeile& z = zeilen[static_cast<std::size_t>(i)];
-            z.VereinsNummer = static_cast<std::uint16_t>(i);
-            z.EigenerRang = static_cast<std::uint8_t>(wert(0, 1));
-            const char name[2] = {static_cast<char>('A' + wert(0, 4)), 0};
-            z.Name.set(name);
-            z.Punkte = wert(-2, 5);
-            z.Minuspunkte = wert(0, 2);
-            z.Tore = wert(-1, 3);
-            z.Gegentore = wert(0, 3);
-            z.Zurueckgezogen = wert(0, 6) == 0 ? 1 : 0;
-            z.Tordifferenz = z.Tore - z.Gegentore;
-            z.Torquotient = z.Tore == 0 || z.Gegentore == 0 ? 0.0 : double(z.Tore) / z.Gegentore;
-        }
+        std::vector<TTabellenZeile> zeilen =
+            zufallsTabelle(zufall, zeilenZahl, {.namen = 5, .punkteBis = 5, .zurueckJe = 7, .rangGezogen = true});
         std::vector<std::uint16_t> gemischt(static_cast<std::size_t>(n));
         for (std::size_t i = 0; i < gemischt.size(); ++i) gemischt[i] = static_cast<std::uint16_t>(i);
         std::shuffle(gemischt.begin(), gemischt.end(), zufall);
