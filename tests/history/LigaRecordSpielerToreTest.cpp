@@ -72,8 +72,9 @@ TEST_F(LigaRecordSpielerToreTest, RecordPlayersByGamesEqualGamesByTheStoredSurna
 // of a newer season put there (or taken away) by another program between two computations.
 TEST_F(LigaRecordSpielerToreTest, TheActiveMarkFollowsTheNewestSquadFileOfEachComputation) {
     const auto aktiv = [this] {
+        const LigaRecordSpielerTore r = rechne(RekordModus::Spiele);
         std::vector<int> a;
-        for (const TRekordSpielerZeile& z : rechne(RekordModus::Spiele).Zeilen()) a.push_back(z.Aktiv);
+        for (const TRekordSpielerZeile& z : r.Zeilen()) a.push_back(z.Aktiv);
         return a;
     };
     ASSERT_EQ(aktiv(), (std::vector<int>{0, 0, 1, 1}));
