@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -34,6 +35,26 @@ QByteArray mitNation(std::uint16_t nr, const SpielerFix& s, const char* nat) {
     b[139] = static_cast<char>(n.size());
     for (int i = 0; i < 3; ++i) b[140 + i] = i < n.size() ? n[i] : '\0';
     return b;
+}
+
+// A row the league count should give: its kind, its code and its count.
+struct ErwarteteZeile {
+    char art;
+    const char* kuerzel;
+    int anzahl;
+};
+
+// The rows of `s` are exactly `erwartet`, in that order.
+template <std::size_t N>
+void pruefeZeilen(const NationalitaetenStatistik& s, const std::array<ErwarteteZeile, N>& erwartet) {
+    ASSERT_EQ(s.Zeilenanzahl(), static_cast<int>(N));
+    for (int k = 1; k <= s.Zeilenanzahl(); ++k) {
+        const TNationenZeile z = s.HoleZeile(k);
+        const ErwarteteZeile& e = erwartet[static_cast<std::size_t>(k - 1)];
+        EXPECT_EQ(z.Art, e.art) << k;
+        EXPECT_EQ(z.Kuerzel, QString::fromLatin1(e.kuerzel)) << k;
+        EXPECT_EQ(z.Anzahl, e.anzahl) << k;
+    }
 }
 
 struct Person {
@@ -161,19 +182,7 @@ TEST_F(NationalitaetenStatistikTest, LeagueRowsFollowTheCodesAsStoredInTheOrderF
             {{.nachname = "Gerber", .vorname = "Pit", .geburt = "07071986"}, ""}});
     NationalitaetenStatistik s;
     s.ZaehleLiga();
-    struct Zeile {
-        char art;
-        const char* kuerzel;
-        int anzahl;
-    };
-    const Zeile erwartet[] = {{'A', "AUT", 2}, {'X', "", 3}, {'X', "", 1}, {'A', "BRD", 1}};
-    ASSERT_EQ(s.Zeilenanzahl(), 4);
-    for (int k = 1; k <= 4; ++k) {
-        const TNationenZeile z = s.HoleZeile(k);
-        EXPECT_EQ(z.Art, erwartet[k - 1].art) << k;
-        EXPECT_EQ(z.Kuerzel, QString::fromLatin1(erwartet[k - 1].kuerzel)) << k;
-        EXPECT_EQ(z.Anzahl, erwartet[k - 1].anzahl) << k;
-    }
+    pruefeZeilen(s, std::array<ErwarteteZeile, 4>{{{'A', "AUT", 2}, {'X', "", 3}, {'X', "", 1}, {'A', "BRD", 1}}});
     s.ZaehleLiga();
     EXPECT_EQ(s.HoleZeile(2).Anzahl, 3) << "a second count starts afresh";
 }
@@ -192,19 +201,7 @@ TEST_F(NationalitaetenStatistikTest, LeagueRowsOfRunsOfOneCodeAsOfSpreadOnes) {
             {{.nachname = "Imhof", .vorname = "Udo", .geburt = "09091988"}, ""}});
     NationalitaetenStatistik s;
     s.ZaehleLiga();
-    struct Zeile {
-        char art;
-        const char* kuerzel;
-        int anzahl;
-    };
-    const std::array<Zeile, 4> erwartet{{{'X', "", 4}, {'X', "", 1}, {'A', "GER", 3}, {'X', "", 1}}};
-    ASSERT_EQ(s.Zeilenanzahl(), static_cast<int>(erwartet.size()));
-    for (int k = 1; k <= s.Zeilenanzahl(); ++k) {
-        const TNationenZeile z = s.HoleZeile(k);
-        EXPECT_EQ(z.Art, erwartet[k - 1].art) << k;
-        EXPECT_EQ(z.Kuerzel, QString::fromLatin1(erwartet[k - 1].kuerzel)) << k;
-        EXPECT_EQ(z.Anzahl, erwartet[k - 1].anzahl) << k;
-    }
+    pruefeZeilen(s, std::array<ErwarteteZeile, 4>{{{'X', "", 4}, {'X', "", 1}, {'A', "GER", 3}, {'X', "", 1}}});
 }
 
 TEST_F(NationalitaetenStatistikTest, LeagueRowsTakeACodeByItsTextNotTheBytesBeyondIt) {
