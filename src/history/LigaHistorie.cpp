@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "core/Auswahlsortierung.h"
 #include "core/IoFehler.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaLookups.h"
@@ -17,6 +16,7 @@
 #include "core/TSaisonDaten.h"
 #include "core/TStatistikSaetze.h"
 #include "core/TextRoutinen.h"
+#include "history/HistorieKennzahlen.h"
 #include "seasonstats/SaisonMasken.h"
 
 namespace {
@@ -27,6 +27,14 @@ template <typename Zeile>
 constexpr bool istKarten = std::is_same_v<Zeile, TLigaKartenZeile>;
 template <typename Zeile>
 constexpr bool istTore = std::is_same_v<Zeile, TLigaToreZeile>;
+template <typename Zeile>
+constexpr HistorieArt kArt = IstZuschauerHistorie<Zeile> ? HistorieArt::Zuschauer
+                             : istElfmeter<Zeile>        ? HistorieArt::Elfmeter
+                             : istKarten<Zeile>          ? HistorieArt::Karten
+                                                         : HistorieArt::Tore;
+
+using historie::Zahl;
+using historie::ZahlOderLeer;
 
 // The matchdays of the season in memory that can be read: 1 to `bis`, never beyond those the
 // matchday array holds.
@@ -70,33 +78,7 @@ void addiere(T& feld, int wert) {
     feld = static_cast<T>(feld + wert);
 }
 
-// A number of the grid right-aligned by leading blanks for 1, 2, ... digits; from four digits
-// with thousands dots where `punkte`.
-QString Zahl(std::int64_t wert, std::initializer_list<int> leer, bool punkte) {
-    const QString text = punkte ? Tausenderpunkte(QString::number(wert)) : QString::number(wert);
-    return NachStellenEingerueckt(wert, leer, text);
-}
-
-// A count that shows as one blank when it is 0.
-QString ZahlOderLeer(std::int64_t wert, std::initializer_list<int> leer) {
-    return wert == 0 ? QStringLiteral(" ") : NachStellenEingerueckt(wert, leer);
-}
-
 QString Regel(int laenge, QChar zeichen = u'_') { return QString(laenge, zeichen); }
-
-// The sort key of item 3 to 5 of a row.
-template <typename Zeile>
-std::int64_t Schluessel(const Zeile& z, int item) {
-    if constexpr (IstZuschauerHistorie<Zeile>) {
-        return item == 3 ? z.Zuschauer : z.Schnitt;
-    } else if constexpr (istElfmeter<Zeile>) {
-        return item == 3 ? z.Elfmeter : item == 4 ? z.Verwandelt : z.Verschossen;
-    } else if constexpr (istKarten<Zeile>) {
-        return item == 3 ? z.Gelb : item == 4 ? z.GelbRot : z.Rot;
-    } else {
-        return item == 3 ? z.Tore : item == 4 ? z.Elfmetertore : z.Eigentore;
-    }
-}
 
 }  // namespace
 
@@ -135,31 +117,12 @@ QString LigaHistorie<Zeile>::LeerText() {
 
 template <typename Zeile>
 QStringList LigaHistorie<Zeile>::Sortierungen() {
-    QStringList s{QStringLiteral("Saison absteigend"), QStringLiteral("Saison aufsteigend")};
-    if constexpr (IstZuschauerHistorie<Zeile>)
-        s << QStringLiteral("Zuschauerzahlen") << QStringLiteral("Zuschauerschnitt");
-    else if constexpr (istElfmeter<Zeile>)
-        s << QStringLiteral("Gesamt Elfmeter") << QStringLiteral("Verwandelte Elfmeter")
-          << QStringLiteral("Verschossene Elfmeter");
-    else if constexpr (istKarten<Zeile>)
-        s << QStringLiteral("Gelbe Karten") << QStringLiteral("Gelb-Rote Karten") << QStringLiteral("Rote Karten");
-    else
-        s << QStringLiteral("Tore Gesamt") << QStringLiteral("Elfmetertore") << QStringLiteral("Eigentore");
-    return s;
+    return historie::Sortierungen(kArt<Zeile>);
 }
 
 template <typename Zeile>
 QStringList LigaHistorie<Zeile>::Spaltentitel() {
-    if constexpr (IstZuschauerHistorie<Zeile>)
-        return {QStringLiteral("Saison"), QStringLiteral("Zuschauer Gesamt"), QStringLiteral("Schnitt pro Spiel")};
-    else if constexpr (istElfmeter<Zeile>)
-        return {QStringLiteral("Saison"), QStringLiteral("Gesamt Elfmeter"), QStringLiteral("Verwandelte Elfmeter"),
-                QStringLiteral("Verschossene Elfmeter")};
-    else if constexpr (istKarten<Zeile>)
-        return {QStringLiteral("Saison"), QString(), QString(), QString()};
-    else
-        return {QStringLiteral("Saison"),       QStringLiteral("Tore Gesamt"),  QStringLiteral("Elfmetertore"),
-                QStringLiteral("Freistoßtore"), QStringLiteral("Kopfballtore"), QStringLiteral("Eigentore")};
+    return historie::Spaltentitel(kArt<Zeile>);
 }
 
 template <typename Zeile>
@@ -180,7 +143,8 @@ int LigaHistorie<Zeile>::Grafikmodus() {
 
 template <typename Zeile>
 char LigaHistorie<Zeile>::Dateiart() {
-    return istElfmeter<Zeile> || istTore<Zeile> ? Saisondateiart::Spielplandatei : Saisondateiart::Spieltagstatistikdatei;
+    return istElfmeter<Zeile> || istTore<Zeile> ? Saisondateiart::Spielplandatei
+                                                : Saisondateiart::Spieltagstatistikdatei;
 }
 
 template <typename Zeile>
@@ -276,26 +240,13 @@ void LigaHistorie<Zeile>::BerechneStatistik(const Fortschritt& fortschritt) {
 template <typename Zeile>
 void LigaHistorie<Zeile>::Sortiere(int item) {
     item_ = item >= 1 && item <= Sortierungen().size() ? item : HistorieOrdnung::SaisonAbsteigend;
-    const int i = item_;
-    auswahlSortiere(zeilen_, [i](const Zeile& spaeter, const Zeile& bisher) {
-        const std::string_view a = spaeter.Saison.sv();
-        const std::string_view b = bisher.Saison.sv();
-        if (i == HistorieOrdnung::SaisonAbsteigend) return a > b;
-        if (i == HistorieOrdnung::SaisonAufsteigend) return a < b;
-        const std::int64_t x = Schluessel(spaeter, i);
-        const std::int64_t y = Schluessel(bisher, i);
-        // Only the cards list equal counts with the older season first.
-        if constexpr (istKarten<Zeile>) return x > y || (x == y && a < b);
-        return x > y;
-    });
+    historie::Sortiere<kArt<Zeile>>(zeilen_, item_, HistorieOrdnung::SaisonAufsteigend + 1);
     baueDruckZeilen();
 }
 
 template <typename Zeile>
 const Zeile& LigaHistorie<Zeile>::Reihe(int k) const {
-    static const Zeile leer{};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return zeilen_[static_cast<std::size_t>(k - 1)];
+    return historie::ZeileOderLeer(zeilen_, k);
 }
 
 template <typename Zeile>
@@ -309,27 +260,7 @@ bool LigaHistorie<Zeile>::KeineDaten() const {
 
 template <typename Zeile>
 std::vector<std::int64_t> LigaHistorie<Zeile>::Gesamtwerte() const {
-    if constexpr (IstZuschauerHistorie<Zeile>) {
-        return {};
-    } else {
-        std::vector<std::int64_t> s(3, 0);
-        for (const Zeile& z : zeilen_) {
-            if constexpr (istElfmeter<Zeile>) {
-                s[0] += z.Elfmeter;
-                s[1] += z.Verwandelt;
-                s[2] += z.Verschossen;
-            } else if constexpr (istKarten<Zeile>) {
-                s[0] += z.Gelb;
-                s[1] += z.GelbRot;
-                s[2] += z.Rot;
-            } else {
-                s[0] += z.Tore;
-                s[1] += z.Elfmetertore;
-                s[2] += z.Eigentore;
-            }
-        }
-        return s;
-    }
+    return historie::Gesamtwerte<kArt<Zeile>>(zeilen_);
 }
 
 template <typename Zeile>
@@ -339,9 +270,7 @@ QString LigaHistorie<Zeile>::ZeigeGesamtwerte() const {
 
 template <typename Zeile>
 QStringList LigaHistorie<Zeile>::Summen() const {
-    QStringList texte;
-    for (const std::int64_t s : Gesamtwerte()) texte << QString::number(s);
-    return texte;
+    return historie::SummenTexte(Gesamtwerte());
 }
 
 template <typename Zeile>
@@ -368,27 +297,11 @@ QStringList LigaHistorie<Zeile>::Zellen(int k) const {
 
 template <typename Zeile>
 QString LigaHistorie<Zeile>::ExportTitel() const {
-    const int i = item_;
     if constexpr (IstZuschauerHistorie<Zeile>) {
-        return TLigaZuschauerHistoryReport::SortTitel(i - 1);
-    } else if constexpr (istElfmeter<Zeile>) {
-        const QString basis = QStringLiteral("Liga Elfmeter Historie, sortiert nach ");
-        return basis + (i == 3   ? QStringLiteral("gesamt Elfmeter")
-                        : i == 4 ? QStringLiteral("verwandelte Elfmeter")
-                        : i == 5 ? QStringLiteral("verschossene Elfmeter")
-                                 : QStringLiteral("Saison"));
-    } else if constexpr (istKarten<Zeile>) {
-        const QString basis = QStringLiteral("Liga Karten Historie, sortiert nach ");
-        return basis + (i == 3   ? QStringLiteral("Gelben Karten")
-                        : i == 4 ? QStringLiteral("Gelb-Roten Karten")
-                        : i == 5 ? QStringLiteral("Roten Karten")
-                                 : QStringLiteral("Saison"));
+        return TLigaZuschauerHistoryReport::SortTitel(item_ - 1);
     } else {
-        const QString basis = QStringLiteral("Liga Tore Historie, sortiert nach ");
-        return basis + (i == 3   ? QStringLiteral("Tore Gesamt")
-                        : i == 4 ? QStringLiteral("Elfmetertore")
-                        : i == 5 ? QStringLiteral("Eigentore")
-                                 : QStringLiteral("Saison"));
+        const int spalte = item_ - (HistorieOrdnung::SaisonAufsteigend + 1);
+        return Fenstertitel() + QStringLiteral(", sortiert nach ") + historie::SortiertNach(kArt<Zeile>, spalte);
     }
 }
 
@@ -434,32 +347,10 @@ int LigaHistorie<Zeile>::schreibe() const {
     } else if constexpr (istElfmeter<Zeile>) {
         aus.kopf(5).einfuegen(8, Regel(64, u'-'));
         aus.kopf(6).einfuegen(8, ZeigeGesamtwerte() + QStringLiteral(" :"));
-        aus.kopf(8).einfuegen(8, QStringLiteral("Gesamt Elfmeter"));
-        aus.kopf(8).einfuegen(27, QStringLiteral("Verwandelte Elfmeter"));
-        aus.kopf(8).einfuegen(51, QStringLiteral("Verschossene Elfmeter"));
-        aus.kopf(9).rechtsbuendig(16, summen[0]);
-        aus.kopf(9).rechtsbuendig(37, summen[1]);
-        aus.kopf(9).rechtsbuendig(61, summen[2]);
-        aus.kopf(10).einfuegen(8, Regel(64, u'-'));
-        aus.kopf(12).einfuegen(6, QStringLiteral("Saison"));
-        aus.kopf(12).einfuegen(14, QStringLiteral("Gesamt Elfmeter"));
-        aus.kopf(12).einfuegen(31, QStringLiteral("Verwandelte Elfmeter"));
-        aus.kopf(12).einfuegen(53, QStringLiteral("Verschossene Elfmeter"));
-        aus.kopf(13).einfuegen(6, Regel(68));
+        historie::SchreibeSummenKopf(HistorieArt::Elfmeter, aus, 8, summen);
     } else if constexpr (istKarten<Zeile>) {
         aus.kopf(6).einfuegen(6, Regel(65, u'-'));
-        aus.kopf(7).einfuegen(6, QStringLiteral("Gelb Karten Gesamt"));
-        aus.kopf(7).einfuegen(27, QStringLiteral("Gelb-Rote Karten Gesamt"));
-        aus.kopf(7).einfuegen(53, QStringLiteral("Rote Karten Gesamt"));
-        aus.kopf(8).rechtsbuendig(15, summen[0]);
-        aus.kopf(8).rechtsbuendig(38, summen[1]);
-        aus.kopf(8).rechtsbuendig(62, summen[2]);
-        aus.kopf(9).einfuegen(6, Regel(65, u'-'));
-        aus.kopf(11).einfuegen(10, QStringLiteral("Saison"));
-        aus.kopf(11).einfuegen(21, QStringLiteral("Gelbe Karten"));
-        aus.kopf(11).einfuegen(36, QStringLiteral("Gelb-Rote Karten"));
-        aus.kopf(11).einfuegen(55, QStringLiteral("Rote Karten"));
-        aus.kopf(12).einfuegen(10, Regel(56));
+        historie::SchreibeSummenKopf(HistorieArt::Karten, aus, 7, summen);
     } else {
         aus.kopf(5).einfuegen(5, Regel(64, u'-'));
         aus.kopf(6).einfuegen(5, ZeigeGesamtwerte() + QStringLiteral(" :"));
@@ -475,32 +366,25 @@ int LigaHistorie<Zeile>::schreibe() const {
         aus.kopf(11).einfuegen(65, QStringLiteral("Eigentore"));
         aus.kopf(12).einfuegen(1, Regel(73));
     }
-    const auto wennGesetzt = [](AusgabeZeile& zeile, int spalte, std::int64_t wert) {
-        if (wert > 0) zeile.rechtsbuendig(spalte, QString::number(wert));
-    };
     for (const Zeile& z : zeilen_) {
-        AusgabeZeile& zeile = aus.neueZeile();
         if constexpr (IstZuschauerHistorie<Zeile>) {
+            AusgabeZeile& zeile = aus.neueZeile();
             zeile.einfuegen(20, z.Saison);
             zeile.rechtsbuendig(41, Tausenderpunkte(QString::number(z.Zuschauer)));
             zeile.rechtsbuendig(59, Tausenderpunkte(QString::number(z.Schnitt)));
-        } else if constexpr (istElfmeter<Zeile>) {
-            zeile.einfuegen(6, z.Saison);
-            zeile.rechtsbuendig(21, QString::number(z.Elfmeter));
-            wennGesetzt(zeile, 41, z.Verwandelt);
-            wennGesetzt(zeile, 63, z.Verschossen);
-        } else if constexpr (istKarten<Zeile>) {
-            zeile.einfuegen(10, z.Saison);
-            wennGesetzt(zeile, 27, z.Gelb);
-            wennGesetzt(zeile, 44, z.GelbRot);
-            wennGesetzt(zeile, 60, z.Rot);
-        } else {
+        } else if constexpr (istTore<Zeile>) {
+            const auto wennGesetzt = [](AusgabeZeile& zeile, int spalte, std::int64_t wert) {
+                if (wert > 0) zeile.rechtsbuendig(spalte, QString::number(wert));
+            };
+            AusgabeZeile& zeile = aus.neueZeile();
             zeile.einfuegen(1, z.Saison);
             zeile.rechtsbuendig(16, QString::number(z.Tore));
             wennGesetzt(zeile, 29, z.Elfmetertore);
             wennGesetzt(zeile, 43, z.Freistosstore);
             wennGesetzt(zeile, 57, z.Kopfballtore);
             wennGesetzt(zeile, 70, z.Eigentore);
+        } else {
+            historie::SchreibeZeile<kArt<Zeile>>(aus, z);
         }
     }
     return aus.abschliessen();
@@ -515,12 +399,8 @@ void LigaHistorie<Zeile>::baueDruckZeilen() {
         if constexpr (IstZuschauerHistorie<Zeile>) {
             d.Zuschauer = z.Zuschauer;
             d.Schnitt = z.Schnitt;
-        } else if constexpr (istElfmeter<Zeile>) {
-            d.Werte = {z.Elfmeter, z.Verwandelt, z.Verschossen, 0, 0};
-        } else if constexpr (istKarten<Zeile>) {
-            d.Werte = {z.Gelb, z.GelbRot, z.Rot, 0, 0};
         } else {
-            d.Werte = {z.Tore, z.Elfmetertore, z.Freistosstore, z.Kopfballtore, z.Eigentore};
+            d.Werte = historie::DruckWerte<kArt<Zeile>>(z);
         }
         druck_.push_back(d);
     }
@@ -528,32 +408,12 @@ void LigaHistorie<Zeile>::baueDruckZeilen() {
 
 template <typename Zeile>
 const typename LigaHistorie<Zeile>::DruckZeile& LigaHistorie<Zeile>::HoleZeile(int k) const {
-    static const DruckZeile leer{};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return druck_[static_cast<std::size_t>(k - 1)];
+    return historie::ZeileOderLeer(druck_, k);
 }
 
 template <typename Zeile>
 LigaHistoryQuellZeile LigaHistorie<Zeile>::GrafikZeile(int k) const {
-    const Zeile& z = Reihe(k);
-    LigaHistoryQuellZeile g;
-    g.Saison = z.Saison.q();
-    if constexpr (IstZuschauerHistorie<Zeile>) {
-        g.Wert1 = z.Zuschauer;
-        g.Wert2 = z.Schnitt;
-    } else if constexpr (istElfmeter<Zeile>) {
-        g.Wert1 = z.Verwandelt;
-        g.Wert2 = z.Verschossen;
-    } else if constexpr (istKarten<Zeile>) {
-        g.Wert1 = z.Gelb;
-        g.Wert2 = z.GelbRot;
-        g.Wert3 = z.Rot;
-    } else {
-        g.Wert1 = z.Tore;
-        g.Wert2 = z.Elfmetertore;
-        g.Wert3 = z.Eigentore;
-    }
-    return g;
+    return historie::GrafikWerte<kArt<Zeile>>(Reihe(k));
 }
 
 std::vector<TLigaSaisonEintrag> SaisonInfoEintraege(const QString& saison, char art) {

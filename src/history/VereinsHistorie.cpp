@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/Auswahlsortierung.h"
 #include "core/KaderDatei.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
@@ -27,6 +26,7 @@
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
 #include "core/ZPfad.h"
+#include "history/HistorieKennzahlen.h"
 #include "seasonstats/SaisonMasken.h"
 
 namespace {
@@ -37,6 +37,14 @@ template <typename Zeile>
 constexpr bool istKarten = std::is_same_v<Zeile, TVereinKartenZeile>;
 template <typename Zeile>
 constexpr bool istTore = std::is_same_v<Zeile, TVereinToreZeile>;
+template <typename Zeile>
+constexpr HistorieArt kArt = IstVereinsZuschauer<Zeile> ? HistorieArt::Zuschauer
+                             : istElfmeter<Zeile>       ? HistorieArt::Elfmeter
+                             : istKarten<Zeile>         ? HistorieArt::Karten
+                                                        : HistorieArt::Tore;
+
+using historie::Zahl;
+using historie::ZahlOderLeer;
 
 constexpr std::uint8_t Foulelfmeter = 3;
 constexpr std::uint8_t Handelfmeter = 4;
@@ -210,28 +218,6 @@ void WalkeListe(const QString& maske, std::uint16_t verein, std::vector<Zeile>& 
     }
 }
 
-QString Zahl(std::int64_t wert, std::initializer_list<int> leer, bool punkte = false) {
-    const QString text = punkte ? Tausenderpunkte(QString::number(wert)) : QString::number(wert);
-    return NachStellenEingerueckt(wert, leer, text);
-}
-
-QString ZahlOderLeer(std::int64_t wert, std::initializer_list<int> leer) {
-    return wert == 0 ? QStringLiteral(" ") : NachStellenEingerueckt(wert, leer);
-}
-
-template <typename Zeile>
-std::int64_t Schluessel(const Zeile& z, int item) {
-    if constexpr (IstVereinsZuschauer<Zeile>) {
-        return item == 2 ? z.Zuschauer : z.Schnitt;
-    } else if constexpr (istElfmeter<Zeile>) {
-        return item == 2 ? z.Elfmeter : item == 3 ? z.Verwandelt : z.Verschossen;
-    } else if constexpr (istKarten<Zeile>) {
-        return item == 2 ? z.Gelb : item == 3 ? z.GelbRot : z.Rot;
-    } else {
-        return item == 2 ? z.Tore : item == 3 ? z.Elfmetertore : z.Eigentore;
-    }
-}
-
 }  // namespace
 
 QStringList VereinsHistorieVereine() { return AktuelleVereineMitNamenskette(); }
@@ -274,32 +260,15 @@ QString VereinsHistorie<Zeile>::LeerText() {
 
 template <typename Zeile>
 QStringList VereinsHistorie<Zeile>::Sortierungen() {
-    QStringList s{QStringLiteral("Saison absteigend"), QStringLiteral("Saison aufsteigend")};
-    if constexpr (IstVereinsZuschauer<Zeile>)
-        s << QStringLiteral("Zuschauerzahlen") << QStringLiteral("Zuschauerschnitt");
-    else if constexpr (istElfmeter<Zeile>)
-        s << QStringLiteral("Gesamt Elfmeter") << QStringLiteral("Verwandelte Elfmeter")
-          << QStringLiteral("Verschossene Elfmeter");
-    else if constexpr (istKarten<Zeile>)
-        s << QStringLiteral("Gelbe Karten") << QStringLiteral("Gelb-Rote Karten") << QStringLiteral("Rote Karten");
-    else
-        s << QStringLiteral("Tore Gesamt") << QStringLiteral("Elfmetertore") << QStringLiteral("Eigentore");
-    return s;
+    return historie::Sortierungen(kArt<Zeile>);
 }
 
 template <typename Zeile>
 QStringList VereinsHistorie<Zeile>::Spaltentitel() {
-    if constexpr (IstVereinsZuschauer<Zeile>)
-        return {QStringLiteral("Liga"), QStringLiteral("Saison"), QStringLiteral("Zuschauer Gesamt"),
-                QStringLiteral("Schnitt pro Spiel")};
-    else if constexpr (istElfmeter<Zeile>)
-        return {QStringLiteral("Saison"), QStringLiteral("Gesamt Elfmeter"), QStringLiteral("Verwandelte Elfmeter"),
-                QStringLiteral("Verschossene Elfmeter")};
-    else if constexpr (istKarten<Zeile>)
-        return {QStringLiteral("Saison"), QString(), QString(), QString()};
-    else
-        return {QStringLiteral("Saison"),       QStringLiteral("Tore Gesamt"),  QStringLiteral("Elfmetertore"),
-                QStringLiteral("Freistoßtore"), QStringLiteral("Kopfballtore"), QStringLiteral("Eigentore")};
+    // The club's spectators come from several leagues: the league leads.
+    QStringList titel = historie::Spaltentitel(kArt<Zeile>);
+    if constexpr (IstVereinsZuschauer<Zeile>) titel.prepend(QStringLiteral("Liga"));
+    return titel;
 }
 
 template <typename Zeile>
@@ -379,25 +348,13 @@ void VereinsHistorie<Zeile>::WaehleLigen(bool alle) {
 template <typename Zeile>
 void VereinsHistorie<Zeile>::Sortiere(int item) {
     item_ = item >= 0 && item < Sortierungen().size() ? item : 0;
-    const int i = item_;
-    auswahlSortiere(zeilen_, [i](const Zeile& spaeter, const Zeile& bisher) {
-        const std::string_view a = spaeter.Saison.sv();
-        const std::string_view b = bisher.Saison.sv();
-        if (i == 0) return a > b;
-        if (i == 1) return a < b;
-        const std::int64_t x = Schluessel(spaeter, i);
-        const std::int64_t y = Schluessel(bisher, i);
-        if constexpr (istKarten<Zeile>) return x > y || (x == y && a < b);
-        return x > y;
-    });
+    historie::Sortiere<kArt<Zeile>>(zeilen_, item_, 2);
     baueDruckZeilen();
 }
 
 template <typename Zeile>
 const Zeile& VereinsHistorie<Zeile>::Reihe(int k) const {
-    static const Zeile leer{};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return zeilen_[static_cast<std::size_t>(k - 1)];
+    return historie::ZeileOderLeer(zeilen_, k);
 }
 
 template <typename Zeile>
@@ -412,27 +369,7 @@ bool VereinsHistorie<Zeile>::KeineDaten() const {
 
 template <typename Zeile>
 std::vector<std::int64_t> VereinsHistorie<Zeile>::Gesamtwerte() const {
-    if constexpr (IstVereinsZuschauer<Zeile>) {
-        return {};
-    } else {
-        std::vector<std::int64_t> s(3, 0);
-        for (const Zeile& z : zeilen_) {
-            if constexpr (istElfmeter<Zeile>) {
-                s[0] += z.Elfmeter;
-                s[1] += z.Verwandelt;
-                s[2] += z.Verschossen;
-            } else if constexpr (istKarten<Zeile>) {
-                s[0] += z.Gelb;
-                s[1] += z.GelbRot;
-                s[2] += z.Rot;
-            } else {
-                s[0] += z.Tore;
-                s[1] += z.Elfmetertore;
-                s[2] += z.Eigentore;
-            }
-        }
-        return s;
-    }
+    return historie::Gesamtwerte<kArt<Zeile>>(zeilen_);
 }
 
 template <typename Zeile>
@@ -456,9 +393,7 @@ QString VereinsHistorie<Zeile>::EigentoreHinweis() const {
 
 template <typename Zeile>
 QStringList VereinsHistorie<Zeile>::Summen() const {
-    QStringList texte;
-    for (const std::int64_t s : Gesamtwerte()) texte << QString::number(s);
-    return texte;
+    return historie::SummenTexte(Gesamtwerte());
 }
 
 template <typename Zeile>
@@ -491,31 +426,9 @@ QStringList VereinsHistorie<Zeile>::Zellen(int k) const {
 
 template <typename Zeile>
 QString VereinsHistorie<Zeile>::ExportTitel() const {
-    const int i = item_;
-    if constexpr (IstVereinsZuschauer<Zeile>) {
-        const QString basis = QStringLiteral("Liga Zuschauer Historie eines Vereins, sortiert nach ");
-        return basis + (i == 2   ? QStringLiteral("Zuschauerzahlen")
-                        : i == 3 ? QStringLiteral("Zuschauerschnitt")
-                                 : QStringLiteral("Saison"));
-    } else if constexpr (istElfmeter<Zeile>) {
-        const QString basis = QStringLiteral("Liga Elfmeter Historie eines Vereins, sortiert nach ");
-        return basis + (i == 2   ? QStringLiteral("gesamt Elfmeter")
-                        : i == 3 ? QStringLiteral("verwandelte Elfmeter")
-                        : i == 4 ? QStringLiteral("verschossene Elfmeter")
-                                 : QStringLiteral("Saison"));
-    } else if constexpr (istKarten<Zeile>) {
-        const QString basis = QStringLiteral("Liga Karten Historie eines Verein, sortiert nach ");
-        return basis + (i == 2   ? QStringLiteral("Gelben Karten")
-                        : i == 3 ? QStringLiteral("Gelb-Roten Karten")
-                        : i == 4 ? QStringLiteral("Roten Karten")
-                                 : QStringLiteral("Saison"));
-    } else {
-        const QString basis = QStringLiteral("Liga Tore Historie eines Vereins, sortiert nach ");
-        return basis + (i == 2   ? QStringLiteral("Tore Gesamt")
-                        : i == 3 ? QStringLiteral("Elfmetertore")
-                        : i == 4 ? QStringLiteral("Eigentore")
-                                 : QStringLiteral("Saison"));
-    }
+    // The cards' title says "eines Verein", as it always has.
+    const QString titel = istKarten<Zeile> ? QStringLiteral("Liga Karten Historie eines Verein") : Fenstertitel();
+    return titel + QStringLiteral(", sortiert nach ") + historie::SortiertNach(kArt<Zeile>, item_ - 2);
 }
 
 template <typename Zeile>
@@ -565,9 +478,6 @@ int VereinsHistorie<Zeile>::SchreibeTextExport() const {
     aus.kopf(2).einfuegen(links, ExportTitel());
     aus.kopf(3).einfuegen(links, IstVereinsZuschauer<Zeile> ? QString(80, u'_') : regel74);
     aus.kopf(istTore<Zeile> ? 5 : 6).einfuegen(VereinsSpalte(), VereinsZeile());
-    const auto wennGesetzt = [](AusgabeZeile& zeile, int spalte, std::int64_t wert) {
-        if (wert != 0) zeile.rechtsbuendig(spalte, QString::number(wert));
-    };
     if constexpr (IstVereinsZuschauer<Zeile>) {
         aus.kopf(9).einfuegen(3, QStringLiteral("Liga"));
         aus.kopf(9).einfuegen(40, QStringLiteral("Saison"));
@@ -586,48 +496,10 @@ int VereinsHistorie<Zeile>::SchreibeTextExport() const {
             zeile.rechtsbuendig(60, Tausenderpunkte(QString::number(z.Zuschauer)));
             zeile.rechtsbuendig(76, Tausenderpunkte(QString::number(z.Schnitt)));
         }
-    } else if constexpr (istElfmeter<Zeile>) {
-        aus.kopf(8).einfuegen(8, QString(64, u'-'));
-        aus.kopf(9).einfuegen(8, QStringLiteral("Gesamt Elfmeter"));
-        aus.kopf(9).einfuegen(27, QStringLiteral("Verwandelte Elfmeter"));
-        aus.kopf(9).einfuegen(51, QStringLiteral("Verschossene Elfmeter"));
-        aus.kopf(10).rechtsbuendig(16, summen[0]);
-        aus.kopf(10).rechtsbuendig(37, summen[1]);
-        aus.kopf(10).rechtsbuendig(61, summen[2]);
-        aus.kopf(11).einfuegen(8, QString(64, u'-'));
-        aus.kopf(13).einfuegen(6, QStringLiteral("Saison"));
-        aus.kopf(13).einfuegen(14, QStringLiteral("Gesamt Elfmeter"));
-        aus.kopf(13).einfuegen(31, QStringLiteral("Verwandelte Elfmeter"));
-        aus.kopf(13).einfuegen(53, QStringLiteral("Verschossene Elfmeter"));
-        aus.kopf(14).einfuegen(6, QString(68, u'_'));
-        for (const Zeile& z : zeilen_) {
-            AusgabeZeile& zeile = aus.neueZeile();
-            zeile.einfuegen(6, z.Saison.q());
-            zeile.rechtsbuendig(21, QString::number(z.Elfmeter));
-            wennGesetzt(zeile, 41, z.Verwandelt);
-            wennGesetzt(zeile, 63, z.Verschossen);
-        }
-    } else if constexpr (istKarten<Zeile>) {
-        aus.kopf(8).einfuegen(6, QString(65, u'-'));
-        aus.kopf(9).einfuegen(6, QStringLiteral("Gelb Karten Gesamt"));
-        aus.kopf(9).einfuegen(27, QStringLiteral("Gelb-Rote Karten Gesamt"));
-        aus.kopf(9).einfuegen(53, QStringLiteral("Rote Karten Gesamt"));
-        aus.kopf(10).rechtsbuendig(15, summen[0]);
-        aus.kopf(10).rechtsbuendig(38, summen[1]);
-        aus.kopf(10).rechtsbuendig(62, summen[2]);
-        aus.kopf(11).einfuegen(6, QString(65, u'-'));
-        aus.kopf(13).einfuegen(10, QStringLiteral("Saison"));
-        aus.kopf(13).einfuegen(21, QStringLiteral("Gelbe Karten"));
-        aus.kopf(13).einfuegen(36, QStringLiteral("Gelb-Rote Karten"));
-        aus.kopf(13).einfuegen(55, QStringLiteral("Rote Karten"));
-        aus.kopf(14).einfuegen(10, QString(56, u'_'));
-        for (const Zeile& z : zeilen_) {
-            AusgabeZeile& zeile = aus.neueZeile();
-            zeile.einfuegen(10, z.Saison.q());
-            wennGesetzt(zeile, 27, z.Gelb);
-            wennGesetzt(zeile, 44, z.GelbRot);
-            wennGesetzt(zeile, 60, z.Rot);
-        }
+    } else if constexpr (istElfmeter<Zeile> || istKarten<Zeile>) {
+        aus.kopf(8).einfuegen(istElfmeter<Zeile> ? 8 : 6, QString(istElfmeter<Zeile> ? 64 : 65, u'-'));
+        historie::SchreibeSummenKopf(kArt<Zeile>, aus, 9, summen);
+        for (const Zeile& z : zeilen_) historie::SchreibeZeile<kArt<Zeile>>(aus, z);
     } else {
         aus.kopf(7).einfuegen(7, QString(62, u'-'));
         aus.kopf(8).einfuegen(7, QStringLiteral("Tore Gesamt: ") + summen[0]);
@@ -641,6 +513,9 @@ int VereinsHistorie<Zeile>::SchreibeTextExport() const {
         aus.kopf(11).einfuegen(51, QStringLiteral("Kopfballtore"));
         aus.kopf(11).einfuegen(65, QStringLiteral("Eigentore"));
         aus.kopf(12).einfuegen(1, QString(73, u'_'));
+        const auto wennGesetzt = [](AusgabeZeile& zeile, int spalte, std::int64_t wert) {
+            if (wert != 0) zeile.rechtsbuendig(spalte, QString::number(wert));
+        };
         const bool hinweis = ZeigtEigentoreHinweis();
         // The note's two lines, or two blank lines, stand above every page's rule.
         const QString text = hinweis ? EigentoreText() : QString();
@@ -669,13 +544,9 @@ void VereinsHistorie<Zeile>::baueDruckZeilen() {
             d.Liga = z.LigaName.q();
             d.Zuschauer = z.Zuschauer;
             d.Schnitt = z.Schnitt;
-        } else if constexpr (istElfmeter<Zeile>) {
-            d.Werte = {z.Elfmeter, z.Verwandelt, z.Verschossen, 0, 0};
-        } else if constexpr (istKarten<Zeile>) {
-            d.Werte = {z.Gelb, z.GelbRot, z.Rot, 0, 0};
         } else {
-            d.Werte = {z.Tore, z.Elfmetertore, z.Freistosstore, z.Kopfballtore, z.Eigentore};
-            d.AndereEigentore = z.GegnerEigentore;
+            d.Werte = historie::DruckWerte<kArt<Zeile>>(z);
+            if constexpr (istTore<Zeile>) d.AndereEigentore = z.GegnerEigentore;
         }
         druck_.push_back(d);
     }
@@ -683,35 +554,15 @@ void VereinsHistorie<Zeile>::baueDruckZeilen() {
 
 template <typename Zeile>
 const typename VereinsHistorie<Zeile>::DruckZeile& VereinsHistorie<Zeile>::HoleZeile(int k) const {
-    static const DruckZeile leer{};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return druck_[static_cast<std::size_t>(k - 1)];
+    return historie::ZeileOderLeer(druck_, k);
 }
 
 template <typename Zeile>
 LigaHistoryQuellZeile VereinsHistorie<Zeile>::GrafikZeile(int k) const {
     const Zeile& z = Reihe(k);
-    LigaHistoryQuellZeile g;
-    g.Saison = z.Saison.q();
-    if constexpr (IstVereinsZuschauer<Zeile>) {
-        g.LigaExt = z.LigaKey.q();
-        g.Wert1 = z.Zuschauer;
-        g.Wert2 = z.Schnitt;
-    } else if constexpr (istElfmeter<Zeile>) {
-        g.LigaExt = z.LigaExt.q();
-        g.Wert1 = z.Verwandelt;
-        g.Wert2 = z.Verschossen;
-    } else if constexpr (istKarten<Zeile>) {
-        g.LigaExt = z.LigaExt.q();
-        g.Wert1 = z.Gelb;
-        g.Wert2 = z.GelbRot;
-        g.Wert3 = z.Rot;
-    } else {
-        g.LigaExt = z.LigaExt.q();
-        g.Wert1 = z.Tore;
-        g.Wert2 = z.Elfmetertore;
-        g.Wert3 = z.Eigentore;
-    }
+    LigaHistoryQuellZeile g = historie::GrafikWerte<kArt<Zeile>>(z);
+    if constexpr (IstVereinsZuschauer<Zeile>) g.LigaExt = z.LigaKey.q();
+    else g.LigaExt = z.LigaExt.q();
     return g;
 }
 
