@@ -9,30 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QToolButton>
 
-#include "Klicken.h"
-#include "app/Befehlsfenster.h"
-#include "core/KaderDatei.h"
-#include "core/SaisonOeffnen.h"
-#include "core/SpielerDatei.h"
-#include "core/TKaderEintrag.h"
-#include "core/TLiga.h"
-#include "core/TLigaControl.h"
+#include "EndeZuEndeStrasse.h"
 #include "core/TSaisonDaten.h"
-#include "core/TSpieler.h"
 #include "core/VereinsLookups.h"
 #include "matchdetails/SpielpaarungAufstellungForm.h"
 #include "matchdetails/SpielpaarungBemerkungForm.h"
@@ -43,133 +28,34 @@
 #include "results/SpieltagTabelleNeuForm.h"
 #include "seasonstats/SaisonElfmeterListeForm.h"
 #include "seasonstats/SaisonElfmeterheldenForm.h"
-#include "shell/BefehlsRegister.h"
 #include "shell/ErgebnisFelder.h"
-#include "shell/LigaHaupt.h"
-#include "shell/SaisonOeffnenForm.h"
 #include "shell/SelectSpieltagForm.h"
 #include "support/MeldungsRecorder.h"
-#include "support/ModalHelfer.h"
-#include "support/TestLiga.h"
 
 namespace {
 
-void drueckeKnopf(QAbstractButton* k) {
-    ASSERT_NE(k, nullptr);
-    ASSERT_TRUE(k->isEnabled()) << k->objectName().toStdString();
-    QTest::mouseClick(k, Qt::LeftButton);
-}
+using strasse::drueckeKnopf;
+using strasse::feldKnopf;
+using strasse::modus;
+using strasse::sobaldGefuellt;
 
-QRadioButton* feldKnopf(const QWidget& editor, int tag) {
-    return editor.findChild<QRadioButton*>(QStringLiteral("RadioButton") + QString::number(tag));
-}
-
-void modus(const QWidget& editor, const QString& text) {
-    for (QToolButton* k : editor.findChildren<QToolButton*>()) {
-        if (k->text() == text) {
-            drueckeKnopf(k);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no mode " << text.toStdString();
-}
-
-// Runs `f` on a view once its grid shows rows: the view computes after it is shown (from its
-// timer or on its activation), and a helper that answers modal windows may meet it before. The
-// view's own events run in between; after 10000 rounds `f` runs whatever the view shows.
-void sobaldGefuellt(QWidget* w, const QString& gridName, const std::function<void(QWidget*)>& f,
-                    int runden = 10000) {
-    auto* grid = w->findChild<TMyStringGrid*>(gridName);
-    if (runden == 0 || (grid && grid->isVisible())) {
-        f(w);
-        return;
-    }
-    // Polled every few milliseconds: the view computes behind its own timer, which a loop of
-    // zero-time rounds can outrun on an idle machine.
-    QTimer::singleShot(5, w, [w, gridName, f, runden] { sobaldGefuellt(w, gridName, f, runden - 1); });
-}
-
-// A new record of the player file at the next number and a squad entry of `verein`.
-std::uint16_t neuerSpieler(const QString& name, const char* vorname, char position) {
-    std::uint16_t anzahl = 0;
-    SucheSpieler("", "", "", 'A', anzahl);
-    const auto nummer = static_cast<std::uint16_t>(anzahl + 1);
-    ClearSpielerPuffer();
-    SpielerPuffer.SpielerStatus = 'A';
-    SpielerPuffer.SpielerNummer = nummer;
-    SpielerPuffer.Spielerposition = position;
-    SpielerPuffer.Nachname.setQ(name);
-    SpielerPuffer.Vorname = vorname;
-    SpielerPuffer.Geburtsdatum = "09031950";
-    SpielerPuffer.Bild = "NONE";
-    SchreibeSpieler("Neu");
-    return nummer;
-}
-
-class EndeZuEndeElfmeter : public ::testing::Test {
+class EndeZuEndeElfmeter : public strasse::EineSaison {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(tmp.isValid());
-        liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 83, .gespielteSpieltage = 0,
-                                              .details = false});
-        // Without kick-off times the results dialog lists the matches in fixture order.
-        QFile::remove(liga.datenPfad + QStringLiteral("2001-02F.001"));
-        vorher_ = qgetenv("FEDRANO_HOME");
-        qputenv("FEDRANO_HOME", tmp.path().toLocal8Bit());
-        vorherRegister_ = std::make_unique<BefehlsRegister>(Befehlsregister());
-        RegistriereBefehlsfenster(Befehlsregister());
-    }
-    void TearDown() override {
-        SchliesseSaison();
-        qputenv("FEDRANO_HOME", vorher_);
-        LigaListe.assign(1, TLiga{});
-        AnzahlLigen = 0;
-        Befehlsregister() = *vorherRegister_;
-    }
-
-    QTemporaryDir tmp;
-    TestLiga::Daten liga;
-
-private:
-    QByteArray vorher_;
-    std::unique_ptr<BefehlsRegister> vorherRegister_;
+    EndeZuEndeElfmeter() : EineSaison(83) {}
 };
 
 TEST_F(EndeZuEndeElfmeter, AConvertedAndASavedPenaltyInTheSeasonListsAndOnTheMatchdayPage) {
     MeldungsRecorder meldungen;
     TLigaHaupt haupt(Befehlsregister());
-    haupt.show();
-    QApplication::setActiveWindow(&haupt);
-    QApplication::processEvents();
-    {
-        ModalHelfer<TSaisonOeffnen> oeffnen([&](TSaisonOeffnen* w) {
-            auto* ligen = finde<QListWidget>(*w, "ListBox1");
-            ligen->setCurrentRow(0);
-            emit ligen->itemClicked(ligen->currentItem());
-            finde<QListWidget>(*w, "ListBox2")->setCurrentRow(0);
-            klicke(*w, "OkButton");
-        });
-        haupt.aktion(Befehl::SaisonOeffnen)->trigger();
-        ASSERT_EQ(oeffnen.treffer(), 1);
-    }
+    strasse::zeige(haupt);
+    ASSERT_NO_FATAL_FAILURE(strasse::oeffneErsteSaison(haupt));
     ASSERT_EQ(LigaControl.Saison, std::string_view(liga.saisons.front()));
 
     // The road's striker of the home club and the away club's keeper, the two squad entries.
     const TSpielpaarung erstes = Spieltage[1].Paarungen[1];
-    const std::uint16_t schuetze = neuerSpieler(QStringLiteral("Müller"), "Gerd", 'S');
-    const std::uint16_t torwart = neuerSpieler(QStringLiteral("Maier"), "Sepp", 'T');
-    ClearKader();
-    const std::pair<std::uint16_t, std::uint16_t> eintraege[2] = {{erstes.HeimVerein, schuetze},
-                                                                  {erstes.GastVerein, torwart}};
-    for (int k = 1; k <= 2; ++k) {
-        Kader[k].KaderStatus = 'A';
-        Kader[k].KaderKennung = ' ';
-        Kader[k].VereinsNummer = eintraege[k - 1].first;
-        Kader[k].SpielerNummer = eintraege[k - 1].second;
-        Kader[k].ImVereinSeit = LigaControl.Saison.sv();
-        Kader[k].Spielerposition = k == 1 ? 'S' : 'T';
-    }
-    SpeichereKader();
+    const std::uint16_t schuetze = strasse::neuerSpieler(QStringLiteral("Müller"), "Gerd", 'S', "09031950");
+    const std::uint16_t torwart = strasse::neuerSpieler(QStringLiteral("Maier"), "Sepp", 'T', "09031950");
+    strasse::setzeKader({{erstes.HeimVerein, schuetze, 'S'}, {erstes.GastVerein, torwart, 'T'}});
 
     // Matchday 1: the striker in the line-up with a foul penalty in the 20th minute, his second
     // penalty in the 60th minute saved by the keeper; the first match typed 1:0, the second 0:0.

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "EndeZuEndeStrasse.h"
 #include "Klicken.h"
 #include "app/Befehlsfenster.h"
 #include "core/Cp1252.h"
@@ -61,36 +62,21 @@ bool lasseFallen(QWidget* ziel, const char* quelle) {
     return genommen;
 }
 
-class EndeZuEndeKader : public ::testing::Test {
+class EndeZuEndeKader : public strasse::Programm {
 protected:
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
         liga = TestLiga::erzeuge(tmp.path(), {.saisons = 2, .vereine = 4, .seed = 54, .details = false});
         // The second season of the same clubs has no squad yet.
         ASSERT_TRUE(QFile::remove(neuerKader()));
-        vorher_ = qgetenv("FEDRANO_HOME");
-        qputenv("FEDRANO_HOME", tmp.path().toLocal8Bit());
-        vorherRegister_ = std::make_unique<BefehlsRegister>(Befehlsregister());
-        RegistriereBefehlsfenster(Befehlsregister());
-    }
-    void TearDown() override {
-        SchliesseSaison();
-        qputenv("FEDRANO_HOME", vorher_);
-        LigaListe.assign(1, TLiga{});
-        AnzahlLigen = 0;
-        Befehlsregister() = *vorherRegister_;
+        Programm::SetUp();
     }
     QString kaderDatei(const std::string& saison) const {
         return liga.datenPfad + cp1252::zuQString(Saisondateiname(saison, 'N', liga.ligaExt));
     }
     QString neuerKader() const { return kaderDatei(liga.saisons.back()); }
 
-    QTemporaryDir tmp;
     TestLiga::Daten liga;
-
-private:
-    QByteArray vorher_;
-    std::unique_ptr<BefehlsRegister> vorherRegister_;
 };
 
 TEST_F(EndeZuEndeKader, TheFirstClubsSquadIsTakenIntoTheNextSeason) {

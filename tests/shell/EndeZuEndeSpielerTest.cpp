@@ -10,25 +10,13 @@
 #include <functional>
 
 #include <QAction>
-#include <QFile>
 #include <QApplication>
 #include <QListWidget>
-#include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
-#include "Klicken.h"
-#include "app/Befehlsfenster.h"
-#include "core/KaderDatei.h"
-#include "core/SaisonOeffnen.h"
-#include "core/SpielerDatei.h"
-#include "core/TKaderEintrag.h"
-#include "core/TLiga.h"
-#include "core/TLigaControl.h"
+#include "EndeZuEndeStrasse.h"
 #include "core/TSaisonDaten.h"
-#include "core/TSpieler.h"
 #include "matchdetails/SpielpaarungAufstellungForm.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
 #include "matchdetails/SpielpaarungTorschVerwForm.h"
@@ -37,35 +25,14 @@
 #include "players/SpielerSaisonInfoAnzeigenForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
-#include "shell/BefehlsRegister.h"
 #include "shell/ErgebnisFelder.h"
-#include "shell/LigaHaupt.h"
-#include "shell/SaisonOeffnenForm.h"
 #include "support/MeldungsRecorder.h"
-#include "support/ModalHelfer.h"
-#include "support/TestLiga.h"
 
 namespace {
 
-void drueckeKnopf(QAbstractButton* k) {
-    ASSERT_NE(k, nullptr);
-    ASSERT_TRUE(k->isEnabled()) << k->objectName().toStdString();
-    QTest::mouseClick(k, Qt::LeftButton);
-}
-
-QRadioButton* feldKnopf(const QWidget& editor, int tag) {
-    return editor.findChild<QRadioButton*>(QStringLiteral("RadioButton") + QString::number(tag));
-}
-
-void modus(const QWidget& editor, const QString& text) {
-    for (QToolButton* k : editor.findChildren<QToolButton*>()) {
-        if (k->text() == text) {
-            drueckeKnopf(k);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no mode " << text.toStdString();
-}
+using strasse::drueckeKnopf;
+using strasse::feldKnopf;
+using strasse::modus;
 
 // Runs `f` on a modal window once it has computed what it shows: the window computes after it
 // is shown, and a helper that answers modal windows may meet it while it is still at work.
@@ -78,77 +45,23 @@ void sobaldBerechnet(Fenster* w, const std::function<void(Fenster*)>& f) {
     QTimer::singleShot(0, w, [w, f] { sobaldBerechnet(w, f); });
 }
 
-class EndeZuEndeSpieler : public ::testing::Test {
+class EndeZuEndeSpieler : public strasse::EineSaison {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(tmp.isValid());
-        liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 81, .gespielteSpieltage = 0,
-                                              .details = false});
-        // Without kick-off times the results dialog lists the matches in fixture order.
-        QFile::remove(liga.datenPfad + QStringLiteral("2001-02F.001"));
-        vorher_ = qgetenv("FEDRANO_HOME");
-        qputenv("FEDRANO_HOME", tmp.path().toLocal8Bit());
-        vorherRegister_ = std::make_unique<BefehlsRegister>(Befehlsregister());
-        RegistriereBefehlsfenster(Befehlsregister());
-    }
-    void TearDown() override {
-        SchliesseSaison();
-        qputenv("FEDRANO_HOME", vorher_);
-        LigaListe.assign(1, TLiga{});
-        AnzahlLigen = 0;
-        Befehlsregister() = *vorherRegister_;
-    }
-
-    QTemporaryDir tmp;
-    TestLiga::Daten liga;
-
-private:
-    QByteArray vorher_;
-    std::unique_ptr<BefehlsRegister> vorherRegister_;
+    EndeZuEndeSpieler() : EineSaison(81) {}
 };
 
 TEST_F(EndeZuEndeSpieler, TheScorersSeasonAndHistoryAfterHisFirstGoal) {
     MeldungsRecorder meldungen;
     TLigaHaupt haupt(Befehlsregister());
-    haupt.show();
-    QApplication::setActiveWindow(&haupt);
-    QApplication::processEvents();
-    {
-        ModalHelfer<TSaisonOeffnen> oeffnen([&](TSaisonOeffnen* w) {
-            auto* ligen = finde<QListWidget>(*w, "ListBox1");
-            ligen->setCurrentRow(0);
-            emit ligen->itemClicked(ligen->currentItem());
-            finde<QListWidget>(*w, "ListBox2")->setCurrentRow(0);
-            klicke(*w, "OkButton");
-        });
-        haupt.aktion(Befehl::SaisonOeffnen)->trigger();
-        ASSERT_EQ(oeffnen.treffer(), 1);
-    }
+    strasse::zeige(haupt);
+    ASSERT_NO_FATAL_FAILURE(strasse::oeffneErsteSaison(haupt));
     ASSERT_EQ(LigaControl.Saison, std::string_view(liga.saisons.front()));
 
     // The road's player: a new record of the player file and the only squad entry of the home
     // club of the first match.
     const TSpielpaarung erstes = Spieltage[1].Paarungen[1];
-    std::uint16_t anzahl = 0;
-    SucheSpieler("", "", "", 'A', anzahl);
-    const auto nummer = static_cast<std::uint16_t>(anzahl + 1);
-    ClearSpielerPuffer();
-    SpielerPuffer.SpielerStatus = 'A';
-    SpielerPuffer.SpielerNummer = nummer;
-    SpielerPuffer.Spielerposition = 'S';
-    SpielerPuffer.Nachname.setQ(QStringLiteral("Hölzenbein"));
-    SpielerPuffer.Vorname = "Bernd";
-    SpielerPuffer.Geburtsdatum = "09031946";
-    SpielerPuffer.Bild = "NONE";
-    SchreibeSpieler("Neu");
-    ClearKader();
-    Kader[1].KaderStatus = 'A';
-    Kader[1].KaderKennung = ' ';
-    Kader[1].VereinsNummer = erstes.HeimVerein;
-    Kader[1].SpielerNummer = nummer;
-    Kader[1].ImVereinSeit = LigaControl.Saison.sv();
-    Kader[1].Spielerposition = 'S';
-    SpeichereKader();
+    const std::uint16_t nummer = strasse::neuerSpieler(QStringLiteral("Hölzenbein"), "Bernd", 'S', "09031946");
+    strasse::setzeKader({{erstes.HeimVerein, nummer, 'S'}});
 
     // Matchday 1: the first match's details with his line-up place and a goal in the 17th
     // minute, the other match typed.

@@ -35,6 +35,7 @@
 #include <memory>
 
 #include "app/Befehlsfenster.h"
+#include "EndeZuEndeStrasse.h"
 #include "Klicken.h"
 #include "core/SaisonOeffnen.h"
 #include "coaches/TrainerNeuForm.h"
@@ -147,30 +148,12 @@ int pdfSeiten(const QString& pfad) {
 const QStringList Vereine = {QStringLiteral("Alemannia Aachen"), QStringLiteral("Borussia Dortmund"),
                              QStringLiteral("Fortuna Köln"), QStringLiteral("VfL Bochum")};
 
-class EndeZuEnde : public ::testing::Test {
+class EndeZuEnde : public strasse::Programm {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(tmp.isValid());
-        vorher_ = qgetenv("FEDRANO_HOME");
-        qputenv("FEDRANO_HOME", tmp.path().toLocal8Bit());
-        // The program's own registry, as the program fills it; given back afterwards.
-        vorherRegister_ = std::make_unique<BefehlsRegister>(Befehlsregister());
-        RegistriereBefehlsfenster(Befehlsregister());
-    }
     void TearDown() override {
         report::aktuellerDrucker().setOutputFileName(QString());
-        SchliesseSaison();
-        qputenv("FEDRANO_HOME", vorher_);
-        LigaListe.assign(1, TLiga{});
-        AnzahlLigen = 0;
-        Befehlsregister() = *vorherRegister_;
+        Programm::TearDown();
     }
-
-    QTemporaryDir tmp;
-
-private:
-    QByteArray vorher_;
-    std::unique_ptr<BefehlsRegister> vorherRegister_;
 };
 
 TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
