@@ -27,11 +27,6 @@ template <typename Zeile>
 constexpr bool istKarten = std::is_same_v<Zeile, TLigaKartenZeile>;
 template <typename Zeile>
 constexpr bool istTore = std::is_same_v<Zeile, TLigaToreZeile>;
-template <typename Zeile>
-constexpr HistorieArt kArt = IstZuschauerHistorie<Zeile> ? HistorieArt::Zuschauer
-                             : istElfmeter<Zeile>        ? HistorieArt::Elfmeter
-                             : istKarten<Zeile>          ? HistorieArt::Karten
-                                                         : HistorieArt::Tore;
 
 using historie::Zahl;
 using historie::ZahlOderLeer;
@@ -117,12 +112,12 @@ QString LigaHistorie<Zeile>::LeerText() {
 
 template <typename Zeile>
 QStringList LigaHistorie<Zeile>::Sortierungen() {
-    return historie::Sortierungen(kArt<Zeile>);
+    return historie::Sortierungen(Art);
 }
 
 template <typename Zeile>
 QStringList LigaHistorie<Zeile>::Spaltentitel() {
-    return historie::Spaltentitel(kArt<Zeile>);
+    return historie::Spaltentitel(Art);
 }
 
 template <typename Zeile>
@@ -240,7 +235,7 @@ void LigaHistorie<Zeile>::BerechneStatistik(const Fortschritt& fortschritt) {
 template <typename Zeile>
 void LigaHistorie<Zeile>::Sortiere(int item) {
     item_ = item >= 1 && item <= Sortierungen().size() ? item : HistorieOrdnung::SaisonAbsteigend;
-    historie::Sortiere<kArt<Zeile>>(zeilen_, item_, HistorieOrdnung::SaisonAufsteigend + 1);
+    historie::Sortiere<Art>(zeilen_, item_, HistorieOrdnung::SaisonAufsteigend + 1);
     baueDruckZeilen();
 }
 
@@ -260,7 +255,7 @@ bool LigaHistorie<Zeile>::KeineDaten() const {
 
 template <typename Zeile>
 std::vector<std::int64_t> LigaHistorie<Zeile>::Gesamtwerte() const {
-    return historie::Gesamtwerte<kArt<Zeile>>(zeilen_);
+    return historie::Gesamtwerte<Art>(zeilen_);
 }
 
 template <typename Zeile>
@@ -301,7 +296,7 @@ QString LigaHistorie<Zeile>::ExportTitel() const {
         return TLigaZuschauerHistoryReport::SortTitel(item_ - 1);
     } else {
         const int spalte = item_ - (HistorieOrdnung::SaisonAufsteigend + 1);
-        return Fenstertitel() + QStringLiteral(", sortiert nach ") + historie::SortiertNach(kArt<Zeile>, spalte);
+        return Fenstertitel() + QStringLiteral(", sortiert nach ") + historie::SortiertNach(Art, spalte);
     }
 }
 
@@ -384,7 +379,7 @@ int LigaHistorie<Zeile>::schreibe() const {
             wennGesetzt(zeile, 57, z.Kopfballtore);
             wennGesetzt(zeile, 70, z.Eigentore);
         } else {
-            historie::SchreibeZeile<kArt<Zeile>>(aus, z);
+            historie::SchreibeZeile<Art>(aus, z);
         }
     }
     return aus.abschliessen();
@@ -400,7 +395,7 @@ void LigaHistorie<Zeile>::baueDruckZeilen() {
             d.Zuschauer = z.Zuschauer;
             d.Schnitt = z.Schnitt;
         } else {
-            d.Werte = historie::DruckWerte<kArt<Zeile>>(z);
+            d.Werte = historie::DruckWerte<Art>(z);
         }
         druck_.push_back(d);
     }
@@ -413,7 +408,7 @@ const typename LigaHistorie<Zeile>::DruckZeile& LigaHistorie<Zeile>::HoleZeile(i
 
 template <typename Zeile>
 LigaHistoryQuellZeile LigaHistorie<Zeile>::GrafikZeile(int k) const {
-    return historie::GrafikWerte<kArt<Zeile>>(Reihe(k));
+    return historie::GrafikWerte<Art>(Reihe(k));
 }
 
 std::vector<TLigaSaisonEintrag> SaisonInfoEintraege(const QString& saison, char art) {

@@ -31,6 +31,7 @@
 
 #include "core/PString.h"
 #include "core/TLigaSaisonListClass.h"
+#include "history/HistorieKennzahlen.h"
 #include "history/LigaHistoryGrafik.h"
 #include "history/LigaZuschauerHistoryReport.h"
 #include "seasonstats/HistoryReportQuelle.h"
@@ -84,6 +85,11 @@ template <typename Zeile>
 class LigaHistorie : public LigaHistorieQuelle<Zeile>, public LigaHistoryGrafikQuelle {
 public:
     using DruckZeile = std::conditional_t<IstZuschauerHistorie<Zeile>, ZuschauerHistoryZeile, HistoryReportZeile>;
+    // The kind of figures the rows hold.
+    static constexpr HistorieArt Art = IstZuschauerHistorie<Zeile>                     ? HistorieArt::Zuschauer
+                                       : std::is_same_v<Zeile, TLigaElfmeterZeile> ? HistorieArt::Elfmeter
+                                       : std::is_same_v<Zeile, TLigaKartenZeile>   ? HistorieArt::Karten
+                                                                                    : HistorieArt::Tore;
 
     // The texts of the view.
     static QString Fenstertitel();

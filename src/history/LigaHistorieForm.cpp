@@ -1,9 +1,6 @@
 #include "history/LigaHistorieForm.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLayout>
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -15,15 +12,14 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
-#include "platform/Schriftmass.h"
-#include "platform/Symbolbilder.h"
 #include "seasonstats/LigaElfmeterHistoryReport.h"
 #include "seasonstats/LigaKartenHistoryReport.h"
 #include "seasonstats/LigaToreHistoryReport.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectLigaForm.h"
 
-TLigaHistorieAnsicht::TLigaHistorieAnsicht(Aufbau aufbau, Befehl saisonBefehl, char dateiart, QWidget* eltern)
+TLigaHistorieAnsicht::TLigaHistorieAnsicht(Aufbau aufbau, Befehl saisonBefehl, char dateiart, HistorieArt art,
+                                           QWidget* eltern)
     : TStatistikAnsicht(std::move(aufbau), eltern), saisonBefehl_(saisonBefehl), dateiart_(dateiart) {
     saisonInfo_ = ZusatzKnopf(QStringLiteral("&Saison Info"), QStringLiteral("SaisonInfoButton"));
     connect(saisonInfo_, &QPushButton::clicked, this, &TLigaHistorieAnsicht::SaisonInfoButtonClick);
@@ -31,37 +27,14 @@ TLigaHistorieAnsicht::TLigaHistorieAnsicht(Aufbau aufbau, Befehl saisonBefehl, c
         if (saisonInfo_->isEnabled()) SaisonInfoButtonClick();
     });
 
-    summenBox_ = new QGroupBox(this);
-    summenBox_->setObjectName(QStringLiteral("GroupBox1"));
-    summenLayout_ = new QGridLayout(summenBox_);
-    summenBox_->hide();
+    summen_ = new HistorieSummenBox(art, this);
     // The totals and the sort choice stand beside the grid, so that the window stays low.
     layout()->removeWidget(Sortierung());
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(summenBox_);
+    rechts->addWidget(summen_);
     rechts->addWidget(Sortierung());
     rechts->addStretch(1);
     Koerper()->addLayout(rechts, 1);
-}
-
-QLabel* TLigaHistorieAnsicht::SummenLabel(const QString& titel, const QString& name, const QString& bild,
-                                          const QString& hinweis) {
-    summenBox_->show();
-    const int zeile = summenLayout_->rowCount();
-    auto* label = new QLabel(QStringLiteral("0"), summenBox_);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(schriftmass::zeichen(this, 6));
-    if (bild.isEmpty()) {
-        summenLayout_->addWidget(new QLabel(titel, summenBox_), zeile, 0);
-    } else {
-        auto* b = new QLabel(summenBox_);
-        b->setPixmap(LadeBitmap(bild));
-        b->setToolTip(hinweis);
-        summenLayout_->addWidget(b, zeile, 0);
-    }
-    summenLayout_->addWidget(label, zeile, 1);
-    return label;
 }
 
 void TLigaHistorieAnsicht::SchalteSaisonInfo(bool zeilen) {
@@ -115,35 +88,8 @@ LigaHistorieFenster<Zeile>::LigaHistorieFenster(const QString& objektName, int s
                             .grafik = true,
                             .sortierung = LigaHistorie<Zeile>::Sortierungen(),
                             .warteText = LigaHistorie<Zeile>::WarteText().replace(u'\r', u'\n')},
-                           saisonBefehl, LigaHistorie<Zeile>::Dateiart(), eltern) {
-    if constexpr (std::is_same_v<Zeile, TLigaElfmeterZeile>) {
-        summen_ = {SummenLabel(QStringLiteral("Gesamt Elfmeter"), QStringLiteral("LabelElfmeterGesamt")),
-                   SummenLabel(QStringLiteral("Verwandelte Elfmeter"), QStringLiteral("LabelVerwElfmeterGesamt")),
-                   SummenLabel(QStringLiteral("Verschossene Elfmeter"), QStringLiteral("LabelVersElfmeterGesamt"))};
-    } else if constexpr (std::is_same_v<Zeile, TLigaKartenZeile>) {
-        SummenBox()->setTitle(QStringLiteral("Gesamt ..."));
-        summen_ = {SummenLabel({}, QStringLiteral("LabelGelbGesamt"), QStringLiteral("GKARTE"),
-                               QStringLiteral("Gelbe Karte")),
-                   SummenLabel({}, QStringLiteral("LabelGelbRotGesamt"), QStringLiteral("GRKARTE"),
-                               QStringLiteral("Gelb-Rote Karte")),
-                   SummenLabel({}, QStringLiteral("LabelRotGesamt"), QStringLiteral("RKARTE"),
-                               QStringLiteral("Rote Karte"))};
-        // The card pictures in the caption cells of columns 1 to 3.
-        const QPixmap karten[3] = {LadeBitmap(QStringLiteral("GKARTE")), LadeBitmap(QStringLiteral("GRKARTE")),
-                                   LadeBitmap(QStringLiteral("RKARTE"))};
-        Grid()->OnDrawCell = [karten](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
-            if (zeile != 0 || spalte < 1 || spalte > 3) return;
-            const QPixmap& bild = karten[spalte - 1];
-            const QPixmap passend =
-                bild.height() > zelle.height() - 2 ? bild.scaledToHeight(zelle.height() - 2, Qt::SmoothTransformation)
-                                                   : bild;
-            maler.drawPixmap(zelle.center() - QPoint(passend.width() / 2, passend.height() / 2), passend);
-        };
-    } else if constexpr (std::is_same_v<Zeile, TLigaToreZeile>) {
-        summen_ = {SummenLabel(QStringLiteral("Tore Gesamt : "), QStringLiteral("LabelToreGesamt")),
-                   SummenLabel(QStringLiteral("Elfmetertore : "), QStringLiteral("LabelElfmeterTore")),
-                   SummenLabel(QStringLiteral("Eigentore : "), QStringLiteral("LabelEigentore"))};
-    }
+                           saisonBefehl, LigaHistorie<Zeile>::Dateiart(), LigaHistorie<Zeile>::Art, eltern) {
+    if constexpr (LigaHistorie<Zeile>::Art == HistorieArt::Karten) ZeigeKartenImKopf(*Grid());
 }
 
 template <typename Zeile>
@@ -174,9 +120,8 @@ template <typename Zeile>
 void LigaHistorieFenster<Zeile>::FuelleTabelle() {
     statistik_.Sortiere(Sortierung()->ItemIndex() + 1);
     if constexpr (!IstZuschauerHistorie<Zeile>) {
-        if constexpr (!std::is_same_v<Zeile, TLigaKartenZeile>) SummenBox()->setTitle(statistik_.ZeigeGesamtwerte());
-        const QStringList summen = statistik_.Summen();
-        for (std::size_t i = 0; i < summen_.size(); ++i) summen_[i]->setText(summen.value(static_cast<qsizetype>(i)));
+        if constexpr (!std::is_same_v<Zeile, TLigaKartenZeile>) Summen()->setTitle(statistik_.ZeigeGesamtwerte());
+        Summen()->Setze(statistik_.Summen());
     }
     const bool leer = statistik_.KeineDaten();
     if (leer) {

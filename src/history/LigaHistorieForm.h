@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "history/HistorieSummenBox.h"
 #include "history/LigaHistorie.h"
 #include "seasonstats/TStatistikAnsicht.h"
 #include "shell/Befehle.h"
@@ -25,7 +26,7 @@ public:
     Befehl SaisonBefehl() const { return saisonBefehl_; }
 
 protected:
-    TLigaHistorieAnsicht(Aufbau aufbau, Befehl saisonBefehl, char dateiart, QWidget* eltern);
+    TLigaHistorieAnsicht(Aufbau aufbau, Befehl saisonBefehl, char dateiart, HistorieArt art, QWidget* eltern);
 
     // The season of grid row k; 0 and rows beyond the list give an empty text.
     virtual QString ZeilenSaison(int k) const = 0;
@@ -33,9 +34,7 @@ protected:
     // Enables "&Saison Info" when rows show and the season view is registered.
     void SchalteSaisonInfo(bool zeilen);
     // The totals box beside the grid (penalties, cards, goals).
-    QLabel* SummenLabel(const QString& titel, const QString& name, const QString& bild = {},
-                        const QString& hinweis = {});
-    class QGroupBox* SummenBox() const { return summenBox_; }
+    HistorieSummenBox* Summen() const { return summen_; }
     // Shows the first error of a season that could not be read, once per computation.
     void MeldeFehler(const QString& fehler);
     bool fehlerGemeldet_ = false;
@@ -46,8 +45,7 @@ private:
     Befehl saisonBefehl_;
     char dateiart_;
     QPushButton* saisonInfo_;
-    class QGroupBox* summenBox_ = nullptr;
-    class QGridLayout* summenLayout_ = nullptr;
+    HistorieSummenBox* summen_;
 };
 
 template <typename Zeile>
@@ -69,7 +67,6 @@ protected:
     int Zeilen() const override { return statistik_.Zeilenanzahl(); }
 
     LigaHistorie<Zeile> statistik_;
-    std::vector<QLabel*> summen_;
 };
 
 class TLigaZuschauerHistory : public LigaHistorieFenster<TLigaZuschauerZeile> {

@@ -37,11 +37,6 @@ template <typename Zeile>
 constexpr bool istKarten = std::is_same_v<Zeile, TVereinKartenZeile>;
 template <typename Zeile>
 constexpr bool istTore = std::is_same_v<Zeile, TVereinToreZeile>;
-template <typename Zeile>
-constexpr HistorieArt kArt = IstVereinsZuschauer<Zeile> ? HistorieArt::Zuschauer
-                             : istElfmeter<Zeile>       ? HistorieArt::Elfmeter
-                             : istKarten<Zeile>         ? HistorieArt::Karten
-                                                        : HistorieArt::Tore;
 
 using historie::Zahl;
 using historie::ZahlOderLeer;
@@ -260,13 +255,13 @@ QString VereinsHistorie<Zeile>::LeerText() {
 
 template <typename Zeile>
 QStringList VereinsHistorie<Zeile>::Sortierungen() {
-    return historie::Sortierungen(kArt<Zeile>);
+    return historie::Sortierungen(Art);
 }
 
 template <typename Zeile>
 QStringList VereinsHistorie<Zeile>::Spaltentitel() {
     // The club's spectators come from several leagues: the league leads.
-    QStringList titel = historie::Spaltentitel(kArt<Zeile>);
+    QStringList titel = historie::Spaltentitel(Art);
     if constexpr (IstVereinsZuschauer<Zeile>) titel.prepend(QStringLiteral("Liga"));
     return titel;
 }
@@ -348,7 +343,7 @@ void VereinsHistorie<Zeile>::WaehleLigen(bool alle) {
 template <typename Zeile>
 void VereinsHistorie<Zeile>::Sortiere(int item) {
     item_ = item >= 0 && item < Sortierungen().size() ? item : 0;
-    historie::Sortiere<kArt<Zeile>>(zeilen_, item_, 2);
+    historie::Sortiere<Art>(zeilen_, item_, 2);
     baueDruckZeilen();
 }
 
@@ -369,7 +364,7 @@ bool VereinsHistorie<Zeile>::KeineDaten() const {
 
 template <typename Zeile>
 std::vector<std::int64_t> VereinsHistorie<Zeile>::Gesamtwerte() const {
-    return historie::Gesamtwerte<kArt<Zeile>>(zeilen_);
+    return historie::Gesamtwerte<Art>(zeilen_);
 }
 
 template <typename Zeile>
@@ -428,7 +423,7 @@ template <typename Zeile>
 QString VereinsHistorie<Zeile>::ExportTitel() const {
     // The cards' title says "eines Verein", as it always has.
     const QString titel = istKarten<Zeile> ? QStringLiteral("Liga Karten Historie eines Verein") : Fenstertitel();
-    return titel + QStringLiteral(", sortiert nach ") + historie::SortiertNach(kArt<Zeile>, item_ - 2);
+    return titel + QStringLiteral(", sortiert nach ") + historie::SortiertNach(Art, item_ - 2);
 }
 
 template <typename Zeile>
@@ -498,8 +493,8 @@ int VereinsHistorie<Zeile>::SchreibeTextExport() const {
         }
     } else if constexpr (istElfmeter<Zeile> || istKarten<Zeile>) {
         aus.kopf(8).einfuegen(istElfmeter<Zeile> ? 8 : 6, QString(istElfmeter<Zeile> ? 64 : 65, u'-'));
-        historie::SchreibeSummenKopf(kArt<Zeile>, aus, 9, summen);
-        for (const Zeile& z : zeilen_) historie::SchreibeZeile<kArt<Zeile>>(aus, z);
+        historie::SchreibeSummenKopf(Art, aus, 9, summen);
+        for (const Zeile& z : zeilen_) historie::SchreibeZeile<Art>(aus, z);
     } else {
         aus.kopf(7).einfuegen(7, QString(62, u'-'));
         aus.kopf(8).einfuegen(7, QStringLiteral("Tore Gesamt: ") + summen[0]);
@@ -545,7 +540,7 @@ void VereinsHistorie<Zeile>::baueDruckZeilen() {
             d.Zuschauer = z.Zuschauer;
             d.Schnitt = z.Schnitt;
         } else {
-            d.Werte = historie::DruckWerte<kArt<Zeile>>(z);
+            d.Werte = historie::DruckWerte<Art>(z);
             if constexpr (istTore<Zeile>) d.AndereEigentore = z.GegnerEigentore;
         }
         druck_.push_back(d);
@@ -560,7 +555,7 @@ const typename VereinsHistorie<Zeile>::DruckZeile& VereinsHistorie<Zeile>::HoleZ
 template <typename Zeile>
 LigaHistoryQuellZeile VereinsHistorie<Zeile>::GrafikZeile(int k) const {
     const Zeile& z = Reihe(k);
-    LigaHistoryQuellZeile g = historie::GrafikWerte<kArt<Zeile>>(z);
+    LigaHistoryQuellZeile g = historie::GrafikWerte<Art>(z);
     if constexpr (IstVereinsZuschauer<Zeile>) g.LigaExt = z.LigaKey.q();
     else g.LigaExt = z.LigaExt.q();
     return g;

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "core/PString.h"
+#include "history/HistorieKennzahlen.h"
 #include "history/LigaHistoryGrafik.h"
 #include "history/LigaZuschauerHistoryReport.h"
 #include "seasonstats/HistoryReportQuelle.h"
@@ -92,6 +93,11 @@ template <typename Zeile>
 class VereinsHistorie : public VereinsHistorieQuelle<Zeile>, public LigaHistoryGrafikQuelle {
 public:
     using DruckZeile = std::conditional_t<IstVereinsZuschauer<Zeile>, ZuschauerHistoryZeile, HistoryReportZeile>;
+    // The kind of figures the rows hold.
+    static constexpr HistorieArt Art = IstVereinsZuschauer<Zeile>                        ? HistorieArt::Zuschauer
+                                       : std::is_same_v<Zeile, TVereinElfmeterZeile> ? HistorieArt::Elfmeter
+                                       : std::is_same_v<Zeile, TVereinKartenZeile>   ? HistorieArt::Karten
+                                                                                      : HistorieArt::Tore;
 
     // The texts of the window.
     static QString Fenstertitel();

@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLayout>
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -22,7 +20,6 @@
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
 #include "platform/Schriftmass.h"
-#include "platform/Symbolbilder.h"
 #include "seasonstats/LigaElfmeterHistoryReport.h"
 #include "seasonstats/LigaKartenHistoryReport.h"
 #include "seasonstats/LigaToreHistoryReport.h"
@@ -41,7 +38,7 @@ QString KeinVereinText() { return QStringLiteral("Sie müssen einen Mannschaft a
 
 }  // namespace
 
-TVereinsHistorieAnsicht::TVereinsHistorieAnsicht(Aufbau aufbau, QWidget* eltern)
+TVereinsHistorieAnsicht::TVereinsHistorieAnsicht(Aufbau aufbau, HistorieArt art, QWidget* eltern)
     : TStatistikAnsicht(std::move(aufbau), eltern) {
     auto* gruppe = new QGroupBox(this);
     gruppe->setObjectName(QStringLiteral("GroupBox2"));
@@ -68,42 +65,16 @@ TVereinsHistorieAnsicht::TVereinsHistorieAnsicht(Aufbau aufbau, QWidget* eltern)
         if (saisonInfo_->isEnabled()) SaisonInfoButtonClick();
     });
 
-    summenBox_ = new QGroupBox(this);
-    summenBox_->setObjectName(QStringLiteral("GroupBox1"));
-    summenLayout_ = new QGridLayout(summenBox_);
-    summenBox_->hide();
+    summen_ = new HistorieSummenBox(art, this);
     // The club choice above the grid; the sums and the sort choice beside it.
     auto* haupt = static_cast<QVBoxLayout*>(layout());
     haupt->insertWidget(1, gruppe);
     layout()->removeWidget(Sortierung());
     rechts_ = new QVBoxLayout;
-    rechts_->addWidget(summenBox_);
+    rechts_->addWidget(summen_);
     rechts_->addWidget(Sortierung());
     rechts_->addStretch(1);
     Koerper()->addLayout(rechts_, 1);
-}
-
-QLabel* TVereinsHistorieAnsicht::SummenLabel(const QString& titel, const QString& name, const QString& bild,
-                                             const QString& hinweis) {
-    summenBox_->show();
-    const int zeile = summenLayout_->rowCount();
-    auto* label = new QLabel(QStringLiteral("0"), summenBox_);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(schriftmass::zeichen(this, 6));
-    if (bild.isEmpty()) {
-        summenLayout_->addWidget(new QLabel(titel, summenBox_), zeile, 0);
-    } else {
-        auto* b = new QLabel(summenBox_);
-        b->setObjectName(name == QStringLiteral("LabelGelbGesamt")      ? QStringLiteral("ImageGelbeKarte")
-                         : name == QStringLiteral("LabelGelbRotGesamt") ? QStringLiteral("ImageGelbRoteKarte")
-                                                                        : QStringLiteral("ImageRoteKarte"));
-        b->setPixmap(LadeBitmap(bild));
-        b->setToolTip(hinweis);
-        summenLayout_->addWidget(b, zeile, 0);
-    }
-    summenLayout_->addWidget(label, zeile, 1);
-    return label;
 }
 
 void TVereinsHistorieAnsicht::SchalteSaisonInfo(bool zeilen) { saisonInfo_->setEnabled(zeilen && SaisonDienstDa()); }
@@ -152,7 +123,7 @@ VereinsHistorieFenster<Zeile>::VereinsHistorieFenster(const QString& objektName,
                                .sichtbareZeilen = sichtbareZeilen,
                                .grafik = true,
                                .sortierung = VereinsHistorie<Zeile>::Sortierungen()},
-                              eltern) {
+                              VereinsHistorie<Zeile>::Art, eltern) {
     if constexpr (IstVereinsZuschauer<Zeile>) {
         ligen_ = new RadioGruppe(QString(), this);
         ligen_->setObjectName(QStringLiteral("RadioGroup2"));
@@ -169,32 +140,9 @@ VereinsHistorieFenster<Zeile>::VereinsHistorieFenster(const QString& objektName,
             statistik_.WaehleLigen(ligen_->ItemIndex() == 1);
             FuelleTabelle();
         });
-    } else if constexpr (istElfmeter<Zeile>) {
-        summen_ = {SummenLabel(QStringLiteral("Gesamt Elfmeter"), QStringLiteral("LabelElfmeterGesamt")),
-                   SummenLabel(QStringLiteral("Verwandelte Elfmeter"), QStringLiteral("LabelVerwElfmeterGesamt")),
-                   SummenLabel(QStringLiteral("Verschossene Elfmeter"), QStringLiteral("LabelVersElfmeterGesamt"))};
     } else if constexpr (istKarten<Zeile>) {
-        SummenBox()->setTitle(QStringLiteral("Gesamt ..."));
-        summen_ = {SummenLabel({}, QStringLiteral("LabelGelbGesamt"), QStringLiteral("GKARTE"),
-                               QStringLiteral("Gelbe Karte")),
-                   SummenLabel({}, QStringLiteral("LabelGelbRotGesamt"), QStringLiteral("GRKARTE"),
-                               QStringLiteral("Gelb-Rote Karte")),
-                   SummenLabel({}, QStringLiteral("LabelRotGesamt"), QStringLiteral("RKARTE"),
-                               QStringLiteral("Rote Karte"))};
-        const QPixmap karten[3] = {LadeBitmap(QStringLiteral("GKARTE")), LadeBitmap(QStringLiteral("GRKARTE")),
-                                   LadeBitmap(QStringLiteral("RKARTE"))};
-        Grid()->OnDrawCell = [karten](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
-            if (zeile != 0 || spalte < 1 || spalte > 3) return;
-            const QPixmap& bild = karten[spalte - 1];
-            const QPixmap passend =
-                bild.height() > zelle.height() - 2 ? bild.scaledToHeight(zelle.height() - 2, Qt::SmoothTransformation)
-                                                   : bild;
-            maler.drawPixmap(zelle.center() - QPoint(passend.width() / 2, passend.height() / 2), passend);
-        };
-    } else {
-        summen_ = {SummenLabel(QStringLiteral("Tore Gesamt : "), QStringLiteral("LabelToreGesamt")),
-                   SummenLabel(QStringLiteral("Elfmetertore : "), QStringLiteral("LabelElfmeterTore")),
-                   SummenLabel(QStringLiteral("Eigentore : "), QStringLiteral("LabelEigentore"))};
+        ZeigeKartenImKopf(*Grid());
+    } else if constexpr (istTore<Zeile>) {
         eigentoreText_ = new QLabel(VereinsHistorie<Zeile>::EigentoreText(), this);
         eigentoreText_->setObjectName(QStringLiteral("LabelEigentoreText"));
         eigentoreText_->setWordWrap(true);
@@ -230,7 +178,7 @@ void VereinsHistorieFenster<Zeile>::InitTabelle() {
     SetzeSpalten(titel, zeichen);
     const int erste = IstVereinsZuschauer<Zeile> ? 2 : 1;
     for (int i = erste; i < titel.size(); ++i) Grid()->SetSpaltenAusrichtung(i, Qt::AlignRight | Qt::AlignVCenter);
-    for (QLabel* s : summen_) s->setText(QStringLiteral("0"));
+    Summen()->Nullen();
     if (eigentoreText_) eigentoreText_->hide();
     saisonInfo_->setEnabled(false);
     if (ligen_) ligen_->setEnabled(false);
@@ -259,8 +207,7 @@ void VereinsHistorieFenster<Zeile>::FuelleTabelle() {
         return;
     }
     statistik_.Sortiere(Sortierung()->ItemIndex());
-    const QStringList summen = statistik_.Summen();
-    for (std::size_t i = 0; i < summen_.size(); ++i) summen_[i]->setText(summen.value(static_cast<qsizetype>(i)));
+    Summen()->Setze(statistik_.Summen());
     if (eigentoreText_) eigentoreText_->setVisible(statistik_.ZeigtEigentoreHinweis());
     const bool leer = statistik_.KeineDaten();
     if (leer) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "history/HistorieSummenBox.h"
 #include "history/VereinsHistorie.h"
 #include "seasonstats/TStatistikAnsicht.h"
 
@@ -25,14 +26,13 @@ class TVereinsHistorieAnsicht : public TStatistikAnsicht {
     Q_OBJECT
 
 protected:
-    TVereinsHistorieAnsicht(Aufbau aufbau, QWidget* eltern);
+    TVereinsHistorieAnsicht(Aufbau aufbau, HistorieArt art, QWidget* eltern);
 
     virtual void SaisonInfoButtonClick() = 0;
     // Whether the season window of the statistic is registered.
     virtual bool SaisonDienstDa() const = 0;
-    QLabel* SummenLabel(const QString& titel, const QString& name, const QString& bild = {},
-                        const QString& hinweis = {});
-    class QGroupBox* SummenBox() const { return summenBox_; }
+    // The totals box beside the grid (penalties, cards, goals).
+    HistorieSummenBox* Summen() const { return summen_; }
     QVBoxLayout* Rechts() const { return rechts_; }
     void SchalteSaisonInfo(bool zeilen);
     // The computation with the wait text in the information label and the progress under it.
@@ -49,8 +49,7 @@ private:
     void ComboBox1Click();
     void ZeigeWappen();
 
-    class QGroupBox* summenBox_;
-    class QGridLayout* summenLayout_;
+    HistorieSummenBox* summen_;
     QVBoxLayout* rechts_;
 };
 
@@ -73,7 +72,6 @@ protected:
     bool SaisonDienstDa() const override;
 
     VereinsHistorie<Zeile> statistik_;
-    std::vector<QLabel*> summen_;
     QLabel* eigentoreText_ = nullptr;
     class RadioGruppe* ligen_ = nullptr;
 };
