@@ -101,8 +101,12 @@ TAmtsdauer AmtsdauerGespeichert(std::string_view beginn, std::string_view ende, 
     if (!ende.empty() && ende.size() != 6 && ende.size() != 8) return {};
     // No day is after an invalid today, and an open term has no length up to it.
     if (!heute.isValid()) return {};
+    int heuteJahr = 0;
+    int heuteMonat = 0;
+    int heuteTag = 0;
+    heute.getDate(&heuteJahr, &heuteMonat, &heuteTag);
     const std::optional<std::int64_t> start = tagesfolge(beginn, 1);
-    const std::int64_t bisHeute = folgeVon(heute.year(), heute.month(), heute.day());
+    const std::int64_t bisHeute = folgeVon(heuteJahr, heuteMonat, heuteTag);
     // A month-only end runs to the 30th (the last day of a shorter month when it is compared).
     const std::optional<std::int64_t> schluss = ende.empty() ? bisHeute : tagesfolge(ende, 30);
     if (!start || !schluss || *start > bisHeute || *schluss < *start) return {};
@@ -110,8 +114,8 @@ TAmtsdauer AmtsdauerGespeichert(std::string_view beginn, std::string_view ende, 
     Tagesangabe bis{};
     if (!ende.empty()) {
         bis = tagesangabe(ende, 30);
-    } else if (heute.year() >= 1000 && heute.year() <= 9999) {
-        bis = {heute.day(), heute.month(), heute.year()};
+    } else if (heuteJahr >= 1000 && heuteJahr <= 9999) {
+        bis = {heuteTag, heuteMonat, heuteJahr};
     } else {
         return nachTexten(cp1252::zuQString(beginn), heute);
     }
