@@ -129,7 +129,7 @@ std::size_t zeilenDerChronik(const QString& verein) {
 std::size_t amtszeiten() {
     TrainerLaengsteAmtszeit a;
     a.Ermittle();
-    return a.Amtszeiten().size();
+    return a.Anzahl();
 }
 
 void BM_VereinsTrainerChronik(benchmark::State& state) {

@@ -1,30 +1,56 @@
 #include "coaches/Amtsdauer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <cstddef>
+#include <string_view>
 
+#include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 
 namespace {
 
-bool nurZiffern(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+// Stored dates are compared by their bytes: a digit is the same byte in the file and the same
+// character in a text, and no other byte or character is a digit.
+bool nurZiffern(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The number of the digits from `von` on (the caller knows they are digits).
-int zahl(const QString& text, qsizetype von, qsizetype anzahl) {
+int zahl(std::string_view text, std::size_t von, std::size_t anzahl) {
     int z = 0;
-    for (qsizetype i = von; i < von + anzahl; ++i) z = z * 10 + (text.at(i).unicode() - u'0');
+    for (std::size_t i = von; i < von + anzahl; ++i) z = z * 10 + (text[i] - '0');
     return z;
 }
 
 // The calendar day of "JJJJMMTT", or of "JJJJMM" at day `tagImMonat`; invalid otherwise.
-QDate kalendertag(const QString& datum, int tagImMonat) {
+QDate kalendertag(std::string_view datum, int tagImMonat) {
     if ((datum.size() != 6 && datum.size() != 8) || !nurZiffern(datum)) return {};
     const int jahr = zahl(datum, 0, 4);
     const int monat = zahl(datum, 4, 2);
     if (datum.size() == 8) return QDate(jahr, monat, zahl(datum, 6, 2));
     if (monat < 1 || monat > 12) return {};
     return QDate(jahr, monat, std::min(tagImMonat, QDate(jahr, monat, 1).daysInMonth()));
+}
+
+// A number for a calendar day that orders as the days do.
+std::int64_t folgeVon(std::int64_t jahr, int monat, int tag) { return jahr * 10000 + monat * 100 + tag; }
+
+// The number of the day kalendertag gives, without building the date; none where it gives an
+// invalid one. The calendar has no year 0; a stored year has four digits, so it is not before 1.
+std::optional<std::int64_t> tagesfolge(std::string_view datum, int tagImMonat) {
+    if ((datum.size() != 6 && datum.size() != 8) || !nurZiffern(datum)) return std::nullopt;
+    const int jahr = zahl(datum, 0, 4);
+    const int monat = zahl(datum, 4, 2);
+    if (jahr == 0 || monat < 1 || monat > 12) return std::nullopt;
+    static constexpr std::array<int, 12> kTage{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schaltjahr = jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0);
+    const int tageImMonat = kTage[static_cast<std::size_t>(monat - 1)] + (monat == 2 && schaltjahr ? 1 : 0);
+    const int tag = datum.size() == 8 ? zahl(datum, 6, 2) : std::min(tagImMonat, tageImMonat);
+    if (tag < 1 || tag > tageImMonat) return std::nullopt;
+    return folgeVon(jahr, monat, tag);
 }
 
 // Day, month and year of a date as the difference takes them: a stored date with the day of a
@@ -36,7 +62,7 @@ struct Tagesangabe {
     friend bool operator==(const Tagesangabe&, const Tagesangabe&) = default;
 };
 
-Tagesangabe tagesangabe(const QString& datum, int tagImMonat) {
+Tagesangabe tagesangabe(std::string_view datum, int tagImMonat) {
     return {datum.size() == 6 ? tagImMonat : zahl(datum, 6, 2), zahl(datum, 4, 2), zahl(datum, 0, 4)};
 }
 
@@ -62,23 +88,36 @@ TAmtsdauer nachTexten(const QString& beginn, const QDate& heute) {
 
 }  // namespace
 
-QDate StationsDatum(const QString& datum) { return kalendertag(datum, 1); }
+QDate StationsDatum(const QString& datum) { return kalendertag(cp1252::vonQString(datum), 1); }
+
+QDate StationsDatumGespeichert(std::string_view datum) { return kalendertag(datum, 1); }
 
 TAmtsdauer Amtsdauer(const QString& beginn, const QString& ende, const QDate& heute) {
+    return AmtsdauerGespeichert(cp1252::vonQString(beginn), cp1252::vonQString(ende), heute);
+}
+
+TAmtsdauer AmtsdauerGespeichert(std::string_view beginn, std::string_view ende, const QDate& heute) {
     if (beginn.size() != 6 && beginn.size() != 8) return {};
-    if (!ende.isEmpty() && ende.size() != 6 && ende.size() != 8) return {};
-    const QDate start = kalendertag(beginn, 1);
+    if (!ende.empty() && ende.size() != 6 && ende.size() != 8) return {};
+    // No day is after an invalid today, and an open term has no length up to it.
+    if (!heute.isValid()) return {};
+    int heuteJahr = 0;
+    int heuteMonat = 0;
+    int heuteTag = 0;
+    heute.getDate(&heuteJahr, &heuteMonat, &heuteTag);
+    const std::optional<std::int64_t> start = tagesfolge(beginn, 1);
+    const std::int64_t bisHeute = folgeVon(heuteJahr, heuteMonat, heuteTag);
     // A month-only end runs to the 30th (the last day of a shorter month when it is compared).
-    const QDate schluss = ende.isEmpty() ? heute : kalendertag(ende, 30);
-    if (!start.isValid() || !schluss.isValid() || start > heute || schluss < start) return {};
+    const std::optional<std::int64_t> schluss = ende.empty() ? bisHeute : tagesfolge(ende, 30);
+    if (!start || !schluss || *start > bisHeute || *schluss < *start) return {};
     const Tagesangabe von = tagesangabe(beginn, 1);
     Tagesangabe bis{};
-    if (!ende.isEmpty()) {
+    if (!ende.empty()) {
         bis = tagesangabe(ende, 30);
-    } else if (heute.year() >= 1000 && heute.year() <= 9999) {
-        bis = {heute.day(), heute.month(), heute.year()};
+    } else if (heuteJahr >= 1000 && heuteJahr <= 9999) {
+        bis = {heuteTag, heuteMonat, heuteJahr};
     } else {
-        return nachTexten(beginn, heute);
+        return nachTexten(cp1252::zuQString(beginn), heute);
     }
     if (von == bis) return {0, 0, 1};
     TAmtsdauer dauer = differenz(bis, von);

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <string_view>
 
 struct TAmtsdauer {
     int Jahre = 0;
@@ -26,6 +27,8 @@ struct TAmtsdauer {
 // difference in years, months and days as the program counts it (DatumsDifferenz), where
 // 11 months and 30 days or more make one more year.
 TAmtsdauer Amtsdauer(const QString& beginn, const QString& ende, const QDate& heute);
+// The same for the dates as the coach file stores them (Windows-1252 bytes).
+TAmtsdauer AmtsdauerGespeichert(std::string_view beginn, std::string_view ende, const QDate& heute);
 
 // The text of the grids: the years in a field of eight, the months after them (nine blanks in
 // front when there are none), or only the days after ten or twelve blanks.
@@ -38,3 +41,4 @@ QString AmtsdauerExportText(const TAmtsdauer& dauer);
 // A stored station date ("JJJJMMTT", or "JJJJMM" taken as its 1st day) as a calendar date;
 // invalid for another form or a date the calendar does not have.
 QDate StationsDatum(const QString& datum);
+QDate StationsDatumGespeichert(std::string_view datum);

@@ -11,22 +11,19 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "coaches/TrainerAnzeige.h"
-#include "coaches/TrainerStationen.h"
-#include "core/AuswahlsortierungNachRang.h"
 #include "core/BildLookups.h"
 #include "core/Cp1252.h"
 #include "core/Dateinamen.h"
 #include "core/DatumRoutinen.h"
-#include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
 #include "core/PersonenDatei.h"
-#include "core/PersonenDateiDurchlauf.h"
 #include "core/PersonenLookups.h"
 #include "core/RecordDatei.h"
 #include "core/TLiga.h"
@@ -41,49 +38,80 @@ namespace {
 // Texts compared as the files hold them: by their Windows-1252 character codes.
 std::string codes(const QString& text) { return cp1252::vonQString(text); }
 
-bool hatTrainerdatei(const TLiga& liga) {
-    const std::optional<QString> datei =
-        dateiImVerzeichnis(VonZPfad(liga.DatenPfad.q()), Stammdateiname("Trainer", liga.LigaExt.sv()));
+// The directory of a league's data, as the context of the league would name it.
+QString datenPfad(const TLiga& liga) { return VonZPfad(liga.DatenPfad.q()); }
+
+// Whether the league keeps a coach file of its own in `verzeichnis`, its data directory.
+bool hatTrainerdatei(const TLiga& liga, const QString& verzeichnis) {
+    const std::optional<QString> datei = dateiImVerzeichnis(verzeichnis, Stammdateiname("Trainer", liga.LigaExt.sv()));
     return datei && pfad::istDatei(*datei);
 }
 
-// The coach file of the current league as the terms need it, read in one pass.
-struct Stationssatz {
-    std::uint16_t TrainerNummer = 0;
-    std::uint32_t Erste = 0;  // its stations with a club: Trainerdatei::stationen[Erste, Ende)
-    std::uint32_t Ende = 0;
+// The first league of the list with the extension `ext`, as choosing a league by its extension
+// finds it.
+const TLiga* ersteLigaMitExt(std::string_view ext) {
+    for (std::size_t i = 1; i <= LigenInListe(); ++i) {
+        if (LigaListe[i].LigaExt.sv() == ext) return &LigaListe[i];
+    }
+    return nullptr;
+}
+
+// What the terms need of the context of a league chosen by its extension: the name it shows and
+// where its family's files lie.
+struct LigaOrt {
+    QString ligaName;
+    PString<3> stammExt;
+    QString stammPfad;
 };
 
+// The league chosen by the extension of `liga` (the first with that extension) as choosing it
+// would set the context, without choosing it; `verzeichnis` is the data directory of `liga`.
+LigaOrt ligaOrt(const TLiga& liga, const QString& verzeichnis) {
+    const TLiga* erste = ersteLigaMitExt(liga.LigaExt.sv());
+    if (!erste) return {};
+    LigaOrt ort{erste->LigaName.q(), erste->StammExt, {}};
+    if (erste->StammExt == erste->LigaExt) {
+        ort.stammPfad = erste->DatenPfad == liga.DatenPfad ? verzeichnis : datenPfad(*erste);
+    } else if (const TLiga* stamm = ersteLigaMitExt(erste->StammExt.sv())) {
+        ort.stammPfad = stamm->DatenPfad == liga.DatenPfad ? verzeichnis : datenPfad(*stamm);
+    }
+    return ort;
+}
+
+// The coach file of the current league as the terms need it, read whole in one piece.
 struct Trainerdatei {
-    std::vector<TTrainerKurz> trainer;        // the coach records, in file order
-    std::vector<Stationssatz> saetze;         // the stations records, in file order
-    std::vector<TTrainerStation> stationen;   // the slots in use with a club of each, in slot order
+    TTrainerDateiSaetze saetze;
+    std::vector<TTrainerKurz> trainer;  // the coach records, in file order
+    // The stations records (coach number, record) sorted: each number's records in file order.
+    std::vector<std::pair<std::uint16_t, std::uint32_t>> nachNummer;
 };
 
 // Every coach record and every stations record, as the whole-file query ("AlleTrainer") lists
 // them: at most 65535 of each, and nothing from the record on that would be coach 65536.
 Trainerdatei leseTrainerdatei() {
-    Trainerdatei d;
+    Trainerdatei d{LeseTrainerDatei(), {}, {}};
+    const TTrainerDateiSaetze& saetze = d.saetze;
     bool voll = false;
-    DurchlaufeTrainerDatei(
-        [&d, &voll](const TTrainer& t) {
-            if (voll || d.trainer.size() == personendatei::maxAnzahl) {
+    for (std::size_t i = 0; i < saetze.Anzahl() && !voll; ++i) {
+        const char art = saetze.Art(i);
+        if (art == 'T') {
+            if (d.trainer.size() == personendatei::maxAnzahl) {
                 voll = true;
-                return;
+            } else {
+                d.trainer.push_back(TrainerKurz(saetze.Trainer(i)));
             }
-            d.trainer.push_back(TrainerKurz(t));
-        },
-        [&d, &voll](const TTrainerStationen& s) {
-            if (voll || d.saetze.size() == personendatei::maxAnzahl) return;
-            Stationssatz& satz = d.saetze.emplace_back();
-            satz.TrainerNummer = s.TrainerNummer;
-            satz.Erste = static_cast<std::uint32_t>(d.stationen.size());
-            FuerBelegteStationen(s, [&d](const TBelegteStation& belegt) {
-                if (belegt.Station->VereinsNummer != 0) d.stationen.push_back(*belegt.Station);
-            });
-            satz.Ende = static_cast<std::uint32_t>(d.stationen.size());
-        });
+        } else if (art == 'S' && d.nachNummer.size() < personendatei::maxAnzahl) {
+            d.nachNummer.emplace_back(saetze.Teil<std::uint16_t>(i, offsetof(TTrainerStationen, TrainerNummer)),
+                                      static_cast<std::uint32_t>(i));
+        }
+    }
+    std::sort(d.nachNummer.begin(), d.nachNummer.end());
     return d;
+}
+
+// Slot k (0-based) of stations record i.
+constexpr std::size_t stationsVersatz(std::size_t k) {
+    return offsetof(TTrainerStationen, Stationen) + k * sizeof(TTrainerStation);
 }
 
 // The terms already listed, by surname, first name, birth date, start and end: the five stored
@@ -98,7 +126,7 @@ public:
             std::memcpy(k.bytes.data() + k.laenge, teil.data(), teil.size());
             k.laenge = static_cast<std::uint8_t>(k.laenge + teil.size() + 1);
         }
-        const std::size_t hash = std::hash<std::string_view>()(std::string_view(k.bytes.data(), k.laenge));
+        const std::size_t hash = streue(k);
         if (2 * (schluessel_.size() + 1) > plaetze_.size()) wachse(std::max<std::size_t>(64, 4 * schluessel_.size()));
         std::size_t p = hash & (plaetze_.size() - 1);
         while (plaetze_[p] != 0) {
@@ -126,6 +154,18 @@ private:
         std::array<char, 72> bytes;
         std::uint8_t laenge;
     };
+
+    // The key's bytes eight at a time (those after its length are zero), mixed.
+    static std::size_t streue(const Schluessel& k) {
+        std::uint64_t h = k.laenge;
+        for (std::size_t w = 0; w * 8 < k.laenge; ++w) {
+            std::uint64_t wort = 0;
+            std::memcpy(&wort, k.bytes.data() + 8 * w, 8);
+            h = (h ^ wort) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 32;
+        }
+        return static_cast<std::size_t>(h);
+    }
 
     void wachse(std::size_t mindestens) {
         std::size_t groesse = 64;
@@ -162,6 +202,55 @@ void ordneUm(std::vector<T>& liste, const std::vector<std::size_t>& folge) {
     }
 }
 
+// The order in which the program's selection sort (each place takes the first of the least
+// elements behind it, the element there moving to the place it came from) leaves elements of
+// the ranks `rang` (a lower rank first). `plaetze` holds every place, grouped by rank and
+// ascending within its rank: rank r's in plaetze[rangAnfang[r], rangAnfang[r + 1]).
+// The ranks are placed in turn. While rank r is placed, no element of it moves but the one
+// placed, so its places are taken in ascending order; an element an exchange displaces has a
+// later rank and moves to the place the placed element left, which joins its rank's places.
+// Each rank's places are therefore gathered only when it is its turn: those it held from the
+// start and those it was given, each still holding an element of the rank.
+std::vector<std::size_t> auswahlFolge(const std::vector<std::pair<std::uint64_t, std::uint32_t>>& plaetze,
+                                      const std::vector<std::size_t>& rangAnfang,
+                                      const std::vector<std::uint32_t>& rang) {
+    const std::size_t anzahl = rang.size();
+    const std::size_t raenge = rangAnfang.size() - 1;
+    std::vector<std::uint32_t> element(anzahl);  // the element at each place
+    std::iota(element.begin(), element.end(), std::uint32_t{0});
+    std::vector<std::vector<std::uint32_t>> dazu(raenge);  // places a rank was given
+    std::vector<std::size_t> folge(anzahl);
+    std::vector<std::uint32_t> reihe;
+    std::size_t platz = 0;
+    for (std::size_t r = 0; r < raenge; ++r) {
+        const auto gilt = [&](std::uint32_t p) { return p >= platz && rang[element[p]] == r; };
+        reihe.clear();
+        for (std::size_t k = rangAnfang[r]; k < rangAnfang[r + 1]; ++k) {
+            if (gilt(plaetze[k].second)) reihe.push_back(plaetze[k].second);
+        }
+        if (!dazu[r].empty()) {
+            const auto mitte = static_cast<std::ptrdiff_t>(reihe.size());
+            for (const std::uint32_t p : dazu[r]) {
+                if (gilt(p)) reihe.push_back(p);
+            }
+            std::sort(reihe.begin() + mitte, reihe.end());
+            std::inplace_merge(reihe.begin(), reihe.begin() + mitte, reihe.end());
+        }
+        for (const std::uint32_t p : reihe) {
+            const std::uint32_t e = element[p];
+            if (p != platz) {
+                const std::uint32_t verdraengt = element[platz];
+                element[p] = verdraengt;
+                dazu[rang[verdraengt]].push_back(p);
+            }
+            element[platz] = e;
+            folge[platz] = e;
+            ++platz;
+        }
+    }
+    return folge;
+}
+
 }  // namespace
 
 QStringList AmtszeitTitel() {
@@ -178,17 +267,24 @@ QString AmtszeitName(const TAmtszeitEintrag& e) {
     return TrainerNamensText(t);
 }
 
-QDate AmtszeitDatum(const QString& datum) {
+namespace {
+
+// A term's date of the joining rule, from the stored bytes.
+QDate amtszeitDatum(std::string_view datum) {
     if (datum.size() == 4) {
-        if (!std::all_of(datum.begin(), datum.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return {};
-        return QDate(datum.toInt(), 1, 1);
+        if (!std::all_of(datum.begin(), datum.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
+        return QDate((datum[0] - '0') * 1000 + (datum[1] - '0') * 100 + (datum[2] - '0') * 10 + (datum[3] - '0'), 1, 1);
     }
-    return StationsDatum(datum);
+    return StationsDatumGespeichert(datum);
 }
+
+}  // namespace
+
+QDate AmtszeitDatum(const QString& datum) { return amtszeitDatum(cp1252::vonQString(datum)); }
 
 void TrainerLaengsteAmtszeit::Ermittle() {
     SammleStationen();
-    if (amtszeiten_.empty()) {
+    if (terme_.empty()) {
         WaehleAnzeige(modus_);
         return;
     }
@@ -199,68 +295,77 @@ void TrainerLaengsteAmtszeit::Ermittle() {
 }
 
 void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)>& fortschritt) {
-    amtszeiten_.clear();
+    personen_.clear();
+    ligaNamen_.clear();
+    vereinsNamen_.clear();
+    terme_.clear();
     gezeigt_.clear();
+    geaendert();
     KontextWache wache;
     const QString eigeneExt = LigaControl.StammExt.q();
     // A term already listed, by surname, first name, birth date, start and end.
     BekannteAmtszeiten bekannt;
+    // The clubs' names, each once over all leagues: the joining rule compares them.
+    std::unordered_map<std::string, std::uint32_t> vereinNachName;
     const std::size_t anzahlLigen = LigenInListe();
     for (std::size_t l = 1; l <= anzahlLigen; ++l) {
         if (fortschritt) fortschritt(static_cast<int>(l), static_cast<int>(anzahlLigen));
         const TLiga liga = LigaListe[l];
         // One league is one operation of the file layer: each of its directories is looked at once.
         const pfad::Vorgang vorgang;
-        if (!hatTrainerdatei(liga)) continue;
-        WaehleLigaNachExt(liga.LigaExt.sv());
+        const QString verzeichnis = datenPfad(liga);
+        if (!hatTrainerdatei(liga, verzeichnis)) continue;
+        // The coach file, the club file and the picture stores are those of the league chosen by
+        // this league's extension; they are found through the directory and the extension of its
+        // family alone, so only those two are set (the guard gives the open context back).
+        LigaOrt ort = ligaOrt(liga, verzeichnis);
+        LigaControl.StammPfad = std::move(ort.stammPfad);
+        LigaControl.StammExt = ort.stammExt;
         ClearMannschaften();
         LadeMannschaften();
         Trainerdatei datei = leseTrainerdatei();
         if (!datei.trainer.empty()) TrainerBilderSetzen(std::span<TTrainerKurz>(datei.trainer));
-        // The stations records of each coach number, in file order: (number, record) pairs sorted.
-        std::vector<std::pair<std::uint16_t, std::uint32_t>> nachNummer;
-        nachNummer.reserve(datei.saetze.size());
-        for (std::uint32_t s = 0; s < datei.saetze.size(); ++s)
-            nachNummer.emplace_back(datei.saetze[s].TrainerNummer, s);
-        std::sort(nachNummer.begin(), nachNummer.end());
-        const QString ligaName = LigaControl.LigaName.q();
-        std::unordered_map<std::uint16_t, QString> vereinsNamen;
-        const std::uint8_t eigene = LigaControl.StammExt.q() == eigeneExt ? 1 : 0;
-        amtszeiten_.reserve(amtszeiten_.size() + datei.stationen.size());
-        bekannt.reserve(amtszeiten_.size() + datei.stationen.size());
+        const auto ligaNummer = static_cast<std::uint32_t>(ligaNamen_.size());
+        ligaNamen_.push_back(std::move(ort.ligaName));
+        // The clubs of this league's file by number.
+        std::unordered_map<std::uint16_t, std::uint32_t> vereine;
+        const std::uint8_t eigene = ort.stammExt.q() == eigeneExt ? 1 : 0;
+        bekannt.reserve(terme_.size() + datei.nachNummer.size() * 4);
+        const TTrainerDateiSaetze& saetze = datei.saetze;
         for (const TTrainerKurz& t : datei.trainer) {
-            const auto [von, bis] = std::equal_range(nachNummer.begin(), nachNummer.end(),
+            const auto [von, bis] = std::equal_range(datei.nachNummer.begin(), datei.nachNummer.end(),
                                                      std::pair<std::uint16_t, std::uint32_t>(t.TrainerNummer, 0),
                                                      [](const auto& a, const auto& b) { return a.first < b.first; });
-            // The coach's texts, made once and shared by his terms.
-            std::optional<TAmtszeitEintrag> person;
+            // The coach, listed with his first term.
+            std::optional<std::uint32_t> person;
             for (auto s = von; s != bis; ++s) {
-                const Stationssatz& satz = datei.saetze[s->second];
-                for (std::uint32_t k = satz.Erste; k < satz.Ende; ++k) {
-                    const TTrainerStation& st = datei.stationen[k];
+                for (std::size_t k = 0; k < decltype(TTrainerStationen::Stationen)::groesse; ++k) {
+                    const std::size_t versatz = stationsVersatz(k);
+                    if (saetze.Teil<std::uint16_t>(s->second, versatz + offsetof(TTrainerStation, VereinsNummer)) == 0)
+                        continue;
+                    const auto st = saetze.Teil<TTrainerStation>(s->second, versatz);
                     if (!bekannt.neu({t.Nachname.sv(), t.Vorname.sv(), t.Geburtsdatum.sv(), st.Beginn.sv(),
                                       st.Ende.sv()}))
                         continue;
                     if (!person) {
-                        person.emplace();
-                        person->TrainerNummer = t.TrainerNummer;
-                        person->Nachname = t.Nachname.q();
-                        person->Vorname = t.Vorname.q();
-                        person->Spitzname = t.Spitzname.q();
-                        person->Geburtsdatum = t.Geburtsdatum.q();
-                        person->Bild = t.Bild.q();
-                        person->Nationalitaet = t.Nationalitaet.q();
-                        person->LigaName = ligaName;
-                        person->EigeneLiga = eigene;
+                        person = static_cast<std::uint32_t>(personen_.size());
+                        personen_.push_back({t, ligaNummer});
                     }
-                    TAmtszeitEintrag& e = amtszeiten_.emplace_back(*person);
-                    e.Beginn = st.Beginn.q();
-                    e.Ende = st.Ende.q();
-                    auto verein = vereinsNamen.find(st.VereinsNummer);
-                    if (verein == vereinsNamen.end())
-                        verein = vereinsNamen.emplace(st.VereinsNummer, VereinsName(st.VereinsNummer)).first;
+                    auto verein = vereine.find(st.VereinsNummer);
+                    if (verein == vereine.end()) {
+                        QString name = VereinsName(st.VereinsNummer);
+                        const auto [gleich, neu] =
+                            vereinNachName.try_emplace(codes(name), static_cast<std::uint32_t>(vereinsNamen_.size()));
+                        if (neu) vereinsNamen_.push_back(std::move(name));
+                        verein = vereine.emplace(st.VereinsNummer, gleich->second).first;
+                    }
+                    Term& e = terme_.emplace_back();
+                    e.Person = *person;
                     e.Verein = verein->second;
+                    e.Beginn = st.Beginn;
+                    e.Ende = st.Ende;
                     e.Funktion = st.Trainerfunktion;
+                    e.EigeneLiga = eigene;
                 }
             }
         }
@@ -269,81 +374,161 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
 }
 
 void TrainerLaengsteAmtszeit::SortiereNachName() {
+    geaendert();
     // The 41 characters of surname (25), birth date (8) and start (8), compared as the files
-    // hold them, byte by byte: packed eight to a number, the first byte highest, so that the
-    // numbers compare as the bytes do.
-    using Schluessel = std::array<std::uint64_t, 6>;
-    std::vector<Schluessel> schluessel(amtszeiten_.size());
-    for (std::size_t i = 0; i < amtszeiten_.size(); ++i) {
-        const TAmtszeitEintrag& e = amtszeiten_[i];
-        std::array<unsigned char, 48> k{};
-        std::fill(k.begin(), k.begin() + 41, static_cast<unsigned char>(' '));
-        std::size_t stelle = 0;
-        const auto schreibe = [&k, &stelle](const QString& text, std::size_t breite) {
-            const qsizetype n = std::min<qsizetype>(text.size(), static_cast<qsizetype>(breite));
-            for (qsizetype j = 0; j < n; ++j) {
-                k[stelle + static_cast<std::size_t>(j)] =
-                    static_cast<unsigned char>(cp1252::vonUnicode(text.at(j).unicode()));
-            }
-            stelle += breite;
-        };
-        schreibe(e.Nachname, 25);
-        schreibe(e.Geburtsdatum, 8);
-        schreibe(e.Beginn, 8);
-        for (std::size_t w = 0; w < schluessel[i].size(); ++w) {
-            std::uint64_t zahl = 0;
-            for (std::size_t b = 0; b < 8; ++b) zahl = (zahl << 8) | k[8 * w + b];
-            schluessel[i][w] = zahl;
-        }
+    // hold them, byte by byte (blanks after a shorter text). The first 33 are the coach's: the
+    // coaches are ranked by them once (equal texts, equal rank), so that a term's key is its
+    // coach's rank and its start, packed eight bytes to a number, the first byte highest.
+    const auto packe = [](std::string_view text, std::size_t breite, unsigned char* ziel) {
+        std::memset(ziel, ' ', breite);
+        std::memcpy(ziel, text.data(), std::min(text.size(), breite));
+    };
+    const auto zahl = [](const unsigned char* bytes) {
+        std::uint64_t z = 0;
+        for (std::size_t b = 0; b < 8; ++b) z = (z << 8) | bytes[b];
+        return z;
+    };
+    using Personenschluessel = std::array<std::uint64_t, 5>;
+    std::vector<std::pair<Personenschluessel, std::uint32_t>> personen(personen_.size());
+    for (std::size_t p = 0; p < personen_.size(); ++p) {
+        std::array<unsigned char, 40> k{};
+        packe(personen_[p].Trainer.Nachname.sv(), 25, k.data());
+        packe(personen_[p].Trainer.Geburtsdatum.sv(), 8, k.data() + 25);
+        for (std::size_t w = 0; w < 5; ++w) personen[p].first[w] = zahl(k.data() + 8 * w);
+        personen[p].second = static_cast<std::uint32_t>(p);
     }
-    std::vector<std::size_t> reihe(amtszeiten_.size());
-    std::iota(reihe.begin(), reihe.end(), std::size_t{0});
-    std::stable_sort(reihe.begin(), reihe.end(),
-                     [&schluessel](std::size_t a, std::size_t b) { return schluessel[a] < schluessel[b]; });
-    ordneUm(amtszeiten_, reihe);
+    std::sort(personen.begin(), personen.end());
+    std::vector<std::uint64_t> personenRang(personen_.size(), 0);
+    for (std::size_t k = 1; k < personen.size(); ++k) {
+        const std::uint64_t vorher = personenRang[personen[k - 1].second];
+        personenRang[personen[k].second] = personen[k - 1].first == personen[k].first ? vorher : vorher + 1;
+    }
+    // Equal keys keep their order: the place breaks the tie, so an ordinary sort is stable here.
+    struct Schluessel {
+        std::uint64_t person;
+        std::uint64_t beginn;
+        std::uint32_t platz;
+        bool operator<(const Schluessel& b) const {
+            if (person != b.person) return person < b.person;
+            if (beginn != b.beginn) return beginn < b.beginn;
+            return platz < b.platz;
+        }
+    };
+    std::vector<Schluessel> reihe(terme_.size());
+    for (std::size_t i = 0; i < terme_.size(); ++i) {
+        std::array<unsigned char, 8> beginn{};
+        packe(terme_[i].Beginn.sv(), 8, beginn.data());
+        reihe[i] = {personenRang[terme_[i].Person], zahl(beginn.data()), static_cast<std::uint32_t>(i)};
+    }
+    std::sort(reihe.begin(), reihe.end());
+    std::vector<std::size_t> folge(terme_.size());
+    for (std::size_t i = 0; i < reihe.size(); ++i) folge[i] = reihe[i].platz;
+    ordneUm(terme_, folge);
 }
 
 void TrainerLaengsteAmtszeit::FasseZusammen() {
-    for (std::size_t i = 0; i + 1 < amtszeiten_.size(); ++i) {
-        TAmtszeitEintrag& a = amtszeiten_[i];
-        TAmtszeitEintrag& b = amtszeiten_[i + 1];
-        if (a.Nachname != b.Nachname || a.Vorname != b.Vorname || a.Verein != b.Verein) continue;
-        const QDate ende = AmtszeitDatum(a.Ende);
-        const QDate beginn = AmtszeitDatum(b.Beginn);
+    geaendert();
+    for (std::size_t i = 0; i + 1 < terme_.size(); ++i) {
+        Term& a = terme_[i];
+        Term& b = terme_[i + 1];
+        const TTrainerKurz& ta = personen_[a.Person].Trainer;
+        const TTrainerKurz& tb = personen_[b.Person].Trainer;
+        if (ta.Nachname.sv() != tb.Nachname.sv() || ta.Vorname.sv() != tb.Vorname.sv() || a.Verein != b.Verein)
+            continue;
+        const QDate ende = amtszeitDatum(a.Ende.sv());
+        const QDate beginn = amtszeitDatum(b.Beginn.sv());
         if (!ende.isValid() || !beginn.isValid() || ende.addDays(1) != beginn) continue;
         a.Status = 'D';
         b.Beginn = a.Beginn;
         if (a.EigeneLiga == 1) b.EigeneLiga = 1;
     }
-    for (TAmtszeitEintrag& e : amtszeiten_) {
-        e.Dauer = e.Status == 'A' ? Amtsdauer(e.Beginn, e.Ende, heute_) : TAmtsdauer{};
+    for (Term& e : terme_) {
+        e.Dauer = e.Status == 'A' ? AmtsdauerGespeichert(e.Beginn.sv(), e.Ende.sv(), heute_) : TAmtsdauer{};
     }
 }
 
 void TrainerLaengsteAmtszeit::SortiereNachDauer() {
-    // The places are sorted by the lengths alone, then the terms are moved once into their order.
-    std::vector<TAmtsdauer> dauer;
-    dauer.reserve(amtszeiten_.size());
-    for (const TAmtszeitEintrag& e : amtszeiten_) dauer.push_back(e.Dauer);
-    std::vector<std::size_t> folge(amtszeiten_.size());
-    std::iota(folge.begin(), folge.end(), std::size_t{0});
-    auswahlSortiereNachRang(folge, [&dauer](std::size_t spaeter, std::size_t bisher) {
-        const TAmtsdauer& a = dauer[spaeter];
-        const TAmtsdauer& b = dauer[bisher];
-        if (a.Jahre != b.Jahre) return a.Jahre > b.Jahre;
-        if (a.Monate != b.Monate) return a.Monate > b.Monate;
-        return a.Tage > b.Tage;
+    geaendert();
+    if (terme_.size() < 2) return;
+    // The lengths are ranked (longest first, equal lengths one rank), the exchanges of the
+    // selection sort are followed on the ranks, then the terms are moved once into their order.
+    // A length is packed into one number that orders as years, months and days do (each part
+    // offset into 0 to 2^21 - 1); lengths with a part outside that are compared part by part.
+    constexpr std::int64_t Versatz = std::int64_t{1} << 20;
+    const auto passt = [](int teil) { return teil >= -Versatz && teil < Versatz; };
+    const bool gepackt = std::all_of(terme_.begin(), terme_.end(), [&passt](const Term& e) {
+        return passt(e.Dauer.Jahre) && passt(e.Dauer.Monate) && passt(e.Dauer.Tage);
     });
-    ordneUm(amtszeiten_, folge);
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> laengen(terme_.size());
+    for (std::size_t i = 0; i < terme_.size(); ++i) {
+        const TAmtsdauer& d = terme_[i].Dauer;
+        const auto teil = [](int wert) { return static_cast<std::uint64_t>(wert + Versatz); };
+        // Longest first: the packed number is turned round.
+        laengen[i] = {gepackt ? ~((teil(d.Jahre) << 42) | (teil(d.Monate) << 21) | teil(d.Tage)) : 0,
+                      static_cast<std::uint32_t>(i)};
+    }
+    const auto laenger = [this](std::uint32_t a, std::uint32_t b) {
+        const TAmtsdauer& x = terme_[a].Dauer;
+        const TAmtsdauer& y = terme_[b].Dauer;
+        return std::tie(x.Jahre, x.Monate, x.Tage) > std::tie(y.Jahre, y.Monate, y.Tage);
+    };
+    if (gepackt) {
+        std::sort(laengen.begin(), laengen.end());
+    } else {
+        std::sort(laengen.begin(), laengen.end(), [&laenger](const auto& a, const auto& b) {
+            if (laenger(a.second, b.second)) return true;
+            return !laenger(b.second, a.second) && a.second < b.second;
+        });
+    }
+    // The lengths' ranks, each with its places in ascending order.
+    std::vector<std::uint32_t> rang(terme_.size(), 0);
+    std::vector<std::size_t> rangAnfang;  // rank r's places: laengen[rangAnfang[r], rangAnfang[r + 1])
+    for (std::size_t k = 0; k < laengen.size(); ++k) {
+        if (k == 0 || laenger(laengen[k - 1].second, laengen[k].second)) rangAnfang.push_back(k);
+        rang[laengen[k].second] = static_cast<std::uint32_t>(rangAnfang.size() - 1);
+    }
+    rangAnfang.push_back(laengen.size());
+    ordneUm(terme_, auswahlFolge(laengen, rangAnfang, rang));
+}
+
+TAmtszeitEintrag TrainerLaengsteAmtszeit::eintrag(const Term& t) const {
+    const Person& p = personen_[t.Person];
+    TAmtszeitEintrag e;
+    e.Status = t.Status;
+    e.TrainerNummer = p.Trainer.TrainerNummer;
+    e.Nachname = p.Trainer.Nachname.q();
+    e.Vorname = p.Trainer.Vorname.q();
+    e.Spitzname = p.Trainer.Spitzname.q();
+    e.Geburtsdatum = p.Trainer.Geburtsdatum.q();
+    e.Bild = p.Trainer.Bild.q();
+    e.Nationalitaet = p.Trainer.Nationalitaet.q();
+    e.Beginn = t.Beginn.q();
+    e.Ende = t.Ende.q();
+    e.Verein = vereinsNamen_[t.Verein];
+    e.LigaName = ligaNamen_[p.Liga];
+    e.EigeneLiga = t.EigeneLiga;
+    e.Dauer = t.Dauer;
+    e.Funktion = t.Funktion;
+    return e;
+}
+
+const std::vector<TAmtszeitEintrag>& TrainerLaengsteAmtszeit::Amtszeiten() const {
+    if (!eintraegeGueltig_) {
+        eintraege_.clear();
+        eintraege_.reserve(terme_.size());
+        for (const Term& t : terme_) eintraege_.push_back(eintrag(t));
+        eintraegeGueltig_ = true;
+    }
+    return eintraege_;
 }
 
 void TrainerLaengsteAmtszeit::WaehleAnzeige(int modus) {
     modus_ = modus;
     gezeigt_.clear();
-    for (const TAmtszeitEintrag& e : amtszeiten_) {
+    for (const Term& t : terme_) {
         if (static_cast<int>(gezeigt_.size()) >= HoechstensGezeigt) break;
-        if (e.Status != 'A' || (modus == 1 && e.EigeneLiga != 1)) continue;
-        gezeigt_.push_back(e);
+        if (t.Status != 'A' || (modus == 1 && t.EigeneLiga != 1)) continue;
+        gezeigt_.push_back(eintrag(t));
     }
 }
 

@@ -15,10 +15,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "coaches/Amtsdauer.h"
+#include "core/PString.h"
+#include "core/TTrainer.h"
 
 struct TAmtszeitEintrag {
     char Status = 'A';  // 'A' listed; 'D' joined into the term that follows it
@@ -66,7 +69,10 @@ public:
     void WaehleAnzeige(int modus);
     int Modus() const { return modus_; }
 
-    const std::vector<TAmtszeitEintrag>& Amtszeiten() const { return amtszeiten_; }
+    // Every term in its current order, with its texts (made when first asked for after a step).
+    const std::vector<TAmtszeitEintrag>& Amtszeiten() const;
+    // The number of terms, without their texts.
+    std::size_t Anzahl() const { return terme_.size(); }
     const std::vector<TAmtszeitEintrag>& Gezeigte() const { return gezeigt_; }
     // Shown term k (1-based); an empty term outside 1 to the count.
     TAmtszeitEintrag HoleZeile(int k) const;
@@ -74,9 +80,34 @@ public:
     std::vector<QStringList> Zellen() const;
 
 private:
+    // A coach with terms, as his league's coach file holds him (picture set).
+    struct Person {
+        TTrainerKurz Trainer;
+        std::uint32_t Liga = 0;  // in ligaNamen_
+    };
+    // A term, light: its texts stay as stored until a term is shown.
+    struct Term {
+        std::uint32_t Person = 0;  // in personen_
+        std::uint32_t Verein = 0;  // in vereinsNamen_; equal names share one
+        PString<8> Beginn;
+        PString<8> Ende;
+        std::uint8_t Funktion = 0;
+        char Status = 'A';
+        std::uint8_t EigeneLiga = 0;
+        TAmtsdauer Dauer;
+    };
+
+    TAmtszeitEintrag eintrag(const Term& t) const;
+    void geaendert() { eintraegeGueltig_ = false; }
+
     QDate heute_ = QDate::currentDate();
     int modus_ = 0;
-    std::vector<TAmtszeitEintrag> amtszeiten_;
+    std::vector<Person> personen_;
+    std::vector<QString> ligaNamen_;
+    std::vector<QString> vereinsNamen_;
+    std::vector<Term> terme_;
+    mutable std::vector<TAmtszeitEintrag> eintraege_;  // the terms with their texts, once asked for
+    mutable bool eintraegeGueltig_ = false;
     std::vector<TAmtszeitEintrag> gezeigt_;
 };
 

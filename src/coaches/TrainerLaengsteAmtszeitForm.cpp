@@ -120,7 +120,7 @@ void TTrainerLaengsteAmtszeit::Berechne() {
     try {
         WarteAnzeige warten(this);
         amtszeiten_.SammleStationen([&warten](int k, int n) { warten.fortschritt(k, n); });
-        if (!amtszeiten_.Amtszeiten().empty()) {
+        if (amtszeiten_.Anzahl() != 0) {
             amtszeiten_.SortiereNachName();
             amtszeiten_.FasseZusammen();
             amtszeiten_.SortiereNachDauer();
@@ -142,7 +142,7 @@ void TTrainerLaengsteAmtszeit::RadioGroup1Click() {
 void TTrainerLaengsteAmtszeit::FuelleTabelle() {
     const std::vector<QStringList> zellen = amtszeiten_.Zellen();
     const int anzahl = static_cast<int>(zellen.size());
-    const bool ohneAmtszeit = amtszeiten_.Amtszeiten().empty();
+    const bool ohneAmtszeit = amtszeiten_.Anzahl() == 0;
     warten_->setVisible(ohneAmtszeit);
     wahl_->setEnabled(!ohneAmtszeit);
     if (anzahl == 0) {

@@ -179,17 +179,14 @@ TEST_F(LaengsteAmtszeiten, TheFiftyLongestAndTheOpenLeaguesOwnTerms) {
     EXPECT_EQ(a.HoleZeile(7).Nachname, QString());
 }
 
-// Longest first in the order of the program's selection sort, equal lengths included (the
-// terms without a length, which the joined ones are, among them).
-TEST_F(LaengsteAmtszeiten, LongestFirstInTheOrderOfTheSelectionSort) {
-    TrainerLaengsteAmtszeit a;
-    a.SetzeHeute(QDate(2010, 1, 1));
-    a.SammleStationen();
+// Sorts the collected terms by name, joins them, then checks that longest first leaves them in
+// the order of the program's selection sort, equal lengths included.
+void pruefeOrdnungDerAuswahl(TrainerLaengsteAmtszeit& a, std::ptrdiff_t mindestensOhneLaenge) {
     a.SortiereNachName();
     a.FasseZusammen();
     std::vector<TAmtszeitEintrag> erwartet = a.Amtszeiten();
     ASSERT_GE(std::count_if(erwartet.begin(), erwartet.end(), [](const TAmtszeitEintrag& e) { return e.Dauer.Leer(); }),
-              3);
+              mindestensOhneLaenge);
     auswahlSortiere(erwartet, [](const TAmtszeitEintrag& spaeter, const TAmtszeitEintrag& bisher) {
         const TAmtsdauer& x = spaeter.Dauer;
         const TAmtsdauer& y = bisher.Dauer;
@@ -204,6 +201,50 @@ TEST_F(LaengsteAmtszeiten, LongestFirstInTheOrderOfTheSelectionSort) {
                            erwartet[i].Status))
             << i;
     }
+}
+
+// Longest first in the order of the program's selection sort, equal lengths included (the
+// terms without a length, which the joined ones are, among them).
+TEST_F(LaengsteAmtszeiten, LongestFirstInTheOrderOfTheSelectionSort) {
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    pruefeOrdnungDerAuswahl(a, 3);
+}
+
+// Many terms of few lengths, scattered through a coach file whose name order differs from the
+// file order: each exchange of the selection sort moves a term of equal length elsewhere.
+class AmtszeitenGleicherLaenge : public HistorienLigen {
+protected:
+    void SetUp() override {
+        HistorienLigen::SetUp();
+        static constexpr std::array<std::string_view, 5> kEnden{"19901231", "19911231", "", "1992", "19891231"};
+        std::vector<QByteArray> saetze;
+        for (std::uint16_t k = 0; k < 60; ++k) {
+            const auto satz = static_cast<std::uint16_t>(2 * k);
+            const auto nummer = static_cast<std::uint16_t>(k + 1);
+            namen_.push_back("Coach" + std::to_string(100 + (k * 37) % 60));
+            saetze.push_back(trainerSatz({.satz = satz,
+                                          .nummer = nummer,
+                                          .nachname = namen_.back(),
+                                          .stationenSatz = static_cast<std::uint16_t>(satz + 1)}));
+            saetze.push_back(stationenSatz(static_cast<std::uint16_t>(satz + 1), nummer,
+                                           {{1, {.beginn = "19900101", .ende = kEnden[(k * 7) % 5], .verein = 300}}},
+                                           0));
+        }
+        trainerDatei("BL", "001", saetze);
+        oeffneBundesliga();
+    }
+
+    std::deque<std::string> namen_;
+};
+
+TEST_F(AmtszeitenGleicherLaenge, LongestFirstInTheOrderOfTheSelectionSort) {
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    ASSERT_EQ(a.Anzahl(), 60u);
+    pruefeOrdnungDerAuswahl(a, 12);
 }
 
 // The coach file as it may lie: a stations record before its coach's record, a successes and a
@@ -335,6 +376,106 @@ TEST_F(AmtszeitenDoppelt, ATermCountsOnceOnlyWhenAllFiveTextsAgree) {
         EXPECT_EQ(erster->Ende, QLatin1String(p.bl[4]));
     }
     EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
+}
+
+// The coach file a league reads is the one of the league chosen by its extension: a league
+// linked to another reads that league's file under its own name (its own file is never read),
+// and a league that repeats an extension reads as the first league of that extension. With the
+// linked league open, the terms of its family's file are its own; the open context is kept.
+class AmtszeitenDerFamilien : public HistorienLigen {
+protected:
+    void SetUp() override {
+        HistorienLigen::SetUp();
+        const QByteArray coppa = ligaSatz("Coppa Italia", "010", "ITA", "Z:\\DATEN\\SE\\", "010");
+        LigaListe.push_back(ByteBuilder(600).raw(0, std::string_view(coppa.constData(), 600)).als<TLiga>());
+        AnzahlLigen = 5;
+        // A coach file of one coach with one station.
+        const auto datei = [this](const char* verzeichnis, const char* ext, std::string_view name,
+                                  const Station& station) {
+            trainerDatei(verzeichnis, ext,
+                         {trainerSatz({.satz = 0, .nummer = 1, .nachname = name, .stationenSatz = 1}),
+                          stationenSatz(1, 1, {{1, station}}, 0)});
+        };
+        trainerDatei("BL", "001",
+                     {trainerSatz({.satz = 0, .nummer = 1, .nachname = "Kunz", .stationenSatz = 1}),
+                      stationenSatz(1, 1, {{1, {.beginn = "19900101", .ende = "19941231", .verein = 300}}}, 0),
+                      trainerSatz({.satz = 2, .nummer = 2, .nachname = "Adler", .stationenSatz = 3}),
+                      stationenSatz(3, 2, {{1, {.beginn = "19950101", .verein = 302}}}, 0)});
+        datei("RL", "002", "Fremd", {.beginn = "19800101", .ende = "19851231", .verein = 300});
+        datei("IT", "010", "Rossi", {.beginn = "20000701", .ende = "20020630", .verein = 500});
+        datei("SE", "010", "Svensson", {.beginn = "19960101", .ende = "19971231", .verein = 500});
+        WaehleLiga("Regionalliga");
+        LigaControl.Saison = "1998/99";
+        LadeOffeneSaisonNeu();
+    }
+};
+
+TEST_F(AmtszeitenDerFamilien, EachLeagueReadsTheCoachFileOfItsFamily) {
+    const TLigaControl vorher = LigaControl;
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.Ermittle();
+    EXPECT_EQ(LigaControl.LigaName, "Regionalliga");
+    EXPECT_EQ(LigaControl.Saison, "1998/99");
+    EXPECT_EQ(LigaControl.StammExt, vorher.StammExt);
+    EXPECT_EQ(LigaControl.StammPfad, vorher.StammPfad);
+    EXPECT_EQ(LigaControl.DatenPfad, vorher.DatenPfad);
+
+    struct Erwartet {
+        std::string_view name;
+        std::string_view verein;
+        std::string_view liga;
+        std::uint8_t eigene;
+        TAmtsdauer dauer;
+    };
+    static constexpr std::array<Erwartet, 3> kErwartet{{
+        {"Adler", "TSV Gamma", "Bundesliga", 1, {15, 0, 0}},
+        {"Kunz", "FC Alpha", "Bundesliga", 1, {5, 0, 0}},
+        {"Rossi", "AC Torino", "Serie A", 0, {2, 0, 0}},
+    }};
+    ASSERT_EQ(a.Anzahl(), kErwartet.size()) << "the linked league's own file and Coppa Italia's are never read";
+    ASSERT_EQ(a.Amtszeiten().size(), kErwartet.size());
+    for (std::size_t i = 0; i < kErwartet.size(); ++i) {
+        const TAmtszeitEintrag& e = a.Amtszeiten()[i];
+        SCOPED_TRACE(std::string(kErwartet[i].name));
+        EXPECT_EQ(e.Nachname, QLatin1String(kErwartet[i].name));
+        EXPECT_EQ(e.Verein, QLatin1String(kErwartet[i].verein));
+        EXPECT_EQ(e.LigaName, QLatin1String(kErwartet[i].liga));
+        EXPECT_EQ(e.EigeneLiga, kErwartet[i].eigene);
+        EXPECT_EQ(e.Dauer, kErwartet[i].dauer);
+    }
+    a.WaehleAnzeige(1);
+    ASSERT_EQ(a.Gezeigte().size(), 2u);
+    EXPECT_EQ(a.Gezeigte()[0].Nachname, QStringLiteral("Adler"));
+    EXPECT_EQ(a.Gezeigte()[1].Nachname, QStringLiteral("Kunz"));
+}
+
+// Lengths told from the stored bytes over the calendar's edges: leap days, year 0, a month-only
+// end in February (counted to the 30th), a start after today, an end that is no date.
+TEST(AmtsdauerGespeichert, TheCalendarsEdges) {
+    struct Fall {
+        std::string_view beginn;
+        std::string_view ende;
+        TAmtsdauer dauer;
+    };
+    static constexpr std::array<Fall, 8> kFaelle{{
+        {"19000229", "19010101", {}},
+        {"20000229", "20010228", {1, 0, 30}},
+        {"000001", "19900101", {}},
+        {"199001", "199002", {0, 1, 30}},
+        {"19960229", "", {13, 10, 3}},
+        {"20100102", "", {}},
+        {"20091231", "20100101", {0, 0, 1}},
+        {"19991231", "19991301", {}},
+    }};
+    const QDate heute(2010, 1, 1);
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(std::string(f.beginn) + " " + std::string(f.ende));
+        EXPECT_EQ(AmtsdauerGespeichert(f.beginn, f.ende, heute), f.dauer);
+        const auto text = [](std::string_view bytes) { return cp1252::zuQString(bytes); };
+        EXPECT_EQ(Amtsdauer(text(f.beginn), text(f.ende), heute), f.dauer);
+    }
+    EXPECT_EQ(AmtsdauerGespeichert("19900101", "19910101", QDate()), TAmtsdauer{}) << "no today";
 }
 
 TEST(AmtszeitDatum, TheDatesOfTheJoiningRule) {
