@@ -525,39 +525,64 @@ constexpr int ZeilenBits = 5;
 constexpr std::size_t KurzZeilen = std::size_t{1} << ZeilenBits;
 constexpr std::int64_t KurzGrenze = std::int64_t{1} << (KurzBits - 1);
 
-bool kurzPasst(std::int64_t wert) { return wert >= -KurzGrenze && wert < KurzGrenze; }
 std::uint64_t kurzFeld(std::int64_t wert) { return static_cast<std::uint64_t>(wert + KurzGrenze); }
 
+// a < b as texts compare (byte by byte, unsigned), the first bytes looked at before the rest:
+// names mostly differ there.
+bool nameVor(std::string_view a, std::string_view b) {
+    if (!a.empty() && !b.empty() && a.front() != b.front()) {
+        return static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front());
+    }
+    return a < b;
+}
+
 // The rows' order by the quick comparison (as ordne finds it when every row ranks strictly above
-// the next), starting from the order in `reihe` and left there: true. False when a value does
-// not fit its field or two neighbours tie; `reihe` is then left as it came.
+// the next), whatever the order in `reihe`, and left there: true. False when a value does not fit
+// its field or two neighbours tie; `reihe` is then left as it came.
 bool ordneKurz(std::span<const TTabellenZeile> zeilen, std::span<std::uint16_t> reihe) {
     const std::size_t anzahl = reihe.size();
     if (anzahl > KurzZeilen) return false;
-    std::array<std::uint64_t, KurzZeilen> schluessel;
-    // Checked once after the loop: every row's values fit in by far the most tables.
-    bool allePassen = true;
+    std::array<std::uint64_t, KurzZeilen> werte;
+    // Each value moved up by KurzGrenze fits its field when no bit above the field is set: the
+    // values of all rows are collected in one number and checked once after the loop (every
+    // row's values fit in by far the most tables). A withdrawn club's minus points and goal
+    // difference are not part of its number.
+    std::uint64_t ueberlauf = 0;
     bool einZurueckgezogener = false;
     for (std::size_t p = 0; p < anzahl; ++p) {
         const TTabellenZeile& z = zeilen[reihe[p] + std::size_t{1}];
         const bool zaehlt = z.Zurueckgezogen == 0;
-        const bool zurueckgezogen = !zaehlt;
-        const std::int64_t minus = -std::int64_t{z.Minuspunkte};
-        allePassen &= kurzPasst(z.Punkte) & kurzPasst(z.Tore) &
-                      (zurueckgezogen | (kurzPasst(minus) & kurzPasst(z.Tordifferenz)));
-        einZurueckgezogener |= zurueckgezogen;
-        std::uint64_t k = kurzFeld(z.Punkte) << (4 * KurzBits + 1) | std::uint64_t{zaehlt} << (4 * KurzBits) |
-                          kurzFeld(z.Tore) << ZeilenBits | reihe[p];
-        if (zaehlt) k |= kurzFeld(minus) << (3 * KurzBits) | kurzFeld(z.Tordifferenz) << (2 * KurzBits);
-        schluessel[p] = k;
+        einZurueckgezogener |= !zaehlt;
+        const std::uint64_t punkte = kurzFeld(z.Punkte);
+        const std::uint64_t tore = kurzFeld(z.Tore);
+        const std::uint64_t nurWennZaehlt = std::uint64_t{0} - std::uint64_t{zaehlt};
+        const std::uint64_t minus = kurzFeld(-std::int64_t{z.Minuspunkte}) & nurWennZaehlt;
+        const std::uint64_t differenz = kurzFeld(z.Tordifferenz) & nurWennZaehlt;
+        ueberlauf |= punkte | tore | minus | differenz;
+        werte[p] = punkte << (4 * KurzBits + 1) | std::uint64_t{zaehlt} << (4 * KurzBits) | minus << (3 * KurzBits) |
+                   differenz << (2 * KurzBits) | tore << ZeilenBits | reihe[p];
     }
-    if (!allePassen) return false;
-    // Insertion sort, highest first: few steps on a table sorted the matchday before.
-    for (std::size_t i = 1; i < anzahl; ++i) {
-        const std::uint64_t k = schluessel[i];
-        std::size_t j = i;
-        for (; j > 0 && k > schluessel[j - 1]; --j) schluessel[j] = schluessel[j - 1];
-        schluessel[j] = k;
+    if ((ueberlauf >> KurzBits) != 0) return false;
+    // Highest first: each number goes to the place of the count of the higher ones (the row's
+    // number makes every number distinct), without a branch that depends on the values.
+    // The numbers are compared in two halves of 32 bits, which the processor compares several at a
+    // time; the halves beyond the rows (up to a multiple of 4) are 0 and rank below every row.
+    std::array<std::uint32_t, KurzZeilen> hoch{};
+    std::array<std::uint32_t, KurzZeilen> tief{};
+    for (std::size_t p = 0; p < anzahl; ++p) {
+        hoch[p] = static_cast<std::uint32_t>(werte[p] >> 32);
+        tief[p] = static_cast<std::uint32_t>(werte[p]);
+    }
+    const std::size_t gerundet = (anzahl + 3) & ~std::size_t{3};
+    std::array<std::uint64_t, KurzZeilen> schluessel;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const std::uint32_t h = hoch[i];
+        const std::uint32_t t = tief[i];
+        std::uint32_t hoeher = 0;
+        for (std::size_t j = 0; j < gerundet; ++j) {
+            hoeher += static_cast<std::uint32_t>((hoch[j] > h) | ((hoch[j] == h) & (tief[j] > t)));
+        }
+        schluessel[hoeher] = werte[i];
     }
     // Neighbours equal in every count are rare once a few matchdays are played; only then do
     // names decide.
@@ -573,7 +598,7 @@ bool ordneKurz(std::span<const TTabellenZeile> zeilen, std::span<std::uint16_t> 
             // Equal in every count: the name decides.
             std::size_t j = i;
             for (; j > 0 && (schluessel[j] >> ZeilenBits) == (schluessel[j - 1] >> ZeilenBits) &&
-                   name(j) < name(j - 1);
+                   nameVor(name(j), name(j - 1));
                  --j) {
                 std::swap(schluessel[j], schluessel[j - 1]);
             }
@@ -599,29 +624,21 @@ bool ordneKurz(std::span<const TTabellenZeile> zeilen, std::span<std::uint16_t> 
     return true;
 }
 
-// Buffers for the sort of a table: a season's table fits those on the stack; a longer one (all
-// clubs of a league) gets them from the heap.
+// The order of a table's rows: a season's table fits it on the stack; a longer one (all clubs of
+// a league) gets it from the heap.
 class Sortierpuffer {
 public:
     Sortierpuffer(const Sortierpuffer&) = delete;
     Sortierpuffer& operator=(const Sortierpuffer&) = delete;
     explicit Sortierpuffer(std::size_t anzahl) {
-        if (anzahl > Puffer) {
-            grosseWerte_.resize(anzahl);
-            grosseReihe_.resize(anzahl);
-        }
-        const bool gross = anzahl > Puffer;
-        werte = std::span<Rangwert>(gross ? grosseWerte_.data() : kleineWerte_.data(), anzahl);
-        reihe = std::span<std::uint16_t>(gross ? grosseReihe_.data() : kleineReihe_.data(), anzahl);
+        if (anzahl > Puffer) grosseReihe_.resize(anzahl);
+        reihe = std::span<std::uint16_t>(anzahl > Puffer ? grosseReihe_.data() : kleineReihe_.data(), anzahl);
     }
-    std::span<Rangwert> werte;
     std::span<std::uint16_t> reihe;
 
 private:
-    static constexpr std::size_t Puffer = 32;
-    std::array<Rangwert, Puffer> kleineWerte_;
+    static constexpr std::size_t Puffer = KurzZeilen;
     std::array<std::uint16_t, Puffer> kleineReihe_;
-    std::vector<Rangwert> grosseWerte_;
     std::vector<std::uint16_t> grosseReihe_;
 };
 
@@ -632,15 +649,21 @@ void ordneZeilen(std::span<const TTabellenZeile> zeilen, Sortierpuffer& puffer,
                  std::vector<std::uint16_t>* reihenfolge) {
     const std::span<std::uint16_t> reihe = puffer.reihe;
     const std::size_t anzahl = reihe.size();
-    if (reihenfolge && istReihenfolge(*reihenfolge, anzahl)) {
-        std::copy(reihenfolge->begin(), reihenfolge->end(), reihe.begin());
-    } else {
-        for (std::size_t i = 0; i < anzahl; ++i) reihe[i] = static_cast<std::uint16_t>(i);
-    }
+    for (std::size_t i = 0; i < anzahl; ++i) reihe[i] = static_cast<std::uint16_t>(i);
     const bool quotient = torquotientGilt();
+    // The quick sort needs no guess; the full one starts from it.
     if (quotient || !ordneKurz(zeilen, reihe)) {
-        for (std::size_t i = 0; i < anzahl; ++i) setzeRangwert(puffer.werte[i], zeilen[i + 1]);
-        ordne(puffer.werte, reihe, quotient);
+        if (reihenfolge && istReihenfolge(*reihenfolge, anzahl)) {
+            std::copy(reihenfolge->begin(), reihenfolge->end(), reihe.begin());
+        }
+        // What the rows are ranked by, on the stack for a season's table.
+        std::array<Rangwert, KurzZeilen> kleineWerte;
+        std::vector<Rangwert> grosseWerte(anzahl > kleineWerte.size() ? anzahl : 0);
+        const std::span<Rangwert> werte = anzahl > kleineWerte.size()
+                                              ? std::span<Rangwert>(grosseWerte)
+                                              : std::span<Rangwert>(kleineWerte.data(), anzahl);
+        for (std::size_t i = 0; i < anzahl; ++i) setzeRangwert(werte[i], zeilen[i + 1]);
+        ordne(werte, reihe, quotient);
     }
     if (reihenfolge) reihenfolge->assign(reihe.begin(), reihe.end());
 }
@@ -669,23 +692,16 @@ void sortiere(int vereine, std::span<TTabellenZeile> zeilen, std::vector<std::ui
     Sortierpuffer puffer(anzahl);
     ordneZeilen(zeilen, puffer, reihenfolge);
     const std::span<const std::uint16_t> reihe = puffer.reihe;
-    // Only the rows that change places are moved, each once, cycle by cycle: the row at place q
-    // comes from place reihe[q].
-    std::array<std::uint8_t, 32> kleineMarken{};
-    std::vector<std::uint8_t> grosseMarken(anzahl > kleineMarken.size() ? anzahl : 0);
-    const std::span<std::uint8_t> bewegt =
-        anzahl > kleineMarken.size() ? std::span<std::uint8_t>(grosseMarken) : std::span<std::uint8_t>(kleineMarken);
-    for (std::size_t p = 0; p < anzahl; ++p) {
-        if (bewegt[p] != 0 || reihe[p] == p) continue;
-        const TTabellenZeile erste = zeilen[p + 1];
-        std::size_t q = p;
-        for (; reihe[q] != p; q = reihe[q]) {
-            zeilen[q + 1] = zeilen[reihe[q] + std::size_t{1}];
-            bewegt[q] = 1;
-        }
-        zeilen[q + 1] = erste;
-        bewegt[q] = 1;
+    // The rows copied aside, then each put to its place: plain copies, with no branch on the order.
+    std::array<TTabellenZeile, KurzZeilen> kleineKopie;
+    std::vector<TTabellenZeile> grosseKopie;
+    std::span<TTabellenZeile> kopie(kleineKopie.data(), std::min(anzahl, kleineKopie.size()));
+    if (anzahl > kleineKopie.size()) {
+        grosseKopie.resize(anzahl);
+        kopie = grosseKopie;
     }
+    std::copy_n(zeilen.begin() + 1, anzahl, kopie.begin());
+    for (std::size_t p = 0; p < anzahl; ++p) zeilen[p + 1] = kopie[reihe[p]];
     setzeEigeneRaenge(zeilen, anzahl);
 }
 
@@ -811,13 +827,9 @@ void TSpieltagTabelleNeu::SortiereInTabelle(int vereine, std::span<const TTabell
     const std::size_t anzahl = sortierteZeilen(vereine, zeilen.size());
     Sortierpuffer puffer(anzahl);
     ordneZeilen(zeilen, puffer, &reihenfolge);
-    // Each row copied once, straight to its place.
-    tabelle.clear();
-    if (zeilen.empty()) return;
-    tabelle.reserve(zeilen.size());
-    tabelle.push_back(zeilen[0]);
-    for (std::size_t p = 0; p < anzahl; ++p) tabelle.push_back(zeilen[puffer.reihe[p] + std::size_t{1}]);
-    tabelle.insert(tabelle.end(), zeilen.begin() + static_cast<std::ptrdiff_t>(anzahl + 1), zeilen.end());
+    // The rows copied as they lie, then the sorted ones put to their places.
+    tabelle.assign(zeilen.begin(), zeilen.end());
+    for (std::size_t p = 0; p < anzahl; ++p) tabelle[p + 1] = zeilen[puffer.reihe[p] + std::size_t{1}];
     setzeEigeneRaenge(tabelle, anzahl);
 }
 

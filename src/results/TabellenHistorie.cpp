@@ -65,9 +65,9 @@ TTabellenHistorie::TTabellenHistorie(Tabellenart art, TPunkteregel punkte, Tabel
       quellen_(quellen),
       erster_(TSpieltagTabelleNeu::Bereich(art, 0).ErsterSpieltag),
       vereine_(static_cast<int>(ausgangstabelle.size()) - 1) {
-    auto start = std::make_unique<Stufe>();
-    start->zeilen = std::move(ausgangstabelle);
-    stufen_.push_back(std::move(start));
+    Stufe& start = stufen_.emplace_back();
+    start.gehalten = true;
+    start.zeilen = std::move(ausgangstabelle);
 }
 
 std::size_t TTabellenHistorie::stufenNummer(int spieltag) const {
@@ -75,7 +75,7 @@ std::size_t TTabellenHistorie::stufenNummer(int spieltag) const {
 }
 
 std::vector<TTabellenZeile> TTabellenHistorie::zeilenDerStufe(std::size_t j, bool nehmen) {
-    Stufe& s = *stufen_[j];
+    Stufe& s = stufen_[j];
     if (s.zeilen) {
         if (!nehmen || j == 0 || !s.tabelle || s.zeilenGegeben) return *s.zeilen;
         std::vector<TTabellenZeile> zeilen = std::move(*s.zeilen);
@@ -85,7 +85,7 @@ std::vector<TTabellenZeile> TTabellenHistorie::zeilenDerStufe(std::size_t j, boo
     // Each row of the table back to its place, with the rank mark it had before the sort: adding
     // matchdays leaves the marks of the start rows as they are.
     const std::vector<TTabellenZeile>& tabelle = *s.tabelle;
-    const std::vector<TTabellenZeile>& start = *stufen_[0]->zeilen;
+    const std::vector<TTabellenZeile>& start = *stufen_[0].zeilen;
     std::vector<TTabellenZeile> zeilen = tabelle;
     for (std::size_t p = 0; p < s.reihenfolge.size(); ++p) {
         const std::size_t zeile = s.reihenfolge[p] + std::size_t{1};
@@ -97,20 +97,20 @@ std::vector<TTabellenZeile> TTabellenHistorie::zeilenDerStufe(std::size_t j, boo
 
 TTabellenHistorie::Stufe& TTabellenHistorie::stufeMitZeilen(std::size_t k) {
     if (stufen_.size() <= k) stufen_.resize(k + 1);
-    if (stufen_[k]) {
-        if (!stufen_[k]->zeilen) stufen_[k]->zeilen = zeilenDerStufe(k, false);
-        return *stufen_[k];
+    Stufe& s = stufen_[k];
+    if (s.gehalten) {
+        if (!s.zeilen) s.zeilen = zeilenDerStufe(k, false);
+        return s;
     }
     // From the nearest earlier stage held (the start is always held), its later matchdays added
     // in one go.
     std::size_t j = k;
-    while (!stufen_[j]) --j;
-    auto neu = std::make_unique<Stufe>();
-    neu->zeilen = zeilenDerStufe(j, true);
+    while (!stufen_[j].gehalten) --j;
+    s.zeilen = zeilenDerStufe(j, true);
     TSpieltagTabelleNeu::AddiereSpieltage(erster_ + static_cast<int>(j), erster_ - 1 + static_cast<int>(k), vereine_,
-                                          punkte_, art_, *neu->zeilen, quellen_);
-    stufen_[k] = std::move(neu);
-    return *stufen_[k];
+                                          punkte_, art_, *s.zeilen, quellen_);
+    s.gehalten = true;
+    return s;
 }
 
 std::vector<TTabellenZeile> TTabellenHistorie::sortiert(std::vector<TTabellenZeile> zeilen) const {
@@ -126,12 +126,12 @@ const std::vector<TTabellenZeile>& TTabellenHistorie::Zeilen(int spieltag) {
 
 const std::vector<TTabellenZeile>& TTabellenHistorie::Tabelle(int spieltag) {
     const std::size_t k = stufenNummer(spieltag);
-    if (k < stufen_.size() && stufen_[k] && stufen_[k]->tabelle) return *stufen_[k]->tabelle;
+    if (k < stufen_.size() && stufen_[k].tabelle) return *stufen_[k].tabelle;
     Stufe& s = stufeMitZeilen(k);
     // The nearest earlier table's order as the guess: a matchday moves few rows.
     std::size_t g = k;
-    while (g > 0 && !(stufen_[g - 1] && stufen_[g - 1]->tabelle)) --g;
-    if (g > 0) s.reihenfolge = stufen_[g - 1]->reihenfolge;
+    while (g > 0 && !stufen_[g - 1].tabelle) --g;
+    if (g > 0) s.reihenfolge = stufen_[g - 1].reihenfolge;
     TSpieltagTabelleNeu::SortiereInTabelle(vereine_, *s.zeilen, s.reihenfolge, s.tabelle.emplace());
     return *s.tabelle;
 }

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,7 @@ private:
     // stage holds its rows, its table or both; rows nobody was given move on to the next stage
     // once the table is made, and come back from the table when asked for again.
     struct Stufe {
+        bool gehalten = false;  // made (the rows or the table are held)
         std::optional<std::vector<TTabellenZeile>> zeilen;
         bool zeilenGegeben = false;  // Zeilen handed them out: they stay
         std::optional<std::vector<TTabellenZeile>> tabelle;
@@ -76,8 +78,9 @@ private:
     int erster_;
     int vereine_;
     // Stufe k holds the rows after matchday erster_ - 1 + k once asked for (else none); the start
-    // (k = 0) is always held.
-    std::vector<std::unique_ptr<Stufe>> stufen_;
+    // (k = 0) is always held. A deque: the stages stay where they are while later ones are added,
+    // so the tables handed out stay valid.
+    std::deque<Stufe> stufen_;
     // The last range end with later matchdays added, and its table and the one before.
     struct Erweitert {
         int letzter;

@@ -1,6 +1,7 @@
 // Building tables from matchdays: point rules, tie-breaks, rulings, bonus points, table kinds.
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <random>
 #include <string>
@@ -232,6 +233,64 @@ TEST_F(Tabellen, TheSortAgreesWithThePlainRuleOnManyTablesFullOfTies) {
             ASSERT_EQ(zeilen[static_cast<std::size_t>(i)].VereinsNummer,
                       erwartet[static_cast<std::size_t>(i)].VereinsNummer)
                 << "round " << runde << " again, place " << i;
+        }
+    }
+}
+
+// Counts at the edges of what the quick sort packs into one number (points, minus points, goal
+// difference and goals for from -2048 to 2047 each) and just beyond them: one row of each random
+// table gets the value, a neighbour the value next to it, and the table comes out as the plain
+// rule orders it. A value packed although it does not fit would spill into the next field up.
+TEST_F(Tabellen, CountsAtTheEdgesOfThePackedSortKeys) {
+    enum class Feld { Punkte, Minuspunkte, Tordifferenz, Tore };
+    struct Fall {
+        Feld feld;
+        int wert;
+    };
+    constexpr std::array<Fall, 16> faelle{{
+        {Feld::Punkte, -2049}, {Feld::Punkte, -2048}, {Feld::Punkte, 2047}, {Feld::Punkte, 2048},
+        {Feld::Minuspunkte, -2047}, {Feld::Minuspunkte, -2048}, {Feld::Minuspunkte, 2048},
+        {Feld::Minuspunkte, 2049}, {Feld::Tordifferenz, -2049}, {Feld::Tordifferenz, -2048},
+        {Feld::Tordifferenz, 2047}, {Feld::Tordifferenz, 2048}, {Feld::Tore, -2049}, {Feld::Tore, -2048},
+        {Feld::Tore, 2047}, {Feld::Tore, 2048},
+    }};
+    const auto setze = [](TTabellenZeile& z, Feld feld, int wert) {
+        switch (feld) {
+            case Feld::Punkte: z.Punkte = wert; break;
+            case Feld::Minuspunkte: z.Minuspunkte = wert; break;
+            case Feld::Tordifferenz:
+                z.Gegentore = 0;
+                z.Tore = wert;
+                break;
+            case Feld::Tore:
+                z.Gegentore = wert - z.Tordifferenz;
+                z.Tore = wert;
+                break;
+        }
+        z.Tordifferenz = z.Tore - z.Gegentore;
+        z.Torquotient = z.Tore == 0 || z.Gegentore == 0 ? 0.0 : double(z.Tore) / z.Gegentore;
+    };
+    std::mt19937 zufall(20261216);
+    SaisonDaten.Torquotient = 0;
+    for (const Fall& fall : faelle) {
+        for (int runde = 0; runde < 300; ++runde) {
+            const int n = std::uniform_int_distribution<int>(2, 24)(zufall);
+            std::vector<TTabellenZeile> zeilen =
+                zufallsTabelle(zufall, n, {.namen = 5, .punkteBis = 3, .zurueckJe = runde % 2 == 0 ? 9 : 1000});
+            const auto zeile = [&] { return std::uniform_int_distribution<std::size_t>(1, zeilen.size() - 1)(zufall); };
+            setze(zeilen[zeile()], fall.feld, fall.wert);
+            setze(zeilen[zeile()], fall.feld, fall.wert + (fall.wert < 0 ? 1 : -1));
+            std::vector<TTabellenZeile> erwartet = zeilen;
+            referenzSortierung(erwartet, false);
+            std::vector<std::uint16_t> reihenfolge;
+            TSpieltagTabelleNeu::SortiereTabelle(n, zeilen, reihenfolge);
+            for (std::size_t p = 1; p < zeilen.size(); ++p) {
+                ASSERT_EQ(zeilen[p].VereinsNummer, erwartet[p].VereinsNummer)
+                    << "value " << fall.wert << " of field " << static_cast<int>(fall.feld) << ", round " << runde
+                    << ", place " << p;
+                ASSERT_EQ(zeilen[p].EigenerRang, erwartet[p].EigenerRang) << "value " << fall.wert << ", place " << p;
+                ASSERT_EQ(reihenfolge[p - 1] + 1, zeilen[p].VereinsNummer) << "value " << fall.wert << ", place " << p;
+            }
         }
     }
 }
