@@ -87,6 +87,7 @@ public:
     }
 
     bool leer() const { return liste_.empty(); }
+    const std::vector<Aenderung>& alle() const { return liste_; }
 
 private:
     Aenderung& von(std::uint16_t spieler) {
@@ -134,12 +135,22 @@ void bucheAenderung(TKaderZaehler& z, const Aenderung& a, Richtung richtung) {
     zaehle(z.VerschosseneElfmeter, richtung, a.verschossen);
 }
 
+// Sorts the used entries of Kader by club; returns how many there are.
+int sortiereBelegte() {
+    const int n = static_cast<int>(std::count_if(Kader.begin(), Kader.end(), belegt));
+    SortiereKaderNachVerein(1, n);
+    return n;
+}
+
+std::uint32_t schluessel(std::uint16_t verein, std::uint16_t spieler) {
+    return static_cast<std::uint32_t>(verein) << 16 | spieler;
+}
+
 }  // namespace
 
 void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein,
                                 std::uint16_t gastVerein) {
-    const int n = static_cast<int>(std::count_if(Kader.begin(), Kader.end(), belegt));
-    SortiereKaderNachVerein(1, n);
+    const int n = sortiereBelegte();
     if (gruppe != 1 && gruppe != 2) return;
     const Richtung richtung = plusOderMinus(modus);
     if (richtung == Richtung::Keine) return;
@@ -155,6 +166,35 @@ void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_
             const Aenderung* a = aenderungen.fuer(eintrag->SpielerNummer);
             if (a == nullptr) continue;
             bucheAenderung(gruppe == 1 ? eintrag->LigaZaehler : eintrag->RelegationsZaehler, *a, richtung);
+        }
+    }
+}
+
+void KaderStatistikFolge::aktualisiere(std::string_view modus, int gruppe, std::uint16_t heimVerein,
+                                       std::uint16_t gastVerein) {
+    if (!bereit_) {
+        const int n = sortiereBelegte();
+        for (int i = 0; i < n; ++i) {
+            const TKaderEintrag& k = Kader.begin()[i];
+            if (k.SpielerNummer != 0) plaetze_.emplace_back(schluessel(k.VereinsNummer, k.SpielerNummer), i);
+        }
+        std::sort(plaetze_.begin(), plaetze_.end());
+        bereit_ = true;
+    }
+    if (gruppe != 1 && gruppe != 2) return;
+    const Richtung richtung = plusOderMinus(modus);
+    if (richtung == Richtung::Keine) return;
+
+    for (const std::uint16_t verein : {heimVerein, gastVerein}) {
+        if (verein == 0) continue;
+        const Aenderungen aenderungen(verein);
+        for (const Aenderung& a : aenderungen.alle()) {
+            const std::pair<std::uint32_t, int> erster{schluessel(verein, a.spieler), 0};
+            for (auto it = std::lower_bound(plaetze_.begin(), plaetze_.end(), erster);
+                 it != plaetze_.end() && it->first == erster.first; ++it) {
+                TKaderEintrag& eintrag = Kader.begin()[it->second];
+                bucheAenderung(gruppe == 1 ? eintrag.LigaZaehler : eintrag.RelegationsZaehler, a, richtung);
+            }
         }
     }
 }

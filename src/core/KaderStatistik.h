@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Sorts the used entries of Kader (those whose status is not blank, counted from 1) by club
 // number, then adds ("PLUS") or subtracts ("MINUS") the loaded match in counter group
@@ -13,3 +15,17 @@
 // another mode text changes no counter. Kader is changed in memory only; the caller writes
 // the squad file.
 void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein);
+
+// The same updates for the matches of one season in a row, while nothing else changes Kader (the
+// statistics rebuild): the first update sorts the used entries as every update does, and takes
+// the places of each club's players then, so that the later ones go straight to them.
+class KaderStatistikFolge {
+public:
+    void aktualisiere(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein);
+
+private:
+    bool bereit_ = false;
+    // (club << 16 | player, place in Kader counted from 0) of the sorted used entries with a
+    // player, by club and player, then by place.
+    std::vector<std::pair<std::uint32_t, int>> plaetze_;
+};

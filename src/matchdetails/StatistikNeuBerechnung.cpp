@@ -211,6 +211,7 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const Neuberechnu
         for (int i = 1; i <= datei.Anzahl(); ++i) verwarnungen.push_back(datei.Eintrag(static_cast<std::uint16_t>(i)));
     }
     std::vector<bool> gebucht(verwarnungen.size(), false);
+    KaderStatistikFolge kader;
 
     for (int tag = 1; tag <= SaisonDaten.AnzahlSpieltage && Arr1<TSpieltag, 46>::gueltig(tag); ++tag) {
         const QString schritt = tag > SaisonDaten.AktuellerSpieltag
@@ -229,7 +230,7 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const Neuberechnu
                 DetailAnzahlen anzahlen{};
                 DetailSatznummern nummern{};
                 LadeSpielDetails(anzahlen, nummern);
-                AktualisiereKaderStatistik("PLUS", LigaGruppe, paarung.HeimVerein, paarung.GastVerein);
+                kader.aktualisiere("PLUS", LigaGruppe, paarung.HeimVerein, paarung.GastVerein);
                 AktualisiereTorschuetzen(spieltag, paarung.Spielnummer, "Insert", false);
                 AktualisiereSpieltagStatistik("PLUS", spieltag);
                 AktualisiereSchiedsrichterEinsatz("PLUS", p.schiedsrichter, p.anzahlSchiedsrichter(), false);
