@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <stdexcept>
@@ -115,9 +116,9 @@ public:
         return liste;
     }
 
-    // Every file of `liste` read once, and the files the rebuild wrote written once, as lastingly
-    // as the rebuild saved them: those to be flushed in one batch of saves (temporary files,
-    // flushed to disk together, then renamed).
+    // Every file of `liste` read once, and the files the rebuild wrote saved once as the rebuild
+    // saved them: each through a temporary file renamed over it, those to be flushed in one
+    // batch of saves (temporary files, flushed to disk together, then renamed).
     static void leseUndSchreibe(const std::vector<Datei>& liste) {
         std::vector<Ersetzung> sichern;
         for (const Datei& d : liste) {
@@ -130,8 +131,16 @@ public:
                 sichern.push_back({d.pfad, QFileInfo(d.pfad).fileName() + QStringLiteral(".TMP"), std::move(bytes)});
                 continue;
             }
-            if (!datei.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write a file");
-            datei.write(bytes);
+            // Saved whole as the rebuild saves it, without a flush: a temporary file renamed over it.
+            QFile tmp(d.pfad + QStringLiteral(".TMP"));
+            if (!tmp.open(QIODevice::WriteOnly) || tmp.write(bytes) != bytes.size()) {
+                throw std::runtime_error("cannot write a file");
+            }
+            tmp.close();
+            const QByteArray von = QFile::encodeName(tmp.fileName());
+            if (std::rename(von.constData(), QFile::encodeName(d.pfad).constData()) != 0) {
+                throw std::runtime_error("cannot rename a file");
+            }
         }
         ersetzeDateien(sichern);
     }

@@ -1,6 +1,7 @@
 #include "core/KaderStatistik.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "core/StatistikZaehler.h"
@@ -142,10 +143,6 @@ int sortiereBelegte() {
     return n;
 }
 
-std::uint32_t schluessel(std::uint16_t verein, std::uint16_t spieler) {
-    return static_cast<std::uint32_t>(verein) << 16 | spieler;
-}
-
 }  // namespace
 
 void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein,
@@ -176,9 +173,15 @@ void KaderStatistikFolge::aktualisiere(std::string_view modus, int gruppe, std::
         const int n = sortiereBelegte();
         for (int i = 0; i < n; ++i) {
             const TKaderEintrag& k = Kader.begin()[i];
-            if (k.SpielerNummer != 0) plaetze_.emplace_back(schluessel(k.VereinsNummer, k.SpielerNummer), i);
+            if (k.SpielerNummer != 0) plaetze_.push_back({k.SpielerNummer, k.VereinsNummer, i});
         }
-        std::sort(plaetze_.begin(), plaetze_.end());
+        std::sort(plaetze_.begin(), plaetze_.end(), [](const Platz& x, const Platz& y) {
+            return std::tie(x.spieler, x.verein, x.stelle) < std::tie(y.spieler, y.verein, y.stelle);
+        });
+        erster_.assign(std::size_t{0xFFFF} + 1, 0);
+        for (std::size_t i = plaetze_.size(); i-- > 0;) {
+            erster_[plaetze_[i].spieler] = static_cast<std::uint16_t>(i + 1);
+        }
         bereit_ = true;
     }
     if (gruppe != 1 && gruppe != 2) return;
@@ -189,10 +192,11 @@ void KaderStatistikFolge::aktualisiere(std::string_view modus, int gruppe, std::
         if (verein == 0) continue;
         const Aenderungen aenderungen(verein);
         for (const Aenderung& a : aenderungen.alle()) {
-            const std::pair<std::uint32_t, int> erster{schluessel(verein, a.spieler), 0};
-            for (auto it = std::lower_bound(plaetze_.begin(), plaetze_.end(), erster);
-                 it != plaetze_.end() && it->first == erster.first; ++it) {
-                TKaderEintrag& eintrag = Kader.begin()[it->second];
+            const std::uint16_t erster = erster_[a.spieler];
+            if (erster == 0) continue;
+            for (std::size_t i = erster - 1u; i < plaetze_.size() && plaetze_[i].spieler == a.spieler; ++i) {
+                if (plaetze_[i].verein != verein) continue;
+                TKaderEintrag& eintrag = Kader.begin()[plaetze_[i].stelle];
                 bucheAenderung(gruppe == 1 ? eintrag.LigaZaehler : eintrag.RelegationsZaehler, a, richtung);
             }
         }

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // Sorts the used entries of Kader (those whose status is not blank, counted from 1) by club
@@ -24,8 +23,14 @@ public:
     void aktualisiere(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein);
 
 private:
+    struct Platz {
+        std::uint16_t spieler;
+        std::uint16_t verein;
+        int stelle;  // in Kader, counted from 0
+    };
     bool bereit_ = false;
-    // (club << 16 | player, place in Kader counted from 0) of the sorted used entries with a
-    // player, by club and player, then by place.
-    std::vector<std::pair<std::uint32_t, int>> plaetze_;
+    // The sorted used entries with a player, by player, club and place.
+    std::vector<Platz> plaetze_;
+    // By player number: 1 + the place in plaetze_ of his first entry; 0 when he has none.
+    std::vector<std::uint16_t> erster_;
 };
