@@ -167,6 +167,13 @@ void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_
     }
 }
 
+std::size_t KaderStatistikFolge::slot(std::uint16_t spieler) const {
+    const std::size_t maske = erster_.size() - 1;
+    std::size_t i = (std::size_t{spieler} * 40503u) & maske;
+    while (erster_[i] != 0 && plaetze_[erster_[i] - 1u].spieler != spieler) i = (i + 1) & maske;
+    return i;
+}
+
 void KaderStatistikFolge::aktualisiere(std::string_view modus, int gruppe, std::uint16_t heimVerein,
                                        std::uint16_t gastVerein) {
     if (!bereit_) {
@@ -178,9 +185,12 @@ void KaderStatistikFolge::aktualisiere(std::string_view modus, int gruppe, std::
         std::sort(plaetze_.begin(), plaetze_.end(), [](const Platz& x, const Platz& y) {
             return std::tie(x.spieler, x.verein, x.stelle) < std::tie(y.spieler, y.verein, y.stelle);
         });
-        erster_.assign(std::size_t{0xFFFF} + 1, 0);
-        for (std::size_t i = plaetze_.size(); i-- > 0;) {
-            erster_[plaetze_[i].spieler] = static_cast<std::uint16_t>(i + 1);
+        std::size_t groesse = 16;
+        while (groesse < 4 * plaetze_.size()) groesse *= 2;
+        erster_.assign(groesse, 0);
+        for (std::size_t i = 0; i < plaetze_.size(); ++i) {
+            if (i > 0 && plaetze_[i - 1].spieler == plaetze_[i].spieler) continue;
+            erster_[slot(plaetze_[i].spieler)] = static_cast<std::uint16_t>(i + 1);
         }
         bereit_ = true;
     }
@@ -192,7 +202,7 @@ void KaderStatistikFolge::aktualisiere(std::string_view modus, int gruppe, std::
         if (verein == 0) continue;
         const Aenderungen aenderungen(verein);
         for (const Aenderung& a : aenderungen.alle()) {
-            const std::uint16_t erster = erster_[a.spieler];
+            const std::uint16_t erster = erster_[slot(a.spieler)];
             if (erster == 0) continue;
             for (std::size_t i = erster - 1u; i < plaetze_.size() && plaetze_[i].spieler == a.spieler; ++i) {
                 if (plaetze_[i].verein != verein) continue;
