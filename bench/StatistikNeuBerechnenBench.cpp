@@ -1,14 +1,17 @@
 // The statistics rebuild of a generated league of 60 seasons (18 clubs, every played match with
 // details, club cautions) against a plain pass over its files: reading every file of the league
 // as the rebuild leaves it (its matchday statistics and scorer files included) and writing
-// every file the rebuild rewrites, once each. Each rebuild starts from the league as generated
-// (no statistics yet), so that it has every file to write.
+// every file the rebuild rewrites, once each and as lastingly as the rebuild saves it (a file
+// that held bytes in one batch: temporary files flushed to disk together, then renamed). Each
+// rebuild starts from the league as generated (no statistics yet), so that it has every file
+// to write.
 //
 // Counters, each the rebuild divided by the plain pass:
 //   Faktor          wall-clock time (goal: at most 3),
 //   FaktorCPU       the process's processor time, which a loaded machine moves less,
 //   Oeffnungen      files opened by the rebuild per file of the plain pass (goal: at most 2),
-//                   which the machine's load does not move.
+//                   which the machine's load does not move;
+// and, of the plain pass: Geschrieben the files it writes, Gesichert those of them it flushes.
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +19,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <stdexcept>
@@ -23,6 +28,7 @@
 
 #include "Messung.h"
 #include "Oeffnungen.h"
+#include "core/RecordDatei.h"
 #include "core/SaisonOeffnen.h"
 #include "matchdetails/StatistikNeuBerechnung.h"
 #include "support/TestLiga.h"
@@ -85,33 +91,58 @@ public:
         }
     }
 
-    // Every file of the league as generated and every file the rebuild added.
-    std::vector<QString> dateien() const {
-        std::vector<QString> liste = liga_.dateien;
+    // How the plain pass treats a file: read it only, or also write it as the rebuild saved it.
+    enum class Art { Lesen, Schreiben, SchreibenUndSichern };
+    struct Datei {
+        QString pfad;
+        Art art;
+    };
+
+    // Every file of the league as generated and every file the rebuild added, as the rebuild
+    // left them: a file it wrote (its bytes changed, or it was added) is written, and flushed to
+    // disk before it replaces the old one where the rebuild's save flushed it too (the file held
+    // bytes before).
+    std::vector<Datei> dateien() const {
+        std::vector<Datei> liste;
+        for (const QString& pfad : liga_.dateien) {
+            const QByteArray& bytes = erzeugt_.at(pfad);
+            QFile datei(pfad);
+            const bool gleich = datei.open(QIODevice::ReadOnly) && datei.readAll() == bytes;
+            liste.push_back({pfad, gleich ? Art::Lesen : bytes.isEmpty() ? Art::Schreiben : Art::SchreibenUndSichern});
+        }
         for (const QFileInfo& f : QDir(liga_.datenPfad).entryInfoList(QDir::Files)) {
-            if (!erzeugt_.count(f.filePath())) liste.push_back(f.filePath());
+            if (!erzeugt_.count(f.filePath())) liste.push_back({f.filePath(), Art::Schreiben});
         }
         return liste;
     }
 
-    // Every file of `liste` read once; the squad, detail, scorer and matchday-statistics files
-    // and the player, referee and coach files written once.
-    static void leseUndSchreibe(const std::vector<QString>& liste) {
-        for (const QString& pfad : liste) {
-            QFile datei(pfad);
+    // Every file of `liste` read once, and the files the rebuild wrote saved once as the rebuild
+    // saved them: each through a temporary file renamed over it, those to be flushed in one
+    // batch of saves (temporary files, flushed to disk together, then renamed).
+    static void leseUndSchreibe(const std::vector<Datei>& liste) {
+        std::vector<Ersetzung> sichern;
+        for (const Datei& d : liste) {
+            QFile datei(d.pfad);
             if (!datei.open(QIODevice::ReadOnly)) continue;
-            const QByteArray bytes = datei.readAll();
+            QByteArray bytes = datei.readAll();
             datei.close();
-            const QString name = QFileInfo(pfad).fileName().toUpper();
-            const QString art = name.section(u'.', 0, 0).right(1);
-            const bool personen = name.startsWith(QStringLiteral("SPIELER.")) ||
-                                  name.startsWith(QStringLiteral("SCHIEDSRICHTER.")) ||
-                                  name.startsWith(QStringLiteral("TRAINER."));
-            const bool saison = name.startsWith(QStringLiteral("19")) || name.startsWith(QStringLiteral("20"));
-            if (!personen && !(saison && QStringLiteral("NDSX").contains(art))) continue;
-            if (!datei.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write a file");
-            datei.write(bytes);
+            if (d.art == Art::Lesen) continue;
+            if (d.art == Art::SchreibenUndSichern) {
+                sichern.push_back({d.pfad, QFileInfo(d.pfad).fileName() + QStringLiteral(".TMP"), std::move(bytes)});
+                continue;
+            }
+            // Saved whole as the rebuild saves it, without a flush: a temporary file renamed over it.
+            QFile tmp(d.pfad + QStringLiteral(".TMP"));
+            if (!tmp.open(QIODevice::WriteOnly) || tmp.write(bytes) != bytes.size()) {
+                throw std::runtime_error("cannot write a file");
+            }
+            tmp.close();
+            const QByteArray von = QFile::encodeName(tmp.fileName());
+            if (std::rename(von.constData(), QFile::encodeName(d.pfad).constData()) != 0) {
+                throw std::runtime_error("cannot rename a file");
+            }
         }
+        ersetzeDateien(sichern);
     }
 
 private:
@@ -130,13 +161,19 @@ void BM_StatistikNeuBerechnen60Saisons(benchmark::State& state) {
     }
     u.herstellen();
     const Kosten neuberechnung = miss([] { Umgebung::neuBerechnen(); });
-    const std::vector<QString> liste = u.dateien();
+    const std::vector<Umgebung::Datei> liste = u.dateien();
     const Kosten dateien = miss([&liste] { Umgebung::leseUndSchreibe(liste); });
     state.counters["Neuberechnung_us"] = neuberechnung.wand_us;
     state.counters["Dateien_us"] = dateien.wand_us;
     state.counters["Faktor"] = neuberechnung.wand_us / dateien.wand_us;
     state.counters["FaktorCPU"] = neuberechnung.prozessor_us / dateien.prozessor_us;
     state.counters["Dateien"] = static_cast<double>(liste.size());
+    const auto anzahl = [&liste](Umgebung::Art art) {
+        return static_cast<double>(
+            std::count_if(liste.begin(), liste.end(), [art](const Umgebung::Datei& d) { return d.art == art; }));
+    };
+    state.counters["Geschrieben"] = anzahl(Umgebung::Art::Schreiben) + anzahl(Umgebung::Art::SchreibenUndSichern);
+    state.counters["Gesichert"] = anzahl(Umgebung::Art::SchreibenUndSichern);
     state.counters["Oeffnungen"] = static_cast<double>(neuberechnung.oeffnungen) / static_cast<double>(liste.size());
 }
 BENCHMARK(BM_StatistikNeuBerechnen60Saisons)->Unit(benchmark::kMillisecond)->Iterations(1);

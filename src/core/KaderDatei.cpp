@@ -48,6 +48,7 @@ void SpeichereKader() {
     if (!pfad) return;
 
     QByteArray inhalt;
+    inhalt.reserve(static_cast<qsizetype>(sizeof(TKaderEintrag) * Kader.groesse));
     for (const TKaderEintrag& k : Kader) {
         if (wirdGespeichert(k.KaderStatus)) haengeAn(inhalt, k);
     }

@@ -1,6 +1,7 @@
 #include "core/KaderStatistik.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "core/StatistikZaehler.h"
@@ -87,6 +88,7 @@ public:
     }
 
     bool leer() const { return liste_.empty(); }
+    const std::vector<Aenderung>& alle() const { return liste_; }
 
 private:
     Aenderung& von(std::uint16_t spieler) {
@@ -134,12 +136,18 @@ void bucheAenderung(TKaderZaehler& z, const Aenderung& a, Richtung richtung) {
     zaehle(z.VerschosseneElfmeter, richtung, a.verschossen);
 }
 
+// Sorts the used entries of Kader by club; returns how many there are.
+int sortiereBelegte() {
+    const int n = static_cast<int>(std::count_if(Kader.begin(), Kader.end(), belegt));
+    SortiereKaderNachVerein(1, n);
+    return n;
+}
+
 }  // namespace
 
 void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein,
                                 std::uint16_t gastVerein) {
-    const int n = static_cast<int>(std::count_if(Kader.begin(), Kader.end(), belegt));
-    SortiereKaderNachVerein(1, n);
+    const int n = sortiereBelegte();
     if (gruppe != 1 && gruppe != 2) return;
     const Richtung richtung = plusOderMinus(modus);
     if (richtung == Richtung::Keine) return;
@@ -155,6 +163,52 @@ void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_
             const Aenderung* a = aenderungen.fuer(eintrag->SpielerNummer);
             if (a == nullptr) continue;
             bucheAenderung(gruppe == 1 ? eintrag->LigaZaehler : eintrag->RelegationsZaehler, *a, richtung);
+        }
+    }
+}
+
+std::size_t KaderStatistikFolge::slot(std::uint16_t spieler) const {
+    const std::size_t maske = erster_.size() - 1;
+    std::size_t i = (std::size_t{spieler} * 40503u) & maske;
+    while (erster_[i] != 0 && plaetze_[erster_[i] - 1u].spieler != spieler) i = (i + 1) & maske;
+    return i;
+}
+
+void KaderStatistikFolge::aktualisiere(std::string_view modus, int gruppe, std::uint16_t heimVerein,
+                                       std::uint16_t gastVerein) {
+    if (!bereit_) {
+        const int n = sortiereBelegte();
+        for (int i = 0; i < n; ++i) {
+            const TKaderEintrag& k = Kader.begin()[i];
+            if (k.SpielerNummer != 0) plaetze_.push_back({k.SpielerNummer, k.VereinsNummer, i});
+        }
+        std::sort(plaetze_.begin(), plaetze_.end(), [](const Platz& x, const Platz& y) {
+            return std::tie(x.spieler, x.verein, x.stelle) < std::tie(y.spieler, y.verein, y.stelle);
+        });
+        std::size_t groesse = 16;
+        while (groesse < 4 * plaetze_.size()) groesse *= 2;
+        erster_.assign(groesse, 0);
+        for (std::size_t i = 0; i < plaetze_.size(); ++i) {
+            if (i > 0 && plaetze_[i - 1].spieler == plaetze_[i].spieler) continue;
+            erster_[slot(plaetze_[i].spieler)] = static_cast<std::uint16_t>(i + 1);
+        }
+        bereit_ = true;
+    }
+    if (gruppe != 1 && gruppe != 2) return;
+    const Richtung richtung = plusOderMinus(modus);
+    if (richtung == Richtung::Keine) return;
+
+    for (const std::uint16_t verein : {heimVerein, gastVerein}) {
+        if (verein == 0) continue;
+        const Aenderungen aenderungen(verein);
+        for (const Aenderung& a : aenderungen.alle()) {
+            const std::uint16_t erster = erster_[slot(a.spieler)];
+            if (erster == 0) continue;
+            for (std::size_t i = erster - 1u; i < plaetze_.size() && plaetze_[i].spieler == a.spieler; ++i) {
+                if (plaetze_[i].verein != verein) continue;
+                TKaderEintrag& eintrag = Kader.begin()[plaetze_[i].stelle];
+                bucheAenderung(gruppe == 1 ? eintrag.LigaZaehler : eintrag.RelegationsZaehler, a, richtung);
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // Sorts the used entries of Kader (those whose status is not blank, counted from 1) by club
 // number, then adds ("PLUS") or subtracts ("MINUS") the loaded match in counter group
@@ -13,3 +14,26 @@
 // another mode text changes no counter. Kader is changed in memory only; the caller writes
 // the squad file.
 void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein);
+
+// The same updates for the matches of one season in a row, while nothing else changes Kader (the
+// statistics rebuild): the first update sorts the used entries as every update does, and takes
+// the places of each club's players then, so that the later ones go straight to them.
+class KaderStatistikFolge {
+public:
+    void aktualisiere(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein);
+
+private:
+    struct Platz {
+        std::uint16_t spieler;
+        std::uint16_t verein;
+        int stelle;  // in Kader, counted from 0
+    };
+    bool bereit_ = false;
+    // The sorted used entries with a player, by player, club and place.
+    std::vector<Platz> plaetze_;
+    // 1 + the place in plaetze_ of each player's first entry, by the player's number spread over
+    // the table (a taken slot passes the search on to the next one); 0 marks a free slot.
+    std::vector<std::uint16_t> erster_;
+    // The player's slot in erster_: his, or the free one where his search ends.
+    std::size_t slot(std::uint16_t spieler) const;
+};

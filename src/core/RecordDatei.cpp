@@ -479,10 +479,19 @@ void ersetzeDateien(std::span<const Ersetzung> dateien) {
     std::size_t umbenannt = 0;
     try {
         std::vector<QString> vergeben;  // the temporary files of the batch so far
+        std::size_t offen = 0;          // temporary files still open, each waiting for its flush
         for (std::size_t i = 0; i < dateien.size(); ++i) {
             const QString tmp = eindeutigerTemporaerPfad(ziele[i], dateien[i].tmpName, vergeben);
-            temporaer.push_back(schreibeTemporaer(ziele[i], tmp, dateien[i].inhalt, Sicherung::Unversehrt));
-            if ((i + 1) % HoechstensOffen == 0) schliesseOffene(temporaer);
+            Temporaer& t = temporaer.emplace_back(
+                schreibeTemporaer(ziele[i], tmp, dateien[i].inhalt, Sicherung::Unversehrt));
+            // One that need not reach the disk first is closed at once: the open ones are flushed
+            // side by side in as few rounds as they allow.
+            if (!t.warten) {
+                schliesse(t);
+            } else if (++offen == HoechstensOffen) {
+                schliesseOffene(temporaer);
+                offen = 0;
+            }
         }
         // The disk has taken all new bytes before any of them replaces stored ones.
         schliesseOffene(temporaer);

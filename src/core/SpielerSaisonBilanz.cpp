@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -38,6 +40,16 @@ std::vector<TVereinsSpiel> spieleDerVereine(std::span<const TVereinsKartenbilanz
     const int spieltage = std::min<int>(SaisonDaten.AnzahlSpieltage, static_cast<int>(Spieltage.groesse));
     const int proSpieltag = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
     std::array<std::vector<std::size_t>, 13> proPaarung;
+    // The dates sorted so far, by their stored text; a date that gives none is converted, and
+    // reported, again each time.
+    std::map<std::string, QString, std::less<>> sortiert;
+    const auto sortierDatumVon = [&sortiert](const PString<8>& datum) {
+        const auto bekannt = sortiert.find(datum.sv());
+        if (bekannt != sortiert.end()) return bekannt->second;
+        QString ergebnis = sortierDatum(datum);
+        if (!ergebnis.trimmed().isEmpty()) sortiert.emplace(datum.sv(), ergebnis);
+        return ergebnis;
+    };
     for (int tag = 1; tag <= spieltage; ++tag) {
         const TSpieltag& spieltag = Spieltage[tag];
         for (std::vector<std::size_t>& v : proPaarung) v.clear();
@@ -56,11 +68,11 @@ std::vector<TVereinsSpiel> spieleDerVereine(std::span<const TVereinsKartenbilanz
             if (fuer.empty()) continue;
             const TSpielpaarung& p = spieltag.Paarungen[k];
             const PString<8>& datum = p.Datum.q().trimmed().isEmpty() ? spieltag.Datum : p.Datum;
-            QString sortiert = sortierDatum(datum);
+            QString datumSortiert = sortierDatumVon(datum);
             // A date that gives none is reported by the conversion, once for each club, as when
             // every club's matches are taken on their own.
-            for (std::size_t n = 1; n < fuer.size() && sortiert.trimmed().isEmpty(); ++n) sortierDatum(datum);
-            spiele.push_back({std::move(sortiert), p.Spielnummer, std::move(fuer)});
+            for (std::size_t n = 1; n < fuer.size() && datumSortiert.trimmed().isEmpty(); ++n) sortierDatum(datum);
+            spiele.push_back({std::move(datumSortiert), p.Spielnummer, std::move(fuer)});
             fuer = {};
         }
     }

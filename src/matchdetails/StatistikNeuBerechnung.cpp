@@ -1,11 +1,14 @@
 #include "matchdetails/StatistikNeuBerechnung.h"
 
+#include <QHash>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Bytes.h"
@@ -20,6 +23,7 @@
 #include "core/OffeneSaisonDatei.h"
 #include "core/PersonenDatei.h"
 #include "core/PersonenStatistik.h"
+#include "core/RecordDatei.h"
 #include "core/RelegationsDatei.h"
 #include "core/SaisonDateien.h"
 #include "core/SchiedsrichterDatei.h"
@@ -57,6 +61,9 @@ struct Personen {
     std::vector<TTrainer> trainer;                // from element 1
     std::vector<TTrainerStationen> stationen;     // from element 1, in file order
     std::map<std::uint16_t, std::array<long long, 2>> karriere;  // games and goals per player
+    // The match dates ("TT.MM.JJJJ") converted to "JJJJMMTT" so far; a date that gives none is
+    // converted, and reported, again each time.
+    QHash<QString, QString> stationsDaten;
 
     std::size_t anzahlSchiedsrichter() const { return schiedsrichter.size() - 1; }
 };
@@ -134,8 +141,16 @@ void bucheTrainerDesSpiels(Personen& p, const TSpielpaarung& paarung, std::uint8
         TrainerErgebnisKennung(SpielBilanzKennung(paarung.HeimVerein, paarung.GastVerein), paarung.HeimVerein,
                                paarung.GastVerein, t.HeimVerein, t.GastVerein);
     const QString tag = SpieldatumImSpielplan(spieltag, paarung.Spielnummer);
-    const QString datum =
-        tag.isEmpty() ? QString() : DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TT.MM.JJJJ"), tag);
+    QString datum;
+    if (!tag.isEmpty()) {
+        const auto bekannt = p.stationsDaten.constFind(tag);
+        if (bekannt != p.stationsDaten.cend()) {
+            datum = *bekannt;
+        } else {
+            datum = DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TT.MM.JJJJ"), tag);
+            if (!datum.trimmed().isEmpty()) p.stationsDaten.insert(tag, datum);
+        }
+    }
     bucheTrainer(p, t.HeimTrainer, kennung.at(0).toLatin1(), datum);
     bucheTrainer(p, t.GastTrainer, kennung.at(1).toLatin1(), datum);
 }
@@ -202,6 +217,39 @@ void halteSaisonDateien(Dateipuffer& puffer) {
     for (const char art : {'S', 'X'}) HalteOffeneSaisonDatei(puffer, art, true);
 }
 
+// The detail index of the loaded season, read once for its matches: a match number is found
+// as SucheSpielIndex finds it, at its first record, which SpielIndex then holds; a number not
+// found leaves SpielIndex as the last record, as that search does.
+class DetailIndex {
+public:
+    DetailIndex() {
+        std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('I', sizeof(TSpielIndex));
+        if (!datei || !datei->vorhanden()) return;
+        vorhanden_ = true;
+        const qint64 anzahl = std::min<qint64>(datei->anzahl(), std::numeric_limits<int>::max() - 1);
+        saetze_.resize(static_cast<std::size_t>(anzahl));
+        saetze_.resize(static_cast<std::size_t>(datei->leseSaetze(0, std::span<TSpielIndex>(saetze_))));
+        erste_.reserve(saetze_.size());
+        for (std::size_t i = 0; i < saetze_.size(); ++i) erste_.emplace(saetze_[i].Spielnummer, i);
+    }
+
+    bool suche(std::uint16_t spielnummer) const {
+        if (!vorhanden_) return false;
+        const auto gefunden = erste_.find(spielnummer);
+        if (gefunden != erste_.end()) {
+            SpielIndex = saetze_[gefunden->second];
+            return true;
+        }
+        if (!saetze_.empty()) SpielIndex = saetze_.back();
+        return false;
+    }
+
+private:
+    bool vorhanden_ = false;
+    std::vector<TSpielIndex> saetze_;
+    std::unordered_map<std::uint16_t, std::size_t> erste_;  // the first record of each match number
+};
+
 // Replays every match of the season with an index record, and books every club caution record
 // on its matchday's statistics and, for a match with details, on its referee's cards.
 void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const NeuberechnungsMeldung& melde) {
@@ -211,6 +259,8 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const Neuberechnu
         for (int i = 1; i <= datei.Anzahl(); ++i) verwarnungen.push_back(datei.Eintrag(static_cast<std::uint16_t>(i)));
     }
     std::vector<bool> gebucht(verwarnungen.size(), false);
+    KaderStatistikFolge kader;
+    const DetailIndex index;
 
     for (int tag = 1; tag <= SaisonDaten.AnzahlSpieltage && Arr1<TSpieltag, 46>::gueltig(tag); ++tag) {
         const QString schritt = tag > SaisonDaten.AktuellerSpieltag
@@ -223,13 +273,12 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const Neuberechnu
             const auto spieltag = static_cast<std::uint8_t>(tag);
             ClearSpielIndex();
             ClearSpielDetails();
-            int position = 0;
-            const bool details = SucheSpielIndex(paarung.Spielnummer, position);
+            const bool details = index.suche(paarung.Spielnummer);
             if (details) {
                 DetailAnzahlen anzahlen{};
                 DetailSatznummern nummern{};
                 LadeSpielDetails(anzahlen, nummern);
-                AktualisiereKaderStatistik("PLUS", LigaGruppe, paarung.HeimVerein, paarung.GastVerein);
+                kader.aktualisiere("PLUS", LigaGruppe, paarung.HeimVerein, paarung.GastVerein);
                 AktualisiereTorschuetzen(spieltag, paarung.Spielnummer, "Insert", false);
                 AktualisiereSpieltagStatistik("PLUS", spieltag);
                 AktualisiereSchiedsrichterEinsatz("PLUS", p.schiedsrichter, p.anzahlSchiedsrichter(), false);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,102 @@ TEST_F(KaderStatistikTest, SortsTheUsedEntriesByClubAlsoWhenItCountsNothing) {
     for (long long i = 1; i <= 4; ++i) vereine.push_back(Kader[i].VereinsNummer);
     EXPECT_EQ(vereine, (std::vector<std::uint16_t>{3, 5, 7, 9}));
     EXPECT_EQ(Kader[5].KaderStatus, ' ');
+}
+
+// The matches of a season in a row, as the statistics rebuild books them, leave the squad byte
+// for byte as booking every match on its own does: also with unused entries among the used ones
+// (the sorted part then ends before the last used entry), a player twice at one club, entries
+// without a player, other counter groups and mode texts, and a club in no entry.
+TEST_F(KaderStatistikTest, ASeasonInARowBooksAsEveryMatchOnItsOwn) {
+    struct Spiel {
+        const char* modus;
+        int gruppe;
+        std::uint16_t heim, gast;
+        int details;  // 0 none, 1 spielDetails, 2 club 9 with the same player twice and a missed penalty
+    };
+    struct Fall {
+        const char* name;
+        std::array<Eintrag, 9> kader;  // status blank: an unused entry
+    };
+    const std::array<Spiel, 7> spiele{{{"PLUS", 1, 7, 9, 1},
+                                       {"PLUS", 1, 9, 5, 2},
+                                       {"PLUS", 2, 7, 9, 1},
+                                       {"MINUS", 1, 7, 9, 1},
+                                       {"plus", 1, 7, 9, 1},
+                                       {"PLUS", 3, 9, 7, 2},
+                                       {"PLUS", 1, 4, 0, 0}}};
+    const std::array<Fall, 3> faelle{{
+        {"unsorted",
+         {{{'A', 9, 21, vorher, {}},
+           {'A', 7, 1, {}, vorher},
+           {'A', 5, 21, {}, {}},
+           {'T', 7, 3, {}, {}},
+           {'A', 9, 22, {}, {}},
+           {'A', 7, 12, {}, {}},
+           {'A', 9, 32, {}, {}},
+           {'A', 7, 2, {}, {}},
+           {'A', 7, 15, {}, {}}}}},
+        {"unused entries among the used ones",
+         {{{'A', 9, 21, {}, {}},
+           {' ', 0, 0, {}, {}},
+           {'A', 7, 1, {}, {}},
+           {' ', 0, 0, {}, {}},
+           {'A', 7, 2, {}, {}},
+           {'A', 9, 22, {}, {}},
+           {'A', 5, 1, {}, {}},
+           {'A', 7, 12, {}, {}},
+           {'A', 9, 23, {}, {}}}}},
+        {"a player twice at a club and entries without a player",
+         {{{'A', 9, 21, {}, {}},
+           {'T', 9, 21, vorher, {}},
+           {'A', 9, 0, {}, {}},
+           {'A', 7, 1, {}, {}},
+           {'A', 7, 0, vorher, {}},
+           {'G', 7, 1, {}, {}},
+           {'A', 9, 22, {}, {}},
+           {'A', 7, 2, {}, {}},
+           {'A', 5, 2, {}, {}}}}},
+    }};
+    const auto ladeDetails = [](int art) {
+        bau::leereDetails();
+        if (art == 1) spielDetails();
+        if (art == 2) {
+            bau::aufstellung(2, 9, {21, 22, 21, 23, 0, 0, 0, 0, 0, 0, 0});
+            bau::ereignis(1, 1, 'T', 9, 21, 1);
+            bau::fehlelfmeter(1, 9, 22);
+        }
+    };
+    const auto kaderBytes = [] {
+        QByteArray bytes;
+        for (const TKaderEintrag& k : Kader) bytes.append(bytesVon(k));
+        return bytes;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ClearKader();
+        long long i = 0;
+        for (const Eintrag& e : f.kader) {
+            ++i;
+            if (e.status == ' ') continue;
+            Kader[i] = satzAus<TKaderEintrag>(bau::kaderSatz(e.status, e.verein, e.spieler, e.liga, e.relegation));
+        }
+        const auto anfang = std::make_unique<Arr1<TKaderEintrag, MaxKaderEintraege>>(Kader);
+        std::vector<QByteArray> einzeln;
+        for (const Spiel& s : spiele) {
+            ladeDetails(s.details);
+            AktualisiereKaderStatistik(s.modus, s.gruppe, s.heim, s.gast);
+            einzeln.push_back(kaderBytes());
+        }
+        EXPECT_NE(einzeln.front(), einzeln.back());
+        Kader = *anfang;
+        KaderStatistikFolge folge;
+        for (std::size_t k = 0; k < spiele.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "match " << k + 1);
+            ladeDetails(spiele[k].details);
+            folge.aktualisiere(spiele[k].modus, spiele[k].gruppe, spiele[k].heim, spiele[k].gast);
+            EXPECT_EQ(kaderBytes(), einzeln[k]);
+        }
+    }
 }
 
 }  // namespace

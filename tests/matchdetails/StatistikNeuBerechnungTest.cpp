@@ -34,6 +34,7 @@
 #include "core/TStatistikSaetze.h"
 #include "core/TVerwarnungenVereinClass.h"
 #include "matchdetails/StatistikNeuBerechnung.h"
+#include "support/ByteBuilder.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
@@ -342,6 +343,47 @@ TEST(StatistikNeuBerechnung, AfterTheUpkeepInFixtureOrderTheRebuildChangesNoFile
     const auto neu = alleDateien(dir.path());
     ASSERT_EQ(neu.size(), gepflegt.size());
     for (const auto& [name, bytes] : gepflegt) EXPECT_TRUE(neu.at(name) == bytes) << name.toStdString();
+}
+
+// An index that names a match a second time, behind a free slot and with the chain and spectators
+// of another match: every statistic still counts the match by its first record, as the editor
+// finds it, so the rebuild leaves every file as in the same league without that record.
+TEST(StatistikNeuBerechnung, AMatchNamedTwiceInTheIndexCountsByItsFirstRecord) {
+    const TestLiga::Optionen o{.saisons = 2, .vereine = 4, .seed = 41, .vereinsVerwarnungen = true};
+    QTemporaryDir einfachDir;
+    QTemporaryDir doppeltDir;
+    // One league after the other: generating a league makes it the one the program works on.
+    const TestLiga::Daten einfach = TestLiga::erzeuge(einfachDir.path(), o);
+    neuBerechnen(einfach);
+    const auto erwartet = alleDateien(einfachDir.path());
+    const TestLiga::Daten doppelt = TestLiga::erzeuge(doppeltDir.path(), o);
+    const QString indexName = QString::fromStdString(Saisondateiname(doppelt.saisons.front(), 'I', doppelt.ligaExt));
+    const QByteArray index = leseDateiBytes(doppelt.datenPfad + indexName);
+    const std::vector<TSpielIndex> vorhanden = saetze<TSpielIndex>(index);
+    ASSERT_GE(vorhanden.size(), 2u);
+    const TSpielIndex& erster = vorhanden.front();
+    const TSpielIndex& anderer = vorhanden.back();
+    ASSERT_EQ(erster.IndexStatus, 'A');
+    ASSERT_NE(erster.ErsterDetailsatz, anderer.ErsterDetailsatz);
+    // Status, spare byte, match number, spectators, the word at 8, the chain's first record.
+    const QByteArray frei = ByteBuilder(12).ch(0, 'D');
+    const QByteArray zweiter = ByteBuilder(12)
+                                   .ch(0, 'A')
+                                   .u16(2, erster.Spielnummer)
+                                   .i32(4, anderer.Zuschauer + 1000)
+                                   .u16(10, anderer.ErsterDetailsatz);
+    schreibeDateiBytes(doppelt.datenPfad + indexName, index + frei + zweiter);
+
+    neuBerechnen(doppelt);
+    const auto ergebnis = alleDateien(doppeltDir.path());
+    ASSERT_EQ(ergebnis.size(), erwartet.size());
+    for (const auto& [name, bytes] : erwartet) {
+        if (QFileInfo(name).fileName() == indexName) {
+            EXPECT_TRUE(ergebnis.at(name) == index + frei + zweiter);
+        } else {
+            EXPECT_TRUE(ergebnis.at(name) == bytes) << name.toStdString();
+        }
+    }
 }
 
 // A match without a date of its own counts for its coaches at the stations of its matchday's
