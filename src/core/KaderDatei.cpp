@@ -47,7 +47,9 @@ void SpeichereKader() {
         dateiImVerzeichnis(LigaControl.DatenPfad, alsName(Saisondateiname(saison, 'N', ext)));
     if (!pfad) return;
 
+    // The buffer takes the whole squad at once instead of growing entry by entry.
     QByteArray inhalt;
+    inhalt.reserve(static_cast<qsizetype>(MaxKaderEintraege * sizeof(TKaderEintrag)));
     for (const TKaderEintrag& k : Kader) {
         if (wirdGespeichert(k.KaderStatus)) haengeAn(inhalt, k);
     }

@@ -23,6 +23,7 @@
 #include "core/MannschaftDatei.h"
 #include "core/PersonenDatei.h"
 #include "core/PersonenDateiDurchlauf.h"
+#include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "core/SaisonDateien.h"
 #include "core/Saisondatei.h"
@@ -549,6 +550,8 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
         if (melde) melde(text, verein);
     };
     VereinszugehoerigkeitErgebnis ergebnis;
+    // One operation: each directory is looked at once for its many files.
+    const pfad::Vorgang vorgang;
     KontextWache wache;
     const TLigaControl offen = LigaControl;
     const std::uint8_t frauen = offen.FrauenLiga;
