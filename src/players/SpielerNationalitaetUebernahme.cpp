@@ -252,6 +252,10 @@ TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::functio
         const int block = anfang / Blockgroesse + 1;
         for (int nummer = anfang; nummer <= ende; ++nummer) {
             const auto i = static_cast<std::size_t>(nummer - 1);
+            // The nationalities of the target record a few players ahead are fetched meanwhile.
+            if (constexpr std::size_t Vorlauf = 8; i + Vorlauf < personIn.size() && personIn[i + Vorlauf] >= 0) {
+                __builtin_prefetch(&fremde.Saetze[static_cast<std::size_t>(personIn[i + Vorlauf])].Nationalitaet1);
+            }
             if (!eigene.gilt(i)) continue;
             const TSpieler& quelle = eigene.Saetze[i];
             // A player without surname ends the block's list.
