@@ -113,7 +113,7 @@ void SortiereNachSaison(Iterator anfang, Iterator ende, Vor vor) {
 }
 
 // `a` before `b` in the byte order of texts (as std::string_view compares), for the few
-// characters of a year.
+// characters of a year or a season.
 bool TextKleiner(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
@@ -800,7 +800,7 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
                 if (!spieler.gilt(nr)) continue;
                 TSpieler& s = spieler.Saetze[nr];
                 if (ohneNachname[nr] < 0) ohneNachname[nr] = imverein::OhneNachname(s) ? 1 : 0;
-                if (ohneNachname[nr] == 1 || !(s.LetzteSaison.sv() < saison)) continue;
+                if (ohneNachname[nr] == 1 || !imverein::TextKleiner(s.LetzteSaison.sv(), saison)) continue;
                 s.LetzterVerein = c;
                 s.LetzteSaison.set(saison);
                 s.ImVereinSeit.set(z.ImVereinAb.sv());
