@@ -1,6 +1,7 @@
 #include "players/SpielerNationalitaetUebernahme.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -81,10 +82,11 @@ public:
     // Enters the records that `nimm(i)` takes, in the order of their places.
     template <typename Nimm>
     void trageEin(Nimm nimm) {
-        const std::vector<std::uint64_t> hashes = hashesVon(saetze_, anzahl_, nimm);
-        for (std::size_t i = 0; i < hashes.size(); ++i) {
-            vorab(hashes, i);
-            if (nimm(i)) trageEin(i, hashes[i]);
+        Vorschau<Nimm> vorschau(saetze_, anzahl_, nimm);
+        for (std::size_t i = 0; i < anzahl_; ++i) {
+            const std::uint64_t h = vorschau.weiter(i);
+            if (i + Vorlauf < anzahl_) __builtin_prefetch(&plaetze_[vorschau.an(i + Vorlauf) & maske_]);
+            if (nimm(i)) trageEin(i, h);
         }
     }
 
@@ -92,22 +94,23 @@ public:
     // person; -1 for none and for the records left out.
     template <typename Nimm>
     std::vector<std::int32_t> findeAlle(const TSpieler* quellen, std::size_t anzahl, Nimm nimm) const {
-        const std::vector<std::uint64_t> hashes = hashesVon(quellen, anzahl, nimm);
+        Vorschau<Nimm> vorschau(quellen, anzahl, nimm);
         std::vector<std::int32_t> treffer(anzahl, -1);
         for (std::size_t i = 0; i < anzahl; ++i) {
-            vorab(hashes, i);
+            const std::uint64_t h = vorschau.weiter(i);
+            if (i + Vorlauf < anzahl) __builtin_prefetch(&plaetze_[vorschau.an(i + Vorlauf) & maske_]);
             // Half as far ahead, the place is at hand: the names and the date of its record are
             // fetched too.
             if (i + Vorlauf / 2 < anzahl) {
-                const std::uint64_t h = hashes[i + Vorlauf / 2];
-                const Platz& p = plaetze_[h & maske_];
-                if (p.satz >= 0 && p.hash == h) {
+                const std::uint64_t voraus = vorschau.an(i + Vorlauf / 2);
+                const Platz& p = plaetze_[voraus & maske_];
+                if (p.satz >= 0 && p.hash == voraus) {
                     const char* satz = reinterpret_cast<const char*>(&saetze_[p.satz]);
                     __builtin_prefetch(satz + offsetof(TSpieler, Nachname));
                     __builtin_prefetch(satz + offsetof(TSpieler, Geburtsdatum));
                 }
             }
-            if (nimm(i)) treffer[i] = finde(quellen[i], hashes[i]);
+            if (nimm(i)) treffer[i] = finde(quellen[i], h);
         }
         return treffer;
     }
@@ -118,22 +121,36 @@ private:
         std::int32_t satz = -1;
     };
 
-    template <typename Nimm>
-    static std::vector<std::uint64_t> hashesVon(const TSpieler* saetze, std::size_t anzahl, Nimm nimm) {
-        std::vector<std::uint64_t> hashes(anzahl, 0);
-        for (std::size_t i = 0; i < anzahl; ++i) {
-            if (nimm(i)) hashes[i] = personHash(saetze[i]);
-        }
-        return hashes;
-    }
-
     // How many records ahead the place of a record is fetched.
     static constexpr std::size_t Vorlauf = 16;
 
-    // Starts fetching the place of the record `Vorlauf` steps after `i`.
-    void vorab(const std::vector<std::uint64_t>& hashes, std::size_t i) const {
-        if (i + Vorlauf < hashes.size()) __builtin_prefetch(&plaetze_[hashes[i + Vorlauf] & maske_]);
-    }
+    // The hashes of the records up to `Vorlauf` steps ahead of the one at hand, each worked out
+    // as the run comes within reach of it; 0 for the records `nimm` leaves out.
+    template <typename Nimm>
+    class Vorschau {
+    public:
+        Vorschau(const TSpieler* saetze, std::size_t anzahl, Nimm& nimm)
+            : saetze_(saetze), anzahl_(anzahl), nimm_(nimm) {
+            for (std::size_t j = 0; j < std::min(Vorlauf, anzahl); ++j) ring_[j] = hashVon(j);
+        }
+        // The hash of record `i`; the one of record i + Vorlauf takes its place. Called for i = 0,
+        // 1, 2, ... in turn.
+        std::uint64_t weiter(std::size_t i) {
+            const std::uint64_t h = ring_[i % Vorlauf];
+            if (i + Vorlauf < anzahl_) ring_[i % Vorlauf] = hashVon(i + Vorlauf);
+            return h;
+        }
+        // After weiter(i): the hash of record `j`, i < j <= i + Vorlauf.
+        std::uint64_t an(std::size_t j) const { return ring_[j % Vorlauf]; }
+
+    private:
+        std::uint64_t hashVon(std::size_t j) const { return nimm_(j) ? personHash(saetze_[j]) : 0; }
+
+        const TSpieler* saetze_;
+        std::size_t anzahl_;
+        Nimm& nimm_;
+        std::array<std::uint64_t, Vorlauf> ring_{};
+    };
 
     void trageEin(std::size_t satz, std::uint64_t h) {
         for (std::size_t k = h & maske_;; k = (k + 1) & maske_) {
