@@ -67,8 +67,8 @@ std::uint64_t personHash(const TSpieler& s) {
 
 // The target records by person: of several records of one person the last one entered.
 //
-// The records are entered and looked up in runs, their hashes worked out first, so that the
-// place of a record a few steps ahead is already being fetched from memory while this one is
+// The records are entered and looked up in runs, each record's hash worked out a few steps
+// ahead, so that its place is already being fetched from memory while the records before it are
 // compared.
 class PersonenIndex {
 public:
