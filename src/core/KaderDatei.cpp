@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,10 +48,13 @@ void SpeichereKader() {
         dateiImVerzeichnis(LigaControl.DatenPfad, alsName(Saisondateiname(saison, 'N', ext)));
     if (!pfad) return;
 
+    // The entries saved counted first, so that the buffer is taken once at its size.
+    const auto gespeichert = [](const TKaderEintrag& k) { return wirdGespeichert(k.KaderStatus); };
     QByteArray inhalt;
-    inhalt.reserve(static_cast<qsizetype>(sizeof(TKaderEintrag) * Kader.groesse));
+    inhalt.reserve(static_cast<qsizetype>(std::count_if(Kader.begin(), Kader.end(), gespeichert)) *
+                   static_cast<qsizetype>(sizeof(TKaderEintrag)));
     for (const TKaderEintrag& k : Kader) {
-        if (wirdGespeichert(k.KaderStatus)) haengeAn(inhalt, k);
+        if (gespeichert(k)) haengeAn(inhalt, k);
     }
     const QString tmpName = alsName(SaisonTmpName(saison, 'N'));
     if (inhalt.isEmpty()) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Bytes.h"
+#include "core/Dateinamen.h"
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/PersonenDatei.h"
 #include "core/RecordDatei.h"
@@ -283,10 +284,11 @@ SpielerDateiGanz LeseSpielerDateiGanz() {
 
 SpielerDateiGanz LeseSpielerDateiWieGespeichert() {
     SpielerDateiGanz ganz;
-    const std::optional<QString> pfad = spielerDatei();
-    if (!pfad) return ganz;
-    RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::LesenFallsDa);
-    if (!datei.vorhanden()) return ganz;
+    // Opened by its name in the linked leagues' directory: the name as spelled costs no look-up.
+    std::optional<RecordDatei> gefunden = RecordDatei::lesenIn(
+        LigaControl.StammPfad, Stammdateiname("Spieler", LigaControl.StammExt.sv()), sizeof(TSpieler));
+    if (!gefunden || !gefunden->vorhanden()) return ganz;
+    RecordDatei& datei = *gefunden;
     // Numbers are 16 bits: places beyond the last number carry none.
     const qint64 saetze = std::min<qint64>(datei.anzahl(), 0xFFFF);
     ganz.Saetze = std::make_unique_for_overwrite<TSpieler[]>(static_cast<std::size_t>(saetze));

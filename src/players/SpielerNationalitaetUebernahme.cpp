@@ -1,17 +1,21 @@
 #include "players/SpielerNationalitaetUebernahme.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/SpielerDatei.h"
+#include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSpieler.h"
 #include "core/TextRoutinen.h"
+#include "core/ZPfad.h"
 
 namespace {
 
@@ -62,17 +66,93 @@ std::uint64_t personHash(const TSpieler& s) {
 }
 
 // The target records by person: of several records of one person the last one entered.
+//
+// The records are entered and looked up in runs, each record's hash worked out a few steps
+// ahead, so that its place is already being fetched from memory while the records before it are
+// compared.
 class PersonenIndex {
 public:
-    PersonenIndex(const TSpieler* saetze, std::size_t anzahl) : saetze_(saetze) {
+    PersonenIndex(const TSpieler* saetze, std::size_t anzahl) : saetze_(saetze), anzahl_(anzahl) {
         std::size_t groesse = 16;
         while (groesse < 2 * anzahl) groesse *= 2;
         plaetze_.assign(groesse, Platz{});
         maske_ = groesse - 1;
     }
 
-    void trageEin(std::size_t satz) {
-        const std::uint64_t h = personHash(saetze_[satz]);
+    // Enters the records that `nimm(i)` takes, in the order of their places.
+    template <typename Nimm>
+    void trageEin(Nimm nimm) {
+        Vorschau<Nimm> vorschau(saetze_, anzahl_, nimm);
+        for (std::size_t i = 0; i < anzahl_; ++i) {
+            const std::uint64_t h = vorschau.weiter(i);
+            if (i + Vorlauf < anzahl_) __builtin_prefetch(&plaetze_[vorschau.an(i + Vorlauf) & maske_]);
+            if (nimm(i)) trageEin(i, h);
+        }
+    }
+
+    // For each of the `anzahl` records `quellen` that `nimm(i)` takes, the target record of its
+    // person; -1 for none and for the records left out.
+    template <typename Nimm>
+    std::vector<std::int32_t> findeAlle(const TSpieler* quellen, std::size_t anzahl, Nimm nimm) const {
+        Vorschau<Nimm> vorschau(quellen, anzahl, nimm);
+        std::vector<std::int32_t> treffer(anzahl, -1);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            const std::uint64_t h = vorschau.weiter(i);
+            if (i + Vorlauf < anzahl) __builtin_prefetch(&plaetze_[vorschau.an(i + Vorlauf) & maske_]);
+            // Half as far ahead, the place is at hand: the names and the date of its record are
+            // fetched too.
+            if (i + Vorlauf / 2 < anzahl) {
+                const std::uint64_t voraus = vorschau.an(i + Vorlauf / 2);
+                const Platz& p = plaetze_[voraus & maske_];
+                if (p.satz >= 0 && p.hash == voraus) {
+                    const char* satz = reinterpret_cast<const char*>(&saetze_[p.satz]);
+                    __builtin_prefetch(satz + offsetof(TSpieler, Nachname));
+                    __builtin_prefetch(satz + offsetof(TSpieler, Geburtsdatum));
+                }
+            }
+            if (nimm(i)) treffer[i] = finde(quellen[i], h);
+        }
+        return treffer;
+    }
+
+private:
+    struct Platz {
+        std::uint64_t hash = 0;
+        std::int32_t satz = -1;
+    };
+
+    // How many records ahead the place of a record is fetched.
+    static constexpr std::size_t Vorlauf = 16;
+
+    // The hashes of the records up to `Vorlauf` steps ahead of the one at hand, each worked out
+    // as the run comes within reach of it; 0 for the records `nimm` leaves out.
+    template <typename Nimm>
+    class Vorschau {
+    public:
+        Vorschau(const TSpieler* saetze, std::size_t anzahl, Nimm& nimm)
+            : saetze_(saetze), anzahl_(anzahl), nimm_(nimm) {
+            for (std::size_t j = 0; j < std::min(Vorlauf, anzahl); ++j) ring_[j] = hashVon(j);
+        }
+        // The hash of record `i`; the one of record i + Vorlauf takes its place. Called for i = 0,
+        // 1, 2, ... in turn.
+        std::uint64_t weiter(std::size_t i) {
+            const std::uint64_t h = ring_[i % Vorlauf];
+            if (i + Vorlauf < anzahl_) ring_[i % Vorlauf] = hashVon(i + Vorlauf);
+            return h;
+        }
+        // After weiter(i): the hash of record `j`, i < j <= i + Vorlauf.
+        std::uint64_t an(std::size_t j) const { return ring_[j % Vorlauf]; }
+
+    private:
+        std::uint64_t hashVon(std::size_t j) const { return nimm_(j) ? personHash(saetze_[j]) : 0; }
+
+        const TSpieler* saetze_;
+        std::size_t anzahl_;
+        Nimm& nimm_;
+        std::array<std::uint64_t, Vorlauf> ring_{};
+    };
+
+    void trageEin(std::size_t satz, std::uint64_t h) {
         for (std::size_t k = h & maske_;; k = (k + 1) & maske_) {
             Platz& p = plaetze_[k];
             if (p.satz < 0 || (p.hash == h && gleichePerson(saetze_[p.satz], saetze_[satz]))) {
@@ -82,9 +162,7 @@ public:
         }
     }
 
-    // The record of the person of `s`; -1 for none.
-    std::int32_t finde(const TSpieler& s) const {
-        const std::uint64_t h = personHash(s);
+    std::int32_t finde(const TSpieler& s, std::uint64_t h) const {
         for (std::size_t k = h & maske_;; k = (k + 1) & maske_) {
             const Platz& p = plaetze_[k];
             if (p.satz < 0) return -1;
@@ -92,15 +170,45 @@ public:
         }
     }
 
-private:
-    struct Platz {
-        std::uint64_t hash = 0;
-        std::int32_t satz = -1;
-    };
     const TSpieler* saetze_;
+    std::size_t anzahl_ = 0;
     std::vector<Platz> plaetze_;
     std::size_t maske_ = 0;
 };
+
+// Makes the league `ligaName` the current one as WaehleLiga does, as far as the player file of
+// its linked leagues goes (name, extensions, flags, the data and linked directories): the
+// picture directories and the flag picture, which the takeover never looks at, are left empty.
+void WaehleLigaFuerSpielerDatei(std::string_view ligaName) {
+    const std::string name(ligaName);
+    ClearLigaControl();
+    const auto ersteLiga = [](auto passt) -> const TLiga* {
+        for (std::size_t i = 1; i <= LigenInListe(); ++i) {
+            if (passt(LigaListe[i])) return &LigaListe[i];
+        }
+        return nullptr;
+    };
+    const TLiga* liga = ersteLiga([&name](const TLiga& l) { return l.LigaName.sv() == name; });
+    if (!liga) return;
+    TLigaControl& lc = LigaControl;
+    lc.LigaName = liga->LigaName;
+    lc.LigaExt = liga->LigaExt;
+    lc.LandKuerzel = liga->LandKuerzel;
+    lc.StammExt = liga->StammExt;
+    lc.FrauenLiga = liga->FrauenLiga;
+    lc.JuniorenLiga = liga->JuniorenLiga;
+    lc.JuniorenKlasse = liga->JuniorenKlasse;
+    lc.IstMeisterLiga = liga->SaisonendeModus == 'M' ? 1 : 0;
+    lc.IstQualiLiga = liga->SaisonendeModus == 'Q' ? 1 : 0;
+    lc.DatenPfad = VonZPfad(liga->DatenPfad.q());
+    if (lc.StammExt == lc.LigaExt) {
+        lc.StammLigaName = lc.LigaName;
+        lc.StammPfad = lc.DatenPfad;
+    } else if (const TLiga* stamm = ersteLiga([&lc](const TLiga& l) { return l.LigaExt.sv() == lc.StammExt.sv(); })) {
+        lc.StammLigaName = stamm->LigaName;
+        lc.StammPfad = VonZPfad(stamm->DatenPfad.q());
+    }
+}
 
 // Whether a stored nationality reads as blank text: every byte a blank, a control character
 // from tab to carriage return or the no-break space (what QString::trimmed removes of the text).
@@ -131,23 +239,26 @@ TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::functio
     TUebernahmeZahlen zahlen;
 
     // The target's records, and the last record of each person in file order.
-    WaehleLiga(zielLiga);
+    WaehleLigaFuerSpielerDatei(zielLiga);
     const TLigaControl ziel = LigaControl;
     SpielerDateiGanz fremde = LeseSpielerDateiGanz();
     PersonenIndex index(fremde.Saetze.get(), fremde.Anzahl);
     // The records without a nationality, counted as they are now and kept up to date below.
     int ohne = 0;
     for (std::size_t i = 0; i < fremde.Anzahl; ++i) {
-        if (!fremde.gilt(i)) continue;
-        const TSpieler& satz = fremde.Saetze[i];
-        ohne += OhneText(satz.Nationalitaet1.sv()) ? 1 : 0;
-        if (!satz.Nachname.empty()) index.trageEin(i);
+        if (fremde.gilt(i)) ohne += OhneText(fremde.Saetze[i].Nationalitaet1.sv()) ? 1 : 0;
     }
+    index.trageEin([&fremde](std::size_t i) { return fremde.gilt(i) && !fremde.Saetze[i].Nachname.empty(); });
 
     // The open league's players, block by block, each with the target record of the same person.
     LigaControl = offen;
     const SpielerDateiGanz eigene = LeseSpielerDateiGanz();
     const int n = eigene.Anzahl;
+    // The target record of each player's person, looked up all at once (what is filled below
+    // changes no name nor date).
+    const std::vector<std::int32_t> personIn = index.findeAlle(
+        eigene.Saetze.get(), eigene.Anzahl,
+        [&eigene](std::size_t i) { return eigene.gilt(i) && !eigene.Saetze[i].Nachname.empty(); });
     std::vector<bool> geaendert(fremde.Anzahl, false);
     // The block in which a target record was last met: of several players of one person in a
     // block only the first takes part.
@@ -158,11 +269,15 @@ TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::functio
         const int block = anfang / Blockgroesse + 1;
         for (int nummer = anfang; nummer <= ende; ++nummer) {
             const auto i = static_cast<std::size_t>(nummer - 1);
+            // The nationalities of the target record a few players ahead are fetched meanwhile.
+            if (constexpr std::size_t Vorlauf = 8; i + Vorlauf < personIn.size() && personIn[i + Vorlauf] >= 0) {
+                __builtin_prefetch(&fremde.Saetze[static_cast<std::size_t>(personIn[i + Vorlauf])].Nationalitaet1);
+            }
             if (!eigene.gilt(i)) continue;
             const TSpieler& quelle = eigene.Saetze[i];
             // A player without surname ends the block's list.
             if (quelle.Nachname.empty()) break;
-            const std::int32_t treffer = index.finde(quelle);
+            const std::int32_t treffer = personIn[i];
             if (treffer < 0 || zuletztImBlock[static_cast<std::size_t>(treffer)] == block) continue;
             const auto z = static_cast<std::size_t>(treffer);
             zuletztImBlock[z] = block;

@@ -23,6 +23,7 @@
 #include "core/MannschaftDatei.h"
 #include "core/PersonenDatei.h"
 #include "core/PersonenDateiDurchlauf.h"
+#include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "core/SaisonDateien.h"
 #include "core/Saisondatei.h"
@@ -58,6 +59,16 @@ std::vector<TKaderEintrag> LeseKaderEintraege(std::string_view saison, std::stri
         static_cast<std::size_t>(std::min<qint64>(datei->anzahl(), static_cast<qint64>(MaxKaderEintraege))));
     datei->leseSaetze(0, std::span<TKaderEintrag>(eintraege));
     return eintraege;
+}
+
+// Whether a squad status is one of leaving (AbgangStatus), by a table of the 256 byte values.
+bool IstAbgang(char status) {
+    static constexpr std::array<bool, 256> Abgang = [] {
+        std::array<bool, 256> tabelle{};
+        for (std::size_t b = 1; b < tabelle.size(); ++b) tabelle[b] = AbgangStatus.enthaelt(static_cast<char>(b));
+        return tabelle;
+    }();
+    return Abgang[static_cast<unsigned char>(status)];
 }
 
 // An in-club-since text held in place: at most the seven characters of a squad entry's field.
@@ -101,31 +112,52 @@ void SortiereNachSaison(Iterator anfang, Iterator ende, Vor vor) {
     else auswahlSortiereGeordnet(anfang, ende, vor);
 }
 
+// `a` before `b` in the byte order of texts (as std::string_view compares), for the few
+// characters of a year or a season.
+bool TextKleiner(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    }
+    return a.size() < b.size();
+}
+
 // BerechneImVereinAb on sorted entries with the members Abgang and KaderKennung: `saison(e)` the
 // entry's season text, `jahr(e)` the number of its first four characters, `text(e)` its current
 // in-club-since text and `setze(e, text)` stores the result.
 template <typename E, typename SaisonVon, typename JahrVon, typename TextVon, typename Setze>
 void BerechneStays(std::span<E> saisons, SaisonVon saison, JahrVon jahr, TextVon text, Setze setze) {
-    std::string start;
+    // The first year of the stay: at most four characters, held in place.
+    std::array<char, 4> startZeichen{};
+    std::size_t startLaenge = 0;
+    const auto nimmStart = [&startZeichen, &startLaenge](std::string_view teil) {
+        const std::size_t n = std::min(teil.size(), startZeichen.size() - startLaenge);
+        std::copy_n(teil.begin(), n, startZeichen.begin() + static_cast<std::ptrdiff_t>(startLaenge));
+        startLaenge += n;
+    };
     int zaehler = 0;
     for (std::size_t i = 0; i < saisons.size(); ++i) {
         E& e = saisons[i];
-        if (start.empty()) {
+        if (startLaenge == 0) {
             const std::string_view s = saison(e);
             if (e.KaderKennung == 'M') {
-                start = text(e).substr(0, 4);
+                nimmStart(text(e).substr(0, 4));
             } else if (e.KaderKennung == 'R' && s.size() >= 7) {
-                start.assign(s.substr(0, 2)).append(s.substr(5, 2));
-                if (start == "1900") start = "2000";
+                nimmStart(s.substr(0, 2));
+                nimmStart(s.substr(5, 2));
+                if (std::string_view(startZeichen.data(), startLaenge) == "1900") {
+                    startZeichen = {'2', '0', '0', '0'};
+                }
             } else {
-                start = s.substr(0, 4);
+                nimmStart(s.substr(0, 4));
             }
-            zaehler = Jahr(start);
+            zaehler = Jahr(std::string_view(startZeichen.data(), startLaenge));
         }
-        if (e.KaderKennung != 'M' || !(text(e) < std::string_view(start))) setze(e, start);
+        const std::string_view start(startZeichen.data(), startLaenge);
+        if (e.KaderKennung != 'M' || !TextKleiner(text(e), start)) setze(e, start);
         if (i + 1 < saisons.size()) {
             ++zaehler;
-            if (jahr(saisons[i + 1]) > zaehler || AbgangStatus.enthaelt(e.Abgang)) start.clear();
+            if (jahr(saisons[i + 1]) > zaehler || IstAbgang(e.Abgang)) startLaenge = 0;
         }
     }
 }
@@ -156,17 +188,37 @@ struct SaisonBestand {
             KaderZeile& z = NachVerein.emplace_back();
             z.Verein = k.VereinsNummer;
             z.Spieler = k.SpielerNummer;
-            z.Abgang = AbgangStatus.enthaelt(k.KaderStatus) ? k.KaderStatus : ' ';
+            z.Abgang = IstAbgang(k.KaderStatus) ? k.KaderStatus : ' ';
             z.Kennung = k.KaderKennung;
             if (k.KaderKennung == 'M') z.Hand.setze(k.ImVereinSeit.sv());
         }
-        std::stable_sort(NachVerein.begin(), NachVerein.end(),
-                         [](const KaderZeile& a, const KaderZeile& b) { return a.Verein < b.Verein; });
-        for (std::uint32_t i = 0; i < NachVerein.size(); ++i) {
-            const std::uint16_t v = NachVerein[i].Verein;
-            if (Bereiche.empty() || Bereiche.back().Verein != v) Bereiche.push_back({v, i, i});
-            Bereiche.back().Ende = i + 1;
+        // Each club's entries together, in file order, the clubs in the order first met (only the
+        // ranges are looked up).
+        std::size_t letzter = 0;
+        for (const KaderZeile& z : NachVerein) {
+            if (letzter >= Bereiche.size() || Bereiche[letzter].Verein != z.Verein) {
+                letzter = 0;
+                while (letzter < Bereiche.size() && Bereiche[letzter].Verein != z.Verein) ++letzter;
+                if (letzter == Bereiche.size()) Bereiche.push_back({z.Verein, 0, 0});
+            }
+            ++Bereiche[letzter].Ende;
         }
+        std::uint32_t summe = 0;
+        for (Bereich& b : Bereiche) {
+            b.Anfang = summe;
+            summe += b.Ende;
+            b.Ende = b.Anfang;
+        }
+        std::vector<KaderZeile> geordnet(NachVerein.size());
+        letzter = 0;
+        for (const KaderZeile& z : NachVerein) {
+            if (Bereiche[letzter].Verein != z.Verein) {
+                letzter = 0;
+                while (Bereiche[letzter].Verein != z.Verein) ++letzter;
+            }
+            geordnet[Bereiche[letzter].Ende++] = z;
+        }
+        NachVerein.swap(geordnet);
     }
     const Bereich* VonVerein(std::uint16_t verein) const {
         for (const Bereich& b : Bereiche) {
@@ -181,7 +233,8 @@ struct LigaBestand {
     std::unique_ptr<TMannschaftsListe> Mannschaften = std::make_unique<TMannschaftsListe>();
     std::vector<SaisonBestand> Saisons;
     SpielerDateiGanz Spieler;
-    std::vector<std::int32_t> Person;  // by player number - 1: the person of his record, -2 not yet known
+    // By player number - 1: the person of his record, -1 none, -2 not yet known.
+    std::vector<std::int32_t> Person;
 
     const TSpieler* SpielerMitNummer(std::uint16_t nummer) const {
         if (nummer == 0 || nummer > Spieler.Anzahl || !Spieler.gilt(nummer - 1u)) return nullptr;
@@ -226,11 +279,15 @@ class Personen {
 public:
     // The person of the record of `nummer` in `liga`; -1 when he has no record.
     std::int32_t von(LigaBestand& liga, std::uint16_t nummer) {
-        const TSpieler* satz = liga.SpielerMitNummer(nummer);
-        if (!satz) return -1;
+        if (nummer == 0 || nummer > liga.Spieler.Anzahl) return -1;
         if (liga.Person.size() != liga.Spieler.Anzahl) liga.Person.assign(liga.Spieler.Anzahl, -2);
+        // Known once worked out: neither the number and status nor the names of a record change
+        // during the run.
         std::int32_t& person = liga.Person[nummer - 1u];
-        if (person == -2) person = finde(*satz);
+        if (person == -2) {
+            const TSpieler* satz = liga.SpielerMitNummer(nummer);
+            person = satz ? finde(*satz) : -1;
+        }
         return person;
     }
     std::size_t anzahl() const { return vertreter_.size(); }
@@ -309,13 +366,15 @@ public:
     void sammle(LigaBestand& liga, std::uint16_t verein) {
         lokal_.clear();
         lokalAnzahl_.clear();
-        roh_.clear();
+        bereiche_.clear();
+        // First the players in the order met and the number of entries of each.
         std::uint16_t c = verein;
         for (const SaisonBestand& s : liga.Saisons) {
             c = VereinsNummerZurSaison(*liga.Mannschaften, s.Saison, c);
             if (c == 0 || std::find(s.Vereine.begin(), s.Vereine.end(), c) == s.Vereine.end()) continue;
             const SaisonBestand::Bereich* bereich = s.VonVerein(c);
             if (!bereich) continue;
+            bereiche_.emplace_back(&s, bereich);
             for (std::uint32_t i = bereich->Anfang; i < bereich->Ende; ++i) {
                 const KaderZeile& k = s.NachVerein[i];
                 std::int32_t& p = platz_[k.Spieler];
@@ -325,12 +384,11 @@ public:
                     lokalAnzahl_.push_back(0);
                 }
                 ++lokalAnzahl_[static_cast<std::size_t>(p)];
-                roh_.push_back({static_cast<std::uint32_t>(p), {s.Rang, k.Abgang, k.Kennung, s.Datei, k.Hand}});
             }
         }
-        for (const std::uint16_t nummer : lokal_) platz_[nummer] = -1;
 
-        // Each table's entries together, in the order collected, behind those of earlier leagues.
+        // Then each table's entries together, in the order collected, behind those of earlier
+        // leagues.
         const auto basis = static_cast<std::uint32_t>(gesammelt_.size());
         lokalAnfang_.resize(lokal_.size());
         std::uint32_t summe = basis;
@@ -339,7 +397,14 @@ public:
             summe += lokalAnzahl_[t];
         }
         gesammelt_.resize(summe);
-        for (const auto& [t, e] : roh_) gesammelt_[lokalAnfang_[t]++] = e;
+        for (const auto& [s, bereich] : bereiche_) {
+            for (std::uint32_t i = bereich->Anfang; i < bereich->Ende; ++i) {
+                const KaderZeile& k = s->NachVerein[i];
+                const auto t = static_cast<std::size_t>(platz_[k.Spieler]);
+                gesammelt_[lokalAnfang_[t]++] = {s->Rang, k.Abgang, k.Kennung, s->Datei, k.Hand};
+            }
+        }
+        for (const std::uint16_t nummer : lokal_) platz_[nummer] = -1;
 
         // The merge: a table with a record joins the first table of the same person, else it is
         // added (and, with a record, becomes its person's first table).
@@ -394,7 +459,8 @@ private:
     std::vector<std::uint16_t> lokal_;
     std::vector<std::uint32_t> lokalAnzahl_;
     std::vector<std::uint32_t> lokalAnfang_;
-    std::vector<std::pair<std::uint32_t, Eintrag>> roh_;
+    // The ranges of the club's entries collected, with their seasons.
+    std::vector<std::pair<const SaisonBestand*, const SaisonBestand::Bereich*>> bereiche_;
     std::vector<Eintrag> gesammelt_;
     std::vector<Stueck> stuecke_;
     std::vector<std::int32_t> ersteVon_;  // by person: his first table, -1 none
@@ -549,6 +615,8 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
         if (melde) melde(text, verein);
     };
     VereinszugehoerigkeitErgebnis ergebnis;
+    // One operation: each directory is looked at once for its many files.
+    const pfad::Vorgang vorgang;
     KontextWache wache;
     const TLigaControl offen = LigaControl;
     const std::uint8_t frauen = offen.FrauenLiga;
@@ -732,7 +800,7 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
                 if (!spieler.gilt(nr)) continue;
                 TSpieler& s = spieler.Saetze[nr];
                 if (ohneNachname[nr] < 0) ohneNachname[nr] = imverein::OhneNachname(s) ? 1 : 0;
-                if (ohneNachname[nr] == 1 || !(s.LetzteSaison.sv() < saison)) continue;
+                if (ohneNachname[nr] == 1 || !imverein::TextKleiner(s.LetzteSaison.sv(), saison)) continue;
                 s.LetzterVerein = c;
                 s.LetzteSaison.set(saison);
                 s.ImVereinSeit.set(z.ImVereinAb.sv());

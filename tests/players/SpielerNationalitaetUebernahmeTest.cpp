@@ -4,6 +4,7 @@
 // against the block-by-block search of the target file for every 200 players.
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -210,6 +211,46 @@ TEST(SpielerNationalitaetUebernahme, IndexGivesTheResultOfTheBlockSearch) {
         zahlen[static_cast<std::size_t>(lauf)] = lauf == 0 ? UebernehmeInLiga(b.ligaName) : blockweise(b.ligaName);
         ergebnis[static_cast<std::size_t>(lauf)] = leseDateiBytes(zielDatei);
         EXPECT_NE(ergebnis[static_cast<std::size_t>(lauf)], d);
+        SchliesseSaison();
+    }
+    EXPECT_EQ(ergebnis[0], ergebnis[1]);
+    EXPECT_EQ(zahlen[0].Updates, zahlen[1].Updates);
+    EXPECT_GT(zahlen[0].Updates, 0);
+}
+
+// A target league that uses the files of the league it is linked to: the takeover fills that
+// league's player file, byte for byte as the block-by-block search in the linked context does.
+TEST(SpielerNationalitaetUebernahme, FillsThePlayerFileOfTheLinkedLeague) {
+    std::array<QByteArray, 2> ergebnis;
+    std::array<TUebernahmeZahlen, 2> zahlen;
+    for (std::size_t lauf = 0; lauf < 2; ++lauf) {
+        QTemporaryDir tmp;
+        const TestLiga::Daten a = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 5,
+                                                                  .details = false});
+        const TestLiga::Daten stamm = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 6,
+                                                                      .ligaName = "Stammliga", .ligaExt = "002",
+                                                                      .details = false, .personenAus = "001"});
+        const TestLiga::Daten verbund = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 7,
+                                                                        .ligaName = "Verbund", .ligaExt = "003",
+                                                                        .details = false, .stammExt = "002"});
+        const QString zielDatei = spielerDateiVon(verbund.ligaName);
+        ASSERT_EQ(zielDatei, spielerDateiVon(stamm.ligaName));
+        QByteArray d = leseDateiBytes(zielDatei);
+        for (qsizetype o = 0; o + 256 <= d.size(); o += 256) {
+            d[o + 139] = 0;
+            d[o + 143] = 0;
+        }
+        schreibeDateiBytes(zielDatei, d);
+        ASSERT_TRUE(OeffneSaison(a.ligaName, a.saisons.back()));
+        const TLigaControl offen = LigaControl;
+        zahlen[lauf] = lauf == 0 ? UebernehmeInLiga(verbund.ligaName) : blockweise(verbund.ligaName);
+        EXPECT_EQ(LigaControl.LigaName.str(), a.ligaName);
+        EXPECT_EQ(LigaControl.SpielerBilderPfad, offen.SpielerBilderPfad) << "the open league's context given back";
+        EXPECT_EQ(LigaControl.FlaggenBitmap, offen.FlaggenBitmap);
+        ergebnis[lauf] = leseDateiBytes(zielDatei);
+        EXPECT_NE(ergebnis[lauf], d);
+        EXPECT_FALSE(QFileInfo::exists(verbund.datenPfad + QStringLiteral("Spieler.003")))
+            << "the linked league keeps no player file of its own";
         SchliesseSaison();
     }
     EXPECT_EQ(ergebnis[0], ergebnis[1]);

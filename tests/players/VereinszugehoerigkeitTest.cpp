@@ -73,6 +73,21 @@ const Fall kFaelle[] = {
     {"a hand year is kept when earlier",
      {{"2001/02", ' ', ' ', ""}, {"2002/03", ' ', 'M', "1990"}, {"2003/04", ' ', 'M', "2010"}},
      {"2001", "1990", "2001"}},
+    {"an empty hand text starts no stay",
+     {{"2001/02", ' ', 'M', ""}, {"2002/03", ' ', ' ', ""}, {"2003/04", ' ', ' ', ""}},
+     {"", "2002", "2002"}},
+    {"a hand text longer than a year starts with its first four characters",
+     {{"2001/02", ' ', 'M', "1995ab"}, {"2002/03", ' ', 'M', "1996"}, {"2003/04", ' ', ' ', ""}},
+     {"1995", "1996", "2003"}},
+    {"hand texts compare by their bytes as unsigned",
+     {{"2001/02", ' ', ' ', ""}, {"2002/03", ' ', 'M', "\xE9t\xE9"}, {"2003/04", ' ', 'M', "!"}},
+     {"2001", "2001", "!"}},
+    {"other statuses do not end the stay",
+     {{"2001/02", 'A', ' ', ""}, {"2002/03", 'X', ' ', ""}, {"2003/04", '\0', ' ', ""}, {"2004/05", ' ', ' ', ""}},
+     {"2001", "2001", "2001", "2001"}},
+    {"after a hand year a gap and a loan each end the stay",
+     {{"2001/02", ' ', 'M', "1999"}, {"2002/03", ' ', ' ', ""}, {"2004/05", 'G', ' ', ""}, {"2005/06", ' ', ' ', ""}},
+     {"1999", "2002", "2004", "2005"}},
 };
 
 TEST(Vereinszugehoerigkeit, StaysOfOnePlayer) {
