@@ -273,22 +273,48 @@ QStringList TabellenZeilenZellen(const TTabellenZeile& z, int i, bool torquotien
     return zellen;
 }
 
-std::vector<TStatistikZeile> StatistikZeilen(const TSpieltagSeitenDaten& d) {
+namespace {
+
+// The labels of the ten statistics rows.
+const std::array<QString, 10>& StatistikBezeichnungen() {
+    static const std::array<QString, 10> texte = {
+        QStringLiteral("Zuschauer :"),    QStringLiteral("Tore :"),
+        QStringLiteral("Elfmetertore :"), QStringLiteral("Eigentore :"),
+        QStringLiteral("Freistoßtore :"), QStringLiteral("Kopfballtore :"),
+        QStringLiteral("Verschossene Elfmeter :"), QStringLiteral("Gelbe Karten :"),
+        QStringLiteral("Gelb-Rote Karten :"),      QStringLiteral("Rote Karten :")};
+    return texte;
+}
+
+// The counts of d and up to d of the ten statistics rows; the first, the spectators, is shown with
+// thousands separators.
+std::array<std::array<std::int64_t, 2>, 10> StatistikZahlen(const TSpieltagSeitenDaten& d) {
     const TStatistikWerte& s = d.StatistikSpieltag;
     const TStatistikWerte& g = d.StatistikGesamt;
-    const auto zeile = [](const QString& text, std::int64_t a, std::int64_t b, bool tausender = false) {
-        return TStatistikZeile{text, Zaehler(a, tausender), Zaehler(b, tausender)};
-    };
-    return {zeile(QStringLiteral("Zuschauer :"), s.Zuschauer, g.Zuschauer, true),
-            zeile(QStringLiteral("Tore :"), d.SpieltagTore, g.Tore),
-            zeile(QStringLiteral("Elfmetertore :"), s.Elfmetertore, g.Elfmetertore),
-            zeile(QStringLiteral("Eigentore :"), s.Eigentore, g.Eigentore),
-            zeile(QStringLiteral("Freistoßtore :"), s.Freistosstore, g.Freistosstore),
-            zeile(QStringLiteral("Kopfballtore :"), s.Kopfballtore, g.Kopfballtore),
-            zeile(QStringLiteral("Verschossene Elfmeter :"), s.VerschosseneElfmeter, g.VerschosseneElfmeter),
-            zeile(QStringLiteral("Gelbe Karten :"), s.GelbeKarten, g.GelbeKarten),
-            zeile(QStringLiteral("Gelb-Rote Karten :"), s.GelbRoteKarten, g.GelbRoteKarten),
-            zeile(QStringLiteral("Rote Karten :"), s.RoteKarten, g.RoteKarten)};
+    return {{{s.Zuschauer, g.Zuschauer},
+             {d.SpieltagTore, g.Tore},
+             {s.Elfmetertore, g.Elfmetertore},
+             {s.Eigentore, g.Eigentore},
+             {s.Freistosstore, g.Freistosstore},
+             {s.Kopfballtore, g.Kopfballtore},
+             {s.VerschosseneElfmeter, g.VerschosseneElfmeter},
+             {s.GelbeKarten, g.GelbeKarten},
+             {s.GelbRoteKarten, g.GelbRoteKarten},
+             {s.RoteKarten, g.RoteKarten}}};
+}
+
+}  // namespace
+
+std::vector<TStatistikZeile> StatistikZeilen(const TSpieltagSeitenDaten& d) {
+    const std::array<std::array<std::int64_t, 2>, 10> zahlen = StatistikZahlen(d);
+    std::vector<TStatistikZeile> zeilen;
+    zeilen.reserve(zahlen.size());
+    for (std::size_t r = 0; r < zahlen.size(); ++r) {
+        const bool tausender = r == 0;
+        zeilen.push_back({StatistikBezeichnungen()[r], Zaehler(zahlen[r][0], tausender),
+                          Zaehler(zahlen[r][1], tausender)});
+    }
+    return zeilen;
 }
 
 // The matches of each matchday as the engine loads them, loaded once while the page's files are
@@ -300,7 +326,7 @@ public:
     const TSpieltagsSpiele& spiele(int m, int* anzahl = nullptr) {
         const std::size_t i = static_cast<std::size_t>(std::clamp(m, 0, 46));
         if (!tage_[i]) {
-            tage_[i].emplace();
+            tage_[i] = std::make_unique<TSpieltagsSpiele>();
             anzahl_[i] = TSpieltagTabelleNeu::LadeSpieltag(m, *tage_[i], quellen_);
         }
         if (anzahl) *anzahl = anzahl_[i];
@@ -362,6 +388,14 @@ public:
                      .first;
         }
         return it->second;
+    }
+
+    // The league name and the season, put together once.
+    const QString& ligaText() {
+        if (ligaText_.isNull()) {
+            ligaText_ = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + SaisonDaten.Saison.q();
+        }
+        return ligaText_;
     }
 
     // "TT.MM.JJJJ" of matchday m's date, converted once.
@@ -439,9 +473,10 @@ private:
 
     TabellenQuellen& quellen_;
     std::array<std::optional<std::int64_t>, 47> tore_{};
-    std::array<std::optional<TSpieltagsSpiele>, 47> tage_{};
+    std::array<std::unique_ptr<TSpieltagsSpiele>, 47> tage_{};  // few are loaded
     std::array<int, 47> anzahl_{};
     std::map<std::string, QString, std::less<>> kurzDaten_;
+    QString ligaText_;
     std::array<std::optional<QString>, 47> langDaten_{};
     std::map<std::uint16_t, QString> vereinsNamen_;
     std::vector<Namenszelle> namensZellen_;
@@ -471,7 +506,6 @@ void SpieltagSeite::Baue(Tabellenart art, bool hoherBildschirm) {
     daten_ = TSpieltagSeitenDaten{};
     daten_.TabellenZellen = std::move(tabellenZellen);
     daten_.Art = art;
-    daten_.LigaText = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + s.Saison.q();
     daten_.RueckrundeSichtbar = s.AktuellerSpieltag > hinrunde;
 
     // Histories built afresh (after a save) come with sources of their own, which the kept
@@ -488,14 +522,15 @@ void SpieltagSeite::Baue(Tabellenart art, bool hoherBildschirm) {
     const int d = stand.Bereich.LetzterSpieltag;
     daten_.Spieltag = d;
     if (!spieltage_) spieltage_ = std::make_unique<Spieltagsspeicher>(quellen);
+    daten_.LigaText = spieltage_->ligaText();
     daten_.DatumText = spieltage_->langDatum(d);
     const QString bis = QString::number(d);
     switch (art) {
         case Tabellenart::Standard: daten_.BereichText = bis + QStringLiteral(". Spieltag"); break;
         case Tabellenart::Rueckrunde:
-            daten_.BereichText = QStringLiteral("Rückrundentabelle (vom %1. bis %2. Spieltag)")
-                                     .arg(stand.Bereich.ErsterSpieltag)
-                                     .arg(d);
+            daten_.BereichText = QStringLiteral("Rückrundentabelle (vom ") +
+                                 QString::number(stand.Bereich.ErsterSpieltag) + QStringLiteral(". bis ") + bis +
+                                 QStringLiteral(". Spieltag)");
             break;
         default:
             daten_.BereichText =
@@ -652,23 +687,25 @@ void SpieltagSeite::baueStatistik(Spieltagsspeicher& spieltage) {
     if (d >= 1) daten_.SpieltagTore = spieltage.tore(d);
     daten_.StatistikSpieltag.Tore = daten_.SpieltagTore;
 
-    const std::vector<TStatistikZeile> zeilen = StatistikZeilen(daten_);
-    // The count of d with blanks behind, then the count up to d in brackets with nine blanks.
-    const auto zelle = [](const QString* spieltag, int blanks, const QString* gesamt) {
-        QString text;
-        text.reserve((spieltag ? spieltag->size() + blanks : 0) + (gesamt ? gesamt->size() + 11 : 0));
-        static constexpr char Leer[] = "          ";
-        if (spieltag) text.append(*spieltag).append(QLatin1StringView(Leer, blanks));
-        if (gesamt) text.append(u'(').append(*gesamt).append(u')').append(QLatin1StringView(Leer, 9));
-        return text;
+    // The count of d with blanks behind (`blanks` < 0: none), then the count up to d in brackets
+    // with nine blanks (`gesamt`); the spectators with thousands separators.
+    const std::array<std::array<std::int64_t, 2>, 10> zahlen = StatistikZahlen(daten_);
+    const auto zelle = [&zahlen](std::size_t r, int blanks, bool gesamt) {
+        if (r == 0) {
+            QString text;
+            if (blanks >= 0) text += Zaehler(zahlen[r][0], true) + QString(blanks, u' ');
+            if (gesamt) text += u'(' + Zaehler(zahlen[r][1], true) + u')' + QString(9, u' ');
+            return text;
+        }
+        Zellentext text;
+        if (blanks >= 0) text.zahl(zahlen[r][0]).blanks(blanks);
+        if (gesamt) text.zeichen('(').zahl(zahlen[r][1]).zeichen(')').blanks(9);
+        return text.text();
     };
     for (std::size_t r = 0; r < 7; ++r) {
-        daten_.StatistikZellen[r] = {zeilen[r].Bezeichnung, zelle(&zeilen[r].Spieltag, 10, nullptr),
-                                     zelle(nullptr, 0, &zeilen[r].Gesamt)};
+        daten_.StatistikZellen[r] = {StatistikBezeichnungen()[r], zelle(r, 10, false), zelle(r, -1, true)};
     }
-    for (std::size_t c = 0; c < 3; ++c) {
-        daten_.StatistikZellen[7][c] = zelle(&zeilen[7 + c].Spieltag, 8, &zeilen[7 + c].Gesamt);
-    }
+    for (std::size_t c = 0; c < 3; ++c) daten_.StatistikZellen[7][c] = zelle(7 + c, 8, true);
     spieltage.statistiken[d] = {daten_.StatistikSpieltag, daten_.StatistikGesamt, daten_.SpieltagTore,
                                 daten_.StatistikZellen};
 }
@@ -680,7 +717,7 @@ void SpieltagSeite::baueVorschau(Spieltagsspeicher& spieltage) {
     daten_.VorschauSpiele = spieltage.spiele(naechster, &anzahl);
     if (anzahl == 0) return;
     daten_.VorschauSichtbar = true;
-    daten_.VorschauTitel = QStringLiteral("Vorschau %1. Spieltag").arg(naechster);
+    daten_.VorschauTitel = QStringLiteral("Vorschau ") + QString::number(naechster) + QStringLiteral(". Spieltag");
     for (int k = 1; k <= 12; ++k) {
         const TTabellenSpiel& sp = daten_.VorschauSpiele[static_cast<std::size_t>(k)];
         if (sp.HeimVerein == 0) continue;
