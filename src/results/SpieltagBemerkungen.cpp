@@ -86,49 +86,50 @@ private:
 };
 
 void urteilsZeile(Bemerkungsliste& liste, const TUrteil& u, int d) {
-    const QString name = VereinsName(u.Verein1);
+    // The club's name, looked up only for a ruling that gives a line.
+    const auto name = [&u] { return VereinsName(u.Verein1); };
     const bool bisD = u.Spieltag <= d;
     const bool amD = u.Spieltag == d && liste.hatZeile(u.Verein1);
     switch (u.Urteilsart) {
         case Urteilsart::Punktabzug:
             if (!bisD) return;
-            liste.zeile(name + gefuellt(u.Punktabzug == 1 ? 4 : 5, {QString::number(u.Punktabzug)}));
+            liste.zeile(name() + gefuellt(u.Punktabzug == 1 ? 4 : 5, {QString::number(u.Punktabzug)}));
             liste.markiere(u.Verein1, Markierung::Punktabzug);
             return;
         case Urteilsart::Lizenzentzug:
             if (!amD) return;
             if (u.Freiwillig == 1) {
-                liste.zeile(Bemerkungsvorlage(9) + name);
+                liste.zeile(Bemerkungsvorlage(9) + name());
                 liste.markiere(u.Verein1, Markierung::FreiwilligeLizenzrueckgabe);
             } else {
-                liste.zeile(name + Bemerkungsvorlage(7));
+                liste.zeile(name() + Bemerkungsvorlage(7));
                 liste.markiere(u.Verein1, Markierung::LizenzentzugOderZwangsabstieg);
             }
             return;
         case Urteilsart::Zwangsabstieg:
             if (!amD) return;
-            liste.zeile(Bemerkungsvorlage(12) + name);
+            liste.zeile(Bemerkungsvorlage(12) + name());
             liste.markiere(u.Verein1, Markierung::LizenzentzugOderZwangsabstieg);
             return;
         case Urteilsart::NichtAufstieg:
             if (!amD) return;
-            liste.zeile(name + Bemerkungsvorlage(u.DirekterVergleich == 1 ? 21 : 6));
+            liste.zeile(name() + Bemerkungsvorlage(u.DirekterVergleich == 1 ? 21 : 6));
             liste.markiere(u.Verein1, Markierung::NichtAufstieg);
             return;
         case Urteilsart::Tabellenkorrektur:
             if (!bisD) return;
-            liste.zeile(gefuellt(8, {name}));
+            liste.zeile(gefuellt(8, {name()}));
             liste.markiere(u.Verein1, Markierung::Tabellenkorrektur);
             return;
         case Urteilsart::Torabzug:
             if (!bisD) return;
-            liste.zeile(name + gefuellt(u.Torabzug == 1 ? 10 : 11, {QString::number(u.Torabzug)}));
+            liste.zeile(name() + gefuellt(u.Torabzug == 1 ? 10 : 11, {QString::number(u.Torabzug)}));
             liste.markiere(u.Verein1, Markierung::Torabzug);
             return;
         case Urteilsart::NullPunkte:
             if (!bisD) return;
             if (u.Tore2 < u.Tore1) {
-                liste.zeile(gefuellt(16, {name, spieltagMitPunkt(u.Spieltag)}));
+                liste.zeile(gefuellt(16, {name(), spieltagMitPunkt(u.Spieltag)}));
             } else if (u.Tore2 > u.Tore1) {
                 liste.zeile(gefuellt(16, {VereinsName(u.Verein2), spieltagMitPunkt(u.Spieltag)}));
             } else {
@@ -138,15 +139,15 @@ void urteilsZeile(Bemerkungsliste& liste, const TUrteil& u, int d) {
         case Urteilsart::SpielAnnuliert:
             if (u.VonSpieltag > d || d > u.BisSpieltag) return;
             if (u.VonSpieltag == u.BisSpieltag) {
-                liste.zeile(gefuellt(18, {name, spieltagMitPunkt(u.VonSpieltag)}));
+                liste.zeile(gefuellt(18, {name(), spieltagMitPunkt(u.VonSpieltag)}));
             } else {
-                liste.zeile(gefuellt(19, {name, spieltagMitPunkt(u.VonSpieltag), spieltagMitPunkt(u.BisSpieltag)}));
+                liste.zeile(gefuellt(19, {name(), spieltagMitPunkt(u.VonSpieltag), spieltagMitPunkt(u.BisSpieltag)}));
             }
             liste.annulierung();
             return;
         case Urteilsart::AbstiegDirekterVergleich:
             if (!amD) return;
-            liste.zeile(name + Bemerkungsvorlage(20));
+            liste.zeile(name() + Bemerkungsvorlage(20));
             liste.markiere(u.Verein1, Markierung::AbstiegDirekterVergleich);
             return;
         default:

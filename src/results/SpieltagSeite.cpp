@@ -4,14 +4,15 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <span>
 #include <string>
-#include <tuple>
 
 #include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
 #include "core/LigaRoutinen.h"
+#include "core/Pfade.h"
 #include "core/SaisonDateien.h"
 #include "core/StatistikDateien.h"
 #include "core/TLigaControl.h"
@@ -22,8 +23,6 @@
 #include "core/VereinsLookups.h"
 
 namespace {
-
-QString Blanks(int n) { return QString(std::max(n, 0), u' '); }
 
 // A cell text of blanks, numbers and ASCII characters, put together on the stack and made a
 // QString once: a table row has eleven cells, and a page shows five tables.
@@ -46,6 +45,12 @@ public:
     // with {2, 0} gives it.
     Zellentext& zweistellig(std::int64_t wert) { return blanks(wert > -10 && wert < 10 ? 2 : 0).zahl(wert); }
     QString text() const { return QString::fromLatin1(puffer_.data(), static_cast<qsizetype>(laenge_)); }
+    // The text into `ziel`, whose characters are reused when it holds them alone and has room.
+    void in(QString& ziel) const {
+        ziel.resize(static_cast<qsizetype>(laenge_));
+        QChar* zeichen = ziel.data();
+        for (std::size_t k = 0; k < laenge_; ++k) zeichen[k] = QChar::fromLatin1(puffer_[k]);
+    }
 
 private:
     static constexpr std::size_t Groesse = 64;
@@ -62,18 +67,49 @@ QString LangDatum(const QString& ttmmjjjj) {
 
 bool HatText(std::string_view text) { return text.find_first_not_of(' ') != std::string_view::npos; }
 
+// "TT.MM.JJ" or "TT.MM.JJJJ" of a date "TTMMJJJJ" of eight ASCII characters, as KurzDatum and
+// LangDatum make it of them; none for other bytes.
+std::optional<QString> DatumAusZiffern(std::string_view ttmmjjjj, bool langesJahr) {
+    if (ttmmjjjj.size() != 8 || !std::all_of(ttmmjjjj.begin(), ttmmjjjj.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        })) {
+        return std::nullopt;
+    }
+    const std::string_view t = ttmmjjjj;
+    Zellentext text;
+    text.zeichen(t[0]).zeichen(t[1]).zeichen('.').zeichen(t[2]).zeichen(t[3]).zeichen('.');
+    if (langesJahr) text.zeichen(t[4]).zeichen(t[5]);
+    text.zeichen(t[6]).zeichen(t[7]);
+    return text.text();
+}
+
 QString SpieltagsDatum(int spieltag) {
     if (!decltype(Spieltage)::gueltig(spieltag)) return {};
     return Spieltage[spieltag].Datum.q();
 }
 
-// The match's own date, else its matchday's.
-QString SpielDatum(const TTabellenSpiel& s) {
-    return HatText(s.Datum.sv()) ? s.Datum.q() : SpieltagsDatum(s.Spieltag);
+// The bytes of the match's own date, else of its matchday's.
+std::string_view SpielDatum(const TTabellenSpiel& s) {
+    if (HatText(s.Datum.sv())) return s.Datum.sv();
+    if (!decltype(Spieltage)::gueltig(s.Spieltag)) return {};
+    return Spieltage[s.Spieltag].Datum.sv();
 }
 
-QString Paarung(const TTabellenSpiel& s) {
-    return VereinsName(s.HeimVerein) + QStringLiteral(" - ") + VereinsName(s.GastVerein);
+// The texts put into one block of characters that lives as long as the program; the texts
+// returned point into it, so that handing one out copies neither characters nor a reference count.
+template <std::size_t N>
+std::array<QString, N> BleibendeTexte(const std::array<QString, N>& texte) {
+    std::size_t summe = 0;
+    for (const QString& t : texte) summe += static_cast<std::size_t>(t.size());
+    QChar* block = new QChar[std::max<std::size_t>(summe, 1)];
+    std::array<QString, N> bleibend;
+    std::size_t ab = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        std::copy(texte[i].cbegin(), texte[i].cend(), block + ab);
+        bleibend[i] = QString::fromRawData(block + ab, texte[i].size());
+        ab += static_cast<std::size_t>(texte[i].size());
+    }
+    return bleibend;
 }
 
 // The text `mache(wert)` of a count; those from `Von` to `Bis`, which the page shows again and
@@ -83,7 +119,7 @@ QString GemerkterText(std::int64_t wert, Mache mache) {
     static const std::array<QString, Bis - Von + 1> texte = [&mache] {
         std::array<QString, Bis - Von + 1> t;
         for (int w = Von; w <= Bis; ++w) t[static_cast<std::size_t>(w - Von)] = mache(w);
-        return t;
+        return BleibendeTexte(t);
     }();
     if (wert < Von || wert > Bis) return mache(wert);
     return texte[static_cast<std::size_t>(wert - Von)];
@@ -190,63 +226,95 @@ QString NamensZelle(const TTabellenZeile& z) {
     return status.isEmpty() ? z.Name.q().left(29) : z.Name.q().left(28) + u' ' + status;
 }
 
-QStringList TabellenZellen(const TTabellenZeile& z, int i, bool torquotient, bool dreiPunkte, const QString& name) {
-    QStringList zellen;
-    zellen.reserve(11);
-    zellen << (z.EigenerRang == 0 ? QString() : SeitenSpieltag(i));
-    zellen << QString();
-    zellen << name;
-    zellen << Zweistellig(z.Spiele) << Zweistellig(z.Siege) << Zweistellig(z.Unentschieden)
-           << Zweistellig(z.Niederlagen);
+// The eleven cells of a table row into `zellen`, whose list and cell characters are reused where
+// it holds them alone.
+void FuelleTabellenZellen(const TTabellenZeile& z, int i, bool torquotient, bool dreiPunkte, const QString& name,
+                          QStringList& zellen) {
+    zellen.resize(11);
+    QString* zelle = zellen.data();
+    zelle[0] = z.EigenerRang == 0 ? QString() : SeitenSpieltag(i);
+    zelle[1] = QString();
+    zelle[2] = name;
+    zelle[3] = Zweistellig(z.Spiele);
+    zelle[4] = Zweistellig(z.Siege);
+    zelle[5] = Zweistellig(z.Unentschieden);
+    zelle[6] = Zweistellig(z.Niederlagen);
     // Four blanks before goals of one digit, two before two digits (the sign not counted).
     const std::int64_t tore = z.Tore;
     const int toreBlanks = (tore > -10 && tore < 10) ? 4 : (tore > -100 && tore < 100) ? 2 : 0;
-    zellen << Zellentext().blanks(toreBlanks).zahl(tore).zeichen(':').zahl(z.Gegentore).text();
+    Zellentext().blanks(toreBlanks).zahl(tore).zeichen(':').zahl(z.Gegentore).in(zelle[7]);
     if (torquotient) {
-        zellen << (z.Gegentore == 0 ? QStringLiteral("   -") : QString::number(z.Torquotient, 'f', 3));
+        zelle[8] = z.Gegentore == 0 ? QStringLiteral("   -") : QString::number(z.Torquotient, 'f', 3);
     } else {
-        zellen << GemerkterText<-99, 99>(z.Tordifferenz, [](std::int64_t w) {
+        zelle[8] = GemerkterText<-99, 99>(z.Tordifferenz, [](std::int64_t w) {
             return Zellentext().blanks(DifferenzBlanks(static_cast<int>(w))).zahl(w).text();
         });
     }
     if (dreiPunkte) {
-        zellen << GemerkterText<-9, 199>(z.Punkte, [](std::int64_t w) {
+        zelle[9] = GemerkterText<-9, 199>(z.Punkte, [](std::int64_t w) {
             return Zellentext().blanks((w >= 0 && w <= 9) ? 4 : (w < 0 && w >= -9) ? 3 : 2).zahl(w).text();
         });
     } else {
-        zellen << Zellentext()
-                      .blanks((z.Punkte >= 0 && z.Punkte <= 9) ? 2 : 0)
-                      .zahl(z.Punkte)
-                      .zeichen(':')
-                      .zahl(z.Minuspunkte)
-                      .text();
+        Zellentext()
+            .blanks((z.Punkte >= 0 && z.Punkte <= 9) ? 2 : 0)
+            .zahl(z.Punkte)
+            .zeichen(':')
+            .zahl(z.Minuspunkte)
+            .in(zelle[9]);
     }
-    zellen << QString();
-    return zellen;
+    zelle[10] = QString();
 }
 
 }  // namespace
 
 QStringList TabellenZeilenZellen(const TTabellenZeile& z, int i, bool torquotient, bool dreiPunkte) {
-    return TabellenZellen(z, i, torquotient, dreiPunkte, NamensZelle(z));
+    QStringList zellen;
+    FuelleTabellenZellen(z, i, torquotient, dreiPunkte, NamensZelle(z), zellen);
+    return zellen;
 }
 
-std::vector<TStatistikZeile> StatistikZeilen(const TSpieltagSeitenDaten& d) {
+namespace {
+
+// The labels of the ten statistics rows.
+const std::array<QString, 10>& StatistikBezeichnungen() {
+    static const std::array<QString, 10> texte = {
+        QStringLiteral("Zuschauer :"),    QStringLiteral("Tore :"),
+        QStringLiteral("Elfmetertore :"), QStringLiteral("Eigentore :"),
+        QStringLiteral("Freistoßtore :"), QStringLiteral("Kopfballtore :"),
+        QStringLiteral("Verschossene Elfmeter :"), QStringLiteral("Gelbe Karten :"),
+        QStringLiteral("Gelb-Rote Karten :"),      QStringLiteral("Rote Karten :")};
+    return texte;
+}
+
+// The counts of d and up to d of the ten statistics rows; the first, the spectators, is shown with
+// thousands separators.
+std::array<std::array<std::int64_t, 2>, 10> StatistikZahlen(const TSpieltagSeitenDaten& d) {
     const TStatistikWerte& s = d.StatistikSpieltag;
     const TStatistikWerte& g = d.StatistikGesamt;
-    const auto zeile = [](const char* text, std::int64_t a, std::int64_t b, bool tausender = false) {
-        return TStatistikZeile{QString::fromUtf8(text), Zaehler(a, tausender), Zaehler(b, tausender)};
-    };
-    return {zeile("Zuschauer :", s.Zuschauer, g.Zuschauer, true),
-            zeile("Tore :", d.SpieltagTore, g.Tore),
-            zeile("Elfmetertore :", s.Elfmetertore, g.Elfmetertore),
-            zeile("Eigentore :", s.Eigentore, g.Eigentore),
-            zeile("Freistoßtore :", s.Freistosstore, g.Freistosstore),
-            zeile("Kopfballtore :", s.Kopfballtore, g.Kopfballtore),
-            zeile("Verschossene Elfmeter :", s.VerschosseneElfmeter, g.VerschosseneElfmeter),
-            zeile("Gelbe Karten :", s.GelbeKarten, g.GelbeKarten),
-            zeile("Gelb-Rote Karten :", s.GelbRoteKarten, g.GelbRoteKarten),
-            zeile("Rote Karten :", s.RoteKarten, g.RoteKarten)};
+    return {{{s.Zuschauer, g.Zuschauer},
+             {d.SpieltagTore, g.Tore},
+             {s.Elfmetertore, g.Elfmetertore},
+             {s.Eigentore, g.Eigentore},
+             {s.Freistosstore, g.Freistosstore},
+             {s.Kopfballtore, g.Kopfballtore},
+             {s.VerschosseneElfmeter, g.VerschosseneElfmeter},
+             {s.GelbeKarten, g.GelbeKarten},
+             {s.GelbRoteKarten, g.GelbRoteKarten},
+             {s.RoteKarten, g.RoteKarten}}};
+}
+
+}  // namespace
+
+std::vector<TStatistikZeile> StatistikZeilen(const TSpieltagSeitenDaten& d) {
+    const std::array<std::array<std::int64_t, 2>, 10> zahlen = StatistikZahlen(d);
+    std::vector<TStatistikZeile> zeilen;
+    zeilen.reserve(zahlen.size());
+    for (std::size_t r = 0; r < zahlen.size(); ++r) {
+        const bool tausender = r == 0;
+        zeilen.push_back({StatistikBezeichnungen()[r], Zaehler(zahlen[r][0], tausender),
+                          Zaehler(zahlen[r][1], tausender)});
+    }
+    return zeilen;
 }
 
 // The matches of each matchday as the engine loads them, loaded once while the page's files are
@@ -258,11 +326,45 @@ public:
     const TSpieltagsSpiele& spiele(int m, int* anzahl = nullptr) {
         const std::size_t i = static_cast<std::size_t>(std::clamp(m, 0, 46));
         if (!tage_[i]) {
-            tage_[i].emplace();
+            tage_[i] = std::make_unique<TSpieltagsSpiele>();
             anzahl_[i] = TSpieltagTabelleNeu::LadeSpieltag(m, *tage_[i], quellen_);
         }
         if (anzahl) *anzahl = anzahl_[i];
         return *tage_[i];
+    }
+
+    // The goals matchday m adds to the statistics: those of its played matches as the engine
+    // loads them, except those a points ruling decides; counted once. A matchday whose matches
+    // no ruling concerns (none about one of them, none annulling a club's matches) is counted
+    // from its fixtures as they lie, which is what loading it gives; any other is loaded.
+    std::int64_t tore(int m) {
+        const std::size_t i = static_cast<std::size_t>(std::clamp(m, 0, 46));
+        if (!tore_[i]) {
+            std::int64_t summe = 0;
+            if (ohneUrteil(m)) {
+                for (const TSpielpaarung& p : fixturen(m)) {
+                    if (p.HeimVerein != 0 && p.Spielstatus == 1) summe += p.HeimTore + p.GastTore;
+                }
+            } else {
+                const TSpieltagsSpiele& geladen = spiele(m);
+                for (int k = 1; k <= 12; ++k) {
+                    const TTabellenSpiel& sp = geladen[static_cast<std::size_t>(k)];
+                    if (sp.HeimVerein == 0 || sp.Spielstatus != 1) continue;
+                    if (sp.Urteilsart != Urteilsart::Punktwertung) summe += sp.HeimTore + sp.GastTore;
+                }
+            }
+            tore_[i] = summe;
+        }
+        return *tore_[i];
+    }
+
+    // False when matchday m has no open match of two clubs among its fixtures: loading it can
+    // then give none either (a ruling only annuls or decides a match).
+    bool offenesSpiel(int m) const {
+        const std::span<const TSpielpaarung> paarungen = fixturen(m);
+        return std::any_of(paarungen.begin(), paarungen.end(), [](const TSpielpaarung& p) {
+            return p.HeimVerein != 0 && p.GastVerein != 0 && p.Spielstatus == 0;
+        });
     }
 
     // The statistics of the page of matchday d (the table kinds whose range ends there share
@@ -275,20 +377,70 @@ public:
     };
     std::map<int, Statistik> statistiken;
 
-    // "TT.MM.JJ" of a date "TTMMJJJJ", each date converted once.
-    const QString& kurzDatum(const QString& ttmmjjjj) {
+    // "TT.MM.JJ" of the bytes of a date "TTMMJJJJ", each date converted once.
+    const QString& kurzDatum(std::string_view ttmmjjjj) {
         auto it = kurzDaten_.find(ttmmjjjj);
-        if (it == kurzDaten_.end()) it = kurzDaten_.emplace(ttmmjjjj, KurzDatum(ttmmjjjj)).first;
+        if (it == kurzDaten_.end()) {
+            std::optional<QString> kurz = DatumAusZiffern(ttmmjjjj, false);
+            it = kurzDaten_
+                     .emplace(std::string(ttmmjjjj),
+                              kurz ? std::move(*kurz) : KurzDatum(cp1252::zuQString(ttmmjjjj)))
+                     .first;
+        }
         return it->second;
     }
 
-    // The name cell of a table row, made once per club (every kind shows the same clubs).
-    const QString& namensZelle(const TTabellenZeile& z) {
-        for (const auto& [verein, name, zelle] : namensZellen_) {
-            if (verein == z.VereinsNummer && name == z.Name.sv()) return zelle;
+    // The league name and the season, put together once.
+    const QString& ligaText() {
+        if (ligaText_.isNull()) {
+            ligaText_ = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + SaisonDaten.Saison.q();
         }
-        namensZellen_.push_back({z.VereinsNummer, z.Name.str(), NamensZelle(z)});
-        return std::get<2>(namensZellen_.back());
+        return ligaText_;
+    }
+
+    // "TT.MM.JJJJ" of matchday m's date, converted once.
+    const QString& langDatum(int m) {
+        const std::size_t i = static_cast<std::size_t>(std::clamp(m, 0, 46));
+        if (!langDaten_[i]) {
+            std::optional<QString> lang;
+            if (decltype(Spieltage)::gueltig(m)) lang = DatumAusZiffern(Spieltage[m].Datum.sv(), true);
+            langDaten_[i] = lang ? std::move(*lang) : LangDatum(SpieltagsDatum(m));
+        }
+        return *langDaten_[i];
+    }
+
+    // The club's name, looked up once.
+    const QString& vereinsName(std::uint16_t verein) {
+        auto it = vereinsNamen_.find(verein);
+        if (it == vereinsNamen_.end()) it = vereinsNamen_.emplace(verein, VereinsName(verein)).first;
+        return it->second;
+    }
+
+    // "home - guest" of a match.
+    QString paarung(const TTabellenSpiel& s) {
+        const QString& heim = vereinsName(s.HeimVerein);
+        const QString& gast = vereinsName(s.GastVerein);
+        QString text;
+        text.reserve(heim.size() + 3 + gast.size());
+        text.append(heim).append(QLatin1StringView(" - ")).append(gast);
+        return text;
+    }
+
+    // The name cell of a table row and whether its club has a status, made once per club (every
+    // kind shows the same clubs).
+    struct Namenszelle {
+        std::uint16_t verein;
+        std::string name;
+        QString zelle;
+        bool mitStatus;
+    };
+    const Namenszelle& namensZelle(const TTabellenZeile& z) {
+        for (const Namenszelle& n : namensZellen_) {
+            if (n.verein == z.VereinsNummer && n.name == z.Name.sv()) return n;
+        }
+        namensZellen_.push_back(
+            {z.VereinsNummer, z.Name.str(), NamensZelle(z), !VereinStatusText(z.VereinsNummer).isEmpty()});
+        return namensZellen_.back();
     }
 
     // The result list of a page, built once for the matches of a matchday shown with the same
@@ -303,11 +455,31 @@ public:
     std::vector<Ergebnisliste> ergebnislisten;
 
 private:
+    // The fixtures of matchday m that loading it reads (1 to the season's matches a matchday).
+    static std::span<const TSpielpaarung> fixturen(int m) {
+        if (!decltype(Spieltage)::gueltig(m)) return {};
+        const std::size_t anzahl = std::min<std::size_t>(SaisonDaten.SpieleProSpieltag, 12);
+        return std::span<const TSpielpaarung>(&Spieltage[m].Paarungen[1], anzahl);
+    }
+    bool ohneUrteil(int m) const {
+        const std::span<const TSpielpaarung> paarungen = fixturen(m);
+        return std::none_of(paarungen.begin(), paarungen.end(), [this](const TSpielpaarung& p) {
+            if (p.HeimVerein == 0) return false;
+            if (quellen_.HatUrteil(p.Spielnummer)) return true;
+            return !quellen_.KeineAnnulierung() &&
+                   (quellen_.SpieleAnnuliert(p.HeimVerein) || quellen_.SpieleAnnuliert(p.GastVerein));
+        });
+    }
+
     TabellenQuellen& quellen_;
-    std::array<std::optional<TSpieltagsSpiele>, 47> tage_{};
+    std::array<std::optional<std::int64_t>, 47> tore_{};
+    std::array<std::unique_ptr<TSpieltagsSpiele>, 47> tage_{};  // few are loaded
     std::array<int, 47> anzahl_{};
-    std::map<QString, QString> kurzDaten_;
-    std::vector<std::tuple<std::uint16_t, std::string, QString>> namensZellen_;
+    std::map<std::string, QString, std::less<>> kurzDaten_;
+    QString ligaText_;
+    std::array<std::optional<QString>, 47> langDaten_{};
+    std::map<std::uint16_t, QString> vereinsNamen_;
+    std::vector<Namenszelle> namensZellen_;
 };
 
 SpieltagSeite::SpieltagSeite(int gewaehlterSpieltag) : gewaehlt_(gewaehlterSpieltag) {}
@@ -324,11 +496,16 @@ void SpieltagSeite::NeuLesen() {
 }
 
 void SpieltagSeite::Baue(Tabellenart art, bool hoherBildschirm) {
+    // The files the page reads (its own and those the table sources read on the way) lie in the
+    // season's directory, which is looked at once for all of them.
+    const pfad::Vorgang vorgang;
     const TSaisonDaten& s = SaisonDaten;
     const int hinrunde = TSpieltagTabelleNeu::EndeDerHinrunde();
+    // The rows of the last table are filled anew in place.
+    std::vector<QStringList> tabellenZellen = std::move(daten_.TabellenZellen);
     daten_ = TSpieltagSeitenDaten{};
+    daten_.TabellenZellen = std::move(tabellenZellen);
     daten_.Art = art;
-    daten_.LigaText = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + s.Saison.q();
     daten_.RueckrundeSichtbar = s.AktuellerSpieltag > hinrunde;
 
     // Histories built afresh (after a save) come with sources of their own, which the kept
@@ -344,19 +521,22 @@ void SpieltagSeite::Baue(Tabellenart art, bool hoherBildschirm) {
     const TTabellenStand& stand = daten_.Tabelle.Stand;
     const int d = stand.Bereich.LetzterSpieltag;
     daten_.Spieltag = d;
-    daten_.DatumText = LangDatum(SpieltagsDatum(d));
+    if (!spieltage_) spieltage_ = std::make_unique<Spieltagsspeicher>(quellen);
+    daten_.LigaText = spieltage_->ligaText();
+    daten_.DatumText = spieltage_->langDatum(d);
     const QString bis = QString::number(d);
     switch (art) {
         case Tabellenart::Standard: daten_.BereichText = bis + QStringLiteral(". Spieltag"); break;
         case Tabellenart::Rueckrunde:
-            daten_.BereichText = QStringLiteral("Rückrundentabelle (vom %1. bis %2. Spieltag)")
-                                     .arg(stand.Bereich.ErsterSpieltag)
-                                     .arg(d);
+            daten_.BereichText = QStringLiteral("Rückrundentabelle (vom ") +
+                                 QString::number(stand.Bereich.ErsterSpieltag) + QStringLiteral(". bis ") + bis +
+                                 QStringLiteral(". Spieltag)");
             break;
-        default: daten_.BereichText = TabellenartText(art) + QStringLiteral(" (bis zum ") + bis + QStringLiteral(". Spieltag)");
+        default:
+            daten_.BereichText =
+                TabellenartText(art) + QStringLiteral(" (bis zum ") + bis + QStringLiteral(". Spieltag)");
     }
 
-    if (!spieltage_) spieltage_ = std::make_unique<Spieltagsspeicher>(quellen);
     baueStatistik(*spieltage_);
     if (art == Tabellenart::Standard) baueNachholspiele(*spieltage_);
     baueErgebnisse(hoherBildschirm);
@@ -374,10 +554,14 @@ void SpieltagSeite::baueTabellenZellen() {
     const TTabellenStand& stand = daten_.Tabelle.Stand;
     const bool quotient = SaisonDaten.Torquotient != 0;
     const bool dreiPunkte = stand.Punkte.Sieg == 3;
-    for (int i = 1; i <= stand.Vereine && i < static_cast<int>(stand.Tabelle.size()); ++i) {
+    const int zeilen = std::max(std::min(stand.Vereine, static_cast<int>(stand.Tabelle.size()) - 1), 0);
+    std::vector<QStringList>& zellen = daten_.TabellenZellen;
+    zellen.resize(static_cast<std::size_t>(zeilen));
+    for (int i = 1; i <= zeilen; ++i) {
         const TTabellenZeile& z = stand.Tabelle[static_cast<std::size_t>(i)];
-        daten_.TabellenZellen.push_back(TabellenZellen(z, i, quotient, dreiPunkte, spieltage_->namensZelle(z)));
-        daten_.LegendeSichtbar |= !VereinStatusText(z.VereinsNummer).isEmpty();
+        const Spieltagsspeicher::Namenszelle& name = spieltage_->namensZelle(z);
+        FuelleTabellenZellen(z, i, quotient, dreiPunkte, name.zelle, zellen[static_cast<std::size_t>(i - 1)]);
+        daten_.LegendeSichtbar |= name.mitStatus;
     }
 }
 
@@ -397,6 +581,7 @@ void SpieltagSeite::baueErgebnisse(bool hoherBildschirm) {
         }
     }
 
+    daten_.Ergebnisse.reserve(12);
     for (int k = 1; k <= 12; ++k) {
         const TTabellenSpiel& sp = spiele[static_cast<std::size_t>(k)];
         if (sp.HeimVerein == 0) continue;
@@ -404,30 +589,39 @@ void SpieltagSeite::baueErgebnisse(bool hoherBildschirm) {
         zeile.Spieltag = sp.Spieltag;
         const QString datum = spieltage_->kurzDatum(SpielDatum(sp));
         if (sp.GastVerein == 0) {
-            zeile.Zellen = {datum, QStringLiteral("Spielfrei :  ") + VereinsName(sp.HeimVerein), QString(),
-                            QStringLiteral(" ")};
+            zeile.Zellen = {datum, QStringLiteral("Spielfrei :  ") + spieltage_->vereinsName(sp.HeimVerein),
+                            QString(), QStringLiteral(" ")};
             zeile.Rot = true;
-            daten_.Ergebnisse.push_back(zeile);
+            daten_.Ergebnisse.push_back(std::move(zeile));
             continue;
         }
         zeile.SpielNummer = sp.SpielNummer;
         const bool gespielt = sp.Spielstatus == 1;
         QString klammer = QStringLiteral(" ");
         if (gespielt && sp.Urteilsart != 0) {
-            klammer = u'(' + QString::number(sp.ErzielteHeimTore) + u':' + QString::number(sp.ErzielteGastTore) + u')';
+            klammer = Zellentext()
+                          .zeichen('(')
+                          .zahl(sp.ErzielteHeimTore)
+                          .zeichen(':')
+                          .zahl(sp.ErzielteGastTore)
+                          .zeichen(')')
+                          .text();
         }
         QString ergebnis;
         if (sp.Spielstatus == 2) {
             ergebnis = QStringLiteral("annulliert");
             zeile.Rot = true;
         } else if (sp.Urteilsart == Urteilsart::Punktwertung) {
-            ergebnis = QStringLiteral("    ") + QChar::fromLatin1(sp.Wertung[0]) + u':' + QChar::fromLatin1(sp.Wertung[1]);
+            ergebnis = Zellentext().blanks(4).zeichen(sp.Wertung[0]).zeichen(':').zeichen(sp.Wertung[1]).text();
         } else if (gespielt) {
-            ergebnis = Blanks((sp.HeimTore < 10 ? 4 : 2) + zusatz) + QString::number(sp.HeimTore) + u':' +
-                       QString::number(sp.GastTore) + (sp.Urteilsart != 0 ? QStringLiteral(" *") : QString());
+            Zellentext text;
+            text.blanks((sp.HeimTore < 10 ? 4 : 2) + zusatz).zahl(sp.HeimTore).zeichen(':').zahl(sp.GastTore);
+            if (sp.Urteilsart != 0) text.zeichen(' ').zeichen('*');
+            ergebnis = text.text();
         } else if (sp.Urteilsart == Urteilsart::Ergebniswertung || sp.Urteilsart == Urteilsart::NullPunkte) {
-            ergebnis = QStringLiteral("    ") + QString::number(sp.HeimTore) + u':' + QString::number(sp.GastTore) +
-                       QStringLiteral(" *");
+            Zellentext text;
+            text.blanks(4).zahl(sp.HeimTore).zeichen(':').zahl(sp.GastTore).zeichen(' ').zeichen('*');
+            ergebnis = text.text();
         } else if (TSpieltagTabelleNeu::IstVerlegt(sp)) {
             ergebnis = QStringLiteral("verlegt");
         } else if (d < SaisonDaten.AktuellerSpieltag) {
@@ -435,8 +629,8 @@ void SpieltagSeite::baueErgebnisse(bool hoherBildschirm) {
         } else {
             ergebnis = QStringLiteral(" ");
         }
-        zeile.Zellen = {datum, Paarung(sp), klammer, ergebnis};
-        daten_.Ergebnisse.push_back(zeile);
+        zeile.Zellen = {datum, spieltage_->paarung(sp), klammer, ergebnis};
+        daten_.Ergebnisse.push_back(std::move(zeile));
     }
     daten_.Urteilshinweis = Urteilshinweis(spiele, QString());
     spieltage_->ergebnislisten.push_back({d, zusatz, spiele, daten_.Ergebnisse, daten_.Urteilshinweis});
@@ -489,25 +683,29 @@ void SpieltagSeite::baueStatistik(Spieltagsspeicher& spieltage) {
                                    [d](const TSpieltagStatistik& s) { return s.Spieltag == d; });
     if (satz != saetze.end()) daten_.StatistikSpieltag.Addiere(*satz);
 
-    for (int m = 1; m <= d; ++m) {
-        const TSpieltagsSpiele& spiele = spieltage.spiele(m);
-        for (int k = 1; k <= 12; ++k) {
-            const TTabellenSpiel& sp = spiele[static_cast<std::size_t>(k)];
-            if (sp.HeimVerein == 0 || sp.Spielstatus != 1 || sp.Urteilsart == Urteilsart::Punktwertung) continue;
-            gesamt.Tore += sp.HeimTore + sp.GastTore;
-            if (m == d) daten_.SpieltagTore += sp.HeimTore + sp.GastTore;
-        }
-    }
+    for (int m = 1; m <= d; ++m) gesamt.Tore += spieltage.tore(m);
+    if (d >= 1) daten_.SpieltagTore = spieltage.tore(d);
     daten_.StatistikSpieltag.Tore = daten_.SpieltagTore;
 
-    const std::vector<TStatistikZeile> zeilen = StatistikZeilen(daten_);
+    // The count of d with blanks behind (`blanks` < 0: none), then the count up to d in brackets
+    // with nine blanks (`gesamt`); the spectators with thousands separators.
+    const std::array<std::array<std::int64_t, 2>, 10> zahlen = StatistikZahlen(daten_);
+    const auto zelle = [&zahlen](std::size_t r, int blanks, bool gesamt) {
+        if (r == 0) {
+            QString text;
+            if (blanks >= 0) text += Zaehler(zahlen[r][0], true) + QString(blanks, u' ');
+            if (gesamt) text += u'(' + Zaehler(zahlen[r][1], true) + u')' + QString(9, u' ');
+            return text;
+        }
+        Zellentext text;
+        if (blanks >= 0) text.zahl(zahlen[r][0]).blanks(blanks);
+        if (gesamt) text.zeichen('(').zahl(zahlen[r][1]).zeichen(')').blanks(9);
+        return text.text();
+    };
     for (std::size_t r = 0; r < 7; ++r) {
-        daten_.StatistikZellen[r] = {zeilen[r].Bezeichnung, zeilen[r].Spieltag + Blanks(10),
-                                     u'(' + zeilen[r].Gesamt + u')' + Blanks(9)};
+        daten_.StatistikZellen[r] = {StatistikBezeichnungen()[r], zelle(r, 10, false), zelle(r, -1, true)};
     }
-    for (std::size_t c = 0; c < 3; ++c) {
-        daten_.StatistikZellen[7][c] = zeilen[7 + c].Spieltag + Blanks(8) + u'(' + zeilen[7 + c].Gesamt + u')' + Blanks(9);
-    }
+    for (std::size_t c = 0; c < 3; ++c) daten_.StatistikZellen[7][c] = zelle(7 + c, 8, true);
     spieltage.statistiken[d] = {daten_.StatistikSpieltag, daten_.StatistikGesamt, daten_.SpieltagTore,
                                 daten_.StatistikZellen};
 }
@@ -519,30 +717,32 @@ void SpieltagSeite::baueVorschau(Spieltagsspeicher& spieltage) {
     daten_.VorschauSpiele = spieltage.spiele(naechster, &anzahl);
     if (anzahl == 0) return;
     daten_.VorschauSichtbar = true;
-    daten_.VorschauTitel = QStringLiteral("Vorschau %1. Spieltag").arg(naechster);
+    daten_.VorschauTitel = QStringLiteral("Vorschau ") + QString::number(naechster) + QStringLiteral(". Spieltag");
     for (int k = 1; k <= 12; ++k) {
         const TTabellenSpiel& sp = daten_.VorschauSpiele[static_cast<std::size_t>(k)];
         if (sp.HeimVerein == 0) continue;
         TSeitenZeile zeile;
         zeile.Spieltag = sp.Spieltag;
         if (sp.GastVerein == 0) {
-            zeile.Zellen = {QStringLiteral(" "), QStringLiteral("Spielfrei :  ") + VereinsName(sp.HeimVerein),
+            zeile.Zellen = {QStringLiteral(" "),
+                            QStringLiteral("Spielfrei :  ") + spieltage_->vereinsName(sp.HeimVerein),
                             QStringLiteral(" ")};
             zeile.Rot = true;
         } else {
             const bool annulliert = sp.Spielstatus == 2;
             zeile.SpielNummer = sp.SpielNummer;
-            zeile.Zellen = {spieltage_->kurzDatum(SpielDatum(sp)), Paarung(sp),
+            zeile.Zellen = {spieltage_->kurzDatum(SpielDatum(sp)), spieltage_->paarung(sp),
                             annulliert ? QStringLiteral("annulliert") : QStringLiteral(" ")};
             zeile.Rot = annulliert;
         }
-        daten_.Vorschau.push_back(zeile);
+        daten_.Vorschau.push_back(std::move(zeile));
     }
 }
 
 void SpieltagSeite::baueNachholspiele(Spieltagsspeicher& spieltage) {
     const int aktuell = SaisonDaten.AktuellerSpieltag;
     for (int m = 1; m <= aktuell; ++m) {
+        if (!spieltage.offenesSpiel(m)) continue;
         const TSpieltagsSpiele& spiele = spieltage.spiele(m);
         for (int k = 1; k <= 12; ++k) {
             const TTabellenSpiel& sp = spiele[static_cast<std::size_t>(k)];
@@ -558,8 +758,8 @@ void SpieltagSeite::baueNachholspiele(Spieltagsspeicher& spieltage) {
             TSeitenZeile zeile;
             zeile.Spieltag = sp.Spieltag;
             zeile.SpielNummer = sp.SpielNummer;
-            zeile.Zellen = {SeitenSpieltag(m), spieltage_->kurzDatum(SpielDatum(sp)), Paarung(sp)};
-            daten_.Nachholspiele.push_back(zeile);
+            zeile.Zellen = {SeitenSpieltag(m), spieltage_->kurzDatum(SpielDatum(sp)), spieltage_->paarung(sp)};
+            daten_.Nachholspiele.push_back(std::move(zeile));
         }
     }
     daten_.NachholSichtbar = !daten_.Nachholspiele.empty();
@@ -573,9 +773,9 @@ void SpieltagSeite::baueVorgezogene(TabellenQuellen& quellen) {
         TSeitenZeile zeile;
         zeile.Spieltag = sp.Spieltag;
         zeile.SpielNummer = sp.SpielNummer;
-        zeile.Zellen = {SeitenSpieltag(sp.Spieltag), spieltage_->kurzDatum(SpielDatum(sp)), Paarung(sp),
+        zeile.Zellen = {SeitenSpieltag(sp.Spieltag), spieltage_->kurzDatum(SpielDatum(sp)), spieltage_->paarung(sp),
                         Zweistellig(sp.HeimTore) + u':' + QString::number(sp.GastTore)};
-        daten_.Vorgezogene.push_back(zeile);
+        daten_.Vorgezogene.push_back(std::move(zeile));
     }
     daten_.VorgezogenSichtbar = !daten_.Vorgezogene.empty();
 }
@@ -639,7 +839,7 @@ void SpieltagSeite::baueRelegation(const std::vector<TRelegationsHauptsatz>& sae
                             name(h->HeimVerein, h->HeimLigaExt) + QStringLiteral(" - ") +
                                 name(h->GastVerein, h->GastLigaExt),
                             ergebnis, zusatz};
-            r.Grids[tag].push_back(zeile);
+            r.Grids[tag].push_back(std::move(zeile));
         }
     }
 }

@@ -5,10 +5,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "TabellenSaison.h"
 #include "core/Cp1252.h"
+#include "core/DatumRoutinen.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TextRoutinen.h"
 #include "core/Saisondatei.h"
@@ -241,6 +245,140 @@ TEST_F(Seite, RelegationTabFromABuiltRelegationFile) {
 
 // A generated season of 18 clubs played up to matchday 25, with statistics records and scorer
 // records built byte by byte.
+// The goals of the statistics and the postponed list on a season of four clubs, two matches a
+// matchday, with the match of clubs 1 and 2 on matchday 2 in several states and under several
+// rulings; matchday 1 (2:2 and 1:0) only an annulment of a club's matches touches.
+struct ToreFall {
+    const char* name;
+    std::uint8_t status;               // of the match 1 - 2 on matchday 2
+    std::optional<Urteil> urteil;       // a ruling of the season
+    std::int64_t toreAmSpieltag;       // the goals of matchday 2
+    std::size_t nachholspiele;         // listed on the page of matchday 2
+    std::int64_t toreAmErstenSpieltag = 2 + 2 + 1 + 0;
+};
+
+class SeitenTore : public TabellenSaison, public ::testing::WithParamInterface<ToreFall> {
+protected:
+    void SetUp() override {
+        TabellenSaison::SetUp();
+        vereine({{1, "Aachen"}, {2, "Bochum"}, {3, "Cottbus"}, {4, "Dresden"}});
+        SaisonDaten.SpieleProSpieltag = 2;
+        SaisonDaten.AnzahlSpieltage = 6;
+        SaisonDaten.AktuellerSpieltag = 2;
+        spieltagsDatum(1, "08082003");
+        spieltagsDatum(2, "15082003");
+        spiel(1, 1, 1, 1, 3, 2, 2);
+        spiel(1, 2, 2, 2, 4, 1, 0);
+        spiel(2, 1, 3, 3, 4, 0, 5, 1);
+        spiel(2, 2, 4, 1, 2, 3, 1, GetParam().status, "20082003");
+        if (GetParam().urteil) urteile({*GetParam().urteil});
+    }
+};
+
+Urteil ueber(std::uint8_t art, std::uint8_t tore1 = 0, std::uint8_t tore2 = 0, const char* wertung = "") {
+    Urteil u;
+    u.art = art;
+    u.spieltag = 2;
+    u.verein1 = 1;
+    u.verein2 = 2;
+    u.spielNummer = 4;
+    u.tore1 = tore1;
+    u.tore2 = tore2;
+    u.wertung = wertung;
+    return u;
+}
+
+Urteil annulierung(std::uint16_t verein) {
+    Urteil u;
+    u.art = Urteilsart::SpielAnnuliert;
+    u.spieltag = 2;
+    u.verein1 = verein;
+    u.vonSpieltag = 1;
+    u.bisSpieltag = 6;
+    return u;
+}
+
+TEST_P(SeitenTore, GoalsAndPostponedMatchesAsTheTablesCountTheMatches) {
+    const ToreFall& f = GetParam();
+    SpieltagSeite seite(2);
+    seite.Baue(Tabellenart::Standard);
+    const TSpieltagSeitenDaten& d = seite.Daten();
+    EXPECT_EQ(d.SpieltagTore, f.toreAmSpieltag);
+    EXPECT_EQ(d.StatistikSpieltag.Tore, f.toreAmSpieltag);
+    EXPECT_EQ(d.StatistikGesamt.Tore, f.toreAmErstenSpieltag + f.toreAmSpieltag);
+    EXPECT_EQ(d.Nachholspiele.size(), f.nachholspiele);
+
+    // A page of matchday 1 counts that matchday alone, whatever the ruling on matchday 2.
+    seite.SetzeSpieltag(1);
+    seite.Baue(Tabellenart::Standard);
+    EXPECT_EQ(seite.Daten().SpieltagTore, f.toreAmErstenSpieltag);
+    EXPECT_EQ(seite.Daten().StatistikGesamt.Tore, f.toreAmErstenSpieltag);
+}
+
+const std::array<ToreFall, 9> ToreFaelle = {{
+    {"Played", 1, std::nullopt, 0 + 5 + 3 + 1, 0},
+    {"Open", 0, std::nullopt, 5, 1},
+    {"Annulled", 2, std::nullopt, 5, 0},
+    {"ResultRuling", 1, ueber(Urteilsart::Ergebniswertung, 2, 0), 5 + 2, 0},
+    {"NullPointsRuling", 1, ueber(Urteilsart::NullPunkte, 0, 3), 5 + 3, 0},
+    {"PointsRuling", 1, ueber(Urteilsart::Punktwertung, 0, 0, "X0"), 5, 0},
+    {"RulingOnAnOpenMatch", 0, ueber(Urteilsart::Ergebniswertung, 2, 0), 5, 0},
+    // Every match of the club counts no more, also its 1:0 (club 2) or 2:2 (club 1) of matchday 1.
+    {"ClubsMatchesAnnulled", 1, annulierung(2), 5, 0, 2 + 2},
+    {"OpenMatchOfAnAnnulledClub", 0, annulierung(1), 5, 0, 1 + 0},
+}};
+
+INSTANTIATE_TEST_SUITE_P(Seite, SeitenTore, ::testing::ValuesIn(ToreFaelle),
+                         [](const ::testing::TestParamInfo<ToreFall>& info) { return std::string(info.param.name); });
+
+// The dates the page shows, "TT.MM.JJJJ" of the matchday and "TT.MM.JJ" of a match in the preview,
+// as the program's date conversion makes them of whatever the season holds.
+TEST_F(Seite, DatesAsTheDateConversionMakesThem) {
+    constexpr std::array<const char*, 7> daten = {"29082003", "2908203", "1.9.2003", "", "ab12cd34", "29.08.03",
+                                                  "31122099"};
+    for (const char* datum : daten) {
+        spieltagsDatum(3, datum);
+        spiel(4, 1, 7, 2, 1, 0, 0, 0, datum);
+        SpieltagSeite seite(3);
+        seite.Baue(Tabellenart::Standard);
+        const QString text = QString::fromLatin1(datum);
+        EXPECT_EQ(seite.Daten().DatumText,
+                  DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), text))
+            << datum;
+        TSpieltagsSpiele spiele{};
+        TSpieltagTabelleNeu::LadeSpieltag(4, spiele);
+        const auto geladen = std::find_if(spiele.begin(), spiele.end(), [](const TTabellenSpiel& s) {
+            return s.SpielNummer == 7;
+        });
+        ASSERT_NE(geladen, spiele.end());
+        const QString eigenes = geladen->Datum.q();
+        const QString erwartet = DatumUmwandeln(QStringLiteral("TT.MM.JJ"), QStringLiteral("TTMMJJJJ"),
+                                                eigenes.trimmed().isEmpty() ? QStringLiteral("29082003") : eigenes);
+        const auto zeile = std::find_if(seite.Daten().Vorschau.begin(), seite.Daten().Vorschau.end(),
+                                        [](const TSeitenZeile& z) { return z.SpielNummer == 7; });
+        ASSERT_NE(zeile, seite.Daten().Vorschau.end()) << datum;
+        EXPECT_EQ(zeile->Zellen[0], erwartet) << datum;
+    }
+}
+
+// A page fills the rows of its next table where the last one lay: a copy a caller keeps of the
+// rows stays as it was.
+TEST_F(Seite, KeptTableCellsStayAsTheyWereAfterTheNextBuild) {
+    SpieltagSeite seite(3);
+    seite.Baue(Tabellenart::Standard);
+    const std::vector<QStringList> behalten = seite.Daten().TabellenZellen;
+    std::vector<QString> vorher;
+    for (const QStringList& z : behalten) vorher.push_back(z.join(u'|'));
+    for (const Tabellenart art : {Tabellenart::Heim, Tabellenart::Auswaerts, Tabellenart::Standard}) {
+        seite.Baue(art);
+        SpieltagSeite neu(3);
+        neu.Baue(art);
+        EXPECT_EQ(seite.Daten().TabellenZellen, neu.Daten().TabellenZellen) << TabellenartText(art).toStdString();
+    }
+    ASSERT_EQ(behalten.size(), vorher.size());
+    for (std::size_t i = 0; i < behalten.size(); ++i) EXPECT_EQ(behalten[i].join(u'|'), vorher[i]) << i;
+}
+
 class GenerierteSeite : public ::testing::Test {
 protected:
     void SetUp() override {
