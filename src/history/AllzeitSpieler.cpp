@@ -1,7 +1,6 @@
 #include "history/AllzeitSpieler.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/AuswahlsortierungNachRang.h"
 #include "core/BildLookups.h"
@@ -49,33 +48,24 @@ std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint1
 std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
                                       std::span<const std::string_view> nachnamen) {
     const std::size_t anzahl = schluessel.size();
-    // A row's light key in two words: the key descending in the high 16 bits of the first, then
-    // the surname's first 13 bytes (unsigned, missing ones as 0) and its length, capped at 14.
-    // They order as keys and surnames do; equal light keys mean equal surnames unless both are
-    // longer than 13 bytes, which the whole surnames then tell apart.
-    constexpr std::size_t Vorn = 13;
-    constexpr std::uint64_t Lang = Vorn + 1;
+    // A row's light key: the key descending in the high 16 bits, then the surname's first six
+    // bytes (unsigned, missing ones as 0), which order as the surnames do unless they are equal;
+    // equal light keys are told apart by the whole surnames.
     struct Leicht {
-        std::uint64_t hoch;
-        std::uint64_t tief;
+        std::uint64_t wert;
         std::size_t zeile;
     };
     std::vector<Leicht> leicht(anzahl);
     for (std::size_t k = 0; k < anzahl; ++k) {
+        std::uint64_t wert = 0xFFFFu - schluessel[k];
         const std::string_view name = nachnamen[k];
-        std::array<unsigned char, Vorn> bytes{};
-        std::copy_n(name.begin(), std::min(name.size(), Vorn), bytes.begin());
-        std::uint64_t hoch = 0xFFFFu - schluessel[k];
-        for (std::size_t b = 0; b < 6; ++b) hoch = (hoch << 8) | bytes[b];
-        std::uint64_t tief = 0;
-        for (std::size_t b = 6; b < Vorn; ++b) tief = (tief << 8) | bytes[b];
-        tief = (tief << 8) | std::min<std::uint64_t>(name.size(), Lang);
-        leicht[k] = {hoch, tief, k};
+        for (std::size_t b = 0; b < 6; ++b) {
+            wert = (wert << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0u);
+        }
+        leicht[k] = {wert, k};
     }
     const auto vor = [&nachnamen](const Leicht& a, const Leicht& b) {
-        if (a.hoch != b.hoch) return a.hoch < b.hoch;
-        if (a.tief != b.tief) return a.tief < b.tief;
-        return (a.tief & 0xFFu) == Lang && nachnamen[a.zeile] < nachnamen[b.zeile];
+        return a.wert != b.wert ? a.wert < b.wert : nachnamen[a.zeile] < nachnamen[b.zeile];
     };
     std::sort(leicht.begin(), leicht.end(), vor);
     std::vector<std::size_t> rang(anzahl);
