@@ -72,7 +72,10 @@ QString VonZPfad(const QString& gespeichert) {
     // A NUL inside a stored path can only come from a damaged record: no such directory.
     if (gespeichert.isEmpty() || gespeichert.contains(QChar(u'\0'))) return {};
     const QString nativ = gemerkterNativerPfad(gespeichert);
-    return nativ.isEmpty() ? QString() : pfad::finde(nativ);
+    if (nativ.isEmpty()) return QString();
+    // A directory is found as finde finds it; within an operation it is looked at once.
+    if (std::optional<QString> verzeichnis = pfad::verzeichnis(nativ)) return *std::move(verzeichnis);
+    return pfad::finde(nativ);
 }
 
 std::optional<QString> ZuZPfad(const QString& pfad) {

@@ -1,8 +1,10 @@
 #include "history/LigaRecordSpielerTore.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/PersonenDateiDurchlauf.h"
+#include "core/Pfade.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
@@ -28,13 +30,27 @@ QString LigaRecordSpielerTore::Wertspalte(std::uint8_t modus) {
     return modus == RekordModus::Tore ? QStringLiteral("Tore") : QStringLiteral("Spiele");
 }
 
+namespace {
+
+// A text of blanks (or control characters) only: the player file's readers take such a first
+// name or birth date as empty.
+bool nurLeerzeichen(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+}  // namespace
+
 void LigaRecordSpielerTore::BerechneStatistik() {
     zeilen_.clear();
+    // One operation: each directory of the league family is looked at once, for the season search
+    // and the player file alike.
+    const pfad::Vorgang vorgang;
     kopf_ = LigaControl.LigaName.q();
     const std::string neueste = NeuesteKaderSaison();
-    // The records of the rows are ranked where they lie in the file, by their keys and stored
-    // surnames; each row is then built once, in its place.
-    const SpielerDateiGanz ganz = LeseSpielerDateiGanz();
+    // The records of the rows, as stored, are ranked where they lie in the file, by their keys and
+    // stored surnames; each row is then built once, in its place, a blank first name or birth date
+    // emptied as the player file's readers give them.
+    const SpielerDateiGanz ganz = LeseSpielerDateiWieGespeichert();
     std::vector<const TSpieler*> saetze;
     std::vector<std::uint16_t> werte;
     std::vector<std::string_view> nachnamen;
@@ -57,6 +73,8 @@ void LigaRecordSpielerTore::BerechneStatistik() {
         const TSpieler& s = *saetze[folge[k]];
         TRekordSpielerZeile& z = zeilen_[k];
         z.Spieler = ListenSpieler(s.SpielerNummer, &s);
+        if (nurLeerzeichen(z.Spieler.Vorname.sv())) z.Spieler.Vorname.clear();
+        if (nurLeerzeichen(z.Spieler.Geburtsdatum.sv())) z.Spieler.Geburtsdatum.clear();
         z.KarriereSpiele = s.KarriereSpiele;
         z.KarriereTore = s.KarriereTore;
         z.LetzterVerein = s.LetzterVerein;

@@ -49,7 +49,7 @@ public:
     static QString Wertspalte(std::uint8_t modus);
 
     // Computes the rows afresh: the newest squad season of the league family of LigaControl,
-    // then every record of its player file, read once, whole (LeseSpielerDateiGanz); a record of
+    // then every record of its player file, read once, whole (LeseSpielerDateiWieGespeichert); a record of
     // status "A" at its own number whose key is above 0 becomes a row. Reads no season file.
     // A missing player file gives no row; IoFehler of an unreadable file reaches the caller.
     void BerechneStatistik();

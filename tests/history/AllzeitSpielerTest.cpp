@@ -96,7 +96,12 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortByKeyThenStoredSurname) {
     const std::array namen{std::string_view(""),        std::string_view("A"),       std::string_view("Ab"),
                            std::string_view("Ab\0", 3), std::string_view("Ab\0c", 4), std::string_view("Abcdef"),
                            std::string_view("Abcdefg"), std::string_view("Abcdefh"), std::string_view("abcdef"),
-                           std::string_view("\xFC"),    std::string_view("\x7F"),    std::string_view("Z")};
+                           std::string_view("\xFC"),    std::string_view("\x7F"),    std::string_view("Z"),
+                           // Equal in their first 13 bytes: told apart by the bytes and lengths beyond.
+                           std::string_view("Schmidtbauerx"), std::string_view("Schmidtbauerxa"),
+                           std::string_view("Schmidtbauerxb"), std::string_view("Schmidtbauerxab"),
+                           std::string_view("Schmidtbauerx\0", 14), std::string_view("Schmidtbauerxa\xFF"),
+                           std::string_view("Schmidtbauerxaaaaaaaaaaaa")};
     const std::array schluessel{std::uint16_t{0}, std::uint16_t{1}, std::uint16_t{2}, std::uint16_t{255},
                                 std::uint16_t{256}, std::uint16_t{65535}};
     std::mt19937 zufall(74);

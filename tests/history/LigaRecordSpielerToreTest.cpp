@@ -4,10 +4,13 @@
 // printout per list.
 
 #include <QFile>
+#include <cstring>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "AllzeitLiga.h"
 #include "core/LigaBackup.h"
+#include "core/SpielerDatei.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
@@ -200,3 +203,29 @@ TEST_F(LigaRecordSpielerToreTest, ThePrintedNoteStandsOnlyOnPagesWithAnActivePla
 }
 
 }  // namespace
+
+// A first name or birth date of blanks only comes as empty, byte for byte as the reader of a
+// single record gives it (the name then shows no first name); other texts stay as stored.
+TEST_F(LigaRecordSpielerToreTest, BlankFirstNamesAndBirthDatesComeAsTheRecordReaderGivesThem) {
+    schreibeSpieler({
+        {.nachname = "Blank", .vorname = "   ", .geburt = "        ", .letzteSaison = "2001/02", .spiele = 9},
+        {.nachname = "Voll", .vorname = "Jan", .geburt = "01021970", .letzteSaison = "2001/02", .spiele = 8},
+        {.nachname = "Tab", .vorname = "\t\x01", .geburt = " 1", .letzteSaison = "2001/02", .spiele = 7},
+    });
+    const LigaRecordSpielerTore r = rechne(RekordModus::Spiele);
+    ASSERT_EQ(r.Zeilen().size(), 3u);
+    for (const TRekordSpielerZeile& z : r.Zeilen()) {
+        const std::optional<TSpieler> satz = LeseSpieler(z.Spieler.SpielerNummer);
+        ASSERT_TRUE(satz.has_value());
+        EXPECT_EQ(std::memcmp(&z.Spieler.Vorname, &satz->Vorname, sizeof(satz->Vorname)), 0) << satz->Nachname.str();
+        EXPECT_EQ(std::memcmp(&z.Spieler.Geburtsdatum, &satz->Geburtsdatum, sizeof(satz->Geburtsdatum)), 0)
+            << satz->Nachname.str();
+    }
+    EXPECT_TRUE(r.Zeilen()[0].Spieler.Vorname.empty());
+    EXPECT_TRUE(r.Zeilen()[0].Spieler.Geburtsdatum.empty());
+    EXPECT_EQ(r.Zeilen()[1].Spieler.Geburtsdatum.str(), "01021970");
+    EXPECT_TRUE(r.Zeilen()[2].Spieler.Vorname.empty());
+    EXPECT_EQ(r.Zeilen()[2].Spieler.Geburtsdatum.str(), " 1");
+    EXPECT_EQ(LigaRecordSpielerTore::Name(r.Zeilen()[1]), QStringLiteral("Voll, Jan"));
+    EXPECT_FALSE(LigaRecordSpielerTore::Name(r.Zeilen()[0]).contains(u','));
+}
