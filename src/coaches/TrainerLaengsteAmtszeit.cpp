@@ -20,6 +20,7 @@
 #include "core/Cp1252.h"
 #include "core/Dateinamen.h"
 #include "core/DatumRoutinen.h"
+#include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
@@ -45,37 +46,6 @@ QString datenPfad(const TLiga& liga) { return VonZPfad(liga.DatenPfad.q()); }
 bool hatTrainerdatei(const TLiga& liga, const QString& verzeichnis) {
     const std::optional<QString> datei = dateiImVerzeichnis(verzeichnis, Stammdateiname("Trainer", liga.LigaExt.sv()));
     return datei && pfad::istDatei(*datei);
-}
-
-// The first league of the list with the extension `ext`, as choosing a league by its extension
-// finds it.
-const TLiga* ersteLigaMitExt(std::string_view ext) {
-    for (std::size_t i = 1; i <= LigenInListe(); ++i) {
-        if (LigaListe[i].LigaExt.sv() == ext) return &LigaListe[i];
-    }
-    return nullptr;
-}
-
-// What the terms need of the context of a league chosen by its extension: the name it shows and
-// where its family's files lie.
-struct LigaOrt {
-    QString ligaName;
-    PString<3> stammExt;
-    QString stammPfad;
-};
-
-// The league chosen by the extension of `liga` (the first with that extension) as choosing it
-// would set the context, without choosing it; `verzeichnis` is the data directory of `liga`.
-LigaOrt ligaOrt(const TLiga& liga, const QString& verzeichnis) {
-    const TLiga* erste = ersteLigaMitExt(liga.LigaExt.sv());
-    if (!erste) return {};
-    LigaOrt ort{erste->LigaName.q(), erste->StammExt, {}};
-    if (erste->StammExt == erste->LigaExt) {
-        ort.stammPfad = erste->DatenPfad == liga.DatenPfad ? verzeichnis : datenPfad(*erste);
-    } else if (const TLiga* stamm = ersteLigaMitExt(erste->StammExt.sv())) {
-        ort.stammPfad = stamm->DatenPfad == liga.DatenPfad ? verzeichnis : datenPfad(*stamm);
-    }
-    return ort;
 }
 
 // The coach file of the current league as the terms need it, read whole in one piece.
@@ -316,20 +286,18 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
         const QString verzeichnis = datenPfad(liga);
         if (!hatTrainerdatei(liga, verzeichnis)) continue;
         // The coach file, the club file and the picture stores are those of the league chosen by
-        // this league's extension; they are found through the directory and the extension of its
-        // family alone, so only those two are set (the guard gives the open context back).
-        LigaOrt ort = ligaOrt(liga, verzeichnis);
-        LigaControl.StammPfad = std::move(ort.stammPfad);
-        LigaControl.StammExt = ort.stammExt;
+        // this league's extension (the guard gives the open context back); its picture
+        // directories are never looked at here.
+        WaehleLigaNachExt(liga.LigaExt.sv(), LigaWahl::OhneBilder);
         ClearMannschaften();
         LadeMannschaften();
         Trainerdatei datei = leseTrainerdatei();
         if (!datei.trainer.empty()) TrainerBilderSetzen(std::span<TTrainerKurz>(datei.trainer));
         const auto ligaNummer = static_cast<std::uint32_t>(ligaNamen_.size());
-        ligaNamen_.push_back(std::move(ort.ligaName));
+        ligaNamen_.push_back(LigaControl.LigaName.q());
         // The clubs of this league's file by number.
         std::unordered_map<std::uint16_t, std::uint32_t> vereine;
-        const std::uint8_t eigene = ort.stammExt.q() == eigeneExt ? 1 : 0;
+        const std::uint8_t eigene = LigaControl.StammExt.q() == eigeneExt ? 1 : 0;
         bekannt.reserve(terme_.size() + datei.nachNummer.size() * 4);
         const TTrainerDateiSaetze& saetze = datei.saetze;
         for (const TTrainerKurz& t : datei.trainer) {

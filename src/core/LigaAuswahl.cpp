@@ -24,7 +24,7 @@ const TLiga* ersteLiga(Schluessel schluessel, std::string_view wert) {
 
 // `gesucht` is copied first: callers may pass a text of LigaControl itself, which the clearing
 // below empties.
-void waehle(Schluessel schluessel, std::string_view gesucht) {
+void waehle(Schluessel schluessel, std::string_view gesucht, LigaWahl wahl) {
     const std::string wert(gesucht);
     ClearLigaControl();
     const TLiga* liga = ersteLiga(schluessel, wert);
@@ -36,14 +36,16 @@ void waehle(Schluessel schluessel, std::string_view gesucht) {
     lc.LandKuerzel = liga->LandKuerzel;
     lc.StammExt = liga->StammExt;
     lc.DatenPfad = VonZPfad(liga->DatenPfad.q());
-    lc.SpielerBilderPfad = VonZPfad(liga->SpielerBilderPfad.q());
-    lc.SchiedsrichterBilderPfad = VonZPfad(liga->SchiedsrichterBilderPfad.q());
-    lc.TrainerBilderPfad = VonZPfad(liga->TrainerBilderPfad.q());
-    lc.ChampionBilderPfad = VonZPfad(liga->ChampionBilderPfad.q());
+    if (wahl == LigaWahl::Ganz) {
+        lc.SpielerBilderPfad = VonZPfad(liga->SpielerBilderPfad.q());
+        lc.SchiedsrichterBilderPfad = VonZPfad(liga->SchiedsrichterBilderPfad.q());
+        lc.TrainerBilderPfad = VonZPfad(liga->TrainerBilderPfad.q());
+        lc.ChampionBilderPfad = VonZPfad(liga->ChampionBilderPfad.q());
+    }
     lc.FrauenLiga = liga->FrauenLiga;
     lc.JuniorenLiga = liga->JuniorenLiga;
     lc.JuniorenKlasse = liga->JuniorenKlasse;
-    lc.FlaggenBitmap = LigaFlaggenDatei(liga->LigaName.sv());
+    if (wahl == LigaWahl::Ganz) lc.FlaggenBitmap = LigaFlaggenDatei(liga->LigaName.sv());
     lc.IstMeisterLiga = liga->SaisonendeModus == 'M' ? 1 : 0;
     lc.IstQualiLiga = liga->SaisonendeModus == 'Q' ? 1 : 0;
 
@@ -58,9 +60,9 @@ void waehle(Schluessel schluessel, std::string_view gesucht) {
 
 }  // namespace
 
-void WaehleLiga(std::string_view ligaName) { waehle(Schluessel::Name, ligaName); }
+void WaehleLiga(std::string_view ligaName, LigaWahl wahl) { waehle(Schluessel::Name, ligaName, wahl); }
 
-void WaehleLigaNachExt(std::string_view ligaExt) { waehle(Schluessel::Ext, ligaExt); }
+void WaehleLigaNachExt(std::string_view ligaExt, LigaWahl wahl) { waehle(Schluessel::Ext, ligaExt, wahl); }
 
 QString LigaFlaggenDatei(std::string_view ligaName) {
     const TLiga* liga = ersteLiga(Schluessel::Name, ligaName);

@@ -8,14 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/SpielerDatei.h"
-#include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSpieler.h"
 #include "core/TextRoutinen.h"
-#include "core/ZPfad.h"
 
 namespace {
 
@@ -176,40 +175,6 @@ private:
     std::size_t maske_ = 0;
 };
 
-// Makes the league `ligaName` the current one as WaehleLiga does, as far as the player file of
-// its linked leagues goes (name, extensions, flags, the data and linked directories): the
-// picture directories and the flag picture, which the takeover never looks at, are left empty.
-void WaehleLigaFuerSpielerDatei(std::string_view ligaName) {
-    const std::string name(ligaName);
-    ClearLigaControl();
-    const auto ersteLiga = [](auto passt) -> const TLiga* {
-        for (std::size_t i = 1; i <= LigenInListe(); ++i) {
-            if (passt(LigaListe[i])) return &LigaListe[i];
-        }
-        return nullptr;
-    };
-    const TLiga* liga = ersteLiga([&name](const TLiga& l) { return l.LigaName.sv() == name; });
-    if (!liga) return;
-    TLigaControl& lc = LigaControl;
-    lc.LigaName = liga->LigaName;
-    lc.LigaExt = liga->LigaExt;
-    lc.LandKuerzel = liga->LandKuerzel;
-    lc.StammExt = liga->StammExt;
-    lc.FrauenLiga = liga->FrauenLiga;
-    lc.JuniorenLiga = liga->JuniorenLiga;
-    lc.JuniorenKlasse = liga->JuniorenKlasse;
-    lc.IstMeisterLiga = liga->SaisonendeModus == 'M' ? 1 : 0;
-    lc.IstQualiLiga = liga->SaisonendeModus == 'Q' ? 1 : 0;
-    lc.DatenPfad = VonZPfad(liga->DatenPfad.q());
-    if (lc.StammExt == lc.LigaExt) {
-        lc.StammLigaName = lc.LigaName;
-        lc.StammPfad = lc.DatenPfad;
-    } else if (const TLiga* stamm = ersteLiga([&lc](const TLiga& l) { return l.LigaExt.sv() == lc.StammExt.sv(); })) {
-        lc.StammLigaName = stamm->LigaName;
-        lc.StammPfad = VonZPfad(stamm->DatenPfad.q());
-    }
-}
-
 // Whether a stored nationality reads as blank text: every byte a blank, a control character
 // from tab to carriage return or the no-break space (what QString::trimmed removes of the text).
 bool OhneText(std::string_view code) {
@@ -239,7 +204,8 @@ TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::functio
     TUebernahmeZahlen zahlen;
 
     // The target's records, and the last record of each person in file order.
-    WaehleLigaFuerSpielerDatei(zielLiga);
+    // The takeover reads only the player files: the target's picture directories stay unlooked at.
+    WaehleLiga(zielLiga, LigaWahl::OhneBilder);
     const TLigaControl ziel = LigaControl;
     SpielerDateiGanz fremde = LeseSpielerDateiGanz();
     PersonenIndex index(fremde.Saetze.get(), fremde.Anzahl);

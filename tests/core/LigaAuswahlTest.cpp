@@ -1,6 +1,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/LigaAuswahl.h"
 #include "core/LigaDat.h"
 #include "core/MannschaftDatei.h"
@@ -90,6 +92,43 @@ TEST_F(LigaAuswahl, ALinkedLeagueUsesTheClubFilesOfTheOtherLeague) {
     EXPECT_EQ(lc.JuniorenKlasse, '\0');  // never set in the record
     ASSERT_EQ(LadeMannschaften(), 1);
     EXPECT_EQ(Mannschaften[1].Name, "Stamm");
+}
+
+TEST_F(LigaAuswahl, WithoutPicturesEverythingButThePictureDirectoriesAndTheFlagIsSet) {
+    struct Fall {
+        const char* wert;
+        bool nachExt;
+    };
+    for (const Fall& f : std::array{Fall{"Bundesliga", false}, Fall{"017", true}, Fall{"023", true},
+                                    Fall{"Regionalliga", false}}) {
+        const auto waehle = [&f](LigaWahl wahl) {
+            LigaControl.StammPfad = QStringLiteral("/alt/");
+            if (f.nachExt) WaehleLigaNachExt(f.wert, wahl);
+            else WaehleLiga(f.wert, wahl);
+        };
+        waehle(LigaWahl::Ganz);
+        const TLigaControl ganz = LigaControl;
+        waehle(LigaWahl::OhneBilder);
+        const TLigaControl& lc = LigaControl;
+        EXPECT_EQ(lc.LigaName, ganz.LigaName) << f.wert;
+        EXPECT_EQ(lc.LigaExt, ganz.LigaExt) << f.wert;
+        EXPECT_EQ(lc.LandKuerzel, ganz.LandKuerzel) << f.wert;
+        EXPECT_EQ(lc.DatenPfad, ganz.DatenPfad) << f.wert;
+        EXPECT_EQ(lc.StammLigaName, ganz.StammLigaName) << f.wert;
+        EXPECT_EQ(lc.StammExt, ganz.StammExt) << f.wert;
+        EXPECT_EQ(lc.StammPfad, ganz.StammPfad) << f.wert;
+        EXPECT_EQ(lc.IstMeisterLiga, ganz.IstMeisterLiga) << f.wert;
+        EXPECT_EQ(lc.IstQualiLiga, ganz.IstQualiLiga) << f.wert;
+        EXPECT_EQ(lc.FrauenLiga, ganz.FrauenLiga) << f.wert;
+        EXPECT_EQ(lc.JuniorenLiga, ganz.JuniorenLiga) << f.wert;
+        EXPECT_EQ(lc.JuniorenKlasse, ganz.JuniorenKlasse) << f.wert;
+        EXPECT_TRUE(lc.SpielerBilderPfad.isEmpty() && lc.SchiedsrichterBilderPfad.isEmpty() &&
+                    lc.TrainerBilderPfad.isEmpty() && lc.ChampionBilderPfad.isEmpty())
+            << f.wert;
+        EXPECT_EQ(lc.FlaggenBitmap, QStringLiteral("NONE")) << f.wert;
+        erwarteOhneSaison();
+    }
+    EXPECT_EQ(LadeMannschaften(), 1) << "the club file of the league the last one links to";
 }
 
 TEST_F(LigaAuswahl, ALinkToAnUnknownLeagueAndADirectoryOnAnotherDriveFindNothing) {
