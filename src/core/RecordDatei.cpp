@@ -108,9 +108,7 @@ void RecordDatei::uebernimm(Vorgelesen&& vorgelesen) {
             return;
         case Vorgelesen::Gross:
             // Read on through the descriptor the look at the file opened.
-            datei_ = std::make_unique<QFile>(pfad());
-            if (!datei_->open(vorgelesen.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) fehler();
-            vorgelesen.fd = -1;
+            lesend_ = Deskriptor(std::exchange(vorgelesen.fd, -1));
             groesse_ = vorgelesen.groesse;
             return;
     }
@@ -199,11 +197,41 @@ void RecordDatei::positioniere(qint64 position) {
     if (datei_->pos() != position && !datei_->seek(position)) fehler();
 }
 
+RecordDatei::Deskriptor& RecordDatei::Deskriptor::operator=(Deskriptor&& d) noexcept {
+    if (this != &d) {
+        if (fd >= 0) ::close(fd);
+        fd = std::exchange(d.fd, -1);
+    }
+    return *this;
+}
+
+RecordDatei::Deskriptor::~Deskriptor() {
+    if (fd >= 0) ::close(fd);
+}
+
+void RecordDatei::leseAb(qint64 position, void* ziel, qint64 laenge) const {
+    auto* z = static_cast<char*>(ziel);
+    qint64 gelesen = 0;
+    while (gelesen < laenge) {
+        const ssize_t n = ::pread(lesend_.fd, z + gelesen, static_cast<std::size_t>(laenge - gelesen),
+                                  static_cast<off_t>(position + gelesen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw IoFehler(pfad(), QString::fromLocal8Bit(std::strerror(errno)));
+        // Shortened since it was opened: the records it was opened with are no longer all there.
+        if (n == 0) throw IoFehler(pfad(), QString::fromLocal8Bit(std::strerror(EIO)));
+        gelesen += n;
+    }
+}
+
 bool RecordDatei::lese(qint64 nr, void* ziel) {
     if (nr < 0 || nr >= anzahl()) return false;
     if (imSpeicher_ || gehalten_) {
         const QByteArray& bytes = gehalten_ ? gehalten_->bytes : inhalt_;
         std::memcpy(ziel, bytes.constData() + nr * satzgroesse_, static_cast<std::size_t>(satzgroesse_));
+        return true;
+    }
+    if (lesend_.fd >= 0) {
+        leseAb(nr * satzgroesse_, ziel, satzgroesse_);
         return true;
     }
     positioniere(nr * satzgroesse_);
@@ -219,6 +247,10 @@ qint64 RecordDatei::leseSaetze(qint64 erster, void* ziel, qint64 anzahl) {
     if (imSpeicher_ || gehalten_) {
         const QByteArray& bytes = gehalten_ ? gehalten_->bytes : inhalt_;
         std::memcpy(ziel, bytes.constData() + erster * satzgroesse_, static_cast<std::size_t>(n * satzgroesse_));
+        return n;
+    }
+    if (lesend_.fd >= 0) {
+        leseAb(erster * satzgroesse_, ziel, n * satzgroesse_);
         return n;
     }
     positioniere(erster * satzgroesse_);

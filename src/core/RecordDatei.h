@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <utility>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -97,6 +98,20 @@ private:
 
     // Moves to byte `position` unless the file is already there.
     void positioniere(qint64 position);
+    // Reads `laenge` bytes from byte `position` of the file opened to be read record by record.
+    void leseAb(qint64 position, void* ziel, qint64 laenge) const;
+
+    // A file descriptor of its own, closed with it.
+    struct Deskriptor {
+        int fd = -1;
+        Deskriptor() = default;
+        explicit Deskriptor(int f) : fd(f) {}
+        Deskriptor(Deskriptor&& d) noexcept : fd(std::exchange(d.fd, -1)) {}
+        Deskriptor& operator=(Deskriptor&& d) noexcept;
+        Deskriptor(const Deskriptor&) = delete;
+        Deskriptor& operator=(const Deskriptor&) = delete;
+        ~Deskriptor();
+    };
 
     // Files opened to be read up to this size are read whole when opened.
     static constexpr qint64 GanzLesenBis = 64 * 1024;
@@ -107,7 +122,8 @@ private:
     mutable QString pfad_;
     qint64 satzgroesse_;
     qint64 groesse_ = 0;  // the file's size in bytes, kept up to date by every write
-    std::unique_ptr<QFile> datei_;  // the open file, unless it was read whole or is not there
+    std::unique_ptr<QFile> datei_;  // the file opened to be written, or not there
+    Deskriptor lesend_;             // the file opened to be read record by record, larger than read whole
     QByteArray inhalt_;  // the whole file, when read whole
     bool imSpeicher_ = false;
     bool vorhanden_ = true;

@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +67,41 @@ TEST(RecordDatei, ReadsRunsOfRecordsAsFarAsTheFileHoldsCompleteOnes) {
         EXPECT_EQ(ziel[0][0], 'A');
         EXPECT_EQ(datei.leseSaetze(saetze, std::span<Satz4>(ziel)), 0);
         EXPECT_EQ(datei.leseSaetze(-1, std::span<Satz4>(ziel)), 0);
+    }
+    EXPECT_EQ(offeneDateien(), vorher);
+}
+
+// A large file read record by record: single records anywhere, a reader moved on keeps the
+// file open once, and a file cut short behind the reader's back gives an error, not old bytes.
+TEST(RecordDatei, ALargeFileIsReadWhereItsRecordsLieAndFailsWhenCutShort) {
+    QTemporaryDir tmp;
+    using Satz8 = std::array<char, 8>;
+    const auto offeneDateien = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    const auto vorher = offeneDateien();
+    const QString p = tmp.path() + QStringLiteral("/gross");
+    QByteArray inhalt;
+    for (int i = 0; i < 10000; ++i) inhalt += QByteArray::number(i).rightJustified(8, '0');
+    schreibeDateiBytes(p, inhalt);
+    {
+        std::optional<RecordDatei> datei = RecordDatei::lesenIn(tmp.path(), QStringLiteral("gross"), 8);
+        ASSERT_TRUE(datei.has_value());
+        RecordDatei weiter = std::move(*datei);
+        datei.reset();
+        EXPECT_EQ(weiter.anzahl(), 10000);
+        for (const int nr : {9999, 0, 4711, 4712}) {
+            Satz8 satz{};
+            ASSERT_TRUE(weiter.lese(nr, satz));
+            EXPECT_EQ(QByteArray(satz.data(), 8), QByteArray::number(nr).rightJustified(8, '0'));
+        }
+        Satz8 satz{};
+        EXPECT_FALSE(weiter.lese(10000, satz));
+        EXPECT_EQ(offeneDateien(), vorher + 1);
+
+        ASSERT_TRUE(QFile::resize(p, 8 * 100));
+        EXPECT_THROW(weiter.lese(5000, satz), IoFehler);
+        std::array<Satz8, 4> saetze{};
+        EXPECT_THROW(weiter.leseSaetze(98, std::span<Satz8>(saetze)), IoFehler);
+        EXPECT_TRUE(weiter.lese(99, satz)) << "records still there read as before";
     }
     EXPECT_EQ(offeneDateien(), vorher);
 }
