@@ -251,17 +251,7 @@ TEST_F(EndeZuEnde, FromANewLeagueToThePrintedTableOfTheFirstMatchday) {
     // Closed and opened again.
     haupt.aktion(Befehl::SaisonSchliessen)->trigger();
     EXPECT_TRUE(LigaControl.Saison.empty());
-    {
-        ModalHelfer<TSaisonOeffnen> oeffnen([&](TSaisonOeffnen* w) {
-            auto* ligen = finde<QListWidget>(*w, "ListBox1");
-            ligen->setCurrentRow(0);
-            emit ligen->itemClicked(ligen->currentItem());
-            finde<QListWidget>(*w, "ListBox2")->setCurrentRow(0);
-            klicke(*w, "OkButton");
-        });
-        haupt.aktion(Befehl::SaisonOeffnen)->trigger();
-        ASSERT_EQ(oeffnen.treffer(), 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(strasse::oeffneErsteSaison(haupt));
     ASSERT_EQ(LigaControl.Saison, std::string_view("2005/06"));
 
     // A player for the first club, the window left open for the next one and then closed.
