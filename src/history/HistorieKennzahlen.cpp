@@ -1,5 +1,8 @@
 #include "history/HistorieKennzahlen.h"
 
+#include <array>
+#include <cstddef>
+
 #include "core/TextRoutinen.h"
 
 namespace historie {
@@ -65,34 +68,55 @@ QStringList SummenTexte(const std::vector<std::int64_t>& werte) {
     return texte;
 }
 
+namespace {
+
+struct Text {
+    int spalte;
+    const char16_t* text;
+};
+
+// Where the sums block of a text file's header puts its parts.
+struct SummenKopf {
+    std::array<Text, 3> titel;         // the totals' titles
+    std::array<int, 3> summenEnde;     // the column each total ends at
+    int strichSpalte;                  // the rule under the totals
+    int strichLaenge;
+    std::array<Text, 4> spalten;       // the column titles
+    int linieSpalte;                   // the rule under the column titles
+    int linieLaenge;
+};
+
+const SummenKopf& KopfFuer(HistorieArt art) {
+    static const SummenKopf elfmeter{
+        {{{8, u"Gesamt Elfmeter"}, {27, u"Verwandelte Elfmeter"}, {51, u"Verschossene Elfmeter"}}},
+        {16, 37, 61},
+        8,
+        64,
+        {{{6, u"Saison"}, {14, u"Gesamt Elfmeter"}, {31, u"Verwandelte Elfmeter"}, {53, u"Verschossene Elfmeter"}}},
+        6,
+        68};
+    static const SummenKopf karten{
+        {{{6, u"Gelb Karten Gesamt"}, {27, u"Gelb-Rote Karten Gesamt"}, {53, u"Rote Karten Gesamt"}}},
+        {15, 38, 62},
+        6,
+        65,
+        {{{10, u"Saison"}, {21, u"Gelbe Karten"}, {36, u"Gelb-Rote Karten"}, {55, u"Rote Karten"}}},
+        10,
+        56};
+    return art == HistorieArt::Elfmeter ? elfmeter : karten;
+}
+
+}  // namespace
+
 void SchreibeSummenKopf(HistorieArt art, SeitenweiseAusgabe& aus, int zeile, const QStringList& summen) {
-    if (art == HistorieArt::Elfmeter) {
-        aus.kopf(zeile).einfuegen(8, QStringLiteral("Gesamt Elfmeter"));
-        aus.kopf(zeile).einfuegen(27, QStringLiteral("Verwandelte Elfmeter"));
-        aus.kopf(zeile).einfuegen(51, QStringLiteral("Verschossene Elfmeter"));
-        aus.kopf(zeile + 1).rechtsbuendig(16, summen[0]);
-        aus.kopf(zeile + 1).rechtsbuendig(37, summen[1]);
-        aus.kopf(zeile + 1).rechtsbuendig(61, summen[2]);
-        aus.kopf(zeile + 2).einfuegen(8, QString(64, u'-'));
-        aus.kopf(zeile + 4).einfuegen(6, QStringLiteral("Saison"));
-        aus.kopf(zeile + 4).einfuegen(14, QStringLiteral("Gesamt Elfmeter"));
-        aus.kopf(zeile + 4).einfuegen(31, QStringLiteral("Verwandelte Elfmeter"));
-        aus.kopf(zeile + 4).einfuegen(53, QStringLiteral("Verschossene Elfmeter"));
-        aus.kopf(zeile + 5).einfuegen(6, QString(68, u'_'));
-    } else {
-        aus.kopf(zeile).einfuegen(6, QStringLiteral("Gelb Karten Gesamt"));
-        aus.kopf(zeile).einfuegen(27, QStringLiteral("Gelb-Rote Karten Gesamt"));
-        aus.kopf(zeile).einfuegen(53, QStringLiteral("Rote Karten Gesamt"));
-        aus.kopf(zeile + 1).rechtsbuendig(15, summen[0]);
-        aus.kopf(zeile + 1).rechtsbuendig(38, summen[1]);
-        aus.kopf(zeile + 1).rechtsbuendig(62, summen[2]);
-        aus.kopf(zeile + 2).einfuegen(6, QString(65, u'-'));
-        aus.kopf(zeile + 4).einfuegen(10, QStringLiteral("Saison"));
-        aus.kopf(zeile + 4).einfuegen(21, QStringLiteral("Gelbe Karten"));
-        aus.kopf(zeile + 4).einfuegen(36, QStringLiteral("Gelb-Rote Karten"));
-        aus.kopf(zeile + 4).einfuegen(55, QStringLiteral("Rote Karten"));
-        aus.kopf(zeile + 5).einfuegen(10, QString(56, u'_'));
+    const SummenKopf& k = KopfFuer(art);
+    for (const Text& t : k.titel) aus.kopf(zeile).einfuegen(t.spalte, QString::fromUtf16(t.text));
+    for (std::size_t i = 0; i < k.summenEnde.size(); ++i) {
+        aus.kopf(zeile + 1).rechtsbuendig(k.summenEnde[i], summen[static_cast<qsizetype>(i)]);
     }
+    aus.kopf(zeile + 2).einfuegen(k.strichSpalte, QString(k.strichLaenge, u'-'));
+    for (const Text& t : k.spalten) aus.kopf(zeile + 4).einfuegen(t.spalte, QString::fromUtf16(t.text));
+    aus.kopf(zeile + 5).einfuegen(k.linieSpalte, QString(k.linieLaenge, u'_'));
 }
 
 }  // namespace historie
