@@ -19,8 +19,9 @@
 #include <QTreeView>
 #include <cstring>
 
-#include "app/Befehlsfenster.h"
+#include "EndeZuEndeStrasse.h"
 #include "Klicken.h"
+#include "app/Befehlsfenster.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/SaisonOeffnen.h"
@@ -363,15 +364,8 @@ TEST_F(SaisonFenster, TheSeasonCommandsOpenTheirWindows) {
     EXPECT_FALSE(haupt.aktion(Befehl::SaisonAendern)->isEnabled());
 
     MeldungsRecorder meldungen;
-    ModalHelfer<TSaisonOeffnen> oeffnen([](TSaisonOeffnen* w) {
-        auto* ligen = finde<QListWidget>(*w, "ListBox1");
-        ligen->setCurrentRow(0);
-        emit ligen->itemClicked(ligen->currentItem());
-        finde<QListWidget>(*w, "ListBox2")->setCurrentRow(0);
-        klicke(*w, "OkButton");
-    });
-    haupt.aktion(Befehl::SaisonOeffnen)->trigger();
-    EXPECT_EQ(oeffnen.treffer(), 1);
+    strasse::oeffneErsteSaison(haupt);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(LigaControl.Saison.str(), liga.saisons.back());
     EXPECT_TRUE(haupt.aktion(Befehl::SaisonAendern)->isEnabled());
     EXPECT_TRUE(haupt.aktion(Befehl::VereinNeu)->isEnabled());
