@@ -186,7 +186,7 @@ void torwertNeu(TTabellenZeile& z, bool quotient) {
 void torwertNeu(TTabellenZeile& z) { torwertNeu(z, torquotientGilt()); }
 
 // Without branches: the outcome varies from match to match.
-void zaehleSpiel(TTabellenZeile& z, int eigene, int andere, int sieg, int unentschieden) {
+[[gnu::always_inline]] inline void zaehleSpiel(TTabellenZeile& z, int eigene, int andere, int sieg, int unentschieden) {
     const int gewonnen = eigene > andere;
     const int remis = eigene == andere;
     const int verloren = eigene < andere;
