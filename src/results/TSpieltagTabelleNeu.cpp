@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,13 @@ struct Sortwert {
 };
 
 Sortwert sortwert(std::string_view text) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // The first byte of the text in the highest bits: its bytes as they lie, turned around.
+        const std::size_t laenge = std::min<std::size_t>(text.size(), 8);
+        std::uint64_t bytes = 0;
+        if (laenge > 0) std::memcpy(&bytes, text.data(), laenge);
+        return {__builtin_bswap64(bytes), static_cast<std::uint8_t>(laenge)};
+    }
     Sortwert w{0, 0};
     w.haenge(text, 0, 8);
     return w;
@@ -167,16 +176,17 @@ private:
 };
 
 // The goal value the season sorts by, from the row's totals.
-void torwertNeu(TTabellenZeile& z) {
-    if (torquotientGilt()) {
+void torwertNeu(TTabellenZeile& z, bool quotient) {
+    if (quotient) {
         z.Torquotient = (z.Tore == 0 || z.Gegentore == 0) ? 0.0 : static_cast<double>(z.Tore) / z.Gegentore;
     } else {
         z.Tordifferenz = z.Tore - z.Gegentore;
     }
 }
+void torwertNeu(TTabellenZeile& z) { torwertNeu(z, torquotientGilt()); }
 
 // Without branches: the outcome varies from match to match.
-void zaehleSpiel(TTabellenZeile& z, int eigene, int andere, int sieg, int unentschieden) {
+[[gnu::always_inline]] inline void zaehleSpiel(TTabellenZeile& z, int eigene, int andere, int sieg, int unentschieden) {
     const int gewonnen = eigene > andere;
     const int remis = eigene == andere;
     const int verloren = eigene < andere;
@@ -266,7 +276,8 @@ public:
           unentschieden_(unentschieden),
           art_(art),
           quellen_(quellen),
-          finder_(zeilen, n_) {}
+          finder_(zeilen, n_),
+          quotient_(torquotientGilt()) {}
 
     // The loaded matches 1 to SpieleProSpieltag of matchday `spieltag`, then the matchday's
     // rulings and bonus points.
@@ -280,7 +291,8 @@ public:
     void zaehleAusSpieltagen(int spieltag) {
         if (gueltigerSpieltag(spieltag)) {
             TSpieltag& tag = Spieltage[spieltag];
-            for (int k = 1; k <= spieleProSpieltag(); ++k) {
+            const int spiele = spieleProSpieltag();
+            for (int k = 1; k <= spiele; ++k) {
                 TSpielpaarung& p = tag.Paarungen[k];
                 datumVomSpieltag(p, tag);
                 if (ohneUrteil(p)) {
@@ -326,8 +338,8 @@ private:
     void zaehleAufDemPlatz(TTabellenZeile* heim, TTabellenZeile* gast, int heimTore, int gastTore) {
         if (heim && art_ != Tabellenart::Auswaerts) zaehleSpiel(*heim, heimTore, gastTore, sieg_, unentschieden_);
         if (gast && art_ != Tabellenart::Heim) zaehleSpiel(*gast, gastTore, heimTore, sieg_, unentschieden_);
-        if (heim) torwertNeu(*heim);
-        if (gast) torwertNeu(*gast);
+        if (heim) torwertNeu(*heim, quotient_);
+        if (gast) torwertNeu(*gast, quotient_);
     }
 
     // In the standard table the deductions and corrections of the matchday; in every kind its
@@ -383,6 +395,7 @@ private:
     Tabellenart art_;
     TabellenQuellen& quellen_;
     Zeilenfinder finder_;
+    bool quotient_;  // the season's goal setting, read once
 };
 
 // What a row is ranked by, side by side with the other rows while they are sorted.
@@ -536,6 +549,71 @@ bool nameVor(std::string_view a, std::string_view b) {
     return a < b;
 }
 
+// Numbers 0 to `anzahl` - 1 of `werte`, each distinct and below 2^62, highest first into
+// `sortiert`: each goes to the place of the count of the higher ones, without a branch that
+// depends on the values. The numbers beyond the rows (up to a multiple of 4) are 0 and rank
+// below every row's number (the points field of a row is never 0).
+//
+// Compared in two halves of 32 bits, which every processor of the kind compares several at a time.
+void ordneNachRangInHaelften(const std::array<std::uint64_t, KurzZeilen>& werte, std::size_t anzahl,
+                             std::array<std::uint64_t, KurzZeilen>& sortiert) {
+    std::array<std::uint32_t, KurzZeilen> hoch{};
+    std::array<std::uint32_t, KurzZeilen> tief{};
+    for (std::size_t p = 0; p < anzahl; ++p) {
+        hoch[p] = static_cast<std::uint32_t>(werte[p] >> 32);
+        tief[p] = static_cast<std::uint32_t>(werte[p]);
+    }
+    const std::size_t gerundet = (anzahl + 3) & ~std::size_t{3};
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const std::uint32_t h = hoch[i];
+        const std::uint32_t t = tief[i];
+        std::uint32_t hoeher = 0;
+        for (std::size_t j = 0; j < gerundet; ++j) {
+            hoeher += static_cast<std::uint32_t>((hoch[j] > h) | ((hoch[j] == h) & (tief[j] > t)));
+        }
+        sortiert[hoeher] = werte[i];
+    }
+}
+
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define FEDRANO_BREITER_RANG 1
+// The same four whole numbers at a time, on processors that compare 64 bits in vector registers.
+__attribute__((target("avx2"))) void ordneNachRangBreit(const std::array<std::uint64_t, KurzZeilen>& werte,
+                                                        std::size_t anzahl,
+                                                        std::array<std::uint64_t, KurzZeilen>& sortiert) {
+    using Vier = std::int64_t __attribute__((vector_size(32)));
+    const std::size_t anzahlBloecke = (anzahl + 3) / 4;
+    alignas(32) std::array<std::int64_t, KurzZeilen> zahlen;
+    for (std::size_t p = 0; p < 4 * anzahlBloecke; ++p) {
+        zahlen[p] = p < anzahl ? static_cast<std::int64_t>(werte[p]) : 0;
+    }
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const std::int64_t w = static_cast<std::int64_t>(werte[i]);
+        const Vier wert = {w, w, w, w};
+        Vier hoeher = {0, 0, 0, 0};
+        // A true comparison is -1 in its lane.
+        for (std::size_t b = 0; b < anzahlBloecke; ++b) {
+            Vier block;
+            std::memcpy(&block, zahlen.data() + 4 * b, sizeof block);
+            hoeher -= block > wert;
+        }
+        sortiert[static_cast<std::size_t>(hoeher[0] + hoeher[1] + hoeher[2] + hoeher[3])] = werte[i];
+    }
+}
+#endif
+
+void ordneNachRang(const std::array<std::uint64_t, KurzZeilen>& werte, std::size_t anzahl,
+                   std::array<std::uint64_t, KurzZeilen>& sortiert) {
+#ifdef FEDRANO_BREITER_RANG
+    static const bool breit = __builtin_cpu_supports("avx2");
+    if (breit) {
+        ordneNachRangBreit(werte, anzahl, sortiert);
+        return;
+    }
+#endif
+    ordneNachRangInHaelften(werte, anzahl, sortiert);
+}
+
 // The rows' order by the quick comparison (as ordne finds it when every row ranks strictly above
 // the next), whatever the order in `reihe`, and left there: true. False when a value does not fit
 // its field or two neighbours tie; `reihe` is then left as it came.
@@ -563,27 +641,9 @@ bool ordneKurz(std::span<const TTabellenZeile> zeilen, std::span<std::uint16_t> 
                    differenz << (2 * KurzBits) | tore << ZeilenBits | reihe[p];
     }
     if ((ueberlauf >> KurzBits) != 0) return false;
-    // Highest first: each number goes to the place of the count of the higher ones (the row's
-    // number makes every number distinct), without a branch that depends on the values.
-    // The numbers are compared in two halves of 32 bits, which the processor compares several at a
-    // time; the halves beyond the rows (up to a multiple of 4) are 0 and rank below every row.
-    std::array<std::uint32_t, KurzZeilen> hoch{};
-    std::array<std::uint32_t, KurzZeilen> tief{};
-    for (std::size_t p = 0; p < anzahl; ++p) {
-        hoch[p] = static_cast<std::uint32_t>(werte[p] >> 32);
-        tief[p] = static_cast<std::uint32_t>(werte[p]);
-    }
-    const std::size_t gerundet = (anzahl + 3) & ~std::size_t{3};
+    // Highest first: each number goes to the place of the count of the higher ones.
     std::array<std::uint64_t, KurzZeilen> schluessel;
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        const std::uint32_t h = hoch[i];
-        const std::uint32_t t = tief[i];
-        std::uint32_t hoeher = 0;
-        for (std::size_t j = 0; j < gerundet; ++j) {
-            hoeher += static_cast<std::uint32_t>((hoch[j] > h) | ((hoch[j] == h) & (tief[j] > t)));
-        }
-        schluessel[hoeher] = werte[i];
-    }
+    ordneNachRang(werte, anzahl, schluessel);
     // Neighbours equal in every count are rare once a few matchdays are played; only then do
     // names decide.
     bool gleicheZaehler = false;
@@ -595,13 +655,17 @@ bool ordneKurz(std::span<const TTabellenZeile> zeilen, std::span<std::uint16_t> 
     if (gleicheZaehler) {
         for (std::size_t i = 1; i < anzahl; ++i) {
             if ((schluessel[i] >> ZeilenBits) != (schluessel[i - 1] >> ZeilenBits)) continue;
-            // Equal in every count: the name decides.
+            // Equal in every count: the name decides. The row moves up past those it goes before,
+            // which move down one place each.
+            const std::uint64_t wert = schluessel[i];
+            const std::string_view wertName = zeilen[(wert & ZeilenMaske) + 1].Name.sv();
             std::size_t j = i;
-            for (; j > 0 && (schluessel[j] >> ZeilenBits) == (schluessel[j - 1] >> ZeilenBits) &&
-                   nameVor(name(j), name(j - 1));
+            for (; j > 0 && (wert >> ZeilenBits) == (schluessel[j - 1] >> ZeilenBits) &&
+                   nameVor(wertName, name(j - 1));
                  --j) {
-                std::swap(schluessel[j], schluessel[j - 1]);
+                schluessel[j] = schluessel[j - 1];
             }
+            schluessel[j] = wert;
         }
         // Rows equal in every count and in the name tie.
         for (std::size_t i = 1; i < anzahl; ++i) {
@@ -692,16 +756,23 @@ void sortiere(int vereine, std::span<TTabellenZeile> zeilen, std::vector<std::ui
     Sortierpuffer puffer(anzahl);
     ordneZeilen(zeilen, puffer, reihenfolge);
     const std::span<const std::uint16_t> reihe = puffer.reihe;
-    // The rows copied aside, then each put to its place: plain copies, with no branch on the order.
+    // Only the rows from the first to the last place whose row moves change places (the rows
+    // before and after stay, so the rows of that stretch fill it): those are copied aside, then
+    // each put to its place.
+    std::size_t von = 0;
+    while (von < anzahl && reihe[von] == von) ++von;
+    std::size_t bis = anzahl;
+    while (bis > von && reihe[bis - 1] == bis - 1) --bis;
+    const std::size_t bewegt = bis - von;
     std::array<TTabellenZeile, KurzZeilen> kleineKopie;
     std::vector<TTabellenZeile> grosseKopie;
-    std::span<TTabellenZeile> kopie(kleineKopie.data(), std::min(anzahl, kleineKopie.size()));
-    if (anzahl > kleineKopie.size()) {
-        grosseKopie.resize(anzahl);
+    std::span<TTabellenZeile> kopie(kleineKopie.data(), std::min(bewegt, kleineKopie.size()));
+    if (bewegt > kleineKopie.size()) {
+        grosseKopie.resize(bewegt);
         kopie = grosseKopie;
     }
-    std::copy_n(zeilen.begin() + 1, anzahl, kopie.begin());
-    for (std::size_t p = 0; p < anzahl; ++p) zeilen[p + 1] = kopie[reihe[p]];
+    std::copy_n(zeilen.begin() + static_cast<std::ptrdiff_t>(von + 1), bewegt, kopie.begin());
+    for (std::size_t p = von; p < bis; ++p) zeilen[p + 1] = kopie[reihe[p] - von];
     setzeEigeneRaenge(zeilen, anzahl);
 }
 
@@ -827,9 +898,12 @@ void TSpieltagTabelleNeu::SortiereInTabelle(int vereine, std::span<const TTabell
     const std::size_t anzahl = sortierteZeilen(vereine, zeilen.size());
     Sortierpuffer puffer(anzahl);
     ordneZeilen(zeilen, puffer, &reihenfolge);
-    // The rows copied as they lie, then the sorted ones put to their places.
-    tabelle.assign(zeilen.begin(), zeilen.end());
-    for (std::size_t p = 0; p < anzahl; ++p) tabelle[p + 1] = zeilen[puffer.reihe[p] + std::size_t{1}];
+    // Row 0, the sorted rows in their places, then the rows after them as they lie: each written once.
+    tabelle.clear();
+    tabelle.reserve(zeilen.size());
+    if (!zeilen.empty()) tabelle.push_back(zeilen[0]);
+    for (std::size_t p = 0; p < anzahl; ++p) tabelle.push_back(zeilen[puffer.reihe[p] + std::size_t{1}]);
+    tabelle.insert(tabelle.end(), zeilen.begin() + static_cast<std::ptrdiff_t>(tabelle.size()), zeilen.end());
     setzeEigeneRaenge(tabelle, anzahl);
 }
 

@@ -53,6 +53,56 @@ Gehalten& gehalten() {
     return g;
 }
 
+// The room of the tables of histories gone, kept for the tables of those built after them: a
+// history makes a table of each kind after every matchday, and a season's histories are built
+// again after every save (and for every season a view runs through), so that tables of the same
+// size come and go all the time. Per thread, at most about two seasons' worth.
+class Tabellenraum {
+public:
+    Tabellenraum() = default;
+    Tabellenraum(const Tabellenraum&) = delete;
+    Tabellenraum& operator=(const Tabellenraum&) = delete;
+    // Histories kept until the program ends (those of the open season) end after the room.
+    ~Tabellenraum() { vorbei() = true; }
+
+    // The room of the calling thread; none once it has ended.
+    static Tabellenraum* derFaden() {
+        if (vorbei()) return nullptr;
+        thread_local Tabellenraum raum;
+        return &raum;
+    }
+
+    static std::vector<TTabellenZeile> nimm() {
+        Tabellenraum* raum = derFaden();
+        if (!raum || raum->frei_.empty()) return {};
+        std::vector<TTabellenZeile> v = std::move(raum->frei_.back());
+        raum->frei_.pop_back();
+        return v;
+    }
+    static void gib(std::vector<TTabellenZeile>&& v) {
+        Tabellenraum* raum = derFaden();
+        if (!raum || v.capacity() == 0 || raum->frei_.size() >= Hoechstens) return;
+        v.clear();
+        raum->frei_.push_back(std::move(v));
+    }
+
+private:
+    static bool& vorbei() {
+        thread_local bool ende = false;
+        return ende;
+    }
+
+    static constexpr std::size_t Hoechstens = 512;
+    std::vector<std::vector<TTabellenZeile>> frei_;
+};
+
+// A copy of the rows, in room left by a history gone where there is some.
+std::vector<TTabellenZeile> kopie(const std::vector<TTabellenZeile>& zeilen) {
+    std::vector<TTabellenZeile> v = Tabellenraum::nimm();
+    v.assign(zeilen.begin(), zeilen.end());
+    return v;
+}
+
 }  // namespace
 
 TTabellenHistorie::TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen)
@@ -70,6 +120,17 @@ TTabellenHistorie::TTabellenHistorie(Tabellenart art, TPunkteregel punkte, Tabel
     start.zeilen = std::move(ausgangstabelle);
 }
 
+TTabellenHistorie::~TTabellenHistorie() {
+    for (Stufe& s : stufen_) {
+        if (s.zeilen) Tabellenraum::gib(std::move(*s.zeilen));
+        if (s.tabelle) Tabellenraum::gib(std::move(*s.tabelle));
+    }
+    if (erweitert_) {
+        Tabellenraum::gib(std::move(erweitert_->tabelle));
+        Tabellenraum::gib(std::move(erweitert_->vortabelle));
+    }
+}
+
 std::size_t TTabellenHistorie::stufenNummer(int spieltag) const {
     return static_cast<std::size_t>(std::max(spieltag - erster_ + 1, 0));
 }
@@ -77,7 +138,7 @@ std::size_t TTabellenHistorie::stufenNummer(int spieltag) const {
 std::vector<TTabellenZeile> TTabellenHistorie::zeilenDerStufe(std::size_t j, bool nehmen) {
     Stufe& s = stufen_[j];
     if (s.zeilen) {
-        if (!nehmen || j == 0 || !s.tabelle || s.zeilenGegeben) return *s.zeilen;
+        if (!nehmen || j == 0 || !s.tabelle || s.zeilenGegeben) return kopie(*s.zeilen);
         std::vector<TTabellenZeile> zeilen = std::move(*s.zeilen);
         s.zeilen.reset();
         return zeilen;
@@ -86,7 +147,7 @@ std::vector<TTabellenZeile> TTabellenHistorie::zeilenDerStufe(std::size_t j, boo
     // matchdays leaves the marks of the start rows as they are.
     const std::vector<TTabellenZeile>& tabelle = *s.tabelle;
     const std::vector<TTabellenZeile>& start = *stufen_[0].zeilen;
-    std::vector<TTabellenZeile> zeilen = tabelle;
+    std::vector<TTabellenZeile> zeilen = kopie(tabelle);
     for (std::size_t p = 0; p < s.reihenfolge.size(); ++p) {
         const std::size_t zeile = s.reihenfolge[p] + std::size_t{1};
         zeilen[zeile] = tabelle[p + 1];
@@ -132,7 +193,8 @@ const std::vector<TTabellenZeile>& TTabellenHistorie::Tabelle(int spieltag) {
     std::size_t g = k;
     while (g > 0 && !stufen_[g - 1].tabelle) --g;
     if (g > 0) s.reihenfolge = stufen_[g - 1].reihenfolge;
-    TSpieltagTabelleNeu::SortiereInTabelle(vereine_, *s.zeilen, s.reihenfolge, s.tabelle.emplace());
+    TSpieltagTabelleNeu::SortiereInTabelle(vereine_, *s.zeilen, s.reihenfolge,
+                                           s.tabelle.emplace(Tabellenraum::nimm()));
     return *s.tabelle;
 }
 
@@ -151,8 +213,8 @@ TTabellenStand TTabellenHistorie::Stand(int gewaehlterSpieltag) {
     // The table before first: the range's table then adds one matchday to it.
     std::vector<int> weitere = TSpieltagTabelleNeu::Erweiterung(stand.Bereich);
     if (weitere.empty()) {
-        stand.Vortabelle = Tabelle(vorher);
-        stand.Tabelle = Tabelle(bis);
+        stand.Vortabelle = kopie(Tabelle(vorher));
+        stand.Tabelle = kopie(Tabelle(bis));
     } else {
         // Each count is a sum, so the later matchdays may come after the range's own.
         if (!erweitert_ || erweitert_->letzter != letzter || erweitert_->spieltage != weitere) {
@@ -166,8 +228,8 @@ TTabellenStand TTabellenHistorie::Stand(int gewaehlterSpieltag) {
             e.vortabelle = sortiert(std::move(e.vortabelle));
             erweitert_ = std::move(e);
         }
-        stand.Tabelle = erweitert_->tabelle;
-        stand.Vortabelle = erweitert_->vortabelle;
+        stand.Tabelle = kopie(erweitert_->tabelle);
+        stand.Vortabelle = kopie(erweitert_->vortabelle);
     }
     if (mitSpieltagen) stand.AnzahlSpiele = TSpieltagTabelleNeu::LadeSpieltag(letzter, stand.Spiele, quellen_);
     return stand;

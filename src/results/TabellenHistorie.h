@@ -33,6 +33,10 @@ public:
     // The same from the rows the season's tables start from, as Ausgangstabelle gives them.
     TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen,
                       std::vector<TTabellenZeile> ausgangstabelle);
+    TTabellenHistorie(const TTabellenHistorie&) = delete;
+    TTabellenHistorie& operator=(const TTabellenHistorie&) = delete;
+    // Leaves the room of its tables to the histories built after it.
+    ~TTabellenHistorie();
 
     Tabellenart Art() const { return art_; }
     TPunkteregel Punkte() const { return punkte_; }

@@ -350,6 +350,50 @@ TEST_F(Tabellen, AGuessOfTheOrderChangesNothing) {
     }
 }
 
+// A sorted table with the rows of one stretch out of place (two rows swapped, or the stretch
+// turned around) for every stretch: the rows before and after it stay where they are and keep
+// every field, the stretch comes out as the plain rule orders it. Tables of up to 32 rows and
+// longer ones; rows after those sorted stay as they are.
+TEST_F(Tabellen, RowsOutOfPlaceInOneStretchOfASortedTable) {
+    std::mt19937 zufall(20261216);
+    const auto felder = [](const TTabellenZeile& z) {
+        return std::to_string(z.EigenerRang) + " " + std::to_string(z.VereinsNummer) + " " + z.Name.str() + " " +
+               std::to_string(z.Punkte) + " " + std::to_string(z.Minuspunkte) + " " + std::to_string(z.Tore) + ":" +
+               std::to_string(z.Gegentore) + " " + std::to_string(z.Zurueckgezogen);
+    };
+    for (const int n : {2, 3, 18, 32, 33, 40}) {
+        SaisonDaten.Torquotient = 0;
+        std::vector<TTabellenZeile> sortiert =
+            zufallsTabelle(zufall, n + 2, {.namen = 26, .punkteBis = 60, .zurueckJe = 50});
+        const std::vector<TTabellenZeile> dahinter(sortiert.end() - 2, sortiert.end());
+        TSpieltagTabelleNeu::SortiereTabelle(n, sortiert);
+        for (int von = 1; von <= n; ++von) {
+            for (int bis = von + 1; bis <= n; ++bis) {
+                for (const bool gedreht : {false, true}) {
+                    std::vector<TTabellenZeile> zeilen = sortiert;
+                    if (gedreht) {
+                        std::reverse(zeilen.begin() + von, zeilen.begin() + bis + 1);
+                    } else {
+                        std::swap(zeilen[static_cast<std::size_t>(von)], zeilen[static_cast<std::size_t>(bis)]);
+                    }
+                    std::vector<TTabellenZeile> erwartet(zeilen.begin(), zeilen.begin() + n + 1);
+                    referenzSortierung(erwartet, false);
+                    TSpieltagTabelleNeu::SortiereTabelle(n, zeilen);
+                    const std::string spur = std::to_string(n) + " rows, " + (gedreht ? "turned " : "swapped ") +
+                                             std::to_string(von) + " to " + std::to_string(bis);
+                    for (int i = 1; i <= n; ++i) {
+                        ASSERT_EQ(felder(zeilen[static_cast<std::size_t>(i)]),
+                                  felder(erwartet[static_cast<std::size_t>(i)]))
+                            << spur << ", place " << i;
+                    }
+                    ASSERT_EQ(felder(zeilen[static_cast<std::size_t>(n) + 1]), felder(dahinter[0])) << spur;
+                    ASSERT_EQ(felder(zeilen[static_cast<std::size_t>(n) + 2]), felder(dahinter[1])) << spur;
+                }
+            }
+        }
+    }
+}
+
 // Sorting into a table of its own gives what sorting a copy in place gives, for every guess, for
 // part of the rows (the rows after `vereine` stay where they are) and whatever the table held
 // before; the rows sorted from stay as they were.
