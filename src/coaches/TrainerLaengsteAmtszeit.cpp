@@ -69,6 +69,22 @@ struct Trainerdatei {
 // Records read at a time: the piece of the file in memory stays small and is used again.
 constexpr qint64 Stueck = 256;
 
+// The memory records are read into: grown when a file needs more of it, never cleared.
+class Satzpuffer {
+public:
+    TTrainer* fuer(std::size_t anzahl) {
+        if (anzahl > groesse_) {
+            saetze_ = std::make_unique_for_overwrite<TTrainer[]>(anzahl);
+            groesse_ = anzahl;
+        }
+        return saetze_.get();
+    }
+
+private:
+    std::unique_ptr<TTrainer[]> saetze_;
+    std::size_t groesse_ = 0;
+};
+
 // Slot k (0-based) of a stations record.
 constexpr std::size_t stationsVersatz(std::size_t k) {
     return offsetof(TTrainerStationen, Stationen) + k * sizeof(TTrainerStation);
@@ -83,21 +99,21 @@ struct NachNummer {
 // Every coach record and every stations record, as the whole-file query ("AlleTrainer") lists
 // them: at most 65535 of each, and nothing from the record on that would be coach 65536. The
 // file is read in pieces of `Stueck` records into `puffer`.
-void leseTrainerdatei(Trainerdatei& d, std::vector<TTrainer>& puffer) {
+void leseTrainerdatei(Trainerdatei& d, Satzpuffer& puffer) {
     d.trainer.clear();
     d.stationen.clear();
     const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen("Trainer", sizeof(TTrainer));
     if (!datei) return;
     const qint64 saetze = datei->anzahl();
     if (saetze <= 0) return;
-    puffer.resize(static_cast<std::size_t>(std::min(Stueck, saetze)));
+    TTrainer* const stueck = puffer.fuer(static_cast<std::size_t>(std::min(Stueck, saetze)));
     std::size_t stationssaetze = 0;
     bool geordnet = true;
     bool voll = false;
     for (qint64 anfang = 0; anfang < saetze && !voll; anfang += Stueck) {
-        const qint64 n = datei->leseSaetze(anfang, puffer.data(), std::min(Stueck, saetze - anfang));
+        const qint64 n = datei->leseSaetze(anfang, stueck, std::min(Stueck, saetze - anfang));
         for (qint64 i = 0; i < n && !voll; ++i) {
-            const TTrainer& satz = puffer[static_cast<std::size_t>(i)];
+            const TTrainer& satz = stueck[i];
             if (satz.Datensatzart == 'T') {
                 if (d.trainer.size() == personendatei::maxAnzahl) {
                     voll = true;
@@ -200,12 +216,73 @@ private:
     std::vector<std::uint32_t> plaetze_;  // 0 free, else the key's number + 1
 };
 
+// Terms of a numbered coach by their two dates (each at most eight bytes), listed once, kept in
+// place in an open addressing table: the coach's number and both lengths in one word, each
+// date's bytes in one more, zeros after them.
+class Terminliste {
+public:
+    // False when the term was listed before; otherwise lists it.
+    bool neu(std::uint32_t person, std::string_view beginn, std::string_view ende) {
+        Eintrag e{};
+        e.kopf = (std::uint64_t{person} << 16) | (std::uint64_t{beginn.size()} << 8) | ende.size();
+        std::memcpy(&e.beginn, beginn.data(), beginn.size());
+        std::memcpy(&e.ende, ende.data(), ende.size());
+        if (2 * (anzahl_ + 1) > plaetze_.size()) wachse(std::max<std::size_t>(64, 4 * anzahl_));
+        const std::size_t maske = plaetze_.size() - 1;
+        for (std::size_t p = streue(e) & maske;; p = (p + 1) & maske) {
+            Eintrag& platz = plaetze_[p];
+            if (!platz.belegt) {
+                platz = e;
+                platz.belegt = true;
+                ++anzahl_;
+                return true;
+            }
+            if (platz.kopf == e.kopf && platz.beginn == e.beginn && platz.ende == e.ende) return false;
+        }
+    }
+
+    void reserve(std::size_t n) {
+        if (2 * n > plaetze_.size()) wachse(2 * n);
+    }
+
+private:
+    struct Eintrag {
+        std::uint64_t kopf;
+        std::uint64_t beginn;
+        std::uint64_t ende;
+        bool belegt;
+    };
+
+    static std::size_t streue(const Eintrag& e) {
+        std::uint64_t h = e.kopf * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 32) ^ e.beginn) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 32) ^ e.ende) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+
+    void wachse(std::size_t mindestens) {
+        std::size_t groesse = 64;
+        while (groesse < mindestens) groesse *= 2;
+        std::vector<Eintrag> alt(groesse, Eintrag{});
+        alt.swap(plaetze_);
+        for (const Eintrag& e : alt) {
+            if (!e.belegt) continue;
+            std::size_t p = streue(e) & (groesse - 1);
+            while (plaetze_[p].belegt) p = (p + 1) & (groesse - 1);
+            plaetze_[p] = e;
+        }
+    }
+
+    std::vector<Eintrag> plaetze_;
+    std::size_t anzahl_ = 0;
+};
+
 // The terms already listed, by surname, first name, birth date, start and end as stored: two
 // terms are the same when the five texts joined, each followed by a zero byte, are. Where no
 // text holds a zero byte, that is when each text is the same: the coach's three texts are then
-// numbered once per coach, and a term is looked up by that number and its two dates in a key
-// of fixed places. Terms with a zero byte in a text (only ever alike among themselves) or a
-// date longer than eight bytes are looked up by the joined texts.
+// numbered once per coach, and a term is looked up by that number and its two dates. Terms
+// with a zero byte in a text (only ever alike among themselves) or a date longer than eight
+// bytes are looked up by the joined texts.
 class BekannteAmtszeiten {
 public:
     // The coach whose terms `neu` takes next.
@@ -222,15 +299,7 @@ public:
             return texte_.eintrage(Schluesseltabelle::verbunden({person_[0], person_[1], person_[2], beginn, ende}))
                 .second;
         }
-        // The coach's number, then each date's length and its bytes, zeros after them.
-        Schluesseltabelle::Schluessel k{};
-        std::memcpy(k.bytes.data(), &nummer_, sizeof nummer_);
-        k.bytes[4] = static_cast<char>(beginn.size());
-        std::memcpy(k.bytes.data() + 5, beginn.data(), beginn.size());
-        k.bytes[13] = static_cast<char>(ende.size());
-        std::memcpy(k.bytes.data() + 14, ende.data(), ende.size());
-        k.laenge = 22;
-        return stationen_.eintrage(k).second;
+        return stationen_.neu(nummer_, beginn, ende);
     }
 
     void reserve(std::size_t n) { stationen_.reserve(n); }
@@ -242,7 +311,7 @@ private:
     bool mitNull_ = false;
     std::uint32_t nummer_ = 0;
     Schluesseltabelle personen_;
-    Schluesseltabelle stationen_;
+    Terminliste stationen_;
     Schluesseltabelle texte_;
 };
 
@@ -464,7 +533,7 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
     std::unordered_map<std::string, std::uint32_t> vereinNachName;
     // Each league's coach file, read into the same lists and piece of memory.
     Trainerdatei datei;
-    std::vector<TTrainer> puffer;
+    Satzpuffer puffer;
     const std::size_t anzahlLigen = LigenInListe();
     for (std::size_t l = 1; l <= anzahlLigen; ++l) {
         if (fortschritt) fortschritt(static_cast<int>(l), static_cast<int>(anzahlLigen));
@@ -488,6 +557,7 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
         const std::uint8_t eigene = LigaControl.StammExt.q() == eigeneExt ? 1 : 0;
         bekannt.reserve(terme_.size() + datei.stationen.size());
         terme_.reserve(terme_.size() + datei.stationen.size());
+        personen_.reserve(personen_.size() + datei.trainer.size());
         const std::vector<Stationsplatz>& plaetze = datei.stationen;
         // Where the slots of the coach before ended: where the next coach's begin when the
         // coaches lie in the order of their slots.
