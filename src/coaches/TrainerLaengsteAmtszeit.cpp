@@ -90,10 +90,9 @@ constexpr std::size_t stationsVersatz(std::size_t k) {
     return offsetof(TTrainerStationen, Stationen) + k * sizeof(TTrainerStation);
 }
 
-// Orders the slots by coach number.
+// Whether a slot's coach number is before `nummer`: finds where a number's slots begin.
 struct NachNummer {
     bool operator()(const Stationsplatz& a, std::uint16_t nummer) const { return a.nummer < nummer; }
-    bool operator()(std::uint16_t nummer, const Stationsplatz& a) const { return nummer < a.nummer; }
 };
 
 // Every coach record and every stations record, as the whole-file query ("AlleTrainer") lists
