@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <cstddef>
 #include <string_view>
 
 #include "core/Cp1252.h"
@@ -62,8 +62,19 @@ struct Tagesangabe {
     friend bool operator==(const Tagesangabe&, const Tagesangabe&) = default;
 };
 
-Tagesangabe tagesangabe(std::string_view datum, int tagImMonat) {
-    return {datum.size() == 6 ? tagImMonat : zahl(datum, 6, 2), zahl(datum, 4, 2), zahl(datum, 0, 4)};
+// A stored date read once: the number tagesfolge gives, and its day, month and year with the
+// given day of a month-only date.
+struct GelesenerTag {
+    std::int64_t folge;
+    Tagesangabe angabe;
+};
+
+std::optional<GelesenerTag> liesTag(std::string_view datum, int tagImMonat) {
+    const std::optional<std::int64_t> folge = tagesfolge(datum, tagImMonat);
+    if (!folge) return std::nullopt;
+    const auto jahr = static_cast<int>(*folge / 10000);
+    const auto monat = static_cast<int>(*folge / 100 % 100);
+    return GelesenerTag{*folge, {datum.size() == 6 ? tagImMonat : static_cast<int>(*folge % 100), monat, jahr}};
 }
 
 // Years, months and days from `frueher` to `bezug` by the rule of DatumsDifferenz.
@@ -97,27 +108,35 @@ TAmtsdauer Amtsdauer(const QString& beginn, const QString& ende, const QDate& he
 }
 
 TAmtsdauer AmtsdauerGespeichert(std::string_view beginn, std::string_view ende, const QDate& heute) {
+    return AmtsdauerBis(heute)(beginn, ende);
+}
+
+AmtsdauerBis::AmtsdauerBis(const QDate& heute) : heute_(heute) {
+    if (heute_.isValid()) heute_.getDate(&jahr_, &monat_, &tag_);
+}
+
+TAmtsdauer AmtsdauerBis::operator()(std::string_view beginn, std::string_view ende) const {
     if (beginn.size() != 6 && beginn.size() != 8) return {};
     if (!ende.empty() && ende.size() != 6 && ende.size() != 8) return {};
     // No day is after an invalid today, and an open term has no length up to it.
-    if (!heute.isValid()) return {};
-    int heuteJahr = 0;
-    int heuteMonat = 0;
-    int heuteTag = 0;
-    heute.getDate(&heuteJahr, &heuteMonat, &heuteTag);
-    const std::optional<std::int64_t> start = tagesfolge(beginn, 1);
-    const std::int64_t bisHeute = folgeVon(heuteJahr, heuteMonat, heuteTag);
+    if (!heute_.isValid()) return {};
+    const std::optional<GelesenerTag> start = liesTag(beginn, 1);
+    const std::int64_t bisHeute = folgeVon(jahr_, monat_, tag_);
     // A month-only end runs to the 30th (the last day of a shorter month when it is compared).
-    const std::optional<std::int64_t> schluss = ende.empty() ? bisHeute : tagesfolge(ende, 30);
-    if (!start || !schluss || *start > bisHeute || *schluss < *start) return {};
-    const Tagesangabe von = tagesangabe(beginn, 1);
-    Tagesangabe bis{};
+    std::optional<GelesenerTag> schluss;
     if (!ende.empty()) {
-        bis = tagesangabe(ende, 30);
-    } else if (heuteJahr >= 1000 && heuteJahr <= 9999) {
-        bis = {heuteTag, heuteMonat, heuteJahr};
+        schluss = liesTag(ende, 30);
+        if (!schluss) return {};
+    }
+    if (!start || start->folge > bisHeute || (schluss && schluss->folge < start->folge)) return {};
+    const Tagesangabe von = start->angabe;
+    Tagesangabe bis{};
+    if (schluss) {
+        bis = schluss->angabe;
+    } else if (jahr_ >= 1000 && jahr_ <= 9999) {
+        bis = {tag_, monat_, jahr_};
     } else {
-        return nachTexten(cp1252::zuQString(beginn), heute);
+        return nachTexten(cp1252::zuQString(beginn), heute_);
     }
     if (von == bis) return {0, 0, 1};
     TAmtsdauer dauer = differenz(bis, von);

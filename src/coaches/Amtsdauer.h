@@ -30,6 +30,19 @@ TAmtsdauer Amtsdauer(const QString& beginn, const QString& ende, const QDate& he
 // The same for the dates as the coach file stores them (Windows-1252 bytes).
 TAmtsdauer AmtsdauerGespeichert(std::string_view beginn, std::string_view ende, const QDate& heute);
 
+// AmtsdauerGespeichert for many terms measured as of one day, taken apart once.
+class AmtsdauerBis {
+public:
+    explicit AmtsdauerBis(const QDate& heute);
+    TAmtsdauer operator()(std::string_view beginn, std::string_view ende) const;
+
+private:
+    QDate heute_;
+    int jahr_ = 0;
+    int monat_ = 0;
+    int tag_ = 0;
+};
+
 // The text of the grids: the years in a field of eight, the months after them (nine blanks in
 // front when there are none), or only the days after ten or twelve blanks.
 QString AmtsdauerText(const TAmtsdauer& dauer);

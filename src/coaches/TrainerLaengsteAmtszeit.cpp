@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <limits>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -13,6 +16,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "coaches/TrainerAnzeige.h"
@@ -48,68 +52,132 @@ bool hatTrainerdatei(const TLiga& liga, const QString& verzeichnis) {
     return datei && pfad::istDatei(*datei);
 }
 
-// The coach file of the current league as the terms need it, read whole in one piece.
-struct Trainerdatei {
-    TTrainerDateiSaetze saetze;
-    std::vector<TTrainerKurz> trainer;  // the coach records, in file order
-    // The stations records (coach number, record) sorted: each number's records in file order.
-    std::vector<std::pair<std::uint16_t, std::uint32_t>> nachNummer;
+// A slot with a club of a stations record, with the coach number the record carries.
+struct Stationsplatz {
+    std::uint16_t nummer;
+    TTrainerStation station;
 };
 
-// Every coach record and every stations record, as the whole-file query ("AlleTrainer") lists
-// them: at most 65535 of each, and nothing from the record on that would be coach 65536.
-Trainerdatei leseTrainerdatei() {
-    Trainerdatei d{LeseTrainerDatei(), {}, {}};
-    const TTrainerDateiSaetze& saetze = d.saetze;
-    bool voll = false;
-    for (std::size_t i = 0; i < saetze.Anzahl() && !voll; ++i) {
-        const char art = saetze.Art(i);
-        if (art == 'T') {
-            if (d.trainer.size() == personendatei::maxAnzahl) {
-                voll = true;
-            } else {
-                d.trainer.push_back(TrainerKurz(saetze.Trainer(i)));
-            }
-        } else if (art == 'S' && d.nachNummer.size() < personendatei::maxAnzahl) {
-            d.nachNummer.emplace_back(saetze.Teil<std::uint16_t>(i, offsetof(TTrainerStationen, TrainerNummer)),
-                                      static_cast<std::uint32_t>(i));
-        }
-    }
-    std::sort(d.nachNummer.begin(), d.nachNummer.end());
-    return d;
-}
+// The coach file of the current league as the terms need it.
+struct Trainerdatei {
+    std::vector<TTrainerKurz> trainer;  // the coach records, in file order
+    // The slots with a club of the stations records, by coach number: each number's records in
+    // file order, each record's slots in slot order.
+    std::vector<Stationsplatz> stationen;
+};
 
-// Slot k (0-based) of stations record i.
+// Records read at a time: the piece of the file in memory stays small and is used again.
+constexpr qint64 Stueck = 256;
+
+// The memory records are read into: grown when a file needs more of it, never cleared.
+class Satzpuffer {
+public:
+    TTrainer* fuer(std::size_t anzahl) {
+        if (anzahl > groesse_) {
+            saetze_ = std::make_unique_for_overwrite<TTrainer[]>(anzahl);
+            groesse_ = anzahl;
+        }
+        return saetze_.get();
+    }
+
+private:
+    std::unique_ptr<TTrainer[]> saetze_;
+    std::size_t groesse_ = 0;
+};
+
+// Slot k (0-based) of a stations record.
 constexpr std::size_t stationsVersatz(std::size_t k) {
     return offsetof(TTrainerStationen, Stationen) + k * sizeof(TTrainerStation);
 }
 
-// The terms already listed, by surname, first name, birth date, start and end: the five stored
-// texts joined, each followed by a zero byte, kept in place (at most 69 bytes) in an open
-// addressing table, so a station costs no allocation.
-class BekannteAmtszeiten {
+// Whether a slot's coach number is before `nummer`: finds where a number's slots begin.
+struct NachNummer {
+    bool operator()(const Stationsplatz& a, std::uint16_t nummer) const { return a.nummer < nummer; }
+};
+
+// Every coach record and every stations record, as the whole-file query ("AlleTrainer") lists
+// them: at most 65535 of each, and nothing from the record on that would be coach 65536. The
+// file is read in pieces of `Stueck` records into `puffer`.
+void leseTrainerdatei(Trainerdatei& d, Satzpuffer& puffer) {
+    d.trainer.clear();
+    d.stationen.clear();
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen("Trainer", sizeof(TTrainer));
+    if (!datei) return;
+    const qint64 saetze = datei->anzahl();
+    if (saetze <= 0) return;
+    TTrainer* const stueck = puffer.fuer(static_cast<std::size_t>(std::min(Stueck, saetze)));
+    std::size_t stationssaetze = 0;
+    bool geordnet = true;
+    bool voll = false;
+    for (qint64 anfang = 0; anfang < saetze && !voll; anfang += Stueck) {
+        const qint64 n = datei->leseSaetze(anfang, stueck, std::min(Stueck, saetze - anfang));
+        for (qint64 i = 0; i < n && !voll; ++i) {
+            const TTrainer& satz = stueck[i];
+            if (satz.Datensatzart == 'T') {
+                if (d.trainer.size() == personendatei::maxAnzahl) {
+                    voll = true;
+                } else {
+                    d.trainer.push_back(TrainerKurz(satz));
+                }
+            } else if (satz.Datensatzart == 'S' && stationssaetze < personendatei::maxAnzahl) {
+                ++stationssaetze;
+                const auto* bytes = reinterpret_cast<const char*>(&satz);
+                std::uint16_t nummer = 0;
+                std::memcpy(&nummer, bytes + offsetof(TTrainerStationen, TrainerNummer), sizeof nummer);
+                if (!d.stationen.empty() && nummer < d.stationen.back().nummer) geordnet = false;
+                for (std::size_t k = 0; k < decltype(TTrainerStationen::Stationen)::groesse; ++k) {
+                    const char* slot = bytes + stationsVersatz(k);
+                    std::uint16_t verein = 0;
+                    std::memcpy(&verein, slot + offsetof(TTrainerStation, VereinsNummer), sizeof verein);
+                    if (verein == 0) continue;
+                    Stationsplatz& p = d.stationen.emplace_back();
+                    p.nummer = nummer;
+                    std::memcpy(&p.station, slot, sizeof p.station);
+                }
+            }
+        }
+    }
+    if (!geordnet) {
+        std::stable_sort(d.stationen.begin(), d.stationen.end(),
+                         [](const Stationsplatz& a, const Stationsplatz& b) { return a.nummer < b.nummer; });
+    }
+}
+
+// Keys of at most 72 bytes, each listed once and numbered in the order listed, kept in place in
+// an open addressing table, so a key costs no allocation.
+class Schluesseltabelle {
 public:
-    // False when the term was listed before; otherwise lists it.
-    bool neu(std::initializer_list<std::string_view> teile) {
+    struct Schluessel {
+        std::array<char, 72> bytes;
+        std::uint8_t laenge;
+    };
+
+    // The key of `teile` joined, each followed by a zero byte (at most 72 bytes in all).
+    static Schluessel verbunden(std::initializer_list<std::string_view> teile) {
         Schluessel k{};
         for (const std::string_view teil : teile) {
             std::memcpy(k.bytes.data() + k.laenge, teil.data(), teil.size());
             k.laenge = static_cast<std::uint8_t>(k.laenge + teil.size() + 1);
         }
+        return k;
+    }
+
+    // The number of `k` and whether it was listed now.
+    std::pair<std::uint32_t, bool> eintrage(const Schluessel& k) {
         const std::size_t hash = streue(k);
         if (2 * (schluessel_.size() + 1) > plaetze_.size()) wachse(std::max<std::size_t>(64, 4 * schluessel_.size()));
         std::size_t p = hash & (plaetze_.size() - 1);
         while (plaetze_[p] != 0) {
-            const std::size_t i = plaetze_[p] - 1;
+            const std::uint32_t i = plaetze_[p] - 1;
             if (hashes_[i] == hash && schluessel_[i].laenge == k.laenge &&
                 std::memcmp(schluessel_[i].bytes.data(), k.bytes.data(), k.laenge) == 0)
-                return false;
+                return {i, false};
             p = (p + 1) & (plaetze_.size() - 1);
         }
         schluessel_.push_back(k);
         hashes_.push_back(hash);
         plaetze_[p] = static_cast<std::uint32_t>(schluessel_.size());
-        return true;
+        return {static_cast<std::uint32_t>(schluessel_.size() - 1), true};
     }
 
     void reserve(std::size_t n) {
@@ -119,12 +187,6 @@ public:
     }
 
 private:
-    // Surname 25, first name 15, birth date, start and end 8 each, and five separators.
-    struct Schluessel {
-        std::array<char, 72> bytes;
-        std::uint8_t laenge;
-    };
-
     // The key's bytes eight at a time (those after its length are zero), mixed.
     static std::size_t streue(const Schluessel& k) {
         std::uint64_t h = k.laenge;
@@ -150,8 +212,182 @@ private:
 
     std::vector<Schluessel> schluessel_;
     std::vector<std::size_t> hashes_;
-    std::vector<std::uint32_t> plaetze_;  // 0 free, else the listed term's index + 1
+    std::vector<std::uint32_t> plaetze_;  // 0 free, else the key's number + 1
 };
+
+// Terms of a numbered coach by their two dates (each at most eight bytes), listed once, kept in
+// place in an open addressing table: the coach's number and both lengths in one word, each
+// date's bytes in one more, zeros after them.
+class Terminliste {
+public:
+    // False when the term was listed before; otherwise lists it.
+    bool neu(std::uint32_t person, std::string_view beginn, std::string_view ende) {
+        Eintrag e{};
+        e.kopf = (std::uint64_t{person} << 16) | (std::uint64_t{beginn.size()} << 8) | ende.size();
+        std::memcpy(&e.beginn, beginn.data(), beginn.size());
+        std::memcpy(&e.ende, ende.data(), ende.size());
+        if (2 * (anzahl_ + 1) > plaetze_.size()) wachse(std::max<std::size_t>(64, 4 * anzahl_));
+        const std::size_t maske = plaetze_.size() - 1;
+        for (std::size_t p = streue(e) & maske;; p = (p + 1) & maske) {
+            Eintrag& platz = plaetze_[p];
+            if (!platz.belegt) {
+                platz = e;
+                platz.belegt = true;
+                ++anzahl_;
+                return true;
+            }
+            if (platz.kopf == e.kopf && platz.beginn == e.beginn && platz.ende == e.ende) return false;
+        }
+    }
+
+    void reserve(std::size_t n) {
+        if (2 * n > plaetze_.size()) wachse(2 * n);
+    }
+
+private:
+    struct Eintrag {
+        std::uint64_t kopf;
+        std::uint64_t beginn;
+        std::uint64_t ende;
+        bool belegt;
+    };
+
+    static std::size_t streue(const Eintrag& e) {
+        std::uint64_t h = e.kopf * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 32) ^ e.beginn) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 32) ^ e.ende) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+
+    void wachse(std::size_t mindestens) {
+        std::size_t groesse = 64;
+        while (groesse < mindestens) groesse *= 2;
+        std::vector<Eintrag> alt(groesse, Eintrag{});
+        alt.swap(plaetze_);
+        for (const Eintrag& e : alt) {
+            if (!e.belegt) continue;
+            std::size_t p = streue(e) & (groesse - 1);
+            while (plaetze_[p].belegt) p = (p + 1) & (groesse - 1);
+            plaetze_[p] = e;
+        }
+    }
+
+    std::vector<Eintrag> plaetze_;
+    std::size_t anzahl_ = 0;
+};
+
+// The terms already listed, by surname, first name, birth date, start and end as stored: two
+// terms are the same when the five texts joined, each followed by a zero byte, are. Where no
+// text holds a zero byte, that is when each text is the same: the coach's three texts are then
+// numbered once per coach, and a term is looked up by that number and its two dates. Terms
+// with a zero byte in a text (only ever alike among themselves) or a date longer than eight
+// bytes are looked up by the joined texts.
+class BekannteAmtszeiten {
+public:
+    // The coach whose terms `neu` takes next.
+    void waehle(std::string_view nachname, std::string_view vorname, std::string_view geburtsdatum) {
+        person_ = {nachname, vorname, geburtsdatum};
+        mitNull_ = mitNull(nachname) || mitNull(vorname) || mitNull(geburtsdatum);
+        if (mitNull_) return;
+        nummer_ = personen_.eintrage(Schluesseltabelle::verbunden({nachname, vorname, geburtsdatum})).first;
+    }
+
+    // False when the chosen coach's term was listed before; otherwise lists it.
+    bool neu(std::string_view beginn, std::string_view ende) {
+        if (mitNull_ || mitNull(beginn) || mitNull(ende) || beginn.size() > 8 || ende.size() > 8) {
+            return texte_.eintrage(Schluesseltabelle::verbunden({person_[0], person_[1], person_[2], beginn, ende}))
+                .second;
+        }
+        return stationen_.neu(nummer_, beginn, ende);
+    }
+
+    void reserve(std::size_t n) { stationen_.reserve(n); }
+
+private:
+    static bool mitNull(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+    std::array<std::string_view, 3> person_;
+    bool mitNull_ = false;
+    std::uint32_t nummer_ = 0;
+    Schluesseltabelle personen_;
+    Terminliste stationen_;
+    Schluesseltabelle texte_;
+};
+
+using Paar = std::pair<std::uint64_t, std::uint32_t>;
+
+// Sorts (key, place) pairs by key, pairs of equal keys keeping their order, so that pairs given
+// in ascending places end ordered by key and place. Few pairs by insertion; more a byte at a
+// time from the lowest (through `hilfe`), where a byte every key has alike moves nothing and is
+// passed over.
+void sortiereNachSchluessel(std::span<Paar> liste, std::vector<Paar>& hilfe) {
+    if (liste.size() <= 32) {
+        for (std::size_t i = 1; i < liste.size(); ++i) {
+            const Paar p = liste[i];
+            std::size_t k = i;
+            for (; k > 0 && p.first < liste[k - 1].first; --k) liste[k] = liste[k - 1];
+            liste[k] = p;
+        }
+        return;
+    }
+    std::array<std::array<std::uint32_t, 256>, 8> zaehler{};
+    for (const Paar& p : liste) {
+        for (std::size_t b = 0; b < 8; ++b) ++zaehler[b][(p.first >> (8 * b)) & 0xFF];
+    }
+    if (hilfe.size() < liste.size()) hilfe.resize(liste.size());
+    std::span<Paar> von = liste;
+    std::span<Paar> nach(hilfe.data(), liste.size());
+    for (std::size_t b = 0; b < 8; ++b) {
+        std::array<std::uint32_t, 256>& z = zaehler[b];
+        if (z[(von.front().first >> (8 * b)) & 0xFF] == von.size()) continue;
+        std::uint32_t summe = 0;
+        for (std::uint32_t& n : z) summe += std::exchange(n, summe);
+        for (const Paar& p : von) nach[z[(p.first >> (8 * b)) & 0xFF]++] = p;
+        std::swap(von, nach);
+    }
+    if (von.data() != liste.data()) std::copy(von.begin(), von.end(), liste.begin());
+}
+
+void sortiereNachSchluessel(std::vector<Paar>& liste) {
+    std::vector<Paar> hilfe;
+    sortiereNachSchluessel(std::span<Paar>(liste), hilfe);
+}
+
+// Sorts `liste`, whose keys hold word `wort` of their places' `schluessel`, by the whole keys
+// from that word on, equal keys keeping their order: by the word, then each run alike in it by
+// the next.
+template <std::size_t N>
+void sortiereNachWorten(std::span<Paar> liste, std::size_t wort,
+                        const std::vector<std::array<std::uint64_t, N>>& schluessel, std::vector<Paar>& hilfe) {
+    sortiereNachSchluessel(liste, hilfe);
+    if (wort + 1 == N) return;
+    for (std::size_t a = 0; a < liste.size();) {
+        std::size_t b = a + 1;
+        while (b < liste.size() && liste[b].first == liste[a].first) ++b;
+        if (b - a > 1) {
+            const std::span<Paar> lauf = liste.subspan(a, b - a);
+            for (Paar& p : lauf) p.first = schluessel[p.second][wort + 1];
+            sortiereNachWorten(lauf, wort + 1, schluessel, hilfe);
+        }
+        a = b;
+    }
+}
+
+// Sorts `plaetze` (given in ascending order) by `schluessel` of each, equal keys keeping their
+// order: insertion for the few places a coach's terms usually take.
+void sortiereNachBeginn(std::span<std::size_t> plaetze, const std::vector<std::uint64_t>& schluessel) {
+    const auto frueher = [&schluessel](std::size_t a, std::size_t b) { return schluessel[a] < schluessel[b]; };
+    if (plaetze.size() > 16) {
+        std::stable_sort(plaetze.begin(), plaetze.end(), frueher);
+        return;
+    }
+    for (std::size_t i = 1; i < plaetze.size(); ++i) {
+        const std::size_t p = plaetze[i];
+        std::size_t k = i;
+        for (; k > 0 && frueher(p, plaetze[k - 1]); --k) plaetze[k] = plaetze[k - 1];
+        plaetze[k] = p;
+    }
+}
 
 // Puts the elements of `liste` in the order `folge` names (place k takes the element that was at
 // folge[k]), moving each once along the cycles of the order.
@@ -188,7 +424,15 @@ std::vector<std::size_t> auswahlFolge(const std::vector<std::pair<std::uint64_t,
     const std::size_t raenge = rangAnfang.size() - 1;
     std::vector<std::uint32_t> element(anzahl);  // the element at each place
     std::iota(element.begin(), element.end(), std::uint32_t{0});
-    std::vector<std::vector<std::uint32_t>> dazu(raenge);  // places a rank was given
+    // The places a rank was given, a chain for each rank through one list: gegeben[e] is a place,
+    // naechste[e] the next entry of its rank's chain; erst[r] and letzt[r] rank r's ends.
+    constexpr std::uint32_t Keins = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> erst(raenge, Keins);
+    std::vector<std::uint32_t> letzt(raenge, Keins);
+    std::vector<std::uint32_t> gegeben;
+    std::vector<std::uint32_t> naechste;
+    gegeben.reserve(anzahl);
+    naechste.reserve(anzahl);
     std::vector<std::size_t> folge(anzahl);
     std::vector<std::uint32_t> reihe;
     std::size_t platz = 0;
@@ -198,10 +442,10 @@ std::vector<std::size_t> auswahlFolge(const std::vector<std::pair<std::uint64_t,
         for (std::size_t k = rangAnfang[r]; k < rangAnfang[r + 1]; ++k) {
             if (gilt(plaetze[k].second)) reihe.push_back(plaetze[k].second);
         }
-        if (!dazu[r].empty()) {
+        if (erst[r] != Keins) {
             const auto mitte = static_cast<std::ptrdiff_t>(reihe.size());
-            for (const std::uint32_t p : dazu[r]) {
-                if (gilt(p)) reihe.push_back(p);
+            for (std::uint32_t e = erst[r]; e != Keins; e = naechste[e]) {
+                if (gilt(gegeben[e])) reihe.push_back(gegeben[e]);
             }
             std::sort(reihe.begin() + mitte, reihe.end());
             std::inplace_merge(reihe.begin(), reihe.begin() + mitte, reihe.end());
@@ -211,7 +455,16 @@ std::vector<std::size_t> auswahlFolge(const std::vector<std::pair<std::uint64_t,
             if (p != platz) {
                 const std::uint32_t verdraengt = element[platz];
                 element[p] = verdraengt;
-                dazu[rang[verdraengt]].push_back(p);
+                const std::uint32_t neu = static_cast<std::uint32_t>(gegeben.size());
+                gegeben.push_back(p);
+                naechste.push_back(Keins);
+                const std::uint32_t s = rang[verdraengt];
+                if (erst[s] == Keins) {
+                    erst[s] = neu;
+                } else {
+                    naechste[letzt[s]] = neu;
+                }
+                letzt[s] = neu;
             }
             element[platz] = e;
             folge[platz] = e;
@@ -277,6 +530,9 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
     BekannteAmtszeiten bekannt;
     // The clubs' names, each once over all leagues: the joining rule compares them.
     std::unordered_map<std::string, std::uint32_t> vereinNachName;
+    // Each league's coach file, read into the same lists and piece of memory.
+    Trainerdatei datei;
+    Satzpuffer puffer;
     const std::size_t anzahlLigen = LigenInListe();
     for (std::size_t l = 1; l <= anzahlLigen; ++l) {
         if (fortschritt) fortschritt(static_cast<int>(l), static_cast<int>(anzahlLigen));
@@ -291,50 +547,58 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
         WaehleLigaNachExt(liga.LigaExt.sv(), LigaWahl::OhneBilder);
         ClearMannschaften();
         LadeMannschaften();
-        Trainerdatei datei = leseTrainerdatei();
+        leseTrainerdatei(datei, puffer);
         if (!datei.trainer.empty()) TrainerBilderSetzen(std::span<TTrainerKurz>(datei.trainer));
         const auto ligaNummer = static_cast<std::uint32_t>(ligaNamen_.size());
         ligaNamen_.push_back(LigaControl.LigaName.q());
         // The clubs of this league's file by number.
         std::unordered_map<std::uint16_t, std::uint32_t> vereine;
         const std::uint8_t eigene = LigaControl.StammExt.q() == eigeneExt ? 1 : 0;
-        bekannt.reserve(terme_.size() + datei.nachNummer.size() * 4);
-        const TTrainerDateiSaetze& saetze = datei.saetze;
+        bekannt.reserve(terme_.size() + datei.stationen.size());
+        terme_.reserve(terme_.size() + datei.stationen.size());
+        personen_.reserve(personen_.size() + datei.trainer.size());
+        const std::vector<Stationsplatz>& plaetze = datei.stationen;
+        // Where the slots of the coach before ended: where the next coach's begin when the
+        // coaches lie in the order of their slots.
+        std::size_t weiter = 0;
         for (const TTrainerKurz& t : datei.trainer) {
-            const auto [von, bis] = std::equal_range(datei.nachNummer.begin(), datei.nachNummer.end(),
-                                                     std::pair<std::uint16_t, std::uint32_t>(t.TrainerNummer, 0),
-                                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+            const std::uint16_t nummer = t.TrainerNummer;
+            std::size_t von = weiter;
+            const bool davor = von < plaetze.size() && plaetze[von].nummer < nummer;
+            const bool dahinter = von > 0 && plaetze[von - 1].nummer >= nummer;
+            if (davor || dahinter) {
+                von = static_cast<std::size_t>(
+                    std::lower_bound(plaetze.begin(), plaetze.end(), nummer, NachNummer{}) - plaetze.begin());
+            }
+            std::size_t bis = von;
+            while (bis < plaetze.size() && plaetze[bis].nummer == nummer) ++bis;
+            weiter = bis;
+            if (von == bis) continue;
+            bekannt.waehle(t.Nachname.sv(), t.Vorname.sv(), t.Geburtsdatum.sv());
             // The coach, listed with his first term.
             std::optional<std::uint32_t> person;
-            for (auto s = von; s != bis; ++s) {
-                for (std::size_t k = 0; k < decltype(TTrainerStationen::Stationen)::groesse; ++k) {
-                    const std::size_t versatz = stationsVersatz(k);
-                    if (saetze.Teil<std::uint16_t>(s->second, versatz + offsetof(TTrainerStation, VereinsNummer)) == 0)
-                        continue;
-                    const auto st = saetze.Teil<TTrainerStation>(s->second, versatz);
-                    if (!bekannt.neu({t.Nachname.sv(), t.Vorname.sv(), t.Geburtsdatum.sv(), st.Beginn.sv(),
-                                      st.Ende.sv()}))
-                        continue;
-                    if (!person) {
-                        person = static_cast<std::uint32_t>(personen_.size());
-                        personen_.push_back({t, ligaNummer});
-                    }
-                    auto verein = vereine.find(st.VereinsNummer);
-                    if (verein == vereine.end()) {
-                        QString name = VereinsName(st.VereinsNummer);
-                        const auto [gleich, neu] =
-                            vereinNachName.try_emplace(codes(name), static_cast<std::uint32_t>(vereinsNamen_.size()));
-                        if (neu) vereinsNamen_.push_back(std::move(name));
-                        verein = vereine.emplace(st.VereinsNummer, gleich->second).first;
-                    }
-                    Term& e = terme_.emplace_back();
-                    e.Person = *person;
-                    e.Verein = verein->second;
-                    e.Beginn = st.Beginn;
-                    e.Ende = st.Ende;
-                    e.Funktion = st.Trainerfunktion;
-                    e.EigeneLiga = eigene;
+            for (std::size_t s = von; s != bis; ++s) {
+                const TTrainerStation& st = plaetze[s].station;
+                if (!bekannt.neu(st.Beginn.sv(), st.Ende.sv())) continue;
+                if (!person) {
+                    person = static_cast<std::uint32_t>(personen_.size());
+                    personen_.push_back({t, ligaNummer});
                 }
+                auto verein = vereine.find(st.VereinsNummer);
+                if (verein == vereine.end()) {
+                    QString name = VereinsName(st.VereinsNummer);
+                    const auto [gleich, neu] =
+                        vereinNachName.try_emplace(codes(name), static_cast<std::uint32_t>(vereinsNamen_.size()));
+                    if (neu) vereinsNamen_.push_back(std::move(name));
+                    verein = vereine.emplace(st.VereinsNummer, gleich->second).first;
+                }
+                Term& e = terme_.emplace_back();
+                e.Person = *person;
+                e.Verein = verein->second;
+                e.Beginn = st.Beginn;
+                e.Ende = st.Ende;
+                e.Funktion = st.Trainerfunktion;
+                e.EigeneLiga = eigene;
             }
         }
     }
@@ -345,52 +609,89 @@ void TrainerLaengsteAmtszeit::SortiereNachName() {
     geaendert();
     // The 41 characters of surname (25), birth date (8) and start (8), compared as the files
     // hold them, byte by byte (blanks after a shorter text). The first 33 are the coach's: the
-    // coaches are ranked by them once (equal texts, equal rank), so that a term's key is its
-    // coach's rank and its start, packed eight bytes to a number, the first byte highest.
+    // coaches are ordered by them once (equal texts next to each other in the order they were
+    // listed), so that a term's key is its coach's place in that order and its start, packed
+    // eight bytes to a number, the first byte highest.
     const auto packe = [](std::string_view text, std::size_t breite, unsigned char* ziel) {
         std::memset(ziel, ' ', breite);
         std::memcpy(ziel, text.data(), std::min(text.size(), breite));
     };
     const auto zahl = [](const unsigned char* bytes) {
         std::uint64_t z = 0;
-        for (std::size_t b = 0; b < 8; ++b) z = (z << 8) | bytes[b];
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&z, bytes, sizeof z);
+            z = __builtin_bswap64(z);
+        } else {
+            std::memcpy(&z, bytes, sizeof z);
+        }
         return z;
     };
     using Personenschluessel = std::array<std::uint64_t, 5>;
-    std::vector<std::pair<Personenschluessel, std::uint32_t>> personen(personen_.size());
+    std::vector<Personenschluessel> schluessel(personen_.size());
+    // The coaches by their keys, equal keys in the order they were listed.
+    std::vector<Paar> personen(personen_.size());
     for (std::size_t p = 0; p < personen_.size(); ++p) {
         std::array<unsigned char, 40> k{};
         packe(personen_[p].Trainer.Nachname.sv(), 25, k.data());
         packe(personen_[p].Trainer.Geburtsdatum.sv(), 8, k.data() + 25);
-        for (std::size_t w = 0; w < 5; ++w) personen[p].first[w] = zahl(k.data() + 8 * w);
-        personen[p].second = static_cast<std::uint32_t>(p);
+        for (std::size_t w = 0; w < 5; ++w) schluessel[p][w] = zahl(k.data() + 8 * w);
+        personen[p] = {schluessel[p][0], static_cast<std::uint32_t>(p)};
     }
-    std::sort(personen.begin(), personen.end());
-    std::vector<std::uint64_t> personenRang(personen_.size(), 0);
-    for (std::size_t k = 1; k < personen.size(); ++k) {
-        const std::uint64_t vorher = personenRang[personen[k - 1].second];
-        personenRang[personen[k].second] = personen[k - 1].first == personen[k].first ? vorher : vorher + 1;
-    }
-    // Equal keys keep their order: the place breaks the tie, so an ordinary sort is stable here.
-    struct Schluessel {
-        std::uint64_t person;
-        std::uint64_t beginn;
-        std::uint32_t platz;
-        bool operator<(const Schluessel& b) const {
-            if (person != b.person) return person < b.person;
-            if (beginn != b.beginn) return beginn < b.beginn;
-            return platz < b.platz;
-        }
+    std::vector<Paar> hilfe;
+    sortiereNachWorten(std::span<Paar>(personen), 0, schluessel, hilfe);
+    const auto gleich = [&](std::size_t k) {
+        return schluessel[personen[k - 1].second] == schluessel[personen[k].second];
     };
-    std::vector<Schluessel> reihe(terme_.size());
+    std::vector<std::uint64_t> beginn(terme_.size());
     for (std::size_t i = 0; i < terme_.size(); ++i) {
-        std::array<unsigned char, 8> beginn{};
-        packe(terme_[i].Beginn.sv(), 8, beginn.data());
-        reihe[i] = {personenRang[terme_[i].Person], zahl(beginn.data()), static_cast<std::uint32_t>(i)};
+        std::array<unsigned char, 8> b{};
+        packe(terme_[i].Beginn.sv(), 8, b.data());
+        beginn[i] = zahl(b.data());
     }
-    std::sort(reihe.begin(), reihe.end());
     std::vector<std::size_t> folge(terme_.size());
-    for (std::size_t i = 0; i < reihe.size(); ++i) folge[i] = reihe[i].platz;
+    // As collected, each coach's terms lie together, the coaches in the order they were listed:
+    // then the terms of the coaches of one key, gathered in that order, are in the order they
+    // were found and need only be ordered by their start.
+    const bool gesammelt = std::is_sorted(terme_.begin(), terme_.end(),
+                                          [](const Term& a, const Term& b) { return a.Person < b.Person; });
+    if (gesammelt) {
+        std::vector<std::size_t> anfang(personen_.size() + 1, 0);
+        for (const Term& t : terme_) ++anfang[t.Person + 1];
+        std::partial_sum(anfang.begin(), anfang.end(), anfang.begin());
+        std::size_t f = 0;
+        for (std::size_t k = 0; k < personen.size();) {
+            const std::size_t gruppe = f;
+            do {
+                const std::uint32_t p = personen[k].second;
+                for (std::size_t i = anfang[p]; i < anfang[p + 1]; ++i) folge[f++] = i;
+                ++k;
+            } while (k < personen.size() && gleich(k));
+            sortiereNachBeginn(std::span<std::size_t>(folge).subspan(gruppe, f - gruppe), beginn);
+        }
+    } else {
+        std::vector<std::uint64_t> personenRang(personen_.size(), 0);
+        for (std::size_t k = 1; k < personen.size(); ++k) {
+            const std::uint64_t vorher = personenRang[personen[k - 1].second];
+            personenRang[personen[k].second] = gleich(k) ? vorher : vorher + 1;
+        }
+        // Equal keys keep their order: the place breaks the tie, so an ordinary sort is stable here.
+        struct Schluessel {
+            std::uint64_t person;
+            std::uint64_t beginn;
+            std::uint32_t platz;
+            bool operator<(const Schluessel& b) const {
+                if (person != b.person) return person < b.person;
+                if (beginn != b.beginn) return beginn < b.beginn;
+                return platz < b.platz;
+            }
+        };
+        std::vector<Schluessel> reihe(terme_.size());
+        for (std::size_t i = 0; i < terme_.size(); ++i) {
+            reihe[i] = {personenRang[terme_[i].Person], beginn[i], static_cast<std::uint32_t>(i)};
+        }
+        std::sort(reihe.begin(), reihe.end());
+        for (std::size_t i = 0; i < reihe.size(); ++i) folge[i] = reihe[i].platz;
+    }
     ordneUm(terme_, folge);
 }
 
@@ -399,10 +700,12 @@ void TrainerLaengsteAmtszeit::FasseZusammen() {
     for (std::size_t i = 0; i + 1 < terme_.size(); ++i) {
         Term& a = terme_[i];
         Term& b = terme_[i + 1];
-        const TTrainerKurz& ta = personen_[a.Person].Trainer;
-        const TTrainerKurz& tb = personen_[b.Person].Trainer;
-        if (ta.Nachname.sv() != tb.Nachname.sv() || ta.Vorname.sv() != tb.Vorname.sv() || a.Verein != b.Verein)
-            continue;
+        if (a.Verein != b.Verein) continue;
+        if (a.Person != b.Person) {
+            const TTrainerKurz& ta = personen_[a.Person].Trainer;
+            const TTrainerKurz& tb = personen_[b.Person].Trainer;
+            if (ta.Nachname.sv() != tb.Nachname.sv() || ta.Vorname.sv() != tb.Vorname.sv()) continue;
+        }
         const QDate ende = amtszeitDatum(a.Ende.sv());
         const QDate beginn = amtszeitDatum(b.Beginn.sv());
         if (!ende.isValid() || !beginn.isValid() || ende.addDays(1) != beginn) continue;
@@ -410,9 +713,8 @@ void TrainerLaengsteAmtszeit::FasseZusammen() {
         b.Beginn = a.Beginn;
         if (a.EigeneLiga == 1) b.EigeneLiga = 1;
     }
-    for (Term& e : terme_) {
-        e.Dauer = e.Status == 'A' ? AmtsdauerGespeichert(e.Beginn.sv(), e.Ende.sv(), heute_) : TAmtsdauer{};
-    }
+    const AmtsdauerBis amtsdauer(heute_);
+    for (Term& e : terme_) e.Dauer = e.Status == 'A' ? amtsdauer(e.Beginn.sv(), e.Ende.sv()) : TAmtsdauer{};
 }
 
 void TrainerLaengsteAmtszeit::SortiereNachDauer() {
@@ -441,7 +743,7 @@ void TrainerLaengsteAmtszeit::SortiereNachDauer() {
         return std::tie(x.Jahre, x.Monate, x.Tage) > std::tie(y.Jahre, y.Monate, y.Tage);
     };
     if (gepackt) {
-        std::sort(laengen.begin(), laengen.end());
+        sortiereNachSchluessel(laengen);
     } else {
         std::sort(laengen.begin(), laengen.end(), [&laenger](const auto& a, const auto& b) {
             if (laenger(a.second, b.second)) return true;
@@ -452,7 +754,9 @@ void TrainerLaengsteAmtszeit::SortiereNachDauer() {
     std::vector<std::uint32_t> rang(terme_.size(), 0);
     std::vector<std::size_t> rangAnfang;  // rank r's places: laengen[rangAnfang[r], rangAnfang[r + 1])
     for (std::size_t k = 0; k < laengen.size(); ++k) {
-        if (k == 0 || laenger(laengen[k - 1].second, laengen[k].second)) rangAnfang.push_back(k);
+        const bool neuerRang = k == 0 || (gepackt ? laengen[k - 1].first != laengen[k].first
+                                                  : laenger(laengen[k - 1].second, laengen[k].second));
+        if (neuerRang) rangAnfang.push_back(k);
         rang[laengen[k].second] = static_cast<std::uint32_t>(rangAnfang.size() - 1);
     }
     rangAnfang.push_back(laengen.size());

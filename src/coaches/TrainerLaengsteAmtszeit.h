@@ -14,9 +14,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "coaches/Amtsdauer.h"

@@ -39,6 +39,7 @@
 namespace {
 
 using namespace historie;
+using namespace std::string_view_literals;
 
 // In the Bundesliga's coach file Otto Rehbein: his latest post without a club in slot 1, then
 // TSV Gamma as co-trainer and as head coach on the following day (one term), SV Beta twice
@@ -300,6 +301,9 @@ TEST_F(AmtszeitenInDateiFolge, CoachesInFileOrderTheirStationsByNumberThenByName
     a.SortiereNachName();
     const std::vector<Zeile> sortiert{gefunden[3], gefunden[2], gefunden[4], gefunden[0], gefunden[1]};
     EXPECT_EQ(zeilen(), sortiert);
+    // Sorted again, the terms of equal keys (Paul and Peter Zander) keep the order they have now.
+    a.SortiereNachName();
+    EXPECT_EQ(zeilen(), sortiert);
     a.FasseZusammen();
     a.SortiereNachDauer();
     EXPECT_EQ(a.Amtszeiten().size(), 5u);
@@ -308,8 +312,9 @@ TEST_F(AmtszeitenInDateiFolge, CoachesInFileOrderTheirStationsByNumberThenByName
 }
 
 // A term in both leagues' files is one term only when surname, first name, birth date, start
-// and end all agree as stored; the same letters split otherwise between surname and first name,
-// another birth date, end or form of the start keep both.
+// and end, each followed by a zero byte, joined agree as stored; the same letters split otherwise
+// between surname and first name, another birth date, end or form of the start keep both. Texts
+// holding a zero byte are compared joined alike.
 class AmtszeitenDoppelt : public HistorienLigen {
 protected:
     struct Paar {
@@ -317,7 +322,12 @@ protected:
         std::string_view it[5];  // the same in Serie A's file
         std::size_t terme;
     };
-    static constexpr std::array<Paar, 6> kPaare{{
+    static constexpr std::array<Paar, 9> kPaare{{
+        {{"Null\0A"sv, "B", "01011950", "19900101", "19911231"},
+         {"Null", "A\0B"sv, "01011950", "19900101", "19911231"},
+         1},
+        {{"Datum", "Karl", "", "1990\0"sv, "1991"}, {"Datum", "Karl", "", "1990", "\0001991"sv}, 1},
+        {{"Misch", "Karl", "", "19900101", "19911231"}, {"Misch", "Karl\0"sv, "", "19900101", "19911231"}, 2},
         {{"Gleich", "Hans", "01011950", "19900101", "19911231"},
          {"Gleich", "Hans", "01011950", "19900101", "19911231"},
          1},
