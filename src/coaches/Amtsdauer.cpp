@@ -186,7 +186,8 @@ QString AmtsdauerExportText(const TAmtsdauer& dauer) {
         text = QString::number(dauer.Jahre) + QStringLiteral(" Jahre ");
     }
     if (dauer.Monate >= 1 && dauer.Monate <= 9) {
-        text += u' ' + QString::number(dauer.Monate) + (dauer.Monate == 1 ? QStringLiteral(" Monat") : QStringLiteral(" Monate"));
+        text += u' ' + QString::number(dauer.Monate) +
+                (dauer.Monate == 1 ? QStringLiteral(" Monat") : QStringLiteral(" Monate"));
     } else if (dauer.Monate >= 10) {
         text += QString::number(dauer.Monate) + QStringLiteral(" Monate");
     }
