@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <string>
 #include <optional>
 #include <vector>
 
-#include "core/DatumRoutinen.h"
+#include "core/GemerkteDaten.h"
 #include "core/SpielDetailDatei.h"
 #include "core/StatistikZaehler.h"
 #include "core/TKaderEintrag.h"
@@ -26,11 +25,6 @@ struct TVereinsSpiel {
     std::vector<std::size_t> vereine;
 };
 
-QString sortierDatum(const PString<8>& datum) {
-    const QString tag = datum.q().trimmed();
-    return DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"), tag);
-}
-
 // The matches of the listed clubs of the season in date order: on each matchday the first match
 // of each club, dated by the match, or by its matchday when the match has no date of its own.
 // Taken club by club and sorted stably, each club's matches come in the order its own list,
@@ -40,16 +34,7 @@ std::vector<TVereinsSpiel> spieleDerVereine(std::span<const TVereinsKartenbilanz
     const int spieltage = std::min<int>(SaisonDaten.AnzahlSpieltage, static_cast<int>(Spieltage.groesse));
     const int proSpieltag = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
     std::array<std::vector<std::size_t>, 13> proPaarung;
-    // The dates sorted so far, by their stored text; a date that gives none is converted, and
-    // reported, again each time.
-    std::map<std::string, QString, std::less<>> sortiert;
-    const auto sortierDatumVon = [&sortiert](const PString<8>& datum) {
-        const auto bekannt = sortiert.find(datum.sv());
-        if (bekannt != sortiert.end()) return bekannt->second;
-        QString ergebnis = sortierDatum(datum);
-        if (!ergebnis.trimmed().isEmpty()) sortiert.emplace(datum.sv(), ergebnis);
-        return ergebnis;
-    };
+    GemerkteDaten sortiert(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"));
     for (int tag = 1; tag <= spieltage; ++tag) {
         const TSpieltag& spieltag = Spieltage[tag];
         for (std::vector<std::size_t>& v : proPaarung) v.clear();
@@ -67,11 +52,14 @@ std::vector<TVereinsSpiel> spieleDerVereine(std::span<const TVereinsKartenbilanz
             std::vector<std::size_t>& fuer = proPaarung[static_cast<std::size_t>(k)];
             if (fuer.empty()) continue;
             const TSpielpaarung& p = spieltag.Paarungen[k];
-            const PString<8>& datum = p.Datum.q().trimmed().isEmpty() ? spieltag.Datum : p.Datum;
-            QString datumSortiert = sortierDatumVon(datum);
+            QString tag = p.Datum.q().trimmed();
+            if (tag.isEmpty()) tag = spieltag.Datum.q().trimmed();
+            QString datumSortiert = sortiert.umgewandelt(tag);
             // A date that gives none is reported by the conversion, once for each club, as when
             // every club's matches are taken on their own.
-            for (std::size_t n = 1; n < fuer.size() && datumSortiert.trimmed().isEmpty(); ++n) sortierDatum(datum);
+            for (std::size_t n = 1; n < fuer.size() && datumSortiert.trimmed().isEmpty(); ++n) {
+                sortiert.umgewandelt(tag);
+            }
             spiele.push_back({std::move(datumSortiert), p.Spielnummer, std::move(fuer)});
             fuer = {};
         }

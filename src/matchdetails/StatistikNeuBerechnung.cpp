@@ -1,6 +1,5 @@
 #include "matchdetails/StatistikNeuBerechnung.h"
 
-#include <QHash>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -13,7 +12,7 @@
 
 #include "core/Bytes.h"
 #include "core/Dateipuffer.h"
-#include "core/DatumRoutinen.h"
+#include "core/GemerkteDaten.h"
 #include "core/IoFehler.h"
 #include "core/KaderDatei.h"
 #include "core/KaderStatistik.h"
@@ -61,9 +60,8 @@ struct Personen {
     std::vector<TTrainer> trainer;                // from element 1
     std::vector<TTrainerStationen> stationen;     // from element 1, in file order
     std::map<std::uint16_t, std::array<long long, 2>> karriere;  // games and goals per player
-    // The match dates ("TT.MM.JJJJ") converted to "JJJJMMTT" so far; a date that gives none is
-    // converted, and reported, again each time.
-    QHash<QString, QString> stationsDaten;
+    // The match dates ("TT.MM.JJJJ") as "JJJJMMTT".
+    GemerkteDaten stationsDaten{QStringLiteral("JJJJMMTT"), QStringLiteral("TT.MM.JJJJ")};
 
     std::size_t anzahlSchiedsrichter() const { return schiedsrichter.size() - 1; }
 };
@@ -141,16 +139,7 @@ void bucheTrainerDesSpiels(Personen& p, const TSpielpaarung& paarung, std::uint8
         TrainerErgebnisKennung(SpielBilanzKennung(paarung.HeimVerein, paarung.GastVerein), paarung.HeimVerein,
                                paarung.GastVerein, t.HeimVerein, t.GastVerein);
     const QString tag = SpieldatumImSpielplan(spieltag, paarung.Spielnummer);
-    QString datum;
-    if (!tag.isEmpty()) {
-        const auto bekannt = p.stationsDaten.constFind(tag);
-        if (bekannt != p.stationsDaten.cend()) {
-            datum = *bekannt;
-        } else {
-            datum = DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TT.MM.JJJJ"), tag);
-            if (!datum.trimmed().isEmpty()) p.stationsDaten.insert(tag, datum);
-        }
-    }
+    const QString datum = tag.isEmpty() ? QString() : p.stationsDaten.umgewandelt(tag);
     bucheTrainer(p, t.HeimTrainer, kennung.at(0).toLatin1(), datum);
     bucheTrainer(p, t.GastTrainer, kennung.at(1).toLatin1(), datum);
 }
