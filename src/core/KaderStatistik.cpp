@@ -136,6 +136,13 @@ void bucheAenderung(TKaderZaehler& z, const Aenderung& a, Richtung richtung) {
     zaehle(z.VerschosseneElfmeter, richtung, a.verschossen);
 }
 
+// The direction in which an update of counter group `gruppe` with mode text `modus` moves the
+// counters; none for another group or another mode text, which change no counter.
+Richtung gebuchteRichtung(std::string_view modus, int gruppe) {
+    if (gruppe != 1 && gruppe != 2) return Richtung::Keine;
+    return plusOderMinus(modus);
+}
+
 // Sorts the used entries of Kader by club; returns how many there are.
 int sortiereBelegte() {
     const int n = static_cast<int>(std::count_if(Kader.begin(), Kader.end(), belegt));
@@ -148,8 +155,7 @@ int sortiereBelegte() {
 void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein,
                                 std::uint16_t gastVerein) {
     const int n = sortiereBelegte();
-    if (gruppe != 1 && gruppe != 2) return;
-    const Richtung richtung = plusOderMinus(modus);
+    const Richtung richtung = gebuchteRichtung(modus, gruppe);
     if (richtung == Richtung::Keine) return;
 
     for (const std::uint16_t verein : {heimVerein, gastVerein}) {
@@ -194,8 +200,7 @@ void KaderStatistikFolge::aktualisiere(std::string_view modus, int gruppe, std::
         }
         bereit_ = true;
     }
-    if (gruppe != 1 && gruppe != 2) return;
-    const Richtung richtung = plusOderMinus(modus);
+    const Richtung richtung = gebuchteRichtung(modus, gruppe);
     if (richtung == Richtung::Keine) return;
 
     for (const std::uint16_t verein : {heimVerein, gastVerein}) {
