@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Bytes.h"
@@ -22,9 +19,9 @@
 #include "core/OffeneSaisonDatei.h"
 #include "core/PersonenDatei.h"
 #include "core/PersonenStatistik.h"
-#include "core/RecordDatei.h"
 #include "core/RelegationsDatei.h"
 #include "core/SaisonDateien.h"
+#include "core/SaisonSpielIndex.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/SpielDetailDatei.h"
 #include "core/SpielDetailsPflege.h"
@@ -206,39 +203,6 @@ void halteSaisonDateien(Dateipuffer& puffer) {
     for (const char art : {'S', 'X'}) HalteOffeneSaisonDatei(puffer, art, true);
 }
 
-// The detail index of the loaded season, read once for its matches: a match number is found
-// as SucheSpielIndex finds it, at its first record, which SpielIndex then holds; a number not
-// found leaves SpielIndex as the last record, as that search does.
-class DetailIndex {
-public:
-    DetailIndex() {
-        std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('I', sizeof(TSpielIndex));
-        if (!datei || !datei->vorhanden()) return;
-        vorhanden_ = true;
-        const qint64 anzahl = std::min<qint64>(datei->anzahl(), std::numeric_limits<int>::max() - 1);
-        saetze_.resize(static_cast<std::size_t>(anzahl));
-        saetze_.resize(static_cast<std::size_t>(datei->leseSaetze(0, std::span<TSpielIndex>(saetze_))));
-        erste_.reserve(saetze_.size());
-        for (std::size_t i = 0; i < saetze_.size(); ++i) erste_.emplace(saetze_[i].Spielnummer, i);
-    }
-
-    bool suche(std::uint16_t spielnummer) const {
-        if (!vorhanden_) return false;
-        const auto gefunden = erste_.find(spielnummer);
-        if (gefunden != erste_.end()) {
-            SpielIndex = saetze_[gefunden->second];
-            return true;
-        }
-        if (!saetze_.empty()) SpielIndex = saetze_.back();
-        return false;
-    }
-
-private:
-    bool vorhanden_ = false;
-    std::vector<TSpielIndex> saetze_;
-    std::unordered_map<std::uint16_t, std::size_t> erste_;  // the first record of each match number
-};
-
 // Replays every match of the season with an index record, and books every club caution record
 // on its matchday's statistics and, for a match with details, on its referee's cards.
 void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const NeuberechnungsMeldung& melde) {
@@ -249,7 +213,7 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const Neuberechnu
     }
     std::vector<bool> gebucht(verwarnungen.size(), false);
     KaderStatistikFolge kader;
-    const DetailIndex index;
+    const SaisonSpielIndex index;
 
     for (int tag = 1; tag <= SaisonDaten.AnzahlSpieltage && Arr1<TSpieltag, 46>::gueltig(tag); ++tag) {
         const QString schritt = tag > SaisonDaten.AktuellerSpieltag
@@ -262,7 +226,8 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const Neuberechnu
             const auto spieltag = static_cast<std::uint8_t>(tag);
             ClearSpielIndex();
             ClearSpielDetails();
-            const bool details = index.suche(paarung.Spielnummer);
+            int position = 0;
+            const bool details = index.suche(paarung.Spielnummer, position);
             if (details) {
                 DetailAnzahlen anzahlen{};
                 DetailSatznummern nummern{};
