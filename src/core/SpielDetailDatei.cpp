@@ -241,12 +241,16 @@ void SchreibeSpielIndex(int& position) {
 }
 
 void LadeSpielDetails(DetailAnzahlen& anzahlen, DetailSatznummern& satznummern) {
+    std::optional<RecordDatei> datei;
+    if (SpielIndex.ErsterDetailsatz != 0) datei = LeseOffeneSaisonDatei('D', sizeof(TDetailDatensatz));
+    LadeSpielDetailsAus(datei ? &*datei : nullptr, anzahlen, satznummern);
+}
+
+void LadeSpielDetailsAus(RecordDatei* datei, DetailAnzahlen& anzahlen, DetailSatznummern& satznummern) {
     anzahlen[9] = 0;
     satznummern.fill(0);
     const std::uint16_t erster = SpielIndex.ErsterDetailsatz;
-    if (erster == 0) return;
-    std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('D', sizeof(TDetailDatensatz));
-    if (!datei || !datei->vorhanden()) return;
+    if (erster == 0 || datei == nullptr || !datei->vorhanden()) return;
     detailkette::lade(*datei, erster, anzahlen, satznummern);
 }
 
