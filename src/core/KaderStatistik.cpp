@@ -1,6 +1,8 @@
 #include "core/KaderStatistik.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -17,85 +19,117 @@ bool belegt(const TKaderEintrag& k) { return k.KaderStatus != ' ' && k.KaderStat
 // What the loaded match adds to (or takes from) the counters of one player at one club, each
 // field a number of steps of one.
 struct Aenderung {
-    std::uint16_t spieler = 0;
-    int spiele = 0;
-    int ausgewechselt = 0;
-    int eingewechselt = 0;
-    int tore = 0;
-    int eigentore = 0;
-    int elfmetertore = 0;
-    int verschossen = 0;
-    int gelb = 0;
-    int gelbRot = 0;
-    int rot = 0;
+    std::uint16_t spieler;
+    int spiele;
+    int ausgewechselt;
+    int eingewechselt;
+    int tore;
+    int eigentore;
+    int elfmetertore;
+    int verschossen;
+    int gelb;
+    int gelbRot;
+    int rot;
 };
 
-// The changes of the loaded match for the players of club `verein`, found in one walk over the
-// detail groups: a line-up record gives one game to each player it names; a substitution record
-// counts a player once going off and once coming on (which is also a game), however often he is
-// named in it; every goal and caution event and every missed penalty counts.
+// The most players the detail groups can name for one club: every place of the line-ups, both
+// players of every substitution, every goal and caution event and every missed penalty.
+constexpr std::size_t MeisteSpieler =
+    decltype(Aufstellungen)::groesse * decltype(TAufstellungDaten::SpielerNummern)::groesse +
+    decltype(Auswechslungen)::groesse * decltype(TAuswechslungDaten::SpielerRaus)::groesse * 2 +
+    decltype(Ereignisse)::groesse * decltype(TEreignisDaten::Eintrag)::groesse +
+    decltype(TElfmeterDaten::Schuetzen)::groesse;
+
+// The changes of the loaded match for the players of the home and the away club (sides 0 and
+// 1; a club 0 gets none), found in one walk over the detail groups: a line-up record gives one
+// game to each player it names; a substitution record counts a player once going off and once
+// coming on (which is also a game), however often he is named in it; every goal and caution
+// event and every missed penalty counts. Each side's players are listed in the order in which
+// the walk first names them.
 class Aenderungen {
 public:
-    explicit Aenderungen(std::uint16_t verein) {
-        liste_.reserve(40);
+    Aenderungen(std::uint16_t heimVerein, std::uint16_t gastVerein) : vereine_{heimVerein, gastVerein} {
         for (const TDetailDatensatz& satz : Aufstellungen) {
             const TAufstellungDaten& a = satz.Aufstellung;
-            if (satz.Detailart != 'A' || a.VereinsNummer != verein) continue;
-            for (auto s = a.SpielerNummern.begin(); s != a.SpielerNummern.end(); ++s) {
-                if (*s != 0 && std::find(a.SpielerNummern.begin(), s, *s) == s) ++von(*s).spiele;
-            }
+            if (satz.Detailart != 'A') continue;
+            fuerSeiten(a.VereinsNummer, [&a, this](std::size_t seite) {
+                for (auto s = a.SpielerNummern.begin(); s != a.SpielerNummern.end(); ++s) {
+                    if (*s != 0 && std::find(a.SpielerNummern.begin(), s, *s) == s) ++von(seite, *s).spiele;
+                }
+            });
         }
         const int proSpiel = auswechslungenProSpiel();
         for (const TDetailDatensatz& satz : Auswechslungen) {
             if (satz.Detailart != 'U') continue;
             const TAuswechslungDaten& w = satz.Auswechslung;
             for (int k = 1; k <= proSpiel; ++k) {
-                if (w.VereinsNummern[k] != verein) continue;
-                if (w.SpielerRaus[k] != 0 && !frueher(w, k, w.SpielerRaus[k], true))
-                    ++von(w.SpielerRaus[k]).ausgewechselt;
-                if (w.SpielerRein[k] != 0 && !frueher(w, k, w.SpielerRein[k], false)) {
-                    Aenderung& a = von(w.SpielerRein[k]);
-                    ++a.eingewechselt;
-                    ++a.spiele;
-                }
+                fuerSeiten(w.VereinsNummern[k], [&w, k, this](std::size_t seite) {
+                    if (w.SpielerRaus[k] != 0 && !frueher(w, k, w.SpielerRaus[k], true))
+                        ++von(seite, w.SpielerRaus[k]).ausgewechselt;
+                    if (w.SpielerRein[k] != 0 && !frueher(w, k, w.SpielerRein[k], false)) {
+                        Aenderung& a = von(seite, w.SpielerRein[k]);
+                        ++a.eingewechselt;
+                        ++a.spiele;
+                    }
+                });
             }
         }
         fuerJedesEreignis(TorSatz, [&](const TSpielEreignis& e) {
-            if (e.VereinsNummer != verein) return;
-            Aenderung& a = von(e.SpielerNummer);
-            if (e.Art < Eigentor) ++a.tore;
-            if (e.Art == 3 || e.Art == 4 || e.Art == 7) ++a.elfmetertore;
-            if (e.Art == Eigentor) ++a.eigentore;
+            fuerSeiten(e.VereinsNummer, [&e, this](std::size_t seite) {
+                Aenderung& a = von(seite, e.SpielerNummer);
+                if (e.Art < Eigentor) ++a.tore;
+                if (e.Art == 3 || e.Art == 4 || e.Art == 7) ++a.elfmetertore;
+                if (e.Art == Eigentor) ++a.eigentore;
+            });
         });
         fuerJedesEreignis(VerwarnungsSatz, [&](const TSpielEreignis& e) {
-            if (e.VereinsNummer != verein) return;
-            Aenderung& a = von(e.SpielerNummer);
-            if (e.Art == 1) ++a.rot;
-            if (e.Art == 2) ++a.gelbRot;
-            if (e.Art == 3) ++a.gelb;
+            fuerSeiten(e.VereinsNummer, [&e, this](std::size_t seite) {
+                Aenderung& a = von(seite, e.SpielerNummer);
+                if (e.Art == 1) ++a.rot;
+                if (e.Art == 2) ++a.gelbRot;
+                if (e.Art == 3) ++a.gelb;
+            });
         });
         const TElfmeterDaten& e = VerschosseneElfmeter.Elfmeter;
         for (std::size_t k = 1; k <= e.Schuetzen.groesse; ++k) {
-            if (e.Schuetzen[k] != 0 && e.VereinsNummern[k] == verein) ++von(e.Schuetzen[k]).verschossen;
+            if (e.Schuetzen[k] == 0) continue;
+            fuerSeiten(e.VereinsNummern[k],
+                       [&e, k, this](std::size_t seite) { ++von(seite, e.Schuetzen[k]).verschossen; });
         }
     }
 
-    // The player's changes; nothing when the match names him nowhere for the club.
-    const Aenderung* fuer(std::uint16_t spieler) const {
-        const auto a = std::find_if(liste_.begin(), liste_.end(),
-                                    [spieler](const Aenderung& x) { return x.spieler == spieler; });
-        return a == liste_.end() ? nullptr : &*a;
+    // The changes of the side's players.
+    std::span<const Aenderung> alle(std::size_t seite) const {
+        return std::span<const Aenderung>(listen_[seite]).first(anzahl_[seite]);
     }
 
-    bool leer() const { return liste_.empty(); }
-    const std::vector<Aenderung>& alle() const { return liste_; }
+    // The player's changes on the side; nothing when the match names him nowhere for its club.
+    const Aenderung* fuer(std::size_t seite, std::uint16_t spieler) const {
+        for (const Aenderung& a : alle(seite)) {
+            if (a.spieler == spieler) return &a;
+        }
+        return nullptr;
+    }
 
 private:
-    Aenderung& von(std::uint16_t spieler) {
-        for (Aenderung& a : liste_) {
-            if (a.spieler == spieler) return a;
+    // Calls `f` with each side whose club is `verein`.
+    template <typename F>
+    void fuerSeiten(std::uint16_t verein, F f) {
+        for (std::size_t seite = 0; seite < 2; ++seite) {
+            if (verein != 0 && vereine_[seite] == verein) f(seite);
         }
-        return liste_.emplace_back(Aenderung{.spieler = spieler});
+    }
+
+    Aenderung& von(std::size_t seite, std::uint16_t spieler) {
+        std::array<Aenderung, MeisteSpieler>& liste = listen_[seite];
+        std::size_t& anzahl = anzahl_[seite];
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (liste[i].spieler == spieler) return liste[i];
+        }
+        Aenderung& neu = liste[anzahl++];
+        neu = Aenderung{};
+        neu.spieler = spieler;
+        return neu;
     }
 
     // Whether the player was named for the club in an earlier substitution of the record, going
@@ -108,7 +142,10 @@ private:
         return false;
     }
 
-    std::vector<Aenderung> liste_;
+    std::array<std::uint16_t, 2> vereine_;
+    std::array<std::size_t, 2> anzahl_{};
+    // Left unset beyond anzahl_: no record is set up before the walk names its player.
+    std::array<std::array<Aenderung, MeisteSpieler>, 2> listen_;
 };
 
 struct VereinKleiner {
@@ -136,6 +173,13 @@ void bucheAenderung(TKaderZaehler& z, const Aenderung& a, Richtung richtung) {
     zaehle(z.VerschosseneElfmeter, richtung, a.verschossen);
 }
 
+// The direction in which an update of counter group `gruppe` with mode text `modus` moves the
+// counters; none for another group or another mode text, which change no counter.
+Richtung gebuchteRichtung(std::string_view modus, int gruppe) {
+    if (gruppe != 1 && gruppe != 2) return Richtung::Keine;
+    return plusOderMinus(modus);
+}
+
 // Sorts the used entries of Kader by club; returns how many there are.
 int sortiereBelegte() {
     const int n = static_cast<int>(std::count_if(Kader.begin(), Kader.end(), belegt));
@@ -148,19 +192,18 @@ int sortiereBelegte() {
 void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein,
                                 std::uint16_t gastVerein) {
     const int n = sortiereBelegte();
-    if (gruppe != 1 && gruppe != 2) return;
-    const Richtung richtung = plusOderMinus(modus);
+    const Richtung richtung = gebuchteRichtung(modus, gruppe);
     if (richtung == Richtung::Keine) return;
 
-    for (const std::uint16_t verein : {heimVerein, gastVerein}) {
-        if (verein == 0) continue;
-        const Aenderungen aenderungen(verein);
-        if (aenderungen.leer()) continue;
+    const Aenderungen aenderungen(heimVerein, gastVerein);
+    for (std::size_t seite = 0; seite < 2; ++seite) {
+        const std::uint16_t verein = seite == 0 ? heimVerein : gastVerein;
+        if (verein == 0 || aenderungen.alle(seite).empty()) continue;
         // The used entries are sorted by club now: the club's entries lie together.
         const auto [von, bis] = std::equal_range(Kader.begin(), Kader.begin() + n, verein, VereinKleiner{});
         for (TKaderEintrag* eintrag = von; eintrag != bis; ++eintrag) {
             if (eintrag->SpielerNummer == 0) continue;
-            const Aenderung* a = aenderungen.fuer(eintrag->SpielerNummer);
+            const Aenderung* a = aenderungen.fuer(seite, eintrag->SpielerNummer);
             if (a == nullptr) continue;
             bucheAenderung(gruppe == 1 ? eintrag->LigaZaehler : eintrag->RelegationsZaehler, *a, richtung);
         }
@@ -194,14 +237,13 @@ void KaderStatistikFolge::aktualisiere(std::string_view modus, int gruppe, std::
         }
         bereit_ = true;
     }
-    if (gruppe != 1 && gruppe != 2) return;
-    const Richtung richtung = plusOderMinus(modus);
+    const Richtung richtung = gebuchteRichtung(modus, gruppe);
     if (richtung == Richtung::Keine) return;
 
-    for (const std::uint16_t verein : {heimVerein, gastVerein}) {
-        if (verein == 0) continue;
-        const Aenderungen aenderungen(verein);
-        for (const Aenderung& a : aenderungen.alle()) {
+    const Aenderungen aenderungen(heimVerein, gastVerein);
+    for (std::size_t seite = 0; seite < 2; ++seite) {
+        const std::uint16_t verein = seite == 0 ? heimVerein : gastVerein;
+        for (const Aenderung& a : aenderungen.alle(seite)) {
             const std::uint16_t erster = erster_[slot(a.spieler)];
             if (erster == 0) continue;
             for (std::size_t i = erster - 1u; i < plaetze_.size() && plaetze_[i].spieler == a.spieler; ++i) {

@@ -3,12 +3,12 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "core/OffeneSaisonDatei.h"
+#include "core/SaisonSpielIndex.h"
 #include "core/SatzPosition.h"
 
 namespace {
@@ -230,31 +230,7 @@ void legeSatzNullAn(RecordDatei& datei) {
 }  // namespace detailkette
 
 bool SucheSpielIndex(std::uint16_t spielnummer, int& position) {
-    std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('I', sizeof(TSpielIndex));
-    if (!datei || !datei->vorhanden()) return false;
-    const qint64 saetze = std::min<qint64>(datei->anzahl(), std::numeric_limits<int>::max() - 1);
-    int freierPlatz = 0;
-    // Read in blocks; SpielIndex ends as the record found, else as the last record read.
-    std::array<TSpielIndex, 128> block;
-    for (qint64 von = 0; von < saetze;) {
-        const auto gewollt = static_cast<std::size_t>(std::min<qint64>(saetze - von, block.size()));
-        const qint64 gelesen = datei->leseSaetze(von, std::span<TSpielIndex>(block).first(gewollt));
-        for (qint64 k = 0; k < gelesen; ++k) {
-            const TSpielIndex& satz = block[static_cast<std::size_t>(k)];
-            const qint64 nr = von + k;
-            if (satz.Spielnummer == spielnummer) {
-                SpielIndex = satz;
-                position = static_cast<int>(nr + 1);
-                return true;
-            }
-            if (satz.IndexStatus == 'D' && freierPlatz == 0) freierPlatz = static_cast<int>(nr + 1);
-        }
-        if (gelesen > 0) SpielIndex = block[static_cast<std::size_t>(gelesen - 1)];
-        if (gelesen < static_cast<qint64>(gewollt)) break;
-        von += gelesen;
-    }
-    if (position == 0) position = freierPlatz;
-    return false;
+    return SaisonSpielIndex().suche(spielnummer, position);
 }
 
 void SchreibeSpielIndex(int& position) {
@@ -265,12 +241,16 @@ void SchreibeSpielIndex(int& position) {
 }
 
 void LadeSpielDetails(DetailAnzahlen& anzahlen, DetailSatznummern& satznummern) {
+    std::optional<RecordDatei> datei;
+    if (SpielIndex.ErsterDetailsatz != 0) datei = LeseOffeneSaisonDatei('D', sizeof(TDetailDatensatz));
+    LadeSpielDetailsAus(datei ? &*datei : nullptr, anzahlen, satznummern);
+}
+
+void LadeSpielDetailsAus(RecordDatei* datei, DetailAnzahlen& anzahlen, DetailSatznummern& satznummern) {
     anzahlen[9] = 0;
     satznummern.fill(0);
     const std::uint16_t erster = SpielIndex.ErsterDetailsatz;
-    if (erster == 0) return;
-    std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('D', sizeof(TDetailDatensatz));
-    if (!datei || !datei->vorhanden()) return;
+    if (erster == 0 || datei == nullptr || !datei->vorhanden()) return;
     detailkette::lade(*datei, erster, anzahlen, satznummern);
 }
 

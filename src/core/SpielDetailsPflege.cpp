@@ -238,16 +238,22 @@ QString datumZumAbziehen(const TDetailSpiel& spiel) {
 
 }  // namespace
 
-QString SpieldatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer) {
+QString GespeichertesSpieldatum(std::uint8_t spieltag, std::uint16_t spielnummer) {
     if (!Arr1<TSpieltag, 46>::gueltig(spieltag)) return {};
     const TSpieltag& tag = Spieltage[spieltag];
     for (const TSpielpaarung& p : tag.Paarungen) {
         if (p.Spielnummer != spielnummer || spielnummer == 0) continue;
-        const QString datum = !p.Datum.empty() ? p.Datum.q() : tag.Datum.q();
+        QString datum = !p.Datum.empty() ? p.Datum.q() : tag.Datum.q();
         if (datum.trimmed().isEmpty()) return {};
-        return DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), datum);
+        return datum;
     }
     return {};
+}
+
+QString SpieldatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer) {
+    const QString datum = GespeichertesSpieldatum(spieltag, spielnummer);
+    if (datum.isEmpty()) return {};
+    return DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), datum);
 }
 
 QString SpeichereDetailDatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer, const QString& datum) {

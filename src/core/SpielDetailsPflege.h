@@ -30,6 +30,8 @@ struct TDetailSpiel {
 // The date of the match in the open season's fixture list as "TT.MM.JJJJ": its own date, else
 // its matchday's; empty when neither has one or the match is not on the matchday.
 QString SpieldatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer);
+// The same date as stored ("TTMMJJJJ"), which SpieldatumImSpielplan converts; empty likewise.
+QString GespeichertesSpieldatum(std::uint8_t spieltag, std::uint16_t spielnummer);
 
 // After the details of a league match were saved: the match in the open season's fixture list
 // takes the date they were added under, `datum` ("TT.MM.JJJJ") when it holds one (a blank

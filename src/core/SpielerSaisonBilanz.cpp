@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <string>
 #include <optional>
 #include <vector>
 
-#include "core/DatumRoutinen.h"
+#include "core/GemerkteDaten.h"
+#include "core/SaisonSpielIndex.h"
 #include "core/SpielDetailDatei.h"
 #include "core/StatistikZaehler.h"
 #include "core/TKaderEintrag.h"
@@ -19,66 +18,73 @@ using namespace statistik;
 namespace {
 
 // A match walked for the listed clubs: its date ("JJJJMMTT"), number and the clubs (places in
-// the list) for which it is the first match on its matchday.
+// the list) for which it is the first match on its matchday, at [von, bis) of the clubs of
+// TVereinsSpiele.
 struct TVereinsSpiel {
     QString datum;
     std::uint16_t spielnummer;
-    std::vector<std::size_t> vereine;
+    std::uint32_t von;
+    std::uint32_t bis;
 };
 
-QString sortierDatum(const PString<8>& datum) {
-    const QString tag = datum.q().trimmed();
-    return DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"), tag);
-}
+struct TVereinsSpiele {
+    std::vector<TVereinsSpiel> spiele;
+    std::vector<std::size_t> vereine;
+
+    std::span<const std::size_t> vereineVon(const TVereinsSpiel& s) const {
+        return std::span<const std::size_t>(vereine).subspan(s.von, s.bis - s.von);
+    }
+};
 
 // The matches of the listed clubs of the season in date order: on each matchday the first match
 // of each club, dated by the match, or by its matchday when the match has no date of its own.
 // Taken club by club and sorted stably, each club's matches come in the order its own list,
 // sorted stably by date, gives them.
-std::vector<TVereinsSpiel> spieleDerVereine(std::span<const TVereinsKartenbilanz> vereine) {
-    std::vector<TVereinsSpiel> spiele;
+TVereinsSpiele spieleDerVereine(std::span<const TVereinsKartenbilanz> vereine) {
+    TVereinsSpiele ergebnis;
+    std::vector<TVereinsSpiel>& spiele = ergebnis.spiele;
     const int spieltage = std::min<int>(SaisonDaten.AnzahlSpieltage, static_cast<int>(Spieltage.groesse));
     const int proSpieltag = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
-    std::array<std::vector<std::size_t>, 13> proPaarung;
-    // The dates sorted so far, by their stored text; a date that gives none is converted, and
-    // reported, again each time.
-    std::map<std::string, QString, std::less<>> sortiert;
-    const auto sortierDatumVon = [&sortiert](const PString<8>& datum) {
-        const auto bekannt = sortiert.find(datum.sv());
-        if (bekannt != sortiert.end()) return bekannt->second;
-        QString ergebnis = sortierDatum(datum);
-        if (!ergebnis.trimmed().isEmpty()) sortiert.emplace(datum.sv(), ergebnis);
-        return ergebnis;
-    };
+    spiele.reserve(static_cast<std::size_t>(std::max(spieltage, 0) * std::max(proSpieltag, 0)));
+    ergebnis.vereine.reserve(spiele.capacity() * 2);
+    // The pairing of each listed club on the matchday, 0 for none.
+    std::vector<int> paarungDes(vereine.size(), 0);
+    GemerkteDaten sortiert(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"));
     for (int tag = 1; tag <= spieltage; ++tag) {
         const TSpieltag& spieltag = Spieltage[tag];
-        for (std::vector<std::size_t>& v : proPaarung) v.clear();
         for (std::size_t i = 0; i < vereine.size(); ++i) {
+            paarungDes[i] = 0;
             const std::uint16_t verein = vereine[i].verein;
             if (verein == 0) continue;
             for (int k = 1; k <= proSpieltag; ++k) {
                 const TSpielpaarung& p = spieltag.Paarungen[k];
                 if (p.HeimVerein != verein && p.GastVerein != verein) continue;
-                proPaarung[static_cast<std::size_t>(k)].push_back(i);
+                paarungDes[i] = k;
                 break;
             }
         }
         for (int k = 1; k <= proSpieltag; ++k) {
-            std::vector<std::size_t>& fuer = proPaarung[static_cast<std::size_t>(k)];
-            if (fuer.empty()) continue;
+            const auto von = static_cast<std::uint32_t>(ergebnis.vereine.size());
+            for (std::size_t i = 0; i < vereine.size(); ++i) {
+                if (paarungDes[i] == k) ergebnis.vereine.push_back(i);
+            }
+            const auto bis = static_cast<std::uint32_t>(ergebnis.vereine.size());
+            if (von == bis) continue;
             const TSpielpaarung& p = spieltag.Paarungen[k];
-            const PString<8>& datum = p.Datum.q().trimmed().isEmpty() ? spieltag.Datum : p.Datum;
-            QString datumSortiert = sortierDatumVon(datum);
+            QString datum = p.Datum.q().trimmed();
+            if (datum.isEmpty()) datum = spieltag.Datum.q().trimmed();
+            QString datumSortiert = sortiert.umgewandelt(datum);
             // A date that gives none is reported by the conversion, once for each club, as when
             // every club's matches are taken on their own.
-            for (std::size_t n = 1; n < fuer.size() && datumSortiert.trimmed().isEmpty(); ++n) sortierDatum(datum);
-            spiele.push_back({std::move(datumSortiert), p.Spielnummer, std::move(fuer)});
-            fuer = {};
+            for (std::uint32_t n = 1; n < bis - von && datumSortiert.trimmed().isEmpty(); ++n) {
+                sortiert.umgewandelt(datum);
+            }
+            spiele.push_back({std::move(datumSortiert), p.Spielnummer, von, bis});
         }
     }
     std::stable_sort(spiele.begin(), spiele.end(),
                      [](const TVereinsSpiel& a, const TVereinsSpiel& b) { return a.datum < b.datum; });
-    return spiele;
+    return ergebnis;
 }
 
 void startwerte(std::span<TSpielerKartenbilanz> spieler, std::uint16_t verein) {
@@ -125,29 +131,39 @@ std::optional<std::uint16_t> zaehleKarte(std::span<TSpielerKartenbilanz> spieler
     return stand;
 }
 
-// Loads the details of the match into the cleared detail groups; false when it has none.
-bool ladeSpiel(std::uint16_t spielnummer, int& position, DetailAnzahlen& anzahlen, DetailSatznummern& nummern) {
+// Loads the details of the match into the cleared detail groups, through `spiele` when given,
+// else from the files; false when it has none.
+bool ladeSpiel(std::uint16_t spielnummer, int& position, DetailAnzahlen& anzahlen, DetailSatznummern& nummern,
+               SaisonSpiele* spiele = nullptr) {
     ClearSpielDetails();
     anzahlen.fill(0);
     nummern.fill(0);
     position = 0;
-    if (spielnummer == 0 || !SucheSpielIndex(spielnummer, position)) return false;
+    if (spielnummer == 0) return false;
+    if (spiele != nullptr) {
+        if (!spiele->suche(spielnummer, position)) return false;
+        spiele->ladeDetails(anzahlen, nummern);
+        return true;
+    }
+    if (!SucheSpielIndex(spielnummer, position)) return false;
     LadeSpielDetails(anzahlen, nummern);
     return true;
 }
 
 }  // namespace
 
-void SpielerSaisonBilanzen(std::span<const TVereinsKartenbilanz> vereine, bool schreiben, const QString& datum) {
+void SpielerSaisonBilanzen(std::span<const TVereinsKartenbilanz> vereine, bool schreiben, const QString& datum,
+                           SaisonSpiele* spiele) {
     for (const TVereinsKartenbilanz& v : vereine) startwerte(v.spieler, v.verein);
     DetailAnzahlen anzahlen{};
     DetailSatznummern nummern{};
     int position = 0;
-    for (const TVereinsSpiel& spiel : spieleDerVereine(vereine)) {
+    const TVereinsSpiele gang = spieleDerVereine(vereine);
+    for (const TVereinsSpiel& spiel : gang.spiele) {
         if (!(spiel.datum < datum)) break;
-        if (!ladeSpiel(spiel.spielnummer, position, anzahlen, nummern)) continue;
+        if (!ladeSpiel(spiel.spielnummer, position, anzahlen, nummern, spiele)) continue;
         bool geaendert = false;
-        for (const std::size_t i : spiel.vereine) {
+        for (const std::size_t i : gang.vereineVon(spiel)) {
             const TVereinsKartenbilanz& v = vereine[i];
             fuerJedesEreignis(VerwarnungsSatz, [&](TSpielEreignis& e) {
                 if (e.VereinsNummer != v.verein) return;

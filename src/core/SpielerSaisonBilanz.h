@@ -35,8 +35,15 @@ struct TVereinsKartenbilanz {
     std::span<TSpielerKartenbilanz> spieler;
 };
 
+class SaisonSpiele;
+
 // The counting and renumbering of SpielerSaisonBilanz for several clubs up to the same `datum`,
 // with the result of calling it for the clubs one after the other in the order listed (without
 // its final load): a match of two listed clubs is loaded, renumbered for both and written once.
-// The detail groups and SpielIndex are left as the last walked match had them.
-void SpielerSaisonBilanzen(std::span<const TVereinsKartenbilanz> vereine, bool schreiben, const QString& datum);
+// The detail groups and SpielIndex are left as the last walked match had them. A run that has
+// the season's matches open already (SaisonSpielIndex.h) hands them over as `spiele`, through
+// which the matches are then found and loaded instead of searching the index file and looking
+// up the detail file for each; renumbering rewrites index records as they are, so its index
+// stays valid.
+void SpielerSaisonBilanzen(std::span<const TVereinsKartenbilanz> vereine, bool schreiben, const QString& datum,
+                           SaisonSpiele* spiele = nullptr);

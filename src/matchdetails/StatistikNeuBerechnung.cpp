@@ -1,19 +1,15 @@
 #include "matchdetails/StatistikNeuBerechnung.h"
 
-#include <QHash>
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Bytes.h"
 #include "core/Dateipuffer.h"
-#include "core/DatumRoutinen.h"
+#include "core/GemerkteDaten.h"
 #include "core/IoFehler.h"
 #include "core/KaderDatei.h"
 #include "core/KaderStatistik.h"
@@ -23,9 +19,9 @@
 #include "core/OffeneSaisonDatei.h"
 #include "core/PersonenDatei.h"
 #include "core/PersonenStatistik.h"
-#include "core/RecordDatei.h"
 #include "core/RelegationsDatei.h"
 #include "core/SaisonDateien.h"
+#include "core/SaisonSpielIndex.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/SpielDetailDatei.h"
 #include "core/SpielDetailsPflege.h"
@@ -61,9 +57,14 @@ struct Personen {
     std::vector<TTrainer> trainer;                // from element 1
     std::vector<TTrainerStationen> stationen;     // from element 1, in file order
     std::map<std::uint16_t, std::array<long long, 2>> karriere;  // games and goals per player
-    // The match dates ("TT.MM.JJJJ") converted to "JJJJMMTT" so far; a date that gives none is
-    // converted, and reported, again each time.
-    QHash<QString, QString> stationsDaten;
+    // By coach number: the place in `trainer` of the first coach with it, and in `stationen` of
+    // the first station record ("S") with it; 0 for none.
+    std::vector<std::uint32_t> trainerStelle;
+    std::vector<std::uint32_t> stationenStelle;
+    // The match dates as stored ("TTMMJJJJ") as the fixture list shows them ("TT.MM.JJJJ"), and
+    // these as "JJJJMMTT".
+    GemerkteDaten spielplanDaten{QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ")};
+    GemerkteDaten stationsDaten{QStringLiteral("JJJJMMTT"), QStringLiteral("TT.MM.JJJJ")};
 
     std::size_t anzahlSchiedsrichter() const { return schiedsrichter.size() - 1; }
 };
@@ -101,6 +102,16 @@ void leseTrainer(Personen& p) {
     TrainerAbfrage(QString(), "AlleTrainer", anzahl, p.trainer, p.stationen, erfolge);
     p.trainer.resize(std::size_t{anzahl} + 1);
     for (std::size_t i = 1; i < p.trainer.size(); ++i) p.trainer[i].Spiele = 0;
+    p.trainerStelle.assign(std::size_t{0xFFFF} + 1, 0);
+    p.stationenStelle.assign(std::size_t{0xFFFF} + 1, 0);
+    // Walked backwards, so that the first of several records with a number stays.
+    for (std::size_t i = p.trainer.size(); i-- > 1;) {
+        p.trainerStelle[p.trainer[i].TrainerNummer] = static_cast<std::uint32_t>(i);
+    }
+    for (std::size_t i = p.stationen.size(); i-- > 1;) {
+        const TTrainerStationen& st = p.stationen[i];
+        if (st.Datensatzart == 'S') p.stationenStelle[st.TrainerNummer] = static_cast<std::uint32_t>(i);
+    }
     for (std::size_t i = 1; i < p.stationen.size(); ++i) {
         for (TTrainerStation& st : p.stationen[i].Stationen) {
             st.Siege = 0;
@@ -111,19 +122,17 @@ void leseTrainer(Personen& p) {
 }
 
 TTrainerStationen* stationenVon(Personen& p, std::uint16_t trainer) {
-    for (std::size_t i = 1; i < p.stationen.size(); ++i) {
-        if (p.stationen[i].Datensatzart == 'S' && p.stationen[i].TrainerNummer == trainer) return &p.stationen[i];
-    }
-    return nullptr;
+    const std::uint32_t stelle = p.stationenStelle[trainer];
+    return stelle == 0 ? nullptr : &p.stationen[stelle];
 }
 
 // One match more for the coach and, at the station that covers `datum` ("JJJJMMTT"), one more
 // won, drawn or lost match.
 void bucheTrainer(Personen& p, std::uint16_t trainer, char ergebnis, const QString& datum) {
     if (trainer == 0) return;
-    const auto t = std::find_if(p.trainer.begin() + 1, p.trainer.end(),
-                                [&](const TTrainer& x) { return x.TrainerNummer == trainer; });
-    if (t == p.trainer.end()) return;
+    const std::uint32_t stelle = p.trainerStelle[trainer];
+    if (stelle == 0) return;
+    TTrainer* t = &p.trainer[stelle];
     t->Spiele = gezaehlt(t->Spiele, Richtung::Plus);
     TTrainerStationen* s = stationenVon(p, trainer);
     const int station = s != nullptr && !datum.isEmpty() ? TrainerStationAmDatum(*s, datum) : 0;
@@ -140,17 +149,10 @@ void bucheTrainerDesSpiels(Personen& p, const TSpielpaarung& paarung, std::uint8
     const QString kennung =
         TrainerErgebnisKennung(SpielBilanzKennung(paarung.HeimVerein, paarung.GastVerein), paarung.HeimVerein,
                                paarung.GastVerein, t.HeimVerein, t.GastVerein);
-    const QString tag = SpieldatumImSpielplan(spieltag, paarung.Spielnummer);
-    QString datum;
-    if (!tag.isEmpty()) {
-        const auto bekannt = p.stationsDaten.constFind(tag);
-        if (bekannt != p.stationsDaten.cend()) {
-            datum = *bekannt;
-        } else {
-            datum = DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TT.MM.JJJJ"), tag);
-            if (!datum.trimmed().isEmpty()) p.stationsDaten.insert(tag, datum);
-        }
-    }
+    // The date SpieldatumImSpielplan gives, each stored date converted once.
+    const QString gespeichert = GespeichertesSpieldatum(spieltag, paarung.Spielnummer);
+    const QString tag = gespeichert.isEmpty() ? QString() : p.spielplanDaten.umgewandelt(gespeichert);
+    const QString datum = tag.isEmpty() ? QString() : p.stationsDaten.umgewandelt(tag);
     bucheTrainer(p, t.HeimTrainer, kennung.at(0).toLatin1(), datum);
     bucheTrainer(p, t.GastTrainer, kennung.at(1).toLatin1(), datum);
 }
@@ -217,42 +219,10 @@ void halteSaisonDateien(Dateipuffer& puffer) {
     for (const char art : {'S', 'X'}) HalteOffeneSaisonDatei(puffer, art, true);
 }
 
-// The detail index of the loaded season, read once for its matches: a match number is found
-// as SucheSpielIndex finds it, at its first record, which SpielIndex then holds; a number not
-// found leaves SpielIndex as the last record, as that search does.
-class DetailIndex {
-public:
-    DetailIndex() {
-        std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('I', sizeof(TSpielIndex));
-        if (!datei || !datei->vorhanden()) return;
-        vorhanden_ = true;
-        const qint64 anzahl = std::min<qint64>(datei->anzahl(), std::numeric_limits<int>::max() - 1);
-        saetze_.resize(static_cast<std::size_t>(anzahl));
-        saetze_.resize(static_cast<std::size_t>(datei->leseSaetze(0, std::span<TSpielIndex>(saetze_))));
-        erste_.reserve(saetze_.size());
-        for (std::size_t i = 0; i < saetze_.size(); ++i) erste_.emplace(saetze_[i].Spielnummer, i);
-    }
-
-    bool suche(std::uint16_t spielnummer) const {
-        if (!vorhanden_) return false;
-        const auto gefunden = erste_.find(spielnummer);
-        if (gefunden != erste_.end()) {
-            SpielIndex = saetze_[gefunden->second];
-            return true;
-        }
-        if (!saetze_.empty()) SpielIndex = saetze_.back();
-        return false;
-    }
-
-private:
-    bool vorhanden_ = false;
-    std::vector<TSpielIndex> saetze_;
-    std::unordered_map<std::uint16_t, std::size_t> erste_;  // the first record of each match number
-};
-
 // Replays every match of the season with an index record, and books every club caution record
 // on its matchday's statistics and, for a match with details, on its referee's cards.
-void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const NeuberechnungsMeldung& melde) {
+void spieleDerSaison(const TLigaSaisonEintrag& e, SaisonSpiele& spiele, Personen& p,
+                     const NeuberechnungsMeldung& melde) {
     std::vector<TVereinsVerwarnung> verwarnungen;
     {
         const TVerwarnungenVerein datei(e.Saison.sv(), e.LigaExt.sv(), LigaControl.DatenPfad);
@@ -260,7 +230,6 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const Neuberechnu
     }
     std::vector<bool> gebucht(verwarnungen.size(), false);
     KaderStatistikFolge kader;
-    const DetailIndex index;
 
     for (int tag = 1; tag <= SaisonDaten.AnzahlSpieltage && Arr1<TSpieltag, 46>::gueltig(tag); ++tag) {
         const QString schritt = tag > SaisonDaten.AktuellerSpieltag
@@ -273,11 +242,12 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const Neuberechnu
             const auto spieltag = static_cast<std::uint8_t>(tag);
             ClearSpielIndex();
             ClearSpielDetails();
-            const bool details = index.suche(paarung.Spielnummer);
+            int position = 0;
+            const bool details = spiele.suche(paarung.Spielnummer, position);
             if (details) {
                 DetailAnzahlen anzahlen{};
                 DetailSatznummern nummern{};
-                LadeSpielDetails(anzahlen, nummern);
+                spiele.ladeDetails(anzahlen, nummern);
                 kader.aktualisiere("PLUS", LigaGruppe, paarung.HeimVerein, paarung.GastVerein);
                 AktualisiereTorschuetzen(spieltag, paarung.Spielnummer, "Insert", false);
                 AktualisiereSpieltagStatistik("PLUS", spieltag);
@@ -301,8 +271,8 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, Personen& p, const Neuberechnu
 
 // Renumbers the running card numbers of every match of the season, club by club, for the
 // players with cards in the season, in date order; a match is loaded and written once for
-// both its clubs.
-void nummeriereKarten(const TLigaSaisonEintrag& e, const NeuberechnungsMeldung& melde) {
+// both its clubs. The matches are loaded through the season's matches opened for the replay.
+void nummeriereKarten(const TLigaSaisonEintrag& e, SaisonSpiele& spiele, const NeuberechnungsMeldung& melde) {
     std::vector<std::vector<TSpielerKartenbilanz>> listen;
     std::vector<std::uint16_t> vereine;
     for (int i = 1; i <= SaisonDaten.AnzahlVereine && i <= 24; ++i) {
@@ -326,7 +296,7 @@ void nummeriereKarten(const TLigaSaisonEintrag& e, const NeuberechnungsMeldung& 
     }
     std::vector<TVereinsKartenbilanz> bilanzen;
     for (std::size_t i = 0; i < listen.size(); ++i) bilanzen.push_back({vereine[i], listen[i]});
-    SpielerSaisonBilanzen(bilanzen, true, QStringLiteral("99999999"));
+    SpielerSaisonBilanzen(bilanzen, true, QStringLiteral("99999999"), &spiele);
     ClearSpielIndex();
     ClearSpielDetails();
 }
@@ -450,9 +420,12 @@ void NeuberechnungStatistiken(const NeuberechnungsMeldung& melde) {
         ladeSaison(e);
         halteSaisonDateien(dateien);
         ladeKader(e);
-        spieleDerSaison(e, p, melde);
+        // The detail index read and the detail file opened once for the replay and the card
+        // renumbering, which rewrites index records as they are.
+        SaisonSpiele spiele;
+        spieleDerSaison(e, spiele, p, melde);
         SpeichereKader();
-        nummeriereKarten(e, melde);
+        nummeriereKarten(e, spiele, melde);
         if (!(e.IstRundenliga && e.Saison.sv() == "1991/92")) sammleKarriere(p);
         relegationsspiele(p);
     }

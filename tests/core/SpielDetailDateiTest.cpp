@@ -9,6 +9,7 @@
 
 #include "SaisonTestVerzeichnis.h"
 #include "core/IoFehler.h"
+#include "core/SaisonSpielIndex.h"
 #include "core/SpielDetailDatei.h"
 #include "support/ByteBuilder.h"
 
@@ -222,6 +223,53 @@ TEST_F(SpielDetailDateiTest, IndexSearchOverALongIndex) {
         EXPECT_EQ(position, f.position) << f.spiel;
         EXPECT_EQ(SpielIndex.Spielnummer, f.spielImIndex) << f.spiel;
     }
+}
+
+// The season's index read once finds every match as the search for one match does: the first
+// record of a match number counts (later ones with the same number are never found), a free
+// slot is a record of match 0, and a match not there leaves the last record in SpielIndex and
+// gives the first free slot.
+TEST_F(SpielDetailDateiTest, TheSeasonIndexFindsTheFirstRecordOfEachMatchAsTheSearchDoes) {
+    schreibeDateiBytes(indexDatei(), indexSatz('A', 5, 10, 0) + indexSatz('D', 0, 0, 0) + indexSatz('A', 7, 30, 0) +
+                                         indexSatz('A', 5, 40, 0) + indexSatz('A', 7, 50, 0) +
+                                         indexSatz('A', 9, 60, 0) + indexSatz('D', 0, 70, 0));
+    struct Fall {
+        std::uint16_t spiel;
+        bool gefunden;
+        int position;
+        std::int32_t zuschauer;  // of the record left in SpielIndex
+    };
+    const std::array<Fall, 6> faelle = {{{5, true, 1, 10},
+                                         {7, true, 3, 30},
+                                         {9, true, 6, 60},
+                                         {0, true, 2, 0},
+                                         {8, false, 2, 70},
+                                         {65535, false, 2, 70}}};
+    const SaisonSpielIndex index;
+    EXPECT_EQ(index.saetze(), 7u);
+    for (int runde = 0; runde < 2; ++runde) {
+        for (const Fall& f : faelle) {
+            int position = 0;
+            ClearSpielIndex();
+            const bool gefunden = runde == 0 ? index.suche(f.spiel, position) : SucheSpielIndex(f.spiel, position);
+            EXPECT_EQ(gefunden, f.gefunden) << f.spiel << " in round " << runde;
+            EXPECT_EQ(position, f.position) << f.spiel << " in round " << runde;
+            EXPECT_EQ(SpielIndex.Zuschauer, f.zuschauer) << f.spiel << " in round " << runde;
+        }
+    }
+    // A position given stays where the match is not found.
+    int position = 4;
+    EXPECT_FALSE(index.suche(8, position));
+    EXPECT_EQ(position, 4);
+
+    // Without the file nothing is found and nothing is touched.
+    QFile::remove(indexDatei());
+    const SaisonSpielIndex ohne;
+    SpielIndex = satzAus<TSpielIndex>(indexSatz('A', 3, 33, 0));
+    position = 0;
+    EXPECT_FALSE(ohne.suche(3, position));
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(SpielIndex.Zuschauer, 33);
 }
 
 TEST_F(SpielDetailDateiTest, WritesTheIndexRecordAtItsPositionOrAppendsIt) {

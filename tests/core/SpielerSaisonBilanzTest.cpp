@@ -5,7 +5,10 @@
 
 #include "SaisonTestVerzeichnis.h"
 #include "SpielDetailBau.h"
+#include "core/Dateipuffer.h"
 #include "core/LigaRoutinen.h"
+#include "core/OffeneSaisonDatei.h"
+#include "core/SaisonSpielIndex.h"
 #include "core/SpielDetailDatei.h"
 #include "core/SpielerSaisonBilanz.h"
 #include "support/TestDateien.h"
@@ -194,6 +197,33 @@ TEST_F(SpielerSaisonBilanzTest, SeveralClubsAtOnceGiveWhatTheClubsOneAfterTheOth
         }
         EXPECT_EQ(leseDateiBytes(detailDatei), einzelnDetails);
         EXPECT_EQ(leseDateiBytes(indexDatei), einzelnIndex);
+
+        // The same through the season's matches opened once, with the season's detail files
+        // held in memory (later matches then see the chains written before them) and without.
+        for (const bool gehalten : {true, false}) {
+            SCOPED_TRACE(gehalten ? "held" : "not held");
+            schreibeDateiBytes(detailDatei, details);
+            schreibeDateiBytes(indexDatei, index);
+            Listen offen = anfang;
+            std::vector<TVereinsKartenbilanz> bilanzenOffen;
+            for (std::size_t k = 0; k < vereine.size(); ++k) bilanzenOffen.push_back({vereine[k], offen[k]});
+            {
+                Dateipuffer puffer;
+                if (gehalten) {
+                    for (const char art : {'I', 'D'}) HalteOffeneSaisonDatei(puffer, art);
+                }
+                SaisonSpiele spiele;
+                SpielerSaisonBilanzen(bilanzenOffen, true, datum, &spiele);
+                puffer.speichern();
+            }
+            for (std::size_t k = 0; k < vereine.size(); ++k) {
+                ASSERT_EQ(offen[k].size(), einzeln[k].size());
+                for (std::size_t s = 0; s < einzeln[k].size(); ++s)
+                    EXPECT_EQ(zahlen(offen[k][s]), zahlen(einzeln[k][s])) << vereine[k] << " " << s;
+            }
+            EXPECT_EQ(leseDateiBytes(detailDatei), einzelnDetails);
+            EXPECT_EQ(leseDateiBytes(indexDatei), einzelnIndex);
+        }
     }
 }
 
