@@ -22,18 +22,6 @@ std::vector<T, saisondetails::OhneVorbelegung<T>> alleSaetze(std::optional<Recor
 }  // namespace
 
 SaisonDetailLeser::SaisonDetailLeser() {
-    std::optional<RecordDatei> index = LeseOffeneSaisonDatei('I', sizeof(TSpielIndex));
-    index_ = alleSaetze<TSpielIndex>(index);
-    std::uint16_t hoechste = 0;
-    for (const TSpielIndex& satz : index_) {
-        const std::uint16_t nummer = satz.Spielnummer;
-        if (nummer > hoechste) hoechste = nummer;
-    }
-    ersterSatz_.assign(index_.empty() ? 0 : std::size_t{hoechste} + 1, 0);
-    for (std::size_t i = 0; i < index_.size(); ++i) {
-        std::uint32_t& erster = ersterSatz_[index_[i].Spielnummer];
-        if (index_[i].Spielnummer != 0 && erster == 0) erster = static_cast<std::uint32_t>(i + 1);
-    }
     std::optional<RecordDatei> details = LeseOffeneSaisonDatei('D', sizeof(TDetailDatensatz));
     details_ = alleSaetze<TDetailDatensatz>(details);
     if (details) detailPfad_ = details->pfad();
@@ -41,9 +29,9 @@ SaisonDetailLeser::SaisonDetailLeser() {
 
 bool SaisonDetailLeser::LadeSpiel(std::uint16_t spielnummer) {
     ClearSpielDetails();
-    const std::size_t erster = ersterSatz(spielnummer);
-    if (erster == 0) return false;
-    SpielIndex = index_[erster - 1];
+    const TSpielIndex* erster = ersterSatz(spielnummer);
+    if (erster == nullptr) return false;
+    SpielIndex = *erster;
     if (SpielIndex.ErsterDetailsatz == 0 || details_.empty()) return true;
     DetailAnzahlen anzahlen{};
     DetailSatznummern nummern{};
@@ -53,9 +41,9 @@ bool SaisonDetailLeser::LadeSpiel(std::uint16_t spielnummer) {
 
 bool SaisonDetailLeser::LeseKette(std::uint16_t spielnummer, std::vector<const TDetailDatensatz*>& kette) const {
     kette.clear();
-    const std::size_t erster = ersterSatz(spielnummer);
-    if (erster == 0) return false;
-    const std::uint16_t detailsatz = index_[erster - 1].ErsterDetailsatz;
+    const TSpielIndex* erster = ersterSatz(spielnummer);
+    if (erster == nullptr) return false;
+    const std::uint16_t detailsatz = erster->ErsterDetailsatz;
     if (detailsatz == 0 || details_.empty()) return true;
     detailkette::folge(details_, detailPfad_, detailsatz, kette);
     return true;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/SaisonSpielIndex.h"
 #include "core/TSpielDetails.h"
 
 namespace saisondetails {
@@ -56,16 +57,15 @@ public:
     bool LeseKette(std::uint16_t spielnummer, std::vector<const TDetailDatensatz*>& kette) const;
 
     // The number of records of the detail index.
-    std::size_t IndexSaetze() const { return index_.size(); }
+    std::size_t IndexSaetze() const { return index_.saetze(); }
 
 private:
-    // The first index record of a match, from 1; 0 for none.
-    std::size_t ersterSatz(std::uint16_t spielnummer) const {
-        return spielnummer < ersterSatz_.size() ? ersterSatz_[spielnummer] : 0;
+    // The first index record of a match; nullptr for none and for match number 0.
+    const TSpielIndex* ersterSatz(std::uint16_t spielnummer) const {
+        return spielnummer == 0 ? nullptr : index_.ersterSatz(spielnummer);
     }
 
-    std::vector<TSpielIndex, saisondetails::OhneVorbelegung<TSpielIndex>> index_;
-    std::vector<std::uint32_t> ersterSatz_;  // by match number: its first index record from 1, 0 for none
+    SaisonSpielIndex index_;
     std::vector<TDetailDatensatz, saisondetails::OhneVorbelegung<TDetailDatensatz>> details_;
     QString detailPfad_;
 };

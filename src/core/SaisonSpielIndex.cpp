@@ -28,10 +28,9 @@ SaisonSpielIndex::SaisonSpielIndex() {
 
 bool SaisonSpielIndex::suche(std::uint16_t spielnummer, int& position) const {
     if (!vorhanden_) return false;
-    const std::uint32_t erster = spielnummer < ersterSatz_.size() ? ersterSatz_[spielnummer] : 0;
-    if (erster != 0) {
-        SpielIndex = saetze_[erster - 1];
-        position = static_cast<int>(erster);
+    if (const TSpielIndex* erster = ersterSatz(spielnummer)) {
+        SpielIndex = *erster;
+        position = static_cast<int>(erster - saetze_.data() + 1);
         return true;
     }
     if (!saetze_.empty()) SpielIndex = saetze_.back();
