@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,7 +23,19 @@ namespace {
 
 QString alsName(const std::string& name) { return cp1252::zuQString(name); }
 
-bool wirdGespeichert(char status) { return status == 'A' || AbgangStatus.enthaelt(status); }
+// Whether an entry of that status is saved: "A" and the leaving ones, by a table of the 256 byte
+// values.
+bool wirdGespeichert(char status) {
+    static constexpr std::array<bool, 256> Gespeichert = [] {
+        std::array<bool, 256> tabelle{};
+        for (std::size_t b = 1; b < tabelle.size(); ++b) {
+            const auto c = static_cast<char>(b);
+            tabelle[b] = c == 'A' || AbgangStatus.enthaelt(c);
+        }
+        return tabelle;
+    }();
+    return Gespeichert[static_cast<unsigned char>(status)];
+}
 
 }  // namespace
 
@@ -50,11 +64,14 @@ void SpeichereKader() {
 
     // The entries saved counted first, so that the buffer is taken once at its size.
     const auto gespeichert = [](const TKaderEintrag& k) { return wirdGespeichert(k.KaderStatus); };
-    QByteArray inhalt;
-    inhalt.reserve(static_cast<qsizetype>(std::count_if(Kader.begin(), Kader.end(), gespeichert)) *
-                   static_cast<qsizetype>(sizeof(TKaderEintrag)));
+    QByteArray inhalt(static_cast<qsizetype>(std::count_if(Kader.begin(), Kader.end(), gespeichert)) *
+                          static_cast<qsizetype>(sizeof(TKaderEintrag)),
+                      Qt::Uninitialized);
+    char* ziel = inhalt.data();
     for (const TKaderEintrag& k : Kader) {
-        if (gespeichert(k)) haengeAn(inhalt, k);
+        if (!gespeichert(k)) continue;
+        std::memcpy(ziel, &k, sizeof(TKaderEintrag));
+        ziel += sizeof(TKaderEintrag);
     }
     const QString tmpName = alsName(SaisonTmpName(saison, 'N'));
     if (inhalt.isEmpty()) {

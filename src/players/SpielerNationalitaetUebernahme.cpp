@@ -20,8 +20,6 @@ namespace {
 
 constexpr int Blockgroesse = 200;
 
-char gross(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // The letters a to z among the eight bytes of `x` upper-cased, the other bytes as they are.
 std::uint64_t grossWort(std::uint64_t x) {
     constexpr std::uint64_t Hoch = 0x8080808080808080ULL;
@@ -31,36 +29,69 @@ std::uint64_t grossWort(std::uint64_t x) {
     return x - ((abA & ~nachZ & ~x & Hoch) >> 2);
 }
 
-// The first eight characters of a text field as one number, zero beyond the text's length.
+// A first name or birth date that holds only blanks (bytes up to ' ') reads as empty: its
+// length as the takeover compares it.
 template <std::size_t N>
-std::uint64_t erstesWort(const PString<N>& feld) {
-    static_assert(N >= 8);
-    std::uint64_t wort = 0;
-    std::memcpy(&wort, feld.zeichen, 8);
+std::size_t wirksameLaenge(const PString<N>& feld) {
     const std::size_t n = feld.size();
-    return n >= 8 ? wort : wort & ((std::uint64_t{1} << (8 * n)) - 1);
+    if (n == 0 || static_cast<unsigned char>(feld.zeichen[0]) > ' ') return n;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (static_cast<unsigned char>(feld.zeichen[i]) > ' ') return n;
+    }
+    return 0;
 }
+
+// Eight characters of a record from `text` on as one number, zero beyond `laenge` of them. The
+// fields compared lie far enough inside the record that eight bytes can always be read.
+std::uint64_t wort(const char* text, std::size_t laenge) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, text, 8);
+    return laenge >= 8 ? w : w & ((std::uint64_t{1} << (8 * laenge)) - 1);
+}
+
+// The first `laenge` characters of `a` and `b` equal, letters a to z in upper case.
+bool grossGleich(const char* a, const char* b, std::size_t laenge) {
+    for (std::size_t i = 0; i < laenge; i += 8) {
+        const std::size_t rest = laenge - i;
+        if (grossWort(wort(a + i, rest)) != grossWort(wort(b + i, rest))) return false;
+    }
+    return true;
+}
+
+// What the takeover compares of a record: the surname as stored, first name and birth date with
+// blank texts read as empty.
+struct PersonSicht {
+    const char* nachname;
+    const char* vorname;
+    const char* datum;
+    std::uint8_t nachnameLaenge;
+    std::uint8_t vornameLaenge;
+    std::uint8_t datumLaenge;
+
+    explicit PersonSicht(const TSpieler& s)
+        : nachname(s.Nachname.zeichen), vorname(s.Vorname.zeichen), datum(s.Geburtsdatum.zeichen),
+          nachnameLaenge(static_cast<std::uint8_t>(s.Nachname.size())),
+          vornameLaenge(static_cast<std::uint8_t>(wirksameLaenge(s.Vorname))),
+          datumLaenge(static_cast<std::uint8_t>(wirksameLaenge(s.Geburtsdatum))) {}
+};
 
 // A person as the takeover matches them: surname and first name equal in upper case (a to z),
 // birth date equal as text.
 bool gleichePerson(const TSpieler& a, const TSpieler& b) {
-    const auto grossGleich = [](std::string_view x, std::string_view y) {
-        if (x.size() != y.size()) return false;
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            if (gross(x[i]) != gross(y[i])) return false;
-        }
-        return true;
-    };
-    return a.Geburtsdatum.sv() == b.Geburtsdatum.sv() && grossGleich(a.Nachname.sv(), b.Nachname.sv()) &&
-           grossGleich(a.Vorname.sv(), b.Vorname.sv());
+    const PersonSicht x(a);
+    const PersonSicht y(b);
+    return x.nachnameLaenge == y.nachnameLaenge && x.vornameLaenge == y.vornameLaenge &&
+           x.datumLaenge == y.datumLaenge && wort(x.datum, x.datumLaenge) == wort(y.datum, y.datumLaenge) &&
+           grossGleich(x.nachname, y.nachname, x.nachnameLaenge) && grossGleich(x.vorname, y.vorname, x.vornameLaenge);
 }
 
-// A hash of the person: equal persons give equal values.
+// A hash of the person: equal persons give equal values. The surname's first letters and the
+// birth date tell persons apart well enough; the first name is left to the comparison.
 std::uint64_t personHash(const TSpieler& s) {
-    std::uint64_t h = grossWort(erstesWort(s.Nachname)) * 0x9E3779B97F4A7C15ULL;
-    h ^= (erstesWort(s.Geburtsdatum) + (s.Nachname.size() | s.Vorname.size() << 8 | s.Geburtsdatum.size() << 16)) *
-         0xC2B2AE3D27D4EB4FULL;
-    h ^= grossWort(erstesWort(s.Vorname)) * 0x165667B19E3779F9ULL;
+    const std::size_t nachname = s.Nachname.size();
+    const std::size_t datum = wirksameLaenge(s.Geburtsdatum);
+    std::uint64_t h = grossWort(wort(s.Nachname.zeichen, nachname)) * 0x9E3779B97F4A7C15ULL;
+    h ^= (wort(s.Geburtsdatum.zeichen, datum) + (nachname | datum << 8)) * 0xC2B2AE3D27D4EB4FULL;
     return h ^ (h >> 31);
 }
 
@@ -78,13 +109,15 @@ public:
         maske_ = groesse - 1;
     }
 
-    // Enters the records that `nimm(i)` takes, in the order of their places.
-    template <typename Nimm>
-    void trageEin(Nimm nimm) {
+    // Enters the records that `nimm(i)` takes, in the order of their places; `jeder(i)` is called
+    // for every record on the way.
+    template <typename Nimm, typename Jeder>
+    void trageEin(Nimm nimm, Jeder jeder) {
         Vorschau<Nimm> vorschau(saetze_, anzahl_, nimm);
         for (std::size_t i = 0; i < anzahl_; ++i) {
             const std::uint64_t h = vorschau.weiter(i);
             if (i + Vorlauf < anzahl_) __builtin_prefetch(&plaetze_[vorschau.an(i + Vorlauf) & maske_]);
+            jeder(i);
             if (nimm(i)) trageEin(i, h);
         }
     }
@@ -103,7 +136,7 @@ public:
             if (i + Vorlauf / 2 < anzahl) {
                 const std::uint64_t voraus = vorschau.an(i + Vorlauf / 2);
                 const Platz& p = plaetze_[voraus & maske_];
-                if (p.satz >= 0 && p.hash == voraus) {
+                if (p.satz >= 0 && p.marke == Marke(voraus)) {
                     const char* satz = reinterpret_cast<const char*>(&saetze_[p.satz]);
                     __builtin_prefetch(satz + offsetof(TSpieler, Nachname));
                     __builtin_prefetch(satz + offsetof(TSpieler, Geburtsdatum));
@@ -115,10 +148,13 @@ public:
     }
 
 private:
+    // A place: the upper half of its record's hash (the lower half chose the place) and the record.
     struct Platz {
-        std::uint64_t hash = 0;
+        std::uint32_t marke = 0;
         std::int32_t satz = -1;
     };
+
+    static std::uint32_t Marke(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
 
     // How many records ahead the place of a record is fetched.
     static constexpr std::size_t Vorlauf = 16;
@@ -154,8 +190,8 @@ private:
     void trageEin(std::size_t satz, std::uint64_t h) {
         for (std::size_t k = h & maske_;; k = (k + 1) & maske_) {
             Platz& p = plaetze_[k];
-            if (p.satz < 0 || (p.hash == h && gleichePerson(saetze_[p.satz], saetze_[satz]))) {
-                p = {h, static_cast<std::int32_t>(satz)};
+            if (p.satz < 0 || (p.marke == Marke(h) && gleichePerson(saetze_[p.satz], saetze_[satz]))) {
+                p = {Marke(h), static_cast<std::int32_t>(satz)};
                 return;
             }
         }
@@ -165,7 +201,7 @@ private:
         for (std::size_t k = h & maske_;; k = (k + 1) & maske_) {
             const Platz& p = plaetze_[k];
             if (p.satz < 0) return -1;
-            if (p.hash == h && gleichePerson(saetze_[p.satz], s)) return p.satz;
+            if (p.marke == Marke(h) && gleichePerson(saetze_[p.satz], s)) return p.satz;
         }
     }
 
@@ -207,18 +243,21 @@ TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::functio
     // The takeover reads only the player files: the target's picture directories stay unlooked at.
     WaehleLiga(zielLiga, LigaWahl::OhneBilder);
     const TLigaControl ziel = LigaControl;
-    SpielerDateiGanz fremde = LeseSpielerDateiGanz();
+    // Both files are taken as stored: blank first names and birth dates read as empty where
+    // persons are compared, and a target record written is emptied of them as the file layer's
+    // reading would have done.
+    SpielerDateiGanz fremde = LeseSpielerDateiWieGespeichert();
     PersonenIndex index(fremde.Saetze.get(), fremde.Anzahl);
     // The records without a nationality, counted as they are now and kept up to date below.
     int ohne = 0;
-    for (std::size_t i = 0; i < fremde.Anzahl; ++i) {
-        if (fremde.gilt(i)) ohne += OhneText(fremde.Saetze[i].Nationalitaet1.sv()) ? 1 : 0;
-    }
-    index.trageEin([&fremde](std::size_t i) { return fremde.gilt(i) && !fremde.Saetze[i].Nachname.empty(); });
+    index.trageEin([&fremde](std::size_t i) { return fremde.gilt(i) && !fremde.Saetze[i].Nachname.empty(); },
+                   [&fremde, &ohne](std::size_t i) {
+                       if (fremde.gilt(i)) ohne += OhneText(fremde.Saetze[i].Nationalitaet1.sv()) ? 1 : 0;
+                   });
 
     // The open league's players, block by block, each with the target record of the same person.
     LigaControl = offen;
-    const SpielerDateiGanz eigene = LeseSpielerDateiGanz();
+    const SpielerDateiGanz eigene = LeseSpielerDateiWieGespeichert();
     const int n = eigene.Anzahl;
     // The target record of each player's person, looked up all at once (what is filled below
     // changes no name nor date).
@@ -268,7 +307,10 @@ TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::functio
 
     std::vector<TSpieler> saetze;
     for (std::size_t i = 0; i < fremde.Anzahl; ++i) {
-        if (geaendert[i]) saetze.push_back(fremde.Saetze[i]);
+        if (!geaendert[i]) continue;
+        TSpieler& s = saetze.emplace_back(fremde.Saetze[i]);
+        if (wirksameLaenge(s.Vorname) == 0) s.Vorname.clear();
+        if (wirksameLaenge(s.Geburtsdatum) == 0) s.Geburtsdatum.clear();
     }
     LigaControl = ziel;
     SchreibeSpielerUpdates(saetze);

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <memory>
 #include <numeric>
@@ -49,13 +50,34 @@ int Jahr(std::string_view text) {
     return ok ? jahr : 0;
 }
 
+// An allocator whose elements made without a value are left as they come (the records read
+// into them fill them), instead of zeroed first.
+template <typename T>
+struct OhneNullen : std::allocator<T> {
+    using std::allocator<T>::allocator;
+    template <typename U>
+    struct rebind {
+        using other = OhneNullen<U>;
+    };
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+
+// The entries of a squad file, as read.
+using Kadereintraege = std::vector<TKaderEintrag, OhneNullen<TKaderEintrag>>;
+
 // The entries of a squad file as LadeKader reads them: at most MaxKaderEintraege, in file order.
-std::vector<TKaderEintrag> LeseKaderEintraege(std::string_view saison, std::string_view ext,
-                                              const QString& verzeichnis) {
+Kadereintraege LeseKaderEintraege(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
     const QString name = cp1252::zuQString(Saisondateiname(saison, Saisondateiart::Kaderdatei, ext));
     std::optional<RecordDatei> datei = RecordDatei::lesenIn(verzeichnis, name, sizeof(TKaderEintrag));
     if (!datei || !datei->vorhanden()) return {};
-    std::vector<TKaderEintrag> eintraege(
+    Kadereintraege eintraege(
         static_cast<std::size_t>(std::min<qint64>(datei->anzahl(), static_cast<qint64>(MaxKaderEintraege))));
     datei->leseSaetze(0, std::span<TKaderEintrag>(eintraege));
     return eintraege;
@@ -79,6 +101,12 @@ struct Seit {
     void setze(std::string_view text) {
         Laenge = static_cast<std::uint8_t>(std::min(text.size(), Zeichen.size()));
         std::copy_n(text.begin(), Laenge, Zeichen.begin());
+    }
+    // The same for a text whose characters lie in a buffer of at least seven bytes: those are
+    // copied whole, the length tells how many of them count.
+    void setzeAusPuffer(std::string_view text) {
+        Laenge = static_cast<std::uint8_t>(std::min(text.size(), Zeichen.size()));
+        std::memcpy(Zeichen.data(), text.data(), Zeichen.size());
     }
     std::string_view sv() const { return {Zeichen.data(), Laenge}; }
 };
@@ -124,14 +152,16 @@ bool TextKleiner(std::string_view a, std::string_view b) {
 
 // BerechneImVereinAb on sorted entries with the members Abgang and KaderKennung: `saison(e)` the
 // entry's season text, `jahr(e)` the number of its first four characters, `text(e)` its current
-// in-club-since text and `setze(e, text)` stores the result.
+// in-club-since text and `setze(e, text)` stores the result (a text whose characters lie in a
+// buffer of eight bytes).
 template <typename E, typename SaisonVon, typename JahrVon, typename TextVon, typename Setze>
 void BerechneStays(std::span<E> saisons, SaisonVon saison, JahrVon jahr, TextVon text, Setze setze) {
-    // The first year of the stay: at most four characters, held in place.
-    std::array<char, 4> startZeichen{};
+    // The first year of the stay: at most four characters, held in place in eight bytes.
+    constexpr std::size_t StartHoechstens = 4;
+    std::array<char, 8> startZeichen{};
     std::size_t startLaenge = 0;
     const auto nimmStart = [&startZeichen, &startLaenge](std::string_view teil) {
-        const std::size_t n = std::min(teil.size(), startZeichen.size() - startLaenge);
+        const std::size_t n = std::min(teil.size(), StartHoechstens - startLaenge);
         std::copy_n(teil.begin(), n, startZeichen.begin() + static_cast<std::ptrdiff_t>(startLaenge));
         startLaenge += n;
     };
@@ -181,44 +211,45 @@ struct SaisonBestand {
     int Datei = -1;            // its squad file among those of the open family written, else -1
     std::uint16_t Rang = 0;    // of its season among those of the run
 
-    void NimmKader(const std::vector<TKaderEintrag>& eintraege) {
-        NachVerein.reserve(eintraege.size());
+    void NimmKader(const Kadereintraege& eintraege) {
+        // Each club's entries together, in file order, the clubs in the order first met: the
+        // entries counted by club first, then each put straight into its club's range.
+        const auto mitSpielerUndVerein = [](const TKaderEintrag& k) {
+            return k.SpielerNummer != 0 && k.VereinsNummer != 0;
+        };
+        std::size_t letzter = 0;
+        // The range of club `verein`, found from the one of the entry before (only the ranges are
+        // looked up).
+        const auto bereichVon = [this, &letzter](std::uint16_t verein) -> Bereich& {
+            if (letzter >= Bereiche.size() || Bereiche[letzter].Verein != verein) {
+                letzter = 0;
+                while (letzter < Bereiche.size() && Bereiche[letzter].Verein != verein) ++letzter;
+                if (letzter == Bereiche.size()) Bereiche.push_back({verein, 0, 0});
+            }
+            return Bereiche[letzter];
+        };
+        std::uint32_t summe = 0;
         for (const TKaderEintrag& k : eintraege) {
-            if (k.SpielerNummer == 0 || k.VereinsNummer == 0) continue;
-            KaderZeile& z = NachVerein.emplace_back();
+            if (!mitSpielerUndVerein(k)) continue;
+            ++bereichVon(k.VereinsNummer).Ende;
+            ++summe;
+        }
+        NachVerein.resize(summe);
+        summe = 0;
+        for (Bereich& b : Bereiche) {
+            b.Anfang = summe;
+            summe += b.Ende;
+            b.Ende = b.Anfang;
+        }
+        for (const TKaderEintrag& k : eintraege) {
+            if (!mitSpielerUndVerein(k)) continue;
+            KaderZeile& z = NachVerein[bereichVon(k.VereinsNummer).Ende++];
             z.Verein = k.VereinsNummer;
             z.Spieler = k.SpielerNummer;
             z.Abgang = IstAbgang(k.KaderStatus) ? k.KaderStatus : ' ';
             z.Kennung = k.KaderKennung;
             if (k.KaderKennung == 'M') z.Hand.setze(k.ImVereinSeit.sv());
         }
-        // Each club's entries together, in file order, the clubs in the order first met (only the
-        // ranges are looked up).
-        std::size_t letzter = 0;
-        for (const KaderZeile& z : NachVerein) {
-            if (letzter >= Bereiche.size() || Bereiche[letzter].Verein != z.Verein) {
-                letzter = 0;
-                while (letzter < Bereiche.size() && Bereiche[letzter].Verein != z.Verein) ++letzter;
-                if (letzter == Bereiche.size()) Bereiche.push_back({z.Verein, 0, 0});
-            }
-            ++Bereiche[letzter].Ende;
-        }
-        std::uint32_t summe = 0;
-        for (Bereich& b : Bereiche) {
-            b.Anfang = summe;
-            summe += b.Ende;
-            b.Ende = b.Anfang;
-        }
-        std::vector<KaderZeile> geordnet(NachVerein.size());
-        letzter = 0;
-        for (const KaderZeile& z : NachVerein) {
-            if (Bereiche[letzter].Verein != z.Verein) {
-                letzter = 0;
-                while (Bereiche[letzter].Verein != z.Verein) ++letzter;
-            }
-            geordnet[Bereiche[letzter].Ende++] = z;
-        }
-        NachVerein.swap(geordnet);
     }
     const Bereich* VonVerein(std::uint16_t verein) const {
         for (const Bereich& b : Bereiche) {
@@ -480,41 +511,65 @@ struct Zeile {
 // first entry of each player at each club.
 struct KaderDatei {
     TLigaSaisonEintrag Eintrag;
-    std::vector<TKaderEintrag> Kader;
-    // Open addressing by player number << 16 | club number: each slot that key << 32 and the
-    // place + 1, or 0 when free.
-    std::vector<std::uint64_t> Erster;
-
-    static std::size_t Streuung(std::uint32_t schluessel) { return (schluessel * 0x9E3779B1u) >> 7; }
+    Kadereintraege Kader;
+    // The entries with a player, by club (in file order within a club): their player numbers
+    // and places, and each club's range there, the clubs in the order first met.
+    std::vector<std::uint16_t> SpielerNachVerein;
+    std::vector<std::uint32_t> PlatzNachVerein;
+    struct Bereich {
+        std::uint16_t Verein;
+        std::uint32_t Anfang;
+        std::uint32_t Ende;
+    };
+    std::vector<Bereich> Bereiche;
 
     void Verzeichne() {
-        std::size_t groesse = 16;
-        while (groesse < 2 * Kader.size()) groesse *= 2;
-        Erster.assign(groesse, 0);
-        for (std::size_t k = 0; k < Kader.size(); ++k) {
-            // Every row to write names a player.
-            if (Kader[k].SpielerNummer == 0) continue;
-            const std::uint32_t schluessel = EintragSchluessel(Kader[k].SpielerNummer, Kader[k].VereinsNummer);
-            for (std::size_t i = Streuung(schluessel) & (groesse - 1);; i = (i + 1) & (groesse - 1)) {
-                if (Erster[i] == 0) {
-                    Erster[i] = std::uint64_t{schluessel} << 32 | (k + 1);
-                    break;
-                }
-                if (Erster[i] >> 32 == schluessel) break;
+        // Every row to write names a player.
+        const auto mitSpieler = [](const TKaderEintrag& k) { return k.SpielerNummer != 0; };
+        std::size_t letzter = 0;
+        const auto bereichVon = [this, &letzter](std::uint16_t verein) -> Bereich& {
+            if (letzter >= Bereiche.size() || Bereiche[letzter].Verein != verein) {
+                letzter = 0;
+                while (letzter < Bereiche.size() && Bereiche[letzter].Verein != verein) ++letzter;
+                if (letzter == Bereiche.size()) Bereiche.push_back({verein, 0, 0});
             }
+            return Bereiche[letzter];
+        };
+        std::uint32_t summe = 0;
+        for (const TKaderEintrag& k : Kader) {
+            if (!mitSpieler(k)) continue;
+            ++bereichVon(k.VereinsNummer).Ende;
+            ++summe;
+        }
+        SpielerNachVerein.resize(summe);
+        PlatzNachVerein.resize(summe);
+        summe = 0;
+        for (Bereich& b : Bereiche) {
+            b.Anfang = summe;
+            summe += b.Ende;
+            b.Ende = b.Anfang;
+        }
+        for (std::size_t k = 0; k < Kader.size(); ++k) {
+            if (!mitSpieler(Kader[k])) continue;
+            const std::uint32_t platz = bereichVon(Kader[k].VereinsNummer).Ende++;
+            SpielerNachVerein[platz] = Kader[k].SpielerNummer;
+            PlatzNachVerein[platz] = static_cast<std::uint32_t>(k);
         }
     }
-    // The place of the first entry of the player at the club; -1 for none.
-    std::int64_t Finde(std::uint16_t spieler, std::uint16_t verein) const {
-        const std::uint32_t schluessel = EintragSchluessel(spieler, verein);
-        const std::size_t maske = Erster.size() - 1;
-        for (std::size_t i = Streuung(schluessel) & maske;; i = (i + 1) & maske) {
-            if (Erster[i] == 0) return -1;
-            if (Erster[i] >> 32 == schluessel) return static_cast<std::int64_t>(Erster[i] & 0xFFFFFFFFu) - 1;
+    // The range of the entries of club `verein`; none when the file has none.
+    const Bereich* VonVerein(std::uint16_t verein) const {
+        for (const Bereich& b : Bereiche) {
+            if (b.Verein == verein) return &b;
         }
+        return nullptr;
     }
-    static std::uint32_t EintragSchluessel(std::uint16_t spieler, std::uint16_t verein) {
-        return static_cast<std::uint32_t>(spieler) << 16 | verein;
+    // The place of the first entry of the player among the club's entries `bereich`; -1 for none.
+    std::int64_t Finde(std::uint16_t spieler, const Bereich* bereich) const {
+        if (!bereich) return -1;
+        for (std::uint32_t i = bereich->Anfang; i < bereich->Ende; ++i) {
+            if (SpielerNachVerein[i] == spieler) return PlatzNachVerein[i];
+        }
+        return -1;
     }
 };
 
@@ -770,7 +825,7 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
                 eintraege, [&saisonTexte](const imverein::Eintrag& e) { return saisonTexte[e.Saison]; },
                 [&saisonJahr](const imverein::Eintrag& e) { return saisonJahr[e.Saison]; },
                 [](const imverein::Eintrag& e) { return e.ImVereinAb.sv(); },
-                [](imverein::Eintrag& e, std::string_view text) { e.ImVereinAb.setze(text); });
+                [](imverein::Eintrag& e, std::string_view text) { e.ImVereinAb.setzeAusPuffer(text); });
         }
 
         const std::uint16_t aktuell = verein.eigene;
@@ -791,8 +846,9 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
             KaderDatei& d = kaderDateien[i];
             const std::string_view saison = d.Eintrag.Saison.sv();
             const std::uint16_t c = VereinsNummerZurSaison(saison, aktuell);
+            const KaderDatei::Bereich* bereich = d.VonVerein(c);
             for (const Zeile& z : zeilen) {
-                if (const std::int64_t erster = d.Finde(z.Spielernummer, c); erster >= 0) {
+                if (const std::int64_t erster = d.Finde(z.Spielernummer, bereich); erster >= 0) {
                     d.Kader[static_cast<std::size_t>(erster)].ImVereinSeit.set(z.ImVereinAb.sv());
                 }
                 if (z.Spielernummer == 0 || z.Spielernummer > spieler.Anzahl) continue;

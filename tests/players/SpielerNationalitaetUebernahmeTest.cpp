@@ -170,6 +170,41 @@ TEST_F(SpielerNationalitaetUebernahmeTest, PersonsAlikeInTheirFirstLettersStayAp
     EXPECT_EQ(nat(4, 143), QByteArray("GER"));
 }
 
+// A first name or birth date of blanks reads as empty, in either file: such persons match those
+// without, a record filled is written with those fields emptied (length 0, the bytes behind left
+// as they were) and every other record keeps its bytes.
+TEST_F(SpielerNationalitaetUebernahmeTest, BlankFirstNamesAndDatesReadAsEmpty) {
+    schreibeDateiBytes(spielerDateiVon(quelle.ligaName), datei({{"Ernst", "", "", "ITA", "ESP"},
+                                                               {"Falk", "  ", "05051985", "FRA", ""},
+                                                               {"Gross", "Ute", " \t ", "DEN", ""},
+                                                               {"Haas", " Ben", "06061986", "SWE", ""}}));
+    const QString zielDatei = spielerDateiVon(ziel.ligaName);
+    const QByteArray vorher = datei({{"Ernst", "   ", "        ", "", ""},
+                                     {"Falk", "", "05051985", "", ""},
+                                     {"Gross", "Ute", "", "", ""},
+                                     {"Haas", "Ben", "06061986", "", ""},
+                                     {"Ernst", "Jo", "   ", "", ""}});
+    schreibeDateiBytes(zielDatei, vorher);
+    const TUebernahmeZahlen z = UebernehmeInLiga(ziel.ligaName);
+    EXPECT_EQ(z.Updates, 3);
+    EXPECT_EQ(z.Ohne, 2);
+    const QByteArray d = leseDateiBytes(zielDatei);
+    ASSERT_EQ(d.size(), vorher.size());
+    QByteArray erwartet = vorher;
+    // Record 1: both nationalities, first name and birth date emptied.
+    erwartet.replace(139, 4, QByteArray("\x03ITA", 4));
+    erwartet.replace(143, 4, QByteArray("\x03" "ESP", 4));
+    erwartet[32] = 0;
+    erwartet[95] = 0;
+    // Record 2: the other file's first name of blanks, nothing to empty here.
+    erwartet.replace(256 + 139, 4, QByteArray("\x03" "FRA", 4));
+    // Record 3: the other file's date of blanks.
+    erwartet.replace(512 + 139, 4, QByteArray("\x03" "DEN", 4));
+    // Record 4: " Ben" is not "Ben"; record 5: another first name. Both stay as they were.
+    EXPECT_EQ(d, erwartet);
+    EXPECT_EQ(d.mid(33, 3), QByteArray("   ")) << "the bytes behind an emptied field stay";
+}
+
 TEST(SpielerNationalitaetUebernahme, PercentRoundsHalfToEvenAndCountsArePadded) {
     EXPECT_EQ(UebernahmeProzent(0, 800), 0);
     EXPECT_EQ(UebernahmeProzent(200, 800), 25);

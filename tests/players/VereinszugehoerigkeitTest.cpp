@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SpielerTestliga.h"
@@ -472,6 +474,40 @@ TEST_F(VereinszugehoerigkeitLauf, TwoRecordsOfOnePersonKeepTheFirstRecordsSeason
     EXPECT_EQ(pstrAn(satz(2), 150), QByteArray("2001"));
     EXPECT_EQ(u16an(satz(3), 148), 0) << "the second record of the person takes no stay";
     EXPECT_EQ(pstrAn(satz(3), 158), QByteArray());
+}
+
+// Squads whose clubs take turns in the file, with a player listed twice at one club in one
+// season: each club's players are found wherever they stand, and of the two entries only the
+// first takes the stay; the second keeps its text.
+TEST_F(VereinszugehoerigkeitLauf, ClubsTakingTurnsAndAPlayerListedTwice) {
+    QByteArray spieler;
+    const std::array<SpielerFix, 4> fix = {{{.nachname = "Adler", .vorname = "Jan", .geburt = "01011980"},
+                                            {.nachname = "Berg", .vorname = "Olaf", .geburt = "02021981"},
+                                            {.nachname = "Cramer", .vorname = "Uwe", .geburt = "03031982"},
+                                            {.nachname = "Dietz", .vorname = "Kai", .geburt = "04041983"}}};
+    for (std::uint16_t i = 0; i < 4; ++i) spieler += spielerSatz(static_cast<std::uint16_t>(i + 1), fix[i]);
+    schreibeDateiBytes(spielerDatei(), spieler);
+    schreibe("2001/02", {kaderSatz('A', ' ', a_, 2, "", 1, 'T'), kaderSatz('A', ' ', b_, 3, "", 2, 'A'),
+                         kaderSatz('A', ' ', a_, 2, "1950", 1, 'T'), kaderSatz('A', ' ', b_, 1, "", 3, 'M'),
+                         kaderSatz('A', ' ', a_, 4, "", 4, 'S')});
+    schreibe("2002/03", {kaderSatz('A', ' ', b_, 3, "", 2, 'A'), kaderSatz('A', ' ', a_, 2, "", 1, 'T'),
+                         kaderSatz('A', ' ', b_, 4, "", 4, 'S')});
+    schreibe("2003/04", {});
+    schreibe("2004/05", {});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    VereinszugehoerigkeitErmitteln();
+    EXPECT_EQ(seit("2001/02"), (std::vector<QByteArray>{"2001", "2001", "1950", "2001", "2001"}));
+    EXPECT_EQ(seit("2002/03"), (std::vector<QByteArray>{"2001", "2001", "2002"}));
+    const std::array<std::tuple<std::uint16_t, std::uint16_t, const char*, const char*>, 4> erwartet = {{
+        {1, b_, "2001/02", "2001"},
+        {2, a_, "2002/03", "2001"},
+        {3, b_, "2002/03", "2001"},
+        {4, b_, "2002/03", "2002"}}};
+    for (const auto& [nr, verein, saison, text] : erwartet) {
+        EXPECT_EQ(u16an(satz(nr), 148), verein) << nr;
+        EXPECT_EQ(pstrAn(satz(nr), 158), QByteArray(saison)) << nr;
+        EXPECT_EQ(pstrAn(satz(nr), 150), QByteArray(text)) << nr;
+    }
 }
 
 }  // namespace
