@@ -10,8 +10,8 @@ namespace {
 
 // Every complete record of the file; each is read over as soon as the list has its place.
 template <typename T>
-std::vector<T, saisondetails::OhneVorbelegung<T>> alleSaetze(std::optional<RecordDatei>& datei) {
-    std::vector<T, saisondetails::OhneVorbelegung<T>> saetze;
+std::vector<T, OhneVorbelegung<T>> alleSaetze(std::optional<RecordDatei>& datei) {
+    std::vector<T, OhneVorbelegung<T>> saetze;
     if (!datei || !datei->vorhanden()) return saetze;
     saetze.resize(static_cast<std::size_t>(datei->anzahl()));
     const qint64 gelesen = datei->leseSaetze(0, std::span<T>(saetze));

@@ -9,33 +9,11 @@
 
 #include <QString>
 #include <cstdint>
-#include <memory>
-#include <new>
-#include <utility>
 #include <vector>
 
+#include "core/OhneVorbelegung.h"
 #include "core/SaisonSpielIndex.h"
 #include "core/TSpielDetails.h"
-
-namespace saisondetails {
-// Makes the records of a list that are read over at once without setting them to zero first.
-template <typename T>
-struct OhneVorbelegung : std::allocator<T> {
-    template <typename U>
-    struct rebind {
-        using other = OhneVorbelegung<U>;
-    };
-    using std::allocator<T>::allocator;
-    template <typename U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <typename U, typename... A>
-    void construct(U* p, A&&... a) {
-        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-    }
-};
-}  // namespace saisondetails
 
 class SaisonDetailLeser {
 public:
@@ -66,6 +44,6 @@ private:
     }
 
     SaisonSpielIndex index_;
-    std::vector<TDetailDatensatz, saisondetails::OhneVorbelegung<TDetailDatensatz>> details_;
+    std::vector<TDetailDatensatz, OhneVorbelegung<TDetailDatensatz>> details_;
     QString detailPfad_;
 };

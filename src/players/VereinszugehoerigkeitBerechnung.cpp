@@ -2,8 +2,8 @@
 
 #include <QChar>
 #include <algorithm>
-#include <cstring>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -22,6 +22,7 @@
 #include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
 #include "core/MannschaftDatei.h"
+#include "core/OhneVorbelegung.h"
 #include "core/PersonenDatei.h"
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/Pfade.h"
@@ -50,27 +51,8 @@ int Jahr(std::string_view text) {
     return ok ? jahr : 0;
 }
 
-// An allocator whose elements made without a value are left as they come (the records read
-// into them fill them), instead of zeroed first.
-template <typename T>
-struct OhneNullen : std::allocator<T> {
-    using std::allocator<T>::allocator;
-    template <typename U>
-    struct rebind {
-        using other = OhneNullen<U>;
-    };
-    template <typename U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <typename U, typename... A>
-    void construct(U* p, A&&... a) {
-        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-    }
-};
-
 // The entries of a squad file, as read.
-using Kadereintraege = std::vector<TKaderEintrag, OhneNullen<TKaderEintrag>>;
+using Kadereintraege = std::vector<TKaderEintrag, OhneVorbelegung<TKaderEintrag>>;
 
 // The entries of a squad file as LadeKader reads them: at most MaxKaderEintraege, in file order.
 Kadereintraege LeseKaderEintraege(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
@@ -192,6 +174,65 @@ void BerechneStays(std::span<E> saisons, SaisonVon saison, JahrVon jahr, TextVon
     }
 }
 
+// The entries of a squad file grouped by club: each club's entries together in file order, the
+// clubs in the order first met. The entries are counted by club first, then each is put
+// straight into its club's range.
+class VereinsBereiche {
+public:
+    struct Bereich {
+        std::uint16_t Verein;
+        std::uint32_t Anfang;
+        std::uint32_t Ende;
+    };
+
+    // Groups the entries of `eintraege` that `nimmt` takes: `groesse(n)` is told how many there
+    // are, then `lege(platz, k)` is called for entry k with its place in the grouped order.
+    template <typename Nimmt, typename Groesse, typename Lege>
+    void gruppiere(const Kadereintraege& eintraege, Nimmt nimmt, Groesse groesse, Lege lege) {
+        bereiche_.clear();
+        letzter_ = 0;
+        std::uint32_t summe = 0;
+        for (const TKaderEintrag& k : eintraege) {
+            if (!nimmt(k)) continue;
+            ++bereichVon(k.VereinsNummer).Ende;
+            ++summe;
+        }
+        groesse(summe);
+        summe = 0;
+        for (Bereich& b : bereiche_) {
+            b.Anfang = summe;
+            summe += b.Ende;
+            b.Ende = b.Anfang;
+        }
+        for (std::size_t k = 0; k < eintraege.size(); ++k) {
+            if (nimmt(eintraege[k])) lege(bereichVon(eintraege[k].VereinsNummer).Ende++, k);
+        }
+    }
+
+    // The range of the entries of club `verein`; none when the file has none.
+    const Bereich* VonVerein(std::uint16_t verein) const {
+        for (const Bereich& b : bereiche_) {
+            if (b.Verein == verein) return &b;
+        }
+        return nullptr;
+    }
+
+private:
+    // The range of club `verein`, found from the one of the entry before (only the ranges are
+    // looked up).
+    Bereich& bereichVon(std::uint16_t verein) {
+        if (letzter_ >= bereiche_.size() || bereiche_[letzter_].Verein != verein) {
+            letzter_ = 0;
+            while (letzter_ < bereiche_.size() && bereiche_[letzter_].Verein != verein) ++letzter_;
+            if (letzter_ == bereiche_.size()) bereiche_.push_back({verein, 0, 0});
+        }
+        return bereiche_[letzter_];
+    }
+
+    std::vector<Bereich> bereiche_;
+    std::size_t letzter_ = 0;
+};
+
 // One season of a league with a matchday file: its clubs and its squad as read.
 struct SaisonBestand {
     std::string Saison;
@@ -202,61 +243,25 @@ struct SaisonBestand {
     // The entries with a player and a club, by club (in file order within a club), and each
     // club's range there.
     std::vector<KaderZeile> NachVerein;
-    struct Bereich {
-        std::uint16_t Verein;
-        std::uint32_t Anfang;
-        std::uint32_t Ende;
-    };
-    std::vector<Bereich> Bereiche;
+    VereinsBereiche Bereiche;
     int Datei = -1;            // its squad file among those of the open family written, else -1
     std::uint16_t Rang = 0;    // of its season among those of the run
 
     void NimmKader(const Kadereintraege& eintraege) {
-        // Each club's entries together, in file order, the clubs in the order first met: the
-        // entries counted by club first, then each put straight into its club's range.
-        const auto mitSpielerUndVerein = [](const TKaderEintrag& k) {
-            return k.SpielerNummer != 0 && k.VereinsNummer != 0;
-        };
-        std::size_t letzter = 0;
-        // The range of club `verein`, found from the one of the entry before (only the ranges are
-        // looked up).
-        const auto bereichVon = [this, &letzter](std::uint16_t verein) -> Bereich& {
-            if (letzter >= Bereiche.size() || Bereiche[letzter].Verein != verein) {
-                letzter = 0;
-                while (letzter < Bereiche.size() && Bereiche[letzter].Verein != verein) ++letzter;
-                if (letzter == Bereiche.size()) Bereiche.push_back({verein, 0, 0});
-            }
-            return Bereiche[letzter];
-        };
-        std::uint32_t summe = 0;
-        for (const TKaderEintrag& k : eintraege) {
-            if (!mitSpielerUndVerein(k)) continue;
-            ++bereichVon(k.VereinsNummer).Ende;
-            ++summe;
-        }
-        NachVerein.resize(summe);
-        summe = 0;
-        for (Bereich& b : Bereiche) {
-            b.Anfang = summe;
-            summe += b.Ende;
-            b.Ende = b.Anfang;
-        }
-        for (const TKaderEintrag& k : eintraege) {
-            if (!mitSpielerUndVerein(k)) continue;
-            KaderZeile& z = NachVerein[bereichVon(k.VereinsNummer).Ende++];
-            z.Verein = k.VereinsNummer;
-            z.Spieler = k.SpielerNummer;
-            z.Abgang = IstAbgang(k.KaderStatus) ? k.KaderStatus : ' ';
-            z.Kennung = k.KaderKennung;
-            if (k.KaderKennung == 'M') z.Hand.setze(k.ImVereinSeit.sv());
-        }
+        Bereiche.gruppiere(
+            eintraege, [](const TKaderEintrag& k) { return k.SpielerNummer != 0 && k.VereinsNummer != 0; },
+            [this](std::uint32_t anzahl) { NachVerein.resize(anzahl); },
+            [this, &eintraege](std::uint32_t platz, std::size_t i) {
+                const TKaderEintrag& k = eintraege[i];
+                KaderZeile& z = NachVerein[platz];
+                z.Verein = k.VereinsNummer;
+                z.Spieler = k.SpielerNummer;
+                z.Abgang = IstAbgang(k.KaderStatus) ? k.KaderStatus : ' ';
+                z.Kennung = k.KaderKennung;
+                if (k.KaderKennung == 'M') z.Hand.setze(k.ImVereinSeit.sv());
+            });
     }
-    const Bereich* VonVerein(std::uint16_t verein) const {
-        for (const Bereich& b : Bereiche) {
-            if (b.Verein == verein) return &b;
-        }
-        return nullptr;
-    }
+    const VereinsBereiche::Bereich* VonVerein(std::uint16_t verein) const { return Bereiche.VonVerein(verein); }
 };
 
 // What the collection needs of one league: its clubs, its seasons in order and its player file.
@@ -403,7 +408,7 @@ public:
         for (const SaisonBestand& s : liga.Saisons) {
             c = VereinsNummerZurSaison(*liga.Mannschaften, s.Saison, c);
             if (c == 0 || std::find(s.Vereine.begin(), s.Vereine.end(), c) == s.Vereine.end()) continue;
-            const SaisonBestand::Bereich* bereich = s.VonVerein(c);
+            const VereinsBereiche::Bereich* bereich = s.VonVerein(c);
             if (!bereich) continue;
             bereiche_.emplace_back(&s, bereich);
             for (std::uint32_t i = bereich->Anfang; i < bereich->Ende; ++i) {
@@ -491,7 +496,7 @@ private:
     std::vector<std::uint32_t> lokalAnzahl_;
     std::vector<std::uint32_t> lokalAnfang_;
     // The ranges of the club's entries collected, with their seasons.
-    std::vector<std::pair<const SaisonBestand*, const SaisonBestand::Bereich*>> bereiche_;
+    std::vector<std::pair<const SaisonBestand*, const VereinsBereiche::Bereich*>> bereiche_;
     std::vector<Eintrag> gesammelt_;
     std::vector<Stueck> stuecke_;
     std::vector<std::int32_t> ersteVon_;  // by person: his first table, -1 none
@@ -516,53 +521,24 @@ struct KaderDatei {
     // and places, and each club's range there, the clubs in the order first met.
     std::vector<std::uint16_t> SpielerNachVerein;
     std::vector<std::uint32_t> PlatzNachVerein;
-    struct Bereich {
-        std::uint16_t Verein;
-        std::uint32_t Anfang;
-        std::uint32_t Ende;
-    };
-    std::vector<Bereich> Bereiche;
+    VereinsBereiche Bereiche;
+    using Bereich = VereinsBereiche::Bereich;
 
     void Verzeichne() {
         // Every row to write names a player.
-        const auto mitSpieler = [](const TKaderEintrag& k) { return k.SpielerNummer != 0; };
-        std::size_t letzter = 0;
-        const auto bereichVon = [this, &letzter](std::uint16_t verein) -> Bereich& {
-            if (letzter >= Bereiche.size() || Bereiche[letzter].Verein != verein) {
-                letzter = 0;
-                while (letzter < Bereiche.size() && Bereiche[letzter].Verein != verein) ++letzter;
-                if (letzter == Bereiche.size()) Bereiche.push_back({verein, 0, 0});
-            }
-            return Bereiche[letzter];
-        };
-        std::uint32_t summe = 0;
-        for (const TKaderEintrag& k : Kader) {
-            if (!mitSpieler(k)) continue;
-            ++bereichVon(k.VereinsNummer).Ende;
-            ++summe;
-        }
-        SpielerNachVerein.resize(summe);
-        PlatzNachVerein.resize(summe);
-        summe = 0;
-        for (Bereich& b : Bereiche) {
-            b.Anfang = summe;
-            summe += b.Ende;
-            b.Ende = b.Anfang;
-        }
-        for (std::size_t k = 0; k < Kader.size(); ++k) {
-            if (!mitSpieler(Kader[k])) continue;
-            const std::uint32_t platz = bereichVon(Kader[k].VereinsNummer).Ende++;
-            SpielerNachVerein[platz] = Kader[k].SpielerNummer;
-            PlatzNachVerein[platz] = static_cast<std::uint32_t>(k);
-        }
+        Bereiche.gruppiere(
+            Kader, [](const TKaderEintrag& k) { return k.SpielerNummer != 0; },
+            [this](std::uint32_t anzahl) {
+                SpielerNachVerein.resize(anzahl);
+                PlatzNachVerein.resize(anzahl);
+            },
+            [this](std::uint32_t platz, std::size_t k) {
+                SpielerNachVerein[platz] = Kader[k].SpielerNummer;
+                PlatzNachVerein[platz] = static_cast<std::uint32_t>(k);
+            });
     }
     // The range of the entries of club `verein`; none when the file has none.
-    const Bereich* VonVerein(std::uint16_t verein) const {
-        for (const Bereich& b : Bereiche) {
-            if (b.Verein == verein) return &b;
-        }
-        return nullptr;
-    }
+    const Bereich* VonVerein(std::uint16_t verein) const { return Bereiche.VonVerein(verein); }
     // The place of the first entry of the player among the club's entries `bereich`; -1 for none.
     std::int64_t Finde(std::uint16_t spieler, const Bereich* bereich) const {
         if (!bereich) return -1;
