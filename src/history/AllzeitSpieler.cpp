@@ -1,6 +1,8 @@
 #include "history/AllzeitSpieler.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "core/AuswahlsortierungNachRang.h"
 #include "core/BildLookups.h"
@@ -45,34 +47,90 @@ std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint1
     return LadeSpielerNachNummer(nummern);
 }
 
+namespace {
+
+// The first eight bytes of a surname as a big-endian number, missing ones as 0: of two surnames
+// with different numbers, the one with the smaller number sorts first by bytes; equal numbers
+// need the whole surnames compared.
+std::uint64_t namensPraefix(std::string_view name) {
+    std::uint64_t wert = 0;
+    if (name.size() >= 8) {
+        std::memcpy(&wert, name.data(), 8);
+        if constexpr (std::endian::native == std::endian::little) wert = __builtin_bswap64(wert);
+        return wert;
+    }
+    for (std::size_t b = 0; b < 8; ++b) {
+        wert = (wert << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0u);
+    }
+    return wert;
+}
+
+}  // namespace
+
 std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
                                       std::span<const std::string_view> nachnamen) {
     const std::size_t anzahl = schluessel.size();
-    // A row's light key: the key descending in the high 16 bits, then the surname's first six
-    // bytes (unsigned, missing ones as 0), which order as the surnames do unless they are equal;
-    // equal light keys are told apart by the whole surnames.
-    struct Leicht {
-        std::uint64_t wert;
-        std::size_t zeile;
-    };
-    std::vector<Leicht> leicht(anzahl);
-    for (std::size_t k = 0; k < anzahl; ++k) {
-        std::uint64_t wert = 0xFFFFu - schluessel[k];
-        const std::string_view name = nachnamen[k];
-        for (std::size_t b = 0; b < 6; ++b) {
-            wert = (wert << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0u);
+    if (anzahl == 0) return {};
+    // The rows by key descending, equal keys in their order: counted over the keys present when
+    // they lie close together, else sorted with the row as the last part of the sort key.
+    std::vector<std::uint32_t> nachSchluessel(anzahl);
+    const auto [kleinster, groesster] = std::minmax_element(schluessel.begin(), schluessel.end());
+    const std::size_t spanne = static_cast<std::size_t>(*groesster - *kleinster) + 1;
+    if (spanne <= 4 * anzahl + 1024) {
+        std::vector<std::uint32_t> beginn(spanne + 1, 0);
+        for (const std::uint16_t s : schluessel) ++beginn[static_cast<std::size_t>(*groesster - s) + 1];
+        for (std::size_t i = 1; i <= spanne; ++i) beginn[i] += beginn[i - 1];
+        for (std::size_t k = 0; k < anzahl; ++k) {
+            const std::size_t stelle = beginn[static_cast<std::size_t>(*groesster - schluessel[k])]++;
+            nachSchluessel[stelle] = static_cast<std::uint32_t>(k);
         }
-        leicht[k] = {wert, k};
+    } else {
+        std::vector<std::uint64_t> gepackt(anzahl);
+        for (std::size_t k = 0; k < anzahl; ++k) gepackt[k] = (std::uint64_t{0xFFFFu - schluessel[k]} << 32) | k;
+        std::sort(gepackt.begin(), gepackt.end());
+        for (std::size_t k = 0; k < anzahl; ++k) nachSchluessel[k] = static_cast<std::uint32_t>(gepackt[k]);
     }
-    const auto vor = [&nachnamen](const Leicht& a, const Leicht& b) {
-        return a.wert != b.wert ? a.wert < b.wert : nachnamen[a.zeile] < nachnamen[b.zeile];
+    // Each run of equal keys ordered by surname (first by the light prefix); equal surnames of a
+    // run share a rank.
+    struct Name {
+        std::uint64_t praefix;
+        std::uint32_t zeile;
     };
-    std::sort(leicht.begin(), leicht.end(), vor);
+    const auto vor = [&nachnamen](const Name& a, const Name& b) {
+        return a.praefix != b.praefix ? a.praefix < b.praefix : nachnamen[a.zeile] < nachnamen[b.zeile];
+    };
     std::vector<std::size_t> rang(anzahl);
+    std::vector<Name> lauf;
     std::size_t raenge = 0;
-    for (std::size_t k = 0; k < anzahl; ++k) {
-        if (k == 0 || vor(leicht[k - 1], leicht[k])) ++raenge;
-        rang[leicht[k].zeile] = raenge - 1;
+    for (std::size_t anfang = 0; anfang < anzahl;) {
+        const std::uint16_t wert = schluessel[nachSchluessel[anfang]];
+        std::size_t ende = anfang + 1;
+        while (ende < anzahl && schluessel[nachSchluessel[ende]] == wert) ++ende;
+        if (ende - anfang == 1) {
+            rang[nachSchluessel[anfang]] = raenge++;
+            anfang = ende;
+            continue;
+        }
+        lauf.clear();
+        for (std::size_t i = anfang; i < ende; ++i) {
+            lauf.push_back({namensPraefix(nachnamen[nachSchluessel[i]]), nachSchluessel[i]});
+        }
+        if (lauf.size() <= 16) {
+            for (std::size_t i = 1; i < lauf.size(); ++i) {
+                const Name n = lauf[i];
+                std::size_t j = i;
+                for (; j > 0 && vor(n, lauf[j - 1]); --j) lauf[j] = lauf[j - 1];
+                lauf[j] = n;
+            }
+        } else {
+            std::sort(lauf.begin(), lauf.end(), vor);
+        }
+        rang[lauf[0].zeile] = raenge++;
+        for (std::size_t i = 1; i < lauf.size(); ++i) {
+            if (vor(lauf[i - 1], lauf[i])) ++raenge;
+            rang[lauf[i].zeile] = raenge - 1;
+        }
+        anfang = ende;
     }
     return auswahlFolgeNachRang(rang, raenge);
 }
@@ -88,17 +146,21 @@ QString AllzeitBildname(const TListenSpieler& spieler) {
 TListenSpieler ListenSpieler(std::uint16_t nummer, const TSpieler* satz, bool mitKuenstlername) {
     TListenSpieler s;
     s.SpielerNummer = nummer;
-    if (!satz) return s;
-    s.Nachname = satz->Nachname;
-    s.Vorname = satz->Vorname;
-    s.NeuerName = satz->NeuerName;
-    s.NeuerNameAb = satz->NeuerNameAb;
-    if (mitKuenstlername) s.Kuenstlername = satz->Kuenstlername;
-    s.Geburtsdatum = satz->Geburtsdatum;
-    s.Nationalitaet1 = satz->Nationalitaet1;
-    s.Nationalitaet2 = satz->Nationalitaet2;
-    s.Bild = satz->Bild;
+    if (satz) FuelleListenSpieler(s, nummer, *satz, mitKuenstlername);
     return s;
+}
+
+void FuelleListenSpieler(TListenSpieler& spieler, std::uint16_t nummer, const TSpieler& satz, bool mitKuenstlername) {
+    spieler.SpielerNummer = nummer;
+    spieler.Nachname = satz.Nachname;
+    spieler.Vorname = satz.Vorname;
+    spieler.NeuerName = satz.NeuerName;
+    spieler.NeuerNameAb = satz.NeuerNameAb;
+    if (mitKuenstlername) spieler.Kuenstlername = satz.Kuenstlername;
+    spieler.Geburtsdatum = satz.Geburtsdatum;
+    spieler.Nationalitaet1 = satz.Nationalitaet1;
+    spieler.Nationalitaet2 = satz.Nationalitaet2;
+    spieler.Bild = satz.Bild;
 }
 
 QString AllzeitName(const TListenSpieler& spieler, const QString& datum) {

@@ -127,6 +127,10 @@ struct TListenSpieler {
 // The row's player `nummer` from his record `satz`; without a record the number alone (empty
 // names). The artist name only `mitKuenstlername`.
 TListenSpieler ListenSpieler(std::uint16_t nummer, const TSpieler* satz, bool mitKuenstlername = false);
+// The same written into `spieler`, a player as default-constructed (a fresh row's), without a
+// copy of the whole: its fields of the record `satz` set, the others left as they are.
+void FuelleListenSpieler(TListenSpieler& spieler, std::uint16_t nummer, const TSpieler& satz,
+                         bool mitKuenstlername = false);
 
 // The picture name of the row's player as SpielerBilderSetzen gives it: his record's, else the
 // one of the league family's separate picture stores; "NONE" for none.

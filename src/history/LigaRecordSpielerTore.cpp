@@ -72,9 +72,10 @@ void LigaRecordSpielerTore::BerechneStatistik() {
     for (std::size_t k = 0; k < folge.size(); ++k) {
         const TSpieler& s = *saetze[folge[k]];
         TRekordSpielerZeile& z = zeilen_[k];
-        z.Spieler = ListenSpieler(s.SpielerNummer, &s);
-        if (nurLeerzeichen(z.Spieler.Vorname.sv())) z.Spieler.Vorname.clear();
-        if (nurLeerzeichen(z.Spieler.Geburtsdatum.sv())) z.Spieler.Geburtsdatum.clear();
+        TListenSpieler& sp = z.Spieler;
+        FuelleListenSpieler(sp, s.SpielerNummer, s);
+        if (nurLeerzeichen(sp.Vorname.sv())) sp.Vorname.clear();
+        if (nurLeerzeichen(sp.Geburtsdatum.sv())) sp.Geburtsdatum.clear();
         z.KarriereSpiele = s.KarriereSpiele;
         z.KarriereTore = s.KarriereTore;
         z.LetzterVerein = s.LetzterVerein;

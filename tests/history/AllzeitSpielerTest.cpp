@@ -132,6 +132,61 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortByKeyThenStoredSurname) {
     }
 }
 
+// Keys close together are counted, keys far apart sorted; runs of one key long and short, many
+// rows sharing a surname, names alike in their first eight bytes or shorter: the order stays
+// that of the selection sort.
+TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortWhateverTheSpreadOfTheKeys) {
+    struct Zeile {
+        std::uint16_t schluessel;
+        std::string_view nachname;
+        std::size_t platz;
+    };
+    struct Fall {
+        std::uint16_t kleinster;  // keys drawn from kleinster to kleinster + spanne - 1
+        std::uint16_t spanne;
+        std::size_t arten;        // the first `arten` surnames
+        std::size_t anzahl;
+    };
+    const std::array namen{std::string_view("Meier"),     std::string_view("Maier"),    std::string_view("Meier\0", 6),
+                           std::string_view("Meierhofe"), std::string_view("Meierhofa"), std::string_view("Meierho"),
+                           std::string_view("M"),         std::string_view(""),         std::string_view("\xE4ger")};
+    const std::array faelle{
+        Fall{1, 1, 1, 60},       // one run of one surname
+        Fall{1, 1, 9, 200},      // one long run sorted by surname
+        Fall{30, 3, 9, 200},     // long runs of a few keys
+        Fall{1, 400, 9, 720},    // mostly short runs
+        Fall{1, 400, 2, 720},
+        Fall{100, 2000, 9, 300}, // keys too far apart to be counted
+        Fall{0, 65535, 3, 50},
+        Fall{65533, 3, 9, 40},   // the highest keys
+    };
+    std::mt19937 zufall(7474);
+    for (const Fall& f : faelle) {
+        std::vector<Zeile> zeilen;
+        for (std::size_t k = 0; k < f.anzahl; ++k) {
+            const auto wert = static_cast<std::uint16_t>(f.kleinster + zufall() % f.spanne);
+            zeilen.push_back({wert, namen[zufall() % f.arten], k});
+        }
+        std::vector<Zeile> erwartet = zeilen;
+        auswahlSortiere(erwartet, [](const Zeile& spaeter, const Zeile& bisher) {
+            return spaeter.schluessel > bisher.schluessel ||
+                   (spaeter.schluessel == bisher.schluessel && spaeter.nachname < bisher.nachname);
+        });
+        std::vector<std::uint16_t> werte;
+        std::vector<std::string_view> nachnamen;
+        for (const Zeile& z : zeilen) {
+            werte.push_back(z.schluessel);
+            nachnamen.push_back(z.nachname);
+        }
+        const std::vector<std::size_t> folge = AllzeitFolge(werte, nachnamen);
+        ASSERT_EQ(folge.size(), f.anzahl);
+        std::vector<std::size_t> plaetze;
+        for (const Zeile& z : erwartet) plaetze.push_back(z.platz);
+        EXPECT_EQ(folge, plaetze) << "keys from " << f.kleinster << ", " << f.spanne << " values, " << f.arten
+                                  << " surnames, " << f.anzahl << " rows";
+    }
+}
+
 class AllzeitKit : public AllzeitLiga {};
 
 TEST_F(AllzeitKit, TheNewestSquadSeasonIsThatOfTheLeagueFamily) {
