@@ -35,15 +35,7 @@ const std::vector<QString> kSpielerdatei{QStringLiteral("Spieler")};
 // Times `rechne` (which gives the rows of its list) against reading `dateien`.
 template <typename Rechne>
 void Miss(benchmark::State& state, const std::vector<QString>& dateien, Rechne rechne) {
-    std::size_t zeilen = 0;
-    for (auto _ : state) {
-        zeilen = rechne();
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([&rechne] { rechne(); }, 3);
-    const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 10);
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    setzeFaktor(state, rechnen, lesen, dateien.size());
+    messeGegenDateien(state, dateien, rechne, {.rechnen = 3, .lesen = 10});
 }
 
 void BM_Rekordspieler(benchmark::State& state) {

@@ -116,15 +116,8 @@ void BM_ErgebnisChronikAllerLigen(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
     const KontextWache wache;
-    std::size_t zeilen = 0;
-    for (auto _ : state) {
-        zeilen = chronik(u.erste());
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([&u] { chronik(u.erste()); }, 5);
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(Umgebung::lese(u.chronikDateien())); }, 20);
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    setzeFaktor(state, rechnen, lesen, u.chronikDateien().size());
+    messeGegenLesen(state, u.chronikDateien().size(), [&u] { return chronik(u.erste()); },
+                    [&u] { return Umgebung::lese(u.chronikDateien()); });
 }
 BENCHMARK(BM_ErgebnisChronikAllerLigen)->Unit(benchmark::kMillisecond);
 
@@ -136,16 +129,8 @@ std::size_t suche() {
 void BM_GlobaleVereinsSuche(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
-    std::size_t treffer = 0;
-    for (auto _ : state) {
-        treffer = suche();
-        benchmark::DoNotOptimize(treffer);
-    }
-    const double rechnen = mikrosekundenJeLauf([] { suche(); }, 5);
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(Umgebung::lese(u.suchDateien(), u.verzeichnisse()));
-    }, 20);
-    state.counters["Treffer"] = static_cast<double>(treffer);
-    setzeFaktor(state, rechnen, lesen, u.suchDateien().size());
+    messeGegenLesen(state, u.suchDateien().size(), [] { return suche(); },
+                    [&u] { return Umgebung::lese(u.suchDateien(), u.verzeichnisse()); }, {}, "Treffer");
 }
 BENCHMARK(BM_GlobaleVereinsSuche)->Unit(benchmark::kMillisecond);
 

@@ -71,16 +71,8 @@ void BM_EwigeTabelle(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
     const KontextWache wache;
-    std::size_t zeilen = 0;
-    for (auto _ : state) {
-        const EwigeTabellenStand t = BerechneEwigeTabelle(Tabellenart::Standard);
-        zeilen = t.Zeilen.size();
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([] { BerechneEwigeTabelle(Tabellenart::Standard); }, 10);
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 50);
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    setzeFaktor(state, rechnen, lesen, u.dateien());
+    messeGegenLesen(state, u.dateien(), [] { return BerechneEwigeTabelle(Tabellenart::Standard).Zeilen.size(); },
+                    [&u] { return u.lese(); }, {.rechnen = 10, .lesen = 50});
 }
 BENCHMARK(BM_EwigeTabelle)->Unit(benchmark::kMillisecond);
 

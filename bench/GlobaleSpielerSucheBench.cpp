@@ -104,15 +104,7 @@ void BM_GlobaleSpielerSuche(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
     const QString muster = u.muster();
-    std::size_t treffer = 0;
-    for (auto _ : state) {
-        treffer = suche(muster);
-        benchmark::DoNotOptimize(treffer);
-    }
-    const double rechnen = mikrosekundenJeLauf([&muster] { suche(muster); }, 5);
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 20);
-    state.counters["Treffer"] = static_cast<double>(treffer);
-    setzeFaktor(state, rechnen, lesen, u.dateien());
+    messeGegenLesen(state, u.dateien(), [&muster] { return suche(muster); }, [&u] { return u.lese(); }, {}, "Treffer");
 }
 BENCHMARK(BM_GlobaleSpielerSuche)->Unit(benchmark::kMillisecond);
 

@@ -31,15 +31,7 @@ void miss(benchmark::State& state, const char* arten) {
         liste.BerechneStatistik();
         return liste.Zeilenanzahl();
     };
-    int zeilen = 0;
-    for (auto _ : state) {
-        zeilen = rechne();
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([&rechne] { rechne(); }, 3);
-    const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 10);
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    setzeFaktor(state, rechnen, lesen, dateien.size());
+    messeGegenDateien(state, dateien, rechne, {.rechnen = 3, .lesen = 10});
 }
 
 void BM_LigaZuschauerHistorie(benchmark::State& state) { miss<LigaZuschauerHistorie>(state, "CES"); }

@@ -8,8 +8,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <functional>
-
 #include "Messung.h"
 #include "StatistikUmgebung.h"
 #include "core/LigaBackup.h"
@@ -19,25 +17,13 @@
 
 namespace {
 
-void miss(benchmark::State& state, const std::vector<QString>& dateien, const std::function<int()>& rechne) {
-    int zeilen = 0;
-    for (auto _ : state) {
-        zeilen = rechne();
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([&rechne] { benchmark::DoNotOptimize(rechne()); }, 5);
-    const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 20);
-    state.counters["Zeilen"] = zeilen;
-    setzeFaktor(state, rechnen, lesen, dateien.size());
-}
-
 std::uint16_t verein(const StatistikUmgebung& u) { return u.liga().vereine[4]; }
 
 void BM_LigaSiegesserien(benchmark::State& state) {
     const StatistikUmgebung& u = StatistikUmgebung::gemeinsam();
     u.oeffne();
     const KontextWache wache;
-    miss(state, u.dateien("CE"), [] {
+    messeGegenDateien(state, u.dateien("CE"), [] {
         LigaSiegesserien s;
         s.Berechne(SerienModus::Siege, SerienModus::Uebergreifend);
         return s.Zeilenanzahl();
@@ -49,7 +35,7 @@ void BM_LigaSiegesserieVerein(benchmark::State& state) {
     const StatistikUmgebung& u = StatistikUmgebung::gemeinsam();
     u.oeffne();
     const KontextWache wache;
-    miss(state, u.dateien("CE"), [&u] {
+    messeGegenDateien(state, u.dateien("CE"), [&u] {
         LigaSiegesserieVerein s;
         s.Berechne(verein(u), SerienModus::Siege, SerienModus::Uebergreifend);
         return s.Zeilenanzahl();
@@ -61,7 +47,7 @@ void BM_LigaHoechstenSiege(benchmark::State& state) {
     const StatistikUmgebung& u = StatistikUmgebung::gemeinsam();
     u.oeffne();
     const KontextWache wache;
-    miss(state, u.dateien("CE"), [] {
+    messeGegenDateien(state, u.dateien("CE"), [] {
         LigaHoechstenSiege s;
         s.BerechneLiga();
         s.SortiereSiege(20);
@@ -75,7 +61,7 @@ void BM_LigaHoechstenSiegeVerein(benchmark::State& state) {
     const StatistikUmgebung& u = StatistikUmgebung::gemeinsam();
     u.oeffne();
     const KontextWache wache;
-    miss(state, u.dateien("CE"), [&u] {
+    messeGegenDateien(state, u.dateien("CE"), [&u] {
         LigaHoechstenSiege s;
         s.BerechneVerein(verein(u), SiegeModus::Siege);
         s.SortiereSiege(14);
@@ -117,7 +103,7 @@ void BM_LigaSportgerichtsurteile(benchmark::State& state) {
     static const UrteilsUmgebung u;
     u.oeffne();
     const KontextWache wache;
-    miss(state, u.dateien(), [] {
+    messeGegenDateien(state, u.dateien(), [] {
         LigaSportgerichtsurteile s;
         s.LadeUrteile();
         s.SortiereNachSaison();

@@ -26,15 +26,7 @@ void BM_MeistenElfmeter(benchmark::State& state) {
         liste.Sortiere(LigaMeistenElfmeter::Ordnung::Elfmeter);
         return liste.Zeilenanzahl();
     };
-    int zeilen = 0;
-    for (auto _ : state) {
-        zeilen = rechne();
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([&rechne] { rechne(); }, 3);
-    const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 10);
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    setzeFaktor(state, rechnen, lesen, dateien.size());
+    messeGegenDateien(state, dateien, rechne, {.rechnen = 3, .lesen = 10});
 }
 BENCHMARK(BM_MeistenElfmeter)->Unit(benchmark::kMillisecond);
 

@@ -31,3 +31,27 @@ inline void setzeFaktor(benchmark::State& state, double rechnen, double lesen, s
     state.counters["Lesen_us"] = lesen;
     state.counters["Faktor"] = rechnen / lesen;
 }
+
+// How often the fastest-run timing runs the computation and the plain reading.
+struct Laeufe {
+    int rechnen = 5;
+    int lesen = 20;
+};
+
+// The common shape of a ratio benchmark: `rechne`, which gives the number of rows (or hits,
+// entries) of its result, is the benchmark's loop; then it is timed against `lese`, the plain
+// reading of its `dateien` files, and its count is reported as the counter `zaehler`.
+template <typename Rechne, typename Lese>
+void messeGegenLesen(benchmark::State& state, std::size_t dateien, Rechne rechne, Lese lese, Laeufe laeufe = {},
+                     const char* zaehler = "Zeilen") {
+    double anzahl = 0;
+    for (auto _ : state) {
+        const auto n = rechne();
+        benchmark::DoNotOptimize(n);
+        anzahl = static_cast<double>(n);
+    }
+    const double rechnen = mikrosekundenJeLauf([&rechne] { benchmark::DoNotOptimize(rechne()); }, laeufe.rechnen);
+    const double lesen = mikrosekundenJeLauf([&lese] { benchmark::DoNotOptimize(lese()); }, laeufe.lesen);
+    state.counters[zaehler] = anzahl;
+    setzeFaktor(state, rechnen, lesen, dateien);
+}

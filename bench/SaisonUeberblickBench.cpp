@@ -98,15 +98,7 @@ void BM_SaisonUeberblick(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
     const KontextWache wache;
-    std::size_t zeilen = 0;
-    for (auto _ : state) {
-        zeilen = zeilenDesVereins(u.verein());
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([&u] { zeilenDesVereins(u.verein()); }, 5);
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 20);
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    setzeFaktor(state, rechnen, lesen, u.dateien());
+    messeGegenLesen(state, u.dateien(), [&u] { return zeilenDesVereins(u.verein()); }, [&u] { return u.lese(); });
 }
 BENCHMARK(BM_SaisonUeberblick)->Unit(benchmark::kMillisecond);
 

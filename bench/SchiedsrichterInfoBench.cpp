@@ -97,15 +97,7 @@ const Umgebung& umgebung() {
 // Times `rechne` (which gives the rows of its view) against reading `dateien`.
 template <typename Rechne>
 void Miss(benchmark::State& state, const std::vector<QString>& dateien, Rechne rechne) {
-    std::size_t zeilen = 0;
-    for (auto _ : state) {
-        zeilen = rechne();
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([&rechne] { rechne(); }, 5);
-    const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(Umgebung::lese(dateien)); }, 20);
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    setzeFaktor(state, rechnen, lesen, dateien.size());
+    messeGegenLesen(state, dateien.size(), rechne, [&dateien] { return Umgebung::lese(dateien); });
 }
 
 // The walk of a view over every season of the referee's years; throws unless it covers them all.

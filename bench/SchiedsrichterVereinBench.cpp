@@ -120,15 +120,7 @@ const Umgebung& umgebung() {
 
 template <class Rechne, class Lese>
 void messe(benchmark::State& state, std::size_t dateien, Lese lese, Rechne rechne) {
-    std::size_t zeilen = 0;
-    for (auto _ : state) {
-        zeilen = rechne();
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([&rechne] { rechne(); }, 3);
-    const double lesen = mikrosekundenJeLauf([&lese] { benchmark::DoNotOptimize(lese()); }, 10);
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    setzeFaktor(state, rechnen, lesen, dateien);
+    messeGegenLesen(state, dateien, rechne, lese, {.rechnen = 3, .lesen = 10});
 }
 
 void BM_SchiedsrichterVereinEinsatz(benchmark::State& state) {

@@ -113,15 +113,7 @@ std::size_t zeilenDerHistorie(const TSpieler& spieler) {
 void BM_SpielerHistorie(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
-    std::size_t zeilen = 0;
-    for (auto _ : state) {
-        zeilen = zeilenDerHistorie(u.spieler());
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([&u] { zeilenDerHistorie(u.spieler()); }, 5);
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 20);
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    setzeFaktor(state, rechnen, lesen, u.dateien());
+    messeGegenLesen(state, u.dateien(), [&u] { return zeilenDerHistorie(u.spieler()); }, [&u] { return u.lese(); });
 }
 BENCHMARK(BM_SpielerHistorie)->Unit(benchmark::kMillisecond);
 

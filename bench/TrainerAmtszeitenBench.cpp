@@ -136,31 +136,16 @@ void BM_VereinsTrainerChronik(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
     const QString verein = vereinMitDenMeistenZeilen();
-    std::size_t zeilen = 0;
-    for (auto _ : state) {
-        zeilen = zeilenDerChronik(verein);
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([&verein] { zeilenDerChronik(verein); }, 5);
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(Umgebung::lese(u.chronikDateien())); }, 20);
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    setzeFaktor(state, rechnen, lesen, u.chronikDateien().size());
+    messeGegenLesen(state, u.chronikDateien().size(), [&verein] { return zeilenDerChronik(verein); },
+                    [&u] { return Umgebung::lese(u.chronikDateien()); });
 }
 BENCHMARK(BM_VereinsTrainerChronik)->Unit(benchmark::kMillisecond);
 
 void BM_TrainerLaengsteAmtszeit(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
-    std::size_t anzahl = 0;
-    for (auto _ : state) {
-        anzahl = amtszeiten();
-        benchmark::DoNotOptimize(anzahl);
-    }
-    const double rechnen = mikrosekundenJeLauf([] { amtszeiten(); }, 5);
-    const double lesen =
-        mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(Umgebung::lese(u.amtszeitenDateien())); }, 20);
-    state.counters["Amtszeiten"] = static_cast<double>(anzahl);
-    setzeFaktor(state, rechnen, lesen, u.amtszeitenDateien().size());
+    messeGegenLesen(state, u.amtszeitenDateien().size(), amtszeiten,
+                    [&u] { return Umgebung::lese(u.amtszeitenDateien()); }, {}, "Amtszeiten");
 }
 BENCHMARK(BM_TrainerLaengsteAmtszeit)->Unit(benchmark::kMillisecond);
 

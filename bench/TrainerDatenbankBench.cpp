@@ -83,15 +83,7 @@ std::size_t aktiveTrainer() {
 void BM_TrainerDatenbank(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
-    std::size_t zeilen = 0;
-    for (auto _ : state) {
-        zeilen = aktiveTrainer();
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([] { aktiveTrainer(); }, 20);
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 50);
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    setzeFaktor(state, rechnen, lesen, u.dateien());
+    messeGegenLesen(state, u.dateien(), aktiveTrainer, [&u] { return u.lese(); }, {.rechnen = 20, .lesen = 50});
 }
 BENCHMARK(BM_TrainerDatenbank)->Unit(benchmark::kMillisecond);
 

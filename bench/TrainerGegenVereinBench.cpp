@@ -134,15 +134,7 @@ std::size_t bilanz(std::uint16_t trainer, const QString& verein) {
 void BM_TrainerGegenVerein(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
-    std::size_t zeilen = 0;
-    for (auto _ : state) {
-        zeilen = bilanz(u.trainer(), u.verein());
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([&u] { bilanz(u.trainer(), u.verein()); }, 5);
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 20);
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    setzeFaktor(state, rechnen, lesen, u.dateien());
+    messeGegenLesen(state, u.dateien(), [&u] { return bilanz(u.trainer(), u.verein()); }, [&u] { return u.lese(); });
 }
 BENCHMARK(BM_TrainerGegenVerein)->Unit(benchmark::kMillisecond);
 

@@ -164,15 +164,7 @@ std::size_t zeilenDerHistorie(const TTrainer& trainer) {
 void BM_TrainerHistorie(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
-    std::size_t zeilen = 0;
-    for (auto _ : state) {
-        zeilen = zeilenDerHistorie(u.trainer());
-        benchmark::DoNotOptimize(zeilen);
-    }
-    const double rechnen = mikrosekundenJeLauf([&u] { zeilenDerHistorie(u.trainer()); }, 5);
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 20);
-    state.counters["Zeilen"] = static_cast<double>(zeilen);
-    setzeFaktor(state, rechnen, lesen, u.dateien());
+    messeGegenLesen(state, u.dateien(), [&u] { return zeilenDerHistorie(u.trainer()); }, [&u] { return u.lese(); });
 }
 BENCHMARK(BM_TrainerHistorie)->Unit(benchmark::kMillisecond);
 

@@ -140,15 +140,7 @@ int entlassungen() {
 
 template <int (*Liste)()>
 void messe(benchmark::State& state, const std::vector<QString>& dateien) {
-    int anzahl = 0;
-    for (auto _ : state) {
-        anzahl = Liste();
-        benchmark::DoNotOptimize(anzahl);
-    }
-    const double rechnen = mikrosekundenJeLauf([] { Liste(); }, 5);
-    const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(Umgebung::lese(dateien)); }, 20);
-    state.counters["Eintraege"] = anzahl;
-    setzeFaktor(state, rechnen, lesen, dateien.size());
+    messeGegenLesen(state, dateien.size(), Liste, [&dateien] { return Umgebung::lese(dateien); }, {}, "Eintraege");
 }
 
 void BM_TrainerSaison(benchmark::State& state) {

@@ -35,15 +35,7 @@ void miss(benchmark::State& state, std::string_view arten) {
     const std::vector<QString> dateien = u.dateien(arten, {QStringLiteral("Mannschaft")});
     const std::uint16_t verein = u.liga().vereine[4];
     const KontextWache wache;
-    int n = 0;
-    for (auto _ : state) {
-        n = zeilen<Zeile>(verein);
-        benchmark::DoNotOptimize(n);
-    }
-    const double rechnen = mikrosekundenJeLauf([verein] { zeilen<Zeile>(verein); }, 5);
-    const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 20);
-    state.counters["Zeilen"] = n;
-    setzeFaktor(state, rechnen, lesen, dateien.size());
+    messeGegenDateien(state, dateien, [verein] { return zeilen<Zeile>(verein); });
 }
 
 void BM_VereinsHistorieZuschauer(benchmark::State& state) { miss<TVereinZuschauerZeile>(state, "CSEI"); }
