@@ -180,6 +180,8 @@ public:
         return {static_cast<std::uint32_t>(schluessel_.size() - 1), true};
     }
 
+    std::size_t anzahl() const { return schluessel_.size(); }
+
     void reserve(std::size_t n) {
         schluessel_.reserve(n);
         hashes_.reserve(n);
@@ -301,7 +303,12 @@ public:
         return stationen_.neu(nummer_, beginn, ende);
     }
 
-    void reserve(std::size_t n) { stationen_.reserve(n); }
+    // Room for `weiterePersonen` more coaches and `terme` terms in all, so that neither table
+    // grows on the way.
+    void reserve(std::size_t weiterePersonen, std::size_t terme) {
+        personen_.reserve(personen_.anzahl() + weiterePersonen);
+        stationen_.reserve(terme);
+    }
 
 private:
     static bool mitNull(std::string_view text) { return text.find('\0') != std::string_view::npos; }
@@ -554,7 +561,7 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
         // The clubs of this league's file by number.
         std::unordered_map<std::uint16_t, std::uint32_t> vereine;
         const std::uint8_t eigene = LigaControl.StammExt.q() == eigeneExt ? 1 : 0;
-        bekannt.reserve(terme_.size() + datei.stationen.size());
+        bekannt.reserve(datei.trainer.size(), terme_.size() + datei.stationen.size());
         terme_.reserve(terme_.size() + datei.stationen.size());
         personen_.reserve(personen_.size() + datei.trainer.size());
         const std::vector<Stationsplatz>& plaetze = datei.stationen;

@@ -388,6 +388,77 @@ TEST_F(AmtszeitenDoppelt, ATermCountsOnceOnlyWhenAllFiveTextsAgree) {
     EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
 }
 
+// Many coaches: the Bundesliga's file holds 150, each with two stations; Serie A's the same 150
+// (the even ones with their Bundesliga terms, the odd ones with the second term ending a year
+// later) and 120 others. The tables of the terms already listed outgrow their first sizes.
+class VieleAmtszeiten : public HistorienLigen {
+protected:
+    static constexpr std::uint16_t Gemeinsam = 150;
+    static constexpr std::uint16_t NurItalien = 120;
+
+    void SetUp() override {
+        HistorienLigen::SetUp();
+        std::vector<QByteArray> bl;
+        std::vector<QByteArray> it;
+        const auto coach = [this](std::vector<QByteArray>& saetze, std::uint16_t nummer, const std::string& name,
+                                  std::uint16_t verein, const char* zweitesEnde) {
+            const auto satz = static_cast<std::uint16_t>(saetze.size());
+            saetze.push_back(trainerSatz({.satz = satz,
+                                          .nummer = nummer,
+                                          .nachname = texte_.emplace_back(name),
+                                          .geburtsdatum = "01011950",
+                                          .stationenSatz = static_cast<std::uint16_t>(satz + 1)}));
+            const std::string_view ende = texte_.emplace_back(zweitesEnde);
+            const Station erste{.beginn = "19900101", .ende = "19941231", .verein = verein, .funktion = 1};
+            const Station zweite{.beginn = "19960101", .ende = ende, .verein = verein, .funktion = 1};
+            saetze.push_back(stationenSatz(static_cast<std::uint16_t>(satz + 1), nummer, {{1, erste}, {2, zweite}}, 0));
+        };
+        for (std::uint16_t k = 1; k <= Gemeinsam; ++k) {
+            const std::string name = "Trainer" + std::to_string(1000 + k);
+            coach(bl, k, name, 300, "19991231");
+            coach(it, k, name, 500, k % 2 == 0 ? "19991231" : "20001231");
+        }
+        for (std::uint16_t k = 1; k <= NurItalien; ++k) {
+            coach(it, static_cast<std::uint16_t>(Gemeinsam + k), "Allenatore" + std::to_string(1000 + k), 500,
+                  "19991231");
+        }
+        trainerDatei("BL", "001", bl);
+        trainerDatei("IT", "010", it);
+        oeffneBundesliga();
+    }
+
+    std::deque<std::string> texte_;
+};
+
+TEST_F(VieleAmtszeiten, EveryTermOnceWhileTheListsGrow) {
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    // Bundesliga: every term; Serie A: the odd coaches' second term and both terms of the others.
+    ASSERT_EQ(a.Anzahl(), 2u * Gemeinsam + Gemeinsam / 2 + 2u * NurItalien);
+    const std::vector<TAmtszeitEintrag>& terme = a.Amtszeiten();
+    for (std::uint16_t k = 1; k <= Gemeinsam; ++k) {
+        SCOPED_TRACE(k);
+        const QString name = QStringLiteral("Trainer%1").arg(1000 + k);
+        const std::size_t platz = 2u * (k - 1);
+        EXPECT_EQ(terme[platz].Nachname, name);
+        EXPECT_EQ(terme[platz].Verein, QStringLiteral("FC Alpha"));
+        EXPECT_EQ(terme[platz + 1].Ende, QStringLiteral("19991231"));
+    }
+    std::size_t platz = 2u * Gemeinsam;
+    for (std::uint16_t k = 1; k <= Gemeinsam; k += 2, ++platz) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(terme[platz].Nachname, QStringLiteral("Trainer%1").arg(1000 + k));
+        EXPECT_EQ(terme[platz].Verein, QStringLiteral("AC Torino"));
+        EXPECT_EQ(terme[platz].Ende, QStringLiteral("20001231"));
+    }
+    for (std::uint16_t k = 1; k <= NurItalien; ++k, platz += 2) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(terme[platz].Nachname, QStringLiteral("Allenatore%1").arg(1000 + k));
+        EXPECT_EQ(terme[platz + 1].Beginn, QStringLiteral("19960101"));
+    }
+}
+
 // The coach file a league reads is the one of the league chosen by its extension: a league
 // linked to another reads that league's file under its own name (its own file is never read),
 // and a league that repeats an extension reads as the first league of that extension. With the
