@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -46,10 +47,37 @@ std::string codes(const QString& text) { return cp1252::vonQString(text); }
 // The directory of a league's data, as the context of the league would name it.
 QString datenPfad(const TLiga& liga) { return VonZPfad(liga.DatenPfad.q()); }
 
-// Whether the league keeps a coach file of its own in `verzeichnis`, its data directory.
-bool hatTrainerdatei(const TLiga& liga, const QString& verzeichnis) {
-    const std::optional<QString> datei = dateiImVerzeichnis(verzeichnis, Stammdateiname("Trainer", liga.LigaExt.sv()));
-    return datei && pfad::istDatei(*datei);
+// The coach file of the league in `verzeichnis`, its data directory, as found there (whether or
+// not it is a file).
+std::optional<QString> trainerdateiIn(const TLiga& liga, const QString& verzeichnis) {
+    return dateiImVerzeichnis(verzeichnis, Stammdateiname("Trainer", liga.LigaExt.sv()));
+}
+
+// A coach file opened where it is a regular file, or the error opening it gave, kept for the
+// moment the file would have been opened; nothing opened where no regular file lies.
+struct GeoeffneteTrainerdatei {
+    std::unique_ptr<RecordDatei> datei;
+    std::exception_ptr fehler;
+};
+GeoeffneteTrainerdatei oeffneFallsDatei(const QString& pfad) {
+    GeoeffneteTrainerdatei g;
+    try {
+        g.datei = std::make_unique<RecordDatei>(pfad, sizeof(TTrainer), RecordDatei::Modus::LesenFallsDa);
+        if (!g.datei->vorhanden()) g.datei.reset();
+    } catch (...) {
+        g.fehler = std::current_exception();
+    }
+    return g;
+}
+
+// Whether choosing a league by its extension chooses league `l` of LigaListe: no league before
+// it has the same extension.
+bool ersteMitExt(std::size_t l) {
+    const std::string_view ext = LigaListe[l].LigaExt.sv();
+    for (std::size_t k = 1; k < l; ++k) {
+        if (LigaListe[k].LigaExt.sv() == ext) return false;
+    }
+    return true;
 }
 
 // A slot with a club of a stations record, with the coach number the record carries.
@@ -97,11 +125,10 @@ struct NachNummer {
 
 // Every coach record and every stations record, as the whole-file query ("AlleTrainer") lists
 // them: at most 65535 of each, and nothing from the record on that would be coach 65536. The
-// file is read in pieces of `Stueck` records into `puffer`.
-void leseTrainerdatei(Trainerdatei& d, Satzpuffer& puffer) {
+// file (none: no records) is read in pieces of `Stueck` records into `puffer`.
+void leseTrainerdatei(Trainerdatei& d, Satzpuffer& puffer, const std::unique_ptr<RecordDatei> datei) {
     d.trainer.clear();
     d.stationen.clear();
-    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen("Trainer", sizeof(TTrainer));
     if (!datei) return;
     const qint64 saetze = datei->anzahl();
     if (saetze <= 0) return;
@@ -141,6 +168,13 @@ void leseTrainerdatei(Trainerdatei& d, Satzpuffer& puffer) {
         std::stable_sort(d.stationen.begin(), d.stationen.end(),
                          [](const Stationsplatz& a, const Stationsplatz& b) { return a.nummer < b.nummer; });
     }
+}
+
+// Room in `liste` for `n` elements; grown at least twofold, so that room made league by league
+// moves the elements only a few times.
+template <typename T>
+void platzFuer(std::vector<T>& liste, std::size_t n) {
+    if (n > liste.capacity()) liste.reserve(std::max(n, 2 * liste.capacity()));
 }
 
 // Keys of at most 72 bytes, each listed once and numbered in the order listed, kept in place in
@@ -183,8 +217,8 @@ public:
     std::size_t anzahl() const { return schluessel_.size(); }
 
     void reserve(std::size_t n) {
-        schluessel_.reserve(n);
-        hashes_.reserve(n);
+        platzFuer(schluessel_, n);
+        platzFuer(hashes_, n);
         if (2 * n > plaetze_.size()) wachse(2 * n);
     }
 
@@ -540,30 +574,51 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
     // Each league's coach file, read into the same lists and piece of memory.
     Trainerdatei datei;
     Satzpuffer puffer;
+    // A league's clubs by number, in vereinsNamen_, sized as its stations need.
+    constexpr std::uint32_t Keiner = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> vereine;
     const std::size_t anzahlLigen = LigenInListe();
     for (std::size_t l = 1; l <= anzahlLigen; ++l) {
         if (fortschritt) fortschritt(static_cast<int>(l), static_cast<int>(anzahlLigen));
         const TLiga liga = LigaListe[l];
         // One league is one operation of the file layer: each of its directories is looked at once.
         const pfad::Vorgang vorgang;
-        const QString verzeichnis = datenPfad(liga);
-        if (!hatTrainerdatei(liga, verzeichnis)) continue;
         // The coach file, the club file and the picture stores are those of the league chosen by
         // this league's extension (the guard gives the open context back); its picture
-        // directories are never looked at here.
+        // directories are never looked at here. When that league is this one, its data
+        // directory is the one just chosen.
+        const bool dieseLiga = ersteMitExt(l);
         WaehleLigaNachExt(liga.LigaExt.sv(), LigaWahl::OhneBilder);
+        const QString verzeichnis = dieseLiga ? LigaControl.DatenPfad : datenPfad(liga);
+        const std::optional<QString> trainerdatei = trainerdateiIn(liga, verzeichnis);
+        if (!trainerdatei) continue;
+        // A league that is its own linked league reads the coach file it keeps: opening it tells
+        // whether it is a regular file (an error of the opening comes after the club file is
+        // read, as from opening it there). Another league reads that of its linked league when
+        // it keeps a coach file of its own.
+        const bool eigeneDatei = dieseLiga && LigaControl.StammExt.sv() == LigaControl.LigaExt.sv();
+        GeoeffneteTrainerdatei geoeffnet;
+        if (eigeneDatei) {
+            geoeffnet = oeffneFallsDatei(*trainerdatei);
+            if (!geoeffnet.datei && !geoeffnet.fehler) continue;
+        } else if (!pfad::istDatei(*trainerdatei)) {
+            continue;
+        }
         ClearMannschaften();
         LadeMannschaften();
-        leseTrainerdatei(datei, puffer);
+        if (geoeffnet.fehler) std::rethrow_exception(geoeffnet.fehler);
+        leseTrainerdatei(datei, puffer,
+                         eigeneDatei ? std::move(geoeffnet.datei)
+                                     : personendatei::oeffneZumLesen("Trainer", sizeof(TTrainer)));
         if (!datei.trainer.empty()) TrainerBilderSetzen(std::span<TTrainerKurz>(datei.trainer));
         const auto ligaNummer = static_cast<std::uint32_t>(ligaNamen_.size());
         ligaNamen_.push_back(LigaControl.LigaName.q());
-        // The clubs of this league's file by number.
-        std::unordered_map<std::uint16_t, std::uint32_t> vereine;
+        // The clubs of this league's file by number (Keiner: not looked up yet).
+        vereine.clear();
         const std::uint8_t eigene = LigaControl.StammExt.q() == eigeneExt ? 1 : 0;
         bekannt.reserve(datei.trainer.size(), terme_.size() + datei.stationen.size());
-        terme_.reserve(terme_.size() + datei.stationen.size());
-        personen_.reserve(personen_.size() + datei.trainer.size());
+        platzFuer(terme_, terme_.size() + datei.stationen.size());
+        platzFuer(personen_, personen_.size() + datei.trainer.size());
         const std::vector<Stationsplatz>& plaetze = datei.stationen;
         // Where the slots of the coach before ended: where the next coach's begin when the
         // coaches lie in the order of their slots.
@@ -591,17 +646,18 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
                     person = static_cast<std::uint32_t>(personen_.size());
                     personen_.push_back({t, ligaNummer});
                 }
-                auto verein = vereine.find(st.VereinsNummer);
-                if (verein == vereine.end()) {
+                if (st.VereinsNummer >= vereine.size()) vereine.resize(st.VereinsNummer + 1u, Keiner);
+                std::uint32_t& verein = vereine[st.VereinsNummer];
+                if (verein == Keiner) {
                     QString name = VereinsName(st.VereinsNummer);
                     const auto [gleich, neu] =
                         vereinNachName.try_emplace(codes(name), static_cast<std::uint32_t>(vereinsNamen_.size()));
                     if (neu) vereinsNamen_.push_back(std::move(name));
-                    verein = vereine.emplace(st.VereinsNummer, gleich->second).first;
+                    verein = gleich->second;
                 }
                 Term& e = terme_.emplace_back();
                 e.Person = *person;
-                e.Verein = verein->second;
+                e.Verein = verein;
                 e.Beginn = st.Beginn;
                 e.Ende = st.Ende;
                 e.Funktion = st.Trainerfunktion;

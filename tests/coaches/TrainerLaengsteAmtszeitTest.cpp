@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -459,6 +461,78 @@ TEST_F(VieleAmtszeiten, EveryTermOnceWhileTheListsGrow) {
     }
 }
 
+// A station's club is named by the club file of the league whose coach file holds it: a number
+// names another club in another league, the highest number is a club like any other, and two
+// leagues' clubs of one name keep their name. The stations in the order of the coach files.
+class AmtszeitenUndVereinsnummern : public HistorienLigen {
+protected:
+    void SetUp() override {
+        HistorienLigen::SetUp();
+        vereine("BL", "001", {{300, "FC Alpha"}, {65535, "SC Omega"}, {7, "SV Beta"}});
+        vereine("IT", "010", {{300, "AC Torino"}, {65535, "US Lecce"}, {8, "SV Beta"}});
+        const auto datei = [this](const char* verzeichnis, const char* ext, std::string_view name,
+                                  std::initializer_list<std::pair<int, Station>> stationen) {
+            trainerDatei(verzeichnis, ext,
+                         {trainerSatz({.satz = 0, .nummer = 1, .nachname = name, .stationenSatz = 1}),
+                          stationenSatz(1, 1, stationen, 0)});
+        };
+        datei("BL", "001", "Kunz",
+              {{1, {.beginn = "19900101", .ende = "19901231", .verein = 65535}},
+               {2, {.beginn = "19910101", .ende = "19911231", .verein = 300}},
+               {3, {.beginn = "19920101", .ende = "19921231", .verein = 7}},
+               {4, {.beginn = "19930101", .ende = "19931231", .verein = 65535}}});
+        datei("IT", "010", "Rossi",
+              {{1, {.beginn = "19940101", .ende = "19941231", .verein = 300}},
+               {2, {.beginn = "19950101", .ende = "19951231", .verein = 8}},
+               {3, {.beginn = "19960101", .ende = "19961231", .verein = 65535}},
+               {4, {.beginn = "19970101", .ende = "19971231", .verein = 300}}});
+        oeffneBundesliga();
+    }
+};
+
+TEST_F(AmtszeitenUndVereinsnummern, EachLeagueNamesItsOwnClubs) {
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kErwartet{{
+        {"Kunz", "SC Omega"},
+        {"Kunz", "FC Alpha"},
+        {"Kunz", "SV Beta"},
+        {"Kunz", "SC Omega"},
+        {"Rossi", "AC Torino"},
+        {"Rossi", "SV Beta"},
+        {"Rossi", "US Lecce"},
+        {"Rossi", "AC Torino"},
+    }};
+    const std::vector<TAmtszeitEintrag>& terme = a.Amtszeiten();
+    ASSERT_EQ(terme.size(), kErwartet.size());
+    for (std::size_t i = 0; i < kErwartet.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(terme[i].Nachname, QLatin1String(kErwartet[i].first));
+        EXPECT_EQ(terme[i].Verein, QLatin1String(kErwartet[i].second));
+    }
+    EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
+    EXPECT_EQ(LigaControl.Saison, "1998/99");
+}
+
+// A coach file that is no regular file is none: the league is passed over, clubs and all.
+TEST_F(AmtszeitenUndVereinsnummern, ADirectoryInPlaceOfTheCoachFileIsNoCoachFile) {
+    const QString datei = pfad("IT", QStringLiteral("Trainer.010"));
+    ASSERT_TRUE(QFile::remove(datei));
+    ASSERT_TRUE(QDir().mkdir(datei));
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    const std::vector<TAmtszeitEintrag>& terme = a.Amtszeiten();
+    ASSERT_EQ(terme.size(), 4u);
+    for (const TAmtszeitEintrag& e : terme) {
+        EXPECT_EQ(e.Nachname, QStringLiteral("Kunz"));
+        EXPECT_EQ(e.LigaName, QStringLiteral("Bundesliga"));
+    }
+    EXPECT_EQ(terme[1].Verein, QStringLiteral("FC Alpha"));
+    EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
+}
+
 // The coach file a league reads is the one of the league chosen by its extension: a league
 // linked to another reads that league's file under its own name (its own file is never read),
 // and a league that repeats an extension reads as the first league of that extension. With the
@@ -557,6 +631,35 @@ TEST(AmtsdauerGespeichert, TheCalendarsEdges) {
         EXPECT_EQ(Amtsdauer(text(f.beginn), text(f.ende), heute), f.dauer);
     }
     EXPECT_EQ(AmtsdauerGespeichert("19900101", "19910101", QDate()), TAmtsdauer{}) << "no today";
+}
+
+// One byte that is no digit, at any place of the start or the end, leaves a term without a
+// length: the bytes next to the digits, bytes whose high or low half is a digit's, a NUL.
+TEST(AmtsdauerGespeichert, EveryByteOfBothDatesMustBeADigit) {
+    const QDate heute(2010, 1, 1);
+    ASSERT_EQ(AmtsdauerGespeichert("19900101", "19910101", heute), (TAmtsdauer{1, 0, 0}));
+    ASSERT_EQ(AmtsdauerGespeichert("199001", "199011", heute), (TAmtsdauer{0, 10, 30}));
+    static constexpr std::array<char, 9> kKeineZiffern{'/', ':', '?', ' ', '\0', 'C', '\x73', '\xB3', '\xFF'};
+    struct Fall {
+        std::string_view beginn;
+        std::string_view ende;
+    };
+    static constexpr std::array<Fall, 2> kFaelle{{{"19900101", "19910101"}, {"199001", "199011"}}};
+    for (const Fall& f : kFaelle) {
+        for (const bool amEnde : {false, true}) {
+            const std::string_view datum = amEnde ? f.ende : f.beginn;
+            for (std::size_t i = 0; i < datum.size(); ++i) {
+                for (const char c : kKeineZiffern) {
+                    std::string falsch(datum);
+                    falsch[i] = c;
+                    SCOPED_TRACE(falsch);
+                    EXPECT_EQ(amEnde ? AmtsdauerGespeichert(f.beginn, falsch, heute)
+                                     : AmtsdauerGespeichert(falsch, f.ende, heute),
+                              TAmtsdauer{});
+                }
+            }
+        }
+    }
 }
 
 TEST(AmtszeitDatum, TheDatesOfTheJoiningRule) {
