@@ -80,6 +80,13 @@ bool ersteMitExt(std::size_t l) {
     return true;
 }
 
+// Room in `liste` for `n` elements; grown at least twofold, so that room made league by league
+// moves the elements only a few times.
+template <typename T>
+void platzFuer(std::vector<T>& liste, std::size_t n) {
+    if (n > liste.capacity()) liste.reserve(std::max(n, 2 * liste.capacity()));
+}
+
 // A slot with a club of a stations record, with the coach number the record carries.
 struct Stationsplatz {
     std::uint16_t nummer;
@@ -132,6 +139,8 @@ void leseTrainerdatei(Trainerdatei& d, Satzpuffer& puffer, const std::unique_ptr
     if (!datei) return;
     const qint64 saetze = datei->anzahl();
     if (saetze <= 0) return;
+    // Room for every record being a coach's, made once.
+    platzFuer(d.trainer, static_cast<std::size_t>(std::min<qint64>(saetze, personendatei::maxAnzahl)));
     TTrainer* const stueck = puffer.fuer(static_cast<std::size_t>(std::min(Stueck, saetze)));
     std::size_t stationssaetze = 0;
     bool geordnet = true;
@@ -168,13 +177,6 @@ void leseTrainerdatei(Trainerdatei& d, Satzpuffer& puffer, const std::unique_ptr
         std::stable_sort(d.stationen.begin(), d.stationen.end(),
                          [](const Stationsplatz& a, const Stationsplatz& b) { return a.nummer < b.nummer; });
     }
-}
-
-// Room in `liste` for `n` elements; grown at least twofold, so that room made league by league
-// moves the elements only a few times.
-template <typename T>
-void platzFuer(std::vector<T>& liste, std::size_t n) {
-    if (n > liste.capacity()) liste.reserve(std::max(n, 2 * liste.capacity()));
 }
 
 // Keys of at most 72 bytes, each listed once and numbered in the order listed, kept in place in
@@ -259,16 +261,15 @@ public:
     // False when the term was listed before; otherwise lists it.
     bool neu(std::uint32_t person, std::string_view beginn, std::string_view ende) {
         Eintrag e{};
-        e.kopf = (std::uint64_t{person} << 16) | (std::uint64_t{beginn.size()} << 8) | ende.size();
+        e.kopf = Belegt | (std::uint64_t{person} << 16) | (std::uint64_t{beginn.size()} << 8) | ende.size();
         std::memcpy(&e.beginn, beginn.data(), beginn.size());
         std::memcpy(&e.ende, ende.data(), ende.size());
         if (2 * (anzahl_ + 1) > plaetze_.size()) wachse(std::max<std::size_t>(64, 4 * anzahl_));
         const std::size_t maske = plaetze_.size() - 1;
         for (std::size_t p = streue(e) & maske;; p = (p + 1) & maske) {
             Eintrag& platz = plaetze_[p];
-            if (!platz.belegt) {
+            if (platz.kopf == 0) {
                 platz = e;
-                platz.belegt = true;
                 ++anzahl_;
                 return true;
             }
@@ -281,11 +282,13 @@ public:
     }
 
 private:
+    // The word with the coach's number and the lengths has its highest bit set: a place whose
+    // word is 0 is free.
+    static constexpr std::uint64_t Belegt = std::uint64_t{1} << 63;
     struct Eintrag {
         std::uint64_t kopf;
         std::uint64_t beginn;
         std::uint64_t ende;
-        bool belegt;
     };
 
     static std::size_t streue(const Eintrag& e) {
@@ -301,9 +304,9 @@ private:
         std::vector<Eintrag> alt(groesse, Eintrag{});
         alt.swap(plaetze_);
         for (const Eintrag& e : alt) {
-            if (!e.belegt) continue;
+            if (e.kopf == 0) continue;
             std::size_t p = streue(e) & (groesse - 1);
-            while (plaetze_[p].belegt) p = (p + 1) & (groesse - 1);
+            while (plaetze_[p].kopf != 0) p = (p + 1) & (groesse - 1);
             plaetze_[p] = e;
         }
     }
