@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -38,17 +39,41 @@ QDate kalendertag(std::string_view datum, int tagImMonat) {
 // A number for a calendar day that orders as the days do.
 std::int64_t folgeVon(std::int64_t jahr, int monat, int tag) { return jahr * 10000 + monat * 100 + tag; }
 
+// Year, month and day (0 for six digits) of "JJJJMMTT" or "JJJJMM"; none where a byte is no
+// digit. The eight bytes (a six-digit date padded with '0') are checked at once: a digit is one
+// of 0x30 to 0x39, the only bytes whose high half is 3 both before and after 6 is added; with
+// every high half 3 the addition carries into no other byte.
+struct Ziffern {
+    int jahr;
+    int monat;
+    int tag;
+};
+std::optional<Ziffern> ziffernVon(std::string_view datum) {
+    std::array<unsigned char, 8> b;
+    b.fill('0');
+    std::memcpy(b.data(), datum.data(), std::min(datum.size(), b.size()));
+    std::uint64_t w = 0;
+    std::memcpy(&w, b.data(), sizeof w);
+    constexpr std::uint64_t Hoch = 0xF0F0F0F0F0F0F0F0ull;
+    constexpr std::uint64_t Drei = 0x3030303030303030ull;
+    if ((w & Hoch) != Drei || ((w + 0x0606060606060606ull) & Hoch) != Drei) return std::nullopt;
+    const auto z = [&b](std::size_t i) { return b[i] - '0'; };
+    return Ziffern{z(0) * 1000 + z(1) * 100 + z(2) * 10 + z(3), z(4) * 10 + z(5), z(6) * 10 + z(7)};
+}
+
 // The number of the day kalendertag gives, without building the date; none where it gives an
 // invalid one. The calendar has no year 0; a stored year has four digits, so it is not before 1.
 std::optional<std::int64_t> tagesfolge(std::string_view datum, int tagImMonat) {
-    if ((datum.size() != 6 && datum.size() != 8) || !nurZiffern(datum)) return std::nullopt;
-    const int jahr = zahl(datum, 0, 4);
-    const int monat = zahl(datum, 4, 2);
+    if (datum.size() != 6 && datum.size() != 8) return std::nullopt;
+    const std::optional<Ziffern> ziffern = ziffernVon(datum);
+    if (!ziffern) return std::nullopt;
+    const int jahr = ziffern->jahr;
+    const int monat = ziffern->monat;
     if (jahr == 0 || monat < 1 || monat > 12) return std::nullopt;
     static constexpr std::array<int, 12> kTage{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool schaltjahr = jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0);
     const int tageImMonat = kTage[static_cast<std::size_t>(monat - 1)] + (monat == 2 && schaltjahr ? 1 : 0);
-    const int tag = datum.size() == 8 ? zahl(datum, 6, 2) : std::min(tagImMonat, tageImMonat);
+    const int tag = datum.size() == 8 ? ziffern->tag : std::min(tagImMonat, tageImMonat);
     if (tag < 1 || tag > tageImMonat) return std::nullopt;
     return folgeVon(jahr, monat, tag);
 }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -46,10 +47,44 @@ std::string codes(const QString& text) { return cp1252::vonQString(text); }
 // The directory of a league's data, as the context of the league would name it.
 QString datenPfad(const TLiga& liga) { return VonZPfad(liga.DatenPfad.q()); }
 
-// Whether the league keeps a coach file of its own in `verzeichnis`, its data directory.
-bool hatTrainerdatei(const TLiga& liga, const QString& verzeichnis) {
-    const std::optional<QString> datei = dateiImVerzeichnis(verzeichnis, Stammdateiname("Trainer", liga.LigaExt.sv()));
-    return datei && pfad::istDatei(*datei);
+// The coach file of the league in `verzeichnis`, its data directory, as found there (whether or
+// not it is a file).
+std::optional<QString> trainerdateiIn(const TLiga& liga, const QString& verzeichnis) {
+    return dateiImVerzeichnis(verzeichnis, Stammdateiname("Trainer", liga.LigaExt.sv()));
+}
+
+// A coach file opened where it is a regular file, or the error opening it gave, kept for the
+// moment the file would have been opened; nothing opened where no regular file lies.
+struct GeoeffneteTrainerdatei {
+    std::unique_ptr<RecordDatei> datei;
+    std::exception_ptr fehler;
+};
+GeoeffneteTrainerdatei oeffneFallsDatei(const QString& pfad) {
+    GeoeffneteTrainerdatei g;
+    try {
+        g.datei = std::make_unique<RecordDatei>(pfad, sizeof(TTrainer), RecordDatei::Modus::LesenFallsDa);
+        if (!g.datei->vorhanden()) g.datei.reset();
+    } catch (...) {
+        g.fehler = std::current_exception();
+    }
+    return g;
+}
+
+// Whether choosing a league by its extension chooses league `l` of LigaListe: no league before
+// it has the same extension.
+bool ersteMitExt(std::size_t l) {
+    const std::string_view ext = LigaListe[l].LigaExt.sv();
+    for (std::size_t k = 1; k < l; ++k) {
+        if (LigaListe[k].LigaExt.sv() == ext) return false;
+    }
+    return true;
+}
+
+// Room in `liste` for `n` elements; grown at least twofold, so that room made league by league
+// moves the elements only a few times.
+template <typename T>
+void platzFuer(std::vector<T>& liste, std::size_t n) {
+    if (n > liste.capacity()) liste.reserve(std::max(n, 2 * liste.capacity()));
 }
 
 // A slot with a club of a stations record, with the coach number the record carries.
@@ -97,14 +132,15 @@ struct NachNummer {
 
 // Every coach record and every stations record, as the whole-file query ("AlleTrainer") lists
 // them: at most 65535 of each, and nothing from the record on that would be coach 65536. The
-// file is read in pieces of `Stueck` records into `puffer`.
-void leseTrainerdatei(Trainerdatei& d, Satzpuffer& puffer) {
+// file (none: no records) is read in pieces of `Stueck` records into `puffer`.
+void leseTrainerdatei(Trainerdatei& d, Satzpuffer& puffer, const std::unique_ptr<RecordDatei> datei) {
     d.trainer.clear();
     d.stationen.clear();
-    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen("Trainer", sizeof(TTrainer));
     if (!datei) return;
     const qint64 saetze = datei->anzahl();
     if (saetze <= 0) return;
+    // Room for every record being a coach's, made once.
+    platzFuer(d.trainer, static_cast<std::size_t>(std::min<qint64>(saetze, personendatei::maxAnzahl)));
     TTrainer* const stueck = puffer.fuer(static_cast<std::size_t>(std::min(Stueck, saetze)));
     std::size_t stationssaetze = 0;
     bool geordnet = true;
@@ -180,9 +216,11 @@ public:
         return {static_cast<std::uint32_t>(schluessel_.size() - 1), true};
     }
 
+    std::size_t anzahl() const { return schluessel_.size(); }
+
     void reserve(std::size_t n) {
-        schluessel_.reserve(n);
-        hashes_.reserve(n);
+        platzFuer(schluessel_, n);
+        platzFuer(hashes_, n);
         if (2 * n > plaetze_.size()) wachse(2 * n);
     }
 
@@ -223,16 +261,15 @@ public:
     // False when the term was listed before; otherwise lists it.
     bool neu(std::uint32_t person, std::string_view beginn, std::string_view ende) {
         Eintrag e{};
-        e.kopf = (std::uint64_t{person} << 16) | (std::uint64_t{beginn.size()} << 8) | ende.size();
+        e.kopf = Belegt | (std::uint64_t{person} << 16) | (std::uint64_t{beginn.size()} << 8) | ende.size();
         std::memcpy(&e.beginn, beginn.data(), beginn.size());
         std::memcpy(&e.ende, ende.data(), ende.size());
         if (2 * (anzahl_ + 1) > plaetze_.size()) wachse(std::max<std::size_t>(64, 4 * anzahl_));
         const std::size_t maske = plaetze_.size() - 1;
         for (std::size_t p = streue(e) & maske;; p = (p + 1) & maske) {
             Eintrag& platz = plaetze_[p];
-            if (!platz.belegt) {
+            if (platz.kopf == 0) {
                 platz = e;
-                platz.belegt = true;
                 ++anzahl_;
                 return true;
             }
@@ -245,11 +282,13 @@ public:
     }
 
 private:
+    // The word with the coach's number and the lengths has its highest bit set: a place whose
+    // word is 0 is free.
+    static constexpr std::uint64_t Belegt = std::uint64_t{1} << 63;
     struct Eintrag {
         std::uint64_t kopf;
         std::uint64_t beginn;
         std::uint64_t ende;
-        bool belegt;
     };
 
     static std::size_t streue(const Eintrag& e) {
@@ -265,9 +304,9 @@ private:
         std::vector<Eintrag> alt(groesse, Eintrag{});
         alt.swap(plaetze_);
         for (const Eintrag& e : alt) {
-            if (!e.belegt) continue;
+            if (e.kopf == 0) continue;
             std::size_t p = streue(e) & (groesse - 1);
-            while (plaetze_[p].belegt) p = (p + 1) & (groesse - 1);
+            while (plaetze_[p].kopf != 0) p = (p + 1) & (groesse - 1);
             plaetze_[p] = e;
         }
     }
@@ -301,7 +340,12 @@ public:
         return stationen_.neu(nummer_, beginn, ende);
     }
 
-    void reserve(std::size_t n) { stationen_.reserve(n); }
+    // Room for `weiterePersonen` more coaches and `terme` terms in all, so that neither table
+    // grows on the way.
+    void reserve(std::size_t weiterePersonen, std::size_t terme) {
+        personen_.reserve(personen_.anzahl() + weiterePersonen);
+        stationen_.reserve(terme);
+    }
 
 private:
     static bool mitNull(std::string_view text) { return text.find('\0') != std::string_view::npos; }
@@ -533,30 +577,51 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
     // Each league's coach file, read into the same lists and piece of memory.
     Trainerdatei datei;
     Satzpuffer puffer;
+    // A league's clubs by number, in vereinsNamen_, sized as its stations need.
+    constexpr std::uint32_t Keiner = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> vereine;
     const std::size_t anzahlLigen = LigenInListe();
     for (std::size_t l = 1; l <= anzahlLigen; ++l) {
         if (fortschritt) fortschritt(static_cast<int>(l), static_cast<int>(anzahlLigen));
         const TLiga liga = LigaListe[l];
         // One league is one operation of the file layer: each of its directories is looked at once.
         const pfad::Vorgang vorgang;
-        const QString verzeichnis = datenPfad(liga);
-        if (!hatTrainerdatei(liga, verzeichnis)) continue;
         // The coach file, the club file and the picture stores are those of the league chosen by
         // this league's extension (the guard gives the open context back); its picture
-        // directories are never looked at here.
+        // directories are never looked at here. When that league is this one, its data
+        // directory is the one just chosen.
+        const bool dieseLiga = ersteMitExt(l);
         WaehleLigaNachExt(liga.LigaExt.sv(), LigaWahl::OhneBilder);
+        const QString verzeichnis = dieseLiga ? LigaControl.DatenPfad : datenPfad(liga);
+        const std::optional<QString> trainerdatei = trainerdateiIn(liga, verzeichnis);
+        if (!trainerdatei) continue;
+        // A league that is its own linked league reads the coach file it keeps: opening it tells
+        // whether it is a regular file (an error of the opening comes after the club file is
+        // read, as from opening it there). Another league reads that of its linked league when
+        // it keeps a coach file of its own.
+        const bool eigeneDatei = dieseLiga && LigaControl.StammExt.sv() == LigaControl.LigaExt.sv();
+        GeoeffneteTrainerdatei geoeffnet;
+        if (eigeneDatei) {
+            geoeffnet = oeffneFallsDatei(*trainerdatei);
+            if (!geoeffnet.datei && !geoeffnet.fehler) continue;
+        } else if (!pfad::istDatei(*trainerdatei)) {
+            continue;
+        }
         ClearMannschaften();
         LadeMannschaften();
-        leseTrainerdatei(datei, puffer);
+        if (geoeffnet.fehler) std::rethrow_exception(geoeffnet.fehler);
+        leseTrainerdatei(datei, puffer,
+                         eigeneDatei ? std::move(geoeffnet.datei)
+                                     : personendatei::oeffneZumLesen("Trainer", sizeof(TTrainer)));
         if (!datei.trainer.empty()) TrainerBilderSetzen(std::span<TTrainerKurz>(datei.trainer));
         const auto ligaNummer = static_cast<std::uint32_t>(ligaNamen_.size());
         ligaNamen_.push_back(LigaControl.LigaName.q());
-        // The clubs of this league's file by number.
-        std::unordered_map<std::uint16_t, std::uint32_t> vereine;
+        // The clubs of this league's file by number (Keiner: not looked up yet).
+        vereine.clear();
         const std::uint8_t eigene = LigaControl.StammExt.q() == eigeneExt ? 1 : 0;
-        bekannt.reserve(terme_.size() + datei.stationen.size());
-        terme_.reserve(terme_.size() + datei.stationen.size());
-        personen_.reserve(personen_.size() + datei.trainer.size());
+        bekannt.reserve(datei.trainer.size(), terme_.size() + datei.stationen.size());
+        platzFuer(terme_, terme_.size() + datei.stationen.size());
+        platzFuer(personen_, personen_.size() + datei.trainer.size());
         const std::vector<Stationsplatz>& plaetze = datei.stationen;
         // Where the slots of the coach before ended: where the next coach's begin when the
         // coaches lie in the order of their slots.
@@ -584,17 +649,18 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
                     person = static_cast<std::uint32_t>(personen_.size());
                     personen_.push_back({t, ligaNummer});
                 }
-                auto verein = vereine.find(st.VereinsNummer);
-                if (verein == vereine.end()) {
+                if (st.VereinsNummer >= vereine.size()) vereine.resize(st.VereinsNummer + 1u, Keiner);
+                std::uint32_t& verein = vereine[st.VereinsNummer];
+                if (verein == Keiner) {
                     QString name = VereinsName(st.VereinsNummer);
                     const auto [gleich, neu] =
                         vereinNachName.try_emplace(codes(name), static_cast<std::uint32_t>(vereinsNamen_.size()));
                     if (neu) vereinsNamen_.push_back(std::move(name));
-                    verein = vereine.emplace(st.VereinsNummer, gleich->second).first;
+                    verein = gleich->second;
                 }
                 Term& e = terme_.emplace_back();
                 e.Person = *person;
-                e.Verein = verein->second;
+                e.Verein = verein;
                 e.Beginn = st.Beginn;
                 e.Ende = st.Ende;
                 e.Funktion = st.Trainerfunktion;

@@ -6,8 +6,10 @@
 #include <QImageReader>
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
+#include "core/Cp1252.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "core/TBilderSpezialClass.h"
@@ -41,11 +43,17 @@ void bilderSetzen(std::span<Person> personen, char art, IstPerson istPerson, Num
     const TLigaControl& lc = LigaControl;
     const auto offen = [&](const Person& p) { return istPerson(p) && ohneBild(p.Bild); };
     if (std::none_of(personen.begin(), personen.end(), offen)) return;
+    // "NONE", the text most persons are given, is turned into the file's bytes once.
+    const std::string keinBild = cp1252::vonQString(KeinBild);
     const auto setze = [&](const std::unordered_map<std::uint16_t, QString>& bilder) {
         for (Person& p : personen) {
             if (!offen(p)) continue;
             const auto it = bilder.find(nummer(p));
-            p.Bild.setQ(it != bilder.end() ? it->second : KeinBild);
+            if (it != bilder.end()) {
+                p.Bild.setQ(it->second);
+            } else {
+                p.Bild = keinBild;
+            }
         }
     };
     if (zusatzInfoVorhanden(lc)) setze(TSeparateDaten(lc.StammPfad, lc.StammExt.sv()).Bilder(art, lc.StammExt.sv()));

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -388,6 +390,149 @@ TEST_F(AmtszeitenDoppelt, ATermCountsOnceOnlyWhenAllFiveTextsAgree) {
     EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
 }
 
+// Many coaches: the Bundesliga's file holds 150, each with two stations; Serie A's the same 150
+// (the even ones with their Bundesliga terms, the odd ones with the second term ending a year
+// later) and 120 others. The tables of the terms already listed outgrow their first sizes.
+class VieleAmtszeiten : public HistorienLigen {
+protected:
+    static constexpr std::uint16_t Gemeinsam = 150;
+    static constexpr std::uint16_t NurItalien = 120;
+
+    void SetUp() override {
+        HistorienLigen::SetUp();
+        std::vector<QByteArray> bl;
+        std::vector<QByteArray> it;
+        const auto coach = [this](std::vector<QByteArray>& saetze, std::uint16_t nummer, const std::string& name,
+                                  std::uint16_t verein, const char* zweitesEnde) {
+            const auto satz = static_cast<std::uint16_t>(saetze.size());
+            saetze.push_back(trainerSatz({.satz = satz,
+                                          .nummer = nummer,
+                                          .nachname = texte_.emplace_back(name),
+                                          .geburtsdatum = "01011950",
+                                          .stationenSatz = static_cast<std::uint16_t>(satz + 1)}));
+            const std::string_view ende = texte_.emplace_back(zweitesEnde);
+            const Station erste{.beginn = "19900101", .ende = "19941231", .verein = verein, .funktion = 1};
+            const Station zweite{.beginn = "19960101", .ende = ende, .verein = verein, .funktion = 1};
+            saetze.push_back(stationenSatz(static_cast<std::uint16_t>(satz + 1), nummer, {{1, erste}, {2, zweite}}, 0));
+        };
+        for (std::uint16_t k = 1; k <= Gemeinsam; ++k) {
+            const std::string name = "Trainer" + std::to_string(1000 + k);
+            coach(bl, k, name, 300, "19991231");
+            coach(it, k, name, 500, k % 2 == 0 ? "19991231" : "20001231");
+        }
+        for (std::uint16_t k = 1; k <= NurItalien; ++k) {
+            coach(it, static_cast<std::uint16_t>(Gemeinsam + k), "Allenatore" + std::to_string(1000 + k), 500,
+                  "19991231");
+        }
+        trainerDatei("BL", "001", bl);
+        trainerDatei("IT", "010", it);
+        oeffneBundesliga();
+    }
+
+    std::deque<std::string> texte_;
+};
+
+TEST_F(VieleAmtszeiten, EveryTermOnceWhileTheListsGrow) {
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    // Bundesliga: every term; Serie A: the odd coaches' second term and both terms of the others.
+    ASSERT_EQ(a.Anzahl(), 2u * Gemeinsam + Gemeinsam / 2 + 2u * NurItalien);
+    const std::vector<TAmtszeitEintrag>& terme = a.Amtszeiten();
+    for (std::uint16_t k = 1; k <= Gemeinsam; ++k) {
+        SCOPED_TRACE(k);
+        const QString name = QStringLiteral("Trainer%1").arg(1000 + k);
+        const std::size_t platz = 2u * (k - 1);
+        EXPECT_EQ(terme[platz].Nachname, name);
+        EXPECT_EQ(terme[platz].Verein, QStringLiteral("FC Alpha"));
+        EXPECT_EQ(terme[platz + 1].Ende, QStringLiteral("19991231"));
+    }
+    std::size_t platz = 2u * Gemeinsam;
+    for (std::uint16_t k = 1; k <= Gemeinsam; k += 2, ++platz) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(terme[platz].Nachname, QStringLiteral("Trainer%1").arg(1000 + k));
+        EXPECT_EQ(terme[platz].Verein, QStringLiteral("AC Torino"));
+        EXPECT_EQ(terme[platz].Ende, QStringLiteral("20001231"));
+    }
+    for (std::uint16_t k = 1; k <= NurItalien; ++k, platz += 2) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(terme[platz].Nachname, QStringLiteral("Allenatore%1").arg(1000 + k));
+        EXPECT_EQ(terme[platz + 1].Beginn, QStringLiteral("19960101"));
+    }
+}
+
+// A station's club is named by the club file of the league whose coach file holds it: a number
+// names another club in another league, the highest number is a club like any other, and two
+// leagues' clubs of one name keep their name. The stations in the order of the coach files.
+class AmtszeitenUndVereinsnummern : public HistorienLigen {
+protected:
+    void SetUp() override {
+        HistorienLigen::SetUp();
+        vereine("BL", "001", {{300, "FC Alpha"}, {65535, "SC Omega"}, {7, "SV Beta"}});
+        vereine("IT", "010", {{300, "AC Torino"}, {65535, "US Lecce"}, {8, "SV Beta"}});
+        const auto datei = [this](const char* verzeichnis, const char* ext, std::string_view name,
+                                  std::initializer_list<std::pair<int, Station>> stationen) {
+            trainerDatei(verzeichnis, ext,
+                         {trainerSatz({.satz = 0, .nummer = 1, .nachname = name, .stationenSatz = 1}),
+                          stationenSatz(1, 1, stationen, 0)});
+        };
+        datei("BL", "001", "Kunz",
+              {{1, {.beginn = "19900101", .ende = "19901231", .verein = 65535}},
+               {2, {.beginn = "19910101", .ende = "19911231", .verein = 300}},
+               {3, {.beginn = "19920101", .ende = "19921231", .verein = 7}},
+               {4, {.beginn = "19930101", .ende = "19931231", .verein = 65535}}});
+        datei("IT", "010", "Rossi",
+              {{1, {.beginn = "19940101", .ende = "19941231", .verein = 300}},
+               {2, {.beginn = "19950101", .ende = "19951231", .verein = 8}},
+               {3, {.beginn = "19960101", .ende = "19961231", .verein = 65535}},
+               {4, {.beginn = "19970101", .ende = "19971231", .verein = 300}}});
+        oeffneBundesliga();
+    }
+};
+
+TEST_F(AmtszeitenUndVereinsnummern, EachLeagueNamesItsOwnClubs) {
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kErwartet{{
+        {"Kunz", "SC Omega"},
+        {"Kunz", "FC Alpha"},
+        {"Kunz", "SV Beta"},
+        {"Kunz", "SC Omega"},
+        {"Rossi", "AC Torino"},
+        {"Rossi", "SV Beta"},
+        {"Rossi", "US Lecce"},
+        {"Rossi", "AC Torino"},
+    }};
+    const std::vector<TAmtszeitEintrag>& terme = a.Amtszeiten();
+    ASSERT_EQ(terme.size(), kErwartet.size());
+    for (std::size_t i = 0; i < kErwartet.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(terme[i].Nachname, QLatin1String(kErwartet[i].first));
+        EXPECT_EQ(terme[i].Verein, QLatin1String(kErwartet[i].second));
+    }
+    EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
+    EXPECT_EQ(LigaControl.Saison, "1998/99");
+}
+
+// A coach file that is no regular file is none: the league is passed over, clubs and all.
+TEST_F(AmtszeitenUndVereinsnummern, ADirectoryInPlaceOfTheCoachFileIsNoCoachFile) {
+    const QString datei = pfad("IT", QStringLiteral("Trainer.010"));
+    ASSERT_TRUE(QFile::remove(datei));
+    ASSERT_TRUE(QDir().mkdir(datei));
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    const std::vector<TAmtszeitEintrag>& terme = a.Amtszeiten();
+    ASSERT_EQ(terme.size(), 4u);
+    for (const TAmtszeitEintrag& e : terme) {
+        EXPECT_EQ(e.Nachname, QStringLiteral("Kunz"));
+        EXPECT_EQ(e.LigaName, QStringLiteral("Bundesliga"));
+    }
+    EXPECT_EQ(terme[1].Verein, QStringLiteral("FC Alpha"));
+    EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
+}
+
 // The coach file a league reads is the one of the league chosen by its extension: a league
 // linked to another reads that league's file under its own name (its own file is never read),
 // and a league that repeats an extension reads as the first league of that extension. With the
@@ -486,6 +631,35 @@ TEST(AmtsdauerGespeichert, TheCalendarsEdges) {
         EXPECT_EQ(Amtsdauer(text(f.beginn), text(f.ende), heute), f.dauer);
     }
     EXPECT_EQ(AmtsdauerGespeichert("19900101", "19910101", QDate()), TAmtsdauer{}) << "no today";
+}
+
+// One byte that is no digit, at any place of the start or the end, leaves a term without a
+// length: the bytes next to the digits, bytes whose high or low half is a digit's, a NUL.
+TEST(AmtsdauerGespeichert, EveryByteOfBothDatesMustBeADigit) {
+    const QDate heute(2010, 1, 1);
+    ASSERT_EQ(AmtsdauerGespeichert("19900101", "19910101", heute), (TAmtsdauer{1, 0, 0}));
+    ASSERT_EQ(AmtsdauerGespeichert("199001", "199011", heute), (TAmtsdauer{0, 10, 30}));
+    static constexpr std::array<char, 9> kKeineZiffern{'/', ':', '?', ' ', '\0', 'C', '\x73', '\xB3', '\xFF'};
+    struct Fall {
+        std::string_view beginn;
+        std::string_view ende;
+    };
+    static constexpr std::array<Fall, 2> kFaelle{{{"19900101", "19910101"}, {"199001", "199011"}}};
+    for (const Fall& f : kFaelle) {
+        for (const bool amEnde : {false, true}) {
+            const std::string_view datum = amEnde ? f.ende : f.beginn;
+            for (std::size_t i = 0; i < datum.size(); ++i) {
+                for (const char c : kKeineZiffern) {
+                    std::string falsch(datum);
+                    falsch[i] = c;
+                    SCOPED_TRACE(falsch);
+                    EXPECT_EQ(amEnde ? AmtsdauerGespeichert(f.beginn, falsch, heute)
+                                     : AmtsdauerGespeichert(falsch, f.ende, heute),
+                              TAmtsdauer{});
+                }
+            }
+        }
+    }
 }
 
 TEST(AmtszeitDatum, TheDatesOfTheJoiningRule) {
