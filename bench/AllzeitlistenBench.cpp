@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Messung.h"
+#include "StatistikMessung.h"
 #include "StatistikUmgebung.h"
 #include "core/Cp1252.h"
 #include "core/LigaBackup.h"

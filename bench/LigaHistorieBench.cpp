@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Messung.h"
+#include "StatistikMessung.h"
 #include "StatistikUmgebung.h"
 #include "core/LigaBackup.h"
 #include "history/LigaHistorie.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Messung.h"
+#include "StatistikMessung.h"
 #include "StatistikUmgebung.h"
 #include "history/LigaMeistenPlatzverweise.h"
 

@@ -24,7 +24,6 @@
 #include <thread>
 #include <vector>
 
-#include "Messung.h"
 #include "core/Cp1252.h"
 #include "core/LigaDat.h"
 #include "core/Programmpfade.h"
@@ -111,10 +110,3 @@ private:
     TestLiga::Daten liga_;
     TestLiga::Daten verwandte_;
 };
-
-// Times `rechne` (which gives the rows of its list) against plainly reading `dateien`.
-template <typename Rechne>
-void messeGegenDateien(benchmark::State& state, const std::vector<QString>& dateien, Rechne rechne,
-                       Laeufe laeufe = {}) {
-    messeGegenLesen(state, dateien.size(), rechne, [&dateien] { return StatistikUmgebung::lese(dateien); }, laeufe);
-}

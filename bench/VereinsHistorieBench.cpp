@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "StatistikMessung.h"
 #include "StatistikUmgebung.h"
 
 #include "core/LigaBackup.h"
