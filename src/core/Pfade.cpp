@@ -521,6 +521,34 @@ int geoeffnet(const QString& pfad) {
     return v.fd >= 0 ? v.fd : -1;
 }
 
+// The directory `pfad` as the running operation finds it, with its status, for reading names in
+// it. Looked at for the first time in the operation and there as spelled, it is opened first
+// and its status taken from the open directory, one walk along the path for both; `neuGeoeffnet`
+// tells that it was opened so. Otherwise as verzeichnisMitStatus.
+std::optional<QString> verzeichnisZumLesen(const QString& pfad, struct stat& st, bool& neuGeoeffnet) {
+    neuGeoeffnet = false;
+    Vorgangsstand& v = vorgang();
+    if (pfad.isEmpty() || v.verzeichnisse.count(pfad) != 0) return verzeichnisMitStatus(pfad, st);
+    const int fd = ::open(kodiert(pfad).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return verzeichnisMitStatus(pfad, st);
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return verzeichnisMitStatus(pfad, st);
+    }
+    v.verzeichnisse.insert_or_assign(pfad, Vorgangsstand::Verzeichnis{pfad, st, fd});
+    neuGeoeffnet = true;
+    return pfad;
+}
+
+// Closes the directory `pfad` that verzeichnisZumLesen opened but that is not read from now: it
+// is opened again, and checked to be the one looked at, when it is.
+void schliesseUngenutzt(const QString& pfad) {
+    const auto it = vorgang().verzeichnisse.find(pfad);
+    if (it == vorgang().verzeichnisse.end() || it->second.fd < 0) return;
+    ::close(it->second.fd);
+    it->second.fd = Vorgangsstand::KeinFd;
+}
+
 }  // namespace
 
 QString finde(const QString& pfad) {
@@ -552,10 +580,14 @@ std::optional<Eintrag> ausGepruefterListe(const QString& verzeichnis, const QStr
     Vorgangsstand& v = vorgang();
     if (v.tiefe == 0 || !istEinfacherName(name)) return std::nullopt;
     struct stat st {};
-    const std::optional<QString> gefunden = verzeichnisMitStatus(verzeichnis, st);
+    bool neuGeoeffnet = false;
+    const std::optional<QString> gefunden = verzeichnisZumLesen(verzeichnis, st, neuGeoeffnet);
     if (!gefunden) return std::nullopt;
     const Verzeichnisliste* liste = gueltigeListe(st);
-    if (!liste) return std::nullopt;
+    if (!liste) {
+        if (neuGeoeffnet) schliesseUngenutzt(verzeichnis);
+        return std::nullopt;
+    }
     const QString eintrag = liste->gleicherName(name);
     return Eintrag{*gefunden, eintrag.isEmpty() ? name : eintrag, !eintrag.isEmpty(), geoeffnet(verzeichnis)};
 }

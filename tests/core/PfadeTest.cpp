@@ -369,6 +369,90 @@ TEST(Pfade, AnOperationChecksADirectoryOnce) {
     }
 }
 
+// A file of a directory is read from the directory that stands at its path: one swapped,
+// replaced by a file, removed or renamed since an earlier operation is not read from. Within an
+// operation whose first read found no kept listing of the directory, a directory swapped later
+// is not read from either (its file may then be missing).
+TEST(Pfade, ReadingInADirectoryFollowsTheDirectoryAtItsPath) {
+    enum class Wann { NaechsterVorgang, GleicherVorgang };
+    struct FallVerzeichnis {
+        const char* name;
+        Wann wann;
+        std::function<void(const QString& liga)> aendern;  // given the directory's path
+        const char* gelesen;  // the bytes read then; none: no such directory; empty: not the old ones
+        const char* verzeichnis;                           // where the file was found then
+    };
+    const auto beiseite = [](const QString& liga) {
+        ASSERT_EQ(::rename(lokal(liga), lokal(liga + QStringLiteral(".alt"))), 0);
+    };
+    const auto neu = [&](const QString& liga) {
+        beiseite(liga);
+        ASSERT_EQ(::mkdir(lokal(liga), 0755), 0);
+        schreibeDateiBytes(liga + QStringLiteral("/Satz.DAT"), "BBBB");
+    };
+    const std::array faelle{
+        FallVerzeichnis{"swapped between two operations", Wann::NaechsterVorgang, neu, "BBBB", "/Liga"},
+        FallVerzeichnis{"swapped within the operation", Wann::GleicherVorgang, neu, "", "/Liga"},
+        FallVerzeichnis{"left as it was", Wann::GleicherVorgang, [](const QString&) {}, "AAAA", "/Liga"},
+        FallVerzeichnis{"a file in its place", Wann::NaechsterVorgang,
+                        [&](const QString& liga) {
+                            beiseite(liga);
+                            schreibeDateiBytes(liga, "CCCC");
+                        },
+                        nullptr, nullptr},
+        FallVerzeichnis{"removed", Wann::NaechsterVorgang, beiseite, nullptr, nullptr},
+        FallVerzeichnis{"renamed in other letters", Wann::NaechsterVorgang,
+                        [](const QString& liga) {
+                            ASSERT_EQ(::rename(lokal(liga), lokal(liga.chopped(4) + QStringLiteral("LIGA"))), 0);
+                        },
+                        "AAAA", "/LIGA"},
+    };
+    const auto lies = [](const QString& liga) -> std::optional<std::pair<QString, QByteArray>> {
+        std::optional<RecordDatei> datei = RecordDatei::lesenIn(liga, QStringLiteral("SATZ.dat"), 4);
+        if (!datei) return std::nullopt;
+        std::array<char, 4> satz{};
+        if (datei->anzahl() != 1 || !datei->lese(0, satz)) return std::pair{datei->pfad(), QByteArray()};
+        return std::pair{datei->pfad(), QByteArray(satz.data(), satz.size())};
+    };
+    for (const bool beobachtet : {true, false}) {
+        const bool vorher = pfad::beobachteVerzeichnisse(beobachtet);
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + (beobachtet ? ", watched" : ""));
+            QTemporaryDir tmp;
+            const QString liga = tmp.path() + QStringLiteral("/Liga");
+            ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Liga")));
+            schreibeDateiBytes(liga + QStringLiteral("/Satz.DAT"), "AAAA");
+            std::optional<std::pair<QString, QByteArray>> danach;
+            {
+                std::optional<pfad::Vorgang> vorgang;
+                vorgang.emplace();
+                const auto erstes = lies(liga);
+                ASSERT_TRUE(erstes.has_value());
+                EXPECT_EQ(erstes->first, liga + QStringLiteral("/Satz.DAT"));
+                EXPECT_EQ(erstes->second, QByteArray("AAAA"));
+                f.aendern(liga);
+                if (f.wann == Wann::NaechsterVorgang) {
+                    vorgang.reset();
+                    vorgang.emplace();
+                }
+                danach = lies(liga);
+            }
+            if (!f.gelesen) {
+                EXPECT_FALSE(danach.has_value());
+                continue;
+            }
+            ASSERT_TRUE(danach.has_value());
+            if (!*f.gelesen) {
+                EXPECT_NE(danach->second, QByteArray("AAAA"));
+                continue;
+            }
+            EXPECT_EQ(danach->first, tmp.path() + QString::fromLatin1(f.verzeichnis) + QStringLiteral("/Satz.DAT"));
+            EXPECT_EQ(danach->second, QByteArray(f.gelesen));
+        }
+        pfad::beobachteVerzeichnisse(vorher);
+    }
+}
+
 std::size_t offeneDateien() {
     const QDir fds(QStringLiteral("/proc/self/fd"));
     const QStringList eintraege = fds.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
