@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "core/Cp1252.h"
@@ -486,6 +487,109 @@ TEST(Pfade, AnOperationClosesTheDirectoriesItOpened) {
         ASSERT_TRUE(RecordDatei::lesenIn(tmp.path() + QStringLiteral("/b"), QStringLiteral("satz.DAT"), 2).has_value());
     }
     EXPECT_EQ(offeneDateien(), vorher);
+}
+
+// A directory an operation reads from without a kept listing of it stays closed: a young
+// directory checked by its times keeps none at all, a watched one keeps one only after a name
+// spelt otherwise was looked up in it, and is kept open from then on.
+TEST(Pfade, AnOperationKeepsOpenOnlyDirectoriesWithAKeptListing) {
+    struct FallListe {
+        const char* name;
+        bool beobachtet;
+        std::size_t offenNachErstem;  // directories open after the first read, the second
+        std::size_t offenNachZweitem;
+    };
+    const std::array faelle{
+        FallListe{"watched", true, 0, 1},
+        FallListe{"checked by its times, changed a moment ago", false, 0, 0},
+    };
+    for (const FallListe& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const bool vorherBeobachtet = pfad::beobachteVerzeichnisse(f.beobachtet);
+        QTemporaryDir tmp;
+        const QString liga = tmp.path() + QStringLiteral("/Liga");
+        ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Liga")));
+        schreibeDateiBytes(liga + QStringLiteral("/Satz.DAT"), "abcd");
+        // A lookup elsewhere first, so that the change watch's own queue is open before counting.
+        pfad::dateiIn(tmp.path(), QStringLiteral("fehlt.dat"));
+        const std::size_t vorher = offeneDateien();
+        {
+            const pfad::Vorgang vorgang;
+            for (const std::size_t offen : {f.offenNachErstem, f.offenNachZweitem}) {
+                std::optional<RecordDatei> datei = RecordDatei::lesenIn(liga, QStringLiteral("SATZ.dat"), 2);
+                ASSERT_TRUE(datei.has_value());
+                EXPECT_EQ(datei->pfad(), liga + QStringLiteral("/Satz.DAT"));
+                std::array<char, 2> satz{};
+                ASSERT_TRUE(datei->lese(1, satz));
+                EXPECT_EQ(QByteArray(satz.data(), satz.size()), QByteArray("cd"));
+                datei.reset();
+                EXPECT_EQ(offeneDateien(), vorher + offen);
+            }
+        }
+        EXPECT_EQ(offeneDateien(), vorher);
+        pfad::beobachteVerzeichnisse(vorherBeobachtet);
+    }
+}
+
+// An operation that asked a directory for a missing name only leaves the next one to look at the
+// directory without opening it: a file another program creates there in between, or the
+// directory swapped for one that holds the file, is read all the same, from the directory at
+// the path, in that operation and in the following one.
+TEST(Pfade, AMissingNameAskedBeforeLeavesTheNextReadAsItWas) {
+    struct FallDanach {
+        const char* name;
+        std::function<void(const QString& liga)> aendern;  // after the first operation
+        std::optional<QByteArray> danach;  // read in the next two; empty: missing; none: no directory
+    };
+    const std::array faelle{
+        FallDanach{"left as it was", [](const QString&) {}, QByteArray()},
+        FallDanach{"the file created",
+                   [](const QString& liga) { schreibeDateiBytes(liga + QStringLiteral("/Neu.DAT"), "neu1"); },
+                   QByteArray("neu1")},
+        FallDanach{"the directory swapped for one with the file",
+                   [](const QString& liga) {
+                       ASSERT_EQ(::rename(lokal(liga), lokal(liga + QStringLiteral(".alt"))), 0);
+                       ASSERT_EQ(::mkdir(lokal(liga), 0755), 0);
+                       schreibeDateiBytes(liga + QStringLiteral("/Neu.DAT"), "neu2");
+                   },
+                   QByteArray("neu2")},
+        FallDanach{"the directory removed",
+                   [](const QString& liga) {
+                       ASSERT_EQ(::rename(lokal(liga), lokal(liga + QStringLiteral(".alt"))), 0);
+                   },
+                   std::nullopt},
+    };
+    const auto lies = [](const QString& liga) -> std::optional<QByteArray> {
+        std::optional<RecordDatei> datei = RecordDatei::lesenIn(liga, QStringLiteral("NEU.dat"), 4);
+        if (!datei) return std::nullopt;
+        std::array<char, 4> satz{};
+        if (datei->anzahl() == 0 || !datei->lese(0, satz)) return QByteArray();
+        return QByteArray(satz.data(), satz.size());
+    };
+    for (const FallDanach& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir tmp;
+        const QString liga = tmp.path() + QStringLiteral("/Liga");
+        ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Liga")));
+        schreibeDateiBytes(liga + QStringLiteral("/Satz.DAT"), "abcd");
+        ASSERT_TRUE(pfad::dateiIn(liga, QStringLiteral("satz.dat")).has_value());  // its listing kept
+        const std::size_t vorher = offeneDateien();
+        {
+            const pfad::Vorgang vorgang;
+            EXPECT_EQ(lies(liga), QByteArray());
+        }
+        EXPECT_EQ(offeneDateien(), vorher);
+        f.aendern(liga);
+        for (int vorgangNr = 2; vorgangNr <= 3; ++vorgangNr) {
+            SCOPED_TRACE(vorgangNr);
+            {
+                const pfad::Vorgang vorgang;
+                EXPECT_EQ(lies(liga), f.danach);
+                EXPECT_EQ(lies(liga), f.danach);
+            }
+            EXPECT_EQ(offeneDateien(), vorher);
+        }
+    }
 }
 
 TEST(Pfade, PathsSpeltOtherwiseAreFoundComponentByComponent) {
