@@ -250,7 +250,8 @@ void FuelleTabellenZellen(const TTabellenZeile& z, int i, bool torquotient, bool
     QString* zelle = zellen.data();
     zelle[0] = z.EigenerRang == 0 ? QString() : SeitenSpieltag(i);
     zelle[1] = QString();
-    zelle[2] = name;
+    // A kept row of the same club keeps its name cell: no reference counted twice.
+    if (!zelle[2].isSharedWith(name)) zelle[2] = name;
     zelle[3] = Zweistellig(z.Spiele);
     zelle[4] = Zweistellig(z.Siege);
     zelle[5] = Zweistellig(z.Unentschieden);
