@@ -108,17 +108,23 @@ struct Vorgangsstand {
         std::optional<QString> gefunden;
         struct stat st;
         int fd = KeinFd;  // the directory opened on first use (Nicht: it could not be)
+        bool gelesen = false;  // a file of it was opened in it
     };
     static constexpr int KeinFd = -1;
     static constexpr int Nicht = -2;
     int tiefe = 0;
     bool ereignisseAngewandt = false;
     std::unordered_map<QString, Verzeichnis, TextHash> verzeichnisse;
+    // Per directory read by its listing, whether the last operation that did so opened no file
+    // in it (only missing names asked): the next one then looks at it without opening it.
+    std::unordered_map<QString, bool, TextHash> zuletztOhneDatei;
 
     void vergessen() {
         ereignisseAngewandt = false;
+        if (zuletztOhneDatei.size() > MaxListen) zuletztOhneDatei.clear();
         for (const auto& [pfad, v] : verzeichnisse) {
             if (v.fd >= 0) ::close(v.fd);
+            if (v.gefunden) zuletztOhneDatei.insert_or_assign(pfad, !v.gelesen);
         }
         verzeichnisse.clear();
     }
@@ -508,6 +514,7 @@ int geoeffnet(const QString& pfad) {
     const auto it = vorgang().verzeichnisse.find(pfad);
     if (it == vorgang().verzeichnisse.end() || !it->second.gefunden) return -1;
     Vorgangsstand::Verzeichnis& v = it->second;
+    v.gelesen = true;
     if (v.fd == Vorgangsstand::KeinFd) {
         v.fd = Vorgangsstand::Nicht;
         const int fd = ::open(kodiert(*v.gefunden).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -519,6 +526,39 @@ int geoeffnet(const QString& pfad) {
         }
     }
     return v.fd >= 0 ? v.fd : -1;
+}
+
+// The directory `pfad` as the running operation finds it, with its status, for reading names in
+// it. Looked at for the first time in the operation and there as spelled, it is opened first
+// and its status taken from the open directory, one walk along the path for both; `neuGeoeffnet`
+// tells that it was opened so. Otherwise as verzeichnisMitStatus; so also where the last
+// operation that read names in it opened no file in it (it asked for missing names only): only
+// its status is taken then, and it is opened when a file is read from it after all.
+std::optional<QString> verzeichnisZumLesen(const QString& pfad, struct stat& st, bool& neuGeoeffnet) {
+    neuGeoeffnet = false;
+    Vorgangsstand& v = vorgang();
+    if (pfad.isEmpty() || v.verzeichnisse.count(pfad) != 0) return verzeichnisMitStatus(pfad, st);
+    if (const auto zuletzt = v.zuletztOhneDatei.find(pfad); zuletzt != v.zuletztOhneDatei.end() && zuletzt->second) {
+        return verzeichnisMitStatus(pfad, st);
+    }
+    const int fd = ::open(kodiert(pfad).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return verzeichnisMitStatus(pfad, st);
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return verzeichnisMitStatus(pfad, st);
+    }
+    v.verzeichnisse.insert_or_assign(pfad, Vorgangsstand::Verzeichnis{pfad, st, fd});
+    neuGeoeffnet = true;
+    return pfad;
+}
+
+// Closes the directory `pfad` that verzeichnisZumLesen opened but that is not read from now: it
+// is opened again, and checked to be the one looked at, when it is.
+void schliesseUngenutzt(const QString& pfad) {
+    const auto it = vorgang().verzeichnisse.find(pfad);
+    if (it == vorgang().verzeichnisse.end() || it->second.fd < 0) return;
+    ::close(it->second.fd);
+    it->second.fd = Vorgangsstand::KeinFd;
 }
 
 }  // namespace
@@ -552,12 +592,18 @@ std::optional<Eintrag> ausGepruefterListe(const QString& verzeichnis, const QStr
     Vorgangsstand& v = vorgang();
     if (v.tiefe == 0 || !istEinfacherName(name)) return std::nullopt;
     struct stat st {};
-    const std::optional<QString> gefunden = verzeichnisMitStatus(verzeichnis, st);
+    bool neuGeoeffnet = false;
+    const std::optional<QString> gefunden = verzeichnisZumLesen(verzeichnis, st, neuGeoeffnet);
     if (!gefunden) return std::nullopt;
     const Verzeichnisliste* liste = gueltigeListe(st);
-    if (!liste) return std::nullopt;
+    if (!liste) {
+        if (neuGeoeffnet) schliesseUngenutzt(verzeichnis);
+        return std::nullopt;
+    }
     const QString eintrag = liste->gleicherName(name);
-    return Eintrag{*gefunden, eintrag.isEmpty() ? name : eintrag, !eintrag.isEmpty(), geoeffnet(verzeichnis)};
+    // The directory is opened for an entry that is there only: a missing one is not opened.
+    const bool vorhanden = !eintrag.isEmpty();
+    return Eintrag{*gefunden, vorhanden ? eintrag : name, vorhanden, vorhanden ? geoeffnet(verzeichnis) : -1};
 }
 
 QString Eintrag::pfad() const { return verbindeName(verzeichnis, name); }

@@ -59,8 +59,8 @@ struct Eintrag {
     QString name;         // the entry as the directory spells it; the name asked when none is there
     bool vorhanden;
     // The directory opened for the operation, so that its names open without a walk along the
-    // path; -1 when it could not be opened. Valid until the operation ends or the file layer
-    // changes a file.
+    // path; -1 when it could not be opened, and where the entry is not there. Valid until the
+    // operation ends or the file layer changes a file.
     int verzeichnisFd;
 
     QString pfad() const;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <map>
 #include <span>
 #include <string>
@@ -39,6 +40,22 @@ public:
     }
     Zellentext& zeichen(char c) {
         if (laenge_ < Groesse) puffer_[laenge_++] = c;
+        return *this;
+    }
+    // The count with a point before every third digit from the right, up to the ninth, cut to
+    // ten characters, as Tausenderpunkte writes the digits of QString::number.
+    Zellentext& tausender(std::int64_t wert) {
+        std::array<char, 24> ziffern{};
+        const std::to_chars_result r = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert);
+        const int anzahl = static_cast<int>(r.ptr - ziffern.data());
+        std::array<char, 32> rueckwaerts{};
+        int laenge = 0;
+        for (int i = anzahl - 1, kopiert = 1; i >= 0; --i, ++kopiert) {
+            rueckwaerts[static_cast<std::size_t>(laenge++)] = ziffern[static_cast<std::size_t>(i)];
+            const bool punkt = kopiert == 3 || kopiert == 6 || kopiert == 9;
+            if (punkt && i > 0) rueckwaerts[static_cast<std::size_t>(laenge++)] = '.';
+        }
+        for (int k = 1; k <= std::min(laenge, 10); ++k) zeichen(rueckwaerts[static_cast<std::size_t>(laenge - k)]);
         return *this;
     }
     // Two leading blanks for a number of one digit (also -1 to -9), as NachStellenEingerueckt
@@ -153,8 +170,7 @@ std::optional<QDate> Kalendertag(const QString& ttmmjjjj) {
 }
 
 QString Zaehler(std::int64_t wert, bool tausender) {
-    const QString text = QString::number(wert);
-    return tausender ? Tausenderpunkte(text) : text;
+    return tausender ? Zellentext().tausender(wert).text() : QString::number(wert);
 }
 
 // The goals of the played matches of matchdays 1 to `bis` of the season in memory.
@@ -234,7 +250,8 @@ void FuelleTabellenZellen(const TTabellenZeile& z, int i, bool torquotient, bool
     QString* zelle = zellen.data();
     zelle[0] = z.EigenerRang == 0 ? QString() : SeitenSpieltag(i);
     zelle[1] = QString();
-    zelle[2] = name;
+    // A kept row of the same club keeps its name cell: no reference counted twice.
+    if (!zelle[2].isSharedWith(name)) zelle[2] = name;
     zelle[3] = Zweistellig(z.Spiele);
     zelle[4] = Zweistellig(z.Siege);
     zelle[5] = Zweistellig(z.Unentschieden);
@@ -321,7 +338,7 @@ std::vector<TStatistikZeile> StatistikZeilen(const TSpieltagSeitenDaten& d) {
 // kept.
 class SpieltagSeite::Spieltagsspeicher {
 public:
-    explicit Spieltagsspeicher(TabellenQuellen& quellen) : quellen_(quellen) {}
+    explicit Spieltagsspeicher(TabellenQuellen& quellen) : quellen_(quellen) { namensZellen_.reserve(24); }
     // The matches of matchday m and the number with a home club.
     const TSpieltagsSpiele& spiele(int m, int* anzahl = nullptr) {
         const std::size_t i = static_cast<std::size_t>(std::clamp(m, 0, 46));
@@ -379,15 +396,13 @@ public:
 
     // "TT.MM.JJ" of the bytes of a date "TTMMJJJJ", each date converted once.
     const QString& kurzDatum(std::string_view ttmmjjjj) {
-        auto it = kurzDaten_.find(ttmmjjjj);
-        if (it == kurzDaten_.end()) {
-            std::optional<QString> kurz = DatumAusZiffern(ttmmjjjj, false);
-            it = kurzDaten_
-                     .emplace(std::string(ttmmjjjj),
-                              kurz ? std::move(*kurz) : KurzDatum(cp1252::zuQString(ttmmjjjj)))
-                     .first;
+        for (const auto& [bytes, kurz] : kurzDaten_) {
+            if (bytes == ttmmjjjj) return kurz;
         }
-        return it->second;
+        std::optional<QString> kurz = DatumAusZiffern(ttmmjjjj, false);
+        return kurzDaten_
+            .emplace_back(std::string(ttmmjjjj), kurz ? std::move(*kurz) : KurzDatum(cp1252::zuQString(ttmmjjjj)))
+            .second;
     }
 
     // The league name and the season, put together once.
@@ -411,9 +426,10 @@ public:
 
     // The club's name, looked up once.
     const QString& vereinsName(std::uint16_t verein) {
-        auto it = vereinsNamen_.find(verein);
-        if (it == vereinsNamen_.end()) it = vereinsNamen_.emplace(verein, VereinsName(verein)).first;
-        return it->second;
+        for (const auto& [nummer, name] : vereinsNamen_) {
+            if (nummer == verein) return name;
+        }
+        return vereinsNamen_.emplace_back(verein, VereinsName(verein)).second;
     }
 
     // "home - guest" of a match.
@@ -475,10 +491,10 @@ private:
     std::array<std::optional<std::int64_t>, 47> tore_{};
     std::array<std::unique_ptr<TSpieltagsSpiele>, 47> tage_{};  // few are loaded
     std::array<int, 47> anzahl_{};
-    std::map<std::string, QString, std::less<>> kurzDaten_;
+    std::deque<std::pair<std::string, QString>> kurzDaten_;  // few: the dates of a page's matches
     QString ligaText_;
     std::array<std::optional<QString>, 47> langDaten_{};
-    std::map<std::uint16_t, QString> vereinsNamen_;
+    std::deque<std::pair<std::uint16_t, QString>> vereinsNamen_;  // few: a season's clubs
     std::vector<Namenszelle> namensZellen_;
 };
 
@@ -691,15 +707,12 @@ void SpieltagSeite::baueStatistik(Spieltagsspeicher& spieltage) {
     // with nine blanks (`gesamt`); the spectators with thousands separators.
     const std::array<std::array<std::int64_t, 2>, 10> zahlen = StatistikZahlen(daten_);
     const auto zelle = [&zahlen](std::size_t r, int blanks, bool gesamt) {
-        if (r == 0) {
-            QString text;
-            if (blanks >= 0) text += Zaehler(zahlen[r][0], true) + QString(blanks, u' ');
-            if (gesamt) text += u'(' + Zaehler(zahlen[r][1], true) + u')' + QString(9, u' ');
-            return text;
-        }
+        const auto zaehler = [r](Zellentext& text, std::int64_t wert) -> Zellentext& {
+            return r == 0 ? text.tausender(wert) : text.zahl(wert);
+        };
         Zellentext text;
-        if (blanks >= 0) text.zahl(zahlen[r][0]).blanks(blanks);
-        if (gesamt) text.zeichen('(').zahl(zahlen[r][1]).zeichen(')').blanks(9);
+        if (blanks >= 0) zaehler(text, zahlen[r][0]).blanks(blanks);
+        if (gesamt) zaehler(text.zeichen('('), zahlen[r][1]).zeichen(')').blanks(9);
         return text.text();
     };
     for (std::size_t r = 0; r < 7; ++r) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "core/Cp1252.h"
@@ -369,6 +370,90 @@ TEST(Pfade, AnOperationChecksADirectoryOnce) {
     }
 }
 
+// A file of a directory is read from the directory that stands at its path: one swapped,
+// replaced by a file, removed or renamed since an earlier operation is not read from. Within an
+// operation whose first read found no kept listing of the directory, a directory swapped later
+// is not read from either (its file may then be missing).
+TEST(Pfade, ReadingInADirectoryFollowsTheDirectoryAtItsPath) {
+    enum class Wann { NaechsterVorgang, GleicherVorgang };
+    struct FallVerzeichnis {
+        const char* name;
+        Wann wann;
+        std::function<void(const QString& liga)> aendern;  // given the directory's path
+        const char* gelesen;  // the bytes read then; none: no such directory; empty: not the old ones
+        const char* verzeichnis;                           // where the file was found then
+    };
+    const auto beiseite = [](const QString& liga) {
+        ASSERT_EQ(::rename(lokal(liga), lokal(liga + QStringLiteral(".alt"))), 0);
+    };
+    const auto neu = [&](const QString& liga) {
+        beiseite(liga);
+        ASSERT_EQ(::mkdir(lokal(liga), 0755), 0);
+        schreibeDateiBytes(liga + QStringLiteral("/Satz.DAT"), "BBBB");
+    };
+    const std::array faelle{
+        FallVerzeichnis{"swapped between two operations", Wann::NaechsterVorgang, neu, "BBBB", "/Liga"},
+        FallVerzeichnis{"swapped within the operation", Wann::GleicherVorgang, neu, "", "/Liga"},
+        FallVerzeichnis{"left as it was", Wann::GleicherVorgang, [](const QString&) {}, "AAAA", "/Liga"},
+        FallVerzeichnis{"a file in its place", Wann::NaechsterVorgang,
+                        [&](const QString& liga) {
+                            beiseite(liga);
+                            schreibeDateiBytes(liga, "CCCC");
+                        },
+                        nullptr, nullptr},
+        FallVerzeichnis{"removed", Wann::NaechsterVorgang, beiseite, nullptr, nullptr},
+        FallVerzeichnis{"renamed in other letters", Wann::NaechsterVorgang,
+                        [](const QString& liga) {
+                            ASSERT_EQ(::rename(lokal(liga), lokal(liga.chopped(4) + QStringLiteral("LIGA"))), 0);
+                        },
+                        "AAAA", "/LIGA"},
+    };
+    const auto lies = [](const QString& liga) -> std::optional<std::pair<QString, QByteArray>> {
+        std::optional<RecordDatei> datei = RecordDatei::lesenIn(liga, QStringLiteral("SATZ.dat"), 4);
+        if (!datei) return std::nullopt;
+        std::array<char, 4> satz{};
+        if (datei->anzahl() != 1 || !datei->lese(0, satz)) return std::pair{datei->pfad(), QByteArray()};
+        return std::pair{datei->pfad(), QByteArray(satz.data(), satz.size())};
+    };
+    for (const bool beobachtet : {true, false}) {
+        const bool vorher = pfad::beobachteVerzeichnisse(beobachtet);
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + (beobachtet ? ", watched" : ""));
+            QTemporaryDir tmp;
+            const QString liga = tmp.path() + QStringLiteral("/Liga");
+            ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Liga")));
+            schreibeDateiBytes(liga + QStringLiteral("/Satz.DAT"), "AAAA");
+            std::optional<std::pair<QString, QByteArray>> danach;
+            {
+                std::optional<pfad::Vorgang> vorgang;
+                vorgang.emplace();
+                const auto erstes = lies(liga);
+                ASSERT_TRUE(erstes.has_value());
+                EXPECT_EQ(erstes->first, liga + QStringLiteral("/Satz.DAT"));
+                EXPECT_EQ(erstes->second, QByteArray("AAAA"));
+                f.aendern(liga);
+                if (f.wann == Wann::NaechsterVorgang) {
+                    vorgang.reset();
+                    vorgang.emplace();
+                }
+                danach = lies(liga);
+            }
+            if (!f.gelesen) {
+                EXPECT_FALSE(danach.has_value());
+                continue;
+            }
+            ASSERT_TRUE(danach.has_value());
+            if (!*f.gelesen) {
+                EXPECT_NE(danach->second, QByteArray("AAAA"));
+                continue;
+            }
+            EXPECT_EQ(danach->first, tmp.path() + QString::fromLatin1(f.verzeichnis) + QStringLiteral("/Satz.DAT"));
+            EXPECT_EQ(danach->second, QByteArray(f.gelesen));
+        }
+        pfad::beobachteVerzeichnisse(vorher);
+    }
+}
+
 std::size_t offeneDateien() {
     const QDir fds(QStringLiteral("/proc/self/fd"));
     const QStringList eintraege = fds.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -402,6 +487,109 @@ TEST(Pfade, AnOperationClosesTheDirectoriesItOpened) {
         ASSERT_TRUE(RecordDatei::lesenIn(tmp.path() + QStringLiteral("/b"), QStringLiteral("satz.DAT"), 2).has_value());
     }
     EXPECT_EQ(offeneDateien(), vorher);
+}
+
+// A directory an operation reads from without a kept listing of it stays closed: a young
+// directory checked by its times keeps none at all, a watched one keeps one only after a name
+// spelt otherwise was looked up in it, and is kept open from then on.
+TEST(Pfade, AnOperationKeepsOpenOnlyDirectoriesWithAKeptListing) {
+    struct FallListe {
+        const char* name;
+        bool beobachtet;
+        std::size_t offenNachErstem;  // directories open after the first read, the second
+        std::size_t offenNachZweitem;
+    };
+    const std::array faelle{
+        FallListe{"watched", true, 0, 1},
+        FallListe{"checked by its times, changed a moment ago", false, 0, 0},
+    };
+    for (const FallListe& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const bool vorherBeobachtet = pfad::beobachteVerzeichnisse(f.beobachtet);
+        QTemporaryDir tmp;
+        const QString liga = tmp.path() + QStringLiteral("/Liga");
+        ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Liga")));
+        schreibeDateiBytes(liga + QStringLiteral("/Satz.DAT"), "abcd");
+        // A lookup elsewhere first, so that the change watch's own queue is open before counting.
+        pfad::dateiIn(tmp.path(), QStringLiteral("fehlt.dat"));
+        const std::size_t vorher = offeneDateien();
+        {
+            const pfad::Vorgang vorgang;
+            for (const std::size_t offen : {f.offenNachErstem, f.offenNachZweitem}) {
+                std::optional<RecordDatei> datei = RecordDatei::lesenIn(liga, QStringLiteral("SATZ.dat"), 2);
+                ASSERT_TRUE(datei.has_value());
+                EXPECT_EQ(datei->pfad(), liga + QStringLiteral("/Satz.DAT"));
+                std::array<char, 2> satz{};
+                ASSERT_TRUE(datei->lese(1, satz));
+                EXPECT_EQ(QByteArray(satz.data(), satz.size()), QByteArray("cd"));
+                datei.reset();
+                EXPECT_EQ(offeneDateien(), vorher + offen);
+            }
+        }
+        EXPECT_EQ(offeneDateien(), vorher);
+        pfad::beobachteVerzeichnisse(vorherBeobachtet);
+    }
+}
+
+// An operation that asked a directory for a missing name only leaves the next one to look at the
+// directory without opening it: a file another program creates there in between, or the
+// directory swapped for one that holds the file, is read all the same, from the directory at
+// the path, in that operation and in the following one.
+TEST(Pfade, AMissingNameAskedBeforeLeavesTheNextReadAsItWas) {
+    struct FallDanach {
+        const char* name;
+        std::function<void(const QString& liga)> aendern;  // after the first operation
+        std::optional<QByteArray> danach;  // read in the next two; empty: missing; none: no directory
+    };
+    const std::array faelle{
+        FallDanach{"left as it was", [](const QString&) {}, QByteArray()},
+        FallDanach{"the file created",
+                   [](const QString& liga) { schreibeDateiBytes(liga + QStringLiteral("/Neu.DAT"), "neu1"); },
+                   QByteArray("neu1")},
+        FallDanach{"the directory swapped for one with the file",
+                   [](const QString& liga) {
+                       ASSERT_EQ(::rename(lokal(liga), lokal(liga + QStringLiteral(".alt"))), 0);
+                       ASSERT_EQ(::mkdir(lokal(liga), 0755), 0);
+                       schreibeDateiBytes(liga + QStringLiteral("/Neu.DAT"), "neu2");
+                   },
+                   QByteArray("neu2")},
+        FallDanach{"the directory removed",
+                   [](const QString& liga) {
+                       ASSERT_EQ(::rename(lokal(liga), lokal(liga + QStringLiteral(".alt"))), 0);
+                   },
+                   std::nullopt},
+    };
+    const auto lies = [](const QString& liga) -> std::optional<QByteArray> {
+        std::optional<RecordDatei> datei = RecordDatei::lesenIn(liga, QStringLiteral("NEU.dat"), 4);
+        if (!datei) return std::nullopt;
+        std::array<char, 4> satz{};
+        if (datei->anzahl() == 0 || !datei->lese(0, satz)) return QByteArray();
+        return QByteArray(satz.data(), satz.size());
+    };
+    for (const FallDanach& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir tmp;
+        const QString liga = tmp.path() + QStringLiteral("/Liga");
+        ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("Liga")));
+        schreibeDateiBytes(liga + QStringLiteral("/Satz.DAT"), "abcd");
+        ASSERT_TRUE(pfad::dateiIn(liga, QStringLiteral("satz.dat")).has_value());  // its listing kept
+        const std::size_t vorher = offeneDateien();
+        {
+            const pfad::Vorgang vorgang;
+            EXPECT_EQ(lies(liga), QByteArray());
+        }
+        EXPECT_EQ(offeneDateien(), vorher);
+        f.aendern(liga);
+        for (int vorgangNr = 2; vorgangNr <= 3; ++vorgangNr) {
+            SCOPED_TRACE(vorgangNr);
+            {
+                const pfad::Vorgang vorgang;
+                EXPECT_EQ(lies(liga), f.danach);
+                EXPECT_EQ(lies(liga), f.danach);
+            }
+            EXPECT_EQ(offeneDateien(), vorher);
+        }
+    }
 }
 
 TEST(Pfade, PathsSpeltOtherwiseAreFoundComponentByComponent) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -467,9 +468,54 @@ TEST_F(GenerierteSeite, StatisticsRecountedFromTheRecordsAndTheMatchdays) {
         EXPECT_EQ(daten.StatistikSpieltag.Zuschauer, d % 2 == 1 ? 1000 * d + 777 : 0) << "no record: 0";
         EXPECT_EQ(daten.StatistikZellen[0][0], QStringLiteral("Zuschauer :"));
         EXPECT_EQ(daten.StatistikZellen[0][2], u'(' + Tausenderpunkte(QString::number(zuschauer)) + u')' + QString(9, u' '));
+        EXPECT_EQ(daten.StatistikZellen[0][1],
+                  Tausenderpunkte(QString::number(daten.StatistikSpieltag.Zuschauer)) + QString(10, u' '));
         EXPECT_EQ(daten.StatistikZellen[7][0],
                   QString::number(d % 2 == 1 ? d : 0) + QString(8, u' ') + u'(' + QString::number(gelb) + u')' +
                       QString(9, u' '));
+    }
+}
+
+// The spectators with a point before every third digit from the right up to the ninth, cut to
+// ten characters (also where a count is negative or long); the other counts as plain numbers.
+TEST(StatistikZeilen, SpectatorsWithThousandsPointsOtherCountsPlain) {
+    struct FallZaehler {
+        std::int64_t wert;
+        const char* text;
+    };
+    const std::array faelle{
+        FallZaehler{0, "0"},
+        FallZaehler{7, "7"},
+        FallZaehler{999, "999"},
+        FallZaehler{1000, "1.000"},
+        FallZaehler{45678, "45.678"},
+        FallZaehler{999999, "999.999"},
+        FallZaehler{1000000, "1.000.000"},
+        FallZaehler{123456789, "123.456.78"},
+        FallZaehler{1234567890, "1.234.567."},
+        FallZaehler{-5, "-5"},
+        FallZaehler{-123, "-.123"},
+        FallZaehler{-1234, "-1.234"},
+        FallZaehler{-123456789, "-.123.456."},
+        FallZaehler{std::numeric_limits<std::int64_t>::max(), "9223372036"},
+        FallZaehler{std::numeric_limits<std::int64_t>::min(), "-922337203"},
+    };
+    for (const FallZaehler& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        TSpieltagSeitenDaten daten;
+        daten.StatistikSpieltag.Zuschauer = f.wert;
+        daten.StatistikGesamt.Zuschauer = f.wert == 0 ? 1000 : f.wert;
+        daten.SpieltagTore = f.wert;
+        daten.StatistikGesamt.RoteKarten = f.wert;
+        const std::vector<TStatistikZeile> zeilen = StatistikZeilen(daten);
+        ASSERT_EQ(zeilen.size(), 10U);
+        EXPECT_EQ(zeilen[0].Bezeichnung, QStringLiteral("Zuschauer :"));
+        EXPECT_EQ(zeilen[0].Spieltag, QString::fromLatin1(f.text));
+        EXPECT_EQ(zeilen[0].Gesamt, f.wert == 0 ? QStringLiteral("1.000") : QString::fromLatin1(f.text));
+        EXPECT_EQ(zeilen[0].Spieltag, Tausenderpunkte(QString::number(f.wert)));
+        EXPECT_EQ(zeilen[1].Spieltag, QString::number(f.wert));
+        EXPECT_EQ(zeilen[9].Gesamt, QString::number(f.wert));
+        EXPECT_EQ(zeilen[9].Spieltag, QStringLiteral("0"));
     }
 }
 
