@@ -5,6 +5,8 @@
 #include <bit>
 #include <chrono>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -151,6 +153,8 @@ public:
             }
         }
     }
+    // The same lookups in other rows that hold the same club numbers in the same places.
+    void binde(std::span<TTabellenZeile> zeilen) { zeilen_ = zeilen; }
     // True when no club number has two rows.
     bool eindeutig() const { return eindeutig_; }
     // The first row of the club; none for club 0 and a club without a row.
@@ -278,6 +282,15 @@ public:
           quellen_(quellen),
           finder_(zeilen, n_),
           quotient_(torquotientGilt()) {}
+
+    Tabellenrechner(const Tabellenrechner&) = delete;
+    Tabellenrechner& operator=(const Tabellenrechner&) = delete;
+
+    // Counts into other rows of as many rows, which hold the same club numbers in the same places.
+    void binde(std::span<TTabellenZeile> zeilen) {
+        zeilen_ = zeilen;
+        finder_.binde(zeilen);
+    }
 
     // The loaded matches 1 to SpieleProSpieltag of matchday `spieltag`, then the matchday's
     // rulings and bonus points.
@@ -881,6 +894,23 @@ void TSpieltagTabelleNeu::AddiereSpieltage(int von, int bis, int vereine, TPunkt
                                            std::span<TTabellenZeile> zeilen, TabellenQuellen& quellen) {
     Tabellenrechner rechner(zeilen, vereine, punkte.Sieg, punkte.Unentschieden, art, quellen);
     for (int m = von; m <= bis; ++m) rechner.zaehleAusSpieltagen(m);
+}
+
+struct TSpieltagsAddierer::Rechner {
+    Tabellenrechner rechner;
+};
+
+TSpieltagsAddierer::TSpieltagsAddierer(std::span<TTabellenZeile> zeilen, int vereine, TPunkteregel punkte,
+                                       Tabellenart art, TabellenQuellen& quellen)
+    : rechner_(new Rechner{Tabellenrechner(zeilen, vereine, punkte.Sieg, punkte.Unentschieden, art, quellen)}),
+      groesse_(zeilen.size()) {}
+
+TSpieltagsAddierer::~TSpieltagsAddierer() = default;
+
+void TSpieltagsAddierer::Addiere(int von, int bis, std::span<TTabellenZeile> zeilen) {
+    if (zeilen.size() != groesse_) throw std::invalid_argument("rows of another size");
+    rechner_->rechner.binde(zeilen);
+    for (int m = von; m <= bis; ++m) rechner_->rechner.zaehleAusSpieltagen(m);
 }
 
 void TSpieltagTabelleNeu::SortiereTabelle(int vereine, std::span<TTabellenZeile> zeilen) {

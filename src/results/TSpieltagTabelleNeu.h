@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -148,4 +149,27 @@ public:
 
     // The crest file names of rows 1 to `vereine` for the open season and league.
     static void SetzeWappenNamen(std::span<TTabellenZeile> zeilen, int vereine);
+};
+
+// Adds matchdays as TSpieltagTabelleNeu::AddiereSpieltage does, again and again into rows that
+// hold the same club numbers in the same places as the rows it was made for (the rows of one
+// season's tables of a kind before they are sorted, or copies of them): the rows of the clubs are
+// looked up once, not at every call.
+class TSpieltagsAddierer {
+public:
+    // For rows like `zeilen` (rows 1 to `vereine` counted), which it only reads; `quellen` outlives it.
+    TSpieltagsAddierer(std::span<TTabellenZeile> zeilen, int vereine, TPunkteregel punkte, Tabellenart art,
+                       TabellenQuellen& quellen);
+    TSpieltagsAddierer(const TSpieltagsAddierer&) = delete;
+    TSpieltagsAddierer& operator=(const TSpieltagsAddierer&) = delete;
+    ~TSpieltagsAddierer();
+
+    // Adds matchdays `von` to `bis` into `zeilen`, which must hold as many rows as the rows it was
+    // made for, with the same club numbers in the same places.
+    void Addiere(int von, int bis, std::span<TTabellenZeile> zeilen);
+
+private:
+    struct Rechner;
+    std::unique_ptr<Rechner> rechner_;
+    std::size_t groesse_;
 };

@@ -118,6 +118,10 @@ TTabellenHistorie::TTabellenHistorie(Tabellenart art, TPunkteregel punkte, Tabel
     Stufe& start = stufen_.emplace_back();
     start.gehalten = true;
     start.zeilen = std::move(ausgangstabelle);
+    addierer_ = std::make_unique<TSpieltagsAddierer>(*start.zeilen, vereine_, punkte_, art_, quellen_);
+    // Room for the orders of the tables after every matchday of the season.
+    const int stufen = std::max<int>(SaisonDaten.AnzahlSpieltage - erster_ + 2, 1);
+    reihenfolgen_.reserve(static_cast<std::size_t>(stufen) * static_cast<std::size_t>(std::max(vereine_, 0)));
 }
 
 TTabellenHistorie::~TTabellenHistorie() {
@@ -148,8 +152,9 @@ std::vector<TTabellenZeile> TTabellenHistorie::zeilenDerStufe(std::size_t j, boo
     const std::vector<TTabellenZeile>& tabelle = *s.tabelle;
     const std::vector<TTabellenZeile>& start = *stufen_[0].zeilen;
     std::vector<TTabellenZeile> zeilen = kopie(tabelle);
-    for (std::size_t p = 0; p < s.reihenfolge.size(); ++p) {
-        const std::size_t zeile = s.reihenfolge[p] + std::size_t{1};
+    const std::span<const std::uint16_t> reihe = reihenfolge(j);
+    for (std::size_t p = 0; p < reihe.size(); ++p) {
+        const std::size_t zeile = reihe[p] + std::size_t{1};
         zeilen[zeile] = tabelle[p + 1];
         zeilen[zeile].EigenerRang = start[zeile].EigenerRang;
     }
@@ -168,10 +173,15 @@ TTabellenHistorie::Stufe& TTabellenHistorie::stufeMitZeilen(std::size_t k) {
     std::size_t j = k;
     while (!stufen_[j].gehalten) --j;
     s.zeilen = zeilenDerStufe(j, true);
-    TSpieltagTabelleNeu::AddiereSpieltage(erster_ + static_cast<int>(j), erster_ - 1 + static_cast<int>(k), vereine_,
-                                          punkte_, art_, *s.zeilen, quellen_);
+    addierer_->Addiere(erster_ + static_cast<int>(j), erster_ - 1 + static_cast<int>(k), *s.zeilen);
     s.gehalten = true;
     return s;
+}
+
+std::span<std::uint16_t> TTabellenHistorie::reihenfolge(std::size_t k) {
+    const std::size_t n = static_cast<std::size_t>(std::max(vereine_, 0));
+    if (reihenfolgen_.size() < (k + 1) * n) reihenfolgen_.resize((k + 1) * n);
+    return std::span<std::uint16_t>(reihenfolgen_).subspan(k * n, n);
 }
 
 std::vector<TTabellenZeile> TTabellenHistorie::sortiert(std::vector<TTabellenZeile> zeilen) const {
@@ -192,9 +202,15 @@ const std::vector<TTabellenZeile>& TTabellenHistorie::Tabelle(int spieltag) {
     // The nearest earlier table's order as the guess: a matchday moves few rows.
     std::size_t g = k;
     while (g > 0 && !stufen_[g - 1].tabelle) --g;
-    if (g > 0) s.reihenfolge = stufen_[g - 1].reihenfolge;
-    TSpieltagTabelleNeu::SortiereInTabelle(vereine_, *s.zeilen, s.reihenfolge,
-                                           s.tabelle.emplace(Tabellenraum::nimm()));
+    if (g > 0) {
+        const std::span<const std::uint16_t> vorher = reihenfolge(g - 1);
+        reihe_.assign(vorher.begin(), vorher.end());
+    } else {
+        reihe_.clear();
+    }
+    TSpieltagTabelleNeu::SortiereInTabelle(vereine_, *s.zeilen, reihe_, s.tabelle.emplace(Tabellenraum::nimm()));
+    const std::span<std::uint16_t> reihe = reihenfolge(k);
+    std::copy_n(reihe_.begin(), std::min(reihe_.size(), reihe.size()), reihe.begin());
     return *s.tabelle;
 }
 
@@ -221,8 +237,8 @@ TTabellenStand TTabellenHistorie::Stand(int gewaehlterSpieltag) {
             std::vector<TTabellenZeile> vorZeilen = *stufeMitZeilen(stufenNummer(vorher)).zeilen;
             Erweitert e{letzter, std::move(weitere), *stufeMitZeilen(stufenNummer(bis)).zeilen, std::move(vorZeilen)};
             for (const int m : e.spieltage) {
-                TSpieltagTabelleNeu::AddiereSpieltage(m, m, vereine_, punkte_, art_, e.tabelle, quellen_);
-                TSpieltagTabelleNeu::AddiereSpieltage(m, m, vereine_, punkte_, art_, e.vortabelle, quellen_);
+                addierer_->Addiere(m, m, e.tabelle);
+                addierer_->Addiere(m, m, e.vortabelle);
             }
             e.tabelle = sortiert(std::move(e.tabelle));
             e.vortabelle = sortiert(std::move(e.vortabelle));
@@ -257,7 +273,7 @@ TTabellenHistorie& TTabellenHistorien::Art(Tabellenart art) {
     if (!h) {
         // Every kind starts from the same rows.
         if (!ausgangstabelle_) ausgangstabelle_ = TSpieltagTabelleNeu::Ausgangstabelle(punkte_, quellen_);
-        h = std::make_unique<TTabellenHistorie>(art, punkte_, quellen_, *ausgangstabelle_);
+        h = std::make_unique<TTabellenHistorie>(art, punkte_, quellen_, kopie(*ausgangstabelle_));
     }
     return *h;
 }

@@ -18,6 +18,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/TSaisonDaten.h"
@@ -58,15 +59,14 @@ public:
     TTabellenStand Stand(int gewaehlterSpieltag);
 
 private:
-    // Rows and table after a matchday, and the order of the rows in the table (row 1 as 0). A
-    // stage holds its rows, its table or both; rows nobody was given move on to the next stage
-    // once the table is made, and come back from the table when asked for again.
+    // Rows and table after a matchday. A stage holds its rows, its table or both; rows nobody was
+    // given move on to the next stage once the table is made, and come back from the table (in
+    // the order kept beside it) when asked for again.
     struct Stufe {
         bool gehalten = false;  // made (the rows or the table are held)
         std::optional<std::vector<TTabellenZeile>> zeilen;
         bool zeilenGegeben = false;  // Zeilen handed them out: they stay
         std::optional<std::vector<TTabellenZeile>> tabelle;
-        std::vector<std::uint16_t> reihenfolge;
     };
     std::size_t stufenNummer(int spieltag) const;
     // Stage k with its rows, made from the nearest earlier stage held.
@@ -75,6 +75,8 @@ private:
     // given them; else copied, or put back from its table.
     std::vector<TTabellenZeile> zeilenDerStufe(std::size_t j, bool nehmen);
     std::vector<TTabellenZeile> sortiert(std::vector<TTabellenZeile> zeilen) const;
+    // The order of the rows in the table of stage k (row 1 as 0), once it has a table.
+    std::span<std::uint16_t> reihenfolge(std::size_t k);
 
     Tabellenart art_;
     TPunkteregel punkte_;
@@ -85,6 +87,12 @@ private:
     // (k = 0) is always held. A deque: the stages stay where they are while later ones are added,
     // so the tables handed out stay valid.
     std::deque<Stufe> stufen_;
+    // The orders of the stages' tables one after another, n numbers each.
+    std::vector<std::uint16_t> reihenfolgen_;
+    // The order the sort starts from and leaves.
+    std::vector<std::uint16_t> reihe_;
+    // Adds matchdays to the rows of every stage, which hold the clubs where the start rows do.
+    std::unique_ptr<TSpieltagsAddierer> addierer_;
     // The last range end with later matchdays added, and its table and the one before.
     struct Erweitert {
         int letzter;

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -680,6 +681,50 @@ TEST_F(Urteile, AClubInTwoRowsCountsInTheFirstAndGetsBonusPointsInBoth) {
     bonuspunkte({bonus(1, 101, 1, 2, 1, 0)});
     EXPECT_EQ(tabellenText(tabelle(Tabellenart::Standard, 1, 1)),
               (Text{"A 1 1-0-0 2:0 2:0", "A2 0 0-0-0 0:0 1:0", "B 1 0-0-1 0:2 0:0"}));
+}
+
+// An adder made once for the rows of a season counts into any rows that hold the clubs in the
+// same places, as adding the matchdays afresh does each time: matches, a deduction, bonus points
+// and a club in two rows, in every kind.
+TEST_F(Urteile, AnAdderKeptForTheRowsCountsIntoEachCopyAsAddingAfresh) {
+    vereine({{1, "A"}, {2, "B"}, {1, "A2"}, {3, "C"}});
+    spiel(1, 1, 101, 1, 2, 2, 0);
+    spiel(1, 2, 102, 3, 1, 1, 1);
+    spiel(2, 1, 201, 2, 3, 0, 3);
+    spiel(2, 2, 202, 1, 3, 4, 1);
+    Urteil abzug;
+    abzug.art = Urteilsart::Punktabzug;
+    abzug.spieltag = 2;
+    abzug.verein1 = 3;
+    abzug.punktabzug = 2;
+    urteile({abzug});
+    bonuspunkte({bonus(1, 101, 1, 2, 1, 0), bonus(2, 201, 2, 3, 0, 1)});
+    const TPunkteregel regel = PunkteregelDerSaison();
+    for (const Tabellenart art : {Tabellenart::Standard, Tabellenart::Heim, Tabellenart::Auswaerts,
+                                  Tabellenart::Vorrunde, Tabellenart::Rueckrunde}) {
+        SCOPED_TRACE(TabellenartText(art).toStdString());
+        TabellenQuellen quellen;
+        std::vector<TTabellenZeile> start = leereTabelle();
+        const int n = static_cast<int>(start.size()) - 1;
+        const Text startText = tabellenText(start);
+        TSpieltagsAddierer addierer(start, n, regel, art, quellen);
+        std::vector<TTabellenZeile> eins = start;
+        std::vector<TTabellenZeile> beide = start;
+        addierer.Addiere(1, 1, eins);
+        addierer.Addiere(1, 2, beide);
+        std::vector<TTabellenZeile> erwartetEins = start;
+        TSpieltagTabelleNeu::AddiereSpieltage(1, 1, n, regel, art, erwartetEins, quellen);
+        EXPECT_EQ(tabellenText(eins), tabellenText(erwartetEins));
+        addierer.Addiere(2, 2, eins);
+        std::vector<TTabellenZeile> erwartetBeide = start;
+        TSpieltagTabelleNeu::AddiereSpieltage(1, 2, n, regel, art, erwartetBeide, quellen);
+        EXPECT_EQ(tabellenText(beide), tabellenText(erwartetBeide));
+        EXPECT_EQ(tabellenText(eins), tabellenText(erwartetBeide));
+        EXPECT_EQ(tabellenText(start), startText);
+        std::vector<TTabellenZeile> laenger = start;
+        laenger.push_back(TTabellenZeile{});
+        EXPECT_THROW(addierer.Addiere(1, 1, laenger), std::invalid_argument);
+    }
 }
 
 TEST(Tabellenart, TextsOfTheKinds) {
