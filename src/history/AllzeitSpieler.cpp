@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <numeric>
-#include <utility>
 
 #include "core/AuswahlsortierungNachRang.h"
 #include "core/BildLookups.h"
@@ -67,105 +65,72 @@ std::uint64_t namensPraefix(std::string_view name) {
     return wert;
 }
 
-// A spread of all bytes of a surname and its length, for a table of the distinct surnames: names
-// alike in their first bytes still fall apart.
-std::uint64_t namensStreuwert(std::string_view name) {
-    constexpr std::uint64_t Faktor = 0x9E3779B97F4A7C15u;
-    std::uint64_t wert = name.size() * Faktor;
-    for (std::size_t von = 0; von < name.size(); von += 8) {
-        std::uint64_t teil = 0;
-        std::memcpy(&teil, name.data() + von, std::min<std::size_t>(8, name.size() - von));
-        wert = (std::rotl(wert, 23) ^ teil) * Faktor;
-    }
-    return wert ^ (wert >> 31);
-}
-
 }  // namespace
 
 std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
                                       std::span<const std::string_view> nachnamen) {
     const std::size_t anzahl = schluessel.size();
     if (anzahl == 0) return {};
-    // The few distinct surnames, found through a small open table and ranked once: a row's surname
-    // is then just its rank among them.
-    struct Name {
-        std::uint64_t praefix;
-        std::string_view text;
-    };
-    std::vector<Name> namen;
-    std::vector<std::uint32_t> nameDerZeile(anzahl);
-    {
-        std::size_t stellen = 16;
-        while (stellen < 2 * anzahl) stellen *= 2;
-        constexpr std::uint32_t Frei = static_cast<std::uint32_t>(-1);
-        std::vector<std::uint32_t> tabelle(stellen, Frei);
-        const int schieben = 64 - std::countr_zero(stellen);
-        for (std::size_t k = 0; k < anzahl; ++k) {
-            const std::string_view text = nachnamen[k];
-            std::size_t stelle = static_cast<std::size_t>((namensStreuwert(text) * 0x9E3779B97F4A7C15u) >> schieben);
-            while (true) {
-                const std::uint32_t n = tabelle[stelle];
-                if (n == Frei) {
-                    tabelle[stelle] = static_cast<std::uint32_t>(namen.size());
-                    nameDerZeile[k] = static_cast<std::uint32_t>(namen.size());
-                    namen.push_back({namensPraefix(text), text});
-                    break;
-                }
-                if (namen[n].text == text) {
-                    nameDerZeile[k] = n;
-                    break;
-                }
-                stelle = (stelle + 1) & (stellen - 1);
-            }
-        }
-    }
-    std::vector<std::uint32_t> nachName(namen.size());
-    std::iota(nachName.begin(), nachName.end(), 0u);
-    std::sort(nachName.begin(), nachName.end(), [&namen](std::uint32_t a, std::uint32_t b) {
-        return namen[a].praefix != namen[b].praefix ? namen[a].praefix < namen[b].praefix
-                                                    : namen[a].text < namen[b].text;
-    });
-    std::vector<std::uint32_t> namensRang(namen.size());
-    for (std::size_t i = 0; i < nachName.size(); ++i) namensRang[nachName[i]] = static_cast<std::uint32_t>(i);
-    for (std::uint32_t& n : nameDerZeile) n = namensRang[n];
-    // The rows by key descending, equal keys by surname rank: counted in two passes (surname, then
-    // key) when the keys lie close together, else sorted on both packed in one number. Rows equal
-    // in both share a rank, whatever their order here.
-    std::vector<std::uint32_t> folge(anzahl);
+    // The rows by key descending, equal keys in their order: counted over the keys present when
+    // they lie close together, else sorted with the row as the last part of the sort key.
+    std::vector<std::uint32_t> nachSchluessel(anzahl);
     const auto [kleinster, groesster] = std::minmax_element(schluessel.begin(), schluessel.end());
     const std::size_t spanne = static_cast<std::size_t>(*groesster - *kleinster) + 1;
     if (spanne <= 4 * anzahl + 1024) {
-        std::vector<std::uint32_t> beginn(std::max(spanne, namen.size()) + 1);
-        std::fill_n(beginn.begin(), namen.size() + 1, 0u);
-        for (const std::uint32_t n : nameDerZeile) ++beginn[n + 1];
-        for (std::size_t i = 1; i <= namen.size(); ++i) beginn[i] += beginn[i - 1];
-        std::vector<std::uint32_t> nachNamen(anzahl);
-        for (std::size_t k = 0; k < anzahl; ++k) {
-            nachNamen[beginn[nameDerZeile[k]]++] = static_cast<std::uint32_t>(k);
-        }
-        std::fill_n(beginn.begin(), spanne + 1, 0u);
+        std::vector<std::uint32_t> beginn(spanne + 1, 0);
         for (const std::uint16_t s : schluessel) ++beginn[static_cast<std::size_t>(*groesster - s) + 1];
         for (std::size_t i = 1; i <= spanne; ++i) beginn[i] += beginn[i - 1];
-        for (const std::uint32_t k : nachNamen) {
-            folge[beginn[static_cast<std::size_t>(*groesster - schluessel[k])]++] = k;
+        for (std::size_t k = 0; k < anzahl; ++k) {
+            const std::size_t stelle = beginn[static_cast<std::size_t>(*groesster - schluessel[k])]++;
+            nachSchluessel[stelle] = static_cast<std::uint32_t>(k);
         }
     } else {
-        std::vector<std::pair<std::uint64_t, std::uint32_t>> gepackt(anzahl);
-        for (std::size_t k = 0; k < anzahl; ++k) {
-            const std::uint64_t wert = (std::uint64_t{0xFFFFu - schluessel[k]} << 32) | nameDerZeile[k];
-            gepackt[k] = {wert, static_cast<std::uint32_t>(k)};
-        }
-        std::sort(gepackt.begin(), gepackt.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t k = 0; k < anzahl; ++k) folge[k] = gepackt[k].second;
+        std::vector<std::uint64_t> gepackt(anzahl);
+        for (std::size_t k = 0; k < anzahl; ++k) gepackt[k] = (std::uint64_t{0xFFFFu - schluessel[k]} << 32) | k;
+        std::sort(gepackt.begin(), gepackt.end());
+        for (std::size_t k = 0; k < anzahl; ++k) nachSchluessel[k] = static_cast<std::uint32_t>(gepackt[k]);
     }
+    // Each run of equal keys ordered by surname (first by the light prefix); equal surnames of a
+    // run share a rank.
+    struct Name {
+        std::uint64_t praefix;
+        std::uint32_t zeile;
+    };
+    const auto vor = [&nachnamen](const Name& a, const Name& b) {
+        return a.praefix != b.praefix ? a.praefix < b.praefix : nachnamen[a.zeile] < nachnamen[b.zeile];
+    };
     std::vector<std::size_t> rang(anzahl);
-    std::size_t raenge = 1;
-    rang[folge[0]] = 0;
-    for (std::size_t i = 1; i < anzahl; ++i) {
-        const std::uint32_t vorher = folge[i - 1];
-        const std::uint32_t k = folge[i];
-        if (schluessel[k] != schluessel[vorher] || nameDerZeile[k] != nameDerZeile[vorher]) ++raenge;
-        rang[k] = raenge - 1;
+    std::vector<Name> lauf;
+    std::size_t raenge = 0;
+    for (std::size_t anfang = 0; anfang < anzahl;) {
+        const std::uint16_t wert = schluessel[nachSchluessel[anfang]];
+        std::size_t ende = anfang + 1;
+        while (ende < anzahl && schluessel[nachSchluessel[ende]] == wert) ++ende;
+        if (ende - anfang == 1) {
+            rang[nachSchluessel[anfang]] = raenge++;
+            anfang = ende;
+            continue;
+        }
+        lauf.clear();
+        for (std::size_t i = anfang; i < ende; ++i) {
+            lauf.push_back({namensPraefix(nachnamen[nachSchluessel[i]]), nachSchluessel[i]});
+        }
+        if (lauf.size() <= 16) {
+            for (std::size_t i = 1; i < lauf.size(); ++i) {
+                const Name n = lauf[i];
+                std::size_t j = i;
+                for (; j > 0 && vor(n, lauf[j - 1]); --j) lauf[j] = lauf[j - 1];
+                lauf[j] = n;
+            }
+        } else {
+            std::sort(lauf.begin(), lauf.end(), vor);
+        }
+        rang[lauf[0].zeile] = raenge++;
+        for (std::size_t i = 1; i < lauf.size(); ++i) {
+            if (vor(lauf[i - 1], lauf[i])) ++raenge;
+            rang[lauf[i].zeile] = raenge - 1;
+        }
+        anfang = ende;
     }
     return auswahlFolgeNachRang(rang, raenge);
 }
