@@ -64,8 +64,10 @@ inline std::vector<std::size_t> auswahlFolgeNachRang(const std::vector<std::size
             while (groesse[r] == 0) r = folgenderRang++;
             naechster = anfang[r];
             ende = naechster + groesse[r];
-            std::sort(plaetze.begin() + static_cast<std::ptrdiff_t>(naechster),
-                      plaetze.begin() + static_cast<std::ptrdiff_t>(ende));
+            if (groesse[r] > 2) {  // a heap of two places or fewer is already in order
+                std::sort(plaetze.begin() + static_cast<std::ptrdiff_t>(naechster),
+                          plaetze.begin() + static_cast<std::ptrdiff_t>(ende));
+            }
         }
         const std::size_t gewaehlt = plaetze[naechster++];
         const std::size_t element = amPlatz[gewaehlt];
