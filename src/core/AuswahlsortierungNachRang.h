@@ -19,11 +19,12 @@
 
 // The order in which the selection sort leaves the elements of the ranks `rang` (equal
 // elements share a rank; a lower rank sorts first) that have a rank below `vordere`: their
-// first places, in their sorted order. The places of each rank are a heap of which the smallest
-// is taken; the ranks are taken in turn, since the element a step displaces always has a later
-// rank, and the place it is moved to becomes one of its rank's places, exactly as the exchange
-// moves it. A rank's heap never grows (a step takes a place from one heap and only exchanges
-// one in another), so all heaps share one array, each in its own stretch. The elements of the
+// first places, in their sorted order. The ranks are taken in turn, each rank's places from the
+// smallest up, since the element a step displaces always has a later rank; the place it is
+// moved to replaces its smallest one among its rank's places, exactly as the exchange moves it.
+// The places of a rank not yet taken are therefore a heap of which only the smallest is ever
+// replaced; a rank's places never grow in number, so all heaps share one array, each in its own
+// stretch, and a rank's stretch is sorted once when its turn comes. The elements of the
 // later ranks are only gaps that a displaced element may take: a long list with few front
 // elements costs little more than one pass. Ranks of one element each need no exchanges
 // followed: they are the order.
@@ -52,27 +53,39 @@ inline std::vector<std::size_t> auswahlFolgeNachRang(const std::vector<std::size
         plaetze[anfang[r] + groesse[r]++] = k;  // ascending: a heap
         amPlatz[k] = k;
     }
-    const auto heap = [&](std::size_t r) {
-        const auto von = plaetze.begin() + static_cast<std::ptrdiff_t>(anfang[r]);
-        return std::pair{von, von + static_cast<std::ptrdiff_t>(groesse[r])};
-    };
-    const auto kleinerer = std::greater<std::size_t>();
-    std::size_t aktuell = 0;
+    std::size_t folgenderRang = 0;
+    std::size_t naechster = 0;  // the next place of the rank being taken, in `plaetze`
+    std::size_t ende = 0;
     for (std::size_t platz = 0; platz < vorn; ++platz) {
-        while (groesse[aktuell] == 0) ++aktuell;
-        const auto [von, bis] = heap(aktuell);
-        std::pop_heap(von, bis, kleinerer);
-        const std::size_t gewaehlt = *(bis - 1);
-        --groesse[aktuell];
+        if (naechster == ende) {
+            // The next rank with places: no exchange touches them while they are taken, so they
+            // are taken in their sorted order.
+            std::size_t r = folgenderRang++;
+            while (groesse[r] == 0) r = folgenderRang++;
+            naechster = anfang[r];
+            ende = naechster + groesse[r];
+            if (groesse[r] > 2) {  // a heap of two places or fewer is already in order
+                std::sort(plaetze.begin() + static_cast<std::ptrdiff_t>(naechster),
+                          plaetze.begin() + static_cast<std::ptrdiff_t>(ende));
+            }
+        }
+        const std::size_t gewaehlt = plaetze[naechster++];
         const std::size_t element = amPlatz[gewaehlt];
         if (gewaehlt != platz) {
-            // The displaced element's smallest place is `platz`, every place before it being done.
+            // The displaced element's smallest place is `platz`, every place before it being done:
+            // the top of its rank's heap gives way to the later place `gewaehlt`, sifted down.
             const std::size_t verdraengt = amPlatz[platz];
             if (verdraengt != Keines) {
-                const auto [andereVon, andereBis] = heap(rang[verdraengt]);
-                std::pop_heap(andereVon, andereBis, kleinerer);
-                *(andereBis - 1) = gewaehlt;
-                std::push_heap(andereVon, andereBis, kleinerer);
+                std::size_t* const heap = plaetze.data() + anfang[rang[verdraengt]];
+                const std::size_t n = groesse[rang[verdraengt]];
+                std::size_t i = 0;
+                for (std::size_t kind = 1; kind < n; kind = 2 * i + 1) {
+                    if (kind + 1 < n && heap[kind + 1] < heap[kind]) ++kind;
+                    if (gewaehlt < heap[kind]) break;
+                    heap[i] = heap[kind];
+                    i = kind;
+                }
+                heap[i] = gewaehlt;
             }
             amPlatz[gewaehlt] = verdraengt;
         }

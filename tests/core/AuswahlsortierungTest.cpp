@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <random>
 #include <string>
 #include <vector>
@@ -117,6 +119,52 @@ TEST(Auswahlsortierung, TheFrontAloneComesInTheWholeSortsOrder) {
             std::vector<int> erhalten;
             for (std::size_t k = 0; k < n; ++k) erhalten.push_back(vordere[k].second);
             EXPECT_EQ(erhalten, erwartet) << anzahl << " elements, threshold " << schwelle;
+        }
+    }
+}
+
+// The replay on ranks alone: the elements with a rank below the cut, in the order the selection
+// sort leaves them, on lists where the exchanges displace elements of ranks with many places,
+// of ranks with a single place, and where every step displaces one.
+TEST(Auswahlsortierung, TheReplayOnRanksFollowsEveryExchange) {
+    const auto erwartet = [](const std::vector<std::size_t>& rang, std::size_t vordere) {
+        std::vector<std::size_t> liste(rang.size());
+        for (std::size_t k = 0; k < liste.size(); ++k) liste[k] = k;
+        auswahlSortiere(liste, [&rang](std::size_t spaeter, std::size_t bisher) {
+            return rang[spaeter] < rang[bisher];
+        });
+        std::vector<std::size_t> vorn;
+        for (const std::size_t k : liste) {
+            if (rang[k] < vordere) vorn.push_back(k);
+        }
+        return vorn;
+    };
+    struct Fall {
+        const char* was;
+        std::vector<std::size_t> rang;
+        std::size_t vordere;
+    };
+    const std::array<Fall, 7> faelle{{
+        {"descending: every step displaces", {5, 4, 3, 2, 1, 0}, 6},
+        {"one rank with many places among single ones", {1, 0, 2, 1, 3, 1, 0, 4, 1, 1, 0}, 5},
+        {"a displaced element moves behind its rank's other places", {2, 2, 1, 0, 2, 1, 0, 2}, 3},
+        {"the cut leaves the later ranks as gaps", {3, 1, 3, 0, 2, 1, 3, 0}, 2},
+        {"nothing before the cut", {2, 3, 2}, 0},
+        {"all equal", {0, 0, 0, 0}, 1},
+        {"all single and in order", {0, 1, 2, 3}, 4},
+    }};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(auswahlFolgeNachRang(f.rang, f.vordere), erwartet(f.rang, f.vordere)) << f.was;
+    }
+    std::mt19937 zufall(2718);
+    for (const std::size_t anzahl : {2u, 9u, 64u, 720u, 3000u}) {
+        for (const std::size_t raenge : {2u, 7u, 40u, 400u, 5000u}) {
+            std::vector<std::size_t> rang(anzahl);
+            for (std::size_t& r : rang) r = zufall() % raenge;
+            for (const std::size_t vordere : {raenge, raenge / 2, std::size_t{1}}) {
+                EXPECT_EQ(auswahlFolgeNachRang(rang, vordere), erwartet(rang, vordere))
+                    << anzahl << " elements, " << raenge << " ranks, cut at " << vordere;
+            }
         }
     }
 }

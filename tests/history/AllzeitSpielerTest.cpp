@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 #include <set>
+#include <string>
 
 #include "AllzeitLiga.h"
 #include "core/Auswahlsortierung.h"
@@ -184,6 +185,50 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortWhateverTheSpreadOfTheKeys) {
         for (const Zeile& z : erwartet) plaetze.push_back(z.platz);
         EXPECT_EQ(folge, plaetze) << "keys from " << f.kleinster << ", " << f.spanne << " values, " << f.arten
                                   << " surnames, " << f.anzahl << " rows";
+    }
+}
+
+// Many distinct surnames, most of them alike in their first eight bytes and of one length (so
+// that they share their prefix and crowd together when looked up), next to a few that repeat:
+// each is told apart from the others and the order stays that of the selection sort.
+TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortAmongManyDistinctSurnames) {
+    struct Zeile {
+        std::uint16_t schluessel;
+        std::string nachname;
+        std::size_t platz;
+    };
+    std::vector<std::string> namen;
+    for (int i = 0; i < 600; ++i) {
+        namen.push_back("Meierhof" + std::string(1, static_cast<char>('a' + i % 26)) +
+                        std::string(1, static_cast<char>('a' + i / 26)));
+    }
+    for (const std::string_view n : std::array{std::string_view("Meierhof"), std::string_view("Meierhofa"),
+                                               std::string_view("Meierhofaa\0", 11), std::string_view("Meierho"),
+                                               std::string_view("M\xFCller")}) {
+        namen.emplace_back(n);
+    }
+    std::mt19937 zufall(4774);
+    for (const std::uint16_t spanne : std::array<std::uint16_t, 3>{1, 5, 60000}) {
+        std::vector<Zeile> zeilen;
+        for (std::size_t k = 0; k < 900; ++k) {
+            // Every third row takes one of the last, repeating surnames.
+            const std::size_t n = k % 3 == 0 ? namen.size() - 1 - zufall() % 5 : zufall() % namen.size();
+            zeilen.push_back({static_cast<std::uint16_t>(zufall() % spanne), namen[n], k});
+        }
+        std::vector<Zeile> erwartet = zeilen;
+        auswahlSortiere(erwartet, [](const Zeile& spaeter, const Zeile& bisher) {
+            return spaeter.schluessel > bisher.schluessel ||
+                   (spaeter.schluessel == bisher.schluessel && spaeter.nachname < bisher.nachname);
+        });
+        std::vector<std::uint16_t> werte;
+        std::vector<std::string_view> nachnamen;
+        for (const Zeile& z : zeilen) {
+            werte.push_back(z.schluessel);
+            nachnamen.push_back(z.nachname);
+        }
+        std::vector<std::size_t> plaetze;
+        for (const Zeile& z : erwartet) plaetze.push_back(z.platz);
+        EXPECT_EQ(AllzeitFolge(werte, nachnamen), plaetze) << spanne << " key values";
     }
 }
 
