@@ -85,15 +85,41 @@ TEST(AllzeitSpieler, RanksAndCountsArePaddedByTheirDigits) {
     EXPECT_EQ(WertZelle(65535), QStringLiteral("65535"));
 }
 
+// A row of the ranking tests: its key, its stored surname and its place before sorting.
+struct Rangzeile {
+    std::uint16_t schluessel;
+    std::string_view nachname;
+    std::size_t platz;
+};
+
+// The places of `zeilen` in the order the program's selection sort leaves them (key descending,
+// equal keys by the stored surname's bytes), and in the order AllzeitFolge gives.
+struct Rangfolgen {
+    std::vector<std::size_t> auswahl;
+    std::vector<std::size_t> allzeit;
+};
+Rangfolgen rangfolgen(const std::vector<Rangzeile>& zeilen) {
+    std::vector<Rangzeile> sortiert = zeilen;
+    auswahlSortiere(sortiert, [](const Rangzeile& spaeter, const Rangzeile& bisher) {
+        return spaeter.schluessel > bisher.schluessel ||
+               (spaeter.schluessel == bisher.schluessel && spaeter.nachname < bisher.nachname);
+    });
+    Rangfolgen f;
+    std::vector<std::uint16_t> werte;
+    std::vector<std::string_view> nachnamen;
+    for (std::size_t k = 0; k < zeilen.size(); ++k) {
+        f.auswahl.push_back(sortiert[k].platz);
+        werte.push_back(zeilen[k].schluessel);
+        nachnamen.push_back(zeilen[k].nachname);
+    }
+    f.allzeit = AllzeitFolge(werte, nachnamen);
+    return f;
+}
+
 // The ranked lists order their rows by a key descending, equal keys by the stored surname, as
 // the program's selection sort does: equal rows included, and surnames alike in their first
 // bytes, shorter than others or holding zero bytes.
 TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortByKeyThenStoredSurname) {
-    struct Zeile {
-        std::uint16_t schluessel;
-        std::string_view nachname;
-        std::size_t platz;
-    };
     const std::array namen{std::string_view(""),        std::string_view("A"),       std::string_view("Ab"),
                            std::string_view("Ab\0", 3), std::string_view("Ab\0c", 4), std::string_view("Abcdef"),
                            std::string_view("Abcdefg"), std::string_view("Abcdefh"), std::string_view("abcdef"),
@@ -108,27 +134,13 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortByKeyThenStoredSurname) {
     std::mt19937 zufall(74);
     for (const std::size_t anzahl : std::array<std::size_t, 6>{0, 1, 2, 5, 40, 300}) {
         for (const std::size_t arten : std::array<std::size_t, 3>{1, 3, namen.size()}) {
-            std::vector<Zeile> zeilen;
+            std::vector<Rangzeile> zeilen;
             for (std::size_t k = 0; k < anzahl; ++k) {
                 const std::size_t werte = arten < 3 ? 1 : schluessel.size();
                 zeilen.push_back({schluessel[zufall() % werte], namen[zufall() % arten], k});
             }
-            std::vector<Zeile> erwartet = zeilen;
-            auswahlSortiere(erwartet, [](const Zeile& spaeter, const Zeile& bisher) {
-                return spaeter.schluessel > bisher.schluessel ||
-                       (spaeter.schluessel == bisher.schluessel && spaeter.nachname < bisher.nachname);
-            });
-            std::vector<std::uint16_t> werte;
-            std::vector<std::string_view> nachnamen;
-            for (const Zeile& z : zeilen) {
-                werte.push_back(z.schluessel);
-                nachnamen.push_back(z.nachname);
-            }
-            const std::vector<std::size_t> folge = AllzeitFolge(werte, nachnamen);
-            ASSERT_EQ(folge.size(), anzahl);
-            for (std::size_t k = 0; k < anzahl; ++k) {
-                EXPECT_EQ(folge[k], erwartet[k].platz) << anzahl << " rows, " << arten << " names, place " << k;
-            }
+            const Rangfolgen f = rangfolgen(zeilen);
+            EXPECT_EQ(f.allzeit, f.auswahl) << anzahl << " rows, " << arten << " names";
         }
     }
 }
@@ -137,11 +149,6 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortByKeyThenStoredSurname) {
 // rows sharing a surname, names alike in their first eight bytes or shorter: the order stays
 // that of the selection sort.
 TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortWhateverTheSpreadOfTheKeys) {
-    struct Zeile {
-        std::uint16_t schluessel;
-        std::string_view nachname;
-        std::size_t platz;
-    };
     struct Fall {
         std::uint16_t kleinster;  // keys drawn from kleinster to kleinster + spanne - 1
         std::uint16_t spanne;
@@ -163,27 +170,13 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortWhateverTheSpreadOfTheKeys) {
     };
     std::mt19937 zufall(7474);
     for (const Fall& f : faelle) {
-        std::vector<Zeile> zeilen;
+        std::vector<Rangzeile> zeilen;
         for (std::size_t k = 0; k < f.anzahl; ++k) {
             const auto wert = static_cast<std::uint16_t>(f.kleinster + zufall() % f.spanne);
             zeilen.push_back({wert, namen[zufall() % f.arten], k});
         }
-        std::vector<Zeile> erwartet = zeilen;
-        auswahlSortiere(erwartet, [](const Zeile& spaeter, const Zeile& bisher) {
-            return spaeter.schluessel > bisher.schluessel ||
-                   (spaeter.schluessel == bisher.schluessel && spaeter.nachname < bisher.nachname);
-        });
-        std::vector<std::uint16_t> werte;
-        std::vector<std::string_view> nachnamen;
-        for (const Zeile& z : zeilen) {
-            werte.push_back(z.schluessel);
-            nachnamen.push_back(z.nachname);
-        }
-        const std::vector<std::size_t> folge = AllzeitFolge(werte, nachnamen);
-        ASSERT_EQ(folge.size(), f.anzahl);
-        std::vector<std::size_t> plaetze;
-        for (const Zeile& z : erwartet) plaetze.push_back(z.platz);
-        EXPECT_EQ(folge, plaetze) << "keys from " << f.kleinster << ", " << f.spanne << " values, " << f.arten
+        const Rangfolgen folgen = rangfolgen(zeilen);
+        EXPECT_EQ(folgen.allzeit, folgen.auswahl) << "keys from " << f.kleinster << ", " << f.spanne << " values, " << f.arten
                                   << " surnames, " << f.anzahl << " rows";
     }
 }
@@ -192,11 +185,6 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortWhateverTheSpreadOfTheKeys) {
 // that they share their prefix and crowd together when looked up), next to a few that repeat:
 // each is told apart from the others and the order stays that of the selection sort.
 TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortAmongManyDistinctSurnames) {
-    struct Zeile {
-        std::uint16_t schluessel;
-        std::string nachname;
-        std::size_t platz;
-    };
     std::vector<std::string> namen;
     for (int i = 0; i < 600; ++i) {
         namen.push_back("Meierhof" + std::string(1, static_cast<char>('a' + i % 26)) +
@@ -209,26 +197,14 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortAmongManyDistinctSurnames) {
     }
     std::mt19937 zufall(4774);
     for (const std::uint16_t spanne : std::array<std::uint16_t, 3>{1, 5, 60000}) {
-        std::vector<Zeile> zeilen;
+        std::vector<Rangzeile> zeilen;
         for (std::size_t k = 0; k < 900; ++k) {
             // Every third row takes one of the last, repeating surnames.
             const std::size_t n = k % 3 == 0 ? namen.size() - 1 - zufall() % 5 : zufall() % namen.size();
             zeilen.push_back({static_cast<std::uint16_t>(zufall() % spanne), namen[n], k});
         }
-        std::vector<Zeile> erwartet = zeilen;
-        auswahlSortiere(erwartet, [](const Zeile& spaeter, const Zeile& bisher) {
-            return spaeter.schluessel > bisher.schluessel ||
-                   (spaeter.schluessel == bisher.schluessel && spaeter.nachname < bisher.nachname);
-        });
-        std::vector<std::uint16_t> werte;
-        std::vector<std::string_view> nachnamen;
-        for (const Zeile& z : zeilen) {
-            werte.push_back(z.schluessel);
-            nachnamen.push_back(z.nachname);
-        }
-        std::vector<std::size_t> plaetze;
-        for (const Zeile& z : erwartet) plaetze.push_back(z.platz);
-        EXPECT_EQ(AllzeitFolge(werte, nachnamen), plaetze) << spanne << " key values";
+        const Rangfolgen f = rangfolgen(zeilen);
+        EXPECT_EQ(f.allzeit, f.auswahl) << spanne << " key values";
     }
 }
 
