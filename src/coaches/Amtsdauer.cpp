@@ -13,36 +13,11 @@
 
 namespace {
 
-// Stored dates are compared by their bytes: a digit is the same byte in the file and the same
-// character in a text, and no other byte or character is a digit.
-bool nurZiffern(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The number of the digits from `von` on (the caller knows they are digits).
-int zahl(std::string_view text, std::size_t von, std::size_t anzahl) {
-    int z = 0;
-    for (std::size_t i = von; i < von + anzahl; ++i) z = z * 10 + (text[i] - '0');
-    return z;
-}
-
-// The calendar day of "JJJJMMTT", or of "JJJJMM" at day `tagImMonat`; invalid otherwise.
-QDate kalendertag(std::string_view datum, int tagImMonat) {
-    if ((datum.size() != 6 && datum.size() != 8) || !nurZiffern(datum)) return {};
-    const int jahr = zahl(datum, 0, 4);
-    const int monat = zahl(datum, 4, 2);
-    if (datum.size() == 8) return QDate(jahr, monat, zahl(datum, 6, 2));
-    if (monat < 1 || monat > 12) return {};
-    return QDate(jahr, monat, std::min(tagImMonat, QDate(jahr, monat, 1).daysInMonth()));
-}
-
-// A number for a calendar day that orders as the days do.
-std::int64_t folgeVon(std::int64_t jahr, int monat, int tag) { return jahr * 10000 + monat * 100 + tag; }
-
 // Year, month and day (0 for six digits) of "JJJJMMTT" or "JJJJMM"; none where a byte is no
-// digit. The eight bytes (a six-digit date padded with '0') are checked at once: a digit is one
-// of 0x30 to 0x39, the only bytes whose high half is 3 both before and after 6 is added; with
-// every high half 3 the addition carries into no other byte.
+// digit. Stored dates are read by their bytes: a digit is the same byte in the file and the same
+// character in a text. The eight bytes (a six-digit date padded with '0') are checked at once: a
+// digit is one of 0x30 to 0x39, the only bytes whose high half is 3 both before and after 6 is
+// added; with every high half 3 the addition carries into no other byte.
 struct Ziffern {
     int jahr;
     int monat;
@@ -60,6 +35,19 @@ std::optional<Ziffern> ziffernVon(std::string_view datum) {
     const auto z = [&b](std::size_t i) { return b[i] - '0'; };
     return Ziffern{z(0) * 1000 + z(1) * 100 + z(2) * 10 + z(3), z(4) * 10 + z(5), z(6) * 10 + z(7)};
 }
+
+// The calendar day of "JJJJMMTT", or of "JJJJMM" at day `tagImMonat`; invalid otherwise.
+QDate kalendertag(std::string_view datum, int tagImMonat) {
+    if (datum.size() != 6 && datum.size() != 8) return {};
+    const std::optional<Ziffern> z = ziffernVon(datum);
+    if (!z) return {};
+    if (datum.size() == 8) return QDate(z->jahr, z->monat, z->tag);
+    if (z->monat < 1 || z->monat > 12) return {};
+    return QDate(z->jahr, z->monat, std::min(tagImMonat, QDate(z->jahr, z->monat, 1).daysInMonth()));
+}
+
+// A number for a calendar day that orders as the days do.
+std::int64_t folgeVon(std::int64_t jahr, int monat, int tag) { return jahr * 10000 + monat * 100 + tag; }
 
 // The number of the day kalendertag gives, without building the date; none where it gives an
 // invalid one. The calendar has no year 0; a stored year has four digits, so it is not before 1.
