@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -22,6 +21,7 @@
 
 #include "coaches/TrainerAnzeige.h"
 #include "core/BildLookups.h"
+#include "core/Bytes.h"
 #include "core/Cp1252.h"
 #include "core/Dateinamen.h"
 #include "core/DatumRoutinen.h"
@@ -683,14 +683,7 @@ void TrainerLaengsteAmtszeit::SortiereNachName() {
         std::memcpy(ziel, text.data(), std::min(text.size(), breite));
     };
     const auto zahl = [](const unsigned char* bytes) {
-        std::uint64_t z = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(&z, bytes, sizeof z);
-            z = __builtin_bswap64(z);
-        } else {
-            std::memcpy(&z, bytes, sizeof z);
-        }
-        return z;
+        return achtBytesAlsZahl(std::string_view(reinterpret_cast<const char*>(bytes), 8));
     };
     using Personenschluessel = std::array<std::uint64_t, 5>;
     std::vector<Personenschluessel> schluessel(personen_.size());

@@ -1,9 +1,11 @@
 #pragma once
 // The data files are little-endian; records are read by copying their bytes.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 static_assert(std::endian::native == std::endian::little,
@@ -25,4 +27,12 @@ template <typename T>
 inline void nullen(T& r) {
     static_assert(std::is_trivially_copyable_v<T>);
     std::memset(static_cast<void*>(&r), 0, sizeof(T));
+}
+
+// The first eight bytes of a text as one number, the first byte highest and missing bytes 0:
+// the numbers of two texts compare as their first eight bytes do, byte by byte.
+inline std::uint64_t achtBytesAlsZahl(std::string_view text) {
+    std::uint64_t wert = 0;
+    if (!text.empty()) std::memcpy(&wert, text.data(), std::min<std::size_t>(text.size(), sizeof wert));
+    return __builtin_bswap64(wert);
 }

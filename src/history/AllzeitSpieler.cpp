@@ -1,11 +1,10 @@
 #include "history/AllzeitSpieler.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 #include "core/AuswahlsortierungNachRang.h"
 #include "core/BildLookups.h"
+#include "core/Bytes.h"
 #include "core/KaderDatei.h"
 #include "core/PersonenLookups.h"
 #include "core/Saisondatei.h"
@@ -47,26 +46,6 @@ std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint1
     return LadeSpielerNachNummer(nummern);
 }
 
-namespace {
-
-// The first eight bytes of a surname as a big-endian number, missing ones as 0: of two surnames
-// with different numbers, the one with the smaller number sorts first by bytes; equal numbers
-// need the whole surnames compared.
-std::uint64_t namensPraefix(std::string_view name) {
-    std::uint64_t wert = 0;
-    if (name.size() >= 8) {
-        std::memcpy(&wert, name.data(), 8);
-        if constexpr (std::endian::native == std::endian::little) wert = __builtin_bswap64(wert);
-        return wert;
-    }
-    for (std::size_t b = 0; b < 8; ++b) {
-        wert = (wert << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0u);
-    }
-    return wert;
-}
-
-}  // namespace
-
 std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
                                       std::span<const std::string_view> nachnamen) {
     const std::size_t anzahl = schluessel.size();
@@ -93,7 +72,7 @@ std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
     // Each run of equal keys ordered by surname (first by the light prefix); equal surnames of a
     // run share a rank.
     struct Name {
-        std::uint64_t praefix;
+        std::uint64_t praefix;  // the surname's first eight bytes: equal ones need the whole surnames
         std::uint32_t zeile;
     };
     const auto vor = [&nachnamen](const Name& a, const Name& b) {
@@ -113,7 +92,7 @@ std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
         }
         lauf.clear();
         for (std::size_t i = anfang; i < ende; ++i) {
-            lauf.push_back({namensPraefix(nachnamen[nachSchluessel[i]]), nachSchluessel[i]});
+            lauf.push_back({achtBytesAlsZahl(nachnamen[nachSchluessel[i]]), nachSchluessel[i]});
         }
         if (lauf.size() <= 16) {
             for (std::size_t i = 1; i < lauf.size(); ++i) {

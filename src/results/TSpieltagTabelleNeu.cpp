@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <string_view>
 
 #include "core/Auswahlsortierung.h"
+#include "core/Bytes.h"
 #include "core/Cp1252.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
@@ -47,16 +47,7 @@ struct Sortwert {
 };
 
 Sortwert sortwert(std::string_view text) {
-    if constexpr (std::endian::native == std::endian::little) {
-        // The first byte of the text in the highest bits: its bytes as they lie, turned around.
-        const std::size_t laenge = std::min<std::size_t>(text.size(), 8);
-        std::uint64_t bytes = 0;
-        if (laenge > 0) std::memcpy(&bytes, text.data(), laenge);
-        return {__builtin_bswap64(bytes), static_cast<std::uint8_t>(laenge)};
-    }
-    Sortwert w{0, 0};
-    w.haenge(text, 0, 8);
-    return w;
+    return {achtBytesAlsZahl(text), static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 8))};
 }
 
 // The dates of a matchday are rearranged as the date routines rearrange them, part by part:

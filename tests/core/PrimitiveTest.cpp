@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "core/Arr1.h"
+#include "core/Bytes.h"
 #include "core/PString.h"
 #include "support/ByteBuilder.h"
 
@@ -44,4 +49,21 @@ TEST(Arr1, NumbersFromOneAndChecksBounds) {
     static_assert(sizeof(Arr1<std::uint16_t, 11>) == 22);
 }
 
+TEST(AchtBytesAlsZahl, ComparesAsTheFirstEightBytesOfTheTexts) {
+    EXPECT_EQ(achtBytesAlsZahl(""), 0u);
+    EXPECT_EQ(achtBytesAlsZahl("A"), 0x4100000000000000u);
+    EXPECT_EQ(achtBytesAlsZahl("ABCDEFGHIJ"), 0x4142434445464748u);
+    EXPECT_EQ(achtBytesAlsZahl(std::string_view("ABCDEFGH", 8)), achtBytesAlsZahl("ABCDEFGHX"));
+    // Bytes above 127 (umlauts in Windows-1252) sort after the letters, as the byte compare has them.
+    const std::array<std::pair<std::string_view, std::string_view>, 5> kleinerGroesser{{
+        {"", "A"},
+        {"Mai", "Maier"},
+        {"Maier", "Meier"},
+        {"Zoller", "\xC4rger"},
+        {"ABCDEFG", "ABCDEFGH"},
+    }};
+    for (const auto& [a, b] : kleinerGroesser) EXPECT_LT(achtBytesAlsZahl(a), achtBytesAlsZahl(b)) << a << " < " << b;
+}
+
 }  // namespace
+
