@@ -45,13 +45,10 @@ QString Tausenderpunkte(const QString& ziffern) {
     const QString text = ziffern.trimmed();
     if (text.isEmpty()) return QStringLiteral("0");
     QString ergebnis;
-    int kopiert = 0;
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        ergebnis.prepend(text.at(i));
-        ++kopiert;
-        if ((kopiert == 3 || kopiert == 6 || kopiert == 9) && i > 0) ergebnis.prepend(u'.');
-    }
-    return ergebnis.left(10);
+    ergebnis.reserve(10);
+    SchreibeTausenderpunkte(text.constData(), static_cast<std::size_t>(text.size()),
+                            [&ergebnis](QChar c) { ergebnis.append(c); });
+    return ergebnis;
 }
 
 QString EntferneTausenderpunkte(const QString& text) {

@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -26,6 +27,23 @@ bool IstNichtLeer(const QString& text);
 // The trimmed digits with a "." before every group of three from the right; "0" for an
 // empty text. At most 10 characters.
 QString Tausenderpunkte(const QString& ziffern);
+
+// The characters of Tausenderpunkte's text for `ziffern` (already trimmed, not empty), handed to
+// `schreibe` front to back: a "." before the third, sixth and ninth character from the right, and
+// no more than ten characters in all.
+template <typename Zeichen, typename Schreibe>
+void SchreibeTausenderpunkte(const Zeichen* ziffern, std::size_t anzahl, Schreibe&& schreibe) {
+    std::size_t geschrieben = 0;
+    for (std::size_t i = 0; i < anzahl && geschrieben < 10; ++i) {
+        const std::size_t rechts = anzahl - i;
+        if (i > 0 && (rechts == 3 || rechts == 6 || rechts == 9)) {
+            schreibe(Zeichen('.'));
+            if (++geschrieben == 10) break;
+        }
+        schreibe(ziffern[i]);
+        ++geschrieben;
+    }
+}
 
 // Undoes Tausenderpunkte: drops the "." after every group of three characters from the
 // right; "0" for an empty text. At most 10 characters.

@@ -42,20 +42,12 @@ public:
         if (laenge_ < Groesse) puffer_[laenge_++] = c;
         return *this;
     }
-    // The count with a point before every third digit from the right, up to the ninth, cut to
-    // ten characters, as Tausenderpunkte writes the digits of QString::number.
+    // The count as Tausenderpunkte writes the digits of QString::number.
     Zellentext& tausender(std::int64_t wert) {
         std::array<char, 24> ziffern{};
         const std::to_chars_result r = std::to_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert);
-        const int anzahl = static_cast<int>(r.ptr - ziffern.data());
-        std::array<char, 32> rueckwaerts{};
-        int laenge = 0;
-        for (int i = anzahl - 1, kopiert = 1; i >= 0; --i, ++kopiert) {
-            rueckwaerts[static_cast<std::size_t>(laenge++)] = ziffern[static_cast<std::size_t>(i)];
-            const bool punkt = kopiert == 3 || kopiert == 6 || kopiert == 9;
-            if (punkt && i > 0) rueckwaerts[static_cast<std::size_t>(laenge++)] = '.';
-        }
-        for (int k = 1; k <= std::min(laenge, 10); ++k) zeichen(rueckwaerts[static_cast<std::size_t>(laenge - k)]);
+        SchreibeTausenderpunkte(ziffern.data(), static_cast<std::size_t>(r.ptr - ziffern.data()),
+                                [this](char c) { zeichen(c); });
         return *this;
     }
     // Two leading blanks for a number of one digit (also -1 to -9), as NachStellenEingerueckt

@@ -33,6 +33,8 @@ TEST(Tausenderpunkte, PutsADotBeforeEveryGroupOfThree) {
         {"123", "123"},      {"1234", "1.234"},     {"123456", "123.456"},
         {"1234567", "1.234.567"}, {" 45000 ", "45.000"}, {"12345678", "12.345.678"},
         {"1234567890", "1.234.567."},  // longer than 10 characters: the first 10 are kept
+        {"12345678901", "12.345.678"}, {"1234567890123", "1234.567.8"},  // no point before the twelfth
+        {"-1234", "-1.234"}, {"-123", "-.123"},  // the sign counts as a character
     };
     for (const auto& [ziffern, text] : faelle) {
         EXPECT_EQ(Tausenderpunkte(QString::fromLatin1(ziffern)), QString::fromLatin1(text)) << ziffern;
