@@ -293,7 +293,12 @@ void TrainerDatenbank::Lade(const QString& nationalitaet) {
             if (s.Datensatzart == 'S') erste.emplace_back(s.TrainerNummer, s.Stationen[1]);
         }
     }
-    std::stable_sort(erste.begin(), erste.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A file keeps its stations records in the order of their coaches' numbers, as they were added;
+    // such a list is already in the order the stable sort would give.
+    const auto nachNummer = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(erste.begin(), erste.end(), nachNummer)) {
+        std::stable_sort(erste.begin(), erste.end(), nachNummer);
+    }
     station_.reserve(trainer_.size());
     hatStation_.reserve(trainer_.size());
     for (const TTrainer* t : trainer_) {

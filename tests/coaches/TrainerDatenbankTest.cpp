@@ -357,6 +357,26 @@ TEST_F(TrainerDatenbankDatei, FirstStationsRecordOfEachCoachAndTheFourSortsWithT
     EXPECT_EQ(nummern(db.Liste()), (std::vector<int>{3}));
 }
 
+// Stations records already in the order of their coaches' numbers: of two with the same number,
+// still the first read is the coach's.
+TEST_F(TrainerDatenbankDatei, FirstOfTwoStationsRecordsInNumberOrder) {
+    schreibeTrainerDatei({
+        trainerSatz({.satz = 0, .nummer = 1, .nachname = "Adler", .vorname = "Hans", .stationenSatz = 3}),
+        trainerSatz({.satz = 1, .nummer = 2, .nachname = "Berger", .vorname = "Karl", .stationenSatz = 4}),
+        stationenSatz(2, 1, {{1, {.beginn = "1990", .verein = 3, .funktion = 1}}}, 0),
+        stationenSatz(3, 1, {{1, {.beginn = "1995", .verein = 2, .funktion = 2}}}, 0),
+        stationenSatz(4, 2, {{1, {.beginn = "2001", .verein = 4, .funktion = 1}}}, 0),
+    });
+    TrainerDatenbank db;
+    db.SetzeVereinsNamen(vereinsName);
+    db.Lade();
+    db.BaueListe(TrainerFilter::Alle, TrainerSortierung::Name);
+    ASSERT_EQ(nummern(db.Liste()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(db.HoleZeile(1).Station.VereinsNummer, 3);
+    EXPECT_EQ(db.Zellen(1).value(4), QStringLiteral("1. FC Kaiserslautern"));
+    EXPECT_EQ(db.HoleZeile(2).Station.VereinsNummer, 4);
+}
+
 TEST_F(TrainerDatenbankDatei, PrintoutInLandscapeWithPageNumbersAndTheReportsOwnRemarks) {
     schreibeTrainer(40);
     TrainerDatenbank db;
