@@ -50,9 +50,20 @@ std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
                                       std::span<const std::string_view> nachnamen) {
     const std::size_t anzahl = schluessel.size();
     if (anzahl == 0) return {};
+    // Each row with its key and the first eight bytes of its surname, the light part of the
+    // surname order (equal ones need the whole surnames).
+    struct Name {
+        std::uint64_t praefix;
+        std::uint32_t zeile;
+        std::uint16_t wert;
+    };
+    const auto name = [&](std::size_t k) {
+        return Name{achtBytesAlsZahl(nachnamen[k]), static_cast<std::uint32_t>(k), schluessel[k]};
+    };
     // The rows by key descending, equal keys in their order: counted over the keys present when
-    // they lie close together, else sorted with the row as the last part of the sort key.
-    std::vector<std::uint32_t> nachSchluessel(anzahl);
+    // they lie close together, else sorted with the row as the last part of the sort key. Counted,
+    // the surnames are read in the rows' order, one after the other as they lie.
+    std::vector<Name> nachSchluessel(anzahl);
     const auto [kleinster, groesster] = std::minmax_element(schluessel.begin(), schluessel.end());
     const std::size_t spanne = static_cast<std::size_t>(*groesster - *kleinster) + 1;
     if (spanne <= 4 * anzahl + 1024) {
@@ -60,40 +71,31 @@ std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
         for (const std::uint16_t s : schluessel) ++beginn[static_cast<std::size_t>(*groesster - s) + 1];
         for (std::size_t i = 1; i <= spanne; ++i) beginn[i] += beginn[i - 1];
         for (std::size_t k = 0; k < anzahl; ++k) {
-            const std::size_t stelle = beginn[static_cast<std::size_t>(*groesster - schluessel[k])]++;
-            nachSchluessel[stelle] = static_cast<std::uint32_t>(k);
+            nachSchluessel[beginn[static_cast<std::size_t>(*groesster - schluessel[k])]++] = name(k);
         }
     } else {
         std::vector<std::uint64_t> gepackt(anzahl);
         for (std::size_t k = 0; k < anzahl; ++k) gepackt[k] = (std::uint64_t{0xFFFFu - schluessel[k]} << 32) | k;
         std::sort(gepackt.begin(), gepackt.end());
-        for (std::size_t k = 0; k < anzahl; ++k) nachSchluessel[k] = static_cast<std::uint32_t>(gepackt[k]);
+        for (std::size_t k = 0; k < anzahl; ++k) nachSchluessel[k] = name(static_cast<std::uint32_t>(gepackt[k]));
     }
-    // Each run of equal keys ordered by surname (first by the light prefix); equal surnames of a
-    // run share a rank.
-    struct Name {
-        std::uint64_t praefix;  // the surname's first eight bytes: equal ones need the whole surnames
-        std::uint32_t zeile;
-    };
+    // Each run of equal keys ordered by surname, in its place; equal surnames of a run share a
+    // rank.
     const auto vor = [&nachnamen](const Name& a, const Name& b) {
         return a.praefix != b.praefix ? a.praefix < b.praefix : nachnamen[a.zeile] < nachnamen[b.zeile];
     };
     std::vector<std::size_t> rang(anzahl);
-    std::vector<Name> lauf;
     std::size_t raenge = 0;
     for (std::size_t anfang = 0; anfang < anzahl;) {
-        const std::uint16_t wert = schluessel[nachSchluessel[anfang]];
+        const std::uint16_t wert = nachSchluessel[anfang].wert;
         std::size_t ende = anfang + 1;
-        while (ende < anzahl && schluessel[nachSchluessel[ende]] == wert) ++ende;
+        while (ende < anzahl && nachSchluessel[ende].wert == wert) ++ende;
         if (ende - anfang == 1) {
-            rang[nachSchluessel[anfang]] = raenge++;
+            rang[nachSchluessel[anfang].zeile] = raenge++;
             anfang = ende;
             continue;
         }
-        lauf.clear();
-        for (std::size_t i = anfang; i < ende; ++i) {
-            lauf.push_back({achtBytesAlsZahl(nachnamen[nachSchluessel[i]]), nachSchluessel[i]});
-        }
+        const std::span<Name> lauf = std::span<Name>(nachSchluessel).subspan(anfang, ende - anfang);
         if (lauf.size() <= 16) {
             for (std::size_t i = 1; i < lauf.size(); ++i) {
                 const Name n = lauf[i];

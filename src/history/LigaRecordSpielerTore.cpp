@@ -38,6 +38,25 @@ bool nurLeerzeichen(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
+// The row of the record `s`: its player as FuelleListenSpieler fills a fresh row's (no artist
+// name) and its career totals.
+TRekordSpielerZeile rekordZeile(const TSpieler& s, bool aktiv) {
+    return TRekordSpielerZeile{.Spieler = {.SpielerNummer = s.SpielerNummer,
+                                           .Nachname = s.Nachname,
+                                           .Vorname = s.Vorname,
+                                           .NeuerName = s.NeuerName,
+                                           .NeuerNameAb = s.NeuerNameAb,
+                                           .Kuenstlername = {},
+                                           .Geburtsdatum = s.Geburtsdatum,
+                                           .Nationalitaet1 = s.Nationalitaet1,
+                                           .Nationalitaet2 = s.Nationalitaet2,
+                                           .Bild = s.Bild},
+                               .KarriereSpiele = s.KarriereSpiele,
+                               .KarriereTore = s.KarriereTore,
+                               .LetzterVerein = s.LetzterVerein,
+                               .Aktiv = static_cast<std::uint8_t>(aktiv ? 1 : 0)};
+}
+
 }  // namespace
 
 void LigaRecordSpielerTore::BerechneStatistik() {
@@ -46,11 +65,12 @@ void LigaRecordSpielerTore::BerechneStatistik() {
     // and the player file alike.
     const pfad::Vorgang vorgang;
     kopf_ = LigaControl.LigaName.q();
-    const std::string neueste = NeuesteKaderSaison();
     // The records of the rows, as stored, are ranked where they lie in the file, by their keys and
     // stored surnames; each row is then built once, in its place, a blank first name or birth date
-    // emptied as the player file's readers give them.
+    // emptied as the player file's readers give them. The player file first: the directory it
+    // opens serves the season search, which would otherwise look at it once more along its path.
     const SpielerDateiGanz ganz = LeseSpielerDateiWieGespeichert();
+    const std::string neueste = NeuesteKaderSaison();
     std::vector<const TSpieler*> saetze;
     std::vector<std::uint16_t> werte;
     std::vector<std::string_view> nachnamen;
@@ -68,18 +88,14 @@ void LigaRecordSpielerTore::BerechneStatistik() {
         nachnamen.push_back(s.Nachname.sv());
     }
     const std::vector<std::size_t> folge = AllzeitFolge(werte, nachnamen);
-    zeilen_.resize(folge.size());
-    for (std::size_t k = 0; k < folge.size(); ++k) {
-        const TSpieler& s = *saetze[folge[k]];
-        TRekordSpielerZeile& z = zeilen_[k];
+    // Each row written once, whole, in its place (no row cleared first only to be overwritten).
+    zeilen_.reserve(folge.size());
+    for (const std::size_t k : folge) {
+        const TSpieler& s = *saetze[k];
+        TRekordSpielerZeile& z = zeilen_.emplace_back(rekordZeile(s, IstAktiv(s.LetzteSaison.sv(), neueste)));
         TListenSpieler& sp = z.Spieler;
-        FuelleListenSpieler(sp, s.SpielerNummer, s);
         if (nurLeerzeichen(sp.Vorname.sv())) sp.Vorname.clear();
         if (nurLeerzeichen(sp.Geburtsdatum.sv())) sp.Geburtsdatum.clear();
-        z.KarriereSpiele = s.KarriereSpiele;
-        z.KarriereTore = s.KarriereTore;
-        z.LetzterVerein = s.LetzterVerein;
-        z.Aktiv = IstAktiv(s.LetzteSaison.sv(), neueste) ? 1 : 0;
     }
 }
 
