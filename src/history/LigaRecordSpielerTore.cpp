@@ -38,19 +38,9 @@ bool nurLeerzeichen(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
-// The row of the record `s`: its player as FuelleListenSpieler fills a fresh row's (no artist
-// name) and its career totals.
+// The row of the record `s`: its player as a fresh row's (no artist name) and its career totals.
 TRekordSpielerZeile rekordZeile(const TSpieler& s, bool aktiv) {
-    return TRekordSpielerZeile{.Spieler = {.SpielerNummer = s.SpielerNummer,
-                                           .Nachname = s.Nachname,
-                                           .Vorname = s.Vorname,
-                                           .NeuerName = s.NeuerName,
-                                           .NeuerNameAb = s.NeuerNameAb,
-                                           .Kuenstlername = {},
-                                           .Geburtsdatum = s.Geburtsdatum,
-                                           .Nationalitaet1 = s.Nationalitaet1,
-                                           .Nationalitaet2 = s.Nationalitaet2,
-                                           .Bild = s.Bild},
+    return TRekordSpielerZeile{.Spieler = ListenSpieler(s.SpielerNummer, &s),
                                .KarriereSpiele = s.KarriereSpiele,
                                .KarriereTore = s.KarriereTore,
                                .LetzterVerein = s.LetzterVerein,
