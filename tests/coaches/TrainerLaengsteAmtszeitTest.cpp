@@ -606,15 +606,21 @@ TEST_F(AmtszeitenDerFamilien, EachLeagueReadsTheCoachFileOfItsFamily) {
 }
 
 // Lengths told from the stored bytes over the calendar's edges: leap days, year 0, a month-only
-// end in February (counted to the 30th), a start after today, an end that is no date.
+// end in February (counted to the 30th), a start after today, an end that is no date; a byte
+// that is no digit (one next to the digits' codes, a blank) in the first or the last places.
 TEST(AmtsdauerGespeichert, TheCalendarsEdges) {
     struct Fall {
         std::string_view beginn;
         std::string_view ende;
         TAmtsdauer dauer;
     };
-    static constexpr std::array<Fall, 8> kFaelle{{
+    static constexpr std::array<Fall, 13> kFaelle{{
         {"19000229", "19010101", {}},
+        {"1990010:", "19910101", {}},
+        {"19900101", "1991010/", {}},
+        {"19900101", "19910 01", {}},
+        {":99001", "19910101", {}},
+        {"199001", "19910?", {}},
         {"20000229", "20010228", {1, 0, 30}},
         {"000001", "19900101", {}},
         {"199001", "199002", {0, 1, 30}},
