@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
 #include "core/Cp1252.h"
@@ -13,58 +12,44 @@
 
 namespace {
 
-// Year, month and day (0 for six digits) of "JJJJMMTT" or "JJJJMM"; none where a byte is no
-// digit. Stored dates are read by their bytes: a digit is the same byte in the file and the same
-// character in a text. The eight bytes (a six-digit date padded with '0') are checked at once: a
-// digit is one of 0x30 to 0x39, the only bytes whose high half is 3 both before and after 6 is
-// added; with every high half 3 the addition carries into no other byte.
+// Year, month and day (0 for six digits) of "JJJJMMTT" or "JJJJMM" (`datum` has six or eight
+// bytes); false where a byte is no digit. Stored dates are read by their bytes: a digit is the
+// same byte in the file and the same character in a text. The eight bytes (a six-digit date
+// padded with '0'), the first one lowest in a number, are checked at once: a digit is one of 0x30
+// to 0x39, the only bytes whose high half is 3 both before and after 6 is added; with every high
+// half 3 the addition carries into no other byte, and each byte's low half is its digit. The
+// number is put together in registers, and the parts are handed back through `z`: no part of
+// the work is stored in pieces and read back whole.
 struct Ziffern {
     int jahr;
     int monat;
     int tag;
 };
-std::optional<Ziffern> ziffernVon(std::string_view datum) {
-    std::array<unsigned char, 8> b;
-    b.fill('0');
-    std::memcpy(b.data(), datum.data(), std::min(datum.size(), b.size()));
+bool ziffernVon(std::string_view datum, Ziffern& z) {
+    const auto byte = [&datum](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(datum[i])}; };
     std::uint64_t w = 0;
-    std::memcpy(&w, b.data(), sizeof w);
+    for (std::size_t i = 0; i < 6; ++i) w |= byte(i) << (8 * i);
+    w |= datum.size() == 8 ? (byte(6) << 48) | (byte(7) << 56) : 0x3030000000000000ull;
     constexpr std::uint64_t Hoch = 0xF0F0F0F0F0F0F0F0ull;
     constexpr std::uint64_t Drei = 0x3030303030303030ull;
-    if ((w & Hoch) != Drei || ((w + 0x0606060606060606ull) & Hoch) != Drei) return std::nullopt;
-    const auto z = [&b](std::size_t i) { return b[i] - '0'; };
-    return Ziffern{z(0) * 1000 + z(1) * 100 + z(2) * 10 + z(3), z(4) * 10 + z(5), z(6) * 10 + z(7)};
+    if ((w & Hoch) != Drei || ((w + 0x0606060606060606ull) & Hoch) != Drei) return false;
+    const auto d = [w](std::size_t i) { return static_cast<int>((w >> (8 * i)) & 0x0F); };
+    z = {d(0) * 1000 + d(1) * 100 + d(2) * 10 + d(3), d(4) * 10 + d(5), d(6) * 10 + d(7)};
+    return true;
 }
 
 // The calendar day of "JJJJMMTT", or of "JJJJMM" at day `tagImMonat`; invalid otherwise.
 QDate kalendertag(std::string_view datum, int tagImMonat) {
     if (datum.size() != 6 && datum.size() != 8) return {};
-    const std::optional<Ziffern> z = ziffernVon(datum);
-    if (!z) return {};
-    if (datum.size() == 8) return QDate(z->jahr, z->monat, z->tag);
-    if (z->monat < 1 || z->monat > 12) return {};
-    return QDate(z->jahr, z->monat, std::min(tagImMonat, QDate(z->jahr, z->monat, 1).daysInMonth()));
+    Ziffern z{};
+    if (!ziffernVon(datum, z)) return {};
+    if (datum.size() == 8) return QDate(z.jahr, z.monat, z.tag);
+    if (z.monat < 1 || z.monat > 12) return {};
+    return QDate(z.jahr, z.monat, std::min(tagImMonat, QDate(z.jahr, z.monat, 1).daysInMonth()));
 }
 
 // A number for a calendar day that orders as the days do.
 std::int64_t folgeVon(std::int64_t jahr, int monat, int tag) { return jahr * 10000 + monat * 100 + tag; }
-
-// The number of the day kalendertag gives, without building the date; none where it gives an
-// invalid one. The calendar has no year 0; a stored year has four digits, so it is not before 1.
-std::optional<std::int64_t> tagesfolge(std::string_view datum, int tagImMonat) {
-    if (datum.size() != 6 && datum.size() != 8) return std::nullopt;
-    const std::optional<Ziffern> ziffern = ziffernVon(datum);
-    if (!ziffern) return std::nullopt;
-    const int jahr = ziffern->jahr;
-    const int monat = ziffern->monat;
-    if (jahr == 0 || monat < 1 || monat > 12) return std::nullopt;
-    static constexpr std::array<int, 12> kTage{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool schaltjahr = jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0);
-    const int tageImMonat = kTage[static_cast<std::size_t>(monat - 1)] + (monat == 2 && schaltjahr ? 1 : 0);
-    const int tag = datum.size() == 8 ? ziffern->tag : std::min(tagImMonat, tageImMonat);
-    if (tag < 1 || tag > tageImMonat) return std::nullopt;
-    return folgeVon(jahr, monat, tag);
-}
 
 // Day, month and year of a date as the difference takes them: a stored date with the day of a
 // month-only date given.
@@ -75,19 +60,28 @@ struct Tagesangabe {
     friend bool operator==(const Tagesangabe&, const Tagesangabe&) = default;
 };
 
-// A stored date read once: the number tagesfolge gives, and its day, month and year with the
-// given day of a month-only date.
+// A stored date read once: a number for the day kalendertag gives (ordered as the days are), and
+// its day, month and year with the given day of a month-only date.
 struct GelesenerTag {
     std::int64_t folge;
     Tagesangabe angabe;
 };
 
-std::optional<GelesenerTag> liesTag(std::string_view datum, int tagImMonat) {
-    const std::optional<std::int64_t> folge = tagesfolge(datum, tagImMonat);
-    if (!folge) return std::nullopt;
-    const auto jahr = static_cast<int>(*folge / 10000);
-    const auto monat = static_cast<int>(*folge / 100 % 100);
-    return GelesenerTag{*folge, {datum.size() == 6 ? tagImMonat : static_cast<int>(*folge % 100), monat, jahr}};
+// Reads `datum` into `gelesen`; false where kalendertag gives an invalid day. The calendar has no
+// year 0; a stored year has four digits, so it is not before 1.
+bool liesTag(std::string_view datum, int tagImMonat, GelesenerTag& gelesen) {
+    if (datum.size() != 6 && datum.size() != 8) return false;
+    Ziffern z{};
+    if (!ziffernVon(datum, z)) return false;
+    if (z.jahr == 0 || z.monat < 1 || z.monat > 12) return false;
+    static constexpr std::array<int, 12> kTage{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schaltjahr = z.jahr % 4 == 0 && (z.jahr % 100 != 0 || z.jahr % 400 == 0);
+    const int tageImMonat = kTage[static_cast<std::size_t>(z.monat - 1)] + (z.monat == 2 && schaltjahr ? 1 : 0);
+    const bool monatAllein = datum.size() == 6;
+    const int tag = monatAllein ? std::min(tagImMonat, tageImMonat) : z.tag;
+    if (tag < 1 || tag > tageImMonat) return false;
+    gelesen = {folgeVon(z.jahr, z.monat, tag), {monatAllein ? tagImMonat : tag, z.monat, z.jahr}};
+    return true;
 }
 
 // Years, months and days from `frueher` to `bezug` by the rule of DatumsDifferenz.
@@ -133,19 +127,18 @@ TAmtsdauer AmtsdauerBis::operator()(std::string_view beginn, std::string_view en
     if (!ende.empty() && ende.size() != 6 && ende.size() != 8) return {};
     // No day is after an invalid today, and an open term has no length up to it.
     if (!heute_.isValid()) return {};
-    const std::optional<GelesenerTag> start = liesTag(beginn, 1);
+    GelesenerTag start{};
+    const bool mitStart = liesTag(beginn, 1, start);
     const std::int64_t bisHeute = folgeVon(jahr_, monat_, tag_);
     // A month-only end runs to the 30th (the last day of a shorter month when it is compared).
-    std::optional<GelesenerTag> schluss;
-    if (!ende.empty()) {
-        schluss = liesTag(ende, 30);
-        if (!schluss) return {};
-    }
-    if (!start || start->folge > bisHeute || (schluss && schluss->folge < start->folge)) return {};
-    const Tagesangabe von = start->angabe;
+    GelesenerTag schluss{};
+    const bool mitSchluss = !ende.empty();
+    if (mitSchluss && !liesTag(ende, 30, schluss)) return {};
+    if (!mitStart || start.folge > bisHeute || (mitSchluss && schluss.folge < start.folge)) return {};
+    const Tagesangabe von = start.angabe;
     Tagesangabe bis{};
-    if (schluss) {
-        bis = schluss->angabe;
+    if (mitSchluss) {
+        bis = schluss.angabe;
     } else if (jahr_ >= 1000 && jahr_ <= 9999) {
         bis = {tag_, monat_, jahr_};
     } else {

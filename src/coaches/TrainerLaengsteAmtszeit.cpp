@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -21,7 +22,6 @@
 
 #include "coaches/TrainerAnzeige.h"
 #include "core/BildLookups.h"
-#include "core/Bytes.h"
 #include "core/Cp1252.h"
 #include "core/Dateinamen.h"
 #include "core/DatumRoutinen.h"
@@ -433,6 +433,23 @@ void sortiereNachBeginn(std::span<std::size_t> plaetze, const std::vector<std::u
     }
 }
 
+// Eight stored bytes from `bytes` (all eight readable), the first lowest in the number, those from
+// `gueltig` on (the text's length there) blanks.
+std::uint64_t blankGefuellt(const char* bytes, std::size_t gueltig) {
+    std::uint64_t wort = 0;
+    std::memcpy(&wort, bytes, sizeof wort);
+    if (gueltig >= 8) return wort;
+    const std::uint64_t maske = (std::uint64_t{1} << (8 * gueltig)) - 1;
+    return (wort & maske) | (0x2020202020202020ull & ~maske);
+}
+
+// Eight bytes given the first lowest (as they lie in memory) as a number with the first highest:
+// numbers that compare as the bytes do.
+std::uint64_t alsZahl(std::uint64_t bytes) {
+    static_assert(std::endian::native == std::endian::little);
+    return __builtin_bswap64(bytes);
+}
+
 // Puts the elements of `liste` in the order `folge` names (place k takes the element that was at
 // folge[k]), moving each once along the cycles of the order.
 template <typename T>
@@ -677,23 +694,22 @@ void TrainerLaengsteAmtszeit::SortiereNachName() {
     // hold them, byte by byte (blanks after a shorter text). The first 33 are the coach's: the
     // coaches are ordered by them once (equal texts next to each other in the order they were
     // listed), so that a term's key is its coach's place in that order and its start, packed
-    // eight bytes to a number, the first byte highest.
-    const auto packe = [](std::string_view text, std::size_t breite, unsigned char* ziel) {
-        std::memset(ziel, ' ', breite);
-        std::memcpy(ziel, text.data(), std::min(text.size(), breite));
-    };
-    const auto zahl = [](const unsigned char* bytes) {
-        return achtBytesAlsZahl(std::string_view(reinterpret_cast<const char*>(bytes), 8));
-    };
+    // eight bytes to a number, the first byte highest. The numbers are taken straight from the
+    // stored fields, eight bytes at a time.
     using Personenschluessel = std::array<std::uint64_t, 5>;
     std::vector<Personenschluessel> schluessel(personen_.size());
     // The coaches by their keys, equal keys in the order they were listed.
     std::vector<Paar> personen(personen_.size());
     for (std::size_t p = 0; p < personen_.size(); ++p) {
-        std::array<unsigned char, 40> k{};
-        packe(personen_[p].Trainer.Nachname.sv(), 25, k.data());
-        packe(personen_[p].Trainer.Geburtsdatum.sv(), 8, k.data() + 25);
-        for (std::size_t w = 0; w < 5; ++w) schluessel[p][w] = zahl(k.data() + 8 * w);
+        const TTrainerKurz& t = personen_[p].Trainer;
+        const std::size_t n = t.Nachname.size();
+        const std::uint64_t geburt = blankGefuellt(t.Geburtsdatum.zeichen, t.Geburtsdatum.size());
+        const std::uint64_t letztes = n > 24 ? static_cast<unsigned char>(t.Nachname.zeichen[24]) : ' ';
+        // Bytes 24 to 39 of the key: the surname's last, the birth date's eight, seven zeros.
+        schluessel[p] = {alsZahl(blankGefuellt(t.Nachname.zeichen, n)),
+                         alsZahl(blankGefuellt(t.Nachname.zeichen + 8, n > 8 ? n - 8 : 0)),
+                         alsZahl(blankGefuellt(t.Nachname.zeichen + 16, n > 16 ? n - 16 : 0)),
+                         alsZahl(letztes | (geburt << 8)), alsZahl(geburt >> 56)};
         personen[p] = {schluessel[p][0], static_cast<std::uint32_t>(p)};
     }
     std::vector<Paar> hilfe;
@@ -703,9 +719,7 @@ void TrainerLaengsteAmtszeit::SortiereNachName() {
     };
     std::vector<std::uint64_t> beginn(terme_.size());
     for (std::size_t i = 0; i < terme_.size(); ++i) {
-        std::array<unsigned char, 8> b{};
-        packe(terme_[i].Beginn.sv(), 8, b.data());
-        beginn[i] = zahl(b.data());
+        beginn[i] = alsZahl(blankGefuellt(terme_[i].Beginn.zeichen, terme_[i].Beginn.size()));
     }
     std::vector<std::size_t> folge(terme_.size());
     // As collected, each coach's terms lie together, the coaches in the order they were listed:

@@ -313,6 +313,87 @@ TEST_F(AmtszeitenInDateiFolge, CoachesInFileOrderTheirStationsByNumberThenByName
                             [](const TAmtszeitEintrag& e) { return e.Status == 'A' && !e.Dauer.Leer(); }));
 }
 
+// Surnames and birth dates across the places where the name order's key is cut into numbers
+// (after 8, 16 and 24 bytes, the surname's 25th byte next to the birth date), shorter texts
+// against longer ones whose next byte is below or above a blank, and starts of other lengths:
+// the name order is that of the blank-padded bytes of surname (25), birth date (8) and start (8)
+// compared one by one, terms of equal keys in the order they were collected.
+class AmtszeitenNamensschluessel : public HistorienLigen {
+protected:
+    struct Coach {
+        std::string_view nachname;
+        std::string_view geburtsdatum;
+        std::string_view beginn;
+    };
+    static constexpr std::array<Coach, 16> kCoaches{{
+        {"Abcdefghijklmnopqrstuvwxy", "01011950", "19900101"},
+        {"Abcdefghijklmnopqrstuvwx", "01011950", "19900101"},
+        {"Abcdefghijklmnopqrstuvwx!", "01011950", "19900101"},
+        {"Abcdefghijklmnopqrstuvwx\x1F", "01011950", "19900101"},
+        {"Abcdefghijklmnopqrstuvwxy", "0101195", "19900101"},
+        {"Abcdefghijklmnopqrstuvwxy", "01011949", "199001"},
+        {"Abcdefghijklmnop", "", "19900101"},
+        {"Abcdefghijklmnop ", "", "1990"},
+        {"Abcdefghijklmnoq", "01011950", "19900101"},
+        {"Abcdefgh", "01011950", "19900101"},
+        {"Abcdefgh\x1F", "01011950", "19900101"},
+        {"Abcdefgi", "01011950", "19900101"},
+        {"Abcdefgh", "01011950", "1990010"},
+        {"Abc", "\xFF", "19900101"},
+        {"Abc", "01011950", "19900101"},
+        {"\xD6zdemir", "01011950", "19900101"},
+    }};
+
+    void SetUp() override {
+        HistorienLigen::SetUp();
+        std::vector<QByteArray> saetze;
+        for (std::size_t k = 0; k < kCoaches.size(); ++k) {
+            const auto satz = static_cast<std::uint16_t>(2 * k);
+            const auto nummer = static_cast<std::uint16_t>(k + 1);
+            saetze.push_back(trainerSatz({.satz = satz,
+                                          .nummer = nummer,
+                                          .nachname = kCoaches[k].nachname,
+                                          .vorname = "Max",
+                                          .geburtsdatum = kCoaches[k].geburtsdatum,
+                                          .stationenSatz = static_cast<std::uint16_t>(satz + 1)}));
+            saetze.push_back(stationenSatz(
+                static_cast<std::uint16_t>(satz + 1), nummer,
+                {{1, {.beginn = kCoaches[k].beginn, .ende = "19911231", .verein = 300, .funktion = 1}}}, 0));
+        }
+        trainerDatei("BL", "001", saetze);
+        oeffneBundesliga();
+    }
+};
+
+TEST_F(AmtszeitenNamensschluessel, OrderedByTheBlankPaddedBytesOfSurnameBirthDateAndStart) {
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    ASSERT_EQ(a.Amtszeiten().size(), kCoaches.size());
+    const auto schluessel = [](const TAmtszeitEintrag& e) {
+        const auto feld = [](const QString& text, std::size_t breite) {
+            std::string bytes = cp1252::vonQString(text);
+            bytes.resize(breite, ' ');
+            return bytes;
+        };
+        return feld(e.Nachname, 25) + feld(e.Geburtsdatum, 8) + feld(e.Beginn, 8);
+    };
+    std::vector<TAmtszeitEintrag> erwartet = a.Amtszeiten();
+    std::stable_sort(erwartet.begin(), erwartet.end(), [&](const TAmtszeitEintrag& x, const TAmtszeitEintrag& y) {
+        const std::string kx = schluessel(x);
+        const std::string ky = schluessel(y);
+        return std::lexicographical_compare(kx.begin(), kx.end(), ky.begin(), ky.end(),
+                                            [](char b, char c) { return static_cast<unsigned char>(b) <
+                                                                        static_cast<unsigned char>(c); });
+    });
+    a.SortiereNachName();
+    ASSERT_EQ(a.Amtszeiten().size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        const TAmtszeitEintrag& e = a.Amtszeiten()[i];
+        EXPECT_EQ(e.TrainerNummer, erwartet[i].TrainerNummer) << i << " " << e.Nachname.toStdString();
+    }
+}
+
 // A term in both leagues' files is one term only when surname, first name, birth date, start
 // and end, each followed by a zero byte, joined agree as stored; the same letters split otherwise
 // between surname and first name, another birth date, end or form of the start keep both. Texts
@@ -606,15 +687,21 @@ TEST_F(AmtszeitenDerFamilien, EachLeagueReadsTheCoachFileOfItsFamily) {
 }
 
 // Lengths told from the stored bytes over the calendar's edges: leap days, year 0, a month-only
-// end in February (counted to the 30th), a start after today, an end that is no date.
+// end in February (counted to the 30th), a start after today, an end that is no date; a byte
+// that is no digit (one next to the digits' codes, a blank) in the first or the last places.
 TEST(AmtsdauerGespeichert, TheCalendarsEdges) {
     struct Fall {
         std::string_view beginn;
         std::string_view ende;
         TAmtsdauer dauer;
     };
-    static constexpr std::array<Fall, 8> kFaelle{{
+    static constexpr std::array<Fall, 13> kFaelle{{
         {"19000229", "19010101", {}},
+        {"1990010:", "19910101", {}},
+        {"19900101", "1991010/", {}},
+        {"19900101", "19910 01", {}},
+        {":99001", "19910101", {}},
+        {"199001", "19910?", {}},
         {"20000229", "20010228", {1, 0, 30}},
         {"000001", "19900101", {}},
         {"199001", "199002", {0, 1, 30}},
