@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -22,6 +21,7 @@
 
 #include "coaches/TrainerAnzeige.h"
 #include "core/BildLookups.h"
+#include "core/Bytes.h"
 #include "core/Cp1252.h"
 #include "core/Dateinamen.h"
 #include "core/DatumRoutinen.h"
@@ -443,13 +443,6 @@ std::uint64_t blankGefuellt(const char* bytes, std::size_t gueltig) {
     return (wort & maske) | (0x2020202020202020ull & ~maske);
 }
 
-// Eight bytes given the first lowest (as they lie in memory) as a number with the first highest:
-// numbers that compare as the bytes do.
-std::uint64_t alsZahl(std::uint64_t bytes) {
-    static_assert(std::endian::native == std::endian::little);
-    return __builtin_bswap64(bytes);
-}
-
 // Puts the elements of `liste` in the order `folge` names (place k takes the element that was at
 // folge[k]), moving each once along the cycles of the order.
 template <typename T>
@@ -706,10 +699,10 @@ void TrainerLaengsteAmtszeit::SortiereNachName() {
         const std::uint64_t geburt = blankGefuellt(t.Geburtsdatum.zeichen, t.Geburtsdatum.size());
         const std::uint64_t letztes = n > 24 ? static_cast<unsigned char>(t.Nachname.zeichen[24]) : ' ';
         // Bytes 24 to 39 of the key: the surname's last, the birth date's eight, seven zeros.
-        schluessel[p] = {alsZahl(blankGefuellt(t.Nachname.zeichen, n)),
-                         alsZahl(blankGefuellt(t.Nachname.zeichen + 8, n > 8 ? n - 8 : 0)),
-                         alsZahl(blankGefuellt(t.Nachname.zeichen + 16, n > 16 ? n - 16 : 0)),
-                         alsZahl(letztes | (geburt << 8)), alsZahl(geburt >> 56)};
+        schluessel[p] = {erstesByteHoechstes(blankGefuellt(t.Nachname.zeichen, n)),
+                         erstesByteHoechstes(blankGefuellt(t.Nachname.zeichen + 8, n > 8 ? n - 8 : 0)),
+                         erstesByteHoechstes(blankGefuellt(t.Nachname.zeichen + 16, n > 16 ? n - 16 : 0)),
+                         erstesByteHoechstes(letztes | (geburt << 8)), erstesByteHoechstes(geburt >> 56)};
         personen[p] = {schluessel[p][0], static_cast<std::uint32_t>(p)};
     }
     std::vector<Paar> hilfe;
@@ -719,7 +712,7 @@ void TrainerLaengsteAmtszeit::SortiereNachName() {
     };
     std::vector<std::uint64_t> beginn(terme_.size());
     for (std::size_t i = 0; i < terme_.size(); ++i) {
-        beginn[i] = alsZahl(blankGefuellt(terme_[i].Beginn.zeichen, terme_[i].Beginn.size()));
+        beginn[i] = erstesByteHoechstes(blankGefuellt(terme_[i].Beginn.zeichen, terme_[i].Beginn.size()));
     }
     std::vector<std::size_t> folge(terme_.size());
     // As collected, each coach's terms lie together, the coaches in the order they were listed:

@@ -29,10 +29,14 @@ inline void nullen(T& r) {
     std::memset(static_cast<void*>(&r), 0, sizeof(T));
 }
 
+// Eight bytes as they lie in memory (the first lowest in the number) turned into a number with
+// the first byte highest: numbers that compare as the bytes do, byte by byte.
+inline std::uint64_t erstesByteHoechstes(std::uint64_t bytes) { return __builtin_bswap64(bytes); }
+
 // The first eight bytes of a text as one number, the first byte highest and missing bytes 0:
 // the numbers of two texts compare as their first eight bytes do, byte by byte.
 inline std::uint64_t achtBytesAlsZahl(std::string_view text) {
     std::uint64_t wert = 0;
     if (!text.empty()) std::memcpy(&wert, text.data(), std::min<std::size_t>(text.size(), sizeof wert));
-    return __builtin_bswap64(wert);
+    return erstesByteHoechstes(wert);
 }
