@@ -484,7 +484,7 @@ void einfuegend(std::span<const Rangwert> werte, std::span<std::uint16_t> reihe,
 }
 
 // True when `reihe` names each of the rows 0 to `anzahl` - 1 once.
-bool istReihenfolge(const std::vector<std::uint16_t>& reihe, std::size_t anzahl) {
+bool istReihenfolge(std::span<const std::uint16_t> reihe, std::size_t anzahl) {
     if (reihe.size() != anzahl) return false;
     std::uint64_t klein = 0;
     std::vector<bool> gross(anzahl > 64 ? anzahl : 0);
@@ -711,19 +711,17 @@ private:
 };
 
 // The sorted order of rows 1 to puffer.reihe.size() of `zeilen` into `puffer.reihe` (for each
-// place the row that goes there, row 1 as 0), starting from the order `reihenfolge` guesses when
-// it is an order of the rows, and left in `reihenfolge` too.
+// place the row that goes there, row 1 as 0), starting from the order `vermutung` guesses when
+// it is an order of the rows.
 void ordneZeilen(std::span<const TTabellenZeile> zeilen, Sortierpuffer& puffer,
-                 std::vector<std::uint16_t>* reihenfolge) {
+                 std::span<const std::uint16_t> vermutung) {
     const std::span<std::uint16_t> reihe = puffer.reihe;
     const std::size_t anzahl = reihe.size();
     for (std::size_t i = 0; i < anzahl; ++i) reihe[i] = static_cast<std::uint16_t>(i);
     const bool quotient = torquotientGilt();
     // The quick sort needs no guess; the full one starts from it.
     if (quotient || !ordneKurz(zeilen, reihe)) {
-        if (reihenfolge && istReihenfolge(*reihenfolge, anzahl)) {
-            std::copy(reihenfolge->begin(), reihenfolge->end(), reihe.begin());
-        }
+        if (istReihenfolge(vermutung, anzahl)) std::copy(vermutung.begin(), vermutung.end(), reihe.begin());
         // What the rows are ranked by, on the stack for a season's table.
         std::array<Rangwert, KurzZeilen> kleineWerte;
         std::vector<Rangwert> grosseWerte(anzahl > kleineWerte.size() ? anzahl : 0);
@@ -733,7 +731,6 @@ void ordneZeilen(std::span<const TTabellenZeile> zeilen, Sortierpuffer& puffer,
         for (std::size_t i = 0; i < anzahl; ++i) setzeRangwert(werte[i], zeilen[i + 1]);
         ordne(werte, reihe, quotient);
     }
-    if (reihenfolge) reihenfolge->assign(reihe.begin(), reihe.end());
 }
 
 // Rows 2 to `anzahl` get EigenerRang 0 when they equal the row above in points, minus points,
@@ -758,8 +755,11 @@ std::size_t sortierteZeilen(int vereine, std::size_t groesse) {
 void sortiere(int vereine, std::span<TTabellenZeile> zeilen, std::vector<std::uint16_t>* reihenfolge) {
     const std::size_t anzahl = sortierteZeilen(vereine, zeilen.size());
     Sortierpuffer puffer(anzahl);
-    ordneZeilen(zeilen, puffer, reihenfolge);
+    const std::span<const std::uint16_t> vermutung =
+        reihenfolge ? std::span<const std::uint16_t>(*reihenfolge) : std::span<const std::uint16_t>();
+    ordneZeilen(zeilen, puffer, vermutung);
     const std::span<const std::uint16_t> reihe = puffer.reihe;
+    if (reihenfolge) reihenfolge->assign(reihe.begin(), reihe.end());
     // Only the rows from the first to the last place whose row moves change places (the rows
     // before and after stay, so the rows of that stretch fill it): those are copied aside, then
     // each put to its place.
@@ -914,11 +914,14 @@ void TSpieltagTabelleNeu::SortiereTabelle(int vereine, std::span<TTabellenZeile>
 }
 
 void TSpieltagTabelleNeu::SortiereInTabelle(int vereine, std::span<const TTabellenZeile> zeilen,
-                                            std::vector<std::uint16_t>& reihenfolge,
+                                            std::span<const std::uint16_t> vermutung,
+                                            std::span<std::uint16_t> reihenfolge,
                                             std::vector<TTabellenZeile>& tabelle) {
     const std::size_t anzahl = sortierteZeilen(vereine, zeilen.size());
+    if (reihenfolge.size() != anzahl) throw std::invalid_argument("an order of another size");
     Sortierpuffer puffer(anzahl);
-    ordneZeilen(zeilen, puffer, &reihenfolge);
+    ordneZeilen(zeilen, puffer, vermutung);
+    std::copy(puffer.reihe.begin(), puffer.reihe.end(), reihenfolge.begin());
     // Row 0, the sorted rows in their places, then the rows after them as they lie: each written once.
     tabelle.clear();
     tabelle.reserve(zeilen.size());

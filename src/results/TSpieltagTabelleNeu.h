@@ -97,9 +97,12 @@ public:
                                 std::vector<std::uint16_t>& reihenfolge);
     // That sort into `tabelle`, which becomes what it makes of a copy of `zeilen` (rows 1 to
     // `vereine` in their order, the rest as they are); `zeilen`, which must not lie in `tabelle`,
-    // stays as it is.
+    // stays as it is. The sort starts from the guess `vermutung` (as above; none when empty) and
+    // leaves the order found in `reihenfolge`, which holds a number for each sorted row and may be
+    // the guess itself.
     static void SortiereInTabelle(int vereine, std::span<const TTabellenZeile> zeilen,
-                                  std::vector<std::uint16_t>& reihenfolge, std::vector<TTabellenZeile>& tabelle);
+                                  std::span<const std::uint16_t> vermutung, std::span<std::uint16_t> reihenfolge,
+                                  std::vector<TTabellenZeile>& tabelle);
 
     // The short result text of a match, at most 10 characters. `reihenfolge` 1 puts the
     // result on the pitch before the counted one ("(2:1) 0:2"), 2 the counted one first

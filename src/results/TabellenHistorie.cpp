@@ -109,12 +109,13 @@ TTabellenHistorie::TTabellenHistorie(Tabellenart art, TPunkteregel punkte, Tabel
     : TTabellenHistorie(art, punkte, quellen, TSpieltagTabelleNeu::Ausgangstabelle(punkte, quellen)) {}
 
 TTabellenHistorie::TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen,
-                                     std::vector<TTabellenZeile> ausgangstabelle)
+                                     std::vector<TTabellenZeile> ausgangstabelle, Starttabelle* starttabelle)
     : art_(art),
       punkte_(punkte),
       quellen_(quellen),
       erster_(TSpieltagTabelleNeu::Bereich(art, 0).ErsterSpieltag),
-      vereine_(static_cast<int>(ausgangstabelle.size()) - 1) {
+      vereine_(static_cast<int>(ausgangstabelle.size()) - 1),
+      start_(starttabelle) {
     Stufe& start = stufen_.emplace_back();
     start.gehalten = true;
     start.zeilen = std::move(ausgangstabelle);
@@ -199,18 +200,24 @@ const std::vector<TTabellenZeile>& TTabellenHistorie::Tabelle(int spieltag) {
     const std::size_t k = stufenNummer(spieltag);
     if (k < stufen_.size() && stufen_[k].tabelle) return *stufen_[k].tabelle;
     Stufe& s = stufeMitZeilen(k);
+    // The place of this table's order first: the block of orders grows only for it.
+    const std::span<std::uint16_t> reihe = reihenfolge(k);
+    // The start rows are those of the other kinds: their table is the one sorted there.
+    if (k == 0 && start_ && start_->gemacht) {
+        s.tabelle.emplace(kopie(start_->tabelle));
+        std::copy(start_->reihenfolge.begin(), start_->reihenfolge.end(), reihe.begin());
+        return *s.tabelle;
+    }
     // The nearest earlier table's order as the guess: a matchday moves few rows.
     std::size_t g = k;
     while (g > 0 && !stufen_[g - 1].tabelle) --g;
-    if (g > 0) {
-        const std::span<const std::uint16_t> vorher = reihenfolge(g - 1);
-        reihe_.assign(vorher.begin(), vorher.end());
-    } else {
-        reihe_.clear();
+    const std::span<const std::uint16_t> vorher = g > 0 ? reihenfolge(g - 1) : std::span<std::uint16_t>();
+    TSpieltagTabelleNeu::SortiereInTabelle(vereine_, *s.zeilen, vorher, reihe, s.tabelle.emplace(Tabellenraum::nimm()));
+    if (k == 0 && start_) {
+        start_->tabelle = *s.tabelle;
+        start_->reihenfolge.assign(reihe.begin(), reihe.end());
+        start_->gemacht = true;
     }
-    TSpieltagTabelleNeu::SortiereInTabelle(vereine_, *s.zeilen, reihe_, s.tabelle.emplace(Tabellenraum::nimm()));
-    const std::span<std::uint16_t> reihe = reihenfolge(k);
-    std::copy_n(reihe_.begin(), std::min(reihe_.size(), reihe.size()), reihe.begin());
     return *s.tabelle;
 }
 
@@ -273,7 +280,7 @@ TTabellenHistorie& TTabellenHistorien::Art(Tabellenart art) {
     if (!h) {
         // Every kind starts from the same rows.
         if (!ausgangstabelle_) ausgangstabelle_ = TSpieltagTabelleNeu::Ausgangstabelle(punkte_, quellen_);
-        h = std::make_unique<TTabellenHistorie>(art, punkte_, quellen_, kopie(*ausgangstabelle_));
+        h = std::make_unique<TTabellenHistorie>(art, punkte_, quellen_, kopie(*ausgangstabelle_), &starttabelle_);
     }
     return *h;
 }

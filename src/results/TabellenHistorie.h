@@ -28,12 +28,22 @@
 
 class TTabellenHistorie {
 public:
+    // The table the start rows make and its order, for the histories of other kinds that start
+    // from the same rows under the same point rule: the first that sorts them leaves it here.
+    struct Starttabelle {
+        bool gemacht = false;
+        std::vector<TTabellenZeile> tabelle;
+        std::vector<std::uint16_t> reihenfolge;
+    };
+
     // The history of kind `art` under the point rule `punkte` of the season in memory, which must
     // stay as it is while the history is used; `quellen` outlives it.
     TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen);
-    // The same from the rows the season's tables start from, as Ausgangstabelle gives them.
+    // The same from the rows the season's tables start from, as Ausgangstabelle gives them; their
+    // table taken from `starttabelle` (which outlives the history) when it was made there, else
+    // left there.
     TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen,
-                      std::vector<TTabellenZeile> ausgangstabelle);
+                      std::vector<TTabellenZeile> ausgangstabelle, Starttabelle* starttabelle = nullptr);
     TTabellenHistorie(const TTabellenHistorie&) = delete;
     TTabellenHistorie& operator=(const TTabellenHistorie&) = delete;
     // Leaves the room of its tables to the histories built after it.
@@ -89,8 +99,8 @@ private:
     std::deque<Stufe> stufen_;
     // The orders of the stages' tables one after another, n numbers each.
     std::vector<std::uint16_t> reihenfolgen_;
-    // The order the sort starts from and leaves.
-    std::vector<std::uint16_t> reihe_;
+    // The table of the start rows shared with other kinds, if any.
+    Starttabelle* start_;
     // Adds matchdays to the rows of every stage, which hold the clubs where the start rows do.
     std::unique_ptr<TSpieltagsAddierer> addierer_;
     // The last range end with later matchdays added, and its table and the one before.
@@ -116,6 +126,9 @@ public:
 
     // Histories of the season in memory that nobody keeps, on the caller's sources.
     explicit TTabellenHistorien(TabellenQuellen& quellen);
+    // Its histories point to what it holds.
+    TTabellenHistorien(const TTabellenHistorien&) = delete;
+    TTabellenHistorien& operator=(const TTabellenHistorien&) = delete;
 
     TTabellenHistorie& Art(Tabellenart art);
     TabellenQuellen& Quellen() { return quellen_; }
@@ -127,5 +140,6 @@ private:
     TabellenQuellen& quellen_;
     TPunkteregel punkte_;
     std::optional<std::vector<TTabellenZeile>> ausgangstabelle_;
+    TTabellenHistorie::Starttabelle starttabelle_;
     std::array<std::unique_ptr<TTabellenHistorie>, 5> arten_;
 };

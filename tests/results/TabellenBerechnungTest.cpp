@@ -429,10 +429,18 @@ TEST_F(Tabellen, SortingIntoATableEqualsSortingACopy) {
             std::vector<std::uint16_t> reihenfolgeKopie = vermutung;
             TSpieltagTabelleNeu::SortiereTabelle(n, kopie, reihenfolgeKopie);
             std::vector<TTabellenZeile> tabelle(static_cast<std::size_t>(wert(0, 3)), zeilen.back());
-            std::vector<std::uint16_t> reihenfolge = vermutung;
-            TSpieltagTabelleNeu::SortiereInTabelle(n, zeilen, reihenfolge, tabelle);
+            std::vector<std::uint16_t> reihenfolge(static_cast<std::size_t>(n), 0);
+            TSpieltagTabelleNeu::SortiereInTabelle(n, zeilen, vermutung, reihenfolge, tabelle);
             ASSERT_EQ(felder(tabelle), felder(kopie)) << "round " << runde << ", " << was;
             ASSERT_EQ(reihenfolge, reihenfolgeKopie) << "round " << runde << ", " << was;
+            // The guess and the order found in the same numbers.
+            if (vermutung.size() == static_cast<std::size_t>(n)) {
+                std::vector<std::uint16_t> dieselbe = vermutung;
+                std::vector<TTabellenZeile> zweite;
+                TSpieltagTabelleNeu::SortiereInTabelle(n, zeilen, dieselbe, dieselbe, zweite);
+                ASSERT_EQ(felder(zweite), felder(kopie)) << "round " << runde << ", " << was;
+                ASSERT_EQ(dieselbe, reihenfolgeKopie) << "round " << runde << ", " << was;
+            }
             ASSERT_EQ(felder(zeilen), felder(vorher)) << "round " << runde << ", " << was;
         }
     }

@@ -291,6 +291,50 @@ TEST(TabellenHistorie, TiedRowsTakeThePlacesOfTheEnginesSort) {
     SchliesseSaison();
 }
 
+// The kinds of one season's histories start from the same rows, so the first kind asked for its
+// start table sorts them and the others take that table: each kind's table before its first
+// matchday and after it equals a history of its own (which sorts the start rows itself), whatever
+// kind is asked first, also when the start rows tie (one name, two withdrawn clubs).
+TEST(TabellenHistorie, EveryKindTakesTheStartTableSortedOnce) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const TestLiga::Daten liga = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 8, .seed = 45, .details = false, .urteile = true, .bonuspunkte = true});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    const auto pruefe = [](const std::string& spur) {
+        std::vector<Tabellenart> folge(std::begin(Arten), std::end(Arten));
+        for (int runde = 0; runde < 2; ++runde) {
+            TabellenQuellen quellen;
+            TTabellenHistorien historien(quellen);
+            for (const Tabellenart art : folge) {
+                SCOPED_TRACE(spur + ", round " + std::to_string(runde) + ", " + TabellenartText(art).toStdString());
+                TabellenQuellen eigeneQuellen;
+                TTabellenHistorie eigene(art, PunkteregelDerSaison(), eigeneQuellen);
+                TTabellenHistorie& historie = historien.Art(art);
+                const int vor = historie.ErsterSpieltag() - 1;
+                ASSERT_EQ(tabellenText(historie.Tabelle(vor)), tabellenText(eigene.Tabelle(vor)));
+                ASSERT_EQ(tabellenText(historie.Tabelle(vor + 1)), tabellenText(eigene.Tabelle(vor + 1)));
+                ASSERT_EQ(tabellenText(historie.Zeilen(vor)), tabellenText(eigene.Zeilen(vor)));
+                if (vor == 0) {
+                    ASSERT_EQ(tabellenText(historie.Tabelle(0)), tabellenText(historien.Art(folge.front()).Tabelle(0)));
+                    if (art != folge.front()) {
+                        ASSERT_NE(&historie.Tabelle(0), &historien.Art(folge.front()).Tabelle(0));
+                    }
+                }
+            }
+            std::reverse(folge.begin(), folge.end());
+        }
+    };
+    pruefe("as generated");
+    for (int slot = 1; slot <= 24; ++slot) {
+        if (const int index = VereinsIndex(SaisonDaten.VereinsNummern[slot])) Mannschaften[index].Name.set("Einheit");
+    }
+    SaisonDaten.VereinsStatus[2] = 'R';
+    SaisonDaten.VereinsStatus[5] = 'I';
+    pruefe("one name, two withdrawn");
+    SchliesseSaison();
+}
+
 // The kept history of the open season.
 class KeptHistory : public ::testing::Test {
 protected:
