@@ -78,13 +78,20 @@ void setzeDatumAusSchluessel(PString<10>& datum, const Sortwert& schluessel) {
     datum.set(std::string_view(ergebnis, w.laenge));
 }
 
-// The place of a match in its matchday: the date key, then the kick-off.
+// The place of a match in its matchday: the date key, then the kick-off, in two numbers that
+// compare as the keys do one after the other: the date's bytes, then its length, the kick-off's
+// bytes (five at most) and its length.
 struct Reihung {
-    Sortwert datum;
-    Sortwert anstoss;
+    std::uint64_t hoch;
+    std::uint64_t tief;
 
     auto operator<=>(const Reihung&) const = default;
 };
+
+Reihung reihung(const Sortwert& datum, const Sortwert& anstoss) {
+    return {datum.bytes,
+            std::uint64_t{datum.laenge} << 60 | anstoss.bytes >> 4 | std::uint64_t{anstoss.laenge} << 16};
+}
 
 constexpr std::string_view SchluesselSpielfrei = "9999998";
 constexpr std::string_view SchluesselAnnuliert = "9999997";
@@ -231,8 +238,9 @@ void datumVomSpieltag(TSpielpaarung& p, const TSpieltag& tag) {
 
 // A match of matchday `spieltag` as the tables count it: the fixture with the first ruling about
 // it applied, or annulled when a ruling annuls the matches of either club. No date, no kick-off.
-TTabellenSpiel gewertetesSpiel(int spieltag, const TSpielpaarung& p, const TabellenQuellen& quellen) {
-    TTabellenSpiel s = leeresSpiel();
+void gewertetesSpiel(TTabellenSpiel& s, int spieltag, const TSpielpaarung& p, const TabellenQuellen& quellen) {
+    static const TTabellenSpiel leer = leeresSpiel();
+    s = leer;
     s.Spieltag = static_cast<std::uint8_t>(spieltag);
     s.SpielNummer = p.Spielnummer;
     s.HeimVerein = p.HeimVerein;
@@ -255,6 +263,11 @@ TTabellenSpiel gewertetesSpiel(int spieltag, const TSpielpaarung& p, const Tabel
                (quellen.SpieleAnnuliert(s.HeimVerein) || quellen.SpieleAnnuliert(s.GastVerein))) {
         s.Spielstatus = 2;
     }
+}
+
+TTabellenSpiel gewertetesSpiel(int spieltag, const TSpielpaarung& p, const TabellenQuellen& quellen) {
+    TTabellenSpiel s;
+    gewertetesSpiel(s, spieltag, p, quellen);
     return s;
 }
 
@@ -812,40 +825,36 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele) {
 }
 
 int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, TabellenQuellen& quellen) {
-    const TTabellenSpiel leer = leeresSpiel();
+    static const TTabellenSpiel leer = leeresSpiel();
     const int anzahlSpiele = gueltigerSpieltag(spieltag) ? spieleProSpieltag() : 0;
 
-    // The matches as loaded, with their places; they take their places once sorted.
+    // The keys of the matches as they lie; the matches are made in their places once sorted.
     static const Sortwert ohneDatum = sortwert(SchluesselOhneDatum);
     static const Sortwert spielfrei = sortwert(SchluesselSpielfrei);
     static const Sortwert annuliert = sortwert(SchluesselAnnuliert);
     static const Sortwert leerePaarung = sortwert(SchluesselLeer);
-    std::array<TTabellenSpiel, MaxSpiele + 1> geladen;
     std::array<Reihung, MaxSpiele + 1> werte;
+    std::array<Sortwert, MaxSpiele + 1> datumsschluessel;
+    std::array<PString<5>, MaxSpiele + 1> anstoesse;
     std::array<int, MaxSpiele + 1> herkunft;
+    TSpieltag* tag = anzahlSpiele > 0 ? &Spieltage[spieltag] : nullptr;
     for (int k = 1; k <= anzahlSpiele; ++k) {
-        TSpieltag& tag = Spieltage[spieltag];
-        TSpielpaarung& p = tag.Paarungen[k];
-        datumVomSpieltag(p, tag);
-        TTabellenSpiel& s = geladen[k];
-        s = gewertetesSpiel(spieltag, p, quellen);
-        if (p.Spielstatus != 2) s.Anstoss = quellen.Anstoss(p.Spielnummer);
+        TSpielpaarung& p = tag->Paarungen[k];
+        datumVomSpieltag(p, *tag);
+        // Annulled fixtures have no kick-off.
+        Sortwert anstoss{0, 0};
+        if (p.Spielstatus != 2) {
+            anstoesse[k] = quellen.Anstoss(p.Spielnummer);
+            anstoss = sortwert(anstoesse[k].sv());
+        }
 
         // The key is that of the fixture as it stands, before a ruling annuls it.
-        Sortwert& key = werte[k].datum;
+        Sortwert& key = datumsschluessel[k];
         key = sortierschluessel(p.Datum.sv());
         if (p.Spielstatus == 0 && p.HeimVerein != 0 && p.GastVerein == 0) key = spielfrei;
         if (p.Spielstatus == 2) key = annuliert;
         if (p.HeimVerein == 0 && p.GastVerein == 0) key = leerePaarung;
-        // The date comes back from the key; an eight-character date comes back as it was.
-        if (key > ohneDatum) {
-            s.Datum.clear();
-        } else if (p.Datum.size() == 8) {
-            s.Datum.set(p.Datum.sv());
-        } else {
-            setzeDatumAusSchluessel(s.Datum, key);
-        }
-        werte[k].anstoss = sortwert(s.Anstoss.sv());
+        werte[k] = reihung(key, anstoss);
         herkunft[k] = k;
     }
 
@@ -860,11 +869,24 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, Ta
     }
 
     int anzahl = 0;
-    for (int k = 1; k <= MaxSpiele; ++k) {
+    for (int k = 1; k <= anzahlSpiele; ++k) {
         TTabellenSpiel& s = spiele[k];
-        s = k <= anzahlSpiele ? geladen[herkunft[k]] : leer;
+        const int i = herkunft[k];
+        const TSpielpaarung& p = tag->Paarungen[i];
+        gewertetesSpiel(s, spieltag, p, quellen);
+        if (p.Spielstatus != 2) s.Anstoss = anstoesse[i];
+        // The date comes back from the key; an eight-character date comes back as it was.
+        const Sortwert& key = datumsschluessel[i];
+        if (key > ohneDatum) {
+            s.Datum.clear();
+        } else if (p.Datum.size() == 8) {
+            s.Datum.set(p.Datum.sv());
+        } else {
+            setzeDatumAusSchluessel(s.Datum, key);
+        }
         if (s.HeimVerein != 0) ++anzahl;
     }
+    for (int k = anzahlSpiele + 1; k <= MaxSpiele; ++k) spiele[k] = leer;
     return anzahl;
 }
 
