@@ -54,25 +54,16 @@ std::optional<QString> trainerdateiIn(const TLiga& liga, const QString& verzeich
 }
 
 // A coach file opened where it is a regular file, or the error opening it gave, kept for the
-// moment the file would have been opened; nothing opened where no regular file lies. `verzeichnis`
-// tells whether the directory was there.
+// moment the file would have been opened; nothing opened where no regular file lies.
 struct GeoeffneteTrainerdatei {
-    bool verzeichnis = true;
     std::unique_ptr<RecordDatei> datei;
     std::exception_ptr fehler;
 };
-// The coach file of `liga` in `verzeichnis`, its data directory, found as dateiImVerzeichnis finds
-// it and opened in the directory the league's operation opens (where its club file is opened too).
-GeoeffneteTrainerdatei oeffneFallsDatei(const TLiga& liga, const QString& verzeichnis) {
+GeoeffneteTrainerdatei oeffneFallsDatei(const QString& pfad) {
     GeoeffneteTrainerdatei g;
     try {
-        std::optional<RecordDatei> datei =
-            RecordDatei::lesenIn(verzeichnis, Stammdateiname("Trainer", liga.LigaExt.sv()), sizeof(TTrainer));
-        if (!datei) {
-            g.verzeichnis = false;
-        } else if (datei->vorhanden()) {
-            g.datei = std::make_unique<RecordDatei>(*std::move(datei));
-        }
+        g.datei = std::make_unique<RecordDatei>(pfad, sizeof(TTrainer), RecordDatei::Modus::LesenFallsDa);
+        if (!g.datei->vorhanden()) g.datei.reset();
     } catch (...) {
         g.fehler = std::current_exception();
     }
@@ -612,6 +603,8 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
         const bool dieseLiga = ersteMitExt(l);
         WaehleLigaNachExt(liga.LigaExt.sv(), LigaWahl::OhneBilder);
         const QString verzeichnis = dieseLiga ? LigaControl.DatenPfad : datenPfad(liga);
+        const std::optional<QString> trainerdatei = trainerdateiIn(liga, verzeichnis);
+        if (!trainerdatei) continue;
         // A league that is its own linked league reads the coach file it keeps: opening it tells
         // whether it is a regular file (an error of the opening comes after the club file is
         // read, as from opening it there). Another league reads that of its linked league when
@@ -619,11 +612,10 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
         const bool eigeneDatei = dieseLiga && LigaControl.StammExt.sv() == LigaControl.LigaExt.sv();
         GeoeffneteTrainerdatei geoeffnet;
         if (eigeneDatei) {
-            geoeffnet = oeffneFallsDatei(liga, verzeichnis);
-            if (!geoeffnet.verzeichnis || (!geoeffnet.datei && !geoeffnet.fehler)) continue;
-        } else {
-            const std::optional<QString> trainerdatei = trainerdateiIn(liga, verzeichnis);
-            if (!trainerdatei || !pfad::istDatei(*trainerdatei)) continue;
+            geoeffnet = oeffneFallsDatei(*trainerdatei);
+            if (!geoeffnet.datei && !geoeffnet.fehler) continue;
+        } else if (!pfad::istDatei(*trainerdatei)) {
+            continue;
         }
         ClearMannschaften();
         LadeMannschaften();
