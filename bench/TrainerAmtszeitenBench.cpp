@@ -6,7 +6,8 @@
 //
 //   Chronik:    every league's club file and coach file, the season records of every league
 //               that knows the club, and the open season read back at the end;
-//   Amtszeiten: every league's club file and coach file, and the open season read back.
+//   Amtszeiten: every league's club file and coach file, and the open season read back (its
+//               season record, matchdays, squad, rulings and fixture extras).
 
 #include <benchmark/benchmark.h>
 #include <QDir>
@@ -62,7 +63,11 @@ public:
         for (const QString& name : QDir(erste.datenPfad).entryList(QDir::Files)) {
             if (!name.startsWith(stamm) || name.startsWith(stamm + u'C')) continue;
             nimm(chronik_, erste.datenPfad, name);
-            nimm(amtszeiten_, erste.datenPfad, name);
+        }
+        // The longest terms read back its season record, matchdays, squad, rulings and fixture
+        // extras (not its match details and their index).
+        for (const QChar art : {u'C', u'E', u'N', u'G', u'F'}) {
+            nimm(amtszeiten_, erste.datenPfad, stamm + art + u'.' + QString::fromStdString(erste.ligaExt));
         }
         // The file layer keeps a directory's listing only once the directory has been still for
         // two seconds; a user's league has been, a league generated a moment ago has not.

@@ -788,20 +788,40 @@ void TrainerLaengsteAmtszeit::SortiereNachDauer() {
     if (terme_.size() < 2) return;
     // The lengths are ranked (longest first, equal lengths one rank), the exchanges of the
     // selection sort are followed on the ranks, then the terms are moved once into their order.
-    // A length is packed into one number that orders as years, months and days do (each part
-    // offset into 0 to 2^21 - 1); lengths with a part outside that are compared part by part.
-    constexpr std::int64_t Versatz = std::int64_t{1} << 20;
-    const auto passt = [](int teil) { return teil >= -Versatz && teil < Versatz; };
+    // A length is packed into one number that orders as years, months and days do: each part
+    // counted from the least of its kind, in as many steps as its kind spans, so that the usual
+    // lengths take two bytes and the sort by bytes two passes. Where a part lies outside -2^20
+    // to 2^20 - 1 (so that the three spans might not fit one number), lengths are compared
+    // part by part.
+    constexpr int Grenze = 1 << 20;
+    const auto passt = [](int teil) { return teil >= -Grenze && teil < Grenze; };
     const bool gepackt = std::all_of(terme_.begin(), terme_.end(), [&passt](const Term& e) {
         return passt(e.Dauer.Jahre) && passt(e.Dauer.Monate) && passt(e.Dauer.Tage);
     });
     std::vector<std::pair<std::uint64_t, std::uint32_t>> laengen(terme_.size());
-    for (std::size_t i = 0; i < terme_.size(); ++i) {
-        const TAmtsdauer& d = terme_[i].Dauer;
-        const auto teil = [](int wert) { return static_cast<std::uint64_t>(wert + Versatz); };
-        // Longest first: the packed number is turned round.
-        laengen[i] = {gepackt ? ~((teil(d.Jahre) << 42) | (teil(d.Monate) << 21) | teil(d.Tage)) : 0,
-                      static_cast<std::uint32_t>(i)};
+    if (gepackt) {
+        std::array<int, 3> kleinstes{Grenze, Grenze, Grenze};
+        std::array<int, 3> groesstes{-Grenze, -Grenze, -Grenze};
+        for (const Term& e : terme_) {
+            const std::array<int, 3> teile{e.Dauer.Jahre, e.Dauer.Monate, e.Dauer.Tage};
+            for (std::size_t k = 0; k < 3; ++k) {
+                kleinstes[k] = std::min(kleinstes[k], teile[k]);
+                groesstes[k] = std::max(groesstes[k], teile[k]);
+            }
+        }
+        // Each span is at most 2^21, their product at most 2^63.
+        const auto spanne = [&](std::size_t k) { return static_cast<std::uint64_t>(groesstes[k] - kleinstes[k]) + 1; };
+        const std::uint64_t monate = spanne(1);
+        const std::uint64_t tage = spanne(2);
+        for (std::size_t i = 0; i < terme_.size(); ++i) {
+            const TAmtsdauer& d = terme_[i].Dauer;
+            const auto teil = [&](int wert, std::size_t k) { return static_cast<std::uint64_t>(wert - kleinstes[k]); };
+            const std::uint64_t zahl = (teil(d.Jahre, 0) * monate + teil(d.Monate, 1)) * tage + teil(d.Tage, 2);
+            // Longest first: the packed number is turned round.
+            laengen[i] = {~zahl, static_cast<std::uint32_t>(i)};
+        }
+    } else {
+        for (std::size_t i = 0; i < terme_.size(); ++i) laengen[i] = {0, static_cast<std::uint32_t>(i)};
     }
     const auto laenger = [this](std::uint32_t a, std::uint32_t b) {
         const TAmtsdauer& x = terme_[a].Dauer;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -612,6 +613,26 @@ TEST_F(AmtszeitenUndVereinsnummern, ADirectoryInPlaceOfTheCoachFileIsNoCoachFile
     }
     EXPECT_EQ(terme[1].Verein, QStringLiteral("FC Alpha"));
     EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
+}
+
+// The coach file is found in its data directory whatever the case of its name; a league whose
+// data directory is gone is passed over.
+TEST_F(AmtszeitenUndVereinsnummern, TheCoachFileInAnyCaseAndNoneWithoutItsDirectory) {
+    const QString datei = pfad("IT", QStringLiteral("Trainer.010"));
+    ASSERT_TRUE(QFile::rename(datei, QFileInfo(datei).absolutePath() + QStringLiteral("/tRAINER.010")));
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    ASSERT_EQ(a.Anzahl(), 8u);
+    EXPECT_EQ(a.Amtszeiten()[4].Nachname, QStringLiteral("Rossi"));
+    EXPECT_EQ(a.Amtszeiten()[4].Verein, QStringLiteral("AC Torino"));
+
+    ASSERT_TRUE(QDir(QFileInfo(datei).absolutePath()).removeRecursively());
+    a.SammleStationen();
+    ASSERT_EQ(a.Anzahl(), 4u);
+    for (const TAmtszeitEintrag& e : a.Amtszeiten()) EXPECT_EQ(e.Nachname, QStringLiteral("Kunz"));
+    EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
+    EXPECT_EQ(LigaControl.Saison, "1998/99");
 }
 
 // The coach file a league reads is the one of the league chosen by its extension: a league
