@@ -5,7 +5,7 @@
 // "Faktor" is the time of the computation divided by the time of reading.
 //
 //   Chronik:    every league's club file and coach file, the season records of every league
-//               that knows the club, and the open season read back at the end;
+//               that knows the club, and the open season read back at the end (as below);
 //   Amtszeiten: every league's club file and coach file, and the open season read back (its
 //               season record, matchdays, squad, rulings and fixture extras).
 
@@ -58,16 +58,14 @@ public:
                 if (name.size() >= 9 && name.at(name.size() - 5) == u'C') nimm(chronik_, liga.datenPfad, name);
             }
         }
-        // The open season, which both read back when they are done.
+        // The open season, which both read back when they are done: its season record (the
+        // chronicle's list holds it already), matchdays, squad, rulings and fixture extras, not its
+        // match details and their index.
         const QString stamm = QString::fromStdString(erste.saisons.back()).replace(u'/', u'-').left(7);
-        for (const QString& name : QDir(erste.datenPfad).entryList(QDir::Files)) {
-            if (!name.startsWith(stamm) || name.startsWith(stamm + u'C')) continue;
-            nimm(chronik_, erste.datenPfad, name);
-        }
-        // The longest terms read back its season record, matchdays, squad, rulings and fixture
-        // extras (not its match details and their index).
         for (const QChar art : {u'C', u'E', u'N', u'G', u'F'}) {
-            nimm(amtszeiten_, erste.datenPfad, stamm + art + u'.' + QString::fromStdString(erste.ligaExt));
+            const QString name = stamm + art + u'.' + QString::fromStdString(erste.ligaExt);
+            if (art != u'C') nimm(chronik_, erste.datenPfad, name);
+            nimm(amtszeiten_, erste.datenPfad, name);
         }
         // The file layer keeps a directory's listing only once the directory has been still for
         // two seconds; a user's league has been, a league generated a moment ago has not.
