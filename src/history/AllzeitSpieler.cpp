@@ -55,14 +55,17 @@ std::vector<std::size_t> allzeitFolge(std::span<const std::uint16_t> schluessel,
     const std::size_t anzahl = schluessel.size();
     if (anzahl == 0) return {};
     // Each row with its key and the first eight bytes of its surname, the light part of the
-    // surname order (equal ones need the whole surnames).
+    // surname order (equal ones need the whole surnames, unless both are eight bytes or shorter:
+    // then the shorter one sorts first, the bytes it lacks being zeros of the other).
     struct Name {
         std::uint64_t praefix;
         std::uint32_t zeile;
         std::uint16_t wert;
+        std::uint16_t laenge;  // of the surname, at most 9 (longer ones as 9)
     };
     const auto name = [&](std::size_t k) {
-        return Name{praefix(k), static_cast<std::uint32_t>(k), schluessel[k]};
+        return Name{praefix(k), static_cast<std::uint32_t>(k), schluessel[k],
+                    static_cast<std::uint16_t>(std::min<std::size_t>(nachnamen[k].size(), 9))};
     };
     // The rows by key descending, equal keys in their order: counted over the keys present when
     // they lie close together, else sorted with the row as the last part of the sort key. Counted,
@@ -87,7 +90,9 @@ std::vector<std::size_t> allzeitFolge(std::span<const std::uint16_t> schluessel,
     // move as the selection sort's exchanges move them; without such a pair (equal ones lie side by
     // side in their run) the sorted order is the selection sort's.
     const auto vor = [&nachnamen](const Name& a, const Name& b) {
-        return a.praefix != b.praefix ? a.praefix < b.praefix : nachnamen[a.zeile] < nachnamen[b.zeile];
+        if (a.praefix != b.praefix) return a.praefix < b.praefix;
+        if (a.laenge <= 8 && b.laenge <= 8) return a.laenge < b.laenge;
+        return nachnamen[a.zeile] < nachnamen[b.zeile];
     };
     bool gleiche = false;
     for (std::size_t anfang = 0; anfang < anzahl;) {
