@@ -46,19 +46,26 @@ std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint1
     return LadeSpielerNachNummer(nummern);
 }
 
-std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
-                                      std::span<const std::string_view> nachnamen) {
+namespace {
+
+// AllzeitFolge with the first eight bytes of row k's surname as a number given by `praefix(k)`.
+template <typename Praefix>
+std::vector<std::size_t> allzeitFolge(std::span<const std::uint16_t> schluessel,
+                                      std::span<const std::string_view> nachnamen, Praefix praefix) {
     const std::size_t anzahl = schluessel.size();
     if (anzahl == 0) return {};
     // Each row with its key and the first eight bytes of its surname, the light part of the
-    // surname order (equal ones need the whole surnames).
+    // surname order (equal ones need the whole surnames, unless both are eight bytes or shorter:
+    // then the shorter one sorts first, the bytes it lacks being zeros of the other).
     struct Name {
         std::uint64_t praefix;
         std::uint32_t zeile;
         std::uint16_t wert;
+        std::uint16_t laenge;  // of the surname, at most 9 (longer ones as 9)
     };
     const auto name = [&](std::size_t k) {
-        return Name{achtBytesAlsZahl(nachnamen[k]), static_cast<std::uint32_t>(k), schluessel[k]};
+        return Name{praefix(k), static_cast<std::uint32_t>(k), schluessel[k],
+                    static_cast<std::uint16_t>(std::min<std::size_t>(nachnamen[k].size(), 9))};
     };
     // The rows by key descending, equal keys in their order: counted over the keys present when
     // they lie close together, else sorted with the row as the last part of the sort key. Counted,
@@ -79,41 +86,62 @@ std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
         std::sort(gepackt.begin(), gepackt.end());
         for (std::size_t k = 0; k < anzahl; ++k) nachSchluessel[k] = name(static_cast<std::uint32_t>(gepackt[k]));
     }
-    // Each run of equal keys ordered by surname, in its place; equal surnames of a run share a
-    // rank.
+    // Each run of equal keys ordered by surname, in its place. Only rows equal in key and surname
+    // move as the selection sort's exchanges move them; without such a pair (equal ones lie side by
+    // side in their run) the sorted order is the selection sort's.
     const auto vor = [&nachnamen](const Name& a, const Name& b) {
-        return a.praefix != b.praefix ? a.praefix < b.praefix : nachnamen[a.zeile] < nachnamen[b.zeile];
+        if (a.praefix != b.praefix) return a.praefix < b.praefix;
+        if (a.laenge <= 8 && b.laenge <= 8) return a.laenge < b.laenge;
+        return nachnamen[a.zeile] < nachnamen[b.zeile];
     };
-    std::vector<std::size_t> rang(anzahl);
-    std::size_t raenge = 0;
+    bool gleiche = false;
     for (std::size_t anfang = 0; anfang < anzahl;) {
         const std::uint16_t wert = nachSchluessel[anfang].wert;
         std::size_t ende = anfang + 1;
         while (ende < anzahl && nachSchluessel[ende].wert == wert) ++ende;
-        if (ende - anfang == 1) {
-            rang[nachSchluessel[anfang].zeile] = raenge++;
-            anfang = ende;
-            continue;
-        }
-        const std::span<Name> lauf = std::span<Name>(nachSchluessel).subspan(anfang, ende - anfang);
-        if (lauf.size() <= 16) {
-            for (std::size_t i = 1; i < lauf.size(); ++i) {
-                const Name n = lauf[i];
-                std::size_t j = i;
-                for (; j > 0 && vor(n, lauf[j - 1]); --j) lauf[j] = lauf[j - 1];
-                lauf[j] = n;
+        if (ende - anfang > 1) {
+            const std::span<Name> lauf = std::span<Name>(nachSchluessel).subspan(anfang, ende - anfang);
+            if (lauf.size() <= 16) {
+                for (std::size_t i = 1; i < lauf.size(); ++i) {
+                    const Name n = lauf[i];
+                    std::size_t j = i;
+                    for (; j > 0 && vor(n, lauf[j - 1]); --j) lauf[j] = lauf[j - 1];
+                    lauf[j] = n;
+                }
+            } else {
+                std::sort(lauf.begin(), lauf.end(), vor);
             }
-        } else {
-            std::sort(lauf.begin(), lauf.end(), vor);
-        }
-        rang[lauf[0].zeile] = raenge++;
-        for (std::size_t i = 1; i < lauf.size(); ++i) {
-            if (vor(lauf[i - 1], lauf[i])) ++raenge;
-            rang[lauf[i].zeile] = raenge - 1;
+            for (std::size_t i = 1; i < lauf.size() && !gleiche; ++i) gleiche = !vor(lauf[i - 1], lauf[i]);
         }
         anfang = ende;
     }
+    std::vector<std::size_t> folge(anzahl);
+    if (!gleiche) {
+        for (std::size_t i = 0; i < anzahl; ++i) folge[i] = nachSchluessel[i].zeile;
+        return folge;
+    }
+    // Equal rows share a rank, and the exchanges are followed on the ranks.
+    std::vector<std::size_t>& rang = folge;
+    std::size_t raenge = 0;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const Name& n = nachSchluessel[i];
+        if (i == 0 || n.wert != nachSchluessel[i - 1].wert || vor(nachSchluessel[i - 1], n)) ++raenge;
+        rang[n.zeile] = raenge - 1;
+    }
     return auswahlFolgeNachRang(rang, raenge);
+}
+
+}  // namespace
+
+std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
+                                      std::span<const std::string_view> nachnamen) {
+    return allzeitFolge(schluessel, nachnamen, [nachnamen](std::size_t k) { return achtBytesAlsZahl(nachnamen[k]); });
+}
+
+std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
+                                      std::span<const std::string_view> nachnamen,
+                                      std::span<const std::uint64_t> praefixe) {
+    return allzeitFolge(schluessel, nachnamen, [praefixe](std::size_t k) { return praefixe[k]; });
 }
 
 QString AllzeitBildname(const TListenSpieler& spieler) {

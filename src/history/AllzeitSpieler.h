@@ -39,6 +39,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <span>
@@ -47,6 +48,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Bytes.h"
 #include "core/PString.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/TLigaSaisonListClass.h"
@@ -90,6 +92,24 @@ std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint1
 // both take the places the selection sort's exchanges give them. In n log n steps on light keys.
 std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
                                       std::span<const std::string_view> nachnamen);
+
+// The same with the first eight bytes of each surname as a number given: praefixe[k] equals
+// achtBytesAlsZahl(nachnamen[k]) (see NamensPraefix), for callers that read them as they pass.
+std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
+                                      std::span<const std::string_view> nachnamen,
+                                      std::span<const std::uint64_t> praefixe);
+
+// achtBytesAlsZahl of the text of a record's text field of at least eight characters, read as
+// eight bytes whatever its length (the bytes beyond it count as 0).
+template <std::size_t N>
+std::uint64_t NamensPraefix(const PString<N>& text) {
+    static_assert(N >= 8);
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, text.zeichen, sizeof bytes);
+    const std::size_t laenge = text.size();
+    if (laenge < sizeof bytes) bytes &= (std::uint64_t{1} << (8 * laenge)) - 1;
+    return erstesByteHoechstes(bytes);
+}
 
 // Orders `zeilen` as AllzeitFolge orders them by `schluessel(zeile)` and their players' stored
 // surnames (zeile.Spieler.Nachname), moving each row once.

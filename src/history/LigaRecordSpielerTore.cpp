@@ -38,13 +38,26 @@ bool nurLeerzeichen(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
-// The row of the record `s`: its player as a fresh row's (no artist name) and its career totals.
-TRekordSpielerZeile rekordZeile(const TSpieler& s, bool aktiv) {
-    return TRekordSpielerZeile{.Spieler = ListenSpieler(s.SpielerNummer, &s),
-                               .KarriereSpiele = s.KarriereSpiele,
-                               .KarriereTore = s.KarriereTore,
-                               .LetzterVerein = s.LetzterVerein,
-                               .Aktiv = static_cast<std::uint8_t>(aktiv ? 1 : 0)};
+// Writes into `z`, a fresh row, the player of the record `s` as ListenSpieler gives him (no
+// artist name; a blank first name or birth date emptied as the player file's readers give them)
+// and his career totals: each field written once, from the record straight into the row.
+void fuelleRekordZeile(TRekordSpielerZeile& z, const TSpieler& s, bool aktiv) {
+    TListenSpieler& sp = z.Spieler;
+    sp.SpielerNummer = s.SpielerNummer;
+    sp.Nachname = s.Nachname;
+    sp.Vorname = s.Vorname;
+    if (nurLeerzeichen(sp.Vorname.sv())) sp.Vorname.clear();
+    sp.NeuerName = s.NeuerName;
+    sp.NeuerNameAb = s.NeuerNameAb;
+    sp.Geburtsdatum = s.Geburtsdatum;
+    if (nurLeerzeichen(sp.Geburtsdatum.sv())) sp.Geburtsdatum.clear();
+    sp.Nationalitaet1 = s.Nationalitaet1;
+    sp.Nationalitaet2 = s.Nationalitaet2;
+    sp.Bild = s.Bild;
+    z.KarriereSpiele = s.KarriereSpiele;
+    z.KarriereTore = s.KarriereTore;
+    z.LetzterVerein = s.LetzterVerein;
+    z.Aktiv = aktiv ? 1 : 0;
 }
 
 }  // namespace
@@ -56,17 +69,19 @@ void LigaRecordSpielerTore::BerechneStatistik() {
     const pfad::Vorgang vorgang;
     kopf_ = LigaControl.LigaName.q();
     // The records of the rows, as stored, are ranked where they lie in the file, by their keys and
-    // stored surnames; each row is then built once, in its place, a blank first name or birth date
-    // emptied as the player file's readers give them. The player file first: the directory it
-    // opens serves the season search, which would otherwise look at it once more along its path.
+    // stored surnames (the first eight bytes taken as the records pass, one after the other); each
+    // row is then built once, in its place. The player file first: the directory it opens serves
+    // the season search, which would otherwise look at it once more along its path.
     const SpielerDateiGanz ganz = LeseSpielerDateiWieGespeichert();
     const std::string neueste = NeuesteKaderSaison();
     std::vector<const TSpieler*> saetze;
     std::vector<std::uint16_t> werte;
     std::vector<std::string_view> nachnamen;
+    std::vector<std::uint64_t> praefixe;
     saetze.reserve(ganz.Anzahl);
     werte.reserve(ganz.Anzahl);
     nachnamen.reserve(ganz.Anzahl);
+    praefixe.reserve(ganz.Anzahl);
     const bool tore = modus_ == RekordModus::Tore;
     for (std::size_t i = 0; i < ganz.Anzahl; ++i) {
         if (!ganz.gilt(i)) continue;
@@ -76,16 +91,13 @@ void LigaRecordSpielerTore::BerechneStatistik() {
         saetze.push_back(&s);
         werte.push_back(wert);
         nachnamen.push_back(s.Nachname.sv());
+        praefixe.push_back(NamensPraefix(s.Nachname));
     }
-    const std::vector<std::size_t> folge = AllzeitFolge(werte, nachnamen);
-    // Each row written once, whole, in its place (no row cleared first only to be overwritten).
-    zeilen_.reserve(folge.size());
-    for (const std::size_t k : folge) {
-        const TSpieler& s = *saetze[k];
-        TRekordSpielerZeile& z = zeilen_.emplace_back(rekordZeile(s, IstAktiv(s.LetzteSaison.sv(), neueste)));
-        TListenSpieler& sp = z.Spieler;
-        if (nurLeerzeichen(sp.Vorname.sv())) sp.Vorname.clear();
-        if (nurLeerzeichen(sp.Geburtsdatum.sv())) sp.Geburtsdatum.clear();
+    const std::vector<std::size_t> folge = AllzeitFolge(werte, nachnamen, praefixe);
+    zeilen_.resize(folge.size());
+    for (std::size_t k = 0; k < folge.size(); ++k) {
+        const TSpieler& s = *saetze[folge[k]];
+        fuelleRekordZeile(zeilen_[k], s, IstAktiv(s.LetzteSaison.sv(), neueste));
     }
 }
 

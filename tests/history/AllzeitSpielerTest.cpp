@@ -93,10 +93,12 @@ struct Rangzeile {
 };
 
 // The places of `zeilen` in the order the program's selection sort leaves them (key descending,
-// equal keys by the stored surname's bytes), and in the order AllzeitFolge gives.
+// equal keys by the stored surname's bytes), and in the orders AllzeitFolge gives, without and
+// with the surnames' first bytes given as numbers.
 struct Rangfolgen {
     std::vector<std::size_t> auswahl;
     std::vector<std::size_t> allzeit;
+    std::vector<std::size_t> mitPraefixen;
 };
 Rangfolgen rangfolgen(const std::vector<Rangzeile>& zeilen) {
     std::vector<Rangzeile> sortiert = zeilen;
@@ -113,6 +115,9 @@ Rangfolgen rangfolgen(const std::vector<Rangzeile>& zeilen) {
         nachnamen.push_back(zeilen[k].nachname);
     }
     f.allzeit = AllzeitFolge(werte, nachnamen);
+    std::vector<std::uint64_t> praefixe;
+    for (const std::string_view n : nachnamen) praefixe.push_back(achtBytesAlsZahl(n));
+    f.mitPraefixen = AllzeitFolge(werte, nachnamen, praefixe);
     return f;
 }
 
@@ -141,6 +146,7 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortByKeyThenStoredSurname) {
             }
             const Rangfolgen f = rangfolgen(zeilen);
             EXPECT_EQ(f.allzeit, f.auswahl) << anzahl << " rows, " << arten << " names";
+            EXPECT_EQ(f.mitPraefixen, f.auswahl) << anzahl << " rows, " << arten << " names";
         }
     }
 }
@@ -178,6 +184,7 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortWhateverTheSpreadOfTheKeys) {
         const Rangfolgen folgen = rangfolgen(zeilen);
         EXPECT_EQ(folgen.allzeit, folgen.auswahl) << "keys from " << f.kleinster << ", " << f.spanne << " values, " << f.arten
                                   << " surnames, " << f.anzahl << " rows";
+        EXPECT_EQ(folgen.mitPraefixen, folgen.auswahl) << "keys from " << f.kleinster << ", " << f.spanne << " values";
     }
 }
 
@@ -205,7 +212,35 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortAmongManyDistinctSurnames) {
         }
         const Rangfolgen f = rangfolgen(zeilen);
         EXPECT_EQ(f.allzeit, f.auswahl) << spanne << " key values";
+        EXPECT_EQ(f.mitPraefixen, f.auswahl) << spanne << " key values";
+        // No two rows equal in key and surname: each surname once, in a shuffled order.
+        std::vector<Rangzeile> einzeln;
+        for (std::size_t k = 0; k < namen.size(); ++k) {
+            einzeln.push_back({static_cast<std::uint16_t>(zufall() % spanne), namen[(k * 7) % namen.size()], k});
+        }
+        const Rangfolgen e = rangfolgen(einzeln);
+        EXPECT_EQ(e.allzeit, e.auswahl) << spanne << " key values, distinct surnames";
+        EXPECT_EQ(e.mitPraefixen, e.auswahl) << spanne << " key values, distinct surnames";
     }
+}
+
+// A text field's first eight bytes read whatever its length: the same number as the bytes of its
+// text give, the bytes beyond the length left out, a damaged length byte read as the capacity.
+TEST(AllzeitSpieler, TheSurnamePrefixOfARecordFieldIsThatOfItsText) {
+    PString<25> feld{};
+    std::memset(feld.zeichen, 'x', sizeof feld.zeichen);  // bytes beyond the length that must not count
+    for (const std::string_view text : std::array{std::string_view(""), std::string_view("M"),
+                                                  std::string_view("M\xFCller"), std::string_view("Meierho"),
+                                                  std::string_view("Meierhof"), std::string_view("Meierhofa"),
+                                                  std::string_view("Ab\0", 3), std::string_view("\xFF\xFF\xFF")}) {
+        feld.set(text);
+        EXPECT_EQ(NamensPraefix(feld), achtBytesAlsZahl(text)) << text;
+    }
+    feld.set("Schmidtbauerxaaaaaaaaaaaa");
+    feld.laenge = 200;
+    EXPECT_EQ(NamensPraefix(feld), achtBytesAlsZahl("Schmidtb"));
+    feld.laenge = 3;
+    EXPECT_EQ(NamensPraefix(feld), achtBytesAlsZahl("Sch"));
 }
 
 class AllzeitKit : public AllzeitLiga {};
