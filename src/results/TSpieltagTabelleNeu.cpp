@@ -224,10 +224,14 @@ void zaehleNullPunkte(TTabellenZeile* z, int eigene, int andere) {
     torwertNeu(*z);
 }
 
-TTabellenSpiel leeresSpiel() {
-    TTabellenSpiel leer{};
-    leer.ErzielteHeimTore = -1;
-    leer.ErzielteGastTore = -1;
+// An empty slot of a matchday: no clubs, no goals scored (-1).
+const TTabellenSpiel& leeresSpiel() {
+    static const TTabellenSpiel leer = [] {
+        TTabellenSpiel s{};
+        s.ErzielteHeimTore = -1;
+        s.ErzielteGastTore = -1;
+        return s;
+    }();
     return leer;
 }
 
@@ -239,8 +243,7 @@ void datumVomSpieltag(TSpielpaarung& p, const TSpieltag& tag) {
 // A match of matchday `spieltag` as the tables count it: the fixture with the first ruling about
 // it applied, or annulled when a ruling annuls the matches of either club. No date, no kick-off.
 void gewertetesSpiel(TTabellenSpiel& s, int spieltag, const TSpielpaarung& p, const TabellenQuellen& quellen) {
-    static const TTabellenSpiel leer = leeresSpiel();
-    s = leer;
+    s = leeresSpiel();
     s.Spieltag = static_cast<std::uint8_t>(spieltag);
     s.SpielNummer = p.Spielnummer;
     s.HeimVerein = p.HeimVerein;
@@ -825,7 +828,6 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele) {
 }
 
 int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, TabellenQuellen& quellen) {
-    static const TTabellenSpiel leer = leeresSpiel();
     const int anzahlSpiele = gueltigerSpieltag(spieltag) ? spieleProSpieltag() : 0;
 
     // The keys of the matches as they lie; the matches are made in their places once sorted.
@@ -886,7 +888,7 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, Ta
         }
         if (s.HeimVerein != 0) ++anzahl;
     }
-    for (int k = anzahlSpiele + 1; k <= MaxSpiele; ++k) spiele[k] = leer;
+    for (int k = anzahlSpiele + 1; k <= MaxSpiele; ++k) spiele[k] = leeresSpiel();
     return anzahl;
 }
 
