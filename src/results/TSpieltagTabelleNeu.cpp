@@ -54,9 +54,9 @@ Sortwert sortwert(std::string_view text) {
 // "TTMMJJJJ" to "JJJJMMTT" and back.
 Sortwert sortierschluessel(std::string_view datumTTMMJJJJ) {
     if (datumTTMMJJJJ.size() == 8) {
-        const std::string_view d = datumTTMMJJJJ;
-        const std::array<char, 8> jjjjmmtt{d[4], d[5], d[6], d[7], d[2], d[3], d[0], d[1]};
-        return sortwert(std::string_view(jjjjmmtt.data(), jjjjmmtt.size()));
+        // The parts moved within one number: "TTMMJJJJ" has TT highest, "JJJJMMTT" JJJJ.
+        const std::uint64_t d = achtBytesAlsZahl(datumTTMMJJJJ);
+        return {(d << 32) | ((d >> 16) & 0xFFFF0000) | (d >> 48), 8};
     }
     Sortwert w{0, 0};
     w.haenge(datumTTMMJJJJ, 4, 4);
@@ -157,12 +157,19 @@ public:
     bool eindeutig() const { return eindeutig_; }
     // The first row of the club; none for club 0 and a club without a row.
     TTabellenZeile* zeile(std::uint16_t verein) {
-        if (verein == 0) return nullptr;
+        const std::uint16_t nummer = zeilennummer(verein);
+        return nummer == 0 ? nullptr : &zeilen_[nummer];
+    }
+    // The number of that row; 0 (the unused row) for none.
+    std::uint16_t zeilennummer(std::uint16_t verein) const {
+        if (verein == 0) return 0;
         for (std::size_t p = verein & maske_;; p = (p + 1) & maske_) {
-            if (plaetze_[p].verein == verein) return &zeilen_[plaetze_[p].zeile];
-            if (plaetze_[p].verein == 0) return nullptr;
+            if (plaetze_[p].verein == verein) return plaetze_[p].zeile;
+            if (plaetze_[p].verein == 0) return 0;
         }
     }
+    // The row of a number zeilennummer gave.
+    TTabellenZeile* zeileNummer(std::uint16_t nummer) { return nummer == 0 ? nullptr : &zeilen_[nummer]; }
 
 private:
     struct Platz {
@@ -274,14 +281,45 @@ TTabellenSpiel gewertetesSpiel(int spieltag, const TSpielpaarung& p, const Tabel
     return s;
 }
 
+}  // namespace
+
+// Each matchday of the season in memory as the tables count it, taken from Spieltage once for the
+// table kinds that share it: the matches played on the pitch without a ruling about them (their
+// clubs' row numbers and goals), and the places of the others, which are counted as their rulings
+// have them.
+struct TSpieltagsbild {
+    struct Platzspiel {
+        std::uint16_t heim;  // row numbers, 0 for a club without a row
+        std::uint16_t gast;
+        std::uint8_t heimTore;
+        std::uint8_t gastTore;
+    };
+    struct Tag {
+        bool gemacht = false;
+        std::uint8_t anzahlAufDemPlatz = 0;
+        std::uint8_t anzahlGewertet = 0;
+        std::array<Platzspiel, MaxSpiele> aufDemPlatz;
+        std::array<std::uint8_t, MaxSpiele> gewertet;  // places 1 to 12 of the matchday
+
+        std::span<const Platzspiel> platzspiele() const { return {aufDemPlatz.data(), anzahlAufDemPlatz}; }
+        std::span<const std::uint8_t> gewerteteSpiele() const { return {gewertet.data(), anzahlGewertet}; }
+    };
+    std::array<Tag, decltype(Spieltage)::groesse + 1> tage;
+};
+
+std::shared_ptr<TSpieltagsbild> NeuesSpieltagsbild() { return std::make_shared<TSpieltagsbild>(); }
+
+namespace {
+
 // Adds the matches of matchdays into the rows of a table, the rows looked up once for all of
 // them. Every count is a sum and every goal value follows from the goal totals when they change,
 // so a table does not depend on the order in which a matchday's matches are added.
 class Tabellenrechner {
 public:
     Tabellenrechner(std::span<TTabellenZeile> zeilen, int vereine, int sieg, int unentschieden, Tabellenart art,
-                    TabellenQuellen& quellen)
-        : zeilen_(zeilen),
+                    TabellenQuellen& quellen, TSpieltagsbild* bild = nullptr)
+        : bild_(bild),
+          zeilen_(zeilen),
           n_(std::clamp<int>(vereine, 0, zeilen.empty() ? 0 : static_cast<int>(zeilen.size()) - 1)),
           sieg_(sieg),
           unentschieden_(unentschieden),
@@ -309,7 +347,15 @@ public:
     // The same for the matches as they lie in Spieltage, which take the matchday's date where
     // loading the matchday gives it to them.
     void zaehleAusSpieltagen(int spieltag) {
-        if (gueltigerSpieltag(spieltag)) {
+        if (bild_ && gueltigerSpieltag(spieltag)) {
+            const TSpieltagsbild::Tag& tag = bildDes(spieltag);
+            for (const TSpieltagsbild::Platzspiel& s : tag.platzspiele()) {
+                zaehleAufDemPlatz(finder_.zeileNummer(s.heim), finder_.zeileNummer(s.gast), s.heimTore, s.gastTore);
+            }
+            for (const std::uint8_t k : tag.gewerteteSpiele()) {
+                zaehleBegegnung(gewertetesSpiel(spieltag, Spieltage[spieltag].Paarungen[k], quellen_));
+            }
+        } else if (gueltigerSpieltag(spieltag)) {
             TSpieltag& tag = Spieltage[spieltag];
             const int spiele = spieleProSpieltag();
             for (int k = 1; k <= spiele; ++k) {
@@ -327,6 +373,27 @@ public:
     }
 
 private:
+    // The matchday in the picture, taken from Spieltage (as the loop above takes it) the first time.
+    const TSpieltagsbild::Tag& bildDes(int spieltag) {
+        TSpieltagsbild::Tag& bild = bild_->tage[static_cast<std::size_t>(spieltag)];
+        if (bild.gemacht) return bild;
+        TSpieltag& tag = Spieltage[spieltag];
+        const int spiele = spieleProSpieltag();
+        for (int k = 1; k <= spiele; ++k) {
+            TSpielpaarung& p = tag.Paarungen[k];
+            datumVomSpieltag(p, tag);
+            if (!ohneUrteil(p)) {
+                bild.gewertet[bild.anzahlGewertet++] = static_cast<std::uint8_t>(k);
+            } else if (p.Spielstatus == 1) {
+                bild.aufDemPlatz[bild.anzahlAufDemPlatz++] = {finder_.zeilennummer(p.HeimVerein),
+                                                              finder_.zeilennummer(p.GastVerein), p.HeimTore,
+                                                              p.GastTore};
+            }
+        }
+        bild.gemacht = true;
+        return bild;
+    }
+
     void zaehleBegegnung(const TTabellenSpiel& s) {
         TTabellenZeile* heim = finder_.zeile(s.HeimVerein);
         TTabellenZeile* gast = finder_.zeile(s.GastVerein);
@@ -408,6 +475,7 @@ private:
         z.Minuspunkte -= bonus;
     }
 
+    TSpieltagsbild* bild_;
     std::span<TTabellenZeile> zeilen_;
     int n_;
     int sieg_;
@@ -597,27 +665,48 @@ void ordneNachRangInHaelften(const std::array<std::uint64_t, KurzZeilen>& werte,
 
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 #define FEDRANO_BREITER_RANG 1
-// The same four whole numbers at a time, on processors that compare 64 bits in vector registers.
-__attribute__((target("avx2"))) void ordneNachRangBreit(const std::array<std::uint64_t, KurzZeilen>& werte,
-                                                        std::size_t anzahl,
-                                                        std::array<std::uint64_t, KurzZeilen>& sortiert) {
-    using Vier = std::int64_t __attribute__((vector_size(32)));
-    const std::size_t anzahlBloecke = (anzahl + 3) / 4;
-    alignas(32) std::array<std::int64_t, KurzZeilen> zahlen;
-    for (std::size_t p = 0; p < 4 * anzahlBloecke; ++p) {
-        zahlen[p] = p < anzahl ? static_cast<std::int64_t>(werte[p]) : 0;
+// The same four whole numbers at a time, on processors that compare 64 bits in vector registers:
+// `Bloecke` blocks of four hold all numbers (those beyond `anzahl` 0), kept in registers while
+// every number is compared with them.
+using Vier = std::int64_t __attribute__((vector_size(32)));
+
+template <std::size_t Bloecke>
+__attribute__((target("avx2"))) void ordneNachRangInBloecken(const std::array<std::uint64_t, KurzZeilen>& werte,
+                                                             std::size_t anzahl,
+                                                             std::array<std::uint64_t, KurzZeilen>& sortiert) {
+    // The blocks before the last are full; the last holds the rest.
+    Vier bloecke[Bloecke];
+#pragma GCC unroll 8
+    for (std::size_t b = 0; b + 1 < Bloecke; ++b) std::memcpy(&bloecke[b], werte.data() + 4 * b, sizeof(Vier));
+    bloecke[Bloecke - 1] = Vier{0, 0, 0, 0};
+    for (std::size_t p = 4 * (Bloecke - 1); p < anzahl; ++p) {
+        bloecke[Bloecke - 1][p % 4] = static_cast<std::int64_t>(werte[p]);
     }
     for (std::size_t i = 0; i < anzahl; ++i) {
         const std::int64_t w = static_cast<std::int64_t>(werte[i]);
         const Vier wert = {w, w, w, w};
         Vier hoeher = {0, 0, 0, 0};
         // A true comparison is -1 in its lane.
-        for (std::size_t b = 0; b < anzahlBloecke; ++b) {
-            Vier block;
-            std::memcpy(&block, zahlen.data() + 4 * b, sizeof block);
-            hoeher -= block > wert;
-        }
+#pragma GCC unroll 8
+        for (std::size_t b = 0; b < Bloecke; ++b) hoeher -= bloecke[b] > wert;
         sortiert[static_cast<std::size_t>(hoeher[0] + hoeher[1] + hoeher[2] + hoeher[3])] = werte[i];
+    }
+}
+
+__attribute__((target("avx2"))) void ordneNachRangBreit(const std::array<std::uint64_t, KurzZeilen>& werte,
+                                                        std::size_t anzahl,
+                                                        std::array<std::uint64_t, KurzZeilen>& sortiert) {
+    static_assert(KurzZeilen == 32, "eight blocks of four at most");
+    switch ((anzahl + 3) / 4) {
+        case 0: return;
+        case 1: return ordneNachRangInBloecken<1>(werte, anzahl, sortiert);
+        case 2: return ordneNachRangInBloecken<2>(werte, anzahl, sortiert);
+        case 3: return ordneNachRangInBloecken<3>(werte, anzahl, sortiert);
+        case 4: return ordneNachRangInBloecken<4>(werte, anzahl, sortiert);
+        case 5: return ordneNachRangInBloecken<5>(werte, anzahl, sortiert);
+        case 6: return ordneNachRangInBloecken<6>(werte, anzahl, sortiert);
+        case 7: return ordneNachRangInBloecken<7>(werte, anzahl, sortiert);
+        default: return ordneNachRangInBloecken<8>(werte, anzahl, sortiert);
     }
 }
 #endif
@@ -634,9 +723,9 @@ void ordneNachRang(const std::array<std::uint64_t, KurzZeilen>& werte, std::size
     ordneNachRangInHaelften(werte, anzahl, sortiert);
 }
 
-// The rows' order by the quick comparison (as ordne finds it when every row ranks strictly above
-// the next), whatever the order in `reihe`, and left there: true. False when a value does not fit
-// its field or two neighbours tie; `reihe` is then left as it came.
+// The order of rows 1 to reihe.size() by the quick comparison (as ordne finds it when every row
+// ranks strictly above the next) into `reihe`: true. False when a value does not fit its field or
+// two neighbours tie; `reihe` is then left as it came.
 bool ordneKurz(std::span<const TTabellenZeile> zeilen, std::span<std::uint16_t> reihe) {
     const std::size_t anzahl = reihe.size();
     if (anzahl > KurzZeilen) return false;
@@ -648,7 +737,7 @@ bool ordneKurz(std::span<const TTabellenZeile> zeilen, std::span<std::uint16_t> 
     std::uint64_t ueberlauf = 0;
     bool einZurueckgezogener = false;
     for (std::size_t p = 0; p < anzahl; ++p) {
-        const TTabellenZeile& z = zeilen[reihe[p] + std::size_t{1}];
+        const TTabellenZeile& z = zeilen[p + 1];
         const bool zaehlt = z.Zurueckgezogen == 0;
         einZurueckgezogener |= !zaehlt;
         const std::uint64_t punkte = kurzFeld(z.Punkte);
@@ -658,7 +747,7 @@ bool ordneKurz(std::span<const TTabellenZeile> zeilen, std::span<std::uint16_t> 
         const std::uint64_t differenz = kurzFeld(z.Tordifferenz) & nurWennZaehlt;
         ueberlauf |= punkte | tore | minus | differenz;
         werte[p] = punkte << (4 * KurzBits + 1) | std::uint64_t{zaehlt} << (4 * KurzBits) | minus << (3 * KurzBits) |
-                   differenz << (2 * KurzBits) | tore << ZeilenBits | reihe[p];
+                   differenz << (2 * KurzBits) | tore << ZeilenBits | p;
     }
     if ((ueberlauf >> KurzBits) != 0) return false;
     // Highest first: each number goes to the place of the count of the higher ones.
@@ -733,11 +822,14 @@ void ordneZeilen(std::span<const TTabellenZeile> zeilen, Sortierpuffer& puffer,
                  std::span<const std::uint16_t> vermutung) {
     const std::span<std::uint16_t> reihe = puffer.reihe;
     const std::size_t anzahl = reihe.size();
-    for (std::size_t i = 0; i < anzahl; ++i) reihe[i] = static_cast<std::uint16_t>(i);
     const bool quotient = torquotientGilt();
-    // The quick sort needs no guess; the full one starts from it.
+    // The quick sort needs no guess; the full one starts from it, or from the rows as they lie.
     if (quotient || !ordneKurz(zeilen, reihe)) {
-        if (istReihenfolge(vermutung, anzahl)) std::copy(vermutung.begin(), vermutung.end(), reihe.begin());
+        if (istReihenfolge(vermutung, anzahl)) {
+            std::copy(vermutung.begin(), vermutung.end(), reihe.begin());
+        } else {
+            for (std::size_t i = 0; i < anzahl; ++i) reihe[i] = static_cast<std::uint16_t>(i);
+        }
         // What the rows are ranked by, on the stack for a season's table.
         std::array<Rangwert, KurzZeilen> kleineWerte;
         std::vector<Rangwert> grosseWerte(anzahl > kleineWerte.size() ? anzahl : 0);
@@ -798,6 +890,68 @@ void sortiere(int vereine, std::span<TTabellenZeile> zeilen, std::vector<std::ui
 
 }  // namespace
 
+namespace {
+
+// The room of the calling thread's tables gone (see Tabellenraum in the header).
+class Raum {
+public:
+    Raum() = default;
+    Raum(const Raum&) = delete;
+    Raum& operator=(const Raum&) = delete;
+    // Tables kept until the program ends (the histories of the open season) end after the room.
+    ~Raum() { vorbei() = true; }
+
+    // The room of the calling thread; none once it has ended.
+    static Raum* desFadens() {
+        if (vorbei()) return nullptr;
+        thread_local Raum raum;
+        return &raum;
+    }
+
+    std::vector<TTabellenZeile> nimm() {
+        if (frei_.empty()) return {};
+        std::vector<TTabellenZeile> v = std::move(frei_.back());
+        frei_.pop_back();
+        return v;
+    }
+    void gib(std::vector<TTabellenZeile>&& v) {
+        if (v.capacity() == 0 || frei_.size() >= Hoechstens) return;
+        v.clear();
+        frei_.push_back(std::move(v));
+    }
+
+private:
+    static bool& vorbei() {
+        thread_local bool ende = false;
+        return ende;
+    }
+
+    static constexpr std::size_t Hoechstens = 512;
+    std::vector<std::vector<TTabellenZeile>> frei_;
+};
+
+}  // namespace
+
+std::vector<TTabellenZeile> Tabellenraum::Nimm() {
+    Raum* raum = Raum::desFadens();
+    return raum ? raum->nimm() : std::vector<TTabellenZeile>();
+}
+
+std::vector<TTabellenZeile> Tabellenraum::Kopie(std::span<const TTabellenZeile> zeilen) {
+    std::vector<TTabellenZeile> v = Nimm();
+    v.assign(zeilen.begin(), zeilen.end());
+    return v;
+}
+
+void Tabellenraum::Gib(std::vector<TTabellenZeile>&& zeilen) {
+    if (Raum* raum = Raum::desFadens()) raum->gib(std::move(zeilen));
+}
+
+TTabellenStand::~TTabellenStand() {
+    Tabellenraum::Gib(std::move(Tabelle));
+    Tabellenraum::Gib(std::move(Vortabelle));
+}
+
 QString TabellenartText(Tabellenart art) {
     switch (art) {
         case Tabellenart::Standard: return QStringLiteral("Standardtabelle");
@@ -846,8 +1000,9 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, Ta
         // Annulled fixtures have no kick-off.
         Sortwert anstoss{0, 0};
         if (p.Spielstatus != 2) {
-            anstoesse[k] = quellen.Anstoss(p.Spielnummer);
-            anstoss = sortwert(anstoesse[k].sv());
+            const PString<5>& zeit = quellen.Anstoss(p.Spielnummer);
+            anstoesse[k] = zeit;
+            anstoss = sortwert(zeit.sv());
         }
 
         // The key is that of the fixture as it stands, before a ruling annuls it.
@@ -916,8 +1071,8 @@ struct TSpieltagsAddierer::Rechner {
 };
 
 TSpieltagsAddierer::TSpieltagsAddierer(std::span<TTabellenZeile> zeilen, int vereine, TPunkteregel punkte,
-                                       Tabellenart art, TabellenQuellen& quellen)
-    : rechner_(new Rechner{Tabellenrechner(zeilen, vereine, punkte.Sieg, punkte.Unentschieden, art, quellen)}),
+                                       Tabellenart art, TabellenQuellen& quellen, TSpieltagsbild* bild)
+    : rechner_(new Rechner{Tabellenrechner(zeilen, vereine, punkte.Sieg, punkte.Unentschieden, art, quellen, bild)}),
       groesse_(zeilen.size()) {}
 
 TSpieltagsAddierer::~TSpieltagsAddierer() = default;

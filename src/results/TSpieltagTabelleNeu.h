@@ -53,7 +53,29 @@ struct TTabellenStand {
     std::vector<TTabellenZeile> Vortabelle;  // the table before the last matchday, sorted
     TSpieltagsSpiele Spiele;                 // the matches of the last matchday of the range
     int AnzahlSpiele;                        // of them, the records with a home club
+
+    TTabellenStand() = default;
+    TTabellenStand(const TTabellenStand&) = default;
+    TTabellenStand(TTabellenStand&&) noexcept = default;
+    TTabellenStand& operator=(const TTabellenStand&) = default;
+    TTabellenStand& operator=(TTabellenStand&&) noexcept = default;
+    // Leaves the room of both tables to the tables made after it (Tabellenraum).
+    ~TTabellenStand();
 };
+
+// The room of tables gone, for the tables made after them: a season's table histories make a
+// table of each kind after every matchday and are built again after every save (and for every
+// season a view runs through), and the matchday page takes a copy of two of them at every step,
+// so that tables of the same size come and go all the time. Per thread, at most about two
+// seasons' worth; none once the thread's room has ended.
+namespace Tabellenraum {
+// An empty vector, with room for a table where some was left.
+std::vector<TTabellenZeile> Nimm();
+// A copy of `zeilen`, in room left where there is some.
+std::vector<TTabellenZeile> Kopie(std::span<const TTabellenZeile> zeilen);
+// Leaves the room of `zeilen` (emptied) for the next tables.
+void Gib(std::vector<TTabellenZeile>&& zeilen);
+}  // namespace Tabellenraum
 
 class TSpieltagTabelleNeu {
 public:
@@ -154,6 +176,12 @@ public:
     static void SetzeWappenNamen(std::span<TTabellenZeile> zeilen, int vereine);
 };
 
+// The matchdays of the season in memory as the tables count them, each taken from Spieltage once
+// for all table kinds of the season that share it (TSpieltagsAddierer); it must stay as it is while
+// the picture is used.
+struct TSpieltagsbild;
+std::shared_ptr<TSpieltagsbild> NeuesSpieltagsbild();
+
 // Adds matchdays as TSpieltagTabelleNeu::AddiereSpieltage does, again and again into rows that
 // hold the same club numbers in the same places as the rows it was made for (the rows of one
 // season's tables of a kind before they are sorted, or copies of them): the rows of the clubs are
@@ -161,8 +189,10 @@ public:
 class TSpieltagsAddierer {
 public:
     // For rows like `zeilen` (rows 1 to `vereine` counted), which it only reads; `quellen` outlives it.
+    // With `bild`, which outlives it too, the matchdays are taken from the picture, which every
+    // adder sharing it must make for rows with the same club numbers in the same places.
     TSpieltagsAddierer(std::span<TTabellenZeile> zeilen, int vereine, TPunkteregel punkte, Tabellenart art,
-                       TabellenQuellen& quellen);
+                       TabellenQuellen& quellen, TSpieltagsbild* bild = nullptr);
     TSpieltagsAddierer(const TSpieltagsAddierer&) = delete;
     TSpieltagsAddierer& operator=(const TSpieltagsAddierer&) = delete;
     ~TSpieltagsAddierer();

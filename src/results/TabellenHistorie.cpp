@@ -53,63 +53,14 @@ Gehalten& gehalten() {
     return g;
 }
 
-// The room of the tables of histories gone, kept for the tables of those built after them: a
-// history makes a table of each kind after every matchday, and a season's histories are built
-// again after every save (and for every season a view runs through), so that tables of the same
-// size come and go all the time. Per thread, at most about two seasons' worth.
-class Tabellenraum {
-public:
-    Tabellenraum() = default;
-    Tabellenraum(const Tabellenraum&) = delete;
-    Tabellenraum& operator=(const Tabellenraum&) = delete;
-    // Histories kept until the program ends (those of the open season) end after the room.
-    ~Tabellenraum() { vorbei() = true; }
-
-    // The room of the calling thread; none once it has ended.
-    static Tabellenraum* derFaden() {
-        if (vorbei()) return nullptr;
-        thread_local Tabellenraum raum;
-        return &raum;
-    }
-
-    static std::vector<TTabellenZeile> nimm() {
-        Tabellenraum* raum = derFaden();
-        if (!raum || raum->frei_.empty()) return {};
-        std::vector<TTabellenZeile> v = std::move(raum->frei_.back());
-        raum->frei_.pop_back();
-        return v;
-    }
-    static void gib(std::vector<TTabellenZeile>&& v) {
-        Tabellenraum* raum = derFaden();
-        if (!raum || v.capacity() == 0 || raum->frei_.size() >= Hoechstens) return;
-        v.clear();
-        raum->frei_.push_back(std::move(v));
-    }
-
-private:
-    static bool& vorbei() {
-        thread_local bool ende = false;
-        return ende;
-    }
-
-    static constexpr std::size_t Hoechstens = 512;
-    std::vector<std::vector<TTabellenZeile>> frei_;
-};
-
-// A copy of the rows, in room left by a history gone where there is some.
-std::vector<TTabellenZeile> kopie(const std::vector<TTabellenZeile>& zeilen) {
-    std::vector<TTabellenZeile> v = Tabellenraum::nimm();
-    v.assign(zeilen.begin(), zeilen.end());
-    return v;
-}
-
 }  // namespace
 
 TTabellenHistorie::TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen)
     : TTabellenHistorie(art, punkte, quellen, TSpieltagTabelleNeu::Ausgangstabelle(punkte, quellen)) {}
 
 TTabellenHistorie::TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen,
-                                     std::vector<TTabellenZeile> ausgangstabelle, Starttabelle* starttabelle)
+                                     std::vector<TTabellenZeile> ausgangstabelle, Starttabelle* starttabelle,
+                                     TSpieltagsbild* bild)
     : art_(art),
       punkte_(punkte),
       quellen_(quellen),
@@ -119,7 +70,7 @@ TTabellenHistorie::TTabellenHistorie(Tabellenart art, TPunkteregel punkte, Tabel
     Stufe& start = stufen_.emplace_back();
     start.gehalten = true;
     start.zeilen = std::move(ausgangstabelle);
-    addierer_ = std::make_unique<TSpieltagsAddierer>(*start.zeilen, vereine_, punkte_, art_, quellen_);
+    addierer_ = std::make_unique<TSpieltagsAddierer>(*start.zeilen, vereine_, punkte_, art_, quellen_, bild);
     // Room for the orders of the tables after every matchday of the season.
     const int stufen = std::max<int>(SaisonDaten.AnzahlSpieltage - erster_ + 2, 1);
     reihenfolgen_.reserve(static_cast<std::size_t>(stufen) * static_cast<std::size_t>(std::max(vereine_, 0)));
@@ -127,12 +78,12 @@ TTabellenHistorie::TTabellenHistorie(Tabellenart art, TPunkteregel punkte, Tabel
 
 TTabellenHistorie::~TTabellenHistorie() {
     for (Stufe& s : stufen_) {
-        if (s.zeilen) Tabellenraum::gib(std::move(*s.zeilen));
-        if (s.tabelle) Tabellenraum::gib(std::move(*s.tabelle));
+        if (s.zeilen) Tabellenraum::Gib(std::move(*s.zeilen));
+        if (s.tabelle) Tabellenraum::Gib(std::move(*s.tabelle));
     }
     if (erweitert_) {
-        Tabellenraum::gib(std::move(erweitert_->tabelle));
-        Tabellenraum::gib(std::move(erweitert_->vortabelle));
+        Tabellenraum::Gib(std::move(erweitert_->tabelle));
+        Tabellenraum::Gib(std::move(erweitert_->vortabelle));
     }
 }
 
@@ -143,7 +94,7 @@ std::size_t TTabellenHistorie::stufenNummer(int spieltag) const {
 std::vector<TTabellenZeile> TTabellenHistorie::zeilenDerStufe(std::size_t j, bool nehmen) {
     Stufe& s = stufen_[j];
     if (s.zeilen) {
-        if (!nehmen || j == 0 || !s.tabelle || s.zeilenGegeben) return kopie(*s.zeilen);
+        if (!nehmen || j == 0 || !s.tabelle || s.zeilenGegeben) return Tabellenraum::Kopie(*s.zeilen);
         std::vector<TTabellenZeile> zeilen = std::move(*s.zeilen);
         s.zeilen.reset();
         return zeilen;
@@ -152,7 +103,7 @@ std::vector<TTabellenZeile> TTabellenHistorie::zeilenDerStufe(std::size_t j, boo
     // matchdays leaves the marks of the start rows as they are.
     const std::vector<TTabellenZeile>& tabelle = *s.tabelle;
     const std::vector<TTabellenZeile>& start = *stufen_[0].zeilen;
-    std::vector<TTabellenZeile> zeilen = kopie(tabelle);
+    std::vector<TTabellenZeile> zeilen = Tabellenraum::Kopie(tabelle);
     const std::span<const std::uint16_t> reihe = reihenfolge(j);
     for (std::size_t p = 0; p < reihe.size(); ++p) {
         const std::size_t zeile = reihe[p] + std::size_t{1};
@@ -204,7 +155,7 @@ const std::vector<TTabellenZeile>& TTabellenHistorie::Tabelle(int spieltag) {
     const std::span<std::uint16_t> reihe = reihenfolge(k);
     // The start rows are those of the other kinds: their table is the one sorted there.
     if (k == 0 && start_ && start_->gemacht) {
-        s.tabelle.emplace(kopie(start_->tabelle));
+        s.tabelle.emplace(Tabellenraum::Kopie(start_->tabelle));
         std::copy(start_->reihenfolge.begin(), start_->reihenfolge.end(), reihe.begin());
         return *s.tabelle;
     }
@@ -212,7 +163,7 @@ const std::vector<TTabellenZeile>& TTabellenHistorie::Tabelle(int spieltag) {
     std::size_t g = k;
     while (g > 0 && !stufen_[g - 1].tabelle) --g;
     const std::span<const std::uint16_t> vorher = g > 0 ? reihenfolge(g - 1) : std::span<std::uint16_t>();
-    TSpieltagTabelleNeu::SortiereInTabelle(vereine_, *s.zeilen, vorher, reihe, s.tabelle.emplace(Tabellenraum::nimm()));
+    TSpieltagTabelleNeu::SortiereInTabelle(vereine_, *s.zeilen, vorher, reihe, s.tabelle.emplace(Tabellenraum::Nimm()));
     if (k == 0 && start_) {
         start_->tabelle = *s.tabelle;
         start_->reihenfolge.assign(reihe.begin(), reihe.end());
@@ -236,8 +187,8 @@ TTabellenStand TTabellenHistorie::Stand(int gewaehlterSpieltag) {
     // The table before first: the range's table then adds one matchday to it.
     std::vector<int> weitere = TSpieltagTabelleNeu::Erweiterung(stand.Bereich);
     if (weitere.empty()) {
-        stand.Vortabelle = kopie(Tabelle(vorher));
-        stand.Tabelle = kopie(Tabelle(bis));
+        stand.Vortabelle = Tabellenraum::Kopie(Tabelle(vorher));
+        stand.Tabelle = Tabellenraum::Kopie(Tabelle(bis));
     } else {
         // Each count is a sum, so the later matchdays may come after the range's own.
         if (!erweitert_ || erweitert_->letzter != letzter || erweitert_->spieltage != weitere) {
@@ -251,8 +202,8 @@ TTabellenStand TTabellenHistorie::Stand(int gewaehlterSpieltag) {
             e.vortabelle = sortiert(std::move(e.vortabelle));
             erweitert_ = std::move(e);
         }
-        stand.Tabelle = kopie(erweitert_->tabelle);
-        stand.Vortabelle = kopie(erweitert_->vortabelle);
+        stand.Tabelle = Tabellenraum::Kopie(erweitert_->tabelle);
+        stand.Vortabelle = Tabellenraum::Kopie(erweitert_->vortabelle);
     }
     if (mitSpieltagen) stand.AnzahlSpiele = TSpieltagTabelleNeu::LadeSpieltag(letzter, stand.Spiele, quellen_);
     return stand;
@@ -280,7 +231,8 @@ TTabellenHistorie& TTabellenHistorien::Art(Tabellenart art) {
     if (!h) {
         // Every kind starts from the same rows.
         if (!ausgangstabelle_) ausgangstabelle_ = TSpieltagTabelleNeu::Ausgangstabelle(punkte_, quellen_);
-        h = std::make_unique<TTabellenHistorie>(art, punkte_, quellen_, kopie(*ausgangstabelle_), &starttabelle_);
+        h = std::make_unique<TTabellenHistorie>(art, punkte_, quellen_, Tabellenraum::Kopie(*ausgangstabelle_),
+                                                &starttabelle_, bild_.get());
     }
     return *h;
 }

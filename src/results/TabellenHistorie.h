@@ -42,8 +42,11 @@ public:
     // The same from the rows the season's tables start from, as Ausgangstabelle gives them; their
     // table taken from `starttabelle` (which outlives the history) when it was made there, else
     // left there.
+    // With `bild` (which outlives it too) the matchdays are taken from that picture, shared with
+    // histories of other kinds made from the same rows.
     TTabellenHistorie(Tabellenart art, TPunkteregel punkte, TabellenQuellen& quellen,
-                      std::vector<TTabellenZeile> ausgangstabelle, Starttabelle* starttabelle = nullptr);
+                      std::vector<TTabellenZeile> ausgangstabelle, Starttabelle* starttabelle = nullptr,
+                      TSpieltagsbild* bild = nullptr);
     TTabellenHistorie(const TTabellenHistorie&) = delete;
     TTabellenHistorie& operator=(const TTabellenHistorie&) = delete;
     // Leaves the room of its tables to the histories built after it.
@@ -141,5 +144,7 @@ private:
     TPunkteregel punkte_;
     std::optional<std::vector<TTabellenZeile>> ausgangstabelle_;
     TTabellenHistorie::Starttabelle starttabelle_;
+    // The matchdays as the five kinds count them, each taken once.
+    std::shared_ptr<TSpieltagsbild> bild_ = NeuesSpieltagsbild();
     std::array<std::unique_ptr<TTabellenHistorie>, 5> arten_;
 };

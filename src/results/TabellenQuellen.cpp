@@ -70,29 +70,23 @@ bool TabellenQuellen::SpieleAnnuliert(std::uint16_t verein) const {
                               annulierteVereine_.end();
 }
 
-PString<5> TabellenQuellen::Anstoss(std::uint16_t spielNummer) {
+const PString<5>& TabellenQuellen::Anstoss(std::uint16_t spielNummer) {
     if (!anstosszeiten_) {
-        // The kick-off of a match is that of its first entry with an hour, as "hh:mm Uhr".
-        std::vector<std::pair<std::uint16_t, PString<5>>> zeiten;
+        // The kick-off of a match is that of its first entry with an hour, as "hh:mm Uhr" (never
+        // empty), kept by match number.
+        std::vector<PString<5>> zeiten;
         for (int i = 1; i <= SpielplanZusatz.Anzahl(); ++i) {
             const TSpielplanZusatzEintrag e = SpielplanZusatz.EintragAnStelle(static_cast<std::uint16_t>(i));
             if (e.AnstossStunde.empty()) continue;
-            const std::string text = e.AnstossStunde.str() + ':' + e.AnstossMinute.str() + " Uhr";
-            PString<5> anstoss{};
-            anstoss.set(text);
-            zeiten.emplace_back(e.SpielNummer, anstoss);
+            if (zeiten.size() <= e.SpielNummer) zeiten.resize(e.SpielNummer + std::size_t{1}, PString<5>{});
+            PString<5>& anstoss = zeiten[e.SpielNummer];
+            if (!anstoss.empty()) continue;
+            anstoss.set(e.AnstossStunde.str() + ':' + e.AnstossMinute.str() + " Uhr");
         }
-        std::stable_sort(zeiten.begin(), zeiten.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        zeiten.erase(std::unique(zeiten.begin(), zeiten.end(),
-                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
-                     zeiten.end());
         anstosszeiten_ = std::move(zeiten);
     }
-    const auto it = std::lower_bound(anstosszeiten_->begin(), anstosszeiten_->end(), spielNummer,
-                                     [](const auto& eintrag, std::uint16_t nr) { return eintrag.first < nr; });
-    if (it != anstosszeiten_->end() && it->first == spielNummer) return it->second;
-    return PString<5>{};
+    static const PString<5> keiner{};
+    return spielNummer < anstosszeiten_->size() ? (*anstosszeiten_)[spielNummer] : keiner;
 }
 
 const std::vector<TBonuspunkteEintrag>& TabellenQuellen::Bonuspunkte() {

@@ -47,8 +47,8 @@ public:
     bool KeineAnnulierung() const { return annulierteVereine_.empty(); }
 
     // The kick-off "hh:mm" of the match from SpielplanZusatz (the first five characters of its
-    // kick-off text), empty when none is recorded.
-    PString<5> Anstoss(std::uint16_t spielNummer);
+    // kick-off text), empty when none is recorded. The text stays until the sources are gone.
+    const PString<5>& Anstoss(std::uint16_t spielNummer);
 
     // The records of the open season's bonus-points file in the store's order; none without
     // the file.
@@ -74,7 +74,7 @@ private:
     std::vector<std::uint64_t> spieleMitUrteil_;  // one bit per match number
     NachSpieltag<const TUrteil*> urteileNachSpieltag_;
     std::vector<std::uint16_t> annulierteVereine_;
-    std::optional<std::vector<std::pair<std::uint16_t, PString<5>>>> anstosszeiten_;
+    std::optional<std::vector<PString<5>>> anstosszeiten_;  // by match number
     std::optional<std::vector<TBonuspunkteEintrag>> bonuspunkte_;
     NachSpieltag<TBonuspunkteEintrag> bonuspunkteNachSpieltag_;
     std::optional<std::optional<TStartwerte>> startwerte_;

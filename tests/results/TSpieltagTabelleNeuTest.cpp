@@ -38,8 +38,10 @@ TEST_F(Spieltag, MatchesAreSortedByDateAndKickOffWithAnnulledMatchesByesAndEmpty
     spiel(5, 8, 508, 12, 13, 3, 0, 1, "");         // played, takes the matchday's date
     spiel(5, 9, 509, 14, 15, 0, 0, 0, "16082003");  // no kick-off recorded
     spiel(5, 10, 510, 16, 17, 0, 0, 0, "01012003");  // beyond the matches of a matchday
+    // The first entry of a match with an hour counts; entries of other matches change nothing.
     anstosszeiten({anstoss(501, 5, "18", "30"), anstoss(505, 5, "12", "00"), anstoss(507, 5, "", "00"),
-                   anstoss(507, 5, "15", "30"), anstoss(508, 5, "20", "15")});
+                   anstoss(507, 5, "15", "30"), anstoss(508, 5, "20", "15"), anstoss(501, 5, "20", "00"),
+                   anstoss(65535, 5, "11", "00")});
 
     TSpieltagsSpiele spiele;
     EXPECT_EQ(TSpieltagTabelleNeu::LadeSpieltag(5, spiele), 8);

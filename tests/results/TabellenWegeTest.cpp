@@ -22,6 +22,7 @@
 #include "core/TSportgerichtClass.h"
 #include "results/Standardtabelle.h"
 #include "results/TSpieltagTabelleNeu.h"
+#include "results/TabellenHistorie.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -300,6 +301,9 @@ TEST_P(TabellenWege, EveryBuiltTableIsTheGeneralOneWithTheSameMatchesAndDates) {
             // matches played after it are added to the table as brought forward.
             for (const int aktuell : {static_cast<int>(daten.AktuellerSpieltag), daten.AktuellerSpieltag / 2}) {
                 SaisonDaten.AktuellerSpieltag = static_cast<std::uint8_t>(aktuell);
+                // The season's histories give the same tables, the matchdays taken once for all kinds.
+                TabellenQuellen historienQuellen;
+                TTabellenHistorien historien(historienQuellen);
                 for (const Tabellenart art : Arten) {
                     for (int gewaehlt = 0; gewaehlt <= SaisonDaten.AnzahlSpieltage + 1; ++gewaehlt) {
                         if (art != Tabellenart::Standard && gewaehlt > 0) break;
@@ -316,6 +320,11 @@ TEST_P(TabellenWege, EveryBuiltTableIsTheGeneralOneWithTheSameMatchesAndDates) {
                         ASSERT_EQ(spieleText(stand.Spiele), spieleText(erwartet.Spiele));
                         ASSERT_EQ(stand.AnzahlSpiele, erwartet.AnzahlSpiele);
                         ASSERT_EQ(stand.Vereine, erwartet.Vereine);
+                        ASSERT_TRUE(abweichendeSpieltage(allgemein, Spieltage).empty());
+                        const TTabellenStand ausHistorie = historien.Art(art).Stand(gewaehlt);
+                        ASSERT_EQ(tabellenText(ausHistorie.Tabelle), tabellenText(stand.Tabelle));
+                        ASSERT_EQ(tabellenText(ausHistorie.Vortabelle), tabellenText(stand.Vortabelle));
+                        ASSERT_EQ(spieleText(ausHistorie.Spiele), spieleText(stand.Spiele));
                         ASSERT_TRUE(abweichendeSpieltage(allgemein, Spieltage).empty());
                     }
                 }
