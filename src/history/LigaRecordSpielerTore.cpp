@@ -107,8 +107,7 @@ void LigaRecordSpielerTore::BerechneStatistik() {
     kopf_ = LigaControl.LigaName.q();
     // The records of the rows, as stored, are ranked where they lie in the file, by their keys and
     // stored surnames (the first eight bytes taken as the records pass, one after the other); each
-    // row is then built once, in its place. The player file first: the directory it opens serves
-    // the season search, which would otherwise look at it once more along its path.
+    // row is then built once, in its place.
     const SpielerDateiGanz ganz = LeseSpielerDateiWieGespeichert();
     const std::string neueste = NeuesteKaderSaison();
     std::vector<const TSpieler*> saetze;
