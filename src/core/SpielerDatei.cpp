@@ -12,8 +12,10 @@
 
 #include "core/Bytes.h"
 #include "core/Dateinamen.h"
+#include "core/Dateipuffer.h"
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/PersonenDatei.h"
+#include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "core/TLigaControl.h"
 #include "core/TSpieler.h"
@@ -282,11 +284,26 @@ SpielerDateiGanz LeseSpielerDateiGanz() {
     return ganz;
 }
 
+namespace {
+
+// The player file, to be read whole, in the linked leagues' directory: opened by its name as
+// spelled where it lies so (what the look-up would find), with no look at the directory;
+// otherwise as RecordDatei::lesenIn finds it. A file a Dateipuffer holds is read from there.
+std::optional<RecordDatei> oeffneSpielerDateiGanz() {
+    const QString& verzeichnis = LigaControl.StammPfad;
+    const QString name = Stammdateiname("Spieler", LigaControl.StammExt.sv());
+    if (!verzeichnis.isEmpty() && pfad::istEinfacherName(name) && !Dateipuffer::gehalten(verzeichnis, name)) {
+        RecordDatei datei(pfad::verbindeName(verzeichnis, name), sizeof(TSpieler), RecordDatei::Modus::LesenFallsDa);
+        if (datei.vorhanden()) return datei;
+    }
+    return RecordDatei::lesenIn(verzeichnis, name, sizeof(TSpieler));
+}
+
+}  // namespace
+
 SpielerDateiGanz LeseSpielerDateiWieGespeichert() {
     SpielerDateiGanz ganz;
-    // Opened by its name in the linked leagues' directory: the name as spelled costs no look-up.
-    std::optional<RecordDatei> gefunden = RecordDatei::lesenIn(
-        LigaControl.StammPfad, Stammdateiname("Spieler", LigaControl.StammExt.sv()), sizeof(TSpieler));
+    std::optional<RecordDatei> gefunden = oeffneSpielerDateiGanz();
     if (!gefunden || !gefunden->vorhanden()) return ganz;
     RecordDatei& datei = *gefunden;
     // Numbers are 16 bits: places beyond the last number carry none.

@@ -48,6 +48,51 @@ std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint1
 
 namespace {
 
+// Groups of rows equal in key and surname up to this size are followed step by step, each
+// step looking at the places of its group's rows left; larger ones through their ranks.
+constexpr std::size_t KleineGruppe = 32;
+
+// The order the selection sort leaves the rows in, given them sorted (`sortiert`: each row's
+// index as `zeile`, equal rows side by side, a row equal to the one before it where `vor` does
+// not put that one first) and their groups of equal rows no larger than KleineGruppe. The exchanges are
+// followed on the rows' places: each step takes the row of the next place in sorted order, of a
+// group the one now lying first, and moves the row it displaces to where the taken one lay.
+template <typename Name, typename Vor>
+std::vector<std::size_t> kleineGruppenFolge(std::vector<Name>& sortiert, const Vor& vor) {
+    const std::size_t anzahl = sortiert.size();
+    std::vector<std::uint32_t> amPlatz(anzahl);   // the row lying at a place
+    std::vector<std::uint32_t> platzVon(anzahl);  // the place a row lies at
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        amPlatz[k] = static_cast<std::uint32_t>(k);
+        platzVon[k] = static_cast<std::uint32_t>(k);
+    }
+    std::vector<std::size_t> folge(anzahl);
+    for (std::size_t anfang = 0; anfang < anzahl;) {
+        std::size_t ende = anfang + 1;
+        while (ende < anzahl && sortiert[ende].wert == sortiert[anfang].wert && !vor(sortiert[ende - 1], sortiert[ende])) {
+            ++ende;
+        }
+        for (std::size_t platz = anfang; platz < ende; ++platz) {
+            // Of the equal rows left, the selection sort takes the one lying first.
+            std::size_t erster = platz;
+            for (std::size_t k = platz + 1; k < ende; ++k) {
+                if (platzVon[sortiert[k].zeile] < platzVon[sortiert[erster].zeile]) erster = k;
+            }
+            std::swap(sortiert[platz], sortiert[erster]);
+            const std::uint32_t zeile = sortiert[platz].zeile;
+            const std::uint32_t von = platzVon[zeile];
+            if (von != platz) {
+                const std::uint32_t verdraengt = amPlatz[platz];
+                amPlatz[von] = verdraengt;
+                platzVon[verdraengt] = von;
+            }
+            folge[platz] = zeile;
+        }
+        anfang = ende;
+    }
+    return folge;
+}
+
 // AllzeitFolge with the first eight bytes of row k's surname as a number given by `praefix(k)`.
 template <typename Praefix>
 std::vector<std::size_t> allzeitFolge(std::span<const std::uint16_t> schluessel,
@@ -95,6 +140,7 @@ std::vector<std::size_t> allzeitFolge(std::span<const std::uint16_t> schluessel,
         return nachnamen[a.zeile] < nachnamen[b.zeile];
     };
     bool gleiche = false;
+    std::size_t groessteGruppe = 1;  // the most rows equal in key and surname, once `gleiche`
     for (std::size_t anfang = 0; anfang < anzahl;) {
         const std::uint16_t wert = nachSchluessel[anfang].wert;
         std::size_t ende = anfang + 1;
@@ -111,7 +157,11 @@ std::vector<std::size_t> allzeitFolge(std::span<const std::uint16_t> schluessel,
             } else {
                 std::sort(lauf.begin(), lauf.end(), vor);
             }
-            for (std::size_t i = 1; i < lauf.size() && !gleiche; ++i) gleiche = !vor(lauf[i - 1], lauf[i]);
+            for (std::size_t i = 1, gruppe = 1; i < lauf.size(); ++i) {
+                gruppe = vor(lauf[i - 1], lauf[i]) ? 1 : gruppe + 1;
+                if (gruppe > 1) gleiche = true;
+                groessteGruppe = std::max(groessteGruppe, gruppe);
+            }
         }
         anfang = ende;
     }
@@ -120,6 +170,7 @@ std::vector<std::size_t> allzeitFolge(std::span<const std::uint16_t> schluessel,
         for (std::size_t i = 0; i < anzahl; ++i) folge[i] = nachSchluessel[i].zeile;
         return folge;
     }
+    if (groessteGruppe <= KleineGruppe) return kleineGruppenFolge(nachSchluessel, vor);
     // Equal rows share a rank, and the exchanges are followed on the ranks.
     std::vector<std::size_t>& rang = folge;
     std::size_t raenge = 0;

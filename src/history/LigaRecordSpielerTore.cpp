@@ -1,6 +1,8 @@
 #include "history/LigaRecordSpielerTore.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string_view>
 
 #include "core/PersonenDateiDurchlauf.h"
@@ -34,9 +36,44 @@ namespace {
 
 // A text of blanks (or control characters) only: the player file's readers take such a first
 // name or birth date as empty.
-bool nurLeerzeichen(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+inline bool nurLeerzeichen(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) > ' ') return false;
+    }
+    return true;
 }
+
+// IstAktiv(saison.sv(), neueste) for the last seasons of many records, each compared as one
+// word: the field's length (a damaged one read as the capacity, as sv() reads it) and as many
+// characters as the newest season has.
+class AktivPruefung {
+public:
+    explicit AktivPruefung(std::string_view neueste) {
+        moeglich_ = !neueste.empty() && neueste.size() <= 7;
+        if (!moeglich_) return;
+        laenge_ = neueste.size();
+        PString<7> ziel{};
+        ziel.set(neueste);
+        std::memcpy(&zeichen_, ziel.zeichen, sizeof zeichen_);
+        std::array<unsigned char, 7> maske{};
+        for (std::size_t i = 0; i < laenge_; ++i) maske[i] = 0xFF;
+        std::memcpy(&maske_, maske.data(), sizeof maske);
+        zeichen_ &= maske_;
+    }
+
+    bool operator()(const PString<7>& saison) const {
+        if (!moeglich_ || saison.size() != laenge_) return false;
+        std::uint64_t zeichen = 0;
+        std::memcpy(&zeichen, saison.zeichen, sizeof saison.zeichen);
+        return (zeichen & maske_) == zeichen_;
+    }
+
+private:
+    bool moeglich_ = false;
+    std::size_t laenge_ = 0;
+    std::uint64_t zeichen_ = 0;  // the newest season's characters, the bytes beyond them 0
+    std::uint64_t maske_ = 0;    // 0xFF over its characters
+};
 
 // Writes into `z`, a fresh row, the player of the record `s` as ListenSpieler gives him (no
 // artist name; a blank first name or birth date emptied as the player file's readers give them)
@@ -70,8 +107,7 @@ void LigaRecordSpielerTore::BerechneStatistik() {
     kopf_ = LigaControl.LigaName.q();
     // The records of the rows, as stored, are ranked where they lie in the file, by their keys and
     // stored surnames (the first eight bytes taken as the records pass, one after the other); each
-    // row is then built once, in its place. The player file first: the directory it opens serves
-    // the season search, which would otherwise look at it once more along its path.
+    // row is then built once, in its place.
     const SpielerDateiGanz ganz = LeseSpielerDateiWieGespeichert();
     const std::string neueste = NeuesteKaderSaison();
     std::vector<const TSpieler*> saetze;
@@ -94,10 +130,15 @@ void LigaRecordSpielerTore::BerechneStatistik() {
         praefixe.push_back(NamensPraefix(s.Nachname));
     }
     const std::vector<std::size_t> folge = AllzeitFolge(werte, nachnamen, praefixe);
+    // The rows are written with the records taken in file order, each into its place: the
+    // records are read one after the other as they lie, only the rows are written out of order.
+    const AktivPruefung aktiv(neueste);
+    std::vector<std::uint32_t> platz(folge.size());
+    for (std::size_t k = 0; k < folge.size(); ++k) platz[folge[k]] = static_cast<std::uint32_t>(k);
     zeilen_.resize(folge.size());
-    for (std::size_t k = 0; k < folge.size(); ++k) {
-        const TSpieler& s = *saetze[folge[k]];
-        fuelleRekordZeile(zeilen_[k], s, IstAktiv(s.LetzteSaison.sv(), neueste));
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        const TSpieler& s = *saetze[i];
+        fuelleRekordZeile(zeilen_[platz[i]], s, aktiv(s.LetzteSaison));
     }
 }
 

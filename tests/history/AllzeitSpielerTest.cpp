@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <random>
@@ -221,6 +222,30 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortAmongManyDistinctSurnames) {
         const Rangfolgen e = rangfolgen(einzeln);
         EXPECT_EQ(e.allzeit, e.auswahl) << spanne << " key values, distinct surnames";
         EXPECT_EQ(e.mitPraefixen, e.auswahl) << spanne << " key values, distinct surnames";
+    }
+}
+
+// Groups of rows equal in key and surname of every size from two to well beyond thirty, among
+// rows of other keys and surnames and beside a second group of the same key: each group's rows
+// take the places the selection sort's exchanges give them, whatever the largest group.
+TEST(AllzeitSpieler, RanksEqualRowsAsTheSelectionSortWhateverTheSizeOfTheirGroups) {
+    const std::array namen{std::string_view("Meier"), std::string_view("Maier"), std::string_view("Meierhofer"),
+                           std::string_view("Schulz")};
+    std::mt19937 zufall(7400);
+    for (const std::size_t gruppe : std::array<std::size_t, 7>{2, 3, 16, 31, 32, 33, 90}) {
+        std::vector<Rangzeile> zeilen;
+        // The group's rows (key 7, "Meier") and a smaller one (key 7, "Meierhofer") spread among
+        // rows of other keys and names.
+        for (std::size_t k = 0; k < gruppe; ++k) zeilen.push_back({7, namen[0], 0});
+        for (std::size_t k = 0; k < gruppe / 2 + 1; ++k) zeilen.push_back({7, namen[2], 0});
+        for (std::size_t k = 0; k < 3 * gruppe + 10; ++k) {
+            zeilen.push_back({static_cast<std::uint16_t>(zufall() % 12), namen[1 + zufall() % 3], 0});
+        }
+        std::shuffle(zeilen.begin(), zeilen.end(), zufall);
+        for (std::size_t k = 0; k < zeilen.size(); ++k) zeilen[k].platz = k;
+        const Rangfolgen f = rangfolgen(zeilen);
+        EXPECT_EQ(f.allzeit, f.auswahl) << "groups of " << gruppe;
+        EXPECT_EQ(f.mitPraefixen, f.auswahl) << "groups of " << gruppe;
     }
 }
 

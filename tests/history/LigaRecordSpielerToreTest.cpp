@@ -4,6 +4,7 @@
 // printout per list.
 
 #include <QFile>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <gtest/gtest.h>
@@ -200,6 +201,44 @@ TEST_F(LigaRecordSpielerToreTest, ThePrintedNoteStandsOnlyOnPagesWithAnActivePla
     EXPECT_TRUE(zeilen[69].startsWith("  50. S150 **"));
     EXPECT_TRUE(zeilen[119].startsWith("** Spieler ist noch aktiv"));
     EXPECT_TRUE(zeilen[121].endsWith("Seite 2\r"));
+}
+
+// A player is active when his last season, as the record's text gives it, equals the newest
+// squad season (2002/03) as a whole: neither a shorter season nor bytes stored beyond the text
+// count; a damaged length byte reads the whole field.
+TEST_F(LigaRecordSpielerToreTest, TheActiveMarkComparesTheLastSeasonAsAWholeText) {
+    struct Fall {
+        const char* saison;
+        int laenge;      // the stored length byte; -1 as the text gives it
+        const char* dahinter;  // bytes stored after the text in the field
+        int aktiv;
+    };
+    const std::array faelle{
+        Fall{"2002/03", -1, "", 1},  Fall{"2002/0", -1, "3", 0}, Fall{"2002", -1, "/03", 0},
+        Fall{"2002/03", 200, "", 1}, Fall{"2002/03", 0, "", 0},  Fall{"2002/04", -1, "", 0},
+        Fall{"2002/03", 6, "", 0},   Fall{"", -1, "2002/03", 0},
+    };
+    std::vector<fixtur::Spieler> spieler;
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        spieler.push_back({.nachname = "Spieler", .vorname = "Jan", .letzteSaison = faelle[i].saison,
+                           .spiele = static_cast<std::uint16_t>(100 - i)});
+    }
+    schreibeSpieler(spieler);
+    const QString pfad = liga.datenPfad + QStringLiteral("Spieler.") + QString::fromStdString(liga.ligaExt);
+    QByteArray bytes = leseDateiBytes(pfad);
+    constexpr std::size_t LetzteSaison = 158;  // the field's length byte; its characters follow
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        char* feld = bytes.data() + i * sizeof(TSpieler) + LetzteSaison;
+        const std::size_t text = std::strlen(faelle[i].saison);
+        std::memcpy(feld + 1 + text, faelle[i].dahinter, std::strlen(faelle[i].dahinter));
+        if (faelle[i].laenge >= 0) feld[0] = static_cast<char>(faelle[i].laenge);
+    }
+    schreibeDateiBytes(pfad, bytes);
+    const LigaRecordSpielerTore r = rechne(RekordModus::Spiele);
+    ASSERT_EQ(r.Zeilen().size(), faelle.size());
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        EXPECT_EQ(r.Zeilen()[i].Aktiv, faelle[i].aktiv) << "row " << i + 1 << ": " << faelle[i].saison;
+    }
 }
 
 }  // namespace
