@@ -259,12 +259,24 @@ private:
 // date's bytes in one more, zeros after them.
 class Terminliste {
 public:
-    // False when the term was listed before; otherwise lists it.
-    bool neu(std::uint32_t person, std::string_view beginn, std::string_view ende) {
+    struct Eintrag {
+        std::uint64_t kopf;
+        std::uint64_t beginn;
+        std::uint64_t ende;
+        friend bool operator==(const Eintrag&, const Eintrag&) = default;
+    };
+
+    // The term of coach `person` from `beginn` to `ende` (each at most eight bytes) as listed.
+    static Eintrag eintrag(std::uint32_t person, std::string_view beginn, std::string_view ende) {
         Eintrag e{};
         e.kopf = Belegt | (std::uint64_t{person} << 16) | (std::uint64_t{beginn.size()} << 8) | ende.size();
         std::memcpy(&e.beginn, beginn.data(), beginn.size());
         std::memcpy(&e.ende, ende.data(), ende.size());
+        return e;
+    }
+
+    // False when the term was listed before; otherwise lists it.
+    bool neu(const Eintrag& e) {
         if (2 * (anzahl_ + 1) > plaetze_.size()) wachse(std::max<std::size_t>(64, 4 * anzahl_));
         const std::size_t maske = plaetze_.size() - 1;
         for (std::size_t p = streue(e) & maske;; p = (p + 1) & maske) {
@@ -278,19 +290,10 @@ public:
         }
     }
 
-    void reserve(std::size_t n) {
-        if (2 * n > plaetze_.size()) wachse(2 * n);
-    }
-
 private:
     // The word with the coach's number and the lengths has its highest bit set: a place whose
     // word is 0 is free.
     static constexpr std::uint64_t Belegt = std::uint64_t{1} << 63;
-    struct Eintrag {
-        std::uint64_t kopf;
-        std::uint64_t beginn;
-        std::uint64_t ende;
-    };
 
     static std::size_t streue(const Eintrag& e) {
         std::uint64_t h = e.kopf * 0x9E3779B97F4A7C15ull;
@@ -322,6 +325,9 @@ private:
 // numbered once per coach, and a term is looked up by that number and its two dates. Terms
 // with a zero byte in a text (only ever alike among themselves) or a date longer than eight
 // bytes are looked up by the joined texts.
+// Most coaches are met once: the terms of a coach met for the first time can only repeat one
+// another, so they are compared among themselves and kept aside; they go into the table of terms
+// only when the coach is met again.
 class BekannteAmtszeiten {
 public:
     // The coach whose terms `neu` takes next.
@@ -329,7 +335,16 @@ public:
         person_ = {nachname, vorname, geburtsdatum};
         mitNull_ = mitNull(nachname) || mitNull(vorname) || mitNull(geburtsdatum);
         if (mitNull_) return;
-        nummer_ = personen_.eintrage(Schluesseltabelle::verbunden({nachname, vorname, geburtsdatum})).first;
+        const auto [nummer, neu] = personen_.eintrage(Schluesseltabelle::verbunden({nachname, vorname, geburtsdatum}));
+        nummer_ = nummer;
+        erstmals_ = neu;
+        if (neu) {
+            beiseite_.push_back({static_cast<std::uint32_t>(ersteTerme_.size()), 0});
+            return;
+        }
+        Beiseite& b = beiseite_[nummer];
+        for (std::uint32_t k = b.anfang; k < b.anfang + b.anzahl; ++k) stationen_.neu(ersteTerme_[k]);
+        b.anzahl = 0;
     }
 
     // False when the chosen coach's term was listed before; otherwise lists it.
@@ -338,23 +353,41 @@ public:
             return texte_.eintrage(Schluesseltabelle::verbunden({person_[0], person_[1], person_[2], beginn, ende}))
                 .second;
         }
-        return stationen_.neu(nummer_, beginn, ende);
+        const Terminliste::Eintrag e = Terminliste::eintrag(nummer_, beginn, ende);
+        if (!erstmals_) return stationen_.neu(e);
+        // The coach's terms kept aside lie last in ersteTerme_.
+        Beiseite& b = beiseite_[nummer_];
+        const auto anfang = ersteTerme_.begin() + b.anfang;
+        if (std::find(anfang, ersteTerme_.end(), e) != ersteTerme_.end()) return false;
+        ersteTerme_.push_back(e);
+        ++b.anzahl;
+        return true;
     }
 
-    // Room for `weiterePersonen` more coaches and `terme` terms in all, so that neither table
-    // grows on the way.
+    // Room for `weiterePersonen` more coaches and `terme` terms in all, so that the coaches' table
+    // and the terms kept aside grow seldom on the way.
     void reserve(std::size_t weiterePersonen, std::size_t terme) {
         personen_.reserve(personen_.anzahl() + weiterePersonen);
-        stationen_.reserve(terme);
+        platzFuer(beiseite_, personen_.anzahl() + weiterePersonen);
+        platzFuer(ersteTerme_, terme);
     }
 
 private:
     static bool mitNull(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
+    // The terms of a coach met once, kept aside: ersteTerme_[anfang, anfang + anzahl).
+    struct Beiseite {
+        std::uint32_t anfang;
+        std::uint32_t anzahl;
+    };
+
     std::array<std::string_view, 3> person_;
     bool mitNull_ = false;
+    bool erstmals_ = false;  // the chosen coach is met for the first time
     std::uint32_t nummer_ = 0;
     Schluesseltabelle personen_;
+    std::vector<Beiseite> beiseite_;  // by coach number
+    std::vector<Terminliste::Eintrag> ersteTerme_;
     Terminliste stationen_;
     Schluesseltabelle texte_;
 };
@@ -445,22 +478,13 @@ std::uint64_t blankGefuellt(const char* bytes, std::size_t gueltig) {
 }
 
 // Puts the elements of `liste` in the order `folge` names (place k takes the element that was at
-// folge[k]), moving each once along the cycles of the order.
+// folge[k]): copied once into a new list in that order.
 template <typename T>
 void ordneUm(std::vector<T>& liste, const std::vector<std::size_t>& folge) {
-    std::vector<char> fertig(liste.size(), 0);
-    for (std::size_t start = 0; start < liste.size(); ++start) {
-        if (fertig[start] || folge[start] == start) continue;
-        T halter = std::move(liste[start]);
-        std::size_t k = start;
-        while (folge[k] != start) {
-            liste[k] = std::move(liste[folge[k]]);
-            fertig[k] = 1;
-            k = folge[k];
-        }
-        liste[k] = std::move(halter);
-        fertig[k] = 1;
-    }
+    std::vector<T> geordnet;
+    geordnet.reserve(liste.size());
+    for (const std::size_t k : folge) geordnet.push_back(std::move(liste[k]));
+    liste.swap(geordnet);
 }
 
 // The order in which the program's selection sort (each place takes the first of the least
