@@ -408,19 +408,24 @@ void sortiereNachSchluessel(std::span<Paar> liste, std::vector<Paar>& hilfe) {
         }
         return;
     }
-    std::array<std::array<std::uint32_t, 256>, 8> zaehler{};
+    // The bits some keys differ in: a byte without any is alike in every key.
+    std::uint64_t oder = 0;
+    std::uint64_t und = ~std::uint64_t{0};
     for (const Paar& p : liste) {
-        for (std::size_t b = 0; b < 8; ++b) ++zaehler[b][(p.first >> (8 * b)) & 0xFF];
+        oder |= p.first;
+        und &= p.first;
     }
+    const std::uint64_t verschieden = oder ^ und;
     if (hilfe.size() < liste.size()) hilfe.resize(liste.size());
     std::span<Paar> von = liste;
     std::span<Paar> nach(hilfe.data(), liste.size());
-    for (std::size_t b = 0; b < 8; ++b) {
-        std::array<std::uint32_t, 256>& z = zaehler[b];
-        if (z[(von.front().first >> (8 * b)) & 0xFF] == von.size()) continue;
+    for (unsigned verschiebung = 0; verschiebung < 64; verschiebung += 8) {
+        if (((verschieden >> verschiebung) & 0xFF) == 0) continue;
+        std::array<std::uint32_t, 256> z{};
+        for (const Paar& p : von) ++z[(p.first >> verschiebung) & 0xFF];
         std::uint32_t summe = 0;
         for (std::uint32_t& n : z) summe += std::exchange(n, summe);
-        for (const Paar& p : von) nach[z[(p.first >> (8 * b)) & 0xFF]++] = p;
+        for (const Paar& p : von) nach[z[(p.first >> verschiebung) & 0xFF]++] = p;
         std::swap(von, nach);
     }
     if (von.data() != liste.data()) std::copy(von.begin(), von.end(), liste.begin());
