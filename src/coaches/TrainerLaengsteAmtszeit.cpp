@@ -102,8 +102,9 @@ struct Trainerdatei {
     std::vector<Stationsplatz> stationen;
 };
 
-// Records read at a time: the piece of the file in memory stays small and is used again.
-constexpr qint64 Stueck = 256;
+// Records read at a time: the piece of the file in memory is used again, and a coach file of
+// up to 512 records (600 KB) is read with one call.
+constexpr qint64 Stueck = 512;
 
 // The memory records are read into: grown when a file needs more of it, never cleared.
 class Satzpuffer {
