@@ -25,6 +25,7 @@
 #include "core/Cp1252.h"
 #include "core/Dateinamen.h"
 #include "core/DatumRoutinen.h"
+#include "core/IoFehler.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
@@ -101,8 +102,9 @@ struct Trainerdatei {
     std::vector<Stationsplatz> stationen;
 };
 
-// Records read at a time: the piece of the file in memory stays small and is used again.
-constexpr qint64 Stueck = 256;
+// Records read at a time: the piece of the file in memory is used again, and a coach file of
+// up to 512 records (600 KB) is read with one call.
+constexpr qint64 Stueck = 512;
 
 // The memory records are read into: grown when a file needs more of it, never cleared.
 class Satzpuffer {
@@ -258,12 +260,24 @@ private:
 // date's bytes in one more, zeros after them.
 class Terminliste {
 public:
-    // False when the term was listed before; otherwise lists it.
-    bool neu(std::uint32_t person, std::string_view beginn, std::string_view ende) {
+    struct Eintrag {
+        std::uint64_t kopf;
+        std::uint64_t beginn;
+        std::uint64_t ende;
+        friend bool operator==(const Eintrag&, const Eintrag&) = default;
+    };
+
+    // The term of coach `person` from `beginn` to `ende` (each at most eight bytes) as listed.
+    static Eintrag eintrag(std::uint32_t person, std::string_view beginn, std::string_view ende) {
         Eintrag e{};
         e.kopf = Belegt | (std::uint64_t{person} << 16) | (std::uint64_t{beginn.size()} << 8) | ende.size();
         std::memcpy(&e.beginn, beginn.data(), beginn.size());
         std::memcpy(&e.ende, ende.data(), ende.size());
+        return e;
+    }
+
+    // False when the term was listed before; otherwise lists it.
+    bool neu(const Eintrag& e) {
         if (2 * (anzahl_ + 1) > plaetze_.size()) wachse(std::max<std::size_t>(64, 4 * anzahl_));
         const std::size_t maske = plaetze_.size() - 1;
         for (std::size_t p = streue(e) & maske;; p = (p + 1) & maske) {
@@ -277,19 +291,10 @@ public:
         }
     }
 
-    void reserve(std::size_t n) {
-        if (2 * n > plaetze_.size()) wachse(2 * n);
-    }
-
 private:
     // The word with the coach's number and the lengths has its highest bit set: a place whose
     // word is 0 is free.
     static constexpr std::uint64_t Belegt = std::uint64_t{1} << 63;
-    struct Eintrag {
-        std::uint64_t kopf;
-        std::uint64_t beginn;
-        std::uint64_t ende;
-    };
 
     static std::size_t streue(const Eintrag& e) {
         std::uint64_t h = e.kopf * 0x9E3779B97F4A7C15ull;
@@ -321,6 +326,9 @@ private:
 // numbered once per coach, and a term is looked up by that number and its two dates. Terms
 // with a zero byte in a text (only ever alike among themselves) or a date longer than eight
 // bytes are looked up by the joined texts.
+// Most coaches are met once: the terms of a coach met for the first time can only repeat one
+// another, so they are compared among themselves and kept aside; they go into the table of terms
+// only when the coach is met again.
 class BekannteAmtszeiten {
 public:
     // The coach whose terms `neu` takes next.
@@ -328,7 +336,16 @@ public:
         person_ = {nachname, vorname, geburtsdatum};
         mitNull_ = mitNull(nachname) || mitNull(vorname) || mitNull(geburtsdatum);
         if (mitNull_) return;
-        nummer_ = personen_.eintrage(Schluesseltabelle::verbunden({nachname, vorname, geburtsdatum})).first;
+        const auto [nummer, neu] = personen_.eintrage(Schluesseltabelle::verbunden({nachname, vorname, geburtsdatum}));
+        nummer_ = nummer;
+        erstmals_ = neu;
+        if (neu) {
+            beiseite_.push_back({static_cast<std::uint32_t>(ersteTerme_.size()), 0});
+            return;
+        }
+        Beiseite& b = beiseite_[nummer];
+        for (std::uint32_t k = b.anfang; k < b.anfang + b.anzahl; ++k) stationen_.neu(ersteTerme_[k]);
+        b.anzahl = 0;
     }
 
     // False when the chosen coach's term was listed before; otherwise lists it.
@@ -337,23 +354,41 @@ public:
             return texte_.eintrage(Schluesseltabelle::verbunden({person_[0], person_[1], person_[2], beginn, ende}))
                 .second;
         }
-        return stationen_.neu(nummer_, beginn, ende);
+        const Terminliste::Eintrag e = Terminliste::eintrag(nummer_, beginn, ende);
+        if (!erstmals_) return stationen_.neu(e);
+        // The coach's terms kept aside lie last in ersteTerme_.
+        Beiseite& b = beiseite_[nummer_];
+        const auto anfang = ersteTerme_.begin() + b.anfang;
+        if (std::find(anfang, ersteTerme_.end(), e) != ersteTerme_.end()) return false;
+        ersteTerme_.push_back(e);
+        ++b.anzahl;
+        return true;
     }
 
-    // Room for `weiterePersonen` more coaches and `terme` terms in all, so that neither table
-    // grows on the way.
+    // Room for `weiterePersonen` more coaches and `terme` terms in all, so that the coaches' table
+    // and the terms kept aside grow seldom on the way.
     void reserve(std::size_t weiterePersonen, std::size_t terme) {
         personen_.reserve(personen_.anzahl() + weiterePersonen);
-        stationen_.reserve(terme);
+        platzFuer(beiseite_, personen_.anzahl() + weiterePersonen);
+        platzFuer(ersteTerme_, terme);
     }
 
 private:
     static bool mitNull(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
+    // The terms of a coach met once, kept aside: ersteTerme_[anfang, anfang + anzahl).
+    struct Beiseite {
+        std::uint32_t anfang;
+        std::uint32_t anzahl;
+    };
+
     std::array<std::string_view, 3> person_;
     bool mitNull_ = false;
+    bool erstmals_ = false;  // the chosen coach is met for the first time
     std::uint32_t nummer_ = 0;
     Schluesseltabelle personen_;
+    std::vector<Beiseite> beiseite_;  // by coach number
+    std::vector<Terminliste::Eintrag> ersteTerme_;
     Terminliste stationen_;
     Schluesseltabelle texte_;
 };
@@ -374,19 +409,24 @@ void sortiereNachSchluessel(std::span<Paar> liste, std::vector<Paar>& hilfe) {
         }
         return;
     }
-    std::array<std::array<std::uint32_t, 256>, 8> zaehler{};
+    // The bits some keys differ in: a byte without any is alike in every key.
+    std::uint64_t oder = 0;
+    std::uint64_t und = ~std::uint64_t{0};
     for (const Paar& p : liste) {
-        for (std::size_t b = 0; b < 8; ++b) ++zaehler[b][(p.first >> (8 * b)) & 0xFF];
+        oder |= p.first;
+        und &= p.first;
     }
+    const std::uint64_t verschieden = oder ^ und;
     if (hilfe.size() < liste.size()) hilfe.resize(liste.size());
     std::span<Paar> von = liste;
     std::span<Paar> nach(hilfe.data(), liste.size());
-    for (std::size_t b = 0; b < 8; ++b) {
-        std::array<std::uint32_t, 256>& z = zaehler[b];
-        if (z[(von.front().first >> (8 * b)) & 0xFF] == von.size()) continue;
+    for (unsigned verschiebung = 0; verschiebung < 64; verschiebung += 8) {
+        if (((verschieden >> verschiebung) & 0xFF) == 0) continue;
+        std::array<std::uint32_t, 256> z{};
+        for (const Paar& p : von) ++z[(p.first >> verschiebung) & 0xFF];
         std::uint32_t summe = 0;
         for (std::uint32_t& n : z) summe += std::exchange(n, summe);
-        for (const Paar& p : von) nach[z[(p.first >> (8 * b)) & 0xFF]++] = p;
+        for (const Paar& p : von) nach[z[(p.first >> verschiebung) & 0xFF]++] = p;
         std::swap(von, nach);
     }
     if (von.data() != liste.data()) std::copy(von.begin(), von.end(), liste.begin());
@@ -444,22 +484,13 @@ std::uint64_t blankGefuellt(const char* bytes, std::size_t gueltig) {
 }
 
 // Puts the elements of `liste` in the order `folge` names (place k takes the element that was at
-// folge[k]), moving each once along the cycles of the order.
+// folge[k]): copied once into a new list in that order.
 template <typename T>
 void ordneUm(std::vector<T>& liste, const std::vector<std::size_t>& folge) {
-    std::vector<char> fertig(liste.size(), 0);
-    for (std::size_t start = 0; start < liste.size(); ++start) {
-        if (fertig[start] || folge[start] == start) continue;
-        T halter = std::move(liste[start]);
-        std::size_t k = start;
-        while (folge[k] != start) {
-            liste[k] = std::move(liste[folge[k]]);
-            fertig[k] = 1;
-            k = folge[k];
-        }
-        liste[k] = std::move(halter);
-        fertig[k] = 1;
-    }
+    std::vector<T> geordnet;
+    geordnet.reserve(liste.size());
+    for (const std::size_t k : folge) geordnet.push_back(std::move(liste[k]));
+    liste.swap(geordnet);
 }
 
 // The order in which the program's selection sort (each place takes the first of the least
@@ -572,14 +603,25 @@ void TrainerLaengsteAmtszeit::Ermittle() {
 }
 
 void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)>& fortschritt) {
+    gezeigtePlaetze_.clear();
+    gezeigt_.clear();
+    gezeigtGemacht_ = true;
+    eintraegeGueltig_ = false;
     personen_.clear();
     ligaNamen_.clear();
     vereinsNamen_.clear();
     terme_.clear();
-    gezeigt_.clear();
-    geaendert();
+    const int tiefe = LigaControlTiefe();
     KontextWache wache;
     const QString eigeneExt = LigaControl.StammExt.q();
+    // The club file the guard's reload reads back at the end (the open context's). A league whose
+    // clubs are in that file names them from the reloaded list, so that the file is read once;
+    // not when the context could not be pushed (nothing is reloaded then).
+    const bool neuGeladen = LigaControlTiefe() > tiefe;
+    const QString offenerStammPfad = LigaControl.StammPfad;
+    const std::string offeneStammExt(LigaControl.StammExt.sv());
+    // The terms whose clubs are named after the reload: their places and club numbers.
+    std::vector<std::pair<std::uint32_t, std::uint16_t>> nachDemNeuladen;
     // A term already listed, by surname, first name, birth date, start and end.
     BekannteAmtszeiten bekannt;
     // The clubs' names, each once over all leagues: the joining rule compares them.
@@ -590,95 +632,128 @@ void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)
     // A league's clubs by number, in vereinsNamen_, sized as its stations need.
     constexpr std::uint32_t Keiner = std::numeric_limits<std::uint32_t>::max();
     std::vector<std::uint32_t> vereine;
+    // Club `nummer` of the clubs in Mannschaften, by its name in vereinsNamen_, looked up once.
+    const auto verein = [&](std::uint16_t nummer) {
+        if (nummer >= vereine.size()) vereine.resize(nummer + 1u, Keiner);
+        std::uint32_t& v = vereine[nummer];
+        if (v == Keiner) {
+            QString name = VereinsName(nummer);
+            const auto [gleich, neu] =
+                vereinNachName.try_emplace(codes(name), static_cast<std::uint32_t>(vereinsNamen_.size()));
+            if (neu) vereinsNamen_.push_back(std::move(name));
+            v = gleich->second;
+        }
+        return v;
+    };
     const std::size_t anzahlLigen = LigenInListe();
-    for (std::size_t l = 1; l <= anzahlLigen; ++l) {
-        if (fortschritt) fortschritt(static_cast<int>(l), static_cast<int>(anzahlLigen));
-        const TLiga liga = LigaListe[l];
-        // One league is one operation of the file layer: each of its directories is looked at once.
-        const pfad::Vorgang vorgang;
-        // The coach file, the club file and the picture stores are those of the league chosen by
-        // this league's extension (the guard gives the open context back); its picture
-        // directories are never looked at here. When that league is this one, its data
-        // directory is the one just chosen.
-        const bool dieseLiga = ersteMitExt(l);
-        WaehleLigaNachExt(liga.LigaExt.sv(), LigaWahl::OhneBilder);
-        const QString verzeichnis = dieseLiga ? LigaControl.DatenPfad : datenPfad(liga);
-        const std::optional<QString> trainerdatei = trainerdateiIn(liga, verzeichnis);
-        if (!trainerdatei) continue;
-        // A league that is its own linked league reads the coach file it keeps: opening it tells
-        // whether it is a regular file (an error of the opening comes after the club file is
-        // read, as from opening it there). Another league reads that of its linked league when
-        // it keeps a coach file of its own.
-        const bool eigeneDatei = dieseLiga && LigaControl.StammExt.sv() == LigaControl.LigaExt.sv();
-        GeoeffneteTrainerdatei geoeffnet;
-        if (eigeneDatei) {
-            geoeffnet = oeffneFallsDatei(*trainerdatei);
-            if (!geoeffnet.datei && !geoeffnet.fehler) continue;
-        } else if (!pfad::istDatei(*trainerdatei)) {
-            continue;
-        }
-        ClearMannschaften();
-        LadeMannschaften();
-        if (geoeffnet.fehler) std::rethrow_exception(geoeffnet.fehler);
-        leseTrainerdatei(datei, puffer,
-                         eigeneDatei ? std::move(geoeffnet.datei)
-                                     : personendatei::oeffneZumLesen("Trainer", sizeof(TTrainer)));
-        if (!datei.trainer.empty()) TrainerBilderSetzen(std::span<TTrainerKurz>(datei.trainer));
-        const auto ligaNummer = static_cast<std::uint32_t>(ligaNamen_.size());
-        ligaNamen_.push_back(LigaControl.LigaName.q());
-        // The clubs of this league's file by number (Keiner: not looked up yet).
-        vereine.clear();
-        const std::uint8_t eigene = LigaControl.StammExt.q() == eigeneExt ? 1 : 0;
-        bekannt.reserve(datei.trainer.size(), terme_.size() + datei.stationen.size());
-        platzFuer(terme_, terme_.size() + datei.stationen.size());
-        platzFuer(personen_, personen_.size() + datei.trainer.size());
-        const std::vector<Stationsplatz>& plaetze = datei.stationen;
-        // Where the slots of the coach before ended: where the next coach's begin when the
-        // coaches lie in the order of their slots.
-        std::size_t weiter = 0;
-        for (const TTrainerKurz& t : datei.trainer) {
-            const std::uint16_t nummer = t.TrainerNummer;
-            std::size_t von = weiter;
-            const bool davor = von < plaetze.size() && plaetze[von].nummer < nummer;
-            const bool dahinter = von > 0 && plaetze[von - 1].nummer >= nummer;
-            if (davor || dahinter) {
-                von = static_cast<std::size_t>(
-                    std::lower_bound(plaetze.begin(), plaetze.end(), nummer, NachNummer{}) - plaetze.begin());
+    // Whether a league named its clubs after the reload: their file was not read on the way.
+    bool verschoben = false;
+    try {
+        for (std::size_t l = 1; l <= anzahlLigen; ++l) {
+            if (fortschritt) fortschritt(static_cast<int>(l), static_cast<int>(anzahlLigen));
+            const TLiga liga = LigaListe[l];
+            // One league is one operation of the file layer: each of its directories is looked at
+            // once.
+            const pfad::Vorgang vorgang;
+            // The coach file, the club file and the picture stores are those of the league chosen by
+            // this league's extension (the guard gives the open context back); its picture
+            // directories are never looked at here. When that league is this one, its data
+            // directory is the one just chosen.
+            const bool dieseLiga = ersteMitExt(l);
+            WaehleLigaNachExt(liga.LigaExt.sv(), LigaWahl::OhneBilder);
+            const QString verzeichnis = dieseLiga ? LigaControl.DatenPfad : datenPfad(liga);
+            const std::optional<QString> trainerdatei = trainerdateiIn(liga, verzeichnis);
+            if (!trainerdatei) continue;
+            // A league that is its own linked league reads the coach file it keeps: opening it tells
+            // whether it is a regular file (an error of the opening comes after the club file is
+            // read, as from opening it there). Another league reads that of its linked league when
+            // it keeps a coach file of its own.
+            const bool eigeneDatei = dieseLiga && LigaControl.StammExt.sv() == LigaControl.LigaExt.sv();
+            GeoeffneteTrainerdatei geoeffnet;
+            if (eigeneDatei) {
+                geoeffnet = oeffneFallsDatei(*trainerdatei);
+                if (!geoeffnet.datei && !geoeffnet.fehler) continue;
+            } else if (!pfad::istDatei(*trainerdatei)) {
+                continue;
             }
-            std::size_t bis = von;
-            while (bis < plaetze.size() && plaetze[bis].nummer == nummer) ++bis;
-            weiter = bis;
-            if (von == bis) continue;
-            bekannt.waehle(t.Nachname.sv(), t.Vorname.sv(), t.Geburtsdatum.sv());
-            // The coach, listed with his first term.
-            std::optional<std::uint32_t> person;
-            for (std::size_t s = von; s != bis; ++s) {
-                const TTrainerStation& st = plaetze[s].station;
-                if (!bekannt.neu(st.Beginn.sv(), st.Ende.sv())) continue;
-                if (!person) {
-                    person = static_cast<std::uint32_t>(personen_.size());
-                    personen_.push_back({t, ligaNummer});
+            // The clubs of the league: its club file found in the listing this operation checked and
+            // opened along its path (no other file of its directory is opened here), unless the
+            // reload reads that file anyway.
+            const bool vereineNachDemNeuladen = neuGeladen && LigaControl.StammPfad == offenerStammPfad &&
+                                                LigaControl.StammExt.sv() == offeneStammExt;
+            verschoben = verschoben || vereineNachDemNeuladen;
+            ClearMannschaften();
+            if (!vereineNachDemNeuladen) {
+                const std::optional<QString> vereinsdatei =
+                    dateiImVerzeichnis(LigaControl.StammPfad, Stammdateiname("Mannschaft", LigaControl.StammExt.sv()));
+                if (vereinsdatei) LadeMannschaftenAus(*vereinsdatei, Mannschaften);
+            }
+            if (geoeffnet.fehler) std::rethrow_exception(geoeffnet.fehler);
+            leseTrainerdatei(datei, puffer,
+                             eigeneDatei ? std::move(geoeffnet.datei)
+                                         : personendatei::oeffneZumLesen("Trainer", sizeof(TTrainer)));
+            if (!datei.trainer.empty()) TrainerBilderSetzen(std::span<TTrainerKurz>(datei.trainer));
+            const auto ligaNummer = static_cast<std::uint32_t>(ligaNamen_.size());
+            ligaNamen_.push_back(LigaControl.LigaName.q());
+            // The clubs of this league's file by number (Keiner: not looked up yet).
+            vereine.clear();
+            const std::uint8_t eigene = LigaControl.StammExt.q() == eigeneExt ? 1 : 0;
+            // Room made as if each league still to come held as many coaches and stations as this
+            // one, so that the tables are seldom made anew on the way.
+            const std::size_t bisZumEnde = anzahlLigen - l + 1;
+            bekannt.reserve(datei.trainer.size() * bisZumEnde, terme_.size() + datei.stationen.size() * bisZumEnde);
+            platzFuer(terme_, terme_.size() + datei.stationen.size() * bisZumEnde);
+            platzFuer(personen_, personen_.size() + datei.trainer.size() * bisZumEnde);
+            const std::vector<Stationsplatz>& plaetze = datei.stationen;
+            // Where the slots of the coach before ended: where the next coach's begin when the
+            // coaches lie in the order of their slots.
+            std::size_t weiter = 0;
+            for (const TTrainerKurz& t : datei.trainer) {
+                const std::uint16_t nummer = t.TrainerNummer;
+                std::size_t von = weiter;
+                const bool davor = von < plaetze.size() && plaetze[von].nummer < nummer;
+                const bool dahinter = von > 0 && plaetze[von - 1].nummer >= nummer;
+                if (davor || dahinter) {
+                    von = static_cast<std::size_t>(
+                        std::lower_bound(plaetze.begin(), plaetze.end(), nummer, NachNummer{}) - plaetze.begin());
                 }
-                if (st.VereinsNummer >= vereine.size()) vereine.resize(st.VereinsNummer + 1u, Keiner);
-                std::uint32_t& verein = vereine[st.VereinsNummer];
-                if (verein == Keiner) {
-                    QString name = VereinsName(st.VereinsNummer);
-                    const auto [gleich, neu] =
-                        vereinNachName.try_emplace(codes(name), static_cast<std::uint32_t>(vereinsNamen_.size()));
-                    if (neu) vereinsNamen_.push_back(std::move(name));
-                    verein = gleich->second;
+                std::size_t bis = von;
+                while (bis < plaetze.size() && plaetze[bis].nummer == nummer) ++bis;
+                weiter = bis;
+                if (von == bis) continue;
+                bekannt.waehle(t.Nachname.sv(), t.Vorname.sv(), t.Geburtsdatum.sv());
+                // The coach, listed with his first term.
+                std::optional<std::uint32_t> person;
+                for (std::size_t s = von; s != bis; ++s) {
+                    const TTrainerStation& st = plaetze[s].station;
+                    if (!bekannt.neu(st.Beginn.sv(), st.Ende.sv())) continue;
+                    if (!person) {
+                        person = static_cast<std::uint32_t>(personen_.size());
+                        personen_.push_back({t, ligaNummer});
+                    }
+                    if (vereineNachDemNeuladen) {
+                        nachDemNeuladen.emplace_back(static_cast<std::uint32_t>(terme_.size()), st.VereinsNummer);
+                    }
+                    Term& e = terme_.emplace_back();
+                    e.Person = *person;
+                    e.Verein = vereineNachDemNeuladen ? Keiner : verein(st.VereinsNummer);
+                    e.Beginn = st.Beginn;
+                    e.Ende = st.Ende;
+                    e.Funktion = st.Trainerfunktion;
+                    e.EigeneLiga = eigene;
                 }
-                Term& e = terme_.emplace_back();
-                e.Person = *person;
-                e.Verein = verein;
-                e.Beginn = st.Beginn;
-                e.Ende = st.Ende;
-                e.Funktion = st.Trainerfunktion;
-                e.EigeneLiga = eigene;
             }
         }
+    } catch (const IoFehler&) {
+        // The club file a league left to the reload would have been read before this error: an
+        // error of its own comes first.
+        if (verschoben) LadeMannschaftenVon(offenerStammPfad, offeneStammExt, Mannschaften);
+        throw;
     }
     wache.beende();
+    // Mannschaften now holds the open context's clubs again.
+    vereine.clear();
+    for (const auto& [platz, nummer] : nachDemNeuladen) terme_[platz].Verein = verein(nummer);
 }
 
 void TrainerLaengsteAmtszeit::SortiereNachName() {
@@ -880,26 +955,45 @@ const std::vector<TAmtszeitEintrag>& TrainerLaengsteAmtszeit::Amtszeiten() const
     return eintraege_;
 }
 
+void TrainerLaengsteAmtszeit::geaendert() {
+    Gezeigte();
+    eintraegeGueltig_ = false;
+}
+
 void TrainerLaengsteAmtszeit::WaehleAnzeige(int modus) {
     modus_ = modus;
+    gezeigtePlaetze_.clear();
     gezeigt_.clear();
-    for (const Term& t : terme_) {
-        if (static_cast<int>(gezeigt_.size()) >= HoechstensGezeigt) break;
+    constexpr auto hoechstens = static_cast<std::size_t>(HoechstensGezeigt);
+    for (std::size_t i = 0; i < terme_.size() && gezeigtePlaetze_.size() < hoechstens; ++i) {
+        const Term& t = terme_[i];
         if (t.Status != 'A' || (modus == 1 && t.EigeneLiga != 1)) continue;
-        gezeigt_.push_back(eintrag(t));
+        gezeigtePlaetze_.push_back(static_cast<std::uint32_t>(i));
     }
+    gezeigtGemacht_ = gezeigtePlaetze_.empty();
+}
+
+const std::vector<TAmtszeitEintrag>& TrainerLaengsteAmtszeit::Gezeigte() const {
+    if (!gezeigtGemacht_) {
+        gezeigt_.reserve(gezeigtePlaetze_.size());
+        for (const std::uint32_t i : gezeigtePlaetze_) gezeigt_.push_back(eintrag(terme_[i]));
+        gezeigtGemacht_ = true;
+    }
+    return gezeigt_;
 }
 
 TAmtszeitEintrag TrainerLaengsteAmtszeit::HoleZeile(int k) const {
-    if (k < 1 || k > static_cast<int>(gezeigt_.size())) return {};
-    return gezeigt_[static_cast<std::size_t>(k - 1)];
+    const std::vector<TAmtszeitEintrag>& gezeigt = Gezeigte();
+    if (k < 1 || k > static_cast<int>(gezeigt.size())) return {};
+    return gezeigt[static_cast<std::size_t>(k - 1)];
 }
 
 std::vector<QStringList> TrainerLaengsteAmtszeit::Zellen() const {
     std::vector<QStringList> zellen;
-    zellen.reserve(gezeigt_.size());
+    const std::vector<TAmtszeitEintrag>& gezeigt = Gezeigte();
+    zellen.reserve(gezeigt.size());
     int rang = 0;
-    for (const TAmtszeitEintrag& e : gezeigt_) {
+    for (const TAmtszeitEintrag& e : gezeigt) {
         ++rang;
         const QString nummer = QString::number(rang) + u'.';
         zellen.push_back({rang < 10 ? QStringLiteral("  ") + nummer : nummer, AmtszeitName(e), QString(), e.Verein,

@@ -16,6 +16,11 @@ int LadeMannschaften();
 // The same for "Mannschaft." + `ext` in `verzeichnis`, into a caller's list.
 int LadeMannschaftenVon(const QString& verzeichnis, std::string_view ext, TMannschaftsListe& liste);
 
+// The same for the club file at `pfad` (a path already found), opened along the whole path:
+// where a caller's operation looks at no other file of that directory, this spares opening the
+// directory. Nothing is read where no regular file lies.
+int LadeMannschaftenAus(const QString& pfad, TMannschaftsListe& liste);
+
 // Writes the clubs of Mannschaften whose name is not empty, in order, to the club file of the
 // current league (atomic replacement through "Mannschaft.TMP"). False, with nothing written,
 // when the directory does not exist. Throws IoFehler on an input/output error (old file intact).

@@ -33,6 +33,7 @@
 #include "core/SaisonOeffnen.h"
 #include "core/TLaenderClass.h"
 #include "core/TextExport.h"
+#include "core/VereinsLookups.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
 #include "support/Golden.h"
@@ -181,6 +182,26 @@ TEST_F(LaengsteAmtszeiten, TheFiftyLongestAndTheOpenLeaguesOwnTerms) {
     EXPECT_EQ(a.Gezeigte()[3].Dauer, (TAmtsdauer{0, 11, 29}));
     EXPECT_TRUE(a.Gezeigte()[4].Dauer.Leer()) << "terms without a length last";
     EXPECT_EQ(a.HoleZeile(7).Nachname, QString());
+}
+
+// The shown terms are those WaehleAnzeige chose, also when a later step reorders the terms
+// before they are asked for; choosing again follows the new order.
+TEST_F(LaengsteAmtszeiten, TheShownTermsAreThoseChosenThoughALaterStepReordersTheTerms) {
+    const TrainerLaengsteAmtszeit sofort = ermittelt();
+    const std::vector<TAmtszeitEintrag>& erwartet = sofort.Gezeigte();
+    TrainerLaengsteAmtszeit a = ermittelt();
+    a.SortiereNachName();
+    const auto felder = [](const TAmtszeitEintrag& e) {
+        return std::tie(e.Nachname, e.Beginn, e.Ende, e.Verein, e.LigaName, e.Dauer);
+    };
+    ASSERT_EQ(a.Gezeigte().size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) EXPECT_EQ(felder(a.Gezeigte()[i]), felder(erwartet[i])) << i;
+    a.WaehleAnzeige(0);
+    const auto erster = std::find_if(a.Amtszeiten().begin(), a.Amtszeiten().end(),
+                                     [](const TAmtszeitEintrag& e) { return e.Status == 'A'; });
+    ASSERT_NE(erster, a.Amtszeiten().end());
+    EXPECT_EQ(felder(a.Gezeigte().front()), felder(*erster));
+    EXPECT_NE(felder(a.Gezeigte().front()), felder(erwartet.front()));
 }
 
 // Sorts the collected terms by name, joins them, then checks that longest first leaves them in
@@ -541,6 +562,77 @@ TEST_F(VieleAmtszeiten, EveryTermOnceWhileTheListsGrow) {
         EXPECT_EQ(terme[platz].Nachname, QStringLiteral("Allenatore%1").arg(1000 + k));
         EXPECT_EQ(terme[platz + 1].Beginn, QStringLiteral("19960101"));
     }
+}
+
+// A coach's terms are compared among themselves while he is met for the first time, and with
+// every earlier one once he is met again. In the Bundesliga's file Huber with one station twice
+// and one more, then under another number with that one again and a new one; in Serie A's file
+// Huber with the dates of his third term (at another club) and a new one, and Rossi, met only
+// there, with one station twice and one ending a year later.
+class AmtszeitenWiederGetroffen : public HistorienLigen {
+protected:
+    void SetUp() override {
+        HistorienLigen::SetUp();
+        const auto huber = [](std::uint16_t satz, std::uint16_t nummer) {
+            return trainerSatz({.satz = satz,
+                                .nummer = nummer,
+                                .nachname = "Huber",
+                                .vorname = "Hans",
+                                .geburtsdatum = "01011950",
+                                .stationenSatz = static_cast<std::uint16_t>(satz + 1)});
+        };
+        trainerDatei("BL", "001",
+                     {huber(0, 1),
+                      stationenSatz(1, 1,
+                                    {{1, {.beginn = "19900101", .ende = "19911231", .verein = 300}},
+                                     {2, {.beginn = "19900101", .ende = "19911231", .verein = 300}},
+                                     {3, {.beginn = "19920101", .ende = "19931231", .verein = 301}}},
+                                    0),
+                      huber(2, 2),
+                      stationenSatz(3, 2,
+                                    {{1, {.beginn = "19920101", .ende = "19931231", .verein = 301}},
+                                     {2, {.beginn = "19940101", .ende = "19951231", .verein = 302}}},
+                                    0)});
+        trainerDatei("IT", "010",
+                     {huber(0, 1),
+                      stationenSatz(1, 1,
+                                    {{1, {.beginn = "19940101", .ende = "19951231", .verein = 500}},
+                                     {2, {.beginn = "19960101", .ende = "19971231", .verein = 500}}},
+                                    0),
+                      trainerSatz({.satz = 2, .nummer = 2, .nachname = "Rossi", .stationenSatz = 3}),
+                      stationenSatz(3, 2,
+                                    {{1, {.beginn = "19980101", .ende = "19991231", .verein = 501}},
+                                     {2, {.beginn = "19980101", .ende = "19991231", .verein = 501}},
+                                     {3, {.beginn = "19980101", .ende = "20001231", .verein = 501}}},
+                                    0)});
+        oeffneBundesliga();
+    }
+};
+
+TEST_F(AmtszeitenWiederGetroffen, EachTermOnceWhetherTheCoachIsMetForTheFirstTimeOrAgain) {
+    TrainerLaengsteAmtszeit a;
+    a.SetzeHeute(QDate(2010, 1, 1));
+    a.SammleStationen();
+    static constexpr std::array<std::array<std::string_view, 4>, 6> kErwartet{{
+        {"Huber", "19900101", "19911231", "FC Alpha"},
+        {"Huber", "19920101", "19931231", "SV Beta"},
+        {"Huber", "19940101", "19951231", "TSV Gamma"},
+        {"Huber", "19960101", "19971231", "AC Torino"},
+        {"Rossi", "19980101", "19991231", "US Lecce"},
+        {"Rossi", "19980101", "20001231", "US Lecce"},
+    }};
+    const std::vector<TAmtszeitEintrag>& terme = a.Amtszeiten();
+    ASSERT_EQ(terme.size(), kErwartet.size());
+    for (std::size_t i = 0; i < kErwartet.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [name, beginn, ende, verein] = kErwartet[i];
+        EXPECT_EQ(terme[i].Nachname, QLatin1String(name));
+        EXPECT_EQ(terme[i].Beginn, QLatin1String(beginn));
+        EXPECT_EQ(terme[i].Ende, QLatin1String(ende));
+        EXPECT_EQ(terme[i].Verein, QLatin1String(verein));
+    }
+    EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
+    EXPECT_EQ(VereinsName(300), QStringLiteral("FC Alpha")) << "the open league's clubs are back";
 }
 
 // A station's club is named by the club file of the league whose coach file holds it: a number
