@@ -54,7 +54,7 @@ public:
         laenge_ = neueste.size();
         PString<7> ziel{};
         ziel.set(neueste);
-        std::memcpy(&zeichen_, ziel.zeichen, sizeof zeichen_);
+        std::memcpy(&zeichen_, ziel.zeichen, sizeof ziel.zeichen);
         std::array<unsigned char, 7> maske{};
         for (std::size_t i = 0; i < laenge_; ++i) maske[i] = 0xFF;
         std::memcpy(&maske_, maske.data(), sizeof maske);
