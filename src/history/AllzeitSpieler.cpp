@@ -1,6 +1,7 @@
 #include "history/AllzeitSpieler.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/AuswahlsortierungNachRang.h"
 #include "core/BildLookups.h"
@@ -52,147 +53,198 @@ namespace {
 // step looking at the places of its group's rows left; larger ones through their ranks.
 constexpr std::size_t KleineGruppe = 32;
 
-// The order the selection sort leaves the rows in, given them sorted (`sortiert`: each row's
-// index as `zeile`, equal rows side by side, a row equal to the one before it where `vor` does
-// not put that one first) and their groups of equal rows no larger than KleineGruppe. The exchanges are
-// followed on the rows' places: each step takes the row of the next place in sorted order, of a
-// group the one now lying first, and moves the row it displaces to where the taken one lay.
-template <typename Name, typename Vor>
-std::vector<std::size_t> kleineGruppenFolge(std::vector<Name>& sortiert, const Vor& vor) {
+// An entry as it is ranked: its own place in the input (`zeile`) beside what ranks it.
+struct Rang {
+    std::uint64_t praefix;
+    std::uint32_t zeile;
+    std::uint16_t wert;
+    std::uint16_t laenge;  // AllzeitEintrag::laenge; GleichVorher once its run is sorted
+};
+
+// In Rang::laenge: the entry equals the one before it in key and surname.
+constexpr std::uint16_t GleichVorher = 0x8000;
+
+// The surname order of entries of one key, and their equality; the whole surnames are looked at
+// only where the first eight bytes and the lengths leave it open (both longer than eight). A
+// surname of up to eight bytes that shares its first eight bytes with a longer one is its
+// beginning, so sorts first by its length.
+template <typename Nachname>
+struct Namensordnung {
+    const Nachname& nachname;
+
+    bool vor(const Rang& a, const Rang& b) const {
+        if (a.praefix != b.praefix) return a.praefix < b.praefix;
+        if (a.laenge != AllzeitEintrag::Lang || b.laenge != AllzeitEintrag::Lang) return a.laenge < b.laenge;
+        return nachname(a.zeile) < nachname(b.zeile);
+    }
+    bool gleich(const Rang& a, const Rang& b) const {
+        const std::uint16_t laenge = a.laenge & ~GleichVorher;
+        return a.praefix == b.praefix && laenge == (b.laenge & ~GleichVorher) &&
+               (laenge != AllzeitEintrag::Lang || nachname(a.zeile) == nachname(b.zeile));
+    }
+};
+
+// A run of entries of one key in the key order, of at least two entries.
+struct Lauf {
+    std::uint32_t anfang;
+    std::uint32_t laenge;
+};
+
+// The entries by key descending, equal keys in their input order, and the runs of equal keys:
+// counted over the keys present when they lie close together, else sorted with the entry's place
+// as the last part of the key.
+std::unique_ptr<Rang[]> nachSchluessel(std::span<const AllzeitEintrag> eintraege, std::vector<Lauf>& laeufe) {
+    const std::size_t anzahl = eintraege.size();
+    auto rang = std::make_unique_for_overwrite<Rang[]>(anzahl);
+    const auto nimm = [&eintraege](std::size_t k) {
+        const AllzeitEintrag& e = eintraege[k];
+        return Rang{e.praefix, static_cast<std::uint32_t>(k), e.wert, e.laenge};
+    };
+    std::uint16_t kleinster = 0xFFFF;
+    std::uint16_t groesster = 0;
+    for (const AllzeitEintrag& e : eintraege) {
+        kleinster = std::min(kleinster, e.wert);
+        groesster = std::max(groesster, e.wert);
+    }
+    const std::size_t spanne = static_cast<std::size_t>(groesster - kleinster) + 1;
+    if (spanne <= 4 * anzahl + 1024) {
+        std::vector<std::uint32_t> beginn(spanne + 1, 0);
+        for (const AllzeitEintrag& e : eintraege) ++beginn[static_cast<std::size_t>(groesster - e.wert) + 1];
+        for (std::uint32_t i = 1, summe = 0; i <= spanne; ++i) {
+            summe += beginn[i];
+            beginn[i] = summe;
+        }
+        for (std::size_t k = 0; k < anzahl; ++k) rang[beginn[static_cast<std::size_t>(groesster - eintraege[k].wert)]++] = nimm(k);
+    } else {
+        std::vector<std::uint64_t> gepackt(anzahl);
+        for (std::size_t k = 0; k < anzahl; ++k) gepackt[k] = (std::uint64_t{0xFFFFu - eintraege[k].wert} << 32) | k;
+        std::sort(gepackt.begin(), gepackt.end());
+        for (std::size_t k = 0; k < anzahl; ++k) rang[k] = nimm(static_cast<std::uint32_t>(gepackt[k]));
+    }
+    for (std::size_t anfang = 0; anfang < anzahl;) {
+        std::size_t ende = anfang + 1;
+        while (ende < anzahl && rang[ende].wert == rang[anfang].wert) ++ende;
+        if (ende - anfang > 1) laeufe.push_back({static_cast<std::uint32_t>(anfang), static_cast<std::uint32_t>(ende - anfang)});
+        anfang = ende;
+    }
+    return rang;
+}
+
+// The order the selection sort leaves the entries in, given them `sortiert` (their groups of
+// equal entries side by side, each but a group's first marked GleichVorher, none larger than
+// KleineGruppe). The exchanges are followed on the entries' places: each step takes the entry
+// of the next place in sorted order, of a group the one now lying first, and moves the entry it
+// displaces to where the taken one lay.
+std::vector<std::uint32_t> kleineGruppenFolge(std::span<Rang> sortiert) {
     const std::size_t anzahl = sortiert.size();
-    std::vector<std::uint32_t> amPlatz(anzahl);   // the row lying at a place
-    std::vector<std::uint32_t> platzVon(anzahl);  // the place a row lies at
+    auto amPlatz = std::make_unique_for_overwrite<std::uint32_t[]>(anzahl);   // the entry lying at a place
+    auto platzVon = std::make_unique_for_overwrite<std::uint32_t[]>(anzahl);  // the place an entry lies at
     for (std::size_t k = 0; k < anzahl; ++k) {
         amPlatz[k] = static_cast<std::uint32_t>(k);
         platzVon[k] = static_cast<std::uint32_t>(k);
     }
-    std::vector<std::size_t> folge(anzahl);
-    for (std::size_t anfang = 0; anfang < anzahl;) {
-        std::size_t ende = anfang + 1;
-        while (ende < anzahl && sortiert[ende].wert == sortiert[anfang].wert && !vor(sortiert[ende - 1], sortiert[ende])) {
-            ++ende;
+    std::vector<std::uint32_t> folge(anzahl);
+    // Takes the entry `zeile` to `platz`: the entry lying there moves to where it lay (nothing
+    // moves when it lies there already; the places before `platz` are not looked at again).
+    const auto nimm = [&](std::size_t platz, std::uint32_t zeile) {
+        const std::uint32_t von = platzVon[zeile];
+        const std::uint32_t verdraengt = amPlatz[platz];
+        amPlatz[von] = verdraengt;
+        platzVon[verdraengt] = von;
+        folge[platz] = zeile;
+    };
+    for (std::size_t platz = 0; platz < anzahl;) {
+        if (platz + 1 == anzahl || (sortiert[platz + 1].laenge & GleichVorher) == 0) {
+            nimm(platz, sortiert[platz].zeile);
+            ++platz;
+            continue;
         }
-        for (std::size_t platz = anfang; platz < ende; ++platz) {
-            // Of the equal rows left, the selection sort takes the one lying first.
+        std::size_t ende = platz + 2;
+        while (ende < anzahl && (sortiert[ende].laenge & GleichVorher) != 0) ++ende;
+        for (; platz < ende; ++platz) {
+            // Of the equal entries left, the selection sort takes the one lying first.
             std::size_t erster = platz;
             for (std::size_t k = platz + 1; k < ende; ++k) {
                 if (platzVon[sortiert[k].zeile] < platzVon[sortiert[erster].zeile]) erster = k;
             }
             std::swap(sortiert[platz], sortiert[erster]);
-            const std::uint32_t zeile = sortiert[platz].zeile;
-            const std::uint32_t von = platzVon[zeile];
-            if (von != platz) {
-                const std::uint32_t verdraengt = amPlatz[platz];
-                amPlatz[von] = verdraengt;
-                platzVon[verdraengt] = von;
-            }
-            folge[platz] = zeile;
+            nimm(platz, sortiert[platz].zeile);
         }
-        anfang = ende;
     }
     return folge;
 }
 
-// AllzeitFolge with the first eight bytes of row k's surname as a number given by `praefix(k)`.
-template <typename Praefix>
-std::vector<std::size_t> allzeitFolge(std::span<const std::uint16_t> schluessel,
-                                      std::span<const std::string_view> nachnamen, Praefix praefix) {
-    const std::size_t anzahl = schluessel.size();
+template <typename Nachname>
+std::vector<std::uint32_t> allzeitFolge(std::span<const AllzeitEintrag> eintraege, const Nachname& nachname) {
+    const std::size_t anzahl = eintraege.size();
     if (anzahl == 0) return {};
-    // Each row with its key and the first eight bytes of its surname, the light part of the
-    // surname order (equal ones need the whole surnames, unless both are eight bytes or shorter:
-    // then the shorter one sorts first, the bytes it lacks being zeros of the other).
-    struct Name {
-        std::uint64_t praefix;
-        std::uint32_t zeile;
-        std::uint16_t wert;
-        std::uint16_t laenge;  // of the surname, at most 9 (longer ones as 9)
-    };
-    const auto name = [&](std::size_t k) {
-        return Name{praefix(k), static_cast<std::uint32_t>(k), schluessel[k],
-                    static_cast<std::uint16_t>(std::min<std::size_t>(nachnamen[k].size(), 9))};
-    };
-    // The rows by key descending, equal keys in their order: counted over the keys present when
-    // they lie close together, else sorted with the row as the last part of the sort key. Counted,
-    // the surnames are read in the rows' order, one after the other as they lie.
-    std::vector<Name> nachSchluessel(anzahl);
-    const auto [kleinster, groesster] = std::minmax_element(schluessel.begin(), schluessel.end());
-    const std::size_t spanne = static_cast<std::size_t>(*groesster - *kleinster) + 1;
-    if (spanne <= 4 * anzahl + 1024) {
-        std::vector<std::uint32_t> beginn(spanne + 1, 0);
-        for (const std::uint16_t s : schluessel) ++beginn[static_cast<std::size_t>(*groesster - s) + 1];
-        for (std::size_t i = 1; i <= spanne; ++i) beginn[i] += beginn[i - 1];
-        for (std::size_t k = 0; k < anzahl; ++k) {
-            nachSchluessel[beginn[static_cast<std::size_t>(*groesster - schluessel[k])]++] = name(k);
-        }
-    } else {
-        std::vector<std::uint64_t> gepackt(anzahl);
-        for (std::size_t k = 0; k < anzahl; ++k) gepackt[k] = (std::uint64_t{0xFFFFu - schluessel[k]} << 32) | k;
-        std::sort(gepackt.begin(), gepackt.end());
-        for (std::size_t k = 0; k < anzahl; ++k) nachSchluessel[k] = name(static_cast<std::uint32_t>(gepackt[k]));
-    }
-    // Each run of equal keys ordered by surname, in its place. Only rows equal in key and surname
-    // move as the selection sort's exchanges move them; without such a pair (equal ones lie side by
-    // side in their run) the sorted order is the selection sort's.
-    const auto vor = [&nachnamen](const Name& a, const Name& b) {
-        if (a.praefix != b.praefix) return a.praefix < b.praefix;
-        if (a.laenge <= 8 && b.laenge <= 8) return a.laenge < b.laenge;
-        return nachnamen[a.zeile] < nachnamen[b.zeile];
-    };
+    std::vector<Lauf> laeufe;
+    const std::unique_ptr<Rang[]> rang = nachSchluessel(eintraege, laeufe);
+    const std::span<Rang> sortiert(rang.get(), anzahl);
+    // Each run of equal keys ordered by surname, in its place, its equal entries marked. Only
+    // entries equal in key and surname move as the selection sort's exchanges move them; without
+    // such a pair (equal ones lie side by side in their run) the sorted order is the selection
+    // sort's.
+    const Namensordnung<Nachname> ordnung{nachname};
+    const auto vor = [&ordnung](const Rang& a, const Rang& b) { return ordnung.vor(a, b); };
     bool gleiche = false;
-    std::size_t groessteGruppe = 1;  // the most rows equal in key and surname, once `gleiche`
-    for (std::size_t anfang = 0; anfang < anzahl;) {
-        const std::uint16_t wert = nachSchluessel[anfang].wert;
-        std::size_t ende = anfang + 1;
-        while (ende < anzahl && nachSchluessel[ende].wert == wert) ++ende;
-        if (ende - anfang > 1) {
-            const std::span<Name> lauf = std::span<Name>(nachSchluessel).subspan(anfang, ende - anfang);
-            if (lauf.size() <= 16) {
-                for (std::size_t i = 1; i < lauf.size(); ++i) {
-                    const Name n = lauf[i];
-                    std::size_t j = i;
-                    for (; j > 0 && vor(n, lauf[j - 1]); --j) lauf[j] = lauf[j - 1];
-                    lauf[j] = n;
-                }
-            } else {
-                std::sort(lauf.begin(), lauf.end(), vor);
+    std::size_t groessteGruppe = 1;  // the most entries equal in key and surname
+    for (const Lauf l : laeufe) {
+        const std::span<Rang> lauf = sortiert.subspan(l.anfang, l.laenge);
+        if (lauf.size() <= 16) {
+            for (std::size_t i = 1; i < lauf.size(); ++i) {
+                const Rang n = lauf[i];
+                std::size_t j = i;
+                for (; j > 0 && vor(n, lauf[j - 1]); --j) lauf[j] = lauf[j - 1];
+                lauf[j] = n;
             }
-            for (std::size_t i = 1, gruppe = 1; i < lauf.size(); ++i) {
-                gruppe = vor(lauf[i - 1], lauf[i]) ? 1 : gruppe + 1;
-                if (gruppe > 1) gleiche = true;
-                groessteGruppe = std::max(groessteGruppe, gruppe);
+        } else {
+            std::sort(lauf.begin(), lauf.end(), vor);
+        }
+        for (std::size_t i = 1, gruppe = 1; i < lauf.size(); ++i) {
+            if (ordnung.gleich(lauf[i - 1], lauf[i])) {
+                lauf[i].laenge |= GleichVorher;
+                gleiche = true;
+                groessteGruppe = std::max(groessteGruppe, ++gruppe);
+            } else {
+                gruppe = 1;
             }
         }
-        anfang = ende;
     }
-    std::vector<std::size_t> folge(anzahl);
     if (!gleiche) {
-        for (std::size_t i = 0; i < anzahl; ++i) folge[i] = nachSchluessel[i].zeile;
+        std::vector<std::uint32_t> folge(anzahl);
+        for (std::size_t i = 0; i < anzahl; ++i) folge[i] = sortiert[i].zeile;
         return folge;
     }
-    if (groessteGruppe <= KleineGruppe) return kleineGruppenFolge(nachSchluessel, vor);
-    // Equal rows share a rank, and the exchanges are followed on the ranks.
-    std::vector<std::size_t>& rang = folge;
-    std::size_t raenge = 0;
+    if (groessteGruppe <= KleineGruppe) return kleineGruppenFolge(sortiert);
+    // Equal entries share a rank, and the exchanges are followed on the ranks.
+    std::vector<std::size_t> raenge(anzahl);
+    std::size_t anzahlRaenge = 0;
     for (std::size_t i = 0; i < anzahl; ++i) {
-        const Name& n = nachSchluessel[i];
-        if (i == 0 || n.wert != nachSchluessel[i - 1].wert || vor(nachSchluessel[i - 1], n)) ++raenge;
-        rang[n.zeile] = raenge - 1;
+        if ((sortiert[i].laenge & GleichVorher) == 0) ++anzahlRaenge;
+        raenge[sortiert[i].zeile] = anzahlRaenge - 1;
     }
-    return auswahlFolgeNachRang(rang, raenge);
+    const std::vector<std::size_t> nachRang = auswahlFolgeNachRang(raenge, anzahlRaenge);
+    return std::vector<std::uint32_t>(nachRang.begin(), nachRang.end());
 }
 
 }  // namespace
 
 std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
                                       std::span<const std::string_view> nachnamen) {
-    return allzeitFolge(schluessel, nachnamen, [nachnamen](std::size_t k) { return achtBytesAlsZahl(nachnamen[k]); });
+    std::vector<AllzeitEintrag> eintraege(schluessel.size());
+    for (std::size_t k = 0; k < eintraege.size(); ++k) {
+        eintraege[k] = {achtBytesAlsZahl(nachnamen[k]), schluessel[k],
+                        static_cast<std::uint16_t>(std::min<std::size_t>(nachnamen[k].size(), AllzeitEintrag::Lang))};
+    }
+    const std::vector<std::uint32_t> folge =
+        allzeitFolge(eintraege, [nachnamen](std::uint32_t k) { return nachnamen[k]; });
+    return std::vector<std::size_t>(folge.begin(), folge.end());
 }
 
-std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
-                                      std::span<const std::string_view> nachnamen,
-                                      std::span<const std::uint64_t> praefixe) {
-    return allzeitFolge(schluessel, nachnamen, [praefixe](std::size_t k) { return praefixe[k]; });
+std::vector<std::uint32_t> AllzeitFolge(std::span<const AllzeitEintrag> eintraege,
+                                        const std::function<std::string_view(std::uint32_t)>& nachname) {
+    return allzeitFolge(eintraege, nachname);
 }
 
 QString AllzeitBildname(const TListenSpieler& spieler) {

@@ -93,11 +93,21 @@ std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint1
 std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
                                       std::span<const std::string_view> nachnamen);
 
-// The same with the first eight bytes of each surname as a number given: praefixe[k] equals
-// achtBytesAlsZahl(nachnamen[k]) (see NamensPraefix), for callers that read them as they pass.
-std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
-                                      std::span<const std::string_view> nachnamen,
-                                      std::span<const std::uint64_t> praefixe);
+// A row of a ranked list as AllzeitFolge ranks it, for callers that read the rows as they pass:
+// its key, its stored surname's first eight bytes as a number (NamensPraefix, achtBytesAlsZahl)
+// and the surname's length, a longer one than eight as Lang.
+struct AllzeitEintrag {
+    static constexpr std::uint16_t Lang = 9;
+
+    std::uint64_t praefix;
+    std::uint16_t wert;
+    std::uint16_t laenge;
+};
+
+// AllzeitFolge of the rows `eintraege`, the whole stored surname of row k given by nachname(k),
+// which is asked for only where the surnames' first bytes and lengths leave the order open.
+std::vector<std::uint32_t> AllzeitFolge(std::span<const AllzeitEintrag> eintraege,
+                                        const std::function<std::string_view(std::uint32_t)>& nachname);
 
 // achtBytesAlsZahl of the text of a record's text field of at least eight characters, read as
 // eight bytes whatever its length (the bytes beyond it count as 0).

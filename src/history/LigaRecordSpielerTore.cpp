@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "core/PersonenDateiDurchlauf.h"
@@ -54,25 +55,33 @@ public:
         laenge_ = neueste.size();
         PString<7> ziel{};
         ziel.set(neueste);
-        std::memcpy(&zeichen_, ziel.zeichen, sizeof ziel.zeichen);
-        std::array<unsigned char, 7> maske{};
-        for (std::size_t i = 0; i < laenge_; ++i) maske[i] = 0xFF;
+        zeichen_ = alsWort(ziel);
+        std::array<unsigned char, sizeof(PString<7>)> maske{};
+        for (std::size_t i = 1; i <= laenge_; ++i) maske[i] = 0xFF;
         std::memcpy(&maske_, maske.data(), sizeof maske);
         zeichen_ &= maske_;
     }
 
     bool operator()(const PString<7>& saison) const {
         if (!moeglich_ || saison.size() != laenge_) return false;
-        std::uint64_t zeichen = 0;
-        std::memcpy(&zeichen, saison.zeichen, sizeof saison.zeichen);
-        return (zeichen & maske_) == zeichen_;
+        return (alsWort(saison) & maske_) == zeichen_;
     }
 
 private:
+    // The field as one word, its length byte first: one load of the record's eight bytes (a
+    // word put together from the seven characters alone would be stored in two pieces and read
+    // back whole, which the processor cannot forward and waits for).
+    static std::uint64_t alsWort(const PString<7>& feld) {
+        static_assert(sizeof feld == sizeof(std::uint64_t));
+        std::uint64_t wort = 0;
+        std::memcpy(&wort, &feld, sizeof wort);
+        return wort;
+    }
+
     bool moeglich_ = false;
     std::size_t laenge_ = 0;
-    std::uint64_t zeichen_ = 0;  // the newest season's characters, the bytes beyond them 0
-    std::uint64_t maske_ = 0;    // 0xFF over its characters
+    std::uint64_t zeichen_ = 0;  // the newest season's field as a word, all but its characters 0
+    std::uint64_t maske_ = 0;    // 0xFF over the bytes of its characters
 };
 
 // Writes into `z`, a fresh row, the player of the record `s` as ListenSpieler gives him (no
@@ -110,35 +119,31 @@ void LigaRecordSpielerTore::BerechneStatistik() {
     // row is then built once, in its place.
     const SpielerDateiGanz ganz = LeseSpielerDateiWieGespeichert();
     const std::string neueste = NeuesteKaderSaison();
-    std::vector<const TSpieler*> saetze;
-    std::vector<std::uint16_t> werte;
-    std::vector<std::string_view> nachnamen;
-    std::vector<std::uint64_t> praefixe;
-    saetze.reserve(ganz.Anzahl);
-    werte.reserve(ganz.Anzahl);
-    nachnamen.reserve(ganz.Anzahl);
-    praefixe.reserve(ganz.Anzahl);
     const bool tore = modus_ == RekordModus::Tore;
+    auto eintraege = std::make_unique_for_overwrite<AllzeitEintrag[]>(ganz.Anzahl);
+    auto satz = std::make_unique_for_overwrite<std::uint16_t[]>(ganz.Anzahl);  // the record of a row
+    std::size_t anzahl = 0;
     for (std::size_t i = 0; i < ganz.Anzahl; ++i) {
-        if (!ganz.gilt(i)) continue;
+        // Every record is written down; only a row's stays, overwritten otherwise.
         const TSpieler& s = ganz.Saetze[i];
         const std::uint16_t wert = tore ? s.KarriereTore : s.KarriereSpiele;
-        if (wert == 0) continue;
-        saetze.push_back(&s);
-        werte.push_back(wert);
-        nachnamen.push_back(s.Nachname.sv());
-        praefixe.push_back(NamensPraefix(s.Nachname));
+        eintraege[anzahl] = {NamensPraefix(s.Nachname), wert,
+                             static_cast<std::uint16_t>(std::min<std::size_t>(s.Nachname.size(), AllzeitEintrag::Lang))};
+        satz[anzahl] = static_cast<std::uint16_t>(i);
+        anzahl += static_cast<std::size_t>(ganz.gilt(i) && wert != 0);
     }
-    const std::vector<std::size_t> folge = AllzeitFolge(werte, nachnamen, praefixe);
+    const std::vector<std::uint32_t> folge =
+        AllzeitFolge(std::span<const AllzeitEintrag>(eintraege.get(), anzahl),
+                     [&ganz, &satz](std::uint32_t k) { return ganz.Saetze[satz[k]].Nachname.sv(); });
     // The rows are written with the records taken in file order, each into its place: the
     // records are read one after the other as they lie, only the rows are written out of order.
     const AktivPruefung aktiv(neueste);
-    std::vector<std::uint32_t> platz(folge.size());
-    for (std::size_t k = 0; k < folge.size(); ++k) platz[folge[k]] = static_cast<std::uint32_t>(k);
-    zeilen_.resize(folge.size());
-    for (std::size_t i = 0; i < saetze.size(); ++i) {
-        const TSpieler& s = *saetze[i];
-        fuelleRekordZeile(zeilen_[platz[i]], s, aktiv(s.LetzteSaison));
+    auto platz = std::make_unique_for_overwrite<std::uint32_t[]>(anzahl);
+    for (std::size_t k = 0; k < anzahl; ++k) platz[folge[k]] = static_cast<std::uint32_t>(k);
+    zeilen_.resize(anzahl);
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        const TSpieler& s = ganz.Saetze[satz[k]];
+        fuelleRekordZeile(zeilen_[platz[k]], s, aktiv(s.LetzteSaison));
     }
 }
 

@@ -94,8 +94,8 @@ struct Rangzeile {
 };
 
 // The places of `zeilen` in the order the program's selection sort leaves them (key descending,
-// equal keys by the stored surname's bytes), and in the orders AllzeitFolge gives, without and
-// with the surnames' first bytes given as numbers.
+// equal keys by the stored surname's bytes), and in the orders AllzeitFolge gives, from the
+// surnames and from the rows given as entries (the surnames' first bytes as numbers).
 struct Rangfolgen {
     std::vector<std::size_t> auswahl;
     std::vector<std::size_t> allzeit;
@@ -116,9 +116,14 @@ Rangfolgen rangfolgen(const std::vector<Rangzeile>& zeilen) {
         nachnamen.push_back(zeilen[k].nachname);
     }
     f.allzeit = AllzeitFolge(werte, nachnamen);
-    std::vector<std::uint64_t> praefixe;
-    for (const std::string_view n : nachnamen) praefixe.push_back(achtBytesAlsZahl(n));
-    f.mitPraefixen = AllzeitFolge(werte, nachnamen, praefixe);
+    std::vector<AllzeitEintrag> eintraege;
+    for (std::size_t k = 0; k < zeilen.size(); ++k) {
+        eintraege.push_back({achtBytesAlsZahl(nachnamen[k]), werte[k],
+                             static_cast<std::uint16_t>(std::min<std::size_t>(nachnamen[k].size(), AllzeitEintrag::Lang))});
+    }
+    for (const std::uint32_t k : AllzeitFolge(eintraege, [&nachnamen](std::uint32_t k) { return nachnamen[k]; })) {
+        f.mitPraefixen.push_back(k);
+    }
     return f;
 }
 
