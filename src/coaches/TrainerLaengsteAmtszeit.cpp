@@ -603,9 +603,7 @@ void TrainerLaengsteAmtszeit::Ermittle() {
 }
 
 void TrainerLaengsteAmtszeit::SammleStationen(const std::function<void(int, int)>& fortschritt) {
-    gezeigtePlaetze_.clear();
     gezeigt_.clear();
-    gezeigtGemacht_ = true;
     eintraegeGueltig_ = false;
     personen_.clear();
     ligaNamen_.clear();
@@ -955,31 +953,17 @@ const std::vector<TAmtszeitEintrag>& TrainerLaengsteAmtszeit::Amtszeiten() const
     return eintraege_;
 }
 
-void TrainerLaengsteAmtszeit::geaendert() {
-    Gezeigte();
-    eintraegeGueltig_ = false;
-}
+void TrainerLaengsteAmtszeit::geaendert() { eintraegeGueltig_ = false; }
 
 void TrainerLaengsteAmtszeit::WaehleAnzeige(int modus) {
     modus_ = modus;
-    gezeigtePlaetze_.clear();
     gezeigt_.clear();
     constexpr auto hoechstens = static_cast<std::size_t>(HoechstensGezeigt);
-    for (std::size_t i = 0; i < terme_.size() && gezeigtePlaetze_.size() < hoechstens; ++i) {
+    for (std::size_t i = 0; i < terme_.size() && gezeigt_.size() < hoechstens; ++i) {
         const Term& t = terme_[i];
         if (t.Status != 'A' || (modus == 1 && t.EigeneLiga != 1)) continue;
-        gezeigtePlaetze_.push_back(static_cast<std::uint32_t>(i));
+        gezeigt_.push_back(eintrag(t));
     }
-    gezeigtGemacht_ = gezeigtePlaetze_.empty();
-}
-
-const std::vector<TAmtszeitEintrag>& TrainerLaengsteAmtszeit::Gezeigte() const {
-    if (!gezeigtGemacht_) {
-        gezeigt_.reserve(gezeigtePlaetze_.size());
-        for (const std::uint32_t i : gezeigtePlaetze_) gezeigt_.push_back(eintrag(terme_[i]));
-        gezeigtGemacht_ = true;
-    }
-    return gezeigt_;
 }
 
 TAmtszeitEintrag TrainerLaengsteAmtszeit::HoleZeile(int k) const {

@@ -73,8 +73,8 @@ public:
     const std::vector<TAmtszeitEintrag>& Amtszeiten() const;
     // The number of terms, without their texts.
     std::size_t Anzahl() const { return terme_.size(); }
-    // The shown terms, with their texts (made when first asked for after WaehleAnzeige).
-    const std::vector<TAmtszeitEintrag>& Gezeigte() const;
+    // The shown terms, with their texts.
+    const std::vector<TAmtszeitEintrag>& Gezeigte() const { return gezeigt_; }
     // Shown term k (1-based); an empty term outside 1 to the count.
     TAmtszeitEintrag HoleZeile(int k) const;
     // The grid cells of the shown terms: rank, name, (flag), club, function, period, duration.
@@ -99,7 +99,8 @@ private:
     };
 
     TAmtszeitEintrag eintrag(const Term& t) const;
-    // Before a step changes the terms: the shown ones keep what WaehleAnzeige chose.
+    // Before a step changes the terms: their texts are made again when next asked for (the shown
+    // ones keep what WaehleAnzeige chose).
     void geaendert();
 
     QDate heute_ = QDate::currentDate();
@@ -110,9 +111,7 @@ private:
     std::vector<Term> terme_;
     mutable std::vector<TAmtszeitEintrag> eintraege_;  // the terms with their texts, once asked for
     mutable bool eintraegeGueltig_ = false;
-    std::vector<std::uint32_t> gezeigtePlaetze_;  // the shown terms' places in terme_
-    mutable std::vector<TAmtszeitEintrag> gezeigt_;  // their entries, once asked for
-    mutable bool gezeigtGemacht_ = true;
+    std::vector<TAmtszeitEintrag> gezeigt_;  // the shown terms with their texts
 };
 
 // The grid headings.
