@@ -34,12 +34,6 @@ std::string_view getrimmt(std::string_view text) {
 
 bool leer(std::string_view text) { return getrimmt(text).empty(); }
 
-// Birth date and first name that hold only blanks count as empty.
-void leereBlankeTexte(TSpieler& s) {
-    if (leer(s.Geburtsdatum.sv())) s.Geburtsdatum.clear();
-    if (leer(s.Vorname.sv())) s.Vorname.clear();
-}
-
 // The letters a to z of `zeichen` upper-cased, as the name searches compare.
 char grossZeichen(char zeichen) { return zeichen >= 'a' && zeichen <= 'z' ? static_cast<char>(zeichen - 'a' + 'A') : zeichen; }
 
@@ -117,6 +111,11 @@ std::optional<qint64> spielerNummerVon(const char* satz) {
 }
 
 }  // namespace
+
+void leereBlankeTexte(TSpieler& s) {
+    if (leer(s.Geburtsdatum.sv())) s.Geburtsdatum.clear();
+    if (leer(s.Vorname.sv())) s.Vorname.clear();
+}
 
 void SucheSpieler(std::string_view name, std::string_view vorname, std::string_view geburtsdatum, char modus,
                   std::uint16_t& anzahl) {

@@ -39,6 +39,10 @@ void SchreibeSpielerUpdates(std::span<const TSpieler> spieler);
 // number drop out, and the list is closed up from element 1.
 void LadeSaisonSpieler();
 
+// Empties the birth date and the first name of `s` where they hold only blanks (or control
+// characters), as the readers of the player file give them ("texts of blanks emptied").
+void leereBlankeTexte(TSpieler& s);
+
 // The record of player `nummer` in the player file, texts of blanks emptied; none for 0, a
 // number beyond the file, a player not of status "A" and a missing file.
 std::optional<TSpieler> LeseSpieler(std::uint16_t nummer);

@@ -86,7 +86,7 @@ int TAllzeitAnsicht::GewaehlteZeile() const {
 }
 
 TSpieler TAllzeitAnsicht::HistorienSatz(int k) const {
-    const TListenSpieler* s = Spieler(k);
+    const std::optional<TListenSpieler> s = Spieler(k);
     return s ? HistorienSpieler(*s) : TSpieler{};
 }
 
@@ -143,7 +143,7 @@ void TAllzeitAnsicht::ZeigeSpielerBild() {
     bildPanel_->hide();
     bild_->hide();
     const int zeile = GewaehlteZeile();
-    const TListenSpieler* s = zeile > 0 ? Spieler(zeile) : nullptr;
+    const std::optional<TListenSpieler> s = zeile > 0 ? Spieler(zeile) : std::nullopt;
     if (!s || LigaControl.SpielerBilderPfad.isEmpty()) return;
     const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, AllzeitBildname(*s).trimmed());
     if (datei.isEmpty()) return;

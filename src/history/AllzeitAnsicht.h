@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "history/AllzeitSpieler.h"
@@ -47,8 +48,8 @@ protected:
     TAllzeitAnsicht(Aufbau aufbau, QWidget* eltern, const QString& historie, bool aktivHinweis,
                     Bildplatz platz = Bildplatz::Neben);
 
-    // The player of row k (1 to the rows shown); nullptr for none.
-    virtual const TListenSpieler* Spieler(int k) const = 0;
+    // The player of row k (1 to the rows shown); none for no row.
+    virtual std::optional<TListenSpieler> Spieler(int k) const = 0;
     // What the player history gets of row k's player.
     virtual TSpieler HistorienSatz(int k) const;
     // A double click on a row.

@@ -133,8 +133,10 @@ std::unique_ptr<Rang[]> nachSchluessel(std::span<const AllzeitEintrag> eintraege
 // The order the selection sort leaves the entries in, given them `sortiert` (their groups of
 // equal entries side by side, each but a group's first marked GleichVorher, none larger than
 // KleineGruppe). The exchanges are followed on the entries' places: each step takes the entry
-// of the next place in sorted order, of a group the one now lying first, and moves the entry it
-// displaces to where the taken one lay.
+// of the next place in sorted order and moves the entry it displaces to where the taken one lay.
+// Of a group, the selection sort takes the entries in the order of the places they lie at when
+// the group's first place is filled: each step takes the one lying first, so an entry of the
+// group lying at the place being filled is the one taken, and the others stay where they are.
 std::vector<std::uint32_t> kleineGruppenFolge(std::span<Rang> sortiert) {
     const std::size_t anzahl = sortiert.size();
     auto amPlatz = std::make_unique_for_overwrite<std::uint32_t[]>(anzahl);   // the entry lying at a place
@@ -143,7 +145,12 @@ std::vector<std::uint32_t> kleineGruppenFolge(std::span<Rang> sortiert) {
         amPlatz[k] = static_cast<std::uint32_t>(k);
         platzVon[k] = static_cast<std::uint32_t>(k);
     }
+    const auto markiert = [&sortiert](std::size_t platz) { return (sortiert[platz].laenge & GleichVorher) != 0; };
     std::vector<std::uint32_t> folge(anzahl);
+    // Past the last group nothing is decided: the entries left are taken in sorted order.
+    std::size_t ende = anzahl;
+    while (ende > 0 && !markiert(ende - 1)) --ende;
+    for (std::size_t k = ende; k < anzahl; ++k) folge[k] = sortiert[k].zeile;
     // Takes the entry `zeile` to `platz`: the entry lying there moves to where it lay (nothing
     // moves when it lies there already; the places before `platz` are not looked at again).
     const auto nimm = [&](std::size_t platz, std::uint32_t zeile) {
@@ -153,24 +160,31 @@ std::vector<std::uint32_t> kleineGruppenFolge(std::span<Rang> sortiert) {
         platzVon[verdraengt] = von;
         folge[platz] = zeile;
     };
-    for (std::size_t platz = 0; platz < anzahl;) {
-        if (platz + 1 == anzahl || (sortiert[platz + 1].laenge & GleichVorher) == 0) {
-            nimm(platz, sortiert[platz].zeile);
-            ++platz;
-            continue;
-        }
-        std::size_t ende = platz + 2;
-        while (ende < anzahl && (sortiert[ende].laenge & GleichVorher) != 0) ++ende;
-        for (; platz < ende; ++platz) {
-            // Of the equal entries left, the selection sort takes the one lying first.
-            std::size_t erster = platz;
-            for (std::size_t k = platz + 1; k < ende; ++k) {
-                if (platzVon[sortiert[k].zeile] < platzVon[sortiert[erster].zeile]) erster = k;
+    // The last entry before `ende` belongs to a group and begins none.
+    for (std::size_t platz = 0; platz + 1 < ende; ++platz) {
+        const bool anfang = !markiert(platz) && markiert(platz + 1);
+        if (anfang && platz + 2 < ende && markiert(platz + 2)) {
+            // A group of three or more (rare): its entries by the places they lie at.
+            std::size_t gruppenEnde = platz + 3;
+            while (gruppenEnde < ende && markiert(gruppenEnde)) ++gruppenEnde;
+            for (std::size_t i = platz + 1; i < gruppenEnde; ++i) {
+                const std::uint32_t zeile = sortiert[i].zeile;
+                std::size_t j = i;
+                for (; j > platz && platzVon[zeile] < platzVon[sortiert[j - 1].zeile]; --j) sortiert[j].zeile = sortiert[j - 1].zeile;
+                sortiert[j].zeile = zeile;
             }
-            std::swap(sortiert[platz], sortiert[erster]);
-            nimm(platz, sortiert[platz].zeile);
+        } else {
+            // A pair, exchanged when its second entry lies first; without a branch, since pairs
+            // lie anywhere among the single entries.
+            const std::uint32_t erste = sortiert[platz].zeile;
+            const std::uint32_t zweite = sortiert[platz + 1].zeile;
+            const bool tauschen = anfang && platzVon[zweite] < platzVon[erste];
+            sortiert[platz].zeile = tauschen ? zweite : erste;
+            sortiert[platz + 1].zeile = tauschen ? erste : zweite;
         }
+        nimm(platz, sortiert[platz].zeile);
     }
+    if (ende > 0) nimm(ende - 1, sortiert[ende - 1].zeile);
     return folge;
 }
 
@@ -234,8 +248,7 @@ std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
                                       std::span<const std::string_view> nachnamen) {
     std::vector<AllzeitEintrag> eintraege(schluessel.size());
     for (std::size_t k = 0; k < eintraege.size(); ++k) {
-        eintraege[k] = {achtBytesAlsZahl(nachnamen[k]), schluessel[k],
-                        static_cast<std::uint16_t>(std::min<std::size_t>(nachnamen[k].size(), AllzeitEintrag::Lang))};
+        eintraege[k] = AllzeitEintrag::Von(schluessel[k], nachnamen[k]);
     }
     const std::vector<std::uint32_t> folge =
         allzeitFolge(eintraege, [nachnamen](std::uint32_t k) { return nachnamen[k]; });

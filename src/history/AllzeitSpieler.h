@@ -38,6 +38,7 @@
 //     const std::map<std::uint16_t, TSpieler> spieler = AllzeitSpielerHolen(nummern);
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -93,22 +94,6 @@ std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint1
 std::vector<std::size_t> AllzeitFolge(std::span<const std::uint16_t> schluessel,
                                       std::span<const std::string_view> nachnamen);
 
-// A row of a ranked list as AllzeitFolge ranks it, for callers that read the rows as they pass:
-// its key, its stored surname's first eight bytes as a number (NamensPraefix, achtBytesAlsZahl)
-// and the surname's length, a longer one than eight as Lang.
-struct AllzeitEintrag {
-    static constexpr std::uint16_t Lang = 9;
-
-    std::uint64_t praefix;
-    std::uint16_t wert;
-    std::uint16_t laenge;
-};
-
-// AllzeitFolge of the rows `eintraege`, the whole stored surname of row k given by nachname(k),
-// which is asked for only where the surnames' first bytes and lengths leave the order open.
-std::vector<std::uint32_t> AllzeitFolge(std::span<const AllzeitEintrag> eintraege,
-                                        const std::function<std::string_view(std::uint32_t)>& nachname);
-
 // achtBytesAlsZahl of the text of a record's text field of at least eight characters, read as
 // eight bytes whatever its length (the bytes beyond it count as 0).
 template <std::size_t N>
@@ -120,6 +105,32 @@ std::uint64_t NamensPraefix(const PString<N>& text) {
     if (laenge < sizeof bytes) bytes &= (std::uint64_t{1} << (8 * laenge)) - 1;
     return erstesByteHoechstes(bytes);
 }
+
+// A row of a ranked list as AllzeitFolge ranks it, for callers that read the rows as they pass:
+// its key, its stored surname's first eight bytes as a number (NamensPraefix, achtBytesAlsZahl)
+// and the surname's length, a longer one than eight as Lang.
+struct AllzeitEintrag {
+    static constexpr std::uint16_t Lang = 9;
+
+    // The entry of a row of the key `wert` and the stored surname `nachname`.
+    static AllzeitEintrag Von(std::uint16_t wert, std::string_view nachname) {
+        return {achtBytesAlsZahl(nachname), wert, Laenge(nachname.size())};
+    }
+    template <std::size_t N>
+    static AllzeitEintrag Von(std::uint16_t wert, const PString<N>& nachname) {
+        return {NamensPraefix(nachname), wert, Laenge(nachname.size())};
+    }
+    static std::uint16_t Laenge(std::size_t laenge) { return static_cast<std::uint16_t>(std::min<std::size_t>(laenge, Lang)); }
+
+    std::uint64_t praefix;
+    std::uint16_t wert;
+    std::uint16_t laenge;
+};
+
+// AllzeitFolge of the rows `eintraege`, the whole stored surname of row k given by nachname(k),
+// which is asked for only where the surnames' first bytes and lengths leave the order open.
+std::vector<std::uint32_t> AllzeitFolge(std::span<const AllzeitEintrag> eintraege,
+                                        const std::function<std::string_view(std::uint32_t)>& nachname);
 
 // Orders `zeilen` as AllzeitFolge orders them by `schluessel(zeile)` and their players' stored
 // surnames (zeile.Spieler.Nachname), moving each row once.

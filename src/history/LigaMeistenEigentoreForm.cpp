@@ -57,8 +57,9 @@ std::unique_ptr<report::Report> TLigaMeistenEigentore::ErstelleReport() {
     return bericht;
 }
 
-const TListenSpieler* TLigaMeistenEigentore::Spieler(int k) const {
-    return k >= 1 && k <= statistik_.Zeilenanzahl() ? &statistik_.HoleZeile(k).Spieler : nullptr;
+std::optional<TListenSpieler> TLigaMeistenEigentore::Spieler(int k) const {
+    if (k < 1 || k > statistik_.Zeilenanzahl()) return std::nullopt;
+    return statistik_.HoleZeile(k).Spieler;
 }
 
 void TLigaMeistenEigentore::ZeilenDoppelklick() {

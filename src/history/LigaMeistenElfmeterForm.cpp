@@ -88,8 +88,9 @@ std::unique_ptr<report::Report> TLigaMeistenElfmeter::ErstelleReport() {
     return bericht;
 }
 
-const TListenSpieler* TLigaMeistenElfmeter::Spieler(int k) const {
-    return k >= 1 && k <= statistik_.Zeilenanzahl() ? &statistik_.HoleZeile(k).Spieler : nullptr;
+std::optional<TListenSpieler> TLigaMeistenElfmeter::Spieler(int k) const {
+    if (k < 1 || k > statistik_.Zeilenanzahl()) return std::nullopt;
+    return statistik_.HoleZeile(k).Spieler;
 }
 
 void TLigaMeistenElfmeter::ZeilenDoppelklick() {

@@ -59,8 +59,9 @@ std::unique_ptr<report::Report> TLigaMeistenPlatzverweise::ErstelleReport() {
     return bericht;
 }
 
-const TListenSpieler* TLigaMeistenPlatzverweise::Spieler(int k) const {
-    return k >= 1 && k <= statistik_.Zeilenanzahl() ? &statistik_.HoleZeile(k).Spieler : nullptr;
+std::optional<TListenSpieler> TLigaMeistenPlatzverweise::Spieler(int k) const {
+    if (k < 1 || k > statistik_.Zeilenanzahl()) return std::nullopt;
+    return statistik_.HoleZeile(k).Spieler;
 }
 
 void TLigaMeistenPlatzverweise::ZeilenDoppelklick() {

@@ -8,6 +8,7 @@
 
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/Pfade.h"
+#include "core/SpielerDatei.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
@@ -34,15 +35,6 @@ QString LigaRecordSpielerTore::Wertspalte(std::uint8_t modus) {
 }
 
 namespace {
-
-// A text of blanks (or control characters) only: the player file's readers take such a first
-// name or birth date as empty.
-inline bool nurLeerzeichen(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) > ' ') return false;
-    }
-    return true;
-}
 
 // IstAktiv(saison.sv(), neueste) for the last seasons of many records, each compared as one
 // word: the field's length (a damaged one read as the capacity, as sv() reads it) and as many
@@ -84,67 +76,52 @@ private:
     std::uint64_t maske_ = 0;    // 0xFF over the bytes of its characters
 };
 
-// Writes into `z`, a fresh row, the player of the record `s` as ListenSpieler gives him (no
-// artist name; a blank first name or birth date emptied as the player file's readers give them)
-// and his career totals: each field written once, from the record straight into the row.
-void fuelleRekordZeile(TRekordSpielerZeile& z, const TSpieler& s, bool aktiv) {
-    TListenSpieler& sp = z.Spieler;
-    sp.SpielerNummer = s.SpielerNummer;
-    sp.Nachname = s.Nachname;
-    sp.Vorname = s.Vorname;
-    if (nurLeerzeichen(sp.Vorname.sv())) sp.Vorname.clear();
-    sp.NeuerName = s.NeuerName;
-    sp.NeuerNameAb = s.NeuerNameAb;
-    sp.Geburtsdatum = s.Geburtsdatum;
-    if (nurLeerzeichen(sp.Geburtsdatum.sv())) sp.Geburtsdatum.clear();
-    sp.Nationalitaet1 = s.Nationalitaet1;
-    sp.Nationalitaet2 = s.Nationalitaet2;
-    sp.Bild = s.Bild;
-    z.KarriereSpiele = s.KarriereSpiele;
-    z.KarriereTore = s.KarriereTore;
-    z.LetzterVerein = s.LetzterVerein;
-    z.Aktiv = aktiv ? 1 : 0;
-}
-
 }  // namespace
 
 void LigaRecordSpielerTore::BerechneStatistik() {
     zeilen_.clear();
+    datei_ = {};
     // One operation: each directory of the league family is looked at once, for the season search
     // and the player file alike.
     const pfad::Vorgang vorgang;
     kopf_ = LigaControl.LigaName.q();
     // The records of the rows, as stored, are ranked where they lie in the file, by their keys and
-    // stored surnames (the first eight bytes taken as the records pass, one after the other); each
-    // row is then built once, in its place.
-    const SpielerDateiGanz ganz = LeseSpielerDateiWieGespeichert();
-    const std::string neueste = NeuesteKaderSaison();
+    // stored surnames (the first eight bytes taken as the records pass, one after the other); the
+    // rows refer to the records, which the list keeps.
+    SpielerDateiGanz ganz = LeseSpielerDateiWieGespeichert();
+    const AktivPruefung aktiv(NeuesteKaderSaison());
     const bool tore = modus_ == RekordModus::Tore;
     auto eintraege = std::make_unique_for_overwrite<AllzeitEintrag[]>(ganz.Anzahl);
-    auto satz = std::make_unique_for_overwrite<std::uint16_t[]>(ganz.Anzahl);  // the record of a row
+    // The record of a row, and above it the row's active mark, taken while the record is at hand.
+    auto satz = std::make_unique_for_overwrite<std::uint32_t[]>(ganz.Anzahl);
     std::size_t anzahl = 0;
     for (std::size_t i = 0; i < ganz.Anzahl; ++i) {
         // Every record is written down; only a row's stays, overwritten otherwise.
         const TSpieler& s = ganz.Saetze[i];
         const std::uint16_t wert = tore ? s.KarriereTore : s.KarriereSpiele;
-        eintraege[anzahl] = {NamensPraefix(s.Nachname), wert,
-                             static_cast<std::uint16_t>(std::min<std::size_t>(s.Nachname.size(), AllzeitEintrag::Lang))};
-        satz[anzahl] = static_cast<std::uint16_t>(i);
+        eintraege[anzahl] = AllzeitEintrag::Von(wert, s.Nachname);
+        satz[anzahl] = static_cast<std::uint32_t>(i) | std::uint32_t{aktiv(s.LetzteSaison)} << 16;
         anzahl += static_cast<std::size_t>(ganz.gilt(i) && wert != 0);
     }
     const std::vector<std::uint32_t> folge =
         AllzeitFolge(std::span<const AllzeitEintrag>(eintraege.get(), anzahl),
-                     [&ganz, &satz](std::uint32_t k) { return ganz.Saetze[satz[k]].Nachname.sv(); });
-    // The rows are written with the records taken in file order, each into its place: the
-    // records are read one after the other as they lie, only the rows are written out of order.
-    const AktivPruefung aktiv(neueste);
-    auto platz = std::make_unique_for_overwrite<std::uint32_t[]>(anzahl);
-    for (std::size_t k = 0; k < anzahl; ++k) platz[folge[k]] = static_cast<std::uint32_t>(k);
-    zeilen_.resize(anzahl);
-    for (std::size_t k = 0; k < anzahl; ++k) {
-        const TSpieler& s = ganz.Saetze[satz[k]];
-        fuelleRekordZeile(zeilen_[platz[k]], s, aktiv(s.LetzteSaison));
+                     [&ganz, &satz](std::uint32_t k) { return ganz.Saetze[satz[k] & 0xFFFF].Nachname.sv(); });
+    zeilen_.reserve(anzahl);
+    for (const std::uint32_t k : folge) {
+        zeilen_.push_back({&ganz.Saetze[satz[k] & 0xFFFF], static_cast<std::uint8_t>(satz[k] >> 16)});
     }
+    datei_ = std::move(ganz);
+}
+
+TListenSpieler TRekordSpielerZeile::Spieler() const {
+    TSpieler satz = *Satz;
+    leereBlankeTexte(satz);
+    return ListenSpieler(satz.SpielerNummer, &satz);
+}
+
+const TSpieler& TRekordSpielerZeile::LeererSpielerSatz() {
+    static const TSpieler leer{};
+    return leer;
 }
 
 bool LigaRecordSpielerTore::AktivGelistet() const {
@@ -155,14 +132,14 @@ bool LigaRecordSpielerTore::AktivGelistet() const {
 }
 
 std::uint16_t LigaRecordSpielerTore::Schluessel(const TRekordSpielerZeile& zeile) const {
-    return modus_ == RekordModus::Tore ? zeile.KarriereTore : zeile.KarriereSpiele;
+    return modus_ == RekordModus::Tore ? zeile.KarriereTore() : zeile.KarriereSpiele();
 }
 
-QString LigaRecordSpielerTore::Name(const TRekordSpielerZeile& zeile) { return AllzeitName(zeile.Spieler, ImmerNeuerName); }
+QString LigaRecordSpielerTore::Name(const TRekordSpielerZeile& zeile) { return AllzeitName(zeile.Spieler(), ImmerNeuerName); }
 
 QStringList LigaRecordSpielerTore::Zellen(int k) const {
     const TRekordSpielerZeile& z = HoleZeile(k);
-    return {RangZelle(k), Name(z), WertZelle(Schluessel(z)), VereinsName(z.LetzterVerein), QStringLiteral(" ")};
+    return {RangZelle(k), Name(z), WertZelle(Schluessel(z)), VereinsName(z.LetzterVerein()), QStringLiteral(" ")};
 }
 
 const TRekordSpielerZeile& LigaRecordSpielerTore::HoleZeile(int k) const {
@@ -189,7 +166,7 @@ int LigaRecordSpielerTore::SchreibeTextExport() const {
         zeile.rechtsbuendig(5, QString::number(k) + u'.');
         zeile.einfuegen(7, Name(z) + (z.Aktiv == 1 ? QStringLiteral(" **") : QString()));
         zeile.einfuegen(wertSpalte, NachStellenEingerueckt(Schluessel(z), {3, 2, 1, 0}));
-        zeile.einfuegen(57, VereinsName(z.LetzterVerein));
+        zeile.einfuegen(57, VereinsName(z.LetzterVerein()));
     }
     return aus.abschliessen();
 }

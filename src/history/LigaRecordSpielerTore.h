@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/PersonenDateiDurchlauf.h"
+#include "core/TSpieler.h"
 #include "history/AllzeitSpieler.h"
 #include "seasonstats/StatistikQuelle.h"
 
@@ -22,13 +24,22 @@ inline constexpr std::uint8_t Tore = 2;
 inline constexpr std::uint8_t Eigentore = 3;
 }  // namespace RekordModus
 
-// One player of the list.
+// One player of the list: his record as the player file holds it, kept by the list that
+// computed the row (valid while the list keeps its rows), and the active mark. The empty row
+// refers to an empty record.
 struct TRekordSpielerZeile {
-    TListenSpieler Spieler{};  // no artist name
-    std::uint16_t KarriereSpiele = 0;
-    std::uint16_t KarriereTore = 0;
-    std::uint16_t LetzterVerein = 0;
+    const TSpieler* Satz = &LeererSpielerSatz();
     std::uint8_t Aktiv = 0;
+
+    // The player as ListenSpieler gives him: no artist name; a blank first name or birth date
+    // emptied, as the player file's readers give them.
+    TListenSpieler Spieler() const;
+    std::uint16_t KarriereSpiele() const { return Satz->KarriereSpiele; }
+    std::uint16_t KarriereTore() const { return Satz->KarriereTore; }
+    std::uint16_t LetzterVerein() const { return Satz->LetzterVerein; }
+
+    // A record with every byte 0.
+    static const TSpieler& LeererSpielerSatz();
 };
 
 class LigaRecordSpielerTore : public StatistikQuelle<TRekordSpielerZeile> {
@@ -52,6 +63,7 @@ public:
     // then every record of its player file, read once, whole (LeseSpielerDateiWieGespeichert); a record of
     // status "A" at its own number whose key is above 0 becomes a row. Reads no season file.
     // A missing player file gives no row; IoFehler of an unreadable file reaches the caller.
+    // The list keeps the records its rows refer to until it computes again.
     void BerechneStatistik();
 
     const std::vector<TRekordSpielerZeile>& Zeilen() const { return zeilen_; }
@@ -79,6 +91,7 @@ public:
 
 private:
     std::uint8_t modus_ = RekordModus::Spiele;
+    SpielerDateiGanz datei_;  // the records the rows refer to
     std::vector<TRekordSpielerZeile> zeilen_;
     QString kopf_;
 };

@@ -30,7 +30,7 @@ protected:
     std::optional<int> Seitenanzahl() const override { return statistik_.Seitenanzahl(); }
     std::unique_ptr<report::Report> ErstelleReport() override;
     int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-    const TListenSpieler* Spieler(int k) const override;
+    std::optional<TListenSpieler> Spieler(int k) const override;
 
 private:
     LigaRecordSpielerTore statistik_;

@@ -92,8 +92,8 @@ void BaueLigaRecordSpielerToreReport(report::Report& bericht, const StatistikQue
         [&quelle, modus](int k) {
             const TRekordSpielerZeile& z = quelle.HoleZeile(k);
             return TBerichtZeile{LigaRecordSpielerTore::Name(z),
-                                 modus == RekordModus::Tore ? z.KarriereTore : z.KarriereSpiele, z.LetzterVerein,
-                                 z.Aktiv == 1};
+                                 modus == RekordModus::Tore ? z.KarriereTore() : z.KarriereSpiele(),
+                                 z.LetzterVerein(), z.Aktiv == 1};
         });
 }
 

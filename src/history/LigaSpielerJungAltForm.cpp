@@ -89,6 +89,7 @@ std::unique_ptr<report::Report> TLigaSpielerJungAlt::ErstelleReport() {
     return bericht;
 }
 
-const TListenSpieler* TLigaSpielerJungAlt::Spieler(int k) const {
-    return k >= 1 && k <= statistik_.Zeilenanzahl() ? &statistik_.HoleZeile(k).Spieler : nullptr;
+std::optional<TListenSpieler> TLigaSpielerJungAlt::Spieler(int k) const {
+    if (k < 1 || k > statistik_.Zeilenanzahl()) return std::nullopt;
+    return statistik_.HoleZeile(k).Spieler;
 }

@@ -68,8 +68,9 @@ std::unique_ptr<report::Report> TLigaTorschuetzenkoenige::ErstelleReport() {
     return bericht;
 }
 
-const TListenSpieler* TLigaTorschuetzenkoenige::Spieler(int k) const {
-    return k >= 1 && k <= statistik_.Zeilenanzahl() ? &statistik_.HoleZeile(k).Spieler : nullptr;
+std::optional<TListenSpieler> TLigaTorschuetzenkoenige::Spieler(int k) const {
+    if (k < 1 || k > statistik_.Zeilenanzahl()) return std::nullopt;
+    return statistik_.HoleZeile(k).Spieler;
 }
 
 TSpieler TLigaTorschuetzenkoenige::HistorienSatz(int k) const {

@@ -29,7 +29,7 @@ protected:
     std::optional<int> Seitenanzahl() const override { return statistik_.Seitenanzahl(); }
     std::unique_ptr<report::Report> ErstelleReport() override;
     int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-    const TListenSpieler* Spieler(int k) const override;
+    std::optional<TListenSpieler> Spieler(int k) const override;
     TSpieler HistorienSatz(int k) const override;
     void ZeilenDoppelklick() override;
     void ZeichneZelle(QPainter& maler, int spalte, int zeile, const QRect& zelle, bool gewaehlt) override;

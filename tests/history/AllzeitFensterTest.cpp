@@ -149,10 +149,10 @@ TEST_F(AllzeitFensterTest, TheRecordListsPlayerHistoryGetsTheChosenRow) {
     klicke(w, "SpielerHistoryButton");
     ASSERT_EQ(historie.aufrufe.size(), 1u);
     const TRekordSpielerZeile& z = liste.HoleZeile(2);
-    EXPECT_EQ(historie.aufrufe[0].Spieler.SpielerNummer, z.Spieler.SpielerNummer);
-    EXPECT_EQ(historie.aufrufe[0].Spieler.Nachname, z.Spieler.Nachname);
-    EXPECT_EQ(historie.aufrufe[0].Spieler.Geburtsdatum, z.Spieler.Geburtsdatum);
-    EXPECT_EQ(SpielerPuffer.SpielerNummer, z.Spieler.SpielerNummer);
+    EXPECT_EQ(historie.aufrufe[0].Spieler.SpielerNummer, z.Spieler().SpielerNummer);
+    EXPECT_EQ(historie.aufrufe[0].Spieler.Nachname, z.Spieler().Nachname);
+    EXPECT_EQ(historie.aufrufe[0].Spieler.Geburtsdatum, z.Spieler().Geburtsdatum);
+    EXPECT_EQ(SpielerPuffer.SpielerNummer, z.Spieler().SpielerNummer);
     EXPECT_EQ(historie.besitzer[0], &w);
     EXPECT_EQ(LigaControlTiefe(), 0) << "the record lists keep no context";
     w.reject();

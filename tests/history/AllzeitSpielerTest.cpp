@@ -118,8 +118,7 @@ Rangfolgen rangfolgen(const std::vector<Rangzeile>& zeilen) {
     f.allzeit = AllzeitFolge(werte, nachnamen);
     std::vector<AllzeitEintrag> eintraege;
     for (std::size_t k = 0; k < zeilen.size(); ++k) {
-        eintraege.push_back({achtBytesAlsZahl(nachnamen[k]), werte[k],
-                             static_cast<std::uint16_t>(std::min<std::size_t>(nachnamen[k].size(), AllzeitEintrag::Lang))});
+        eintraege.push_back(AllzeitEintrag::Von(werte[k], nachnamen[k]));
     }
     for (const std::uint32_t k : AllzeitFolge(eintraege, [&nachnamen](std::uint32_t k) { return nachnamen[k]; })) {
         f.mitPraefixen.push_back(k);

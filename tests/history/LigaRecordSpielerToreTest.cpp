@@ -67,9 +67,27 @@ TEST_F(LigaRecordSpielerToreTest, RecordPlayersByGamesEqualGamesByTheStoredSurna
     EXPECT_TRUE(r.AktivGelistet());
     EXPECT_EQ(r.Zellen(3), (QStringList{QStringLiteral("      3."), QStringLiteral("Abel, Udo (geb. Zander)"),
                                         QStringLiteral("  100"), liga.vereinsNamen[0], QStringLiteral(" ")}));
-    EXPECT_EQ(r.Zeilen()[0].Spieler.SpielerNummer, 5);
+    EXPECT_EQ(r.Zeilen()[0].Spieler().SpielerNummer, 5);
     EXPECT_EQ(r.Kopfzeile(), QStringLiteral("Testliga"));
     EXPECT_EQ(r.Seitenanzahl(), 1);
+}
+
+// The rows show the player file as the computation read it: a list moved elsewhere keeps them,
+// a change of the file shows at the next computation; a row asked for beyond the list is empty.
+TEST_F(LigaRecordSpielerToreTest, TheRowsShowThePlayerFileAsTheComputationReadIt) {
+    LigaRecordSpielerTore erste = rechne(RekordModus::Spiele);
+    const std::vector<QString> vorher = namen(erste);
+    schreibeSpieler({{.nachname = "Neu", .vorname = "Nils", .letzteSaison = "2002/03", .spiele = 1}});
+    const LigaRecordSpielerTore bewegt = std::move(erste);
+    EXPECT_EQ(namen(bewegt), vorher);
+    EXPECT_EQ(bewegt.Schluessel(bewegt.HoleZeile(1)), 250);
+    EXPECT_EQ(bewegt.HoleZeile(1).LetzterVerein(), verein(3));
+    const TRekordSpielerZeile& leer = bewegt.HoleZeile(bewegt.Zeilenanzahl() + 1);
+    EXPECT_EQ(leer.Spieler().SpielerNummer, 0);
+    EXPECT_TRUE(leer.Spieler().Nachname.empty());
+    EXPECT_EQ(leer.KarriereSpiele(), 0);
+    EXPECT_EQ(leer.Aktiv, 0);
+    EXPECT_EQ(namen(rechne(RekordModus::Spiele)), (std::vector<QString>{QStringLiteral("Neu, Nils")}));
 }
 
 // Each computation takes the newest squad season as the directory holds it then: a squad file
@@ -123,9 +141,9 @@ TEST_F(LigaRecordSpielerToreTest, APlayerFileOfMoreThan750RecordsGivesTheSameRow
     schreibeSpieler(spieler);
     const LigaRecordSpielerTore r = rechne(RekordModus::Spiele);
     std::vector<std::uint16_t> nummern;
-    for (const TRekordSpielerZeile& z : r.Zeilen()) nummern.push_back(z.Spieler.SpielerNummer);
+    for (const TRekordSpielerZeile& z : r.Zeilen()) nummern.push_back(z.Spieler().SpielerNummer);
     EXPECT_EQ(nummern, (std::vector<std::uint16_t>{1700, 1501, 1500, 751, 1}));
-    EXPECT_EQ(r.Zeilen()[0].Spieler.Nachname.str(), "S1700");
+    EXPECT_EQ(r.Zeilen()[0].Spieler().Nachname.str(), "S1700");
 }
 
 TEST_F(LigaRecordSpielerToreTest, TheTextFilesOfBothLists) {
@@ -254,17 +272,18 @@ TEST_F(LigaRecordSpielerToreTest, BlankFirstNamesAndBirthDatesComeAsTheRecordRea
     const LigaRecordSpielerTore r = rechne(RekordModus::Spiele);
     ASSERT_EQ(r.Zeilen().size(), 3u);
     for (const TRekordSpielerZeile& z : r.Zeilen()) {
-        const std::optional<TSpieler> satz = LeseSpieler(z.Spieler.SpielerNummer);
+        const TListenSpieler spieler = z.Spieler();
+        const std::optional<TSpieler> satz = LeseSpieler(spieler.SpielerNummer);
         ASSERT_TRUE(satz.has_value());
-        EXPECT_EQ(std::memcmp(&z.Spieler.Vorname, &satz->Vorname, sizeof(satz->Vorname)), 0) << satz->Nachname.str();
-        EXPECT_EQ(std::memcmp(&z.Spieler.Geburtsdatum, &satz->Geburtsdatum, sizeof(satz->Geburtsdatum)), 0)
+        EXPECT_EQ(std::memcmp(&spieler.Vorname, &satz->Vorname, sizeof(satz->Vorname)), 0) << satz->Nachname.str();
+        EXPECT_EQ(std::memcmp(&spieler.Geburtsdatum, &satz->Geburtsdatum, sizeof(satz->Geburtsdatum)), 0)
             << satz->Nachname.str();
     }
-    EXPECT_TRUE(r.Zeilen()[0].Spieler.Vorname.empty());
-    EXPECT_TRUE(r.Zeilen()[0].Spieler.Geburtsdatum.empty());
-    EXPECT_EQ(r.Zeilen()[1].Spieler.Geburtsdatum.str(), "01021970");
-    EXPECT_TRUE(r.Zeilen()[2].Spieler.Vorname.empty());
-    EXPECT_EQ(r.Zeilen()[2].Spieler.Geburtsdatum.str(), " 1");
+    EXPECT_TRUE(r.Zeilen()[0].Spieler().Vorname.empty());
+    EXPECT_TRUE(r.Zeilen()[0].Spieler().Geburtsdatum.empty());
+    EXPECT_EQ(r.Zeilen()[1].Spieler().Geburtsdatum.str(), "01021970");
+    EXPECT_TRUE(r.Zeilen()[2].Spieler().Vorname.empty());
+    EXPECT_EQ(r.Zeilen()[2].Spieler().Geburtsdatum.str(), " 1");
     EXPECT_EQ(LigaRecordSpielerTore::Name(r.Zeilen()[1]), QStringLiteral("Voll, Jan"));
     EXPECT_FALSE(LigaRecordSpielerTore::Name(r.Zeilen()[0]).contains(u','));
 }
