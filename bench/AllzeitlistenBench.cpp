@@ -35,9 +35,15 @@ const std::vector<QString> kSpielerdatei{QStringLiteral("Spieler")};
 
 // Times `rechne` (which gives the rows of its list) against reading `dateien`.
 template <typename Rechne>
-void Miss(benchmark::State& state, const std::vector<QString>& dateien, Rechne rechne) {
-    messeGegenDateien(state, dateien, rechne, {.rechnen = 3, .lesen = 10});
+void Miss(benchmark::State& state, const std::vector<QString>& dateien, Rechne rechne,
+          Laeufe laeufe = {.rechnen = 3, .lesen = 10}) {
+    messeGegenDateien(state, dateien, rechne, laeufe);
 }
+
+// A list that takes some tens of microseconds is timed over as many runs as its reading, and
+// many of both: the fastest of a few runs of so short a piece of work tells more of what else
+// the machine did meanwhile than of the list.
+constexpr Laeufe KurzeListe{.rechnen = 50, .lesen = 50};
 
 void BM_Rekordspieler(benchmark::State& state) {
     const StatistikUmgebung& u = StatistikUmgebung::gemeinsam();
@@ -48,7 +54,7 @@ void BM_Rekordspieler(benchmark::State& state) {
         liste.SetzeModus(modus);
         liste.BerechneStatistik();
         return liste.Zeilen().size();
-    });
+    }, KurzeListe);
 }
 BENCHMARK(BM_Rekordspieler)->Arg(RekordModus::Spiele)->Arg(RekordModus::Tore)->Unit(benchmark::kMillisecond);
 
