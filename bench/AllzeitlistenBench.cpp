@@ -43,7 +43,7 @@ void Miss(benchmark::State& state, const std::vector<QString>& dateien, Rechne r
 // A list that takes some tens of microseconds is timed over as many runs as its reading, and
 // many of both: the fastest of a few runs of so short a piece of work tells more of what else
 // the machine did meanwhile than of the list.
-constexpr Laeufe KurzeListe{.rechnen = 50, .lesen = 50};
+constexpr Laeufe KurzeListe{.rechnen = 300, .lesen = 300};
 
 void BM_Rekordspieler(benchmark::State& state) {
     const StatistikUmgebung& u = StatistikUmgebung::gemeinsam();

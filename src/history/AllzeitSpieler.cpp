@@ -170,7 +170,9 @@ std::vector<std::uint32_t> kleineGruppenFolge(std::span<Rang> sortiert) {
             for (std::size_t i = platz + 1; i < gruppenEnde; ++i) {
                 const std::uint32_t zeile = sortiert[i].zeile;
                 std::size_t j = i;
-                for (; j > platz && platzVon[zeile] < platzVon[sortiert[j - 1].zeile]; --j) sortiert[j].zeile = sortiert[j - 1].zeile;
+                for (; j > platz && platzVon[zeile] < platzVon[sortiert[j - 1].zeile]; --j) {
+                    sortiert[j].zeile = sortiert[j - 1].zeile;
+                }
                 sortiert[j].zeile = zeile;
             }
         } else {

@@ -120,7 +120,9 @@ struct AllzeitEintrag {
     static AllzeitEintrag Von(std::uint16_t wert, const PString<N>& nachname) {
         return {NamensPraefix(nachname), wert, Laenge(nachname.size())};
     }
-    static std::uint16_t Laenge(std::size_t laenge) { return static_cast<std::uint16_t>(std::min<std::size_t>(laenge, Lang)); }
+    static std::uint16_t Laenge(std::size_t laenge) {
+        return static_cast<std::uint16_t>(std::min<std::size_t>(laenge, Lang));
+    }
 
     std::uint64_t praefix;
     std::uint16_t wert;
