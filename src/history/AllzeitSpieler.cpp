@@ -49,8 +49,8 @@ std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint1
 
 namespace {
 
-// Groups of rows equal in key and surname up to this size are followed step by step, each
-// step looking at the places of its group's rows left; larger ones through their ranks.
+// Groups of rows equal in key and surname up to this size are ordered by the places their rows
+// lie at as the exchanges are followed (kleineGruppenFolge); larger ones through their ranks.
 constexpr std::size_t KleineGruppe = 32;
 
 // An entry as it is ranked: its own place in the input (`zeile`) beside what ranks it.

@@ -99,7 +99,7 @@ struct Rangzeile {
 struct Rangfolgen {
     std::vector<std::size_t> auswahl;
     std::vector<std::size_t> allzeit;
-    std::vector<std::size_t> mitPraefixen;
+    std::vector<std::size_t> ausEintraegen;
 };
 Rangfolgen rangfolgen(const std::vector<Rangzeile>& zeilen) {
     std::vector<Rangzeile> sortiert = zeilen;
@@ -121,7 +121,7 @@ Rangfolgen rangfolgen(const std::vector<Rangzeile>& zeilen) {
         eintraege.push_back(AllzeitEintrag::Von(werte[k], nachnamen[k]));
     }
     for (const std::uint32_t k : AllzeitFolge(eintraege, [&nachnamen](std::uint32_t k) { return nachnamen[k]; })) {
-        f.mitPraefixen.push_back(k);
+        f.ausEintraegen.push_back(k);
     }
     return f;
 }
@@ -151,7 +151,7 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortByKeyThenStoredSurname) {
             }
             const Rangfolgen f = rangfolgen(zeilen);
             EXPECT_EQ(f.allzeit, f.auswahl) << anzahl << " rows, " << arten << " names";
-            EXPECT_EQ(f.mitPraefixen, f.auswahl) << anzahl << " rows, " << arten << " names";
+            EXPECT_EQ(f.ausEintraegen, f.auswahl) << anzahl << " rows, " << arten << " names";
         }
     }
 }
@@ -189,7 +189,7 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortWhateverTheSpreadOfTheKeys) {
         const Rangfolgen folgen = rangfolgen(zeilen);
         EXPECT_EQ(folgen.allzeit, folgen.auswahl) << "keys from " << f.kleinster << ", " << f.spanne << " values, " << f.arten
                                   << " surnames, " << f.anzahl << " rows";
-        EXPECT_EQ(folgen.mitPraefixen, folgen.auswahl) << "keys from " << f.kleinster << ", " << f.spanne << " values";
+        EXPECT_EQ(folgen.ausEintraegen, folgen.auswahl) << "keys from " << f.kleinster << ", " << f.spanne << " values";
     }
 }
 
@@ -217,7 +217,7 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortAmongManyDistinctSurnames) {
         }
         const Rangfolgen f = rangfolgen(zeilen);
         EXPECT_EQ(f.allzeit, f.auswahl) << spanne << " key values";
-        EXPECT_EQ(f.mitPraefixen, f.auswahl) << spanne << " key values";
+        EXPECT_EQ(f.ausEintraegen, f.auswahl) << spanne << " key values";
         // No two rows equal in key and surname: each surname once, in a shuffled order.
         std::vector<Rangzeile> einzeln;
         for (std::size_t k = 0; k < namen.size(); ++k) {
@@ -225,7 +225,7 @@ TEST(AllzeitSpieler, RanksRowsAsTheSelectionSortAmongManyDistinctSurnames) {
         }
         const Rangfolgen e = rangfolgen(einzeln);
         EXPECT_EQ(e.allzeit, e.auswahl) << spanne << " key values, distinct surnames";
-        EXPECT_EQ(e.mitPraefixen, e.auswahl) << spanne << " key values, distinct surnames";
+        EXPECT_EQ(e.ausEintraegen, e.auswahl) << spanne << " key values, distinct surnames";
     }
 }
 
@@ -249,7 +249,7 @@ TEST(AllzeitSpieler, RanksEqualRowsAsTheSelectionSortWhateverTheSizeOfTheirGroup
         for (std::size_t k = 0; k < zeilen.size(); ++k) zeilen[k].platz = k;
         const Rangfolgen f = rangfolgen(zeilen);
         EXPECT_EQ(f.allzeit, f.auswahl) << "groups of " << gruppe;
-        EXPECT_EQ(f.mitPraefixen, f.auswahl) << "groups of " << gruppe;
+        EXPECT_EQ(f.ausEintraegen, f.auswahl) << "groups of " << gruppe;
     }
 }
 
