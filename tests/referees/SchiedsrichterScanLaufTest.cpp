@@ -83,7 +83,9 @@ TEST_P(ScanLaufTest, EndsOnceAndShowsAFailure) {
     EXPECT_EQ(logik.nachFehler, f.erwartetNachFehler);
     EXPECT_EQ(logik.abgebrochen, 0);
     ASSERT_EQ(meldungen.anzahl(), f.erwarteteMeldungen);
-    if (f.erwarteteMeldungen > 0) EXPECT_TRUE(meldungen.letzterText().contains(QStringLiteral("kaputt")));
+    if (f.erwarteteMeldungen > 0) {
+        EXPECT_TRUE(meldungen.letzterText().contains(QStringLiteral("kaputt")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
