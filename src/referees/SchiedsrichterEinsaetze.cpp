@@ -213,9 +213,6 @@ TSchiedsrichterGangSchritt SchiedsrichterSaisonGang::Naechster() {
     return schritt;
 }
 
-SchiedsrichterSaisonScan::SchiedsrichterSaisonScan() = default;
-SchiedsrichterSaisonScan::~SchiedsrichterSaisonScan() = default;
-
 void SchiedsrichterSaisonScan::Starte(const TSchiedsrichter& kopf) {
     gesichert_ = LigaControl;
     gang_ = std::make_unique<SchiedsrichterSaisonGang>(kopf);

@@ -200,11 +200,6 @@ private:
 // walk started and given back when it ends (Beende) or fails.
 class SchiedsrichterSaisonScan {
 public:
-    SchiedsrichterSaisonScan();
-    ~SchiedsrichterSaisonScan();
-    SchiedsrichterSaisonScan(const SchiedsrichterSaisonScan&) = delete;
-    SchiedsrichterSaisonScan& operator=(const SchiedsrichterSaisonScan&) = delete;
-
     // Starts the walk over the seasons of `kopf` with the open league current; a walk without a
     // season ends at once.
     void Starte(const TSchiedsrichter& kopf);

@@ -28,11 +28,7 @@ void ScanLauf::Starte() {
         warten_.reset();
         return;
     }
-    if (schritte_.fertig()) {
-        ende();
-        return;
-    }
-    QMetaObject::invokeMethod(fenster_, [this] { schritt(); }, Qt::QueuedConnection);
+    weiter();
 }
 
 void ScanLauf::schritt() {
@@ -52,6 +48,10 @@ void ScanLauf::schritt() {
             return;
         }
     }
+    weiter();
+}
+
+void ScanLauf::weiter() {
     if (schritte_.fertig()) {
         ende();
         return;

@@ -72,6 +72,8 @@ public:
 
 private:
     void schritt();
+    // The run ends when the scan is done, else its next step follows from the event loop.
+    void weiter();
     void ende();
 
     QWidget* fenster_;
