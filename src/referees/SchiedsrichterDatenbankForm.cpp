@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -165,17 +164,13 @@ void TSchiedsrichterDatenbank::InitTabelle() {
     for (int c : {0, 4, 5, 6, 7, 8, 9, 10}) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
     grid_->RichteEin({{4.5, 23, 11.5, 28.5, 5.3, 5.3, 4, 5.3, 4, 4, 4, 19}, MaxSichtbareZeilen});
     LadeSymbole();
-    grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
-        if (zeile != 0 || spalte < 4 || spalte > 10) return;
-        schiri::ZeichneSymbol(p, r, symbole_[static_cast<std::size_t>(spalte - 4)]);
-    };
 }
 
 void TSchiedsrichterDatenbank::LadeSymbole() {
-    for (std::size_t i = 0; i < symbole_.size(); ++i) {
-        symbole_[i] = schiri::Symbol(QString::fromLatin1(Symbole[i].name), Symbole[i].eckeOben);
-    }
-    grid_->SetRowHeights(0, std::max(grid_->MindestZeilenhoehe(), symbole_[0].height() + 4));
+    std::vector<QPixmap> symbole;
+    for (const Kopfsymbol& k : Symbole) symbole.push_back(schiri::Symbol(QString::fromLatin1(k.name), k.eckeOben));
+    grid_->SetRowHeights(0, std::max(grid_->MindestZeilenhoehe(), symbole[0].height() + 4));
+    schiri::ZeigeSymbolKopf(grid_, std::move(symbole), {.ersteSpalte = 4, .kopfHoehe = false});
 }
 
 void TSchiedsrichterDatenbank::LadeListe() {

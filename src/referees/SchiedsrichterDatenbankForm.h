@@ -5,7 +5,6 @@
 // the printout or text file of the list. The list is loaded when the window is first shown.
 
 #include <QDialog>
-#include <QPixmap>
 #include <array>
 
 #include "referees/SchiedsrichterDatenbank.h"
@@ -59,7 +58,6 @@ private:
     int zeile_ = 0;
     bool aktiviert_ = false;
     bool waehlt_ = false;  // the program sets the choices: no handler runs
-    std::array<QPixmap, 7> symbole_;
 
     Ansichtskopf* kopf_;
     TMyStringGrid* grid_;

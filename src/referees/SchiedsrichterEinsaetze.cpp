@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/Cp1252.h"
+#include "core/DatumRoutinen.h"
 #include "core/LigaAuswahl.h"
 #include "core/ListenSaison.h"
 #include "core/Pfade.h"
@@ -59,6 +60,29 @@ TKartenUndElfmeter KartenUndElfmeter(std::span<const TDetailDatensatz* const> ke
         }
     }
     return z;
+}
+
+TEinsatzZahlen EinsatzZahlen(const TSchiedsrichter& s) {
+    TEinsatzZahlen z;
+    z.Spiele = s.EinsaetzeSchiedsrichter;
+    z.AssistentSpiele = s.EinsaetzeAssistent;
+    z.VierterSpiele = s.EinsaetzeVierterOffizieller;
+    z.Gelb = s.GelbeKarten;
+    z.GelbRot = s.GelbRoteKarten;
+    z.Rot = s.RoteKarten;
+    z.Elfmeter = s.Elfmeter;
+    return z;
+}
+
+QString SchiedsrichterKartenName(const TSchiedsrichter& s) {
+    QString name;
+    if (s.DoktorTitel == 1) name += QStringLiteral("Dr. ");
+    if (!s.Vorname.empty()) name += s.Vorname.q() + u' ';
+    return name + SchiedsrichterAnzeigeName(s, false, QStringLiteral("99999999"));
+}
+
+QString SchiedsrichterGeburtsdatum(const TSchiedsrichter& s) {
+    return DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), s.Geburtsdatum.q());
 }
 
 QString Zahlfeld(std::int64_t wert, const QString& null, std::initializer_list<int> leerzeichen) {
@@ -187,4 +211,28 @@ TSchiedsrichterGangSchritt SchiedsrichterSaisonGang::Naechster() {
     LigaControl.Saison = schritt.eintrag.Saison;
     if (Fertig()) vorgang_.reset();
     return schritt;
+}
+
+void SchiedsrichterSaisonScan::Starte(const TSchiedsrichter& kopf) {
+    gesichert_ = LigaControl;
+    gang_ = std::make_unique<SchiedsrichterSaisonGang>(kopf);
+    if (gang_->Fertig()) Beende();
+}
+
+bool SchiedsrichterSaisonScan::Schritt(const Arbeit& arbeit) {
+    if (!gang_) return false;
+    try {
+        const TSchiedsrichterGangSchritt schritt = gang_->Naechster();
+        arbeit(schritt, gang_->Eintrag(gang_->Erledigt() + 1));
+    } catch (...) {
+        Beende();
+        throw;
+    }
+    return gang_->Fertig();
+}
+
+void SchiedsrichterSaisonScan::Beende() {
+    if (!gang_) return;
+    gang_.reset();
+    LigaControl = gesichert_;
 }

@@ -17,7 +17,9 @@
 //     }
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -25,6 +27,7 @@
 
 #include "core/LigaRoutinen.h"
 #include "core/PString.h"
+#include "core/TLigaControl.h"
 #include "core/TLigaSaisonListClass.h"
 #include "core/TSchiedsrichter.h"
 #include "core/TSpielDetails.h"
@@ -35,12 +38,9 @@ namespace pfad {
 class Vorgang;
 }
 
-// One season of a referee: where it was played and his appearances and the cards and penalties
-// of the matches he refereed.
-struct TSchiedsrichterSaisonZeile {
-    PString<7> Saison{};
-    PString<44> LigaName{};  // the league of the season's first season-list entry
-    PString<3> LigaExt{};
+// A referee's appearances in the three roles and the cards and penalties of the matches he
+// refereed.
+struct TEinsatzZahlen {
     std::uint16_t Spiele = 0;            // as referee
     std::uint16_t AssistentSpiele = 0;   // as either assistant
     std::uint16_t VierterSpiele = 0;     // as fourth official
@@ -49,8 +49,21 @@ struct TSchiedsrichterSaisonZeile {
     std::uint16_t Rot = 0;
     std::uint16_t Elfmeter = 0;
 
-    // Whether he worked at least one match of the season in any role.
+    // Whether he worked at least one match in any role.
     bool HatEinsaetze() const { return Spiele != 0 || AssistentSpiele != 0 || VierterSpiele != 0; }
+    // The seven in the order above.
+    std::array<int, 7> Werte() const { return {Spiele, AssistentSpiele, VierterSpiele, Gelb, GelbRot, Rot, Elfmeter}; }
+};
+
+// The totals the referee record stores.
+TEinsatzZahlen EinsatzZahlen(const TSchiedsrichter& s);
+
+// One season of a referee: where it was played and his appearances and the cards and penalties
+// of the matches he refereed.
+struct TSchiedsrichterSaisonZeile : TEinsatzZahlen {
+    PString<7> Saison{};
+    PString<44> LigaName{};  // the league of the season's first season-list entry
+    PString<3> LigaExt{};
 };
 
 // The roles of a match official.
@@ -84,6 +97,12 @@ std::uint8_t SchiedsrichterRolle(const TSchiedsrichterDaten& team, std::uint16_t
 // ZaehleKartenUndElfmeter counts them then.
 TSchiedsrichterDaten SchiedsrichterTeam(std::span<const TDetailDatensatz* const> kette);
 TKartenUndElfmeter KartenUndElfmeter(std::span<const TDetailDatensatz* const> kette);
+
+// The referee's name as his card and the text files show it: "Dr. " for a doctor, the first
+// name and a blank, then his newest name (with the birth name after a change of name).
+QString SchiedsrichterKartenName(const TSchiedsrichter& s);
+// His birth date "TT.MM.JJJJ"; empty without one.
+QString SchiedsrichterGeburtsdatum(const TSchiedsrichter& s);
 
 // A count of a grid cell: `null` for 0, otherwise right-aligned by the leading blanks that
 // `leerzeichen` lists per number of digits (NachStellenEingerueckt).
@@ -175,4 +194,26 @@ private:
     std::unique_ptr<pfad::Vorgang> vorgang_;
     std::vector<TLigaSaisonEintrag> eintraege_;
     int naechster_ = 0;
+};
+
+// The walk as the views of one referee run it in steps: LigaControl is kept as it was when the
+// walk started and given back when it ends (Beende) or fails.
+class SchiedsrichterSaisonScan {
+public:
+    // Starts the walk over the seasons of `kopf` with the open league current; a walk without a
+    // season ends at once.
+    void Starte(const TSchiedsrichter& kopf);
+    bool Laeuft() const { return gang_ != nullptr; }
+    int Erledigt() const { return gang_ ? gang_->Erledigt() : 0; }
+    int Anzahl() const { return gang_ ? gang_->Anzahl() : 0; }
+    // Walks the next season while the walk runs: `arbeit` gets its step and the entry that
+    // follows it (empty after the last). A failure ends the walk and passes on. True when that
+    // was the last season; the caller then ends the walk.
+    using Arbeit = std::function<void(const TSchiedsrichterGangSchritt& schritt, const TLigaSaisonEintrag& naechster)>;
+    bool Schritt(const Arbeit& arbeit);
+    void Beende();
+
+private:
+    std::unique_ptr<SchiedsrichterSaisonGang> gang_;
+    TLigaControl gesichert_;
 };

@@ -4,17 +4,14 @@
 #include <vector>
 
 #include "platform/Report.h"
+#include "referees/SchiedsrichterBerichtTeile.h"
 
 void BaueSchiedsrichterEinsatzVereinReport(report::Report& bericht, const SchiedsrichterVereinEinsatz& einsaetze,
                                            bool alleLigen, VereinEinsatzSortierung sortierung,
                                            const QString& vereinsText) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    schiri::BaueListenRahmen(bericht, einsaetze.KopfText(alleLigen),
+                             SchiedsrichterVereinEinsatz::SortierText(sortierung));
     const double b = bericht.breite();
-
-    report::Band& kopf = bericht.seitenkopf(180);
-    kopf.label(0, 0, einsaetze.KopfText(alleLigen)).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
-    kopf.label(0, 90, SchiedsrichterVereinEinsatz::SortierText(sortierung));
-    kopf.strich(160, 5);
 
     report::Band& verein = bericht.seitenkopf(90);
     report::Label& vereinsZeile = verein.labelZentriert(0, b, 20);
@@ -26,8 +23,7 @@ void BaueSchiedsrichterEinsatzVereinReport(report::Report& bericht, const Schied
         vereinsZeile.text = erste ? text : QString();
     };
 
-    report::Band& titel = bericht.seitenkopf(80);
-    titel.rahmen(QRectF(0, 5, b, 70));
+    report::Band& titel = schiri::BaueSpaltenKopf(bericht);
     titel.label(20, 20, QStringLiteral("Lfd.  Name")).schrift.setBold(true);
     titel.label(1000, 20, QStringLiteral("Spiele   Liga")).schrift.setBold(true);
 
@@ -48,8 +44,4 @@ void BaueSchiedsrichterEinsatzVereinReport(report::Report& bericht, const Schied
         spiele.text = QString::number(z.Spiele);
         liga.text = z.LigaName.q();
     };
-
-    report::Band& fuss = bericht.seitenfuss(80);
-    fuss.strich(10, 5);
-    fuss.seitenzahl(b - 250, 30);
 }

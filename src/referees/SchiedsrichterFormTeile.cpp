@@ -10,12 +10,19 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <algorithm>
 
-#include "platform/MyDateForm.h"
-#include "platform/Schriftmass.h"
+#include "core/Datenverfuegbarkeit.h"
+#include "core/IoFehler.h"
 #include "core/TSchiedsrichter.h"
+#include "platform/Meldungen.h"
+#include "platform/MyDateForm.h"
+#include "platform/MyStringGrid.h"
+#include "platform/Schriftmass.h"
 #include "referees/SchiedsrichterEingabe.h"
+#include "referees/SchiedsrichterEinsaetze.h"
 #include "referees/SchiedsrichterSymbole.h"
+#include "shell/BefehlsRegister.h"
 
 namespace schiri {
 
@@ -84,15 +91,11 @@ void ZeigeBild(QLabel* bild, const QString& bildname) {
     bild->show();
 }
 
-namespace {
-
-QLabel* wertFeld(QWidget* eltern, const char* name) {
+QLabel* WertFeld(QWidget* eltern, const char* name) {
     auto* l = new QLabel(eltern);
     l->setObjectName(QString::fromLatin1(name));
     return l;
 }
-
-}  // namespace
 
 Personenkarte BauePersonenkarte(QWidget* eltern, PersonenkartenArt art) {
     Personenkarte k;
@@ -100,14 +103,14 @@ Personenkarte BauePersonenkarte(QWidget* eltern, PersonenkartenArt art) {
     k.Box->setObjectName(QStringLiteral("GroupBox1"));
     k.Bild = BildFeld(k.Box);
     k.Bild->setObjectName(QStringLiteral("SchiriBildImage"));
-    k.Name = wertFeld(k.Box, "LabelName");
+    k.Name = WertFeld(k.Box, "LabelName");
     QFont fett = k.Name->font();
     fett.setBold(true);
     k.Name->setFont(fett);
-    k.Datum = wertFeld(k.Box, "LabelDatum");
-    k.Wohnort = wertFeld(k.Box, "LabelWohnort");
-    if (art.mitVerein) k.Verein = wertFeld(k.Box, "LabelVerein");
-    k.Verband = wertFeld(k.Box, "LabelVerband");
+    k.Datum = WertFeld(k.Box, "LabelDatum");
+    k.Wohnort = WertFeld(k.Box, "LabelWohnort");
+    if (art.mitVerein) k.Verein = WertFeld(k.Box, "LabelVerein");
+    k.Verband = WertFeld(k.Box, "LabelVerband");
     k.Raster = new QGridLayout;
     int r = 0;
     const auto zeile = [&k, &r](const char* titel, QLabel* feld) {
@@ -131,10 +134,9 @@ Personenkarte BauePersonenkarte(QWidget* eltern, PersonenkartenArt art) {
     return k;
 }
 
-void ZeigePersonenkarte(const Personenkarte& karte, const TSchiedsrichter& s, const QString& name,
-                        const QString& geburtsdatum) {
-    karte.Name->setText(name);
-    karte.Datum->setText(geburtsdatum);
+void ZeigePersonenkarte(const Personenkarte& karte, const TSchiedsrichter& s) {
+    karte.Name->setText(SchiedsrichterKartenName(s));
+    karte.Datum->setText(SchiedsrichterGeburtsdatum(s));
     karte.Wohnort->setText(s.Wohnort.q());
     if (karte.Verein != nullptr) karte.Verein->setText(s.Verein.q());
     karte.Verband->setText(s.Verband.q());
@@ -146,11 +148,11 @@ Einsatzzahlen BaueEinsatzzahlen(QGroupBox* box, int ziffern) {
                                                       "LabelGelbRot",   "LabelRot",       "LabelElfmeter"};
     static constexpr std::array<const char*, 3> titel{"Schiedsrichter :", "Schiedsrichter-Assistent :",
                                                       "Vierter Offizieller :"};
-    const std::array<QPixmap, 4> symbole{KartenSymbol(3), KartenSymbol(2), KartenSymbol(1), ElfmeterSymbol()};
+    const std::vector<QPixmap> symbole = KartenZaehlerSymbole();
     auto* raster = new QGridLayout(box);
     Einsatzzahlen zahlen{};
     for (std::size_t i = 0; i < zahlen.size(); ++i) {
-        zahlen[i] = wertFeld(box, namen[i]);
+        zahlen[i] = WertFeld(box, namen[i]);
         zahlen[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         zahlen[i]->setMinimumWidth(schriftmass::zeichen(zahlen[i], ziffern));
         auto* beschriftung = new QLabel(box);
@@ -167,6 +169,43 @@ Einsatzzahlen BaueEinsatzzahlen(QGroupBox* box, int ziffern) {
 
 void ZeigeEinsatzzahlen(const Einsatzzahlen& zahlen, const std::array<int, 7>& werte) {
     for (std::size_t i = 0; i < zahlen.size(); ++i) zahlen[i]->setText(QString::number(werte[i]));
+}
+
+void ZeigeSymbolKopf(TMyStringGrid* grid, std::vector<QPixmap> symbole, SymbolKopf art, ZellenMaler zeilen) {
+    if (art.kopfHoehe) {
+        int hoehe = grid->MindestZeilenhoehe();
+        for (const QPixmap& s : symbole) hoehe = std::max(hoehe, s.height() + 4);
+        grid->SetRowHeights(0, hoehe);
+    }
+    grid->OnDrawCell = [symbole = std::move(symbole), art, zeilen = std::move(zeilen)](
+                           TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
+        const int symbol = spalte - art.ersteSpalte;
+        if (zeile == 0 && symbol >= 0 && symbol < static_cast<int>(symbole.size()))
+            ZeichneSymbol(maler, zelle, symbole[static_cast<std::size_t>(symbol)]);
+        if (zeilen) zeilen(spalte, zeile, maler, zelle);
+    };
+}
+
+void ZeigeZeilen(TMyStringGrid* grid, int anzahl, int ab, const std::function<QStringList(int zeile)>& zellen,
+                 int sichtbar, std::initializer_list<SpaltenBreite> nachInhalt) {
+    grid->SetRowCount(anzahl + 1);
+    for (int i = ab; i <= anzahl; ++i) grid->FuelleZeile(i, zellen(i));
+    for (const SpaltenBreite& b : nachInhalt) grid->SpalteNachInhalt(b.spalte, b.hoechstens);
+    grid->setVerticalScrollBarPolicy(anzahl + 1 > sichtbar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    grid->PasseGroesseAn();
+    grid->show();
+}
+
+bool SpielAnsichtMoeglich() {
+    return DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen] == 0 && Befehlsregister().hatSpielAnsicht();
+}
+
+void ZeigeSpiel(QWidget* eltern, const TSpielVerweis& spiel) {
+    try {
+        OeffneSpiel(eltern, spiel);
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
 }
 
 }  // namespace schiri

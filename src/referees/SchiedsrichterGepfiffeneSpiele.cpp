@@ -4,21 +4,15 @@
 
 #include "core/Auswahlsortierung.h"
 #include "core/BildLookups.h"
-#include "core/LigaAuswahl.h"
-#include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
 #include "core/LigaRoutinen.h"
-#include "core/MannschaftDatei.h"
-#include "core/Pfade.h"
 #include "core/PersonenLookups.h"
-#include "core/SaisonDetailLeser.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/TSaisonDaten.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
 #include "referees/SchiedsrichterEinsaetze.h"
-#include "referees/SchiedsrichterVereinEinsatz.h"
 
 namespace {
 
@@ -67,56 +61,17 @@ int VereinsVorgabeIndex(const QStringList& texte, const QString& verein) {
     return -1;
 }
 
-SchiedsrichterGepfiffeneSpiele::SchiedsrichterGepfiffeneSpiele() : offen_(LigaControl) {}
-
-SchiedsrichterGepfiffeneSpiele::~SchiedsrichterGepfiffeneSpiele() { BrecheScanAb(); }
-
 void SchiedsrichterGepfiffeneSpiele::ErmittleSpiele() {
     StarteScan();
     while (!ScanFertig()) ScanSchritt();
 }
 
-void SchiedsrichterGepfiffeneSpiele::StarteScan() {
-    BrecheScanAb();
+void SchiedsrichterGepfiffeneSpiele::leereZeilen() {
     gesammelt_.clear();
     zeilen_.clear();
-    ligen_ = LigenDerGleichenArt(offen_);
-    naechste_ = 0;
-    wache_ = std::make_unique<KontextWache>();
-    if (ligen_.empty()) BrecheScanAb();
 }
 
-void SchiedsrichterGepfiffeneSpiele::ScanSchritt() {
-    if (ScanFertig()) return;
-    const TLiga liga = ligen_[static_cast<std::size_t>(naechste_++)];
-    try {
-        sucheInLiga(liga);
-    } catch (...) {
-        BrecheScanAb();
-        throw;
-    }
-    if (naechste_ >= ScanAnzahl()) {
-        std::unique_ptr<KontextWache> wache = std::move(wache_);
-        wache->beende();
-        SortiereSpiele();
-    }
-}
-
-void SchiedsrichterGepfiffeneSpiele::BrecheScanAb() {
-    if (!wache_) return;
-    std::unique_ptr<KontextWache> wache = std::move(wache_);
-    try {
-        wache->beende();
-    } catch (...) {
-        // The open season is reloaded by the window's own context when it closes.
-    }
-}
-
-void SchiedsrichterGepfiffeneSpiele::sucheInLiga(const TLiga& liga) {
-    const pfad::Vorgang vorgang;
-    WaehleLiga(liga.LigaName.sv());
-    ClearMannschaften();
-    LadeMannschaften();
+void SchiedsrichterGepfiffeneSpiele::inLiga(const TLiga&) {
     std::uint16_t verein = VereinsNummerVonName(NameVorKlammer(verein_));
     if (verein == 0) verein = VereinsNummerVonName(TextInKlammer(verein_));
     if (verein == 0) return;
@@ -142,32 +97,23 @@ void SchiedsrichterGepfiffeneSpiele::SammleSpiele(std::uint16_t verein) {
         verein = VereinsNummerZurSaison(e.Saison.sv(), verein);
         if (!schritt.geladen) continue;
         const std::uint8_t eigene = e.StammExt.sv() == offen_.StammExt.sv() ? 1 : 0;
-        SaisonDetailLeser details;
-        const int spieltage = std::min<int>(SaisonDaten.AktuellerSpieltag, 46);
-        const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
-        for (int tag = 1; tag <= spieltage; ++tag) {
-            for (int s = 1; s <= spiele; ++s) {
-                const TSpielpaarung& p = Spieltage[tag].Paarungen[s];
-                if (p.Spielstatus != 1 && p.Spielstatus != 2) continue;
-                if (p.HeimVerein != verein && p.GastVerein != verein) continue;
-                if (!details.LadeSpiel(p.Spielnummer)) continue;
-                if (SpielSchiedsrichter.Schiedsrichter.Schiedsrichter != nummer) continue;
-                const TKartenUndElfmeter k = ZaehleKartenUndElfmeter();
-                TGepfiffenesSpiel z;
-                z.Saison = e.Saison;
-                z.Spieltag = static_cast<std::uint16_t>(tag);
-                z.SpielNummer = p.Spielnummer;
-                z.Gelb = static_cast<std::uint16_t>(k.Gelb);
-                z.GelbRot = static_cast<std::uint16_t>(k.GelbRot);
-                z.Rot = static_cast<std::uint16_t>(k.Rot);
-                z.Elfmeter = static_cast<std::uint16_t>(k.Elfmeter);
-                z.EigeneDatei = eigene;
-                z.HeimVerein.setQ(VereinsName(p.HeimVerein).left(30));
-                z.GastVerein.setQ(VereinsName(p.GastVerein).left(30));
-                z.LigaExt = e.LigaExt;
-                gesammelt_.push_back(z);
-            }
-        }
+        FuerGepfiffeneVereinsspiele(verein, [&](int tag, const TSpielpaarung& p) {
+            if (SpielSchiedsrichter.Schiedsrichter.Schiedsrichter != nummer) return;
+            const TKartenUndElfmeter k = ZaehleKartenUndElfmeter();
+            TGepfiffenesSpiel z;
+            z.Saison = e.Saison;
+            z.Spieltag = static_cast<std::uint16_t>(tag);
+            z.SpielNummer = p.Spielnummer;
+            z.Gelb = static_cast<std::uint16_t>(k.Gelb);
+            z.GelbRot = static_cast<std::uint16_t>(k.GelbRot);
+            z.Rot = static_cast<std::uint16_t>(k.Rot);
+            z.Elfmeter = static_cast<std::uint16_t>(k.Elfmeter);
+            z.EigeneDatei = eigene;
+            z.HeimVerein.setQ(VereinsName(p.HeimVerein).left(30));
+            z.GastVerein.setQ(VereinsName(p.GastVerein).left(30));
+            z.LigaExt = e.LigaExt;
+            gesammelt_.push_back(z);
+        });
     }
 }
 

@@ -9,16 +9,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "core/PString.h"
-#include "core/TLiga.h"
-#include "core/TLigaControl.h"
 #include "core/TSchiedsrichter.h"
-
-class KontextWache;
+#include "referees/SchiedsrichterVereinsScan.h"
 
 // One match of the club under the referee.
 struct TGepfiffenesSpiel {
@@ -46,31 +42,17 @@ int SchiedsrichterVorgabeIndex(const QStringList& texte, const TSchiedsrichter& 
 // The entry of `texte` whose name before any "(" equals the preset club name; -1 when none.
 int VereinsVorgabeIndex(const QStringList& texte, const QString& verein);
 
-class SchiedsrichterGepfiffeneSpiele {
+class SchiedsrichterGepfiffeneSpiele : public SchiedsrichterVereinsScan {
 public:
-    // Takes a copy of LigaControl: the open league.
-    SchiedsrichterGepfiffeneSpiele();
-    ~SchiedsrichterGepfiffeneSpiele();
-    SchiedsrichterGepfiffeneSpiele(const SchiedsrichterGepfiffeneSpiele&) = delete;
-    SchiedsrichterGepfiffeneSpiele& operator=(const SchiedsrichterGepfiffeneSpiele&) = delete;
-
     void SetzeVerein(const QString& name) { verein_ = name; }
     const QString& GewaehlterVerein() const { return verein_; }
     void SetzeSchiedsrichter(const TSchiedsrichter& s) { schiedsrichter_ = s; }
     // After a scan: his record in the last league he was found in.
     const TSchiedsrichter& SchiedsrichterDaten() const { return schiedsrichter_; }
-    const TLigaControl& OffeneLiga() const { return offen_; }
 
-    // The whole scan at once (ErmittleSpiele), then the order.
+    // The whole scan at once (ErmittleSpiele), then the order. In steps (StarteScan, then
+    // ScanSchritt until ScanFertig) the rows are ordered once the last league is done.
     void ErmittleSpiele();
-    // The scan in steps, one league each; the context is pushed at the start and popped by the
-    // last step or BrecheScanAb. The rows are ordered once the scan is done.
-    void StarteScan();
-    bool ScanFertig() const { return !wache_; }
-    int ScanAnzahl() const { return static_cast<int>(ligen_.size()); }
-    int ScanErledigt() const { return naechste_; }
-    void ScanSchritt();
-    void BrecheScanAb();
 
     // The matches of the league family of the current context (SammleSpiele) with club `verein`.
     void SammleSpiele(std::uint16_t verein);
@@ -94,14 +76,12 @@ public:
     int Exportiere(bool alleLigen, bool alleSaisons) const;
 
 private:
-    void sucheInLiga(const TLiga& liga);
+    void leereZeilen() override;
+    void inLiga(const TLiga& liga) override;
+    void nachLetzterLiga() override { SortiereSpiele(); }
 
-    TLigaControl offen_;
     QString verein_;
     TSchiedsrichter schiedsrichter_{};
     std::vector<TGepfiffenesSpiel> gesammelt_;
     std::vector<TGepfiffenesSpiel> zeilen_;
-    std::vector<TLiga> ligen_;
-    int naechste_ = 0;
-    std::unique_ptr<KontextWache> wache_;
 };

@@ -4,13 +4,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMetaObject>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/Datenverfuegbarkeit.h"
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
 #include "core/Pfade.h"
@@ -18,7 +15,6 @@
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
-#include "matchdetails/SpielOeffnen.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -30,10 +26,8 @@
 #include "referees/SchiedsrichterSymbole.h"
 #include "referees/SchiedsrichterVereinEinsatz.h"
 #include "shell/Ansichtskopf.h"
-#include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/TextAusgabe.h"
-#include "shell/WarteAnzeige.h"
 
 namespace {
 
@@ -43,7 +37,11 @@ constexpr int SichtbareZeilen = 18;  // the heading row included
 }  // namespace
 
 TSchiedsrichterGepfiffeneSpieleVerein::TSchiedsrichterGepfiffeneSpieleVerein(QWidget* eltern)
-    : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+    : QDialog(eltern),
+      wache_(std::make_unique<KontextWache>()),
+      lauf_(this, spiele_,
+            {.beendet = [this] { BeendeScan(); },
+             .warteText = QStringLiteral("Die Schiedsrichter Daten werden ermittelt.")}) {
     setObjectName(QStringLiteral("SchiedsrichterGepfiffeneSpieleVerein"));
     setWindowTitle(QStringLiteral("Schiedsrichter gepfiffene Spiele eines Vereins"));
     spiele_.SetzeVerein(QString());
@@ -103,11 +101,7 @@ TSchiedsrichterGepfiffeneSpieleVerein::TSchiedsrichterGepfiffeneSpieleVerein(QWi
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->RichteEin({{8, 5, 45, 30, 4, 4, 4, 4}, SichtbareZeilen});
-    const QPixmap symbole[4] = {schiri::KartenSymbol(3), schiri::KartenSymbol(2), schiri::KartenSymbol(1),
-                                schiri::ElfmeterSymbol()};
-    grid_->OnDrawCell = [symbole](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
-        if (zeile == 0 && spalte >= 4 && spalte <= 7) schiri::ZeichneSymbol(maler, zelle, symbole[spalte - 4]);
-    };
+    schiri::ZeigeSymbolKopf(grid_, schiri::KartenZaehlerSymbole(), {.ersteSpalte = 4, .kopfHoehe = false});
     grid_->hide();
     info_ = new QLabel(spiele_.KeineDatenText(), liste);
     info_->setObjectName(QStringLiteral("LabelInfoText"));
@@ -158,7 +152,7 @@ TSchiedsrichterGepfiffeneSpieleVerein::TSchiedsrichterGepfiffeneSpieleVerein(QWi
     layout->addWidget(knoepfe);
 }
 
-TSchiedsrichterGepfiffeneSpieleVerein::~TSchiedsrichterGepfiffeneSpieleVerein() { StoppeScan(); }
+TSchiedsrichterGepfiffeneSpieleVerein::~TSchiedsrichterGepfiffeneSpieleVerein() = default;
 
 bool TSchiedsrichterGepfiffeneSpieleVerein::AlleLigen() const { return umfang_->ItemIndex() == 1; }
 bool TSchiedsrichterGepfiffeneSpieleVerein::AlleSaisons() const { return saisons_->ItemIndex() == 1; }
@@ -219,7 +213,7 @@ void TSchiedsrichterGepfiffeneSpieleVerein::ZeigeWappen(std::uint16_t verein) {
 }
 
 void TSchiedsrichterGepfiffeneSpieleVerein::ListBoxMannschaftClick() {
-    if (scanLaeuft_ || !vereine_->currentItem()) return;
+    if (lauf_.Laeuft() || !vereine_->currentItem()) return;
     const QString name = NameVorKlammer(vereine_->currentItem()->text());
     spiele_.SetzeVerein(name);
     ZeigeWappen(VereinsNummerVonName(name));
@@ -228,7 +222,7 @@ void TSchiedsrichterGepfiffeneSpieleVerein::ListBoxMannschaftClick() {
 }
 
 void TSchiedsrichterGepfiffeneSpieleVerein::ListBoxSchiriClick() {
-    if (scanLaeuft_) return;
+    if (lauf_.Laeuft()) return;
     const int zeile = schiriListe_->currentRow();
     if (zeile < 0 || zeile >= static_cast<int>(schiris_.size())) return;
     const TSchiedsrichter& s = schiris_[static_cast<std::size_t>(zeile)];
@@ -246,7 +240,7 @@ void TSchiedsrichterGepfiffeneSpieleVerein::PasseWahlAn() {
 }
 
 void TSchiedsrichterGepfiffeneSpieleVerein::AnzeigenButtonClick() {
-    if (scanLaeuft_ || !vereinGewaehlt_ || !schiriGewaehlt_) return;
+    if (lauf_.Laeuft() || !vereinGewaehlt_ || !schiriGewaehlt_) return;
     grid_->hide();
     info_->hide();
     spielInfo_->setEnabled(false);
@@ -254,40 +248,10 @@ void TSchiedsrichterGepfiffeneSpieleVerein::AnzeigenButtonClick() {
     for (QWidget* w : std::initializer_list<QWidget*>{vereine_, umfang_, saisons_, anzeigen_}) w->setEnabled(false);
     schiriListe_->setEnabled(false);
     repaint();
-    try {
-        spiele_.StarteScan();
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-        BeendeScan();
-        return;
-    }
-    scanLaeuft_ = true;
-    warten_ = std::make_unique<WarteAnzeige>(this, QStringLiteral("Die Schiedsrichter Daten werden ermittelt."));
-    QMetaObject::invokeMethod(this, &TSchiedsrichterGepfiffeneSpieleVerein::ScanSchritt, Qt::QueuedConnection);
-}
-
-void TSchiedsrichterGepfiffeneSpieleVerein::ScanSchritt() {
-    if (!scanLaeuft_) return;
-    if (!spiele_.ScanFertig()) {
-        if (warten_) warten_->fortschritt(spiele_.ScanErledigt() + 1, spiele_.ScanAnzahl());
-        try {
-            spiele_.ScanSchritt();
-        } catch (const IoFehler& fehler) {
-            BeendeScan();
-            meldung::fehler(fehler.meldung());
-            return;
-        }
-    }
-    if (spiele_.ScanFertig()) {
-        BeendeScan();
-        return;
-    }
-    QMetaObject::invokeMethod(this, &TSchiedsrichterGepfiffeneSpieleVerein::ScanSchritt, Qt::QueuedConnection);
+    lauf_.Starte();
 }
 
 void TSchiedsrichterGepfiffeneSpieleVerein::BeendeScan() {
-    scanLaeuft_ = false;
-    warten_.reset();
     vereine_->setEnabled(true);
     // A preset referee who is not in the open league's list stays the only choice.
     schiriListe_->setEnabled(!schiriGesperrt_);
@@ -297,15 +261,8 @@ void TSchiedsrichterGepfiffeneSpieleVerein::BeendeScan() {
     if (spiele_.Anzahl() == 0) info_->show();
 }
 
-void TSchiedsrichterGepfiffeneSpieleVerein::StoppeScan() {
-    if (!scanLaeuft_) return;
-    scanLaeuft_ = false;
-    spiele_.BrecheScanAb();
-    warten_.reset();
-}
-
 void TSchiedsrichterGepfiffeneSpieleVerein::RadioGroup1Click() {
-    if (scanLaeuft_) return;
+    if (lauf_.Laeuft()) return;
     spiele_.Filtere(AlleLigen(), AlleSaisons());
     FuelleTabelle();
 }
@@ -319,16 +276,12 @@ void TSchiedsrichterGepfiffeneSpieleVerein::FuelleTabelle() {
         gewaehlteZeile_ = 0;
         return;
     }
-    grid_->SetRowCount(n + 1);
     const std::vector<QStringList> zellen = spiele_.Zellen();
-    for (int i = 1; i <= n; ++i) grid_->FuelleZeile(i, zellen[static_cast<std::size_t>(i - 1)]);
-    grid_->SpalteNachInhalt(2, 65);
-    grid_->SpalteNachInhalt(3, 45);
-    grid_->setVerticalScrollBarPolicy(n + 1 > SichtbareZeilen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    grid_->PasseGroesseAn();
+    schiri::ZeigeZeilen(
+        grid_, n, 1, [&zellen](int i) { return zellen[static_cast<std::size_t>(i - 1)]; }, SichtbareZeilen,
+        {{2, 65}, {3, 45}});
     info_->hide();
-    grid_->show();
-    spielInfo_->setEnabled(DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen] == 0 && Befehlsregister().hatSpielAnsicht());
+    spielInfo_->setEnabled(schiri::SpielAnsichtMoeglich());
     drucken_->setEnabled(true);
     grid_->SetRow(1);
     gewaehlteZeile_ = 1;
@@ -341,16 +294,7 @@ void TSchiedsrichterGepfiffeneSpieleVerein::MyStringGrid1SelectCell(int zeile) {
 
 void TSchiedsrichterGepfiffeneSpieleVerein::SpielInfoButtonClick() {
     if (gewaehlteZeile_ < 1 || gewaehlteZeile_ > spiele_.Anzahl() || !spielInfo_->isEnabled()) return;
-    const TGepfiffenesSpiel z = spiele_.HoleZeile(gewaehlteZeile_);
-    try {
-        OeffneSpiel(this, {.LigaExt = z.LigaExt.q(),
-                           .Saison = z.Saison.q(),
-                           .Spieltag = z.Spieltag,
-                           .SpielNummer = z.SpielNummer,
-                           .Spielmodus = SpielmodusLiga});
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
+    schiri::ZeigeLigaspiel(this, spiele_.HoleZeile(gewaehlteZeile_));
     grid_->setFocus();
 }
 
@@ -369,7 +313,7 @@ void TSchiedsrichterGepfiffeneSpieleVerein::DruckenButtonClick() {
 }
 
 void TSchiedsrichterGepfiffeneSpieleVerein::done(int ergebnis) {
-    StoppeScan();
+    lauf_.Stoppe();
     if (wache_) {
         try {
             wache_->beende();

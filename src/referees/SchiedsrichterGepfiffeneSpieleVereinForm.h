@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "referees/SchiedsrichterGepfiffeneSpiele.h"
+#include "referees/SchiedsrichterScanLauf.h"
 
 class Ansichtskopf;
 class KontextWache;
@@ -18,7 +19,6 @@ class QListWidget;
 class QPushButton;
 class RadioGruppe;
 class TMyStringGrid;
-class WarteAnzeige;
 
 class TSchiedsrichterGepfiffeneSpieleVerein : public QDialog {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
     void SetzeSchiedsrichterDaten(const TSchiedsrichter& s) { spiele_.SetzeSchiedsrichter(s); }
 
     const SchiedsrichterGepfiffeneSpiele& Spiele() const { return spiele_; }
-    bool ScanLaeuft() const { return scanLaeuft_; }
+    bool ScanLaeuft() const { return lauf_.Laeuft(); }
     int GewaehlteZeile() const { return gewaehlteZeile_; }
     bool AlleLigen() const;
     bool AlleSaisons() const;
@@ -49,9 +49,7 @@ private:
     void ListBoxSchiriClick();
     void PasseWahlAn();
     void AnzeigenButtonClick();
-    void ScanSchritt();
     void BeendeScan();
-    void StoppeScan();
     void RadioGroup1Click();
     void FuelleTabelle();
     void MyStringGrid1SelectCell(int zeile);
@@ -60,11 +58,10 @@ private:
     void ZeigeWappen(std::uint16_t verein);
 
     std::unique_ptr<KontextWache> wache_;
-    std::unique_ptr<WarteAnzeige> warten_;
     SchiedsrichterGepfiffeneSpiele spiele_;
+    schiri::ScanLauf lauf_;
     std::vector<TSchiedsrichter> schiris_;  // the entries of the referee list, in list order
     bool aktiviert_ = false;
-    bool scanLaeuft_ = false;
     bool vereinGewaehlt_ = false;
     bool schiriGewaehlt_ = false;
     bool schiriGesperrt_ = false;  // a preset referee of another referee file

@@ -5,7 +5,6 @@
 #include "core/AuswahlsortierungNachRang.h"
 #include "core/BildLookups.h"
 #include "core/Cp1252.h"
-#include "core/DatumRoutinen.h"
 #include "core/PersonenLookups.h"
 #include "core/SaisonDetailLeser.h"
 #include "core/SchiedsrichterDatei.h"
@@ -52,9 +51,6 @@ void SortiereEinsatzliste(std::vector<TSchiedsrichterEinsatz>& liste) {
     });
 }
 
-SchiedsrichterInformation::SchiedsrichterInformation() = default;
-SchiedsrichterInformation::~SchiedsrichterInformation() = default;
-
 bool SchiedsrichterInformation::LadeSchiedsrichter(std::uint16_t nummer) {
     kopf_ = TSchiedsrichter{};
     folge_ = TSchiedsrichter{};
@@ -71,16 +67,9 @@ bool SchiedsrichterInformation::LadeSchiedsrichter(std::uint16_t nummer) {
     return true;
 }
 
-QString SchiedsrichterInformation::NameText() const {
-    QString name;
-    if (kopf_.DoktorTitel == 1) name += QStringLiteral("Dr. ");
-    if (!kopf_.Vorname.empty()) name += kopf_.Vorname.q() + u' ';
-    return name + SchiedsrichterAnzeigeName(kopf_, false, QStringLiteral("99999999"));
-}
+QString SchiedsrichterInformation::NameText() const { return SchiedsrichterKartenName(kopf_); }
 
-QString SchiedsrichterInformation::GeburtsdatumText() const {
-    return DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), kopf_.Geburtsdatum.q());
-}
+QString SchiedsrichterInformation::GeburtsdatumText() const { return SchiedsrichterGeburtsdatum(kopf_); }
 
 QString SchiedsrichterInformation::AlterWohnortText() const {
     QString text;
@@ -97,23 +86,15 @@ bool SchiedsrichterInformation::HatEinsaetze() const {
 bool SchiedsrichterInformation::HatPlatzverweise() const { return kopf_.RoteKarten != 0 || kopf_.GelbRoteKarten != 0; }
 
 void SchiedsrichterInformation::StarteScan() {
-    gesichert_ = LigaControl;
     saisonzeilen_.clear();
     einsatzliste_.clear();
     gridZeilen_.clear();
-    gang_ = std::make_unique<SchiedsrichterSaisonGang>(kopf_);
-    if (gang_->Fertig()) beende();
+    scan_.Starte(kopf_);
 }
 
-bool SchiedsrichterInformation::ScanFertig() const { return !gang_; }
-int SchiedsrichterInformation::ScanErledigt() const { return gang_ ? gang_->Erledigt() : 0; }
-int SchiedsrichterInformation::ScanAnzahl() const { return gang_ ? gang_->Anzahl() : 0; }
-
 int SchiedsrichterInformation::ScanSchritt() {
-    if (!gang_) return 0;
     int gridZeile = 0;
-    try {
-        const TSchiedsrichterGangSchritt schritt = gang_->Naechster();
+    const bool fertig = scan_.Schritt([&](const TSchiedsrichterGangSchritt& schritt, const TLigaSaisonEintrag& naechster) {
         const TLigaSaisonEintrag& e = schritt.eintrag;
         if (saisonzeilen_.empty() || !(saisonzeilen_.back().Saison == e.Saison)) {
             TSchiedsrichterSaisonZeile neu;
@@ -171,12 +152,12 @@ int SchiedsrichterInformation::ScanSchritt() {
                 einsatzliste_.push_back(einsatz);
             }
         }
-        schliesseZeileAb(gang_->Eintrag(gang_->Erledigt() + 1), gridZeile);
-    } catch (...) {
+        schliesseZeileAb(naechster, gridZeile);
+    });
+    if (fertig) {
+        SortiereEinsatzliste(einsatzliste_);
         BrecheScanAb();
-        throw;
     }
-    if (gang_->Fertig()) beende();
     return gridZeile;
 }
 
@@ -185,17 +166,6 @@ void SchiedsrichterInformation::schliesseZeileAb(const TLigaSaisonEintrag& naech
     if (naechster.Saison == zeile.Saison || !zeile.HatEinsaetze()) return;
     gridZeilen_.push_back(saisonzeilen_.size() - 1);
     gridZeile = GridZeilen();
-}
-
-void SchiedsrichterInformation::beende() {
-    SortiereEinsatzliste(einsatzliste_);
-    BrecheScanAb();
-}
-
-void SchiedsrichterInformation::BrecheScanAb() {
-    if (!gang_) return;
-    gang_.reset();
-    LigaControl = gesichert_;
 }
 
 const TSchiedsrichterSaisonZeile& SchiedsrichterInformation::GridZeile(int r) const {
@@ -320,7 +290,7 @@ int SchiedsrichterInformation::Exportiere(const QString& titel) const {
         const TSchiedsrichterSaisonZeile& z = GridZeile(r);
         AusgabeZeile& zeile = AusgabeZeilen[9 + r];
         zeile.einfuegen(TabellenSpalte, z.Saison.q());
-        const int werte[7] = {z.Spiele, z.AssistentSpiele, z.VierterSpiele, z.Gelb, z.GelbRot, z.Rot, z.Elfmeter};
+        const std::array<int, 7> werte = z.Werte();
         for (int k = 0; k < 7; ++k) {
             if (werte[k] == 0) continue;
             const Spalte& s = spalten[k];

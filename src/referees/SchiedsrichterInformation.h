@@ -25,11 +25,6 @@ inline constexpr int InfoSpalten = 8;
 
 class SchiedsrichterInformation {
 public:
-    SchiedsrichterInformation();
-    ~SchiedsrichterInformation();
-    SchiedsrichterInformation(const SchiedsrichterInformation&) = delete;
-    SchiedsrichterInformation& operator=(const SchiedsrichterInformation&) = delete;
-
     // Reads the head record of the referee and his continuation record (the former residence)
     // from the current league's referee file, with their picture names completed. False, with
     // both records zero, when the file holds no record at that place. IoFehler passes through.
@@ -55,10 +50,10 @@ public:
     // Starts the scan with the open league current: the season rows and the match list empty,
     // the season list built. Afterwards the caller runs ScanSchritt until ScanFertig.
     void StarteScan();
-    bool ScanLaeuft() const { return gang_ != nullptr; }
-    bool ScanFertig() const;
-    int ScanErledigt() const;
-    int ScanAnzahl() const;
+    bool ScanLaeuft() const { return scan_.Laeuft(); }
+    bool ScanFertig() const { return !scan_.Laeuft(); }
+    int ScanErledigt() const { return scan_.Erledigt(); }
+    int ScanAnzahl() const { return scan_.Anzahl(); }
     // Works on the next season-list entry: its season row (a new one when its season differs
     // from the last row's), its league matches up to the current matchday and its relegation
     // matches. Returns the grid row (from 1) of the season row this step completed when that row
@@ -67,7 +62,7 @@ public:
     // a damaged file passes through, with the scan ended.
     int ScanSchritt();
     // Ends a scan early (the window closed); LigaControl as it was when the scan started.
-    void BrecheScanAb();
+    void BrecheScanAb() { scan_.Beende(); }
 
     // Every season of the scanned range, also those without an appearance.
     const std::vector<TSchiedsrichterSaisonZeile>& Saisonzeilen() const { return saisonzeilen_; }
@@ -100,12 +95,10 @@ public:
 
 private:
     void schliesseZeileAb(const TLigaSaisonEintrag& naechster, int& gridZeile);
-    void beende();
 
     TSchiedsrichter kopf_{};
     TSchiedsrichter folge_{};
-    std::unique_ptr<SchiedsrichterSaisonGang> gang_;
-    TLigaControl gesichert_;
+    SchiedsrichterSaisonScan scan_;
     std::vector<TSchiedsrichterSaisonZeile> saisonzeilen_;
     std::vector<TSchiedsrichterEinsatz> einsatzliste_;
     std::vector<std::size_t> gridZeilen_;  // indexes into saisonzeilen_

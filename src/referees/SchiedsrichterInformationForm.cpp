@@ -4,9 +4,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPushButton>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
@@ -25,23 +24,25 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/TextAusgabe.h"
-#include "shell/WarteAnzeige.h"
 
 namespace {
 
 constexpr int HilfeKontext = 3060;
 constexpr int MaxSichtbareZeilen = 20;  // the heading row included
 
-QLabel* wert(QWidget* eltern, const char* name) {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 }  // namespace
 
 TSchiedsrichterInformation::TSchiedsrichterInformation(QWidget* eltern)
-    : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+    : QDialog(eltern),
+      wache_(std::make_unique<KontextWache>()),
+      lauf_(this, info_,
+            {.beendet = [this] { BeendeScan(); },
+             .schritt =
+                 [this] {
+                     const int zeile = info_.ScanSchritt();
+                     if (zeile > 0) ZeigeSaisonZeile(zeile);
+                 },
+             .nachFehler = [this] { hilfe_->setEnabled(true); }}) {
     setObjectName(QStringLiteral("SchiedsrichterInformation"));
     setWindowTitle(QStringLiteral("Schiedsrichter Information"));
 
@@ -51,7 +52,7 @@ TSchiedsrichterInformation::TSchiedsrichterInformation(QWidget* eltern)
     karte_ = schiri::BauePersonenkarte(this, {});
     altTitel_ = new QLabel(QStringLiteral("Wohnort-Alt :"), karte_.Box);
     altTitel_->setObjectName(QStringLiteral("LabelWohnortAltTitel"));
-    alt_ = wert(karte_.Box, "LabelWohnortAlt");
+    alt_ = schiri::WertFeld(karte_.Box, "LabelWohnortAlt");
     const int altZeile = karte_.Raster->rowCount();
     karte_.Raster->addWidget(altTitel_, altZeile, 0, Qt::AlignTop);
     karte_.Raster->addWidget(alt_, altZeile, 1);
@@ -62,7 +63,7 @@ TSchiedsrichterInformation::TSchiedsrichterInformation(QWidget* eltern)
 
     auto* bemerkungGruppe = new QGroupBox(QStringLiteral("Bemerkung"), this);
     bemerkungGruppe->setObjectName(QStringLiteral("GroupBoxBemerkung"));
-    bemerkung_ = wert(bemerkungGruppe, "LabelBemerkung");
+    bemerkung_ = schiri::WertFeld(bemerkungGruppe, "LabelBemerkung");
     bemerkung_->setWordWrap(true);
     bemerkung_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bemerkung_->setMinimumWidth(schriftmass::zeichen(bemerkung_, 40));
@@ -117,7 +118,7 @@ TSchiedsrichterInformation::TSchiedsrichterInformation(QWidget* eltern)
     layout->addWidget(knoepfe);
 }
 
-TSchiedsrichterInformation::~TSchiedsrichterInformation() { StoppeScan(); }
+TSchiedsrichterInformation::~TSchiedsrichterInformation() = default;
 
 void TSchiedsrichterInformation::InitTabelle() {
     grid_->SetFixedRows(1);
@@ -129,16 +130,7 @@ void TSchiedsrichterInformation::InitTabelle() {
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 1; c < InfoSpalten; ++c) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
     grid_->RichteEin({{9.5, 5, 5, 4, 4.5, 4, 4, 4}, MaxSichtbareZeilen});
-    const QPixmap symbole[7] = {schiri::EinsatzSymbol(1), schiri::EinsatzSymbol(2), schiri::EinsatzSymbol(3),
-                                schiri::KartenSymbol(3),  schiri::KartenSymbol(2),  schiri::KartenSymbol(1),
-                                schiri::ElfmeterSymbol()};
-    int hoehe = grid_->MindestZeilenhoehe();
-    for (const QPixmap& s : symbole) hoehe = std::max(hoehe, s.height() + 4);
-    grid_->SetRowHeights(0, hoehe);
-    grid_->OnDrawCell = [symbole](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
-        if (zeile != 0 || spalte < 1 || spalte > 7) return;
-        schiri::ZeichneSymbol(maler, zelle, symbole[spalte - 1]);
-    };
+    schiri::ZeigeSymbolKopf(grid_, schiri::ZaehlerSymbole());
 }
 
 void TSchiedsrichterInformation::showEvent(QShowEvent* ereignis) {
@@ -162,76 +154,32 @@ void TSchiedsrichterInformation::FormActivate() {
 
 void TSchiedsrichterInformation::FuelleKarte() {
     const TSchiedsrichter& s = info_.Kopf();
-    schiri::ZeigePersonenkarte(karte_, s, info_.NameText(), info_.GeburtsdatumText());
+    schiri::ZeigePersonenkarte(karte_, s);
     const bool alt = info_.HatFolgesatz();
     alt_->setText(alt ? info_.AlterWohnortText() : QString());
     altTitel_->setVisible(alt);
     alt_->setVisible(alt);
-    schiri::ZeigeEinsatzzahlen(summen_, {s.EinsaetzeSchiedsrichter, s.EinsaetzeAssistent, s.EinsaetzeVierterOffizieller,
-                                         s.GelbeKarten, s.GelbRoteKarten, s.RoteKarten, s.Elfmeter});
+    schiri::ZeigeEinsatzzahlen(summen_, EinsatzZahlen(s).Werte());
     bemerkung_->setText(s.Bemerkung.q());
 }
 
 void TSchiedsrichterInformation::StarteScan() {
-    if (!isVisible() || scanLaeuft_) return;
+    if (!isVisible() || lauf_.Laeuft()) return;
     if (!info_.HatEinsaetze()) {
         grid_->hide();
         warteText_->hide();
         hilfe_->setEnabled(true);
         return;
     }
-    try {
-        info_.StarteScan();
-    } catch (const IoFehler& fehler) {
-        hilfe_->setEnabled(true);
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    scanLaeuft_ = true;
-    warten_ = std::make_unique<WarteAnzeige>(this);
-    if (!scanLaeuft_) {
-        // Closed while the wait cursor was painted.
-        warten_.reset();
-        return;
-    }
-    if (info_.ScanFertig()) {
-        BeendeScan();
-        return;
-    }
-    QMetaObject::invokeMethod(this, &TSchiedsrichterInformation::ScanSchritt, Qt::QueuedConnection);
-}
-
-void TSchiedsrichterInformation::ScanSchritt() {
-    if (!scanLaeuft_) return;
-    try {
-        const int zeile = info_.ScanSchritt();
-        if (zeile > 0) ZeigeSaisonZeile(zeile);
-    } catch (const IoFehler& fehler) {
-        scanLaeuft_ = false;
-        warten_.reset();
-        hilfe_->setEnabled(true);
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    if (info_.ScanFertig()) {
-        BeendeScan();
-        return;
-    }
-    QMetaObject::invokeMethod(this, &TSchiedsrichterInformation::ScanSchritt, Qt::QueuedConnection);
+    lauf_.Starte();
 }
 
 void TSchiedsrichterInformation::ZeigeSaisonZeile(int zeile) {
-    grid_->SetRowCount(zeile + 1);
-    grid_->FuelleZeile(zeile, info_.Zellen(zeile));
-    grid_->setVerticalScrollBarPolicy(zeile + 1 > MaxSichtbareZeilen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    grid_->PasseGroesseAn();
-    grid_->show();
+    schiri::ZeigeZeilen(grid_, zeile, zeile, [this](int r) { return info_.Zellen(r); }, MaxSichtbareZeilen);
     repaint();
 }
 
 void TSchiedsrichterInformation::BeendeScan() {
-    scanLaeuft_ = false;
-    warten_.reset();
     hilfe_->setEnabled(true);
     if (info_.GridZeilen() == 0) return;
     warteText_->hide();
@@ -244,15 +192,8 @@ void TSchiedsrichterInformation::BeendeScan() {
     grid_->setFocus();
 }
 
-void TSchiedsrichterInformation::StoppeScan() {
-    if (!scanLaeuft_) return;
-    scanLaeuft_ = false;
-    info_.BrecheScanAb();
-    warten_.reset();
-}
-
 void TSchiedsrichterInformation::done(int ergebnis) {
-    StoppeScan();
+    lauf_.Stoppe();
     if (wache_) {
         try {
             wache_->beende();

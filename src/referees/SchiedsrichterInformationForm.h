@@ -12,13 +12,13 @@
 
 #include "referees/SchiedsrichterFormTeile.h"
 #include "referees/SchiedsrichterInformation.h"
+#include "referees/SchiedsrichterScanLauf.h"
 
 class Ansichtskopf;
 class KontextWache;
 class QLabel;
 class QPushButton;
 class TMyStringGrid;
-class WarteAnzeige;
 
 class TSchiedsrichterInformation : public QDialog {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
 
     const SchiedsrichterInformation& Info() const { return info_; }
     // Whether the season scan is still running.
-    bool ScanLaeuft() const { return scanLaeuft_; }
+    bool ScanLaeuft() const { return lauf_.Laeuft(); }
     // The season of the selected grid row, trimmed.
     const QString& GewaehlteSaison() const { return gewaehlteSaison_; }
 
@@ -46,9 +46,7 @@ private:
     void FuelleKarte();
     void InitTabelle();
     void StarteScan();
-    void ScanSchritt();
     void BeendeScan();
-    void StoppeScan();
     void ZeigeSaisonZeile(int zeile);
     void MyStringGrid1SelectCell(int zeile);
     void SaisonInfoButtonClick();
@@ -58,11 +56,10 @@ private:
     void TextDateiAusgabe(const QString& dateiname);
 
     std::unique_ptr<KontextWache> wache_;
-    std::unique_ptr<WarteAnzeige> warten_;
     SchiedsrichterInformation info_;
+    schiri::ScanLauf lauf_;
     std::uint16_t nummer_ = 0;
     bool aktiviert_ = false;
-    bool scanLaeuft_ = false;
     QString gewaehlteSaison_;
 
     Ansichtskopf* kopf_;

@@ -2,6 +2,7 @@
 
 #include "core/TextRoutinen.h"
 #include "platform/Report.h"
+#include "referees/SchiedsrichterBerichtTeile.h"
 #include "referees/SchiedsrichterInformation.h"
 #include "referees/SchiedsrichterSymbole.h"
 
@@ -41,26 +42,18 @@ void BaueSchiedsrichterInformationReport(report::Report& bericht, const Schiedsr
     karte.label(QRectF(300, 320, links - 300, 0), info.HatFolgesatz() ? verbunden(info.Folgesatz()) : QString(),
                 Qt::AlignLeft | Qt::AlignTop);
     karte.label(0, 420, QStringLiteral("Einsätze")).schrift.setBold(true);
-    const std::pair<const char*, int> einsaetze[] = {{"Schiedsrichter : ", s.EinsaetzeSchiedsrichter},
-                                                     {"Schiedsrichter-Assistent : ", s.EinsaetzeAssistent},
-                                                     {"Vierter Offizieller : ", s.EinsaetzeVierterOffizieller}};
-    double y = 480;
-    for (const auto& [text, wert] : einsaetze) {
-        karte.label(40, y, QString::fromUtf8(text));
-        karte.labelRechts(600, 760, y, QString::number(wert));
-        y += 55;
-    }
+    schiri::ZeigeBerichtsZahlen(karte,
+                                {{"Schiedsrichter : ", s.EinsaetzeSchiedsrichter},
+                                 {"Schiedsrichter-Assistent : ", s.EinsaetzeAssistent},
+                                 {"Vierter Offizieller : ", s.EinsaetzeVierterOffizieller}},
+                                40, 600, 760, 480, 55);
     karte.label(0, 680, QStringLiteral("Verwarnungen / Platzverweise / Elfmeter")).schrift.setBold(true);
-    const std::pair<const char*, int> karten[] = {{"Gelbe Karten :", s.GelbeKarten},
-                                                  {"Gelb-Rote Karten :", s.GelbRoteKarten},
-                                                  {"Rote Karten :", s.RoteKarten},
-                                                  {"Elfmeter :", s.Elfmeter}};
-    y = 740;
-    for (const auto& [text, wert] : karten) {
-        karte.label(40, y, QString::fromUtf8(text));
-        karte.labelRechts(600, 760, y, QString::number(wert));
-        y += 55;
-    }
+    schiri::ZeigeBerichtsZahlen(karte,
+                                {{"Gelbe Karten :", s.GelbeKarten},
+                                 {"Gelb-Rote Karten :", s.GelbRoteKarten},
+                                 {"Rote Karten :", s.RoteKarten},
+                                 {"Elfmeter :", s.Elfmeter}},
+                                40, 600, 760, 740, 55);
     const bool bemerkung = IstNichtLeer(s.Bemerkung.q());
     karte.label(0, 1000, bemerkung ? QStringLiteral("Bemerkung") : QString()).schrift.setBold(true);
     report::Label& text = karte.label(QRectF(0, 1060, links, 420), s.Bemerkung.q(), Qt::AlignLeft | Qt::AlignTop);
@@ -81,7 +74,7 @@ void BaueSchiedsrichterInformationReport(report::Report& bericht, const Schiedsr
         if (r >= static_cast<int>(zeilen.size())) continue;
         const TSchiedsrichterSaisonZeile& z = zeilen[static_cast<std::size_t>(r)];
         karte.label(spalten[0], zy, z.Saison.q());
-        const int werte[7] = {z.Spiele, z.AssistentSpiele, z.VierterSpiele, z.Gelb, z.GelbRot, z.Rot, z.Elfmeter};
+        const std::array<int, 7> werte = z.Werte();
         for (int k = 0; k < 7; ++k) karte.labelRechts(spalten[k + 1] - 120, spalten[k + 1] - 20, zy, zahl(werte[k]));
     }
 

@@ -31,38 +31,16 @@ TPlatzverweisEintrag neuerEintrag(const TLigaSaisonEintrag& e, int tag, const TS
 
 }  // namespace
 
-SchiedsrichterPlatzverweise::SchiedsrichterPlatzverweise() = default;
-SchiedsrichterPlatzverweise::~SchiedsrichterPlatzverweise() = default;
-
-QString SchiedsrichterPlatzverweise::NameText() const {
-    const TSchiedsrichter& s = schiedsrichter_;
-    QString name;
-    if (s.DoktorTitel == 1) name += QStringLiteral("Dr. ");
-    if (!s.Vorname.empty()) name += s.Vorname.q() + u' ';
-    return name + SchiedsrichterAnzeigeName(s, false, QStringLiteral("99999999"));
-}
+QString SchiedsrichterPlatzverweise::NameText() const { return SchiedsrichterKartenName(schiedsrichter_); }
 
 void SchiedsrichterPlatzverweise::StarteScan() {
-    gesichert_ = LigaControl;
     eintraege_.clear();
-    gang_ = std::make_unique<SchiedsrichterSaisonGang>(schiedsrichter_);
-    if (gang_->Fertig()) BrecheScanAb();
-}
-
-int SchiedsrichterPlatzverweise::ScanErledigt() const { return gang_ ? gang_->Erledigt() : 0; }
-int SchiedsrichterPlatzverweise::ScanAnzahl() const { return gang_ ? gang_->Anzahl() : 0; }
-
-void SchiedsrichterPlatzverweise::BrecheScanAb() {
-    if (!gang_) return;
-    gang_.reset();
-    LigaControl = gesichert_;
+    scan_.Starte(schiedsrichter_);
 }
 
 int SchiedsrichterPlatzverweise::ScanSchritt() {
-    if (!gang_) return 0;
     const std::size_t vorher = eintraege_.size();
-    try {
-        const TSchiedsrichterGangSchritt schritt = gang_->Naechster();
+    const bool fertig = scan_.Schritt([&](const TSchiedsrichterGangSchritt& schritt, const TLigaSaisonEintrag&) {
         if (schritt.geladen) {
             const TLigaSaisonEintrag& e = schritt.eintrag;
             const std::uint16_t nummer = schiedsrichter_.SchiedsrichterNummer;
@@ -116,11 +94,8 @@ int SchiedsrichterPlatzverweise::ScanSchritt() {
                 v.Vorname.set(it->second.Vorname.sv());
             }
         }
-    } catch (...) {
-        BrecheScanAb();
-        throw;
-    }
-    if (gang_->Fertig()) BrecheScanAb();
+    });
+    if (fertig) BrecheScanAb();
     return static_cast<int>(eintraege_.size() - vorher);
 }
 

@@ -35,11 +35,6 @@ enum class PlatzverweisSortierung { SaisonAufsteigend, SaisonAbsteigend, Spieler
 
 class SchiedsrichterPlatzverweise {
 public:
-    SchiedsrichterPlatzverweise();
-    ~SchiedsrichterPlatzverweise();
-    SchiedsrichterPlatzverweise(const SchiedsrichterPlatzverweise&) = delete;
-    SchiedsrichterPlatzverweise& operator=(const SchiedsrichterPlatzverweise&) = delete;
-
     void SetzeSchiedsrichter(const TSchiedsrichter& s) { schiedsrichter_ = s; }
     const TSchiedsrichter& Schiedsrichter() const { return schiedsrichter_; }
 
@@ -48,16 +43,16 @@ public:
 
     // Starts the scan with the open league current; then ScanSchritt until ScanFertig.
     void StarteScan();
-    bool ScanFertig() const { return !gang_; }
-    int ScanErledigt() const;
-    int ScanAnzahl() const;
+    bool ScanFertig() const { return !scan_.Laeuft(); }
+    int ScanErledigt() const { return scan_.Erledigt(); }
+    int ScanAnzahl() const { return scan_.Anzahl(); }
     // Works on the next season-list entry: the player cards of the matches he refereed, in
     // matchday and event order, then the cautions booked against the clubs of those matches
     // (per side yellow-red, then red), the players' names looked up by their numbers. Returns the
     // number of entries it added. The last step gives LigaControl back as it was at the start.
     // IoFehler of a damaged file passes through, with the scan ended.
     int ScanSchritt();
-    void BrecheScanAb();
+    void BrecheScanAb() { scan_.Beende(); }
 
     const std::vector<TPlatzverweisEintrag>& Eintraege() const { return eintraege_; }
     int Anzahl() const { return static_cast<int>(eintraege_.size()); }
@@ -81,7 +76,6 @@ public:
 
 private:
     TSchiedsrichter schiedsrichter_{};
-    std::unique_ptr<SchiedsrichterSaisonGang> gang_;
-    TLigaControl gesichert_;
+    SchiedsrichterSaisonScan scan_;
     std::vector<TPlatzverweisEintrag> eintraege_;
 };

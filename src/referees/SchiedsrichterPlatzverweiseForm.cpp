@@ -6,15 +6,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QMetaObject>
 #include <QVBoxLayout>
 
-#include "core/Datenverfuegbarkeit.h"
-#include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
 #include "core/TextRoutinen.h"
-#include "matchdetails/SpielOeffnen.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -25,26 +21,20 @@
 #include "referees/SchiedsrichterPlatzverweiseReport.h"
 #include "referees/SchiedsrichterSymbole.h"
 #include "shell/Ansichtskopf.h"
-#include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/TextAusgabe.h"
-#include "shell/WarteAnzeige.h"
 
 namespace {
 
 constexpr int HilfeKontext = 3090;
 constexpr int SichtbareZeilen = 20;  // the heading row included
 
-QLabel* wert(QWidget* eltern, const char* name) {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 }  // namespace
 
 TSchiedsrichterPlatzverweise::TSchiedsrichterPlatzverweise(QWidget* eltern)
-    : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+    : QDialog(eltern),
+      wache_(std::make_unique<KontextWache>()),
+      lauf_(this, info_, {.beendet = [this] { BeendeScan(); }, .schritt = [this] { ScanSchritt(); }}) {
     setObjectName(QStringLiteral("SchiedsrichterPlatzverweise"));
     setWindowTitle(QStringLiteral("Platzverweise eines Schiedsrichter"));
 
@@ -52,8 +42,8 @@ TSchiedsrichterPlatzverweise::TSchiedsrichterPlatzverweise(QWidget* eltern)
                                     .textName = QStringLiteral("Label1")});
 
     karte_ = schiri::BauePersonenkarte(this, {.mitVerein = false, .nameMitTitel = true});
-    gelbRot_ = wert(karte_.Box, "LabelGelbRot");
-    rot_ = wert(karte_.Box, "LabelRot");
+    gelbRot_ = schiri::WertFeld(karte_.Box, "LabelGelbRot");
+    rot_ = schiri::WertFeld(karte_.Box, "LabelRot");
     auto* gelbRotBild = new QLabel(karte_.Box);
     gelbRotBild->setObjectName(QStringLiteral("ImageGelbRoteKarte"));
     gelbRotBild->setPixmap(schiri::KartenSymbol(2));
@@ -109,7 +99,7 @@ TSchiedsrichterPlatzverweise::TSchiedsrichterPlatzverweise(QWidget* eltern)
     layout->addWidget(knoepfe);
 }
 
-TSchiedsrichterPlatzverweise::~TSchiedsrichterPlatzverweise() { StoppeScan(); }
+TSchiedsrichterPlatzverweise::~TSchiedsrichterPlatzverweise() = default;
 
 void TSchiedsrichterPlatzverweise::InitTabelle() {
     grid_->SetFixedRows(1);
@@ -144,77 +134,32 @@ void TSchiedsrichterPlatzverweise::showEvent(QShowEvent* ereignis) {
 void TSchiedsrichterPlatzverweise::FormActivate() {
     kopf_->aktualisiere();
     const TSchiedsrichter& s = info_.Schiedsrichter();
-    schiri::ZeigePersonenkarte(karte_, s, info_.NameText(),
-                               DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), s.Geburtsdatum.q()));
+    schiri::ZeigePersonenkarte(karte_, s);
     gelbRot_->setText(QString::number(s.GelbRoteKarten));
     rot_->setText(QString::number(s.RoteKarten));
-    try {
-        info_.StarteScan();
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-        BeendeScan();
-        return;
-    }
-    scanLaeuft_ = true;
-    warten_ = std::make_unique<WarteAnzeige>(this);
-    if (!scanLaeuft_) {
-        // Closed while the wait cursor was painted.
-        warten_.reset();
-        return;
-    }
     // The scan goes on from the event loop once the window has painted its header.
-    QMetaObject::invokeMethod(this, &TSchiedsrichterPlatzverweise::ScanSchritt, Qt::QueuedConnection);
+    lauf_.Starte();
 }
 
 void TSchiedsrichterPlatzverweise::ScanSchritt() {
-    if (!scanLaeuft_) return;
-    if (!info_.ScanFertig()) {
-        const int vorher = info_.Anzahl();
-        try {
-            if (info_.ScanSchritt() > 0) FuelleTabelle(vorher + 1);
-        } catch (const IoFehler& fehler) {
-            BeendeScan();
-            meldung::fehler(fehler.meldung());
-            return;
-        }
-    }
-    if (info_.ScanFertig()) {
-        BeendeScan();
-        return;
-    }
-    QMetaObject::invokeMethod(this, &TSchiedsrichterPlatzverweise::ScanSchritt, Qt::QueuedConnection);
+    const int vorher = info_.Anzahl();
+    if (info_.ScanSchritt() > 0) FuelleTabelle(vorher + 1);
 }
 
 void TSchiedsrichterPlatzverweise::BeendeScan() {
-    scanLaeuft_ = false;
-    warten_.reset();
     hilfe_->setEnabled(true);
     zurueck_->setEnabled(true);
     const bool zeilen = info_.Anzahl() > 0;
-    spielInfo_->setEnabled(zeilen && DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen] == 0 &&
-                           Befehlsregister().hatSpielAnsicht());
+    spielInfo_->setEnabled(zeilen && schiri::SpielAnsichtMoeglich());
     drucken_->setEnabled(zeilen);
     if (zeilen) grid_->setFocus();
-}
-
-void TSchiedsrichterPlatzverweise::StoppeScan() {
-    if (!scanLaeuft_) return;
-    scanLaeuft_ = false;
-    info_.BrecheScanAb();
-    warten_.reset();
 }
 
 void TSchiedsrichterPlatzverweise::FuelleTabelle(int abZeile) {
     const int n = info_.Anzahl();
     if (n == 0) return;
-    grid_->SetRowCount(n + 1);
-    for (int i = abZeile; i <= n; ++i) grid_->FuelleZeile(i, info_.Zellen(i));
-    grid_->SpalteNachInhalt(0, 12);
-    grid_->SpalteNachInhalt(1, 75);
-    grid_->SpalteNachInhalt(2, 75);
-    grid_->setVerticalScrollBarPolicy(n + 1 > SichtbareZeilen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    grid_->PasseGroesseAn();
-    grid_->show();
+    schiri::ZeigeZeilen(grid_, n, abZeile, [this](int i) { return info_.Zellen(i); }, SichtbareZeilen,
+                        {{0, 12}, {1, 75}, {2, 75}});
     repaint();
 }
 
@@ -228,7 +173,7 @@ PlatzverweisSortierung TSchiedsrichterPlatzverweise::Sortierung() const {
 }
 
 void TSchiedsrichterPlatzverweise::RadioGroupSort1Click() {
-    if (scanLaeuft_ || info_.Anzahl() == 0) return;
+    if (lauf_.Laeuft() || info_.Anzahl() == 0) return;
     info_.Sortiere(Sortierung());
     FuelleTabelle(1);
 }
@@ -242,16 +187,7 @@ void TSchiedsrichterPlatzverweise::SpielInfoButtonClick() {
         grid_->setFocus();
         return;
     }
-    const TPlatzverweisEintrag v = info_.Eintrag(gewaehlteZeile_);
-    try {
-        OeffneSpiel(this, {.LigaExt = v.LigaExt.q(),
-                           .Saison = v.Saison.q(),
-                           .Spieltag = v.Spieltag,
-                           .SpielNummer = v.SpielNummer,
-                           .Spielmodus = SpielmodusLiga});
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
+    schiri::ZeigeLigaspiel(this, info_.Eintrag(gewaehlteZeile_));
     grid_->setFocus();
 }
 
@@ -274,7 +210,7 @@ void TSchiedsrichterPlatzverweise::TextDateiAusgabe(const QString& dateiname) {
 }
 
 void TSchiedsrichterPlatzverweise::done(int ergebnis) {
-    StoppeScan();
+    lauf_.Stoppe();
     if (wache_) {
         try {
             wache_->beende();

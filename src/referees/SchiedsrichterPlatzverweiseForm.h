@@ -10,6 +10,7 @@
 
 #include "referees/SchiedsrichterFormTeile.h"
 #include "referees/SchiedsrichterPlatzverweise.h"
+#include "referees/SchiedsrichterScanLauf.h"
 
 class Ansichtskopf;
 class KontextWache;
@@ -17,7 +18,6 @@ class QLabel;
 class QPushButton;
 class RadioGruppe;
 class TMyStringGrid;
-class WarteAnzeige;
 
 class TSchiedsrichterPlatzverweise : public QDialog {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     void SetzeSchiedsrichterDaten(const TSchiedsrichter& s) { info_.SetzeSchiedsrichter(s); }
 
     const SchiedsrichterPlatzverweise& Info() const { return info_; }
-    bool ScanLaeuft() const { return scanLaeuft_; }
+    bool ScanLaeuft() const { return lauf_.Laeuft(); }
     int GewaehlteZeile() const { return gewaehlteZeile_; }
 
     void done(int ergebnis) override;
@@ -43,7 +43,6 @@ private:
     void InitTabelle();
     void ScanSchritt();
     void BeendeScan();
-    void StoppeScan();
     void FuelleTabelle(int abZeile);
     PlatzverweisSortierung Sortierung() const;
     void RadioGroupSort1Click();
@@ -53,10 +52,9 @@ private:
     void TextDateiAusgabe(const QString& dateiname);
 
     std::unique_ptr<KontextWache> wache_;
-    std::unique_ptr<WarteAnzeige> warten_;
     SchiedsrichterPlatzverweise info_;
+    schiri::ScanLauf lauf_;
     bool aktiviert_ = false;
-    bool scanLaeuft_ = false;
     int gewaehlteZeile_ = 0;
 
     Ansichtskopf* kopf_;

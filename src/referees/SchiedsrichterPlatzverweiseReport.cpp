@@ -2,17 +2,13 @@
 
 #include "core/VereinsLookups.h"
 #include "platform/Report.h"
+#include "referees/SchiedsrichterBerichtTeile.h"
 #include "referees/SchiedsrichterSymbole.h"
 
 void BaueSchiedsrichterPlatzverweiseReport(report::Report& bericht, const SchiedsrichterPlatzverweise& liste,
                                            const QString& liga, PlatzverweisSortierung sortierung) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    schiri::BaueListenRahmen(bericht, liga, SchiedsrichterPlatzverweise::SortierText(sortierung));
     const double b = bericht.breite();
-
-    report::Band& kopf = bericht.seitenkopf(180);
-    kopf.label(0, 0, liga).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
-    kopf.label(0, 90, SchiedsrichterPlatzverweise::SortierText(sortierung));
-    kopf.strich(160, 5);
 
     report::Band& karte = bericht.seitenkopf(85 * 2.54);
     karte.labelZentriert(0, b, 20, liste.NameText()).schrift.setBold(true);
@@ -31,8 +27,7 @@ void BaueSchiedsrichterPlatzverweiseReport(report::Report& bericht, const Schied
         rot.text = erste ? QString::number(rotZahl) : QString();
     };
 
-    report::Band& titel = bericht.seitenkopf(80);
-    titel.rahmen(QRectF(0, 5, b, 70));
+    report::Band& titel = schiri::BaueSpaltenKopf(bericht);
     report::Label& spalten = titel.label(20, 20, QStringLiteral("Saison   Karte   Spieler"));
     spalten.schrift.setBold(true);
     titel.label(1500, 20, QStringLiteral("Spielpaarung")).schrift.setBold(true);
@@ -53,8 +48,4 @@ void BaueSchiedsrichterPlatzverweiseReport(report::Report& bericht, const Schied
         spieler.text = liste.SpielerText(k.zeile);
         paarung.text = liste.PaarungText(k.zeile);
     };
-
-    report::Band& fuss = bericht.seitenfuss(80);
-    fuss.strich(10, 5);
-    fuss.seitenzahl(b - 250, 30);
 }

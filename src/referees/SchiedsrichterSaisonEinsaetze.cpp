@@ -206,18 +206,10 @@ QStringList SchiedsrichterSaisonEinsaetze::Ueberschriften() {
 }
 
 TSchiedsrichterSaisonZeile SchiedsrichterSaisonEinsaetze::SaisonZeile(int n) const {
-    const TSchiedsrichterSaisonSumme e = HoleEintrag(n);
-    TSchiedsrichterSaisonZeile z;
+    TSchiedsrichterSaisonZeile z{HoleEintrag(n)};
     z.Saison = SaisonDaten.Saison;
     z.LigaName = LigaControl.LigaName;
     z.LigaExt = LigaControl.LigaExt;
-    z.Spiele = e.Spiele;
-    z.AssistentSpiele = e.AssistentSpiele;
-    z.VierterSpiele = e.VierterSpiele;
-    z.Gelb = e.Gelb;
-    z.GelbRot = e.GelbRot;
-    z.Rot = e.Rot;
-    z.Elfmeter = e.Elfmeter;
     return z;
 }
 

@@ -15,7 +15,7 @@
 #include "referees/SchiedsrichterEinsaetze.h"
 
 // One official's totals in the season.
-struct TSchiedsrichterSaisonSumme {
+struct TSchiedsrichterSaisonSumme : TEinsatzZahlen {
     std::uint16_t Nummer = 0;
     std::uint8_t DoktorTitel = 0;
     PString<25> Name{};
@@ -23,13 +23,6 @@ struct TSchiedsrichterSaisonSumme {
     PString<8> NeuerNameAb{};
     PString<15> Vorname{};
     PString<25> Bild{};
-    std::uint16_t Spiele = 0;
-    std::uint16_t AssistentSpiele = 0;
-    std::uint16_t VierterSpiele = 0;
-    std::uint16_t Gelb = 0;
-    std::uint16_t GelbRot = 0;
-    std::uint16_t Rot = 0;
-    std::uint16_t Elfmeter = 0;
 };
 
 // The columns of the grid.

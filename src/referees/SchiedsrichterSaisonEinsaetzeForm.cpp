@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -106,16 +105,10 @@ void TSchiedsrichterSaisonEinsaetze::InitGrid() {
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->RichteEin({{26, 6, 6, 6, 6, 6, 8, 6}, SichtbareZeilen});
-    const QPixmap symbole[7] = {schiri::EinsatzSymbol(1), schiri::EinsatzSymbol(2), schiri::EinsatzSymbol(3),
-                                schiri::KartenSymbol(1),  schiri::KartenSymbol(2),  schiri::KartenSymbol(3),
-                                schiri::ElfmeterSymbol()};
-    int hoehe = grid_->MindestZeilenhoehe();
-    for (const QPixmap& s : symbole) hoehe = std::max(hoehe, s.height() + 4);
-    grid_->SetRowHeights(0, hoehe);
-    grid_->OnDrawCell = [symbole](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
-        if (zeile != 0 || spalte < 1 || spalte > 7) return;
-        schiri::ZeichneSymbol(maler, zelle, symbole[spalte - 1]);
-    };
+    // Red before yellow here: the columns count the heavier cards first.
+    schiri::ZeigeSymbolKopf(grid_, {schiri::EinsatzSymbol(1), schiri::EinsatzSymbol(2), schiri::EinsatzSymbol(3),
+                                    schiri::KartenSymbol(1), schiri::KartenSymbol(2), schiri::KartenSymbol(3),
+                                    schiri::ElfmeterSymbol()});
     grid_->hide();
 }
 
@@ -151,12 +144,7 @@ void TSchiedsrichterSaisonEinsaetze::ZeigeEinsaetze() {
         zeile_ = 0;
         return;
     }
-    grid_->SetRowCount(n + 1);
-    for (int r = 1; r <= n; ++r) grid_->FuelleZeile(r, info_.Zellen(r));
-    grid_->SpalteNachInhalt(0, 50);
-    grid_->setVerticalScrollBarPolicy(n + 1 > SichtbareZeilen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    grid_->PasseGroesseAn();
-    grid_->show();
+    schiri::ZeigeZeilen(grid_, n, 1, [this](int r) { return info_.Zellen(r); }, SichtbareZeilen, {{0, 50}});
     infoMsg_->hide();
     saisonInfo_->setEnabled(true);
     drucken_->setEnabled(true);

@@ -252,16 +252,9 @@ SchiedsrichterSaisonInfo::SpielOeffnung SchiedsrichterSaisonInfo::Oeffnung(int n
     return o;
 }
 
-QString SchiedsrichterSaisonInfo::NameText() const {
-    QString name;
-    if (schiedsrichter_.DoktorTitel == 1) name += QStringLiteral("Dr. ");
-    if (!schiedsrichter_.Vorname.empty()) name += schiedsrichter_.Vorname.q() + u' ';
-    return name + SchiedsrichterAnzeigeName(schiedsrichter_, false, QStringLiteral("99999999"));
-}
+QString SchiedsrichterSaisonInfo::NameText() const { return SchiedsrichterKartenName(schiedsrichter_); }
 
-QString SchiedsrichterSaisonInfo::GeburtsdatumText() const {
-    return DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), schiedsrichter_.Geburtsdatum.q());
-}
+QString SchiedsrichterSaisonInfo::GeburtsdatumText() const { return SchiedsrichterGeburtsdatum(schiedsrichter_); }
 
 int SchiedsrichterSaisonInfo::Exportiere(const QString& titel) const {
     const int letzteZeile = ErsteZeile - 1 + Anzahl();

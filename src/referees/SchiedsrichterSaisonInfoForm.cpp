@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/Datenverfuegbarkeit.h"
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
 #include "core/TLigaControl.h"
@@ -23,7 +22,6 @@
 #include "referees/SchiedsrichterSaisonInfoReport.h"
 #include "referees/SchiedsrichterSymbole.h"
 #include "shell/Ansichtskopf.h"
-#include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/TextAusgabe.h"
 
@@ -116,20 +114,14 @@ void TSchiedsrichterSaisonInfo::InitTabelle() {
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 3; c <= 6; ++c) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
     grid_->RichteEin({{4, 9, 48, 3.5, 3.5, 3.5, 4, 14}, SichtbareZeilen});
-    const QPixmap karten[4] = {schiri::KartenSymbol(3), schiri::KartenSymbol(2), schiri::KartenSymbol(1),
-                               schiri::ElfmeterSymbol()};
+    // The rows show the referee's role in the match by its picture.
     const QPixmap rollen[3] = {schiri::EinsatzSymbol(1), schiri::EinsatzSymbol(2), schiri::EinsatzSymbol(3)};
-    int hoehe = grid_->MindestZeilenhoehe();
-    for (const QPixmap& s : karten) hoehe = std::max(hoehe, s.height() + 4);
-    grid_->SetRowHeights(0, hoehe);
-    grid_->OnDrawCell = [this, karten, rollen](TMyStringGrid*, int spalte, int zeile, QPainter& maler,
-                                               const QRect& zelle) {
-        if (zeile == 0 && spalte >= 3 && spalte <= 6) schiri::ZeichneSymbol(maler, zelle, karten[spalte - 3]);
-        if (zeile >= 1 && spalte == 7) {
-            const int art = info_.HoleSpielZeile(zeile).Einsatzart;
-            if (art >= 1 && art <= 3) schiri::ZeichneSymbol(maler, zelle, rollen[art - 1]);
-        }
-    };
+    schiri::ZeigeSymbolKopf(grid_, schiri::KartenZaehlerSymbole(), {.ersteSpalte = 3},
+                            [this, rollen](int spalte, int zeile, QPainter& maler, const QRect& zelle) {
+                                if (zeile < 1 || spalte != 7) return;
+                                const int art = info_.HoleSpielZeile(zeile).Einsatzart;
+                                if (art >= 1 && art <= 3) schiri::ZeichneSymbol(maler, zelle, rollen[art - 1]);
+                            });
 }
 
 void TSchiedsrichterSaisonInfo::showEvent(QShowEvent* ereignis) {
@@ -143,10 +135,9 @@ void TSchiedsrichterSaisonInfo::FormActivate() {
     wache_ = std::make_unique<KontextWache>();
     LigaControl.Saison = info_.SaisonZeile().Saison;
     Ansichtskopf::ZeigeLigaFlagge(flagge_);
-    const TSchiedsrichter& s = info_.Schiedsrichter();
-    schiri::ZeigePersonenkarte(karte_, s, info_.NameText(), info_.GeburtsdatumText());
+    schiri::ZeigePersonenkarte(karte_, info_.Schiedsrichter());
     const TSchiedsrichterSaisonZeile& z = info_.SaisonZeile();
-    schiri::ZeigeEinsatzzahlen(zahlen_, {z.Spiele, z.AssistentSpiele, z.VierterSpiele, z.Gelb, z.GelbRot, z.Rot, z.Elfmeter});
+    schiri::ZeigeEinsatzzahlen(zahlen_, z.Werte());
     static const std::vector<TSchiedsrichterEinsatz> keine;
     info_.UebernimmEinsaetze(quelle_ ? *quelle_ : keine, besitzer_);
     titel_->setText(info_.Titel());
@@ -180,19 +171,12 @@ void TSchiedsrichterSaisonInfo::FuelleTabelle() {
         zeile_ = 0;
         return;
     }
-    grid_->SetRowCount(n + 1);
-    for (int i = 1; i <= n; ++i) grid_->FuelleZeile(i, info_.Zellen(i));
-    grid_->SpalteNachInhalt(0, 8);
-    grid_->SpalteNachInhalt(1, 16);
-    grid_->SpalteNachInhalt(2, 90);
-    grid_->setVerticalScrollBarPolicy(n + 1 > SichtbareZeilen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    grid_->PasseGroesseAn();
-    grid_->show();
+    schiri::ZeigeZeilen(grid_, n, 1, [this](int i) { return info_.Zellen(i); }, SichtbareZeilen,
+                        {{0, 8}, {1, 16}, {2, 90}});
     infoMsg_->hide();
     zeile_ = 1;
     grid_->SetRow(1);
-    spielInfo_->setEnabled(DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen] == 0 &&
-                           Befehlsregister().hatSpielAnsicht());
+    spielInfo_->setEnabled(schiri::SpielAnsichtMoeglich());
     grid_->setFocus();
 }
 
@@ -204,15 +188,11 @@ void TSchiedsrichterSaisonInfo::SpielInfoButtonClick() {
     if (!spielInfo_->isEnabled()) return;
     const SchiedsrichterSaisonInfo::SpielOeffnung o = info_.Oeffnung(zeile_);
     if (!o.gefunden) return;
-    try {
-        OeffneSpiel(this, {.LigaExt = o.LigaExt,
-                           .Saison = o.Saison,
-                           .Spieltag = o.Spieltag,
-                           .SpielNummer = o.SpielNummer,
-                           .Spielmodus = o.Spielmodus == 2 ? SpielmodusRelegation : SpielmodusLiga});
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
+    schiri::ZeigeSpiel(this, {.LigaExt = o.LigaExt,
+                              .Saison = o.Saison,
+                              .Spieltag = o.Spieltag,
+                              .SpielNummer = o.SpielNummer,
+                              .Spielmodus = o.Spielmodus == 2 ? SpielmodusRelegation : SpielmodusLiga});
 }
 
 void TSchiedsrichterSaisonInfo::DruckenButtonClick() {

@@ -2,6 +2,7 @@
 
 #include "core/DatumRoutinen.h"
 #include "platform/Report.h"
+#include "referees/SchiedsrichterBerichtTeile.h"
 #include "referees/SchiedsrichterSaisonInfo.h"
 #include "referees/SchiedsrichterSymbole.h"
 
@@ -33,26 +34,18 @@ void BaueSchiedsrichterSaisonInfoReport(report::Report& bericht, const Schiedsri
         y += 70;
     }
     kopf.label(1250, 120, QStringLiteral("Einsätze")).schrift.setBold(true);
-    const std::pair<const char*, int> einsaetze[] = {{"Schiedsrichter : ", z.Spiele},
-                                                     {"Schiedsrichter-Assistent : ", z.AssistentSpiele},
-                                                     {"Vierter Offizieller :", z.VierterSpiele}};
-    y = 170;
-    for (const auto& [text, wert] : einsaetze) {
-        kopf.label(1280, y, QString::fromUtf8(text));
-        kopf.labelRechts(1800, b, y, QString::number(wert));
-        y += 50;
-    }
+    schiri::ZeigeBerichtsZahlen(kopf,
+                                {{"Schiedsrichter : ", z.Spiele},
+                                 {"Schiedsrichter-Assistent : ", z.AssistentSpiele},
+                                 {"Vierter Offizieller :", z.VierterSpiele}},
+                                1280, 1800, b, 170, 50);
     kopf.label(1250, 340, QStringLiteral("Verwarnungen / Platzverweise / Elfmeter")).schrift.setBold(true);
-    const std::pair<const char*, int> karten[] = {{"Gelbe Karten :", z.Gelb},
-                                                  {"Gelb-Rote Karten :", z.GelbRot},
-                                                  {"Rote Karten :", z.Rot},
-                                                  {"Elfmeter :", z.Elfmeter}};
-    y = 390;
-    for (const auto& [text, wert] : karten) {
-        kopf.label(1280, y, QString::fromUtf8(text));
-        kopf.labelRechts(1800, b, y, QString::number(wert));
-        y += 50;
-    }
+    schiri::ZeigeBerichtsZahlen(kopf,
+                                {{"Gelbe Karten :", z.Gelb},
+                                 {"Gelb-Rote Karten :", z.GelbRot},
+                                 {"Rote Karten :", z.Rot},
+                                 {"Elfmeter :", z.Elfmeter}},
+                                1280, 1800, b, 390, 50);
     kopf.strich(600, 5);
     kopf.rahmen(QRectF(0, 620, b, 70));
     kopf.label(10, 640, QStringLiteral("Spt.  Datum       Spielpaarung")).schrift.setBold(true);

@@ -31,6 +31,15 @@ QPixmap KartenSymbol(int kartenart) {
 
 QPixmap ElfmeterSymbol() { return Symbol(QStringLiteral("ELFMETER"), false); }
 
+std::vector<QPixmap> ZaehlerSymbole() {
+    return {EinsatzSymbol(1), EinsatzSymbol(2), EinsatzSymbol(3), KartenSymbol(3),
+            KartenSymbol(2),  KartenSymbol(1),  ElfmeterSymbol()};
+}
+
+std::vector<QPixmap> KartenZaehlerSymbole() {
+    return {KartenSymbol(3), KartenSymbol(2), KartenSymbol(1), ElfmeterSymbol()};
+}
+
 void ZeichneSymbol(QPainter& maler, const QRect& zelle, const QPixmap& symbol) {
     if (symbol.isNull()) return;
     QPixmap bild = symbol;

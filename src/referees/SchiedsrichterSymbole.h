@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <vector>
 
 class QPainter;
 class QRect;
@@ -21,6 +22,9 @@ QPixmap Symbol(const QString& name, bool eckeOben);
 QPixmap EinsatzSymbol(int einsatzart);  // 1 whistle, 2 flag, 3 fourth official; null otherwise
 QPixmap KartenSymbol(int kartenart);    // 1 red, 2 yellow-red, 3 yellow; null otherwise
 QPixmap ElfmeterSymbol();
+// All seven in that order, and the last four of them (yellow, yellow-red, red, penalty).
+std::vector<QPixmap> ZaehlerSymbole();
+std::vector<QPixmap> KartenZaehlerSymbole();
 
 // Draws the picture centred in the cell (a null picture draws nothing).
 void ZeichneSymbol(QPainter& maler, const QRect& zelle, const QPixmap& symbol);

@@ -4,14 +4,10 @@
 
 #include "core/Auswahlsortierung.h"
 #include "core/LigaAuswahl.h"
-#include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
 #include "core/ListenSaison.h"
-#include "core/MannschaftDatei.h"
 #include "core/NamenVergleich.h"
-#include "core/Pfade.h"
 #include "core/PersonenLookups.h"
-#include "core/SaisonDetailLeser.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/TLigaSaisonListClass.h"
@@ -20,7 +16,6 @@
 #include "core/TSpielDetails.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
-#include "core/ZPfad.h"
 
 namespace {
 
@@ -41,22 +36,6 @@ QStringList SchiedsrichterVereinsListe() {
     return liste;
 }
 
-std::vector<TLiga> LigenDerGleichenArt(const TLigaControl& offen) {
-    std::vector<TLiga> ligen;
-    for (std::size_t l = 1; l <= LigenInListe(); ++l) {
-        const TLiga& liga = LigaListe[l];
-        if (liga.LigaExt.sv() != liga.StammExt.sv()) continue;
-        if (liga.FrauenLiga != offen.FrauenLiga || liga.JuniorenKlasse != offen.JuniorenKlasse) continue;
-        if (liga.LigaName.empty() || !pfad::istVerzeichnis(VonZPfad(liga.DatenPfad.q()))) continue;
-        ligen.push_back(liga);
-    }
-    return ligen;
-}
-
-SchiedsrichterVereinEinsatz::SchiedsrichterVereinEinsatz() : offen_(LigaControl) {}
-
-SchiedsrichterVereinEinsatz::~SchiedsrichterVereinEinsatz() { BrecheScanAb(); }
-
 void SchiedsrichterVereinEinsatz::SetzeVerein(const QString& listenText) {
     vereinsName_ = NameVorKlammer(listenText);
     vereinsNummer_ = VereinsNummerVonName(vereinsName_);
@@ -67,47 +46,12 @@ void SchiedsrichterVereinEinsatz::ErmittleEinsaetze() {
     while (!ScanFertig()) ScanSchritt();
 }
 
-void SchiedsrichterVereinEinsatz::StarteScan() {
-    BrecheScanAb();
+void SchiedsrichterVereinEinsatz::leereZeilen() {
     gesammelt_.clear();
     zeilen_.clear();
-    // The open league's kind, not the kind of whatever league a scanned season made current.
-    ligen_ = LigenDerGleichenArt(offen_);
-    naechste_ = 0;
-    wache_ = std::make_unique<KontextWache>();
-    if (ligen_.empty()) BrecheScanAb();
 }
 
-void SchiedsrichterVereinEinsatz::ScanSchritt() {
-    if (ScanFertig()) return;
-    const TLiga liga = ligen_[static_cast<std::size_t>(naechste_++)];
-    try {
-        zaehleLiga(liga);
-    } catch (...) {
-        BrecheScanAb();
-        throw;
-    }
-    if (naechste_ >= ScanAnzahl()) {
-        std::unique_ptr<KontextWache> wache = std::move(wache_);
-        wache->beende();
-    }
-}
-
-void SchiedsrichterVereinEinsatz::BrecheScanAb() {
-    if (!wache_) return;
-    std::unique_ptr<KontextWache> wache = std::move(wache_);
-    try {
-        wache->beende();
-    } catch (...) {
-        // The open season is reloaded by the window's own context when it closes.
-    }
-}
-
-void SchiedsrichterVereinEinsatz::zaehleLiga(const TLiga& liga) {
-    const pfad::Vorgang vorgang;
-    WaehleLiga(liga.LigaName.sv());
-    ClearMannschaften();
-    LadeMannschaften();
+void SchiedsrichterVereinEinsatz::inLiga(const TLiga&) {
     const std::uint16_t verein = VereinsNummerVonName(vereinsName_);
     if (verein == 0) return;
     ZaehleEinsaetze(verein);
@@ -126,34 +70,25 @@ void SchiedsrichterVereinEinsatz::ZaehleEinsaetze(std::uint16_t verein) {
         verein = VereinsNummerZurSaison(e.Saison.sv(), verein);
         if (!geladen) continue;
         const std::uint8_t eigene = e.StammExt.sv() == offen_.StammExt.sv() ? 1 : 0;
-        SaisonDetailLeser details;
-        const int spieltage = std::min<int>(SaisonDaten.AktuellerSpieltag, 46);
-        const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
-        for (int tag = 1; tag <= spieltage; ++tag) {
-            for (int s = 1; s <= spiele; ++s) {
-                const TSpielpaarung& p = Spieltage[tag].Paarungen[s];
-                if (p.Spielstatus != 1 && p.Spielstatus != 2) continue;
-                if (p.HeimVerein != verein && p.GastVerein != verein) continue;
-                if (!details.LadeSpiel(p.Spielnummer)) continue;
-                const std::uint16_t schiri = SpielSchiedsrichter.Schiedsrichter.Schiedsrichter;
-                if (schiri == 0) continue;
-                const auto zeile = std::find_if(gesammelt_.begin() + static_cast<std::ptrdiff_t>(ersteZeile),
-                                                gesammelt_.end(), [&](const TVereinEinsatzZeile& z) {
-                                                    return z.Schiedsrichter.SchiedsrichterNummer == schiri;
-                                                });
-                if (zeile != gesammelt_.end()) {
-                    ++zeile->Spiele;
-                    continue;
-                }
-                TVereinEinsatzZeile neu;
-                neu.EigeneDatei = eigene;
-                neu.StammExt = familie;
-                neu.LigaName.set(LigaNameVonExt(familie.sv()));
-                neu.Spiele = 1;
-                neu.Schiedsrichter.SchiedsrichterNummer = schiri;
-                gesammelt_.push_back(neu);
+        FuerGepfiffeneVereinsspiele(verein, [&](int, const TSpielpaarung&) {
+            const std::uint16_t schiri = SpielSchiedsrichter.Schiedsrichter.Schiedsrichter;
+            if (schiri == 0) return;
+            const auto zeile = std::find_if(gesammelt_.begin() + static_cast<std::ptrdiff_t>(ersteZeile),
+                                            gesammelt_.end(), [&](const TVereinEinsatzZeile& z) {
+                                                return z.Schiedsrichter.SchiedsrichterNummer == schiri;
+                                            });
+            if (zeile != gesammelt_.end()) {
+                ++zeile->Spiele;
+                return;
             }
-        }
+            TVereinEinsatzZeile neu;
+            neu.EigeneDatei = eigene;
+            neu.StammExt = familie;
+            neu.LigaName.set(LigaNameVonExt(familie.sv()));
+            neu.Spiele = 1;
+            neu.Schiedsrichter.SchiedsrichterNummer = schiri;
+            gesammelt_.push_back(neu);
+        });
     }
     if (gesammelt_.size() == ersteZeile) return;
     std::uint16_t anzahl = 0;

@@ -15,26 +15,17 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "core/PString.h"
-#include "core/TLiga.h"
-#include "core/TLigaControl.h"
 #include "core/TSchiedsrichter.h"
-
-class KontextWache;
+#include "referees/SchiedsrichterVereinsScan.h"
 
 // The club list of the club-choosing views of referees: every club of the current club file
 // with a name and no successor, as its name chain when it has a predecessor, else its name;
 // sorted.
 QStringList SchiedsrichterVereinsListe();
-
-// The leagues a club-wide referee scan looks at, in index order: leagues that keep their own
-// club and person files, of the kind (women's flag, junior class) of `offen`, with a name and a
-// data directory that exists.
-std::vector<TLiga> LigenDerGleichenArt(const TLigaControl& offen);
 
 // One referee of one referee file.
 struct TVereinEinsatzZeile {
@@ -47,31 +38,16 @@ struct TVereinEinsatzZeile {
 
 enum class VereinEinsatzSortierung { Name, Spiele, Liga };
 
-class SchiedsrichterVereinEinsatz {
+class SchiedsrichterVereinEinsatz : public SchiedsrichterVereinsScan {
 public:
-    // Takes a copy of LigaControl: the open league.
-    SchiedsrichterVereinEinsatz();
-    ~SchiedsrichterVereinEinsatz();
-    SchiedsrichterVereinEinsatz(const SchiedsrichterVereinEinsatz&) = delete;
-    SchiedsrichterVereinEinsatz& operator=(const SchiedsrichterVereinEinsatz&) = delete;
-
     // The chosen club from its list text: the name before any "(" and its number in the current
     // club file.
     void SetzeVerein(const QString& listenText);
     const QString& VereinsName() const { return vereinsName_; }
     std::uint16_t VereinsNummer() const { return vereinsNummer_; }
-    const TLigaControl& OffeneLiga() const { return offen_; }
 
     // The whole scan at once (ErmittleEinsaetze): the collected rows, the context given back.
     void ErmittleEinsaetze();
-    // The scan in steps: the context is pushed at the start and popped by the last step (or by
-    // BrecheScanAb). IoFehler of a damaged file passes through, with the scan ended.
-    void StarteScan();
-    bool ScanFertig() const { return !wache_; }
-    int ScanAnzahl() const { return static_cast<int>(ligen_.size()); }
-    int ScanErledigt() const { return naechste_; }
-    void ScanSchritt();
-    void BrecheScanAb();
 
     // The rows of the league family of the current context (ZaehleEinsaetze): every match with
     // status 1 or 2 of the club up to the current matchday of each season with match details,
@@ -107,14 +83,11 @@ public:
     int Exportiere(bool alleLigen, VereinEinsatzSortierung sortierung, const QString& listenText) const;
 
 private:
-    void zaehleLiga(const TLiga& liga);
+    void leereZeilen() override;
+    void inLiga(const TLiga& liga) override;
 
-    TLigaControl offen_;
     QString vereinsName_;
     std::uint16_t vereinsNummer_ = 0;
     std::vector<TVereinEinsatzZeile> gesammelt_;
     std::vector<TVereinEinsatzZeile> zeilen_;
-    std::vector<TLiga> ligen_;
-    int naechste_ = 0;
-    std::unique_ptr<KontextWache> wache_;
 };

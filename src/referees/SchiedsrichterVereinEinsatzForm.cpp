@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,7 +28,6 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/TextAusgabe.h"
-#include "shell/WarteAnzeige.h"
 
 namespace {
 
@@ -41,7 +39,9 @@ const QString KeineDatenText = QStringLiteral("Es konnten keine Schiedsrichter D
 }  // namespace
 
 TSchiedsrichterVereinEinsatz::TSchiedsrichterVereinEinsatz(QWidget* eltern)
-    : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+    : QDialog(eltern),
+      wache_(std::make_unique<KontextWache>()),
+      lauf_(this, einsaetze_, {.beendet = [this] { BeendeScan(); }, .warteText = ErmittelnText}) {
     setObjectName(QStringLiteral("SchiedsrichterVereinEinsatz"));
     setWindowTitle(QStringLiteral("Schiedsrichter Einsätze pro Verein"));
 
@@ -138,7 +138,7 @@ TSchiedsrichterVereinEinsatz::TSchiedsrichterVereinEinsatz(QWidget* eltern)
     layout->addWidget(knoepfe);
 }
 
-TSchiedsrichterVereinEinsatz::~TSchiedsrichterVereinEinsatz() { StoppeScan(); }
+TSchiedsrichterVereinEinsatz::~TSchiedsrichterVereinEinsatz() = default;
 
 bool TSchiedsrichterVereinEinsatz::AlleLigen() const { return umfang_->ItemIndex() == 1; }
 
@@ -177,7 +177,7 @@ void TSchiedsrichterVereinEinsatz::ZeigeWappen() {
 }
 
 void TSchiedsrichterVereinEinsatz::ComboBox1Click() {
-    if (scanLaeuft_ || vereine_->currentIndex() < 0) return;
+    if (lauf_.Laeuft() || vereine_->currentIndex() < 0) return;
     einsaetze_.SetzeVerein(vereine_->currentText());
     ZeigeWappen();
     grid_->hide();
@@ -189,61 +189,24 @@ void TSchiedsrichterVereinEinsatz::ComboBox1Click() {
     vereine_->setEnabled(false);
     umfang_->setEnabled(false);
     sortierung_->setEnabled(false);
-    try {
-        einsaetze_.StarteScan();
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-        BeendeScan();
-        return;
-    }
-    scanLaeuft_ = true;
-    warten_ = std::make_unique<WarteAnzeige>(this, ErmittelnText);
-    QMetaObject::invokeMethod(this, &TSchiedsrichterVereinEinsatz::ScanSchritt, Qt::QueuedConnection);
-}
-
-void TSchiedsrichterVereinEinsatz::ScanSchritt() {
-    if (!scanLaeuft_) return;
-    if (!einsaetze_.ScanFertig()) {
-        if (warten_) warten_->fortschritt(einsaetze_.ScanErledigt() + 1, einsaetze_.ScanAnzahl());
-        try {
-            einsaetze_.ScanSchritt();
-        } catch (const IoFehler& fehler) {
-            BeendeScan();
-            meldung::fehler(fehler.meldung());
-            return;
-        }
-    }
-    if (einsaetze_.ScanFertig()) {
-        BeendeScan();
-        return;
-    }
-    QMetaObject::invokeMethod(this, &TSchiedsrichterVereinEinsatz::ScanSchritt, Qt::QueuedConnection);
+    lauf_.Starte();
 }
 
 void TSchiedsrichterVereinEinsatz::BeendeScan() {
-    scanLaeuft_ = false;
-    warten_.reset();
     vereine_->setEnabled(true);
     umfang_->setEnabled(true);
     sortierung_->setEnabled(true);
     RadioGroup1Click();
 }
 
-void TSchiedsrichterVereinEinsatz::StoppeScan() {
-    if (!scanLaeuft_) return;
-    scanLaeuft_ = false;
-    einsaetze_.BrecheScanAb();
-    warten_.reset();
-}
-
 void TSchiedsrichterVereinEinsatz::RadioGroup1Click() {
-    if (scanLaeuft_) return;
+    if (lauf_.Laeuft()) return;
     einsaetze_.Filtere(AlleLigen());
     RadioGroupSortClick();
 }
 
 void TSchiedsrichterVereinEinsatz::RadioGroupSortClick() {
-    if (scanLaeuft_) return;
+    if (lauf_.Laeuft()) return;
     einsaetze_.Sortiere(Sortierung());
     FuelleTabelle();
 }
@@ -260,13 +223,10 @@ void TSchiedsrichterVereinEinsatz::FuelleTabelle() {
         info_->show();
         return;
     }
-    grid_->SetRowCount(n + 1);
     const std::vector<QStringList> zellen = einsaetze_.Zellen();
-    for (int i = 1; i <= n; ++i) grid_->FuelleZeile(i, zellen[static_cast<std::size_t>(i - 1)]);
-    grid_->setVerticalScrollBarPolicy(n + 1 > SichtbareZeilen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    grid_->PasseGroesseAn();
+    schiri::ZeigeZeilen(grid_, n, 1, [&zellen](int i) { return zellen[static_cast<std::size_t>(i - 1)]; },
+                        SichtbareZeilen);
     info_->hide();
-    grid_->show();
     detail_->setEnabled(true);
     drucken_->setEnabled(true);
     grid_->SetRow(1);
@@ -321,7 +281,7 @@ void TSchiedsrichterVereinEinsatz::DruckenButtonClick() {
 }
 
 void TSchiedsrichterVereinEinsatz::done(int ergebnis) {
-    StoppeScan();
+    lauf_.Stoppe();
     if (wache_) {
         try {
             wache_->beende();

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "referees/SchiedsrichterScanLauf.h"
 #include "referees/SchiedsrichterVereinEinsatz.h"
 
 class Ansichtskopf;
@@ -17,7 +18,6 @@ class QLabel;
 class QPushButton;
 class RadioGruppe;
 class TMyStringGrid;
-class WarteAnzeige;
 
 class TSchiedsrichterVereinEinsatz : public QDialog {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     ~TSchiedsrichterVereinEinsatz() override;
 
     const SchiedsrichterVereinEinsatz& Einsaetze() const { return einsaetze_; }
-    bool ScanLaeuft() const { return scanLaeuft_; }
+    bool ScanLaeuft() const { return lauf_.Laeuft(); }
     int GewaehlteZeile() const { return gewaehlteZeile_; }
     bool AlleLigen() const;
     VereinEinsatzSortierung Sortierung() const;
@@ -40,9 +40,7 @@ protected:
 private:
     void FormActivate();
     void ComboBox1Click();
-    void ScanSchritt();
     void BeendeScan();
-    void StoppeScan();
     void RadioGroup1Click();
     void RadioGroupSortClick();
     void FuelleTabelle();
@@ -52,10 +50,9 @@ private:
     void ZeigeWappen();
 
     std::unique_ptr<KontextWache> wache_;
-    std::unique_ptr<WarteAnzeige> warten_;
     SchiedsrichterVereinEinsatz einsaetze_;
+    schiri::ScanLauf lauf_;
     bool aktiviert_ = false;
-    bool scanLaeuft_ = false;
     int gewaehlteZeile_ = 0;
 
     Ansichtskopf* kopf_;

@@ -117,15 +117,8 @@ void SchiedsrichterZusatzInfo::ErmittleAndereLigen() {
     const pfad::Vorgang vorgang;
     ligen_.clear();
     const auto zeileVon = [](const TSchiedsrichter& s, const QString& liga) {
-        TSchiedsrichterLigaZeile z;
+        TSchiedsrichterLigaZeile z{EinsatzZahlen(s)};
         z.LigaName.setQ(liga);
-        z.Spiele = s.EinsaetzeSchiedsrichter;
-        z.AssistentSpiele = s.EinsaetzeAssistent;
-        z.VierterSpiele = s.EinsaetzeVierterOffizieller;
-        z.Gelb = s.GelbeKarten;
-        z.GelbRot = s.GelbRoteKarten;
-        z.Rot = s.RoteKarten;
-        z.Elfmeter = s.Elfmeter;
         const TEinsatzZeitraum zeitraum = SchiedsrichterEinsatzZeitraum(s);
         z.ErstesJahr.setQ(zeitraum.ErstesJahr);
         z.LetztesJahr.setQ(zeitraum.LetztesJahr);

@@ -19,15 +19,8 @@
 #include "referees/SchiedsrichterEinsaetze.h"
 
 // A referee's record in one league's referee file.
-struct TSchiedsrichterLigaZeile {
+struct TSchiedsrichterLigaZeile : TEinsatzZahlen {
     PString<44> LigaName{};
-    std::uint16_t Spiele = 0;
-    std::uint16_t AssistentSpiele = 0;
-    std::uint16_t VierterSpiele = 0;
-    std::uint16_t Gelb = 0;
-    std::uint16_t GelbRot = 0;
-    std::uint16_t Rot = 0;
-    std::uint16_t Elfmeter = 0;
     PString<7> ErstesJahr{};
     PString<7> LetztesJahr{};
 };

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -183,16 +182,7 @@ void TSchiedsrichterZusatzInfo::InitTabelle() {
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 1; c < 8; ++c) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
     grid_->RichteEin({{28, 4.5, 4.5, 4.5, 4.5, 4.5, 4.5, 4.5, 13}, MaxSichtbareZeilen});
-    const QPixmap symbole[7] = {schiri::EinsatzSymbol(1), schiri::EinsatzSymbol(2), schiri::EinsatzSymbol(3),
-                                schiri::KartenSymbol(3),  schiri::KartenSymbol(2),  schiri::KartenSymbol(1),
-                                schiri::ElfmeterSymbol()};
-    int hoehe = grid_->MindestZeilenhoehe();
-    for (const QPixmap& s : symbole) hoehe = std::max(hoehe, s.height() + 4);
-    grid_->SetRowHeights(0, hoehe);
-    grid_->OnDrawCell = [symbole](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
-        if (zeile != 0 || spalte < 1 || spalte > 7) return;
-        schiri::ZeichneSymbol(maler, zelle, symbole[spalte - 1]);
-    };
+    schiri::ZeigeSymbolKopf(grid_, schiri::ZaehlerSymbole());
 }
 
 void TSchiedsrichterZusatzInfo::showEvent(QShowEvent* ereignis) {
@@ -231,10 +221,7 @@ void TSchiedsrichterZusatzInfo::FuelleKopf() {
 
 void TSchiedsrichterZusatzInfo::FuelleTabelle() {
     const int n = static_cast<int>(info_.Ligazeilen().size());
-    grid_->SetRowCount(n + 1);
-    for (int r = 1; r <= n; ++r) grid_->FuelleZeile(r, info_.LigaZellen(r));
-    grid_->setVerticalScrollBarPolicy(n + 1 > MaxSichtbareZeilen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    grid_->PasseGroesseAn();
+    schiri::ZeigeZeilen(grid_, n, 1, [this](int r) { return info_.LigaZellen(r); }, MaxSichtbareZeilen);
 }
 
 void TSchiedsrichterZusatzInfo::FuelleVereine() {
