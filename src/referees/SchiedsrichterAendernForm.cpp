@@ -21,6 +21,7 @@
 #include "players/PersonenBildWahl.h"
 #include "referees/SchiedsrichterEingabe.h"
 #include "referees/SchiedsrichterFormTeile.h"
+#include "referees/SchiedsrichterSuchliste.h"
 #include "shell/Ansichtskopf.h"
 
 namespace {
@@ -285,16 +286,7 @@ void TSchiedsrichterAendern::FormActivate() {
 }
 
 void TSchiedsrichterAendern::Edit1Change(const QString& text) {
-    SchiedsrichterNamenssuche::Schritt schritt;
-    try {
-        schritt = suche_->TextGeaendert(text);
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-        schritt.neuGeladen = true;
-    }
-    if (schritt.neuGeladen) FuelleListe();
-    if (schritt.auswahl) liste_->setCurrentRow(*schritt.auswahl);
-    aendern_->setEnabled(schritt.knopfAktiv);
+    aendern_->setEnabled(ZeigeSchiedsrichterSuche(*suche_, text, liste_).knopfAktiv);
 }
 
 void TSchiedsrichterAendern::FuelleListe() {
