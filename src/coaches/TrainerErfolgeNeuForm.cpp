@@ -13,8 +13,8 @@
 #include "coaches/TrainerListen.h"
 #include "coaches/TrainerStationDetail.h"
 #include "platform/Knopfleiste.h"
-#include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
+#include "players/PersonenFelder.h"
 #include "shell/Ansichtskopf.h"
 
 namespace {
@@ -139,12 +139,7 @@ TErfolgEingaben TTrainerErfolgeNeu::Eingaben() {
 
 void TTrainerErfolgeNeu::OkButtonClick() {
     const TErfolgEingaben e = Eingaben();
-    const TErfolgPruefung pruefung = PruefeErfolg(e);
-    if (!pruefung.ok) {
-        meldung::fehler(pruefung.text);
-        (pruefung.feld == ErfolgFeld::Edit1 ? static_cast<QWidget*>(jahr_) : verein_)->setFocus();
-        return;
-    }
+    if (ZeigeAblehnung(PruefeErfolg(e), {jahr_, verein_})) return;
     UebernimmErfolg(e, erfolg_);
     accept();
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Controls the person editors (players, coaches) build alike: a text field of a stored length,
+// the date button that stands for a date (its caption the date, "Datum" without one), and the
+// date dialog behind it.
+
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+
+#include "players/Feldpruefung.h"
+
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+// A refused input: the error box with its text and the focus on its control, `felder` holding the
+// controls in the order of the check's enum. True when the input was refused.
+bool ZeigeAblehnung(const QString& text, int feld, std::initializer_list<QWidget*> felder);
+template <typename Feld>
+bool ZeigeAblehnung(const TFeldPruefung<Feld>& pruefung, std::initializer_list<QWidget*> felder) {
+    return !pruefung.ok && ZeigeAblehnung(pruefung.text, static_cast<int>(pruefung.feld), felder);
+}
+
+// A text field of that object name taking `laenge` characters, at least `breite` characters wide.
+QLineEdit* NeuesTextfeld(QWidget* eltern, const QString& name, int laenge, double breite);
+
+// A radio button that serves as a date button: caption "Datum", never shown checked.
+QRadioButton* NeuerDatumsknopf(QWidget* eltern, const char* name);
+
+// The date dialog of a date button, captioned `titel` and headed `ueberschrift`, preset with the
+// button's date and, where `jahrhundert` is given, that century. After OK the button shows the
+// confirmed date, or "Datum" when none was confirmed; without OK it stays as it was.
+void WaehleKnopfDatum(QWidget* eltern, QRadioButton* knopf, const QString& titel, const QString& ueberschrift,
+                      std::uint16_t jahrhundert = 0);
