@@ -21,8 +21,6 @@ namespace {
 
 constexpr int HilfeKontext = 7130;
 
-QString gewaehlt(const QComboBox* liste) { return liste->currentIndex() >= 0 ? liste->currentText() : QString(); }
-
 }  // namespace
 
 TTrainerErfolgeNeu::TTrainerErfolgeNeu(QWidget* eltern) : QDialog(eltern) {
@@ -131,7 +129,7 @@ TErfolgEingaben TTrainerErfolgeNeu::Eingaben() {
     jahr_->setText(jahr_->text().trimmed());
     TErfolgEingaben e;
     e.jahr = jahr_->text();
-    e.verein = gewaehlt(verein_);
+    e.verein = GewaehlterText(verein_);
     e.ausland = ausland_->isChecked();
     for (std::size_t i = 0; i < boxen_.size(); ++i) e.titel[i] = boxen_[i]->isChecked();
     return e;

@@ -16,12 +16,6 @@
 #include "players/PersonenBildWahl.h"
 #include "players/PersonenFelder.h"
 
-namespace {
-
-QString gewaehlt(const QComboBox* liste) { return liste->currentIndex() >= 0 ? liste->currentText() : QString(); }
-
-}  // namespace
-
 TrainerPersonFelder::TrainerPersonFelder(QWidget* eltern, const Art& art) : QWidget(eltern) {
     const int n = art.ersteEditNummer;
     status_ = new QComboBox(this);
@@ -109,7 +103,7 @@ TTrainerEingaben TrainerPersonFelder::Eingaben() {
     e.vorname = vorname_->text();
     e.spitzname = spitzname_->text();
     e.geburtsdatum = geburtsdatum_->text();
-    e.nationalitaet = gewaehlt(nationalitaet_);
+    e.nationalitaet = GewaehlterText(nationalitaet_);
     e.bild = bild_->text();
     e.bildSeparat = separat_->isChecked();
     e.bemerkung = bemerkung_->toPlainText();

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -34,18 +33,6 @@ QComboBox* neueListe(QWidget* eltern, const char* name, const QStringList& eintr
     c->setMinimumWidth(schriftmass::zeichen(c, breite));
     return c;
 }
-
-// An edit that takes digits only.
-QLineEdit* neuesZahlenEdit(QWidget* eltern, const char* name, int laenge) {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(laenge);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    e->setFixedWidth(schriftmass::zeichen(e, laenge + 2.5));
-    return e;
-}
-
-QString gewaehlt(const QComboBox* liste) { return liste->currentIndex() >= 0 ? liste->currentText() : QString(); }
 
 // Month "/" year.
 QWidget* monatJahr(QWidget* eltern, QLineEdit* monat, QLineEdit* jahr) {
@@ -73,11 +60,11 @@ TTrainerStationDetail::TTrainerStationDetail(QWidget* eltern) : QDialog(eltern) 
     verein_ = neueListe(this, "ComboBox1", {}, 30);
     funktion_ = neueListe(this, "ComboBox2", TrainerFunktionsEintraege(), 20);
     beginn_ = NeuerDatumsknopf(this, "RadioButton1");
-    beginnMonat_ = neuesZahlenEdit(this, "Edit1", 2);
-    beginnJahr_ = neuesZahlenEdit(this, "Edit2", 4);
+    beginnMonat_ = NeuesZahlenfeld(this, QStringLiteral("Edit1"), 2);
+    beginnJahr_ = NeuesZahlenfeld(this, QStringLiteral("Edit2"), 4);
     ende_ = NeuerDatumsknopf(this, "RadioButton2");
-    endeMonat_ = neuesZahlenEdit(this, "Edit3", 2);
-    endeJahr_ = neuesZahlenEdit(this, "Edit4", 4);
+    endeMonat_ = NeuesZahlenfeld(this, QStringLiteral("Edit3"), 2);
+    endeJahr_ = NeuesZahlenfeld(this, QStringLiteral("Edit4"), 4);
     saison_ = new QLineEdit(this);
     saison_->setObjectName(QStringLiteral("Edit5"));
     saison_->setMaxLength(7);
@@ -159,7 +146,7 @@ void TTrainerStationDetail::Zeige(const TStationEingaben& e) {
 
 TStationEingaben TTrainerStationDetail::Eingaben() const {
     TStationEingaben e;
-    e.verein = gewaehlt(verein_);
+    e.verein = GewaehlterText(verein_);
     e.funktion = funktion_->currentIndex();
     e.beginnDatum = beginn_->text();
     e.beginnMonat = beginnMonat_->text();

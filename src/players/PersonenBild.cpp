@@ -60,8 +60,8 @@ QString BildnameUngueltigText() {
                           "Er darf weder \"/\", \"\\\", \":\" noch \"..\" enthalten.");
 }
 
-std::optional<QString> BildnameFehler(const QString& bild, const QString& bildArt) {
-    const QString gross = bild.toUpper().left(MaxBildnameLaenge);
+std::optional<QString> BildnameFehler(const QString& bild, const QString& bildArt, int laenge) {
+    const QString gross = bild.toUpper().left(laenge);
     if (gross.contains(QStringLiteral(".BMP")) || gross.contains(QStringLiteral(".JPG")))
         return QStringLiteral("Bitte das \"") + bildArt + QStringLiteral("\" ohne die Datei Erweiterung angegeben.");
     if (!bild.isEmpty() && !IstEinfacherDateiname(bild)) return BildnameUngueltigText();

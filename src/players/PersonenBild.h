@@ -38,9 +38,10 @@ TGekuerzterBildname KuerzeBildname(const QString& gewaehlt, const QString& laeng
 QString BildnameUngueltigText();
 
 // The checks of a picture name: without the extension ".BMP" or ".JPG" (any letter case, within
-// its stored length; `bildArt` names the picture in the text: "Spielerbild", "Trainerbild"), and
-// a plain file name. The error text of the first that fails; none when they pass.
-std::optional<QString> BildnameFehler(const QString& bild, const QString& bildArt);
+// its first `laenge` characters, the length stored; `bildArt` names the picture in the text:
+// "Spielerbild", "Trainerbild"), and a plain file name. The error text of the first that fails;
+// none when they pass.
+std::optional<QString> BildnameFehler(const QString& bild, const QString& bildArt, int laenge = MaxBildnameLaenge);
 
 // The reference of the person in "ZusatzInfo" of the league whose person files are used
 // (StammPfad, StammExt of LigaControl): stored (the name trimmed) or removed.

@@ -1,12 +1,14 @@
 #include "players/PersonenFelder.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 
 #include "platform/Meldungen.h"
 #include "platform/MyDateForm.h"
 #include "platform/Schriftmass.h"
-#include "players/SpielerNeu.h"
+#include "players/Datumsknopf.h"
 
 bool ZeigeAblehnung(const QString& text, int feld, std::initializer_list<QWidget*> felder) {
     meldung::fehler(text);
@@ -14,11 +16,24 @@ bool ZeigeAblehnung(const QString& text, int feld, std::initializer_list<QWidget
     return true;
 }
 
+QString GewaehlterText(const QComboBox* liste) {
+    return liste->currentIndex() >= 0 ? liste->currentText() : QString();
+}
+
 QLineEdit* NeuesTextfeld(QWidget* eltern, const QString& name, int laenge, double breite) {
     auto* e = new QLineEdit(eltern);
     e->setObjectName(name);
     e->setMaxLength(laenge);
     e->setMinimumWidth(schriftmass::zeichen(e, breite));
+    return e;
+}
+
+QLineEdit* NeuesZahlenfeld(QWidget* eltern, const QString& name, int stellen) {
+    auto* e = new QLineEdit(eltern);
+    e->setObjectName(name);
+    e->setMaxLength(stellen);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    e->setFixedWidth(schriftmass::zeichen(e, stellen + 2.5));
     return e;
 }
 

@@ -9,6 +9,7 @@
 
 #include "players/Feldpruefung.h"
 
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
@@ -21,8 +22,14 @@ bool ZeigeAblehnung(const TFeldPruefung<Feld>& pruefung, std::initializer_list<Q
     return !pruefung.ok && ZeigeAblehnung(pruefung.text, static_cast<int>(pruefung.feld), felder);
 }
 
+// The text of the entry chosen in the list; empty while none is chosen.
+QString GewaehlterText(const QComboBox* liste);
+
 // A text field of that object name taking `laenge` characters, at least `breite` characters wide.
 QLineEdit* NeuesTextfeld(QWidget* eltern, const QString& name, int laenge, double breite);
+
+// A field of that object name for a number of up to `stellen` digits, digits only.
+QLineEdit* NeuesZahlenfeld(QWidget* eltern, const QString& name, int stellen);
 
 // A radio button that serves as a date button: caption "Datum", never shown checked.
 QRadioButton* NeuerDatumsknopf(QWidget* eltern, const char* name);

@@ -50,8 +50,6 @@ QPushButton* neuerKnopf(QWidget* eltern, const QString& text, const char* name) 
     return k;
 }
 
-QString gewaehlt(const QComboBox* liste) { return liste->currentIndex() >= 0 ? liste->currentText() : QString(); }
-
 }  // namespace
 
 TSpielerDatenbankAendern::TSpielerDatenbankAendern(QWidget* eltern) : QDialog(eltern) {
@@ -267,7 +265,7 @@ TSpielerAenderung TSpielerDatenbankAendern::Eingaben() {
     TSpielerAenderung e;
     felder_.Lies(e);
     e.imVereinSeit = imVereinSeit_->text();
-    e.letzterVerein = gewaehlt(letzterVerein_);
+    e.letzterVerein = GewaehlterText(letzterVerein_);
     e.position = position_->currentIndex();
     e.spiele = spiele_->text();
     e.tore = tore_->text();

@@ -50,15 +50,6 @@ TSpieler* saisonSpieler(std::uint16_t nummer) {
 
 }  // namespace
 
-QString DatumAusKnopf(const QString& knopf, const QString& maske) {
-    return knopf == DatumKnopfLeer ? QString() : DatumUmwandeln(maske, QStringLiteral("TT.MM.JJJJ"), knopf);
-}
-
-QString KnopfAusDatum(const QString& gespeichert, const QString& maske) {
-    const QString datum = gespeichert.trimmed();
-    return datum.isEmpty() ? DatumKnopfLeer : DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), maske, datum);
-}
-
 const TLaender& PersonenLaender() {
     static const TLaender tabelle;
     return tabelle;

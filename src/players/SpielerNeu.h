@@ -16,16 +16,8 @@
 #include "core/TLaenderClass.h"
 #include "core/TSpieler.h"
 #include "core/TextRoutinen.h"
+#include "players/Datumsknopf.h"
 #include "players/Feldpruefung.h"
-
-// The caption of a date button without a date.
-inline const QString DatumKnopfLeer = QStringLiteral("Datum");
-
-// A date button's caption as stored in `maske` ("JJJJMMTT", "TTMMJJJJ"); empty while the button
-// shows no date.
-QString DatumAusKnopf(const QString& knopf, const QString& maske);
-// A date stored in `maske` as a date button's caption; "Datum" for none.
-QString KnopfAusDatum(const QString& gespeichert, const QString& maske);
 
 // The country table the person editors translate nationalities with.
 const TLaender& PersonenLaender();

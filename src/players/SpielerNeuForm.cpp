@@ -45,8 +45,6 @@ QComboBox* neueListe(QWidget* eltern, const char* name, const QStringList& eintr
 // The entry of a list equal to the text; nothing selected when there is none.
 void waehle(QComboBox* liste, const QString& text) { liste->setCurrentIndex(liste->findText(text)); }
 
-QString gewaehlt(const QComboBox* liste) { return liste->currentIndex() >= 0 ? liste->currentText() : QString(); }
-
 }  // namespace
 
 TSpielerNeu::TSpielerNeu(QWidget* eltern) : QDialog(eltern) {
@@ -178,7 +176,7 @@ void TSpielerNeu::FormActivate() {
         uebergeben_ = SpielerPuffer;
         bildSeparat_ = BildReferenzVorhanden(Personenart::Spieler, ausgewaehlterSpieler_);
         const std::optional<std::size_t> eintrag = KaderEintragVon(vereinsNummer_, ausgewaehlterSpieler_);
-        FuelleFelder(AenderungsEingaben(uebergeben_, eintrag ? &Kader[*eintrag] : nullptr, gewaehlt(verein_),
+        FuelleFelder(AenderungsEingaben(uebergeben_, eintrag ? &Kader[*eintrag] : nullptr, GewaehlterText(verein_),
                                         bildSeparat_));
         status_->setEnabled(eintrag.has_value());
     }
@@ -202,13 +200,13 @@ void TSpielerNeu::ComboBox1Click() {
     felder_.nachname->setFocus();
 }
 
-void TSpielerNeu::ZeigeWappen() { kaderfenster::ZeigeWappen(wappen_, VereinsNummerVonName(gewaehlt(verein_))); }
+void TSpielerNeu::ZeigeWappen() { kaderfenster::ZeigeWappen(wappen_, VereinsNummerVonName(GewaehlterText(verein_))); }
 
 TSpielerEingaben TSpielerNeu::Eingaben() {
     for (QLineEdit* e : {rueckennummer_, imVereinSeit_}) e->setText(e->text().trimmed());
     TSpielerEingaben e;
     felder_.Lies(e);
-    e.verein = gewaehlt(verein_);
+    e.verein = GewaehlterText(verein_);
     e.position = position_->currentIndex();
     e.rueckennummer = rueckennummer_->text();
     e.imVereinSeit = imVereinSeit_->text();

@@ -17,8 +17,6 @@ QLineEdit* textfeld(QWidget* eltern, const SpielerPersonFelder::Textfeld& feld) 
     return NeuesTextfeld(eltern, QString::fromLatin1(feld.name), feld.laenge, feld.breite);
 }
 
-QString gewaehlt(const QComboBox* liste) { return liste->currentIndex() >= 0 ? liste->currentText() : QString(); }
-
 }  // namespace
 
 void SpielerPersonFelder::BaueNamen(QWidget* eltern, QWidget* nationenEltern, const Art& art) {
@@ -55,8 +53,8 @@ void SpielerPersonFelder::Lies(TSpielerFelder& e) {
     e.neuerNameAb = neuerNameAb->text();
     e.kuenstlername = kuenstlername->text();
     e.geburtsdatum = geburtsdatum->text();
-    e.nationalitaet1 = gewaehlt(nationalitaet1);
-    e.nationalitaet2 = gewaehlt(nationalitaet2);
+    e.nationalitaet1 = GewaehlterText(nationalitaet1);
+    e.nationalitaet2 = GewaehlterText(nationalitaet2);
     e.bild = bild->text();
     e.bildSeparat = bildSeparat->isChecked();
 }

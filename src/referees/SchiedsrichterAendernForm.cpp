@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
@@ -19,6 +18,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
 #include "players/PersonenBildWahl.h"
+#include "players/PersonenFelder.h"
 #include "referees/SchiedsrichterEingabe.h"
 #include "referees/SchiedsrichterFormTeile.h"
 #include "referees/SchiedsrichterSuchliste.h"
@@ -29,21 +29,7 @@ namespace {
 constexpr int HilfeKontext = 3000;
 
 QLineEdit* feld(QWidget* eltern, const QString& name, int laenge) {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(name);
-    e->setMaxLength(laenge);
-    e->setMinimumWidth(schriftmass::zeichen(e, std::min(laenge, 26) + 2));
-    return e;
-}
-
-// A counter or year field: digits only.
-QLineEdit* zahlenFeld(QWidget* eltern, const QString& name, int stellen) {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(name);
-    e->setMaxLength(stellen);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    e->setFixedWidth(schriftmass::zeichen(e, stellen + 2.5));
-    return e;
+    return NeuesTextfeld(eltern, name, laenge, std::min(laenge, 26) + 2);
 }
 
 QLabel* beschriftung(const QString& text, QWidget* feld, QWidget* eltern) {
@@ -137,14 +123,14 @@ TSchiedsrichterAendern::TSchiedsrichterAendern(QWidget* eltern)
     const int schiriStellen[7] = {3, 4, 3, 3, 3, 4, 4};
     for (int i = 0; i < 7; ++i) {
         schiriZahlen_[static_cast<std::size_t>(i)] =
-            zahlenFeld(schiriGruppe_, QStringLiteral("Edit%1").arg(9 + i), schiriStellen[i]);
+            NeuesZahlenfeld(schiriGruppe_, QStringLiteral("Edit%1").arg(9 + i), schiriStellen[i]);
     }
     assistentGruppe_ = new QGroupBox(b);
     assistentGruppe_->setObjectName(QStringLiteral("GroupBox4"));
     const int assistentStellen[3] = {3, 4, 4};
     for (int i = 0; i < 3; ++i) {
         assistentZahlen_[static_cast<std::size_t>(i)] =
-            zahlenFeld(assistentGruppe_, QStringLiteral("Edit%1").arg(16 + i), assistentStellen[i]);
+            NeuesZahlenfeld(assistentGruppe_, QStringLiteral("Edit%1").arg(16 + i), assistentStellen[i]);
     }
 
     auto* neuLayout = new QGridLayout(neu);
@@ -402,10 +388,7 @@ void TSchiedsrichterAendern::AbbrechenButtonClick() {
 }
 
 void TSchiedsrichterAendern::AuswahlButtonClick() {
-    bild_->setText(bild_->text().trimmed());
-    const std::optional<QString> gewaehlt =
-        WaehlePersonenBild(this, schiri::BildWahl(bild_->text(), vorname_->text(), name_->text()));
-    if (gewaehlt) bild_->setText(*gewaehlt);
+    WaehleBildFuer(this, bild_, schiri::BildWahl(bild_->text(), vorname_->text(), name_->text()));
     wohnort_->setFocus();
 }
 
