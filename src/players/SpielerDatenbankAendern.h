@@ -14,7 +14,7 @@
 
 // The input of the edit side, the edits trimmed: the player's fields (Edit2 to Edit5, the date
 // buttons RadioButton1 and RadioButton2, ComboBox1 and ComboBox2, Edit6, CheckBox1, Edit7,
-// ComboBox4) and the career's.
+// ComboBox4), his last club and his career.
 struct TSpielerAenderung : TSpielerFelder {
     QString letzterVerein;  // ComboBox3 text: " " or empty for none
     QString spiele;         // Edit8

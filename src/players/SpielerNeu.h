@@ -52,6 +52,7 @@ TFeldPruefung<Feld> PruefeSpielerNamen(const TSpielerFelder& e, Feld name, Feld 
         return {false, QStringLiteral("Die 1. und 2. Nationalität kann nicht identisch sein."), nationalitaet};
     return {};
 }
+
 // The error of an in-club-since that is no season; none for a season or nothing.
 std::optional<QString> ImVereinSeitFehler(const QString& imVereinSeit);
 
