@@ -31,9 +31,7 @@ TrainerPersonFelder::TrainerPersonFelder(QWidget* eltern, const Art& art) : QWid
     nationalitaet_->addItems(NationalitaetenEintraege());
     nationalitaet_->setMaxVisibleItems(20);
     bild_ = NeuesTextfeld(this, edit(n + 3), MaxBildnameLaenge, 14);
-    auswahl_ = new QPushButton(QStringLiteral("Aus&wahl"), this);
-    auswahl_->setObjectName(QStringLiteral("AuswahlButton"));
-    auswahl_->setAutoDefault(false);
+    auswahl_ = NeuerFeldKnopf(this, QStringLiteral("Aus&wahl"), QStringLiteral("AuswahlButton"));
     separat_ = new QCheckBox(art.separatText, this);
     separat_->setObjectName(QStringLiteral("CheckBox1"));
     bemerkung_ = new QPlainTextEdit(this);

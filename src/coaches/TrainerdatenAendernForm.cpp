@@ -21,6 +21,7 @@
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Schriftmass.h"
+#include "players/PersonenFelder.h"
 #include "shell/Ansichtskopf.h"
 
 namespace {
@@ -96,12 +97,8 @@ TTrainerdatenAendern::TTrainerdatenAendern(QWidget* eltern)
                                                             .spaltenZeichen = {6, 14, 19, 23},
                                                             .maxZeilen = 6,
                                                             .leerVerbergen = true});
-    speichern_ = new QPushButton(QStringLiteral("&Speichern"), bearbeitung_);
-    speichern_->setObjectName(QStringLiteral("SpeichernButton"));
-    speichern_->setAutoDefault(false);
-    abbrechen_ = new QPushButton(QStringLiteral("&Abbrechen"), bearbeitung_);
-    abbrechen_->setObjectName(QStringLiteral("AbbrechenButton"));
-    abbrechen_->setAutoDefault(false);
+    speichern_ = NeuerFeldKnopf(bearbeitung_, QStringLiteral("&Speichern"), QStringLiteral("SpeichernButton"));
+    abbrechen_ = NeuerFeldKnopf(bearbeitung_, QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
     auto* speicherZeile = new QHBoxLayout;
     speicherZeile->addStretch(1);
     speicherZeile->addWidget(speichern_);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
@@ -35,6 +36,13 @@ QLineEdit* NeuesZahlenfeld(QWidget* eltern, const QString& name, int stellen) {
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     e->setFixedWidth(schriftmass::zeichen(e, stellen + 2.5));
     return e;
+}
+
+QPushButton* NeuerFeldKnopf(QWidget* eltern, const QString& text, const QString& name) {
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(name);
+    k->setAutoDefault(false);
+    return k;
 }
 
 QRadioButton* NeuerDatumsknopf(QWidget* eltern, const char* name) {

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -30,6 +31,10 @@ QLineEdit* NeuesTextfeld(QWidget* eltern, const QString& name, int laenge, doubl
 
 // A field of that object name for a number of up to `stellen` digits, digits only.
 QLineEdit* NeuesZahlenfeld(QWidget* eltern, const QString& name, int stellen);
+
+// A push button of that caption and object name beside the fields: Enter in a field never presses
+// it (not auto-default).
+QPushButton* NeuerFeldKnopf(QWidget* eltern, const QString& text, const QString& name);
 
 // A radio button that serves as a date button: caption "Datum", never shown checked.
 QRadioButton* NeuerDatumsknopf(QWidget* eltern, const char* name);

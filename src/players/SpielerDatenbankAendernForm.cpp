@@ -43,13 +43,6 @@ QComboBox* neueListe(QWidget* eltern, const char* name, double breite) {
     return c;
 }
 
-QPushButton* neuerKnopf(QWidget* eltern, const QString& text, const char* name) {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setAutoDefault(false);
-    return k;
-}
-
 }  // namespace
 
 TSpielerDatenbankAendern::TSpielerDatenbankAendern(QWidget* eltern) : QDialog(eltern) {
@@ -70,9 +63,9 @@ TSpielerDatenbankAendern::TSpielerDatenbankAendern(QWidget* eltern) : QDialog(el
     liste_ = new QListWidget(suchSeite_);
     liste_->setObjectName(QStringLiteral("ListBox1"));
     liste_->setMinimumWidth(schriftmass::zeichen(liste_, 36));
-    aendern_ = neuerKnopf(suchSeite_, QStringLiteral("Ä&ndern"), "AendernButton");
-    historie_ = neuerKnopf(suchSeite_, QStringLiteral("S. &Historie"), "HistorieButton");
-    zurueck_ = neuerKnopf(suchSeite_, QStringLiteral("&Zurück"), "ZurueckButton");
+    aendern_ = NeuerFeldKnopf(suchSeite_, QStringLiteral("Ä&ndern"), QStringLiteral("AendernButton"));
+    historie_ = NeuerFeldKnopf(suchSeite_, QStringLiteral("S. &Historie"), QStringLiteral("HistorieButton"));
+    zurueck_ = NeuerFeldKnopf(suchSeite_, QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
     auto* suchLabel = new QLabel(QStringLiteral("Suchkriterium (Name)"), suchSeite_);
     suchLabel->setBuddy(edit1_);
     auto* suchKnoepfe = new QHBoxLayout;

@@ -38,9 +38,7 @@ void SpielerPersonFelder::BaueNamen(QWidget* eltern, QWidget* nationenEltern, co
 
 void SpielerPersonFelder::BaueBild(QWidget* eltern, const Art& art) {
     bild = textfeld(eltern, art.bild);
-    auswahl = new QPushButton(QStringLiteral("A&uswahl"), eltern);
-    auswahl->setObjectName(QStringLiteral("AuswahlButton"));
-    auswahl->setAutoDefault(false);
+    auswahl = NeuerFeldKnopf(eltern, QStringLiteral("A&uswahl"), QStringLiteral("AuswahlButton"));
     bildSeparat = new QCheckBox(QStringLiteral("Spielerbild Information in einer separaten Datei abspeichern."), eltern);
     bildSeparat->setObjectName(QStringLiteral("CheckBox1"));
 }

@@ -101,9 +101,7 @@ TSchiedsrichterAendern::TSchiedsrichterAendern(QWidget* eltern)
     neuerNameAb_ = schiri::DatumsKnopf(b, QStringLiteral("NameRadioButton"));
     geburtsdatum_ = schiri::DatumsKnopf(b, QStringLiteral("GebRadioButton"));
     bild_ = feld(b, QStringLiteral("Edit4"), schiri::MaxBildname);
-    auto* auswahl = new QPushButton(QStringLiteral("Aus&wahl"), b);
-    auswahl->setObjectName(QStringLiteral("AuswahlButton"));
-    auswahl->setAutoDefault(false);
+    auto* auswahl = NeuerFeldKnopf(b, QStringLiteral("Aus&wahl"), QStringLiteral("AuswahlButton"));
     bildSeparat_ = new QCheckBox(QStringLiteral("Schiedsrichterbild Information in einer separaten Datei abspeichern."), b);
     bildSeparat_->setObjectName(QStringLiteral("CheckBox2"));
     wohnort_ = feld(b, QStringLiteral("Edit5"), 40);

@@ -53,9 +53,7 @@ TSchiedsrichterNeu::TSchiedsrichterNeu(QWidget* eltern) : QDialog(eltern) {
     verein_ = feld(this, "Edit4", 25);
     verband_ = feld(this, "Edit5", 25);
     bild_ = feld(this, "Edit6", schiri::MaxBildname);
-    auto* auswahl = new QPushButton(QStringLiteral("Aus&wahl"), this);
-    auswahl->setObjectName(QStringLiteral("AuswahlButton"));
-    auswahl->setAutoDefault(false);
+    auto* auswahl = NeuerFeldKnopf(this, QStringLiteral("Aus&wahl"), QStringLiteral("AuswahlButton"));
     bemerkung_ = schiri::BemerkungsFeld(this);
     bemerkung_->setObjectName(QStringLiteral("Memo1"));
     bemerkung_->setFixedHeight(schriftmass::zeilen(bemerkung_, 4));
