@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "coaches/TrainerAuswahl.h"
+#include "coaches/TrainerSuchliste.h"
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
@@ -53,16 +54,7 @@ void TTrainerAndereLiga::EntferneUebernahme(int zeile) {
 QString TTrainerAndereLiga::EntferntText(const QString& text) const { return TrainerEntferntText(text); }
 
 void TTrainerAndereLiga::Edit1Change(const QString& text) {
-    TNamensucheSchritt schritt;
-    try {
-        schritt = suche_.Suche(text);
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-        suche_.Liste().clear();
-        schritt.gelesen = true;
-    }
-    if (schritt.gelesen) FuelleListe();
-    if (schritt.auswahl >= 0) liste1_->setCurrentRow(schritt.auswahl);
+    ZeigeTrainerSuche(suche_, text, liste1_, [this] { FuelleListe(); });
     info_->setEnabled(!suche_.Liste().empty() && Befehlsregister().hatTrainerInformation());
     zuletzt_ = liste1_;
 }

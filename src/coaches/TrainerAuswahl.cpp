@@ -11,15 +11,30 @@ void SortiereNachName(std::span<TTrainer> trainer) {
     });
 }
 
-std::vector<TTrainer> TrainerAuswahlListe(const QString& suchtext) {
+std::vector<TTrainer> SortierteTrainerAbfrage(const QString& suchtext, std::string_view befehl) {
     std::uint16_t anzahl = 0;
     std::vector<TTrainer> trainer(1);
     std::vector<TTrainerStationen> stationen;
     std::vector<TTrainerErfolge> erfolge;
-    TrainerAbfrage(suchtext, "SearchNameByLen", anzahl, trainer, stationen, erfolge);
+    TrainerAbfrage(suchtext, befehl, anzahl, trainer, stationen, erfolge);
     std::vector<TTrainer> liste(trainer.begin() + 1, trainer.begin() + 1 + anzahl);
     SortiereNachName(liste);
     return liste;
+}
+
+std::vector<TTrainer> TrainerAuswahlListe(const QString& suchtext) {
+    return SortierteTrainerAbfrage(suchtext, "SearchNameByLen");
+}
+
+std::optional<TTrainerSaetze> LeseTrainerSaetze(std::uint16_t nummer) {
+    std::vector<TTrainer> t(2);
+    std::vector<TTrainerStationen> s(2);
+    std::vector<TTrainerErfolge> e(2);
+    t[0].TrainerNummer = nummer;
+    std::uint16_t anzahl = 0;
+    TrainerAbfrage(QString(), "SearchTrainerNr", anzahl, t, s, e);
+    if (anzahl == 0) return std::nullopt;
+    return TTrainerSaetze{t[1], s[1], e[1]};
 }
 
 QString TrainerAuswahlZeile(const TTrainer& trainer) {

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "core/TTrainer.h"
+#include "players/Feldpruefung.h"
 
 // The title boxes in the dialog's order: the four national ones, then the ten international
 // ones, of which the last four are won without a club.
@@ -61,11 +62,7 @@ TErfolgEingaben ErfolgsEingaben(const TTrainerErfolg& erfolg);
 
 enum class ErfolgFeld { Edit1, ComboBox1 };
 
-struct TErfolgPruefung {
-    bool ok = true;
-    QString text;
-    ErfolgFeld feld = ErfolgFeld::Edit1;
-};
+using TErfolgPruefung = TFeldPruefung<ErfolgFeld>;
 
 // The checks in their order (the year trimmed); the first that fails gives its error text.
 TErfolgPruefung PruefeErfolg(const TErfolgEingaben& e);

@@ -13,15 +13,13 @@
 #include "coaches/TrainerListen.h"
 #include "coaches/TrainerStationDetail.h"
 #include "platform/Knopfleiste.h"
-#include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
+#include "players/PersonenFelder.h"
 #include "shell/Ansichtskopf.h"
 
 namespace {
 
 constexpr int HilfeKontext = 7130;
-
-QString gewaehlt(const QComboBox* liste) { return liste->currentIndex() >= 0 ? liste->currentText() : QString(); }
 
 }  // namespace
 
@@ -131,7 +129,7 @@ TErfolgEingaben TTrainerErfolgeNeu::Eingaben() {
     jahr_->setText(jahr_->text().trimmed());
     TErfolgEingaben e;
     e.jahr = jahr_->text();
-    e.verein = gewaehlt(verein_);
+    e.verein = GewaehlterText(verein_);
     e.ausland = ausland_->isChecked();
     for (std::size_t i = 0; i < boxen_.size(); ++i) e.titel[i] = boxen_[i]->isChecked();
     return e;
@@ -139,12 +137,7 @@ TErfolgEingaben TTrainerErfolgeNeu::Eingaben() {
 
 void TTrainerErfolgeNeu::OkButtonClick() {
     const TErfolgEingaben e = Eingaben();
-    const TErfolgPruefung pruefung = PruefeErfolg(e);
-    if (!pruefung.ok) {
-        meldung::fehler(pruefung.text);
-        (pruefung.feld == ErfolgFeld::Edit1 ? static_cast<QWidget*>(jahr_) : verein_)->setFocus();
-        return;
-    }
+    if (ZeigeAblehnung(PruefeErfolg(e), {jahr_, verein_})) return;
     UebernimmErfolg(e, erfolg_);
     accept();
 }

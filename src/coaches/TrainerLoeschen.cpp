@@ -8,14 +8,7 @@
 #include "players/PersonenBild.h"
 
 std::vector<TTrainer> TrainerOhneEinsatz(const QString& suchtext) {
-    std::uint16_t anzahl = 0;
-    std::vector<TTrainer> trainer(1);
-    std::vector<TTrainerStationen> stationen;
-    std::vector<TTrainerErfolge> erfolge;
-    TrainerAbfrage(suchtext, "SearchNoEinsatz", anzahl, trainer, stationen, erfolge);
-    std::vector<TTrainer> liste(trainer.begin() + 1, trainer.begin() + 1 + anzahl);
-    SortiereNachName(liste);
-    return liste;
+    return SortierteTrainerAbfrage(suchtext, "SearchNoEinsatz");
 }
 
 QString TrainerLoeschenFrage(const QString& zeile) {
@@ -24,18 +17,13 @@ QString TrainerLoeschenFrage(const QString& zeile) {
 }
 
 TrainerLoeschung LoescheTrainer(std::uint16_t nummer) {
-    std::vector<TTrainer> t(2);
-    std::vector<TTrainerStationen> s(2);
-    std::vector<TTrainerErfolge> e(2);
-    t[0].TrainerNummer = nummer;
-    std::uint16_t anzahl = 0;
-    TrainerAbfrage(QString(), "SearchTrainerNr", anzahl, t, s, e);
-    if (anzahl == 0) return TrainerLoeschung::NichtGefunden;
+    const std::optional<TTrainerSaetze> saetze = LeseTrainerSaetze(nummer);
+    if (!saetze) return TrainerLoeschung::NichtGefunden;
     GespeichertOderFehler(pfad::verzeichnis(LigaControl.StammPfad).has_value(), LigaControl.StammPfad);
 
-    const TTrainer& trainer = t[1];
-    const TTrainerStationen& stationen = s[1];
-    const TTrainerErfolge& erfolge = e[1];
+    const TTrainer& trainer = saetze->trainer;
+    const TTrainerStationen& stationen = saetze->stationen;
+    const TTrainerErfolge& erfolge = saetze->erfolge;
     // The query reads a linked record only when it stands at the place the link names; whether
     // it is the coach's own is told by its kind and number.
     const bool stationenGelesen = trainer.StationenSatz != 0 && stationen.Satznummer == trainer.StationenSatz;

@@ -4,17 +4,15 @@
 // confirmation. The list is read again only when the first letter changes, and after each
 // deletion for the first letter alone.
 
-#include <QDialog>
 #include <vector>
 
 #include "coaches/TrainerNamensuche.h"
 #include "core/TTrainer.h"
+#include "shell/NamenssucheFenster.h"
 
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 
-class TTrainerLoeschen : public QDialog {
+class TTrainerLoeschen : public TNamenssucheFenster {
     Q_OBJECT
 
 public:
@@ -31,7 +29,5 @@ private:
     void LoeschenButtonClick();
 
     TrainerNamensuche<TTrainer> suche_;
-    QLineEdit* edit1_;
-    QListWidget* liste_;
     QPushButton* loeschen_;
 };

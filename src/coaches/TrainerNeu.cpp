@@ -15,7 +15,9 @@ namespace {
 // record after the last one, and the coach number is the count plus one.
 constexpr std::uint16_t MaxSaetzeFuerNeuenTrainer = personendatei::maxAnzahl - 1;
 
-std::uint16_t abfrage(std::string_view befehl) {
+}  // namespace
+
+std::uint16_t TrainerDateiZahl(std::string_view befehl) {
     std::uint16_t anzahl = 0;
     std::vector<TTrainer> trainer;
     std::vector<TTrainerStationen> stationen;
@@ -24,7 +26,10 @@ std::uint16_t abfrage(std::string_view befehl) {
     return anzahl;
 }
 
-}  // namespace
+std::uint16_t PlatzFuerTrainerSatz() {
+    const std::uint16_t frei = TrainerDateiZahl("SearchDeleteRecord");
+    return frei > 0 ? frei : TrainerDateiZahl("NextRecordNr");
+}
 
 bool IstDuplikatKandidat(const TTrainer& gespeichert, const QString& vorname, const QString& geburtsdatum) {
     const bool vornamePasst = vorname.isEmpty() || gespeichert.Vorname.q().left(1) == vorname.left(1);
@@ -47,13 +52,13 @@ std::vector<TTrainer> DuplikatKandidaten(const TTrainerEingaben& e) {
 }
 
 TTrainerZuteilung NeueTrainerZuteilung() {
-    const std::uint16_t n = abfrage("Anzahl");
+    const std::uint16_t n = TrainerDateiZahl("Anzahl");
     if (n > MaxSaetzeFuerNeuenTrainer) {
         throw IoFehler(LigaControl.StammPfad,
                        QStringLiteral("Die Trainerdatei ist voll: es kann kein weiterer Trainer aufgenommen werden."));
     }
-    const std::uint16_t frei = abfrage("SearchDeleteRecord");
-    const std::uint16_t naechster = abfrage("NextRecordNr");
+    const std::uint16_t frei = TrainerDateiZahl("SearchDeleteRecord");
+    const std::uint16_t naechster = TrainerDateiZahl("NextRecordNr");
     TTrainerZuteilung z;
     z.nummer = static_cast<std::uint16_t>(n + 1);
     if (frei > 0) {

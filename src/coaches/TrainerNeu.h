@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "coaches/TrainerPersonendaten.h"
@@ -19,6 +20,13 @@ bool IstDuplikatKandidat(const TTrainer& gespeichert, const QString& vorname, co
 // The coaches of the coach file whose surname equals the typed one (both upper-cased, the
 // letters a to z only) and who are candidates by IstDuplikatKandidat, in file order.
 std::vector<TTrainer> DuplikatKandidaten(const TTrainerEingaben& e);
+
+// The number the coach file's query `befehl` gives: "Anzahl" its records, "SearchDeleteRecord"
+// its first free record (0: none), "NextRecordNr" the record after its last.
+std::uint16_t TrainerDateiZahl(std::string_view befehl);
+// The record a new record of the coach file takes: the first free one, else the one after the
+// last.
+std::uint16_t PlatzFuerTrainerSatz();
 
 // Where a new coach goes: the coach number is the number of records n plus one; with a free
 // record f (not record 0) his coach record takes f and his stations record n, otherwise they

@@ -55,9 +55,7 @@ TTrainerNeu::TTrainerNeu(QWidget* eltern) : QDialog(eltern) {
     layout->addWidget(liste_, 1);
     layout->addWidget(knoepfe);
 
-    connect(liste_, &TrainerListenGruppe::hinzufuegen, this, &TTrainerNeu::HinzufuegenButtonClick);
-    connect(liste_, &TrainerListenGruppe::aendern, this, &TTrainerNeu::AendernButtonClick);
-    connect(liste_, &TrainerListenGruppe::loeschen, this, &TTrainerNeu::LoeschenButtonClick);
+    VerbindeStationen(liste_, stationen_, [this] { return person_->Anzeigename(); }, [this] { ZeigeStationen(); });
     connect(speichern, &QPushButton::clicked, this, &TTrainerNeu::SpeichernButtonClick);
 }
 
@@ -71,35 +69,14 @@ void TTrainerNeu::showEvent(QShowEvent* ereignis) {
 
 void TTrainerNeu::FormActivate() { LeereFormular(); }
 
-void TTrainerNeu::HinzufuegenButtonClick() {
-    if (FuegeStationHinzu(this, person_->Anzeigename(), stationen_)) ZeigeStationen();
-}
-
-void TTrainerNeu::AendernButtonClick(int zeile) {
-    if (!AendereStation(this, person_->Anzeigename(), stationen_, static_cast<std::size_t>(zeile - 1))) return;
-    ZeigeStationen();
-    liste_->setzeAuswahl(zeile);
-}
-
-void TTrainerNeu::LoeschenButtonClick(int zeile) {
-    if (LoescheStationNachFrage(stationen_, static_cast<std::size_t>(zeile - 1))) ZeigeStationen();
-}
-
 void TTrainerNeu::ZeigeStationen() {
-    std::vector<QStringList> zeilen;
-    for (const TTrainerStation& s : stationen_) zeilen.push_back(StationsZeile(s));
-    liste_->fuelle(zeilen);
+    FuelleStationen(liste_, stationen_);
     if (isVisible()) PasseFensterAn(this);
 }
 
 void TTrainerNeu::SpeichernButtonClick() {
-    const TTrainerEingaben eingaben = person_->Eingaben();
-    const TTrainerPruefung pruefung = PruefeTrainerEingabe(eingaben);
-    if (!pruefung.ok) {
-        meldung::fehler(pruefung.text);
-        person_->Feld(pruefung.feld)->setFocus();
-        return;
-    }
+    const std::optional<TTrainerEingaben> eingaben = person_->GepruefteEingaben();
+    if (!eingaben) return;
     const auto duplikatDialog = [this](const std::vector<TTrainer>& kandidaten) {
         const std::optional<TrainerDuplikatAntwort> antwort =
             Befehlsregister().oeffneTrainerDuplikat(this, TrainerDuplikatAufruf{kandidaten});
@@ -107,7 +84,7 @@ void TTrainerNeu::SpeichernButtonClick() {
     };
     TTrainerNeuErgebnis ergebnis;
     try {
-        ergebnis = SpeichereNeuenTrainer(eingaben, stationen_, duplikatDialog);
+        ergebnis = SpeichereNeuenTrainer(*eingaben, stationen_, duplikatDialog);
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
         return;

@@ -25,9 +25,6 @@ protected:
 
 private:
     void FormActivate();
-    void HinzufuegenButtonClick();
-    void AendernButtonClick(int zeile);
-    void LoeschenButtonClick(int zeile);
     void ZeigeStationen();
     void SpeichernButtonClick();
     void LeereFormular();

@@ -6,53 +6,32 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <optional>
 
 #include "coaches/TrainerListen.h"
-#include "core/BildLookups.h"
-#include "core/Pfade.h"
 #include "core/TLigaControl.h"
-#include "platform/MyDateForm.h"
 #include "platform/Schriftmass.h"
 #include "players/PersonenBildWahl.h"
-
-namespace {
-
-QLineEdit* neuesEdit(QWidget* eltern, int nummer, int laenge, double breite) {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(QStringLiteral("Edit%1").arg(nummer));
-    e->setMaxLength(laenge);
-    e->setMinimumWidth(schriftmass::zeichen(e, breite));
-    return e;
-}
-
-QString gewaehlt(const QComboBox* liste) { return liste->currentIndex() >= 0 ? liste->currentText() : QString(); }
-
-}  // namespace
+#include "players/PersonenFelder.h"
 
 TrainerPersonFelder::TrainerPersonFelder(QWidget* eltern, const Art& art) : QWidget(eltern) {
     const int n = art.ersteEditNummer;
     status_ = new QComboBox(this);
     status_->setObjectName(QStringLiteral("ComboBox1"));
     status_->addItems(TrainerStatusEintraege());
-    nachname_ = neuesEdit(this, n, MaxTrainerNachname, 22);
-    vorname_ = neuesEdit(this, n + 1, MaxTrainerVorname, 16);
-    spitzname_ = neuesEdit(this, n + 2, MaxTrainerSpitzname, 16);
-    geburtsdatum_ = new QRadioButton(DatumKnopfLeer, this);
-    geburtsdatum_->setObjectName(QStringLiteral("RadioButton1"));
-    geburtsdatum_->setAutoExclusive(false);
+    const auto edit = [](int nummer) { return QStringLiteral("Edit%1").arg(nummer); };
+    nachname_ = NeuesTextfeld(this, edit(n), MaxTrainerNachname, 22);
+    vorname_ = NeuesTextfeld(this, edit(n + 1), MaxTrainerVorname, 16);
+    spitzname_ = NeuesTextfeld(this, edit(n + 2), MaxTrainerSpitzname, 16);
+    geburtsdatum_ = NeuerDatumsknopf(this, "RadioButton1");
     nationalitaet_ = new QComboBox(this);
     nationalitaet_->setObjectName(QStringLiteral("ComboBox2"));
     nationalitaet_->addItems(NationalitaetenEintraege());
     nationalitaet_->setMaxVisibleItems(20);
-    bild_ = neuesEdit(this, n + 3, MaxBildnameLaenge, 14);
-    auswahl_ = new QPushButton(QStringLiteral("Aus&wahl"), this);
-    auswahl_->setObjectName(QStringLiteral("AuswahlButton"));
-    auswahl_->setAutoDefault(false);
+    bild_ = NeuesTextfeld(this, edit(n + 3), MaxBildnameLaenge, 14);
+    auswahl_ = NeuerFeldKnopf(this, QStringLiteral("Aus&wahl"), QStringLiteral("AuswahlButton"));
     separat_ = new QCheckBox(art.separatText, this);
     separat_->setObjectName(QStringLiteral("CheckBox1"));
     bemerkung_ = new QPlainTextEdit(this);
@@ -122,11 +101,17 @@ TTrainerEingaben TrainerPersonFelder::Eingaben() {
     e.vorname = vorname_->text();
     e.spitzname = spitzname_->text();
     e.geburtsdatum = geburtsdatum_->text();
-    e.nationalitaet = gewaehlt(nationalitaet_);
+    e.nationalitaet = GewaehlterText(nationalitaet_);
     e.bild = bild_->text();
     e.bildSeparat = separat_->isChecked();
     e.bemerkung = bemerkung_->toPlainText();
     return e;
+}
+
+std::optional<TTrainerEingaben> TrainerPersonFelder::GepruefteEingaben() {
+    const TTrainerEingaben eingaben = Eingaben();
+    if (ZeigeAblehnung(PruefeTrainerEingabe(eingaben), {nachname_, bild_})) return std::nullopt;
+    return eingaben;
 }
 
 void TrainerPersonFelder::Zeige(const TTrainerEingaben& e) {
@@ -151,49 +136,24 @@ void TrainerPersonFelder::Leere() {
     Zeige(leer);
 }
 
-QWidget* TrainerPersonFelder::Feld(TrainerFeld feld) const {
-    return feld == TrainerFeld::Bild ? static_cast<QWidget*>(bild_) : nachname_;
-}
-
-void TrainerPersonFelder::ZeigeBild() {
-    vorschau_->hide();
-    const QString verzeichnis = LigaControl.TrainerBilderPfad;
-    const QString name = bild_->text().trimmed();
-    if (verzeichnis.trimmed().isEmpty() || name.isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(verzeichnis, name);
-    if (datei.isEmpty() || !pfad::istDatei(datei)) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    vorschau_->setPixmap(bild.scaled(vorschau_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    vorschau_->show();
-}
+void TrainerPersonFelder::ZeigeBild() { ZeigeBildVorschau(vorschau_, LigaControl.TrainerBilderPfad, bild_->text()); }
 
 void TrainerPersonFelder::RadioButton1Click() {
-    geburtsdatum_->setChecked(false);
-    TMyDate datum(this);
-    datum.setWindowTitle(QStringLiteral("Geburtsdatum"));
-    if (geburtsdatum_->text() != DatumKnopfLeer) datum.SetzeDatum(geburtsdatum_->text());
     const QString vorname = vorname_->text().trimmed();
     const QString nachname = nachname_->text().trimmed();
-    datum.SetzeUeberschrift(vorname.isEmpty() ? nachname : vorname + QStringLiteral(" ") + nachname, QString());
-    if (datum.exec() == QDialog::Accepted) {
-        const QString gewaehltesDatum = datum.DatumUebernommen ? datum.HoleDatum() : QString();
-        geburtsdatum_->setText(gewaehltesDatum.isEmpty() ? DatumKnopfLeer : gewaehltesDatum);
-    }
-    geburtsdatum_->setChecked(false);
+    WaehleKnopfDatum(this, geburtsdatum_, QStringLiteral("Geburtsdatum"),
+                     vorname.isEmpty() ? nachname : vorname + QStringLiteral(" ") + nachname);
     nationalitaet_->setFocus();
 }
 
 void TrainerPersonFelder::AuswahlButtonClick() {
-    bild_->setText(bild_->text().trimmed());
     TPersonenBildWahl wahl;
     wahl.art = Personenart::Trainer;
     wahl.verzeichnis = LigaControl.TrainerBilderPfad;
     wahl.titel = QStringLiteral("Auswahl eines Trainerbild");
-    wahl.bildname = bild_->text();
     wahl.hinweis = TrainerBildHinweis(vorname_->text().trimmed(), nachname_->text().trimmed());
     wahl.laengenText = TrainerBildLaengenText();
-    if (const std::optional<QString> name = WaehlePersonenBild(window(), wahl)) bild_->setText(*name);
+    WaehleBildFuer(window(), bild_, wahl);
     bild_->setFocus();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "coaches/TrainerPersonendaten.h"
 
@@ -31,14 +32,14 @@ public:
 
     // The input, the texts trimmed (and written back) but the remark.
     TTrainerEingaben Eingaben();
+    // The input once its checks pass; a refused input shows its error and focuses its field.
+    std::optional<TTrainerEingaben> GepruefteEingaben();
     void Zeige(const TTrainerEingaben& e);
     // The coach's name as his dialogs are headed with (TrainerAnzeigename).
     QString Anzeigename() const;
     // Everything emptied: "Aktiv", no nationality, "Datum", the box unchecked.
     void Leere();
 
-    // The control a refused input points to.
-    QWidget* Feld(TrainerFeld feld) const;
     QLineEdit* nachname() const { return nachname_; }
     QComboBox* status() const { return status_; }
     QComboBox* nationalitaet() const { return nationalitaet_; }

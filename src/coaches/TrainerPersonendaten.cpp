@@ -2,21 +2,13 @@
 
 #include "core/BildLookups.h"
 #include "core/Bytes.h"
-#include "core/DatumRoutinen.h"
-#include "core/TLaenderClass.h"
 #include "core/TextRoutinen.h"
 #include "players/PersonenBild.h"
 
 namespace {
 
 const QString KeinBild = QStringLiteral("NONE");
-const QString Anzeigemaske = QStringLiteral("TT.MM.JJJJ");
 const QString Geburtsmaske = QStringLiteral("TTMMJJJJ");
-
-const TLaender& laender() {
-    static const TLaender tabelle;
-    return tabelle;
-}
 
 template <std::size_t N>
 void setzeSauber(PString<N>& ziel, const QString& text) {
@@ -30,17 +22,13 @@ QStringList TrainerStatusEintraege() { return {QStringLiteral("Aktiv"), QStringL
 
 TTrainerPruefung PruefeTrainerEingabe(const TTrainerEingaben& e) {
     if (!IstNichtLeer(e.nachname)) return {false, QStringLiteral("Bitte geben Sie einen Namen ein."), TrainerFeld::Nachname};
-    const QString bild = e.bild.toUpper();
-    if (bild.contains(QStringLiteral(".BMP")) || bild.contains(QStringLiteral(".JPG"))) {
-        return {false, QStringLiteral("Bitte das \"Trainerbild\" ohne die Datei Erweiterung angegeben."),
-                TrainerFeld::Bild};
-    }
-    if (!e.bild.isEmpty() && !IstEinfacherDateiname(e.bild)) return {false, BildnameUngueltigText(), TrainerFeld::Bild};
+    if (const std::optional<QString> fehler = BildnameFehler(e.bild, QStringLiteral("Trainerbild")))
+        return {false, *fehler, TrainerFeld::Bild};
     return {};
 }
 
 QString TrainerGeburtsdatum(const TTrainerEingaben& e) {
-    return e.geburtsdatum == DatumKnopfLeer ? QString() : DatumUmwandeln(Geburtsmaske, Anzeigemaske, e.geburtsdatum);
+    return DatumAusKnopf(e.geburtsdatum, Geburtsmaske);
 }
 
 void UebertrageTrainerEingaben(const TTrainerEingaben& e, TTrainer& trainer) {
@@ -52,7 +40,7 @@ void UebertrageTrainerEingaben(const TTrainerEingaben& e, TTrainer& trainer) {
     trainer.Bemerkung.setQ(e.bemerkung.left(MaxTrainerBemerkung));
     setzeSauber(trainer.Geburtsdatum, TrainerGeburtsdatum(e));
     setzeSauber(trainer.Bild, e.bild.isEmpty() || e.bildSeparat ? KeinBild : e.bild);
-    setzeSauber(trainer.Nationalitaet, laender().KuerzelVonName(e.nationalitaet));
+    setzeSauber(trainer.Nationalitaet, PersonenLaender().KuerzelVonName(e.nationalitaet));
 }
 
 TTrainerEingaben TrainerEingabenAus(const TTrainer& trainer, bool bildSeparat) {
@@ -62,9 +50,8 @@ TTrainerEingaben TrainerEingabenAus(const TTrainer& trainer, bool bildSeparat) {
     e.vorname = trainer.Vorname.q();
     e.spitzname = trainer.Spitzname.q();
     e.bemerkung = trainer.Bemerkung.q();
-    const QString geburt = trainer.Geburtsdatum.q().trimmed();
-    if (!geburt.isEmpty()) e.geburtsdatum = DatumUmwandeln(Anzeigemaske, Geburtsmaske, geburt);
-    e.nationalitaet = laender().NameVonKuerzel(trainer.Nationalitaet.q());
+    e.geburtsdatum = KnopfAusDatum(trainer.Geburtsdatum.q(), Geburtsmaske);
+    e.nationalitaet = PersonenLaender().NameVonKuerzel(trainer.Nationalitaet.q());
     e.bildSeparat = bildSeparat;
     if (trainer.Bild.q() != KeinBild) e.bild = trainer.Bild.q();
     return e;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/TTrainer.h"
+#include "players/Feldpruefung.h"
 #include "players/SpielerNeu.h"
 
 // The status list's entries: "Aktiv" (status "A"), "Inaktiv" (status "I").
@@ -34,11 +35,7 @@ struct TTrainerEingaben {
 // The control a refused input points to.
 enum class TrainerFeld { Nachname, Bild };
 
-struct TTrainerPruefung {
-    bool ok = true;
-    QString text;
-    TrainerFeld feld = TrainerFeld::Nachname;
-};
+using TTrainerPruefung = TFeldPruefung<TrainerFeld>;
 
 // The checks: a surname is needed; the picture name must not carry the extension ".BMP" or
 // ".JPG" (any letter case), and it must be a plain file name that stays in the picture

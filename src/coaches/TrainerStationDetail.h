@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/TTrainer.h"
+#include "players/Feldpruefung.h"
 #include "players/SpielerNeu.h"
 
 // The club list's entry for no club: three blanks.
@@ -49,11 +50,7 @@ struct TStationEingaben {
 // The control a refused input points to.
 enum class StationFeld { ComboBox1, RadioButton1, Edit1, Edit2, Edit3, Edit4, Edit5 };
 
-struct TStationPruefung {
-    bool ok = true;
-    QString text;  // the error box's text
-    StationFeld feld = StationFeld::ComboBox1;
-};
+using TStationPruefung = TFeldPruefung<StationFeld>;
 
 // A new station: no club ("   "), "Cheftrainer", reason " ".
 TStationEingaben NeueStationsEingaben();

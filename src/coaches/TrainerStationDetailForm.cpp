@@ -8,15 +8,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "coaches/TrainerListen.h"
+#include "coaches/TrainerListenGruppe.h"
 #include "core/TSaisonDaten.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
-#include "platform/MyDateForm.h"
 #include "platform/Schriftmass.h"
+#include "players/PersonenFelder.h"
 #include "shell/Ansichtskopf.h"
 
 namespace {
@@ -32,25 +33,6 @@ QComboBox* neueListe(QWidget* eltern, const char* name, const QStringList& eintr
     c->setMinimumWidth(schriftmass::zeichen(c, breite));
     return c;
 }
-
-// An edit that takes digits only.
-QLineEdit* neuesZahlenEdit(QWidget* eltern, const char* name, int laenge) {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(laenge);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    e->setFixedWidth(schriftmass::zeichen(e, laenge + 2.5));
-    return e;
-}
-
-QRadioButton* neuerDatumsknopf(QWidget* eltern, const char* name) {
-    auto* r = new QRadioButton(DatumKnopfLeer, eltern);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setAutoExclusive(false);
-    return r;
-}
-
-QString gewaehlt(const QComboBox* liste) { return liste->currentIndex() >= 0 ? liste->currentText() : QString(); }
 
 // Month "/" year.
 QWidget* monatJahr(QWidget* eltern, QLineEdit* monat, QLineEdit* jahr) {
@@ -77,12 +59,12 @@ TTrainerStationDetail::TTrainerStationDetail(QWidget* eltern) : QDialog(eltern) 
 
     verein_ = neueListe(this, "ComboBox1", {}, 30);
     funktion_ = neueListe(this, "ComboBox2", TrainerFunktionsEintraege(), 20);
-    beginn_ = neuerDatumsknopf(this, "RadioButton1");
-    beginnMonat_ = neuesZahlenEdit(this, "Edit1", 2);
-    beginnJahr_ = neuesZahlenEdit(this, "Edit2", 4);
-    ende_ = neuerDatumsknopf(this, "RadioButton2");
-    endeMonat_ = neuesZahlenEdit(this, "Edit3", 2);
-    endeJahr_ = neuesZahlenEdit(this, "Edit4", 4);
+    beginn_ = NeuerDatumsknopf(this, "RadioButton1");
+    beginnMonat_ = NeuesZahlenfeld(this, QStringLiteral("Edit1"), 2);
+    beginnJahr_ = NeuesZahlenfeld(this, QStringLiteral("Edit2"), 4);
+    ende_ = NeuerDatumsknopf(this, "RadioButton2");
+    endeMonat_ = NeuesZahlenfeld(this, QStringLiteral("Edit3"), 2);
+    endeJahr_ = NeuesZahlenfeld(this, QStringLiteral("Edit4"), 4);
     saison_ = new QLineEdit(this);
     saison_->setObjectName(QStringLiteral("Edit5"));
     saison_->setMaxLength(7);
@@ -164,7 +146,7 @@ void TTrainerStationDetail::Zeige(const TStationEingaben& e) {
 
 TStationEingaben TTrainerStationDetail::Eingaben() const {
     TStationEingaben e;
-    e.verein = gewaehlt(verein_);
+    e.verein = GewaehlterText(verein_);
     e.funktion = funktion_->currentIndex();
     e.beginnDatum = beginn_->text();
     e.beginnMonat = beginnMonat_->text();
@@ -177,32 +159,12 @@ TStationEingaben TTrainerStationDetail::Eingaben() const {
     return e;
 }
 
-QWidget* TTrainerStationDetail::Feld(StationFeld feld) const {
-    switch (feld) {
-        case StationFeld::ComboBox1: return verein_;
-        case StationFeld::RadioButton1: return beginn_;
-        case StationFeld::Edit1: return beginnMonat_;
-        case StationFeld::Edit2: return beginnJahr_;
-        case StationFeld::Edit3: return endeMonat_;
-        case StationFeld::Edit4: return endeJahr_;
-        case StationFeld::Edit5: return saison_;
-    }
-    return verein_;
-}
-
 void TTrainerStationDetail::RadioButtonClick(QRadioButton* knopf) {
-    knopf->setChecked(false);
-    TMyDate datum(this);
-    datum.setWindowTitle(knopf == beginn_ ? QStringLiteral("Beginn der Trainer Tätigkeit")
-                                          : QStringLiteral("Ende der Trainer Tätigkeit"));
     const int jahrhundert = SaisonDaten.Saison.q().left(2).toInt();
-    if (jahrhundert > 0) datum.VorgabeJahr = static_cast<std::uint16_t>(jahrhundert);
-    if (knopf->text() != DatumKnopfLeer) datum.SetzeDatum(knopf->text());
-    if (datum.exec() == QDialog::Accepted) {
-        const QString gewaehltesDatum = datum.DatumUebernommen ? datum.HoleDatum() : QString();
-        knopf->setText(gewaehltesDatum.isEmpty() ? DatumKnopfLeer : gewaehltesDatum);
-    }
-    knopf->setChecked(false);
+    WaehleKnopfDatum(this, knopf,
+                     knopf == beginn_ ? QStringLiteral("Beginn der Trainer Tätigkeit")
+                                      : QStringLiteral("Ende der Trainer Tätigkeit"),
+                     QString(), static_cast<std::uint16_t>(std::max(jahrhundert, 0)));
     ok_->setFocus();
 }
 
@@ -210,11 +172,7 @@ void TTrainerStationDetail::OkButtonClick() {
     const TStationEingaben e = Eingaben();
     TStationPruefung pruefung = PruefeStation(e);
     if (pruefung.ok) pruefung = UebernimmStation(e, station_);
-    if (!pruefung.ok) {
-        meldung::fehler(pruefung.text);
-        Feld(pruefung.feld)->setFocus();
-        return;
-    }
+    if (ZeigeAblehnung(pruefung, {verein_, beginn_, beginnMonat_, beginnJahr_, endeMonat_, endeJahr_, saison_})) return;
     accept();
 }
 
@@ -262,4 +220,25 @@ bool LoescheStationNachFrage(std::vector<TTrainerStation>& stationen, std::size_
     if (!meldung::frageJaNein(StationLoeschenFrage(StationsZeile(stationen[index])))) return false;
     LoescheStation(stationen, index);
     return true;
+}
+
+void VerbindeStationen(TrainerListenGruppe* gruppe, std::vector<TTrainerStation>& stationen,
+                       std::function<QString()> trainerName, std::function<void()> geaendert) {
+    QObject::connect(gruppe, &TrainerListenGruppe::hinzufuegen, gruppe, [=, &stationen] {
+        if (FuegeStationHinzu(gruppe->window(), trainerName(), stationen)) geaendert();
+    });
+    QObject::connect(gruppe, &TrainerListenGruppe::aendern, gruppe, [=, &stationen](int zeile) {
+        if (!AendereStation(gruppe->window(), trainerName(), stationen, static_cast<std::size_t>(zeile - 1))) return;
+        geaendert();
+        gruppe->setzeAuswahl(zeile);
+    });
+    QObject::connect(gruppe, &TrainerListenGruppe::loeschen, gruppe, [=, &stationen](int zeile) {
+        if (LoescheStationNachFrage(stationen, static_cast<std::size_t>(zeile - 1))) geaendert();
+    });
+}
+
+void FuelleStationen(TrainerListenGruppe* gruppe, const std::vector<TTrainerStation>& stationen) {
+    std::vector<QStringList> zeilen;
+    for (const TTrainerStation& s : stationen) zeilen.push_back(StationsZeile(s));
+    gruppe->fuelle(zeilen);
 }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "coaches/TrainerStationDetail.h"
@@ -15,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QPushButton;
+class TrainerListenGruppe;
 
 class TTrainerStationDetail : public QDialog {
     Q_OBJECT
@@ -40,7 +42,6 @@ private:
     TStationEingaben Eingaben() const;
     void RadioButtonClick(QRadioButton* knopf);
     void OkButtonClick();
-    QWidget* Feld(StationFeld feld) const;
 
     QString modus_;
     QString trainerName_;
@@ -69,3 +70,11 @@ bool AendereStation(QWidget* eltern, const QString& trainerName, std::vector<TTr
                     std::size_t index);
 // The station at `index` deleted once the user agrees.
 bool LoescheStationNachFrage(std::vector<TTrainerStation>& stationen, std::size_t index);
+
+// Ties the stations group of a coach editor to the editor's list: adding, changing and deleting
+// run through the steps above (the dialogs headed with `trainerName()`), and after each change
+// `geaendert` runs (the editor shows the list again); a changed station stays selected.
+void VerbindeStationen(TrainerListenGruppe* gruppe, std::vector<TTrainerStation>& stationen,
+                       std::function<QString()> trainerName, std::function<void()> geaendert);
+// The stations' lines in the group.
+void FuelleStationen(TrainerListenGruppe* gruppe, const std::vector<TTrainerStation>& stationen);

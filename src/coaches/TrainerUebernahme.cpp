@@ -86,21 +86,17 @@ struct QuellTrainer {
 std::optional<QuellTrainer> LadeQuellTrainer(std::uint16_t nummer, const TLigaControl& quelle) {
     const LigaControlSicherung sicherung;
     LigaControl = quelle;
-    std::vector<TTrainer> t(2);
-    std::vector<TTrainerStationen> s(2);
-    std::vector<TTrainerErfolge> e(2);
-    t[0].TrainerNummer = nummer;
-    std::uint16_t anzahl = 0;
-    TrainerAbfrage(QString(), "SearchTrainerNr", anzahl, t, s, e);
-    if (anzahl == 0) return std::nullopt;
+    const std::optional<TTrainerSaetze> saetze = LeseTrainerSaetze(nummer);
+    if (!saetze) return std::nullopt;
+    const TTrainerStationen& s = saetze->stationen;
+    const TTrainerErfolge& e = saetze->erfolge;
     QuellTrainer q;
-    q.trainer = t[1];
+    q.trainer = saetze->trainer;
     // A record of the chain is his only when it is of its kind and carries his number.
-    if (s[1].Datensatzart == 'S' && s[1].TrainerNummer == nummer) {
-        q.stationen = s[1];
-        if (s[1].ErfolgeSatz != 0 && e[1].Datensatzart == 'E' && e[1].TrainerNummer == nummer &&
-            e[1].Satznummer == s[1].ErfolgeSatz) {
-            q.erfolge = e[1];
+    if (s.Datensatzart == 'S' && s.TrainerNummer == nummer) {
+        q.stationen = s;
+        if (s.ErfolgeSatz != 0 && e.Datensatzart == 'E' && e.TrainerNummer == nummer && e.Satznummer == s.ErfolgeSatz) {
+            q.erfolge = e;
         }
     }
     return q;

@@ -3,7 +3,9 @@
 #include <QCollator>
 #include <span>
 
+#include "coaches/TrainerAuswahl.h"
 #include "coaches/TrainerListen.h"
+#include "coaches/TrainerNeu.h"
 #include "core/Auswahlsortierung.h"
 #include "core/BildLookups.h"
 #include "core/Bytes.h"
@@ -21,15 +23,6 @@ const QString KeinBild = QStringLiteral("NONE");
 
 // The coach file for the texts of its errors.
 QString trainerDatei() { return personendatei::stammDatei("Trainer").value_or(LigaControl.StammPfad); }
-
-std::uint16_t abfrage(std::string_view befehl) {
-    std::uint16_t anzahl = 0;
-    std::vector<TTrainer> trainer;
-    std::vector<TTrainerStationen> stationen;
-    std::vector<TTrainerErfolge> erfolge;
-    TrainerAbfrage(QString(), befehl, anzahl, trainer, stationen, erfolge);
-    return anzahl;
-}
 
 // A record read along a link is the coach's when it carries the linked number, his kind and
 // his coach number.
@@ -101,25 +94,17 @@ TTrainerKurz TrainerKurzVon(const TTrainer& trainer) {
 }
 
 std::optional<TGeladenerTrainer> LadeTrainer(std::uint16_t nummer) {
-    std::vector<TTrainer> trainer(2);
-    std::vector<TTrainerStationen> stationen(2);
-    std::vector<TTrainerErfolge> erfolge(2);
-    for (TTrainer& t : trainer) nullen(t);
-    for (TTrainerStationen& s : stationen) nullen(s);
-    for (TTrainerErfolge& e : erfolge) nullen(e);
-    trainer[0].TrainerNummer = nummer;
-    std::uint16_t anzahl = 0;
-    TrainerAbfrage(QString(), "SearchTrainerNr", anzahl, trainer, stationen, erfolge);
-    if (anzahl == 0) return std::nullopt;
+    const std::optional<TTrainerSaetze> saetze = LeseTrainerSaetze(nummer);
+    if (!saetze) return std::nullopt;
 
     TGeladenerTrainer g;
-    g.trainer = trainer[1];
+    g.trainer = saetze->trainer;
     const std::uint16_t sLink = g.trainer.StationenSatz;
-    if (istSeiner(stationen[1], 'S', sLink, nummer)) {
-        g.stationen = stationen[1];
+    if (istSeiner(saetze->stationen, 'S', sLink, nummer)) {
+        g.stationen = saetze->stationen;
         const std::uint16_t eLink = g.stationen.ErfolgeSatz;
-        if (istSeiner(erfolge[1], 'E', eLink, nummer)) {
-            g.erfolge = erfolge[1];
+        if (istSeiner(saetze->erfolge, 'E', eLink, nummer)) {
+            g.erfolge = saetze->erfolge;
             g.erfolgeGelesen = true;
         } else if (eLink != 0) {
             g.fehler = fremderSatzText(eLink, "Erfolge");
@@ -156,8 +141,7 @@ void SpeichereGeaenderteTrainer(const TTrainerEingaben& e, const std::vector<TTr
     if (erfolge.empty()) {
         s.ErfolgeSatz = 0;
     } else if (s.ErfolgeSatz == 0) {
-        const std::uint16_t frei = abfrage("SearchDeleteRecord");
-        s.ErfolgeSatz = frei > 0 ? frei : abfrage("NextRecordNr");
+        s.ErfolgeSatz = PlatzFuerTrainerSatz();
     }
     er.Satznummer = s.ErfolgeSatz;
 

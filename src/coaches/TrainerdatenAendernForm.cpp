@@ -21,6 +21,7 @@
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Schriftmass.h"
+#include "players/PersonenFelder.h"
 #include "shell/Ansichtskopf.h"
 
 namespace {
@@ -96,12 +97,8 @@ TTrainerdatenAendern::TTrainerdatenAendern(QWidget* eltern)
                                                             .spaltenZeichen = {6, 14, 19, 23},
                                                             .maxZeilen = 6,
                                                             .leerVerbergen = true});
-    speichern_ = new QPushButton(QStringLiteral("&Speichern"), bearbeitung_);
-    speichern_->setObjectName(QStringLiteral("SpeichernButton"));
-    speichern_->setAutoDefault(false);
-    abbrechen_ = new QPushButton(QStringLiteral("&Abbrechen"), bearbeitung_);
-    abbrechen_->setObjectName(QStringLiteral("AbbrechenButton"));
-    abbrechen_->setAutoDefault(false);
+    speichern_ = NeuerFeldKnopf(bearbeitung_, QStringLiteral("&Speichern"), QStringLiteral("SpeichernButton"));
+    abbrechen_ = NeuerFeldKnopf(bearbeitung_, QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
     auto* speicherZeile = new QHBoxLayout;
     speicherZeile->addStretch(1);
     speicherZeile->addWidget(speichern_);
@@ -123,9 +120,8 @@ TTrainerdatenAendern::TTrainerdatenAendern(QWidget* eltern)
     connect(suchtext_, &QLineEdit::textChanged, this, &TTrainerdatenAendern::Edit1Change);
     connect(liste_, &QListWidget::itemDoubleClicked, this, &TTrainerdatenAendern::AendernButtonClick);
     connect(aendern_, &QPushButton::clicked, this, &TTrainerdatenAendern::AendernButtonClick);
-    connect(stationenGruppe_, &TrainerListenGruppe::hinzufuegen, this, &TTrainerdatenAendern::StationHinzufuegen);
-    connect(stationenGruppe_, &TrainerListenGruppe::aendern, this, &TTrainerdatenAendern::StationAendern);
-    connect(stationenGruppe_, &TrainerListenGruppe::loeschen, this, &TTrainerdatenAendern::StationLoeschen);
+    VerbindeStationen(stationenGruppe_, stationen_, [this] { return person_->Anzeigename(); },
+                      [this] { FuelleStationen(stationenGruppe_, stationen_); });
     connect(erfolgeGruppe_, &TrainerListenGruppe::hinzufuegen, this, &TTrainerdatenAendern::ErfolgHinzufuegen);
     connect(erfolgeGruppe_, &TrainerListenGruppe::aendern, this, &TTrainerdatenAendern::ErfolgAendern);
     connect(erfolgeGruppe_, &TrainerListenGruppe::loeschen, this, &TTrainerdatenAendern::ErfolgLoeschen);
@@ -189,7 +185,7 @@ void TTrainerdatenAendern::AendernButtonClick() {
     person_->Zeige(TrainerEingabenAus(geladen_->trainer, geladen_->bildSeparat));
     stationen_ = StationenAusSatz(geladen_->stationen);
     erfolge_ = geladen_->erfolgeGelesen ? ErfolgeAusSatz(geladen_->erfolge) : std::vector<TTrainerErfolg>{};
-    ZeigeStationen();
+    FuelleStationen(stationenGruppe_, stationen_);
     ZeigeErfolge();
     if (isVisible()) PasseFensterAn(this);
     person_->status()->setFocus();
@@ -210,14 +206,8 @@ void TTrainerdatenAendern::SetzeBearbeitung(bool an) {
     stationen_.clear();
     erfolge_.clear();
     person_->Leere();
-    ZeigeStationen();
+    FuelleStationen(stationenGruppe_, stationen_);
     ZeigeErfolge();
-}
-
-void TTrainerdatenAendern::ZeigeStationen() {
-    std::vector<QStringList> zeilen;
-    for (const TTrainerStation& s : stationen_) zeilen.push_back(StationsZeile(s));
-    stationenGruppe_->fuelle(zeilen);
 }
 
 void TTrainerdatenAendern::ZeigeErfolge() {
@@ -225,20 +215,6 @@ void TTrainerdatenAendern::ZeigeErfolge() {
     std::vector<QStringList> zeilen;
     for (const TTrainerErfolg& e : erfolge_) zeilen.push_back(ErfolgsZeile(e, adjektiv));
     erfolgeGruppe_->fuelle(zeilen);
-}
-
-void TTrainerdatenAendern::StationHinzufuegen() {
-    if (FuegeStationHinzu(this, person_->Anzeigename(), stationen_)) ZeigeStationen();
-}
-
-void TTrainerdatenAendern::StationAendern(int zeile) {
-    if (!AendereStation(this, person_->Anzeigename(), stationen_, static_cast<std::size_t>(zeile - 1))) return;
-    ZeigeStationen();
-    stationenGruppe_->setzeAuswahl(zeile);
-}
-
-void TTrainerdatenAendern::StationLoeschen(int zeile) {
-    if (LoescheStationNachFrage(stationen_, static_cast<std::size_t>(zeile - 1))) ZeigeStationen();
 }
 
 void TTrainerdatenAendern::ErfolgHinzufuegen() {
@@ -279,13 +255,9 @@ void TTrainerdatenAendern::ErfolgLoeschen(int zeile) {
 
 void TTrainerdatenAendern::SpeichernButtonClick() {
     if (!geladen_) return;
-    const TTrainerEingaben eingaben = person_->Eingaben();
-    const TTrainerPruefung pruefung = PruefeTrainerEingabe(eingaben);
-    if (!pruefung.ok) {
-        meldung::fehler(pruefung.text);
-        person_->Feld(pruefung.feld)->setFocus();
-        return;
-    }
+    const std::optional<TTrainerEingaben> gepruefte = person_->GepruefteEingaben();
+    if (!gepruefte) return;
+    const TTrainerEingaben& eingaben = *gepruefte;
     try {
         SpeichereGeaenderteTrainer(eingaben, stationen_, erfolge_, *geladen_);
     } catch (const IoFehler& fehler) {

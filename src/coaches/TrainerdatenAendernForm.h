@@ -45,11 +45,7 @@ private:
     void ZeigeListe();
     void AendernButtonClick();
     void SetzeBearbeitung(bool an);
-    void ZeigeStationen();
     void ZeigeErfolge();
-    void StationHinzufuegen();
-    void StationAendern(int zeile);
-    void StationLoeschen(int zeile);
     void ErfolgHinzufuegen();
     void ErfolgAendern(int zeile);
     void ErfolgLoeschen(int zeile);

@@ -7,25 +7,20 @@
 // coach lists again after it closed; it sits over the button of the opener that has the focus
 // (the one that opened it), else at the default place.
 
-#include <QDialog>
+#include "shell/Werkzeugfenster.h"
 
 class QToolButton;
 
-class TTrainerdatenErweitern : public QDialog {
+class TTrainerdatenErweitern : public TWerkzeugfenster {
     Q_OBJECT
 
 public:
     explicit TTrainerdatenErweitern(QWidget* eltern = nullptr);
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
-    void FormActivate();
-    void Platziere();
+    void FormActivate() override;
     void NeuerTrainerButtonClick();
 
-    bool aktiviert_ = false;
     QToolButton* neuerTrainer_;
     QToolButton* andereLiga_;
     QToolButton* globaleSuche_;

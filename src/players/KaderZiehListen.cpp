@@ -6,12 +6,17 @@
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/BildLookups.h"
+#include "core/Pfade.h"
+#include "core/Programmpfade.h"
+#include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
 #include "platform/Schriftmass.h"
 
@@ -151,6 +156,19 @@ QComboBox* neueVereinsAuswahl(QWidget* eltern) {
     verein->addItems(SaisonVereinsnamen());
     verein->setCurrentIndex(-1);
     return verein;
+}
+
+void ZeigeWappen(QLabel* wappen, std::uint16_t verein) {
+    wappen->hide();
+    if (verein == 0) return;
+    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
+    if (name.isEmpty() || name.startsWith(QStringLiteral("NONE."), Qt::CaseInsensitive)) return;
+    const QString datei = pfad::datei(WappenPfad, name);
+    if (!pfad::istDatei(datei)) return;
+    const QPixmap bild = LadeTransparentesBitmap(datei);
+    if (bild.isNull()) return;
+    wappen->setPixmap(bild.scaled(wappen->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    wappen->show();
 }
 
 }  // namespace kaderfenster

@@ -10,9 +10,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <cstdint>
 
 class QAbstractButton;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QMimeData;
 class QPushButton;
@@ -67,5 +69,7 @@ QListWidget* neueListe(QWidget* eltern, const char* name, int zeichen);
 QPushButton* neuerLoeschKnopf(QWidget* eltern);
 // The club choice ("ComboBox1"): the clubs of the open season, none chosen yet.
 QComboBox* neueVereinsAuswahl(QWidget* eltern);
+// The crest of the club (of the open league) fitted into `wappen`; hidden when it has none.
+void ZeigeWappen(QLabel* wappen, std::uint16_t verein);
 
 }  // namespace kaderfenster

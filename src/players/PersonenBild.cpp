@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/BildLookups.h"
 #include "core/Datenverfuegbarkeit.h"
 #include "core/Pfade.h"
 #include "core/TBilderSpezialClass.h"
@@ -57,6 +58,14 @@ TGekuerzterBildname KuerzeBildname(const QString& gewaehlt, const QString& laeng
 QString BildnameUngueltigText() {
     return QStringLiteral("Der Bildname ist kein einfacher Dateiname.\r"
                           "Er darf weder \"/\", \"\\\", \":\" noch \"..\" enthalten.");
+}
+
+std::optional<QString> BildnameFehler(const QString& bild, const QString& bildArt, int laenge) {
+    const QString gross = bild.toUpper().left(laenge);
+    if (gross.contains(QStringLiteral(".BMP")) || gross.contains(QStringLiteral(".JPG")))
+        return QStringLiteral("Bitte das \"") + bildArt + QStringLiteral("\" ohne die Datei Erweiterung angegeben.");
+    if (!bild.isEmpty() && !IstEinfacherDateiname(bild)) return BildnameUngueltigText();
+    return std::nullopt;
 }
 
 void SetzePersonenBild(Personenart art, std::uint16_t nummer, const QString& bild) {

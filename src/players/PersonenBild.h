@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 enum class Personenart { Spieler, Trainer, Schiedsrichter };
 
@@ -35,6 +36,12 @@ TGekuerzterBildname KuerzeBildname(const QString& gewaehlt, const QString& laeng
 
 // The error text for a picture name that is not a plain file name in the picture directory.
 QString BildnameUngueltigText();
+
+// The checks of a picture name: without the extension ".BMP" or ".JPG" (any letter case, within
+// its first `laenge` characters, the length stored; `bildArt` names the picture in the text:
+// "Spielerbild", "Trainerbild"), and a plain file name. The error text of the first that fails;
+// none when they pass.
+std::optional<QString> BildnameFehler(const QString& bild, const QString& bildArt, int laenge = MaxBildnameLaenge);
 
 // The reference of the person in "ZusatzInfo" of the league whose person files are used
 // (StammPfad, StammExt of LigaControl): stored (the name trimmed) or removed.

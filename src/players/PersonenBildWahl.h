@@ -7,6 +7,8 @@
 
 #include "players/PersonenBild.h"
 
+class QLabel;
+class QLineEdit;
 class QWidget;
 
 struct TPersonenBildWahl {
@@ -24,3 +26,11 @@ struct TPersonenBildWahl {
 // missing and not created, the chooser was cancelled, or the chosen file's name is not a plain
 // file name (refused with an error box).
 std::optional<QString> WaehlePersonenBild(QWidget* eltern, const TPersonenBildWahl& wahl);
+
+// The choice for a picture field: the field's name trimmed and preselected (`wahl.bildname` is
+// taken from the field), the name chosen written into the field.
+void WaehleBildFuer(QWidget* eltern, QLineEdit* feld, TPersonenBildWahl wahl);
+
+// Shows the picture `bildname` (.JPG, else .BMP) of the picture directory in the preview, fitted
+// into it; hides the preview when there is none.
+void ZeigeBildVorschau(QLabel* vorschau, const QString& verzeichnis, const QString& bildname);

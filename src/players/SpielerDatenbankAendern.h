@@ -9,24 +9,16 @@
 #include <cstdint>
 
 #include "core/TSpieler.h"
+#include "players/Feldpruefung.h"
+#include "players/SpielerNeu.h"
 
-// The input of the edit side, the edits trimmed.
-struct TSpielerAenderung {
-    QString nachname;       // Edit2
-    QString vorname;        // Edit3
-    QString neuerName;      // Edit4
-    QString neuerNameAb;    // caption of RadioButton1: "Datum" or "TT.MM.JJJJ"
-    QString kuenstlername;  // Edit5
-    QString geburtsdatum;   // caption of RadioButton2: "Datum" or "TT.MM.JJJJ"
-    QString nationalitaet1;  // country name of ComboBox1: " " the blank entry, empty none chosen
-    QString nationalitaet2;  // ComboBox2, the same
-    QString bild;            // Edit6
-    bool bildSeparat = false;  // CheckBox1
-    QString imVereinSeit;      // Edit7
-    QString letzterVerein;     // ComboBox3 text: " " or empty for none
-    int position = -1;         // ComboBox4: -1 none chosen, 0 the blank entry, 1 to 4
-    QString spiele;            // Edit8
-    QString tore;              // Edit9
+// The input of the edit side, the edits trimmed: the player's fields (Edit2 to Edit5, the date
+// buttons RadioButton1 and RadioButton2, ComboBox1 and ComboBox2, Edit6, CheckBox1, Edit7,
+// ComboBox4), his last club and his career.
+struct TSpielerAenderung : TSpielerFelder {
+    QString letzterVerein;  // ComboBox3 text: " " or empty for none
+    QString spiele;         // Edit8
+    QString tore;           // Edit9
 };
 
 // The line of a hit, at most 70 characters: surname, ", " + first name, ", " + birth date
@@ -57,11 +49,7 @@ TSpielerAenderung AenderungAusSatz(const TSpieler& spieler, bool bildSeparat);
 // The control a refused input points to.
 enum class AendernFeld { Edit2, Edit4, ComboBox1, Edit6, Edit7 };
 
-struct TAendernPruefung {
-    bool ok = true;
-    QString text;
-    AendernFeld feld = AendernFeld::Edit2;
-};
+using TAendernPruefung = TFeldPruefung<AendernFeld>;
 
 // The five checks in their order; after the fourth a picture name must be a plain file name.
 TAendernPruefung PruefeAenderung(const TSpielerAenderung& e);

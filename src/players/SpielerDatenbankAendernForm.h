@@ -13,15 +13,14 @@
 
 #include "players/SpielerDatenbankAendern.h"
 #include "players/SpielerNamenSuche.h"
+#include "players/SpielerPersonFelder.h"
 
-class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QRadioButton;
 
 class TSpielerDatenbankAendern : public QDialog {
     Q_OBJECT
@@ -40,19 +39,16 @@ protected:
 private:
     void FormActivate();
     void Edit1Change();
-    void FuelleListe();
     void AendernButtonClick();
     void HistorieButtonClick();
     void AuswahlButtonClick();
     void ZeigeSpielerbild();
-    void RadioButtonClick(QRadioButton* knopf);
     void SpeichernButtonClick();
     void AbbrechenButtonClick();
     void SchalteBearbeitung(bool an);
     void ZurueckZurSuche();
     void FuelleFelder(const TSpielerAenderung& e);
     TSpielerAenderung Eingaben();
-    QWidget* Steuerelement(AendernFeld feld) const;
 
     bool einSpieler_ = false;
     bool aktiviert_ = false;
@@ -70,18 +66,8 @@ private:
     QPushButton* aendern_;
     QPushButton* historie_;
     QPushButton* zurueck_;
-    QLineEdit* nachname_;
-    QLineEdit* vorname_;
-    QLineEdit* neuerName_;
-    QRadioButton* neuerNameAb_;
-    QLineEdit* kuenstlername_;
-    QRadioButton* geburtsdatum_;
-    QComboBox* nationalitaet1_;
-    QComboBox* nationalitaet2_;
-    QLineEdit* bild_;
-    QPushButton* auswahlKnopf_;
+    SpielerPersonFelder felder_;
     QLabel* bildVorschau_;
-    QCheckBox* bildSeparatBox_;
     QLineEdit* imVereinSeit_;
     QComboBox* letzterVerein_;
     QComboBox* position_;

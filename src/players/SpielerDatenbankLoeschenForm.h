@@ -4,15 +4,12 @@
 // deletes the chosen one unless a squad of the league family still holds him. The open season's
 // squad is as it was when the window closes.
 
-#include <QDialog>
-
 #include "players/SpielerNamenSuche.h"
+#include "shell/NamenssucheFenster.h"
 
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 
-class TSpielerDatenbankLoeschen : public QDialog {
+class TSpielerDatenbankLoeschen : public TNamenssucheFenster {
     Q_OBJECT
 
 public:
@@ -20,13 +17,10 @@ public:
 
 private:
     void Edit1Change();
-    void FuelleListe();
     void LoeschenButtonClick();
     void SpielerHistorieButtonClick();
 
     SpielerNamenSuche suche_{'D'};
-    QLineEdit* edit1_;
-    QListWidget* liste_;
     QPushButton* loeschen_;
     QPushButton* historie_;
 };

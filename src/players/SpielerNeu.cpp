@@ -17,54 +17,17 @@
 #include "core/TSaisonDaten.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
+#include "players/KaderEintraege.h"
 #include "players/PersonenBild.h"
 #include "players/VerifyEingabe.h"
 
 namespace {
 
 const QString KeinBild = QStringLiteral("NONE");
-const QString Anzeigemaske = QStringLiteral("TT.MM.JJJJ");
-
-const TLaender& laender() {
-    static const TLaender tabelle;
-    return tabelle;
-}
-
-// A date button's caption in the stored mask; empty while the button shows no date.
-QString gespeichertesDatum(const QString& knopf, const QString& maske) {
-    return knopf == DatumKnopfLeer ? QString() : DatumUmwandeln(maske, Anzeigemaske, knopf);
-}
-
-// A stored date as a date button's caption.
-QString knopfDatum(const QString& gespeichert, const QString& maske) {
-    const QString datum = gespeichert.trimmed();
-    return datum.isEmpty() ? DatumKnopfLeer : DatumUmwandeln(Anzeigemaske, maske, datum);
-}
 
 char positionsBuchstabe(int position) {
     static const char buchstaben[] = {'\0', 'T', 'A', 'M', 'S'};
     return position >= 0 && position <= 4 ? buchstaben[position] : ' ';
-}
-
-int positionsEintrag(char buchstabe) {
-    switch (buchstabe) {
-        case 'T': return 1;
-        case 'A': return 2;
-        case 'M': return 3;
-        case 'S': return 4;
-        default: return -1;
-    }
-}
-
-bool frei(char status) { return status == 'D' || status == ' ' || status == '\0'; }
-
-// The squad entries up to the last one in use.
-int belegteKaderEintraege() {
-    int letzter = 0;
-    for (std::size_t i = 1; i <= MaxKaderEintraege; ++i) {
-        if (!frei(Kader[i].KaderStatus)) letzter = static_cast<int>(i);
-    }
-    return letzter;
 }
 
 // The directories the saves write into: the player file's and the season files'.
@@ -85,9 +48,14 @@ TSpieler* saisonSpieler(std::uint16_t nummer) {
     return nullptr;
 }
 
-std::string suchText(const QString& text) { return cp1252::vonQString(GrossAscii(text)); }
-
 }  // namespace
+
+const TLaender& PersonenLaender() {
+    static const TLaender tabelle;
+    return tabelle;
+}
+
+std::string SpielerSuchtext(const QString& text) { return cp1252::vonQString(GrossAscii(text)); }
 
 QStringList KaderStatusEintraege() {
     return {QStringLiteral("Aktiv"), QStringLiteral("Ausgeliehen"), QStringLiteral("Transfer"),
@@ -112,22 +80,20 @@ QStringList NationalitaetenEintraege() {
 TEingabePruefung PruefeEingabe(const TSpielerEingaben& e) {
     using F = SpielerNeuFeld;
     if (e.verein.trimmed().isEmpty()) return {false, QStringLiteral("Bitte wählen Sie eine Mannschaft aus!"), F::ComboBox1};
-    if (!IstNichtLeer(e.nachname)) return {false, QStringLiteral("Bitte geben Sie einen Namen ein."), F::Edit1};
-    if (e.neuerNameAb != DatumKnopfLeer && !IstNichtLeer(e.neuerName))
-        return {false, QStringLiteral("Bitte geben Sie einen neuen Namen ein."), F::Edit3};
-    if (IstNichtLeer(e.nationalitaet1) && e.nationalitaet1 == e.nationalitaet2)
-        return {false, QStringLiteral("Die 1. und 2. Nationalität kann nicht identisch sein."), F::ComboBox3};
+    if (const TEingabePruefung namen = PruefeSpielerNamen(e, F::Edit1, F::Edit3, F::ComboBox3); !namen.ok) return namen;
     if (!e.rueckennummer.isEmpty()) {
         const std::optional<int> nummer = GanzzahlAusText(e.rueckennummer);
         if (!nummer || *nummer < 0) return {false, QStringLiteral("Die Rückennummer muß numerisch sein"), F::Edit5};
     }
-    if (!e.imVereinSeit.isEmpty() && !SaisonGueltig(e.imVereinSeit))
-        return {false, QStringLiteral("Fehlerhafte Eingabe von \"Im Verein ab Saison\"."), F::Edit6};
-    const QString bild = e.bild.toUpper().left(MaxBildnameLaenge);
-    if (bild.contains(QStringLiteral(".BMP")) || bild.contains(QStringLiteral(".JPG")))
-        return {false, QStringLiteral("Bitte das \"Spielerbild\" ohne die Datei Erweiterung angegeben."), F::Edit7};
-    if (!e.bild.isEmpty() && !IstEinfacherDateiname(e.bild)) return {false, BildnameUngueltigText(), F::Edit7};
+    if (const std::optional<QString> fehler = ImVereinSeitFehler(e.imVereinSeit)) return {false, *fehler, F::Edit6};
+    if (const std::optional<QString> fehler = BildnameFehler(e.bild, QStringLiteral("Spielerbild")))
+        return {false, *fehler, F::Edit7};
     return {};
+}
+
+std::optional<QString> ImVereinSeitFehler(const QString& imVereinSeit) {
+    if (imVereinSeit.isEmpty() || SaisonGueltig(imVereinSeit)) return std::nullopt;
+    return QStringLiteral("Fehlerhafte Eingabe von \"Im Verein ab Saison\".");
 }
 
 void UebertrageEingaben(const TSpielerEingaben& e, TSpieler& spieler) {
@@ -138,11 +104,11 @@ void UebertrageEingaben(const TSpielerEingaben& e, TSpieler& spieler) {
     spieler.LetzterVerein = VereinsNummerVonName(e.verein);
     spieler.ImVereinSeit.setQ(e.imVereinSeit);
     spieler.LetzteSaison = SaisonDaten.Saison.sv();
-    spieler.NeuerNameAb.setQ(gespeichertesDatum(e.neuerNameAb, QStringLiteral("JJJJMMTT")));
-    spieler.Nationalitaet1.setQ(laender().KuerzelVonName(e.nationalitaet1));
-    spieler.Nationalitaet2.setQ(laender().KuerzelVonName(e.nationalitaet2));
+    spieler.NeuerNameAb.setQ(DatumAusKnopf(e.neuerNameAb, QStringLiteral("JJJJMMTT")));
+    spieler.Nationalitaet1.setQ(PersonenLaender().KuerzelVonName(e.nationalitaet1));
+    spieler.Nationalitaet2.setQ(PersonenLaender().KuerzelVonName(e.nationalitaet2));
     spieler.Bild.setQ(e.bild.isEmpty() ? KeinBild : e.bild);
-    spieler.Geburtsdatum.setQ(gespeichertesDatum(e.geburtsdatum, QStringLiteral("TTMMJJJJ")));
+    spieler.Geburtsdatum.setQ(DatumAusKnopf(e.geburtsdatum, QStringLiteral("TTMMJJJJ")));
     spieler.Spielerposition = positionsBuchstabe(e.position);
 }
 
@@ -212,7 +178,7 @@ TKaderEintrag NeuerKaderEintrag(const TSpieler& spieler, std::uint16_t verein, c
 
 std::optional<std::size_t> FreierKaderEintrag() {
     for (std::size_t i = 1; i <= MaxKaderEintraege; ++i) {
-        if (frei(Kader[i].KaderStatus)) return i;
+        if (KaderEintragFrei(Kader[i].KaderStatus)) return i;
     }
     return std::nullopt;
 }
@@ -220,7 +186,7 @@ std::optional<std::size_t> FreierKaderEintrag() {
 std::optional<std::size_t> KaderEintragVon(std::uint16_t verein, std::uint16_t spieler) {
     for (std::size_t i = 1; i <= MaxKaderEintraege; ++i) {
         const TKaderEintrag& k = Kader[i];
-        if (!frei(k.KaderStatus) && k.VereinsNummer == verein && k.SpielerNummer == spieler) return i;
+        if (!KaderEintragFrei(k.KaderStatus) && k.VereinsNummer == verein && k.SpielerNummer == spieler) return i;
     }
     return std::nullopt;
 }
@@ -265,10 +231,10 @@ TSpielerEingaben AenderungsEingaben(const TSpieler& spieler, const TKaderEintrag
     e.vorname = spieler.Vorname.q().trimmed();
     e.neuerName = spieler.NeuerName.q().trimmed();
     e.kuenstlername = spieler.Kuenstlername.q().trimmed();
-    e.neuerNameAb = knopfDatum(spieler.NeuerNameAb.q(), QStringLiteral("JJJJMMTT"));
-    e.geburtsdatum = knopfDatum(spieler.Geburtsdatum.q(), QStringLiteral("TTMMJJJJ"));
-    e.nationalitaet1 = laender().NameVonKuerzel(spieler.Nationalitaet1.q());
-    e.nationalitaet2 = laender().NameVonKuerzel(spieler.Nationalitaet2.q());
+    e.neuerNameAb = KnopfAusDatum(spieler.NeuerNameAb.q(), QStringLiteral("JJJJMMTT"));
+    e.geburtsdatum = KnopfAusDatum(spieler.Geburtsdatum.q(), QStringLiteral("TTMMJJJJ"));
+    e.nationalitaet1 = PersonenLaender().NameVonKuerzel(spieler.Nationalitaet1.q());
+    e.nationalitaet2 = PersonenLaender().NameVonKuerzel(spieler.Nationalitaet2.q());
     if (spieler.Bild.sv() != "NONE") {
         e.bild = spieler.Bild.q().trimmed();
         e.bildSeparat = bildSeparat;
@@ -284,7 +250,7 @@ TSpielerEingaben AenderungsEingaben(const TSpieler& spieler, const TKaderEintrag
         case 'V': e.kaderStatus = 3; break;
         default: e.kaderStatus = 0; break;
     }
-    e.position = positionsEintrag(eintrag->Spielerposition);
+    if (const int position = PositionsEintrag(eintrag->Spielerposition); position > 0) e.position = position;
     if (eintrag->Trikotnummer != 0) e.rueckennummer = QString::number(eintrag->Trikotnummer);
     e.imVereinSeit = eintrag->ImVereinSeit.q();
     return e;
@@ -301,8 +267,8 @@ TSpeicherErgebnis SpeichereNeuenSpieler(const TSpielerEingaben& e, const Duplika
     KontextWache kontext;
     ClearSaisonSpieler();
     std::uint16_t kandidaten = 0;
-    SucheSpieler(suchText(e.nachname), suchText(e.vorname),
-                 cp1252::vonQString(gespeichertesDatum(e.geburtsdatum, QStringLiteral("TTMMJJJJ"))), 'N', kandidaten);
+    SucheSpieler(SpielerSuchtext(e.nachname), SpielerSuchtext(e.vorname),
+                 cp1252::vonQString(DatumAusKnopf(e.geburtsdatum, QStringLiteral("TTMMJJJJ"))), 'N', kandidaten);
     const TNeueSpielerNummer nummer = NeueSpielerNummer();
     ClearSpielerPuffer();
 
@@ -338,7 +304,7 @@ TSpeicherErgebnis SpeichereNeuenSpieler(const TSpielerEingaben& e, const Duplika
         }
         satz.LetzterVerein = verein;
         Kader[*freierEintrag] = NeuerKaderEintrag(satz, verein, imVereinSeit, kennung, Rueckennummer(e));
-        SortiereKaderNachVerein(1, belegteKaderEintraege());
+        SortiereKaderNachVerein(1, BelegteKaderEintraege());
         SpeichereKader();
     } catch (const IoFehler& fehler) {
         if (!neu) throw;

@@ -10,29 +10,58 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/TKaderEintrag.h"
+#include "core/TLaenderClass.h"
 #include "core/TSpieler.h"
+#include "core/TextRoutinen.h"
+#include "players/Datumsknopf.h"
+#include "players/Feldpruefung.h"
 
-// The caption of a date button without a date.
-inline const QString DatumKnopfLeer = QStringLiteral("Datum");
+// The country table the person editors translate nationalities with.
+const TLaender& PersonenLaender();
 
-// The input of the dialog, every text trimmed.
-struct TSpielerEingaben {
+// The text the player file is searched for: the letters a to z upper-cased, in Windows-1252.
+std::string SpielerSuchtext(const QString& text);
+
+// The fields both player editors show (the new player, the stored player), every text trimmed.
+struct TSpielerFelder {
+    QString nachname;
+    QString vorname;
+    QString neuerName;
+    QString neuerNameAb = DatumKnopfLeer;     // caption of its date button: "Datum" or "TT.MM.JJJJ"
+    QString kuenstlername;
+    QString geburtsdatum = DatumKnopfLeer;    // the same
+    QString nationalitaet1;                   // a country name: " " the blank entry, empty none chosen
+    QString nationalitaet2;                   // the same
+    QString bild;
+    bool bildSeparat = false;                 // the picture name kept in the separate store
+    QString imVereinSeit;
+    int position = -1;                        // -1 none chosen, 0 the empty entry, 1 to 4
+};
+
+// The checks of a player's names in their order: a surname, the later name where its date is
+// given, two different nationalities. A refusal points to the control of its check.
+template <typename Feld>
+TFeldPruefung<Feld> PruefeSpielerNamen(const TSpielerFelder& e, Feld name, Feld neuerName, Feld nationalitaet) {
+    if (!IstNichtLeer(e.nachname)) return {false, QStringLiteral("Bitte geben Sie einen Namen ein."), name};
+    if (!e.neuerNameAb.isEmpty() && e.neuerNameAb != DatumKnopfLeer && !IstNichtLeer(e.neuerName))
+        return {false, QStringLiteral("Bitte geben Sie einen neuen Namen ein."), neuerName};
+    if (IstNichtLeer(e.nationalitaet1) && e.nationalitaet1 == e.nationalitaet2)
+        return {false, QStringLiteral("Die 1. und 2. Nationalität kann nicht identisch sein."), nationalitaet};
+    return {};
+}
+
+// The error of an in-club-since that is no season; none for a season or nothing.
+std::optional<QString> ImVereinSeitFehler(const QString& imVereinSeit);
+
+// The input of the dialog, every text trimmed: the player's fields (Edit1 to Edit4, the date
+// buttons RadioButton1 and RadioButton2, ComboBox3 and ComboBox4, ComboBox5, Edit6, Edit7,
+// CheckBox1) and the squad's.
+struct TSpielerEingaben : TSpielerFelder {
     QString verein;                           // the club chosen (its name; empty: none)
-    QString nachname;                         // Edit1
-    QString vorname;                          // Edit2
-    QString neuerName;                        // Edit3
-    QString neuerNameAb = DatumKnopfLeer;     // caption of RadioButton1: "Datum" or "TT.MM.JJJJ"
-    QString kuenstlername;                    // Edit4
-    QString geburtsdatum = DatumKnopfLeer;    // caption of RadioButton2: "Datum" or "TT.MM.JJJJ"
-    QString nationalitaet1;                   // country name of ComboBox3: " " the blank entry, empty none chosen
-    QString nationalitaet2;                   // ComboBox4, the same
-    int position = -1;                        // ComboBox5: -1 none chosen, 0 the empty entry, 1 to 4
     QString rueckennummer;                    // Edit5
-    QString imVereinSeit;                     // Edit6
-    QString bild;                             // Edit7
-    bool bildSeparat = false;                 // CheckBox1
     int kaderStatus = -1;                     // ComboBox2 (change mode): -1 none chosen, 0 to 3
 };
 
@@ -45,11 +74,7 @@ QStringList NationalitaetenEintraege();
 // The control a refused input points to.
 enum class SpielerNeuFeld { ComboBox1, Edit1, Edit3, ComboBox3, Edit5, Edit6, Edit7 };
 
-struct TEingabePruefung {
-    bool ok = true;
-    QString text;
-    SpielerNeuFeld feld = SpielerNeuFeld::ComboBox1;
-};
+using TEingabePruefung = TFeldPruefung<SpielerNeuFeld>;
 
 // The checks in their order; the first that fails gives its error text and control. After
 // the seven checks of the dialog a picture name must be a plain file name.

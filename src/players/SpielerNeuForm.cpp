@@ -13,10 +13,7 @@
 #include <QVBoxLayout>
 #include <span>
 
-#include "core/BildLookups.h"
 #include "core/IoFehler.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
@@ -24,27 +21,17 @@
 #include "core/VereinsLookups.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
-#include "platform/MyDateForm.h"
 #include "platform/Schriftmass.h"
-#include "players/PersonenBildWahl.h"
+#include "players/KaderZiehListen.h"
+#include "players/PersonenBild.h"
+#include "players/PersonenFelder.h"
+#include "players/SpielerPersonFelder.h"
 #include "players/VerifyEingabeForm.h"
 #include "shell/Ansichtskopf.h"
 
 namespace {
 
 constexpr int HilfeKontext = 4080;
-// The date buttons' tags: the date from which the new name holds, the birth date.
-constexpr int TagNeuerName = 1;
-constexpr int TagGeburtsdatum = 2;
-const char* const TagEigenschaft = "tag";
-
-QLineEdit* neuesEdit(QWidget* eltern, const char* name, int laenge, double breite) {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(laenge);
-    e->setMinimumWidth(schriftmass::zeichen(e, breite));
-    return e;
-}
 
 QComboBox* neueListe(QWidget* eltern, const char* name, const QStringList& eintraege, double breite) {
     auto* c = new QComboBox(eltern);
@@ -55,22 +42,8 @@ QComboBox* neueListe(QWidget* eltern, const char* name, const QStringList& eintr
     return c;
 }
 
-QRadioButton* neuerDatumsknopf(QWidget* eltern, const char* name, int tag) {
-    auto* r = new QRadioButton(DatumKnopfLeer, eltern);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setAutoExclusive(false);
-    r->setProperty(TagEigenschaft, tag);
-    return r;
-}
-
 // The entry of a list equal to the text; nothing selected when there is none.
 void waehle(QComboBox* liste, const QString& text) { liste->setCurrentIndex(liste->findText(text)); }
-
-QString gewaehlt(const QComboBox* liste) { return liste->currentIndex() >= 0 ? liste->currentText() : QString(); }
-
-QString mitVorname(const QString& vorname, const QString& name) {
-    return vorname.isEmpty() ? name : vorname + QStringLiteral(" ") + name;
-}
 
 }  // namespace
 
@@ -96,31 +69,27 @@ TSpielerNeu::TSpielerNeu(QWidget* eltern) : QDialog(eltern) {
 
     auto* spieler = new QGroupBox(QStringLiteral("Spielerdaten"), this);
     spieler->setObjectName(QStringLiteral("GroupBox1"));
-    name_ = neuesEdit(spieler, "Edit1", 25, 27);
-    vorname_ = neuesEdit(spieler, "Edit2", 25, 27);
-    neuerName_ = neuesEdit(spieler, "Edit3", 20, 22);
-    neuerNameAb_ = neuerDatumsknopf(spieler, "RadioButton1", TagNeuerName);
-    kuenstlername_ = neuesEdit(spieler, "Edit4", 20, 22);
-    geburtsdatum_ = neuerDatumsknopf(spieler, "RadioButton2", TagGeburtsdatum);
-    const QStringList nationen = NationalitaetenEintraege();
+    const SpielerPersonFelder::Art art{.nachname = {"Edit1", 25, 27},
+                                       .vorname = {"Edit2", 25, 27},
+                                       .neuerName = {"Edit3", 20, 22},
+                                       .kuenstlername = {"Edit4", 20, 22},
+                                       .nationalitaet1 = "ComboBox3",
+                                       .nationalitaet2 = "ComboBox4",
+                                       .nationenBreite = 22,
+                                       .nationenLeer = true,
+                                       .bild = {"Edit7", 20, 22}};
     auto* nationenFeld = new QWidget(spieler);
-    nationalitaet1_ = neueListe(nationenFeld, "ComboBox3", nationen, 22);
-    nationalitaet2_ = neueListe(nationenFeld, "ComboBox4", nationen, 22);
+    felder_.BaueNamen(spieler, nationenFeld, art);
     auto* nationenZeile = new QHBoxLayout(nationenFeld);
     nationenZeile->setContentsMargins(0, 0, 0, 0);
-    nationenZeile->addWidget(nationalitaet1_);
-    nationenZeile->addWidget(nationalitaet2_);
+    nationenZeile->addWidget(felder_.nationalitaet1);
+    nationenZeile->addWidget(felder_.nationalitaet2);
     position_ = neueListe(spieler, "ComboBox5", PositionsEintraege(), 14);
-    rueckennummer_ = neuesEdit(spieler, "Edit5", 2, 4);
-    imVereinSeit_ = neuesEdit(spieler, "Edit6", 7, 9);
+    rueckennummer_ = NeuesTextfeld(spieler, QStringLiteral("Edit5"), 2, 4);
+    imVereinSeit_ = NeuesTextfeld(spieler, QStringLiteral("Edit6"), 7, 9);
     imVereinSeit_->setText(LigaControl.Saison.q().left(4));
-    bild_ = neuesEdit(spieler, "Edit7", 20, 22);
-    bild_->setToolTip(QStringLiteral(".JPG / .BMP"));
-    auto* auswahl = new QPushButton(QStringLiteral("A&uswahl"), spieler);
-    auswahl->setObjectName(QStringLiteral("AuswahlButton"));
-    auswahl->setAutoDefault(false);
-    bildSeparatBox_ = new QCheckBox(QStringLiteral("Spielerbild Information in einer separaten Datei abspeichern."), spieler);
-    bildSeparatBox_->setObjectName(QStringLiteral("CheckBox1"));
+    felder_.BaueBild(spieler, art);
+    felder_.bild->setToolTip(QStringLiteral(".JPG / .BMP"));
 
     auto* felder = new QGridLayout(spieler);
     int reihe = 0;
@@ -136,17 +105,17 @@ TSpielerNeu::TSpielerNeu(QWidget* eltern) : QDialog(eltern) {
         }
         ++reihe;
     };
-    zeile(QStringLiteral("&Name"), name_);
-    zeile(QStringLiteral("&Vorname"), vorname_);
-    zeile(QStringLiteral("Neuer Name (z.B Heirat)"), neuerName_, neuerNameAb_);
-    zeile(QStringLiteral("&Künstlername (z.B bei Brasilianer)"), kuenstlername_);
-    zeile(QStringLiteral("&Geburtsdatum"), geburtsdatum_);
+    zeile(QStringLiteral("&Name"), felder_.nachname);
+    zeile(QStringLiteral("&Vorname"), felder_.vorname);
+    zeile(QStringLiteral("Neuer Name (z.B Heirat)"), felder_.neuerName, felder_.neuerNameAb);
+    zeile(QStringLiteral("&Künstlername (z.B bei Brasilianer)"), felder_.kuenstlername);
+    zeile(QStringLiteral("&Geburtsdatum"), felder_.geburtsdatum);
     zeile(QStringLiteral("Na&tionalität (1. / 2.)"), nationenFeld);
     zeile(QStringLiteral("&Position"), position_);
     zeile(QStringLiteral("&Rückennummer"), rueckennummer_);
     zeile(QStringLiteral("&Im Verein seit"), imVereinSeit_);
-    zeile(QStringLiteral("&Spielerbild"), bild_, auswahl);
-    felder->addWidget(bildSeparatBox_, reihe, 0, 1, 3);
+    zeile(QStringLiteral("&Spielerbild"), felder_.bild, felder_.auswahl);
+    felder->addWidget(felder_.bildSeparat, reihe, 0, 1, 3);
     felder->setColumnStretch(2, 1);
 
     auto* knoepfe = new Knopfleiste(this);
@@ -172,15 +141,20 @@ TSpielerNeu::TSpielerNeu(QWidget* eltern) : QDialog(eltern) {
     layout->addWidget(spieler);
     layout->addWidget(knoepfe);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{verein_, status_, name_, vorname_, neuerName_, kuenstlername_,
-                                                       nationalitaet1_, nationalitaet2_, position_, rueckennummer_,
-                                                       imVereinSeit_, bild_})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             verein_, status_, felder_.nachname, felder_.vorname, felder_.neuerName, felder_.kuenstlername,
+             felder_.nationalitaet1, felder_.nationalitaet2, position_, rueckennummer_, imVereinSeit_, felder_.bild})
         w->installEventFilter(this);
 
     connect(verein_, &QComboBox::activated, this, &TSpielerNeu::ComboBox1Click);
-    connect(neuerNameAb_, &QRadioButton::clicked, this, [this] { RadioButtonClick(neuerNameAb_); });
-    connect(geburtsdatum_, &QRadioButton::clicked, this, [this] { RadioButtonClick(geburtsdatum_); });
-    connect(auswahl, &QPushButton::clicked, this, &TSpielerNeu::AuswahlButtonClick);
+    connect(felder_.neuerNameAb, &QRadioButton::clicked, this,
+            [this] { felder_.WaehleDatum(this, felder_.neuerNameAb, felder_.neuerName->text()); });
+    connect(felder_.geburtsdatum, &QRadioButton::clicked, this,
+            [this] { felder_.WaehleDatum(this, felder_.geburtsdatum, felder_.nachname->text()); });
+    connect(felder_.auswahl, &QPushButton::clicked, this, [this] {
+        felder_.WaehleBild(this, SpielerBildHinweis(felder_.vorname->text().trimmed(), felder_.nachname->text().trimmed()),
+                           QStringLiteral("Das ausgewähltes Bitmap hat eine länge von "));
+    });
     connect(speichern, &QPushButton::clicked, this, &TSpielerNeu::SpeichernButtonClick);
 }
 
@@ -196,34 +170,25 @@ void TSpielerNeu::FormActivate() {
         waehle(verein_, VereinsName(vereinsNummer_).left(30));
         ZeigeWappen();
     }
-    if (modus_ == 1) waehle(nationalitaet1_, TLaender().NameVonKuerzel(QStringLiteral("BRD")));
+    if (modus_ == 1) waehle(felder_.nationalitaet1, TLaender().NameVonKuerzel(QStringLiteral("BRD")));
     if (modus_ == 2) {
         setWindowTitle(QStringLiteral("Ändern der Spielerdaten"));
         uebergeben_ = SpielerPuffer;
         bildSeparat_ = BildReferenzVorhanden(Personenart::Spieler, ausgewaehlterSpieler_);
         const std::optional<std::size_t> eintrag = KaderEintragVon(vereinsNummer_, ausgewaehlterSpieler_);
-        FuelleFelder(AenderungsEingaben(uebergeben_, eintrag ? &Kader[*eintrag] : nullptr, gewaehlt(verein_),
+        FuelleFelder(AenderungsEingaben(uebergeben_, eintrag ? &Kader[*eintrag] : nullptr, GewaehlterText(verein_),
                                         bildSeparat_));
         status_->setEnabled(eintrag.has_value());
     }
     if (vereinsNummer_ != 0) {
-        name_->setFocus();
+        felder_.nachname->setFocus();
     } else {
         verein_->setFocus();
     }
 }
 
 void TSpielerNeu::FuelleFelder(const TSpielerEingaben& e) {
-    name_->setText(e.nachname);
-    vorname_->setText(e.vorname);
-    neuerName_->setText(e.neuerName);
-    kuenstlername_->setText(e.kuenstlername);
-    neuerNameAb_->setText(e.neuerNameAb);
-    geburtsdatum_->setText(e.geburtsdatum);
-    waehle(nationalitaet1_, e.nationalitaet1);
-    waehle(nationalitaet2_, e.nationalitaet2);
-    bild_->setText(e.bild);
-    bildSeparatBox_->setChecked(e.bildSeparat);
+    felder_.Zeige(e);
     status_->setCurrentIndex(e.kaderStatus);
     position_->setCurrentIndex(e.position);
     rueckennummer_->setText(e.rueckennummer);
@@ -232,99 +197,28 @@ void TSpielerNeu::FuelleFelder(const TSpielerEingaben& e) {
 
 void TSpielerNeu::ComboBox1Click() {
     ZeigeWappen();
-    name_->setFocus();
+    felder_.nachname->setFocus();
 }
 
-void TSpielerNeu::ZeigeWappen() {
-    wappen_->hide();
-    const std::uint16_t verein = VereinsNummerVonName(gewaehlt(verein_));
-    if (verein == 0) return;
-    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
-    if (name.isEmpty() || name.startsWith(QStringLiteral("NONE."), Qt::CaseInsensitive)) return;
-    const QString datei = pfad::datei(WappenPfad, name);
-    if (!pfad::istDatei(datei)) return;
-    const QPixmap bild = LadeTransparentesBitmap(datei);
-    if (bild.isNull()) return;
-    wappen_->setPixmap(bild.scaled(wappen_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    wappen_->show();
-}
-
-void TSpielerNeu::RadioButtonClick(QRadioButton* knopf) {
-    const bool neuerName = knopf->property(TagEigenschaft).toInt() == TagNeuerName;
-    knopf->setChecked(false);
-    TMyDate datum(this);
-    datum.setWindowTitle(neuerName ? QStringLiteral("Neuer Name ab") : QStringLiteral("Geburtsdatum"));
-    if (knopf->text() != DatumKnopfLeer) datum.SetzeDatum(knopf->text());
-    const QString vorname = vorname_->text().trimmed();
-    datum.SetzeUeberschrift(mitVorname(vorname, (neuerName ? neuerName_ : name_)->text().trimmed()), QString());
-    if (datum.exec() == QDialog::Accepted) {
-        const QString gewaehltesDatum = datum.DatumUebernommen ? datum.HoleDatum() : QString();
-        knopf->setText(gewaehltesDatum.isEmpty() ? DatumKnopfLeer : gewaehltesDatum);
-    }
-    knopf->setChecked(false);
-    if (neuerName) {
-        kuenstlername_->setFocus();
-    } else {
-        nationalitaet1_->setFocus();
-    }
-}
-
-void TSpielerNeu::AuswahlButtonClick() {
-    bild_->setText(bild_->text().trimmed());
-    TPersonenBildWahl wahl;
-    wahl.art = Personenart::Spieler;
-    wahl.verzeichnis = LigaControl.SpielerBilderPfad;
-    wahl.titel = QStringLiteral("Auswahl eines Spielerbild");
-    wahl.bildname = bild_->text();
-    wahl.hinweis = SpielerBildHinweis(vorname_->text().trimmed(), name_->text().trimmed());
-    wahl.laengenText = QStringLiteral("Das ausgewähltes Bitmap hat eine länge von ");
-    if (const std::optional<QString> name = WaehlePersonenBild(this, wahl)) bild_->setText(*name);
-    bild_->setFocus();
-}
+void TSpielerNeu::ZeigeWappen() { kaderfenster::ZeigeWappen(wappen_, VereinsNummerVonName(GewaehlterText(verein_))); }
 
 TSpielerEingaben TSpielerNeu::Eingaben() {
-    for (QLineEdit* e : {name_, vorname_, neuerName_, kuenstlername_, rueckennummer_, imVereinSeit_, bild_})
-        e->setText(e->text().trimmed());
+    for (QLineEdit* e : {rueckennummer_, imVereinSeit_}) e->setText(e->text().trimmed());
     TSpielerEingaben e;
-    e.verein = gewaehlt(verein_);
-    e.nachname = name_->text();
-    e.vorname = vorname_->text();
-    e.neuerName = neuerName_->text();
-    e.neuerNameAb = neuerNameAb_->text();
-    e.kuenstlername = kuenstlername_->text();
-    e.geburtsdatum = geburtsdatum_->text();
-    e.nationalitaet1 = gewaehlt(nationalitaet1_);
-    e.nationalitaet2 = gewaehlt(nationalitaet2_);
+    felder_.Lies(e);
+    e.verein = GewaehlterText(verein_);
     e.position = position_->currentIndex();
     e.rueckennummer = rueckennummer_->text();
     e.imVereinSeit = imVereinSeit_->text();
-    e.bild = bild_->text();
-    e.bildSeparat = bildSeparatBox_->isChecked();
     e.kaderStatus = status_->currentIndex();
     return e;
 }
 
-QWidget* TSpielerNeu::Steuerelement(SpielerNeuFeld feld) const {
-    switch (feld) {
-        case SpielerNeuFeld::ComboBox1: return verein_;
-        case SpielerNeuFeld::Edit1: return name_;
-        case SpielerNeuFeld::Edit3: return neuerName_;
-        case SpielerNeuFeld::ComboBox3: return nationalitaet1_;
-        case SpielerNeuFeld::Edit5: return rueckennummer_;
-        case SpielerNeuFeld::Edit6: return imVereinSeit_;
-        case SpielerNeuFeld::Edit7: return bild_;
-    }
-    return verein_;
-}
-
 void TSpielerNeu::SpeichernButtonClick() {
     const TSpielerEingaben eingaben = Eingaben();
-    const TEingabePruefung pruefung = PruefeEingabe(eingaben);
-    if (!pruefung.ok) {
-        meldung::fehler(pruefung.text);
-        Steuerelement(pruefung.feld)->setFocus();
+    if (ZeigeAblehnung(PruefeEingabe(eingaben), {verein_, felder_.nachname, felder_.neuerName, felder_.nationalitaet1,
+                                                  rueckennummer_, imVereinSeit_, felder_.bild}))
         return;
-    }
     if (modus_ == 2) {
         SpeichereGeaenderteDaten(eingaben);
     } else {
@@ -355,7 +249,7 @@ void TSpielerNeu::SpeichereNeuenSpieler(const TSpielerEingaben& eingaben) {
             break;
         case TSpeicherErgebnis::Art::BereitsImKader:
             meldung::information(ergebnis.text);
-            name_->setFocus();
+            felder_.nachname->setFocus();
             break;
         case TSpeicherErgebnis::Art::KaderVoll:
             meldung::information(ergebnis.text);
@@ -388,15 +282,13 @@ void TSpielerNeu::SpeichereGeaenderteDaten(const TSpielerEingaben& eingaben) {
 
 // Ready for the next player of the same club.
 void TSpielerNeu::LeereFuerNaechstenSpieler() {
-    for (QLineEdit* e : {name_, vorname_, neuerName_, kuenstlername_, rueckennummer_, bild_}) e->clear();
+    TSpielerFelder leer;
+    felder_.Zeige(leer);
+    rueckennummer_->clear();
     imVereinSeit_->setText(LigaControl.Saison.q().left(4));
-    nationalitaet1_->setCurrentIndex(0);
-    nationalitaet2_->setCurrentIndex(-1);
+    felder_.nationalitaet1->setCurrentIndex(0);
     position_->setCurrentIndex(-1);
-    neuerNameAb_->setText(DatumKnopfLeer);
-    geburtsdatum_->setText(DatumKnopfLeer);
-    bildSeparatBox_->setChecked(false);
-    name_->setFocus();
+    felder_.nachname->setFocus();
 }
 
 bool TSpielerNeu::eventFilter(QObject* objekt, QEvent* ereignis) {

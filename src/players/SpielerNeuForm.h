@@ -15,12 +15,11 @@
 
 #include "core/TSpieler.h"
 #include "players/SpielerNeu.h"
+#include "players/SpielerPersonFelder.h"
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 
 class TSpielerNeu : public QDialog {
     Q_OBJECT
@@ -46,15 +45,12 @@ private:
     void FormActivate();
     void ComboBox1Click();
     void ZeigeWappen();
-    void RadioButtonClick(QRadioButton* knopf);
-    void AuswahlButtonClick();
     void SpeichernButtonClick();
     void SpeichereNeuenSpieler(const TSpielerEingaben& eingaben);
     void SpeichereGeaenderteDaten(const TSpielerEingaben& eingaben);
     void FuelleFelder(const TSpielerEingaben& eingaben);
     void LeereFuerNaechstenSpieler();
     TSpielerEingaben Eingaben();
-    QWidget* Steuerelement(SpielerNeuFeld feld) const;
 
     std::uint8_t modus_ = 0;
     std::uint16_t vereinsNummer_ = 0;
@@ -68,17 +64,8 @@ private:
     QComboBox* verein_;
     QLabel* wappen_;
     QComboBox* status_;
-    QLineEdit* name_;
-    QLineEdit* vorname_;
-    QLineEdit* neuerName_;
-    QRadioButton* neuerNameAb_;
-    QLineEdit* kuenstlername_;
-    QRadioButton* geburtsdatum_;
-    QComboBox* nationalitaet1_;
-    QComboBox* nationalitaet2_;
+    SpielerPersonFelder felder_;
     QComboBox* position_;
     QLineEdit* rueckennummer_;
     QLineEdit* imVereinSeit_;
-    QLineEdit* bild_;
-    QCheckBox* bildSeparatBox_;
 };

@@ -11,6 +11,8 @@
 #include "core/Datenverfuegbarkeit.h"
 #include "core/IoFehler.h"
 #include "core/KaderDatei.h"
+#include "core/LigaAuswahl.h"
+#include "core/LigaBackup.h"
 #include "core/Pfade.h"
 #include "core/PersonenLookups.h"
 #include "core/SpielerDatei.h"
@@ -74,27 +76,9 @@ std::vector<QString> bilderDerQuelle(const std::vector<TUebernahmeEintrag>& list
     return bilder;
 }
 
-// The first squad entry of the player that is active at a club other than `verein`.
-std::optional<std::uint16_t> aktivBeiAnderemVerein(std::uint16_t spieler, std::uint16_t verein) {
-    for (std::size_t i = 1; i <= MaxKaderEintraege; ++i) {
-        const TKaderEintrag& k = Kader[i];
-        if (k.SpielerNummer == spieler && k.VereinsNummer != verein && !KaderEintragFrei(k.KaderStatus) &&
-            !AbgangStatus.enthaelt(k.KaderStatus))
-            return k.VereinsNummer;
-    }
-    return std::nullopt;
-}
-
 QString aktivText(const TSpieler& spieler, std::uint16_t verein) {
-    return QStringLiteral("Der Spieler ") + SpielerkaderDatenbankLogik::ListenText(spieler, false).left(70) +
-           QStringLiteral("\rist bereits im Kader von ") + VereinsName(verein) +
-           QStringLiteral(".\r\rDer Spieler wird nicht in den Spielerkader übernommen.");
-}
-
-QString kaderVollText(const QString& saison, std::size_t neue, std::size_t freie) {
-    return QStringLiteral("Der Spielerkader der Saison ") + saison + QStringLiteral(" hat nur noch ") +
-           QString::number(freie) + QStringLiteral(" freie Einträge für ") + QString::number(neue) +
-           QStringLiteral(" neue Spieler.\rDer Spielerkader wurde nicht gespeichert.");
+    return SchonImKaderText(SpielerkaderDatenbankLogik::ListenText(spieler, false).left(70), VereinsName(verein),
+                            QStringLiteral("Der Spieler wird nicht in den Spielerkader übernommen."));
 }
 
 // The last-club rule of a matched player: he stays with his in-club-since when he came from the
@@ -184,7 +168,7 @@ UebernahmeErgebnis SpeichereUebernahme(std::vector<TUebernahmeEintrag>& liste, c
             plaene[i].weg = Weg::Vorhanden;
             plaene[i].gefunden = SpielerPuffer;
             if (andereLiga) {
-                if (const auto anderer = aktivBeiAnderemVerein(SpielerPuffer.SpielerNummer, e.verein)) {
+                if (const auto anderer = AktiverKaderVerein(SpielerPuffer.SpielerNummer, e.verein)) {
                     plaene[i].weg = Weg::Keiner;
                     eintrag.Neu = false;
                     meldung::information(aktivText(SpielerPuffer, *anderer));
@@ -235,7 +219,7 @@ UebernahmeErgebnis SpeichereUebernahme(std::vector<TUebernahmeEintrag>& liste, c
     for (std::size_t i = 0; i < liste.size(); ++i) {
         if (brauchtEintrag(i)) ++neue;
     }
-    if (neue > freieEintraege) return {false, kaderVollText(saison, neue, freieEintraege)};
+    if (neue > freieEintraege) return {false, KaderOhneRaumText(saison, neue, freieEintraege)};
 
     GespeichertOderFehler(pfad::verzeichnis(LigaControl.DatenPfad).has_value(), LigaControl.DatenPfad);
     GespeichertOderFehler(pfad::verzeichnis(LigaControl.StammPfad).has_value(), LigaControl.StammPfad);
@@ -297,34 +281,23 @@ UebernahmeErgebnis SpeichereUebernahme(std::vector<TUebernahmeEintrag>& liste, c
     }
 
     // The squad: removals, then the new entries, sorted by club and written.
-    const auto vorher = std::make_unique<Arr1<TKaderEintrag, MaxKaderEintraege>>(Kader);
-    for (const std::size_t k : frei) {
-        Kader[k].KaderStatus = 'D';
-        Kader[k].VereinsNummer = 0;
-        Kader[k].SpielerNummer = 0;
-    }
-    for (std::size_t i = 0; i < ergebnis.size(); ++i) {
-        if (!eintragen[i]) {
-            if (zuUebernehmen(ergebnis[i])) ergebnis[i].Neu = false;
-            continue;
+    SchreibeGeaendertenKader(frei, [&] {
+        for (std::size_t i = 0; i < ergebnis.size(); ++i) {
+            if (!eintragen[i]) {
+                if (zuUebernehmen(ergebnis[i])) ergebnis[i].Neu = false;
+                continue;
+            }
+            const TUebernahmeEintrag& eintrag = ergebnis[i];
+            const std::optional<std::size_t> platz = FreierKaderEintrag();
+            if (andereLiga) {
+                Kader[*platz] = NeuerKaderEintrag(eintrag.Spieler, eintrag.Spieler.LetzterVerein,
+                                                  eintrag.Spieler.ImVereinSeit.q(), ' ', 0);
+            } else {
+                Kader[*platz] = NeuerKaderEintrag(eintrag.Spieler, e.verein, eintrag.ImVereinAb,
+                                                  eintrag.KaderKennung, eintrag.Rueckennummer);
+            }
         }
-        const TUebernahmeEintrag& eintrag = ergebnis[i];
-        const std::optional<std::size_t> platz = FreierKaderEintrag();
-        if (andereLiga) {
-            Kader[*platz] = NeuerKaderEintrag(eintrag.Spieler, eintrag.Spieler.LetzterVerein,
-                                              eintrag.Spieler.ImVereinSeit.q(), ' ', 0);
-        } else {
-            Kader[*platz] = NeuerKaderEintrag(eintrag.Spieler, e.verein, eintrag.ImVereinAb, eintrag.KaderKennung,
-                                              eintrag.Rueckennummer);
-        }
-    }
-    SortiereKaderNachVerein(1, BelegteKaderEintraege());
-    try {
-        SpeichereKader();
-    } catch (const IoFehler&) {
-        Kader = *vorher;
-        throw;
-    }
+    });
     for (TUebernahmeEintrag& eintrag : ergebnis) {
         if (zuUebernehmen(eintrag)) eintrag.Neu = false;
     }
@@ -357,12 +330,6 @@ QString NamensTeil(const QString& zeile) {
     return klammer < 0 ? kurz : kurz.left(klammer);
 }
 
-QString SchonImKaderText(const QString& namensTeil, const QString& vereinsText) {
-    return QStringLiteral("Der Spieler ") + namensTeil + QStringLiteral("\r") + QStringLiteral("ist bereits im Kader von ") +
-           vereinsText + QStringLiteral(".") + QStringLiteral("\r") + QStringLiteral("\r") +
-           QStringLiteral("Der Spieler kann nicht mehr ausgewählt werden.");
-}
-
 std::optional<QString> EntferneEintrag(std::vector<TUebernahmeEintrag>& liste, int zeile, std::uint16_t verein) {
     const int i = EintragAufZeile(liste, zeile);
     if (i < 0) return std::nullopt;
@@ -383,16 +350,6 @@ std::optional<QString> EntferneEintrag(std::vector<TUebernahmeEintrag>& liste, i
 }
 
 namespace {
-
-int positionsGruppe(char position) {
-    switch (position) {
-        case 'T': return 0;
-        case 'A': return 1;
-        case 'M': return 2;
-        case 'S': return 3;
-        default: return 4;
-    }
-}
 
 int lokalVergleich(const QString& a, const QString& b) {
     return QString::localeAwareCompare(a.toLower(), b.toLower());
@@ -415,8 +372,8 @@ void SortiereNachPositionsgruppe(std::vector<TUebernahmeEintrag>& liste, bool lo
         if (e.Spieler.Spielerposition == '\0') e.Spieler.Spielerposition = ' ';
     }
     auswahlSortiere(liste.begin(), liste.end(), [lokal](const TUebernahmeEintrag& a, const TUebernahmeEintrag& b) {
-        const int ga = positionsGruppe(a.Spieler.Spielerposition);
-        const int gb = positionsGruppe(b.Spieler.Spielerposition);
+        const int ga = PositionsGruppe(a.Spieler.Spielerposition);
+        const int gb = PositionsGruppe(b.Spieler.Spielerposition);
         if (ga != gb) return ga < gb;
         return namensVor(a.Spieler, b.Spieler, lokal);
     });
@@ -437,4 +394,60 @@ QString KeineLigaText() { return QStringLiteral("Bitte wählen Sie eine Liga aus
 QString HistorieNurDatenbankText() {
     return QStringLiteral(
         "Anzeigen der Spielerhistorie kann nur für einen \rSpieler aus der Spielerdatenbank aufgerufen werden.");
+}
+
+KaderUebernahmeLogik::KaderUebernahmeLogik(std::vector<TLiga> ligen) : offen_(LigaControl), ligen_(std::move(ligen)) {}
+
+std::vector<QString> KaderUebernahmeLogik::KaderZeilen() const {
+    std::vector<QString> zeilen;
+    for (const TUebernahmeEintrag& e : kaderliste_) {
+        if (!e.Entfernt) zeilen.push_back(Zeile(e.Spieler));
+    }
+    return zeilen;
+}
+
+QString KaderUebernahmeLogik::KaderTitel() const {
+    return QStringLiteral("Spielerkader ") + vereinsText_ + QStringLiteral(" für die Saison ") + offen_.Saison.q();
+}
+
+std::optional<QString> KaderUebernahmeLogik::Entferne(int zeile) {
+    if (EintragAufZeile(kaderliste_, zeile) < 0) return std::nullopt;
+    if (std::optional<QString> verbot = EntferneEintrag(kaderliste_, zeile, verein_)) return verbot;
+    NachEntfernen();
+    geaendert_ = true;
+    return std::nullopt;
+}
+
+bool KaderUebernahmeLogik::WaehleQuellLiga(const QString& ligaName) {
+    const auto liga =
+        std::find_if(ligen_.begin(), ligen_.end(), [&ligaName](const TLiga& l) { return l.LigaName.q() == ligaName; });
+    if (liga == ligen_.end()) return false;
+    ligaText_ = ligaName;
+    {
+        const LigaControlSicherung sicherung;
+        ::WaehleLiga(liga->LigaName.sv());
+        quelle_ = LigaControl;
+    }
+    quelle_.Saison = PString<7>{};
+    return true;
+}
+
+std::optional<QString> KaderUebernahmeLogik::NimmAuf(TUebernahmeEintrag eintrag, const QString& zeile) {
+    if (SchonImKader(kaderliste_, eintrag.Spieler)) return SchonImKaderText(NamensTeil(zeile), vereinsText_);
+    eintrag.Neu = true;
+    eintrag.Entfernt = false;
+    eintrag.Zwilling = false;
+    eintrag.Spieler.SpielerNummer = 0;
+    kaderliste_.push_back(eintrag);
+    SortiereKaderliste();
+    geaendert_ = true;
+    return std::nullopt;
+}
+
+UebernahmeErgebnis KaderUebernahmeLogik::SpeichereUebernahmeListe(UebernahmeVariante variante,
+                                                                 const UebernahmeEntscheidung& entscheide) {
+    const UebernahmeEingaben eingaben{variante, verein_, vereinsText_, ligaText_, quelle_, offen_};
+    UebernahmeErgebnis ergebnis = SpeichereUebernahme(kaderliste_, eingaben, entscheide);
+    if (ergebnis.gespeichert) geaendert_ = false;
+    return ergebnis;
 }

@@ -13,8 +13,10 @@
 #include <span>
 #include <vector>
 
+#include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSpieler.h"
+#include "players/KaderEintraege.h"
 
 // One entry of a take-over list.
 struct TUebernahmeEintrag {
@@ -91,7 +93,6 @@ bool SchonImKader(const std::vector<TUebernahmeEintrag>& liste, const TSpieler& 
 
 // The name part of a list line (at most 70 characters, up to its first "(").
 QString NamensTeil(const QString& zeile);
-QString SchonImKaderText(const QString& namensTeil, const QString& vereinsText);
 
 // Marks the entry on line `zeile` removed; a present squad player who has played league or
 // relegation matches for the club is not removed (the text says why).
@@ -107,3 +108,65 @@ QString UnGespeichertFrage();
 QString KeinVereinText();
 QString KeineLigaText();
 QString HistorieNurDatenbankText();
+
+// What both take-over editors keep around their lists: the open league's context, the leagues
+// offered, the club (as numbered in the open league) with its box text, the chosen league and
+// its context, the club's squad list with the players collected and whether it changed since
+// the last save. Each editor adds where its players come from and how its list is ordered.
+class KaderUebernahmeLogik {
+public:
+    KaderUebernahmeLogik(const KaderUebernahmeLogik&) = delete;
+    KaderUebernahmeLogik& operator=(const KaderUebernahmeLogik&) = delete;
+
+    const std::vector<TLiga>& Ligen() const { return ligen_; }
+    const TLigaControl& OffenerKontext() const { return offen_; }
+    std::uint16_t Verein() const { return verein_; }
+    const QString& LigaText() const { return ligaText_; }
+    const TLigaControl& QuellKontext() const { return quelle_; }
+
+    const std::vector<TUebernahmeEintrag>& Kaderliste() const { return kaderliste_; }
+    std::vector<TUebernahmeEintrag>& Kaderliste() { return kaderliste_; }
+    // The squad list's lines (`zeile` of each entry), removed entries left out.
+    std::vector<QString> KaderZeilen() const;
+    QString KaderTitel() const;
+
+    // Adds the source's entry `index` (from 0); the refusal text when he is in the list.
+    virtual std::optional<QString> FuegeHinzu(int index) = 0;
+    // Removes the squad list's line `zeile`; the refusal text when he has played for the club.
+    std::optional<QString> Entferne(int zeile);
+
+    bool Geaendert() const { return geaendert_; }
+
+    // Saves the squad list. Throws IoFehler; the open league's context is current afterwards.
+    virtual UebernahmeErgebnis Speichere(const UebernahmeEntscheidung& entscheide) = 0;
+
+protected:
+    // Created while the open season's context is current.
+    explicit KaderUebernahmeLogik(std::vector<TLiga> ligen);
+    virtual ~KaderUebernahmeLogik() = default;
+
+    // The list line of a player.
+    virtual QString Zeile(const TSpieler& spieler) const = 0;
+    // Puts the squad list in the editor's order.
+    virtual void SortiereKaderliste() = 0;
+    // After a line was removed.
+    virtual void NachEntfernen() {}
+
+    // The league offered of that name becomes the chosen one, its context (without a season) the
+    // source context; false for a name not offered.
+    bool WaehleQuellLiga(const QString& ligaName);
+    // Collects the player of entry `eintrag` (his line `zeile` names him in the refusal when he
+    // is in the list already) as a new member with the number he had in his file.
+    std::optional<QString> NimmAuf(TUebernahmeEintrag eintrag, const QString& zeile);
+    // The save through the take-over.
+    UebernahmeErgebnis SpeichereUebernahmeListe(UebernahmeVariante variante, const UebernahmeEntscheidung& entscheide);
+
+    TLigaControl offen_;
+    std::vector<TLiga> ligen_;
+    std::uint16_t verein_ = 0;
+    QString vereinsText_;
+    QString ligaText_;
+    TLigaControl quelle_{};
+    std::vector<TUebernahmeEintrag> kaderliste_;
+    bool geaendert_ = false;
+};

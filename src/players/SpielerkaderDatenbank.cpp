@@ -3,11 +3,9 @@
 #include <memory>
 
 #include "core/Auswahlsortierung.h"
-#include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/KaderDatei.h"
 #include "core/Pfade.h"
-#include "core/PersonenLookups.h"
 #include "core/SpielerDatei.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
@@ -20,78 +18,25 @@
 
 namespace {
 
-// The list texts show the latest name a player bears.
-const QString ImmerSpaeter = QStringLiteral("99999999");
 constexpr int MaxMeldungsText = 70;
-
-bool ohnePosition(char position) { return position == ' ' || position == '\0'; }
-
-int positionsGruppe(char position) {
-    switch (position) {
-        case 'T': return 0;
-        case 'A': return 1;
-        case 'M': return 2;
-        case 'S': return 3;
-        default: return 4;
-    }
-}
 
 bool mitglied(const TSpieler& s) { return s.SpielerNummer != 0 && s.SpielerStatus != 'D'; }
 
 QString bereitsImKader(const TSpieler& spieler, std::uint16_t verein) {
-    return QStringLiteral("Der Spieler ") +
-           SpielerkaderDatenbankLogik::ListenText(spieler, true).left(MaxMeldungsText) +
-           QStringLiteral("\rist bereits im Kader von ") + VereinsName(verein) +
-           QStringLiteral(".\r\rDer Spieler kann nicht mehr ausgewählt werden.");
-}
-
-QString kaderVoll(const QString& saison, std::size_t neue, std::size_t freie) {
-    return QStringLiteral("Der Spielerkader der Saison ") + saison + QStringLiteral(" hat nur noch ") +
-           QString::number(freie) + QStringLiteral(" freie Einträge für ") + QString::number(neue) +
-           QStringLiteral(" neue Spieler.\rDer Spielerkader wurde nicht gespeichert.");
+    return SchonImKaderText(SpielerkaderDatenbankLogik::ListenText(spieler, true).left(MaxMeldungsText),
+                            VereinsName(verein));
 }
 
 }  // namespace
 
 QString SpielerkaderDatenbankLogik::ListenText(const TSpieler& spieler, bool mitVerein) {
-    QString text = SpielerAnzeigeName(spieler, true, ImmerSpaeter);
-    const QString geburt = spieler.Geburtsdatum.q().trimmed();
-    if (!geburt.isEmpty())
-        text += QStringLiteral(", ") + DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), geburt);
-    bool offen = false;
-    if (!ohnePosition(spieler.Spielerposition)) {
-        text += QStringLiteral(" (") + PositionsWort(spieler.Spielerposition);
-        offen = true;
-    }
-    if (mitVerein) {
-        if (!offen) text += QStringLiteral(" (");
-        offen = true;
-        if (!ohnePosition(spieler.Spielerposition) && spieler.LetzterVerein != 0) text += QStringLiteral(", ");
-        if (spieler.LetzterVerein != 0) text += VereinsName(spieler.LetzterVerein);
-    }
-    if (offen) text += QStringLiteral(")");
-    return text;
+    return SpielerListenText(spieler, mitVerein, VereinsName);
 }
 
 void SpielerkaderDatenbankLogik::LadeKaderListe(std::uint16_t verein) {
     verein_ = verein;
-    liste_.clear();
     geaendert_ = false;
-    ClearSaisonSpieler();
-    std::size_t n = 0;
-    for (std::size_t i = 1; i <= MaxKaderEintraege && n < MaxSaisonSpieler; ++i) {
-        const TKaderEintrag& k = Kader[i];
-        if (!KaderEintragFrei(k.KaderStatus) && k.VereinsNummer == verein && k.SpielerNummer != 0) {
-            SaisonSpieler[++n].SpielerNummer = k.SpielerNummer;
-        }
-    }
-    LadeSaisonSpieler();
-    SortiereSaisonSpieler('P');
-    for (const TSpieler& s : SaisonSpieler) {
-        if (s.SpielerNummer == 0) break;
-        liste_.push_back(s);
-    }
-    ClearSaisonSpieler();
+    liste_ = LeseKaderSpieler(verein, true);
 }
 
 std::vector<const TSpieler*> SpielerkaderDatenbankLogik::Mitglieder() const {
@@ -124,13 +69,8 @@ std::optional<QString> SpielerkaderDatenbankLogik::FuegeHinzu(const TSpieler& sp
     }
     // A player removed in this window comes back without looking at the other clubs.
     if (entfernt == nullptr) {
-        for (std::size_t i = 1; i <= MaxKaderEintraege; ++i) {
-            const TKaderEintrag& k = Kader[i];
-            if (k.SpielerNummer == spieler.SpielerNummer && !KaderEintragFrei(k.KaderStatus) &&
-                !AbgangStatus.enthaelt(k.KaderStatus)) {
-                return bereitsImKader(spieler, k.VereinsNummer);
-            }
-        }
+        if (const std::optional<std::uint16_t> verein = AktiverKaderVerein(spieler.SpielerNummer))
+            return bereitsImKader(spieler, *verein);
     }
     if (entfernt != nullptr) {
         *entfernt = spieler;
@@ -165,15 +105,15 @@ std::optional<QString> SpielerkaderDatenbankLogik::Entferne(int zeile) {
 
 void SpielerkaderDatenbankLogik::SortiereKaderListe() {
     auswahlSortiere(liste_, [](const TSpieler& a, const TSpieler& b) {
-        const int ga = positionsGruppe(a.Spielerposition);
-        const int gb = positionsGruppe(b.Spielerposition);
+        const int ga = PositionsGruppe(a.Spielerposition);
+        const int gb = PositionsGruppe(b.Spielerposition);
         if (ga != gb) return ga < gb;
         if (a.Nachname.sv() != b.Nachname.sv()) return a.Nachname.sv() < b.Nachname.sv();
         return a.Vorname.sv() < b.Vorname.sv();
     });
 }
 
-SpielerkaderDatenbankLogik::SpeicherErgebnis SpielerkaderDatenbankLogik::SpeichereKaderListe() {
+UebernahmeErgebnis SpielerkaderDatenbankLogik::SpeichereKaderListe() {
     const QString saison = SaisonDaten.Saison.q();
     const std::vector<const TSpieler*> mitglieder = Mitglieder();
     std::vector<bool> erledigt(mitglieder.size(), false);
@@ -197,32 +137,21 @@ SpielerkaderDatenbankLogik::SpeicherErgebnis SpielerkaderDatenbankLogik::Speiche
         if (!erledigt[j]) neue.push_back(*mitglieder[j]);
     }
     if (neue.size() > freie + geloescht.size())
-        return {false, kaderVoll(saison, neue.size(), freie + geloescht.size())};
+        return {false, KaderOhneRaumText(saison, neue.size(), freie + geloescht.size())};
 
     GespeichertOderFehler(pfad::verzeichnis(LigaControl.DatenPfad).has_value(), LigaControl.DatenPfad);
     if (!neue.empty())
         GespeichertOderFehler(pfad::verzeichnis(LigaControl.StammPfad).has_value(), LigaControl.StammPfad);
 
-    const auto vorher = std::make_unique<Arr1<TKaderEintrag, MaxKaderEintraege>>(Kader);
-    for (const std::size_t i : geloescht) {
-        Kader[i].KaderStatus = 'D';
-        Kader[i].VereinsNummer = 0;
-        Kader[i].SpielerNummer = 0;
-    }
     std::vector<QString> seit;
-    for (const TSpieler& s : neue) {
-        const QString imVereinSeit = s.LetzterVerein == verein_ ? s.ImVereinSeit.q() : saison.left(4);
-        seit.push_back(imVereinSeit);
-        const std::optional<std::size_t> platz = FreierKaderEintrag();
-        Kader[*platz] = NeuerKaderEintrag(s, verein_, imVereinSeit, KaderKennung(saison, imVereinSeit), 0);
-    }
-    SortiereKaderNachVerein(1, BelegteKaderEintraege());
-    try {
-        SpeichereKader();
-    } catch (const IoFehler&) {
-        Kader = *vorher;
-        throw;
-    }
+    SchreibeGeaendertenKader(geloescht, [&] {
+        for (const TSpieler& s : neue) {
+            const QString imVereinSeit = s.LetzterVerein == verein_ ? s.ImVereinSeit.q() : saison.left(4);
+            seit.push_back(imVereinSeit);
+            const std::optional<std::size_t> platz = FreierKaderEintrag();
+            Kader[*platz] = NeuerKaderEintrag(s, verein_, imVereinSeit, KaderKennung(saison, imVereinSeit), 0);
+        }
+    });
     geaendert_ = false;
 
     // The added players move to the club unless their record names a later start; their last

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/TSpieler.h"
+#include "players/SpielerUebernahme.h"
 
 class SpielerkaderDatenbankLogik {
 public:
@@ -41,10 +42,7 @@ public:
 
     bool Geaendert() const { return geaendert_; }
 
-    struct SpeicherErgebnis {
-        bool gespeichert = false;
-        QString text;  // the information to show
-    };
+    using SpeicherErgebnis = UebernahmeErgebnis;
     // Writes the squad: the club's entries of members stay as they are, the others are
     // deleted, every added member gets a new entry, the squad file is written and the added
     // players' records follow. When the free entries do not suffice for the added members

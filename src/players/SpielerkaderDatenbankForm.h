@@ -8,67 +8,40 @@
 // Openers set, before showing it: nothing (the main menu and its tool button), the club (the
 // squad tool window), or the club and a search text (the global player search).
 
-#include <QDialog>
-#include <cstdint>
-
+#include "players/KaderUebernahmeFenster.h"
 #include "players/SpielerNamenSuche.h"
 #include "players/SpielerkaderDatenbank.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class Ansichtskopf;
-
-class TSpielerkaderDatenbank : public QDialog {
+class TSpielerkaderDatenbank : public TKaderUebernahmeFenster {
     Q_OBJECT
 
 public:
     explicit TSpielerkaderDatenbank(QWidget* eltern = nullptr);
 
-    void SetzeVereinsNummer(std::uint16_t verein) { vereinsNummer_ = verein; }
     void SetzeSuchtext(const QString& text) { suchtext_ = text; }
 
     const SpielerkaderDatenbankLogik& Logik() const { return logik_; }
 
-    void done(int ergebnis) override;
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
-    void FormActivate();
+    void FormActivate() override;
+    std::optional<QString> FuegeHinzu(int zeile) override;
+    std::optional<QString> Entferne(int zeile) override { return logik_.Entferne(zeile); }
+    QString KaderTitel() const override;
+    std::vector<QString> KaderZeilen() const override { return logik_.KaderZeilen(); }
+    bool Geaendert() const override { return logik_.Geaendert(); }
+    UebernahmeErgebnis SpeichereListe(const UebernahmeEntscheidung&) override { return logik_.SpeichereKaderListe(); }
+    // A save that wrote nothing keeps the window open with the changed squad.
+    bool VorDemSchliessen() override;
+
     void ComboBox1Click();
-    void ZeigeWappen();
     void ZeigeKader();
-    void ZeigeKaderListe();
     void Edit1Change(const QString& text);
-    void Hinzufuegen();
-    void Entfernen();
     void SpeichernButtonClick();
     void SpielerHistorieButtonClick();
-    // Saves after the question; false when nothing was written (a refusal or a file error).
-    bool Speichere();
-    void ZeigeListen(bool sichtbar);
 
-    std::uint16_t vereinsNummer_ = 0;
     QString suchtext_;
     bool vorgegeben_ = false;
-    bool aktiviert_ = false;
     SpielerkaderDatenbankLogik logik_;
     SpielerNamenSuche suche_;
     QListWidget* letzteListe_ = nullptr;
-
-    Ansichtskopf* kopf_;
-    QComboBox* verein_;
-    QLabel* wappen_;
-    QLabel* kaderTitel_;
-    QLabel* sucheTitel_;
-    QLineEdit* suchfeld_;
-    QListWidget* datenbank_;
-    QListWidget* kader_;
-    QPushButton* loeschen_;
-    QPushButton* speichern_;
-    QPushButton* historie_;
 };

@@ -1,19 +1,12 @@
 #include "players/SpielerkaderErweiternForm.h"
 
 #include <QAbstractButton>
-#include <QHBoxLayout>
 #include <QIcon>
-#include <QScreen>
 #include <QToolButton>
-#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "platform/Hilfe.h"
-#include "platform/Knopfleiste.h"
-#include "platform/Schriftmass.h"
-#include "platform/Tastenwahl.h"
-#include "platform/WahlKnopf.h"
 #include "players/SpielerGlobaleSucheForm.h"
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerkaderDatenbankForm.h"
@@ -53,29 +46,14 @@ std::unique_ptr<Arr1<TKaderEintrag, MaxKaderEintraege>> kaderAbbild() {
 
 }  // namespace
 
-TSpielerkaderErweitern::TSpielerkaderErweitern(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("SpielerkaderErweitern"));
-    setWindowTitle(QStringLiteral("Spielerkader erweitern"));
-
-    auto* wahl = new Tastenwahl(this);
-    auto* layout = new QHBoxLayout(this);
+TSpielerkaderErweitern::TSpielerkaderErweitern(QWidget* eltern)
+    : TWerkzeugfenster(eltern, QStringLiteral("SpielerkaderErweitern"), QStringLiteral("Spielerkader erweitern"),
+                       hilfe::SpielerkaderErweitern) {
     for (std::size_t i = 0; i < Knopfarten.size(); ++i) {
         const Knopfart& art = Knopfarten[i];
-        auto* k = new WahlKnopf(this);
-        k->setObjectName(QString::fromLatin1(art.name));
-        k->setIcon(QIcon(QString::fromLatin1(art.bild)));
-        k->setIconSize(QSize(32, 32));
-        k->setToolTip(QString::fromUtf8(art.hinweis));
-        k->setAccessibleName(QString::fromUtf8(art.hinweis));
-        k->setAutoRaise(true);
-        k->setMinimumSize(schriftmass::zeilen(k, 2.6), schriftmass::zeilen(k, 2.6));
-        layout->addWidget(k);
-        wahl->fuegeHinzu(k, 0, static_cast<int>(i));
-        knoepfe_[i] = k;
+        knoepfe_[i] = NeuerKnopf(art.name, QIcon(QString::fromLatin1(art.bild)), QString::fromUtf8(art.hinweis));
     }
-    layout->addStretch(1);
-    setMinimumWidth(schriftmass::titelBreite(this));
-    Knopfleiste::hilfeTaste(this, hilfe::SpielerkaderErweitern);
+    SchliesseReihe();
 
     connect(knoepfe_[0], &QToolButton::clicked, this, &TSpielerkaderErweitern::NeuerSpielerButtonClick);
     connect(knoepfe_[1], &QToolButton::clicked, this, &TSpielerkaderErweitern::SpielerDatenbankButtonClick);
@@ -85,14 +63,6 @@ TSpielerkaderErweitern::TSpielerkaderErweitern(QWidget* eltern) : QDialog(eltern
                 [this, befehl] { NachEditor([this, befehl] { Befehlsregister().oeffne(befehl, this); }); });
     }
     connect(knoepfe_[5], &QToolButton::clicked, this, &TSpielerkaderErweitern::SpielerSucheButtonClick);
-}
-
-void TSpielerkaderErweitern::showEvent(QShowEvent* ereignis) {
-    if (!aktiviert_) {
-        aktiviert_ = true;
-        FormActivate();
-    }
-    QDialog::showEvent(ereignis);
 }
 
 void TSpielerkaderErweitern::FormActivate() {
@@ -106,21 +76,13 @@ void TSpielerkaderErweitern::FormActivate() {
 void TSpielerkaderErweitern::Platziere() {
     QPoint ziel;
     if (anker_ != nullptr && anker_->isVisible()) {
-        const QSize groesse = frameGeometry().size().expandedTo(sizeHint());
-        ziel = anker_->mapToGlobal(QPoint(AnkerRechts, -groesse.height() - AnkerAbstand));
+        ziel = anker_->mapToGlobal(QPoint(AnkerRechts, -Groesse().height() - AnkerAbstand));
     } else {
-        const QWidget* besitzer = parentWidget();
-        const auto* knopf = besitzer ? qobject_cast<const QAbstractButton*>(besitzer->focusWidget()) : nullptr;
-        if (!knopf || !knopf->isVisible()) return;
+        const QAbstractButton* knopf = Ausloeser();
+        if (!knopf) return;
         ziel = knopf->mapToGlobal(QPoint(0, 0)) + QPoint(-AbstandLinks, AbstandOben);
     }
-    if (const QScreen* bildschirm = screen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        const QSize groesse = frameGeometry().size().expandedTo(sizeHint());
-        ziel.setX(std::clamp(ziel.x(), frei.left(), std::max(frei.left(), frei.right() - groesse.width())));
-        ziel.setY(std::clamp(ziel.y(), frei.top(), std::max(frei.top(), frei.bottom() - groesse.height())));
-    }
-    move(ziel);
+    TWerkzeugfenster::Platziere(ziel, screen());
 }
 
 void TSpielerkaderErweitern::NeuerSpielerButtonClick() {

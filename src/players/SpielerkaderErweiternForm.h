@@ -10,16 +10,16 @@
 // the match-detail editor open it through the window service and read back whether the squad
 // changed; it then sits over the opener's focused button.
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <functional>
 
 #include "core/TKaderEintrag.h"
+#include "shell/Werkzeugfenster.h"
 
 class QToolButton;
 
-class TSpielerkaderErweitern : public QDialog {
+class TSpielerkaderErweitern : public TWerkzeugfenster {
     Q_OBJECT
 
 public:
@@ -35,11 +35,8 @@ public:
     // Whether an editor changed the squad in memory while the window was open.
     bool KaderGeaendert() const { return geaendert_; }
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
-    void FormActivate();
+    void FormActivate() override;
     void Platziere();
     void NeuerSpielerButtonClick();
     void SpielerDatenbankButtonClick();
@@ -51,6 +48,5 @@ private:
     std::function<void()> aktualisierung_;
     const QWidget* anker_ = nullptr;
     bool geaendert_ = false;
-    bool aktiviert_ = false;
     std::array<QToolButton*, 6> knoepfe_{};
 };

@@ -40,18 +40,22 @@ private:
     TLigaControl offen_;
 };
 
-bool imKader(char status) { return !KaderEintragFrei(status); }
-
-}  // namespace
-
-SpielerkaderLetzteSaisonLogik::SpielerkaderLetzteSaisonLogik() : offen_(LigaControl) {
-    ligen_ = LigenMitGleichenDateien();
+// The leagues with files of their own other than the open league's base league, then the open
+// league.
+std::vector<TLiga> ligenMitOffenerLiga() {
+    std::vector<TLiga> ligen = LigenMitGleichenDateien();
     for (std::size_t i = 1; i <= LigenInListe(); ++i) {
-        if (LigaListe[i].LigaExt.sv() == offen_.LigaExt.sv()) {
-            ligen_.push_back(LigaListe[i]);
+        if (LigaListe[i].LigaExt.sv() == LigaControl.LigaExt.sv()) {
+            ligen.push_back(LigaListe[i]);
             break;
         }
     }
+    return ligen;
+}
+
+}  // namespace
+
+SpielerkaderLetzteSaisonLogik::SpielerkaderLetzteSaisonLogik() : KaderUebernahmeLogik(ligenMitOffenerLiga()) {
     ClearMannschaftsListe(quellVereine_);
 }
 
@@ -61,15 +65,7 @@ void SpielerkaderLetzteSaisonLogik::SetzeVerein(std::uint16_t verein, const QStr
 }
 
 bool SpielerkaderLetzteSaisonLogik::WaehleLiga(const QString& ligaName) {
-    const auto liga = std::find_if(ligen_.begin(), ligen_.end(), [&ligaName](const TLiga& l) { return l.LigaName.q() == ligaName; });
-    if (liga == ligen_.end()) return false;
-    ligaText_ = ligaName;
-    {
-        const LigaControlSicherung sicherung;
-        ::WaehleLiga(liga->LigaName.sv());
-        quelle_ = LigaControl;
-    }
-    quelle_.Saison = PString<7>{};
+    if (!WaehleQuellLiga(ligaName)) return false;
     ClearMannschaftsListe(quellVereine_);
     LadeMannschaftenVon(quelle_.StammPfad, quelle_.StammExt.sv(), quellVereine_);
     return true;
@@ -79,16 +75,7 @@ bool SpielerkaderLetzteSaisonLogik::OffeneLigaGewaehlt() const { return ligaText
 
 void SpielerkaderLetzteSaisonLogik::LadeAktuellenKader() {
     kaderliste_.clear();
-    ClearSaisonSpieler();
-    std::size_t n = 0;
-    for (std::size_t i = 1; i <= MaxKaderEintraege && n < MaxSaisonSpieler; ++i) {
-        const TKaderEintrag& k = Kader[i];
-        if (imKader(k.KaderStatus) && k.VereinsNummer == verein_ && k.SpielerNummer != 0)
-            SaisonSpieler[++n].SpielerNummer = k.SpielerNummer;
-    }
-    LadeSaisonSpieler();
-    for (const TSpieler& s : SaisonSpieler) {
-        if (s.SpielerNummer == 0) break;
+    for (const TSpieler& s : LeseKaderSpieler(verein_, false)) {
         TUebernahmeEintrag e;
         e.Spieler = s;
         if (const std::optional<std::size_t> k = KaderEintragVon(verein_, s.SpielerNummer)) {
@@ -97,7 +84,6 @@ void SpielerkaderLetzteSaisonLogik::LadeAktuellenKader() {
         }
         kaderliste_.push_back(e);
     }
-    ClearSaisonSpieler();
 }
 
 std::uint16_t SpielerkaderLetzteSaisonLogik::VereinsNummerInQuellliga(const QString& vereinsText) const {
@@ -128,17 +114,10 @@ void SpielerkaderLetzteSaisonLogik::SucheLetztenKader() {
         ClearSaisonSpieler();
         ClearKader();
         LadeKader(eintrag.Saison.sv(), eintrag.LigaExt.sv(), eintrag.DatenPfad);
-        std::size_t n = 0;
-        for (std::size_t k = 1; k <= MaxKaderEintraege && n < MaxSaisonSpieler; ++k) {
-            const TKaderEintrag& kader = Kader[k];
-            if (imKader(kader.KaderStatus) && kader.VereinsNummer == q && kader.SpielerNummer != 0 &&
-                kader.KaderStatus != 'T' && kader.KaderStatus != 'V')
-                SaisonSpieler[++n].SpielerNummer = kader.SpielerNummer;
-        }
-        if (n == 0) continue;
-        LadeSaisonSpieler();
-        for (const TSpieler& s : SaisonSpieler) {
-            if (s.SpielerNummer == 0) break;
+        // Active and loaned players only.
+        const std::vector<TSpieler> spieler = LeseKaderSpieler(q, false, "TV");
+        if (spieler.empty()) continue;
+        for (const TSpieler& s : spieler) {
             TUebernahmeEintrag e;
             e.Neu = true;
             e.Spieler = s;
@@ -151,7 +130,6 @@ void SpielerkaderLetzteSaisonLogik::SucheLetztenKader() {
             }
             quellliste_.push_back(e);
         }
-        ClearSaisonSpieler();
         quellSaison_ = eintrag.Saison.q();
         break;
     }
@@ -172,20 +150,8 @@ std::vector<QString> SpielerkaderLetzteSaisonLogik::QuellZeilen() const {
     return zeilen;
 }
 
-std::vector<QString> SpielerkaderLetzteSaisonLogik::KaderZeilen() const {
-    std::vector<QString> zeilen;
-    for (const TUebernahmeEintrag& e : kaderliste_) {
-        if (!e.Entfernt) zeilen.push_back(ListenZeile(e.Spieler));
-    }
-    return zeilen;
-}
-
 QString SpielerkaderLetzteSaisonLogik::QuellTitel() const {
     return QStringLiteral("Spielerkader ") + vereinsText_ + QStringLiteral(" aus der Saison ") + quellSaison_;
-}
-
-QString SpielerkaderLetzteSaisonLogik::KaderTitel() const {
-    return QStringLiteral("Spielerkader ") + vereinsText_ + QStringLiteral(" für die Saison ") + offen_.Saison.q();
 }
 
 void SpielerkaderLetzteSaisonLogik::Sortiere(bool nachName) {
@@ -202,42 +168,20 @@ void SpielerkaderLetzteSaisonLogik::Sortiere(bool nachName) {
 std::optional<QString> SpielerkaderLetzteSaisonLogik::FuegeHinzu(int index) {
     if (index < 0 || index >= static_cast<int>(quellliste_.size())) return std::nullopt;
     const TUebernahmeEintrag& quelle = quellliste_[static_cast<std::size_t>(index)];
-    if (SchonImKader(kaderliste_, quelle.Spieler))
-        return SchonImKaderText(NamensTeil(ListenZeile(quelle.Spieler)), vereinsText_);
-    TUebernahmeEintrag e = quelle;
-    e.Neu = true;
-    e.Entfernt = false;
-    e.Zwilling = false;
-    e.Spieler.SpielerNummer = 0;
-    kaderliste_.push_back(e);
+    return NimmAuf(quelle, ListenZeile(quelle.Spieler));
+}
+
+void SpielerkaderLetzteSaisonLogik::SortiereKaderliste() {
     if (nachName_) {
         SortiereNachNamen(kaderliste_);
     } else {
         SortiereNachPositionsgruppe(kaderliste_, false);
     }
-    geaendert_ = true;
-    return std::nullopt;
-}
-
-std::optional<QString> SpielerkaderLetzteSaisonLogik::Entferne(int zeile) {
-    if (EintragAufZeile(kaderliste_, zeile) < 0) return std::nullopt;
-    if (std::optional<QString> verbot = EntferneEintrag(kaderliste_, zeile, verein_)) return verbot;
-    geaendert_ = true;
-    return std::nullopt;
 }
 
 UebernahmeErgebnis SpielerkaderLetzteSaisonLogik::Speichere(const UebernahmeEntscheidung& entscheide) {
     if (OffeneLigaGewaehlt()) return SpeichereKaderliste();
-    UebernahmeEingaben e;
-    e.variante = UebernahmeVariante::LetzteSaison;
-    e.verein = verein_;
-    e.vereinsText = vereinsText_;
-    e.ligaText = ligaText_;
-    e.quellKontext = quelle_;
-    e.offenerKontext = offen_;
-    UebernahmeErgebnis ergebnis = SpeichereUebernahme(kaderliste_, e, entscheide);
-    if (ergebnis.gespeichert) geaendert_ = false;
-    return ergebnis;
+    return SpeichereUebernahmeListe(UebernahmeVariante::LetzteSaison, entscheide);
 }
 
 UebernahmeErgebnis SpielerkaderLetzteSaisonLogik::SpeichereKaderliste() {
@@ -266,38 +210,22 @@ UebernahmeErgebnis SpielerkaderLetzteSaisonLogik::SpeichereKaderliste() {
     for (std::size_t k = 1; k <= MaxKaderEintraege; ++k) {
         if (KaderEintragFrei(Kader[k].KaderStatus) && std::find(frei.begin(), frei.end(), k) == frei.end()) ++freie;
     }
-    if (neue.size() > freie) {
-        return {false, QStringLiteral("Der Spielerkader der Saison ") + saison + QStringLiteral(" hat nur noch ") +
-                           QString::number(freie) + QStringLiteral(" freie Einträge für ") +
-                           QString::number(neue.size()) +
-                           QStringLiteral(" neue Spieler.\rDer Spielerkader wurde nicht gespeichert.")};
-    }
+    if (neue.size() > freie) return {false, KaderOhneRaumText(saison, neue.size(), freie)};
     GespeichertOderFehler(pfad::verzeichnis(LigaControl.DatenPfad).has_value(), LigaControl.DatenPfad);
 
-    const auto vorher = std::make_unique<Arr1<TKaderEintrag, MaxKaderEintraege>>(Kader);
-    for (const std::size_t k : frei) {
-        Kader[k].KaderStatus = 'D';
-        Kader[k].VereinsNummer = 0;
-        Kader[k].SpielerNummer = 0;
-    }
-    for (TUebernahmeEintrag& e : kaderliste_) {
-        if (e.Neu && !e.Entfernt && std::find_if(neue.begin(), neue.end(), [&](std::size_t i) {
-                                        return &kaderliste_[i] == &e;
-                                    }) == neue.end())
-            e.Neu = false;
-    }
-    for (const std::size_t i : neue) {
-        const TUebernahmeEintrag& e = kaderliste_[i];
-        const std::optional<std::size_t> platz = FreierKaderEintrag();
-        Kader[*platz] = NeuerKaderEintrag(e.Spieler, verein_, e.ImVereinAb, e.KaderKennung, e.Rueckennummer);
-    }
-    SortiereKaderNachVerein(1, BelegteKaderEintraege());
-    try {
-        SpeichereKader();
-    } catch (const IoFehler&) {
-        Kader = *vorher;
-        throw;
-    }
+    SchreibeGeaendertenKader(frei, [&] {
+        for (TUebernahmeEintrag& e : kaderliste_) {
+            if (e.Neu && !e.Entfernt && std::find_if(neue.begin(), neue.end(), [&](std::size_t i) {
+                                            return &kaderliste_[i] == &e;
+                                        }) == neue.end())
+                e.Neu = false;
+        }
+        for (const std::size_t i : neue) {
+            const TUebernahmeEintrag& e = kaderliste_[i];
+            const std::optional<std::size_t> platz = FreierKaderEintrag();
+            Kader[*platz] = NeuerKaderEintrag(e.Spieler, verein_, e.ImVereinAb, e.KaderKennung, e.Rueckennummer);
+        }
+    });
     // The players' last season moves forward only; the record is read again so that nothing
     // changed since the earlier squad was listed is lost.
     ClearSaisonSpieler();

@@ -16,28 +16,21 @@
 #include <optional>
 #include <vector>
 
-#include "core/TLiga.h"
-#include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "players/SpielerUebernahme.h"
 
-class SpielerkaderLetzteSaisonLogik {
+class SpielerkaderLetzteSaisonLogik : public KaderUebernahmeLogik {
 public:
     SpielerkaderLetzteSaisonLogik();
 
-    // The leagues offered: those with files of their own other than the open league's base
-    // league, then the open league itself.
-    const std::vector<TLiga>& Ligen() const { return ligen_; }
-    const TLigaControl& OffenerKontext() const { return offen_; }
+    // The leagues offered (Ligen()): those with files of their own other than the open league's
+    // base league, then the open league itself.
 
     // The club (as numbered in the open league) and the chosen league; reads that league's club
     // file. False for a name not offered.
     void SetzeVerein(std::uint16_t verein, const QString& vereinsText);
     bool WaehleLiga(const QString& ligaName);
-    std::uint16_t Verein() const { return verein_; }
-    const QString& LigaText() const { return ligaText_; }
     bool OffeneLigaGewaehlt() const;
-    const TLigaControl& QuellKontext() const { return quelle_; }
 
     // The club's squad of the open season into the squad list.
     void LadeAktuellenKader();
@@ -49,33 +42,24 @@ public:
     const QString& QuellSaison() const { return quellSaison_; }
 
     const std::vector<TUebernahmeEintrag>& Quellliste() const { return quellliste_; }
-    const std::vector<TUebernahmeEintrag>& Kaderliste() const { return kaderliste_; }
-    std::vector<TUebernahmeEintrag>& Kaderliste() { return kaderliste_; }
 
     // The line of a player: surname, first name, birth date, position in brackets (" ()" for none).
     static QString ListenZeile(const TSpieler& spieler);
     std::vector<QString> QuellZeilen() const;
-    // The squad list's lines, removed entries left out.
-    std::vector<QString> KaderZeilen() const;
     QString QuellTitel() const;
-    QString KaderTitel() const;
 
     // Sorts both lists by name (`nachName`) or by position.
     void Sortiere(bool nachName);
     bool NachName() const { return nachName_; }
 
     // Adds the earlier squad's entry `index` (from 0); the refusal text when he is in the list.
-    std::optional<QString> FuegeHinzu(int index);
-    // Removes the squad list's line `zeile`; the refusal text when he has played for the club.
-    std::optional<QString> Entferne(int zeile);
+    std::optional<QString> FuegeHinzu(int index) override;
 
-    bool Geaendert() const { return geaendert_; }
     void SetzeGeaendert(bool geaendert) { geaendert_ = geaendert; }
 
     // Saves for the open league (the squad entries and the players' last season) or, for
-    // another league, through the take-over. Throws IoFehler; the open league's context is
-    // current afterwards.
-    UebernahmeErgebnis Speichere(const UebernahmeEntscheidung& entscheide);
+    // another league, through the take-over.
+    UebernahmeErgebnis Speichere(const UebernahmeEntscheidung& entscheide) override;
     // The same-league save.
     UebernahmeErgebnis SpeichereKaderliste();
 
@@ -85,16 +69,11 @@ public:
     static QString KeinKaderText(const QString& liga);
 
 private:
-    TLigaControl offen_;
-    std::vector<TLiga> ligen_;
-    std::uint16_t verein_ = 0;
-    QString vereinsText_;
-    QString ligaText_;
-    TLigaControl quelle_{};
+    QString Zeile(const TSpieler& spieler) const override { return ListenZeile(spieler); }
+    void SortiereKaderliste() override;
+
     TMannschaftsListe quellVereine_{};
     QString quellSaison_;
     std::vector<TUebernahmeEintrag> quellliste_;
-    std::vector<TUebernahmeEintrag> kaderliste_;
     bool nachName_ = false;
-    bool geaendert_ = false;
 };

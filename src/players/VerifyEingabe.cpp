@@ -6,6 +6,7 @@
 #include "core/DatumRoutinen.h"
 #include "core/PersonenLookups.h"
 #include "core/VereinsLookups.h"
+#include "players/KaderEintraege.h"
 
 namespace {
 
@@ -22,16 +23,6 @@ QString personenZeile(const TSpieler& s, int laenge) {
     const QString datum = anzeigeDatum(s);
     if (!datum.isEmpty()) zeile = (zeile + QStringLiteral(" ") + datum).left(laenge);
     return zeile;
-}
-
-QString positionsWort(char position) {
-    switch (position) {
-        case 'T': return QStringLiteral("Tor");
-        case 'A': return QStringLiteral("Abwehr");
-        case 'M': return QStringLiteral("Mittelfeld");
-        case 'S': return QStringLiteral("Sturm");
-        default: return QString();
-    }
 }
 
 }  // namespace
@@ -118,7 +109,7 @@ QString TVerifyEingabeLogik::KandidatenZeile(const TSpieler& spieler) const {
     const char position = spieler.Spielerposition;
     const bool mitPosition = position != ' ' && position != '\0';
     if (modus_ != 5 && (mitPosition || spieler.LetzterVerein != 0)) {
-        zeile += QStringLiteral(" (") + positionsWort(position);
+        zeile += QStringLiteral(" (") + PositionsWort(position);
         if (spieler.LetzterVerein != 0) {
             if (mitPosition) zeile += QStringLiteral(", ");
             zeile += modus_ == 2 ? VereinsNameInLiga(spieler.LetzterVerein, cp1252::vonQString(ligaName_))

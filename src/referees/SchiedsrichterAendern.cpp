@@ -9,6 +9,7 @@
 #include "core/SchiedsrichterDatei.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
+#include "players/Datumsknopf.h"
 #include "players/PersonenBild.h"
 #include "referees/SchiedsrichterEingabe.h"
 #include "referees/SchiedsrichterNeu.h"
@@ -157,8 +158,8 @@ TSchiedsrichterPaar GeaendertesPaar(const TSchiedsrichterKette& geladen, const T
     k.Name.setQ(e.Name);
     k.Vorname.setQ(e.Vorname);
     k.NeuerName.setQ(e.NeuerName);
-    k.Geburtsdatum.setQ(schiri::DatumAusKnopf(e.Geburtsdatum, QStringLiteral("TTMMJJJJ")));
-    k.NeuerNameAb.setQ(schiri::DatumAusKnopf(e.NeuerNameAb, QStringLiteral("JJJJMMTT")));
+    k.Geburtsdatum.setQ(DatumAusKnopf(e.Geburtsdatum, QStringLiteral("TTMMJJJJ")));
+    k.NeuerNameAb.setQ(DatumAusKnopf(e.NeuerNameAb, QStringLiteral("JJJJMMTT")));
 
     // The residence: no new one, or only a new one, is the current residence; both make a move.
     const bool keinNeuer = e.NeuerWohnort.isEmpty() && e.NeuerVerband.isEmpty() && e.NeuerVerein.isEmpty();

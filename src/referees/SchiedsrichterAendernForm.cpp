@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
@@ -19,8 +18,10 @@
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
 #include "players/PersonenBildWahl.h"
+#include "players/PersonenFelder.h"
 #include "referees/SchiedsrichterEingabe.h"
 #include "referees/SchiedsrichterFormTeile.h"
+#include "referees/SchiedsrichterSuchliste.h"
 #include "shell/Ansichtskopf.h"
 
 namespace {
@@ -28,21 +29,7 @@ namespace {
 constexpr int HilfeKontext = 3000;
 
 QLineEdit* feld(QWidget* eltern, const QString& name, int laenge) {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(name);
-    e->setMaxLength(laenge);
-    e->setMinimumWidth(schriftmass::zeichen(e, std::min(laenge, 26) + 2));
-    return e;
-}
-
-// A counter or year field: digits only.
-QLineEdit* zahlenFeld(QWidget* eltern, const QString& name, int stellen) {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(name);
-    e->setMaxLength(stellen);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    e->setFixedWidth(schriftmass::zeichen(e, stellen + 2.5));
-    return e;
+    return NeuesTextfeld(eltern, name, laenge, std::min(laenge, 26) + 2);
 }
 
 QLabel* beschriftung(const QString& text, QWidget* feld, QWidget* eltern) {
@@ -114,9 +101,7 @@ TSchiedsrichterAendern::TSchiedsrichterAendern(QWidget* eltern)
     neuerNameAb_ = schiri::DatumsKnopf(b, QStringLiteral("NameRadioButton"));
     geburtsdatum_ = schiri::DatumsKnopf(b, QStringLiteral("GebRadioButton"));
     bild_ = feld(b, QStringLiteral("Edit4"), schiri::MaxBildname);
-    auto* auswahl = new QPushButton(QStringLiteral("Aus&wahl"), b);
-    auswahl->setObjectName(QStringLiteral("AuswahlButton"));
-    auswahl->setAutoDefault(false);
+    auto* auswahl = NeuerFeldKnopf(b, QStringLiteral("Aus&wahl"), QStringLiteral("AuswahlButton"));
     bildSeparat_ = new QCheckBox(QStringLiteral("Schiedsrichterbild Information in einer separaten Datei abspeichern."), b);
     bildSeparat_->setObjectName(QStringLiteral("CheckBox2"));
     wohnort_ = feld(b, QStringLiteral("Edit5"), 40);
@@ -136,14 +121,14 @@ TSchiedsrichterAendern::TSchiedsrichterAendern(QWidget* eltern)
     const int schiriStellen[7] = {3, 4, 3, 3, 3, 4, 4};
     for (int i = 0; i < 7; ++i) {
         schiriZahlen_[static_cast<std::size_t>(i)] =
-            zahlenFeld(schiriGruppe_, QStringLiteral("Edit%1").arg(9 + i), schiriStellen[i]);
+            NeuesZahlenfeld(schiriGruppe_, QStringLiteral("Edit%1").arg(9 + i), schiriStellen[i]);
     }
     assistentGruppe_ = new QGroupBox(b);
     assistentGruppe_->setObjectName(QStringLiteral("GroupBox4"));
     const int assistentStellen[3] = {3, 4, 4};
     for (int i = 0; i < 3; ++i) {
         assistentZahlen_[static_cast<std::size_t>(i)] =
-            zahlenFeld(assistentGruppe_, QStringLiteral("Edit%1").arg(16 + i), assistentStellen[i]);
+            NeuesZahlenfeld(assistentGruppe_, QStringLiteral("Edit%1").arg(16 + i), assistentStellen[i]);
     }
 
     auto* neuLayout = new QGridLayout(neu);
@@ -285,16 +270,7 @@ void TSchiedsrichterAendern::FormActivate() {
 }
 
 void TSchiedsrichterAendern::Edit1Change(const QString& text) {
-    SchiedsrichterNamenssuche::Schritt schritt;
-    try {
-        schritt = suche_->TextGeaendert(text);
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-        schritt.neuGeladen = true;
-    }
-    if (schritt.neuGeladen) FuelleListe();
-    if (schritt.auswahl) liste_->setCurrentRow(*schritt.auswahl);
-    aendern_->setEnabled(schritt.knopfAktiv);
+    aendern_->setEnabled(ZeigeSchiedsrichterSuche(*suche_, text, liste_).knopfAktiv);
 }
 
 void TSchiedsrichterAendern::FuelleListe() {
@@ -410,10 +386,7 @@ void TSchiedsrichterAendern::AbbrechenButtonClick() {
 }
 
 void TSchiedsrichterAendern::AuswahlButtonClick() {
-    bild_->setText(bild_->text().trimmed());
-    const std::optional<QString> gewaehlt =
-        WaehlePersonenBild(this, schiri::BildWahl(bild_->text(), vorname_->text(), name_->text()));
-    if (gewaehlt) bild_->setText(*gewaehlt);
+    WaehleBildFuer(this, bild_, schiri::BildWahl(bild_->text(), vorname_->text(), name_->text()));
     wohnort_->setFocus();
 }
 

@@ -1,13 +1,8 @@
 #include "referees/SchiedsrichterAndereLigaForm.h"
 
-#include <QApplication>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "core/IoFehler.h"
@@ -15,16 +10,13 @@
 #include "core/MannschaftDatei.h"
 #include "core/TMannschaft.h"
 #include "platform/Meldungen.h"
+#include "players/KaderZiehListen.h"
+#include "referees/SchiedsrichterSuchliste.h"
 #include "shell/BefehlsRegister.h"
 
 namespace {
 
 constexpr int HilfeKontext = 3010;
-const QString ZiehFormat = QStringLiteral("application/x-fedrano-schiedsrichterliste");
-
-QString quelleVon(const QMimeData* daten) {
-    return daten && daten->hasFormat(ZiehFormat) ? QString::fromLatin1(daten->data(ZiehFormat)) : QString();
-}
 
 }  // namespace
 
@@ -38,21 +30,20 @@ TSchiedsrichterAndereLiga::TSchiedsrichterAndereLiga(QWidget* eltern)
                                      .infoText = QStringLiteral("Schiedsr. &Info"),
                                      .infoName = QStringLiteral("SchiriInfoButton"),
                                      .hilfeKontext = HilfeKontext}) {
-    for (QListWidget* l : {liste1_, liste2_}) l->viewport()->installEventFilter(this);
-    liste2_->viewport()->setAcceptDrops(true);
-    loeschen_->setAcceptDrops(true);
-    loeschen_->installEventFilter(this);
+    zuletzt_ = liste1_;
+    auto* ziehen = new KaderZiehListen(liste1_, liste2_, loeschen_, this);
 
     connect(suchFeld_, &QLineEdit::textChanged, this, &TSchiedsrichterAndereLiga::Edit1Change);
+    connect(ziehen, &KaderZiehListen::gedrueckt, this, [this](QListWidget* liste) { zuletzt_ = liste; });
+    connect(ziehen, &KaderZiehListen::hinzufuegen, this, &TSchiedsrichterAndereLiga::ListBox2DragDrop);
+    connect(ziehen, &KaderZiehListen::entfernen, this, &TSchiedsrichterAndereLiga::LoeschButtonDragDrop);
     connect(info_, &QPushButton::clicked, this, &TSchiedsrichterAndereLiga::SchiriInfoButtonClick);
 }
 
 TSchiedsrichterAndereLiga::~TSchiedsrichterAndereLiga() = default;
 
 std::unique_ptr<QMimeData> TSchiedsrichterAndereLiga::ZiehDaten(const QString& quelle) {
-    auto daten = std::make_unique<QMimeData>();
-    daten->setData(ZiehFormat, quelle.toLatin1());
-    return daten;
+    return std::unique_ptr<QMimeData>(KaderZiehListen::ZiehDaten(quelle));
 }
 
 TLigaControl TSchiedsrichterAndereLiga::QuellKontext(const TLiga& liga) {
@@ -76,77 +67,17 @@ QString TSchiedsrichterAndereLiga::EntferntText(const QString& text) const {
 }
 
 void TSchiedsrichterAndereLiga::Edit1Change(const QString& text) {
-    SchiedsrichterNamenssuche::Schritt schritt;
-    try {
-        schritt = suche_.TextGeaendert(text);
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-        schritt.neuGeladen = true;
-    }
-    if (schritt.neuGeladen) FuelleListe();
-    if (schritt.auswahl) liste1_->setCurrentRow(*schritt.auswahl);
+    const SchiedsrichterNamenssuche::Schritt schritt = ZeigeSchiedsrichterSuche(suche_, text, liste1_, [this] {
+        QStringList zeilen;
+        for (int z = 0;; ++z) {
+            const int element = suche_.Element(z);
+            if (element == 0) break;
+            zeilen << UebernahmeZeile(suche_.Liste()[static_cast<std::size_t>(element)]);
+        }
+        return zeilen;
+    });
     info_->setEnabled(schritt.knopfAktiv && Befehlsregister().hatSchiedsrichterInfo());
-    zuletzt_ = liste1_->objectName();
-}
-
-void TSchiedsrichterAndereLiga::FuelleListe() {
-    liste1_->clear();
-    for (int z = 0;; ++z) {
-        const int element = suche_.Element(z);
-        if (element == 0) break;
-        liste1_->addItem(UebernahmeZeile(suche_.Liste()[static_cast<std::size_t>(element)]));
-    }
-}
-
-bool TSchiedsrichterAndereLiga::eventFilter(QObject* objekt, QEvent* ereignis) {
-    for (QListWidget* liste : {liste1_, liste2_}) {
-        if (objekt != liste->viewport()) continue;
-        if (ereignis->type() == QEvent::MouseButtonPress) {
-            const auto* maus = static_cast<QMouseEvent*>(ereignis);
-            if (maus->button() == Qt::LeftButton && liste->itemAt(maus->position().toPoint())) {
-                zuletzt_ = liste->objectName();
-                gedrueckt_ = liste;
-                druckPunkt_ = maus->position().toPoint();
-            }
-        } else if (ereignis->type() == QEvent::MouseButtonRelease) {
-            gedrueckt_ = nullptr;
-        } else if (ereignis->type() == QEvent::MouseMove && gedrueckt_ == liste) {
-            const auto* maus = static_cast<QMouseEvent*>(ereignis);
-            if ((maus->buttons() & Qt::LeftButton) &&
-                (maus->position().toPoint() - druckPunkt_).manhattanLength() >= QApplication::startDragDistance()) {
-                gedrueckt_ = nullptr;
-                auto* ziehen = new QDrag(liste);
-                ziehen->setMimeData(ZiehDaten(liste->objectName()).release());
-                ziehen->exec(Qt::MoveAction);
-                return true;
-            }
-        }
-    }
-    const bool aufListe2 = objekt == liste2_->viewport();
-    const bool aufLoeschen = objekt == loeschen_;
-    if (aufListe2 || aufLoeschen) {
-        const auto typ = ereignis->type();
-        if (typ == QEvent::DragEnter || typ == QEvent::DragMove) {
-            auto* ziehen = static_cast<QDragMoveEvent*>(ereignis);
-            const QString quelle = quelleVon(ziehen->mimeData());
-            const bool nimmt = aufListe2 ? !quelle.isEmpty() : quelle == liste2_->objectName();
-            if (nimmt) {
-                ziehen->acceptProposedAction();
-            } else {
-                ziehen->ignore();
-            }
-            return true;
-        }
-        if (typ == QEvent::Drop) {
-            auto* fallen = static_cast<QDropEvent*>(ereignis);
-            const QString quelle = quelleVon(fallen->mimeData());
-            fallen->acceptProposedAction();
-            if (aufListe2 && quelle == liste1_->objectName()) ListBox2DragDrop();
-            if (aufLoeschen && quelle == liste2_->objectName()) LoeschButtonDragDrop();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objekt, ereignis);
+    zuletzt_ = liste1_;
 }
 
 void TSchiedsrichterAndereLiga::ListBox2DragDrop() {
@@ -163,8 +94,8 @@ void TSchiedsrichterAndereLiga::ListBox2DragDrop() {
 }
 
 void TSchiedsrichterAndereLiga::SchiriInfoButtonClick() {
-    const bool ausSuche = zuletzt_ == liste1_->objectName();
-    const int zeile = (ausSuche ? liste1_ : liste2_)->currentRow();
+    const bool ausSuche = zuletzt_ == liste1_;
+    const int zeile = zuletzt_->currentRow();
     std::uint16_t nummer = 0;
     if (ausSuche && zeile >= 0 && suche_.Element(zeile) != 0) {
         nummer = suche_.Liste()[static_cast<std::size_t>(suche_.Element(zeile))].SchiedsrichterNummer;

@@ -5,13 +5,13 @@
 // them) and saves them into the referee file of the current league. The league context is
 // saved when the window opens and given back when it closes.
 
-#include <QPoint>
 #include <memory>
 
 #include "referees/SchiedsrichterNamenssuche.h"
 #include "referees/SchiedsrichterUebernahme.h"
 #include "shell/AndereLigaUebernahme.h"
 
+class QListWidget;
 class QMimeData;
 
 class TSchiedsrichterAndereLiga : public TAndereLigaUebernahme {
@@ -27,8 +27,6 @@ public:
     const SchiedsrichterUebernahmeListe& Uebernahmeliste() const { return uebernahme_; }
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
     TLigaControl QuellKontext(const TLiga& liga) override;
     void LeereAuswahl() override;
     QStringList Uebernahmezeilen() const override;
@@ -38,13 +36,10 @@ protected:
 
 private:
     void Edit1Change(const QString& text);
-    void FuelleListe();
     void ListBox2DragDrop();
     void SchiriInfoButtonClick();
 
     SchiedsrichterNamenssuche suche_{SchiedsrichterNamenssuche::Abfrage::Name};
     SchiedsrichterUebernahmeListe uebernahme_;
-    QString zuletzt_ = QStringLiteral("ListBox1");  // the list pressed last
-    QPoint druckPunkt_;
-    QListWidget* gedrueckt_ = nullptr;
+    QListWidget* zuletzt_;  // the list pressed last
 };

@@ -14,12 +14,7 @@ constexpr qsizetype MaxBemerkung = 200;
 }  // namespace
 
 std::optional<QString> BildnameEinwand(const QString& bild) {
-    const QString gross = bild.toUpper().left(MaxBildname);
-    if (gross.contains(QStringLiteral(".BMP")) || gross.contains(QStringLiteral(".JPG"))) {
-        return QStringLiteral("Bitte das \"Schiedsrichterbild\" ohne die Datei Erweiterung angegeben.");
-    }
-    if (!bild.isEmpty() && !IstEinfacherDateiname(bild)) return BildnameUngueltigText();
-    return std::nullopt;
+    return BildnameFehler(bild, QStringLiteral("Schiedsrichterbild"), MaxBildname);
 }
 
 TPersonenBildWahl BildWahl(const QString& bild, const QString& vorname, const QString& name) {
@@ -44,10 +39,6 @@ QString BildDatei(const QString& bild) {
 
 QString DatumsUeberschrift(const QString& vorname, const QString& name) {
     return vorname.isEmpty() ? name : vorname + u' ' + name;
-}
-
-QString DatumAusKnopf(const QString& knopf, const QString& maske) {
-    return knopf == KeinDatum ? QString() : DatumUmwandeln(maske, QStringLiteral("TT.MM.JJJJ"), knopf);
 }
 
 QString KnopfAusDatum(const QString& datum, const QString& maske) {

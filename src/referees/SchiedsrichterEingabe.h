@@ -30,9 +30,6 @@ QString BildDatei(const QString& bild);
 // The first header line of the date dialog: first name, a blank and name, or the name alone.
 QString DatumsUeberschrift(const QString& vorname, const QString& name);
 
-// A date as the record stores it in `maske` from a button's caption "TT.MM.JJJJ"; empty for
-// "Datum".
-QString DatumAusKnopf(const QString& knopf, const QString& maske);
 // A button's caption from a stored date in `maske`: "TT.MM.JJJJ", or "Datum" for none.
 QString KnopfAusDatum(const QString& datum, const QString& maske);
 

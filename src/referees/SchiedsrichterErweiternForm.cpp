@@ -1,18 +1,12 @@
 #include "referees/SchiedsrichterErweiternForm.h"
 
 #include <QAbstractButton>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
-#include <algorithm>
+#include <QToolButton>
 
 #include "platform/Hilfe.h"
-#include "platform/Knopfleiste.h"
-#include "platform/Schriftmass.h"
-#include "platform/Tastenwahl.h"
-#include "platform/WahlKnopf.h"
 #include "referees/GlobaleSchiedsrichterSucheForm.h"
 #include "referees/SchiedsrichterAendernForm.h"
 #include "referees/SchiedsrichterAndereLigaForm.h"
@@ -67,42 +61,19 @@ QIcon knopfBild(Zeichen zeichen) {
     return QIcon(bild);
 }
 
-QToolButton* neuerKnopf(QWidget* eltern, const char* name, Zeichen zeichen, const QString& hinweis) {
-    auto* k = new WahlKnopf(eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setIcon(knopfBild(zeichen));
-    k->setIconSize(QSize(32, 32));
-    k->setToolTip(hinweis);
-    k->setAccessibleName(hinweis);
-    k->setAutoRaise(true);
-    k->setMinimumSize(schriftmass::zeilen(k, 2.6), schriftmass::zeilen(k, 2.6));
-    return k;
-}
-
 }  // namespace
 
-TSchiedsrichterErweitern::TSchiedsrichterErweitern(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("SchiedsrichterErweitern"));
-    setWindowTitle(QStringLiteral("Schiedsrichter"));
-
-    neuerSchiri_ = neuerKnopf(this, "NeuerSchiriButton", Zeichen::Neu, QStringLiteral("Neuer Schiedsrichter eingeben"));
-    auto* andereLiga = neuerKnopf(this, "AndereLigaButton", Zeichen::AndereLiga,
+TSchiedsrichterErweitern::TSchiedsrichterErweitern(QWidget* eltern)
+    : TWerkzeugfenster(eltern, QStringLiteral("SchiedsrichterErweitern"), QStringLiteral("Schiedsrichter"),
+                       hilfe::SchiedsrichterErweitern) {
+    neuerSchiri_ = NeuerKnopf("NeuerSchiriButton", knopfBild(Zeichen::Neu), QStringLiteral("Neuer Schiedsrichter eingeben"));
+    auto* andereLiga = NeuerKnopf("AndereLigaButton", knopfBild(Zeichen::AndereLiga),
                                   QStringLiteral("Schiedsrichter aus einer anderen Liga auswählen"));
-    auto* aendern = neuerKnopf(this, "SchiriAendernButton", Zeichen::Aendern,
+    auto* aendern = NeuerKnopf("SchiriAendernButton", knopfBild(Zeichen::Aendern),
                                QStringLiteral("Schiedsrichterdaten ändern"));
-    auto* suche = neuerKnopf(this, "GlobaleSchiriSucheButton1", Zeichen::Suche,
+    auto* suche = NeuerKnopf("GlobaleSchiriSucheButton1", knopfBild(Zeichen::Suche),
                              QStringLiteral("Globale Schiedsrichter Suche"));
-
-    auto* wahl = new Tastenwahl(this);
-    auto* layout = new QHBoxLayout(this);
-    int spalte = 0;
-    for (QToolButton* k : {neuerSchiri_, andereLiga, aendern, suche}) {
-        layout->addWidget(k);
-        wahl->fuegeHinzu(k, 0, spalte++);
-    }
-    layout->addStretch(1);
-    setMinimumWidth(schriftmass::titelBreite(this));
-    Knopfleiste::hilfeTaste(this, hilfe::SchiedsrichterErweitern);
+    SchliesseReihe();
 
     connect(neuerSchiri_, &QToolButton::clicked, this, &TSchiedsrichterErweitern::NeuerSchiriButtonClick);
     connect(andereLiga, &QToolButton::clicked, this, &TSchiedsrichterErweitern::AndereLigaButtonClick);
@@ -110,33 +81,13 @@ TSchiedsrichterErweitern::TSchiedsrichterErweitern(QWidget* eltern) : QDialog(el
     connect(suche, &QToolButton::clicked, this, &TSchiedsrichterErweitern::GlobaleSchiriSucheButton1Click);
 }
 
-void TSchiedsrichterErweitern::showEvent(QShowEvent* ereignis) {
-    if (!aktiviert_) {
-        aktiviert_ = true;
-        FormActivate();
-    }
-    QDialog::showEvent(ereignis);
-}
-
-void TSchiedsrichterErweitern::FormActivate() {
-    Platziere();
-    neuerSchiri_->setFocus();
-}
-
 // Over the owner's focused button, its bottom edge on the button's top, kept on its screen.
-void TSchiedsrichterErweitern::Platziere() {
-    const QWidget* besitzer = parentWidget();
-    const auto* knopf = besitzer ? qobject_cast<const QAbstractButton*>(besitzer->focusWidget()) : nullptr;
-    if (!knopf || !knopf->isVisible()) return;
-    const QSize groesse = frameGeometry().size().expandedTo(sizeHint());
-    const QPoint oben = knopf->mapToGlobal(QPoint(0, 0));
-    QPoint ziel(oben.x(), oben.y() - groesse.height());
-    if (const QScreen* bildschirm = knopf->screen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        ziel.setX(std::clamp(ziel.x(), frei.left(), std::max(frei.left(), frei.right() - groesse.width())));
-        ziel.setY(std::clamp(ziel.y(), frei.top(), std::max(frei.top(), frei.bottom() - groesse.height())));
+void TSchiedsrichterErweitern::FormActivate() {
+    if (const QAbstractButton* knopf = Ausloeser()) {
+        const QPoint oben = knopf->mapToGlobal(QPoint(0, 0));
+        Platziere(QPoint(oben.x(), oben.y() - Groesse().height()), knopf->screen());
     }
-    move(ziel);
+    neuerSchiri_->setFocus();
 }
 
 void TSchiedsrichterErweitern::NeuerSchiriButtonClick() {

@@ -7,27 +7,22 @@
 // focus (the one that opened it), its bottom edge on the button's top, else at the default
 // place.
 
-#include <QDialog>
+#include "shell/Werkzeugfenster.h"
 
 class QToolButton;
 
-class TSchiedsrichterErweitern : public QDialog {
+class TSchiedsrichterErweitern : public TWerkzeugfenster {
     Q_OBJECT
 
 public:
     explicit TSchiedsrichterErweitern(QWidget* eltern = nullptr);
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
-    void FormActivate();
-    void Platziere();
+    void FormActivate() override;
     void NeuerSchiriButtonClick();
     void AndereLigaButtonClick();
     void SchiriAendernButtonClick();
     void GlobaleSchiriSucheButton1Click();
 
-    bool aktiviert_ = false;
     QToolButton* neuerSchiri_;
 };

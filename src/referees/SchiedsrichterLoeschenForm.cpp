@@ -1,17 +1,14 @@
 #include "referees/SchiedsrichterLoeschenForm.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/IoFehler.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
-#include "platform/Schriftmass.h"
 #include "referees/SchiedsrichterLoeschen.h"
-#include "shell/Ansichtskopf.h"
+#include "referees/SchiedsrichterSuchliste.h"
 
 namespace {
 
@@ -19,65 +16,30 @@ constexpr int HilfeKontext = 3070;
 
 }  // namespace
 
-TSchiedsrichterLoeschen::TSchiedsrichterLoeschen(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("SchiedsrichterLoeschen"));
-    setWindowTitle(QStringLiteral("Schiedsrichter löschen"));
-
-    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .textName = QStringLiteral("Label1")});
-    auto* hinweis = new QLabel(
-        QStringLiteral("Es werden nur die Schiedsrichter zum löschen angezeigt, die keine Einsätze haben."), this);
-    hinweis->setObjectName(QStringLiteral("Label4"));
-    hinweis->setWordWrap(true);
-    suchFeld_ = new QLineEdit(this);
-    suchFeld_->setObjectName(QStringLiteral("Edit1"));
-    suchFeld_->setMaxLength(30);
-    auto* suchText = new QLabel(QStringLiteral("Such&kriterium (Name)"), this);
-    suchText->setBuddy(suchFeld_);
-    liste_ = new QListWidget(this);
-    liste_->setObjectName(QStringLiteral("ListBox1"));
-    liste_->setMinimumSize(schriftmass::zeichen(liste_, 52), schriftmass::zeilen(liste_, 14));
-    auto* listenText = new QLabel(QStringLiteral("Schiedsrichter&datenbank"), this);
-    listenText->setBuddy(liste_);
-
-    auto* knoepfe = new Knopfleiste(this);
-    loeschen_ = knoepfe->knopf(QStringLiteral("&Löschen"), QStringLiteral("LoeschenButton"));
+TSchiedsrichterLoeschen::TSchiedsrichterLoeschen(QWidget* eltern)
+    : TNamenssucheFenster(
+          eltern, {.objektName = QStringLiteral("SchiedsrichterLoeschen"),
+                   .titel = QStringLiteral("Schiedsrichter löschen"),
+                   .kopf = {.text = Ansichtskopf::Text::Liga, .textName = QStringLiteral("Label1")},
+                   .hinweis = QStringLiteral(
+                       "Es werden nur die Schiedsrichter zum löschen angezeigt, die keine Einsätze haben."),
+                   .hinweisName = QStringLiteral("Label4"),
+                   .suchText = QStringLiteral("Such&kriterium (Name)"),
+                   .listenText = QStringLiteral("Schiedsrichter&datenbank")}) {
+    loeschen_ = knoepfe_->knopf(QStringLiteral("&Löschen"), QStringLiteral("LoeschenButton"));
     loeschen_->setEnabled(false);
-    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
-    QPushButton* abbrechen = knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+    QPushButton* hilfe = knoepfe_->hilfe(HilfeKontext);
+    QPushButton* abbrechen = knoepfe_->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
     for (QPushButton* k : {loeschen_, hilfe, abbrechen}) k->setAutoDefault(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(kopf);
-    layout->addWidget(hinweis);
-    layout->addWidget(suchText);
-    layout->addWidget(suchFeld_);
-    layout->addWidget(listenText);
-    layout->addWidget(liste_, 1);
-    layout->addWidget(knoepfe);
 
     connect(suchFeld_, &QLineEdit::textChanged, this, &TSchiedsrichterLoeschen::Edit1Change);
     connect(loeschen_, &QPushButton::clicked, this, &TSchiedsrichterLoeschen::LoeschenButtonClick);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    suchFeld_->setFocus();
 }
 
 void TSchiedsrichterLoeschen::Edit1Change(const QString& text) {
     suchtext_ = SchiedsrichterNamenssuche::Suchtext(text);
-    SchiedsrichterNamenssuche::Schritt schritt;
-    try {
-        schritt = suche_.TextGeaendert(text);
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-        schritt.neuGeladen = true;
-    }
-    if (schritt.neuGeladen) FuelleListe();
-    if (schritt.auswahl) liste_->setCurrentRow(*schritt.auswahl);
-    loeschen_->setEnabled(schritt.knopfAktiv);
-}
-
-void TSchiedsrichterLoeschen::FuelleListe() {
-    liste_->clear();
-    liste_->addItems(suche_.Zeilen());
+    loeschen_->setEnabled(ZeigeSchiedsrichterSuche(suche_, text, liste_).knopfAktiv);
 }
 
 void TSchiedsrichterLoeschen::LoeschenButtonClick() {

@@ -2,15 +2,12 @@
 // The window "Schiedsrichter löschen": lists the referees of the current league's referee file
 // without appearances by the beginning of their name and deletes the chosen one after asking.
 
-#include <QDialog>
-
 #include "referees/SchiedsrichterNamenssuche.h"
+#include "shell/NamenssucheFenster.h"
 
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 
-class TSchiedsrichterLoeschen : public QDialog {
+class TSchiedsrichterLoeschen : public TNamenssucheFenster {
     Q_OBJECT
 
 public:
@@ -18,12 +15,9 @@ public:
 
 private:
     void Edit1Change(const QString& text);
-    void FuelleListe();
     void LoeschenButtonClick();
 
     SchiedsrichterNamenssuche suche_{SchiedsrichterNamenssuche::Abfrage::OhneEinsatz};
     QString suchtext_;  // the last search text, for the reload after a deletion
-    QLineEdit* suchFeld_;
-    QListWidget* liste_;
     QPushButton* loeschen_;
 };

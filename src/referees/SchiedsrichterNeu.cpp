@@ -7,6 +7,7 @@
 #include "core/SchiedsrichterDatei.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
+#include "players/Datumsknopf.h"
 #include "referees/SchiedsrichterEingabe.h"
 
 TSchiedsrichterNeuEingabe Getrimmt(TSchiedsrichterNeuEingabe e) {
@@ -51,7 +52,7 @@ TSchiedsrichter NeuerSchiedsrichterSatz(const TSchiedsrichterNeuEingabe& e, std:
     s.DoktorTitel = e.Doktor ? 1 : 0;
     s.Name.setQ(e.Name);
     s.Vorname.setQ(e.Vorname);
-    s.Geburtsdatum.setQ(schiri::DatumAusKnopf(e.Geburtsdatum, QStringLiteral("TTMMJJJJ")));
+    s.Geburtsdatum.setQ(DatumAusKnopf(e.Geburtsdatum, QStringLiteral("TTMMJJJJ")));
     s.Wohnort.setQ(e.Wohnort);
     s.Verband.setQ(e.Verband);
     s.Verein.setQ(e.Verein);

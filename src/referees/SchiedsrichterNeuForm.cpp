@@ -16,6 +16,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
 #include "players/PersonenBildWahl.h"
+#include "players/PersonenFelder.h"
 #include "referees/SchiedsrichterEingabe.h"
 #include "referees/SchiedsrichterFormTeile.h"
 #include "shell/Ansichtskopf.h"
@@ -25,11 +26,7 @@ namespace {
 constexpr int HilfeKontext = 3080;
 
 QLineEdit* feld(QWidget* eltern, const char* name, int laenge) {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(laenge);
-    e->setMinimumWidth(schriftmass::zeichen(e, std::min(laenge, 30) + 2));
-    return e;
+    return NeuesTextfeld(eltern, QString::fromLatin1(name), laenge, std::min(laenge, 30) + 2);
 }
 
 }  // namespace
@@ -56,9 +53,7 @@ TSchiedsrichterNeu::TSchiedsrichterNeu(QWidget* eltern) : QDialog(eltern) {
     verein_ = feld(this, "Edit4", 25);
     verband_ = feld(this, "Edit5", 25);
     bild_ = feld(this, "Edit6", schiri::MaxBildname);
-    auto* auswahl = new QPushButton(QStringLiteral("Aus&wahl"), this);
-    auswahl->setObjectName(QStringLiteral("AuswahlButton"));
-    auswahl->setAutoDefault(false);
+    auto* auswahl = NeuerFeldKnopf(this, QStringLiteral("Aus&wahl"), QStringLiteral("AuswahlButton"));
     bemerkung_ = schiri::BemerkungsFeld(this);
     bemerkung_->setObjectName(QStringLiteral("Memo1"));
     bemerkung_->setFixedHeight(schriftmass::zeilen(bemerkung_, 4));
@@ -181,10 +176,7 @@ void TSchiedsrichterNeu::SpeichernButtonClick() {
 }
 
 void TSchiedsrichterNeu::AuswahlButtonClick() {
-    bild_->setText(bild_->text().trimmed());
-    const std::optional<QString> gewaehlt =
-        WaehlePersonenBild(this, schiri::BildWahl(bild_->text(), vorname_->text(), name_->text()));
-    if (gewaehlt) bild_->setText(*gewaehlt);
+    WaehleBildFuer(this, bild_, schiri::BildWahl(bild_->text(), vorname_->text(), name_->text()));
     bemerkung_->setFocus();
 }
 

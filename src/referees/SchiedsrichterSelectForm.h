@@ -3,15 +3,12 @@
 // league's referee file by the beginning of his name while typing and opens his information
 // card; the picker stays open with its list for the next one.
 
-#include <QDialog>
-
 #include "referees/SchiedsrichterNamenssuche.h"
+#include "shell/NamenssucheFenster.h"
 
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 
-class TSchiedsrichterSelect : public QDialog {
+class TSchiedsrichterSelect : public TNamenssucheFenster {
     Q_OBJECT
 
 public:
@@ -22,11 +19,8 @@ protected:
 
 private:
     void Edit1Change(const QString& text);
-    void FuelleListe();
     void SchiriInfoButtonClick();
 
     SchiedsrichterNamenssuche suche_{SchiedsrichterNamenssuche::Abfrage::Name};
-    QLineEdit* suchFeld_;
-    QListWidget* liste_;
     QPushButton* info_;
 };
