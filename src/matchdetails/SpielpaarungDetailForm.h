@@ -2,7 +2,9 @@
 // The match-detail editor "Spielpaarung Detail Eingabe": both line-ups on a drawn pitch, the
 // bench, goals and cautions in two grids, date, kick-off, spectators, remarks and coaches of one
 // match. The window only shows the working copy (TDetailpuffer) and forwards every input to
-// the editor's rules (DetailAufstellung, DetailEreignisse, DetailTrainer) and dialogs.
+// the editor's rules (DetailAufstellung, DetailEreignisse, DetailTrainer) and dialogs. Its parts:
+// the pitch (DetailSpielfeld), the goals and cautions grids (DetailEreignisRaster), the line-up
+// handling (DetailAufstellungsEingabe) and the save path (DetailSpeichern).
 //
 // Callers hand the parameters over with SetzeAufruf (or the single setters of the working
 // copy), show the window modally and read Antwort() once it has closed.
