@@ -13,7 +13,9 @@
 
 #include "core/TSaisonDaten.h"
 #include "core/TSportgerichtClass.h"
-#include "results/TSpieltagTabelleNeu.h"
+#include "core/TTabellenSaetze.h"
+#include "results/TabellenQuellen.h"
+#include "shell/dienste/ErgebnisDienste.h"
 
 namespace tabellenzaehlung {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The generator behind TestLiga (TestLiga.h), for its own units: the draws, names and places it
 // makes leagues from, the plans of a match's sides and of coach careers, and the generator itself,
-// whose parts lie in TestLiga.cpp (the league index, the options, the rounds of the split season,
-// the clubs and the list of files), TestLigaSpieler.cpp (players, their careers and the
-// referees), TestLigaTrainer.cpp (coaches and coach careers), TestLigaSaison.cpp (the seasons:
-// matchdays, squads, rulings, bonus points, cautions, relegation and titles) and
-// TestLigaDetails.cpp (the match details).
+// whose parts lie in TestLigaGenerator.cpp (the league index, the options, the rounds of the split
+// season, the clubs, the list of files, and TestLiga::erzeuge), TestLigaSpieler.cpp (players,
+// their careers and the referees), TestLigaTrainer.cpp (coaches and coach careers),
+// TestLigaSaison.cpp (the seasons: matchdays, squads, rulings, bonus points, cautions, relegation
+// and titles) and TestLigaDetails.cpp (the match details).
 
 #include <QDate>
 #include <QDir>

@@ -1,5 +1,3 @@
-#include "support/TestLiga.h"
-
 #include "support/TestLigaGenerator.h"
 
 namespace testliga {

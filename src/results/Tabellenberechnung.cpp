@@ -1,7 +1,9 @@
-#include "results/Tabellenzaehlung.h"
+#include "results/TSpieltagTabelleNeu.h"
 
 #include <memory>
 #include <stdexcept>
+
+#include "results/Tabellenzaehlung.h"
 
 using tabellenzaehlung::Tabellenrechner;
 
