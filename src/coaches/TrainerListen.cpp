@@ -151,12 +151,12 @@ QString NationaleErfolge(const TTrainerErfolg& erfolg, const QString& adjektiv) 
 QString InternationaleErfolge(const TTrainerErfolg& erfolg) {
     using namespace trainertitel;
     static const std::array<std::pair<int, const char*>, 10> weitere{{
-        {FifaKlubWm, "FIFA Klub WM"},
+        {FifaKlubWM, "FIFA Klub WM"},
         {Weltpokal, "Weltpokal"},
-        {UefaCup, "UEFA Cup"},
-        {UefaSupercup, "UEFA Supercup"},
+        {UEFACup, "UEFA Cup"},
+        {UEFASupercup, "UEFA Supercup"},
         {EuropaLeague, "Europa League"},
-        {EuropapokalPokalsieger, "Europa Cup Pokalsieger"},
+        {Pokalsiegerpokal, "Europa Cup Pokalsieger"},
         {Europameister, "Europameister"},
         {VizeEuropameister, "Vize-Europameister"},
         {Weltmeister, "Weltmeister"},
@@ -165,7 +165,7 @@ QString InternationaleErfolge(const TTrainerErfolg& erfolg) {
     QStringList teile;
     if (gesetzt(erfolg, ChampionsLeague)) {
         teile << QStringLiteral("Champions League");
-    } else if (gesetzt(erfolg, Landesmeister)) {
+    } else if (gesetzt(erfolg, Landesmeisterpokal)) {
         teile << QStringLiteral("Europa Cup Landesmeister");
     }
     for (const auto& [flag, text] : weitere) {

@@ -13,30 +13,11 @@
 #include <vector>
 
 #include "core/TTrainer.h"
+#include "core/TitelSaison.h"
 
 // A coach keeps at most this many stations and successes.
 inline constexpr std::size_t MaxStationen = 35;
 inline constexpr std::size_t MaxErfolge = 30;
-
-// The sixteen title flags of a success (TTrainerErfolg::Titel), in their order in the record.
-namespace trainertitel {
-inline constexpr int Meister = 0;
-inline constexpr int Pokalsieger = 1;
-inline constexpr int Ligapokal = 2;
-inline constexpr int Supercup = 3;
-inline constexpr int ChampionsLeague = 4;
-inline constexpr int UefaCup = 5;
-inline constexpr int Weltpokal = 6;
-inline constexpr int Landesmeister = 7;
-inline constexpr int EuropapokalPokalsieger = 8;
-inline constexpr int Europameister = 9;
-inline constexpr int VizeEuropameister = 10;
-inline constexpr int Weltmeister = 11;
-inline constexpr int VizeWeltmeister = 12;
-inline constexpr int EuropaLeague = 13;
-inline constexpr int UefaSupercup = 14;
-inline constexpr int FifaKlubWm = 15;
-}  // namespace trainertitel
 
 // The name a coach's dialogs are headed with: the trimmed first name, a blank and the trimmed
 // surname, or the surname alone without a first name.

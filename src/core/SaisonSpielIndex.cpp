@@ -5,9 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "core/Dateipuffer.h"
 #include "core/OffeneSaisonDatei.h"
-#include "core/SpielDetailDatei.h"
 
 SaisonSpielIndex::SaisonSpielIndex() {
     std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('I', sizeof(TSpielIndex));
@@ -36,19 +34,4 @@ bool SaisonSpielIndex::suche(std::uint16_t spielnummer, int& position) const {
     if (!saetze_.empty()) SpielIndex = saetze_.back();
     if (position == 0) position = freierPlatz_;
     return false;
-}
-
-SaisonSpiele::SaisonSpiele() {
-    const std::optional<QString> pfad = OffeneSaisonDatei('D');
-    if (pfad && Dateipuffer::gehalten(*pfad) != nullptr) {
-        details_.emplace(*pfad, sizeof(TDetailDatensatz), RecordDatei::Modus::LesenFallsDa);
-    }
-}
-
-void SaisonSpiele::ladeDetails(DetailAnzahlen& anzahlen, DetailSatznummern& satznummern) {
-    if (details_) {
-        LadeSpielDetailsAus(&*details_, anzahlen, satznummern);
-    } else {
-        LadeSpielDetails(anzahlen, satznummern);
-    }
 }

@@ -9,10 +9,8 @@
 //     for (...) if (index.suche(paarung.Spielnummer, position)) LadeSpielDetails(anzahlen, nummern);
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
-#include "core/RecordDatei.h"
 #include "core/TSpielDetails.h"
 
 class SaisonSpielIndex {
@@ -42,28 +40,4 @@ private:
     // By match number: 1 + the place of its first record, 0 for none.
     std::vector<std::uint32_t> ersterSatz_;
     int freierPlatz_ = 0;  // the first free slot from 1, 0 for none
-};
-
-// LadeSpielDetails from the detail file `datei` opened already (nullptr: there is none): the
-// chain beginning at SpielIndex.ErsterDetailsatz into the cleared detail groups.
-void LadeSpielDetailsAus(RecordDatei* datei, DetailAnzahlen& anzahlen, DetailSatznummern& satznummern);
-
-// The matches of the open season for a run that loads many of them one after the other while a
-// Dateipuffer holds the season's detail file (the statistics rebuild): the detail index read
-// once, and the detail file opened once instead of being looked up for every match. Writes to
-// the held file are seen by the later loads. Where no Dateipuffer holds the detail file, each
-// load opens it as LadeSpielDetails does.
-class SaisonSpiele {
-public:
-    SaisonSpiele();
-
-    // As SucheSpielIndex (see SaisonSpielIndex::suche).
-    bool suche(std::uint16_t spielnummer, int& position) const { return index_.suche(spielnummer, position); }
-
-    // As LadeSpielDetails.
-    void ladeDetails(DetailAnzahlen& anzahlen, DetailSatznummern& satznummern);
-
-private:
-    SaisonSpielIndex index_;
-    std::optional<RecordDatei> details_;  // the held detail file
 };

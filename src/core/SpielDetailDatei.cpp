@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "core/Dateipuffer.h"
 #include "core/OffeneSaisonDatei.h"
-#include "core/SaisonSpielIndex.h"
 #include "core/SatzPosition.h"
 
 namespace {
@@ -305,4 +305,19 @@ void LoescheSpielDetails(int position, DetailSatznummern& satznummern) {
     SpielIndex.Zuschauer = 0;
     SpielIndex.ErsterDetailsatz = 0;
     schreibeAnPosition(index, position, SpielIndex);
+}
+
+SaisonSpiele::SaisonSpiele() {
+    const std::optional<QString> pfad = OffeneSaisonDatei('D');
+    if (pfad && Dateipuffer::gehalten(*pfad) != nullptr) {
+        details_.emplace(*pfad, sizeof(TDetailDatensatz), RecordDatei::Modus::LesenFallsDa);
+    }
+}
+
+void SaisonSpiele::ladeDetails(DetailAnzahlen& anzahlen, DetailSatznummern& satznummern) {
+    if (details_) {
+        LadeSpielDetailsAus(&*details_, anzahlen, satznummern);
+    } else {
+        LadeSpielDetails(anzahlen, satznummern);
+    }
 }

@@ -5,10 +5,12 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "core/RecordDatei.h"
+#include "core/SaisonSpielIndex.h"
 #include "core/TSpielDetails.h"
 
 // Finds the index record of match `spielnummer`, reading it into SpielIndex, and returns
@@ -26,6 +28,9 @@ void SchreibeSpielIndex(int& position);
 // unknown kind or one that its group has no room for (both listed, so that a later save
 // frees them), at a record already in the chain (a damaged file) and after 66 records.
 void LadeSpielDetails(DetailAnzahlen& anzahlen, DetailSatznummern& satznummern);
+// LadeSpielDetails from the detail file `datei` opened already (nullptr: there is none): the
+// chain beginning at SpielIndex.ErsterDetailsatz into the cleared detail groups.
+void LadeSpielDetailsAus(RecordDatei* datei, DetailAnzahlen& anzahlen, DetailSatznummern& satznummern);
 
 // True when the first [8] records of the detail groups fit into one chain: every group
 // count within its group, [8] not above their sum and not above the 66 record numbers.
@@ -41,6 +46,26 @@ void SpeichereSpielDetails(const DetailAnzahlen& anzahlen, const DetailSatznumme
 // Frees every listed detail record (the entries become 0) and marks the index record at the
 // 1-based position free.
 void LoescheSpielDetails(int position, DetailSatznummern& satznummern);
+
+// The matches of the open season for a run that loads many of them one after the other while a
+// Dateipuffer holds the season's detail file (the statistics rebuild): the detail index read
+// once, and the detail file opened once instead of being looked up for every match. Writes to
+// the held file are seen by the later loads. Where no Dateipuffer holds the detail file, each
+// load opens it as LadeSpielDetails does.
+class SaisonSpiele {
+public:
+    SaisonSpiele();
+
+    // As SucheSpielIndex (see SaisonSpielIndex::suche).
+    bool suche(std::uint16_t spielnummer, int& position) const { return index_.suche(spielnummer, position); }
+
+    // As LadeSpielDetails.
+    void ladeDetails(DetailAnzahlen& anzahlen, DetailSatznummern& satznummern);
+
+private:
+    SaisonSpielIndex index_;
+    std::optional<RecordDatei> details_;  // the held detail file
+};
 
 // The chained detail records shared by the detail file and the relegation file.
 namespace detailkette {

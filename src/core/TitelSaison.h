@@ -30,6 +30,12 @@ enum : std::uint8_t {
     UEFASupercup = 14,
     FifaKlubWM = 15,
     Anzahl = 16,
+    // The same flags as the coach editors and the coach information name them.
+    UefaCup = UEFACup,
+    Landesmeister = Landesmeisterpokal,
+    EuropapokalPokalsieger = Pokalsiegerpokal,
+    UefaSupercup = UEFASupercup,
+    FifaKlubWm = FifaKlubWM,
 };
 }  // namespace trainertitel
 

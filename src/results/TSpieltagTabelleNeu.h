@@ -10,6 +10,12 @@
 // Each routine that reads the rulings, kick-off times, bonus points or start values has a
 // form that takes a TabellenQuellen, so that a run over many matchdays reads them once; the
 // form without it reads them for the one call.
+//
+// The engine's parts: the counting of matches into rows in Tabellenzaehlung.h with its entry points
+// (BerechneTabelle, AddiereSpieltage, TSpieltagsAddierer) in Tabellenberechnung.cpp, the ordering
+// of the rows (the tie-breaks) in Tabellenordnung.cpp, the matches of a matchday (their order,
+// dates and result texts) in Tabellenspiele.cpp, the room of the tables in Tabellenraum.cpp, and
+// the kinds of tables and a table of a kind over its range in TSpieltagTabelleNeu.cpp.
 
 #include <QString>
 #include <cstdint>

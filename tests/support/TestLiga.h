@@ -50,6 +50,8 @@
 // extension and data directory). Afterwards BasisPfad is the directory, LigaListe holds the
 // index as written, and no league and no season is open; the other globals of the season
 // model are cleared.
+//
+// The generator that writes it is TestLigaGenerator.h.
 
 #include <QString>
 #include <cstdint>
