@@ -52,6 +52,3 @@ private:
     std::array<QLabel*, MaxVergleichsKurven> legendenBilder_{};
     std::array<QLabel*, MaxVergleichsKurven> legendenTexte_{};
 };
-
-// Shows the crest of the club in the open season in `bild` (hidden when it has none).
-void ZeigeVereinsWappen(QLabel* bild, std::uint16_t verein);
