@@ -27,7 +27,7 @@ constexpr std::array<int, MaxVergleichsKurven> WappenReihenfolge = {3, 1, 2, 4};
 
 }  // namespace
 
-TSaisonTabellenVergleichGrafik::TSaisonTabellenVergleichGrafik(QWidget* eltern) : QDialog(eltern) {
+TSaisonTabellenVergleichGrafik::TSaisonTabellenVergleichGrafik(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SaisonTabellenVergleichGrafik"));
     setWindowTitle(QStringLiteral("Saison Tabellen Vergleich Grafik"));
     Knopfleiste::hilfeTaste(this, hilfe::TabellenVergleichGrafik);
@@ -65,14 +65,12 @@ TSaisonTabellenVergleichGrafik::TSaisonTabellenVergleichGrafik(QWidget* eltern) 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kopf_);
     layout->addWidget(rahmen_, 1);
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] {
+        if (!berechnet_) Berechne();
+    });
 }
 
 GrafikAnsicht* TSaisonTabellenVergleichGrafik::Grafik() const { return rahmen_->grafik(); }
-
-void TSaisonTabellenVergleichGrafik::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (!berechnet_) Berechne();
-}
 
 void TSaisonTabellenVergleichGrafik::zeigeWappen() {
     for (int i = 0; i < MaxVergleichsKurven; ++i) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/TLigaSaisonListClass.h"
+#include "platform/ErstesZeigen.h"
 #include "results/TabellenVergleich.h"
 
 class Ansichtskopf;
@@ -18,7 +19,7 @@ class GrafikAnsicht;
 class Grafikrahmen;
 class QLabel;
 
-class TSaisonTabellenVergleichGrafik : public QDialog {
+class TSaisonTabellenVergleichGrafik : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -35,9 +36,6 @@ public:
     void Berechne();
     const TabellenVergleichDaten& Daten() const { return daten_; }
     GrafikAnsicht* Grafik() const;
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     bool saisonvergleich() const { return Modus == QStringLiteral("SaisonVergleich"); }
