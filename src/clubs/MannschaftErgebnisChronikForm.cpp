@@ -12,8 +12,6 @@
 #include "clubs/ChronikWahl.h"
 #include "clubs/ErgebnisChronikReport.h"
 #include "core/IoFehler.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSportgerichtClass.h"
@@ -29,6 +27,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/Druckausgabe.h"
+#include "shell/Vereinswahl.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -188,7 +187,7 @@ void TMannschaftErgebnisChronik::FormActivate() {
                 break;
             }
         }
-        ZeigeWappen(vereinDerListe(i + 1), i);
+        ZeigeVereinsWappen(wappen_[static_cast<std::size_t>(i)], vereinDerListe(i + 1));
         heimbilanz_[i]->hide();
     }
     spielInfo_->setEnabled(false);
@@ -223,7 +222,7 @@ void TMannschaftErgebnisChronik::SetzeAnzeigeZurueck() {
 void TMannschaftErgebnisChronik::ComboBoxClick(int tag) {
     const bool beide = vereine_[0]->currentIndex() >= 0 && vereine_[1]->currentIndex() >= 0;
     SetzeAnzeigeZurueck();
-    ZeigeWappen(vereinDerListe(tag), tag - 1);
+    ZeigeVereinsWappen(wappen_[static_cast<std::size_t>(tag - 1)], vereinDerListe(tag));
     if (beide && vereine_[0]->currentText() == vereine_[1]->currentText()) {
         suchen_->setEnabled(false);
         meldung::information(QStringLiteral("Auswahl der gleichen Mannschaftsnamen ist nicht erlaubt."));
@@ -234,18 +233,6 @@ void TMannschaftErgebnisChronik::ComboBoxClick(int tag) {
         umfang_->setEnabled(true);
         sortierung_->setEnabled(true);
     }
-}
-
-void TMannschaftErgebnisChronik::ZeigeWappen(std::uint16_t verein, int slot) {
-    QLabel* bild = wappen_[static_cast<std::size_t>(slot)];
-    bild->hide();
-    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
-    if (name.isEmpty()) return;
-    const QString datei = pfad::datei(WappenPfad, name);
-    const QPixmap pixmap(datei);
-    if (!pfad::istDatei(datei) || pixmap.isNull()) return;
-    bild->setPixmap(pixmap);
-    bild->show();
 }
 
 void TMannschaftErgebnisChronik::RichteGitterEin(bool heimbilanz) {

@@ -42,7 +42,6 @@ private:
     void SpielInfoButtonClick();
     void DruckenButtonClick();
     void ZeigeSpielpaarungen();
-    void ZeigeWappen(std::uint16_t verein, int slot);
     void RichteGitterEin(bool heimbilanz);
     void SetzeAnzeigeZurueck();
     std::uint16_t vereinDerListe(int tag) const;
