@@ -1,4 +1,5 @@
 #include "clubs/ErgebnisChronik.h"
+#include "clubs/AndereLigen.h"
 
 #include <algorithm>
 #include <optional>
@@ -190,32 +191,19 @@ void TErgebnisChronik::sucheInAnderenLigen() {
     FremdeGesucht = true;
     FremdeZeilen.clear();
     const TLigaControl aktuell = LigaControl;
-    const std::string basis = aktuell.LigaExt == aktuell.StammExt ? std::string(aktuell.LigaName.sv())
-                                                                  : LigaNameVonExt(aktuell.StammExt.sv());
+    const std::string basis = StammLigaName(aktuell);
     const QString name1 = VereinsName(verein1_);
     const QString name2 = VereinsName(verein2_);
     KontextWache wache;
-    std::vector<TLiga> ligen;
-    for (std::size_t l = 1; l <= LigenInListe(); ++l) ligen.push_back(LigaListe[l]);
     bool gericht = false;
-    for (const TLiga& liga : ligen) {
-        if (liga.LigaExt.sv() != liga.StammExt.sv() || liga.LigaName.sv() == basis) continue;
-        if (liga.FrauenLiga != aktuell.FrauenLiga || liga.JuniorenKlasse != aktuell.JuniorenKlasse) continue;
-        if (liga.LigaName.empty() || !pfad::istVerzeichnis(VonZPfad(liga.DatenPfad.q()))) continue;
-        WaehleLiga(liga.LigaName.sv());
-        ClearMannschaften();
-        try {
-            LadeMannschaften();
-        } catch (const IoFehler&) {
-            continue;
-        }
+    MitAnderenLigen(aktuell, basis, [&] {
         const std::uint16_t v1 = VereinsNummerVonName(name1);
         const std::uint16_t v2 = VereinsNummerVonName(name2);
-        if (v1 == 0 || v2 == 0) continue;
+        if (v1 == 0 || v2 == 0) return;
         TLigaSaisonList liste(LigaControl);
         liste.Suchen(QStringLiteral("*E."));
         sucheSaisons(liste, v1, v2, FremdeZeilen, gericht);
-    }
+    });
     wache.beende();
 }
 
@@ -343,14 +331,13 @@ QString ChronikReportErgebnis(const TChronikZeile& z) {
 }
 
 int ChronikTextExport(const std::vector<TChronikZeile>& zeilen, const TChronikAusgabe& a) {
-    TSeitenFormat f;
-    f.Breite = 120;
-    f.Schnittbreite = 122;
-    f.Kopfzeilen = 16;
-    f.Wiederholung = {1, 2, 3, 4, 5, 13, 14, 15};
-    f.LetzteEintragszeile = 44;
-    f.RegelLaenge = 120;
-    f.SeitenSpalte = 113;
+    const TSeitenFormat f{.Breite = 120,
+                          .Schnittbreite = 122,
+                          .Kopfzeilen = 16,
+                          .Wiederholung = {1, 2, 3, 4, 5, 13, 14, 15},
+                          .LetzteEintragszeile = 44,
+                          .RegelLaenge = 120,
+                          .SeitenSpalte = 113};
     SeitenweiseAusgabe aus(f);
     const QString regel(120, u'_');
     aus.kopf(1).einfuegen(1, QStringLiteral("Vereins Ergebnis Chronik"));

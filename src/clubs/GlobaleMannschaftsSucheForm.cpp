@@ -54,13 +54,7 @@ TGlobaleMannschaftsSuche::TGlobaleMannschaftsSuche(QWidget* eltern) : QDialog(el
 
     grid_ = new TMyStringGrid(this);
     grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(4);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, TrefferSpaltentitel());
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin(4, 2, TrefferSpaltentitel());
     grid_->RichteEin({{32, 28, 11, 20}, MaxSichtbareZeilen});
     grid_->hide();
 
@@ -76,13 +70,12 @@ TGlobaleMannschaftsSuche::TGlobaleMannschaftsSuche(QWidget* eltern) : QDialog(el
     wappenLayout->addWidget(wappen_);
     wappenPanel->hide();
 
-    auto* knoepfe = new Knopfleiste(this);
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
     suchen_ = knoepfe->ok(QStringLiteral("&Suchen"), QStringLiteral("SuchenButton"));
     aendern_ = knoepfe->knopf(QStringLiteral("Ä&ndern"), QStringLiteral("AendernButton"));
     ueberblick_ = knoepfe->knopf(QStringLiteral("S. Über&blick"), QStringLiteral("UeberblickButton"));
-    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
-    QPushButton* abbrechen = knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
-    for (QPushButton* k : {aendern_, ueberblick_, hilfe, abbrechen}) k->setAutoDefault(false);
+    knoepfe->hilfe(HilfeKontext);
+    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
     for (QPushButton* k : {suchen_, aendern_, ueberblick_}) k->setEnabled(false);
 
     connect(muster_, &QLineEdit::textChanged, this, [this] { EditMaNameChange(); });

@@ -1,12 +1,11 @@
 #include "clubs/GlobaleSuche.h"
+#include "clubs/AndereLigen.h"
 
 #include <algorithm>
 
 #include "core/Auswahlsortierung.h"
 #include "core/IoFehler.h"
-#include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
-#include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
 #include "core/SaisonDateien.h"
 #include "core/TLiga.h"
@@ -112,13 +111,7 @@ std::vector<TVereinsTreffer> SucheVereine(const TSuchmuster& muster) {
     for (const TLiga& liga : ligen) {
         if (!pfad::istVerzeichnis(VonZPfad(liga.DatenPfad.q()))) continue;
         if (liga.LigaExt.sv() != liga.StammExt.sv() || liga.LigaName.empty()) continue;
-        WaehleLiga(liga.LigaName.sv());
-        ClearMannschaften();
-        try {
-            LadeMannschaften();
-        } catch (const IoFehler&) {
-            continue;
-        }
+        if (!WaehleLigaMitVereinen(liga)) continue;
         std::optional<SaisonsVonNeuNachAlt> saisons;
         for (std::size_t i = 1; i <= MaxMannschaften; ++i) {
             const TMannschaft& m = Mannschaften[i];

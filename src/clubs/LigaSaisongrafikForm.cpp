@@ -22,7 +22,7 @@ constexpr int LegendenSlots = 7;
 }
 
 TLigaSaisongrafik::TLigaSaisongrafik(const std::vector<TVereinsSaisonZeile>& zeilen, QWidget* eltern)
-    : QDialog(eltern), zeilen_(zeilen) {
+    : ErstesZeigen(eltern), zeilen_(zeilen) {
     setObjectName(QStringLiteral("LigaSaisongrafik"));
     setWindowTitle(QStringLiteral("Liga Saisongrafik"));
     Knopfleiste::hilfeTaste(this, hilfe::LigaSaisongrafik);
@@ -61,18 +61,12 @@ TLigaSaisongrafik::TLigaSaisongrafik(const std::vector<TVereinsSaisonZeile>& zei
 
     const QString stamm = cp1252::zuQString(LigaNameVonExt(LigaControl.StammExt.sv()));
     ansicht_.EigeneLiga = EigeneLigaTitel(LigaControl.LigaName.q(), stamm, LigaControl.LigaExt == LigaControl.StammExt);
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 int TLigaSaisongrafik::Seiten() const {
     const int n = static_cast<int>(grafik_.Saisons.size());
     return std::max(1, (n + SaisonsJeSeite - 1) / SaisonsJeSeite);
-}
-
-void TLigaSaisongrafik::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    FormActivate();
 }
 
 void TLigaSaisongrafik::FormActivate() {

@@ -8,12 +8,13 @@
 
 #include "clubs/LigaGrafikReport.h"
 #include "clubs/LigaSaisongrafik.h"
+#include "platform/ErstesZeigen.h"
 
 class Grafikrahmen;
 class QLabel;
 class QPushButton;
 
-class TLigaSaisongrafik : public QDialog {
+class TLigaSaisongrafik : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -25,9 +26,6 @@ public:
     const std::vector<TLegendenEintrag>& Legende() const { return legende_; }
     int Seite() const { return seite_; }
     int Seiten() const;
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void FormActivate();
@@ -43,7 +41,6 @@ private:
     TLigaGrafikAnsicht ansicht_;
     std::vector<TLegendenEintrag> legende_;
     int seite_ = 0;
-    bool aktiviert_ = false;
 
     Grafikrahmen* rahmen_;
     std::vector<std::pair<QLabel*, QLabel*>> legendenSlots_;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "clubs/Namensaenderung.h"
+#include "clubs/Vereinsdaten.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
@@ -16,6 +17,7 @@
 #include "core/IoFehler.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
@@ -73,6 +75,7 @@ TMaNameAenderung::TMaNameAenderung(QWidget* eltern) : QDialog(eltern) {
                        static_cast<QWidget*>(saison_)}) {
         w->installEventFilter(this);
     }
+    new EnterWeiter(this, {wappen_, saison_});
     auto* auswahl = new QPushButton(QStringLiteral("A&uswahl"), this);
     auswahl->setObjectName(QStringLiteral("AuswahlButton"));
     auswahl->setAutoDefault(false);
@@ -119,12 +122,7 @@ TMaNameAenderung::~TMaNameAenderung() {
 }
 
 void TMaNameAenderung::FuelleListen() {
-    QStringList namen;
-    for (const TMannschaft& m : Mannschaften) {
-        if (m.Name.empty()) break;
-        namen << m.Name.q();
-    }
-    namen.sort();
+    const QStringList namen = SortierteVereinsnamen();
     for (QComboBox* c : {alt_, neu_}) {
         c->clear();
         c->addItems(namen);
@@ -254,10 +252,6 @@ bool TMaNameAenderung::eventFilter(QObject* objekt, QEvent* ereignis) {
             return true;
         }
         return QDialog::eventFilter(objekt, ereignis);
-    }
-    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-        focusNextChild();
-        return true;
     }
     if (objekt == wappen_ && taste == Qt::Key_Up) {
         neu_->setFocus();

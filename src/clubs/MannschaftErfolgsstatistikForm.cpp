@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "clubs/VereinserfolgeReport.h"
@@ -22,8 +21,7 @@
 #include "platform/Symbolbilder.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
-#include "shell/SelectDrucken1Form.h"
-#include "shell/TextAusgabe.h"
+#include "shell/Druckausgabe.h"
 
 namespace {
 
@@ -36,7 +34,7 @@ int spalteVon(int art) { return art < TitelChampionsLeague ? art + 2 : art + 3; 
 }  // namespace
 
 TMannschaftErfolgsstatistik::TMannschaftErfolgsstatistik(QWidget* eltern)
-    : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+    : ErstesZeigen(eltern), kontext_(AnsichtsKontext::Sofort) {
     setObjectName(QStringLiteral("MannschaftErfolgsstatistik"));
     setWindowTitle(QStringLiteral("Vereins Erfolgsstatistik"));
 
@@ -64,12 +62,11 @@ TMannschaftErfolgsstatistik::TMannschaftErfolgsstatistik(QWidget* eltern)
     grid_ = new TMyStringGrid(this);
     grid_->setObjectName(QStringLiteral("MyStringGrid1"));
 
-    auto* knoepfe = new Knopfleiste(this);
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
     erfolge_ = knoepfe->knopf(QStringLiteral("Erfolge"), QStringLiteral("ErfolgeButton"));
     drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
-    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
-    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    for (QPushButton* k : {erfolge_, drucken_, hilfe, zurueck}) k->setAutoDefault(false);
+    knoepfe->hilfe(HilfeKontext);
+    knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
 
     connect(ordnung_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup1Click(); });
     connect(erfolge_, &QPushButton::clicked, this, &TMannschaftErfolgsstatistik::ErfolgeButtonClick);
@@ -89,27 +86,14 @@ TMannschaftErfolgsstatistik::TMannschaftErfolgsstatistik(QWidget* eltern)
     layout->addLayout(gitter, 1);
     layout->addWidget(knoepfe);
     RichteGitterEin();
+    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { FormActivate(); });
 }
 
 TMannschaftErfolgsstatistik::~TMannschaftErfolgsstatistik() = default;
 
 void TMannschaftErfolgsstatistik::done(int ergebnis) {
-    if (wache_) {
-        try {
-            wache_->beende();
-        } catch (const IoFehler& fehler) {
-            meldung::fehler(fehler.meldung());
-        }
-        wache_.reset();
-    }
+    kontext_.beende();
     QDialog::done(ergebnis);
-}
-
-void TMannschaftErfolgsstatistik::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
 
 void TMannschaftErfolgsstatistik::FormActivate() {
@@ -137,15 +121,10 @@ void TMannschaftErfolgsstatistik::RichteGitterEin() {
     kopf_->setEnabled(false);
     kopf_->hide();
 
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(13);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, {QStringLiteral("Verein"), QStringLiteral("Titel"), QStringLiteral("Meister"),
+    grid_->RichteListeEin(13, 2,
+                          {QStringLiteral("Verein"), QStringLiteral("Titel"), QStringLiteral("Meister"),
                            QStringLiteral("Pokal"), QStringLiteral("Super Cup")});
     for (int c = 1; c < 13; ++c) grid_->SetSpaltenAusrichtung(c, Qt::AlignLeft | Qt::AlignVCenter);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->RichteEin({{42, 6, 6, 6, 6, 6, 0, 6, 6, 6, 6, 6, 6}, MaxSichtbareZeilen});
     grid_->SetColWidths(Trenner, 1);
     grid_->SetRowHeights(0, 37);
@@ -225,20 +204,16 @@ void TMannschaftErfolgsstatistik::ErfolgeButtonClick() {
 }
 
 void TMannschaftErfolgsstatistik::DruckenButtonClick() {
-    const int anzahl = static_cast<int>(zeilen_.size());
-    TSelectDrucken1 ausgabe(this);
-    ausgabe.setWindowTitle(QStringLiteral("Drucken der Vereins Erfolge"));
-    ausgabe.SetzeSeitenanzahl(static_cast<std::uint16_t>(AnzahlSeiten(anzahl, 40, 40)));
-    if (ausgabe.exec() != QDialog::Accepted) return;
     const QString text = TitelordnungText(static_cast<Titelordnung>(std::max(ordnung_->ItemIndex(), 0)));
-    if (ausgabe.Ausgabeziel == 1) {
-        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
-        BaueErfolgsstatistikReport(bericht, zeilen_, LigaControl.LigaName.q(), text, LigaControl.FrauenLiga != 0);
-        bericht.drucke(ausgabe.Druckauftrag());
-        return;
-    }
-    if (ausgabe.Ausgabeziel != 2) return;
-    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
-        return ExportiereVereinsTitel(ligaKopf_->text()->text(), text, zeilen_);
-    });
+    DruckeOderSchreibe(this,
+                       {.titel = QStringLiteral("Drucken der Vereins Erfolge"),
+                        .seiten = AnzahlSeiten(static_cast<int>(zeilen_.size()), 40, 40),
+                        .lage = QPageLayout::Landscape,
+                        .einheit = report::Einheit::ZehntelMm,
+                        .bericht =
+                            [&](report::Report& bericht) {
+                                BaueErfolgsstatistikReport(bericht, zeilen_, LigaControl.LigaName.q(), text,
+                                                           LigaControl.FrauenLiga != 0);
+                            },
+                        .textdatei = [&] { return ExportiereVereinsTitel(ligaKopf_->text()->text(), text, zeilen_); }});
 }

@@ -8,18 +8,18 @@
 #include <QDialog>
 #include <QPixmap>
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "clubs/Vereinserfolge.h"
-#include "core/LigaBackup.h"
+#include "core/AnsichtsKontext.h"
+#include "platform/ErstesZeigen.h"
 
 class Ansichtskopf;
 class QPushButton;
 class RadioGruppe;
 class TMyStringGrid;
 
-class TMannschaftErfolgsstatistik : public QDialog {
+class TMannschaftErfolgsstatistik : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -32,9 +32,6 @@ public:
 
     void done(int ergebnis) override;
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void FormActivate();
     void RichteGitterEin();
@@ -44,11 +41,10 @@ private:
     void ErfolgeButtonClick();
     void DruckenButtonClick();
 
-    std::unique_ptr<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     std::vector<TVereinsTitel> zeilen_;
     std::vector<QPixmap> wappen_;
     std::array<QPixmap, AnzahlTitelarten> titelBilder_;
-    bool aktiviert_ = false;
 
     Ansichtskopf* ligaKopf_;
     RadioGruppe* ordnung_;

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "clubs/VereinserfolgeReport.h"
@@ -21,8 +20,8 @@
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
 #include "shell/Ansichtskopf.h"
-#include "shell/SelectDrucken1Form.h"
-#include "shell/TextAusgabe.h"
+#include "shell/Druckausgabe.h"
+#include "shell/Vereinswahl.h"
 
 namespace {
 
@@ -36,19 +35,14 @@ int spalteVon(int art) { return art < TitelChampionsLeague ? art : art + 1; }
 }  // namespace
 
 TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
-    : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+    : ErstesZeigen(eltern), kontext_(AnsichtsKontext::Sofort) {
     setObjectName(QStringLiteral("MannschaftErfolgsueberblick"));
     setWindowTitle(QStringLiteral("Vereins Erfolgsüberblick"));
 
     ligaKopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::GrossFett});
     auto* vereinLabel = new QLabel(QStringLiteral("Verein"), this);
-    vereine_ = new QComboBox(this);
-    vereine_->setObjectName(QStringLiteral("ComboBox1"));
-    vereine_->setMinimumContentsLength(30);
+    std::tie(vereine_, wappen_) = Vereinswahl(this, {.inhaltZeichen = 30});
     vereinLabel->setBuddy(vereine_);
-    wappen_ = new QLabel(this);
-    wappen_->setObjectName(QStringLiteral("WappenImage"));
-    wappen_->hide();
 
     kopf_ = new TMyStringGrid(this);
     kopf_->setObjectName(QStringLiteral("MyStringGridHeader"));
@@ -56,11 +50,10 @@ TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
     grid_->setObjectName(QStringLiteral("MyStringGrid1"));
     SetzeTabellenkopf();
 
-    auto* knoepfe = new Knopfleiste(this);
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
     drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
-    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
-    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    for (QPushButton* k : {drucken_, hilfe, zurueck}) k->setAutoDefault(false);
+    knoepfe->hilfe(HilfeKontext);
+    knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
     drucken_->setEnabled(false);
 
     connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
@@ -98,19 +91,13 @@ TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
     vereine_->addItems(namen);
     vereine_->setCurrentIndex(-1);
     vereine_->setEnabled(!namen.isEmpty());
+    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { FormActivate(); });
 }
 
 TMannschaftErfolgsueberblick::~TMannschaftErfolgsueberblick() = default;
 
 void TMannschaftErfolgsueberblick::done(int ergebnis) {
-    if (wache_) {
-        try {
-            wache_->beende();
-        } catch (const IoFehler& fehler) {
-            meldung::fehler(fehler.meldung());
-        }
-        wache_.reset();
-    }
+    kontext_.beende();
     QDialog::done(ergebnis);
 }
 
@@ -125,14 +112,8 @@ void TMannschaftErfolgsueberblick::SetzeTabellenkopf() {
     kopf_->setEnabled(false);
     kopf_->hide();
 
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(11);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, {QStringLiteral("Meister"), QStringLiteral("Pokal"), QStringLiteral("Super Cup")});
+    grid_->RichteListeEin(11, 2, {QStringLiteral("Meister"), QStringLiteral("Pokal"), QStringLiteral("Super Cup")});
     for (int c = 0; c < 11; ++c) grid_->SetSpaltenAusrichtung(c, Qt::AlignCenter);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->RichteEin({{7, 7, 7, 7, 0, 7, 7, 7, 7, 7, 7}, MaxSichtbareZeilen});
     grid_->SetColWidths(Trenner, 1);
     grid_->SetRowHeights(0, 37);
@@ -158,13 +139,6 @@ void TMannschaftErfolgsueberblick::SetzeKopfBilder() {
         grid_->SetCells(spalteVon(a), 0, !bild && a < 3 ? QString::fromLatin1(texte[a]) : QString());
         grid_->horizontalHeaderItem(spalteVon(a))->setToolTip(bild ? TitelName(static_cast<Titelart>(a)) : QString());
     }
-}
-
-void TMannschaftErfolgsueberblick::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
 
 void TMannschaftErfolgsueberblick::FormActivate() {
@@ -220,19 +194,15 @@ void TMannschaftErfolgsueberblick::ZeigeTitel() {
 }
 
 void TMannschaftErfolgsueberblick::DruckenButtonClick() {
-    const int zeilen = ueberblick_.Zeilen();
-    TSelectDrucken1 ausgabe(this);
-    ausgabe.setWindowTitle(QStringLiteral("Drucken des Vereins Erfolgsüberblick"));
-    ausgabe.SetzeSeitenanzahl(static_cast<std::uint16_t>(AnzahlSeiten(zeilen, 40, 40)));
-    if (ausgabe.exec() != QDialog::Accepted) return;
-    if (ausgabe.Ausgabeziel == 1) {
-        report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-        BaueErfolgsueberblickReport(bericht, ueberblick_, LigaControl.LigaName.q(), vereine_->currentText());
-        bericht.drucke(ausgabe.Druckauftrag());
-        return;
-    }
-    if (ausgabe.Ausgabeziel != 2) return;
-    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
-        return ueberblick_.ExportiereTextdatei(ligaKopf_->text()->text(), vereine_->currentText());
-    });
+    DruckeOderSchreibe(
+        this,
+        {.titel = QStringLiteral("Drucken des Vereins Erfolgsüberblick"),
+         .seiten = AnzahlSeiten(ueberblick_.Zeilen(), 40, 40),
+         .einheit = report::Einheit::ZehntelMm,
+         .bericht =
+             [&](report::Report& bericht) {
+                 BaueErfolgsueberblickReport(bericht, ueberblick_, LigaControl.LigaName.q(), vereine_->currentText());
+             },
+         .textdatei =
+             [&] { return ueberblick_.ExportiereTextdatei(ligaKopf_->text()->text(), vereine_->currentText()); }});
 }

@@ -7,10 +7,10 @@
 #include <QDialog>
 #include <QPixmap>
 #include <array>
-#include <memory>
 
 #include "clubs/Vereinserfolge.h"
-#include "core/LigaBackup.h"
+#include "core/AnsichtsKontext.h"
+#include "platform/ErstesZeigen.h"
 
 class Ansichtskopf;
 class QComboBox;
@@ -18,7 +18,7 @@ class QLabel;
 class QPushButton;
 class TMyStringGrid;
 
-class TMannschaftErfolgsueberblick : public QDialog {
+class TMannschaftErfolgsueberblick : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -32,9 +32,6 @@ public:
 
     void done(int ergebnis) override;
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void SetzeTabellenkopf();
     void SetzeKopfBilder();
@@ -44,12 +41,11 @@ private:
     void ZeigeTitel();
     void DruckenButtonClick();
 
-    std::unique_ptr<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     TErfolgsQuellen quellen_;
     TErfolgsueberblick ueberblick_;
     std::array<QPixmap, AnzahlTitelarten> kopfBilder_;
     QString vorgabe_;
-    bool aktiviert_ = false;
 
     Ansichtskopf* ligaKopf_;
     QComboBox* vereine_;

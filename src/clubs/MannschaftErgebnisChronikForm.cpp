@@ -6,14 +6,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "clubs/ChronikWahl.h"
 #include "clubs/ErgebnisChronikReport.h"
 #include "core/IoFehler.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSportgerichtClass.h"
@@ -28,8 +26,8 @@
 #include "platform/Symbolbilder.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
-#include "shell/SelectDrucken1Form.h"
-#include "shell/TextAusgabe.h"
+#include "shell/Druckausgabe.h"
+#include "shell/Vereinswahl.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -60,7 +58,7 @@ QPixmap ergebnisBild(char buchstabe) {
 }  // namespace
 
 TMannschaftErgebnisChronik::TMannschaftErgebnisChronik(QWidget* eltern)
-    : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+    : ErstesZeigen(eltern), kontext_(AnsichtsKontext::Sofort) {
     setObjectName(QStringLiteral("MannschaftErgebnisChronik"));
     setWindowTitle(QStringLiteral("Vereins Ergebnis Chronik"));
 
@@ -105,26 +103,14 @@ TMannschaftErgebnisChronik::TMannschaftErgebnisChronik(QWidget* eltern)
 
     const QString stammLiga = LigaControl.LigaExt == LigaControl.StammExt ? LigaControl.LigaName.q()
                                                                           : LigaControl.StammLigaName.q();
-    umfang_ = new RadioGruppe(QString(), this);
-    umfang_->setObjectName(QStringLiteral("RadioGroup1"));
-    umfang_->fuegeHinzu(QStringLiteral("Ergebnis Chronik für die ") + stammLiga + QStringLiteral(" anzeigen."),
-                        QStringLiteral("EigeneLigaRadio"));
-    umfang_->fuegeHinzu(QStringLiteral("Ergebnis Chronik aus allen Ligen anzeigen."), QStringLiteral("AlleLigenRadio"));
-    umfang_->SetItemIndex(0);
-    umfang_->setEnabled(false);
-    sortierung_ = new RadioGruppe(QStringLiteral("Sortieren nach ..."), this);
-    sortierung_->setObjectName(QStringLiteral("RadioGroup2"));
-    sortierung_->fuegeHinzu(QStringLiteral("Saison absteigend"), QStringLiteral("AbsteigendRadio"));
-    sortierung_->fuegeHinzu(QStringLiteral("Saison aufsteigend"), QStringLiteral("AufsteigendRadio"));
-    sortierung_->SetItemIndex(0);
-    sortierung_->setEnabled(false);
+    umfang_ = LigenWahl(this, QStringLiteral("Ergebnis Chronik für die ") + stammLiga + QStringLiteral(" anzeigen."),
+                        QStringLiteral("Ergebnis Chronik aus allen Ligen anzeigen."));
+    sortierung_ = SaisonOrdnung(this);
 
     grid_ = new TMyStringGrid(this);
     grid_->setObjectName(QStringLiteral("StringGrid1"));
     grid_->SetFixedRows(1);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin();
     grid_->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& rechteck) {
         if (spalte != 6 || !chronik_.Heimbilanz || zeile < 1 || zeile > static_cast<int>(chronik_.Zeilen.size())) return;
         const QPixmap bild = ergebnisBild(ChronikHeimBuchstabe(chronik_.Zeilen[static_cast<std::size_t>(zeile - 1)]));
@@ -141,14 +127,13 @@ TMannschaftErgebnisChronik::TMannschaftErgebnisChronik(QWidget* eltern)
     info_->setObjectName(QStringLiteral("LabelInfo"));
     info_->hide();
 
-    auto* knoepfe = new Knopfleiste(this);
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
     suchen_ = knoepfe->ok(QStringLiteral("&Suchen"), QStringLiteral("SuchenButton"));
     reset_ = knoepfe->knopf(QStringLiteral("&Reset Daten"), QStringLiteral("ResetButton"));
     spielInfo_ = knoepfe->knopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"));
     drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
-    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
-    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    for (QPushButton* k : {reset_, spielInfo_, drucken_, hilfe, zurueck}) k->setAutoDefault(false);
+    knoepfe->hilfe(HilfeKontext);
+    knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
     for (QPushButton* k : {suchen_, spielInfo_, drucken_}) k->setEnabled(false);
     reset_->hide();
 
@@ -174,6 +159,9 @@ TMannschaftErgebnisChronik::TMannschaftErgebnisChronik(QWidget* eltern)
     layout->addWidget(grid_, 1);
     layout->addWidget(sportgericht_);
     layout->addWidget(knoepfe);
+    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] {
+        if (vorgabe1_ != 0 && vorgabe2_ != 0) FormActivate();
+    });
 }
 
 TMannschaftErgebnisChronik::~TMannschaftErgebnisChronik() = default;
@@ -184,22 +172,8 @@ void TMannschaftErgebnisChronik::SetzeVereine(std::uint16_t heimVerein, std::uin
 }
 
 void TMannschaftErgebnisChronik::done(int ergebnis) {
-    if (wache_) {
-        try {
-            wache_->beende();
-        } catch (const IoFehler& fehler) {
-            meldung::fehler(fehler.meldung());
-        }
-        wache_.reset();
-    }
+    kontext_.beende();
     QDialog::done(ergebnis);
-}
-
-void TMannschaftErgebnisChronik::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    if (vorgabe1_ != 0 && vorgabe2_ != 0) QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
 
 void TMannschaftErgebnisChronik::FormActivate() {
@@ -213,7 +187,7 @@ void TMannschaftErgebnisChronik::FormActivate() {
                 break;
             }
         }
-        ZeigeWappen(vereinDerListe(i + 1), i);
+        ZeigeVereinsWappen(wappen_[static_cast<std::size_t>(i)], vereinDerListe(i + 1));
         heimbilanz_[i]->hide();
     }
     spielInfo_->setEnabled(false);
@@ -248,7 +222,7 @@ void TMannschaftErgebnisChronik::SetzeAnzeigeZurueck() {
 void TMannschaftErgebnisChronik::ComboBoxClick(int tag) {
     const bool beide = vereine_[0]->currentIndex() >= 0 && vereine_[1]->currentIndex() >= 0;
     SetzeAnzeigeZurueck();
-    ZeigeWappen(vereinDerListe(tag), tag - 1);
+    ZeigeVereinsWappen(wappen_[static_cast<std::size_t>(tag - 1)], vereinDerListe(tag));
     if (beide && vereine_[0]->currentText() == vereine_[1]->currentText()) {
         suchen_->setEnabled(false);
         meldung::information(QStringLiteral("Auswahl der gleichen Mannschaftsnamen ist nicht erlaubt."));
@@ -259,18 +233,6 @@ void TMannschaftErgebnisChronik::ComboBoxClick(int tag) {
         umfang_->setEnabled(true);
         sortierung_->setEnabled(true);
     }
-}
-
-void TMannschaftErgebnisChronik::ZeigeWappen(std::uint16_t verein, int slot) {
-    QLabel* bild = wappen_[static_cast<std::size_t>(slot)];
-    bild->hide();
-    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
-    if (name.isEmpty()) return;
-    const QString datei = pfad::datei(WappenPfad, name);
-    const QPixmap pixmap(datei);
-    if (!pfad::istDatei(datei) || pixmap.isNull()) return;
-    bild->setPixmap(pixmap);
-    bild->show();
 }
 
 void TMannschaftErgebnisChronik::RichteGitterEin(bool heimbilanz) {
@@ -405,22 +367,18 @@ void TMannschaftErgebnisChronik::SpielInfoButtonClick() {
 }
 
 void TMannschaftErgebnisChronik::DruckenButtonClick() {
-    TSelectDrucken1 ausgabe(this);
-    ausgabe.setWindowTitle(QStringLiteral("Drucken der Ergebnis Chronik"));
-    ausgabe.SetzeSeitenanzahl(static_cast<std::uint16_t>(
-        AnzahlSeiten(static_cast<int>(chronik_.Zeilen.size()), ChronikZeilenProSeite, ChronikZeilenProSeite)));
-    if (ausgabe.exec() != QDialog::Accepted) return;
     TChronikAusgabe a;
     a.Verein1 = vereine_[0]->currentText();
     a.Verein2 = vereine_[1]->currentText();
     a.Bilanz = chronik_.BerechneBilanz();
     a.Heimbilanz = chronik_.Heimbilanz;
     a.Fussnote = chronik_.Sportgericht;
-    if (ausgabe.Ausgabeziel == 1) {
-        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
-        BaueErgebnisChronikReport(bericht, chronik_.Zeilen, a);
-        bericht.drucke(ausgabe.Druckauftrag());
-        return;
-    }
-    SchreibeTextAusgabe(ausgabe.Dateiname, [&] { return ChronikTextExport(chronik_.Zeilen, a); });
+    DruckeOderSchreibe(
+        this,
+        {.titel = QStringLiteral("Drucken der Ergebnis Chronik"),
+         .seiten = AnzahlSeiten(static_cast<int>(chronik_.Zeilen.size()), ChronikZeilenProSeite, ChronikZeilenProSeite),
+         .lage = QPageLayout::Landscape,
+         .einheit = report::Einheit::ZehntelMm,
+         .bericht = [&](report::Report& bericht) { BaueErgebnisChronikReport(bericht, chronik_.Zeilen, a); },
+         .textdatei = [&] { return ChronikTextExport(chronik_.Zeilen, a); }});
 }

@@ -6,10 +6,10 @@
 
 #include <QDialog>
 #include <array>
-#include <memory>
 
 #include "clubs/ErgebnisChronik.h"
-#include "core/LigaBackup.h"
+#include "core/AnsichtsKontext.h"
+#include "platform/ErstesZeigen.h"
 
 class QComboBox;
 class QLabel;
@@ -17,7 +17,7 @@ class QPushButton;
 class RadioGruppe;
 class TMyStringGrid;
 
-class TMannschaftErgebnisChronik : public QDialog {
+class TMannschaftErgebnisChronik : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -31,9 +31,6 @@ public:
 
     void done(int ergebnis) override;
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void FormActivate();
     void ComboBoxClick(int tag);
@@ -45,18 +42,16 @@ private:
     void SpielInfoButtonClick();
     void DruckenButtonClick();
     void ZeigeSpielpaarungen();
-    void ZeigeWappen(std::uint16_t verein, int slot);
     void RichteGitterEin(bool heimbilanz);
     void SetzeAnzeigeZurueck();
     std::uint16_t vereinDerListe(int tag) const;
     bool AlleLigen() const;
 
-    std::unique_ptr<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     TErgebnisChronik chronik_;
     std::uint16_t vorgabe1_ = 0;
     std::uint16_t vorgabe2_ = 0;
     bool gesucht_ = false;
-    bool aktiviert_ = false;
     int aktuelleZeile_ = 0;
 
     std::array<QComboBox*, 2> vereine_{};

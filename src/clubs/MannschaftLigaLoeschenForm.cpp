@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "clubs/VereinLoeschen.h"
+#include "clubs/Vereinsdaten.h"
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
@@ -61,12 +62,7 @@ TMannschaftLigaLoeschen::TMannschaftLigaLoeschen(QWidget* eltern) : QDialog(elte
 TMannschaftLigaLoeschen::~TMannschaftLigaLoeschen() { StelleSaisonDatenWiederHer(); }
 
 void TMannschaftLigaLoeschen::FuelleListe() {
-    QStringList namen;
-    for (const TMannschaft& m : Mannschaften) {
-        if (m.Name.empty()) break;
-        namen << m.Name.q();
-    }
-    namen.sort();
+    const QStringList namen = SortierteVereinsnamen();
     vereine_->clear();
     vereine_->addItems(namen);
     vereine_->setCurrentIndex(-1);

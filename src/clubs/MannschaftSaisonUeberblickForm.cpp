@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "clubs/ChronikWahl.h"
 #include "clubs/LigaSaisongrafikForm.h"
 #include "clubs/MannschaftUeberblickReport.h"
 #include "core/Cp1252.h"
@@ -32,8 +32,8 @@
 #include "platform/Report.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
-#include "shell/SelectDrucken1Form.h"
-#include "shell/TextAusgabe.h"
+#include "shell/Druckausgabe.h"
+#include "shell/Vereinswahl.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -49,47 +49,27 @@ QColor farbe(std::uint32_t windowsFarbe) {
 }  // namespace
 
 TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
-    : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+    : ErstesZeigen(eltern), kontext_(AnsichtsKontext::Sofort) {
     setObjectName(QStringLiteral("MannschaftSaisonUeberblick"));
     setWindowTitle(QStringLiteral("Saison Überblick eines Vereins"));
 
     ligaKopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::GrossFett});
-    vereine_ = new QComboBox(this);
-    vereine_->setObjectName(QStringLiteral("ComboBox1"));
+    std::tie(vereine_, wappen_) = Vereinswahl(this, {.inhaltZeichen = 40});
     vereine_->addItems(AktuelleVereineMitNamenskette());
     vereine_->setCurrentIndex(-1);
-    vereine_->setMinimumContentsLength(40);
-    wappen_ = new QLabel(this);
-    wappen_->setObjectName(QStringLiteral("WappenImage"));
-    wappen_->hide();
 
-    filter_ = new RadioGruppe(QString(), this);
-    filter_->setObjectName(QStringLiteral("RadioGroup1"));
-    filter_->fuegeHinzu(FilterTextEigeneLiga(LigaControl.LigaName.q()), QStringLiteral("EigeneLigaRadio"));
-    filter_->fuegeHinzu(QStringLiteral("Vereins Chronik aus allen Ligen anzeigen."), QStringLiteral("AlleLigenRadio"));
-    filter_->SetItemIndex(0);
-    filter_->setEnabled(false);
-    sortierung_ = new RadioGruppe(QStringLiteral("Sortieren nach ..."), this);
-    sortierung_->setObjectName(QStringLiteral("RadioGroup2"));
-    sortierung_->fuegeHinzu(QStringLiteral("Saison absteigend"), QStringLiteral("AbsteigendRadio"));
-    sortierung_->fuegeHinzu(QStringLiteral("Saison aufsteigend"), QStringLiteral("AufsteigendRadio"));
-    sortierung_->SetItemIndex(0);
-    sortierung_->setEnabled(false);
+    filter_ = LigenWahl(this, FilterTextEigeneLiga(LigaControl.LigaName.q()),
+                        QStringLiteral("Vereins Chronik aus allen Ligen anzeigen."));
+    sortierung_ = SaisonOrdnung(this);
 
     gruppe_ = new QGroupBox(this);
     gruppe_->setObjectName(QStringLiteral("GroupBox1"));
     grid_ = new TMyStringGrid(gruppe_);
     grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(10);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, SaisonUeberblickSpaltentitel());
+    grid_->RichteListeEin(10, 2, SaisonUeberblickSpaltentitel());
     for (int c = 1; c <= 8; ++c) {
         if (c != 2) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
     }
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->RichteEin({{9.5, 6, 30, 7, 4, 4, 4, 9, 8, 42}, MaxSichtbareZeilen});
     grid_->OnCellBrushFont = [this](TMyStringGrid* g, int, int zeile, QBrush&, TMyStringGrid::ZellSchrift& schrift) {
         if (zeile < 1 || zeile > static_cast<int>(gezeigt_.size())) return;
@@ -100,13 +80,12 @@ TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
     auto* gruppenLayout = new QVBoxLayout(gruppe_);
     gruppenLayout->addWidget(grid_);
 
-    auto* knoepfe = new Knopfleiste(this);
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
     saisonGrafik_ = knoepfe->knopf(QStringLiteral("Saison Grafik"), QStringLiteral("SaisonGrafikButton"));
     ligaGrafik_ = knoepfe->knopf(QStringLiteral("Liga Grafik"), QStringLiteral("LigaGrafikButton"));
     drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
-    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
-    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    for (QPushButton* k : {saisonGrafik_, ligaGrafik_, drucken_, hilfe, zurueck}) k->setAutoDefault(false);
+    knoepfe->hilfe(HilfeKontext);
+    knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
     for (QPushButton* k : {saisonGrafik_, ligaGrafik_, drucken_}) k->setEnabled(false);
 
     connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
@@ -131,30 +110,14 @@ TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
     layout->addLayout(wahl);
     layout->addWidget(gruppe_, 1);
     layout->addWidget(knoepfe);
+    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { FormActivate(); });
 }
 
 TMannschaftSaisonUeberblick::~TMannschaftSaisonUeberblick() = default;
 
 void TMannschaftSaisonUeberblick::done(int ergebnis) {
-    KontextZurueck();
+    kontext_.beende();
     QDialog::done(ergebnis);
-}
-
-void TMannschaftSaisonUeberblick::KontextZurueck() {
-    if (!wache_) return;
-    try {
-        wache_->beende();
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
-    wache_.reset();
-}
-
-void TMannschaftSaisonUeberblick::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
 
 void TMannschaftSaisonUeberblick::FormActivate() {
@@ -184,7 +147,7 @@ void TMannschaftSaisonUeberblick::ComboBox1Click() {
     markiert_ = false;
     vereinsName_ = NameVorKlammer(eintrag);
     const std::uint16_t verein = VereinsNummerVonName(vereinsName_);
-    ZeigeWappen(verein);
+    ZeigeVereinsWappen(wappen_, verein);
     ueberblick_.NeuerVerein(verein, eintrag);
     try {
         const WarteAnzeige warten(this, QStringLiteral("Die Saisons werden gelesen.\rBitte haben Sie einen Moment Geduld!"));
@@ -194,17 +157,6 @@ void TMannschaftSaisonUeberblick::ComboBox1Click() {
         meldung::fehler(fehler.meldung());
     }
     RadioGroup2SortClick();
-}
-
-void TMannschaftSaisonUeberblick::ZeigeWappen(std::uint16_t verein) {
-    wappen_->hide();
-    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
-    if (name.isEmpty()) return;
-    const QString datei = pfad::datei(WappenPfad, name);
-    const QPixmap bild(datei);
-    if (!pfad::istDatei(datei) || bild.isNull()) return;
-    wappen_->setPixmap(bild);
-    wappen_->show();
 }
 
 void TMannschaftSaisonUeberblick::RadioGroup2SortClick() {
@@ -294,24 +246,22 @@ void TMannschaftSaisonUeberblick::LigaGrafikButtonClick() {
 }
 
 void TMannschaftSaisonUeberblick::DruckenButtonClick() {
-    TSelectDrucken1 ausgabe(this);
-    ausgabe.setWindowTitle(QStringLiteral("Drucken des Vereins Saison Überblick"));
-    ausgabe.SetzeSeitenanzahl(static_cast<std::uint16_t>(AnzahlSeiten(static_cast<int>(gezeigt_.size()), 24, 24)));
-    if (ausgabe.exec() != QDialog::Accepted) return;
     const QString titel = SaisonUeberblickTitel(AlleLigen(), ligaKopf_->text()->text());
-    if (ausgabe.Ausgabeziel == 1) {
-        std::vector<QStringList> zeilen;
-        for (int r = 1; r <= static_cast<int>(gezeigt_.size()); ++r) {
-            QStringList zellen;
-            for (int c = 0; c < 10; ++c) zellen << grid_->Cells(c, r);
-            zeilen.push_back(zellen);
-        }
-        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
-        BaueMannschaftUeberblickReport(bericht, zeilen, titel, ueberblick_.VereinsEintrag);
-        bericht.drucke(ausgabe.Druckauftrag());
-        return;
+    // The rows as the grid shows them; the printout reads them while it prints.
+    std::vector<QStringList> zeilen;
+    for (int r = 1; r <= static_cast<int>(gezeigt_.size()); ++r) {
+        QStringList zellen;
+        for (int c = 0; c < 10; ++c) zellen << grid_->Cells(c, r);
+        zeilen.push_back(zellen);
     }
-    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
-        return SaisonUeberblickExport(gezeigt_, titel, ueberblick_.VereinsEintrag);
-    });
+    DruckeOderSchreibe(
+        this, {.titel = QStringLiteral("Drucken des Vereins Saison Überblick"),
+               .seiten = AnzahlSeiten(static_cast<int>(gezeigt_.size()), 24, 24),
+               .lage = QPageLayout::Landscape,
+               .einheit = report::Einheit::ZehntelMm,
+               .bericht =
+                   [&](report::Report& bericht) {
+                       BaueMannschaftUeberblickReport(bericht, zeilen, titel, ueberblick_.VereinsEintrag);
+                   },
+               .textdatei = [&] { return SaisonUeberblickExport(gezeigt_, titel, ueberblick_.VereinsEintrag); }});
 }

@@ -6,11 +6,11 @@
 // and pops it when it closes, which gives the open season back.
 
 #include <QDialog>
-#include <memory>
 #include <vector>
 
 #include "clubs/SaisonUeberblick.h"
-#include "core/LigaBackup.h"
+#include "core/AnsichtsKontext.h"
+#include "platform/ErstesZeigen.h"
 
 class Ansichtskopf;
 class QComboBox;
@@ -20,7 +20,7 @@ class QPushButton;
 class RadioGruppe;
 class TMyStringGrid;
 
-class TMannschaftSaisonUeberblick : public QDialog {
+class TMannschaftSaisonUeberblick : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -36,29 +36,23 @@ public:
 
     void done(int ergebnis) override;
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void FormActivate();
     void ComboBox1Click();
     void RadioGroup2SortClick();
     void RadioGroup1Click();
     void ZeigeSaisonZeilen();
-    void ZeigeWappen(std::uint16_t verein);
     void SaisonGrafikButtonClick();
     void LigaGrafikButtonClick();
     void DruckenButtonClick();
-    void KontextZurueck();
     bool AlleLigen() const;
 
-    std::unique_ptr<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     TSaisonUeberblick ueberblick_;
     std::vector<TVereinsSaisonZeile> gezeigt_;
     QString vorgabeVerein_;
     QString vereinsName_;
     bool markiert_ = false;
-    bool aktiviert_ = false;
 
     Ansichtskopf* ligaKopf_;
     QComboBox* vereine_;

@@ -15,6 +15,7 @@
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
@@ -29,7 +30,7 @@ const char* const TagEigenschaft = "tag";
 
 }  // namespace
 
-TMannschaftdatenAendern::TMannschaftdatenAendern(QWidget* eltern) : QDialog(eltern) {
+TMannschaftdatenAendern::TMannschaftdatenAendern(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("MannschaftdatenAendern"));
     setWindowTitle(QStringLiteral("Vereinsdaten Ändern"));
 
@@ -56,6 +57,7 @@ TMannschaftdatenAendern::TMannschaftdatenAendern(QWidget* eltern) : QDialog(elte
         edits_[i]->setProperty(TagEigenschaft, i + 1);
         edits_[i]->installEventFilter(this);
     }
+    new EnterWeiter(this, {edits_[0], edits_[1], edits_[2], edits_[3]});
     auto* auswahl1 = new QPushButton(QStringLiteral("A&uswahl"), this);
     auswahl1->setObjectName(QStringLiteral("AuswahlButton"));
     auto* auswahl2 = new QPushButton(QStringLiteral("Aus&wahl"), this);
@@ -105,25 +107,14 @@ TMannschaftdatenAendern::TMannschaftdatenAendern(QWidget* eltern) : QDialog(elte
     connect(auswahl2, &QPushButton::clicked, this, [this] { AuswahlButtonClick(edits_[2]); });
     connect(speichern, &QPushButton::clicked, this, &TMannschaftdatenAendern::SpeichernButtonClick);
     FuelleListe();
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 void TMannschaftdatenAendern::FuelleListe() {
-    QStringList namen;
-    for (const TMannschaft& m : Mannschaften) {
-        if (m.Name.empty()) break;
-        namen << m.Name.q();
-    }
-    namen.sort();
+    const QStringList namen = SortierteVereinsnamen();
     vereine_->clear();
     vereine_->addItems(namen);
     vereine_->setCurrentIndex(-1);
-}
-
-void TMannschaftdatenAendern::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    FormActivate();
 }
 
 void TMannschaftdatenAendern::FormActivate() {
@@ -214,10 +205,6 @@ bool TMannschaftdatenAendern::eventFilter(QObject* objekt, QEvent* ereignis) {
             return true;
         }
         return QDialog::eventFilter(objekt, ereignis);
-    }
-    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-        focusNextChild();
-        return true;
     }
     if (taste == Qt::Key_Up || taste == Qt::Key_Down) {
         // Up and Down move to the field whose tag is one lower or higher; nothing beyond.

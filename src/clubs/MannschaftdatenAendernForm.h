@@ -6,10 +6,12 @@
 #include <QDialog>
 #include <QString>
 
+#include "platform/ErstesZeigen.h"
+
 class QComboBox;
 class QLineEdit;
 
-class TMannschaftdatenAendern : public QDialog {
+class TMannschaftdatenAendern : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -19,7 +21,6 @@ public:
     QString VorgabeVerein;
 
 protected:
-    void showEvent(QShowEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -32,5 +33,4 @@ private:
 
     QComboBox* vereine_;
     QLineEdit* edits_[4];
-    bool aktiviert_ = false;
 };

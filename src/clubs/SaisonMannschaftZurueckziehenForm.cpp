@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "clubs/Rueckzug.h"
-#include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/VereinsLookups.h"
@@ -17,6 +16,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
 #include "shell/Ansichtskopf.h"
+#include "shell/Vereinswahl.h"
 
 namespace {
 
@@ -31,11 +31,7 @@ TSaisonMannschaftZurueckziehen::TSaisonMannschaftZurueckziehen(QWidget* eltern) 
     auto* kopf =
         new Ansichtskopf(this, {.schrift = Ansichtskopf::Schrift::Normal, .textName = QStringLiteral("Label1")});
 
-    vereine_ = new QComboBox(this);
-    vereine_->setObjectName(QStringLiteral("ComboBox1"));
-    vereine_->setMinimumWidth(schriftmass::zeichen(vereine_, 32));
-    wappen_ = new QLabel(this);
-    wappen_->setObjectName(QStringLiteral("WappenImage"));
+    std::tie(vereine_, wappen_) = Vereinswahl(this, {.breiteZeichen = 32});
     insolvenz_ = new QCheckBox(QStringLiteral("Insolvenz des Verein."), this);
     insolvenz_->setObjectName(QStringLiteral("InsolvenzCheckBox"));
     statistik_ = new QCheckBox(QStringLiteral("Statistiken löschen."), this);
@@ -94,10 +90,7 @@ void TSaisonMannschaftZurueckziehen::ComboBox1Click() {
         return;
     }
     verein_ = VereinsNummerVonName(vereine_->currentText());
-    const QString datei = WappenDatei(LigaControl.Saison.sv(), verein_, LigaControl.LigaName.sv());
-    const QPixmap bild = datei.isEmpty() ? QPixmap() : QPixmap(WappenPfad + datei);
-    wappen_->setPixmap(bild);
-    wappen_->setVisible(!bild.isNull());
+    ZeigeSaisonWappen(wappen_, verein_);
     ok_->setEnabled(true);
 }
 

@@ -1,4 +1,5 @@
 #include "clubs/SaisonUeberblick.h"
+#include "clubs/AndereLigen.h"
 
 #include <algorithm>
 #include <string>
@@ -229,26 +230,13 @@ void TSaisonUeberblick::LadeSaisonsAndererLigen() {
     KontextWache wache;
     const pfad::Vorgang vorgang;
     const TLigaControl aktuell = LigaControl;
-    const std::string basis = aktuell.LigaExt == aktuell.StammExt ? std::string(aktuell.LigaName.sv())
-                                                                  : LigaNameVonExt(aktuell.StammExt.sv());
+    const std::string basis = StammLigaName(aktuell);
     const QString vorKlammer = NameVorKlammer(VereinsEintrag);
     const QString inKlammer = TextInKlammer(VereinsEintrag);
-    std::vector<TLiga> ligen;
-    for (std::size_t l = 1; l <= LigenInListe(); ++l) ligen.push_back(LigaListe[l]);
-    for (const TLiga& liga : ligen) {
-        if (liga.LigaExt.sv() != liga.StammExt.sv() || liga.LigaName.sv() == basis) continue;
-        if (liga.FrauenLiga != aktuell.FrauenLiga || liga.JuniorenKlasse != aktuell.JuniorenKlasse) continue;
-        if (liga.LigaName.empty() || !pfad::istVerzeichnis(VonZPfad(liga.DatenPfad.q()))) continue;
-        WaehleLiga(liga.LigaName.sv());
-        ClearMannschaften();
-        try {
-            LadeMannschaften();
-        } catch (const IoFehler&) {
-            continue;
-        }
+    MitAnderenLigen(aktuell, basis, [&] {
         std::uint16_t verein = VereinsNummerVonName(vorKlammer);
         if (verein == 0) verein = VereinsNummerVonName(inKlammer);
-        if (verein == 0) continue;
+        if (verein == 0) return;
         TLigaSaisonList liste(LigaControl);
         liste.Suchen(QStringLiteral("*C."));
         for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
@@ -274,7 +262,7 @@ void TSaisonUeberblick::LadeSaisonsAndererLigen() {
             Zeilen.push_back(std::move(zeile));
         }
         UebertrageRunden199192(Zeilen);
-    }
+    });
     wache.beende();
 }
 
@@ -373,15 +361,13 @@ QString FilterTextEigeneLiga(const QString& ligaName) {
 
 int SaisonUeberblickExport(const std::vector<TVereinsSaisonZeile>& gezeigt, const QString& titel,
                            const QString& vereinsEintrag) {
-    TSeitenFormat format;
-    format.Breite = 135;
-    format.Schnittbreite = 120;
-    format.Kopfzeilen = 10;
-    format.LetzteEintragszeile = 43;
-    format.RegelLaenge = 119;
-    format.SeitenSpalte = 113;
-    format.SchlussLetzteSeite = 44;
-    SeitenweiseAusgabe aus(format);
+    SeitenweiseAusgabe aus({.Breite = 135,
+                            .Schnittbreite = 120,
+                            .Kopfzeilen = 10,
+                            .LetzteEintragszeile = 43,
+                            .RegelLaenge = 119,
+                            .SeitenSpalte = 113,
+                            .SchlussLetzteSeite = 44});
     aus.kopf(2).einfuegen(1, titel);
     aus.kopf(3).einfuegen(1, QString(119, u'_'));
     aus.kopf(6).einfuegen(ZentrierteSpalte(1, 120, static_cast<int>(vereinsEintrag.size())), vereinsEintrag);

@@ -4,6 +4,16 @@
 #include "core/DatumRoutinen.h"
 #include "core/VereinsLookups.h"
 
+QStringList SortierteVereinsnamen() {
+    QStringList namen;
+    for (const TMannschaft& m : Mannschaften) {
+        if (m.Name.empty()) break;
+        namen << m.Name.q();
+    }
+    namen.sort();
+    return namen;
+}
+
 namespace {
 
 const char* const KeinWappen = "NONE";

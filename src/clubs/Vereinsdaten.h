@@ -3,8 +3,13 @@
 // checks of its input and the record it stores.
 
 #include <QString>
+#include <QStringList>
 
 #include "core/TMannschaft.h"
+
+// The names of the clubs in memory (Mannschaften) up to the first without one, sorted: the list
+// a club is chosen from to be corrected, renamed or deleted.
+QStringList SortierteVereinsnamen();
 
 // The dialog's fields: the chosen club, its new name, the crest valid before a change of crest,
 // the newer crest and its first season.

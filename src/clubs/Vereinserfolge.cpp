@@ -210,13 +210,11 @@ QString TErfolgsueberblick::HoleJahr(Titelart art, int n) const {
 }
 
 int TErfolgsueberblick::ExportiereTextdatei(const QString& liga, const QString& verein) const {
-    TSeitenFormat f;
-    f.Breite = kUeberblickBreite;
-    f.Kopfzeilen = 12;
-    f.LetzteEintragszeile = 42;
-    f.RegelLaenge = kUeberblickBreite;
-    f.SeitenSpalte = 84;
-    SeitenweiseAusgabe aus(f);
+    SeitenweiseAusgabe aus({.Breite = kUeberblickBreite,
+                            .Kopfzeilen = 12,
+                            .LetzteEintragszeile = 42,
+                            .RegelLaenge = kUeberblickBreite,
+                            .SeitenSpalte = 84});
     const QString regel(kUeberblickBreite, u'_');
     aus.kopf(1).einfuegen(1, liga);
     aus.kopf(3).einfuegen(1, regel);
@@ -349,14 +347,12 @@ QString VereinsTitelZelle(const TVereinsTitel& zeile, int spalte) {
 }
 
 int ExportiereVereinsTitel(const QString& liga, const QString& ordnungText, const std::vector<TVereinsTitel>& zeilen) {
-    TSeitenFormat f;
-    f.Breite = 140;
-    f.Schnittbreite = 129;
-    f.Kopfzeilen = 9;
-    f.LetzteEintragszeile = 42;
-    f.RegelLaenge = 160;
-    f.SeitenSpalte = 123;
-    SeitenweiseAusgabe aus(f);
+    SeitenweiseAusgabe aus({.Breite = 140,
+                            .Schnittbreite = 129,
+                            .Kopfzeilen = 9,
+                            .LetzteEintragszeile = 42,
+                            .RegelLaenge = 160,
+                            .SeitenSpalte = 123});
     const QString regel(160, u'_');
     aus.kopf(1).einfuegen(1, liga);
     aus.kopf(2).einfuegen(1, QStringLiteral("Vereins Erfolgsstatistik"));

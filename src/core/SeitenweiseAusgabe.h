@@ -3,15 +3,14 @@
 // opens with header lines, holds entry lines up to a fixed page line and is closed by its closing
 // lines (footnotes, a rule of "_", the page-number text with the number at a fixed column); when
 // more entries follow, a blank line and a copy of the header lines open the next page. A view
-// states its layout in a TSeitenFormat and writes its header and entries; it never pages by hand.
+// states its layout as one TSeitenFormat, naming the fields it sets (in their order here), and
+// writes its header and entries; it never pages by hand.
 //
-//     TSeitenFormat f;
-//     f.Breite = 80;
-//     f.Kopfzeilen = 7;
-//     f.LetzteEintragszeile = 58;           // up to 51 entries on page lines 8 to 58
-//     f.RegelLaenge = 80;
-//     f.SeitenSpalte = 74;                  // "Seite n" at column 74, on page line 60
-//     SeitenweiseAusgabe aus(f);
+//     SeitenweiseAusgabe aus({.Breite = 80,
+//                             .Kopfzeilen = 7,
+//                             .LetzteEintragszeile = 58,  // up to 51 entries on page lines 8 to 58
+//                             .RegelLaenge = 80,
+//                             .SeitenSpalte = 74});       // "Seite n" at column 74, on page line 60
 //     aus.kopf(1).einfuegen(1, liga);
 //     for (const auto& e : eintraege) {
 //         AusgabeZeile& z = aus.neueZeile();
@@ -30,8 +29,8 @@ struct TSeitenFormat {
     int Breite = 80;         // every line starts as this many blanks
     int Schnittbreite = 0;   // every line is cut to this many characters at the end; 0: Breite
     int Kopfzeilen = 0;      // the header: lines 1 to Kopfzeilen of the first page
-    std::vector<int> Wiederholung;  // the first page's lines that open every further page, in this
-                                    // order; empty: all header lines
+    std::vector<int> Wiederholung{};  // the first page's lines that open every further page, in
+                                      // this order; empty: all header lines
     int LetzteEintragszeile = 0;    // a page is full once its entries reach this page line; 0: the
                                     // view counts its entries itself and says when (seiteVoll)
     int RegelLaenge = 0;            // the closing rule: this many "_" (0: none)
@@ -44,8 +43,9 @@ struct TSeitenFormat {
                                     // page; 0: where it stands on a full page
     bool KopfNachVollerLetzterSeite = false;  // a full last page is followed by the blank line and
                                               // the header copy as if more entries followed
-    std::vector<int> NachVollerLetzterSeite;  // otherwise copies of these first-page lines follow
-                                              // the closing lines of a full last page at once
+    std::vector<int> NachVollerLetzterSeite{};  // otherwise copies of these first-page lines
+                                                // follow the closing lines of a full last page
+                                                // at once
     int Folgekopfzeilen = 0;  // further pages open with this many lines of their own (folgekopf)
                               // instead of copies of the first page's lines; 0: copies
     bool LeerzeileVorFolgeseite = true;  // a blank line between a page's closing lines and the next page

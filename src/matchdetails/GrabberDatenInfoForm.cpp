@@ -25,9 +25,7 @@ TGrabberDatenInfo::TGrabberDatenInfo(QWidget* editor, const QString& titel) : QD
     grid_->SetRowCount(1);
     grid_->SetFixedRows(1);
     grid_->SetFixedCols(0);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->RichteListeEin();
     grid_->FuelleZeile(0, {QStringLiteral("Funktion"), QStringLiteral("Verein"), QStringLiteral("Name"),
                            QStringLiteral("Nachricht")});
     grid_->SetDefaultRowHeight(Zeilenhoehe);

@@ -1,8 +1,10 @@
 #include "matchdetails/SpielerDialogTeile.h"
 
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "platform/RadioGruppe.h"
 #include "shell/BefehlsRegister.h"
@@ -14,6 +16,17 @@ RadioGruppe* ErzeugeSortierGruppe(QWidget* eltern) {
     gruppe->fuegeHinzu(QStringLiteral("Rückennr."), QStringLiteral("SortNummerRadio"));
     gruppe->fuegeHinzu(QStringLiteral("Position"), QStringLiteral("SortPositionRadio"));
     return gruppe;
+}
+
+QHBoxLayout* SpielerlisteMitSortierung(QListWidget* liste, RadioGruppe* sortierung, QPushButton* neuerSpieler) {
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(sortierung);
+    rechts->addStretch();
+    rechts->addWidget(neuerSpieler);
+    auto* mitte = new QHBoxLayout;
+    mitte->addWidget(liste, 1);
+    mitte->addLayout(rechts);
+    return mitte;
 }
 
 void ZeigeSpielerListe(QListWidget* liste, const TSpielerListe& eintraege, const QString& datum, Listenart art) {

@@ -9,6 +9,7 @@
 
 #include "matchdetails/SpielerListe.h"
 
+class QHBoxLayout;
 class QListWidget;
 class QMimeData;
 class QPushButton;
@@ -20,6 +21,9 @@ RadioGruppe* ErzeugeSortierGruppe(QWidget* eltern);
 
 // The lines of the entries into the list box.
 void ZeigeSpielerListe(QListWidget* liste, const TSpielerListe& eintraege, const QString& datum, Listenart art);
+
+// The player list, and at its right the order group above and "&Neuer Spieler" at the bottom.
+QHBoxLayout* SpielerlisteMitSortierung(QListWidget* liste, RadioGruppe* sortierung, QPushButton* neuerSpieler);
 
 // "&Neuer Spieler" (NeuerSpielerButton): enabled only while the squad tool window is registered.
 QPushButton* ErzeugeNeuerSpielerKnopf(QWidget* eltern);

@@ -38,13 +38,7 @@ TSpielpaarungAufstellung::TSpielpaarungAufstellung(TDetailpuffer& puffer, QWidge
     loeschen_ = knoepfe->knopf(QStringLiteral("&Löschen"), QStringLiteral("LoeschenButton"));
     QPushButton* abbruch = knoepfe->knopf(QStringLiteral("&Abbruch"), QStringLiteral("AbbruchButton"));
 
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(sortierung_);
-    rechts->addStretch();
-    rechts->addWidget(neuerSpieler_);
-    auto* mitte = new QHBoxLayout;
-    mitte->addWidget(liste1_, 1);
-    mitte->addLayout(rechts);
+    QHBoxLayout* mitte = SpielerlisteMitSortierung(liste1_, sortierung_, neuerSpieler_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(mitte);
     layout->addWidget(hinweis);

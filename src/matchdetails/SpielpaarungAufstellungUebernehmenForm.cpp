@@ -10,7 +10,7 @@
 #include "platform/Schriftmass.h"
 #include "platform/Hilfe.h"
 
-TSpielpaarungAufstellungUebernehmen::TSpielpaarungAufstellungUebernehmen(QWidget* eltern) : QDialog(eltern) {
+TSpielpaarungAufstellungUebernehmen::TSpielpaarungAufstellungUebernehmen(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SpielpaarungAufstellungUebernehmen"));
     setWindowTitle(QStringLiteral("Aufstellung Übernehmen"));
     Knopfleiste::hilfeTaste(this, hilfe::AufstellungUebernehmen);
@@ -28,14 +28,7 @@ TSpielpaarungAufstellungUebernehmen::TSpielpaarungAufstellungUebernehmen(QWidget
     layout->addWidget(label);
     layout->addWidget(paarungen_);
     layout->addWidget(knoepfe);
-}
-
-void TSpielpaarungAufstellungUebernehmen::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (!aktiviert_) {
-        aktiviert_ = true;
-        FormActivate();
-    }
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 void TSpielpaarungAufstellungUebernehmen::FormActivate() {

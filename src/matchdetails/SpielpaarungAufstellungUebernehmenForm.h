@@ -8,11 +8,12 @@
 #include <optional>
 
 #include "matchdetails/AufstellungUebernahme.h"
+#include "platform/ErstesZeigen.h"
 
 class QComboBox;
 class QPushButton;
 
-class TSpielpaarungAufstellungUebernehmen : public QDialog {
+class TSpielpaarungAufstellungUebernehmen : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -24,16 +25,12 @@ public:
 
     void done(int ergebnis) override;
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void FormActivate();
     void UebernehmenButtonClick();
 
     TAufstellungUebernahme logik_;
     std::optional<AufstellungUebernahmeAntwort> antwort_;
-    bool aktiviert_ = false;
     QComboBox* paarungen_;
     QPushButton* uebernehmen_;
 };

@@ -17,7 +17,7 @@
 #include "platform/Hilfe.h"
 
 TSpielpaarungAuswechslung::TSpielpaarungAuswechslung(TDetailpuffer& puffer, QWidget* eltern)
-    : QDialog(eltern), puffer_(puffer) {
+    : ErstesZeigen(eltern), puffer_(puffer) {
     setObjectName(QStringLiteral("SpielpaarungAuswechslung"));
     setWindowTitle(QStringLiteral("Auswechslung"));
     Knopfleiste::hilfeTaste(this, hilfe::Auswechslung);
@@ -46,13 +46,7 @@ TSpielpaarungAuswechslung::TSpielpaarungAuswechslung(TDetailpuffer& puffer, QWid
     felder->addRow(QStringLiteral("Ausgewechselt :"), ausLabel_);
     felder->addRow(QStringLiteral("Eingewechselt :"), einLabel_);
     felder->addRow(QStringLiteral("Minute :"), minute_);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(sortierung_);
-    rechts->addStretch();
-    rechts->addWidget(neuerSpieler_);
-    auto* mitte = new QHBoxLayout;
-    mitte->addWidget(liste1_, 1);
-    mitte->addLayout(rechts);
+    QHBoxLayout* mitte = SpielerlisteMitSortierung(liste1_, sortierung_, neuerSpieler_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(felder);
     layout->addLayout(mitte);
@@ -63,18 +57,11 @@ TSpielpaarungAuswechslung::TSpielpaarungAuswechslung(TDetailpuffer& puffer, QWid
     connect(ok_, &QPushButton::clicked, this, [this] { OkButtonClick(); });
     connect(loeschen, &QPushButton::clicked, this, [this] { LoeschenButtonClick(); });
     connect(neuerSpieler_, &QPushButton::clicked, this, [this] { NeuerSpielerButtonClick(); });
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 TWechselEingabe TSpielpaarungAuswechslung::Eingabe() const {
     return {Ergebnis, AusgewechselterSpieler, EingewechselterSpieler, Minute, RueckenNummer, Sortierung, KaderGeaendert};
-}
-
-void TSpielpaarungAuswechslung::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (!aktiviert_) {
-        aktiviert_ = true;
-        FormActivate();
-    }
 }
 
 void TSpielpaarungAuswechslung::FormActivate() {

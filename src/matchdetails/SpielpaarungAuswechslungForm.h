@@ -8,6 +8,7 @@
 
 #include "matchdetails/DetailAufstellung.h"
 #include "matchdetails/SpielerListe.h"
+#include "platform/ErstesZeigen.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +16,7 @@ class QListWidget;
 class QPushButton;
 class RadioGruppe;
 
-class TSpielpaarungAuswechslung : public QDialog {
+class TSpielpaarungAuswechslung : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -39,9 +40,6 @@ public:
 
     void LadeSpielerkader();
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void FormActivate();
     void ListBox1Click();
@@ -53,7 +51,6 @@ private:
 
     TDetailpuffer& puffer_;
     TSpielerListe liste_;
-    bool aktiviert_ = false;
 
     QLabel* ausLabel_;
     QLabel* einLabel_;

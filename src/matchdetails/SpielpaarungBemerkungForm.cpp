@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +16,7 @@
 
 #include "core/PersonenLookups.h"
 #include "core/TSpielDetails.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
@@ -30,9 +30,10 @@ constexpr int HilfeBemerkungen = 5020;
 }  // namespace
 
 TSpielpaarungBemerkung::TSpielpaarungBemerkung(TDetailpuffer& puffer, QWidget* eltern)
-    : QDialog(eltern), puffer_(puffer) {
+    : ErstesZeigen(eltern), puffer_(puffer) {
     setObjectName(QStringLiteral("SpielpaarungBemerkung"));
     setWindowTitle(QStringLiteral("Bemerkungen"));
+    auto* enter = new EnterWeiter(this);
     seiten_ = new QTabWidget(this);
     seiten_->setObjectName(QStringLiteral("PageControl1"));
 
@@ -45,7 +46,7 @@ TSpielpaarungBemerkung::TSpielpaarungBemerkung(TDetailpuffer& puffer, QWidget* e
         auto* c = new QComboBox(schiriSeite);
         c->setObjectName(QStringLiteral("ComboBox%1").arg(7 + i));
         c->setMinimumWidth(schriftmass::zeichen(c, 50));
-        c->installEventFilter(this);
+        enter->beobachte(c);
         team_[static_cast<std::size_t>(i)] = c;
         auto* label = new QLabel(teamTexte[i], schiriSeite);
         label->setBuddy(c);
@@ -91,15 +92,15 @@ TSpielpaarungBemerkung::TSpielpaarungBemerkung(TDetailpuffer& puffer, QWidget* e
             auto* e = new QLineEdit(gruppe);
             e->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
             e->setMaximumWidth(schriftmass::zeichen(e, 6));
-            e->installEventFilter(this);
+            enter->beobachte(e);
             auto* s = new QComboBox(gruppe);
             s->setObjectName(QStringLiteral("ComboBox%1").arg(i + 1));
             s->setMinimumWidth(schriftmass::zeichen(s, 32));
-            s->installEventFilter(this);
+            enter->beobachte(s);
             auto* t = new QComboBox(gruppe);
             t->setObjectName(QStringLiteral("ComboBoxT%1").arg(i + 1));
             t->setMinimumWidth(schriftmass::zeichen(t, 32));
-            t->installEventFilter(this);
+            enter->beobachte(t);
             minute_[static_cast<std::size_t>(i)] = e;
             schuetze_[static_cast<std::size_t>(i)] = s;
             torwart_[static_cast<std::size_t>(i)] = t;
@@ -123,14 +124,7 @@ TSpielpaarungBemerkung::TSpielpaarungBemerkung(TDetailpuffer& puffer, QWidget* e
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(seiten_);
     layout->addWidget(knoepfe);
-}
-
-void TSpielpaarungBemerkung::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (!aktiviert_) {
-        aktiviert_ = true;
-        FormActivate();
-    }
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 void TSpielpaarungBemerkung::FormActivate() {
@@ -258,15 +252,4 @@ void TSpielpaarungBemerkung::NeuerSchiriButtonClick() {
 
 void TSpielpaarungBemerkung::PageControl1Change() {
     neuerSchiri_->setEnabled(seiten_->currentIndex() == 0 && Befehlsregister().hatSchiedsrichterErweitern());
-}
-
-bool TSpielpaarungBemerkung::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objekt, ereignis);
 }

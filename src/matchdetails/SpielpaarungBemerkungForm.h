@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "matchdetails/BemerkungLogik.h"
+#include "platform/ErstesZeigen.h"
 
 class QComboBox;
 class QGroupBox;
@@ -16,7 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
-class TSpielpaarungBemerkung : public QDialog {
+class TSpielpaarungBemerkung : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -24,10 +25,6 @@ public:
 
     QString SpielDatum;  // "JJJJMMTT"
     bool Geaendert = false;
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void FormActivate();
@@ -39,7 +36,6 @@ private:
     void setzeMemo(const QString& text);
 
     TDetailpuffer& puffer_;
-    bool aktiviert_ = false;
     bool memoSetzen_ = false;
     std::vector<TSchiedsrichter> schiedsrichter_;
     TSchiedsrichterListen listen_;

@@ -21,7 +21,7 @@
 #include "platform/Hilfe.h"
 
 TSpielpaarungTorschVerw::TSpielpaarungTorschVerw(TDetailpuffer& puffer, QWidget* eltern)
-    : QDialog(eltern), puffer_(puffer) {
+    : ErstesZeigen(eltern), puffer_(puffer) {
     setObjectName(QStringLiteral("SpielpaarungTorschVerw"));
     setWindowTitle(QStringLiteral("Torschützen"));
     Knopfleiste::hilfeTaste(this, hilfe::TorVerwarnung);
@@ -101,6 +101,7 @@ TSpielpaarungTorschVerw::TSpielpaarungTorschVerw(TDetailpuffer& puffer, QWidget*
     connect(loeschen_, &QPushButton::clicked, this, [this] { LoeschenButtonClick(); });
     connect(kader_, &QPushButton::clicked, this, [this] { SpielerKaderButtonClick(); });
     connect(neuerSpieler_, &QPushButton::clicked, this, [this] { NeuerSpielerButtonClick(); });
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 bool TSpielpaarungTorschVerw::Torschuetze() const { return windowTitle().contains(QStringLiteral("Torschütze")); }
@@ -127,14 +128,6 @@ TEreignisEingabe TSpielpaarungTorschVerw::Eingabe() const {
     e.ErgebnisAnzeigen = ErgebnisAnzeigen;
     e.Sortierung = Sortierung;
     return e;
-}
-
-void TSpielpaarungTorschVerw::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (!aktiviert_) {
-        aktiviert_ = true;
-        FormActivate();
-    }
 }
 
 void TSpielpaarungTorschVerw::FormActivate() {

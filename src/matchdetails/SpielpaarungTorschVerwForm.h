@@ -10,6 +10,7 @@
 
 #include "matchdetails/DetailEreignisse.h"
 #include "matchdetails/SpielerListe.h"
+#include "platform/ErstesZeigen.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +21,7 @@ class QListWidget;
 class QPushButton;
 class RadioGruppe;
 
-class TSpielpaarungTorschVerw : public QDialog {
+class TSpielpaarungTorschVerw : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -53,9 +54,6 @@ public:
     bool Torschuetze() const;
     bool Verwarnung() const;
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void FormActivate();
     void ListBox1Click();
@@ -71,7 +69,6 @@ private:
 
     TDetailpuffer& puffer_;
     TSpielerListe liste_;
-    bool aktiviert_ = false;
 
     QLabel* spielerCaption_;
     QLabel* nameLabel_;

@@ -10,7 +10,8 @@
 #include "platform/Schriftmass.h"
 #include "platform/Hilfe.h"
 
-TSpielpaarungTrainer::TSpielpaarungTrainer(TDetailpuffer& puffer, QWidget* eltern) : QDialog(eltern), puffer_(puffer) {
+TSpielpaarungTrainer::TSpielpaarungTrainer(TDetailpuffer& puffer, QWidget* eltern)
+    : ErstesZeigen(eltern), puffer_(puffer) {
     setObjectName(QStringLiteral("SpielpaarungTrainer"));
     setWindowTitle(QStringLiteral("Trainer"));
     Knopfleiste::hilfeTaste(this, hilfe::SpielTrainer);
@@ -26,14 +27,7 @@ TSpielpaarungTrainer::TSpielpaarungTrainer(TDetailpuffer& puffer, QWidget* elter
     layout->addWidget(label);
     layout->addWidget(auswahl_);
     layout->addWidget(knoepfe);
-}
-
-void TSpielpaarungTrainer::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (!aktiviert_) {
-        aktiviert_ = true;
-        FormActivate();
-    }
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 void TSpielpaarungTrainer::FormActivate() {

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "matchdetails/Detailpuffer.h"
+#include "platform/ErstesZeigen.h"
 
 class QComboBox;
 
-class TSpielpaarungTrainer : public QDialog {
+class TSpielpaarungTrainer : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -20,15 +21,11 @@ public:
     std::uint16_t VereinsNummer = 0;
     std::string LigaExt;
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void FormActivate();
     void OkButtonClick();
 
     TDetailpuffer& puffer_;
     std::vector<TTrainerKandidat> liste_;
-    bool aktiviert_ = false;
     QComboBox* auswahl_;
 };

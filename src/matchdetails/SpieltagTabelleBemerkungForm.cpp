@@ -96,9 +96,8 @@ TSpieltagTabelleBemerkung::TSpieltagTabelleBemerkung(QWidget* eltern) : QDialog(
     elfmeter->addWidget(gast_);
     layout->addLayout(elfmeter);
 
-    auto* knoepfe = new Knopfleiste(this);
-    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    zurueck->setAutoDefault(false);
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
+    knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
     layout->addWidget(knoepfe);
 }
 

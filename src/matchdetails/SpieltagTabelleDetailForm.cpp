@@ -29,11 +29,11 @@
 #include "platform/Knopfleiste.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/Schriftmass.h"
 #include "platform/Symbolbilder.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
-#include "shell/SelectDrucken1Form.h"
-#include "shell/TextAusgabe.h"
+#include "shell/Druckausgabe.h"
 
 TSpieltagTabelleDetail* SpieltagTabelleDetail = nullptr;
 
@@ -144,9 +144,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
         if (seite == 2) {
             auto* texte = new QVBoxLayout;
             paarungLabel_ = neuesLabel(panel, QStringLiteral("Spielpaarung"));
-            QFont gross = paarungLabel_->font();
-            gross.setBold(true);
-            gross.setPointSizeF(gross.pointSizeF() * 1.3);
+            const QFont gross = schriftmass::grossFett(paarungLabel_, 1.3);
             paarungLabel_->setFont(gross);
             paarungLabel_->setAlignment(Qt::AlignHCenter);
             ergebnisLabel_ = neuesLabel(panel, QStringLiteral("ErgebnisLabel"));
@@ -561,23 +559,12 @@ void TSpieltagTabelleDetail::BemerkungButtonClick() {
 }
 
 void TSpieltagTabelleDetail::DruckenButtonClick() {
-    {
-        TSelectDrucken1 ausgabe(this);
-        ausgabe.setWindowTitle(QStringLiteral("Spielpaarunginformation ausgeben"));
-        if (ausgabe.exec() == QDialog::Accepted) {
-            if (ausgabe.Ausgabeziel == 1) {
-                NeuAufbauen = 0;
-                report::Report bericht(QPageLayout::Portrait);
-                BaueSpielAnsichtReport(bericht, ansicht_);
-                bericht.drucke(ausgabe.Druckauftrag());
-            } else {
-                SchreibeTextausgabe(ausgabe.Dateiname);
-            }
-        }
-    }
+    DruckeOderSchreibe(this, {.titel = QStringLiteral("Spielpaarunginformation ausgeben"),
+                              .bericht =
+                                  [&](report::Report& bericht) {
+                                      NeuAufbauen = 0;
+                                      BaueSpielAnsichtReport(bericht, ansicht_);
+                                  },
+                              .textdatei = [&] { return SpielAnsichtExport(ansicht_); }});
     FormActivate();
-}
-
-void TSpieltagTabelleDetail::SchreibeTextausgabe(const QString& datei) {
-    SchreibeTextAusgabe(datei, [&] { return SpielAnsichtExport(ansicht_); });
 }

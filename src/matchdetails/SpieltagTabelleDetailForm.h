@@ -42,7 +42,6 @@ public:
     // becomes active again after one of its windows closed.
     void FormActivate();
     // The text export into the file; reports the result.
-    void SchreibeTextausgabe(const QString& datei);
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

@@ -46,11 +46,10 @@ Grafikrahmen::Grafikrahmen(QDialog* fenster, const Art& art) : QWidget(fenster) 
     boxLayout_->addWidget(grafik_, 1);
     if (art.legendeUnten) boxLayout_->addWidget(legende_);
 
-    knoepfe_ = new Knopfleiste(fenster);
+    knoepfe_ = new Knopfleiste(fenster, Knopfleiste::Enter::NurOk);
     for (const Knopf& k : art.weitereKnoepfe) knoepfe_->knopf(k.text, k.name);
     QPushButton* drucken = knoepfe_->knopf(QStringLiteral("Drucken"), QStringLiteral("DruckenButton"));
     knoepfe_->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    for (QAbstractButton* k : knoepfe_->buttons()) static_cast<QPushButton*>(k)->setAutoDefault(false);
     connect(drucken, &QPushButton::clicked, this, &Grafikrahmen::drucken);
 
     auto* layout = new QVBoxLayout(this);

@@ -8,21 +8,23 @@
 #include "platform/Hilfe.h"
 #include "platform/Schriftmass.h"
 
-Knopfleiste::Knopfleiste(QDialog* dialog) : QDialogButtonBox(dialog), dialog_(dialog) {
+Knopfleiste::Knopfleiste(QDialog* dialog, Enter enter) : QDialogButtonBox(dialog), dialog_(dialog), enter_(enter) {
     setObjectName(QStringLiteral("Knopfleiste"));
     dialog->installEventFilter(this);
 }
 
-QPushButton* Knopfleiste::neuerKnopf(const QString& text, const QString& name, ButtonRole rolle) {
+QPushButton* Knopfleiste::neuerKnopf(const QString& text, const QString& name, ButtonRole rolle, bool ok) {
     QPushButton* k = addButton(text, rolle);
     k->setObjectName(name);
+    if (ok)
+        k->setDefault(true);
+    else if (enter_ == Enter::NurOk)
+        k->setAutoDefault(false);
     return k;
 }
 
 QPushButton* Knopfleiste::ok(const QString& text, const QString& name) {
-    QPushButton* k = neuerKnopf(text, name, AcceptRole);
-    k->setDefault(true);
-    return k;
+    return neuerKnopf(text, name, AcceptRole, true);
 }
 
 QPushButton* Knopfleiste::abbruch(const QString& text, const QString& name) {

@@ -12,6 +12,11 @@
 // button rejects the dialog, as Escape does in every dialog. The help button and F1 show the
 // window's page of the help. The row is at least as wide as the dialog's caption needs, so a
 // dialog inside which it lies never cuts off its caption.
+//
+// In a view whose lists take Enter for themselves the row's other buttons are not
+// auto-default, so that Enter never presses the button that happens to have the focus:
+//
+//     auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
 
 #include <QDialogButtonBox>
 #include <QString>
@@ -24,7 +29,12 @@ class Knopfleiste : public QDialogButtonBox {
     Q_OBJECT
 
 public:
-    explicit Knopfleiste(QDialog* dialog);
+    // What Return and Enter press: `FokusKnopf`, as in every dialog, the button with the focus
+    // (each is auto-default) or else OK; `NurOk`, OK alone (the other buttons are not
+    // auto-default), nothing in a row without OK.
+    enum class Enter { FokusKnopf, NurOk };
+
+    explicit Knopfleiste(QDialog* dialog, Enter enter = Enter::FokusKnopf);
 
     // The default button; the caller connects what it does.
     QPushButton* ok(const QString& text = QStringLiteral("&OK"), const QString& name = QStringLiteral("OkButton"));
@@ -50,7 +60,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    QPushButton* neuerKnopf(const QString& text, const QString& name, ButtonRole rolle);
+    QPushButton* neuerKnopf(const QString& text, const QString& name, ButtonRole rolle, bool ok = false);
 
     QDialog* dialog_;
+    Enter enter_;
 };

@@ -15,13 +15,11 @@ Listenfenster::Listenfenster(QDialog* fenster, const Art& art)
     if (!art.gruppenName.isEmpty()) gruppe->setObjectName(art.gruppenName);
     grid_ = new TMyStringGrid(gruppe);
     grid_->setObjectName(art.gridName);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin();
     auto* gruppenLayout = new QVBoxLayout(gruppe);
     gruppenLayout->addWidget(grid_, 0, Qt::AlignHCenter);
 
-    knoepfe_ = new Knopfleiste(fenster);
+    knoepfe_ = new Knopfleiste(fenster, Knopfleiste::Enter::NurOk);
     QPushButton* hinzufuegen = knoepfe_->knopf(QStringLiteral("&Hinzufügen"), QStringLiteral("HinzufuegenButton"));
     QPushButton* aendern = knoepfe_->knopf(QStringLiteral("&Ändern"), QStringLiteral("AendernButton"));
     QPushButton* loeschen = knoepfe_->knopf(QStringLiteral("&Löschen"), QStringLiteral("LoeschenButton"));
@@ -30,7 +28,6 @@ Listenfenster::Listenfenster(QDialog* fenster, const Art& art)
     if (art.hilfe != 0) knoepfe_->hilfe(art.hilfe);
     knoepfe_->abbruch(art.abbruchText, art.abbruchName);
     for (QPushButton* k : zeilenKnoepfe_) k->setEnabled(false);
-    for (QAbstractButton* k : knoepfe_->buttons()) static_cast<QPushButton*>(k)->setAutoDefault(false);
 
     connect(hinzufuegen, &QPushButton::clicked, this, [this] {
         emit this->hinzufuegen();

@@ -194,6 +194,20 @@ void TMyStringGrid::SetRowHeights(int aRow, int hoehe) {
         setRowHeight(aRow - festeZeilen_, hoehe);
 }
 
+void TMyStringGrid::RichteListeEin() {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void TMyStringGrid::RichteListeEin(int spalten, int zeilen, const QStringList& titel) {
+    SetFixedRows(1);
+    SetColCount(spalten);
+    SetRowCount(zeilen);
+    FuelleZeile(0, titel);
+    RichteListeEin();
+}
+
 void TMyStringGrid::SetDefaultRowHeight(int hoehe) {
     hoehe = std::max(hoehe, MindestZeilenhoehe());
     verticalHeader()->setDefaultSectionSize(hoehe);

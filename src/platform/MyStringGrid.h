@@ -94,6 +94,14 @@ public:
     QStringList ZellenListe() const;
     void SetzeZellenListe(const QStringList& liste);
 
+    // A list to read and choose from: whole rows selected, one at a time, no cell edited.
+    void RichteListeEin();
+    // The same under a fixed row with the captions `titel` (from column 0), `spalten` columns
+    // and `zeilen` rows in all, the fixed row included:
+    //
+    //     grid_->RichteListeEin(4, 2, {QStringLiteral("Liga"), QStringLiteral("Saison")});
+    void RichteListeEin(int spalten, int zeilen, const QStringList& titel);
+
     // Column widths and row limit, then the size for the rows.
     void RichteEin(const Layout& layout);
     // The grid wants to be as large as its rows and columns, up to the row limit; beyond it

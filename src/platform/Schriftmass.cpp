@@ -17,4 +17,11 @@ int titelBreite(const QWidget* fenster) {
     return QFontMetrics(titelSchrift).horizontalAdvance(fenster->windowTitle()) + zeilen(fenster, 5);
 }
 
+QFont grossFett(const QWidget* w, double faktor) {
+    QFont schrift = w->font();
+    schrift.setBold(true);
+    schrift.setPointSizeF(schrift.pointSizeF() * faktor);
+    return schrift;
+}
+
 }  // namespace schriftmass

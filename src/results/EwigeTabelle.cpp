@@ -67,10 +67,8 @@ std::uint16_t endgueltigerVerein(std::uint16_t verein) {
     return gewaehlt;
 }
 
-void addiere(TEwigeZeile& ziel, const TEwigeZeile& quelle) {
-    TTabellenZeile& z = ziel.Zeile;
-    const TTabellenZeile& q = quelle.Zeile;
-    ziel.Jahre += quelle.Jahre;
+// The games, results, goals and points of `q` added to `z`.
+void addiereBilanz(TTabellenZeile& z, const TTabellenZeile& q) {
     z.Spiele += q.Spiele;
     z.Siege += q.Siege;
     z.Unentschieden += q.Unentschieden;
@@ -79,7 +77,12 @@ void addiere(TEwigeZeile& ziel, const TEwigeZeile& quelle) {
     z.Gegentore += q.Gegentore;
     z.Punkte += q.Punkte;
     z.Minuspunkte += q.Minuspunkte;
-    torwerteNeu(z);
+}
+
+void addiere(TEwigeZeile& ziel, const TEwigeZeile& quelle) {
+    ziel.Jahre += quelle.Jahre;
+    addiereBilanz(ziel.Zeile, quelle.Zeile);
+    torwerteNeu(ziel.Zeile);
 }
 
 QString saisonText(const TLigaSaisonEintrag& e) { return e.Saison.q() + u' ' + e.LigaName.q(); }
@@ -126,18 +129,7 @@ public:
     int anzahl() const { return static_cast<int>(zeilen.size()) - 1; }
 
     void addiereIn(std::span<TTabellenZeile> alle) const {
-        for (std::size_t i = 1; i < zeilen.size(); ++i) {
-            const TTabellenZeile& q = zeilen[i];
-            TTabellenZeile& z = alle[ziele_[i]];
-            z.Spiele += q.Spiele;
-            z.Siege += q.Siege;
-            z.Unentschieden += q.Unentschieden;
-            z.Niederlagen += q.Niederlagen;
-            z.Tore += q.Tore;
-            z.Gegentore += q.Gegentore;
-            z.Punkte += q.Punkte;
-            z.Minuspunkte += q.Minuspunkte;
-        }
+        for (std::size_t i = 1; i < zeilen.size(); ++i) addiereBilanz(alle[ziele_[i]], zeilen[i]);
     }
 
     std::vector<TTabellenZeile> zeilen;
@@ -331,12 +323,8 @@ QStringList EwigeTabelleZellen(const TEwigeZeile& zeile, int rang, TPunkteregel 
 }
 
 int EwigeTabelleExport(const EwigeTabellenStand& tabelle, const QString& titel) {
-    TSeitenFormat format;
-    format.Breite = 90;
-    format.Kopfzeilen = 8;
-    format.LetzteEintragszeile = 60;
-    format.KopfNachVollerLetzterSeite = true;
-    SeitenweiseAusgabe aus(format);
+    SeitenweiseAusgabe aus(
+        {.Breite = 90, .Kopfzeilen = 8, .LetzteEintragszeile = 60, .KopfNachVollerLetzterSeite = true});
     aus.kopf(2).einfuegen(3, titel.left(60));
     aus.kopf(3).einfuegen(3, QString(82, u'_'));
     aus.kopf(6).setze(

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "core/Cp1252.h"
-#include "core/IoFehler.h"
 #include "core/LigaLookups.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
@@ -21,8 +20,7 @@
 #include "results/EwigeTabelleReport.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
-#include "shell/SelectDrucken1Form.h"
-#include "shell/TextAusgabe.h"
+#include "shell/Druckausgabe.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -38,7 +36,7 @@ QString FehlerText(const QStringList& saisons) {
 
 }  // namespace
 
-TEwigeTabelle::TEwigeTabelle(QWidget* eltern) : QDialog(eltern), wache_(std::make_unique<KontextWache>()) {
+TEwigeTabelle::TEwigeTabelle(QWidget* eltern) : QDialog(eltern), kontext_(AnsichtsKontext::Sofort) {
     setObjectName(QStringLiteral("EwigeTabelle"));
     setWindowTitle(QStringLiteral("Anzeigen der Ewigen Tabelle"));
 
@@ -57,16 +55,10 @@ TEwigeTabelle::TEwigeTabelle(QWidget* eltern) : QDialog(eltern), wache_(std::mak
     gruppe_->setObjectName(QStringLiteral("GroupBox1"));
     grid_ = new TMyStringGrid(gruppe_);
     grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(9);
-    grid_->SetRowCount(1);
-    grid_->FuelleZeile(0, EwigeTabelleSpaltentitel());
+    grid_->RichteListeEin(9, 1, EwigeTabelleSpaltentitel());
     for (int c = 0; c < 9; ++c) {
         if (c != 1) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
     }
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->SetDefaultRowHeight(fontMetrics().height() + 6);
     grid_->RichteEin({{5, 28, 6, 5, 5, 5, 5, 10, 10}, MaxSichtbareZeilen});
     infoText_ = new QLabel(Sonderwertung1971Text(), gruppe_);
@@ -77,16 +69,15 @@ TEwigeTabelle::TEwigeTabelle(QWidget* eltern) : QDialog(eltern), wache_(std::mak
     gruppenLayout->addWidget(grid_);
     gruppenLayout->addWidget(infoText_);
 
-    auto* knoepfe = new Knopfleiste(this);
+    // The window has no default button: Enter in the grid opens nothing.
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
     gesamt_ = knoepfe->knopf(QStringLiteral("&Gesamtbilanz"), QStringLiteral("GesamtButton"));
     heim_ = knoepfe->knopf(QStringLiteral("&Heimbilanz"), QStringLiteral("HeimButton"));
     auswaerts_ = knoepfe->knopf(QStringLiteral("&Auswärtsbilanz"), QStringLiteral("AuswaertsButton"));
     ueberblick_ = knoepfe->knopf(QStringLiteral("&S. Überblick"), QStringLiteral("SaisonUeberblickButton"));
     drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
-    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
-    QPushButton* abbrechen = knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
-    // The window has no default button: Enter in the grid opens nothing.
-    for (QPushButton* k : {gesamt_, heim_, auswaerts_, ueberblick_, drucken_, hilfe, abbrechen}) k->setAutoDefault(false);
+    knoepfe->hilfe(HilfeKontext);
+    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
     gesamt_->setEnabled(false);
     ueberblick_->setEnabled(false);
 
@@ -123,18 +114,8 @@ TEwigeTabelle::TEwigeTabelle(QWidget* eltern) : QDialog(eltern), wache_(std::mak
 TEwigeTabelle::~TEwigeTabelle() = default;
 
 void TEwigeTabelle::done(int ergebnis) {
-    KontextZurueck();
+    kontext_.beende();
     QDialog::done(ergebnis);
-}
-
-void TEwigeTabelle::KontextZurueck() {
-    if (!wache_) return;
-    try {
-        wache_->beende();
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
-    wache_.reset();
 }
 
 void TEwigeTabelle::Berechnen() {
@@ -202,16 +183,12 @@ void TEwigeTabelle::SaisonUeberblickButtonClick() {
 }
 
 void TEwigeTabelle::DruckenButtonClick() {
-    TSelectDrucken1 ausgabe(this);
-    ausgabe.setWindowTitle(QStringLiteral("Ewige Tabelle ausgeben"));
-    ausgabe.SetzeSeitenanzahl(
-        static_cast<std::uint16_t>(AnzahlSeiten(static_cast<int>(tabelle_.Zeilen.size()), 40, 40)));
-    if (ausgabe.exec() != QDialog::Accepted) return;
-    if (ausgabe.Ausgabeziel == 1) {
-        report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-        BaueEwigeTabelleReport(bericht, tabelle_, titel_, gruppe_->title());
-        bericht.drucke(ausgabe.Druckauftrag());
-        return;
-    }
-    SchreibeTextAusgabe(ausgabe.Dateiname, [&] { return EwigeTabelleExport(tabelle_, titel_); });
+    DruckeOderSchreibe(this, {.titel = QStringLiteral("Ewige Tabelle ausgeben"),
+                              .seiten = AnzahlSeiten(static_cast<int>(tabelle_.Zeilen.size()), 40, 40),
+                              .einheit = report::Einheit::ZehntelMm,
+                              .bericht =
+                                  [&](report::Report& bericht) {
+                                      BaueEwigeTabelleReport(bericht, tabelle_, titel_, gruppe_->title());
+                                  },
+                              .textdatei = [&] { return EwigeTabelleExport(tabelle_, titel_); }});
 }

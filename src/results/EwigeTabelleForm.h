@@ -5,9 +5,8 @@
 // it when it closes, which gives the open season back.
 
 #include <QDialog>
-#include <memory>
 
-#include "core/LigaBackup.h"
+#include "core/AnsichtsKontext.h"
 #include "results/EwigeTabelle.h"
 
 class QGroupBox;
@@ -34,9 +33,8 @@ private:
     void WaehleArt(Tabellenart art);
     void SaisonUeberblickButtonClick();
     void DruckenButtonClick();
-    void KontextZurueck();
 
-    std::unique_ptr<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     EwigeTabellenStand tabelle_;
     Tabellenart art_ = Tabellenart::Standard;
     QString titel_;

@@ -15,8 +15,7 @@
 #include "platform/Symbolbilder.h"
 #include "results/KreuztabelleReport.h"
 #include "shell/Ansichtskopf.h"
-#include "shell/SelectDrucken1Form.h"
-#include "shell/TextAusgabe.h"
+#include "shell/Druckausgabe.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ void zeichneBild(QPainter& painter, const QRect& rect, const QPixmap& bild, bool
 
 }  // namespace
 
-TKreuztabelle::TKreuztabelle(QWidget* eltern) : QDialog(eltern) {
+TKreuztabelle::TKreuztabelle(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("Kreuztabelle"));
     setWindowTitle(QStringLiteral("Kreuztabelle"));
     Knopfleiste::hilfeTaste(this, hilfe::Kreuztabelle);
@@ -48,9 +47,7 @@ TKreuztabelle::TKreuztabelle(QWidget* eltern) : QDialog(eltern) {
     headline_->setStyleSheet(QStringLiteral("color: blue;"));
     grid_ = new TMyStringGrid(gruppe);
     grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin();
     grid_->setWordWrap(false);
     // A small font, so that 24 clubs fit a screen of 1024 pixels.
     QFont klein = grid_->font();
@@ -109,12 +106,10 @@ TKreuztabelle::TKreuztabelle(QWidget* eltern) : QDialog(eltern) {
             zeichneBild(painter, rect, wappen_[static_cast<std::size_t>(aCol)], true);
         }
     };
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
-void TKreuztabelle::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
+void TKreuztabelle::FormActivate() {
     ligaKopf_->aktualisiere();
     ball_ = LadeBitmap(QStringLiteral("BALL"));
     matrix_.BerechneMatrix();
@@ -163,14 +158,12 @@ QStringList TKreuztabelle::Hinweise() const {
 }
 
 void TKreuztabelle::DruckenClick() {
-    TSelectDrucken1 ausgabe(this);
-    ausgabe.setWindowTitle(QStringLiteral("Kreuztabelle ausgeben"));
-    if (ausgabe.exec() != QDialog::Accepted) return;
-    if (ausgabe.Ausgabeziel == 1) {
-        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
-        BaueKreuztabelleReport(bericht, matrix_, ligaKopf_->text()->text(), Hinweise());
-        bericht.drucke(ausgabe.Druckauftrag());
-        return;
-    }
-    SchreibeTextAusgabe(ausgabe.Dateiname, [&] { return matrix_.Export(ligaKopf_->text()->text()); });
+    DruckeOderSchreibe(this, {.titel = QStringLiteral("Kreuztabelle ausgeben"),
+                              .lage = QPageLayout::Landscape,
+                              .einheit = report::Einheit::ZehntelMm,
+                              .bericht =
+                                  [&](report::Report& bericht) {
+                                      BaueKreuztabelleReport(bericht, matrix_, ligaKopf_->text()->text(), Hinweise());
+                                  },
+                              .textdatei = [&] { return matrix_.Export(ligaKopf_->text()->text()); }});
 }

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <vector>
 
+#include "platform/ErstesZeigen.h"
 #include "results/Kreuztabelle.h"
 
 class Ansichtskopf;
@@ -14,7 +15,7 @@ class QLabel;
 class QPushButton;
 class TMyStringGrid;
 
-class TKreuztabelle : public QDialog {
+class TKreuztabelle : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -24,10 +25,8 @@ public:
     const TKreuztabellenZeile& HoleZeile(int i) const { return matrix_.HoleZeile(i); }
     const Kreuztabelle& Matrix() const { return matrix_; }
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
+    void FormActivate();
     void ZeigeMatrix();
     void DruckenClick();
     QStringList Hinweise() const;
@@ -35,7 +34,6 @@ private:
     Kreuztabelle matrix_;
     std::vector<QPixmap> wappen_;  // per row, from 1
     QPixmap ball_;
-    bool aktiviert_ = false;
 
     Ansichtskopf* ligaKopf_;
     QLabel* headline_;

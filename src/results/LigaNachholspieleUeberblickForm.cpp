@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "core/Cp1252.h"
@@ -22,6 +21,7 @@
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TSportgerichtClass.h"
 #include "platform/Hilfe.h"
+#include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
@@ -29,8 +29,7 @@
 #include "results/NachholspieleReport.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "shell/Ansichtskopf.h"
-#include "shell/SelectDrucken1Form.h"
-#include "shell/TextAusgabe.h"
+#include "shell/Druckausgabe.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ void LadeLigaSaison(const QString& ligaName) {
 
 }  // namespace
 
-TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : QDialog(eltern) {
+TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("LigaNachholspieleUeberblick"));
     setWindowTitle(Titel);
 
@@ -69,16 +68,9 @@ TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : QD
     gruppe->setObjectName(QStringLiteral("ListenGruppe"));
     grid_ = new TMyStringGrid(gruppe);
     grid_->setObjectName(QStringLiteral("UeberblickGrid"));
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(4);
-    grid_->SetRowCount(1);
-    grid_->SetCells(0, 0, QStringLiteral("Liga"));
-    grid_->SetCells(1, 0, QStringLiteral("Spt."));
-    grid_->SetCells(2, 0, QStringLiteral("Datum"));
-    grid_->SetCells(3, 0, QStringLiteral("Offene Spielpaarung"));
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin(4, 1,
+                          {QStringLiteral("Liga"), QStringLiteral("Spt."), QStringLiteral("Datum"),
+                           QStringLiteral("Offene Spielpaarung")});
     leer_ = new QLabel(QStringLiteral("Es wurden keine Nachholspiele gefunden. "), gruppe);
     leer_->setObjectName(QStringLiteral("LeerLabel"));
     leer_->hide();
@@ -116,11 +108,8 @@ TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : QD
         Sortieren();
         ListeAnzeigen();
     });
-    const auto zeigeHilfe = [] { hilfe::zeige(HilfeKontext); };
-    connect(hilfe_, &QPushButton::clicked, this, zeigeHilfe);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setObjectName(QStringLiteral("HilfeTaste"));
-    connect(f1, &QShortcut::activated, this, zeigeHilfe);
+    connect(hilfe_, &QPushButton::clicked, this, [] { hilfe::zeige(HilfeKontext); });
+    Knopfleiste::hilfeTaste(this, HilfeKontext);
 
     auto* links = new QVBoxLayout;
     links->addWidget(ligaKopf_);
@@ -140,12 +129,10 @@ TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : QD
 
     grid_->SetDefaultRowHeight(fontMetrics().height() + 8);
     grid_->RichteEin({{32, 5, 13, 44}, 15});
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
-void TLigaNachholspieleUeberblick::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (geoeffnet_) return;
-    geoeffnet_ = true;
+void TLigaNachholspieleUeberblick::FormActivate() {
     ligaKopf_->setzeZusatz(QStringLiteral("  Saison ") + LigaControl.Saison.q());
     Scannen();
 }
@@ -174,10 +161,8 @@ void TLigaNachholspieleUeberblick::Sortieren() {
 void TLigaNachholspieleUeberblick::ListeAnzeigen() {
     const bool leer = liste_.empty();
     grid_->SetRowCount(static_cast<int>(liste_.size()) + 1);
-    for (std::size_t r = 0; r < liste_.size(); ++r) {
-        const QStringList zellen = OffenesSpielZellen(liste_, r);
-        for (int c = 0; c < 4; ++c) grid_->SetCells(c, static_cast<int>(r) + 1, zellen[c]);
-    }
+    for (std::size_t r = 0; r < liste_.size(); ++r)
+        grid_->FuelleZeile(static_cast<int>(r) + 1, OffenesSpielZellen(liste_, r));
     grid_->PasseGroesseAn();
     grid_->setVisible(!leer);
     leer_->setVisible(leer);
@@ -209,16 +194,12 @@ void TLigaNachholspieleUeberblick::EingabeClick() {
 }
 
 void TLigaNachholspieleUeberblick::DruckenClick() {
-    TSelectDrucken1 ausgabe(this);
-    ausgabe.setWindowTitle(QStringLiteral("Drucken Nachholspiele Überblick"));
-    if (ausgabe.exec() != QDialog::Accepted) return;
-    if (ausgabe.Ausgabeziel == 1) {
-        report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
-        BaueUeberblickReport(bericht, liste_, LigaControl.Saison.q());
-        bericht.drucke(ausgabe.Druckauftrag());
-        return;
-    }
-    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
-        return OffeneSpieleExport(liste_, Titel, QStringLiteral("Saison ") + LigaControl.Saison.q());
-    });
+    DruckeOderSchreibe(
+        this,
+        {.titel = QStringLiteral("Drucken Nachholspiele Überblick"),
+         .lage = QPageLayout::Landscape,
+         .einheit = report::Einheit::ZehntelMm,
+         .bericht = [&](report::Report& bericht) { BaueUeberblickReport(bericht, liste_, LigaControl.Saison.q()); },
+         .textdatei =
+             [&] { return OffeneSpieleExport(liste_, Titel, QStringLiteral("Saison ") + LigaControl.Saison.q()); }});
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "platform/ErstesZeigen.h"
 #include "results/NachholspieleUeberblick.h"
 
 class Ansichtskopf;
@@ -15,7 +16,7 @@ class QRadioButton;
 class RadioGruppe;
 class TMyStringGrid;
 
-class TLigaNachholspieleUeberblick : public QDialog {
+class TLigaNachholspieleUeberblick : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -23,10 +24,8 @@ public:
 
     const std::vector<TOffenesSpiel>& Liste() const { return liste_; }
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
+    void FormActivate();
     void Scannen();
     void Sortieren();
     void ListeAnzeigen();
@@ -34,7 +33,6 @@ private:
     void DruckenClick();
 
     std::vector<TOffenesSpiel> liste_;
-    bool geoeffnet_ = false;
 
     Ansichtskopf* ligaKopf_;
     TMyStringGrid* grid_;

@@ -216,14 +216,12 @@ int MaSpielplanHochformatExport(const std::vector<TSpielInfo>& zeilen, const TSp
 }
 
 int MaSpielplanQuerformatExport(const std::vector<TSpielInfo>& zeilen, const TSpielplanKopf& kopf) {
-    TSeitenFormat format;
-    format.Breite = 124;
-    format.Kopfzeilen = 9;
-    format.LetzteEintragszeile = 43;  // a page is closed once its rows pass page line 42
-    format.RegelLaenge = 124;
-    format.SeitenSpalte = 118;
-    format.SchlussLetzteSeite = kopf.UrteilHinweis ? 41 : 40;
-    SeitenweiseAusgabe aus(format);
+    SeitenweiseAusgabe aus({.Breite = 124,
+                            .Kopfzeilen = 9,
+                            .LetzteEintragszeile = 43,  // a page is closed once its rows pass page line 42
+                            .RegelLaenge = 124,
+                            .SeitenSpalte = 118,
+                            .SchlussLetzteSeite = kopf.UrteilHinweis ? 41 : 40});
     if (kopf.UrteilHinweis) aus.setzeFusszeilen({{2, UrteilHinweis}});
     aus.kopf(1).einfuegen(1, kopf.LigaText);
     aus.kopf(2).einfuegen(1, SortierText(kopf.Sortierung));

@@ -80,12 +80,8 @@ QStringList NachholspielZellen(const TNachholspiel& spiel) {
 }
 
 int NachholspieleExport(const std::vector<TNachholspiel>& liste, const QString& ligaText, const QString& titel) {
-    TSeitenFormat format;
-    format.Breite = 80;
-    format.Kopfzeilen = 7;
-    format.LetzteEintragszeile = 58;
-    format.RegelLaenge = 80;
-    format.SeitenSpalte = 74;
+    const TSeitenFormat format{
+        .Breite = 80, .Kopfzeilen = 7, .LetzteEintragszeile = 58, .RegelLaenge = 80, .SeitenSpalte = 74};
     SeitenweiseAusgabe aus(format);
     aus.kopf(1).einfuegen(1, ligaText);
     aus.kopf(2).einfuegen(1, titel);

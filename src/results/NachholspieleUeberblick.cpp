@@ -98,12 +98,8 @@ QStringList OffenesSpielZellen(const std::vector<TOffenesSpiel>& liste, std::siz
 }
 
 int OffeneSpieleExport(const std::vector<TOffenesSpiel>& liste, const QString& titel, const QString& saisonText) {
-    TSeitenFormat format;
-    format.Breite = 100;
-    format.Kopfzeilen = 8;
-    format.LetzteEintragszeile = 58;
-    format.RegelLaenge = 100;
-    format.SeitenSpalte = 94;
+    const TSeitenFormat format{
+        .Breite = 100, .Kopfzeilen = 8, .LetzteEintragszeile = 58, .RegelLaenge = 100, .SeitenSpalte = 94};
     SeitenweiseAusgabe aus(format);
     aus.kopf(2).einfuegen(1, titel);
     aus.kopf(3).einfuegen(1, saisonText);

@@ -20,8 +20,7 @@
 #include "platform/Report.h"
 #include "results/SpielplanReports.h"
 #include "shell/Ansichtskopf.h"
-#include "shell/SelectDrucken1Form.h"
-#include "shell/TextAusgabe.h"
+#include "shell/Druckausgabe.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ const QString TabellenInfoText = QStringLiteral("Tabellen Info");
 
 }  // namespace
 
-TSaisonRestprogramm::TSaisonRestprogramm(QWidget* eltern) : QDialog(eltern) {
+TSaisonRestprogramm::TSaisonRestprogramm(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SaisonRestprogramm"));
     setWindowTitle(QStringLiteral("Saison Restprogramm anzeigen"));
 
@@ -84,11 +83,10 @@ TSaisonRestprogramm::TSaisonRestprogramm(QWidget* eltern) : QDialog(eltern) {
         connect(vereine_[ss], &QComboBox::activated, this, [this, s] { VereinGewaehlt(s); });
     }
 
-    auto* knoepfe = new Knopfleiste(this);
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
     drucken_ = knoepfe->knopf(QStringLiteral("Drucken"), QStringLiteral("DruckenButton"));
-    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
-    QPushButton* abbrechen = knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
-    for (QPushButton* k : {drucken_, hilfe, abbrechen}) k->setAutoDefault(false);
+    knoepfe->hilfe(HilfeKontext);
+    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
     drucken_->setEnabled(false);
     connect(drucken_, &QPushButton::clicked, this, &TSaisonRestprogramm::DruckenClick);
 
@@ -99,15 +97,9 @@ TSaisonRestprogramm::TSaisonRestprogramm(QWidget* eltern) : QDialog(eltern) {
     layout->addLayout(kopf);
     layout->addLayout(raster, 1);
     layout->addWidget(knoepfe);
-}
-
-// Once per opening: the window becomes active again after every dialog it opens, and the
-// chosen clubs stay.
-void TSaisonRestprogramm::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (initialisiert_) return;
-    initialisiert_ = true;
-    Initialisieren();
+    // Once per opening: the window becomes active again after every dialog it opens, and the
+    // chosen clubs stay.
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { Initialisieren(); });
 }
 
 void TSaisonRestprogramm::Initialisieren() {
@@ -172,15 +164,10 @@ TRestprogrammSlots TSaisonRestprogramm::Slots(bool fuerExport) const {
 }
 
 void TSaisonRestprogramm::DruckenClick() {
-    TSelectDrucken1 ausgabe(this);
-    ausgabe.setWindowTitle(QStringLiteral("Saison Restprogramm ausgeben"));
-    if (ausgabe.exec() != QDialog::Accepted) return;
-    if (ausgabe.Ausgabeziel == 1) {
-        const TRestprogrammSlots plaetze = Slots(false);
-        report::Report bericht(QPageLayout::Landscape);
-        BaueRestprogrammReport(bericht, label1_->text(), plaetze);
-        bericht.drucke(ausgabe.Druckauftrag());
-        return;
-    }
-    SchreibeTextAusgabe(ausgabe.Dateiname, [&] { return RestprogrammExport(label1_->text(), Slots(true)); });
+    const TRestprogrammSlots plaetze = Slots(false);
+    DruckeOderSchreibe(
+        this, {.titel = QStringLiteral("Saison Restprogramm ausgeben"),
+               .lage = QPageLayout::Landscape,
+               .bericht = [&](report::Report& bericht) { BaueRestprogrammReport(bericht, label1_->text(), plaetze); },
+               .textdatei = [&] { return RestprogrammExport(label1_->text(), Slots(true)); }});
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/TTabellenSaetze.h"
+#include "platform/ErstesZeigen.h"
 #include "results/Restprogramm.h"
 
 class QComboBox;
@@ -14,7 +15,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-class TSaisonRestprogramm : public QDialog {
+class TSaisonRestprogramm : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -26,15 +27,11 @@ public:
     // export (the table label's text whether shown or not) sees them.
     TRestprogrammSlots Slots(bool fuerExport) const;
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void Initialisieren();
     void VereinGewaehlt(int slot);
     void DruckenClick();
 
-    bool initialisiert_ = false;
     std::vector<TTabellenZeile> tabelle_;
     QLabel* label1_;
     QLabel* flagge_;

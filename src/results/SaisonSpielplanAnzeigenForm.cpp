@@ -85,14 +85,13 @@ TSaisonSpielplanAnzeigen::TSaisonSpielplanAnzeigen(QWidget* eltern) : QDialog(el
         }
     }
 
-    auto* knoepfe = new Knopfleiste(this);
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
     vorwaerts_ = knoepfe->knopf(QStringLiteral("&Vorwärts"), QStringLiteral("VorwaertsButton"));
     rueckwaerts_ = knoepfe->knopf(QStringLiteral("&Rückwärts"), QStringLiteral("RueckwaertsButton"));
     QPushButton* naechster = knoepfe->knopf(QStringLiteral("&N. Spieltag"), QStringLiteral("NSpieltagButton"));
     QPushButton* drucken = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
-    QPushButton* hilfe = knoepfe->hilfe(hilfe::SpielplanAnzeigen);
-    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    for (QPushButton* k : {vorwaerts_, rueckwaerts_, naechster, drucken, hilfe, zurueck}) k->setAutoDefault(false);
+    knoepfe->hilfe(hilfe::SpielplanAnzeigen);
+    knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
 
     connect(vorwaerts_, &QPushButton::clicked, this, [this] {
         ++spieltag_;

@@ -36,7 +36,7 @@ constexpr int WappenGroesse = 78;
 
 }  // namespace
 
-TSaisonSpielplanMannschaft::TSaisonSpielplanMannschaft(QWidget* eltern) : QDialog(eltern) {
+TSaisonSpielplanMannschaft::TSaisonSpielplanMannschaft(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SaisonSpielplanMannschaft"));
     setWindowTitle(QStringLiteral("Mannschaft Spielplan abfragen"));
 
@@ -74,15 +74,10 @@ TSaisonSpielplanMannschaft::TSaisonSpielplanMannschaft(QWidget* eltern) : QDialo
     gridGruppe->setObjectName(QStringLiteral("SpielplanGruppe"));
     grid_ = new TMyStringGrid(gridGruppe);
     grid_->setObjectName(QStringLiteral("SpielplanGrid"));
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(6);
-    grid_->SetRowCount(1);
-    grid_->FuelleZeile(0, {QStringLiteral("Spt."), QStringLiteral("Datum / Uhrzeit"), QStringLiteral("Spielort"),
+    grid_->RichteListeEin(6, 1,
+                          {QStringLiteral("Spt."), QStringLiteral("Datum / Uhrzeit"), QStringLiteral("Spielort"),
                            QStringLiteral("Spielpaarung"), QStringLiteral("Ergebnis"), QString()});
     grid_->SetSpaltenAusrichtung(1, Qt::AlignHCenter);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->RichteEin({{5, 24, 30, 34, 10, 4}, 20});
     grid_->hide();
     hinweis_ = new QLabel(UrteilHinweis, gridGruppe);
@@ -92,17 +87,14 @@ TSaisonSpielplanMannschaft::TSaisonSpielplanMannschaft(QWidget* eltern) : QDialo
     gridLayout->addWidget(grid_, 1);
     gridLayout->addWidget(hinweis_);
 
-    auto* knoepfe = new Knopfleiste(this);
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
     spielInfo_ = knoepfe->knopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"));
     tabGrafik_ = knoepfe->knopf(QStringLiteral("Tab. Grafik"), QStringLiteral("TabGrafikButton"));
     chronik_ = knoepfe->knopf(QStringLiteral("Erg. Chronik"), QStringLiteral("ErgChronikButton"));
     zusatz_ = knoepfe->knopf(QStringLiteral("Zusatzangab."), QStringLiteral("ZusatzangabenButton"));
     drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
-    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
-    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    for (QPushButton* k : {spielInfo_, tabGrafik_, chronik_, zusatz_, drucken_, hilfe, zurueck}) {
-        k->setAutoDefault(false);
-    }
+    knoepfe->hilfe(HilfeKontext);
+    knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
     for (QPushButton* k : {spielInfo_, tabGrafik_, chronik_, zusatz_, drucken_}) k->setEnabled(false);
 
     auto* mitte = new QHBoxLayout;
@@ -154,12 +146,10 @@ TSaisonSpielplanMannschaft::TSaisonSpielplanMannschaft(QWidget* eltern) : QDialo
         vereine_->addItem(VereinsName(SaisonDaten.VereinsNummern[slot]));
     }
     vereine_->setCurrentIndex(-1);
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
-void TSaisonSpielplanMannschaft::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (geoeffnet_) return;
-    geoeffnet_ = true;
+void TSaisonSpielplanMannschaft::FormActivate() {
     if (vorauswahl_ == 0) return;
     vereine_->setCurrentIndex(vereine_->findText(VereinsName(vorauswahl_), Qt::MatchContains));
     vereine_->setEnabled(false);

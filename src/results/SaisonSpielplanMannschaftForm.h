@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ErstesZeigen.h"
 #include "results/MannschaftSpielplan.h"
 
 class Ansichtskopf;
@@ -16,7 +17,7 @@ class QPushButton;
 class RadioGruppe;
 class TMyStringGrid;
 
-class TSaisonSpielplanMannschaft : public QDialog {
+class TSaisonSpielplanMannschaft : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -27,10 +28,8 @@ public:
 
     const std::vector<TSpielInfo>& Zeilen() const { return plan_.Zeilen; }
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
+    void FormActivate();
     void VereinGewaehlt();
     void Sortieren();
     void FuelleGrid();
@@ -45,7 +44,6 @@ private:
 
     std::uint16_t vorauswahl_ = 0;
     std::uint16_t verein_ = 0;
-    bool geoeffnet_ = false;
     TMannschaftSpielplan plan_;
 
     Ansichtskopf* ligaKopf_;

@@ -17,6 +17,7 @@
 #include "platform/Meldungen.h"
 #include "results/SaisonTabellenVergleichGrafikForm.h"
 #include "shell/Ansichtskopf.h"
+#include "shell/Vereinswahl.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
 #include "platform/GrafikAnsicht.h"
@@ -20,6 +18,7 @@
 #include "results/Tabellengrafiken.h"
 #include "results/TabellengrafikReports.h"
 #include "shell/Ansichtskopf.h"
+#include "shell/Vereinswahl.h"
 
 namespace {
 
@@ -28,19 +27,7 @@ constexpr std::array<int, MaxVergleichsKurven> WappenReihenfolge = {3, 1, 2, 4};
 
 }  // namespace
 
-void ZeigeVereinsWappen(QLabel* bild, std::uint16_t verein) {
-    bild->hide();
-    if (verein == 0) return;
-    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
-    if (name.isEmpty()) return;
-    const QString datei = pfad::datei(WappenPfad, name);
-    const QPixmap wappen(datei);
-    if (!pfad::istDatei(datei) || wappen.isNull()) return;
-    bild->setPixmap(wappen);
-    bild->show();
-}
-
-TSaisonTabellenVergleichGrafik::TSaisonTabellenVergleichGrafik(QWidget* eltern) : QDialog(eltern) {
+TSaisonTabellenVergleichGrafik::TSaisonTabellenVergleichGrafik(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SaisonTabellenVergleichGrafik"));
     setWindowTitle(QStringLiteral("Saison Tabellen Vergleich Grafik"));
     Knopfleiste::hilfeTaste(this, hilfe::TabellenVergleichGrafik);
@@ -78,14 +65,12 @@ TSaisonTabellenVergleichGrafik::TSaisonTabellenVergleichGrafik(QWidget* eltern) 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kopf_);
     layout->addWidget(rahmen_, 1);
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] {
+        if (!berechnet_) Berechne();
+    });
 }
 
 GrafikAnsicht* TSaisonTabellenVergleichGrafik::Grafik() const { return rahmen_->grafik(); }
-
-void TSaisonTabellenVergleichGrafik::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (!berechnet_) Berechne();
-}
 
 void TSaisonTabellenVergleichGrafik::zeigeWappen() {
     for (int i = 0; i < MaxVergleichsKurven; ++i) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/TLigaSaisonListClass.h"
+#include "platform/ErstesZeigen.h"
 #include "results/TabellenVergleich.h"
 
 class Ansichtskopf;
@@ -18,7 +19,7 @@ class GrafikAnsicht;
 class Grafikrahmen;
 class QLabel;
 
-class TSaisonTabellenVergleichGrafik : public QDialog {
+class TSaisonTabellenVergleichGrafik : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -36,9 +37,6 @@ public:
     const TabellenVergleichDaten& Daten() const { return daten_; }
     GrafikAnsicht* Grafik() const;
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     bool saisonvergleich() const { return Modus == QStringLiteral("SaisonVergleich"); }
     void zeigeWappen();
@@ -52,6 +50,3 @@ private:
     std::array<QLabel*, MaxVergleichsKurven> legendenBilder_{};
     std::array<QLabel*, MaxVergleichsKurven> legendenTexte_{};
 };
-
-// Shows the crest of the club in the open season in `bild` (hidden when it has none).
-void ZeigeVereinsWappen(QLabel* bild, std::uint16_t verein);

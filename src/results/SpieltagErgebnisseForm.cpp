@@ -48,7 +48,7 @@ QString AnzeigeDatum(const QString& datum) {
 
 }  // namespace
 
-TSpieltagErgebnisse::TSpieltagErgebnisse(QWidget* eltern) : QDialog(eltern) {
+TSpieltagErgebnisse::TSpieltagErgebnisse(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SpieltagErgebnisse"));
     setWindowTitle(QStringLiteral("Ergebnisse"));
     QFont fett = font();
@@ -185,16 +185,10 @@ TSpieltagErgebnisse::TSpieltagErgebnisse(QWidget* eltern) : QDialog(eltern) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Ansichtskopf::ZeigeLigaFlagge(flagge_);
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormShow(); });
 }
 
 void TSpieltagErgebnisse::SetzeModus(ErgebnisModus modus) { modus_ = modus; }
-
-void TSpieltagErgebnisse::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (geoeffnet_) return;
-    geoeffnet_ = true;
-    FormShow();
-}
 
 template <typename Schritt>
 bool TSpieltagErgebnisse::MitDateifehler(Schritt schritt) {

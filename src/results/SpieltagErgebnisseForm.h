@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/ErstesZeigen.h"
 #include "results/SpieltagErgebnisse.h"
 
 class QLabel;
@@ -17,7 +18,7 @@ class QToolButton;
 class TorFeld;
 class VereinsPanel;
 
-class TSpieltagErgebnisse : public QDialog {
+class TSpieltagErgebnisse : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -30,9 +31,6 @@ public:
 
     ErgebnisModus Modus() const { return modus_; }
     int Spieltag() const { return spieltag_; }
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     struct Zeile {
@@ -69,7 +67,6 @@ private:
     ErgebnisModus modus_ = ErgebnisModus::Keiner;
     int spieltag_ = 0;
     bool ohneZeilen_ = false;
-    bool geoeffnet_ = false;
     std::vector<TErgebnisZeile> zeilenDaten_;
 
     QLabel* ligaLabel_;

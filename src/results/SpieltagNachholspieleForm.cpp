@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,6 +17,7 @@
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
 #include "platform/Hilfe.h"
+#include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
@@ -27,8 +27,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/ErgebnisFelder.h"
-#include "shell/SelectDrucken1Form.h"
-#include "shell/TextAusgabe.h"
+#include "shell/Druckausgabe.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ const QString Titel = QStringLiteral("Nachholspiele");
 
 }  // namespace
 
-TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : QDialog(eltern) {
+TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SpieltagNacholspieleNeu"));
     setWindowTitle(Titel);
 
@@ -48,15 +47,7 @@ TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : QDialog(el
     listenGruppe->setObjectName(QStringLiteral("NachholspieleGruppe"));
     grid_ = new TMyStringGrid(listenGruppe);
     grid_->setObjectName(QStringLiteral("NachholspieleGrid"));
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(3);
-    grid_->SetRowCount(1);
-    grid_->SetCells(0, 0, QStringLiteral("Spt."));
-    grid_->SetCells(1, 0, QStringLiteral("Datum"));
-    grid_->SetCells(2, 0, Titel);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin(3, 1, {QStringLiteral("Spt."), QStringLiteral("Datum"), Titel});
     eingabe_ = new QPushButton(QStringLiteral("&Eingabe"), listenGruppe);
     eingabe_->setObjectName(QStringLiteral("EingabeButton"));
     leer_ = new QLabel(QStringLiteral("Es wurden keine Nachholspiele gefunden. "), listenGruppe);
@@ -139,11 +130,8 @@ TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : QDialog(el
     connect(sportgericht_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::SportgerichtClick);
     connect(drucken_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::DruckenClick);
     connect(zurueck_, &QPushButton::clicked, this, &QDialog::reject);
-    const auto zeigeHilfe = [] { hilfe::zeige(HilfeKontext); };
-    connect(hilfe_, &QPushButton::clicked, this, zeigeHilfe);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setObjectName(QStringLiteral("HilfeTaste"));
-    connect(f1, &QShortcut::activated, this, zeigeHilfe);
+    connect(hilfe_, &QPushButton::clicked, this, [] { hilfe::zeige(HilfeKontext); });
+    Knopfleiste::hilfeTaste(this, HilfeKontext);
 
     auto* links = new QVBoxLayout;
     links->addWidget(ligaKopf_);
@@ -170,12 +158,10 @@ TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : QDialog(el
     eingabe_->setEnabled(false);
     sportgericht_->setEnabled(false);
     drucken_->setEnabled(false);
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
-void TSpieltagNacholspieleNeu::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (geoeffnet_) return;
-    geoeffnet_ = true;
+void TSpieltagNacholspieleNeu::FormActivate() {
     ligaKopf_->aktualisiere();
     ListeAufbauen();
     Sortieren();
@@ -195,10 +181,8 @@ void TSpieltagNacholspieleNeu::Sortieren() {
 void TSpieltagNacholspieleNeu::ListeAnzeigen() {
     const bool leer = liste_.empty();
     grid_->SetRowCount(static_cast<int>(liste_.size()) + 1);
-    for (std::size_t r = 0; r < liste_.size(); ++r) {
-        const QStringList zellen = NachholspielZellen(liste_[r]);
-        for (int c = 0; c < 3; ++c) grid_->SetCells(c, static_cast<int>(r) + 1, zellen[c]);
-    }
+    for (std::size_t r = 0; r < liste_.size(); ++r)
+        grid_->FuelleZeile(static_cast<int>(r) + 1, NachholspielZellen(liste_[r]));
     grid_->PasseGroesseAn();
     grid_->setVisible(!leer);
     leer_->setVisible(leer);
@@ -341,16 +325,10 @@ void TSpieltagNacholspieleNeu::SportgerichtClick() {
 }
 
 void TSpieltagNacholspieleNeu::DruckenClick() {
-    TSelectDrucken1 ausgabe(this);
-    ausgabe.setWindowTitle(QStringLiteral("Nachholspiele ausgeben"));
-    if (ausgabe.exec() != QDialog::Accepted) return;
-    if (ausgabe.Ausgabeziel == 1) {
-        report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-        BaueNachholspieleReport(bericht, liste_, LigaControl.LigaName.q());
-        bericht.drucke(ausgabe.Druckauftrag());
-        return;
-    }
-    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
-        return NachholspieleExport(liste_, ligaKopf_->text()->text(), Titel);
-    });
+    DruckeOderSchreibe(
+        this, {.titel = QStringLiteral("Nachholspiele ausgeben"),
+               .einheit = report::Einheit::ZehntelMm,
+               .bericht =
+                   [&](report::Report& bericht) { BaueNachholspieleReport(bericht, liste_, LigaControl.LigaName.q()); },
+               .textdatei = [&] { return NachholspieleExport(liste_, ligaKopf_->text()->text(), Titel); }});
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "platform/ErstesZeigen.h"
 #include "results/Nachholspiele.h"
 
 class Ansichtskopf;
@@ -21,7 +22,7 @@ class TMyStringGrid;
 class TorFeld;
 class VereinsPanel;
 
-class TSpieltagNacholspieleNeu : public QDialog {
+class TSpieltagNacholspieleNeu : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -32,10 +33,8 @@ public:
 
     const std::vector<TNachholspiel>& Liste() const { return liste_; }
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
+    void FormActivate();
     void ListeAufbauen();
     void Sortieren();
     void ListeAnzeigen();
@@ -52,7 +51,6 @@ private:
 
     std::vector<TNachholspiel> liste_;
     TNachholspiel eintrag_;
-    bool geoeffnet_ = false;
 
     Ansichtskopf* ligaKopf_;
     TMyStringGrid* grid_;

@@ -22,6 +22,7 @@
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/Schriftmass.h"
 #include "platform/Symbolbilder.h"
 #include "results/SpieltagSeitenExport.h"
 #include "results/SpieltagSeitenReports.h"
@@ -52,9 +53,7 @@ TMyStringGrid* NeuesGrid(QWidget* eltern, const char* name, int spalten, const Q
     g->setObjectName(QString::fromLatin1(name));
     g->SetColCount(spalten);
     g->SetRowCount(1);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->RichteListeEin();
     g->setToolTip(hinweis);
     g->SetDefaultRowHeight(g->MindestZeilenhoehe() + 2);
     return g;
@@ -93,16 +92,13 @@ void ZeichneBild(QPainter& painter, const QRect& rect, const QPixmap& bild) {
 
 }  // namespace
 
-TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(eltern) {
+TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SpieltagTabelleNeu"));
     setWindowTitle(QStringLiteral("Spieltag Information"));
     const bool hoch = HoherBildschirm();
 
     ligaLabel_ = NeuesLabel(this, "LabelLiga");
-    QFont gross = ligaLabel_->font();
-    gross.setBold(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.3);
-    ligaLabel_->setFont(gross);
+    ligaLabel_->setFont(schriftmass::grossFett(ligaLabel_, 1.3));
     spieltagLabel_ = NeuesLabel(this, "LabelSpieltag");
     QFont fett = spieltagLabel_->font();
     fett.setBold(true);
@@ -257,7 +253,7 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(elte
     RoteZeilen(vorschau_, [this] { return seite_ ? &seite_->Daten().Vorschau : nullptr; });
 
     // Buttons.
-    auto* knoepfe = new Knopfleiste(this);
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
     rueckwaerts_ = knoepfe->knopf(QStringLiteral("&Rückwärts"), QStringLiteral("RueckwaertsButton"));
     vorwaerts_ = knoepfe->knopf(QStringLiteral("&Vorwärts"), QStringLiteral("VorwaertsButton"));
     spieltag_ = knoepfe->knopf(QStringLiteral("&N. Spieltag"), QStringLiteral("SpieltagButton"));
@@ -265,9 +261,6 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(elte
     drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
     knoepfe->hilfe(HilfeKontext);
     knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    for (QAbstractButton* k : knoepfe->buttons()) {
-        if (auto* p = qobject_cast<QPushButton*>(k)) p->setAutoDefault(false);
-    }
 
     // The pages on the left fill their tabs sideways, as the tables on the right do, so that
     // the columns have the window's width.
@@ -354,17 +347,12 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : QDialog(elte
     connect(entlasseneTrainer_, &QPushButton::clicked, this,
             [this] { Befehlsregister().oeffne(Befehl::TrainerSaisonEntlassungen, this); });
     AktualisiereKnoepfe();
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { Aktivieren(); });
 }
 
 TSpieltagTabelleNeuForm::~TSpieltagTabelleNeuForm() = default;
 
 void TSpieltagTabelleNeuForm::SetzeSpieltag(std::uint8_t spieltag) { vorgabe_ = spieltag; }
-
-void TSpieltagTabelleNeuForm::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    Aktivieren();
-}
 
 void TSpieltagTabelleNeuForm::AktualisiereKnoepfe() {
     const BefehlsRegister& r = Befehlsregister();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/ErstesZeigen.h"
 #include "results/SpieltagSeite.h"
 
 class QLabel;
@@ -18,7 +19,7 @@ class QPushButton;
 class QTabWidget;
 class TMyStringGrid;
 
-class TSpieltagTabelleNeuForm : public QDialog {
+class TSpieltagTabelleNeuForm : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -30,9 +31,6 @@ public:
     void SetzeSpieltag(std::uint8_t spieltag);
 
     const SpieltagSeite* Seite() const { return seite_.get(); }
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void Aktivieren();

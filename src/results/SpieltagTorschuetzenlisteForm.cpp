@@ -6,8 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
 #include "platform/Hilfe.h"
+#include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
@@ -24,8 +23,7 @@
 #include "results/TorschuetzenReport.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
-#include "shell/SelectDrucken1Form.h"
-#include "shell/TextAusgabe.h"
+#include "shell/Druckausgabe.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -34,7 +32,7 @@ const QString WarteText = QStringLiteral("Die Daten werden ermittelt,  Bitte war
 
 }  // namespace
 
-TSpieltagTorschuetzenliste::TSpieltagTorschuetzenliste(QWidget* eltern) : QDialog(eltern) {
+TSpieltagTorschuetzenliste::TSpieltagTorschuetzenliste(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SpieltagTorschuetzenliste"));
     setWindowTitle(TorschuetzenFenstertitel(TorschuetzenModus::Tore));
 
@@ -56,12 +54,7 @@ TSpieltagTorschuetzenliste::TSpieltagTorschuetzenliste(QWidget* eltern) : QDialo
     gruppe_->setObjectName(QStringLiteral("GroupBox1"));
     grid_ = new TMyStringGrid(gruppe_);
     grid_->setObjectName(QStringLiteral("StringGrid1"));
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(3);
-    grid_->SetRowCount(1);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin(3, 1, {});
     grid_->hide();
     warten_ = label(gruppe_, "LabelInfoMsg1");
     warten_->setText(WarteText);
@@ -112,11 +105,9 @@ TSpieltagTorschuetzenliste::TSpieltagTorschuetzenliste(QWidget* eltern) : QDialo
     connect(grid_, &TMyStringGrid::SelectCell, this, [this] { ZeigeSpielerbild(); });
     connect(drucken_, &QPushButton::clicked, this, &TSpieltagTorschuetzenliste::DruckenClick);
     connect(zurueck_, &QPushButton::clicked, this, &QDialog::reject);
-    const auto zeigeHilfe = [this] { hilfe::zeige(TorschuetzenHilfeKontext(liste_.Modus())); };
-    connect(hilfe_, &QPushButton::clicked, this, zeigeHilfe);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setObjectName(QStringLiteral("HilfeTaste"));
-    connect(f1, &QShortcut::activated, this, zeigeHilfe);
+    const auto hilfeKontext = [this] { return TorschuetzenHilfeKontext(liste_.Modus()); };
+    connect(hilfe_, &QPushButton::clicked, this, [hilfeKontext] { hilfe::zeige(hilfeKontext()); });
+    Knopfleiste::hilfeTaste(this, hilfeKontext);
 
     auto* kopf = new QGridLayout;
     kopf->addWidget(ligaLabel_, 0, 0, 1, 2);
@@ -138,14 +129,8 @@ TSpieltagTorschuetzenliste::TSpieltagTorschuetzenliste(QWidget* eltern) : QDialo
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Ansichtskopf::ZeigeLigaFlagge(flagge_);
-}
-
-void TSpieltagTorschuetzenliste::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    Aktivieren();
-    QTimer::singleShot(0, this, &TSpieltagTorschuetzenliste::Berechnen);
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { Aktivieren(); });
+    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { Berechnen(); });
 }
 
 void TSpieltagTorschuetzenliste::Aktivieren() {
@@ -235,17 +220,15 @@ void TSpieltagTorschuetzenliste::SpielerInfoClick() {
 }
 
 void TSpieltagTorschuetzenliste::DruckenClick() {
-    TSelectDrucken1 ausgabe(this);
-    ausgabe.setWindowTitle(TorschuetzenAusgabetitel(liste_.Modus()));
-    ausgabe.SetzeSeitenanzahl(static_cast<std::uint16_t>(AnzahlSeiten(liste_.AnzahlTorschuetzen(), 39, 39)));
-    if (ausgabe.exec() != QDialog::Accepted) return;
-    if (ausgabe.Ausgabeziel == 1) {
-        report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-        BaueTorschuetzenReport(bericht, liste_, ligaLabel_->text(), spieltagLabel_->text(), datumLabel_->text());
-        bericht.drucke(ausgabe.Druckauftrag());
-        return;
-    }
-    SchreibeTextAusgabe(ausgabe.Dateiname, [&] {
-        return liste_.Export(ligaLabel_->text(), spieltagLabel_->text(), datumLabel_->text());
-    });
+    DruckeOderSchreibe(
+        this,
+        {.titel = TorschuetzenAusgabetitel(liste_.Modus()),
+         .seiten = AnzahlSeiten(liste_.AnzahlTorschuetzen(), 39, 39),
+         .einheit = report::Einheit::ZehntelMm,
+         .bericht =
+             [&](report::Report& bericht) {
+                 BaueTorschuetzenReport(bericht, liste_, ligaLabel_->text(), spieltagLabel_->text(),
+                                        datumLabel_->text());
+             },
+         .textdatei = [&] { return liste_.Export(ligaLabel_->text(), spieltagLabel_->text(), datumLabel_->text()); }});
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "platform/ErstesZeigen.h"
 #include "results/Torschuetzenliste.h"
 
 class QGroupBox;
@@ -15,7 +16,7 @@ class QLabel;
 class QPushButton;
 class TMyStringGrid;
 
-class TSpieltagTorschuetzenliste : public QDialog {
+class TSpieltagTorschuetzenliste : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -36,9 +37,6 @@ public:
     // True once the calculation has run and the grid is filled.
     bool Berechnet() const { return berechnet_; }
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void Aktivieren();
     void Berechnen();
@@ -49,7 +47,6 @@ private:
     int GewaehlteZeile() const;
 
     Torschuetzenliste liste_;
-    bool aktiviert_ = false;
     bool berechnet_ = false;
     int maxZeilen_ = 19;
 

@@ -29,28 +29,7 @@ struct GrafikPunkt {
 
 struct TabellengrafikDaten {
     QString Kopf;   // league name + " Saison " + season
-    QString Titel;  // A table built up step by step for a course through a season: each step adds a matchday into
-// the rows (all of them, by club number), then the rows are sorted and a club's place read.
-class TabellenVerlauf {
-public:
-    TabellenVerlauf(std::vector<TTabellenZeile> zeilen, TabellenQuellen& quellen, Tabellenart art, TPunkteregel regel);
-
-    void addiere(int spieltag);
-    void sortiere();
-    // The club's place among rows 1 to `bisZeile` (TabellenPlatz); 0 when it has no row there.
-    int platz(int bisZeile, std::uint16_t verein) const;
-    int anzahl() const { return static_cast<int>(zeilen_.size()) - 1; }
-    const std::vector<TTabellenZeile>& zeilen() const { return zeilen_; }
-
-private:
-    std::vector<TTabellenZeile> zeilen_;
-    TabellenQuellen& quellen_;
-    Tabellenart art_;
-    TPunkteregel regel_;
-    TSpieltagsSpiele spiele_{};
-};
-
-// "Saisonverlauf für " ...
+    QString Titel;  // "Saisonverlauf für " ... (TabellengrafikTitel)
     int Plaetze = 0;      // n: the left axis runs from 1 to n
     bool Balken = false;  // bars while fewer than three matchdays are played, else an area
     std::vector<GrafikPunkt> Punkte;

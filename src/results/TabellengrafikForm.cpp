@@ -15,7 +15,7 @@
 #include "results/TabellengrafikReports.h"
 #include "shell/Ansichtskopf.h"
 
-TTabellengrafik::TTabellengrafik(QWidget* eltern) : QDialog(eltern) {
+TTabellengrafik::TTabellengrafik(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("Tabellengrafik"));
     setWindowTitle(QStringLiteral("Tabellengrafik"));
     Knopfleiste::hilfeTaste(this, hilfe::Tabellengrafik);
@@ -35,14 +35,12 @@ TTabellengrafik::TTabellengrafik(QWidget* eltern) : QDialog(eltern) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kopf_);
     layout->addWidget(rahmen_, 1);
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] {
+        if (!berechnet_) Berechne();
+    });
 }
 
 GrafikAnsicht* TTabellengrafik::Grafik() const { return rahmen_->grafik(); }
-
-void TTabellengrafik::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (!berechnet_) Berechne();
-}
 
 void TTabellengrafik::Berechne() {
     berechnet_ = true;

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "platform/ErstesZeigen.h"
 #include "results/Tabellengrafik.h"
 
 class Ansichtskopf;
@@ -15,7 +16,7 @@ class Grafikrahmen;
 class QLabel;
 class QWidget;
 
-class TTabellengrafik : public QDialog {
+class TTabellengrafik : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -31,9 +32,6 @@ public:
     void Berechne();
     const TabellengrafikDaten& Daten() const { return daten_; }
     GrafikAnsicht* Grafik() const;
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     bool berechnet_ = false;

@@ -386,14 +386,12 @@ QString Torschuetzenliste::LeerText() const {
 }
 
 int Torschuetzenliste::Export(const QString& ligaText, const QString& spieltagText, const QString& datumText) const {
-    TSeitenFormat format;
-    format.Breite = 80;
-    format.Kopfzeilen = 8;
-    format.LetzteEintragszeile = 58;
-    format.RegelLaenge = 70;
-    format.RegelSpalte = 6;
-    format.SeitenSpalte = 69;
-    SeitenweiseAusgabe aus(format);
+    SeitenweiseAusgabe aus({.Breite = 80,
+                            .Kopfzeilen = 8,
+                            .LetzteEintragszeile = 58,
+                            .RegelLaenge = 70,
+                            .RegelSpalte = 6,
+                            .SeitenSpalte = 69});
     aus.kopf(1).einfuegen(6, ligaText);
     aus.kopf(2).einfuegen(6, spieltagText);
     aus.kopf(2).einfuegen(66, datumText);

@@ -249,15 +249,14 @@ QString ChampionUeberschrift(const QString& adjektiv, int druckart, const QStrin
 int ChampionExportZeilen(const std::vector<TChampionDruckzeile>& zeilen, int druckart, const QString& modus,
                          const QString& ueberschrift) {
     const bool breit = druckart == Druckart::Alle;
-    TSeitenFormat f;
-    f.Breite = 120;
-    f.Schnittbreite = breit ? 117 : 80;
-    f.Kopfzeilen = 6;
-    f.LetzteEintragszeile = breit ? 42 : 58;
-    f.RegelLaenge = 117;
-    f.RegelSpalte = 2;
-    f.SeitenSpalte = f.Schnittbreite - 6;
-    SeitenweiseAusgabe aus(f);
+    const int schnitt = breit ? 117 : 80;
+    SeitenweiseAusgabe aus({.Breite = 120,
+                            .Schnittbreite = schnitt,
+                            .Kopfzeilen = 6,
+                            .LetzteEintragszeile = breit ? 42 : 58,
+                            .RegelLaenge = 117,
+                            .RegelSpalte = 2,
+                            .SeitenSpalte = schnitt - 6});
     aus.kopf(1).einfuegen(2, ueberschrift.left(60));
     aus.kopf(2).einfuegen(2, QString(117, u'_'));
     aus.kopf(5).einfuegen(2, QStringLiteral("Jahr"));

@@ -14,17 +14,16 @@
 #include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
 #include "core/MannschaftDatei.h"
-#include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "core/VereinsLookups.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
-#include "platform/Schriftmass.h"
 #include "seasonextras/Wettbewerbsliste.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectLigaForm.h"
+#include "shell/Vereinswahl.h"
 
 TInternationaleWettbewerbeAdd::TInternationaleWettbewerbeAdd(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("InternationaleWettbewerbeAdd"));
@@ -32,12 +31,7 @@ TInternationaleWettbewerbeAdd::TInternationaleWettbewerbeAdd(QWidget* eltern) : 
 
     auto* gruppe = new QGroupBox(this);
     gruppe->setObjectName(QStringLiteral("GroupBox1"));
-    comboBox1_ = new QComboBox(gruppe);
-    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
-    comboBox1_->setMinimumWidth(schriftmass::zeichen(comboBox1_, 34));
-    wappen_ = new QLabel(gruppe);
-    wappen_->setObjectName(QStringLiteral("WappenImage"));
-    wappen_->hide();
+    std::tie(comboBox1_, wappen_) = Vereinswahl(gruppe, {.breiteZeichen = 34});
     comboBox2_ = new QComboBox(gruppe);
     comboBox2_->setObjectName(QStringLiteral("ComboBox2"));
     comboBox3_ = new QComboBox(gruppe);
@@ -100,11 +94,7 @@ void TInternationaleWettbewerbeAdd::ComboBox1Click() {
         comboBox1_->setFocus();
         return;
     }
-    const QString datei = WappenDatei(LigaControl.Saison.sv(), VereinsNummerVonName(comboBox1_->currentText()),
-                                      LigaControl.LigaName.sv());
-    const QPixmap bild = datei.isEmpty() ? QPixmap() : QPixmap(WappenPfad + datei);
-    wappen_->setPixmap(bild);
-    wappen_->setVisible(!bild.isNull());
+    ZeigeSaisonWappen(wappen_, VereinsNummerVonName(comboBox1_->currentText()));
 }
 
 void TInternationaleWettbewerbeAdd::ComboBox2Click() {

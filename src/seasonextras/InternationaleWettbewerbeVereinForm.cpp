@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
-#include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
@@ -17,11 +16,10 @@
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
-#include "platform/Schriftmass.h"
 #include "platform/Symbolbilder.h"
 #include "shell/Ansichtskopf.h"
-#include "shell/SelectDrucken1Form.h"
-#include "shell/TextAusgabe.h"
+#include "shell/Druckausgabe.h"
+#include "shell/Vereinswahl.h"
 
 namespace {
 
@@ -38,13 +36,8 @@ TInternationaleWettbewerbeVerein::TInternationaleWettbewerbeVerein(QWidget* elte
 
     auto* gruppe1 = new QGroupBox(this);
     gruppe1->setObjectName(QStringLiteral("GroupBox1"));
-    comboBox1_ = new QComboBox(gruppe1);
-    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    std::tie(comboBox1_, wappen_) = Vereinswahl(gruppe1, {.breiteZeichen = 44});
     comboBox1_->setMaxVisibleItems(10);
-    comboBox1_->setMinimumWidth(schriftmass::zeichen(comboBox1_, 44));
-    wappen_ = new QLabel(gruppe1);
-    wappen_->setObjectName(QStringLiteral("WappenImage"));
-    wappen_->hide();
     auto* auswahl = new QHBoxLayout(gruppe1);
     auswahl->addWidget(new QLabel(QStringLiteral("Mannschaft"), gruppe1));
     auswahl->addWidget(comboBox1_, 1);
@@ -54,9 +47,7 @@ TInternationaleWettbewerbeVerein::TInternationaleWettbewerbeVerein(QWidget* elte
     gruppe2->setObjectName(QStringLiteral("GroupBox2"));
     grid_ = new TMyStringGrid(gruppe2);
     grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin();
     grid_->SetSpaltenAusrichtung(0, Qt::AlignHCenter);
     labelMsg_ = new QLabel(QStringLiteral("Es wurden keine Europapokal einträge gefunden"), gruppe2);
     labelMsg_->setObjectName(QStringLiteral("LabelMsg"));
@@ -65,12 +56,11 @@ TInternationaleWettbewerbeVerein::TInternationaleWettbewerbeVerein(QWidget* elte
     liste->addWidget(grid_, 1, Qt::AlignHCenter);
     liste->addWidget(labelMsg_, 0, Qt::AlignHCenter);
 
-    auto* knoepfe = new Knopfleiste(this);
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
     drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
     drucken_->setEnabled(false);
     knoepfe->hilfe(6145);
     knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
-    for (QAbstractButton* knopf : knoepfe->buttons()) static_cast<QPushButton*>(knopf)->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kopf);
@@ -113,7 +103,7 @@ void TInternationaleWettbewerbeVerein::ComboBox1Click() {
         return;
     }
     const std::uint16_t verein = VereinsNummerVonName(NameVorKlammer(text));
-    ZeigeWappen(verein);
+    ZeigeSaisonWappen(wappen_, verein);
     try {
         teilnahmen_ = SammleVereinsTeilnahmen(verein);
     } catch (const IoFehler& fehler) {
@@ -121,13 +111,6 @@ void TInternationaleWettbewerbeVerein::ComboBox1Click() {
         meldung::fehler(fehler.meldung());
     }
     FuelleTabelle();
-}
-
-void TInternationaleWettbewerbeVerein::ZeigeWappen(std::uint16_t verein) {
-    const QString datei = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
-    const QPixmap bild = datei.isEmpty() ? QPixmap() : QPixmap(WappenPfad + datei);
-    wappen_->setPixmap(bild);
-    wappen_->setVisible(!bild.isNull());
 }
 
 void TInternationaleWettbewerbeVerein::FuelleTabelle() {
@@ -148,16 +131,14 @@ void TInternationaleWettbewerbeVerein::FuelleTabelle() {
 }
 
 void TInternationaleWettbewerbeVerein::DruckenButtonClick() {
-    TSelectDrucken1 ausgabe(this);
-    ausgabe.setWindowTitle(QStringLiteral("UEFA Wettbewerbe ausgeben"));
-    ausgabe.SetzeSeitenanzahl(static_cast<std::uint16_t>(AnzahlSeiten(static_cast<int>(teilnahmen_.size()), 28, 28)));
-    if (ausgabe.exec() != QDialog::Accepted) return;
     const QString titel = comboBox1_->currentText();
-    if (ausgabe.Ausgabeziel == 1) {
-        report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-        BaueVereinsTeilnahmenReport(bericht, teilnahmen_, LigaControl.LigaName.q(), titel);
-        bericht.drucke(ausgabe.Druckauftrag());
-        return;
-    }
-    SchreibeTextAusgabe(ausgabe.Dateiname, [&] { return VereinsTeilnahmenExport(teilnahmen_, titel); });
+    DruckeOderSchreibe(this, {.titel = QStringLiteral("UEFA Wettbewerbe ausgeben"),
+                              .seiten = AnzahlSeiten(static_cast<int>(teilnahmen_.size()), 28, 28),
+                              .einheit = report::Einheit::ZehntelMm,
+                              .bericht =
+                                  [&](report::Report& bericht) {
+                                      BaueVereinsTeilnahmenReport(bericht, teilnahmen_, LigaControl.LigaName.q(),
+                                                                  titel);
+                                  },
+                              .textdatei = [&] { return VereinsTeilnahmenExport(teilnahmen_, titel); }});
 }

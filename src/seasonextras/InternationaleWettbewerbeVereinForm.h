@@ -24,7 +24,6 @@ public:
 private:
     void SetzeTabellenkopf();
     void ComboBox1Click();
-    void ZeigeWappen(std::uint16_t verein);
     void FuelleTabelle();
     void DruckenButtonClick();
 

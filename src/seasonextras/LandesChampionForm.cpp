@@ -84,7 +84,7 @@ bool zeigeDatei(QLabel* ziel, const QString& datei) {
 
 }  // namespace
 
-TLandesChampion::TLandesChampion(QWidget* eltern) : QDialog(eltern) {
+TLandesChampion::TLandesChampion(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("LandesChampion"));
     setWindowTitle(QStringLiteral("LandesChampion"));
 
@@ -93,9 +93,7 @@ TLandesChampion::TLandesChampion(QWidget* eltern) : QDialog(eltern) {
 
     grid_ = new TMyStringGrid(this);
     grid_->setObjectName(QStringLiteral("StringGrid1"));
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin();
     grid_->SetColCount(3);
     grid_->SetFixedRows(0);
     grid_->SetRowCount(1);
@@ -144,7 +142,7 @@ TLandesChampion::TLandesChampion(QWidget* eltern) : QDialog(eltern) {
     doubleText_->setObjectName(QStringLiteral("LabelDoubleText"));
     doubleText_->hide();
 
-    auto* knoepfe = new Knopfleiste(this);
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
     hinzufuegen_ = knoepfe->knopf(QStringLiteral("&Hinzufügen"), QStringLiteral("HinzufuegenButton"));
     aendern_ = knoepfe->knopf(QStringLiteral("&Ändern"), QStringLiteral("AendernButton"));
     loeschen_ = knoepfe->knopf(QStringLiteral("&Löschen"), QStringLiteral("LoeschenButton"));
@@ -153,7 +151,6 @@ TLandesChampion::TLandesChampion(QWidget* eltern) : QDialog(eltern) {
     spielerkader_ = knoepfe->knopf(QStringLiteral("&Spielerkader"), QStringLiteral("SpielerkaderButton"));
     auto* hilfe = knoepfe->knopf(QStringLiteral("&Hilfe"), QStringLiteral("HilfeButton"), QDialogButtonBox::HelpRole);
     knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    for (QAbstractButton* knopf : knoepfe->buttons()) static_cast<QPushButton*>(knopf)->setAutoDefault(false);
     spielerkader_->setEnabled(false);
     erfolge_->setEnabled(Befehlsregister().hatMannschaftErfolgsueberblick());
 
@@ -190,32 +187,22 @@ TLandesChampion::TLandesChampion(QWidget* eltern) : QDialog(eltern) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(mitte, 1);
     layout->addWidget(knoepfe);
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] {
+        eingerichtet_ = true;
+        Einrichten();
+    });
 }
 
 TLandesChampion::~TLandesChampion() = default;
 
 void TLandesChampion::done(int ergebnis) {
     store_.reset();
-    if (wache_) {
-        try {
-            wache_->beende();
-        } catch (const IoFehler& fehler) {
-            meldung::fehler(fehler.meldung());
-        }
-        wache_.reset();
-    }
+    kontext_.beende();
     QDialog::done(ergebnis);
 }
 
-void TLandesChampion::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (eingerichtet_) return;
-    eingerichtet_ = true;
-    Einrichten();
-}
-
 void TLandesChampion::Einrichten() {
-    wache_.emplace();
+    kontext_.beginne();
     rangliste_ = false;
     adjektiv_ = Laender ? Laender->NationalitaetMitLand(LigaControl.LandKuerzel.q(), TLaender::Mehrzahl).left(20) : QString();
     QString titel = QStringLiteral("Die ") + (adjektiv_.isEmpty() ? QString() : adjektiv_ + u' ') + Titelart;

@@ -5,11 +5,11 @@
 
 #include <QDialog>
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "core/LigaBackup.h"
+#include "core/AnsichtsKontext.h"
 #include "core/TNationaleChampionClass.h"
+#include "platform/ErstesZeigen.h"
 #include "seasonextras/Champions.h"
 
 class QLabel;
@@ -17,7 +17,7 @@ class QPushButton;
 class RadioGruppe;
 class TMyStringGrid;
 
-class TLandesChampion : public QDialog {
+class TLandesChampion : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -28,9 +28,6 @@ public:
     QString Titelart;
 
     void done(int ergebnis) override;
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void Einrichten();
@@ -57,7 +54,7 @@ private:
     int gewaehlt_ = 0;
     char titelart_ = 'M';
     QString adjektiv_;
-    std::optional<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     std::unique_ptr<TNationaleChampion> store_;
     std::vector<TChampionEintrag> eintraege_;
     std::vector<TTitelAnzahl> rangliste_zeilen_;

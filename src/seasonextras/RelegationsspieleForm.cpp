@@ -20,6 +20,7 @@
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyDateForm.h"
@@ -27,6 +28,7 @@
 #include "seasonextras/RelegationAndereLigen.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
+#include "shell/SpielpaarungsFelder.h"
 
 namespace {
 
@@ -98,15 +100,9 @@ QGroupBox* TRelegationsspiele::baueGruppe(int paarung) {
         z.gast = new QComboBox(gruppe);
         z.gast->setObjectName(QStringLiteral("ComboBox%1").arg(h + 1));
         for (QComboBox* c : {z.heim, z.gast}) c->setMinimumWidth(schriftmass::zeichen(c, 24));
-        z.heimTore = new QLineEdit(gruppe);
-        z.heimTore->setObjectName(QStringLiteral("Edit%1").arg(h));
-        z.gastTore = new QLineEdit(gruppe);
-        z.gastTore->setObjectName(QStringLiteral("Edit%1").arg(h + 1));
-        for (QLineEdit* e : {z.heimTore, z.gastTore}) {
-            e->setMaxLength(2);
-            e->setFixedWidth(schriftmass::zeichen(e, 4));
-            e->setEnabled(false);
-        }
+        z.heimTore = ZweistelligesFeld(QStringLiteral("Edit%1").arg(h), gruppe);
+        z.gastTore = ZweistelligesFeld(QStringLiteral("Edit%1").arg(h + 1), gruppe);
+        for (QLineEdit* e : {z.heimTore, z.gastTore}) e->setEnabled(false);
         z.verlaengerung = new QCheckBox(QStringLiteral("n.V."), gruppe);
         z.verlaengerung->setObjectName(QStringLiteral("CheckBoxVerlaeng%1").arg(t));
         z.elfmeter = new QCheckBox(QStringLiteral("n.E."), gruppe);
@@ -140,6 +136,7 @@ QGroupBox* TRelegationsspiele::baueGruppe(int paarung) {
                                                           z.elfmeter}) {
             w->installEventFilter(this);
         }
+        new EnterWeiter(this, {z.heim, z.gast, z.heimTore, z.gastTore, z.verlaengerung, z.elfmeter});
     }
     auto* fehler = new QLabel(gruppe);
     fehler->setObjectName(QStringLiteral("LabelErrorMsg%1").arg(paarung));
@@ -432,15 +429,10 @@ void TRelegationsspiele::SpeichernButtonClick() {
     accept();
 }
 
-// Enter moves on; Backspace and digits pass; other characters are swallowed (Space still
-// ticks a check box).
+// Backspace and digits pass; other characters are swallowed (Space still ticks a check box).
 bool TRelegationsspiele::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(ereignis);
-        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
         const QString text = taste->text();
         if (text.size() == 1 && text[0].isPrint() && !text[0].isDigit()) {
             return !(text[0] == QLatin1Char(' ') && qobject_cast<QCheckBox*>(objekt));

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,22 +11,15 @@
 #include "core/IoFehler.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
-#include "platform/Schriftmass.h"
+#include "platform/Zeichenfilter.h"
 #include "seasonextras/Bonusliste.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SpielpaarungsFelder.h"
 
 namespace {
-
-QLineEdit* Textfeld(const QString& name, QWidget* eltern) {
-    auto* feld = new QLineEdit(eltern);
-    feld->setObjectName(name);
-    feld->setMaxLength(2);
-    feld->setFixedWidth(schriftmass::zeichen(feld, 4));
-    return feld;
-}
 
 QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern) {
     auto* label = new QLabel(text, eltern);
@@ -47,8 +39,8 @@ TSaisonBonuspunkteAdd::TSaisonBonuspunkteAdd(QWidget* eltern) : QDialog(eltern) 
     labelMannschaft2_ = Beschriftung(QStringLiteral("LabelMannschaft2"), QString(), gruppe);
     labelPunkte1_ = Beschriftung(QStringLiteral("LabelPunkte1"), QStringLiteral("+/- Punkte"), gruppe);
     labelPunkte2_ = Beschriftung(QStringLiteral("LabelPunkte2"), QStringLiteral("+/- Punkte"), gruppe);
-    edit2_ = Textfeld(QStringLiteral("Edit2"), gruppe);
-    edit3_ = Textfeld(QStringLiteral("Edit3"), gruppe);
+    edit2_ = ZweistelligesFeld(QStringLiteral("Edit2"), gruppe);
+    edit3_ = ZweistelligesFeld(QStringLiteral("Edit3"), gruppe);
 
     auto* raster = new QGridLayout(gruppe);
     raster->addWidget(new QLabel(QStringLiteral("Spieltag"), gruppe), 0, 0);
@@ -70,7 +62,9 @@ TSaisonBonuspunkteAdd::TSaisonBonuspunkteAdd(QWidget* eltern) : QDialog(eltern) 
     connect(speichern_, &QPushButton::clicked, this, &TSaisonBonuspunkteAdd::SpeichernButtonClick);
     connect(felder_->spieltag(), &QLineEdit::textChanged, this, &TSaisonBonuspunkteAdd::Edit1Change);
     connect(felder_->liste(), &QComboBox::currentIndexChanged, this, &TSaisonBonuspunkteAdd::ComboBox1Change);
-    for (QLineEdit* feld : {edit2_, edit3_}) feld->installEventFilter(this);
+    // The points fields take digits, "-" and Backspace; Enter moves to the next field.
+    new Zeichenfilter(this, {edit2_, edit3_}, [](QChar c) { return c.isDigit() || c == QLatin1Char('-'); });
+    new EnterWeiter(this, {edit2_, edit3_});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new Ansichtskopf(this));
@@ -78,21 +72,6 @@ TSaisonBonuspunkteAdd::TSaisonBonuspunkteAdd(QWidget* eltern) : QDialog(eltern) 
     layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetzeEingabenZurueck();
-}
-
-// The points fields take digits, "-" and Backspace; Enter moves to the next field.
-bool TSaisonBonuspunkteAdd::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if ((objekt == edit2_ || objekt == edit3_) && ereignis->type() == QEvent::KeyPress) {
-        auto* taste = static_cast<QKeyEvent*>(ereignis);
-        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-        const QString text = taste->text();
-        if (text.size() != 1 || !text[0].isPrint()) return false;
-        return !(text[0].isDigit() || text[0] == QLatin1Char('-'));
-    }
-    return QDialog::eventFilter(objekt, ereignis);
 }
 
 void TSaisonBonuspunkteAdd::SetzeBonuspunkte(const TBonuspunkteEintrag& satz) {

@@ -21,9 +21,6 @@ public:
     // Change mode: the record to change.
     void SetzeBonuspunkte(const TBonuspunkteEintrag& satz);
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
     void Edit1Change();
     void ComboBox1Change();

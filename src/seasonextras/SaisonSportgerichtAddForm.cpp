@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,9 +15,11 @@
 #include "core/TSaisonDaten.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
+#include "platform/Zeichenfilter.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SpielpaarungsFelder.h"
 
@@ -47,14 +48,6 @@ constexpr Box kBoxen[] = {
     {"CBoxAbstiegVergleich", "Abstieg direkter Vergleich", A::AbstiegDirekterVergleich},
 };
 
-QLineEdit* Textfeld(const QString& name, QWidget* eltern) {
-    auto* feld = new QLineEdit(eltern);
-    feld->setObjectName(name);
-    feld->setMaxLength(2);
-    feld->setFixedWidth(schriftmass::zeichen(feld, 4));
-    return feld;
-}
-
 QLabel* Beschriftung(const QString& name, QWidget* eltern) {
     auto* label = new QLabel(eltern);
     label->setObjectName(name);
@@ -63,7 +56,7 @@ QLabel* Beschriftung(const QString& name, QWidget* eltern) {
 
 }  // namespace
 
-TSaisonSportgerichtAdd::TSaisonSportgerichtAdd(QWidget* eltern) : QDialog(eltern) {
+TSaisonSportgerichtAdd::TSaisonSportgerichtAdd(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SaisonSportgerichtAdd"));
     setWindowTitle(QStringLiteral("Sportgericht Entscheidungen hinzufügen"));
 
@@ -83,13 +76,13 @@ TSaisonSportgerichtAdd::TSaisonSportgerichtAdd(QWidget* eltern) : QDialog(eltern
     felder_ = new SpielpaarungsFelder(eingabe, false);
     labelBis_ = Beschriftung(QStringLiteral("LabelBis"), eingabe);
     labelBis_->setText(QStringLiteral("bis"));
-    edit2_ = Textfeld(QStringLiteral("Edit2"), eingabe);
+    edit2_ = ZweistelligesFeld(QStringLiteral("Edit2"), eingabe);
     QWidget::setTabOrder(felder_->spieltag(), edit2_);  // from the matchday to "bis", then the list
     labelListe_ = Beschriftung(QStringLiteral("LabelListe"), eingabe);
     labelWerte_ = Beschriftung(QStringLiteral("LabelWerte"), eingabe);
-    edit3_ = Textfeld(QStringLiteral("Edit3"), eingabe);
+    edit3_ = ZweistelligesFeld(QStringLiteral("Edit3"), eingabe);
     labelDoppelpunkt_ = Beschriftung(QStringLiteral("LabelDoppelpunkt"), eingabe);
-    edit4_ = Textfeld(QStringLiteral("Edit4"), eingabe);
+    edit4_ = ZweistelligesFeld(QStringLiteral("Edit4"), eingabe);
     labelMannschaft1_ = Beschriftung(QStringLiteral("LabelMannschaft1"), eingabe);
     labelMannschaft2_ = Beschriftung(QStringLiteral("LabelMannschaft2"), eingabe);
     lizenzentzug_ = new QRadioButton(QStringLiteral("Lizensentzug"), eingabe);
@@ -149,8 +142,9 @@ TSaisonSportgerichtAdd::TSaisonSportgerichtAdd(QWidget* eltern) : QDialog(eltern
     connect(zwangsabstieg_, &QRadioButton::clicked, this, &TSaisonSportgerichtAdd::RadioButtonLizenzentzugClick);
     connect(felder_->spieltag(), &QLineEdit::textChanged, this, &TSaisonSportgerichtAdd::Edit1Change);
     connect(felder_->liste(), &QComboBox::currentIndexChanged, this, &TSaisonSportgerichtAdd::ComboBox1Change);
-    edit3_->installEventFilter(this);
-    edit4_->installEventFilter(this);
+    // Edit3 and Edit4 take the digits, "X" and Backspace; Enter moves to the next field.
+    new Zeichenfilter(this, {edit3_, edit4_}, [](QChar c) { return c.isDigit() || c == QLatin1Char('X'); });
+    new EnterWeiter(this, {edit3_, edit4_});
 
     auto* mitte = new QHBoxLayout;
     mitte->addWidget(auswahl);
@@ -161,6 +155,7 @@ TSaisonSportgerichtAdd::TSaisonSportgerichtAdd(QWidget* eltern) : QDialog(eltern
     layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetzeEingabenZurueck();
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 void TSaisonSportgerichtAdd::SetzeUrteil(const TUrteil& urteil) {
@@ -168,31 +163,13 @@ void TSaisonSportgerichtAdd::SetzeUrteil(const TUrteil& urteil) {
     aendern_ = urteil;
 }
 
-void TSaisonSportgerichtAdd::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (geoeffnet_) return;
-    geoeffnet_ = true;
+void TSaisonSportgerichtAdd::FormActivate() {
     try {
         Sportgericht.Oeffnen(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }
     if (aendern_.Urteilsart != 0) ZeigeUrteil();
-}
-
-// Edit3 and Edit4 take the digits, "X" and Backspace; Enter moves to the next field.
-bool TSaisonSportgerichtAdd::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if ((objekt == edit3_ || objekt == edit4_) && ereignis->type() == QEvent::KeyPress) {
-        auto* taste = static_cast<QKeyEvent*>(ereignis);
-        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-        const QString text = taste->text();
-        if (text.size() != 1 || !text[0].isPrint()) return false;  // Backspace, cursor and function keys
-        return !(text[0].isDigit() || text[0] == QLatin1Char('X'));
-    }
-    return QDialog::eventFilter(objekt, ereignis);
 }
 
 void TSaisonSportgerichtAdd::CheckBoxClick(QCheckBox* box) {

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/TSportgerichtClass.h"
+#include "platform/ErstesZeigen.h"
 #include "seasonextras/SportgerichtEingabe.h"
 
 class QCheckBox;
@@ -17,7 +18,7 @@ class QPushButton;
 class QRadioButton;
 class SpielpaarungsFelder;
 
-class TSaisonSportgerichtAdd : public QDialog {
+class TSaisonSportgerichtAdd : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -26,11 +27,8 @@ public:
     // Change mode: the ruling to change, shown when the dialog opens.
     void SetzeUrteil(const TUrteil& urteil);
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
+    void FormActivate();
     void CheckBoxClick(QCheckBox* box);
     void RadioButtonLizenzentzugClick();
     void Edit1Change();
@@ -50,7 +48,6 @@ private:
     TUrteil aendern_{};  // kind 0: add mode
     int position_ = 0;   // change mode: the ruling's place in the store
     std::uint8_t art_ = 0;
-    bool geoeffnet_ = false;
 
     std::array<QCheckBox*, 11> boxen_{};
     QLabel* labelSpieltag_;

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,22 +11,15 @@
 #include "core/IoFehler.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
-#include "platform/Schriftmass.h"
+#include "platform/Zeichenfilter.h"
 #include "seasonextras/Vereinsverwarnungen.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SpielpaarungsFelder.h"
 
 namespace {
-
-QLineEdit* Textfeld(const QString& name, QWidget* eltern) {
-    auto* feld = new QLineEdit(eltern);
-    feld->setObjectName(name);
-    feld->setMaxLength(2);
-    feld->setFixedWidth(schriftmass::zeichen(feld, 4));
-    return feld;
-}
 
 QGroupBox* Kartengruppe(const QString& name, const QString& titel, QLineEdit* gelb, QLineEdit* gelbRot, QLineEdit* rot,
                         QWidget* eltern) {
@@ -54,7 +46,7 @@ TSaisonVerwarnungenVereinAdd::TSaisonVerwarnungenVereinAdd(QWidget* eltern) : QD
     auto* gruppe = new QGroupBox(this);
     felder_ = new SpielpaarungsFelder(gruppe);
     for (std::size_t i = 0; i < karten_.size(); ++i) {
-        karten_[i] = Textfeld(QStringLiteral("Edit%1").arg(i + 2), gruppe);
+        karten_[i] = ZweistelligesFeld(QStringLiteral("Edit%1").arg(i + 2), gruppe);
     }
     gruppeA_ = Kartengruppe(QStringLiteral("GroupBox2"), QStringLiteral("Mannschaft A"), karten_[0], karten_[1],
                             karten_[2], gruppe);
@@ -77,7 +69,11 @@ TSaisonVerwarnungenVereinAdd::TSaisonVerwarnungenVereinAdd(QWidget* eltern) : QD
     connect(speichern_, &QPushButton::clicked, this, &TSaisonVerwarnungenVereinAdd::SpeichernButtonClick);
     connect(felder_->spieltag(), &QLineEdit::textChanged, this, &TSaisonVerwarnungenVereinAdd::Edit1Change);
     connect(felder_->liste(), &QComboBox::currentIndexChanged, this, &TSaisonVerwarnungenVereinAdd::ComboBox1Change);
-    for (QLineEdit* feld : karten_) feld->installEventFilter(this);
+    // The six card fields take digits and Backspace; Enter moves to the next field.
+    const std::initializer_list<QWidget*> kartenfelder{karten_[0], karten_[1], karten_[2],
+                                                       karten_[3], karten_[4], karten_[5]};
+    new Zeichenfilter(this, kartenfelder, [](QChar c) { return c.isDigit(); });
+    new EnterWeiter(this, kartenfelder);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new Ansichtskopf(this));
@@ -95,21 +91,6 @@ TSaisonVerwarnungenVereinAdd::TSaisonVerwarnungenVereinAdd(QWidget* eltern) : QD
 }
 
 TSaisonVerwarnungenVereinAdd::~TSaisonVerwarnungenVereinAdd() = default;
-
-// The six card fields take digits and Backspace; Enter moves to the next field.
-bool TSaisonVerwarnungenVereinAdd::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(objekt) != nullptr) {
-        auto* taste = static_cast<QKeyEvent*>(ereignis);
-        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-        const QString text = taste->text();
-        if (text.size() != 1 || !text[0].isPrint()) return false;
-        return !text[0].isDigit();
-    }
-    return QDialog::eventFilter(objekt, ereignis);
-}
 
 void TSaisonVerwarnungenVereinAdd::SetzeVerwarnung(const TVereinsVerwarnung& satz) {
     setWindowTitle(QStringLiteral("Vereins bezogene Verwarnungen ändern"));

@@ -25,9 +25,6 @@ public:
     // Change mode: the record to change.
     void SetzeVerwarnung(const TVereinsVerwarnung& satz);
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
     void Edit1Change();
     void ComboBox1Change();

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "core/IoFehler.h"
-#include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TVerwarnungenVereinClass.h"
@@ -17,10 +16,10 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
-#include "platform/Schriftmass.h"
 #include "seasonextras/SaisonVerwarnungenVereinForm.h"
 #include "seasonextras/Vereinsverwarnungen.h"
 #include "shell/Ansichtskopf.h"
+#include "shell/Vereinswahl.h"
 
 namespace {
 
@@ -34,17 +33,10 @@ TSaisonVerwarnungenVereinDetail::TSaisonVerwarnungenVereinDetail(QWidget* eltern
     setWindowTitle(QStringLiteral("Saison Vereins bezogene Verwarnungen Detail"));
 
     auto* gruppe = new QGroupBox(this);
-    comboBox1_ = new QComboBox(gruppe);
-    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
-    comboBox1_->setMinimumWidth(schriftmass::zeichen(comboBox1_, 34));
-    wappen_ = new QLabel(gruppe);
-    wappen_->setObjectName(QStringLiteral("WappenImage"));
-    wappen_->hide();
+    std::tie(comboBox1_, wappen_) = Vereinswahl(gruppe, {.breiteZeichen = 34});
     grid_ = new TMyStringGrid(gruppe);
     grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin();
 
     auto* auswahl = new QHBoxLayout;
     auswahl->addWidget(new QLabel(QStringLiteral("Mannschaft"), gruppe));
@@ -54,11 +46,10 @@ TSaisonVerwarnungenVereinDetail::TSaisonVerwarnungenVereinDetail(QWidget* eltern
     gruppenLayout->addLayout(auswahl);
     gruppenLayout->addWidget(grid_, 1, Qt::AlignHCenter);
 
-    auto* knoepfe = new Knopfleiste(this);
+    // A view without OK: Enter in the club list closes nothing.
+    auto* knoepfe = new Knopfleiste(this, Knopfleiste::Enter::NurOk);
     knoepfe->hilfe(2220);
     knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
-    // A view without OK: Enter in the club list closes nothing.
-    for (QAbstractButton* knopf : knoepfe->buttons()) static_cast<QPushButton*>(knopf)->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new Ansichtskopf(this));
@@ -97,10 +88,7 @@ void TSaisonVerwarnungenVereinDetail::ComboBox1Click() {
         return;
     }
     const std::uint16_t verein = VereinsNummerVonName(comboBox1_->currentText());
-    const QString datei = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
-    const QPixmap bild = datei.isEmpty() ? QPixmap() : QPixmap(WappenPfad + datei);
-    wappen_->setPixmap(bild);
-    wappen_->setVisible(!bild.isNull());
+    ZeigeSaisonWappen(wappen_, verein);
     FuelleVereinsverwarnungen(verein);
 }
 

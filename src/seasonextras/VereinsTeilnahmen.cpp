@@ -48,14 +48,12 @@ std::vector<QStringList> VereinsTeilnahmenZeilen(const std::vector<TVereinsTeiln
 }
 
 int VereinsTeilnahmenExport(const std::vector<TVereinsTeilnahme>& teilnahmen, const QString& vereinsTitel) {
-    TSeitenFormat format;
-    format.Breite = 80;
-    format.Kopfzeilen = 9;
-    format.Wiederholung = {1, 2, 3, 4, 5, 6, 7, 8};
-    format.LetzteEintragszeile = 58;
-    format.RegelLaenge = 80;
-    format.SeitenSpalte = 74;
-    SeitenweiseAusgabe aus(format);
+    SeitenweiseAusgabe aus({.Breite = 80,
+                            .Kopfzeilen = 9,
+                            .Wiederholung = {1, 2, 3, 4, 5, 6, 7, 8},
+                            .LetzteEintragszeile = 58,
+                            .RegelLaenge = 80,
+                            .SeitenSpalte = 74});
     aus.kopf(2).einfuegen(1, QStringLiteral("UEFA Wettbewerb teilnahme eines Vereins"));
     aus.kopf(4).einfuegen(1, QString(80, u'_'));
     const QString titel = QStringLiteral("UEFA Wettbewerb teilnahme von ") + vereinsTitel;

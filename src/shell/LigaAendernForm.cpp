@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "core/LigaAuswahl.h"
 #include "core/TLiga.h"
+#include "platform/EnterWeiter.h"
 #include "shell/WarteAnzeige.h"
 
 namespace {
@@ -37,24 +37,12 @@ TLigaAendern::TLigaAendern(QWidget* eltern)
 
     ligen_ = new QComboBox(this);
     ligen_->setObjectName(QStringLiteral("ComboBox1"));
-    ligen_->installEventFilter(this);
-    auto* gruppe = new QGroupBox(QStringLiteral("Liga Information"), this);
-    gruppe->setObjectName(QStringLiteral("LigaGruppe"));
-    auto* layout = new QGridLayout(gruppe);
-    const std::pair<const char*, QWidget*> zeilen[] = {
-        {"Aktueller Name der Liga", ligen_},
-        {"Neuer Name der Liga", edit(1)},
-        {"Land", land_},
-        {"Mannschaft und Spielerdatei verknüpfen mit der ...", verknuepfung_}};
-    int zeile = 0;
-    for (const auto& [text, feld] : zeilen) {
-        auto* label = new QLabel(QString::fromUtf8(text), gruppe);
-        label->setBuddy(feld);
-        layout->addWidget(label, zeile, 0);
-        layout->addWidget(feld, zeile, 1);
-        ++zeile;
-    }
-    layout->setColumnStretch(1, 1);
+    new EnterWeiter(this, {ligen_});
+    auto* gruppe = LigaGruppe(QStringLiteral("Liga Information"),
+                              {{"Aktueller Name der Liga", ligen_},
+                               {"Neuer Name der Liga", edit(1)},
+                               {"Land", land_},
+                               {"Mannschaft und Spielerdatei verknüpfen mit der ...", verknuepfung_}});
 
     unterdruecken_ = new QCheckBox(QStringLiteral("Liga beim Saison Öffnen unterdrücken"), zusatz_);
     unterdruecken_->setObjectName(QStringLiteral("CheckBox1"));

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "core/Programmpfade.h"
 #include "core/TLiga.h"
 #include "core/ZPfad.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
@@ -44,7 +44,8 @@ LigaFormular::LigaFormular(QWidget* eltern, const Namen& namen) : QDialog(eltern
     edits_[7] = neuesEdit(this, 7, 3);
     for (int n : {8, 9, 11, 12}) edits_[static_cast<std::size_t>(n)] = neuesEdit(this, n, 20);
     for (int n : {10, 13}) edits_[static_cast<std::size_t>(n)] = neuesEdit(this, n, 4);
-    for (int n = 1; n <= 13; ++n) edit(n)->installEventFilter(this);
+    auto* enter = new EnterWeiter(this);
+    for (int n = 1; n <= 13; ++n) enter->beobachte(edit(n));
 
     land_ = new QComboBox(this);
     land_->setObjectName(QString::fromLatin1(namen.land));
@@ -55,7 +56,7 @@ LigaFormular::LigaFormular(QWidget* eltern, const Namen& namen) : QDialog(eltern
     klasse_->addItems(JuniorenKlassen());
     klasse_->setCurrentIndex(-1);
     klasse_->hide();
-    for (QComboBox* liste : {land_, verknuepfung_, klasse_}) liste->installEventFilter(this);
+    for (QComboBox* liste : {land_, verknuepfung_, klasse_}) enter->beobachte(liste);
 
     laender_.ListeEuropa();
     QStringList laender;
@@ -99,6 +100,23 @@ LigaFormular::LigaFormular(QWidget* eltern, const Namen& namen) : QDialog(eltern
     flagge_->setMinimumSize(schriftmass::zeichen(flagge_, 12), schriftmass::zeilen(flagge_, 4));
     flagge_->installEventFilter(this);
     zeigeFlagge(QStringLiteral("NONE"));
+}
+
+QGroupBox* LigaFormular::LigaGruppe(const QString& titel,
+                                    std::initializer_list<std::pair<const char*, QWidget*>> zeilen) {
+    auto* gruppe = new QGroupBox(titel, this);
+    gruppe->setObjectName(QStringLiteral("LigaGruppe"));
+    auto* layout = new QGridLayout(gruppe);
+    int zeile = 0;
+    for (const auto& [text, feld] : zeilen) {
+        auto* label = new QLabel(QString::fromUtf8(text), gruppe);
+        label->setBuddy(feld);
+        layout->addWidget(label, zeile, 0);
+        layout->addWidget(feld, zeile, 1);
+        ++zeile;
+    }
+    layout->setColumnStretch(1, 1);
+    return gruppe;
 }
 
 void LigaFormular::ordneAn(QGroupBox* ligaGruppe) {
@@ -253,13 +271,6 @@ bool LigaFormular::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == flagge_ && ereignis->type() == QEvent::MouseButtonDblClick) {
         FlaggenImageDblClick();
         return true;
-    }
-    if (ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
     }
     return QDialog::eventFilter(objekt, ereignis);
 }

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 #include "core/TLaenderClass.h"
 #include "shell/LigaVerwaltung.h"
@@ -40,6 +42,8 @@ protected:
     // The window's layout: `ligaGruppe` at the top beside the flag, then the radio group with
     // the additions and GroupBox4, the directories, the trophy pictures and the buttons.
     void ordneAn(QGroupBox* ligaGruppe);
+    // The group of the league's name and links ("LigaGruppe"): a row per caption and field.
+    QGroupBox* LigaGruppe(const QString& titel, std::initializer_list<std::pair<const char*, QWidget*>> zeilen);
 
     // Trims every edit field and reads the fields into `felder`.
     void leseFelder(LigaFelder& felder);

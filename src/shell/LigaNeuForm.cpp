@@ -2,9 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,22 +23,10 @@ TLigaNeu::TLigaNeu(QWidget* eltern)
     setObjectName(QStringLiteral("LigaNeu"));
     setWindowTitle(QStringLiteral("Neue Liga"));
 
-    auto* gruppe = new QGroupBox(QStringLiteral("Liga Infomationen"), this);
-    gruppe->setObjectName(QStringLiteral("LigaGruppe"));
-    auto* layout = new QGridLayout(gruppe);
-    const std::pair<const char*, QWidget*> zeilen[] = {
-        {"Name der neuen Liga", edit(1)},
-        {"Land", land_},
-        {"Mannschaft und Spielerdatei verknüpfen mit der ...", verknuepfung_}};
-    int zeile = 0;
-    for (const auto& [text, feld] : zeilen) {
-        auto* label = new QLabel(QString::fromUtf8(text), gruppe);
-        label->setBuddy(feld);
-        layout->addWidget(label, zeile, 0);
-        layout->addWidget(feld, zeile, 1);
-        ++zeile;
-    }
-    layout->setColumnStretch(1, 1);
+    auto* gruppe = LigaGruppe(QStringLiteral("Liga Infomationen"),
+                              {{"Name der neuen Liga", edit(1)},
+                               {"Land", land_},
+                               {"Mannschaft und Spielerdatei verknüpfen mit der ...", verknuepfung_}});
     edit(1)->setMaxLength(40);
     ordneAn(gruppe);
 

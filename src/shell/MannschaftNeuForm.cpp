@@ -10,6 +10,7 @@
 
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "shell/Ansichtskopf.h"
@@ -22,7 +23,7 @@ constexpr int HilfeKontext = 8070;
 
 }  // namespace
 
-TMannschaftNeu::TMannschaftNeu(QWidget* eltern) : QDialog(eltern) {
+TMannschaftNeu::TMannschaftNeu(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("MannschaftNeu"));
     setWindowTitle(QStringLiteral("Neuer Verein"));
 
@@ -39,6 +40,7 @@ TMannschaftNeu::TMannschaftNeu(QWidget* eltern) : QDialog(eltern) {
     wappen_->setObjectName(QStringLiteral("Edit2"));
     wappen_->setMaxLength(15);
     for (QLineEdit* e : {name_, wappen_}) e->installEventFilter(this);
+    new EnterWeiter(this, {name_, wappen_});
     auto* auswahl = new QPushButton(QStringLiteral("A&uswahl"), gruppe);
     auswahl->setObjectName(QStringLiteral("AuswahlButton"));
     auswahl->setAutoDefault(false);
@@ -67,13 +69,7 @@ TMannschaftNeu::TMannschaftNeu(QWidget* eltern) : QDialog(eltern) {
 
     connect(auswahl, &QPushButton::clicked, this, &TMannschaftNeu::AuswahlButtonClick);
     connect(ok, &QPushButton::clicked, this, &TMannschaftNeu::OkButtonClick);
-}
-
-void TMannschaftNeu::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    FormActivate();
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 void TMannschaftNeu::FormActivate() {
@@ -119,10 +115,6 @@ void TMannschaftNeu::OkButtonClick() {
 bool TMannschaftNeu::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
         if (taste == Qt::Key_Down) {
             wappen_->setFocus();
             return true;

@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <QString>
 
+#include "platform/ErstesZeigen.h"
+
 class Ansichtskopf;
 class QLineEdit;
 
-class TMannschaftNeu : public QDialog {
+class TMannschaftNeu : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -18,7 +20,6 @@ public:
     QString Vereinsname() const { return vereinsname_; }
 
 protected:
-    void showEvent(QShowEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -31,5 +32,4 @@ private:
     QLineEdit* name_;
     QLineEdit* wappen_;
     QString vereinsname_;
-    bool aktiviert_ = false;
 };

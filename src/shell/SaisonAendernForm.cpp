@@ -56,13 +56,7 @@ TSaisonAendern::TSaisonAendern(QWidget* eltern)
 
     connect(ok, &QPushButton::clicked, this, &TSaisonAendern::OkayButtonClick);
     connect(mannschaften, &QPushButton::clicked, this, &TSaisonAendern::MannschaftsButtonClick);
-}
-
-void TSaisonAendern::showEvent(QShowEvent* ereignis) {
-    SaisonFormular::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    FormActivate();
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 void TSaisonAendern::FormActivate() {

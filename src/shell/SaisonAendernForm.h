@@ -13,9 +13,6 @@ public:
 
     void done(int ergebnis) override;
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void FormActivate();
     void MannschaftsButtonClick();
@@ -25,6 +22,5 @@ private:
 
     QLabel* titel_;
     RadioGruppe* tabelle_;
-    bool aktiviert_ = false;
     char saisonendeModus_ = ' ';
 };

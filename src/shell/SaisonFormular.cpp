@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/TLiga.h"
+#include "platform/EnterWeiter.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Schriftmass.h"
 #include "platform/Symbolbilder.h"
@@ -29,7 +30,8 @@ QLineEdit* zahlFeld(QWidget* eltern, int nummer, int laenge) {
 
 }  // namespace
 
-SaisonFormular::SaisonFormular(QWidget* eltern, const Aufbau& aufbau) : QDialog(eltern), aufbau_(aufbau) {
+SaisonFormular::SaisonFormular(QWidget* eltern, const Aufbau& aufbau)
+    : ErstesZeigen(eltern), aufbau_(aufbau), enter_(new EnterWeiter(this)) {
     for (int i = 0; i < 8; ++i) nimmFeldAuf(aufbau.vereine + i, zahlFeld(this, aufbau.vereine + i, aufbau.laengen[i]));
     nimmFeldAuf(aufbau.vereine + 8, zahlFeld(this, aufbau.vereine + 8, 2));
     for (int zeile = 0; zeile < 2; ++zeile) {
@@ -70,6 +72,7 @@ SaisonFormular::SaisonFormular(QWidget* eltern, const Aufbau& aufbau) : QDialog(
 void SaisonFormular::nimmFeldAuf(int nummer, QLineEdit* feld) {
     edits_[nummer] = feld;
     feld->installEventFilter(this);
+    enter_->beobachte(feld);
 }
 
 QLineEdit* SaisonFormular::edit(int n) const {
@@ -194,10 +197,6 @@ void SaisonFormular::DoppelrundeClick(int item) { spieltage()->setVisible(item =
 bool SaisonFormular::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
         if (taste == Qt::Key_Up || taste == Qt::Key_Down) {
             for (const auto& [nummer, feld] : edits_) {
                 if (feld != objekt || nummer > aufbau_.letztesNummernfeld) continue;

@@ -14,8 +14,10 @@
 #include <array>
 #include <map>
 
+#include "platform/ErstesZeigen.h"
 #include "shell/SaisonVerwaltung.h"
 
+class EnterWeiter;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -23,7 +25,7 @@ class QLineEdit;
 class QPixmap;
 class RadioGruppe;
 
-class SaisonFormular : public QDialog {
+class SaisonFormular : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 protected:
@@ -75,4 +77,5 @@ private:
 
     Aufbau aufbau_;
     std::map<int, QLineEdit*> edits_;
+    EnterWeiter* enter_;  // Enter in a numbered field moves on
 };

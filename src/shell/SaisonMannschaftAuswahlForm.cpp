@@ -58,7 +58,7 @@ void VereinsListe::dropEvent(QDropEvent* ereignis) {
     emit abgelegt(ereignis->source());
 }
 
-TSaisonMannschaftAuswahl::TSaisonMannschaftAuswahl(QWidget* eltern) : QDialog(eltern) {
+TSaisonMannschaftAuswahl::TSaisonMannschaftAuswahl(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SaisonMannschaftAuswahl"));
     setWindowTitle(QStringLiteral("Auswahl der Vereine"));
 
@@ -135,13 +135,7 @@ TSaisonMannschaftAuswahl::TSaisonMannschaftAuswahl(QWidget* eltern) : QDialog(el
     connect(links_, &VereinsListe::abgelegt, this, &TSaisonMannschaftAuswahl::ListBox1DragDrop);
     connect(verein, &QPushButton::clicked, this, &TSaisonMannschaftAuswahl::VereinButtonClick);
     connect(ok, &QPushButton::clicked, this, &TSaisonMannschaftAuswahl::Ok_ButtonClick);
-}
-
-void TSaisonMannschaftAuswahl::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    FormActivate();
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 void TSaisonMannschaftAuswahl::FormActivate() {

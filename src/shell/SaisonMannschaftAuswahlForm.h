@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QStringList>
 
+#include "platform/ErstesZeigen.h"
+
 class QLabel;
 class QLineEdit;
 
@@ -32,7 +34,7 @@ private:
     VereinsListe* partner_ = nullptr;
 };
 
-class TSaisonMannschaftAuswahl : public QDialog {
+class TSaisonMannschaftAuswahl : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -41,9 +43,6 @@ public:
     // Dropping on the chosen list (from ListBox1) and back on the available list (from ListBox2).
     void ListBox2DragDrop(QObject* quelle);
     void ListBox1DragDrop(QObject* quelle);
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void FormActivate();
@@ -60,5 +59,4 @@ private:
     QStringList verfuegbar_;
     QStringList gewaehlt_;
     bool zeigtTreffer_ = false;
-    bool aktiviert_ = false;
 };

@@ -70,13 +70,7 @@ TSaisonNeu::TSaisonNeu(QWidget* eltern)
     liga_->installEventFilter(this);
     connect(liga_, &QComboBox::activated, this, &TSaisonNeu::ComboBox1Click);
     connect(mannschaften, &QPushButton::clicked, this, &TSaisonNeu::MannschaftButtonClick);
-}
-
-void TSaisonNeu::showEvent(QShowEvent* ereignis) {
-    SaisonFormular::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    FormActivate();
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 void TSaisonNeu::FormActivate() {

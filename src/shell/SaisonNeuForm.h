@@ -17,7 +17,6 @@ public:
     void done(int ergebnis) override;
 
 protected:
-    void showEvent(QShowEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -26,7 +25,6 @@ private:
     void MannschaftButtonClick();
 
     QComboBox* liga_;
-    bool aktiviert_ = false;
     bool gepusht_ = false;
     bool saisonVorbereitet_ = false;
 };

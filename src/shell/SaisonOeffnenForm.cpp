@@ -1,14 +1,10 @@
 #include "shell/SaisonOeffnenForm.h"
 
-#include <QEvent>
 #include <QFileSystemModel>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "core/Cp1252.h"
@@ -18,6 +14,7 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
+#include "platform/Verzeichnisbaum.h"
 #include "shell/SaisonVerwaltung.h"
 
 namespace {
@@ -26,35 +23,13 @@ constexpr int HilfeKontext = 2030;
 
 }  // namespace
 
-TSaisonOeffnen::TSaisonOeffnen(QWidget* eltern) : QDialog(eltern) {
+TSaisonOeffnen::TSaisonOeffnen(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SaisonOeffnen"));
     setWindowTitle(QStringLiteral("Saison Öffnen"));
 
-    modell_ = new QFileSystemModel(this);
-    modell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    modell_->setRootPath(QString());
-    baum_ = new QTreeView(this);
+    baum_ = new Verzeichnisbaum(QString(), this);
     baum_->setObjectName(QStringLiteral("DirectoryListBox1"));
-    baum_->setModel(modell_);
-    for (int spalte = 1; spalte < modell_->columnCount(); ++spalte) baum_->hideColumn(spalte);
-    baum_->header()->hide();
     baum_->setMinimumWidth(schriftmass::zeichen(baum_, 28));
-    // The file system model reads and sorts directories in the background; every folder it adds
-    // above the shown folder moves it down, so the tree scrolls to it again once the model has
-    // settled, until the user takes over the tree.
-    zumStart_ = new QTimer(this);
-    zumStart_->setSingleShot(true);
-    connect(zumStart_, &QTimer::timeout, this, [this] {
-        if (start_.isValid()) baum_->scrollTo(start_, QAbstractItemView::PositionAtCenter);
-    });
-    const auto spaeterZumStart = [this] {
-        if (start_.isValid()) zumStart_->start(0);
-    };
-    connect(modell_, &QFileSystemModel::directoryLoaded, this, spaeterZumStart);
-    connect(modell_, &QFileSystemModel::rowsInserted, this, spaeterZumStart);
-    connect(modell_, &QFileSystemModel::layoutChanged, this, spaeterZumStart);
-    baum_->installEventFilter(this);
-    baum_->viewport()->installEventFilter(this);
 
     ligen_ = new QListWidget(this);
     ligen_->setObjectName(QStringLiteral("ListBox1"));
@@ -89,17 +64,11 @@ TSaisonOeffnen::TSaisonOeffnen(QWidget* eltern) : QDialog(eltern) {
     layout->addWidget(knoepfe);
 
     connect(baum_, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { DirectoryListBox1Change(modell_->filePath(index)); });
+            [this](const QModelIndex& index) { DirectoryListBox1Change(baum_->modell()->filePath(index)); });
     connect(ligen_, &QListWidget::itemClicked, this, &TSaisonOeffnen::ListBox1Click);
     connect(saisons_, &QListWidget::itemDoubleClicked, this, &TSaisonOeffnen::ListBox2DblClick);
     connect(ok_, &QPushButton::clicked, this, &TSaisonOeffnen::OkButtonClick);
-}
-
-void TSaisonOeffnen::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    FormActivate();
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 void TSaisonOeffnen::FormActivate() {
@@ -119,24 +88,10 @@ void TSaisonOeffnen::FormActivate() {
 void TSaisonOeffnen::zeigeVerzeichnis(const QString& verzeichnis) {
     verzeichnis_ = verzeichnis;
     if (verzeichnis.isEmpty()) return;
-    const QModelIndex index = modell_->index(verzeichnis);
+    const QModelIndex index = baum_->modell()->index(verzeichnis);
     if (!index.isValid()) return;
-    start_ = index;
-    baum_->setCurrentIndex(index);
-    baum_->scrollTo(index, QAbstractItemView::PositionAtCenter);
-}
-
-bool TSaisonOeffnen::eventFilter(QObject* objekt, QEvent* ereignis) {
-    switch (ereignis->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::Wheel:
-            start_ = QPersistentModelIndex();
-            break;
-        default:
-            break;
-    }
-    return QDialog::eventFilter(objekt, ereignis);
+    baum_->setzeStart(index);
+    baum_->zeigeStart();
 }
 
 void TSaisonOeffnen::ListBox1Click() {

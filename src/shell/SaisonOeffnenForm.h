@@ -4,16 +4,15 @@
 // loaded from the league's own data directory.
 
 #include <QDialog>
-#include <QPersistentModelIndex>
 #include <QString>
 
-class QFileSystemModel;
+#include "platform/ErstesZeigen.h"
+
 class QListWidget;
 class QPushButton;
-class QTimer;
-class QTreeView;
+class Verzeichnisbaum;
 
-class TSaisonOeffnen : public QDialog {
+class TSaisonOeffnen : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -21,10 +20,6 @@ public:
 
     // Shows `verzeichnis` in the tree and lists its seasons, as choosing it there does.
     void DirectoryListBox1Change(const QString& verzeichnis);
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void FormActivate();
@@ -35,13 +30,9 @@ private:
     void ListBox2DblClick();
     void zeigeVerzeichnis(const QString& verzeichnis);
 
-    QFileSystemModel* modell_;
-    QTreeView* baum_;
+    Verzeichnisbaum* baum_;
     QListWidget* ligen_;
     QListWidget* saisons_;
     QPushButton* ok_;
     QString verzeichnis_;
-    QPersistentModelIndex start_;  // the folder the tree keeps in view until the user takes over
-    QTimer* zumStart_;
-    bool aktiviert_ = false;
 };

@@ -122,7 +122,7 @@ private:
     std::function<void(int)> abgelegt_;
 };
 
-TSaisonSpielplan::TSaisonSpielplan(QWidget* eltern) : QDialog(eltern) {
+TSaisonSpielplan::TSaisonSpielplan(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SaisonSpielplan"));
     setWindowTitle(QStringLiteral("Spielplan anlegen"));
 
@@ -217,18 +217,12 @@ TSaisonSpielplan::TSaisonSpielplan(QWidget* eltern) : QDialog(eltern) {
     layout->addLayout(inhalt, 1);
     layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 bool TSaisonSpielplan::AnlegeModus() const { return windowTitle() != QStringLiteral("Spielplan ändern"); }
 
 int TSaisonSpielplan::Hilfekontext() const { return AnlegeModus() ? 2080 : 2060; }
-
-void TSaisonSpielplan::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (geoeffnet_) return;
-    geoeffnet_ = true;
-    FormActivate();
-}
 
 void TSaisonSpielplan::FormActivate() {
     seite_ = SpielplanSeite();

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <array>
 
+#include "platform/ErstesZeigen.h"
 #include "shell/SpielplanSeite.h"
 
 class QLabel;
@@ -17,7 +18,7 @@ class QRadioButton;
 class SpielplanSlot;
 class SpielplanListe;
 
-class TSaisonSpielplan : public QDialog {
+class TSaisonSpielplan : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -31,9 +32,6 @@ public:
 
     const SpielplanSeite& Seite() const { return seite_; }
     bool AnlegeModus() const;
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void FormActivate();
@@ -49,7 +47,6 @@ private:
     int Hilfekontext() const;
 
     SpielplanSeite seite_;
-    bool geoeffnet_ = false;
 
     QLabel* label1_;
     QLabel* label2_;

@@ -15,7 +15,7 @@
 
 TSelectDrucken1* SelectDrucken1 = nullptr;
 
-TSelectDrucken1::TSelectDrucken1(QWidget* eltern) : QDialog(eltern) {
+TSelectDrucken1::TSelectDrucken1(QWidget* eltern) : Ausgabedialog(eltern) {
     setObjectName(QStringLiteral("SelectDrucken1"));
     ziel_ = ErzeugeAusgabezielGruppe(this);
 
@@ -57,9 +57,5 @@ void TSelectDrucken1::OkButtonClick() {
         accept();
         return;
     }
-    const QString datei = ausgabe::waehleTextDatei(this);
-    if (datei.isEmpty()) return;
-    Ausgabeziel = 2;
-    Dateiname = datei;
-    accept();
+    WaehleTextDatei();
 }

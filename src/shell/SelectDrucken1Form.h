@@ -5,15 +5,14 @@
 // dialog modally, and after OK reads the choice; it destroys the dialog only after the
 // report or the file is done. While it exists the dialog is also `SelectDrucken1`.
 
-#include <QDialog>
-#include <QString>
 #include <cstdint>
 
 #include "platform/ReportAusgabe.h"
+#include "shell/Ausgabedialog.h"
 
 class RadioGruppe;
 
-class TSelectDrucken1 : public QDialog {
+class TSelectDrucken1 : public Ausgabedialog {
     Q_OBJECT
 
 public:
@@ -26,11 +25,8 @@ public:
     report::DruckAuftrag Druckauftrag() const;
 
     std::uint16_t Seitenanzahl = 1;
-    int Ausgabeziel = 0;  // 1 printer, 2 text file; 0 until a choice was confirmed
-    int Kopien = 0;
     int VonSeite = 0;  // 0 and 0: all pages
     int BisSeite = 0;
-    QString Dateiname;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

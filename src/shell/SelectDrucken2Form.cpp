@@ -2,21 +2,20 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "core/TLigaControl.h"
-#include "platform/AusgabeDialoge.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
 #include "shell/AusgabezielGruppe.h"
 
-TSelectDrucken2::TSelectDrucken2(QWidget* eltern) : QDialog(eltern) {
+TSelectDrucken2::TSelectDrucken2(QWidget* eltern) : Ausgabedialog(eltern) {
     setObjectName(QStringLiteral("SelectDrucken2"));
     setWindowTitle(QStringLiteral("Spielplan ausgeben"));
 
@@ -28,11 +27,12 @@ TSelectDrucken2::TSelectDrucken2(QWidget* eltern) : QDialog(eltern) {
         e->setMaxLength(2);
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), e));
         e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
-        e->installEventFilter(this);
         return e;
     };
     von_ = feld("VonSpieltagEdit");
     bis_ = feld("BisSpieltagEdit");
+    // Enter in a matchday edit moves on to the next control.
+    new EnterWeiter(this, {von_, bis_});
     auto* bereichLayout = new QFormLayout(bereich);
     bereichLayout->addRow(QStringLiteral("ab Spieltag:"), von_);
     bereichLayout->addRow(QStringLiteral("bis Spieltag:"), bis_);
@@ -59,18 +59,6 @@ void TSelectDrucken2::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
 }
 
-// Enter in a matchday edit moves on to the next control.
-bool TSelectDrucken2::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if ((objekt == von_ || objekt == bis_) && ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objekt, ereignis);
-}
-
 bool TSelectDrucken2::PruefeSpieltag(QLineEdit* feld, int& spieltag) {
     const QString text = feld->text().trimmed();
     if (text.isEmpty()) {
@@ -94,16 +82,8 @@ void TSelectDrucken2::OkButtonClick() {
     VonSpieltag = von;
     BisSpieltag = bis;
     if (ziel_->ItemIndex() == 0) {
-        const ausgabe::DruckWahl wahl = ausgabe::waehleDrucker(this, {});
-        if (!wahl.bestaetigt) return;
-        Kopien = wahl.kopien;
-        Ausgabeziel = 1;
-        accept();
-        return;
+        WaehleDrucker();
+    } else {
+        WaehleTextDatei();
     }
-    const QString datei = ausgabe::waehleTextDatei(this);
-    if (datei.isEmpty()) return;
-    Ausgabeziel = 2;
-    Dateiname = datei;
-    accept();
 }

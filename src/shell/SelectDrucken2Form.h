@@ -4,27 +4,22 @@
 // `Ausgabeziel` 1 printer (with `Kopien`) or 2 text file (with `Dateiname`), `VonSpieltag` and
 // `BisSpieltag`.
 
-#include <QDialog>
-#include <QString>
+#include "shell/Ausgabedialog.h"
 
 class QLineEdit;
 class RadioGruppe;
 
-class TSelectDrucken2 : public QDialog {
+class TSelectDrucken2 : public Ausgabedialog {
     Q_OBJECT
 
 public:
     explicit TSelectDrucken2(QWidget* eltern = nullptr);
 
-    int Ausgabeziel = 0;
-    int Kopien = 0;
     int VonSpieltag = 0;
     int BisSpieltag = 0;
-    QString Dateiname;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void OkButtonClick();

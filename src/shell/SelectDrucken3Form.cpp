@@ -38,7 +38,7 @@ QHBoxLayout* kopf(QRadioButton* format, bool querformat, QWidget* eltern) {
 
 }  // namespace
 
-TSelectDrucken3::TSelectDrucken3(QWidget* eltern) : QDialog(eltern) {
+TSelectDrucken3::TSelectDrucken3(QWidget* eltern) : Ausgabedialog(eltern) {
     setObjectName(QStringLiteral("SelectDrucken3"));
     setWindowTitle(QStringLiteral("Spieltag Information ausgeben"));
 
@@ -126,9 +126,5 @@ void TSelectDrucken3::OkButtonClick() {
         if (Drucken()) accept();
         return;
     }
-    const QString datei = ausgabe::waehleTextDatei(this);
-    if (datei.isEmpty()) return;
-    Ausgabeziel = 2;
-    Dateiname = datei;
-    accept();
+    WaehleTextDatei();
 }

@@ -10,24 +10,21 @@
 // 6 table and statistics, 5 table only, 3 statistics only), `Kopien`, `Dateiname`.
 
 #include <QChar>
-#include <QDialog>
-#include <QString>
+
+#include "shell/Ausgabedialog.h"
 
 class QRadioButton;
 class RadioGruppe;
 
-class TSelectDrucken3 : public QDialog {
+class TSelectDrucken3 : public Ausgabedialog {
     Q_OBJECT
 
 public:
     explicit TSelectDrucken3(QWidget* eltern = nullptr);
 
     bool VorschauSichtbar = false;
-    int Ausgabeziel = 0;
     int Inhalt = 3;
-    int Kopien = 0;
     QChar Ausrichtung = u'Q';
-    QString Dateiname;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "platform/Hilfe.h"
-#include "platform/AusgabeDialoge.h"
 #include "platform/Knopfleiste.h"
 #include "platform/RadioGruppe.h"
 #include "shell/AusgabezielGruppe.h"
@@ -25,7 +24,7 @@ QLabel* symbol(bool querformat, QWidget* eltern) {
 
 }  // namespace
 
-TSelectDrucken6::TSelectDrucken6(QWidget* eltern) : QDialog(eltern) {
+TSelectDrucken6::TSelectDrucken6(QWidget* eltern) : Ausgabedialog(eltern) {
     setObjectName(QStringLiteral("SelectDrucken6"));
     setWindowTitle(QStringLiteral("Druckausgabe"));
 
@@ -59,16 +58,8 @@ TSelectDrucken6::TSelectDrucken6(QWidget* eltern) : QDialog(eltern) {
 void TSelectDrucken6::OkButtonClick() {
     Ausrichtung = querformat_->isChecked() ? 4 : 3;
     if (ziel_->ItemIndex() == 0) {
-        const ausgabe::DruckWahl wahl = ausgabe::waehleDrucker(this, {});
-        if (!wahl.bestaetigt) return;
-        Kopien = wahl.kopien;
-        Ausgabeziel = 1;
-        accept();
-        return;
+        WaehleDrucker();
+    } else {
+        WaehleTextDatei();
     }
-    const QString datei = ausgabe::waehleTextDatei(this);
-    if (datei.isEmpty()) return;
-    Ausgabeziel = 2;
-    Dateiname = datei;
-    accept();
 }

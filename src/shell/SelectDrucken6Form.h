@@ -3,22 +3,18 @@
 // After OK: `Ausrichtung` 3 portrait or 4 landscape, `Ausgabeziel` 1 printer (with `Kopien`)
 // or 2 text file (with `Dateiname`).
 
-#include <QDialog>
-#include <QString>
+#include "shell/Ausgabedialog.h"
 
 class QRadioButton;
 class RadioGruppe;
 
-class TSelectDrucken6 : public QDialog {
+class TSelectDrucken6 : public Ausgabedialog {
     Q_OBJECT
 
 public:
     explicit TSelectDrucken6(QWidget* eltern = nullptr);
 
-    int Ausgabeziel = 0;
     int Ausrichtung = 3;
-    int Kopien = 0;
-    QString Dateiname;
 
 private:
     void OkButtonClick();

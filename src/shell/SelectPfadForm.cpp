@@ -2,19 +2,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QEvent>
 #include <QFileSystemModel>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "core/Pfade.h"
 #include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Schriftmass.h"
+#include "platform/Verzeichnisbaum.h"
 
 namespace {
 
@@ -37,33 +34,11 @@ TSelectPfad::TSelectPfad(QWidget* eltern) : QDialog(eltern) {
     titel_ = new QLabel(this);
     titel_->setObjectName(QStringLiteral("TitelLabel"));
 
-    modell_ = new QFileSystemModel(this);
-    modell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    modell_->setRootPath(QDir::rootPath());
-    baum_ = new QTreeView(this);
+    baum_ = new Verzeichnisbaum(QDir::rootPath(), this);
     baum_->setObjectName(QStringLiteral("VerzeichnisBaum"));
-    baum_->setModel(modell_);
-    for (int spalte = 1; spalte < modell_->columnCount(); ++spalte) baum_->hideColumn(spalte);
-    baum_->header()->hide();
-    // The file system model reads and sorts directories in the background; every folder it adds
-    // above the start folder moves it down, so the tree scrolls to it again once the model has
-    // settled, until the user takes over the tree.
-    zumStart_ = new QTimer(this);
-    zumStart_->setSingleShot(true);
-    connect(zumStart_, &QTimer::timeout, this, [this] {
-        if (start_.isValid()) baum_->scrollTo(start_, QAbstractItemView::PositionAtCenter);
-    });
-    const auto spaeterZumStart = [this] {
-        if (start_.isValid()) zumStart_->start(0);
-    };
-    connect(modell_, &QFileSystemModel::directoryLoaded, this, spaeterZumStart);
-    connect(modell_, &QFileSystemModel::rowsInserted, this, spaeterZumStart);
-    connect(modell_, &QFileSystemModel::layoutChanged, this, spaeterZumStart);
     connect(baum_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& neu) {
-        if (neu != start_) start_ = QPersistentModelIndex();
+        if (neu != baum_->start()) baum_->vergissStart();
     });
-    baum_->installEventFilter(this);
-    baum_->viewport()->installEventFilter(this);
     baum_->setMinimumSize(schriftmass::zeichen(baum_, 50), schriftmass::zeilen(baum_, 18));
 
     auto* knoepfe = new Knopfleiste(this);
@@ -83,29 +58,15 @@ QString TSelectPfad::HolePfad() const { return pfad_; }
 
 void TSelectPfad::showEvent(QShowEvent* ereignis) {
     titel_->setText(Titelzeile);
-    const QModelIndex start = modell_->index(vorhandenesVerzeichnis(pfad_));
-    start_ = start;
-    baum_->setCurrentIndex(start);
+    const QModelIndex start = baum_->modell()->index(vorhandenesVerzeichnis(pfad_));
+    baum_->setzeStart(start);
     baum_->expand(start);
-    baum_->scrollTo(start, QAbstractItemView::PositionAtCenter);
+    baum_->zeigeStart();
     QDialog::showEvent(ereignis);
-}
-
-bool TSelectPfad::eventFilter(QObject* objekt, QEvent* ereignis) {
-    switch (ereignis->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::Wheel:
-            start_ = QPersistentModelIndex();
-            break;
-        default:
-            break;
-    }
-    return QDialog::eventFilter(objekt, ereignis);
 }
 
 void TSelectPfad::OkButtonClick() {
     const QModelIndex gewaehlt = baum_->currentIndex();
-    if (gewaehlt.isValid()) pfad_ = QDir::toNativeSeparators(modell_->filePath(gewaehlt));
+    if (gewaehlt.isValid()) pfad_ = QDir::toNativeSeparators(baum_->modell()->filePath(gewaehlt));
     accept();
 }

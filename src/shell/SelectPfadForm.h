@@ -3,13 +3,10 @@
 // set with `SetzePfad`; OK takes the directory selected in the tree.
 
 #include <QDialog>
-#include <QPersistentModelIndex>
 #include <QString>
 
-class QFileSystemModel;
 class QLabel;
-class QTimer;
-class QTreeView;
+class Verzeichnisbaum;
 
 class TSelectPfad : public QDialog {
     Q_OBJECT
@@ -27,16 +24,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void OkButtonClick();
 
     QString pfad_;
     QLabel* titel_;
-    QFileSystemModel* modell_;
-    QTreeView* baum_;
-    // The start folder while the tree still scrolls to it.
-    QPersistentModelIndex start_;
-    QTimer* zumStart_;
+    Verzeichnisbaum* baum_;
 };

@@ -10,11 +10,16 @@
 #include "core/VereinsLookups.h"
 #include "platform/Schriftmass.h"
 
+QLineEdit* ZweistelligesFeld(const QString& name, QWidget* eltern) {
+    auto* feld = new QLineEdit(eltern);
+    feld->setObjectName(name);
+    feld->setMaxLength(2);
+    feld->setFixedWidth(schriftmass::zeichen(feld, 4));
+    return feld;
+}
+
 SpielpaarungsFelder::SpielpaarungsFelder(QWidget* eltern, bool nurZiffern) : QObject(eltern) {
-    spieltag_ = new QLineEdit(eltern);
-    spieltag_->setObjectName(QStringLiteral("Edit1"));
-    spieltag_->setMaxLength(2);
-    spieltag_->setFixedWidth(schriftmass::zeichen(spieltag_, 4));
+    spieltag_ = ZweistelligesFeld(QStringLiteral("Edit1"), eltern);
     if (nurZiffern) spieltag_->installEventFilter(this);
     liste_ = new QComboBox(eltern);
     liste_->setObjectName(QStringLiteral("ComboBox1"));

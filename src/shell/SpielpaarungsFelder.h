@@ -21,7 +21,12 @@
 
 class QComboBox;
 class QLineEdit;
+class QString;
 class QWidget;
+
+// A field of the small season editors for two characters (a matchday, goals, points, cards),
+// four average characters wide.
+QLineEdit* ZweistelligesFeld(const QString& name, QWidget* eltern);
 
 class SpielpaarungsFelder : public QObject {
     Q_OBJECT

@@ -57,7 +57,7 @@ QString Gewaehlt(const QListWidget* liste) {
 
 }  // namespace
 
-TSpielplanZusatzInfo::TSpielplanZusatzInfo(QWidget* eltern) : QDialog(eltern) {
+TSpielplanZusatzInfo::TSpielplanZusatzInfo(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SpielplanZusatzInfo"));
     setWindowTitle(QStringLiteral("Spielplan Detail Zusatzangaben"));
 
@@ -137,6 +137,7 @@ TSpielplanZusatzInfo::TSpielplanZusatzInfo(QWidget* eltern) : QDialog(eltern) {
     layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     EingabeZuruecksetzen(false);
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormShow(); });
 }
 
 void TSpielplanZusatzInfo::SetzeMannschaftsnamen(const QString& heim, const QString& gast) {
@@ -148,13 +149,6 @@ QString TSpielplanZusatzInfo::HoleUhrzeit(std::uint16_t spielNummer) { return Sp
 
 QString TSpielplanZusatzInfo::HoleZusatzangabe(std::uint16_t spielNummer) {
     return SpielplanZusatz.SpielortText(spielNummer);
-}
-
-void TSpielplanZusatzInfo::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (geoeffnet_) return;
-    geoeffnet_ = true;
-    FormShow();
 }
 
 void TSpielplanZusatzInfo::FormShow() {

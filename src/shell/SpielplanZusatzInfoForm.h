@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/TSaisonDaten.h"
+#include "platform/ErstesZeigen.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,7 +20,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-class TSpielplanZusatzInfo : public QDialog {
+class TSpielplanZusatzInfo : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -41,9 +42,6 @@ public:
     // The stored kick-off ("15:30 Uhr") and venue of a match; they only read the store.
     static QString HoleUhrzeit(std::uint16_t spielNummer);
     static QString HoleZusatzangabe(std::uint16_t spielNummer);
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void FormShow();
@@ -68,7 +66,6 @@ private:
     int gewaehlt_ = -1;
     bool geaendert_ = false;
     bool laedt_ = false;
-    bool geoeffnet_ = false;
 
     QLabel* kopf_;
     QLabel* spieltagLabel_;

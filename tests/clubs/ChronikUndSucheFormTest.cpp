@@ -1,10 +1,12 @@
 // The global club search and the head-to-head chronicle driven through their windows: typing,
 // searching, changing the order, "Ändern" searching again; the chronicle's search, home record
-// and reset, "Spiel Info" disabled while the match view is missing, both opened from the main
-// window's menu; the chronicle's printout as recorded pages.
+// and reset, the crest beside each club, "Spiel Info" disabled while the match view is missing,
+// both opened from the main window's menu; the chronicle's printout as recorded pages.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,10 +22,12 @@
 #include "clubs/MannschaftErgebnisChronikForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
 #include "core/LigaBackup.h"
+#include "core/MannschaftDatei.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
 #include "core/VereinsLookups.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
@@ -166,6 +170,51 @@ TEST_F(ChronikUndSucheFormTest, ChronicleSearchHomeRecordAndReset) {
     }
     EXPECT_EQ(LigaControlTiefe(), 0);
     EXPECT_EQ(LigaControl.Saison.q().toStdString(), erste.saisons.back());
+}
+
+TEST_F(ChronikUndSucheFormTest, EachListShowsTheCrestOfItsClubBesideIt) {
+    MeldungsRecorder rec;
+    const std::uint16_t mitWappen = erste.vereine[1];
+    const std::uint16_t ohneWappen = erste.vereine[2];
+    Mannschaften[VereinsIndex(mitWappen)].Wappen.setQ(QStringLiteral("CHRONIK"));
+    ASSERT_TRUE(SpeichereMannschaften());
+    ASSERT_TRUE(QDir().mkpath(WappenPfad));
+    QImage bild(30, 20, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    ASSERT_TRUE(bild.save(WappenPfad + QStringLiteral("CHRONIK.BMP"), "BMP"));
+    const auto wappen = [](const QWidget& w, int tag) {
+        return w.findChild<QLabel*>(QStringLiteral("WappenImage") + QString::number(tag));
+    };
+
+    // Clubs given when the window opens: each crest beside its own club.
+    const struct { std::uint16_t heim, gast; } vorgaben[] = {{mitWappen, ohneWappen}, {ohneWappen, mitWappen}};
+    for (const auto& v : vorgaben) {
+        TMannschaftErgebnisChronik w;
+        w.SetzeVereine(v.heim, v.gast);
+        w.show();
+        QCoreApplication::processEvents();
+        for (int tag = 1; tag <= 2; ++tag) {
+            const bool erwartet = (tag == 1 ? v.heim : v.gast) == mitWappen;
+            EXPECT_EQ(wappen(w, tag)->isVisible(), erwartet) << tag;
+            if (erwartet) {
+                EXPECT_EQ(wappen(w, tag)->pixmap().size(), QSize(30, 20));
+            }
+        }
+        w.reject();
+    }
+
+    // A club chosen in a list shows or hides the crest beside that list alone.
+    TMannschaftErgebnisChronik w;
+    w.show();
+    waehle(w, "ComboBox2", VereinsName(mitWappen));
+    EXPECT_TRUE(wappen(w, 2)->isVisible());
+    EXPECT_FALSE(wappen(w, 1)->isVisible());
+    waehle(w, "ComboBox1", VereinsName(ohneWappen));
+    EXPECT_FALSE(wappen(w, 1)->isVisible());
+    EXPECT_TRUE(wappen(w, 2)->isVisible());
+    waehle(w, "ComboBox2", VereinsName(ohneWappen));
+    EXPECT_FALSE(wappen(w, 2)->isVisible());
+    w.reject();
 }
 
 TEST_F(ChronikUndSucheFormTest, BothWindowsOpenFromTheMenuAndTheChronicleAsAService) {

@@ -91,4 +91,36 @@ TEST(Knopfleiste, HelpButtonAndF1ShowTheHelp) {
     EXPECT_TRUE(d.fenster.isVisible());
 }
 
+TEST(Knopfleiste, InAViewWhoseListsTakeEnterOnlyOkIsPressedByIt) {
+    for (const bool mitOk : {true, false}) {
+        QDialog fenster;
+        auto* knoepfe = new Knopfleiste(&fenster, Knopfleiste::Enter::NurOk);
+        QPushButton* ok = mitOk ? knoepfe->ok() : nullptr;
+        QPushButton* drucken = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
+        QPushButton* hilfe = knoepfe->hilfe(9100);
+        QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
+        int okGeklickt = 0;
+        int gedruckt = 0;
+        if (ok) QObject::connect(ok, &QPushButton::clicked, [&okGeklickt] { ++okGeklickt; });
+        QObject::connect(drucken, &QPushButton::clicked, [&gedruckt] { ++gedruckt; });
+        auto* layout = new QVBoxLayout(&fenster);
+        layout->addWidget(knoepfe);
+        for (QPushButton* k : {drucken, hilfe, zurueck})
+            EXPECT_FALSE(k->autoDefault()) << k->objectName().toStdString();
+        if (ok) {
+            EXPECT_TRUE(ok->isDefault() && ok->autoDefault());
+        }
+
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        drucken->setFocus();
+        QTest::keyClick(drucken, Qt::Key_Return);
+        EXPECT_EQ(gedruckt, 0) << "the button with the focus";
+        EXPECT_EQ(okGeklickt, mitOk ? 1 : 0);
+        EXPECT_TRUE(fenster.isVisible());
+    }
+    QDialog gewoehnlich;
+    EXPECT_TRUE((new Knopfleiste(&gewoehnlich))->knopf(QStringLiteral("&Drucken"), QStringLiteral("D"))->autoDefault());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -348,6 +349,28 @@ TEST(MyStringGrid, SelectingACellReportsItInTheGridsNumbering) {
     EXPECT_EQ(g.Col(), 1);
     g.SetRow(1);
     EXPECT_EQ(g.currentRow(), 0);
+}
+
+TEST(MyStringGrid, AListIsReadAndChosenRowByRow) {
+    TMyStringGrid g;
+    g.RichteListeEin(3, 4, {QStringLiteral("Liga"), QStringLiteral("Saison")});
+    EXPECT_EQ(g.FixedRows(), 1);
+    EXPECT_EQ(g.ColCount(), 3);
+    EXPECT_EQ(g.RowCount(), 4);
+    EXPECT_EQ(g.Cells(0, 0), QStringLiteral("Liga"));
+    EXPECT_EQ(g.Cells(1, 0), QStringLiteral("Saison"));
+    EXPECT_EQ(g.Cells(2, 0), QString());
+    fuelle(g);
+    g.RichteEin(TMyStringGrid::Layout{{7, 7, 7}, 0});
+    g.show();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(1, 1)).center());
+    EXPECT_EQ(g.selectionModel()->selectedIndexes().size(), 3) << "the whole row";
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ControlModifier, g.visualRect(g.model()->index(2, 0)).center());
+    EXPECT_EQ(g.selectionModel()->selectedRows().size(), 1) << "one row at a time";
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(2, 0)).center());
+    QTest::keyClick(g.viewport(), Qt::Key_X);
+    EXPECT_EQ(g.Cells(0, 3), name(0, 3)) << "no cell is edited";
+    EXPECT_EQ(g.findChild<QLineEdit*>(), nullptr) << "no editor opened";
 }
 
 }  // namespace

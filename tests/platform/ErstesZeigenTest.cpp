@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+
+#include "platform/ErstesZeigen.h"
+
+namespace {
+
+// A window whose own show handling leaves its mark in the record.
+class Protokollfenster : public QDialog {
+public:
+    using QDialog::QDialog;
+    QStringList protokoll;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override {
+        protokoll << QStringLiteral("zeigt sich");
+        QDialog::showEvent(ereignis);
+    }
+};
+
+class Fenster : public ErstesZeigen<Protokollfenster> {
+public:
+    using ErstesZeigen::beimErstenZeigen;
+    using ErstesZeigen::ErstesZeigen;
+
+    void schritt(Zeitpunkt zeitpunkt, const QString& name) {
+        beimErstenZeigen(zeitpunkt, [this, name] { protokoll << name; });
+    }
+};
+
+TEST(ErstesZeigen, StepsRunBeforeOrAfterTheWindowsOwnShowHandlingOrQueuedOnce) {
+    using Z = Fenster::Zeitpunkt;
+    Fenster f;
+    f.schritt(Z::Eingereiht, QStringLiteral("rechnet"));
+    f.schritt(Z::Nachher, QStringLiteral("fuellt"));
+    f.schritt(Z::Vorher, QStringLiteral("richtet ein"));
+    f.schritt(Z::Nachher, QStringLiteral("waehlt"));
+    EXPECT_TRUE(f.protokoll.isEmpty()) << "nothing runs before the window shows";
+
+    f.show();
+    EXPECT_EQ(f.protokoll, QStringList({QStringLiteral("richtet ein"), QStringLiteral("zeigt sich"),
+                                        QStringLiteral("fuellt"), QStringLiteral("waehlt")}));
+    QApplication::processEvents();
+    EXPECT_EQ(f.protokoll.last(), QStringLiteral("rechnet"));
+    ASSERT_EQ(f.protokoll.size(), 5);
+
+    f.hide();
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.protokoll.size(), 6) << "a later show runs the window's own handling alone";
+    EXPECT_EQ(f.protokoll.last(), QStringLiteral("zeigt sich"));
+}
+
+TEST(ErstesZeigen, AQueuedStepOfAWindowClosedMeanwhileIsDropped) {
+    int gerechnet = 0;
+    auto* f = new Fenster;
+    f->beimErstenZeigen(Fenster::Zeitpunkt::Eingereiht, [&gerechnet] { ++gerechnet; });
+    f->show();
+    delete f;
+    QApplication::processEvents();
+    EXPECT_EQ(gerechnet, 0);
+}
+
+TEST(ErstesZeigen, ADialogCentresItselfWithTheSizeItsEarlierStepsGaveIt) {
+    QDialog eltern;
+    eltern.setGeometry(100, 100, 600, 400);
+    eltern.show();
+    const QPoint mitte = eltern.geometry().center();
+    for (const auto zeitpunkt : {Fenster::Zeitpunkt::Vorher, Fenster::Zeitpunkt::Nachher}) {
+        Fenster f(&eltern);
+        f.resize(100, 100);
+        f.beimErstenZeigen(zeitpunkt, [&f] { f.resize(300, 200); });
+        f.show();
+        EXPECT_EQ(f.size(), QSize(300, 200));
+        const int abstand = (f.frameGeometry().center() - mitte).manhattanLength();
+        if (zeitpunkt == Fenster::Zeitpunkt::Vorher)
+            EXPECT_LE(abstand, 2) << "centred at its new size";
+        else
+            EXPECT_GT(abstand, 50) << "centred at its size before the step";
+    }
+}
+
+}  // namespace
