@@ -1,6 +1,7 @@
 #include "history/AllzeitSpieler.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "core/AuswahlsortierungNachRang.h"
@@ -312,6 +313,10 @@ TSpieler HistorienSpieler(const TListenSpieler& spieler) {
     s.Nationalitaet2 = spieler.Nationalitaet2;
     s.Bild.setQ(AllzeitBildname(spieler));
     return s;
+}
+
+std::uint16_t Addiert(std::uint16_t summe, int dazu) {
+    return static_cast<std::uint16_t>(std::min<int>(summe + dazu, std::numeric_limits<std::uint16_t>::max()));
 }
 
 QString RangZelle(int k) { return NachStellenEingerueckt(k, {6, 4, 2, 0}, QString::number(k) + u'.'); }

@@ -227,6 +227,9 @@ struct TElfmeterSpielerZeile {
     std::uint8_t Aktiv = 0;
 };
 
+// A count of a list plus `dazu`, held at the largest count a row keeps.
+std::uint16_t Addiert(std::uint16_t summe, int dazu);
+
 // The rank "k." with 6, 4, 2 or no leading blanks for 1, 2, 3 or more digits.
 QString RangZelle(int k);
 // A count with 6, 4, 2 or no leading blanks for 1, 2, 3 or more digits, and `extra` blanks more.

@@ -55,7 +55,7 @@ void LigaMeistenSaisonTore::BerechneStatistik(const Fortschritt& fortschritt) {
     zeilen_.clear();
     tabelle_.clear();
     fehler_.clear();
-    labelLiga_ = QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv()));
+    labelLiga_ = FamilienLigaName();
     const pfad::Vorgang vorgang;
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(QStringLiteral("*E."));

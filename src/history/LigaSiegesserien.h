@@ -17,10 +17,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/PString.h"
 #include "core/TSaisonDaten.h"
+#include "history/RekordSaisons.h"
 #include "seasonstats/ListenSaisons.h"
 #include "seasonstats/StatistikQuelle.h"
 
@@ -85,6 +87,8 @@ public:
     bool SpielDerZeile(int zeile, int& serie, int& spiel) const;
     // The match of grid line `zeile`; nullptr past the last match.
     const TSerienSpiel* SpielZuZeile(int zeile) const;
+    // Where the match of grid line `zeile` was played; none past the last match.
+    std::optional<TGelistetesSpiel> Spiel(int zeile) const;
 
     int Modus() const { return modus_; }
     int Teilung() const { return teilung_; }

@@ -80,8 +80,6 @@ void LigaTorschuetzenkoenige::BerechneStatistik(const Fortschritt& fortschritt) 
     }
 }
 
-QString LigaTorschuetzenkoenige::KopfLiga() { return QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv())); }
-
 void LigaTorschuetzenkoenige::Sortiere(int ordnung) {
     const auto name = [](const TTorschuetzenkoenigZeile& a, const TTorschuetzenkoenigZeile& b) {
         return a.Spieler.Nachname.sv() < b.Spieler.Nachname.sv();
@@ -134,14 +132,6 @@ bool LigaTorschuetzenkoenige::LadeZeilenSaison(const TTorschuetzenkoenigZeile& z
     }
     return true;
 }
-
-const TTorschuetzenkoenigZeile& LigaTorschuetzenkoenige::HoleZeile(int k) const {
-    static const TTorschuetzenkoenigZeile leer{};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return zeilen_[static_cast<std::size_t>(k - 1)];
-}
-
-int LigaTorschuetzenkoenige::Seitenanzahl() const { return AnzahlSeiten(Zeilenanzahl(), ZeilenJeSeite, ZeilenJeSeite); }
 
 int LigaTorschuetzenkoenige::SchreibeTextExport() const {
     TSeitenFormat f;

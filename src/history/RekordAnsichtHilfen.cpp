@@ -1,6 +1,7 @@
 #include "history/RekordAnsichtHilfen.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 
@@ -34,6 +35,13 @@ RadioGruppe* SerienArtGruppe(QWidget* eltern) {
 RadioGruppe* SerienTeilungGruppe(QWidget* eltern) {
     return Gruppe(eltern, QStringLiteral("RadioGroup2"), QStringLiteral("Saison übergreifend"),
                   QStringLiteral("Innerhalb einer Saison"));
+}
+
+QHBoxLayout* SerienWahl(RadioGruppe* art, RadioGruppe* teilung) {
+    auto* wahl = new QHBoxLayout;
+    wahl->addWidget(art);
+    wahl->addWidget(teilung);
+    return wahl;
 }
 
 void FuelleVereinsliste(QComboBox* liste) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QWidget;
 class RadioGruppe;
@@ -14,6 +15,8 @@ class RadioGruppe;
 RadioGruppe* SerienArtGruppe(QWidget* eltern);
 // "Saison übergreifend" / "Innerhalb einer Saison" (RadioGroup2), item 0 chosen.
 RadioGruppe* SerienTeilungGruppe(QWidget* eltern);
+// The two choices of a streak window side by side.
+QHBoxLayout* SerienWahl(RadioGruppe* art, RadioGruppe* teilung);
 
 // Fills the list with the current clubs (with their former names), sorted, none chosen.
 void FuelleVereinsliste(QComboBox* liste);

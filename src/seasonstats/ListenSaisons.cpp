@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/LigaLookups.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 
@@ -28,3 +29,5 @@ int SetzeLetztenSpielplanSpieltag() {
     }
     return std::min<int>(LigaControl.LetzterSpielplanSpieltag, 46);
 }
+
+QString FamilienLigaName() { return QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv())); }

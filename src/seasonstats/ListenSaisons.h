@@ -10,6 +10,7 @@
 //         if (geladen) zaehle(e);
 //     });
 
+#include <QString>
 #include <functional>
 
 #include "core/TLigaSaisonListClass.h"
@@ -27,3 +28,7 @@ void FuerJedeListenSaison(const TLigaSaisonList& liste, const Fortschritt& forts
 // were entered goes to LigaControl.LetzterSpielplanSpieltag (inside the caller's pushed
 // context); when no matchday has fixtures the value stays. Returns the value then held.
 int SetzeLetztenSpielplanSpieltag();
+
+// The name of the league whose files the league family of LigaControl uses: the header of the
+// views over every season of the family.
+QString FamilienLigaName();

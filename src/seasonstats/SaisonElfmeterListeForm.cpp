@@ -39,11 +39,8 @@ TSaisonElfmeterListe::TSaisonElfmeterListe(SaisonElfmeterListe::Art art, const Q
     Koerper()->addWidget(gruppe_, 1);
     Koerper()->addLayout(rechts);
 
-    info_ = ZusatzKnopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"));
-    connect(info_, &QPushButton::clicked, this, &TSaisonElfmeterListe::SpielInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (info_->isEnabled()) SpielInfoButtonClick();
-    });
+    info_ = ZeilenKnopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"),
+                        [this] { SpielInfoButtonClick(); });
     connect(Grid(), &TMyStringGrid::SelectCell, this, [this] { ZeigeSpielerBild(); });
     zurueck_ = findChild<QPushButton*>(QStringLiteral("ZurueckButton"));
     if (zurueck_) zurueck_->setEnabled(false);

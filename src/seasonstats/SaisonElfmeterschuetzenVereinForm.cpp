@@ -52,11 +52,8 @@ TSaisonElfmeterschuetzenVerein::TSaisonElfmeterschuetzenVerein(QWidget* eltern)
     Koerper()->addLayout(links, 1);
     Koerper()->addLayout(rechts);
 
-    info_ = ZusatzKnopf(QStringLiteral("Spieler &Info"), QStringLiteral("SpielerInfoButton"));
-    connect(info_, &QPushButton::clicked, this, &TSaisonElfmeterschuetzenVerein::SpielerInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (info_->isEnabled()) SpielerInfoButtonClick();
-    });
+    info_ = ZeilenKnopf(QStringLiteral("Spieler &Info"), QStringLiteral("SpielerInfoButton"),
+                        [this] { SpielerInfoButtonClick(); });
     connect(Grid(), &TMyStringGrid::SelectCell, this, [this] { ZeigeSpielerBild(); });
     connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
 }

@@ -81,11 +81,8 @@ TSaisonKartenMannschaftUeberblick::TSaisonKartenMannschaftUeberblick(QWidget* el
     rechts->addStretch(1);
     Koerper()->addLayout(rechts, 1);
 
-    spielerkader_ = ZusatzKnopf(QStringLiteral("&Spielerkader"), QStringLiteral("SpielerkaderButton"));
-    connect(spielerkader_, &QPushButton::clicked, this, &TSaisonKartenMannschaftUeberblick::SpielerkaderButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (spielerkader_->isEnabled()) SpielerkaderButtonClick();
-    });
+    spielerkader_ = ZeilenKnopf(QStringLiteral("&Spielerkader"), QStringLiteral("SpielerkaderButton"),
+                                [this] { SpielerkaderButtonClick(); });
     // The card pictures and the fair-play picture in the caption cells of columns 2 to 5.
     Grid()->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
         static const QPoint versatz[] = {{14, 2}, {13, 1}, {14, 2}, {7, 0}};

@@ -49,11 +49,8 @@ TSaisonKartenSpieler::TSaisonKartenSpieler(QWidget* eltern)
     Koerper()->addLayout(links, 1);
     Koerper()->addLayout(rechts);
 
-    info_ = ZusatzKnopf(QStringLiteral("Spieler &Info"), QStringLiteral("SpielerInfoButton"));
-    connect(info_, &QPushButton::clicked, this, &TSaisonKartenSpieler::SpielerInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (info_->isEnabled()) SpielerInfoButtonClick();
-    });
+    info_ = ZeilenKnopf(QStringLiteral("Spieler &Info"), QStringLiteral("SpielerInfoButton"),
+                        [this] { SpielerInfoButtonClick(); });
     connect(Grid(), &TMyStringGrid::SelectCell, this, [this] { ZeigeSpielerBild(); });
     Grid()->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
         static const QPoint versatz[] = {{20, 2}, {19, 1}, {20, 2}};

@@ -74,11 +74,8 @@ TSaisonToreMinutenTaktMannschaft::TSaisonToreMinutenTaktMannschaft(QWidget* elte
     links->addStretch(1);
     Koerper()->addLayout(links, 1);
 
-    spielInfo_ = ZusatzKnopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"));
-    connect(spielInfo_, &QPushButton::clicked, this, &TSaisonToreMinutenTaktMannschaft::SpielInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (spielInfo_->isEnabled()) SpielInfoButtonClick();
-    });
+    spielInfo_ = ZeilenKnopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"),
+                             [this] { SpielInfoButtonClick(); });
     connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
     // The ball pictures of the band cells.
     Grid()->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
@@ -128,9 +125,8 @@ void TSaisonToreMinutenTaktMannschaft::ZeigeWappen() {
 void TSaisonToreMinutenTaktMannschaft::InitTabelle() {
     SetzeSpalten(SaisonToreMinutenTakt::Spaltentitel(), {5, 36, 9, 9, 9, 9, 9, 9});
     Grid()->SetSpaltenAusrichtung(0, Qt::AlignLeft | Qt::AlignVCenter);
-    for (int spalte = 2; spalte <= 7; ++spalte) Grid()->SetKopfUmbruch(spalte, true);
     // The band captions take two lines.
-    Grid()->SetRowHeights(0, 2 * fontMetrics().height() + 6);
+    ZweizeiligeKoepfe(2, 7);
     spielInfo_->setEnabled(false);
 }
 

@@ -86,11 +86,8 @@ TSaisonZuschauerMannschaft::TSaisonZuschauerMannschaft(QWidget* eltern)
     links->addStretch(1);
     Koerper()->addLayout(links, 1);
 
-    spielInfo_ = ZusatzKnopf(QStringLiteral("&Spiel Info"), QStringLiteral("SpielInfoButton"));
-    connect(spielInfo_, &QPushButton::clicked, this, &TSaisonZuschauerMannschaft::SpielInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (spielInfo_->isEnabled()) SpielInfoButtonClick();
-    });
+    spielInfo_ = ZeilenKnopf(QStringLiteral("&Spiel Info"), QStringLiteral("SpielInfoButton"),
+                             [this] { SpielInfoButtonClick(); });
     connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
 }
 

@@ -50,11 +50,8 @@ TSaisonZuschauerTabelle::TSaisonZuschauerTabelle(QWidget* eltern)
     rechts->addWidget(runde_);
     Koerper()->addLayout(rechts, 1);
 
-    detailInfo_ = ZusatzKnopf(QStringLiteral("&Detail Info"), QStringLiteral("DetailInfoButton"));
-    connect(detailInfo_, &QPushButton::clicked, this, &TSaisonZuschauerTabelle::DetailInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (detailInfo_->isEnabled()) DetailInfoButtonClick();
-    });
+    detailInfo_ = ZeilenKnopf(QStringLiteral("&Detail Info"), QStringLiteral("DetailInfoButton"),
+                              [this] { DetailInfoButtonClick(); });
     connect(Grid(), &TMyStringGrid::SelectCell, this, [this] { ZeigeWappen(); });
 }
 

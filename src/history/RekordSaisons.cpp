@@ -1,0 +1,51 @@
+#include "history/RekordSaisons.h"
+
+#include <algorithm>
+
+#include "core/IoFehler.h"
+#include "core/Pfade.h"
+#include "core/SaisonDateien.h"
+#include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
+
+void FuerJedeRekordSaison(const Fortschritt& fortschritt, const std::function<void(const TLigaSaisonEintrag&)>& tue) {
+    const pfad::Vorgang vorgang;
+    TLigaSaisonList liste(LigaControl);
+    liste.Suchen(QStringLiteral("*E."));
+    const int anzahl = liste.AnzahlSaisons();
+    for (int i = 1; i <= anzahl; ++i) {
+        if (fortschritt) fortschritt(i, anzahl);
+        tue(liste.Eintrag(i));
+    }
+}
+
+bool LadeRekordSaison(const TLigaSaisonEintrag& e) {
+    ClearSaisonDaten();
+    ClearSpieltage();
+    try {
+        return LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+    } catch (const IoFehler&) {
+        ClearSaisonDaten();
+        return false;
+    }
+}
+
+void LadeRekordSpieltage(const TLigaSaisonEintrag& e) {
+    try {
+        LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+    } catch (const IoFehler&) {
+        ClearSpieltage();
+    }
+}
+
+int RekordSpieltage() { return std::min<int>(SaisonDaten.AnzahlSpieltage, 46); }
+
+int RekordSpiele() { return std::min<int>(SaisonDaten.SpieleProSpieltag, 12); }
+
+bool SpieltRekordSaison(std::uint16_t nummer) {
+    if (nummer == 0) return false;
+    for (int v = 1; v <= 24; ++v) {
+        if (SaisonDaten.VereinsNummern[v] == nummer) return true;
+    }
+    return false;
+}

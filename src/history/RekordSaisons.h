@@ -1,0 +1,34 @@
+#pragma once
+// The seasons the match records of the league family read (the highest wins and defeats, the
+// streaks of wins and defeats): every entry of the family's fixture lists ("*E."), its season
+// record and matchdays in memory. A season whose record or matchdays cannot be read
+// contributes nothing; the walk goes on.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "core/TLigaSaisonListClass.h"
+#include "seasonstats/ListenSaisons.h"
+
+// Where a listed match was played, for opening it in its own season and league.
+struct TGelistetesSpiel {
+    QString LigaExt;
+    QString Saison;
+    std::uint16_t Spieltag = 0;
+    std::uint16_t SpielNummer = 0;
+};
+
+// For every entry of the league family's fixture lists in list order: reports the progress
+// (entry k of n) and calls `tue` with the entry. The caller holds the league context pushed.
+void FuerJedeRekordSaison(const Fortschritt& fortschritt, const std::function<void(const TLigaSaisonEintrag&)>& tue);
+// The entry's season record in memory, its matchdays cleared; false when the record cannot be
+// read (the season record then cleared).
+bool LadeRekordSaison(const TLigaSaisonEintrag& e);
+// The entry's matchdays in memory; none when they cannot be read.
+void LadeRekordSpieltage(const TLigaSaisonEintrag& e);
+// The matchdays and the matches of a matchday of the season in memory that can be read.
+int RekordSpieltage();
+int RekordSpiele();
+// Whether club `nummer` (not 0) is one of the clubs of the season in memory.
+bool SpieltRekordSaison(std::uint16_t nummer);
