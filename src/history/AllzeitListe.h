@@ -50,6 +50,20 @@ public:
     const Zeile& HoleZeile(int k) const override { return ZeileOderLeer(zeilen_, k); }
 
 protected:
+    // What row `z` hands to the window of its player's entries of the list's kind: his number and
+    // names and the seasons of his first (`erste`) and latest (`letzte`) such entry; the list
+    // adds its counts.
+    template <typename Aufruf>
+    static Aufruf AufrufVon(const Zeile& z, PString<7> Zeile::*erste, PString<7> Zeile::*letzte) {
+        Aufruf a;
+        a.SpielerNummer = z.Spieler.SpielerNummer;
+        a.Nachname = z.Spieler.Nachname.q();
+        a.Vorname = z.Spieler.Vorname.q();
+        a.ErsteSaison = (z.*erste).q();
+        a.LetzteSaison = (z.*letzte).q();
+        return a;
+    }
+
     // Computes the rows afresh, the league context pushed for the computation and popped at its
     // end (the open season is loaded again): the squad files ("*N.") of the league family of
     // LigaControl one after the other (FuerJedeKaderSaison), with the progress per season. Every

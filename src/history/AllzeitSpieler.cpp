@@ -291,6 +291,12 @@ void FuelleListenSpieler(TListenSpieler& spieler, std::uint16_t nummer, const TS
     spieler.Bild = satz.Bild;
 }
 
+QString NachnameVorname(const TListenSpieler& spieler) {
+    QString name = spieler.Nachname.q();
+    if (!spieler.Vorname.empty()) name += QStringLiteral(", ") + spieler.Vorname.q();
+    return name.left(75);
+}
+
 QString AllzeitName(const TListenSpieler& spieler, const QString& datum) {
     TSpieler s{};
     s.Nachname = spieler.Nachname;

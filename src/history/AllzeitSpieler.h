@@ -179,6 +179,9 @@ void FuelleListenSpieler(TListenSpieler& spieler, std::uint16_t nummer, const TS
 // one of the league family's separate picture stores; "NONE" for none.
 QString AllzeitBildname(const TListenSpieler& spieler);
 
+// Surname, and ", " with the first name when one is recorded, at most 75 characters.
+QString NachnameVorname(const TListenSpieler& spieler);
+
 // The display name: SpielerAnzeigeName with the first name at `datum` ("JJJJMMTT").
 QString AllzeitName(const TListenSpieler& spieler, const QString& datum);
 

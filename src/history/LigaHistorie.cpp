@@ -66,6 +66,34 @@ void addiere(T& feld, int wert) {
     feld = static_cast<T>(feld + wert);
 }
 
+// The counts a matchday's statistics record gives a row of the kind (penalties, cards; goals:
+// the kinds of goals, their number comes from the results).
+template <typename Zeile>
+Zeile AusSatz(const TSpieltagStatistik& s) {
+    Zeile z{};
+    if constexpr (Zeile::Art == HistorieArt::Elfmeter) {
+        z.Elfmeter = static_cast<std::uint16_t>(s.Elfmetertore + s.VerschosseneElfmeter);
+        z.Verwandelt = s.Elfmetertore;
+        z.Verschossen = s.VerschosseneElfmeter;
+    } else if constexpr (Zeile::Art == HistorieArt::Karten) {
+        z.Gelb = s.GelbeKarten;
+        z.GelbRot = s.GelbRoteKarten;
+        z.Rot = s.RoteKarten;
+    } else {
+        z.Elfmetertore = s.Elfmetertore;
+        z.Freistosstore = s.Freistosstore;
+        z.Kopfballtore = s.Kopfballtore;
+        z.Eigentore = s.Eigentore;
+    }
+    return z;
+}
+
+// Adds `summe` into the row `z`, each count modulo its field's range.
+template <typename Zeile>
+void AddiereZeile(Zeile& z, const Zeile& summe) {
+    historie::AddiereKennzahlen<Zeile::Art>(z, summe, [](auto& feld, auto wert) { addiere(feld, wert); });
+}
+
 QString Regel(int laenge, QChar zeichen = u'_') { return QString(laenge, zeichen); }
 
 }  // namespace
@@ -121,23 +149,8 @@ void LigaHistorie<Zeile>::BerechneStatistik(const Fortschritt& fortschritt) {
                 }
                 const auto it = saetze.find(m);
                 if (it == saetze.end()) continue;
-                const TSpieltagStatistik& s = it->second;
-                if constexpr (IstZuschauerHistorie<Zeile>) {
-                    summe.Zuschauer += s.Zuschauer;
-                } else if constexpr (Art == HistorieArt::Elfmeter) {
-                    addiere(summe.Elfmeter, s.Elfmetertore + s.VerschosseneElfmeter);
-                    addiere(summe.Verwandelt, s.Elfmetertore);
-                    addiere(summe.Verschossen, s.VerschosseneElfmeter);
-                } else if constexpr (Art == HistorieArt::Karten) {
-                    addiere(summe.Gelb, s.GelbeKarten);
-                    addiere(summe.GelbRot, s.GelbRoteKarten);
-                    addiere(summe.Rot, s.RoteKarten);
-                } else {
-                    addiere(summe.Elfmetertore, s.Elfmetertore);
-                    addiere(summe.Freistosstore, s.Freistosstore);
-                    addiere(summe.Kopfballtore, s.Kopfballtore);
-                    addiere(summe.Eigentore, s.Eigentore);
-                }
+                if constexpr (IstZuschauerHistorie<Zeile>) summe.Zuschauer += it->second.Zuschauer;
+                else AddiereZeile(summe, AusSatz<Zeile>(it->second));
             }
             if constexpr (IstZuschauerHistorie<Zeile>) spiele = GespielteSpiele();
         } catch (const IoFehler& f) {
@@ -154,7 +167,7 @@ void LigaHistorie<Zeile>::BerechneStatistik(const Fortschritt& fortschritt) {
             addiere(z.Spiele, spiele);
             z.Schnitt = z.Spiele == 0 ? 0 : static_cast<std::int32_t>(RundeHalbGerade(double(z.Zuschauer) / z.Spiele));
         } else {
-            historie::AddiereKennzahlen<Art>(z, summe, [](auto& feld, auto wert) { addiere(feld, wert); });
+            AddiereZeile(z, summe);
         }
     }
     item_ = HistorieOrdnung::SaisonAbsteigend;

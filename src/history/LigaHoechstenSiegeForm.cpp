@@ -4,15 +4,15 @@
 #include "platform/Report.h"
 
 TLigaHoechstenSiege::TLigaHoechstenSiege(QWidget* eltern)
-    : TStatistikAnsichtMit({.objektName = QStringLiteral("LigaHoechstenSiege"),
-                            .titel = LigaHoechstenSiege::Fenstertitel(),
-                            .ausgabeTitel = LigaHoechstenSiege::Ausgabetitel(false, SiegeModus::Siege),
-                            .hilfe = 6020,
-                            .zeitplan = Zeitplan::Verzoegert,
-                            .sichtbareZeilen = SichtbareZeilen,
-                            .warteText = LigaHoechstenSiege::WarteText(),
-                            .timerIntervall = 100},
-                           eltern) {
+    : TRekordAnsichtMit({.objektName = QStringLiteral("LigaHoechstenSiege"),
+                         .titel = LigaHoechstenSiege::Fenstertitel(),
+                         .ausgabeTitel = LigaHoechstenSiege::Ausgabetitel(false, SiegeModus::Siege),
+                         .hilfe = 6020,
+                         .zeitplan = Zeitplan::Verzoegert,
+                         .sichtbareZeilen = SichtbareZeilen,
+                         .warteText = LigaHoechstenSiege::WarteText(),
+                         .timerIntervall = 100},
+                        eltern) {
     SpielInfoAnfuegen();
 }
 
@@ -37,8 +37,4 @@ std::unique_ptr<report::Report> TLigaHoechstenSiege::ErstelleReport() {
     auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
     BaueLigaSiegeNiederlagenReport(*bericht, statistik_, statistik_.Zeilenanzahl());
     return bericht;
-}
-
-std::optional<TGelistetesSpiel> TLigaHoechstenSiege::SpielDerZeile(int zeile) const {
-    return statistik_.Spiel(zeile);
 }

@@ -8,7 +8,7 @@
 #include "history/LigaHoechstenSiege.h"
 #include "history/RekordAnsicht.h"
 
-class TLigaHoechstenSiege : public TStatistikAnsichtMit<LigaHoechstenSiege, TRekordAnsicht> {
+class TLigaHoechstenSiege : public TRekordAnsichtMit<LigaHoechstenSiege> {
     Q_OBJECT
 
 public:
@@ -22,5 +22,4 @@ protected:
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
     std::unique_ptr<report::Report> ErstelleReport() override;
-    std::optional<TGelistetesSpiel> SpielDerZeile(int zeile) const override;
 };

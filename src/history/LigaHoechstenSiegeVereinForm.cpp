@@ -6,27 +6,28 @@
 #include <QLabel>
 
 #include "history/LigaSiegeNiederlagenReport.h"
+#include "history/RekordAnsichtHilfen.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
 
 TLigaHoechstenSiegeVerein::TLigaHoechstenSiegeVerein(QWidget* eltern)
-    : TStatistikAnsichtMit({.objektName = QStringLiteral("LigaHoechstenSiegeVerein"),
-                            .titel = LigaHoechstenSiege::VereinFenstertitel(),
-                            .ausgabeTitel = LigaHoechstenSiege::Ausgabetitel(true, SiegeModus::Siege),
-                            .hilfe = 6030,
-                            .zeitplan = Zeitplan::BeiErstellung,
-                            .sichtbareZeilen = SichtbareZeilen},
-                           eltern) {
+    : TRekordAnsichtMit({.objektName = QStringLiteral("LigaHoechstenSiegeVerein"),
+                         .titel = LigaHoechstenSiege::VereinFenstertitel(),
+                         .ausgabeTitel = LigaHoechstenSiege::Ausgabetitel(true, SiegeModus::Siege),
+                         .hilfe = 6030,
+                         .zeitplan = Zeitplan::BeiErstellung,
+                         .sichtbareZeilen = SichtbareZeilen},
+                        eltern) {
     auto* gruppe = new QGroupBox(QStringLiteral("Mannschaft"), this);
     gruppe->setObjectName(QStringLiteral("GroupBox1"));
-    vereine_ = new QComboBox(gruppe);
-    vereine_->setObjectName(QStringLiteral("ComboBox1"));
-    vereine_->setMinimumContentsLength(30);
+    auto* vereine = new QComboBox(gruppe);
+    vereine->setObjectName(QStringLiteral("ComboBox1"));
+    vereine->setMinimumContentsLength(30);
     auto* wappen = new QLabel(gruppe);
     wappen->setObjectName(QStringLiteral("WappenImage"));
     wappen->hide();
     auto* gruppenLayout = new QHBoxLayout(gruppe);
-    gruppenLayout->addWidget(vereine_);
+    gruppenLayout->addWidget(vereine);
     gruppenLayout->addWidget(wappen);
     gruppenLayout->addStretch(1);
 
@@ -42,7 +43,7 @@ TLigaHoechstenSiegeVerein::TLigaHoechstenSiegeVerein(QWidget* eltern)
         SetzeAusgabeTitel(LigaHoechstenSiege::Ausgabetitel(true, art_->ItemIndex()));
         if (verein_ != 0) NeuBerechnen();
     });
-    WaehleVereinIn(vereine_, wappen, LigaHoechstenSiege::KeinVereinText());
+    WaehleVereinIn(vereine, wappen, RekordVereinsWahl(LigaHoechstenSiege::KeinVereinText()));
     SpielInfoAnfuegen();
 }
 
@@ -53,7 +54,7 @@ void TLigaHoechstenSiegeVerein::InitTabelle() {
 
 void TLigaHoechstenSiegeVerein::BerechneStatistik(const Fortschritt& fortschritt) {
     statistik_.SetzeLigaName(Kopfzeile());
-    statistik_.SetzeVereinsName(vereine_->currentText());
+    statistik_.SetzeVereinsName(VereinsText());
     if (verein_ == 0) return;
     statistik_.BerechneVerein(verein_, art_->ItemIndex(), fortschritt);
     statistik_.SortiereSiege(SichtbareZeilen);
@@ -68,8 +69,4 @@ std::unique_ptr<report::Report> TLigaHoechstenSiegeVerein::ErstelleReport() {
     auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
     BaueLigaSiegeNiederlagenReport(*bericht, statistik_, statistik_.Zeilenanzahl());
     return bericht;
-}
-
-std::optional<TGelistetesSpiel> TLigaHoechstenSiegeVerein::SpielDerZeile(int zeile) const {
-    return statistik_.Spiel(zeile);
 }

@@ -12,7 +12,7 @@
 
 class RadioGruppe;
 
-class TLigaHoechstenSiegeVerein : public TStatistikAnsichtMit<LigaHoechstenSiege, TRekordAnsicht> {
+class TLigaHoechstenSiegeVerein : public TRekordAnsichtMit<LigaHoechstenSiege> {
     Q_OBJECT
 
 public:
@@ -25,9 +25,7 @@ protected:
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
     std::unique_ptr<report::Report> ErstelleReport() override;
-    std::optional<TGelistetesSpiel> SpielDerZeile(int zeile) const override;
 
 private:
-    QComboBox* vereine_;
     RadioGruppe* art_;
 };

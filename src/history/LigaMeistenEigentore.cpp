@@ -18,14 +18,10 @@ QStringList LigaMeistenEigentore::Zellen(int k) const {
 }
 
 SpielerEigentoreAufruf LigaMeistenEigentore::EigentoreAufruf(const TEigentorZeile& zeile) {
-    SpielerEigentoreAufruf a;
-    a.SpielerNummer = zeile.Spieler.SpielerNummer;
-    a.Nachname = zeile.Spieler.Nachname.q();
-    a.Vorname = zeile.Spieler.Vorname.q();
+    SpielerEigentoreAufruf a = AufrufVon<SpielerEigentoreAufruf>(zeile, &TEigentorZeile::ErsteEigentorSaison,
+                                                                &TEigentorZeile::LetzteEigentorSaison);
     a.NeuerName = zeile.Spieler.NeuerName.q();
     a.NeuerNameAb = zeile.Spieler.NeuerNameAb.q();
-    a.ErsteSaison = zeile.ErsteEigentorSaison.q();
-    a.LetzteSaison = zeile.LetzteEigentorSaison.q();
     a.Eigentore = zeile.Eigentore;
     return a;
 }

@@ -85,11 +85,7 @@ QString LigaMeistenElfmeter::Sortiertext() const {
                                        : QStringLiteral("Sortiert nach verschossenen Elfmeter");
 }
 
-QString LigaMeistenElfmeter::Name(const TElfmeterSpielerZeile& zeile) {
-    QString name = zeile.Spieler.Nachname.q();
-    if (!zeile.Spieler.Vorname.empty()) name += QStringLiteral(", ") + zeile.Spieler.Vorname.q();
-    return name.left(75);
-}
+QString LigaMeistenElfmeter::Name(const TElfmeterSpielerZeile& zeile) { return NachnameVorname(zeile.Spieler); }
 
 std::uint16_t LigaMeistenElfmeter::Anzahl(const TElfmeterSpielerZeile& zeile) const {
     return modus_ == Modus::Verwandelt ? zeile.Verwandelt : zeile.Verschossen;
@@ -112,12 +108,8 @@ QStringList LigaMeistenElfmeter::Zellen(int k, int extra) const {
 }
 
 SpielerElfmeterAufruf LigaMeistenElfmeter::ElfmeterAufruf(const TElfmeterSpielerZeile& zeile) {
-    SpielerElfmeterAufruf a;
-    a.SpielerNummer = zeile.Spieler.SpielerNummer;
-    a.Nachname = zeile.Spieler.Nachname.q();
-    a.Vorname = zeile.Spieler.Vorname.q();
-    a.ErsteSaison = zeile.ErsteElfmeterSaison.q();
-    a.LetzteSaison = zeile.LetzteElfmeterSaison.q();
+    SpielerElfmeterAufruf a = AufrufVon<SpielerElfmeterAufruf>(zeile, &TElfmeterSpielerZeile::ErsteElfmeterSaison,
+                                                              &TElfmeterSpielerZeile::LetzteElfmeterSaison);
     a.Gesamt = zeile.Gesamt;
     return a;
 }

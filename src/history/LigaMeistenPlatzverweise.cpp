@@ -29,11 +29,7 @@ void LigaMeistenPlatzverweise::BerechneStatistik(const Fortschritt& fortschritt)
     });
 }
 
-QString LigaMeistenPlatzverweise::Name(const TPlatzverweisZeile& zeile) {
-    QString name = zeile.Spieler.Nachname.q();
-    if (!zeile.Spieler.Vorname.empty()) name += QStringLiteral(", ") + zeile.Spieler.Vorname.q();
-    return name.left(75);
-}
+QString LigaMeistenPlatzverweise::Name(const TPlatzverweisZeile& zeile) { return NachnameVorname(zeile.Spieler); }
 
 QStringList LigaMeistenPlatzverweise::Zellen(int k) const {
     const TPlatzverweisZeile& z = HoleZeile(k);
@@ -44,12 +40,8 @@ QStringList LigaMeistenPlatzverweise::Zellen(int k) const {
 }
 
 SpielerPlatzverweiseAufruf LigaMeistenPlatzverweise::PlatzverweiseAufruf(const TPlatzverweisZeile& zeile) {
-    SpielerPlatzverweiseAufruf a;
-    a.SpielerNummer = zeile.Spieler.SpielerNummer;
-    a.Nachname = zeile.Spieler.Nachname.q();
-    a.Vorname = zeile.Spieler.Vorname.q();
-    a.ErsteSaison = zeile.ErstePlatzverweisSaison.q();
-    a.LetzteSaison = zeile.LetztePlatzverweisSaison.q();
+    SpielerPlatzverweiseAufruf a = AufrufVon<SpielerPlatzverweiseAufruf>(
+        zeile, &TPlatzverweisZeile::ErstePlatzverweisSaison, &TPlatzverweisZeile::LetztePlatzverweisSaison);
     a.GelbRot = zeile.GelbRot;
     a.Rot = zeile.Rot;
     a.Gesamt = zeile.Gesamt;

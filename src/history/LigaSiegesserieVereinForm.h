@@ -8,11 +8,9 @@
 // pushed from its first showing until it closes.
 
 #include "history/LigaSiegesserien.h"
-#include "history/RekordAnsicht.h"
+#include "history/SerienAnsicht.h"
 
-class RadioGruppe;
-
-class TLigaSiegesserieVerein : public TStatistikAnsichtMit<LigaSiegesserieVerein, TRekordAnsicht> {
+class TLigaSiegesserieVerein : public TSerienAnsicht<LigaSiegesserieVerein, 22> {
     Q_OBJECT
 
 public:
@@ -21,13 +19,4 @@ public:
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
-    void FuelleTabelle() override;
-    std::optional<int> Seitenanzahl() const override;
-    std::unique_ptr<report::Report> ErstelleReport() override;
-    std::optional<TGelistetesSpiel> SpielDerZeile(int zeile) const override;
-
-private:
-    QComboBox* vereine_;
-    RadioGruppe* art_;
-    RadioGruppe* teilung_;
 };

@@ -250,6 +250,14 @@ std::optional<TGelistetesSpiel> SerienListe<Serie>::Spiel(int zeile) const {
     return TGelistetesSpiel{spiel->LigaExt.q(), spiel->Saison.q(), spiel->Spieltag, spiel->Spiel.Spielnummer};
 }
 
+template <typename Serie>
+const QStringList& SerienListe<Serie>::HoleZeile(int k) const {
+    // A blank line of the grid's columns: a club's own streaks have no club column.
+    static const QStringList leer(std::is_same_v<Serie, TLigaSerie> ? 8 : 7, QString());
+    if (k < 1 || k > Zeilenanzahl()) return leer;
+    return zellen_[static_cast<std::size_t>(k - 1)];
+}
+
 template class SerienListe<TLigaSerie>;
 template class SerienListe<TVereinsSerie>;
 
@@ -344,13 +352,6 @@ void LigaSiegesserien::FuelleZellen() {
     });
 }
 
-const QStringList& LigaSiegesserien::HoleZeile(int k) const {
-    static const QStringList leer{QString(), QString(), QString(), QString(),
-                                  QString(), QString(), QString(), QString()};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return zellen_[static_cast<std::size_t>(k - 1)];
-}
-
 int LigaSiegesserien::SchreibeTextExport() const {
     SeitenweiseAusgabe aus(SerienFormat(138, 137, 8));
     aus.kopf(1).einfuegen(1, labelLiga_);
@@ -412,12 +413,6 @@ void LigaSiegesserieVerein::Berechne(std::uint16_t verein, int modus, int teilun
 }
 
 void LigaSiegesserieVerein::FuelleZellen() { zellen_ = SpielZellen(serien_, einzug_, SerienKopfZellen); }
-
-const QStringList& LigaSiegesserieVerein::HoleZeile(int k) const {
-    static const QStringList leer{QString(), QString(), QString(), QString(), QString(), QString(), QString()};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return zellen_[static_cast<std::size_t>(k - 1)];
-}
 
 int LigaSiegesserieVerein::SchreibeTextExport() const {
     SeitenweiseAusgabe aus(SerienFormat(120, 107, 9));

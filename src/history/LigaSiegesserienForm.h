@@ -7,11 +7,9 @@
 // becomes active and on each click of a choice, with the league context pushed until it closes.
 
 #include "history/LigaSiegesserien.h"
-#include "history/RekordAnsicht.h"
+#include "history/SerienAnsicht.h"
 
-class RadioGruppe;
-
-class TLigaSiegesserien : public TStatistikAnsichtMit<LigaSiegesserien, TRekordAnsicht> {
+class TLigaSiegesserien : public TSerienAnsicht<LigaSiegesserien, 27> {
     Q_OBJECT
 
 public:
@@ -20,12 +18,4 @@ public:
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
-    void FuelleTabelle() override;
-    std::optional<int> Seitenanzahl() const override;
-    std::unique_ptr<report::Report> ErstelleReport() override;
-    std::optional<TGelistetesSpiel> SpielDerZeile(int zeile) const override;
-
-private:
-    RadioGruppe* art_;
-    RadioGruppe* teilung_;
 };

@@ -15,6 +15,7 @@
 #include "core/TSaisonDaten.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
+#include "history/RekordSaisons.h"
 #include "seasonstats/SaisonMasken.h"
 
 namespace {
@@ -114,22 +115,10 @@ QStringList LigaTorschuetzenkoenige::Zellen(int k, int einzug) const {
 
 bool LigaTorschuetzenkoenige::LadeZeilenSaison(const TTorschuetzenkoenigZeile& zeile) {
     if (zeile.Saison.q().trimmed().isEmpty()) return false;
-    WaehleLigaNachExt(zeile.LigaExt.sv());
-    LigaControl.Saison = zeile.Saison;
-    ClearSaisonDaten();
-    ClearSpieltage();
-    ClearKader();
-    LadeSaisonDaten(zeile.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-    LadeSpieltage(zeile.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-    LadeKader(zeile.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-    LigaControl.LetzterSpielplanSpieltag = 0;
-    const int tage = std::min<int>(SaisonDaten.AnzahlSpieltage, static_cast<int>(decltype(Spieltage)::groesse));
-    for (int tag = tage; tag >= 1; --tag) {
-        if (Spieltage[tag].Spieltagnummer != 0) {
-            LigaControl.LetzterSpielplanSpieltag = static_cast<std::uint8_t>(tag);
-            break;
-        }
-    }
+    LadeSaisonDerZeile(zeile.LigaExt.sv(), zeile.Saison, [&zeile] {
+        ClearKader();
+        LadeKader(zeile.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+    });
     return true;
 }
 

@@ -1,10 +1,7 @@
 #include "history/RekordAnsicht.h"
 
-#include <QComboBox>
 #include <QPushButton>
 
-#include "history/RekordAnsichtHilfen.h"
-#include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "shell/BefehlsRegister.h"
 
@@ -20,16 +17,11 @@ TStatistikAnsicht::Aufbau MitLigaKopf(TStatistikAnsicht::Aufbau aufbau) {
 }  // namespace
 
 TRekordAnsicht::TRekordAnsicht(Aufbau aufbau, QWidget* eltern)
-    : TStatistikAnsicht(MitLigaKopf(std::move(aufbau)), eltern) {}
+    : TVereinsAnsicht(MitLigaKopf(std::move(aufbau)), eltern) {}
 
 void TRekordAnsicht::SpielInfoAnfuegen() {
     spielInfo_ = ZeilenKnopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"),
                              [this] { SpielInfoButtonClick(); });
-}
-
-void TRekordAnsicht::showEvent(QShowEvent* ereignis) {
-    if (vereine_ && vereine_->count() == 0) FuelleVereinsliste(vereine_);
-    TStatistikAnsicht::showEvent(ereignis);
 }
 
 void TRekordAnsicht::SperreSpielInfo() { spielInfo_->setEnabled(false); }
@@ -42,23 +34,6 @@ void TRekordAnsicht::ZeigeSpiele(const std::vector<QStringList>& zellen, const Q
     }
     ZeigeZeilen(zellen);
     spielInfo_->setEnabled(Befehlsregister().hatSpielAnsicht());
-}
-
-void TRekordAnsicht::WaehleVereinIn(QComboBox* vereine, QLabel* wappen, const QString& keinVerein) {
-    vereine_ = vereine;
-    wappen_ = wappen;
-    keinVerein_ = keinVerein;
-    connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
-}
-
-void TRekordAnsicht::ComboBox1Click() {
-    if (vereine_->currentText().isEmpty()) {
-        meldung::information(keinVerein_);
-        return;
-    }
-    verein_ = GewaehlterVerein(vereine_->currentText());
-    ZeigeWappenDerAuswahl(wappen_, verein_);
-    NeuBerechnen();
 }
 
 void TRekordAnsicht::SpielInfoButtonClick() {

@@ -13,13 +13,11 @@
 #include <vector>
 
 #include "history/RekordSaisons.h"
-#include "seasonstats/TStatistikAnsicht.h"
+#include "seasonstats/VereinsAnsicht.h"
 
-class QComboBox;
-class QLabel;
 class QPushButton;
 
-class TRekordAnsicht : public TStatistikAnsicht {
+class TRekordAnsicht : public TVereinsAnsicht {
     Q_OBJECT
 
 protected:
@@ -28,27 +26,24 @@ protected:
     // The match of grid line `zeile`; none for a line without one.
     virtual std::optional<TGelistetesSpiel> SpielDerZeile(int zeile) const = 0;
 
-    void showEvent(QShowEvent* ereignis) override;
-
     // Adds "Spiel &Info" to the button row (after the view's own controls in the tab order).
     void SpielInfoAnfuegen();
     // "Spiel &Info" disabled until rows show again.
     void SperreSpielInfo();
     // Shows the grid lines, or `leer` when there are none.
     void ZeigeSpiele(const std::vector<QStringList>& zellen, const QString& leer);
-    // A club's window: its club list and crest; the list is filled when the window is first
-    // shown, and choosing a club computes its rows (`keinVerein` when the list has no text).
-    void WaehleVereinIn(QComboBox* vereine, QLabel* wappen, const QString& keinVerein);
-
-    // The chosen club; 0 while none is.
-    std::uint16_t verein_ = 0;
 
 private:
     void SpielInfoButtonClick();
-    void ComboBox1Click();
 
     QPushButton* spielInfo_ = nullptr;
-    QComboBox* vereine_ = nullptr;
-    QLabel* wappen_ = nullptr;
-    QString keinVerein_;
+};
+
+// A match-record window on its logic class, whose rows name their matches (Spiel(zeile)).
+template <class Logik>
+class TRekordAnsichtMit : public TStatistikAnsichtMit<Logik, TRekordAnsicht> {
+protected:
+    using TStatistikAnsichtMit<Logik, TRekordAnsicht>::TStatistikAnsichtMit;
+
+    std::optional<TGelistetesSpiel> SpielDerZeile(int zeile) const override { return this->statistik_.Spiel(zeile); }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/IoFehler.h"
+#include "core/LigaAuswahl.h"
 #include "core/Pfade.h"
 #include "core/SaisonDateien.h"
 #include "core/TLigaControl.h"
@@ -36,6 +37,18 @@ void LadeRekordSpieltage(const TLigaSaisonEintrag& e) {
     } catch (const IoFehler&) {
         ClearSpieltage();
     }
+}
+
+void LadeSaisonDerZeile(std::string_view ligaExt, const PString<7>& saison, const std::function<void()>& dazu) {
+    WaehleLigaNachExt(ligaExt);
+    LigaControl.Saison = saison;
+    ClearSaisonDaten();
+    ClearSpieltage();
+    LadeSaisonDaten(saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+    LadeSpieltage(saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+    dazu();
+    LigaControl.LetzterSpielplanSpieltag = 0;
+    SetzeLetztenSpielplanSpieltag();
 }
 
 int RekordSpieltage() { return std::min<int>(SaisonDaten.AnzahlSpieltage, 46); }

@@ -7,7 +7,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
+#include "core/PString.h"
 #include "core/TLigaSaisonListClass.h"
 #include "seasonstats/ListenSaisons.h"
 
@@ -30,5 +32,10 @@ void LadeRekordSpieltage(const TLigaSaisonEintrag& e);
 // The matchdays and the matches of a matchday of the season in memory that can be read.
 int RekordSpieltage();
 int RekordSpiele();
+// Makes season `saison` of league `ligaExt` the one in memory for the view a row opens: the
+// league current (WaehleLigaNachExt) with that season, its season record and matchdays loaded,
+// then what `dazu` loads, and the last matchday with fixtures set (0 when none has). The caller
+// holds the league context pushed.
+void LadeSaisonDerZeile(std::string_view ligaExt, const PString<7>& saison, const std::function<void()>& dazu);
 // Whether club `nummer` (not 0) is one of the clubs of the season in memory.
 bool SpieltRekordSaison(std::uint16_t nummer);

@@ -8,13 +8,13 @@
 
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
-#include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Schriftmass.h"
+#include "seasonstats/VereinsAnsicht.h"
 #include "shell/BefehlsRegister.h"
 
 namespace {
@@ -68,16 +68,8 @@ void TVereinsHistorieAnsicht::ComboBox1Click() {
         return;
     }
     verein_ = VereinVonText(vereinText_);
-    ZeigeWappen();
+    ZeigeWappen(wappen_, verein_);
     NeuBerechnen();
-}
-
-void TVereinsHistorieAnsicht::ZeigeWappen() {
-    const QString wappen = WappenDatei(LigaControl.Saison.sv(), verein_, LigaControl.LigaName.sv());
-    const QPixmap bild = wappen.isEmpty() ? QPixmap() : QPixmap(WappenPfad + wappen);
-    wappen_->setPixmap(bild.isNull() ? QPixmap()
-                                     : bild.scaledToHeight(schriftmass::zeilen(this, 2.5), Qt::SmoothTransformation));
-    wappen_->setVisible(!bild.isNull());
 }
 
 template <typename Zeile>

@@ -38,7 +38,6 @@ protected:
 
 private:
     void ComboBox1Click();
-    void ZeigeWappen();
 };
 
 template <typename Zeile>

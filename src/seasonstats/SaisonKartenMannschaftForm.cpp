@@ -28,15 +28,15 @@ QLabel* Bild(const char* name, QWidget* eltern) {
 }  // namespace
 
 TSaisonKartenMannschaftUeberblick::TSaisonKartenMannschaftUeberblick(QWidget* eltern)
-    : TStatistikAnsicht({.objektName = QStringLiteral("SaisonKartenMannschaftUeberblick"),
-                         .titel = SaisonKartenMannschaft::Fenstertitel(),
-                         .ausgabeTitel = SaisonKartenMannschaft::Ausgabetitel(),
-                         .hilfe = 6250,
-                         .zeitplan = Zeitplan::BeiAktivierung,
-                         .kontext = true,
-                         .sichtbareZeilen = 19,
-                         .sortierung = SaisonKartenMannschaft::SortierTexte()},
-                        eltern) {
+    : TStatistikAnsichtMit({.objektName = QStringLiteral("SaisonKartenMannschaftUeberblick"),
+                            .titel = SaisonKartenMannschaft::Fenstertitel(),
+                            .ausgabeTitel = SaisonKartenMannschaft::Ausgabetitel(),
+                            .hilfe = 6250,
+                            .zeitplan = Zeitplan::BeiAktivierung,
+                            .kontext = true,
+                            .sichtbareZeilen = 19,
+                            .sortierung = SaisonKartenMannschaft::SortierTexte()},
+                           eltern) {
     for (std::size_t i = 0; i < kopfBilder_.size(); ++i)
         kopfBilder_[i] = LadeBitmap(QString::fromLatin1(KartenNamen[i]));
 

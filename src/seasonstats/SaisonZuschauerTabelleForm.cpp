@@ -18,15 +18,15 @@
 #include "shell/BefehlsRegister.h"
 
 TSaisonZuschauerTabelle::TSaisonZuschauerTabelle(QWidget* eltern)
-    : TStatistikAnsicht({.objektName = QStringLiteral("SaisonZuschauerTabelle"),
-                         .titel = SaisonZuschauerTabelle::Fenstertitel(),
-                         .ausgabeTitel = SaisonZuschauerTabelle::Ausgabetitel(),
-                         .hilfe = 6330,
-                         .zeitplan = Zeitplan::Verzoegert,
-                         .sichtbareZeilen = 19,
-                         .sortierung = SaisonZuschauerTabelle::SortierTexte(),
-                         .warteText = SaisonZuschauerTabelle::WarteText()},
-                        eltern) {
+    : TStatistikAnsichtMit({.objektName = QStringLiteral("SaisonZuschauerTabelle"),
+                            .titel = SaisonZuschauerTabelle::Fenstertitel(),
+                            .ausgabeTitel = SaisonZuschauerTabelle::Ausgabetitel(),
+                            .hilfe = 6330,
+                            .zeitplan = Zeitplan::Verzoegert,
+                            .sichtbareZeilen = 19,
+                            .sortierung = SaisonZuschauerTabelle::SortierTexte(),
+                            .warteText = SaisonZuschauerTabelle::WarteText()},
+                           eltern) {
     const char* const namen[] = {"RadioButtonMannschaft", "RadioButtonZuschauerSchnitt", "RadioButtonZuschauerGesamt"};
     for (int i = 0; i < 3; ++i) Sortierung()->knopf(i)->setObjectName(QString::fromLatin1(namen[i]));
 

@@ -19,15 +19,15 @@ constexpr int HilfeKontext = 6320;
 }  // namespace
 
 TSaisonZuschauerUeberblick::TSaisonZuschauerUeberblick(QWidget* eltern)
-    : TStatistikAnsicht({.objektName = QStringLiteral("SaisonZuschauerUeberblick"),
-                         .titel = QStringLiteral("Saison Zuschauer Überblick pro Spieltag"),
-                         .ausgabeTitel = QStringLiteral("Saison Zuschauer Überblick ausgeben"),
-                         .hilfe = HilfeKontext,
-                         .zeitplan = Zeitplan::BeiAktivierung,
-                         .kontext = true,
-                         .sichtbareZeilen = 19,
-                         .grafik = true},
-                        eltern) {
+    : TStatistikAnsichtMit({.objektName = QStringLiteral("SaisonZuschauerUeberblick"),
+                            .titel = QStringLiteral("Saison Zuschauer Überblick pro Spieltag"),
+                            .ausgabeTitel = QStringLiteral("Saison Zuschauer Überblick ausgeben"),
+                            .hilfe = HilfeKontext,
+                            .zeitplan = Zeitplan::BeiAktivierung,
+                            .kontext = true,
+                            .sichtbareZeilen = 19,
+                            .grafik = true},
+                           eltern) {
     gesamtGruppe_ = new QGroupBox(this);
     gesamtGruppe_->setObjectName(QStringLiteral("GroupBox2"));
     gesamt_ = new QLabel(QStringLiteral("Zuschauergesamt :"), gesamtGruppe_);

@@ -137,6 +137,8 @@ protected:
     void UeberGrid(QWidget* teil);
     void UeberGrid(QLayout* teil);
     void UnterGrid(QWidget* teil);
+    // The same column with nothing but the grid yet.
+    void GridInSpalte() { GridSpalte(); }
     // A view whose output title, help page or waiting text depends on its mode sets them with
     // the mode, before it is shown.
     void SetzeAusgabeTitel(const QString& titel) { a_.ausgabeTitel = titel; }
@@ -230,6 +232,9 @@ public:
 
 protected:
     using Basis::Basis;
+    // The frame with a logic made by the view.
+    TStatistikAnsichtMit(TStatistikAnsicht::Aufbau aufbau, QWidget* eltern, Logik statistik)
+        : Basis(std::move(aufbau), eltern), statistik_(std::move(statistik)) {}
 
     std::optional<int> Seitenanzahl() const override {
         if constexpr (requires(const Logik& l) { l.Seitenanzahl(); }) return statistik_.Seitenanzahl();
