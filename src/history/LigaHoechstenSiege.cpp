@@ -51,11 +51,8 @@ void LigaHoechstenSiege::BerechneLiga(const Fortschritt& fortschritt) {
     FuerJedeRekordSaison(fortschritt, [this](const TLigaSaisonEintrag& e) {
         if (!LadeRekordSaison(e)) return;
         LadeRekordSpieltage(e);
-        const int tage = RekordSpieltage();
-        const int spiele = RekordSpiele();
-        for (int t = 1; t <= tage; ++t) {
-            for (int p = 1; p <= spiele; ++p) {
-                const TSpielpaarung& s = Spieltage[t].Paarungen[p];
+        for (int t = 1; t <= RekordSpieltage(); ++t) {
+            for (const TSpielpaarung& s : RekordSpieleAm(t)) {
                 if (s.Spielstatus == 1 && s.HeimTore != s.GastTore) zeilen_.push_back(Zeile(e, Spieltage[t], s));
             }
         }
@@ -71,11 +68,8 @@ void LigaHoechstenSiege::BerechneVerein(std::uint16_t verein, int modus, const F
         const std::uint16_t nummer = VereinsNummerZurSaison(e.Saison.sv(), verein);
         if (!SpieltRekordSaison(nummer)) return;
         LadeRekordSpieltage(e);
-        const int tage = RekordSpieltage();
-        const int spiele = RekordSpiele();
-        for (int t = 1; t <= tage; ++t) {
-            for (int p = 1; p <= spiele; ++p) {
-                const TSpielpaarung& s = Spieltage[t].Paarungen[p];
+        for (int t = 1; t <= RekordSpieltage(); ++t) {
+            for (const TSpielpaarung& s : RekordSpieleAm(t)) {
                 if (s.Spielstatus != 1 || (s.HeimVerein != nummer && s.GastVerein != nummer)) continue;
                 const int eigene = s.HeimVerein == nummer ? s.HeimTore : s.GastTore;
                 const int andere = s.HeimVerein == nummer ? s.GastTore : s.HeimTore;

@@ -305,11 +305,9 @@ void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschri
             laufend.push_back(std::move(neu));
         }
         const int tage = RekordSpieltage();
-        const int spiele = RekordSpiele();
         zaehlt.assign(laufend.size() * static_cast<std::size_t>(tage), nullptr);
         for (int tag = 1; tag <= tage; ++tag) {
-            for (int p = 1; p <= spiele; ++p) {
-                const TSpielpaarung& spiel = Spieltage[tag].Paarungen[p];
+            for (const TSpielpaarung& spiel : RekordSpieleAm(tag)) {
                 for (const std::uint16_t verein : {spiel.HeimVerein, spiel.GastVerein}) {
                     const int platz = platzVon[verein];
                     if (platz < 0) continue;
@@ -388,10 +386,10 @@ void LigaSiegesserieVerein::BerechneStatistik(std::uint16_t verein, int modus, c
         LadeRekordSpieltage(e);
         for (int tag = 1; tag <= RekordSpieltage(); ++tag) {
             const TSpielpaarung* gespielt = nullptr;
-            for (int p = 1; p <= RekordSpiele() && gespielt == nullptr; ++p) {
-                const TSpielpaarung& spiel = Spieltage[tag].Paarungen[p];
+            for (const TSpielpaarung& spiel : RekordSpieleAm(tag)) {
                 if (spiel.Spielstatus == 1 && (spiel.HeimVerein == nummer || spiel.GastVerein == nummer)) {
                     gespielt = &spiel;
+                    break;
                 }
             }
             if (gespielt != nullptr && ZaehltFuerVerein(*gespielt, nummer, modus)) {

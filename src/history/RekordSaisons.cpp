@@ -53,7 +53,10 @@ void LadeSaisonDerZeile(std::string_view ligaExt, const PString<7>& saison, cons
 
 int RekordSpieltage() { return std::min<int>(SaisonDaten.AnzahlSpieltage, 46); }
 
-int RekordSpiele() { return std::min<int>(SaisonDaten.SpieleProSpieltag, 12); }
+std::span<const TSpielpaarung> RekordSpieleAm(int tag) {
+    const std::size_t spiele = static_cast<std::size_t>(std::min<int>(SaisonDaten.SpieleProSpieltag, 12));
+    return {Spieltage[tag].Paarungen.begin(), spiele};
+}
 
 bool SpieltRekordSaison(std::uint16_t nummer) {
     if (nummer == 0) return false;

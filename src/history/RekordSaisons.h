@@ -7,10 +7,12 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "core/PString.h"
 #include "core/TLigaSaisonListClass.h"
+#include "core/TSaisonDaten.h"
 #include "seasonstats/ListenSaisons.h"
 
 // Where a listed match was played, for opening it in its own season and league.
@@ -29,9 +31,10 @@ void FuerJedeRekordSaison(const Fortschritt& fortschritt, const std::function<vo
 bool LadeRekordSaison(const TLigaSaisonEintrag& e);
 // The entry's matchdays in memory; none when they cannot be read.
 void LadeRekordSpieltage(const TLigaSaisonEintrag& e);
-// The matchdays and the matches of a matchday of the season in memory that can be read.
+// The matchdays of the season in memory that can be read, and the matches of matchday `tag`
+// (1 to RekordSpieltage()) in fixture order.
 int RekordSpieltage();
-int RekordSpiele();
+std::span<const TSpielpaarung> RekordSpieleAm(int tag);
 // Makes season `saison` of league `ligaExt` the one in memory for the view a row opens: the
 // league current (WaehleLigaNachExt) with that season, its season record and matchdays loaded,
 // then what `dazu` loads, and the last matchday with fixtures set (0 when none has). The caller

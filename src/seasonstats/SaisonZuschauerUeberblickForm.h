@@ -10,6 +10,7 @@
 
 class QGroupBox;
 class QLabel;
+class RundenHinweisBox;
 
 class TSaisonZuschauerUeberblick : public TStatistikAnsichtMit<SaisonZuschauerUeberblick> {
     Q_OBJECT
@@ -29,6 +30,5 @@ protected:
 private:
     QGroupBox* gesamtGruppe_;
     QLabel* gesamt_;
-    QGroupBox* rundenGruppe_;
-    QLabel* runden_;
+    RundenHinweisBox* runden_;
 };
