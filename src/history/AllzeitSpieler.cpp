@@ -33,15 +33,12 @@ bool IstGeteilteSaisonRunde(const TLigaSaisonEintrag& e) {
 
 void FuerJedeKaderSaison(const TLigaSaisonList& liste, const Fortschritt& fortschritt,
                          const std::function<void(const TLigaSaisonEintrag&)>& tue) {
-    const int anzahl = liste.AnzahlSaisons();
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
-        if (IstGeteilteSaisonRunde(e)) continue;
+    FuerJedenListenEintrag(liste, fortschritt, [&tue](const TLigaSaisonEintrag& e) {
+        if (IstGeteilteSaisonRunde(e)) return;
         ClearKader();
         LadeKader(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
         tue(e);
-    }
+    });
 }
 
 std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint16_t> nummern) {

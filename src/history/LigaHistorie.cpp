@@ -124,11 +124,8 @@ void LigaHistorie<Zeile>::BerechneStatistik(const Fortschritt& fortschritt) {
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(AlleSaisonsMaske(Art == HistorieArt::Tore ? Saisondateiart::Spielplandatei
                                                  : Saisondateiart::Spieltagstatistikdatei));
-    const int anzahl = liste.AnzahlSaisons();
     historie::SaisonZeilen<Zeile> zeilen(zeilen_);
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
+    FuerJedenListenEintrag(liste, fortschritt, [&](const TLigaSaisonEintrag& e) {
         // The season's figures first, so that a season that cannot be read adds nothing.
         Zeile summe{};
         int spiele = 0;
@@ -155,7 +152,7 @@ void LigaHistorie<Zeile>::BerechneStatistik(const Fortschritt& fortschritt) {
             if constexpr (IstZuschauerHistorie<Zeile>) spiele = GespielteSpiele();
         } catch (const IoFehler& f) {
             if (fehler_.isEmpty()) fehler_ = f.meldung();
-            continue;
+            return;
         }
         Zeile& z = zeilen.ZeileFuer(e, [&e] {
             Zeile neu{};
@@ -169,7 +166,7 @@ void LigaHistorie<Zeile>::BerechneStatistik(const Fortschritt& fortschritt) {
         } else {
             AddiereZeile(z, summe);
         }
-    }
+    });
     item_ = HistorieOrdnung::SaisonAbsteigend;
     Sortiere(item_);
 }

@@ -43,11 +43,8 @@ void LigaTorschuetzenkoenige::BerechneStatistik(const Fortschritt& fortschritt) 
     const pfad::Vorgang vorgang;
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(AlleSaisonsMaske(Saisondateiart::Kaderdatei));
-    const int anzahl = liste.AnzahlSaisons();
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
-        if (IstGeteilteSaisonRunde(e)) continue;
+    FuerJedenListenEintrag(liste, fortschritt, [this](const TLigaSaisonEintrag& e) {
+        if (IstGeteilteSaisonRunde(e)) return;
         ClearSaisonDaten();
         ClearSpieltage();
         ClearKader();
@@ -59,7 +56,7 @@ void LigaTorschuetzenkoenige::BerechneStatistik(const Fortschritt& fortschritt) 
         // the squad by goals gives them).
         std::uint8_t meiste = 0;
         for (const TKaderEintrag& k : Kader) meiste = std::max(meiste, k.LigaZaehler.Tore);
-        if (meiste == 0) continue;
+        if (meiste == 0) return;
         for (const TKaderEintrag& k : Kader) {
             if (k.LigaZaehler.Tore != meiste) continue;
             TTorschuetzenkoenigZeile z;
@@ -71,7 +68,7 @@ void LigaTorschuetzenkoenige::BerechneStatistik(const Fortschritt& fortschritt) 
             z.VereinsNummer = k.VereinsNummer;
             zeilen_.push_back(z);
         }
-    }
+    });
     std::vector<std::uint16_t> nummern;
     for (const TTorschuetzenkoenigZeile& z : zeilen_) nummern.push_back(z.Spieler.SpielerNummer);
     const std::map<std::uint16_t, TSpieler> spieler = AllzeitSpielerHolen(nummern);

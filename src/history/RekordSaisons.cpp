@@ -13,11 +13,7 @@ void FuerJedeRekordSaison(const Fortschritt& fortschritt, const std::function<vo
     const pfad::Vorgang vorgang;
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(QStringLiteral("*E."));
-    const int anzahl = liste.AnzahlSaisons();
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        tue(liste.Eintrag(i));
-    }
+    FuerJedenListenEintrag(liste, fortschritt, tue);
 }
 
 bool LadeRekordSaison(const TLigaSaisonEintrag& e) {

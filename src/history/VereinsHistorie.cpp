@@ -146,23 +146,20 @@ void WalkeListe(const QString& maske, std::uint16_t verein, std::vector<Zeile>& 
     } const zurueck;
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(maske);
-    const int anzahl = liste.AnzahlSaisons();
     historie::SaisonZeilen<Zeile> zeilen(ziel);
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
+    FuerJedenListenEintrag(liste, fortschritt, [&](const TLigaSaisonEintrag& e) {
         ClearSaisonDaten();
         if constexpr (Zeile::Art == HistorieArt::Karten) ClearKader();
         else ClearSpieltage();
         const bool gelesen = LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
         verein = VereinsNummerZurSaison(e.Saison.sv(), verein);
-        if (!gelesen || !SpieltInSaison(verein)) continue;
+        if (!gelesen || !SpieltInSaison(verein)) return;
         if constexpr (Zeile::Art == HistorieArt::Karten) LadeKader(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
         else LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
         LigaControl.DatenPfad = e.DatenPfad;
         const Zeile summe = ZaehleEintrag<Zeile>(verein);
         if constexpr (IstVereinsZuschauer<Zeile>) {
-            if (summe.Heimspiele == 0) continue;
+            if (summe.Heimspiele == 0) return;
         }
         Zeile& z = zeilen.ZeileFuer(e, [&e, verein] {
             Zeile neu{};
@@ -185,7 +182,7 @@ void WalkeListe(const QString& maske, std::uint16_t verein, std::vector<Zeile>& 
         } else {
             historie::AddiereKennzahlen<Zeile::Art>(z, summe, [](auto& feld, auto wert) { addiere(feld, wert); });
         }
-    }
+    });
 }
 
 }  // namespace

@@ -18,6 +18,11 @@
 // Progress of a long computation: entry `eintrag` (from 1) of `anzahl` is being worked on.
 using Fortschritt = std::function<void(int eintrag, int anzahl)>;
 
+// For every entry of the list in its order: reports the progress (when given) and calls `tue`
+// with the entry.
+void FuerJedenListenEintrag(const TLigaSaisonList& liste, const Fortschritt& fortschritt,
+                            const std::function<void(const TLigaSaisonEintrag&)>& tue);
+
 // For every entry of the list in its order: reports the progress (when given), loads the
 // entry's season through LadeListenSaison (season record, matchdays, rulings) and calls
 // `tue` with the entry and whether its season record could be read.

@@ -27,15 +27,13 @@ void FuerJedeDetailLigaDerSaison(const Fortschritt& fortschritt,
     liste.SuchPfad = LigaControl.DatenPfad;
     liste.Suchen(SaisonDateiMaske(SaisonDaten.Saison.sv(), Saisondateiart::Detaildatei));
     const QString verzeichnis = LigaControl.DatenPfad;
-    for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
-        if (fortschritt) fortschritt(i, liste.AnzahlSaisons());
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
+    FuerJedenListenEintrag(liste, fortschritt, [&tue, &verzeichnis](const TLigaSaisonEintrag& e) {
         ClearSaisonDaten();
         ClearSpieltage();
-        if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), verzeichnis)) continue;
+        if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), verzeichnis)) return;
         LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), verzeichnis);
         tue(e, verzeichnis);
-    }
+    });
 }
 
 QStringList SaisonVereinsliste(int laenge) {
