@@ -95,13 +95,42 @@ void TAllzeitAnsicht::ZeichneZelle(QPainter&, int, int, const QRect&, bool) {}
 void TAllzeitAnsicht::ZeichneKopfZelle(QPainter&, int, const QRect&) {}
 
 void TAllzeitAnsicht::ZeilenDoppelklick() {
-    if (historie_->isEnabled()) SpielerHistoryButtonClick();
+    if (zeilenAktion_) zeilenAktion_();
+    else if (historie_->isEnabled()) SpielerHistoryButtonClick();
 }
 
 QPushButton* TAllzeitAnsicht::SpielerKnopf(const QString& text, const QString& name, std::function<bool()> verfuegbar) {
     QPushButton* knopf = ZusatzKnopf(text, name);
     knoepfe_.push_back({knopf, std::move(verfuegbar)});
     return knopf;
+}
+
+QPushButton* TAllzeitAnsicht::SpielerZeilenKnopf(const QString& text, const QString& name,
+                                                 std::function<bool()> verfuegbar,
+                                                 std::function<void(int zeile)> oeffne) {
+    QPushButton* knopf = SpielerKnopf(text, name, verfuegbar);
+    const auto klick = [this, verfuegbar, oeffne] {
+        const int zeile = GewaehlteZeile();
+        if (zeile != 0 && verfuegbar()) oeffne(zeile);
+    };
+    connect(knopf, &QPushButton::clicked, this, klick);
+    zeilenAktion_ = [knopf, klick] {
+        if (knopf->isEnabled()) klick();
+    };
+    return knopf;
+}
+
+void TAllzeitAnsicht::ZurueckErstMitListe() {
+    zurueck_ = findChild<QPushButton*>(QStringLiteral("ZurueckButton"));
+    zurueck_->setEnabled(false);
+}
+
+Fortschritt TAllzeitAnsicht::SaisonFortschritt(const QString& warten, const Fortschritt& fortschritt) {
+    return [this, warten, fortschritt](int saison, int saisons) {
+        if (fortschritt) fortschritt(saison, saisons);
+        InfoLabel()->setText(warten + QStringLiteral("\nSaison %1 von %2").arg(saison).arg(saisons));
+        InfoLabel()->repaint();
+    };
 }
 
 void TAllzeitAnsicht::SchalteSpielerKnoepfe(bool an) {
@@ -121,6 +150,7 @@ void TAllzeitAnsicht::ZeigeListe(const std::vector<QStringList>& zellen, const s
     ZeigeZeilen(zellen);
     SchalteSpielerKnoepfe(!zellen.empty());
     ZeigeSpielerBild();
+    if (zurueck_) zurueck_->setEnabled(true);
 }
 
 void TAllzeitAnsicht::ZeigeLeer(const QString& text) {

@@ -18,10 +18,12 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "history/AllzeitSpieler.h"
 #include "seasonstats/TStatistikAnsicht.h"
+#include "shell/BefehlsRegister.h"
 
 class QFrame;
 class QLabel;
@@ -52,8 +54,6 @@ protected:
     virtual std::optional<TListenSpieler> Spieler(int k) const = 0;
     // What the player history gets of row k's player.
     virtual TSpieler HistorienSatz(int k) const;
-    // A double click on a row.
-    virtual void ZeilenDoppelklick();
     // Draws over grid cell (spalte, zeile) after the grid has drawn its text (the ball is drawn
     // before); `gewaehlt` for a cell of the chosen row.
     virtual void ZeichneZelle(QPainter& maler, int spalte, int zeile, const QRect& zelle, bool gewaehlt);
@@ -84,15 +84,37 @@ protected:
     // the player buttons disabled, no picture, no note.
     void ZeigeLeer(const QString& text);
 
-    // A button that acts on the chosen row's player: enabled with the list (and, where
-    // `verfuegbar` says so, only while its window can be opened).
-    QPushButton* SpielerKnopf(const QString& text, const QString& name, std::function<bool()> verfuegbar = {});
+    // The view's own button on the chosen row (also a double click on a row, in place of the
+    // player history): enabled with the list while `verfuegbar` says its window can be opened;
+    // a click hands the chosen row to `oeffne`.
+    QPushButton* SpielerZeilenKnopf(const QString& text, const QString& name, std::function<bool()> verfuegbar,
+                                    std::function<void(int zeile)> oeffne);
+    // The same for the window service `dienst` of the command registry, opened on what `aufruf`
+    // makes of the chosen row.
+    template <class Aufruf>
+    QPushButton* SpielerZeilenKnopf(const QString& text, const QString& name,
+                                    Fensterdienst<Aufruf> BefehlsRegister::*dienst,
+                                    std::type_identity_t<std::function<Aufruf(int zeile)>> aufruf) {
+        return SpielerZeilenKnopf(
+            text, name, [dienst] { return (Befehlsregister().*dienst).hat(); },
+            [this, dienst, aufruf](int zeile) { (Befehlsregister().*dienst).oeffne(this, aufruf(zeile)); });
+    }
+    // "&Zurück" stays disabled until a list shows; until then the window closes with Escape or its
+    // close box.
+    void ZurueckErstMitListe();
+    // The progress of a computation over the seasons: `warten` and "Saison k von n" under it in the
+    // information label, and `fortschritt`.
+    Fortschritt SaisonFortschritt(const QString& warten, const Fortschritt& fortschritt);
 
     void SpielerHistoryButtonClick();
     // Draws `bild` into the grid cell `zelle`, `versatz` from its top left corner.
     static void ZeichneBild(QPainter& maler, const QRect& zelle, const QPixmap& bild, QPoint versatz);
 
 private:
+    // A button that acts on the chosen row's player: enabled with the list (and, where
+    // `verfuegbar` says so, only while its window can be opened).
+    QPushButton* SpielerKnopf(const QString& text, const QString& name, std::function<bool()> verfuegbar = {});
+    void ZeilenDoppelklick();
     void ZeigeSpielerBild();
     void SchalteSpielerKnoepfe(bool an);
 
@@ -102,6 +124,8 @@ private:
     };
     std::vector<Knopf> knoepfe_;
     QPushButton* historie_;
+    std::function<void()> zeilenAktion_;
+    QPushButton* zurueck_ = nullptr;
     QFrame* bildPanel_;
     QLabel* bild_;
     QLabel* hinweisBild_ = nullptr;
@@ -110,4 +134,24 @@ private:
     std::vector<bool> aktiv_;
     int ballSpalte_ = -1;
     QPoint ballVersatz_;
+};
+
+// An all-time list's window on its logic class (TStatistikAnsichtMit): a row's player is the
+// row's (Spieler).
+template <class Logik>
+class TAllzeitAnsichtMit : public TStatistikAnsichtMit<Logik, TAllzeitAnsicht> {
+protected:
+    using TStatistikAnsichtMit<Logik, TAllzeitAnsicht>::TStatistikAnsichtMit;
+
+    std::optional<TListenSpieler> Spieler(int k) const override {
+        if (k < 1 || k > this->statistik_.Zeilenanzahl()) return std::nullopt;
+        const auto& z = this->statistik_.HoleZeile(k);
+        if constexpr (requires { z.Spieler(); }) return z.Spieler();
+        else return z.Spieler;
+    }
+    // Shows the logic's rows with the ball in column `ballSpalte`, or `leer` when it has none.
+    void ZeigeListeOderLeer(const QString& leer, int ballSpalte, QPoint ballVersatz = {}) {
+        if (this->statistik_.Zeilenanzahl() == 0) this->ZeigeLeer(leer);
+        else this->ZeigeListeVon(this->statistik_, ballSpalte, ballVersatz);
+    }
 };

@@ -1,6 +1,7 @@
 #include "history/AllzeitSpieler.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "core/AuswahlsortierungNachRang.h"
@@ -32,15 +33,12 @@ bool IstGeteilteSaisonRunde(const TLigaSaisonEintrag& e) {
 
 void FuerJedeKaderSaison(const TLigaSaisonList& liste, const Fortschritt& fortschritt,
                          const std::function<void(const TLigaSaisonEintrag&)>& tue) {
-    const int anzahl = liste.AnzahlSaisons();
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
-        if (IstGeteilteSaisonRunde(e)) continue;
+    FuerJedenListenEintrag(liste, fortschritt, [&tue](const TLigaSaisonEintrag& e) {
+        if (IstGeteilteSaisonRunde(e)) return;
         ClearKader();
         LadeKader(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
         tue(e);
-    }
+    });
 }
 
 std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint16_t> nummern) {
@@ -290,6 +288,12 @@ void FuelleListenSpieler(TListenSpieler& spieler, std::uint16_t nummer, const TS
     spieler.Bild = satz.Bild;
 }
 
+QString NachnameVorname(const TListenSpieler& spieler) {
+    QString name = spieler.Nachname.q();
+    if (!spieler.Vorname.empty()) name += QStringLiteral(", ") + spieler.Vorname.q();
+    return name.left(75);
+}
+
 QString AllzeitName(const TListenSpieler& spieler, const QString& datum) {
     TSpieler s{};
     s.Nachname = spieler.Nachname;
@@ -312,6 +316,10 @@ TSpieler HistorienSpieler(const TListenSpieler& spieler) {
     s.Nationalitaet2 = spieler.Nationalitaet2;
     s.Bild.setQ(AllzeitBildname(spieler));
     return s;
+}
+
+std::uint16_t Addiert(std::uint16_t summe, int dazu) {
+    return static_cast<std::uint16_t>(std::min<int>(summe + dazu, std::numeric_limits<std::uint16_t>::max()));
 }
 
 QString RangZelle(int k) { return NachStellenEingerueckt(k, {6, 4, 2, 0}, QString::number(k) + u'.'); }

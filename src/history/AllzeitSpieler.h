@@ -179,6 +179,9 @@ void FuelleListenSpieler(TListenSpieler& spieler, std::uint16_t nummer, const TS
 // one of the league family's separate picture stores; "NONE" for none.
 QString AllzeitBildname(const TListenSpieler& spieler);
 
+// Surname, and ", " with the first name when one is recorded, at most 75 characters.
+QString NachnameVorname(const TListenSpieler& spieler);
+
 // The display name: SpielerAnzeigeName with the first name at `datum` ("JJJJMMTT").
 QString AllzeitName(const TListenSpieler& spieler, const QString& datum);
 
@@ -226,6 +229,9 @@ struct TElfmeterSpielerZeile {
     std::uint16_t LetzterVerein = 0;
     std::uint8_t Aktiv = 0;
 };
+
+// A count of a list plus `dazu`, held at the largest count a row keeps.
+std::uint16_t Addiert(std::uint16_t summe, int dazu);
 
 // The rank "k." with 6, 4, 2 or no leading blanks for 1, 2, 3 or more digits.
 QString RangZelle(int k);

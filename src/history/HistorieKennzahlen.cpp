@@ -53,6 +53,10 @@ QString SortiertNach(HistorieArt art, int k) {
     return QString::fromUtf16(spalten[static_cast<std::size_t>(k)]);
 }
 
+QString ExportTitel(const QString& titel, HistorieArt art, int k) {
+    return titel + QStringLiteral(", sortiert nach ") + SortiertNach(art, k);
+}
+
 QString Zahl(std::int64_t wert, std::initializer_list<int> leer, bool punkte) {
     const QString text = punkte ? Tausenderpunkte(QString::number(wert)) : QString::number(wert);
     return NachStellenEingerueckt(wert, leer, text);
@@ -117,6 +121,22 @@ void SchreibeSummenKopf(HistorieArt art, SeitenweiseAusgabe& aus, int zeile, con
     aus.kopf(zeile + 2).einfuegen(k.strichSpalte, QString(k.strichLaenge, u'-'));
     for (const Text& t : k.spalten) aus.kopf(zeile + 4).einfuegen(t.spalte, QString::fromUtf16(t.text));
     aus.kopf(zeile + 5).einfuegen(k.linieSpalte, QString(k.linieLaenge, u'_'));
+}
+
+void SchreibeToreKopf(SeitenweiseAusgabe& aus, int oben, int links, const QStringList& summen) {
+    const QString striche(69 - links, u'-');
+    aus.kopf(oben).einfuegen(links, striche);
+    aus.kopf(8).einfuegen(links, QStringLiteral("Tore Gesamt: ") + summen[0]);
+    aus.kopf(8).einfuegen(links + 25, QStringLiteral("Elfmetertore: ") + summen[1]);
+    aus.kopf(8).einfuegen(links + 49, QStringLiteral("Eigentore: ") + summen[2]);
+    aus.kopf(9).einfuegen(links, striche);
+    aus.kopf(11).einfuegen(1, QStringLiteral("Saison"));
+    aus.kopf(11).einfuegen(10, QStringLiteral("Tore Gesamt"));
+    aus.kopf(11).einfuegen(23, QStringLiteral("Elfmetertore"));
+    aus.kopf(11).einfuegen(37, QStringLiteral("Freistoßtore"));
+    aus.kopf(11).einfuegen(51, QStringLiteral("Kopfballtore"));
+    aus.kopf(11).einfuegen(65, QStringLiteral("Eigentore"));
+    aus.kopf(12).einfuegen(1, QString(73, u'_'));
 }
 
 }  // namespace historie

@@ -21,6 +21,18 @@ enum class HistorieArt { Zuschauer, Elfmeter, Karten, Tore };
 
 namespace historie {
 
+// What a history window of one kind shows besides its rows (a row type names its own as
+// Zeile::Ansicht).
+struct Ansicht {
+    const char16_t* titel;         // the window caption
+    const char16_t* ausgabeTitel;  // the caption of the output dialog
+    const char16_t* warteText;     // "\r" for a line break
+    const char16_t* leerText;      // no rows to show
+    int hilfe;
+    int grafikmodus;  // the history chart's mode
+    char dateiart;    // the kind letter of the season files Saison Info looks a row's season up in
+};
+
 // The sort choices: seasons descending and ascending, then the kind's number columns.
 QStringList Sortierungen(HistorieArt art);
 // The grid's column titles: the season, then the kind's columns.
@@ -75,16 +87,31 @@ std::vector<std::int64_t> Gesamtwerte(const std::vector<Zeile>& zeilen) {
     }
 }
 
+// Adds the counts of `summe` into the row `z` (penalties, cards, goals; a club's goals also the
+// opponents' own goals) through `addiere(feld, wert)`.
+template <HistorieArt A, typename Zeile, typename Addiere>
+void AddiereKennzahlen(Zeile& z, const Zeile& summe, Addiere addiere) {
+    static_assert(A != HistorieArt::Zuschauer);
+    if constexpr (A == HistorieArt::Elfmeter) {
+        addiere(z.Elfmeter, summe.Elfmeter);
+        addiere(z.Verwandelt, summe.Verwandelt);
+        addiere(z.Verschossen, summe.Verschossen);
+    } else if constexpr (A == HistorieArt::Karten) {
+        addiere(z.Gelb, summe.Gelb);
+        addiere(z.GelbRot, summe.GelbRot);
+        addiere(z.Rot, summe.Rot);
+    } else {
+        addiere(z.Tore, summe.Tore);
+        addiere(z.Elfmetertore, summe.Elfmetertore);
+        addiere(z.Freistosstore, summe.Freistosstore);
+        addiere(z.Kopfballtore, summe.Kopfballtore);
+        addiere(z.Eigentore, summe.Eigentore);
+        if constexpr (requires { z.GegnerEigentore; }) addiere(z.GegnerEigentore, summe.GegnerEigentore);
+    }
+}
+
 // The totals as the sum labels and the printouts show them.
 QStringList SummenTexte(const std::vector<std::int64_t>& werte);
-
-// Row k (1 to the row count) of `zeilen`; an empty row for any other k.
-template <typename T>
-const T& ZeileOderLeer(const std::vector<T>& zeilen, int k) {
-    static const T leer{};
-    if (k < 1 || k > static_cast<int>(zeilen.size())) return leer;
-    return zeilen[static_cast<std::size_t>(k - 1)];
-}
 
 // The values of a printout row (penalties, cards, goals).
 template <HistorieArt A, typename Zeile>
@@ -116,6 +143,34 @@ LigaHistoryQuellZeile GrafikWerte(const Zeile& z) {
 // The penalty and card text files: the sums block of the header from line `zeile` on (the
 // totals' titles, the totals, a rule, and two lines further the column titles over a rule).
 void SchreibeSummenKopf(HistorieArt art, SeitenweiseAusgabe& aus, int zeile, const QStringList& summen);
+
+// The title of a text file: the view's title, ", sortiert nach " and what number column k
+// orders by.
+QString ExportTitel(const QString& titel, HistorieArt art, int k);
+
+// The goal text files: the totals block of the header between a rule on line `oben` and one on
+// line 9, from column `links` (the totals on line 8), and the column titles on line 11 over a
+// rule.
+void SchreibeToreKopf(SeitenweiseAusgabe& aus, int oben, int links, const QStringList& summen);
+// The goal text files: the line of a row, its goals ending at column `toreEnde` (a club's row
+// with the opponents' own goals in brackets ending at column 19) and its own goals at
+// `eigentoreEnde`; a count of 0 stays blank, except the goals.
+template <typename Zeile>
+void SchreibeToreZeile(SeitenweiseAusgabe& aus, const Zeile& z, int toreEnde, int eigentoreEnde) {
+    AusgabeZeile& zeile = aus.neueZeile();
+    const auto wennGesetzt = [&zeile](int spalte, std::int64_t wert) {
+        if (wert != 0) zeile.rechtsbuendig(spalte, QString::number(wert));
+    };
+    zeile.einfuegen(1, z.Saison);
+    zeile.rechtsbuendig(toreEnde, QString::number(z.Tore));
+    if constexpr (requires { z.GegnerEigentore; }) {
+        if (z.GegnerEigentore != 0) zeile.rechtsbuendig(19, QStringLiteral("(%1)").arg(z.GegnerEigentore));
+    }
+    wennGesetzt(29, z.Elfmetertore);
+    wennGesetzt(43, z.Freistosstore);
+    wennGesetzt(57, z.Kopfballtore);
+    wennGesetzt(eigentoreEnde, z.Eigentore);
+}
 
 // The penalty and card text files: the line of a row (a count of 0 stays blank, except the
 // penalties' total).

@@ -21,13 +21,6 @@
 
 namespace {
 
-template <typename Zeile>
-constexpr bool istElfmeter = std::is_same_v<Zeile, TLigaElfmeterZeile>;
-template <typename Zeile>
-constexpr bool istKarten = std::is_same_v<Zeile, TLigaKartenZeile>;
-template <typename Zeile>
-constexpr bool istTore = std::is_same_v<Zeile, TLigaToreZeile>;
-
 using historie::Zahl;
 using historie::ZahlOderLeer;
 
@@ -73,90 +66,66 @@ void addiere(T& feld, int wert) {
     feld = static_cast<T>(feld + wert);
 }
 
+// The counts a matchday's statistics record gives a row of the kind (penalties, cards; goals:
+// the kinds of goals, their number comes from the results).
+template <typename Zeile>
+Zeile AusSatz(const TSpieltagStatistik& s) {
+    Zeile z{};
+    if constexpr (Zeile::Art == HistorieArt::Elfmeter) {
+        z.Elfmeter = static_cast<std::uint16_t>(s.Elfmetertore + s.VerschosseneElfmeter);
+        z.Verwandelt = s.Elfmetertore;
+        z.Verschossen = s.VerschosseneElfmeter;
+    } else if constexpr (Zeile::Art == HistorieArt::Karten) {
+        z.Gelb = s.GelbeKarten;
+        z.GelbRot = s.GelbRoteKarten;
+        z.Rot = s.RoteKarten;
+    } else {
+        z.Elfmetertore = s.Elfmetertore;
+        z.Freistosstore = s.Freistosstore;
+        z.Kopfballtore = s.Kopfballtore;
+        z.Eigentore = s.Eigentore;
+    }
+    return z;
+}
+
+// Adds `summe` into the row `z`, each count modulo its field's range.
+template <typename Zeile>
+void AddiereZeile(Zeile& z, const Zeile& summe) {
+    historie::AddiereKennzahlen<Zeile::Art>(z, summe, [](auto& feld, auto wert) { addiere(feld, wert); });
+}
+
 QString Regel(int laenge, QChar zeichen = u'_') { return QString(laenge, zeichen); }
 
 }  // namespace
 
-template <typename Zeile>
-QString LigaHistorie<Zeile>::Fenstertitel() {
-    if constexpr (IstZuschauerHistorie<Zeile>) return QStringLiteral("Liga Zuschauer Historie");
-    else if constexpr (istElfmeter<Zeile>) return QStringLiteral("Liga Elfmeter Historie");
-    else if constexpr (istKarten<Zeile>) return QStringLiteral("Liga Karten Historie");
-    else return QStringLiteral("Liga Tore Historie");
-}
-
-template <typename Zeile>
-QString LigaHistorie<Zeile>::Ausgabetitel() {
-    return Fenstertitel() + QStringLiteral(" ausgeben");
-}
-
-template <typename Zeile>
-QString LigaHistorie<Zeile>::WarteText() {
-    if constexpr (IstZuschauerHistorie<Zeile>)
-        return QStringLiteral("Die Zuschauerdaten für die\rLiga-Historie werden ermittelt.\r\rBitte warten !");
-    else if constexpr (istElfmeter<Zeile>)
-        return QStringLiteral("Die Elfmeterstatistik für die Liga-Historie wird ermittelt.\r\rBitte warten !");
-    else if constexpr (istKarten<Zeile>)
-        return QStringLiteral("Die Kartenstatistik für die Liga Historie werden ermittelt.\r\rBitte warten !");
-    else
-        return QStringLiteral("Die Torestatistik für die Liga Historie werden ermittelt.\r\rBitte warten !");
-}
-
-template <typename Zeile>
-QString LigaHistorie<Zeile>::LeerText() {
-    if constexpr (IstZuschauerHistorie<Zeile>) return QStringLiteral("Keine Zuschauerdaten gefunden !");
-    else if constexpr (istElfmeter<Zeile>) return QStringLiteral("Keine Elfmeterdaten gefunden !");
-    else if constexpr (istKarten<Zeile>) return QStringLiteral("Keine Kartenstatistik gefunden !");
-    else return QStringLiteral("Keine Torestatistik gefunden !");
-}
-
-template <typename Zeile>
-QStringList LigaHistorie<Zeile>::Sortierungen() {
-    return historie::Sortierungen(Art);
-}
-
-template <typename Zeile>
-QStringList LigaHistorie<Zeile>::Spaltentitel() {
-    return historie::Spaltentitel(Art);
-}
-
-template <typename Zeile>
-int LigaHistorie<Zeile>::Hilfe() {
-    if constexpr (IstZuschauerHistorie<Zeile>) return 6130;
-    else if constexpr (istElfmeter<Zeile>) return 6000;
-    else if constexpr (istKarten<Zeile>) return 6040;
-    else return 6090;
-}
-
-template <typename Zeile>
-int LigaHistorie<Zeile>::Grafikmodus() {
-    if constexpr (IstZuschauerHistorie<Zeile>) return 1;
-    else if constexpr (istElfmeter<Zeile>) return 8;
-    else if constexpr (istKarten<Zeile>) return 6;
-    else return 4;
-}
-
-template <typename Zeile>
-char LigaHistorie<Zeile>::Dateiart() {
-    return istElfmeter<Zeile> || istTore<Zeile> ? Saisondateiart::Spielplandatei
-                                                : Saisondateiart::Spieltagstatistikdatei;
-}
+const historie::Ansicht TLigaZuschauerZeile::Ansicht{
+    u"Liga Zuschauer Historie", u"Liga Zuschauer Historie ausgeben",
+    u"Die Zuschauerdaten für die\rLiga-Historie werden ermittelt.\r\rBitte warten !",
+    u"Keine Zuschauerdaten gefunden !", 6130, 1, Saisondateiart::Spieltagstatistikdatei};
+const historie::Ansicht TLigaElfmeterZeile::Ansicht{
+    u"Liga Elfmeter Historie", u"Liga Elfmeter Historie ausgeben",
+    u"Die Elfmeterstatistik für die Liga-Historie wird ermittelt.\r\rBitte warten !",
+    u"Keine Elfmeterdaten gefunden !", 6000, 8, Saisondateiart::Spielplandatei};
+const historie::Ansicht TLigaKartenZeile::Ansicht{
+    u"Liga Karten Historie", u"Liga Karten Historie ausgeben",
+    u"Die Kartenstatistik für die Liga Historie werden ermittelt.\r\rBitte warten !",
+    u"Keine Kartenstatistik gefunden !", 6040, 6, Saisondateiart::Spieltagstatistikdatei};
+const historie::Ansicht TLigaToreZeile::Ansicht{
+    u"Liga Tore Historie", u"Liga Tore Historie ausgeben",
+    u"Die Torestatistik für die Liga Historie werden ermittelt.\r\rBitte warten !",
+    u"Keine Torestatistik gefunden !", 6090, 4, Saisondateiart::Spielplandatei};
 
 template <typename Zeile>
 void LigaHistorie<Zeile>::BerechneStatistik(const Fortschritt& fortschritt) {
     zeilen_.clear();
     fehler_.clear();
-    labelLiga_ = QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv()));
+    labelLiga_ = FamilienLigaName();
     const pfad::Vorgang vorgang;
     TLigaSaisonList liste(LigaControl);
-    liste.Suchen(AlleSaisonsMaske(istTore<Zeile> ? Saisondateiart::Spielplandatei
+    liste.Suchen(AlleSaisonsMaske(Art == HistorieArt::Tore ? Saisondateiart::Spielplandatei
                                                  : Saisondateiart::Spieltagstatistikdatei));
-    const int anzahl = liste.AnzahlSaisons();
-    QString letzteSaison;
-    bool ersteZeile = true;
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
+    historie::SaisonZeilen<Zeile> zeilen(zeilen_);
+    FuerJedenListenEintrag(liste, fortschritt, [&](const TLigaSaisonEintrag& e) {
         // The season's figures first, so that a season that cannot be read adds nothing.
         Zeile summe{};
         int spiele = 0;
@@ -166,96 +135,55 @@ void LigaHistorie<Zeile>::BerechneStatistik(const Fortschritt& fortschritt) {
             // A season without its season record counts as empty. Only the spectators (played
             // matches) and the goals (their results) need the matchdays.
             const bool gelesen = LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-            if (gelesen && (IstZuschauerHistorie<Zeile> || istTore<Zeile>))
+            if (gelesen && (IstZuschauerHistorie<Zeile> || Art == HistorieArt::Tore))
                 LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
             const std::map<int, TSpieltagStatistik> saetze =
                 gelesen ? ErsteSaetze(e.DatenPfad) : std::map<int, TSpieltagStatistik>{};
-            const int bis = istElfmeter<Zeile> ? SaisonDaten.AktuellerSpieltag : SaisonDaten.AnzahlSpieltage;
+            const int bis = Art == HistorieArt::Elfmeter ? SaisonDaten.AktuellerSpieltag : SaisonDaten.AnzahlSpieltage;
             for (int m = 1; m <= std::min(bis, 255); ++m) {
-                if constexpr (istTore<Zeile>) {
+                if constexpr (Art == HistorieArt::Tore) {
                     if (m <= Spieltagsgrenze(bis)) addiere(summe.Tore, GespielteTore(m));
                 }
                 const auto it = saetze.find(m);
                 if (it == saetze.end()) continue;
-                const TSpieltagStatistik& s = it->second;
-                if constexpr (IstZuschauerHistorie<Zeile>) {
-                    summe.Zuschauer += s.Zuschauer;
-                } else if constexpr (istElfmeter<Zeile>) {
-                    addiere(summe.Elfmeter, s.Elfmetertore + s.VerschosseneElfmeter);
-                    addiere(summe.Verwandelt, s.Elfmetertore);
-                    addiere(summe.Verschossen, s.VerschosseneElfmeter);
-                } else if constexpr (istKarten<Zeile>) {
-                    addiere(summe.Gelb, s.GelbeKarten);
-                    addiere(summe.GelbRot, s.GelbRoteKarten);
-                    addiere(summe.Rot, s.RoteKarten);
-                } else {
-                    addiere(summe.Elfmetertore, s.Elfmetertore);
-                    addiere(summe.Freistosstore, s.Freistosstore);
-                    addiere(summe.Kopfballtore, s.Kopfballtore);
-                    addiere(summe.Eigentore, s.Eigentore);
-                }
+                if constexpr (IstZuschauerHistorie<Zeile>) summe.Zuschauer += it->second.Zuschauer;
+                else AddiereZeile(summe, AusSatz<Zeile>(it->second));
             }
             if constexpr (IstZuschauerHistorie<Zeile>) spiele = GespielteSpiele();
         } catch (const IoFehler& f) {
             if (fehler_.isEmpty()) fehler_ = f.meldung();
-            continue;
+            return;
         }
-        const QString saison = e.Saison.q();
-        if (ersteZeile || saison != letzteSaison) {
-            zeilen_.push_back({});
-            zeilen_.back().Saison = e.Saison;
-            letzteSaison = saison;
-            ersteZeile = false;
-        }
-        Zeile& z = zeilen_.back();
+        Zeile& z = zeilen.ZeileFuer(e, [&e] {
+            Zeile neu{};
+            neu.Saison = e.Saison;
+            return neu;
+        });
         if constexpr (IstZuschauerHistorie<Zeile>) {
             z.Zuschauer += summe.Zuschauer;
             addiere(z.Spiele, spiele);
             z.Schnitt = z.Spiele == 0 ? 0 : static_cast<std::int32_t>(RundeHalbGerade(double(z.Zuschauer) / z.Spiele));
-        } else if constexpr (istElfmeter<Zeile>) {
-            addiere(z.Elfmeter, summe.Elfmeter);
-            addiere(z.Verwandelt, summe.Verwandelt);
-            addiere(z.Verschossen, summe.Verschossen);
-        } else if constexpr (istKarten<Zeile>) {
-            addiere(z.Gelb, summe.Gelb);
-            addiere(z.GelbRot, summe.GelbRot);
-            addiere(z.Rot, summe.Rot);
         } else {
-            addiere(z.Tore, summe.Tore);
-            addiere(z.Elfmetertore, summe.Elfmetertore);
-            addiere(z.Freistosstore, summe.Freistosstore);
-            addiere(z.Kopfballtore, summe.Kopfballtore);
-            addiere(z.Eigentore, summe.Eigentore);
+            AddiereZeile(z, summe);
         }
-    }
+    });
     item_ = HistorieOrdnung::SaisonAbsteigend;
     Sortiere(item_);
 }
 
 template <typename Zeile>
 void LigaHistorie<Zeile>::Sortiere(int item) {
-    item_ = item >= 1 && item <= Sortierungen().size() ? item : HistorieOrdnung::SaisonAbsteigend;
-    historie::Sortiere<Art>(zeilen_, item_, HistorieOrdnung::SaisonAufsteigend + 1);
-    baueDruckZeilen();
-}
-
-template <typename Zeile>
-const Zeile& LigaHistorie<Zeile>::Reihe(int k) const {
-    return historie::ZeileOderLeer(zeilen_, k);
+    item_ = item >= 1 && item <= this->Sortierungen().size() ? item : HistorieOrdnung::SaisonAbsteigend;
+    this->Ordne(HistorieOrdnung::SaisonAufsteigend + 1);
 }
 
 template <typename Zeile>
 bool LigaHistorie<Zeile>::KeineDaten() const {
     if (zeilen_.empty()) return true;
     const std::vector<std::int64_t> summen = Gesamtwerte();
-    if constexpr (istElfmeter<Zeile>) return summen[0] == 0;
-    if constexpr (istKarten<Zeile>) return summen[0] == 0 && summen[1] == 0 && summen[2] == 0;
+    if constexpr (Art == HistorieArt::Elfmeter) return summen[0] == 0;
+    if constexpr (Art == HistorieArt::Karten) return summen[0] == 0 && summen[1] == 0 && summen[2] == 0;
     return false;
-}
-
-template <typename Zeile>
-std::vector<std::int64_t> LigaHistorie<Zeile>::Gesamtwerte() const {
-    return historie::Gesamtwerte<Art>(zeilen_);
 }
 
 template <typename Zeile>
@@ -264,20 +192,15 @@ QString LigaHistorie<Zeile>::ZeigeGesamtwerte() const {
 }
 
 template <typename Zeile>
-QStringList LigaHistorie<Zeile>::Summen() const {
-    return historie::SummenTexte(Gesamtwerte());
-}
-
-template <typename Zeile>
 QStringList LigaHistorie<Zeile>::Zellen(int k) const {
     const Zeile& z = Reihe(k);
     if constexpr (IstZuschauerHistorie<Zeile>) {
         return {z.Saison.q(), Zahl(z.Zuschauer, {21, 19, 17, 14, 12, 10, 7, 5}, true),
                 Zahl(z.Schnitt, {17, 15, 13, 10, 8, 6, 4, 2}, true)};
-    } else if constexpr (istElfmeter<Zeile>) {
+    } else if constexpr (Art == HistorieArt::Elfmeter) {
         return {z.Saison.q(), Zahl(z.Elfmeter, {13, 11, 9, 7, 5}, true), Zahl(z.Verwandelt, {17, 15, 13, 10, 7}, true),
                 Zahl(z.Verschossen, {17, 15, 13, 11, 9}, true)};
-    } else if constexpr (istKarten<Zeile>) {
+    } else if constexpr (Art == HistorieArt::Karten) {
         return {z.Saison.q(), ZahlOderLeer(z.Gelb, {9, 7, 5, 3}), ZahlOderLeer(z.GelbRot, {9, 7, 5}),
                 ZahlOderLeer(z.Rot, {7, 5, 3})};
     } else {
@@ -295,8 +218,7 @@ QString LigaHistorie<Zeile>::ExportTitel() const {
     if constexpr (IstZuschauerHistorie<Zeile>) {
         return TLigaZuschauerHistoryReport::SortTitel(item_ - 1);
     } else {
-        const int spalte = item_ - (HistorieOrdnung::SaisonAufsteigend + 1);
-        return Fenstertitel() + QStringLiteral(", sortiert nach ") + historie::SortiertNach(Art, spalte);
+        return historie::ExportTitel(this->Fenstertitel(), Art, item_ - (HistorieOrdnung::SaisonAufsteigend + 1));
     }
 }
 
@@ -321,7 +243,7 @@ int LigaHistorie<Zeile>::schreibe() const {
         f.Kopfzeilen = 7;
         f.RegelSpalte = 6;
         f.SeitenSpalte = 73;
-    } else if constexpr (istElfmeter<Zeile>) {
+    } else if constexpr (Art == HistorieArt::Elfmeter) {
         f.Kopfzeilen = 13;
         f.Wiederholung = {1, 2, 3, 4, 11, 12, 13};
         f.SeitenSpalte = 68;
@@ -339,27 +261,16 @@ int LigaHistorie<Zeile>::schreibe() const {
         aus.kopf(6).einfuegen(29, QStringLiteral("Zuschauer Gesamt"));
         aus.kopf(6).einfuegen(49, QStringLiteral("Zuschauerschnitt"));
         aus.kopf(7).einfuegen(20, Regel(45));
-    } else if constexpr (istElfmeter<Zeile>) {
+    } else if constexpr (Art == HistorieArt::Elfmeter) {
         aus.kopf(5).einfuegen(8, Regel(64, u'-'));
         aus.kopf(6).einfuegen(8, ZeigeGesamtwerte() + QStringLiteral(" :"));
         historie::SchreibeSummenKopf(HistorieArt::Elfmeter, aus, 8, summen);
-    } else if constexpr (istKarten<Zeile>) {
+    } else if constexpr (Art == HistorieArt::Karten) {
         aus.kopf(6).einfuegen(6, Regel(65, u'-'));
         historie::SchreibeSummenKopf(HistorieArt::Karten, aus, 7, summen);
     } else {
-        aus.kopf(5).einfuegen(5, Regel(64, u'-'));
         aus.kopf(6).einfuegen(5, ZeigeGesamtwerte() + QStringLiteral(" :"));
-        aus.kopf(8).einfuegen(5, QStringLiteral("Tore Gesamt: ") + summen[0]);
-        aus.kopf(8).einfuegen(30, QStringLiteral("Elfmetertore: ") + summen[1]);
-        aus.kopf(8).einfuegen(54, QStringLiteral("Eigentore: ") + summen[2]);
-        aus.kopf(9).einfuegen(5, Regel(64, u'-'));
-        aus.kopf(11).einfuegen(1, QStringLiteral("Saison"));
-        aus.kopf(11).einfuegen(10, QStringLiteral("Tore Gesamt"));
-        aus.kopf(11).einfuegen(23, QStringLiteral("Elfmetertore"));
-        aus.kopf(11).einfuegen(37, QStringLiteral("Freistoßtore"));
-        aus.kopf(11).einfuegen(51, QStringLiteral("Kopfballtore"));
-        aus.kopf(11).einfuegen(65, QStringLiteral("Eigentore"));
-        aus.kopf(12).einfuegen(1, Regel(73));
+        historie::SchreibeToreKopf(aus, 5, 5, summen);
     }
     for (const Zeile& z : zeilen_) {
         if constexpr (IstZuschauerHistorie<Zeile>) {
@@ -367,48 +278,13 @@ int LigaHistorie<Zeile>::schreibe() const {
             zeile.einfuegen(20, z.Saison);
             zeile.rechtsbuendig(41, Tausenderpunkte(QString::number(z.Zuschauer)));
             zeile.rechtsbuendig(59, Tausenderpunkte(QString::number(z.Schnitt)));
-        } else if constexpr (istTore<Zeile>) {
-            const auto wennGesetzt = [](AusgabeZeile& zeile, int spalte, std::int64_t wert) {
-                if (wert > 0) zeile.rechtsbuendig(spalte, QString::number(wert));
-            };
-            AusgabeZeile& zeile = aus.neueZeile();
-            zeile.einfuegen(1, z.Saison);
-            zeile.rechtsbuendig(16, QString::number(z.Tore));
-            wennGesetzt(zeile, 29, z.Elfmetertore);
-            wennGesetzt(zeile, 43, z.Freistosstore);
-            wennGesetzt(zeile, 57, z.Kopfballtore);
-            wennGesetzt(zeile, 70, z.Eigentore);
+        } else if constexpr (Art == HistorieArt::Tore) {
+            historie::SchreibeToreZeile(aus, z, 16, 70);
         } else {
             historie::SchreibeZeile<Art>(aus, z);
         }
     }
     return aus.abschliessen();
-}
-
-template <typename Zeile>
-void LigaHistorie<Zeile>::baueDruckZeilen() {
-    druck_.clear();
-    for (const Zeile& z : zeilen_) {
-        DruckZeile d{};
-        d.Saison = z.Saison.q();
-        if constexpr (IstZuschauerHistorie<Zeile>) {
-            d.Zuschauer = z.Zuschauer;
-            d.Schnitt = z.Schnitt;
-        } else {
-            d.Werte = historie::DruckWerte<Art>(z);
-        }
-        druck_.push_back(d);
-    }
-}
-
-template <typename Zeile>
-const typename LigaHistorie<Zeile>::DruckZeile& LigaHistorie<Zeile>::HoleZeile(int k) const {
-    return historie::ZeileOderLeer(druck_, k);
-}
-
-template <typename Zeile>
-LigaHistoryQuellZeile LigaHistorie<Zeile>::GrafikZeile(int k) const {
-    return historie::GrafikWerte<Art>(Reihe(k));
 }
 
 std::vector<TLigaSaisonEintrag> SaisonInfoEintraege(const QString& saison, char art) {

@@ -24,20 +24,17 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
-#include <type_traits>
 #include <vector>
 
 #include "core/PString.h"
 #include "core/TLigaSaisonListClass.h"
-#include "history/HistorieKennzahlen.h"
-#include "history/LigaHistoryGrafik.h"
-#include "history/LigaZuschauerHistoryReport.h"
-#include "seasonstats/HistoryReportQuelle.h"
+#include "history/HistorieListe.h"
 #include "seasonstats/ListenSaisons.h"
 
 struct TLigaZuschauerZeile {
+    static constexpr HistorieArt Art = HistorieArt::Zuschauer;
+    static const historie::Ansicht Ansicht;
     PString<7> Saison{};
     std::int32_t Zuschauer = 0;
     std::int32_t Schnitt = 0;  // per played match
@@ -45,6 +42,8 @@ struct TLigaZuschauerZeile {
 };
 
 struct TLigaElfmeterZeile {
+    static constexpr HistorieArt Art = HistorieArt::Elfmeter;
+    static const historie::Ansicht Ansicht;
     PString<7> Saison{};
     std::uint16_t Elfmeter = 0;  // converted plus missed
     std::uint16_t Verwandelt = 0;
@@ -52,6 +51,8 @@ struct TLigaElfmeterZeile {
 };
 
 struct TLigaKartenZeile {
+    static constexpr HistorieArt Art = HistorieArt::Karten;
+    static const historie::Ansicht Ansicht;
     PString<7> Saison{};
     std::uint16_t Gelb = 0;
     std::uint16_t GelbRot = 0;
@@ -59,6 +60,8 @@ struct TLigaKartenZeile {
 };
 
 struct TLigaToreZeile {
+    static constexpr HistorieArt Art = HistorieArt::Tore;
+    static const historie::Ansicht Ansicht;
     PString<7> Saison{};
     std::uint16_t Tore = 0;
     std::uint16_t Elfmetertore = 0;
@@ -75,35 +78,18 @@ inline constexpr int SaisonAufsteigend = 2;
 }  // namespace HistorieOrdnung
 
 template <typename Zeile>
-inline constexpr bool IstZuschauerHistorie = std::is_same_v<Zeile, TLigaZuschauerZeile>;
+inline constexpr bool IstZuschauerHistorie = Zeile::Art == HistorieArt::Zuschauer;
 
 template <typename Zeile>
-using LigaHistorieQuelle =
-    std::conditional_t<IstZuschauerHistorie<Zeile>, ZuschauerHistoryQuelle, HistoryReportQuelle>;
-
-template <typename Zeile>
-class LigaHistorie : public LigaHistorieQuelle<Zeile>, public LigaHistoryGrafikQuelle {
+class LigaHistorie : public HistorieListe<Zeile> {
 public:
-    using DruckZeile = std::conditional_t<IstZuschauerHistorie<Zeile>, ZuschauerHistoryZeile, HistoryReportZeile>;
-    // The kind of figures the rows hold.
-    static constexpr HistorieArt Art = IstZuschauerHistorie<Zeile>                     ? HistorieArt::Zuschauer
-                                       : std::is_same_v<Zeile, TLigaElfmeterZeile> ? HistorieArt::Elfmeter
-                                       : std::is_same_v<Zeile, TLigaKartenZeile>   ? HistorieArt::Karten
-                                                                                    : HistorieArt::Tore;
+    using HistorieListe<Zeile>::Art;
+    using HistorieListe<Zeile>::Gesamtwerte;
+    using HistorieListe<Zeile>::Reihe;
+    using HistorieListe<Zeile>::Summen;
+    using HistorieListe<Zeile>::Zeilenanzahl;
 
-    // The texts of the view.
-    static QString Fenstertitel();
-    static QString Ausgabetitel();
-    static QString WarteText();
-    static QString LeerText();
-    static QStringList Sortierungen();
-    static QStringList Spaltentitel();
-    static int Hilfe();
-    // The chart's mode for this statistic.
-    static int Grafikmodus();
-    // The kind letter of the season files the list is searched for, and the one Saison Info
-    // looks the row's season up with.
-    static char Dateiart();
+    LigaHistorie() : HistorieListe<Zeile>(HistorieOrdnung::SaisonAbsteigend) {}
 
     // Computes the rows afresh (in season order) for the league family of LigaControl, with the
     // progress per season entry. Loads other seasons into the season in memory: the caller holds
@@ -112,21 +98,11 @@ public:
 
     // Orders the rows by the sort item (1 to 5); an item out of range orders by item 1.
     void Sortiere(int item);
-    int Item() const { return item_; }
-
-    const std::vector<Zeile>& Zeilen() const { return zeilen_; }
-    // Row k (1 to Zeilenanzahl()); an empty row for any other k.
-    const Zeile& Reihe(int k) const;
 
     // The view shows no rows: no row at all, or (penalties) no penalty, or (cards) no card.
     bool KeineDaten() const;
-    // The grand totals (penalties: all, converted, missed; cards: yellow, yellow-red, red; goals:
-    // goals, penalty goals, own goals); none for spectators.
-    std::vector<std::int64_t> Gesamtwerte() const;
     // The caption of the totals box: "Gesamtstatistik nach n Jahren " and the league.
     QString ZeigeGesamtwerte() const;
-    // The header: the name of the league whose files the family uses.
-    QString LabelLiga() const { return labelLiga_; }
     // The first error of a season that could not be read; empty when none.
     QString Fehler() const { return fehler_; }
 
@@ -136,30 +112,21 @@ public:
     QString ExportTitel() const;
     // Fills AusgabeZeilen with the text file of the rows in their current order; the number of
     // lines to write.
-    int SchreibeTextExport() const { return TextExport(zeilen_, labelLiga_, item_); }
+    int SchreibeTextExport() const { return TextExport(this->zeilen_, this->labelLiga_, this->item_); }
     // The same for rows in their order, the league's name and a sort item.
     static int TextExport(const std::vector<Zeile>& zeilen, const QString& labelLiga, int item);
 
     // The printouts' source.
-    QString Kopfzeile() const override { return labelLiga_; }
-    int Sortierung() const override { return item_ - 1; }
-    QStringList Summen() const override;
-    int Zeilenanzahl() const override { return static_cast<int>(zeilen_.size()); }
-    const DruckZeile& HoleZeile(int k) const override;
-
-    // The chart's source.
-    int GrafikZeilenanzahl() const override { return Zeilenanzahl(); }
-    LigaHistoryQuellZeile GrafikZeile(int k) const override;
+    int Sortierung() const override { return this->item_ - 1; }
 
 private:
-    void baueDruckZeilen();
+    using HistorieListe<Zeile>::zeilen_;
+    using HistorieListe<Zeile>::labelLiga_;
+    using HistorieListe<Zeile>::item_;
+
     int schreibe() const;
 
-    std::vector<Zeile> zeilen_;
-    std::vector<DruckZeile> druck_;
-    QString labelLiga_;
     QString fehler_;
-    int item_ = HistorieOrdnung::SaisonAbsteigend;
 };
 
 // Saison Info of a row: the entries of the league family's season list that hold the file of

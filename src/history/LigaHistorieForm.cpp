@@ -1,51 +1,20 @@
 #include "history/LigaHistorieForm.h"
 
-#include <QLayout>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include "core/IoFehler.h"
-#include "core/LigaLookups.h"
-#include "core/TLigaControl.h"
-#include "history/LigaHistoryGrafikForm.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
-#include "seasonstats/LigaElfmeterHistoryReport.h"
-#include "seasonstats/LigaKartenHistoryReport.h"
-#include "seasonstats/LigaToreHistoryReport.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectLigaForm.h"
 
 TLigaHistorieAnsicht::TLigaHistorieAnsicht(Aufbau aufbau, Befehl saisonBefehl, char dateiart, HistorieArt art,
                                            QWidget* eltern)
-    : TStatistikAnsicht(std::move(aufbau), eltern), saisonBefehl_(saisonBefehl), dateiart_(dateiart) {
-    saisonInfo_ = ZusatzKnopf(QStringLiteral("&Saison Info"), QStringLiteral("SaisonInfoButton"));
-    connect(saisonInfo_, &QPushButton::clicked, this, &TLigaHistorieAnsicht::SaisonInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (saisonInfo_->isEnabled()) SaisonInfoButtonClick();
-    });
+    : THistorieAnsicht(std::move(aufbau), art, eltern), saisonBefehl_(saisonBefehl), dateiart_(dateiart) {}
 
-    summen_ = new HistorieSummenBox(art, this);
-    // The totals and the sort choice stand beside the grid, so that the window stays low.
-    layout()->removeWidget(Sortierung());
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(summen_);
-    rechts->addWidget(Sortierung());
-    rechts->addStretch(1);
-    Koerper()->addLayout(rechts, 1);
-}
-
-void TLigaHistorieAnsicht::SchalteSaisonInfo(bool zeilen) {
-    saisonInfo_->setEnabled(zeilen && Befehlsregister().hat(saisonBefehl_));
-}
-
-void TLigaHistorieAnsicht::MeldeFehler(const QString& fehler) {
-    if (fehler.isEmpty() || fehlerGemeldet_) return;
-    fehlerGemeldet_ = true;
-    meldung::fehler(fehler);
-}
+bool TLigaHistorieAnsicht::SaisonDienstDa() const { return Befehlsregister().hat(saisonBefehl_); }
 
 void TLigaHistorieAnsicht::SaisonInfoButtonClick() {
     const int k = Grid()->Row();
@@ -77,40 +46,11 @@ void TLigaHistorieAnsicht::SaisonInfoButtonClick() {
 template <typename Zeile>
 LigaHistorieFenster<Zeile>::LigaHistorieFenster(const QString& objektName, int sichtbareZeilen, Befehl saisonBefehl,
                                                 QWidget* eltern)
-    : TLigaHistorieAnsicht({.objektName = objektName,
-                            .titel = LigaHistorie<Zeile>::Fenstertitel(),
-                            .ausgabeTitel = LigaHistorie<Zeile>::Ausgabetitel(),
-                            .hilfe = LigaHistorie<Zeile>::Hilfe(),
-                            .zeitplan = Zeitplan::Verzoegert,
-                            .kontext = true,
-                            .kopfName = QStringLiteral("LabelLiga"),
-                            .sichtbareZeilen = sichtbareZeilen,
-                            .grafik = true,
-                            .sortierung = LigaHistorie<Zeile>::Sortierungen(),
-                            .warteText = LigaHistorie<Zeile>::WarteText().replace(u'\r', u'\n')},
-                           saisonBefehl, LigaHistorie<Zeile>::Dateiart(), LigaHistorie<Zeile>::Art, eltern) {
-    if constexpr (LigaHistorie<Zeile>::Art == HistorieArt::Karten) ZeigeKartenImKopf(*Grid());
-}
-
-template <typename Zeile>
-QString LigaHistorieFenster<Zeile>::Kopfzeile() const {
-    return QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv()));
-}
-
-template <typename Zeile>
-void LigaHistorieFenster<Zeile>::InitTabelle() {
-    Grid()->hide();
-    QList<double> zeichen;
-    const QStringList titel = LigaHistorie<Zeile>::Spaltentitel();
-    // The season ("2009/10") and every number column wide enough for its caption.
-    for (const QString& t : titel) zeichen << (zeichen.isEmpty() ? 10.0 : std::max<double>(7, t.size() + 2));
-    SetzeSpalten(titel, zeichen);
-    for (int i = 1; i < titel.size(); ++i) Grid()->SetSpaltenAusrichtung(i, Qt::AlignRight | Qt::AlignVCenter);
-}
+    : TLigaHistorieAnsicht(AufbauVon<LigaHistorie<Zeile>>(objektName, sichtbareZeilen, Zeitplan::Verzoegert),
+                           saisonBefehl, LigaHistorie<Zeile>::Dateiart(), LigaHistorie<Zeile>::Art, eltern) {}
 
 template <typename Zeile>
 void LigaHistorieFenster<Zeile>::BerechneStatistik(const Fortschritt& fortschritt) {
-    fehlerGemeldet_ = false;
     statistik_.BerechneStatistik(fortschritt);
     const QSignalBlocker still(Sortierung());
     Sortierung()->SetItemIndex(0);
@@ -123,44 +63,8 @@ void LigaHistorieFenster<Zeile>::FuelleTabelle() {
         if constexpr (!std::is_same_v<Zeile, TLigaKartenZeile>) Summen()->setTitle(statistik_.ZeigeGesamtwerte());
         Summen()->Setze(statistik_.Summen());
     }
-    const bool leer = statistik_.KeineDaten();
-    if (leer) {
-        ZeigeKeineDaten(LigaHistorie<Zeile>::LeerText());
-    } else {
-        std::vector<QStringList> zellen;
-        for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) zellen.push_back(statistik_.Zellen(k));
-        ZeigeZeilen(zellen);
-        Grid()->SetRow(1);
-    }
-    SchalteSaisonInfo(!leer);
-    MeldeFehler(statistik_.Fehler());
-}
-
-template <typename Zeile>
-std::unique_ptr<report::Report> LigaHistorieFenster<Zeile>::ErstelleReport() {
-    if constexpr (IstZuschauerHistorie<Zeile>) {
-        TLigaZuschauerHistoryReport bericht(statistik_);
-        bericht.SetzeModus(TLigaZuschauerHistoryReport::ModusLiga);
-        bericht.SetzeZeilenanzahl(statistik_.Zeilenanzahl());
-        return bericht.Erstelle();
-    } else {
-        using Bericht = std::conditional_t<std::is_same_v<Zeile, TLigaElfmeterZeile>, TLigaElfmeterHistoryReport,
-                                           std::conditional_t<std::is_same_v<Zeile, TLigaKartenZeile>,
-                                                              TLigaKartenHistoryReport, TLigaToreHistoryReport>>;
-        Bericht bericht(statistik_);
-        bericht.SetzeModus(HistoryReport::ModusLiga);
-        bericht.SetzeZeilenanzahl(statistik_.Zeilenanzahl());
-        return bericht.Erstelle();
-    }
-}
-
-template <typename Zeile>
-void LigaHistorieFenster<Zeile>::GrafikButtonClick() {
-    TLigaHistoryGrafik grafik(statistik_, this);
-    grafik.SetzeModus(LigaHistorie<Zeile>::Grafikmodus());
-    grafik.SetzeLiga(statistik_.LabelLiga());
-    grafik.SetzeSortierung(Sortierung()->ItemIndex() + 1);
-    grafik.exec();
+    ZeigeHistorie(statistik_);
+    MeldeFehlerEinmal(statistik_.Fehler());
 }
 
 template class LigaHistorieFenster<TLigaZuschauerZeile>;

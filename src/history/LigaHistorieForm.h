@@ -10,15 +10,14 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <vector>
+#include <QString>
 
-#include "history/HistorieSummenBox.h"
+#include "history/HistorieAnsicht.h"
 #include "history/LigaHistorie.h"
-#include "seasonstats/TStatistikAnsicht.h"
 #include "shell/Befehle.h"
 
 // What the four windows share; the logic of the statistic is LigaHistorie<Zeile>.
-class TLigaHistorieAnsicht : public TStatistikAnsicht {
+class TLigaHistorieAnsicht : public THistorieAnsicht {
     Q_OBJECT
 
 public:
@@ -31,21 +30,13 @@ protected:
     // The season of grid row k; 0 and rows beyond the list give an empty text.
     virtual QString ZeilenSaison(int k) const = 0;
     virtual int Zeilen() const = 0;
-    // Enables "&Saison Info" when rows show and the season view is registered.
-    void SchalteSaisonInfo(bool zeilen);
-    // The totals box beside the grid (penalties, cards, goals).
-    HistorieSummenBox* Summen() const { return summen_; }
-    // Shows the first error of a season that could not be read, once per computation.
-    void MeldeFehler(const QString& fehler);
-    bool fehlerGemeldet_ = false;
+    bool SaisonDienstDa() const override;
 
 private:
-    void SaisonInfoButtonClick();
+    void SaisonInfoButtonClick() override;
 
     Befehl saisonBefehl_;
     char dateiart_;
-    QPushButton* saisonInfo_;
-    HistorieSummenBox* summen_;
 };
 
 template <typename Zeile>
@@ -56,13 +47,14 @@ public:
 protected:
     LigaHistorieFenster(const QString& objektName, int sichtbareZeilen, Befehl saisonBefehl, QWidget* eltern);
 
-    void InitTabelle() override;
+    void InitTabelle() override { SetzeHistorieSpalten(LigaHistorie<Zeile>::Spaltentitel(), 2); }
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
-    QString Kopfzeile() const override;
-    std::unique_ptr<report::Report> ErstelleReport() override;
+    std::unique_ptr<report::Report> ErstelleReport() override { return historie::Bericht(statistik_, false); }
     int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-    void GrafikButtonClick() override;
+    void GrafikButtonClick() override {
+        ZeigeGrafik(statistik_, LigaHistorie<Zeile>::Grafikmodus(), statistik_.LabelLiga());
+    }
     QString ZeilenSaison(int k) const override { return statistik_.Reihe(k).Saison.q(); }
     int Zeilen() const override { return statistik_.Zeilenanzahl(); }
 

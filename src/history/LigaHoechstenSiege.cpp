@@ -4,36 +4,13 @@
 #include <cstdlib>
 
 #include "core/AuswahlsortierungNachRang.h"
-#include "core/IoFehler.h"
-#include "core/Pfade.h"
-#include "core/SaisonDateien.h"
 #include "core/SeitenweiseAusgabe.h"
-#include "core/TLigaControl.h"
-#include "core/TLigaSaisonListClass.h"
 #include "core/TSaisonDaten.h"
 #include "core/TextExport.h"
 #include "core/VereinsLookups.h"
+#include "history/RekordSaisons.h"
 
 namespace {
-
-bool LadeSaison(const TLigaSaisonEintrag& e) {
-    ClearSaisonDaten();
-    ClearSpieltage();
-    try {
-        return LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-    } catch (const IoFehler&) {
-        ClearSaisonDaten();
-        return false;
-    }
-}
-
-void LadeTage(const TLigaSaisonEintrag& e) {
-    try {
-        LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-    } catch (const IoFehler&) {
-        ClearSpieltage();
-    }
-}
 
 THoechsterSieg Zeile(const TLigaSaisonEintrag& e, const TSpieltag& tag, const TSpielpaarung& s) {
     THoechsterSieg z;
@@ -71,48 +48,28 @@ void LigaHoechstenSiege::BerechneLiga(const Fortschritt& fortschritt) {
     zeilen_.clear();
     verein_ = false;
     modus_ = SiegeModus::Siege;
-    const pfad::Vorgang vorgang;
-    TLigaSaisonList liste(LigaControl);
-    liste.Suchen(QStringLiteral("*E."));
-    const int anzahl = liste.AnzahlSaisons();
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
-        if (!LadeSaison(e)) continue;
-        LadeTage(e);
-        const int tage = std::min<int>(SaisonDaten.AnzahlSpieltage, 46);
-        const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
-        for (int t = 1; t <= tage; ++t) {
-            for (int p = 1; p <= spiele; ++p) {
-                const TSpielpaarung& s = Spieltage[t].Paarungen[p];
+    FuerJedeRekordSaison(fortschritt, [this](const TLigaSaisonEintrag& e) {
+        if (!LadeRekordSaison(e)) return;
+        LadeRekordSpieltage(e);
+        for (int t = 1; t <= RekordSpieltage(); ++t) {
+            for (const TSpielpaarung& s : RekordSpieleAm(t)) {
                 if (s.Spielstatus == 1 && s.HeimTore != s.GastTore) zeilen_.push_back(Zeile(e, Spieltage[t], s));
             }
         }
-    }
+    });
 }
 
 void LigaHoechstenSiege::BerechneVerein(std::uint16_t verein, int modus, const Fortschritt& fortschritt) {
     zeilen_.clear();
     verein_ = true;
     modus_ = modus;
-    const pfad::Vorgang vorgang;
-    TLigaSaisonList liste(LigaControl);
-    liste.Suchen(QStringLiteral("*E."));
-    const int anzahl = liste.AnzahlSaisons();
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
-        if (!LadeSaison(e)) continue;
+    FuerJedeRekordSaison(fortschritt, [this, verein, modus](const TLigaSaisonEintrag& e) {
+        if (!LadeRekordSaison(e)) return;
         const std::uint16_t nummer = VereinsNummerZurSaison(e.Saison.sv(), verein);
-        bool dabei = false;
-        for (int v = 1; v <= 24 && nummer != 0; ++v) dabei = dabei || SaisonDaten.VereinsNummern[v] == nummer;
-        if (!dabei) continue;
-        LadeTage(e);
-        const int tage = std::min<int>(SaisonDaten.AnzahlSpieltage, 46);
-        const int spiele = std::min<int>(SaisonDaten.SpieleProSpieltag, 12);
-        for (int t = 1; t <= tage; ++t) {
-            for (int p = 1; p <= spiele; ++p) {
-                const TSpielpaarung& s = Spieltage[t].Paarungen[p];
+        if (!SpieltRekordSaison(nummer)) return;
+        LadeRekordSpieltage(e);
+        for (int t = 1; t <= RekordSpieltage(); ++t) {
+            for (const TSpielpaarung& s : RekordSpieleAm(t)) {
                 if (s.Spielstatus != 1 || (s.HeimVerein != nummer && s.GastVerein != nummer)) continue;
                 const int eigene = s.HeimVerein == nummer ? s.HeimTore : s.GastTore;
                 const int andere = s.HeimVerein == nummer ? s.GastTore : s.HeimTore;
@@ -123,7 +80,7 @@ void LigaHoechstenSiege::BerechneVerein(std::uint16_t verein, int modus, const F
                 break;  // one row per matchday
             }
         }
-    }
+    });
 }
 
 void LigaHoechstenSiege::SortiereZeilen(std::vector<THoechsterSieg>& zeilen, int sichtbar) {
@@ -192,10 +149,12 @@ void LigaHoechstenSiege::Kuerze(int sichtbar) {
     }
 }
 
-const THoechsterSieg& LigaHoechstenSiege::HoleZeile(int k) const {
-    static const THoechsterSieg leer{};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return zeilen_[static_cast<std::size_t>(k - 1)];
+const THoechsterSieg& LigaHoechstenSiege::HoleZeile(int k) const { return ZeileOderLeer(zeilen_, k); }
+
+std::optional<TGelistetesSpiel> LigaHoechstenSiege::Spiel(int k) const {
+    if (k < 1 || k > Zeilenanzahl()) return std::nullopt;
+    const THoechsterSieg& z = HoleZeile(k);
+    return TGelistetesSpiel{z.LigaExt.q(), z.Saison.q(), z.Spieltag, z.SpielNummer};
 }
 
 QStringList LigaHoechstenSiege::Zellen(int k) const {

@@ -12,9 +12,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/PString.h"
+#include "history/RekordSaisons.h"
 #include "seasonstats/ListenSaisons.h"
 #include "seasonstats/StatistikQuelle.h"
 
@@ -76,6 +78,8 @@ public:
     void SetzeZeilen(std::vector<THoechsterSieg> zeilen) { zeilen_ = std::move(zeilen); }
     // Season, pairing, result.
     QStringList Zellen(int k) const;
+    // The match of row k; none for any other k.
+    std::optional<TGelistetesSpiel> Spiel(int k) const;
 
     // The text file: one page of 51 rows, a longer list on further pages of the same layout.
     int SchreibeTextExport() const;

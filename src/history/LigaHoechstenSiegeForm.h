@@ -6,17 +6,14 @@
 // printout and the text file. The league context stays pushed until it closes.
 
 #include "history/LigaHoechstenSiege.h"
-#include "seasonstats/TStatistikAnsicht.h"
+#include "history/RekordAnsicht.h"
 
-class QPushButton;
-
-class TLigaHoechstenSiege : public TStatistikAnsicht {
+class TLigaHoechstenSiege : public TRekordAnsichtMit<LigaHoechstenSiege> {
     Q_OBJECT
 
 public:
     explicit TLigaHoechstenSiege(QWidget* eltern = nullptr);
 
-    const LigaHoechstenSiege& Statistik() const { return statistik_; }
     // Grid lines shown before the grid scrolls: the cut keeps one line fewer plus the ties.
     static constexpr int SichtbareZeilen = 20;
 
@@ -24,13 +21,5 @@ protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
-    QString Kopfzeile() const override;
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-
-private:
-    void SpielInfoButtonClick();
-
-    LigaHoechstenSiege statistik_;
-    QPushButton* spielInfo_;
 };

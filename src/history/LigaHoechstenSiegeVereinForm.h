@@ -8,39 +8,24 @@
 // closes.
 
 #include "history/LigaHoechstenSiege.h"
-#include "seasonstats/TStatistikAnsicht.h"
+#include "history/RekordAnsicht.h"
 
-class QComboBox;
-class QLabel;
-class QPushButton;
 class RadioGruppe;
 
-class TLigaHoechstenSiegeVerein : public TStatistikAnsicht {
+class TLigaHoechstenSiegeVerein : public TRekordAnsichtMit<LigaHoechstenSiege> {
     Q_OBJECT
 
 public:
     explicit TLigaHoechstenSiegeVerein(QWidget* eltern = nullptr);
 
-    const LigaHoechstenSiege& Statistik() const { return statistik_; }
     static constexpr int SichtbareZeilen = 14;
 
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
-    QString Kopfzeile() const override;
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
-    void ComboBox1Click();
-    void SpielInfoButtonClick();
-
-    LigaHoechstenSiege statistik_;
-    std::uint16_t verein_ = 0;
-    QComboBox* vereine_;
-    QLabel* wappen_;
     RadioGruppe* art_;
-    QPushButton* spielInfo_;
 };

@@ -10,29 +10,15 @@
 #include "history/AllzeitAnsicht.h"
 #include "history/LigaMeistenEigentore.h"
 
-class TLigaMeistenEigentore : public TAllzeitAnsicht {
+class TLigaMeistenEigentore : public TAllzeitAnsichtMit<LigaMeistenEigentore> {
     Q_OBJECT
 
 public:
     explicit TLigaMeistenEigentore(QWidget* eltern = nullptr);
 
-    const LigaMeistenEigentore& Statistik() const { return statistik_; }
-
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
-    QString Kopfzeile() const override { return LigaMeistenEigentore::KopfLiga(); }
-    std::optional<int> Seitenanzahl() const override { return statistik_.Seitenanzahl(); }
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-    std::optional<TListenSpieler> Spieler(int k) const override;
-    void ZeilenDoppelklick() override;
-
-private:
-    void EigentoreButtonClick();
-
-    LigaMeistenEigentore statistik_;
-    QPushButton* eigentore_;
-    QPushButton* zurueck_;
 };

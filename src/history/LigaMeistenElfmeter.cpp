@@ -1,27 +1,12 @@
 #include "history/LigaMeistenElfmeter.h"
 
 #include <QLocale>
-#include <algorithm>
-#include <limits>
-#include <map>
 
 #include "core/Auswahlsortierung.h"
-#include "core/LigaBackup.h"
-#include "core/LigaLookups.h"
-#include "core/Pfade.h"
-#include "core/Saisondatei.h"
 #include "core/SeitenweiseAusgabe.h"
-#include "core/TKaderEintrag.h"
-#include "core/TLigaControl.h"
-#include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
-#include "seasonstats/SaisonMasken.h"
 
 namespace {
-
-std::uint16_t addiert(std::uint16_t summe, int dazu) {
-    return static_cast<std::uint16_t>(std::min<int>(summe + dazu, std::numeric_limits<std::uint16_t>::max()));
-}
 
 // Surnames compared without regard to case in the user's locale: < 0, 0 or > 0.
 int NamensVergleich(const TElfmeterSpielerZeile& a, const TElfmeterSpielerZeile& b) {
@@ -46,51 +31,18 @@ QString LigaMeistenElfmeter::Elfmetertext() const {
 }
 
 void LigaMeistenElfmeter::BerechneStatistik(const Fortschritt& fortschritt) {
-    zeilen_.clear();
-    ueberschrift_ = KopfLiga();
-    kopf_ = LigaControl.LigaName.q();
-    KontextWache wache;
-    {
-        const pfad::Vorgang vorgang;
-        TLigaSaisonList liste(LigaControl);
-        liste.Suchen(AlleSaisonsMaske(Saisondateiart::Kaderdatei));
-        std::map<std::uint16_t, std::size_t> zeileVon;
-        FuerJedeKaderSaison(liste, fortschritt, [this, &zeileVon](const TLigaSaisonEintrag& e) {
-            for (const TKaderEintrag& k : Kader) {
-                const std::uint8_t tore = k.LigaZaehler.Elfmetertore;
-                const std::uint8_t verschossen = k.LigaZaehler.VerschosseneElfmeter;
-                if (tore == 0 && verschossen == 0) continue;
-                const auto [it, neu] = zeileVon.try_emplace(k.SpielerNummer, zeilen_.size());
-                if (neu) {
-                    TElfmeterSpielerZeile z;
-                    z.Spieler.SpielerNummer = k.SpielerNummer;
-                    z.ErsteElfmeterSaison = e.Saison;
-                    zeilen_.push_back(z);
-                }
-                TElfmeterSpielerZeile& z = zeilen_[it->second];
-                z.Verwandelt = addiert(z.Verwandelt, tore);
-                z.Verschossen = addiert(z.Verschossen, verschossen);
-                z.Gesamt = addiert(z.Verwandelt, z.Verschossen);
-                z.LetzteElfmeterSaison = e.Saison;
-            }
+    SammleKader(
+        fortschritt, &TElfmeterSpielerZeile::ErsteElfmeterSaison, &TElfmeterSpielerZeile::LetzteElfmeterSaison,
+        [](const TKaderEintrag& k) {
+            return k.LigaZaehler.Elfmetertore != 0 || k.LigaZaehler.VerschosseneElfmeter != 0;
+        },
+        [](TElfmeterSpielerZeile& z, const TKaderEintrag& k) {
+            z.Verwandelt = Addiert(z.Verwandelt, k.LigaZaehler.Elfmetertore);
+            z.Verschossen = Addiert(z.Verschossen, k.LigaZaehler.VerschosseneElfmeter);
+            z.Gesamt = Addiert(z.Verwandelt, z.Verschossen);
         });
-        const std::string neueste = liste.Eintrag(liste.AnzahlSaisons()).Saison.str();
-        std::vector<std::uint16_t> nummern;
-        nummern.reserve(zeilen_.size());
-        for (const TElfmeterSpielerZeile& z : zeilen_) nummern.push_back(z.Spieler.SpielerNummer);
-        const std::map<std::uint16_t, TSpieler> spieler = AllzeitSpielerHolen(nummern);
-        for (TElfmeterSpielerZeile& z : zeilen_) {
-            z.Quote = z.Gesamt == 0 ? 0.0 : 100.0 * static_cast<double>(Anzahl(z)) / static_cast<double>(z.Gesamt);
-            const auto it = spieler.find(z.Spieler.SpielerNummer);
-            if (it == spieler.end()) continue;
-            const TSpieler& s = it->second;
-            z.Spieler = ListenSpieler(s.SpielerNummer, &s);
-            z.LetzteSaison = s.LetzteSaison;
-            z.LetzterVerein = s.LetzterVerein;
-            z.Aktiv = IstAktiv(s.LetzteSaison.sv(), neueste) ? 1 : 0;
-        }
-    }
-    wache.beende();
+    for (TElfmeterSpielerZeile& z : zeilen_)
+        z.Quote = z.Gesamt == 0 ? 0.0 : 100.0 * static_cast<double>(Anzahl(z)) / static_cast<double>(z.Gesamt);
 }
 
 void LigaMeistenElfmeter::Sortiere(Ordnung ordnung) {
@@ -133,17 +85,7 @@ QString LigaMeistenElfmeter::Sortiertext() const {
                                        : QStringLiteral("Sortiert nach verschossenen Elfmeter");
 }
 
-QString LigaMeistenElfmeter::KopfLiga() { return QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv())); }
-
-bool LigaMeistenElfmeter::AktivGelistet() const {
-    return std::any_of(zeilen_.begin(), zeilen_.end(), [](const TElfmeterSpielerZeile& z) { return z.Aktiv == 1; });
-}
-
-QString LigaMeistenElfmeter::Name(const TElfmeterSpielerZeile& zeile) {
-    QString name = zeile.Spieler.Nachname.q();
-    if (!zeile.Spieler.Vorname.empty()) name += QStringLiteral(", ") + zeile.Spieler.Vorname.q();
-    return name.left(75);
-}
+QString LigaMeistenElfmeter::Name(const TElfmeterSpielerZeile& zeile) { return NachnameVorname(zeile.Spieler); }
 
 std::uint16_t LigaMeistenElfmeter::Anzahl(const TElfmeterSpielerZeile& zeile) const {
     return modus_ == Modus::Verwandelt ? zeile.Verwandelt : zeile.Verschossen;
@@ -166,23 +108,11 @@ QStringList LigaMeistenElfmeter::Zellen(int k, int extra) const {
 }
 
 SpielerElfmeterAufruf LigaMeistenElfmeter::ElfmeterAufruf(const TElfmeterSpielerZeile& zeile) {
-    SpielerElfmeterAufruf a;
-    a.SpielerNummer = zeile.Spieler.SpielerNummer;
-    a.Nachname = zeile.Spieler.Nachname.q();
-    a.Vorname = zeile.Spieler.Vorname.q();
-    a.ErsteSaison = zeile.ErsteElfmeterSaison.q();
-    a.LetzteSaison = zeile.LetzteElfmeterSaison.q();
+    SpielerElfmeterAufruf a = AufrufVon<SpielerElfmeterAufruf>(zeile, &TElfmeterSpielerZeile::ErsteElfmeterSaison,
+                                                              &TElfmeterSpielerZeile::LetzteElfmeterSaison);
     a.Gesamt = zeile.Gesamt;
     return a;
 }
-
-const TElfmeterSpielerZeile& LigaMeistenElfmeter::HoleZeile(int k) const {
-    static const TElfmeterSpielerZeile leer{};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return zeilen_[static_cast<std::size_t>(k - 1)];
-}
-
-int LigaMeistenElfmeter::Seitenanzahl() const { return AnzahlSeiten(Zeilenanzahl(), ZeilenJeSeite, ZeilenJeSeite); }
 
 int LigaMeistenElfmeter::SchreibeTextExport() const {
     TSeitenFormat f;

@@ -8,20 +8,16 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <vector>
 
-#include "history/AllzeitSpieler.h"
-#include "seasonstats/StatistikQuelle.h"
+#include "history/AllzeitListe.h"
 #include "shell/dienste/SpielerDienste.h"
 
-class LigaMeistenElfmeter : public StatistikQuelle<TElfmeterSpielerZeile> {
+class LigaMeistenElfmeter : public AllzeitListe<TElfmeterSpielerZeile, 42> {
 public:
     enum class Modus : std::uint8_t { Verwandelt = 1, Verschossen = 2 };
     // The orders, in the order of the window's sort choice.
     enum class Ordnung { Gesamt = 0, Elfmeter = 1, Quote = 2, Name = 3 };
 
-    // Rows on a printed page; the page count the output dialog offers.
-    static constexpr int ZeilenJeSeite = 42;
     // Rows on a page of the text file.
     static constexpr int ExportZeilenJeSeite = 48;
 
@@ -38,10 +34,8 @@ public:
     QString Elfmetertext() const;
     int Hilfe() const { return modus_ == Modus::Verwandelt ? 6420 : 6410; }
 
-    // Computes the rows afresh with the league context pushed for the computation alone: the
-    // squad files ("*N.") of the league family (the rounds of the split season 1991/92 left out),
-    // every entry with penalty goals or missed penalties; the players' records fetched by number.
-    // The rows are in the order found; Sortiere orders them. IoFehler reaches the caller.
+    // Computes the rows afresh (SammleKader): every squad entry with penalty goals or missed
+    // penalties, and each player's rate. The rows are in the order found; Sortiere orders them.
     void BerechneStatistik(const Fortschritt& fortschritt = {});
 
     void Sortiere(Ordnung ordnung);
@@ -49,10 +43,6 @@ public:
     // "Sortiert nach ..." of the current order.
     QString Sortiertext() const;
 
-    bool AktivGelistet() const;
-    // The header of the window: the league whose player file the family uses.
-    static QString KopfLiga();
-    const QString& Ueberschrift() const { return ueberschrift_; }
     // Surname, and ", " with the first name when one is recorded (75 characters at most).
     static QString Name(const TElfmeterSpielerZeile& zeile);
     // The mode's count of a row.
@@ -65,19 +55,12 @@ public:
     // What "&Elfmeter" hands to the window of the player's penalties.
     static SpielerElfmeterAufruf ElfmeterAufruf(const TElfmeterSpielerZeile& zeile);
 
-    int Seitenanzahl() const;
     // Fills AusgabeZeilen with the text file; the number of lines to write.
     int SchreibeTextExport() const;
 
-    QString Kopfzeile() const override { return kopf_; }
     int Sortierung() const override { return static_cast<int>(sortierung_); }
-    int Zeilenanzahl() const override { return static_cast<int>(zeilen_.size()); }
-    const TElfmeterSpielerZeile& HoleZeile(int k) const override;
 
 private:
     Modus modus_ = Modus::Verwandelt;
     Ordnung sortierung_ = Ordnung::Elfmeter;
-    std::vector<TElfmeterSpielerZeile> zeilen_;
-    QString ueberschrift_;
-    QString kopf_;
 };

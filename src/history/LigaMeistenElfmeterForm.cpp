@@ -20,17 +20,18 @@ const char* const Knopfnamen[] = {"RadioButtonElfmGesamt", "RadioButtonElfmeter"
 }  // namespace
 
 TLigaMeistenElfmeter::TLigaMeistenElfmeter(QWidget* eltern)
-    : TAllzeitAnsicht({.objektName = QStringLiteral("LigaMeistenElfmeter"),
-                       .titel = QStringLiteral("Die meisten verwandelten Elfmeter"),
-                       .ausgabeTitel = LigaMeistenElfmeter::Ausgabetitel(),
-                       .hilfe = 6420,
-                       .zeitplan = Zeitplan::Verzoegert,
-                       .sichtbareZeilen = 22,
-                       .sortierung = {QStringLiteral("Elfmeter Gesamt"), QStringLiteral("Verwandelte Elfmeter"),
-                                      QStringLiteral("Elfmeter Quote"), QStringLiteral("Name ")},
-                       .warteText = LigaMeistenElfmeter::WarteText(),
-                       .timerIntervall = 1000},
-                      eltern, QStringLiteral("S. &Historie"), true) {
+    : TAllzeitAnsichtMit({.objektName = QStringLiteral("LigaMeistenElfmeter"),
+                          .titel = QStringLiteral("Die meisten verwandelten Elfmeter"),
+                          .ausgabeTitel = LigaMeistenElfmeter::Ausgabetitel(),
+                          .hilfe = 6420,
+                          .zeitplan = Zeitplan::Verzoegert,
+                          .kopf = Kopf::Familie,
+                          .sichtbareZeilen = 22,
+                          .sortierung = {QStringLiteral("Elfmeter Gesamt"), QStringLiteral("Verwandelte Elfmeter"),
+                                         QStringLiteral("Elfmeter Quote"), QStringLiteral("Name ")},
+                          .warteText = LigaMeistenElfmeter::WarteText(),
+                          .timerIntervall = 1000},
+                         eltern, QStringLiteral("S. &Historie"), true) {
     InfoLabel()->setObjectName(QStringLiteral("LabelInfoMsg"));
     Grid()->setObjectName(QStringLiteral("StringGrid1"));
     Sortierung()->setTitle(QStringLiteral("Sortiert nach ..."));
@@ -40,11 +41,10 @@ TLigaMeistenElfmeter::TLigaMeistenElfmeter(QWidget* eltern)
         const QSignalBlocker still(Sortierung());
         Sortierung()->SetItemIndex(static_cast<int>(LigaMeistenElfmeter::Ordnung::Elfmeter));
     }
-    elfmeter_ = SpielerKnopf(QStringLiteral("&Elfmeter"), QStringLiteral("ElfmeterButton"),
-                             [] { return Befehlsregister().hatSpielerElfmeter(); });
-    connect(elfmeter_, &QPushButton::clicked, this, &TLigaMeistenElfmeter::ElfmeterButtonClick);
-    zurueck_ = findChild<QPushButton*>(QStringLiteral("ZurueckButton"));
-    zurueck_->setEnabled(false);
+    SpielerZeilenKnopf(
+        QStringLiteral("&Elfmeter"), QStringLiteral("ElfmeterButton"), &BefehlsRegister::SpielerElfmeter,
+        [this](int zeile) { return LigaMeistenElfmeter::ElfmeterAufruf(statistik_.HoleZeile(zeile)); });
+    ZurueckErstMitListe();
 }
 
 void TLigaMeistenElfmeter::SetzeModus(std::uint8_t modus) {
@@ -62,43 +62,21 @@ void TLigaMeistenElfmeter::InitTabelle() {
 }
 
 void TLigaMeistenElfmeter::BerechneStatistik(const Fortschritt& fortschritt) {
-    const QString warten = LigaMeistenElfmeter::WarteText();
-    statistik_.BerechneStatistik([this, &fortschritt, &warten](int saison, int saisons) {
-        if (fortschritt) fortschritt(saison, saisons);
-        InfoLabel()->setText(warten + QStringLiteral("\nSaison %1 von %2").arg(saison).arg(saisons));
-        InfoLabel()->repaint();
-    });
+    statistik_.BerechneStatistik(SaisonFortschritt(LigaMeistenElfmeter::WarteText(), fortschritt));
 }
 
 void TLigaMeistenElfmeter::FuelleTabelle() {
-    if (statistik_.Zeilenanzahl() == 0) {
-        ZeigeLeer(LigaMeistenElfmeter::LeerText());
-        return;
+    if (statistik_.Zeilenanzahl() > 0) {
+        statistik_.Sortiere(static_cast<LigaMeistenElfmeter::Ordnung>(Sortierung()->ItemIndex()));
+        Grid()->SetCells(3, 0,
+                         statistik_.Modi() == LigaMeistenElfmeter::Modus::Verwandelt ? QStringLiteral(" Verwandelt")
+                                                                                     : QStringLiteral("Verschossen"));
     }
-    statistik_.Sortiere(static_cast<LigaMeistenElfmeter::Ordnung>(Sortierung()->ItemIndex()));
-    Grid()->SetCells(3, 0, statistik_.Modi() == LigaMeistenElfmeter::Modus::Verwandelt ? QStringLiteral(" Verwandelt")
-                                                                                        : QStringLiteral("Verschossen"));
-    ZeigeListeVon(statistik_, 6);
-    zurueck_->setEnabled(true);
+    ZeigeListeOderLeer(LigaMeistenElfmeter::LeerText(), 6);
 }
 
 std::unique_ptr<report::Report> TLigaMeistenElfmeter::ErstelleReport() {
     auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
     BaueLigaMeistenElfmeterReport(*bericht, statistik_);
     return bericht;
-}
-
-std::optional<TListenSpieler> TLigaMeistenElfmeter::Spieler(int k) const {
-    if (k < 1 || k > statistik_.Zeilenanzahl()) return std::nullopt;
-    return statistik_.HoleZeile(k).Spieler;
-}
-
-void TLigaMeistenElfmeter::ZeilenDoppelklick() {
-    if (elfmeter_->isEnabled()) ElfmeterButtonClick();
-}
-
-void TLigaMeistenElfmeter::ElfmeterButtonClick() {
-    const int zeile = GewaehlteZeile();
-    if (zeile == 0 || !Befehlsregister().hatSpielerElfmeter()) return;
-    Befehlsregister().oeffneSpielerElfmeter(this, LigaMeistenElfmeter::ElfmeterAufruf(statistik_.HoleZeile(zeile)));
 }

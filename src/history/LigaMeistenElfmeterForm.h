@@ -11,7 +11,7 @@
 #include "history/AllzeitAnsicht.h"
 #include "history/LigaMeistenElfmeter.h"
 
-class TLigaMeistenElfmeter : public TAllzeitAnsicht {
+class TLigaMeistenElfmeter : public TAllzeitAnsichtMit<LigaMeistenElfmeter> {
     Q_OBJECT
 
 public:
@@ -20,23 +20,9 @@ public:
     // 1 converted, 2 missed; before the window is shown.
     void SetzeModus(std::uint8_t modus);
 
-    const LigaMeistenElfmeter& Statistik() const { return statistik_; }
-
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
-    QString Kopfzeile() const override { return LigaMeistenElfmeter::KopfLiga(); }
-    std::optional<int> Seitenanzahl() const override { return statistik_.Seitenanzahl(); }
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-    std::optional<TListenSpieler> Spieler(int k) const override;
-    void ZeilenDoppelklick() override;
-
-private:
-    void ElfmeterButtonClick();
-
-    LigaMeistenElfmeter statistik_;
-    QPushButton* elfmeter_;
-    QPushButton* zurueck_;
 };

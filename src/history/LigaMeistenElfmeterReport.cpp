@@ -1,11 +1,12 @@
 #include "history/LigaMeistenElfmeterReport.h"
 
 #include <QImage>
-#include <algorithm>
 
 #include "core/VereinsLookups.h"
+#include "history/AllzeitBericht.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
+#include "seasonstats/StatistikBericht.h"
 
 namespace {
 
@@ -24,14 +25,10 @@ void BaueLigaMeistenElfmeterReport(report::Report& bericht, const LigaMeistenElf
     constexpr int jeSeite = LigaMeistenElfmeter::ZeilenJeSeite;
     const bool verwandelt = liste.Modi() == LigaMeistenElfmeter::Modus::Verwandelt;
     bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
-    const double b = bericht.breite();
     const QImage ball = LadeBitmap(QStringLiteral("BALLWEISS1")).toImage();
     const int zeilen = liste.Zeilenanzahl();
 
-    report::Band& titel = bericht.seitenkopf(230);
-    report::Label& liga = titel.label(0, 0);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
-    liga.textBeimDruck = [&liste](const report::DruckKontext&) { return liste.Kopfzeile(); };
+    report::Band& titel = LigaKopf(bericht, 230, [&liste] { return liste.Kopfzeile(); });
     titel.label(0, 70, liste.Listentitel()).schrift = report::schrift(QStringLiteral("Arial"), 11);
     titel.label(0, 130, liste.Sortiertext());
     titel.strich(200, 3);
@@ -68,18 +65,5 @@ void BaueLigaMeistenElfmeterReport(report::Report& bericht, const LigaMeistenElf
         ballBild.bild = z.Aktiv == 1 ? ball : QImage();
     };
 
-    report::Band& fuss = bericht.seitenfuss(120);
-    report::Bild& legende = fuss.bild(QRectF(0, 5, 40, 40), report::BildModus::Proportional);
-    report::Label& info = fuss.label(60, 5);
-    fuss.strich(60, 3);
-    fuss.labelRechts(b - 400, b, 75).textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
-    fuss.vorDemDruck = [&liste, zeilen, &legende, &info, ball](report::Band&, const report::DruckKontext& k) {
-        bool aktiv = false;
-        const int letzte = std::min(zeilen, k.seite * jeSeite);
-        for (int r = (k.seite - 1) * jeSeite + 1; r <= letzte && !aktiv; ++r) aktiv = liste.HoleZeile(r).Aktiv == 1;
-        legende.bild = aktiv ? ball : QImage();
-        info.text = aktiv ? AktivText() : QString();
-    };
+    AktivFuss(bericht, ball, jeSeite, zeilen, [&liste](int r) { return liste.HoleZeile(r).Aktiv == 1; });
 }

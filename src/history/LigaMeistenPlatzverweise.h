@@ -9,17 +9,12 @@
 
 #include <QString>
 #include <QStringList>
-#include <vector>
 
-#include "history/AllzeitSpieler.h"
-#include "seasonstats/StatistikQuelle.h"
+#include "history/AllzeitListe.h"
 #include "shell/dienste/SpielerDienste.h"
 
-class LigaMeistenPlatzverweise : public StatistikQuelle<TPlatzverweisZeile> {
+class LigaMeistenPlatzverweise : public AllzeitListe<TPlatzverweisZeile, 43> {
 public:
-    // Rows on a printed page; the page count the output dialog offers.
-    static constexpr int ZeilenJeSeite = 43;
-
     static QString Fenstertitel() { return QStringLiteral("Die meisten Platzverweise"); }
     static QString Ausgabetitel() { return QStringLiteral("Die meisten Platzverweise ausgeben"); }
     static QString WarteText() {
@@ -28,20 +23,10 @@ public:
     static QString LeerText() { return QStringLiteral("Es sind keine Spieler mit Platzverweise\rvorhanden !"); }
     static QString Listentitel() { return QStringLiteral("Spieler mit den meisten Platzverweisen"); }
 
-    // Computes the rows afresh. The league context is pushed for the computation and popped at
-    // its end (the open season is loaded again): the squad files ("*N.") of the league family of
-    // LigaControl are read one after the other (the rounds of the split season 1991/92 left
-    // out), with the progress per season; the players' records are fetched by number. IoFehler
-    // of an unreadable file reaches the caller, the context popped.
+    // Computes the rows afresh (SammleKader): the yellow-red and red cards of the squad entries,
+    // ranked.
     void BerechneStatistik(const Fortschritt& fortschritt = {});
 
-    const std::vector<TPlatzverweisZeile>& Zeilen() const { return zeilen_; }
-    bool AktivGelistet() const;
-
-    // The header of the window: the league whose player file the family uses (of LigaControl).
-    static QString KopfLiga();
-    // The header as the last computation found it.
-    QString Ueberschrift() const { return ueberschrift_; }
     // The name shown: surname, and ", " with the first name when one is recorded.
     static QString Name(const TPlatzverweisZeile& zeile);
     // The grid cells of row k: rank, name, sendings-off, red, yellow-red, last club and the cell
@@ -50,18 +35,7 @@ public:
     // What "&Platzverweise" hands to the window of the player's sendings-off.
     static SpielerPlatzverweiseAufruf PlatzverweiseAufruf(const TPlatzverweisZeile& zeile);
 
-    int Seitenanzahl() const;
     // Fills AusgabeZeilen with the text file (80 characters a line, 49 rows a page); the number
     // of lines to write.
     int SchreibeTextExport() const;
-
-    // The printout's source: the current league's name and the rows in their order.
-    QString Kopfzeile() const override { return kopf_; }
-    int Zeilenanzahl() const override { return static_cast<int>(zeilen_.size()); }
-    const TPlatzverweisZeile& HoleZeile(int k) const override;
-
-private:
-    std::vector<TPlatzverweisZeile> zeilen_;
-    QString ueberschrift_;
-    QString kopf_;
 };

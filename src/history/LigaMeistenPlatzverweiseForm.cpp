@@ -10,22 +10,22 @@
 #include "shell/BefehlsRegister.h"
 
 TLigaMeistenPlatzverweise::TLigaMeistenPlatzverweise(QWidget* eltern)
-    : TAllzeitAnsicht({.objektName = QStringLiteral("LigaMeistenPlatzverweise"),
-                       .titel = LigaMeistenPlatzverweise::Fenstertitel(),
-                       .ausgabeTitel = LigaMeistenPlatzverweise::Ausgabetitel(),
-                       .hilfe = 6380,
-                       .zeitplan = Zeitplan::Verzoegert,
-                       .sichtbareZeilen = 19,
-                       .warteText = LigaMeistenPlatzverweise::WarteText(),
-                       .timerIntervall = 1000},
-                      eltern, QStringLiteral("S. &Historie"), true),
-      rot_(LadeBitmap(QStringLiteral("RKARTE"))),
-      gelbRot_(LadeBitmap(QStringLiteral("GRKARTE"))) {
-    platzverweise_ = SpielerKnopf(QStringLiteral("&Platzverweise"), QStringLiteral("PlatzverweiseButton"),
-                                  [] { return Befehlsregister().hatSpielerPlatzverweise(); });
-    connect(platzverweise_, &QPushButton::clicked, this, &TLigaMeistenPlatzverweise::PlatzverweiseButtonClick);
-    zurueck_ = findChild<QPushButton*>(QStringLiteral("ZurueckButton"));
-    zurueck_->setEnabled(false);
+    : TAllzeitAnsichtMit({.objektName = QStringLiteral("LigaMeistenPlatzverweise"),
+                          .titel = LigaMeistenPlatzverweise::Fenstertitel(),
+                          .ausgabeTitel = LigaMeistenPlatzverweise::Ausgabetitel(),
+                          .hilfe = 6380,
+                          .zeitplan = Zeitplan::Verzoegert,
+                          .kopf = Kopf::Familie,
+                          .sichtbareZeilen = 19,
+                          .warteText = LigaMeistenPlatzverweise::WarteText(),
+                          .timerIntervall = 1000},
+                         eltern, QStringLiteral("S. &Historie"), true),
+         rot_(LadeBitmap(QStringLiteral("RKARTE"))),
+         gelbRot_(LadeBitmap(QStringLiteral("GRKARTE"))) {
+    SpielerZeilenKnopf(
+        QStringLiteral("&Platzverweise"), QStringLiteral("PlatzverweiseButton"), &BefehlsRegister::SpielerPlatzverweise,
+        [this](int zeile) { return LigaMeistenPlatzverweise::PlatzverweiseAufruf(statistik_.HoleZeile(zeile)); });
+    ZurueckErstMitListe();
 }
 
 void TLigaMeistenPlatzverweise::InitTabelle() {
@@ -36,21 +36,11 @@ void TLigaMeistenPlatzverweise::InitTabelle() {
 }
 
 void TLigaMeistenPlatzverweise::BerechneStatistik(const Fortschritt& fortschritt) {
-    const QString warten = LigaMeistenPlatzverweise::WarteText();
-    statistik_.BerechneStatistik([this, &fortschritt, &warten](int saison, int saisons) {
-        if (fortschritt) fortschritt(saison, saisons);
-        InfoLabel()->setText(warten + QStringLiteral("\nSaison %1 von %2").arg(saison).arg(saisons));
-        InfoLabel()->repaint();
-    });
+    statistik_.BerechneStatistik(SaisonFortschritt(LigaMeistenPlatzverweise::WarteText(), fortschritt));
 }
 
 void TLigaMeistenPlatzverweise::FuelleTabelle() {
-    if (statistik_.Zeilenanzahl() == 0) {
-        ZeigeLeer(QString(LigaMeistenPlatzverweise::LeerText()).replace(u'\r', u'\n'));
-        return;
-    }
-    ZeigeListeVon(statistik_, 6);
-    zurueck_->setEnabled(true);
+    ZeigeListeOderLeer(QString(LigaMeistenPlatzverweise::LeerText()).replace(u'\r', u'\n'), 6);
 }
 
 std::unique_ptr<report::Report> TLigaMeistenPlatzverweise::ErstelleReport() {
@@ -59,23 +49,7 @@ std::unique_ptr<report::Report> TLigaMeistenPlatzverweise::ErstelleReport() {
     return bericht;
 }
 
-std::optional<TListenSpieler> TLigaMeistenPlatzverweise::Spieler(int k) const {
-    if (k < 1 || k > statistik_.Zeilenanzahl()) return std::nullopt;
-    return statistik_.HoleZeile(k).Spieler;
-}
-
-void TLigaMeistenPlatzverweise::ZeilenDoppelklick() {
-    if (platzverweise_->isEnabled()) PlatzverweiseButtonClick();
-}
-
 void TLigaMeistenPlatzverweise::ZeichneKopfZelle(QPainter& maler, int spalte, const QRect& zelle) {
     if (spalte == 3) ZeichneBild(maler, zelle, rot_, QPoint(5, 3));
     if (spalte == 4) ZeichneBild(maler, zelle, gelbRot_, QPoint(4, 2));
-}
-
-void TLigaMeistenPlatzverweise::PlatzverweiseButtonClick() {
-    const int zeile = GewaehlteZeile();
-    if (zeile == 0 || !Befehlsregister().hatSpielerPlatzverweise()) return;
-    Befehlsregister().oeffneSpielerPlatzverweise(
-        this, LigaMeistenPlatzverweise::PlatzverweiseAufruf(statistik_.HoleZeile(zeile)));
 }

@@ -13,32 +13,20 @@
 #include "history/AllzeitAnsicht.h"
 #include "history/LigaMeistenPlatzverweise.h"
 
-class TLigaMeistenPlatzverweise : public TAllzeitAnsicht {
+class TLigaMeistenPlatzverweise : public TAllzeitAnsichtMit<LigaMeistenPlatzverweise> {
     Q_OBJECT
 
 public:
     explicit TLigaMeistenPlatzverweise(QWidget* eltern = nullptr);
 
-    const LigaMeistenPlatzverweise& Statistik() const { return statistik_; }
-
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
-    QString Kopfzeile() const override { return LigaMeistenPlatzverweise::KopfLiga(); }
-    std::optional<int> Seitenanzahl() const override { return statistik_.Seitenanzahl(); }
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-    std::optional<TListenSpieler> Spieler(int k) const override;
-    void ZeilenDoppelklick() override;
     void ZeichneKopfZelle(QPainter& maler, int spalte, const QRect& zelle) override;
 
 private:
-    void PlatzverweiseButtonClick();
-
-    LigaMeistenPlatzverweise statistik_;
-    QPushButton* platzverweise_;
-    QPushButton* zurueck_;
     QPixmap rot_;
     QPixmap gelbRot_;
 };

@@ -1,12 +1,13 @@
 #include "history/LigaMeistenPlatzverweiseReport.h"
 
 #include <QImage>
-#include <algorithm>
 
 #include "core/VereinsLookups.h"
+#include "history/AllzeitBericht.h"
 #include "history/LigaMeistenPlatzverweise.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
+#include "seasonstats/StatistikBericht.h"
 
 namespace {
 
@@ -24,14 +25,10 @@ QString KarteOderLeer(int wert) { return wert == 0 ? QString() : QString::number
 void BaueLigaMeistenPlatzverweiseReport(report::Report& bericht, const StatistikQuelle<TPlatzverweisZeile>& quelle) {
     constexpr int jeSeite = LigaMeistenPlatzverweise::ZeilenJeSeite;
     bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
-    const double b = bericht.breite();
     const QImage ball = LadeBitmap(QStringLiteral("BALLWEISS1")).toImage();
     const int zeilen = quelle.Zeilenanzahl();
 
-    report::Band& titel = bericht.seitenkopf(180);
-    report::Label& liga = titel.label(0, 0);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
-    liga.textBeimDruck = [&quelle](const report::DruckKontext&) { return quelle.Kopfzeile(); };
+    report::Band& titel = LigaKopf(bericht, 180, [&quelle] { return quelle.Kopfzeile(); });
     titel.label(0, 70, LigaMeistenPlatzverweise::Listentitel()).schrift = report::schrift(QStringLiteral("Arial"), 11);
     titel.strich(150, 3);
 
@@ -67,18 +64,5 @@ void BaueLigaMeistenPlatzverweiseReport(report::Report& bericht, const Statistik
         ballBild.bild = z.Aktiv == 1 ? ball : QImage();
     };
 
-    report::Band& fuss = bericht.seitenfuss(120);
-    report::Bild& legende = fuss.bild(QRectF(0, 5, 40, 40), report::BildModus::Proportional);
-    report::Label& info = fuss.label(60, 5);
-    fuss.strich(60, 3);
-    fuss.labelRechts(b - 400, b, 75).textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
-    fuss.vorDemDruck = [&quelle, zeilen, &legende, &info, ball](report::Band&, const report::DruckKontext& k) {
-        bool aktiv = false;
-        const int letzte = std::min(zeilen, k.seite * jeSeite);
-        for (int r = (k.seite - 1) * jeSeite + 1; r <= letzte && !aktiv; ++r) aktiv = quelle.HoleZeile(r).Aktiv == 1;
-        legende.bild = aktiv ? ball : QImage();
-        info.text = aktiv ? AktivText() : QString();
-    };
+    AktivFuss(bericht, ball, jeSeite, zeilen, [&quelle](int r) { return quelle.HoleZeile(r).Aktiv == 1; });
 }

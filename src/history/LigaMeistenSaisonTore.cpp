@@ -17,6 +17,7 @@
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
+#include "history/RekordSaisons.h"
 #include "results/Standardtabelle.h"
 #include "results/TSpieltagTabelleNeu.h"
 #include "seasonstats/GeteilteSaison.h"
@@ -55,7 +56,7 @@ void LigaMeistenSaisonTore::BerechneStatistik(const Fortschritt& fortschritt) {
     zeilen_.clear();
     tabelle_.clear();
     fehler_.clear();
-    labelLiga_ = QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv()));
+    labelLiga_ = FamilienLigaName();
     const pfad::Vorgang vorgang;
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(QStringLiteral("*E."));
@@ -155,21 +156,9 @@ QStringList LigaMeistenSaisonTore::Zellen(int k) const {
 bool LigaMeistenSaisonTore::LadeZeilenSaison(int k, std::uint16_t& verein) const {
     const TMeistenSaisonToreZeile& z = HoleZeile(k);
     if (z.Saison.q().trimmed().isEmpty()) return false;
-    WaehleLigaNachExt(z.LigaExt.sv());
-    LigaControl.Saison = z.Saison;
-    ClearSaisonDaten();
-    ClearSpieltage();
-    LadeSaisonDaten(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-    LadeSpieltage(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-    SpielplanZusatz.Oeffnen(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-    LigaControl.LetzterSpielplanSpieltag = 0;
-    const int tage = std::min<int>(SaisonDaten.AnzahlSpieltage, static_cast<int>(decltype(Spieltage)::groesse));
-    for (int tag = tage; tag >= 1; --tag) {
-        if (Spieltage[tag].Spieltagnummer != 0) {
-            LigaControl.LetzterSpielplanSpieltag = static_cast<std::uint8_t>(tag);
-            break;
-        }
-    }
+    LadeSaisonDerZeile(z.LigaExt.sv(), z.Saison, [] {
+        SpielplanZusatz.Oeffnen(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+    });
     verein = VereinsNummerZurSaison(z.Saison.sv(), z.VereinsNummer);
     return true;
 }

@@ -4,8 +4,6 @@
 #include <QSignalBlocker>
 
 #include "core/IoFehler.h"
-#include "core/LigaLookups.h"
-#include "core/TLigaControl.h"
 #include "history/LigaHistorie.h"
 #include "history/LigaMeistenSaisonToreReport.h"
 #include "platform/Meldungen.h"
@@ -15,25 +13,19 @@
 #include "shell/BefehlsRegister.h"
 
 TLigaMeistenSaisonTore::TLigaMeistenSaisonTore(QWidget* eltern)
-    : TStatistikAnsicht({.objektName = QStringLiteral("LigaMeistenSaisonTore"),
-                         .titel = LigaMeistenSaisonTore::Fenstertitel(),
-                         .ausgabeTitel = LigaMeistenSaisonTore::Ausgabetitel(),
-                         .hilfe = 6120,
-                         .zeitplan = Zeitplan::BeiAktivierung,
-                         .kontext = true,
-                         .kopfName = QStringLiteral("LabelLiga"),
-                         .sichtbareZeilen = 22,
-                         .sortierung = LigaMeistenSaisonTore::Sortierungen()},
-                        eltern) {
-    saisonInfo_ = ZusatzKnopf(QStringLiteral("&Saison Info"), QStringLiteral("SaisonInfoButton"));
-    connect(saisonInfo_, &QPushButton::clicked, this, &TLigaMeistenSaisonTore::SaisonInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (saisonInfo_->isEnabled()) SaisonInfoButtonClick();
-    });
-}
-
-QString TLigaMeistenSaisonTore::Kopfzeile() const {
-    return QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv()));
+    : TStatistikAnsichtMit({.objektName = QStringLiteral("LigaMeistenSaisonTore"),
+                            .titel = LigaMeistenSaisonTore::Fenstertitel(),
+                            .ausgabeTitel = LigaMeistenSaisonTore::Ausgabetitel(),
+                            .hilfe = 6120,
+                            .zeitplan = Zeitplan::BeiAktivierung,
+                            .kontext = true,
+                            .kopfName = QStringLiteral("LabelLiga"),
+                            .kopf = Kopf::Familie,
+                            .sichtbareZeilen = 22,
+                            .sortierung = LigaMeistenSaisonTore::Sortierungen()},
+                           eltern) {
+    saisonInfo_ = ZeilenKnopf(QStringLiteral("&Saison Info"), QStringLiteral("SaisonInfoButton"),
+                              [this] { SaisonInfoButtonClick(); });
 }
 
 void TLigaMeistenSaisonTore::InitTabelle() {
@@ -47,7 +39,6 @@ void TLigaMeistenSaisonTore::InitTabelle() {
 
 void TLigaMeistenSaisonTore::BerechneStatistik(const Fortschritt& fortschritt) {
     const int item = Sortierung()->ItemIndex();
-    fehlerGemeldet_ = false;
     statistik_.BerechneStatistik(fortschritt);
     // A computation on return from a child window keeps the order chosen.
     statistik_.Sortiere(item < 0 ? 0 : item);
@@ -57,18 +48,9 @@ void TLigaMeistenSaisonTore::FuelleTabelle() {
     statistik_.Sortiere(std::max(Sortierung()->ItemIndex(), 0));
     const int n = statistik_.Zeilenanzahl();
     saisonInfo_->setEnabled(n > 0 && Befehlsregister().hatMannschaftSpielplan());
-    if (!fehlerGemeldet_ && !statistik_.Fehler().isEmpty()) {
-        fehlerGemeldet_ = true;
-        meldung::fehler(statistik_.Fehler());
-    }
-    if (n == 0) {
-        ZeigeKeineDaten(LigaMeistenSaisonTore::LeerText());
-        return;
-    }
-    std::vector<QStringList> zellen;
-    for (int k = 1; k <= n; ++k) zellen.push_back(statistik_.Zellen(k));
-    ZeigeZeilen(zellen);
-    Grid()->SetRow(1);
+    MeldeFehlerEinmal(statistik_.Fehler());
+    if (n == 0) ZeigeKeineDaten(LigaMeistenSaisonTore::LeerText());
+    else ZeigeZeilenVon(statistik_);
 }
 
 std::unique_ptr<report::Report> TLigaMeistenSaisonTore::ErstelleReport() {

@@ -11,26 +11,20 @@
 
 class QPushButton;
 
-class TLigaMeistenSaisonTore : public TStatistikAnsicht {
+class TLigaMeistenSaisonTore : public TStatistikAnsichtMit<LigaMeistenSaisonTore> {
     Q_OBJECT
 
 public:
     explicit TLigaMeistenSaisonTore(QWidget* eltern = nullptr);
 
-    const LigaMeistenSaisonTore& Statistik() const { return statistik_; }
-
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
-    QString Kopfzeile() const override;
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
 
 private:
     void SaisonInfoButtonClick();
 
-    LigaMeistenSaisonTore statistik_;
     QPushButton* saisonInfo_;
-    bool fehlerGemeldet_ = false;  // the first error of a computation is shown once
 };

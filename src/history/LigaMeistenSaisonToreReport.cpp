@@ -1,16 +1,13 @@
 #include "history/LigaMeistenSaisonToreReport.h"
 
 #include "platform/Report.h"
+#include "seasonstats/StatistikBericht.h"
 
 void BaueLigaMeistenSaisonToreReport(report::Report& bericht, const StatistikQuelle<TMeistenSaisonToreZeile>& quelle,
                                      int zeilen) {
     bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
-    const double b = bericht.breite();
 
-    report::Band& kopf = bericht.seitenkopf(160);
-    report::Label& liga = kopf.label(0, 0);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
-    liga.textBeimDruck = [&quelle](const report::DruckKontext&) { return quelle.Kopfzeile(); };
+    report::Band& kopf = LigaKopf(bericht, 160, [&quelle] { return quelle.Kopfzeile(); });
     report::Label& titel = kopf.label(0, 70);
     titel.schrift = report::schrift(QStringLiteral("Arial"), 11);
     titel.textBeimDruck = [&quelle](const report::DruckKontext&) {
@@ -41,7 +38,5 @@ void BaueLigaMeistenSaisonToreReport(report::Report& bericht, const StatistikQue
 
     report::Band& fuss = bericht.seitenfuss(100);
     fuss.strich(10, 3);
-    fuss.labelRechts(b - 400, b, 30).textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenzahlRechts(fuss, 30);
 }

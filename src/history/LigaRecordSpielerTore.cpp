@@ -124,13 +124,6 @@ const TSpieler& TRekordSpielerZeile::LeererSpielerSatz() {
     return leer;
 }
 
-bool LigaRecordSpielerTore::AktivGelistet() const {
-    for (const TRekordSpielerZeile& z : zeilen_) {
-        if (z.Aktiv == 1) return true;
-    }
-    return false;
-}
-
 std::uint16_t LigaRecordSpielerTore::Schluessel(const TRekordSpielerZeile& zeile) const {
     return modus_ == RekordModus::Tore ? zeile.KarriereTore() : zeile.KarriereSpiele();
 }
@@ -141,14 +134,6 @@ QStringList LigaRecordSpielerTore::Zellen(int k) const {
     const TRekordSpielerZeile& z = HoleZeile(k);
     return {RangZelle(k), Name(z), WertZelle(Schluessel(z)), VereinsName(z.LetzterVerein()), QStringLiteral(" ")};
 }
-
-const TRekordSpielerZeile& LigaRecordSpielerTore::HoleZeile(int k) const {
-    static const TRekordSpielerZeile leer{};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return zeilen_[static_cast<std::size_t>(k - 1)];
-}
-
-int LigaRecordSpielerTore::Seitenanzahl() const { return AnzahlSeiten(Zeilenanzahl(), ZeilenJeSeite, ZeilenJeSeite); }
 
 int LigaRecordSpielerTore::SchreibeTextExport() const {
     const int wertSpalte = modus_ == RekordModus::Tore ? 49 : 48;

@@ -14,8 +14,7 @@
 
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/TSpieler.h"
-#include "history/AllzeitSpieler.h"
-#include "seasonstats/StatistikQuelle.h"
+#include "history/AllzeitListe.h"
 
 // The lists of the record window and its printout (the printout also prints the own-goal list).
 namespace RekordModus {
@@ -42,11 +41,8 @@ struct TRekordSpielerZeile {
     static const TSpieler& LeererSpielerSatz();
 };
 
-class LigaRecordSpielerTore : public StatistikQuelle<TRekordSpielerZeile> {
+class LigaRecordSpielerTore : public AllzeitListe<TRekordSpielerZeile, 43> {
 public:
-    // Rows on a printed page; the page count the output dialog offers.
-    static constexpr int ZeilenJeSeite = 43;
-
     // RekordModus::Spiele or RekordModus::Tore.
     void SetzeModus(std::uint8_t modus) { modus_ = modus; }
     std::uint8_t Modus() const { return modus_; }
@@ -66,10 +62,6 @@ public:
     // The list keeps the records its rows refer to until it computes again.
     void BerechneStatistik();
 
-    const std::vector<TRekordSpielerZeile>& Zeilen() const { return zeilen_; }
-    // Whether a listed player still plays.
-    bool AktivGelistet() const;
-
     // The key of a row in the list's mode.
     std::uint16_t Schluessel(const TRekordSpielerZeile& zeile) const;
     // The name shown: a later name always applies.
@@ -78,20 +70,11 @@ public:
     // the active mark.
     QStringList Zellen(int k) const;
 
-    // The pages of the printout.
-    int Seitenanzahl() const;
     // Fills AusgabeZeilen with the text file (85 characters a line, 49 rows a page); the number
     // of lines to write.
     int SchreibeTextExport() const;
 
-    // The printout's source: the league name and the rows in their order.
-    QString Kopfzeile() const override { return kopf_; }
-    int Zeilenanzahl() const override { return static_cast<int>(zeilen_.size()); }
-    const TRekordSpielerZeile& HoleZeile(int k) const override;
-
 private:
     std::uint8_t modus_ = RekordModus::Spiele;
     SpielerDateiGanz datei_;  // the records the rows refer to
-    std::vector<TRekordSpielerZeile> zeilen_;
-    QString kopf_;
 };

@@ -1,6 +1,5 @@
 #include "history/LigaRecordSpielerToreForm.h"
 
-#include "core/TLigaControl.h"
 #include "history/LigaRecordSpielerToreReport.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
@@ -12,22 +11,21 @@ int HilfeKontext(std::uint8_t modus) { return modus == RekordModus::Tore ? 6400 
 }  // namespace
 
 TLigaRecordSpielerTore::TLigaRecordSpielerTore(QWidget* eltern)
-    : TAllzeitAnsicht({.objektName = QStringLiteral("LigaRecordSpielerTore"),
-                       .titel = LigaRecordSpielerTore::Fenstertitel(RekordModus::Spiele),
-                       .ausgabeTitel = LigaRecordSpielerTore::Ausgabetitel(RekordModus::Spiele),
-                       .hilfe = HilfeKontext(RekordModus::Spiele),
-                       .zeitplan = Zeitplan::BeiAktivierung,
-                       .sichtbareZeilen = 19,
-                       .nachDruckFest = true},
-                      eltern, QStringLiteral("&S. Historie"), true) {}
+    : TAllzeitAnsichtMit({.objektName = QStringLiteral("LigaRecordSpielerTore"),
+                          .titel = LigaRecordSpielerTore::Fenstertitel(RekordModus::Spiele),
+                          .ausgabeTitel = LigaRecordSpielerTore::Ausgabetitel(RekordModus::Spiele),
+                          .hilfe = HilfeKontext(RekordModus::Spiele),
+                          .zeitplan = Zeitplan::BeiAktivierung,
+                          .kopf = Kopf::Liga,
+                          .sichtbareZeilen = 19,
+                          .nachDruckFest = true},
+                         eltern, QStringLiteral("&S. Historie"), true) {}
 
 void TLigaRecordSpielerTore::SetzeModus(std::uint8_t modus) {
     statistik_.SetzeModus(modus);
     SetzeAusgabeTitel(LigaRecordSpielerTore::Ausgabetitel(modus));
     SetzeHilfe(HilfeKontext(modus));
 }
-
-QString TLigaRecordSpielerTore::Kopfzeile() const { return LigaControl.LigaName.q(); }
 
 void TLigaRecordSpielerTore::InitTabelle() {
     SetzeSpalten({QStringLiteral(" "), QStringLiteral("Name"), LigaRecordSpielerTore::Wertspalte(statistik_.Modus()),
@@ -39,21 +37,10 @@ void TLigaRecordSpielerTore::InitTabelle() {
 
 void TLigaRecordSpielerTore::BerechneStatistik(const Fortschritt&) { statistik_.BerechneStatistik(); }
 
-void TLigaRecordSpielerTore::FuelleTabelle() {
-    if (statistik_.Zeilenanzahl() == 0) {
-        ZeigeLeer(QString());
-        return;
-    }
-    ZeigeListeVon(statistik_, 4);
-}
+void TLigaRecordSpielerTore::FuelleTabelle() { ZeigeListeOderLeer(QString(), 4); }
 
 std::unique_ptr<report::Report> TLigaRecordSpielerTore::ErstelleReport() {
     auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
     BaueLigaRecordSpielerToreReport(*bericht, statistik_, statistik_.Modus());
     return bericht;
-}
-
-std::optional<TListenSpieler> TLigaRecordSpielerTore::Spieler(int k) const {
-    if (k < 1 || k > statistik_.Zeilenanzahl()) return std::nullopt;
-    return statistik_.HoleZeile(k).Spieler();
 }

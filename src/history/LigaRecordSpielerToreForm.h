@@ -9,7 +9,7 @@
 #include "history/AllzeitAnsicht.h"
 #include "history/LigaRecordSpielerTore.h"
 
-class TLigaRecordSpielerTore : public TAllzeitAnsicht {
+class TLigaRecordSpielerTore : public TAllzeitAnsichtMit<LigaRecordSpielerTore> {
     Q_OBJECT
 
 public:
@@ -20,18 +20,9 @@ public:
     void SetzeModus(std::uint8_t modus);
     void SetzeTitel(const QString& titel) { setWindowTitle(titel); }
 
-    const LigaRecordSpielerTore& Statistik() const { return statistik_; }
-
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
-    QString Kopfzeile() const override;
-    std::optional<int> Seitenanzahl() const override { return statistik_.Seitenanzahl(); }
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-    std::optional<TListenSpieler> Spieler(int k) const override;
-
-private:
-    LigaRecordSpielerTore statistik_;
 };

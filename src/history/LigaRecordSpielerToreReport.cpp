@@ -1,13 +1,14 @@
 #include "history/LigaRecordSpielerToreReport.h"
 
 #include <QImage>
-#include <algorithm>
 #include <functional>
 
 #include "core/VereinsLookups.h"
+#include "history/AllzeitBericht.h"
 #include "history/LigaMeistenEigentore.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
+#include "seasonstats/StatistikBericht.h"
 
 namespace {
 
@@ -28,13 +29,9 @@ void baue(report::Report& bericht, std::uint8_t modus, std::function<QString()> 
           std::function<TBerichtZeile(int)> zeile) {
     constexpr int jeSeite = LigaRecordSpielerTore::ZeilenJeSeite;
     bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
-    const double b = bericht.breite();
     const QImage ball = LadeBitmap(QStringLiteral("BALLWEISS1")).toImage();
 
-    report::Band& titel = bericht.seitenkopf(180);
-    report::Label& liga = titel.label(0, 0);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
-    liga.textBeimDruck = [kopfzeile](const report::DruckKontext&) { return kopfzeile(); };
+    report::Band& titel = LigaKopf(bericht, 180, kopfzeile);
     titel.label(0, 70, LigaRecordSpielerTore::Listentitel(modus)).schrift = report::schrift(QStringLiteral("Arial"), 11);
     titel.strich(150, 3);
 
@@ -67,20 +64,7 @@ void baue(report::Report& bericht, std::uint8_t modus, std::function<QString()> 
     };
 
     // The foot: the legend on the pages that list an active player.
-    report::Band& fuss = bericht.seitenfuss(120);
-    report::Bild& legende = fuss.bild(QRectF(0, 5, 40, 40), report::BildModus::Proportional);
-    report::Label& info = fuss.label(60, 5);
-    fuss.strich(60, 3);
-    fuss.labelRechts(b - 400, b, 75).textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
-    fuss.vorDemDruck = [zeile, zeilen, &legende, &info, ball](report::Band&, const report::DruckKontext& k) {
-        bool aktiv = false;
-        const int letzte = std::min(zeilen, k.seite * jeSeite);
-        for (int r = (k.seite - 1) * jeSeite + 1; r <= letzte && !aktiv; ++r) aktiv = zeile(r).Aktiv;
-        legende.bild = aktiv ? ball : QImage();
-        info.text = aktiv ? AktivText() : QString();
-    };
+    AktivFuss(bericht, ball, jeSeite, zeilen, [zeile](int r) { return zeile(r).Aktiv; });
 }
 
 }  // namespace

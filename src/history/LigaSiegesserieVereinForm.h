@@ -8,41 +8,15 @@
 // pushed from its first showing until it closes.
 
 #include "history/LigaSiegesserien.h"
-#include "seasonstats/TStatistikAnsicht.h"
+#include "history/SerienAnsicht.h"
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-class RadioGruppe;
-
-class TLigaSiegesserieVerein : public TStatistikAnsicht {
+class TLigaSiegesserieVerein : public TSerienAnsicht<LigaSiegesserieVerein, 22> {
     Q_OBJECT
 
 public:
     explicit TLigaSiegesserieVerein(QWidget* eltern = nullptr);
 
-    const LigaSiegesserieVerein& Statistik() const { return statistik_; }
-
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
-    void FuelleTabelle() override;
-    QString Kopfzeile() const override;
-    std::optional<int> Seitenanzahl() const override;
-    std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-    void showEvent(QShowEvent* ereignis) override;
-
-private:
-    void ComboBox1Click();
-    void ZeigeWappen();
-    void SpielInfoButtonClick();
-
-    LigaSiegesserieVerein statistik_;
-    std::uint16_t verein_ = 0;
-    QComboBox* vereine_;
-    QLabel* wappen_;
-    RadioGruppe* art_;
-    RadioGruppe* teilung_;
-    QPushButton* spielInfo_;
 };

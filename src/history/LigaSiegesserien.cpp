@@ -3,47 +3,12 @@
 #include <algorithm>
 
 #include "core/AuswahlsortierungNachRang.h"
-#include "core/IoFehler.h"
-#include "core/Pfade.h"
-#include "core/SaisonDateien.h"
 #include "core/SeitenweiseAusgabe.h"
-#include "core/TLigaControl.h"
-#include "core/TLigaSaisonListClass.h"
 #include "core/TextExport.h"
 #include "core/VereinsLookups.h"
+#include "history/RekordSaisons.h"
 
 namespace {
-
-// The season entry's record and matchdays in memory; false when its record cannot be read (a
-// missing or damaged file contributes nothing).
-bool LadeSaison(const TLigaSaisonEintrag& e) {
-    ClearSaisonDaten();
-    ClearSpieltage();
-    try {
-        return LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-    } catch (const IoFehler&) {
-        ClearSaisonDaten();
-        return false;
-    }
-}
-
-void LadeSpieltageDerSaison(const TLigaSaisonEintrag& e) {
-    try {
-        LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-    } catch (const IoFehler&) {
-        ClearSpieltage();
-    }
-}
-
-int AnzahlTage() { return std::min<int>(SaisonDaten.AnzahlSpieltage, 46); }
-int SpieleProTag() { return std::min<int>(SaisonDaten.SpieleProSpieltag, 12); }
-
-bool SpieltVerein(std::uint16_t verein) {
-    for (int i = 1; i <= 24; ++i) {
-        if (SaisonDaten.VereinsNummern[i] == verein) return true;
-    }
-    return false;
-}
 
 QString Zahl(int wert) { return QString::number(wert); }
 
@@ -67,6 +32,64 @@ TSeitenFormat SerienFormat(int breite, int schnitt, int kopfzeilen) {
     f.RegelLaenge = schnitt;
     f.SeitenEnde = schnitt;
     return f;
+}
+
+// The column titles of a streak export on header lines `zeile` and `zeile` + 1: the length's
+// from column `links` on, the pairing's at column `paarung`.
+void SchreibeSerienKopf(SeitenweiseAusgabe& aus, int zeile, int links, int paarung) {
+    aus.kopf(zeile).einfuegen(links, QStringLiteral("Anzahl"));
+    aus.kopf(zeile).einfuegen(links + 8, QStringLiteral("Start"));
+    aus.kopf(zeile).einfuegen(links + 26, QStringLiteral("Ende"));
+    aus.kopf(zeile + 1).einfuegen(links, QStringLiteral("Spiele"));
+    aus.kopf(zeile + 1).einfuegen(links + 8, QStringLiteral("Saison"));
+    aus.kopf(zeile + 1).einfuegen(links + 16, QStringLiteral("von Spt."));
+    aus.kopf(zeile + 1).einfuegen(links + 26, QStringLiteral("Saison"));
+    aus.kopf(zeile + 1).einfuegen(links + 34, QStringLiteral("bis Spt."));
+    aus.kopf(zeile + 1).einfuegen(paarung, QStringLiteral("Spielpaarung"));
+    aus.kopf(zeile + 1).einfuegen(links + 99, QStringLiteral("Ergebnis"));
+}
+
+// The lines of the streaks in a streak export, one per match: on a streak's first match what
+// `vorne` writes of it, its length ending at column `links` + 3 and its start and end (season
+// and matchday); the pairing at column `paarung` and the result.
+template <typename Serie, typename Vorne>
+void SchreibeSerien(SeitenweiseAusgabe& aus, const std::vector<Serie>& serien, int links, int paarung, Vorne vorne) {
+    for (const Serie& s : serien) {
+        bool erste = true;
+        for (const TSerienSpiel& spiel : s.Spiele) {
+            AusgabeZeile& z = aus.neueZeile();
+            if (erste) {
+                vorne(z, s);
+                z.rechtsbuendig(links + 3, Zahl(s.Laenge));
+                z.einfuegen(links + 8, s.StartSaison);
+                z.rechtsbuendig(links + 21, Zahl(s.StartSpieltag) + u'.');
+                z.einfuegen(links + 26, s.EndSaison);
+                z.rechtsbuendig(links + 39, Zahl(s.EndSpieltag) + u'.');
+            }
+            z.einfuegen(paarung, Paarung(spiel.Spiel));
+            z.rechtsbuendig(links + 102, Zahl(spiel.Spiel.HeimTore));
+            z.einfuegen(links + 103, u':' + Zahl(spiel.Spiel.GastTore));
+            erste = false;
+        }
+    }
+}
+
+// The grid lines of the streaks, one per match: on a streak's first match the cells `kopf`
+// gives of it (as many blank cells on the others), then the pairing and the result.
+template <typename Serie, typename Kopf>
+std::vector<QStringList> SpielZellen(const std::vector<Serie>& serien, int einzug, Kopf kopf) {
+    std::vector<QStringList> zellen;
+    for (const Serie& s : serien) {
+        const QStringList vorne = kopf(s);
+        bool erste = true;
+        for (const TSerienSpiel& spiel : s.Spiele) {
+            QStringList z = erste ? vorne : QStringList(vorne.size(), QString());
+            z << Paarung(spiel.Spiel) << SerienErgebnis(spiel.Spiel, einzug);
+            zellen.push_back(z);
+            erste = false;
+        }
+    }
+    return zellen;
 }
 
 }  // namespace
@@ -220,6 +243,21 @@ const TSerienSpiel* SerienListe<Serie>::SpielZuZeile(int zeile) const {
     return &serien_[static_cast<std::size_t>(i - 1)].Spiele[static_cast<std::size_t>(j - 1)];
 }
 
+template <typename Serie>
+std::optional<TGelistetesSpiel> SerienListe<Serie>::Spiel(int zeile) const {
+    const TSerienSpiel* spiel = SpielZuZeile(zeile);
+    if (spiel == nullptr) return std::nullopt;
+    return TGelistetesSpiel{spiel->LigaExt.q(), spiel->Saison.q(), spiel->Spieltag, spiel->Spiel.Spielnummer};
+}
+
+template <typename Serie>
+const QStringList& SerienListe<Serie>::HoleZeile(int k) const {
+    // A blank line of the grid's columns: a club's own streaks have no club column.
+    static const QStringList leer(std::is_same_v<Serie, TLigaSerie> ? 8 : 7, QString());
+    if (k < 1 || k > Zeilenanzahl()) return leer;
+    return zellen_[static_cast<std::size_t>(k - 1)];
+}
+
 template class SerienListe<TLigaSerie>;
 template class SerienListe<TVereinsSerie>;
 
@@ -248,21 +286,15 @@ QString LigaSiegesserien::ExportTitel(int modus, int teilung) {
 void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschritt, int ohneSpieleUnter) {
     serien_.clear();
     modus_ = modus;
-    const pfad::Vorgang vorgang;
-    TLigaSaisonList liste(LigaControl);
-    liste.Suchen(QStringLiteral("*E."));
     std::vector<TLigaSerie> laufend;
     // The place in `laufend` of every club number met, -1 for the others.
     std::vector<int> platzVon(std::size_t{1} << 16, -1);
     // Per running streak and matchday of the season: the club's first match that counts, or
     // nullptr; found in one pass over each matchday's matches.
     std::vector<const TSpielpaarung*> zaehlt;
-    const int anzahl = liste.AnzahlSaisons();
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
-        if (!LadeSaison(e)) continue;
-        LadeSpieltageDerSaison(e);
+    FuerJedeRekordSaison(fortschritt, [&](const TLigaSaisonEintrag& e) {
+        if (!LadeRekordSaison(e)) return;
+        LadeRekordSpieltage(e);
         const int vereine = std::min<int>(SaisonDaten.AnzahlVereine, 24);
         for (int v = 1; v <= vereine; ++v) {
             const std::uint16_t nummer = SaisonDaten.VereinsNummern[v];
@@ -272,12 +304,10 @@ void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschri
             neu.VereinsNummer = nummer;
             laufend.push_back(std::move(neu));
         }
-        const int tage = AnzahlTage();
-        const int spiele = SpieleProTag();
+        const int tage = RekordSpieltage();
         zaehlt.assign(laufend.size() * static_cast<std::size_t>(tage), nullptr);
         for (int tag = 1; tag <= tage; ++tag) {
-            for (int p = 1; p <= spiele; ++p) {
-                const TSpielpaarung& spiel = Spieltage[tag].Paarungen[p];
+            for (const TSpielpaarung& spiel : RekordSpieleAm(tag)) {
                 for (const std::uint16_t verein : {spiel.HeimVerein, spiel.GastVerein}) {
                     const int platz = platzVon[verein];
                     if (platz < 0) continue;
@@ -301,7 +331,7 @@ void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschri
                 }
             }
         }
-    }
+    });
     // Streaks still running at the end of the last season.
     for (TLigaSerie& s : laufend) Beende(s, ohneSpieleUnter);
 }
@@ -315,28 +345,9 @@ void LigaSiegesserien::Berechne(int modus, int teilung, const Fortschritt& forts
 }
 
 void LigaSiegesserien::FuelleZellen() {
-    zellen_.clear();
-    for (const TLigaSerie& s : serien_) {
-        bool erste = true;
-        for (const TSerienSpiel& spiel : s.Spiele) {
-            QStringList z;
-            if (erste) {
-                z << VereinsName(s.VereinsNummer) << SerienKopfZellen(s);
-            } else {
-                z << QString() << QString() << QString() << QString() << QString() << QString();
-            }
-            z << Paarung(spiel.Spiel) << SerienErgebnis(spiel.Spiel, einzug_);
-            zellen_.push_back(z);
-            erste = false;
-        }
-    }
-}
-
-const QStringList& LigaSiegesserien::HoleZeile(int k) const {
-    static const QStringList leer{QString(), QString(), QString(), QString(),
-                                  QString(), QString(), QString(), QString()};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return zellen_[static_cast<std::size_t>(k - 1)];
+    zellen_ = SpielZellen(serien_, einzug_, [](const TLigaSerie& s) {
+        return QStringList{VereinsName(s.VereinsNummer)} << SerienKopfZellen(s);
+    });
 }
 
 int LigaSiegesserien::SchreibeTextExport() const {
@@ -345,35 +356,10 @@ int LigaSiegesserien::SchreibeTextExport() const {
     aus.kopf(2).einfuegen(1, ExportTitel(modus_, teilung_));
     aus.kopf(3).einfuegen(1, QString(138, u'_'));
     aus.kopf(6).einfuegen(1, QStringLiteral("Mannschaft"));
-    aus.kopf(6).einfuegen(31, QStringLiteral("Anzahl"));
-    aus.kopf(6).einfuegen(39, QStringLiteral("Start"));
-    aus.kopf(6).einfuegen(57, QStringLiteral("Ende"));
-    aus.kopf(7).einfuegen(31, QStringLiteral("Spiele"));
-    aus.kopf(7).einfuegen(39, QStringLiteral("Saison"));
-    aus.kopf(7).einfuegen(47, QStringLiteral("von Spt."));
-    aus.kopf(7).einfuegen(57, QStringLiteral("Saison"));
-    aus.kopf(7).einfuegen(65, QStringLiteral("bis Spt."));
-    aus.kopf(7).einfuegen(74, QStringLiteral("Spielpaarung"));
-    aus.kopf(7).einfuegen(130, QStringLiteral("Ergebnis"));
+    SchreibeSerienKopf(aus, 6, 31, 74);
     aus.kopf(8).einfuegen(1, QString(138, u'_'));
-    for (const TLigaSerie& s : serien_) {
-        bool erste = true;
-        for (const TSerienSpiel& spiel : s.Spiele) {
-            AusgabeZeile& z = aus.neueZeile();
-            if (erste) {
-                z.einfuegen(1, VereinsName(s.VereinsNummer));
-                z.rechtsbuendig(34, Zahl(s.Laenge));
-                z.einfuegen(39, s.StartSaison);
-                z.rechtsbuendig(52, Zahl(s.StartSpieltag) + u'.');
-                z.einfuegen(57, s.EndSaison);
-                z.rechtsbuendig(70, Zahl(s.EndSpieltag) + u'.');
-            }
-            z.einfuegen(74, Paarung(spiel.Spiel));
-            z.rechtsbuendig(133, Zahl(spiel.Spiel.HeimTore));
-            z.einfuegen(134, u':' + Zahl(spiel.Spiel.GastTore));
-            erste = false;
-        }
-    }
+    SchreibeSerien(aus, serien_, 31, 74,
+                   [](AusgabeZeile& z, const TLigaSerie& s) { z.einfuegen(1, VereinsName(s.VereinsNummer)); });
     return aus.abschliessen(60);
 }
 
@@ -392,24 +378,18 @@ QString LigaSiegesserieVerein::ExportTitel(int modus, int teilung) {
 void LigaSiegesserieVerein::BerechneStatistik(std::uint16_t verein, int modus, const Fortschritt& fortschritt) {
     serien_.clear();
     modus_ = modus;
-    const pfad::Vorgang vorgang;
-    TLigaSaisonList liste(LigaControl);
-    liste.Suchen(QStringLiteral("*E."));
     TVereinsSerie laufend;
-    const int anzahl = liste.AnzahlSaisons();
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
+    FuerJedeRekordSaison(fortschritt, [&](const TLigaSaisonEintrag& e) {
         const std::uint16_t nummer = VereinsNummerZurSaison(e.Saison.sv(), verein);
         // A season without the club is passed over: its run goes on in the next season it plays.
-        if (!LadeSaison(e) || nummer == 0 || !SpieltVerein(nummer)) continue;
-        LadeSpieltageDerSaison(e);
-        for (int tag = 1; tag <= AnzahlTage(); ++tag) {
+        if (!LadeRekordSaison(e) || !SpieltRekordSaison(nummer)) return;
+        LadeRekordSpieltage(e);
+        for (int tag = 1; tag <= RekordSpieltage(); ++tag) {
             const TSpielpaarung* gespielt = nullptr;
-            for (int p = 1; p <= SpieleProTag() && gespielt == nullptr; ++p) {
-                const TSpielpaarung& spiel = Spieltage[tag].Paarungen[p];
+            for (const TSpielpaarung& spiel : RekordSpieleAm(tag)) {
                 if (spiel.Spielstatus == 1 && (spiel.HeimVerein == nummer || spiel.GastVerein == nummer)) {
                     gespielt = &spiel;
+                    break;
                 }
             }
             if (gespielt != nullptr && ZaehltFuerVerein(*gespielt, nummer, modus)) {
@@ -418,7 +398,7 @@ void LigaSiegesserieVerein::BerechneStatistik(std::uint16_t verein, int modus, c
                 Beende(laufend);
             }
         }
-    }
+    });
     Beende(laufend);
 }
 
@@ -430,58 +410,15 @@ void LigaSiegesserieVerein::Berechne(std::uint16_t verein, int modus, int teilun
     FuelleZellen();
 }
 
-void LigaSiegesserieVerein::FuelleZellen() {
-    zellen_.clear();
-    for (const TVereinsSerie& s : serien_) {
-        bool erste = true;
-        for (const TSerienSpiel& spiel : s.Spiele) {
-            QStringList z = erste ? SerienKopfZellen(s)
-                                  : QStringList{QString(), QString(), QString(), QString(), QString()};
-            z << Paarung(spiel.Spiel) << SerienErgebnis(spiel.Spiel, einzug_);
-            zellen_.push_back(z);
-            erste = false;
-        }
-    }
-}
-
-const QStringList& LigaSiegesserieVerein::HoleZeile(int k) const {
-    static const QStringList leer{QString(), QString(), QString(), QString(), QString(), QString(), QString()};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return zellen_[static_cast<std::size_t>(k - 1)];
-}
+void LigaSiegesserieVerein::FuelleZellen() { zellen_ = SpielZellen(serien_, einzug_, SerienKopfZellen); }
 
 int LigaSiegesserieVerein::SchreibeTextExport() const {
     SeitenweiseAusgabe aus(SerienFormat(120, 107, 9));
     aus.kopf(1).einfuegen(1, labelLiga_);
     aus.kopf(2).einfuegen(1, ExportTitel(modus_, teilung_) + vereinsName_);
     aus.kopf(3).einfuegen(1, QString(120, u'_'));
-    aus.kopf(7).einfuegen(1, QStringLiteral("Anzahl"));
-    aus.kopf(7).einfuegen(9, QStringLiteral("Start"));
-    aus.kopf(7).einfuegen(27, QStringLiteral("Ende"));
-    aus.kopf(8).einfuegen(1, QStringLiteral("Spiele"));
-    aus.kopf(8).einfuegen(9, QStringLiteral("Saison"));
-    aus.kopf(8).einfuegen(17, QStringLiteral("von Spt."));
-    aus.kopf(8).einfuegen(27, QStringLiteral("Saison"));
-    aus.kopf(8).einfuegen(35, QStringLiteral("bis Spt."));
-    aus.kopf(8).einfuegen(45, QStringLiteral("Spielpaarung"));
-    aus.kopf(8).einfuegen(100, QStringLiteral("Ergebnis"));
+    SchreibeSerienKopf(aus, 7, 1, 45);
     aus.kopf(9).einfuegen(1, QString(120, u'_'));
-    for (const TVereinsSerie& s : serien_) {
-        bool erste = true;
-        for (const TSerienSpiel& spiel : s.Spiele) {
-            AusgabeZeile& z = aus.neueZeile();
-            if (erste) {
-                z.rechtsbuendig(4, Zahl(s.Laenge));
-                z.einfuegen(9, s.StartSaison);
-                z.rechtsbuendig(22, Zahl(s.StartSpieltag) + u'.');
-                z.einfuegen(27, s.EndSaison);
-                z.rechtsbuendig(40, Zahl(s.EndSpieltag) + u'.');
-            }
-            z.einfuegen(45, Paarung(spiel.Spiel));
-            z.rechtsbuendig(103, Zahl(spiel.Spiel.HeimTore));
-            z.einfuegen(104, u':' + Zahl(spiel.Spiel.GastTore));
-            erste = false;
-        }
-    }
+    SchreibeSerien(aus, serien_, 1, 45, [](AusgabeZeile&, const TVereinsSerie&) {});
     return aus.abschliessen(60);
 }

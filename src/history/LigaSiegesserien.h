@@ -17,10 +17,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/PString.h"
 #include "core/TSaisonDaten.h"
+#include "history/RekordSaisons.h"
 #include "seasonstats/ListenSaisons.h"
 #include "seasonstats/StatistikQuelle.h"
 
@@ -61,12 +63,11 @@ inline constexpr int Uebergreifend = 0; // RadioGroup2 "Saison übergreifend"
 inline constexpr int InnerhalbSaison = 1;  // "Innerhalb einer Saison"
 }  // namespace SerienModus
 
-// The parts both views share, on their own streak type.
+// The parts both views share, on their own streak type; the grid lines are also the source
+// their printouts read.
 template <typename Serie>
-class SerienListe {
+class SerienListe : public StatistikQuelle<QStringList> {
 public:
-    virtual ~SerienListe() = default;
-
     // Ends a running streak: stored when longer than one match; the running one is emptied. A
     // streak shorter than `ohneSpieleUnter` is stored without its matches: it can never be
     // shown, yet it keeps its place (and its parts' places) in the order of the streaks shown.
@@ -85,17 +86,32 @@ public:
     bool SpielDerZeile(int zeile, int& serie, int& spiel) const;
     // The match of grid line `zeile`; nullptr past the last match.
     const TSerienSpiel* SpielZuZeile(int zeile) const;
+    // Where the match of grid line `zeile` was played; none past the last match.
+    std::optional<TGelistetesSpiel> Spiel(int zeile) const;
 
     int Modus() const { return modus_; }
     int Teilung() const { return teilung_; }
+
+    void SetzeLigaName(const QString& name) { labelLiga_ = name; }
+    QString LabelLiga() const { return labelLiga_; }
+    // The grid lines, one per match.
+    const std::vector<QStringList>& Zellen() const { return zellen_; }
+
+    QString Kopfzeile() const override { return labelLiga_; }
+    int Zeilenanzahl() const override { return static_cast<int>(zellen_.size()); }
+    // Grid line k; blank cells for any other k.
+    const QStringList& HoleZeile(int k) const override;
 
 protected:
     static void Verlaengere(Serie& laufend, const TLigaSaisonEintrag& e, int spieltag, const TSpielpaarung& spiel);
     static void LeereSerie(Serie& s);
 
     std::vector<Serie> serien_;
+    std::vector<QStringList> zellen_;
+    QString labelLiga_;
     int modus_ = SerienModus::Siege;
     int teilung_ = SerienModus::Uebergreifend;
+    int einzug_ = 0;  // the result indent of the grid
 };
 
 // Whether the match counts for the club in the mode: a win (a defeat) of the club; false when
@@ -108,7 +124,7 @@ QStringList SerienKopfZellen(const TSerienDaten& s);
 // The result as the grid shows it: the indent, 4 blanks (2 from 10 home goals on), "h:a".
 QString SerienErgebnis(const TSpielpaarung& spiel, int einzug);
 
-class LigaSiegesserien : public SerienListe<TLigaSerie>, public StatistikQuelle<QStringList> {
+class LigaSiegesserien : public SerienListe<TLigaSerie> {
 public:
     static QString Fenstertitel() { return QStringLiteral("Sieges- und Niederlagenserien in der Liga"); }
     static QString Ausgabetitel() { return QStringLiteral("Drucken der Siegesserie in der Liga"); }
@@ -130,29 +146,15 @@ public:
     // shorter than `ohneSpieleUnter` without their matches (see Beende).
     void BerechneStatistik(int modus, const Fortschritt& fortschritt = {}, int ohneSpieleUnter = 0);
 
-    void SetzeLigaName(const QString& name) { labelLiga_ = name; }
-    QString LabelLiga() const { return labelLiga_; }
-
     // The grid lines: club, length, start season, start matchday, end season, end matchday,
-    // pairing, result; one line per match.
-    const std::vector<QStringList>& Zellen() const { return zellen_; }
+    // pairing, result.
     void FuelleZellen();
 
     // Fills AusgabeZeilen with the text file; the number of lines to write.
     int SchreibeTextExport() const;
-
-    // The printout's source: the grid lines.
-    QString Kopfzeile() const override { return labelLiga_; }
-    int Zeilenanzahl() const override { return static_cast<int>(zellen_.size()); }
-    const QStringList& HoleZeile(int k) const override;
-
-private:
-    std::vector<QStringList> zellen_;
-    QString labelLiga_;
-    int einzug_ = 0;  // the result indent of the grid
 };
 
-class LigaSiegesserieVerein : public SerienListe<TVereinsSerie>, public StatistikQuelle<QStringList> {
+class LigaSiegesserieVerein : public SerienListe<TVereinsSerie> {
 public:
     static QString Fenstertitel() { return QStringLiteral("Sieges- und Niederlagenserien eines Vereins"); }
     static QString Ausgabetitel() { return QStringLiteral("Drucken der Siegesserie eines Verein"); }
@@ -168,25 +170,15 @@ public:
     void Berechne(std::uint16_t verein, int modus, int teilung, const Fortschritt& fortschritt = {});
     void BerechneStatistik(std::uint16_t verein, int modus, const Fortschritt& fortschritt = {});
 
-    void SetzeLigaName(const QString& name) { labelLiga_ = name; }
     void SetzeVereinsName(const QString& name) { vereinsName_ = name; }
-    QString LabelLiga() const { return labelLiga_; }
     QString VereinsText() const { return vereinsName_; }
 
     // The grid lines: length, start season, start matchday, end season, end matchday, pairing,
     // result.
-    const std::vector<QStringList>& Zellen() const { return zellen_; }
     void FuelleZellen();
 
     int SchreibeTextExport() const;
 
-    QString Kopfzeile() const override { return labelLiga_; }
-    int Zeilenanzahl() const override { return static_cast<int>(zellen_.size()); }
-    const QStringList& HoleZeile(int k) const override;
-
 private:
-    std::vector<QStringList> zellen_;
-    QString labelLiga_;
     QString vereinsName_;
-    int einzug_ = 0;  // the result indent of the grid
 };

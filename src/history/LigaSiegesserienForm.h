@@ -7,33 +7,15 @@
 // becomes active and on each click of a choice, with the league context pushed until it closes.
 
 #include "history/LigaSiegesserien.h"
-#include "seasonstats/TStatistikAnsicht.h"
+#include "history/SerienAnsicht.h"
 
-class QPushButton;
-class RadioGruppe;
-
-class TLigaSiegesserien : public TStatistikAnsicht {
+class TLigaSiegesserien : public TSerienAnsicht<LigaSiegesserien, 27> {
     Q_OBJECT
 
 public:
     explicit TLigaSiegesserien(QWidget* eltern = nullptr);
 
-    const LigaSiegesserien& Statistik() const { return statistik_; }
-
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
-    void FuelleTabelle() override;
-    QString Kopfzeile() const override;
-    std::optional<int> Seitenanzahl() const override;
-    std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-
-private:
-    void SpielInfoButtonClick();
-
-    LigaSiegesserien statistik_;
-    RadioGruppe* art_;
-    RadioGruppe* teilung_;
-    QPushButton* spielInfo_;
 };

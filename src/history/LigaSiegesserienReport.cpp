@@ -4,6 +4,7 @@
 
 #include "history/LigaSiegesserien.h"
 #include "platform/Report.h"
+#include "seasonstats/StatistikBericht.h"
 
 namespace {
 
@@ -85,7 +86,5 @@ void BaueLigaSiegesserienReport(report::Report& bericht, const StatistikQuelle<Q
 
     report::Band& fuss = bericht.seitenfuss(90);
     fuss.strich(10, 3);
-    fuss.labelRechts(b - 400, b, 30).textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenzahlRechts(fuss, 30);
 }

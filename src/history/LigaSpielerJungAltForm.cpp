@@ -18,16 +18,16 @@ QString Wartetext(std::uint8_t modus) { return QString(LigaSpielerJungAlt::Warte
 }  // namespace
 
 TLigaSpielerJungAlt::TLigaSpielerJungAlt(QWidget* eltern)
-    : TAllzeitAnsicht({.objektName = QStringLiteral("LigaSpielerJungAlt"),
-                       .titel = LigaSpielerJungAlt::Fenstertitel(JungAltModus::Juengste),
-                       .ausgabeTitel = LigaSpielerJungAlt::Ausgabetitel(JungAltModus::Juengste),
-                       .hilfe = HilfeKontext(JungAltModus::Juengste),
-                       .zeitplan = Zeitplan::Verzoegert,
-                       .kontext = true,
-                       .sichtbareZeilen = 10,
-                       .warteText = Wartetext(JungAltModus::Juengste),
-                       .timerIntervall = 10},
-                      eltern, QStringLiteral("&S. Historie"), true, Bildplatz::Unter) {}
+    : TAllzeitAnsichtMit({.objektName = QStringLiteral("LigaSpielerJungAlt"),
+                          .titel = LigaSpielerJungAlt::Fenstertitel(JungAltModus::Juengste),
+                          .ausgabeTitel = LigaSpielerJungAlt::Ausgabetitel(JungAltModus::Juengste),
+                          .hilfe = HilfeKontext(JungAltModus::Juengste),
+                          .zeitplan = Zeitplan::Verzoegert,
+                          .kontext = true,
+                          .sichtbareZeilen = 10,
+                          .warteText = Wartetext(JungAltModus::Juengste),
+                          .timerIntervall = 10},
+                         eltern, QStringLiteral("&S. Historie"), true, Bildplatz::Unter) {}
 
 void TLigaSpielerJungAlt::SetzeModus(std::uint8_t modus) {
     statistik_.SetzeModus(modus);
@@ -46,12 +46,7 @@ void TLigaSpielerJungAlt::InitTabelle() {
 }
 
 void TLigaSpielerJungAlt::BerechneStatistik(const Fortschritt& fortschritt) {
-    const QString warten = Wartetext(statistik_.Modus());
-    statistik_.BerechneStatistik([this, &fortschritt, &warten](int saison, int saisons) {
-        if (fortschritt) fortschritt(saison, saisons);
-        InfoLabel()->setText(warten + QStringLiteral("\nSaison %1 von %2").arg(saison).arg(saisons));
-        InfoLabel()->repaint();
-    });
+    statistik_.BerechneStatistik(SaisonFortschritt(Wartetext(statistik_.Modus()), fortschritt));
 }
 
 void TLigaSpielerJungAlt::FuelleTabelle() {
@@ -87,9 +82,4 @@ std::unique_ptr<report::Report> TLigaSpielerJungAlt::ErstelleReport() {
     auto bericht = std::make_unique<report::Report>(QPageLayout::Landscape, report::Einheit::ZehntelMm);
     BaueLigaSpielerJungAltReport(*bericht, statistik_, statistik_.Modus());
     return bericht;
-}
-
-std::optional<TListenSpieler> TLigaSpielerJungAlt::Spieler(int k) const {
-    if (k < 1 || k > statistik_.Zeilenanzahl()) return std::nullopt;
-    return statistik_.HoleZeile(k).Spieler;
 }

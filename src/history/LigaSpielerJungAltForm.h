@@ -10,7 +10,7 @@
 #include "history/AllzeitAnsicht.h"
 #include "history/LigaSpielerJungAlt.h"
 
-class TLigaSpielerJungAlt : public TAllzeitAnsicht {
+class TLigaSpielerJungAlt : public TAllzeitAnsichtMit<LigaSpielerJungAlt> {
     Q_OBJECT
 
 public:
@@ -20,18 +20,11 @@ public:
     // JungAltModus::Aelteste, which also chooses the caption, the help page and the output title.
     void SetzeModus(std::uint8_t modus);
 
-    const LigaSpielerJungAlt& Statistik() const { return statistik_; }
-
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
     QString Kopfzeile() const override;
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-    std::optional<TListenSpieler> Spieler(int k) const override;
     void ZeichneZelle(QPainter& maler, int spalte, int zeile, const QRect& zelle, bool gewaehlt) override;
-
-private:
-    LigaSpielerJungAlt statistik_;
 };

@@ -1,11 +1,12 @@
 #include "history/LigaSpielerJungAltReport.h"
 
 #include <QImage>
-#include <algorithm>
 
 #include "core/VereinsLookups.h"
+#include "history/AllzeitBericht.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
+#include "seasonstats/StatistikBericht.h"
 
 namespace {
 
@@ -23,13 +24,9 @@ void BaueLigaSpielerJungAltReport(report::Report& bericht, const StatistikQuelle
                                   std::uint8_t modus) {
     constexpr int jeSeite = LigaSpielerJungAlt::ZeilenJeSeite;
     bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
-    const double b = bericht.breite();
     const QImage ball = LadeBitmap(QStringLiteral("BALLWEISS1")).toImage();
 
-    report::Band& kopf = bericht.seitenkopf(110);
-    report::Label& liga = kopf.label(0, 0);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
-    liga.textBeimDruck = [&quelle](const report::DruckKontext&) { return quelle.Kopfzeile(); };
+    report::Band& kopf = LigaKopf(bericht, 110, [&quelle] { return quelle.Kopfzeile(); });
     kopf.strich(90, 3);
 
     report::Band& spalten = bericht.band(80);
@@ -69,18 +66,6 @@ void BaueLigaSpielerJungAltReport(report::Report& bericht, const StatistikQuelle
         ballBild.bild = z.Aktiv == 1 ? ball : QImage();
     };
 
-    report::Band& fuss = bericht.seitenfuss(120);
-    report::Bild& legende = fuss.bild(QRectF(0, 5, 40, 40), report::BildModus::Proportional);
-    report::Label& info = fuss.label(60, 5);
-    fuss.strich(60, 3);
-    fuss.labelRechts(b - 400, b, 75).textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
-    fuss.vorDemDruck = [&quelle, &legende, &info, ball](report::Band&, const report::DruckKontext& k) {
-        bool aktiv = false;
-        const int letzte = std::min(quelle.Zeilenanzahl(), k.seite * jeSeite);
-        for (int r = (k.seite - 1) * jeSeite + 1; r <= letzte && !aktiv; ++r) aktiv = quelle.HoleZeile(r).Aktiv == 1;
-        legende.bild = aktiv ? ball : QImage();
-        info.text = aktiv ? AktivText() : QString();
-    };
+    AktivFuss(bericht, ball, jeSeite, quelle.Zeilenanzahl(),
+              [&quelle](int r) { return quelle.HoleZeile(r).Aktiv == 1; });
 }

@@ -56,16 +56,13 @@ void LigaSportgerichtsurteile::LadeUrteile(const Fortschritt& fortschritt) {
     const pfad::Vorgang vorgang;
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(QStringLiteral("*G."));
-    const int anzahl = liste.AnzahlSaisons();
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
+    FuerJedenListenEintrag(liste, fortschritt, [this](const TLigaSaisonEintrag& e) {
         try {
             Sportgericht.Oeffnen(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
         } catch (const IoFehler&) {
             // An unreadable rulings file contributes nothing.
             Sportgericht.Leeren();
-            continue;
+            return;
         }
         for (int u = 1; u <= Sportgericht.Anzahl(); ++u) {
             TLigaUrteilZeile z;
@@ -74,7 +71,7 @@ void LigaSportgerichtsurteile::LadeUrteile(const Fortschritt& fortschritt) {
             z.Ordnung = Ordnungsschluessel(z.Urteil.Urteilsart);
             zeilen_.push_back(z);
         }
-    }
+    });
     Sportgericht.Leeren();
     item_ = UrteilSortierung::Saison;
 }

@@ -7,22 +7,15 @@
 #include "history/LigaSportgerichtsurteile.h"
 #include "seasonstats/TStatistikAnsicht.h"
 
-class TLigaSportsgerichtsurteile : public TStatistikAnsicht {
+class TLigaSportsgerichtsurteile : public TStatistikAnsichtMit<LigaSportgerichtsurteile> {
     Q_OBJECT
 
 public:
     explicit TLigaSportsgerichtsurteile(QWidget* eltern = nullptr);
 
-    const LigaSportgerichtsurteile& Statistik() const { return statistik_; }
-
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
-    QString Kopfzeile() const override;
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-
-private:
-    LigaSportgerichtsurteile statistik_;
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/Report.h"
+#include "seasonstats/StatistikBericht.h"
 
 void BaueLigaSportgerichtsurteileReport(report::Report& bericht, const LigaSportgerichtsurteile& quelle, int zeilen) {
     bericht.schrift = report::schrift(QStringLiteral("Arial"), 8);
@@ -58,7 +59,5 @@ void BaueLigaSportgerichtsurteileReport(report::Report& bericht, const LigaSport
 
     report::Band& fuss = bericht.seitenfuss(90);
     fuss.strich(10, 3);
-    fuss.labelRechts(b - 400, b, 30).textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenzahlRechts(fuss, 30);
 }

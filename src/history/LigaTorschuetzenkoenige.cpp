@@ -15,6 +15,7 @@
 #include "core/TSaisonDaten.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
+#include "history/RekordSaisons.h"
 #include "seasonstats/SaisonMasken.h"
 
 namespace {
@@ -42,11 +43,8 @@ void LigaTorschuetzenkoenige::BerechneStatistik(const Fortschritt& fortschritt) 
     const pfad::Vorgang vorgang;
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(AlleSaisonsMaske(Saisondateiart::Kaderdatei));
-    const int anzahl = liste.AnzahlSaisons();
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
-        if (IstGeteilteSaisonRunde(e)) continue;
+    FuerJedenListenEintrag(liste, fortschritt, [this](const TLigaSaisonEintrag& e) {
+        if (IstGeteilteSaisonRunde(e)) return;
         ClearSaisonDaten();
         ClearSpieltage();
         ClearKader();
@@ -58,7 +56,7 @@ void LigaTorschuetzenkoenige::BerechneStatistik(const Fortschritt& fortschritt) 
         // the squad by goals gives them).
         std::uint8_t meiste = 0;
         for (const TKaderEintrag& k : Kader) meiste = std::max(meiste, k.LigaZaehler.Tore);
-        if (meiste == 0) continue;
+        if (meiste == 0) return;
         for (const TKaderEintrag& k : Kader) {
             if (k.LigaZaehler.Tore != meiste) continue;
             TTorschuetzenkoenigZeile z;
@@ -70,7 +68,7 @@ void LigaTorschuetzenkoenige::BerechneStatistik(const Fortschritt& fortschritt) 
             z.VereinsNummer = k.VereinsNummer;
             zeilen_.push_back(z);
         }
-    }
+    });
     std::vector<std::uint16_t> nummern;
     for (const TTorschuetzenkoenigZeile& z : zeilen_) nummern.push_back(z.Spieler.SpielerNummer);
     const std::map<std::uint16_t, TSpieler> spieler = AllzeitSpielerHolen(nummern);
@@ -79,8 +77,6 @@ void LigaTorschuetzenkoenige::BerechneStatistik(const Fortschritt& fortschritt) 
         if (it != spieler.end()) z.Spieler = ListenSpieler(it->first, &it->second, true);
     }
 }
-
-QString LigaTorschuetzenkoenige::KopfLiga() { return QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv())); }
 
 void LigaTorschuetzenkoenige::Sortiere(int ordnung) {
     const auto name = [](const TTorschuetzenkoenigZeile& a, const TTorschuetzenkoenigZeile& b) {
@@ -116,32 +112,12 @@ QStringList LigaTorschuetzenkoenige::Zellen(int k, int einzug) const {
 
 bool LigaTorschuetzenkoenige::LadeZeilenSaison(const TTorschuetzenkoenigZeile& zeile) {
     if (zeile.Saison.q().trimmed().isEmpty()) return false;
-    WaehleLigaNachExt(zeile.LigaExt.sv());
-    LigaControl.Saison = zeile.Saison;
-    ClearSaisonDaten();
-    ClearSpieltage();
-    ClearKader();
-    LadeSaisonDaten(zeile.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-    LadeSpieltage(zeile.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-    LadeKader(zeile.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-    LigaControl.LetzterSpielplanSpieltag = 0;
-    const int tage = std::min<int>(SaisonDaten.AnzahlSpieltage, static_cast<int>(decltype(Spieltage)::groesse));
-    for (int tag = tage; tag >= 1; --tag) {
-        if (Spieltage[tag].Spieltagnummer != 0) {
-            LigaControl.LetzterSpielplanSpieltag = static_cast<std::uint8_t>(tag);
-            break;
-        }
-    }
+    LadeSaisonDerZeile(zeile.LigaExt.sv(), zeile.Saison, [&zeile] {
+        ClearKader();
+        LadeKader(zeile.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+    });
     return true;
 }
-
-const TTorschuetzenkoenigZeile& LigaTorschuetzenkoenige::HoleZeile(int k) const {
-    static const TTorschuetzenkoenigZeile leer{};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return zeilen_[static_cast<std::size_t>(k - 1)];
-}
-
-int LigaTorschuetzenkoenige::Seitenanzahl() const { return AnzahlSeiten(Zeilenanzahl(), ZeilenJeSeite, ZeilenJeSeite); }
 
 int LigaTorschuetzenkoenige::SchreibeTextExport() const {
     TSeitenFormat f;

@@ -12,8 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "history/AllzeitSpieler.h"
-#include "seasonstats/StatistikQuelle.h"
+#include "history/AllzeitListe.h"
 
 // One top scorer of one season.
 struct TTorschuetzenkoenigZeile {
@@ -32,11 +31,8 @@ inline constexpr int SaisonAufsteigend = 2;
 inline constexpr int NachToren = 3;
 }  // namespace KoenigOrdnung
 
-class LigaTorschuetzenkoenige : public StatistikQuelle<TTorschuetzenkoenigZeile> {
+class LigaTorschuetzenkoenige : public AllzeitListe<TTorschuetzenkoenigZeile, 43> {
 public:
-    // Rows on a printed page; the page count the output dialog offers.
-    static constexpr int ZeilenJeSeite = 43;
-
     static QString Fenstertitel() { return QStringLiteral("Die Torschützenkönige"); }
     static QString Ausgabetitel() { return QStringLiteral("Die Torschützenkönige ausgeben"); }
     static QString LeerText() { return QStringLiteral("Es konnten keine Torschützenkönige ermittelt werden."); }
@@ -54,12 +50,6 @@ public:
     // keep the order the selection sort gives.
     void Sortiere(int ordnung);
 
-    const std::vector<TTorschuetzenkoenigZeile>& Zeilen() const { return zeilen_; }
-
-    // The header of the window: the league whose files the family uses (of LigaControl).
-    static QString KopfLiga();
-    // The header as the last computation found it.
-    QString Ueberschrift() const { return ueberschrift_; }
     // The name shown: as the player was called at the row's reference date, with his artist
     // name when he has no later name.
     static QString Name(const TTorschuetzenkoenigZeile& zeile);
@@ -75,18 +65,7 @@ public:
     // season. The caller holds the league context pushed.
     static bool LadeZeilenSaison(const TTorschuetzenkoenigZeile& zeile);
 
-    int Seitenanzahl() const;
     // Fills AusgabeZeilen with the text file (80 characters a line, 51 rows a page); the number
     // of lines to write.
     int SchreibeTextExport() const;
-
-    // The printout's source: the current league's name and the rows in their order.
-    QString Kopfzeile() const override { return kopf_; }
-    int Zeilenanzahl() const override { return static_cast<int>(zeilen_.size()); }
-    const TTorschuetzenkoenigZeile& HoleZeile(int k) const override;
-
-private:
-    std::vector<TTorschuetzenkoenigZeile> zeilen_;
-    QString ueberschrift_;
-    QString kopf_;
 };

@@ -17,25 +17,24 @@
 #include "shell/BefehlsRegister.h"
 
 TLigaTorschuetzenkoenige::TLigaTorschuetzenkoenige(QWidget* eltern)
-    : TAllzeitAnsicht({.objektName = QStringLiteral("LigaTorschuetzenkoenige"),
-                       .titel = LigaTorschuetzenkoenige::Fenstertitel(),
-                       .ausgabeTitel = LigaTorschuetzenkoenige::Ausgabetitel(),
-                       .hilfe = 6110,
-                       .zeitplan = Zeitplan::BeiAktivierung,
-                       .kontext = true,
-                       .kopfName = QStringLiteral("LabelLiga"),
-                       .sichtbareZeilen = 20,
-                       .sortierung = {QStringLiteral("Saison absteigend"), QStringLiteral("Saison aufsteigend"),
-                                      QStringLiteral("Saison nach Toren")},
-                       .nachDruckFest = true},
-                      eltern, QStringLiteral("S. &Historie"), false) {
-    saisonListe_ = SpielerKnopf(QStringLiteral("&Saison Liste"), QStringLiteral("SaisonListeButton"),
-                                [] { return Befehlsregister().hatSpieltagTorschuetzenliste(); });
-    connect(saisonListe_, &QPushButton::clicked, this, &TLigaTorschuetzenkoenige::SaisonListeButtonClick);
+    : TAllzeitAnsichtMit({.objektName = QStringLiteral("LigaTorschuetzenkoenige"),
+                          .titel = LigaTorschuetzenkoenige::Fenstertitel(),
+                          .ausgabeTitel = LigaTorschuetzenkoenige::Ausgabetitel(),
+                          .hilfe = 6110,
+                          .zeitplan = Zeitplan::BeiAktivierung,
+                          .kontext = true,
+                          .kopfName = QStringLiteral("LabelLiga"),
+                          .kopf = Kopf::Familie,
+                          .sichtbareZeilen = 20,
+                          .sortierung = {QStringLiteral("Saison absteigend"), QStringLiteral("Saison aufsteigend"),
+                                         QStringLiteral("Saison nach Toren")},
+                          .nachDruckFest = true},
+                         eltern, QStringLiteral("S. &Historie"), false) {
+    SpielerZeilenKnopf(
+        QStringLiteral("&Saison Liste"), QStringLiteral("SaisonListeButton"),
+        [] { return Befehlsregister().hatSpieltagTorschuetzenliste(); }, [this](int zeile) { SaisonListe(zeile); });
     Grid()->viewport()->installEventFilter(this);
 }
-
-QString TLigaTorschuetzenkoenige::Kopfzeile() const { return LigaTorschuetzenkoenige::KopfLiga(); }
 
 void TLigaTorschuetzenkoenige::InitTabelle() {
     SetzeSpalten({QStringLiteral("Saison"), QStringLiteral("Nat"), QStringLiteral("Name"), QStringLiteral("Tore"),
@@ -68,20 +67,11 @@ std::unique_ptr<report::Report> TLigaTorschuetzenkoenige::ErstelleReport() {
     return bericht;
 }
 
-std::optional<TListenSpieler> TLigaTorschuetzenkoenige::Spieler(int k) const {
-    if (k < 1 || k > statistik_.Zeilenanzahl()) return std::nullopt;
-    return statistik_.HoleZeile(k).Spieler;
-}
-
 TSpieler TLigaTorschuetzenkoenige::HistorienSatz(int k) const {
-    TSpieler s = TAllzeitAnsicht::HistorienSatz(k);
+    TSpieler s = TAllzeitAnsichtMit::HistorienSatz(k);
     s.NeuerName.clear();
     s.NeuerNameAb.clear();
     return s;
-}
-
-void TLigaTorschuetzenkoenige::ZeilenDoppelklick() {
-    if (saisonListe_->isEnabled()) SaisonListeButtonClick();
 }
 
 QPixmap TLigaTorschuetzenkoenige::Flagge(int k) const {
@@ -109,12 +99,10 @@ bool TLigaTorschuetzenkoenige::eventFilter(QObject* objekt, QEvent* ereignis) {
         }
         return true;
     }
-    return TAllzeitAnsicht::eventFilter(objekt, ereignis);
+    return TAllzeitAnsichtMit::eventFilter(objekt, ereignis);
 }
 
-void TLigaTorschuetzenkoenige::SaisonListeButtonClick() {
-    const int zeile = GewaehlteZeile();
-    if (zeile == 0 || !Befehlsregister().hatSpieltagTorschuetzenliste()) return;
+void TLigaTorschuetzenkoenige::SaisonListe(int zeile) {
     const TTorschuetzenkoenigZeile& z = statistik_.HoleZeile(zeile);
     if (z.Saison.q().trimmed().isEmpty()) {
         meldung::fehler(LigaTorschuetzenkoenige::SaisonFehltText());
@@ -133,5 +121,5 @@ void TLigaTorschuetzenkoenige::SaisonListeButtonClick() {
 
 void TLigaTorschuetzenkoenige::done(int ergebnis) {
     if (Laender) Laender->FlaggenCacheFreigeben();
-    TAllzeitAnsicht::done(ergebnis);
+    TAllzeitAnsichtMit::done(ergebnis);
 }

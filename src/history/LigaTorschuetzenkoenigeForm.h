@@ -12,33 +12,24 @@
 #include "history/AllzeitAnsicht.h"
 #include "history/LigaTorschuetzenkoenige.h"
 
-class TLigaTorschuetzenkoenige : public TAllzeitAnsicht {
+class TLigaTorschuetzenkoenige : public TAllzeitAnsichtMit<LigaTorschuetzenkoenige> {
     Q_OBJECT
 
 public:
     explicit TLigaTorschuetzenkoenige(QWidget* eltern = nullptr);
 
-    const LigaTorschuetzenkoenige& Statistik() const { return statistik_; }
     void done(int ergebnis) override;
 
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
-    QString Kopfzeile() const override;
-    std::optional<int> Seitenanzahl() const override { return statistik_.Seitenanzahl(); }
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-    std::optional<TListenSpieler> Spieler(int k) const override;
     TSpieler HistorienSatz(int k) const override;
-    void ZeilenDoppelklick() override;
     void ZeichneZelle(QPainter& maler, int spalte, int zeile, const QRect& zelle, bool gewaehlt) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    void SaisonListeButtonClick();
+    void SaisonListe(int zeile);
     QPixmap Flagge(int k) const;
-
-    LigaTorschuetzenkoenige statistik_;
-    QPushButton* saisonListe_;
 };

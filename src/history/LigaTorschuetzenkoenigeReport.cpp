@@ -8,6 +8,7 @@
 #include "core/Programmpfade.h"
 #include "core/VereinsLookups.h"
 #include "platform/Report.h"
+#include "seasonstats/StatistikBericht.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ void BaueLigaTorschuetzenkoenigeReport(report::Report& bericht,
     bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
     const double b = bericht.breite();
 
-    report::Band& kopf = bericht.seitenkopf(180);
-    report::Label& liga = kopf.label(0, 0);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
-    liga.textBeimDruck = [&quelle](const report::DruckKontext&) { return quelle.Kopfzeile(); };
+    report::Band& kopf = LigaKopf(bericht, 180, [&quelle] { return quelle.Kopfzeile(); });
     kopf.label(0, 70, QStringLiteral("Die Torschützenkönige ")).schrift = report::schrift(QStringLiteral("Arial"), 11);
     kopf.strich(150, 3);
 
@@ -71,7 +69,5 @@ void BaueLigaTorschuetzenkoenigeReport(report::Report& bericht,
 
     report::Band& fuss = bericht.seitenfuss(100);
     fuss.strich(20, 3);
-    fuss.labelRechts(b - 400, b, 40).textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenzahlRechts(fuss, 40);
 }

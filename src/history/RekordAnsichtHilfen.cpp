@@ -1,17 +1,9 @@
 #include "history/RekordAnsichtHilfen.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QPixmap>
+#include <QHBoxLayout>
 
-#include "core/IoFehler.h"
-#include "core/Programmpfade.h"
-#include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
-#include "matchdetails/SpielOeffnen.h"
-#include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
-#include "platform/Schriftmass.h"
 
 namespace {
 
@@ -36,27 +28,15 @@ RadioGruppe* SerienTeilungGruppe(QWidget* eltern) {
                   QStringLiteral("Innerhalb einer Saison"));
 }
 
-void FuelleVereinsliste(QComboBox* liste) {
-    liste->clear();
-    liste->addItems(AktuelleVereineMitNamenskette());
-    liste->setCurrentIndex(-1);
+QHBoxLayout* SerienWahl(RadioGruppe* art, RadioGruppe* teilung) {
+    auto* wahl = new QHBoxLayout;
+    wahl->addWidget(art);
+    wahl->addWidget(teilung);
+    return wahl;
 }
 
-std::uint16_t GewaehlterVerein(const QString& text) { return VereinsNummerVonName(NameVorKlammer(text)); }
-
-void ZeigeWappenDerAuswahl(QLabel* wappen, std::uint16_t verein) {
-    const QString datei = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
-    const QPixmap bild = datei.isEmpty() ? QPixmap() : QPixmap(WappenPfad + datei);
-    wappen->setPixmap(bild.isNull() ? QPixmap()
-                                    : bild.scaledToHeight(schriftmass::zeilen(wappen, 2.5), Qt::SmoothTransformation));
-    wappen->setVisible(!bild.isNull());
-}
-
-void OeffneGelistetesSpiel(QWidget* besitzer, const QString& ligaExt, const QString& saison, std::uint16_t spieltag,
-                           std::uint16_t spielNummer) {
-    try {
-        OeffneSpiel(besitzer, {.LigaExt = ligaExt, .Saison = saison, .Spieltag = spieltag, .SpielNummer = spielNummer});
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
+VereinsWahl RekordVereinsWahl(const QString& keinVerein) {
+    return {.vereine = [] { return AktuelleVereineMitNamenskette(); },
+            .nummer = [](const QString& text) { return VereinsNummerVonName(NameVorKlammer(text)); },
+            .keinVerein = keinVerein};
 }

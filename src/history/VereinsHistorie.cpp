@@ -31,13 +31,6 @@
 
 namespace {
 
-template <typename Zeile>
-constexpr bool istElfmeter = std::is_same_v<Zeile, TVereinElfmeterZeile>;
-template <typename Zeile>
-constexpr bool istKarten = std::is_same_v<Zeile, TVereinKartenZeile>;
-template <typename Zeile>
-constexpr bool istTore = std::is_same_v<Zeile, TVereinToreZeile>;
-
 using historie::Zahl;
 using historie::ZahlOderLeer;
 
@@ -69,7 +62,7 @@ bool SpieltInSaison(std::uint16_t verein) {
 template <typename Zeile>
 Zeile ZaehleEintrag(std::uint16_t verein) {
     Zeile z{};
-    if constexpr (istKarten<Zeile>) {
+    if constexpr (Zeile::Art == HistorieArt::Karten) {
         for (const TKaderEintrag& k : Kader) {
             if (k.VereinsNummer != verein) continue;
             addiere(z.Gelb, k.LigaZaehler.GelbeKarten);
@@ -93,7 +86,7 @@ Zeile ZaehleEintrag(std::uint16_t verein) {
                     addiere(z.Heimspiele, 1);
                     z.Zuschauer += SpielIndex.Zuschauer;
                     break;
-                } else if constexpr (istElfmeter<Zeile>) {
+                } else if constexpr (Zeile::Art == HistorieArt::Elfmeter) {
                     if ((!heim && s.GastVerein != verein) || s.Spielstatus != 1 || !ladeSpiel(s.Spielnummer)) continue;
                     for (const TDetailDatensatz& satz : Ereignisse) {
                         if (satz.Detailart != 'T') continue;
@@ -153,64 +146,43 @@ void WalkeListe(const QString& maske, std::uint16_t verein, std::vector<Zeile>& 
     } const zurueck;
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(maske);
-    const int anzahl = liste.AnzahlSaisons();
-    QString letzteSaison;
-    bool erste = true;
-    for (int i = 1; i <= anzahl; ++i) {
-        if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
+    historie::SaisonZeilen<Zeile> zeilen(ziel);
+    FuerJedenListenEintrag(liste, fortschritt, [&](const TLigaSaisonEintrag& e) {
         ClearSaisonDaten();
-        if constexpr (istKarten<Zeile>) ClearKader();
+        if constexpr (Zeile::Art == HistorieArt::Karten) ClearKader();
         else ClearSpieltage();
         const bool gelesen = LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
         verein = VereinsNummerZurSaison(e.Saison.sv(), verein);
-        if (!gelesen || !SpieltInSaison(verein)) continue;
-        if constexpr (istKarten<Zeile>) LadeKader(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+        if (!gelesen || !SpieltInSaison(verein)) return;
+        if constexpr (Zeile::Art == HistorieArt::Karten) LadeKader(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
         else LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
         LigaControl.DatenPfad = e.DatenPfad;
         const Zeile summe = ZaehleEintrag<Zeile>(verein);
         if constexpr (IstVereinsZuschauer<Zeile>) {
-            if (summe.Heimspiele == 0) continue;
+            if (summe.Heimspiele == 0) return;
         }
-        const QString saison = e.Saison.q();
-        if (erste || saison != letzteSaison) {
-            erste = false;
-            letzteSaison = saison;
+        Zeile& z = zeilen.ZeileFuer(e, [&e, verein] {
             Zeile neu{};
             neu.Saison = e.Saison;
             if constexpr (IstVereinsZuschauer<Zeile>) {
                 neu.LigaName = e.LigaName;
                 neu.LigaKey = e.StammExt;
                 neu.VereinsNummer = verein;
-            } else if constexpr (istKarten<Zeile>) {
+            } else if constexpr (Zeile::Art == HistorieArt::Karten) {
                 neu.LigaExt = e.LigaExt;
             } else {
                 neu.LigaExt = e.RundenStammExt.q().trimmed().isEmpty() ? e.LigaExt : e.RundenStammExt;
             }
-            ziel.push_back(neu);
-        }
-        Zeile& z = ziel.back();
+            return neu;
+        });
         if constexpr (IstVereinsZuschauer<Zeile>) {
             z.Zuschauer += summe.Zuschauer;
             addiere(z.Heimspiele, summe.Heimspiele);
             z.Schnitt = static_cast<std::int32_t>(RundeHalbGerade(double(z.Zuschauer) / z.Heimspiele));
-        } else if constexpr (istElfmeter<Zeile>) {
-            addiere(z.Elfmeter, summe.Elfmeter);
-            addiere(z.Verwandelt, summe.Verwandelt);
-            addiere(z.Verschossen, summe.Verschossen);
-        } else if constexpr (istKarten<Zeile>) {
-            addiere(z.Gelb, summe.Gelb);
-            addiere(z.GelbRot, summe.GelbRot);
-            addiere(z.Rot, summe.Rot);
         } else {
-            addiere(z.Tore, summe.Tore);
-            addiere(z.Elfmetertore, summe.Elfmetertore);
-            addiere(z.Freistosstore, summe.Freistosstore);
-            addiere(z.Kopfballtore, summe.Kopfballtore);
-            addiere(z.Eigentore, summe.Eigentore);
-            addiere(z.GegnerEigentore, summe.GegnerEigentore);
+            historie::AddiereKennzahlen<Zeile::Art>(z, summe, [](auto& feld, auto wert) { addiere(feld, wert); });
         }
-    }
+    });
 }
 
 }  // namespace
@@ -219,75 +191,22 @@ QStringList VereinsHistorieVereine() { return AktuelleVereineMitNamenskette(); }
 
 std::uint16_t VereinVonText(const QString& text) { return VereinsNummerVonName(NameVorKlammer(text)); }
 
-template <typename Zeile>
-QString VereinsHistorie<Zeile>::Fenstertitel() {
-    if constexpr (IstVereinsZuschauer<Zeile>) return QStringLiteral("Liga Zuschauer Historie eines Vereins");
-    else if constexpr (istElfmeter<Zeile>) return QStringLiteral("Liga Elfmeter Historie eines Vereins");
-    else if constexpr (istKarten<Zeile>) return QStringLiteral("Liga Karten Historie eines Vereins");
-    else return QStringLiteral("Liga Tore Historie eines Vereins");
-}
-
-template <typename Zeile>
-QString VereinsHistorie<Zeile>::Ausgabetitel() {
-    if constexpr (IstVereinsZuschauer<Zeile>) return QStringLiteral("Zuschauer Historie eines Vereins ausgeben");
-    else return Fenstertitel() + QStringLiteral(" ausgeben");
-}
-
-template <typename Zeile>
-QString VereinsHistorie<Zeile>::WarteText() {
-    if constexpr (IstVereinsZuschauer<Zeile>)
-        return QStringLiteral("Die Zuschauerdaten für die Liga-Historie werden ermittelt.\rBitte warten !");
-    else if constexpr (istElfmeter<Zeile>)
-        return QStringLiteral("Die Elfmeterstatistik für die Liga-Historie wird ermittelt.\r\rBitte warten !");
-    else if constexpr (istKarten<Zeile>)
-        return QStringLiteral("Die Kartenstatistik für die Liga-Historie wird ermittelt.\r\rBitte warten !");
-    else
-        return QStringLiteral("Die Tore für die Liga-Historie werden ermittelt.\r\rBitte warten !");
-}
-
-template <typename Zeile>
-QString VereinsHistorie<Zeile>::LeerText() {
-    if constexpr (IstVereinsZuschauer<Zeile>) return QStringLiteral("Keine Zuschauerdaten gefunden !");
-    else if constexpr (istElfmeter<Zeile>) return QStringLiteral("Keine Elfmeterdaten gefunden !");
-    else if constexpr (istKarten<Zeile>) return QStringLiteral("Keine Kartenstatistik gefunden !");
-    else return QStringLiteral("Keine Tordaten gefunden !");
-}
-
-template <typename Zeile>
-QStringList VereinsHistorie<Zeile>::Sortierungen() {
-    return historie::Sortierungen(Art);
-}
-
-template <typename Zeile>
-QStringList VereinsHistorie<Zeile>::Spaltentitel() {
-    // The club's spectators come from several leagues: the league leads.
-    QStringList titel = historie::Spaltentitel(Art);
-    if constexpr (IstVereinsZuschauer<Zeile>) titel.prepend(QStringLiteral("Liga"));
-    return titel;
-}
-
-template <typename Zeile>
-int VereinsHistorie<Zeile>::Hilfe() {
-    if constexpr (IstVereinsZuschauer<Zeile>) return 6140;
-    else if constexpr (istElfmeter<Zeile>) return 6010;
-    else if constexpr (istKarten<Zeile>) return 6050;
-    else return 6100;
-}
-
-template <typename Zeile>
-int VereinsHistorie<Zeile>::Grafikmodus() {
-    if constexpr (IstVereinsZuschauer<Zeile>) return 2;
-    else if constexpr (istElfmeter<Zeile>) return 9;
-    else if constexpr (istKarten<Zeile>) return 7;
-    else return 5;
-}
-
-template <typename Zeile>
-char VereinsHistorie<Zeile>::Dateiart() {
-    if constexpr (IstVereinsZuschauer<Zeile>) return Saisondateiart::Spieltagstatistikdatei;
-    else if constexpr (istKarten<Zeile>) return Saisondateiart::Kaderdatei;
-    else return Saisondateiart::Detaildatei;
-}
+const historie::Ansicht TVereinZuschauerZeile::Ansicht{
+    u"Liga Zuschauer Historie eines Vereins", u"Zuschauer Historie eines Vereins ausgeben",
+    u"Die Zuschauerdaten für die Liga-Historie werden ermittelt.\rBitte warten !",
+    u"Keine Zuschauerdaten gefunden !", 6140, 2, Saisondateiart::Spieltagstatistikdatei};
+const historie::Ansicht TVereinElfmeterZeile::Ansicht{
+    u"Liga Elfmeter Historie eines Vereins", u"Liga Elfmeter Historie eines Vereins ausgeben",
+    u"Die Elfmeterstatistik für die Liga-Historie wird ermittelt.\r\rBitte warten !",
+    u"Keine Elfmeterdaten gefunden !", 6010, 9, Saisondateiart::Detaildatei};
+const historie::Ansicht TVereinKartenZeile::Ansicht{
+    u"Liga Karten Historie eines Vereins", u"Liga Karten Historie eines Vereins ausgeben",
+    u"Die Kartenstatistik für die Liga-Historie wird ermittelt.\r\rBitte warten !",
+    u"Keine Kartenstatistik gefunden !", 6050, 7, Saisondateiart::Kaderdatei};
+const historie::Ansicht TVereinToreZeile::Ansicht{
+    u"Liga Tore Historie eines Vereins", u"Liga Tore Historie eines Vereins ausgeben",
+    u"Die Tore für die Liga-Historie werden ermittelt.\r\rBitte warten !",
+    u"Keine Tordaten gefunden !", 6100, 5, Saisondateiart::Detaildatei};
 
 template <typename Zeile>
 void VereinsHistorie<Zeile>::BerechneStatistik(std::uint16_t verein, const QString& vereinText,
@@ -295,11 +214,11 @@ void VereinsHistorie<Zeile>::BerechneStatistik(std::uint16_t verein, const QStri
     eigene_.clear();
     andere_.clear();
     zeilen_.clear();
-    druck_.clear();
+    this->druck_.clear();
     verein_ = verein;
     vereinText_ = vereinText;
-    labelLiga_ = QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv()));
-    if (verein != 0) WalkeListe<Zeile>(AlleSaisonsMaske(Dateiart()), verein, eigene_, fortschritt);
+    labelLiga_ = FamilienLigaName();
+    if (verein != 0) WalkeListe<Zeile>(AlleSaisonsMaske(this->Dateiart()), verein, eigene_, fortschritt);
     zeilen_ = eigene_;
     Sortiere(item_);
 }
@@ -342,20 +261,14 @@ void VereinsHistorie<Zeile>::WaehleLigen(bool alle) {
 
 template <typename Zeile>
 void VereinsHistorie<Zeile>::Sortiere(int item) {
-    item_ = item >= 0 && item < Sortierungen().size() ? item : 0;
-    historie::Sortiere<Art>(zeilen_, item_, 2);
-    baueDruckZeilen();
-}
-
-template <typename Zeile>
-const Zeile& VereinsHistorie<Zeile>::Reihe(int k) const {
-    return historie::ZeileOderLeer(zeilen_, k);
+    item_ = item >= 0 && item < this->Sortierungen().size() ? item : 0;
+    this->Ordne(2);
 }
 
 template <typename Zeile>
 bool VereinsHistorie<Zeile>::KeineDaten() const {
     if (zeilen_.empty()) return true;
-    if constexpr (istKarten<Zeile>) {
+    if constexpr (Art == HistorieArt::Karten) {
         const std::vector<std::int64_t> s = Gesamtwerte();
         return s[0] == 0 && s[1] == 0 && s[2] == 0;
     }
@@ -363,13 +276,8 @@ bool VereinsHistorie<Zeile>::KeineDaten() const {
 }
 
 template <typename Zeile>
-std::vector<std::int64_t> VereinsHistorie<Zeile>::Gesamtwerte() const {
-    return historie::Gesamtwerte<Art>(zeilen_);
-}
-
-template <typename Zeile>
 bool VereinsHistorie<Zeile>::ZeigtEigentoreHinweis() const {
-    if constexpr (istTore<Zeile>) {
+    if constexpr (Art == HistorieArt::Tore) {
         return std::any_of(zeilen_.begin(), zeilen_.end(), [](const Zeile& z) { return z.GegnerEigentore != 0; });
     }
     return false;
@@ -387,11 +295,6 @@ QString VereinsHistorie<Zeile>::EigentoreHinweis() const {
 }
 
 template <typename Zeile>
-QStringList VereinsHistorie<Zeile>::Summen() const {
-    return historie::SummenTexte(Gesamtwerte());
-}
-
-template <typename Zeile>
 QStringList VereinsHistorie<Zeile>::Zellen(int k) const {
     const Zeile& z = Reihe(k);
     if constexpr (IstVereinsZuschauer<Zeile>) {
@@ -399,10 +302,10 @@ QStringList VereinsHistorie<Zeile>::Zellen(int k) const {
         return {neueLiga ? z.LigaName.q() : QStringLiteral(" "), z.Saison.q(),
                 Zahl(z.Zuschauer, {21, 19, 17, 14, 12, 10, 7, 5}, true),
                 Zahl(z.Schnitt, {17, 15, 13, 10, 8, 6, 4}, true)};
-    } else if constexpr (istElfmeter<Zeile>) {
+    } else if constexpr (Art == HistorieArt::Elfmeter) {
         return {z.Saison.q(), Zahl(z.Elfmeter, {13, 11, 9, 7, 5}), Zahl(z.Verwandelt, {17, 15, 13, 11, 9}),
                 Zahl(z.Verschossen, {17, 15, 13, 11, 9})};
-    } else if constexpr (istKarten<Zeile>) {
+    } else if constexpr (Art == HistorieArt::Karten) {
         return {z.Saison.q(), ZahlOderLeer(z.Gelb, {8, 6, 4, 2}), ZahlOderLeer(z.GelbRot, {7, 5, 3, 1}),
                 ZahlOderLeer(z.Rot, {7, 5, 3, 1})};
     } else {
@@ -422,16 +325,17 @@ QStringList VereinsHistorie<Zeile>::Zellen(int k) const {
 template <typename Zeile>
 QString VereinsHistorie<Zeile>::ExportTitel() const {
     // The cards' title says "eines Verein", as it always has.
-    const QString titel = istKarten<Zeile> ? QStringLiteral("Liga Karten Historie eines Verein") : Fenstertitel();
-    return titel + QStringLiteral(", sortiert nach ") + historie::SortiertNach(Art, item_ - 2);
+    const QString titel =
+        Art == HistorieArt::Karten ? QStringLiteral("Liga Karten Historie eines Verein") : this->Fenstertitel();
+    return historie::ExportTitel(titel, Art, item_ - 2);
 }
 
 template <typename Zeile>
 QString VereinsHistorie<Zeile>::VereinsZeile() const {
     QString praefix;
     if constexpr (IstVereinsZuschauer<Zeile>) praefix = QStringLiteral("Zuschauerstatistik für ");
-    else if constexpr (istElfmeter<Zeile>) praefix = QStringLiteral("Elfmeterstatistik für ");
-    else if constexpr (istKarten<Zeile>) praefix = QStringLiteral("Kartenstatistik für ");
+    else if constexpr (Art == HistorieArt::Elfmeter) praefix = QStringLiteral("Elfmeterstatistik für ");
+    else if constexpr (Art == HistorieArt::Karten) praefix = QStringLiteral("Kartenstatistik für ");
     else praefix = QStringLiteral("Torstatistik für ");
     return praefix + vereinText_.left(90);
 }
@@ -440,7 +344,7 @@ template <typename Zeile>
 int VereinsHistorie<Zeile>::VereinsSpalte() const {
     const auto h = RundeHalbGerade((74.0 - static_cast<double>(VereinsZeile().size())) / 2.0);
     // A club line too long to be centred starts at the first column.
-    return std::max<int>(1, static_cast<int>(h) + (istKarten<Zeile> ? 1 : 5));
+    return std::max<int>(1, static_cast<int>(h) + (Art == HistorieArt::Karten ? 1 : 5));
 }
 
 template <typename Zeile>
@@ -459,7 +363,7 @@ int VereinsHistorie<Zeile>::SchreibeTextExport() const {
         f.RegelLaenge = 80;
         f.RegelSpalte = 3;
         f.SeitenSpalte = 76;
-    } else if constexpr (istTore<Zeile>) {
+    } else if constexpr (Art == HistorieArt::Tore) {
         f.Kopfzeilen = 12;
         f.LetzteEintragszeile = 56;
         f.Wiederholung = {1, 2, 3, 4, 5, 6, 11, 12};
@@ -472,7 +376,7 @@ int VereinsHistorie<Zeile>::SchreibeTextExport() const {
     aus.kopf(1).einfuegen(links, labelLiga_);
     aus.kopf(2).einfuegen(links, ExportTitel());
     aus.kopf(3).einfuegen(links, IstVereinsZuschauer<Zeile> ? QString(80, u'_') : regel74);
-    aus.kopf(istTore<Zeile> ? 5 : 6).einfuegen(VereinsSpalte(), VereinsZeile());
+    aus.kopf(Art == HistorieArt::Tore ? 5 : 6).einfuegen(VereinsSpalte(), VereinsZeile());
     if constexpr (IstVereinsZuschauer<Zeile>) {
         aus.kopf(9).einfuegen(3, QStringLiteral("Liga"));
         aus.kopf(9).einfuegen(40, QStringLiteral("Saison"));
@@ -491,74 +395,20 @@ int VereinsHistorie<Zeile>::SchreibeTextExport() const {
             zeile.rechtsbuendig(60, Tausenderpunkte(QString::number(z.Zuschauer)));
             zeile.rechtsbuendig(76, Tausenderpunkte(QString::number(z.Schnitt)));
         }
-    } else if constexpr (istElfmeter<Zeile> || istKarten<Zeile>) {
-        aus.kopf(8).einfuegen(istElfmeter<Zeile> ? 8 : 6, QString(istElfmeter<Zeile> ? 64 : 65, u'-'));
+    } else if constexpr (Art == HistorieArt::Elfmeter || Art == HistorieArt::Karten) {
+        const bool elfmeter = Art == HistorieArt::Elfmeter;
+        aus.kopf(8).einfuegen(elfmeter ? 8 : 6, QString(elfmeter ? 64 : 65, u'-'));
         historie::SchreibeSummenKopf(Art, aus, 9, summen);
         for (const Zeile& z : zeilen_) historie::SchreibeZeile<Art>(aus, z);
     } else {
-        aus.kopf(7).einfuegen(7, QString(62, u'-'));
-        aus.kopf(8).einfuegen(7, QStringLiteral("Tore Gesamt: ") + summen[0]);
-        aus.kopf(8).einfuegen(32, QStringLiteral("Elfmetertore: ") + summen[1]);
-        aus.kopf(8).einfuegen(56, QStringLiteral("Eigentore: ") + summen[2]);
-        aus.kopf(9).einfuegen(7, QString(62, u'-'));
-        aus.kopf(11).einfuegen(1, QStringLiteral("Saison"));
-        aus.kopf(11).einfuegen(10, QStringLiteral("Tore Gesamt"));
-        aus.kopf(11).einfuegen(23, QStringLiteral("Elfmetertore"));
-        aus.kopf(11).einfuegen(37, QStringLiteral("Freistoßtore"));
-        aus.kopf(11).einfuegen(51, QStringLiteral("Kopfballtore"));
-        aus.kopf(11).einfuegen(65, QStringLiteral("Eigentore"));
-        aus.kopf(12).einfuegen(1, QString(73, u'_'));
-        const auto wennGesetzt = [](AusgabeZeile& zeile, int spalte, std::int64_t wert) {
-            if (wert != 0) zeile.rechtsbuendig(spalte, QString::number(wert));
-        };
+        historie::SchreibeToreKopf(aus, 7, 7, summen);
         const bool hinweis = ZeigtEigentoreHinweis();
         // The note's two lines, or two blank lines, stand above every page's rule.
         const QString text = hinweis ? EigentoreText() : QString();
         aus.setzeFusszeilen({{1, text.left(70)}, {1, text.mid(70, 55)}});
-        for (const Zeile& z : zeilen_) {
-            AusgabeZeile& zeile = aus.neueZeile();
-            zeile.einfuegen(1, z.Saison.q());
-            zeile.rechtsbuendig(hinweis ? 13 : 16, QString::number(z.Tore));
-            if (z.GegnerEigentore != 0) zeile.rechtsbuendig(19, QStringLiteral("(%1)").arg(z.GegnerEigentore));
-            wennGesetzt(zeile, 29, z.Elfmetertore);
-            wennGesetzt(zeile, 43, z.Freistosstore);
-            wennGesetzt(zeile, 57, z.Kopfballtore);
-            wennGesetzt(zeile, 69, z.Eigentore);
-        }
+        for (const Zeile& z : zeilen_) historie::SchreibeToreZeile(aus, z, hinweis ? 13 : 16, 69);
     }
     return aus.abschliessen();
-}
-
-template <typename Zeile>
-void VereinsHistorie<Zeile>::baueDruckZeilen() {
-    druck_.clear();
-    for (const Zeile& z : zeilen_) {
-        DruckZeile d{};
-        d.Saison = z.Saison.q();
-        if constexpr (IstVereinsZuschauer<Zeile>) {
-            d.Liga = z.LigaName.q();
-            d.Zuschauer = z.Zuschauer;
-            d.Schnitt = z.Schnitt;
-        } else {
-            d.Werte = historie::DruckWerte<Art>(z);
-            if constexpr (istTore<Zeile>) d.AndereEigentore = z.GegnerEigentore;
-        }
-        druck_.push_back(d);
-    }
-}
-
-template <typename Zeile>
-const typename VereinsHistorie<Zeile>::DruckZeile& VereinsHistorie<Zeile>::HoleZeile(int k) const {
-    return historie::ZeileOderLeer(druck_, k);
-}
-
-template <typename Zeile>
-LigaHistoryQuellZeile VereinsHistorie<Zeile>::GrafikZeile(int k) const {
-    const Zeile& z = Reihe(k);
-    LigaHistoryQuellZeile g = historie::GrafikWerte<Art>(z);
-    if constexpr (IstVereinsZuschauer<Zeile>) g.LigaExt = z.LigaKey.q();
-    else g.LigaExt = z.LigaExt.q();
-    return g;
 }
 
 template <typename Zeile>
@@ -578,12 +428,12 @@ std::uint16_t VereinsHistorie<Zeile>::LadeSaisonInfo(int k) const {
         LigaControl.Saison = z.Saison;
         ClearSaisonDaten();
         ClearSpieltage();
-        if constexpr (istKarten<Zeile>) ClearKader();
+        if constexpr (Art == HistorieArt::Karten) ClearKader();
         const std::string_view ext = LigaControl.LigaExt.sv();
         LadeSaisonDaten(z.Saison.sv(), ext, LigaControl.DatenPfad);
         LadeSpieltage(z.Saison.sv(), ext, LigaControl.DatenPfad);
-        if constexpr (istTore<Zeile>) SpielplanZusatz.Oeffnen(z.Saison.sv(), ext, LigaControl.DatenPfad);
-        if constexpr (istKarten<Zeile>) LadeKader(z.Saison.sv(), ext, LigaControl.DatenPfad);
+        if constexpr (Art == HistorieArt::Tore) SpielplanZusatz.Oeffnen(z.Saison.sv(), ext, LigaControl.DatenPfad);
+        if constexpr (Art == HistorieArt::Karten) LadeKader(z.Saison.sv(), ext, LigaControl.DatenPfad);
         SetzeLetztenSpielplanSpieltag();
         return VereinsNummerZurSaison(z.Saison.sv(), verein_);
     }
@@ -598,7 +448,7 @@ VereinsHistorie<Zeile> VereinsHistorie<Zeile>::MitZeilen(std::vector<Zeile> zeil
     h.labelLiga_ = labelLiga;
     h.vereinText_ = verein;
     h.item_ = item;
-    h.baueDruckZeilen();
+    h.BaueDruckZeilen();
     return h;
 }
 

@@ -29,17 +29,15 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <type_traits>
 #include <vector>
 
 #include "core/PString.h"
-#include "history/HistorieKennzahlen.h"
-#include "history/LigaHistoryGrafik.h"
-#include "history/LigaZuschauerHistoryReport.h"
-#include "seasonstats/HistoryReportQuelle.h"
+#include "history/HistorieListe.h"
 #include "seasonstats/ListenSaisons.h"
 
 struct TVereinZuschauerZeile {
+    static constexpr HistorieArt Art = HistorieArt::Zuschauer;
+    static const historie::Ansicht Ansicht;
     PString<44> LigaName{};
     PString<7> Saison{};
     PString<3> LigaKey{};  // the extension of the league whose club file the league uses
@@ -50,6 +48,8 @@ struct TVereinZuschauerZeile {
 };
 
 struct TVereinElfmeterZeile {
+    static constexpr HistorieArt Art = HistorieArt::Elfmeter;
+    static const historie::Ansicht Ansicht;
     PString<7> Saison{};
     PString<3> LigaExt{};  // the league Saison Info opens the season in
     std::uint16_t Elfmeter = 0;
@@ -58,6 +58,8 @@ struct TVereinElfmeterZeile {
 };
 
 struct TVereinToreZeile {
+    static constexpr HistorieArt Art = HistorieArt::Tore;
+    static const historie::Ansicht Ansicht;
     PString<7> Saison{};
     PString<3> LigaExt{};
     std::uint16_t Tore = 0;
@@ -69,6 +71,8 @@ struct TVereinToreZeile {
 };
 
 struct TVereinKartenZeile {
+    static constexpr HistorieArt Art = HistorieArt::Karten;
+    static const historie::Ansicht Ansicht;
     PString<7> Saison{};
     PString<3> LigaExt{};
     std::uint16_t Gelb = 0;
@@ -77,11 +81,7 @@ struct TVereinKartenZeile {
 };
 
 template <typename Zeile>
-inline constexpr bool IstVereinsZuschauer = std::is_same_v<Zeile, TVereinZuschauerZeile>;
-
-template <typename Zeile>
-using VereinsHistorieQuelle =
-    std::conditional_t<IstVereinsZuschauer<Zeile>, ZuschauerHistoryQuelle, HistoryReportQuelle>;
+inline constexpr bool IstVereinsZuschauer = Zeile::Art == HistorieArt::Zuschauer;
 
 // The club list of the windows: every current club of the league's club file, former names in
 // brackets, sorted.
@@ -90,26 +90,15 @@ QStringList VereinsHistorieVereine();
 std::uint16_t VereinVonText(const QString& text);
 
 template <typename Zeile>
-class VereinsHistorie : public VereinsHistorieQuelle<Zeile>, public LigaHistoryGrafikQuelle {
+class VereinsHistorie : public HistorieListe<Zeile> {
 public:
-    using DruckZeile = std::conditional_t<IstVereinsZuschauer<Zeile>, ZuschauerHistoryZeile, HistoryReportZeile>;
-    // The kind of figures the rows hold.
-    static constexpr HistorieArt Art = IstVereinsZuschauer<Zeile>                        ? HistorieArt::Zuschauer
-                                       : std::is_same_v<Zeile, TVereinElfmeterZeile> ? HistorieArt::Elfmeter
-                                       : std::is_same_v<Zeile, TVereinKartenZeile>   ? HistorieArt::Karten
-                                                                                      : HistorieArt::Tore;
+    using HistorieListe<Zeile>::Art;
+    using HistorieListe<Zeile>::Gesamtwerte;
+    using HistorieListe<Zeile>::Reihe;
+    using HistorieListe<Zeile>::Summen;
+    using HistorieListe<Zeile>::Zeilenanzahl;
 
-    // The texts of the window.
-    static QString Fenstertitel();
-    static QString Ausgabetitel();
-    static QString WarteText();
-    static QString LeerText();
-    static QStringList Sortierungen();
-    static QStringList Spaltentitel();
-    static int Hilfe();
-    static int Grafikmodus();
-    // The kind letter of the season files the list is searched for.
-    static char Dateiart();
+    VereinsHistorie() : HistorieListe<Zeile>(0) {}
 
     // Computes the rows of the current league family for the club (its number now and the text
     // of the club list), telling the progress per entry. Loads other seasons into the season in
@@ -125,23 +114,15 @@ public:
 
     // Sorts the shown rows by the item (from 0); an item out of range sorts by item 0.
     void Sortiere(int item);
-    int Item() const { return item_; }
 
-    const std::vector<Zeile>& Zeilen() const { return zeilen_; }
     const std::vector<Zeile>& LigaZeilen() const { return eigene_; }
     const std::vector<Zeile>& AndereZeilen() const { return andere_; }
-    // Row k (1 to Zeilenanzahl()); an empty row for any other k.
-    const Zeile& Reihe(int k) const;
 
     // Nothing to show: no row, or (cards) every sum 0.
     bool KeineDaten() const;
-    // The sums of the sum labels: penalties all, converted, missed; goals, penalty goals, own
-    // goals; yellow, yellow-red, red; none for spectators.
-    std::vector<std::int64_t> Gesamtwerte() const;
     // Goals: whether any row has opponents' own goals (the note shows).
     bool ZeigtEigentoreHinweis() const;
     static QString EigentoreText();
-    QString LabelLiga() const { return labelLiga_; }
     std::uint16_t VereinsNummer() const { return verein_; }
 
     QStringList Zellen(int k) const;
@@ -153,17 +134,9 @@ public:
     int SchreibeTextExport() const;
 
     // The printouts' source.
-    QString Kopfzeile() const override { return labelLiga_; }
     int Sortierung() const override { return item_; }
-    QStringList Summen() const override;
-    int Zeilenanzahl() const override { return static_cast<int>(zeilen_.size()); }
-    const DruckZeile& HoleZeile(int k) const override;
     QString Verein() const override { return vereinText_; }
     QString EigentoreHinweis() const;
-
-    // The chart's source.
-    int GrafikZeilenanzahl() const override { return Zeilenanzahl(); }
-    LigaHistoryQuellZeile GrafikZeile(int k) const override;
 
     // Saison Info of row k: makes the row's league current with the row's season, loads that
     // season (penalties, goals: with its matchdays; goals also the fixture extras; cards: with
@@ -176,16 +149,14 @@ public:
                                      int item);
 
 private:
-    void baueDruckZeilen();
+    using HistorieListe<Zeile>::zeilen_;
+    using HistorieListe<Zeile>::labelLiga_;
+    using HistorieListe<Zeile>::item_;
 
     std::vector<Zeile> eigene_;
     std::vector<Zeile> andere_;
-    std::vector<Zeile> zeilen_;
-    std::vector<DruckZeile> druck_;
-    QString labelLiga_;
     QString vereinText_;
     std::uint16_t verein_ = 0;
-    int item_ = 0;
 };
 
 using VereinsZuschauerHistorie = VereinsHistorie<TVereinZuschauerZeile>;

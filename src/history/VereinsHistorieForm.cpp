@@ -1,45 +1,30 @@
 #include "history/VereinsHistorieForm.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLayout>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
-#include "core/LigaLookups.h"
-#include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
-#include "history/LigaHistoryGrafikForm.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
-#include "platform/Report.h"
 #include "platform/Schriftmass.h"
-#include "seasonstats/LigaElfmeterHistoryReport.h"
-#include "seasonstats/LigaKartenHistoryReport.h"
-#include "seasonstats/LigaToreHistoryReport.h"
+#include "seasonstats/VereinsAnsicht.h"
 #include "shell/BefehlsRegister.h"
 
 namespace {
-
-template <typename Zeile>
-constexpr bool istElfmeter = std::is_same_v<Zeile, TVereinElfmeterZeile>;
-template <typename Zeile>
-constexpr bool istKarten = std::is_same_v<Zeile, TVereinKartenZeile>;
-template <typename Zeile>
-constexpr bool istTore = std::is_same_v<Zeile, TVereinToreZeile>;
 
 QString KeinVereinText() { return QStringLiteral("Sie müssen einen Mannschaft auswählen."); }
 
 }  // namespace
 
 TVereinsHistorieAnsicht::TVereinsHistorieAnsicht(Aufbau aufbau, HistorieArt art, QWidget* eltern)
-    : TStatistikAnsicht(std::move(aufbau), eltern) {
+    : THistorieAnsicht(std::move(aufbau), art, eltern) {
     auto* gruppe = new QGroupBox(this);
     gruppe->setObjectName(QStringLiteral("GroupBox2"));
     auto* label = new QLabel(QStringLiteral("Verein"), gruppe);
@@ -58,26 +43,11 @@ TVereinsHistorieAnsicht::TVereinsHistorieAnsicht(Aufbau aufbau, HistorieArt art,
     vereine_->addItems(VereinsHistorieVereine());
     vereine_->setCurrentIndex(-1);
     connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
-
-    saisonInfo_ = ZusatzKnopf(QStringLiteral("&Saison Info"), QStringLiteral("SaisonInfoButton"));
-    connect(saisonInfo_, &QPushButton::clicked, this, [this] { SaisonInfoButtonClick(); });
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (saisonInfo_->isEnabled()) SaisonInfoButtonClick();
-    });
-
-    summen_ = new HistorieSummenBox(art, this);
-    // The club choice above the grid; the sums and the sort choice beside it.
-    auto* haupt = static_cast<QVBoxLayout*>(layout());
-    haupt->insertWidget(1, gruppe);
-    layout()->removeWidget(Sortierung());
-    rechts_ = new QVBoxLayout;
-    rechts_->addWidget(summen_);
-    rechts_->addWidget(Sortierung());
-    rechts_->addStretch(1);
-    Koerper()->addLayout(rechts_, 1);
+    // The club choice comes before "&Saison Info" in the tab order.
+    setTabOrder(vereine_, SaisonInfoKnopf());
+    // The club choice above the grid.
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, gruppe);
 }
-
-void TVereinsHistorieAnsicht::SchalteSaisonInfo(bool zeilen) { saisonInfo_->setEnabled(zeilen && SaisonDienstDa()); }
 
 Fortschritt TVereinsHistorieAnsicht::ZeigeWarten(const QString& text) {
     Grid()->hide();
@@ -98,31 +68,14 @@ void TVereinsHistorieAnsicht::ComboBox1Click() {
         return;
     }
     verein_ = VereinVonText(vereinText_);
-    ZeigeWappen();
+    ZeigeWappen(wappen_, verein_);
     NeuBerechnen();
-}
-
-void TVereinsHistorieAnsicht::ZeigeWappen() {
-    const QString wappen = WappenDatei(LigaControl.Saison.sv(), verein_, LigaControl.LigaName.sv());
-    const QPixmap bild = wappen.isEmpty() ? QPixmap() : QPixmap(WappenPfad + wappen);
-    wappen_->setPixmap(bild.isNull() ? QPixmap()
-                                     : bild.scaledToHeight(schriftmass::zeilen(this, 2.5), Qt::SmoothTransformation));
-    wappen_->setVisible(!bild.isNull());
 }
 
 template <typename Zeile>
 VereinsHistorieFenster<Zeile>::VereinsHistorieFenster(const QString& objektName, int sichtbareZeilen,
                                                       QWidget* eltern)
-    : TVereinsHistorieAnsicht({.objektName = objektName,
-                               .titel = VereinsHistorie<Zeile>::Fenstertitel(),
-                               .ausgabeTitel = VereinsHistorie<Zeile>::Ausgabetitel(),
-                               .hilfe = VereinsHistorie<Zeile>::Hilfe(),
-                               .zeitplan = Zeitplan::BeiErstellung,
-                               .kontext = true,
-                               .kopfName = QStringLiteral("LabelLiga"),
-                               .sichtbareZeilen = sichtbareZeilen,
-                               .grafik = true,
-                               .sortierung = VereinsHistorie<Zeile>::Sortierungen()},
+    : TVereinsHistorieAnsicht(AufbauVon<VereinsHistorie<Zeile>>(objektName, sichtbareZeilen, Zeitplan::BeiErstellung),
                               VereinsHistorie<Zeile>::Art, eltern) {
     if constexpr (IstVereinsZuschauer<Zeile>) {
         ligen_ = new RadioGruppe(QString(), this);
@@ -140,9 +93,7 @@ VereinsHistorieFenster<Zeile>::VereinsHistorieFenster(const QString& objektName,
             statistik_.WaehleLigen(ligen_->ItemIndex() == 1);
             FuelleTabelle();
         });
-    } else if constexpr (istKarten<Zeile>) {
-        ZeigeKartenImKopf(*Grid());
-    } else if constexpr (istTore<Zeile>) {
+    } else if constexpr (Zeile::Art == HistorieArt::Tore) {
         eigentoreText_ = new QLabel(VereinsHistorie<Zeile>::EigentoreText(), this);
         eigentoreText_->setObjectName(QStringLiteral("LabelEigentoreText"));
         eigentoreText_->setWordWrap(true);
@@ -153,34 +104,19 @@ VereinsHistorieFenster<Zeile>::VereinsHistorieFenster(const QString& objektName,
 }
 
 template <typename Zeile>
-QString VereinsHistorieFenster<Zeile>::Kopfzeile() const {
-    return QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv()));
-}
-
-template <typename Zeile>
 bool VereinsHistorieFenster<Zeile>::SaisonDienstDa() const {
     if constexpr (IstVereinsZuschauer<Zeile>) return Befehlsregister().hatSaisonZuschauerMannschaft();
-    else if constexpr (istElfmeter<Zeile>) return Befehlsregister().hatElfmeterschuetzenVerein();
-    else if constexpr (istKarten<Zeile>) return Befehlsregister().hatSpielerkader();
+    else if constexpr (Zeile::Art == HistorieArt::Elfmeter) return Befehlsregister().hatElfmeterschuetzenVerein();
+    else if constexpr (Zeile::Art == HistorieArt::Karten) return Befehlsregister().hatSpielerkader();
     else return Befehlsregister().hatMannschaftSpielplan();
 }
 
 template <typename Zeile>
 void VereinsHistorieFenster<Zeile>::InitTabelle() {
-    Grid()->hide();
-    QList<double> zeichen;
-    const QStringList titel = VereinsHistorie<Zeile>::Spaltentitel();
-    for (const QString& t : titel) {
-        if (t == QStringLiteral("Liga")) zeichen << 32;
-        else if (t == QStringLiteral("Saison")) zeichen << 10;
-        else zeichen << std::max<double>(7, t.size() + 4);
-    }
-    SetzeSpalten(titel, zeichen);
-    const int erste = IstVereinsZuschauer<Zeile> ? 2 : 1;
-    for (int i = erste; i < titel.size(); ++i) Grid()->SetSpaltenAusrichtung(i, Qt::AlignRight | Qt::AlignVCenter);
+    SetzeHistorieSpalten(VereinsHistorie<Zeile>::Spaltentitel(), 4);
     Summen()->Nullen();
     if (eigentoreText_) eigentoreText_->hide();
-    saisonInfo_->setEnabled(false);
+    SaisonInfoKnopf()->setEnabled(false);
     if (ligen_) ligen_->setEnabled(false);
 }
 
@@ -209,45 +145,14 @@ void VereinsHistorieFenster<Zeile>::FuelleTabelle() {
     statistik_.Sortiere(Sortierung()->ItemIndex());
     Summen()->Setze(statistik_.Summen());
     if (eigentoreText_) eigentoreText_->setVisible(statistik_.ZeigtEigentoreHinweis());
-    const bool leer = statistik_.KeineDaten();
-    if (leer) {
-        ZeigeKeineDaten(VereinsHistorie<Zeile>::LeerText());
-    } else {
-        std::vector<QStringList> zellen;
-        for (int k = 1; k <= statistik_.Zeilenanzahl(); ++k) zellen.push_back(statistik_.Zellen(k));
-        ZeigeZeilen(zellen);
-        Grid()->SetRow(1);
-    }
-    SchalteSaisonInfo(!leer);
+    const bool leer = !ZeigeHistorie(statistik_);
     if (ligen_) ligen_->setEnabled(!leer && !statistik_.LigaZeilen().empty());
 }
 
 template <typename Zeile>
-std::unique_ptr<report::Report> VereinsHistorieFenster<Zeile>::ErstelleReport() {
-    if constexpr (IstVereinsZuschauer<Zeile>) {
-        TLigaZuschauerHistoryReport bericht(statistik_);
-        bericht.SetzeModus(TLigaZuschauerHistoryReport::ModusVerein);
-        bericht.SetzeZeilenanzahl(statistik_.Zeilenanzahl());
-        return bericht.Erstelle();
-    } else {
-        using Bericht = std::conditional_t<istElfmeter<Zeile>, TLigaElfmeterHistoryReport,
-                                           std::conditional_t<istKarten<Zeile>, TLigaKartenHistoryReport,
-                                                              TLigaToreHistoryReport>>;
-        Bericht bericht(statistik_);
-        bericht.SetzeModus(HistoryReport::ModusVerein);
-        bericht.SetzeZeilenanzahl(statistik_.Zeilenanzahl());
-        return bericht.Erstelle();
-    }
-}
-
-template <typename Zeile>
 void VereinsHistorieFenster<Zeile>::GrafikButtonClick() {
-    TLigaHistoryGrafik grafik(statistik_, this);
-    grafik.SetzeModus(VereinsHistorie<Zeile>::Grafikmodus());
-    grafik.SetzeVerein(vereinText_);
-    grafik.SetzeLiga(IstVereinsZuschauer<Zeile> ? LigaControl.LigaName.q() : KopfLabel()->text());
-    grafik.SetzeSortierung(Sortierung()->ItemIndex() + 1);
-    grafik.exec();
+    ZeigeGrafik(statistik_, VereinsHistorie<Zeile>::Grafikmodus(),
+                IstVereinsZuschauer<Zeile> ? LigaControl.LigaName.q() : KopfLabel()->text(), vereinText_);
 }
 
 template <typename Zeile>
@@ -266,9 +171,9 @@ void VereinsHistorieFenster<Zeile>::SaisonInfoButtonClick() {
         const std::uint16_t nummer = statistik_.LadeSaisonInfo(k);
         if constexpr (IstVereinsZuschauer<Zeile>) {
             Befehlsregister().oeffneSaisonZuschauerMannschaft(this, {nummer});
-        } else if constexpr (istElfmeter<Zeile>) {
+        } else if constexpr (Zeile::Art == HistorieArt::Elfmeter) {
             Befehlsregister().oeffneElfmeterschuetzenVerein(this, {nummer});
-        } else if constexpr (istKarten<Zeile>) {
+        } else if constexpr (Zeile::Art == HistorieArt::Karten) {
             Befehlsregister().oeffneSpielerkader(this, {nummer, KaderOeffner::KartenHistorie});
         } else {
             Befehlsregister().oeffneMannschaftSpielplan(this, {nummer});

@@ -12,29 +12,21 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <vector>
+#include <QString>
 
-#include "history/HistorieSummenBox.h"
+#include "history/HistorieAnsicht.h"
 #include "history/VereinsHistorie.h"
-#include "seasonstats/TStatistikAnsicht.h"
 
 class QComboBox;
-class QVBoxLayout;
+class RadioGruppe;
 
 // What the four windows share; the logic of the statistic is VereinsHistorie<Zeile>.
-class TVereinsHistorieAnsicht : public TStatistikAnsicht {
+class TVereinsHistorieAnsicht : public THistorieAnsicht {
     Q_OBJECT
 
 protected:
     TVereinsHistorieAnsicht(Aufbau aufbau, HistorieArt art, QWidget* eltern);
 
-    virtual void SaisonInfoButtonClick() = 0;
-    // Whether the season window of the statistic is registered.
-    virtual bool SaisonDienstDa() const = 0;
-    // The totals box beside the grid (penalties, cards, goals).
-    HistorieSummenBox* Summen() const { return summen_; }
-    QVBoxLayout* Rechts() const { return rechts_; }
-    void SchalteSaisonInfo(bool zeilen);
     // The computation with the wait text in the information label and the progress under it.
     Fortschritt ZeigeWarten(const QString& text);
 
@@ -43,14 +35,9 @@ protected:
     bool gewaehlt_ = false;
     QComboBox* vereine_;
     QLabel* wappen_;
-    QPushButton* saisonInfo_;
 
 private:
     void ComboBox1Click();
-    void ZeigeWappen();
-
-    HistorieSummenBox* summen_;
-    QVBoxLayout* rechts_;
 };
 
 template <typename Zeile>
@@ -64,8 +51,7 @@ protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
-    QString Kopfzeile() const override;
-    std::unique_ptr<report::Report> ErstelleReport() override;
+    std::unique_ptr<report::Report> ErstelleReport() override { return historie::Bericht(statistik_, true); }
     int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
     void GrafikButtonClick() override;
     void SaisonInfoButtonClick() override;
@@ -73,7 +59,7 @@ protected:
 
     VereinsHistorie<Zeile> statistik_;
     QLabel* eigentoreText_ = nullptr;
-    class RadioGruppe* ligen_ = nullptr;
+    RadioGruppe* ligen_ = nullptr;
 };
 
 class TLigaZuschauerHistoryVerein : public VereinsHistorieFenster<TVereinZuschauerZeile> {

@@ -4,18 +4,25 @@
 
 #include <algorithm>
 
+#include "core/LigaLookups.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 
-void FuerJedeListenSaison(const TLigaSaisonList& liste, const Fortschritt& fortschritt,
-                          const std::function<void(const TLigaSaisonEintrag&, bool geladen)>& tue) {
+void FuerJedenListenEintrag(const TLigaSaisonList& liste, const Fortschritt& fortschritt,
+                            const std::function<void(const TLigaSaisonEintrag&)>& tue) {
     const int anzahl = liste.AnzahlSaisons();
     for (int i = 1; i <= anzahl; ++i) {
         if (fortschritt) fortschritt(i, anzahl);
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
+        tue(liste.Eintrag(i));
+    }
+}
+
+void FuerJedeListenSaison(const TLigaSaisonList& liste, const Fortschritt& fortschritt,
+                          const std::function<void(const TLigaSaisonEintrag&, bool geladen)>& tue) {
+    FuerJedenListenEintrag(liste, fortschritt, [&tue](const TLigaSaisonEintrag& e) {
         const bool geladen = LadeListenSaison(e);
         tue(e, geladen);
-    }
+    });
 }
 
 int SetzeLetztenSpielplanSpieltag() {
@@ -28,3 +35,5 @@ int SetzeLetztenSpielplanSpieltag() {
     }
     return std::min<int>(LigaControl.LetzterSpielplanSpieltag, 46);
 }
+
+QString FamilienLigaName() { return QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv())); }

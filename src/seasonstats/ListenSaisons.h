@@ -10,12 +10,18 @@
 //         if (geladen) zaehle(e);
 //     });
 
+#include <QString>
 #include <functional>
 
 #include "core/TLigaSaisonListClass.h"
 
 // Progress of a long computation: entry `eintrag` (from 1) of `anzahl` is being worked on.
 using Fortschritt = std::function<void(int eintrag, int anzahl)>;
+
+// For every entry of the list in its order: reports the progress (when given) and calls `tue`
+// with the entry.
+void FuerJedenListenEintrag(const TLigaSaisonList& liste, const Fortschritt& fortschritt,
+                            const std::function<void(const TLigaSaisonEintrag&)>& tue);
 
 // For every entry of the list in its order: reports the progress (when given), loads the
 // entry's season through LadeListenSaison (season record, matchdays, rulings) and calls
@@ -27,3 +33,7 @@ void FuerJedeListenSaison(const TLigaSaisonList& liste, const Fortschritt& forts
 // were entered goes to LigaControl.LetzterSpielplanSpieltag (inside the caller's pushed
 // context); when no matchday has fixtures the value stays. Returns the value then held.
 int SetzeLetztenSpielplanSpieltag();
+
+// The name of the league whose files the league family of LigaControl uses: the header of the
+// views over every season of the family.
+QString FamilienLigaName();

@@ -3,19 +3,15 @@
 #include <algorithm>
 
 #include "core/LigaLookups.h"
-#include "core/SaisonDateien.h"
-#include "core/Saisondatei.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/SpielDetailDatei.h"
 #include "core/Auswahlsortierung.h"
 #include "core/TLigaControl.h"
-#include "core/TLigaSaisonListClass.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
-#include "seasonstats/SaisonMasken.h"
-#include "seasonstats/SpielerNachNummer.h"
+#include "seasonstats/SaisonLigen.h"
 
 namespace {
 
@@ -115,20 +111,10 @@ void SaisonElfmeterListe::ZaehleSpiel(const TElfmeterListenZeile& vorlage) {
 
 void SaisonElfmeterListe::Berechne(const Fortschritt& fortschritt) {
     zeilen_.clear();
-    saetze_.clear();
+    saetze_.Leere();
     saison_ = SaisonDaten.Saison.q();
     ligaName_ = LigaControl.LigaName.q();
-    TLigaSaisonList liste(LigaControl);
-    liste.SuchPfad = LigaControl.DatenPfad;
-    liste.Suchen(SaisonDateiMaske(SaisonDaten.Saison.sv(), Saisondateiart::Detaildatei));
-    const QString verzeichnis = LigaControl.DatenPfad;
-    for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
-        if (fortschritt) fortschritt(i, liste.AnzahlSaisons());
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
-        ClearSaisonDaten();
-        ClearSpieltage();
-        if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), verzeichnis)) continue;
-        LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), verzeichnis);
+    FuerJedeDetailLigaDerSaison(fortschritt, [this](const TLigaSaisonEintrag& e, const QString& verzeichnis) {
         TElfmeterListenZeile vorlage;
         vorlage.Runde = e.RundenStammExt.q().trimmed().isEmpty() ? 0 : 1;
         vorlage.Saison = e.Saison.q();
@@ -155,36 +141,20 @@ void SaisonElfmeterListe::Berechne(const Fortschritt& fortschritt) {
                 ZaehleSpiel(vorlage);
             }
         }
-    }
+    });
     auswahlSortiere(zeilen_, [](const TElfmeterListenZeile& a, const TElfmeterListenZeile& b) {
         if (a.Spieltag != b.Spieltag) return a.Spieltag < b.Spieltag;
         return a.Minute < b.Minute;
     });
-    std::vector<std::uint16_t> nummern;
-    nummern.reserve(zeilen_.size());
-    for (const TElfmeterListenZeile& z : zeilen_) nummern.push_back(z.Spieler);
-    saetze_ = LadeSpielerNachNummer(nummern);
+    saetze_.Lade(zeilen_, [](const TElfmeterListenZeile& z) { return z.Spieler; });
 }
 
-const TElfmeterListenZeile& SaisonElfmeterListe::HoleZeile(int k) const {
-    static const TElfmeterListenZeile leer{};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return zeilen_[static_cast<std::size_t>(k - 1)];
-}
+const TElfmeterListenZeile& SaisonElfmeterListe::HoleZeile(int k) const { return ZeileOderLeer(zeilen_, k); }
 
-TSpieler SaisonElfmeterListe::SpielerSatz(int k) const {
-    const auto it = saetze_.find(HoleZeile(k).Spieler);
-    if (it != saetze_.end()) return it->second;
-    TSpieler leer{};
-    return leer;
-}
+TSpieler SaisonElfmeterListe::SpielerSatz(int k) const { return saetze_.Satz(HoleZeile(k).Spieler); }
 
 QString SaisonElfmeterListe::SpielerText(int k, const QString& vorVerein) const {
-    QString name;
-    if (const auto it = saetze_.find(HoleZeile(k).Spieler); it != saetze_.end()) {
-        name = it->second.Nachname.q();
-        if (!it->second.Vorname.q().isEmpty()) name += QStringLiteral(", ") + it->second.Vorname.q();
-    }
+    const QString name = saetze_.Name(HoleZeile(k).Spieler);
     return (name.left(85) + vorVerein + VereinsName(HoleZeile(k).SpielerVerein) + u')').left(85);
 }
 

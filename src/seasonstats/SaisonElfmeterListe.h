@@ -10,11 +10,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "core/TSpieler.h"
 #include "seasonstats/ListenSaisons.h"
+#include "seasonstats/SpielerSaetze.h"
 #include "seasonstats/StatistikQuelle.h"
 
 // A penalty row: for a match of a promotion or relegation league (an entry with a base league)
@@ -93,5 +93,5 @@ private:
     QString saison_;
     QString ligaName_;
     std::vector<TElfmeterListenZeile> zeilen_;
-    std::map<std::uint16_t, TSpieler> saetze_;
+    SpielerSaetze saetze_;
 };

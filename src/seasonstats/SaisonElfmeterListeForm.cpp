@@ -5,46 +5,34 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/IoFehler.h"
-#include "matchdetails/SpielOeffnen.h"
-#include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
 #include "seasonstats/SaisonVerschosseneElfmeterReport.h"
+#include "seasonstats/VereinsAnsicht.h"
 #include "shell/BefehlsRegister.h"
 
 TSaisonElfmeterListe::TSaisonElfmeterListe(SaisonElfmeterListe::Art art, const QString& objektName, int hilfe,
                                            QWidget* eltern)
-    : TStatistikAnsicht({.objektName = objektName,
-                         .titel = SaisonElfmeterListe(art).Fenstertitel(),
-                         .ausgabeTitel = SaisonElfmeterListe(art).Ausgabetitel(),
-                         .hilfe = hilfe,
-                         .zeitplan = Zeitplan::Verzoegert,
-                         .kontext = true,
-                         .sichtbareZeilen = 22,
-                         .warteText = SaisonElfmeterListe(art).WarteText()},
-                        eltern),
-      statistik_(art) {
-    bildPanel_ = new SpielerBildPanel(this);
-
+    : TSpielerListenAnsicht({.objektName = objektName,
+                             .titel = SaisonElfmeterListe(art).Fenstertitel(),
+                             .ausgabeTitel = SaisonElfmeterListe(art).Ausgabetitel(),
+                             .hilfe = hilfe,
+                             .zeitplan = Zeitplan::Verzoegert,
+                             .kontext = true,
+                             .sichtbareZeilen = 22,
+                             .warteText = SaisonElfmeterListe(art).WarteText()},
+                            eltern, SaisonElfmeterListe(art)) {
     gruppe_ = new QGroupBox(this);
     gruppe_->setObjectName(QStringLiteral("GroupBox1"));
     auto* gruppenLayout = new QVBoxLayout(gruppe_);
     Koerper()->removeWidget(Grid());
     gruppenLayout->addWidget(Grid(), 0, Qt::AlignTop);
     gruppenLayout->addStretch(1);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(bildPanel_);
-    rechts->addStretch(1);
     Koerper()->addWidget(gruppe_, 1);
-    Koerper()->addLayout(rechts);
+    SpielerBildNeben();
 
-    info_ = ZusatzKnopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"));
-    connect(info_, &QPushButton::clicked, this, &TSaisonElfmeterListe::SpielInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (info_->isEnabled()) SpielInfoButtonClick();
-    });
-    connect(Grid(), &TMyStringGrid::SelectCell, this, [this] { ZeigeSpielerBild(); });
+    info_ = ZeilenKnopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"),
+                        [this] { SpielInfoButtonClick(); });
     zurueck_ = findChild<QPushButton*>(QStringLiteral("ZurueckButton"));
     if (zurueck_) zurueck_->setEnabled(false);
 }
@@ -59,7 +47,7 @@ TSaisonVerschosseneElfmeter::TSaisonVerschosseneElfmeter(QWidget* eltern)
 
 void TSaisonElfmeterListe::showEvent(QShowEvent* ereignis) {
     gruppe_->setTitle(QString());
-    TStatistikAnsicht::showEvent(ereignis);
+    TSpielerListenAnsicht::showEvent(ereignis);
 }
 
 void TSaisonElfmeterListe::InitTabelle() {
@@ -82,17 +70,8 @@ void TSaisonElfmeterListe::BerechneStatistik(const Fortschritt& fortschritt) {
 }
 
 void TSaisonElfmeterListe::FuelleTabelle() {
-    if (statistik_.Zeilenanzahl() == 0) {
-        ZeigeKeineDaten(statistik_.KeineZeilenText());
-        gruppe_->setTitle(QString());
-        bildPanel_->hide();
-        info_->setEnabled(false);
-        return;
-    }
-    ZeigeZeilenVon(statistik_);
-    gruppe_->setTitle(statistik_.AnzahlText());
-    info_->setEnabled(Befehlsregister().hatSpielAnsicht());
-    ZeigeSpielerBild();
+    ZeigeSpielerZeilen(statistik_.KeineZeilenText(), info_, Befehlsregister().hatSpielAnsicht());
+    gruppe_->setTitle(statistik_.Zeilenanzahl() == 0 ? QString() : statistik_.AnzahlText());
 }
 
 std::unique_ptr<report::Report> TSaisonElfmeterListe::ErstelleReport() {
@@ -101,23 +80,9 @@ std::unique_ptr<report::Report> TSaisonElfmeterListe::ErstelleReport() {
     return bericht;
 }
 
-void TSaisonElfmeterListe::ZeigeSpielerBild() {
-    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
-    if (zeile == 0) {
-        bildPanel_->hide();
-        return;
-    }
-    bildPanel_->ZeigeSpieler(statistik_.SpielerSatz(zeile));
-}
-
 void TSaisonElfmeterListe::SpielInfoButtonClick() {
     const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
     if (zeile == 0 || !Befehlsregister().hatSpielAnsicht()) return;
     const TElfmeterListenZeile& z = statistik_.HoleZeile(zeile);
-    try {
-        OeffneSpiel(this, {.LigaExt = z.LigaExt, .Saison = z.Saison, .Spieltag = z.EigenerSpieltag(),
-                           .SpielNummer = z.SpielNummer});
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
+    OeffneGelistetesSpiel(this, z.LigaExt, z.Saison, z.EigenerSpieltag(), z.SpielNummer);
 }

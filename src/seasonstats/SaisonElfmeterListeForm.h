@@ -9,17 +9,15 @@
 // prints the landscape report (the dialog's page range applies) or writes the text file.
 
 #include "seasonstats/SaisonElfmeterListe.h"
-#include "seasonstats/SpielerAuswahl.h"
-#include "seasonstats/TStatistikAnsicht.h"
+#include "seasonstats/SpielerListenAnsicht.h"
 
 class QGroupBox;
 class QPushButton;
 
-class TSaisonElfmeterListe : public TStatistikAnsicht {
+class TSaisonElfmeterListe : public TSpielerListenAnsicht<SaisonElfmeterListe> {
     Q_OBJECT
 
 public:
-    const SaisonElfmeterListe& Statistik() const { return statistik_; }
     // The deferred computation, for a caller that does not wait for the timer.
     using TStatistikAnsicht::Timer1Timer;
 
@@ -29,18 +27,13 @@ protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
-    std::optional<int> Seitenanzahl() const override { return statistik_.Seitenanzahl(); }
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
     void showEvent(QShowEvent* ereignis) override;
 
 private:
-    void ZeigeSpielerBild();
     void SpielInfoButtonClick();
 
-    SaisonElfmeterListe statistik_;
     QGroupBox* gruppe_;
-    SpielerBildPanel* bildPanel_;
     QPushButton* info_;
     QPushButton* zurueck_;
 };

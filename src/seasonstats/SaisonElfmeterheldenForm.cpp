@@ -13,13 +13,13 @@
 #include "seasonstats/SaisonGehalteneElfmeterForm.h"
 
 TSaisonElfmeterhelden::TSaisonElfmeterhelden(QWidget* eltern)
-    : TStatistikAnsicht({.objektName = QStringLiteral("SaisonElfmeterhelden"),
-                         .titel = SaisonElfmeterhelden::Fenstertitel(),
-                         .ausgabeTitel = SaisonElfmeterhelden::Ausgabetitel(),
-                         .hilfe = 6190,
-                         .kopfName = QStringLiteral("LabelLiga"),
-                         .sichtbareZeilen = 21},
-                        eltern) {
+    : TSpielerListenAnsicht({.objektName = QStringLiteral("SaisonElfmeterhelden"),
+                             .titel = SaisonElfmeterhelden::Fenstertitel(),
+                             .ausgabeTitel = SaisonElfmeterhelden::Ausgabetitel(),
+                             .hilfe = 6190,
+                             .kopfName = QStringLiteral("LabelLiga"),
+                             .sichtbareZeilen = 21},
+                            eltern) {
     InfoLabel()->setObjectName(QStringLiteral("LabelInfoMsg"));
     Grid()->setObjectName(QStringLiteral("StringGrid1"));
     spieltagLabel_ = new QLabel(this);
@@ -27,26 +27,11 @@ TSaisonElfmeterhelden::TSaisonElfmeterhelden(QWidget* eltern)
     datumLabel_ = new QLabel(this);
     datumLabel_->setObjectName(QStringLiteral("LabelDatum"));
 
-    bildPanel_ = new SpielerBildPanel(this);
+    GridInSpalte();
+    SpielerBildNeben({spieltagLabel_, datumLabel_});
 
-    Koerper()->removeWidget(Grid());
-    auto* links = new QVBoxLayout;
-    links->addWidget(Grid(), 0, Qt::AlignTop);
-    links->addStretch(1);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(spieltagLabel_);
-    rechts->addWidget(datumLabel_);
-    rechts->addWidget(bildPanel_);
-    rechts->addStretch(1);
-    Koerper()->addLayout(links, 1);
-    Koerper()->addLayout(rechts);
-
-    info_ = ZusatzKnopf(QStringLiteral("Spieler &Info"), QStringLiteral("SpielerInfoButton"));
-    connect(info_, &QPushButton::clicked, this, &TSaisonElfmeterhelden::SpielerInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (info_->isEnabled()) SpielerInfoButtonClick();
-    });
-    connect(Grid(), &TMyStringGrid::SelectCell, this, [this] { ZeigeSpielerBild(); });
+    info_ = ZeilenKnopf(QStringLiteral("Spieler &Info"), QStringLiteral("SpielerInfoButton"),
+                        [this] { SpielerInfoButtonClick(); });
 }
 
 void TSaisonElfmeterhelden::SetzeSpieltag(std::uint8_t spieltag) { statistik_.SetzeSpieltag(spieltag); }
@@ -68,30 +53,13 @@ void TSaisonElfmeterhelden::BerechneStatistik(const Fortschritt& fortschritt) {
 }
 
 void TSaisonElfmeterhelden::FuelleTabelle() {
-    if (statistik_.Zeilenanzahl() == 0) {
-        ZeigeKeineDaten(SaisonElfmeterhelden::KeineZeilenText());
-        bildPanel_->hide();
-        info_->setEnabled(false);
-        return;
-    }
-    ZeigeZeilenVon(statistik_);
-    info_->setEnabled(true);
-    ZeigeSpielerBild();
+    ZeigeSpielerZeilen(SaisonElfmeterhelden::KeineZeilenText(), info_, true);
 }
 
 std::unique_ptr<report::Report> TSaisonElfmeterhelden::ErstelleReport() {
     auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
     BaueSaisonElfmeterheldenReport(*bericht, statistik_);
     return bericht;
-}
-
-void TSaisonElfmeterhelden::ZeigeSpielerBild() {
-    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
-    if (zeile == 0) {
-        bildPanel_->hide();
-        return;
-    }
-    bildPanel_->ZeigeBild(statistik_.HoleZeile(zeile).Bild);
 }
 
 void TSaisonElfmeterhelden::SpielerInfoButtonClick() {

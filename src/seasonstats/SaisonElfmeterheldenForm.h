@@ -8,13 +8,12 @@
 // (TSaisonGehalteneElfmeterUeberblick).
 
 #include "seasonstats/SaisonElfmeterhelden.h"
-#include "seasonstats/SpielerAuswahl.h"
-#include "seasonstats/TStatistikAnsicht.h"
+#include "seasonstats/SpielerListenAnsicht.h"
 
 class QLabel;
 class QPushButton;
 
-class TSaisonElfmeterhelden : public TStatistikAnsicht {
+class TSaisonElfmeterhelden : public TSpielerListenAnsicht<SaisonElfmeterhelden> {
     Q_OBJECT
 
 public:
@@ -23,23 +22,17 @@ public:
     // The last matchday counted; set before the window is shown.
     void SetzeSpieltag(std::uint8_t spieltag);
 
-    const SaisonElfmeterhelden& Statistik() const { return statistik_; }
-
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
     QString Kopfzeile() const override;
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
 
 private:
-    void ZeigeSpielerBild();
     void SpielerInfoButtonClick();
 
-    SaisonElfmeterhelden statistik_;
     QLabel* spieltagLabel_;
     QLabel* datumLabel_;
-    SpielerBildPanel* bildPanel_;
     QPushButton* info_;
 };

@@ -1,6 +1,7 @@
 #include "seasonstats/SaisonElfmeterheldenReport.h"
 
 #include "platform/Report.h"
+#include "seasonstats/StatistikBericht.h"
 
 namespace {
 
@@ -15,10 +16,7 @@ void BaueSaisonElfmeterheldenReport(report::Report& bericht, const SaisonElfmete
     const double b = bericht.breite();
     const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
 
-    report::Band& kopf = bericht.seitenkopf(170);
-    report::Label& liga = kopf.label(0, 0);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
-    liga.textBeimDruck = [&liste](const report::DruckKontext&) { return liste.LigaText(); };
+    report::Band& kopf = LigaKopf(bericht, 170, [&liste] { return liste.LigaText(); });
     kopf.label(0, 70).textBeimDruck = [&liste](const report::DruckKontext&) { return liste.SpieltagText(); };
     kopf.labelRechts(b - 500, b, 70).textBeimDruck = [&liste](const report::DruckKontext&) {
         return liste.DatumText();
@@ -46,7 +44,5 @@ void BaueSaisonElfmeterheldenReport(report::Report& bericht, const SaisonElfmete
 
     report::Band& fuss = bericht.seitenfuss(80);
     fuss.strich(10, 3);
-    fuss.labelRechts(b - 400, b, 25).textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenzahlRechts(fuss, 25);
 }

@@ -3,18 +3,14 @@
 #include <algorithm>
 
 #include "core/Auswahlsortierung.h"
-#include "core/SaisonDateien.h"
-#include "core/Saisondatei.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/SpielDetailDatei.h"
 #include "core/TLigaControl.h"
-#include "core/TLigaSaisonListClass.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
-#include "seasonstats/SaisonMasken.h"
-#include "seasonstats/SpielerNachNummer.h"
+#include "seasonstats/SaisonLigen.h"
 
 namespace {
 
@@ -36,16 +32,6 @@ QString Zahl(int wert, int einstellig, int mehrstellig) {
 }
 
 }  // namespace
-
-QStringList SaisonElfmeterschuetzenVerein::Vereinsnamen() {
-    QStringList namen;
-    const int anzahl = std::min<int>(SaisonDaten.AnzahlVereine, 24);
-    for (int i = 1; i <= anzahl; ++i) {
-        const QString name = VereinsName(SaisonDaten.VereinsNummern[i]).left(30);
-        if (!name.isEmpty() && !namen.contains(name)) namen << name;
-    }
-    return namen;
-}
 
 QString SaisonElfmeterschuetzenVerein::VereinText() const { return VereinsName(verein_).left(30); }
 
@@ -72,20 +58,10 @@ void SaisonElfmeterschuetzenVerein::ZaehleSpiel(std::map<std::uint16_t, std::siz
 void SaisonElfmeterschuetzenVerein::Berechne(std::uint16_t verein, const Fortschritt& fortschritt) {
     verein_ = verein;
     zeilen_.clear();
-    saetze_.clear();
+    saetze_.Leere();
     if (verein == 0) return;
     std::map<std::uint16_t, std::size_t> zeileVon;
-    TLigaSaisonList liste(LigaControl);
-    liste.SuchPfad = LigaControl.DatenPfad;
-    liste.Suchen(SaisonDateiMaske(SaisonDaten.Saison.sv(), Saisondateiart::Detaildatei));
-    const QString verzeichnis = LigaControl.DatenPfad;
-    for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
-        if (fortschritt) fortschritt(i, liste.AnzahlSaisons());
-        const TLigaSaisonEintrag e = liste.Eintrag(i);
-        ClearSaisonDaten();
-        ClearSpieltage();
-        if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), verzeichnis)) continue;
-        LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), verzeichnis);
+    FuerJedeDetailLigaDerSaison(fortschritt, [this, verein, &zeileVon](const TLigaSaisonEintrag&, const QString&) {
         const int letzter = std::min<int>(SaisonDaten.AnzahlSpieltage, 46);
         for (int d = 1; d <= letzter; ++d) {
             for (const TSpielpaarung& s : Spieltage[d].Paarungen) {
@@ -103,36 +79,20 @@ void SaisonElfmeterschuetzenVerein::Berechne(std::uint16_t verein, const Fortsch
                 break;
             }
         }
-    }
+    });
     auswahlSortiere(zeilen_, [](const TElfmeterschuetzeZeile& a, const TElfmeterschuetzeZeile& b) {
         return a.Gesamt > b.Gesamt;
     });
-    std::vector<std::uint16_t> nummern;
-    nummern.reserve(zeilen_.size());
-    for (const TElfmeterschuetzeZeile& z : zeilen_) nummern.push_back(z.SpielerNummer);
-    saetze_ = LadeSpielerNachNummer(nummern);
+    saetze_.Lade(zeilen_, [](const TElfmeterschuetzeZeile& z) { return z.SpielerNummer; });
 }
 
 const TElfmeterschuetzeZeile& SaisonElfmeterschuetzenVerein::HoleZeile(int k) const {
-    static const TElfmeterschuetzeZeile leer{};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return zeilen_[static_cast<std::size_t>(k - 1)];
+    return ZeileOderLeer(zeilen_, k);
 }
 
-TSpieler SaisonElfmeterschuetzenVerein::SpielerSatz(int k) const {
-    const auto it = saetze_.find(HoleZeile(k).SpielerNummer);
-    if (it != saetze_.end()) return it->second;
-    TSpieler leer{};
-    return leer;
-}
+TSpieler SaisonElfmeterschuetzenVerein::SpielerSatz(int k) const { return saetze_.Satz(HoleZeile(k).SpielerNummer); }
 
-QString SaisonElfmeterschuetzenVerein::Name(int k) const {
-    const auto it = saetze_.find(HoleZeile(k).SpielerNummer);
-    if (it == saetze_.end()) return {};
-    const QString vorname = it->second.Vorname.q();
-    const QString name = it->second.Nachname.q() + (vorname.isEmpty() ? QString() : QStringLiteral(", ") + vorname);
-    return name.left(45);
-}
+QString SaisonElfmeterschuetzenVerein::Name(int k) const { return saetze_.Name(HoleZeile(k).SpielerNummer).left(45); }
 
 QStringList SaisonElfmeterschuetzenVerein::Zellen(int k) const {
     const TElfmeterschuetzeZeile& z = HoleZeile(k);

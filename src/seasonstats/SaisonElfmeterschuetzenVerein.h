@@ -13,6 +13,7 @@
 
 #include "core/TSpieler.h"
 #include "seasonstats/ListenSaisons.h"
+#include "seasonstats/SpielerSaetze.h"
 #include "seasonstats/StatistikQuelle.h"
 
 struct TElfmeterschuetzeZeile {
@@ -31,9 +32,6 @@ public:
 
     // Rows on a page of the text file (lines 11 to 57).
     static constexpr int ExportZeilenJeSeite = 47;
-
-    // The names of the open season's clubs, each once and cut to 30 characters.
-    static QStringList Vereinsnamen();
 
     // The header: the league (the base league of a promotion or relegation round), " Saison "
     // and the season.
@@ -67,5 +65,5 @@ private:
     QString kopf_;
     std::uint16_t verein_ = 0;
     std::vector<TElfmeterschuetzeZeile> zeilen_;
-    std::map<std::uint16_t, TSpieler> saetze_;
+    SpielerSaetze saetze_;
 };

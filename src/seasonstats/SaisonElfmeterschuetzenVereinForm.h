@@ -9,14 +9,13 @@
 // service SpielerSaisonInfo).
 
 #include "seasonstats/SaisonElfmeterschuetzenVerein.h"
-#include "seasonstats/SpielerAuswahl.h"
-#include "seasonstats/TStatistikAnsicht.h"
+#include "seasonstats/SpielerListenAnsicht.h"
+#include "seasonstats/VereinsAnsicht.h"
 
-class QComboBox;
-class QLabel;
 class QPushButton;
 
-class TSaisonElfmeterschuetzenVerein : public TStatistikAnsicht {
+class TSaisonElfmeterschuetzenVerein
+    : public TSpielerListenAnsicht<SaisonElfmeterschuetzenVerein, TVereinsAnsicht> {
     Q_OBJECT
 
 public:
@@ -25,28 +24,14 @@ public:
     // A club number other than 0 chooses that club and locks the list; before the window is shown.
     void SetzeVerein(std::uint16_t verein) { vorgabe_ = verein; }
 
-    const SaisonElfmeterschuetzenVerein& Statistik() const { return statistik_; }
-
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
-    void FuelleVereine();
-    void ComboBox1Click();
-    void ZeigeWappen();
-    void ZeigeSpielerBild();
     void SpielerInfoButtonClick();
 
-    SaisonElfmeterschuetzenVerein statistik_;
-    std::uint16_t vorgabe_ = 0;
-    std::uint16_t verein_ = 0;
-    QComboBox* vereine_;
-    QLabel* wappen_;
-    SpielerBildPanel* bildPanel_;
     QPushButton* info_;
 };

@@ -28,15 +28,15 @@ QLabel* Bild(const char* name, QWidget* eltern) {
 }  // namespace
 
 TSaisonKartenMannschaftUeberblick::TSaisonKartenMannschaftUeberblick(QWidget* eltern)
-    : TStatistikAnsicht({.objektName = QStringLiteral("SaisonKartenMannschaftUeberblick"),
-                         .titel = SaisonKartenMannschaft::Fenstertitel(),
-                         .ausgabeTitel = SaisonKartenMannschaft::Ausgabetitel(),
-                         .hilfe = 6250,
-                         .zeitplan = Zeitplan::BeiAktivierung,
-                         .kontext = true,
-                         .sichtbareZeilen = 19,
-                         .sortierung = SaisonKartenMannschaft::SortierTexte()},
-                        eltern) {
+    : TStatistikAnsichtMit({.objektName = QStringLiteral("SaisonKartenMannschaftUeberblick"),
+                            .titel = SaisonKartenMannschaft::Fenstertitel(),
+                            .ausgabeTitel = SaisonKartenMannschaft::Ausgabetitel(),
+                            .hilfe = 6250,
+                            .zeitplan = Zeitplan::BeiAktivierung,
+                            .kontext = true,
+                            .sichtbareZeilen = 19,
+                            .sortierung = SaisonKartenMannschaft::SortierTexte()},
+                           eltern) {
     for (std::size_t i = 0; i < kopfBilder_.size(); ++i)
         kopfBilder_[i] = LadeBitmap(QString::fromLatin1(KartenNamen[i]));
 
@@ -81,11 +81,8 @@ TSaisonKartenMannschaftUeberblick::TSaisonKartenMannschaftUeberblick(QWidget* el
     rechts->addStretch(1);
     Koerper()->addLayout(rechts, 1);
 
-    spielerkader_ = ZusatzKnopf(QStringLiteral("&Spielerkader"), QStringLiteral("SpielerkaderButton"));
-    connect(spielerkader_, &QPushButton::clicked, this, &TSaisonKartenMannschaftUeberblick::SpielerkaderButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (spielerkader_->isEnabled()) SpielerkaderButtonClick();
-    });
+    spielerkader_ = ZeilenKnopf(QStringLiteral("&Spielerkader"), QStringLiteral("SpielerkaderButton"),
+                                [this] { SpielerkaderButtonClick(); });
     // The card pictures and the fair-play picture in the caption cells of columns 2 to 5.
     Grid()->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
         static const QPoint versatz[] = {{14, 2}, {13, 1}, {14, 2}, {7, 0}};

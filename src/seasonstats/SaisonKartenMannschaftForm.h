@@ -17,26 +17,22 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class TSaisonKartenMannschaftUeberblick : public TStatistikAnsicht {
+class TSaisonKartenMannschaftUeberblick : public TStatistikAnsichtMit<SaisonKartenMannschaft> {
     Q_OBJECT
 
 public:
     explicit TSaisonKartenMannschaftUeberblick(QWidget* eltern = nullptr);
-
-    const SaisonKartenMannschaft& Statistik() const { return statistik_; }
 
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
     void RadioGroup1Click() override;
 
 private:
     void SpielerkaderButtonClick();
 
-    SaisonKartenMannschaft statistik_;
     std::array<QPixmap, 4> kopfBilder_;
     std::array<QLabel*, 3> summen_{};
     QGroupBox* infoGruppe_;

@@ -4,6 +4,7 @@
 
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
+#include "seasonstats/StatistikBericht.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ void BaueSaisonKartenMannschaftReport(report::Report& bericht, const StatistikQu
     const double b = bericht.breite();
     const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
 
-    report::Band& titel = bericht.seitenkopf(170);
-    report::Label& liga = titel.label(0, 0);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
-    liga.textBeimDruck = [&quelle](const report::DruckKontext&) { return quelle.Kopfzeile(); };
+    report::Band& titel = LigaKopf(bericht, 170, [&quelle] { return quelle.Kopfzeile(); });
     titel.label(0, 70, SaisonKartenMannschaft::ReportSortierTitel(quelle.Sortierung())).schrift =
         report::schrift(QStringLiteral("Arial"), 11);
     titel.strich(150, 3);

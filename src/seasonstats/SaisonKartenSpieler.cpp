@@ -20,7 +20,6 @@
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
 #include "seasonstats/SaisonMasken.h"
-#include "seasonstats/SpielerNachNummer.h"
 
 namespace {
 
@@ -145,7 +144,7 @@ void SaisonKartenSpieler::AddiereRundenKarten(std::vector<TSpielerKartenZeile>& 
 void SaisonKartenSpieler::BerechneKarten() {
     spieler_.clear();
     spieltagListe_.clear();
-    saetze_.clear();
+    saetze_.Leere();
     rundenHinweis_.clear();
     std::vector<TSpielerKartenZeile> karten;
     if (LigaControl.IstRundenliga) AddiereRundenKarten(karten);
@@ -178,10 +177,7 @@ void SaisonKartenSpieler::BerechneKarten() {
         if (a.GelbRot != b.GelbRot) return a.GelbRot > b.GelbRot;
         return a.Gelb > b.Gelb;
     });
-    std::vector<std::uint16_t> nummern;
-    nummern.reserve(spieler_.size());
-    for (const TSpielerKartenZeile& z : spieler_) nummern.push_back(z.SpielerNummer);
-    saetze_ = LadeSpielerNachNummer(nummern);
+    saetze_.Lade(spieler_, [](const TSpielerKartenZeile& z) { return z.SpielerNummer; });
 }
 
 TSpielerKartenZeile SaisonKartenSpieler::HoleSpieltagZeile(std::uint16_t spieler) const {
@@ -193,22 +189,13 @@ TSpielerKartenZeile SaisonKartenSpieler::HoleSpieltagZeile(std::uint16_t spieler
     return leer;
 }
 
-const TSpielerKartenZeile& SaisonKartenSpieler::HoleZeile(int k) const {
-    static const TSpielerKartenZeile leer{};
-    if (k < 1 || k > Zeilenanzahl()) return leer;
-    return spieler_[static_cast<std::size_t>(k - 1)];
-}
+const TSpielerKartenZeile& SaisonKartenSpieler::HoleZeile(int k) const { return ZeileOderLeer(spieler_, k); }
 
-TSpieler SaisonKartenSpieler::SpielerSatz(int k) const {
-    const auto it = saetze_.find(HoleZeile(k).SpielerNummer);
-    if (it != saetze_.end()) return it->second;
-    TSpieler leer{};
-    return leer;
-}
+TSpieler SaisonKartenSpieler::SpielerSatz(int k) const { return saetze_.Satz(HoleZeile(k).SpielerNummer); }
 
 QString SaisonKartenSpieler::Name(int k) const {
-    const auto it = saetze_.find(HoleZeile(k).SpielerNummer);
-    return it == saetze_.end() ? QString() : SpielerAnzeigeName(it->second, true, referenzdatum_);
+    const TSpieler* satz = saetze_.Finde(HoleZeile(k).SpielerNummer);
+    return satz == nullptr ? QString() : SpielerAnzeigeName(*satz, true, referenzdatum_);
 }
 
 QStringList SaisonKartenSpieler::Zellen(int k) const {

@@ -10,10 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "core/TSpieler.h"
+#include "seasonstats/SpielerSaetze.h"
 #include "seasonstats/StatistikQuelle.h"
 
 // A card row: of one caution (the card list), of one player's cards up to the matchday (the
@@ -93,5 +93,5 @@ private:
     QString rundenHinweis_;
     std::vector<TSpielerKartenZeile> spieler_;
     std::vector<TSpielerKartenZeile> spieltagListe_;
-    std::map<std::uint16_t, TSpieler> saetze_;
+    SpielerSaetze saetze_;
 };

@@ -13,15 +13,15 @@
 #include "shell/BefehlsRegister.h"
 
 TSaisonKartenSpieler::TSaisonKartenSpieler(QWidget* eltern)
-    : TStatistikAnsicht({.objektName = QStringLiteral("SaisonKartenSpieler"),
-                         .titel = SaisonKartenSpieler::Fenstertitel(),
-                         .ausgabeTitel = SaisonKartenSpieler::Ausgabetitel(),
-                         .hilfe = 6260,
-                         .zeitplan = Zeitplan::Verzoegert,
-                         .sichtbareZeilen = 19,
-                         .warteText = SaisonKartenSpieler::WarteText(),
-                         .timerIntervall = 100},
-                        eltern) {
+    : TSpielerListenAnsicht({.objektName = QStringLiteral("SaisonKartenSpieler"),
+                             .titel = SaisonKartenSpieler::Fenstertitel(),
+                             .ausgabeTitel = SaisonKartenSpieler::Ausgabetitel(),
+                             .hilfe = 6260,
+                             .zeitplan = Zeitplan::Verzoegert,
+                             .sichtbareZeilen = 19,
+                             .warteText = SaisonKartenSpieler::WarteText(),
+                             .timerIntervall = 100},
+                            eltern) {
     const char* const bilder[] = {"RKARTE", "GRKARTE", "GKARTE"};
     for (std::size_t i = 0; i < kopfBilder_.size(); ++i) kopfBilder_[i] = LadeBitmap(QString::fromLatin1(bilder[i]));
 
@@ -34,27 +34,11 @@ TSaisonKartenSpieler::TSaisonKartenSpieler(QWidget* eltern)
     runden_->setWordWrap(true);
     runden_->hide();
 
-    bildPanel_ = new SpielerBildPanel(this);
+    UnterGrid(runden_);
+    SpielerBildNeben({spieltagLabel_, datumLabel_});
 
-    Koerper()->removeWidget(Grid());
-    auto* links = new QVBoxLayout;
-    links->addWidget(Grid(), 0, Qt::AlignTop);
-    links->addWidget(runden_);
-    links->addStretch(1);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(spieltagLabel_);
-    rechts->addWidget(datumLabel_);
-    rechts->addWidget(bildPanel_);
-    rechts->addStretch(1);
-    Koerper()->addLayout(links, 1);
-    Koerper()->addLayout(rechts);
-
-    info_ = ZusatzKnopf(QStringLiteral("Spieler &Info"), QStringLiteral("SpielerInfoButton"));
-    connect(info_, &QPushButton::clicked, this, &TSaisonKartenSpieler::SpielerInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (info_->isEnabled()) SpielerInfoButtonClick();
-    });
-    connect(Grid(), &TMyStringGrid::SelectCell, this, [this] { ZeigeSpielerBild(); });
+    info_ = ZeilenKnopf(QStringLiteral("Spieler &Info"), QStringLiteral("SpielerInfoButton"),
+                        [this] { SpielerInfoButtonClick(); });
     Grid()->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
         static const QPoint versatz[] = {{20, 2}, {19, 1}, {20, 2}};
         if (zeile != 0 || spalte < 0 || spalte > 2) return;
@@ -71,7 +55,7 @@ void TSaisonKartenSpieler::showEvent(QShowEvent* ereignis) {
     statistik_.SetzeKopf();
     spieltagLabel_->setText(statistik_.SpieltagText());
     datumLabel_->setText(statistik_.DatumText());
-    TStatistikAnsicht::showEvent(ereignis);
+    TSpielerListenAnsicht::showEvent(ereignis);
 }
 
 void TSaisonKartenSpieler::InitTabelle() {
@@ -87,30 +71,13 @@ void TSaisonKartenSpieler::BerechneStatistik(const Fortschritt& fortschritt) {
 void TSaisonKartenSpieler::FuelleTabelle() {
     runden_->setText(statistik_.RundenHinweis());
     runden_->setVisible(!statistik_.RundenHinweis().isEmpty());
-    if (statistik_.Zeilenanzahl() == 0) {
-        ZeigeKeineDaten(SaisonKartenSpieler::KeineKartenText());
-        bildPanel_->hide();
-        info_->setEnabled(false);
-        return;
-    }
-    ZeigeZeilenVon(statistik_);
-    info_->setEnabled(Befehlsregister().hatSpielerSaisonInfo());
-    ZeigeSpielerBild();
+    ZeigeSpielerZeilen(SaisonKartenSpieler::KeineKartenText(), info_, Befehlsregister().hatSpielerSaisonInfo());
 }
 
 std::unique_ptr<report::Report> TSaisonKartenSpieler::ErstelleReport() {
     auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
     BaueSaisonKartenSpielerReport(*bericht, statistik_);
     return bericht;
-}
-
-void TSaisonKartenSpieler::ZeigeSpielerBild() {
-    const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
-    if (zeile == 0) {
-        bildPanel_->hide();
-        return;
-    }
-    bildPanel_->ZeigeSpieler(statistik_.SpielerSatz(zeile));
 }
 
 void TSaisonKartenSpieler::SpielerInfoButtonClick() {

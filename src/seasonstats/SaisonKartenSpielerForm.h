@@ -9,8 +9,7 @@
 // information (the window service SpielerSaisonInfo).
 
 #include "seasonstats/SaisonKartenSpieler.h"
-#include "seasonstats/SpielerAuswahl.h"
-#include "seasonstats/TStatistikAnsicht.h"
+#include "seasonstats/SpielerListenAnsicht.h"
 
 #include <QPixmap>
 #include <array>
@@ -18,7 +17,7 @@
 class QLabel;
 class QPushButton;
 
-class TSaisonKartenSpieler : public TStatistikAnsicht {
+class TSaisonKartenSpieler : public TSpielerListenAnsicht<SaisonKartenSpieler> {
     Q_OBJECT
 
 public:
@@ -27,7 +26,6 @@ public:
     // The matchday the list ends at; set before the window is shown.
     void SetzeSpieltag(std::uint8_t spieltag);
 
-    const SaisonKartenSpieler& Statistik() const { return statistik_; }
     // The deferred computation, for a caller that does not wait for the timer.
     using TStatistikAnsicht::Timer1Timer;
 
@@ -36,20 +34,15 @@ protected:
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
     QString Kopfzeile() const override;
-    std::optional<int> Seitenanzahl() const override { return statistik_.Seitenanzahl(); }
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
     void showEvent(QShowEvent* ereignis) override;
 
 private:
-    void ZeigeSpielerBild();
     void SpielerInfoButtonClick();
 
-    SaisonKartenSpieler statistik_;
     std::array<QPixmap, 3> kopfBilder_;
     QLabel* spieltagLabel_;
     QLabel* datumLabel_;
     QLabel* runden_;
-    SpielerBildPanel* bildPanel_;
     QPushButton* info_;
 };

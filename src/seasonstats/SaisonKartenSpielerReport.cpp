@@ -5,6 +5,7 @@
 #include "core/VereinsLookups.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
+#include "seasonstats/StatistikBericht.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ void BaueSaisonKartenSpielerReport(report::Report& bericht, const SaisonKartenSp
     const double b = bericht.breite();
     const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
 
-    report::Band& kopf = bericht.seitenkopf(170);
-    report::Label& liga = kopf.label(0, 0);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
-    liga.textBeimDruck = [&liste](const report::DruckKontext&) { return liste.Ueberschrift(); };
+    report::Band& kopf = LigaKopf(bericht, 170, [&liste] { return liste.Ueberschrift(); });
     kopf.label(0, 70).textBeimDruck = [&liste](const report::DruckKontext&) { return liste.SpieltagText(); };
     kopf.labelRechts(b - 500, b, 70).textBeimDruck = [&liste](const report::DruckKontext&) {
         return liste.DatumText();
@@ -73,7 +71,5 @@ void BaueSaisonKartenSpielerReport(report::Report& bericht, const SaisonKartenSp
 
     report::Band& fuss = bericht.seitenfuss(80);
     fuss.strich(10, 3);
-    fuss.labelRechts(b - 400, b, 25).textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenzahlRechts(fuss, 25);
 }

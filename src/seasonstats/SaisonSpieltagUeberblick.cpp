@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/Auswahlsortierung.h"
-#include "core/Pfade.h"
 #include "core/Saisondatei.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/StatistikDateien.h"
@@ -15,7 +14,7 @@
 #include "core/TStatistikSaetze.h"
 #include "core/TextRoutinen.h"
 #include "seasonstats/GeteilteSaison.h"
-#include "seasonstats/SaisonMasken.h"
+#include "seasonstats/SaisonLigen.h"
 #include "seasonstats/SaisonZuschauerUeberblick.h"
 
 namespace {
@@ -265,13 +264,8 @@ void SpieltagUeberblick<Zeile>::BerechneStatistik(const Fortschritt& fortschritt
     const QString kopfLiga = SaisonZuschauerUeberblick::KopfLiga();
     ueberschrift_ = kopfLiga + QStringLiteral(" Saison ") + LigaControl.Saison.q();
 
-    const pfad::Vorgang vorgang;
     RundenSlots<Tageswerte> runden;
-    TLigaSaisonList liste(LigaControl);
-    liste.SuchPfad = LigaControl.DatenPfad;
-    liste.Suchen(SaisonDateiMaske(SaisonDaten.Saison.sv(), Saisondateiart::Spieltagstatistikdatei));
-    FuerJedeListenSaison(liste, fortschritt, [&](const TLigaSaisonEintrag& e, bool geladen) {
-        if (!geladen) return;
+    FuerJedeLigaDerSaison(Saisondateiart::Spieltagstatistikdatei, fortschritt, [&](const TLigaSaisonEintrag& e) {
         const bool runde = e.IstRundenliga == 1;
         // The goals of a group season are read with the records of its own directory.
         const std::map<int, TSpieltagStatistik> saetze = ErsteSaetze(tore && !runde ? e.DatenPfad : LigaControl.DatenPfad);

@@ -15,6 +15,7 @@
 #include "seasonstats/LigaElfmeterHistoryReport.h"
 #include "seasonstats/LigaKartenHistoryReport.h"
 #include "seasonstats/LigaToreHistoryReport.h"
+#include "seasonstats/RundenHinweisBox.h"
 #include "seasonstats/SaisonZuschauerUeberblick.h"
 #include "shell/BefehlsRegister.h"
 
@@ -69,22 +70,14 @@ TSaisonSpieltagUeberblick::TSaisonSpieltagUeberblick(Aufbau aufbau, Art art,
         ++zeile;
     }
 
-    rundenGruppe_ = new QGroupBox(QStringLiteral("Information"), this);
-    rundenGruppe_->setObjectName(QStringLiteral("GroupBox3"));
-    runden_ = new QLabel(SaisonZuschauerUeberblick::RundenFormText(), rundenGruppe_);
-    runden_->setObjectName(QStringLiteral("LabelAufAbRundeText"));
-    runden_->setWordWrap(true);
-    runden_->setMinimumWidth(schriftmass::zeichen(this, 30));
-    auto* rundenLayout = new QVBoxLayout(rundenGruppe_);
-    rundenLayout->addWidget(runden_);
-    rundenGruppe_->hide();
+    runden_ = new RundenHinweisBox(this);
 
     // The sort choice stands beside the grid, below the totals, so that the window stays low.
     layout()->removeWidget(Sortierung());
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(gesamt);
     rechts->addWidget(Sortierung());
-    rechts->addWidget(rundenGruppe_);
+    rechts->addWidget(runden_);
     rechts->addStretch(1);
     Koerper()->addLayout(rechts, 1);
 
@@ -116,8 +109,7 @@ void TSaisonSpieltagUeberblick::RadioGroup1Click() {
 void TSaisonSpieltagUeberblick::FuelleTabelle() {
     const QStringList summen = statistik_->Summen();
     for (std::size_t i = 0; i < summen_.size(); ++i) summen_[i]->setText(summen.value(static_cast<qsizetype>(i)));
-    rundenGruppe_->setVisible(statistik_->RundenAngehaengt());
-    runden_->setText(statistik_->RundenAngehaengt() ? statistik_->Hinweis() : SaisonZuschauerUeberblick::RundenFormText());
+    runden_->Zeige(statistik_->Hinweis());
     if (!statistik_->Gefunden()) {
         ZeigeKeineDaten(statistik_->KeineDatenText());
         return;

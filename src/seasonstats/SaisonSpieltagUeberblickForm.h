@@ -21,6 +21,7 @@
 
 class QGroupBox;
 class QLabel;
+class RundenHinweisBox;
 
 class TSaisonSpieltagUeberblick : public TStatistikAnsicht {
     Q_OBJECT
@@ -72,8 +73,7 @@ private:
     Art art_;
     std::unique_ptr<SaisonSpieltagUeberblick> statistik_;
     std::vector<QLabel*> summen_;
-    QGroupBox* rundenGruppe_;
-    QLabel* runden_;
+    RundenHinweisBox* runden_;
 };
 
 class TSaisonKartenUeberblick : public TSaisonSpieltagUeberblick {

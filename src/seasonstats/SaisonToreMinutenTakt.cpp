@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "core/Pfade.h"
 #include "core/Saisondatei.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/SpielDetailDatei.h"
 #include "core/TLigaControl.h"
-#include "core/TLigaSaisonListClass.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
-#include "seasonstats/SaisonMasken.h"
+#include "seasonstats/SaisonLigen.h"
 
 namespace {
 
@@ -47,16 +45,6 @@ SaisonToreMinutenTakt::Ball SaisonToreMinutenTakt::BandBild(int anzahl) {
     return Ball::BallX;
 }
 
-QStringList SaisonToreMinutenTakt::Vereinsnamen() {
-    QStringList namen;
-    const int anzahl = std::min<int>(SaisonDaten.AnzahlVereine, 24);
-    for (int i = 1; i <= anzahl; ++i) {
-        const QString name = VereinsName(SaisonDaten.VereinsNummern[i]).left(40);
-        if (!name.isEmpty() && !namen.contains(name)) namen << name;
-    }
-    return namen;
-}
-
 void SaisonToreMinutenTakt::ZaehleTore(TMinutenTaktZeile& zeile) const {
     for (const TDetailDatensatz& satz : Ereignisse) {
         if (satz.Detailart != 'T') continue;
@@ -77,12 +65,7 @@ void SaisonToreMinutenTakt::Berechne(std::uint16_t verein, const Fortschritt& fo
     zeilen_.clear();
     if (verein == 0) return;
 
-    const pfad::Vorgang vorgang;
-    TLigaSaisonList liste(LigaControl);
-    liste.SuchPfad = LigaControl.DatenPfad;
-    liste.Suchen(SaisonDateiMaske(SaisonDaten.Saison.sv(), Saisondateiart::Saisondatei));
-    FuerJedeListenSaison(liste, fortschritt, [&](const TLigaSaisonEintrag& e, bool geladen) {
-        if (!geladen) return;
+    FuerJedeLigaDerSaison(Saisondateiart::Saisondatei, fortschritt, [&](const TLigaSaisonEintrag& e) {
         const bool runde = e.IstRundenliga == 1;
         const int letzter = SetzeLetztenSpielplanSpieltag();
         for (int d = 1; d <= letzter; ++d) {

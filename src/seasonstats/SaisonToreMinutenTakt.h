@@ -46,9 +46,6 @@ public:
     static QString BandText(int anzahl);
     static Ball BandBild(int anzahl);
 
-    // The names of the open season's clubs (at most 40 characters each).
-    static QStringList Vereinsnamen();
-
     // The header and the club's name as the list shows it; before Berechne.
     void SetzeKopf(const QString& kopf, const QString& verein) {
         kopf_ = kopf;

@@ -9,45 +9,41 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/IoFehler.h"
-#include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
-#include "matchdetails/SpielOeffnen.h"
-#include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
-#include "platform/Schriftmass.h"
 #include "platform/Symbolbilder.h"
 #include "seasonstats/MinutenTaktReport.h"
+#include "seasonstats/SaisonLigen.h"
 #include "shell/BefehlsRegister.h"
 
 TSaisonToreMinutenTaktMannschaft::TSaisonToreMinutenTaktMannschaft(QWidget* eltern)
-    : TStatistikAnsicht({.objektName = QStringLiteral("SaisonToreMinutenTaktMannschaft"),
-                         .titel = SaisonToreMinutenTakt::Fenstertitel(),
-                         .ausgabeTitel = SaisonToreMinutenTakt::Ausgabetitel(),
-                         .hilfe = 6290,
-                         .zeitplan = Zeitplan::BeiErstellung,
-                         .kontext = true,
-                         .sichtbareZeilen = 14,
-                         .sortierung = {QStringLiteral("Geschossene Tore"), QStringLiteral("Gegentore")}},
-                        eltern) {
+    : TStatistikAnsichtMit({.objektName = QStringLiteral("SaisonToreMinutenTaktMannschaft"),
+                            .titel = SaisonToreMinutenTakt::Fenstertitel(),
+                            .ausgabeTitel = SaisonToreMinutenTakt::Ausgabetitel(),
+                            .hilfe = 6290,
+                            .zeitplan = Zeitplan::BeiErstellung,
+                            .kontext = true,
+                            .sichtbareZeilen = 14,
+                            .sortierung = {QStringLiteral("Geschossene Tore"), QStringLiteral("Gegentore")}},
+                           eltern) {
     Sortierung()->setTitle(QString());
     baelle_ = {LadeBitmapTransparent(QStringLiteral("BALL")), LadeBitmapTransparent(QStringLiteral("BALL2")),
                LadeBitmapTransparent(QStringLiteral("BALLX"))};
 
     auto* gruppe = new QGroupBox(QStringLiteral("Mannschaft"), this);
     gruppe->setObjectName(QStringLiteral("GroupBox1"));
-    vereine_ = new QComboBox(gruppe);
-    vereine_->setObjectName(QStringLiteral("ComboBox1"));
-    vereine_->setMinimumContentsLength(30);
-    wappen_ = new QLabel(gruppe);
-    wappen_->setObjectName(QStringLiteral("WappenImage"));
-    wappen_->hide();
+    auto* vereine = new QComboBox(gruppe);
+    vereine->setObjectName(QStringLiteral("ComboBox1"));
+    vereine->setMinimumContentsLength(30);
+    auto* wappen = new QLabel(gruppe);
+    wappen->setObjectName(QStringLiteral("WappenImage"));
+    wappen->hide();
     auto* gruppenLayout = new QHBoxLayout(gruppe);
-    gruppenLayout->addWidget(vereine_);
-    gruppenLayout->addWidget(wappen_);
+    gruppenLayout->addWidget(vereine);
+    gruppenLayout->addWidget(wappen);
     gruppenLayout->addStretch(1);
 
     auto* gesamt = new QGroupBox(QStringLiteral("Gesamtstatistik"), this);
@@ -66,20 +62,15 @@ TSaisonToreMinutenTaktMannschaft::TSaisonToreMinutenTaktMannschaft(QWidget* elte
         summen_[static_cast<std::size_t>(i)] = wert;
     }
 
-    Koerper()->removeWidget(Grid());
-    auto* links = new QVBoxLayout;
-    links->addWidget(gruppe);
-    links->addWidget(gesamt);
-    links->addWidget(Grid(), 0, Qt::AlignTop);
-    links->addStretch(1);
-    Koerper()->addLayout(links, 1);
+    UeberGrid(gruppe);
+    UeberGrid(gesamt);
 
-    spielInfo_ = ZusatzKnopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"));
-    connect(spielInfo_, &QPushButton::clicked, this, &TSaisonToreMinutenTaktMannschaft::SpielInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (spielInfo_->isEnabled()) SpielInfoButtonClick();
-    });
-    connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+    spielInfo_ = ZeilenKnopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"),
+                             [this] { SpielInfoButtonClick(); });
+    WaehleVereinIn(vereine, wappen,
+                   {.vereine = [] { return SaisonVereinsliste(40); },
+                    .nummer = [](const QString& text) { return VereinsNummerVonName(text); },
+                    .keinVerein = SaisonToreMinutenTakt::KeinVereinText()});
     // The ball pictures of the band cells.
     Grid()->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
         if (zeile < 1 || spalte < 2 || spalte > 7 || zeile > statistik_.Zeilenanzahl()) return;
@@ -97,45 +88,16 @@ TSaisonToreMinutenTaktMannschaft::TSaisonToreMinutenTaktMannschaft(QWidget* elte
     };
 }
 
-void TSaisonToreMinutenTaktMannschaft::showEvent(QShowEvent* ereignis) {
-    if (vereine_->count() == 0) {
-        QStringList namen = SaisonToreMinutenTakt::Vereinsnamen();
-        namen.sort(Qt::CaseInsensitive);
-        vereine_->addItems(namen);
-        vereine_->setCurrentIndex(-1);
-    }
-    TStatistikAnsicht::showEvent(ereignis);
-}
-
-void TSaisonToreMinutenTaktMannschaft::ComboBox1Click() {
-    if (vereine_->currentText().isEmpty()) {
-        meldung::information(SaisonToreMinutenTakt::KeinVereinText());
-        return;
-    }
-    verein_ = VereinsNummerVonName(vereine_->currentText());
-    ZeigeWappen();
-    NeuBerechnen();
-}
-
-void TSaisonToreMinutenTaktMannschaft::ZeigeWappen() {
-    const QString wappen = WappenDatei(LigaControl.Saison.sv(), verein_, LigaControl.LigaName.sv());
-    const QPixmap bild = wappen.isEmpty() ? QPixmap() : QPixmap(WappenPfad + wappen);
-    wappen_->setPixmap(bild.isNull() ? QPixmap()
-                                     : bild.scaledToHeight(schriftmass::zeilen(this, 2.5), Qt::SmoothTransformation));
-    wappen_->setVisible(!bild.isNull());
-}
-
 void TSaisonToreMinutenTaktMannschaft::InitTabelle() {
     SetzeSpalten(SaisonToreMinutenTakt::Spaltentitel(), {5, 36, 9, 9, 9, 9, 9, 9});
     Grid()->SetSpaltenAusrichtung(0, Qt::AlignLeft | Qt::AlignVCenter);
-    for (int spalte = 2; spalte <= 7; ++spalte) Grid()->SetKopfUmbruch(spalte, true);
     // The band captions take two lines.
-    Grid()->SetRowHeights(0, 2 * fontMetrics().height() + 6);
+    ZweizeiligeKoepfe(2, 7);
     spielInfo_->setEnabled(false);
 }
 
 void TSaisonToreMinutenTaktMannschaft::BerechneStatistik(const Fortschritt& fortschritt) {
-    statistik_.SetzeKopf(TStatistikAnsicht::Kopfzeile(), vereine_->currentText());
+    statistik_.SetzeKopf(TStatistikAnsicht::Kopfzeile(), VereinsText());
     statistik_.Berechne(verein_, fortschritt);
     // A new club starts with its goals scored.
     statistik_.SetzeModus(SaisonToreMinutenTakt::GeschosseneTore);
@@ -147,17 +109,8 @@ void TSaisonToreMinutenTaktMannschaft::BerechneStatistik(const Fortschritt& fort
 void TSaisonToreMinutenTaktMannschaft::FuelleTabelle() {
     const std::array<int, 6> summen = statistik_.Summen();
     for (std::size_t i = 0; i < 6; ++i) summen_[i]->setText(QString::number(summen[i]));
-    spielInfo_->setEnabled(false);
-    if (verein_ == 0) {
-        ZeigeKeineDaten(QString());
-        return;
-    }
-    if (statistik_.Zeilenanzahl() == 0) {
-        ZeigeKeineDaten(SaisonToreMinutenTakt::KeineZeilenText());
-        return;
-    }
-    ZeigeZeilenVon(statistik_);
-    spielInfo_->setEnabled(Befehlsregister().hatSpielAnsicht());
+    ZeigeVereinsZeilen(ZellenVon(statistik_), SaisonToreMinutenTakt::KeineZeilenText(), spielInfo_,
+                       Befehlsregister().hatSpielAnsicht());
 }
 
 void TSaisonToreMinutenTaktMannschaft::RadioGroup1Click() {
@@ -177,12 +130,6 @@ void TSaisonToreMinutenTaktMannschaft::SpielInfoButtonClick() {
     const TMinutenTaktZeile& z = statistik_.HoleZeile(zeile);
     // Each row opens its match in the league it was read from, a round's match at the round's
     // own matchday.
-    try {
-        OeffneSpiel(this, {.LigaExt = z.LigaExt,
-                           .Saison = LigaControl.Saison.q(),
-                           .Spieltag = static_cast<std::uint16_t>(z.Runde ? z.Spieltag - 22 : z.Spieltag),
-                           .SpielNummer = z.SpielNummer});
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
+    OeffneGelistetesSpiel(this, z.LigaExt, LigaControl.Saison.q(),
+                          static_cast<std::uint16_t>(z.Runde ? z.Spieltag - 22 : z.Spieltag), z.SpielNummer);
 }

@@ -10,38 +10,27 @@
 #include <array>
 
 #include "seasonstats/SaisonToreMinutenTakt.h"
-#include "seasonstats/TStatistikAnsicht.h"
+#include "seasonstats/VereinsAnsicht.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 
-class TSaisonToreMinutenTaktMannschaft : public TStatistikAnsicht {
+class TSaisonToreMinutenTaktMannschaft : public TStatistikAnsichtMit<SaisonToreMinutenTakt, TVereinsAnsicht> {
     Q_OBJECT
 
 public:
     explicit TSaisonToreMinutenTaktMannschaft(QWidget* eltern = nullptr);
-
-    const SaisonToreMinutenTakt& Statistik() const { return statistik_; }
 
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
     void RadioGroup1Click() override;
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
-    void ComboBox1Click();
-    void ZeigeWappen();
     void SpielInfoButtonClick();
 
-    SaisonToreMinutenTakt statistik_;
-    std::uint16_t verein_ = 0;
-    QComboBox* vereine_;
-    QLabel* wappen_;
     std::array<QLabel*, 6> summen_{};
     std::array<QPixmap, 3> baelle_;
     QPushButton* spielInfo_;

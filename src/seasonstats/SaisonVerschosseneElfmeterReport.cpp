@@ -1,6 +1,7 @@
 #include "seasonstats/SaisonVerschosseneElfmeterReport.h"
 
 #include "platform/Report.h"
+#include "seasonstats/StatistikBericht.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ void BaueSaisonVerschosseneElfmeterReport(report::Report& bericht, const SaisonE
     constexpr int jeSeite = SaisonElfmeterListe::ZeilenJeSeite;
     const bool verwandelt = liste.Modus() == SaisonElfmeterListe::Art::Verwandelt;
     bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
-    const double b = bericht.breite();
     const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
 
     report::Band& kopf = bericht.seitenkopf(240);
@@ -50,7 +50,5 @@ void BaueSaisonVerschosseneElfmeterReport(report::Report& bericht, const SaisonE
 
     report::Band& fuss = bericht.seitenfuss(80);
     fuss.strich(10, 3);
-    fuss.labelRechts(b - 400, b, 25).textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenzahlRechts(fuss, 25);
 }

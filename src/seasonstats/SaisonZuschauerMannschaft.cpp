@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "core/Pfade.h"
 #include "core/Saisondatei.h"
 #include "core/SpielDetailDatei.h"
 #include "core/TLigaControl.h"
-#include "core/TLigaSaisonListClass.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
 #include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
-#include "seasonstats/SaisonMasken.h"
+#include "seasonstats/SaisonLigen.h"
 #include "seasonstats/SaisonZuschauerTabelle.h"
 
 namespace {
@@ -22,16 +20,6 @@ QString Schnitt(std::int64_t summe, int anzahl) {
 }
 
 }  // namespace
-
-QStringList SaisonZuschauerMannschaft::Vereinsnamen() {
-    QStringList namen;
-    const int anzahl = std::min<int>(SaisonDaten.AnzahlVereine, 24);
-    for (int i = 1; i <= anzahl; ++i) {
-        const QString name = VereinsName(SaisonDaten.VereinsNummern[i]);
-        if (!name.isEmpty() && !namen.contains(name)) namen << name;
-    }
-    return namen;
-}
 
 void SaisonZuschauerMannschaft::SetzeKopf(const QString& kopf, const QString& verein) {
     kopf_ = kopf;
@@ -46,12 +34,7 @@ void SaisonZuschauerMannschaft::Berechne(std::uint16_t verein, const Fortschritt
     heimSumme_ = auswaertsSumme_ = 0;
     if (verein == 0) return;
 
-    const pfad::Vorgang vorgang;
-    TLigaSaisonList liste(LigaControl);
-    liste.SuchPfad = LigaControl.DatenPfad;
-    liste.Suchen(SaisonDateiMaske(SaisonDaten.Saison.sv(), Saisondateiart::Detailindexdatei));
-    FuerJedeListenSaison(liste, fortschritt, [&](const TLigaSaisonEintrag& e, bool geladen) {
-        if (!geladen) return;
+    FuerJedeLigaDerSaison(Saisondateiart::Detailindexdatei, fortschritt, [&](const TLigaSaisonEintrag& e) {
         const bool runde = e.IstRundenliga == 1;
         const int letzter = SetzeLetztenSpielplanSpieltag();
         for (int d = 1; d <= letzter; ++d) {

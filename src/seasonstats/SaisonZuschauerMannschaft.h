@@ -35,9 +35,6 @@ public:
     static QString KeineZeilenText() { return QStringLiteral("Es wurden keine Zuschauerzahlen gefunden !"); }
     static QString KeinVereinText() { return QStringLiteral("Sie müssen einen Mannschaft auswählen."); }
 
-    // The names of the open season's clubs.
-    static QStringList Vereinsnamen();
-
     // The header, the club's name (as the list shows it) and the round note of the open league;
     // before Berechne.
     void SetzeKopf(const QString& kopf, const QString& verein);

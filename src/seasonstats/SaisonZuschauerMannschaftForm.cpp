@@ -8,45 +8,42 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/IoFehler.h"
-#include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
-#include "matchdetails/SpielOeffnen.h"
-#include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
 #include "platform/Schriftmass.h"
+#include "seasonstats/SaisonLigen.h"
 #include "seasonstats/SaisonStatistikGrafikForm.h"
 #include "seasonstats/VereinZuschauerStatistikReport.h"
 #include "shell/BefehlsRegister.h"
 
 TSaisonZuschauerMannschaft::TSaisonZuschauerMannschaft(QWidget* eltern)
-    : TStatistikAnsicht({.objektName = QStringLiteral("SaisonZuschauerMannschaft"),
-                         .titel = SaisonZuschauerMannschaft::Fenstertitel(),
-                         .ausgabeTitel = SaisonZuschauerMannschaft::Ausgabetitel(),
-                         .hilfe = 6340,
-                         .zeitplan = Zeitplan::BeiErstellung,
-                         .kontext = true,
-                         .sichtbareZeilen = 14,
-                         .grafik = true},
-                        eltern) {
+    : TStatistikAnsichtMit({.objektName = QStringLiteral("SaisonZuschauerMannschaft"),
+                            .titel = SaisonZuschauerMannschaft::Fenstertitel(),
+                            .ausgabeTitel = SaisonZuschauerMannschaft::Ausgabetitel(),
+                            .hilfe = 6340,
+                            .zeitplan = Zeitplan::BeiErstellung,
+                            .kontext = true,
+                            .sichtbareZeilen = 14,
+                            .grafik = true},
+                           eltern) {
     Grid()->setObjectName(QStringLiteral("StringGrid1"));
     auto* gruppe = new QGroupBox(this);
     gruppe->setObjectName(QStringLiteral("GroupBox1"));
     auto* mannschaft = new QLabel(QStringLiteral("Mannschaft"), gruppe);
     mannschaft->setObjectName(QStringLiteral("Label2"));
-    vereine_ = new QComboBox(gruppe);
-    vereine_->setObjectName(QStringLiteral("ComboBox1"));
-    vereine_->setMinimumContentsLength(30);
-    mannschaft->setBuddy(vereine_);
-    wappen_ = new QLabel(gruppe);
-    wappen_->setObjectName(QStringLiteral("WappenImage"));
-    wappen_->hide();
+    auto* vereine = new QComboBox(gruppe);
+    vereine->setObjectName(QStringLiteral("ComboBox1"));
+    vereine->setMinimumContentsLength(30);
+    mannschaft->setBuddy(vereine);
+    auto* wappen = new QLabel(gruppe);
+    wappen->setObjectName(QStringLiteral("WappenImage"));
+    wappen->hide();
     auto* gruppenLayout = new QHBoxLayout(gruppe);
     gruppenLayout->addWidget(mannschaft);
-    gruppenLayout->addWidget(vereine_);
-    gruppenLayout->addWidget(wappen_);
+    gruppenLayout->addWidget(vereine);
+    gruppenLayout->addWidget(wappen);
     gruppenLayout->addStretch(1);
 
     auto* summen = new QGroupBox(this);
@@ -77,65 +74,17 @@ TSaisonZuschauerMannschaft::TSaisonZuschauerMannschaft(QWidget* eltern)
     runde_->setWordWrap(true);
     runde_->hide();
 
-    Koerper()->removeWidget(Grid());
-    auto* links = new QVBoxLayout;
-    links->addWidget(gruppe);
-    links->addWidget(summen);
-    links->addWidget(Grid(), 0, Qt::AlignTop);
-    links->addWidget(runde_);
-    links->addStretch(1);
-    Koerper()->addLayout(links, 1);
+    UeberGrid(gruppe);
+    UeberGrid(summen);
+    UnterGrid(runde_);
 
-    spielInfo_ = ZusatzKnopf(QStringLiteral("&Spiel Info"), QStringLiteral("SpielInfoButton"));
-    connect(spielInfo_, &QPushButton::clicked, this, &TSaisonZuschauerMannschaft::SpielInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (spielInfo_->isEnabled()) SpielInfoButtonClick();
-    });
-    connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
-}
-
-void TSaisonZuschauerMannschaft::showEvent(QShowEvent* ereignis) {
-    if (vereine_->count() == 0) FuelleVereine();
-    TStatistikAnsicht::showEvent(ereignis);
-    if (vorgabeFehlt_) {
-        vorgabeFehlt_ = false;
-        QMetaObject::invokeMethod(this, &TSaisonZuschauerMannschaft::ComboBox1Click, Qt::QueuedConnection);
-    }
-}
-
-void TSaisonZuschauerMannschaft::FuelleVereine() {
-    QStringList namen = SaisonZuschauerMannschaft::Vereinsnamen();
-    namen.sort(Qt::CaseInsensitive);
-    vereine_->addItems(namen);
-    vereine_->setCurrentIndex(-1);
-    if (vorgabe_ == 0) return;
-    const int index = vereine_->findText(VereinsName(vorgabe_));
-    if (index < 0) {
-        vorgabeFehlt_ = true;
-        return;
-    }
-    vereine_->setCurrentIndex(index);
-    vereine_->setEnabled(false);
-    verein_ = vorgabe_;
-    ZeigeWappen();
-}
-
-void TSaisonZuschauerMannschaft::ComboBox1Click() {
-    if (vereine_->currentText().isEmpty()) {
-        meldung::information(SaisonZuschauerMannschaft::KeinVereinText());
-        return;
-    }
-    verein_ = VereinsNummerVonName(vereine_->currentText());
-    ZeigeWappen();
-    NeuBerechnen();
-}
-
-void TSaisonZuschauerMannschaft::ZeigeWappen() {
-    const QString wappen = WappenDatei(LigaControl.Saison.sv(), verein_, LigaControl.LigaName.sv());
-    const QPixmap bild = wappen.isEmpty() ? QPixmap() : QPixmap(WappenPfad + wappen);
-    wappen_->setPixmap(bild.isNull() ? QPixmap()
-                                     : bild.scaledToHeight(schriftmass::zeilen(this, 2.5), Qt::SmoothTransformation));
-    wappen_->setVisible(!bild.isNull());
+    spielInfo_ = ZeilenKnopf(QStringLiteral("&Spiel Info"), QStringLiteral("SpielInfoButton"),
+                             [this] { SpielInfoButtonClick(); });
+    WaehleVereinIn(vereine, wappen,
+                   {.vereine = [] { return SaisonVereinsliste(-1); },
+                    .nummer = [](const QString& text) { return VereinsNummerVonName(text); },
+                    .keinVerein = SaisonZuschauerMannschaft::KeinVereinText(),
+                    .vorgabeMelden = true});
 }
 
 void TSaisonZuschauerMannschaft::InitTabelle() {
@@ -147,7 +96,7 @@ void TSaisonZuschauerMannschaft::InitTabelle() {
 }
 
 void TSaisonZuschauerMannschaft::BerechneStatistik(const Fortschritt& fortschritt) {
-    statistik_.SetzeKopf(TStatistikAnsicht::Kopfzeile(), vereine_->currentText());
+    statistik_.SetzeKopf(TStatistikAnsicht::Kopfzeile(), VereinsText());
     statistik_.Berechne(verein_, fortschritt);
 }
 
@@ -158,17 +107,8 @@ void TSaisonZuschauerMannschaft::FuelleTabelle() {
     auswaertsGesamt_->setText(statistik_.AuswaertsGesamt());
     runde_->setText(statistik_.Hinweis());
     runde_->setVisible(statistik_.RundeAmEnde());
-    spielInfo_->setEnabled(false);
-    if (verein_ == 0) {
-        ZeigeKeineDaten(QString());
-        return;
-    }
-    if (statistik_.Zeilenanzahl() == 0) {
-        ZeigeKeineDaten(SaisonZuschauerMannschaft::KeineZeilenText());
-        return;
-    }
-    ZeigeZeilenVon(statistik_);
-    spielInfo_->setEnabled(Befehlsregister().hatSpielAnsicht());
+    ZeigeVereinsZeilen(ZellenVon(statistik_), SaisonZuschauerMannschaft::KeineZeilenText(), spielInfo_,
+                       Befehlsregister().hatSpielAnsicht());
 }
 
 std::unique_ptr<report::Report> TSaisonZuschauerMannschaft::ErstelleReport() {
@@ -178,7 +118,7 @@ std::unique_ptr<report::Report> TSaisonZuschauerMannschaft::ErstelleReport() {
 }
 
 void TSaisonZuschauerMannschaft::GrafikButtonClick() {
-    TSaisonStatistikGrafik grafik(statistik_, vereine_->currentText(), this);
+    TSaisonStatistikGrafik grafik(statistik_, VereinsText(), this);
     grafik.exec();
 }
 
@@ -188,12 +128,6 @@ void TSaisonZuschauerMannschaft::SpielInfoButtonClick() {
     const TVereinSpielZeile& z = statistik_.HoleZeile(zeile);
     if (z.SpielNummer == 0) return;
     // The match is shown in its own league: a round's match at the round's own matchday.
-    try {
-        OeffneSpiel(this, {.LigaExt = z.LigaExt,
-                           .Saison = LigaControl.Saison.q(),
-                           .Spieltag = static_cast<std::uint16_t>(z.Runde ? z.Spieltag - 22 : z.Spieltag),
-                           .SpielNummer = z.SpielNummer});
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
+    OeffneGelistetesSpiel(this, z.LigaExt, LigaControl.Saison.q(),
+                          static_cast<std::uint16_t>(z.Runde ? z.Spieltag - 22 : z.Spieltag), z.SpielNummer);
 }

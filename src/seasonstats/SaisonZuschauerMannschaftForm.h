@@ -9,13 +9,12 @@
 // the club's spectators chart.
 
 #include "seasonstats/SaisonZuschauerMannschaft.h"
-#include "seasonstats/TStatistikAnsicht.h"
+#include "seasonstats/VereinsAnsicht.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 
-class TSaisonZuschauerMannschaft : public TStatistikAnsicht {
+class TSaisonZuschauerMannschaft : public TStatistikAnsichtMit<SaisonZuschauerMannschaft, TVereinsAnsicht> {
     Q_OBJECT
 
 public:
@@ -24,29 +23,16 @@ public:
     // A club number other than 0 chooses that club and locks the list; before the window is shown.
     void SetzeVerein(std::uint16_t verein) { vorgabe_ = verein; }
 
-    const SaisonZuschauerMannschaft& Statistik() const { return statistik_; }
-
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
     void GrafikButtonClick() override;
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
-    void FuelleVereine();
-    void ComboBox1Click();
-    void ZeigeWappen();
     void SpielInfoButtonClick();
 
-    SaisonZuschauerMannschaft statistik_;
-    std::uint16_t vorgabe_ = 0;
-    std::uint16_t verein_ = 0;
-    bool vorgabeFehlt_ = false;
-    QComboBox* vereine_;
-    QLabel* wappen_;
     QLabel* heimSchnitt_;
     QLabel* auswaertsSchnitt_;
     QLabel* heimGesamt_;

@@ -4,17 +4,15 @@
 
 #include "core/Auswahlsortierung.h"
 #include "core/NamenVergleich.h"
-#include "core/Pfade.h"
 #include "core/Saisondatei.h"
 #include "core/SpielDetailDatei.h"
 #include "core/TLigaControl.h"
-#include "core/TLigaSaisonListClass.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
 #include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
-#include "seasonstats/SaisonMasken.h"
+#include "seasonstats/SaisonLigen.h"
 
 namespace {
 
@@ -53,12 +51,7 @@ void SaisonZuschauerTabelle::BerechneStatistik(const Fortschritt& fortschritt) {
         zeilen_.push_back(z);
     }
 
-    const pfad::Vorgang vorgang;
-    TLigaSaisonList liste(LigaControl);
-    liste.SuchPfad = LigaControl.DatenPfad;
-    liste.Suchen(SaisonDateiMaske(SaisonDaten.Saison.sv(), Saisondateiart::Detailindexdatei));
-    FuerJedeListenSaison(liste, fortschritt, [&](const TLigaSaisonEintrag& e, bool geladen) {
-        if (!geladen) return;
+    FuerJedeLigaDerSaison(Saisondateiart::Detailindexdatei, fortschritt, [&](const TLigaSaisonEintrag& e) {
         const int letzter = SetzeLetztenSpielplanSpieltag();
         for (int d = 1; d <= letzter; ++d) {
             for (const TSpielpaarung& s : Spieltage[d].Paarungen) {

@@ -18,15 +18,15 @@
 #include "shell/BefehlsRegister.h"
 
 TSaisonZuschauerTabelle::TSaisonZuschauerTabelle(QWidget* eltern)
-    : TStatistikAnsicht({.objektName = QStringLiteral("SaisonZuschauerTabelle"),
-                         .titel = SaisonZuschauerTabelle::Fenstertitel(),
-                         .ausgabeTitel = SaisonZuschauerTabelle::Ausgabetitel(),
-                         .hilfe = 6330,
-                         .zeitplan = Zeitplan::Verzoegert,
-                         .sichtbareZeilen = 19,
-                         .sortierung = SaisonZuschauerTabelle::SortierTexte(),
-                         .warteText = SaisonZuschauerTabelle::WarteText()},
-                        eltern) {
+    : TStatistikAnsichtMit({.objektName = QStringLiteral("SaisonZuschauerTabelle"),
+                            .titel = SaisonZuschauerTabelle::Fenstertitel(),
+                            .ausgabeTitel = SaisonZuschauerTabelle::Ausgabetitel(),
+                            .hilfe = 6330,
+                            .zeitplan = Zeitplan::Verzoegert,
+                            .sichtbareZeilen = 19,
+                            .sortierung = SaisonZuschauerTabelle::SortierTexte(),
+                            .warteText = SaisonZuschauerTabelle::WarteText()},
+                           eltern) {
     const char* const namen[] = {"RadioButtonMannschaft", "RadioButtonZuschauerSchnitt", "RadioButtonZuschauerGesamt"};
     for (int i = 0; i < 3; ++i) Sortierung()->knopf(i)->setObjectName(QString::fromLatin1(namen[i]));
 
@@ -50,11 +50,8 @@ TSaisonZuschauerTabelle::TSaisonZuschauerTabelle(QWidget* eltern)
     rechts->addWidget(runde_);
     Koerper()->addLayout(rechts, 1);
 
-    detailInfo_ = ZusatzKnopf(QStringLiteral("&Detail Info"), QStringLiteral("DetailInfoButton"));
-    connect(detailInfo_, &QPushButton::clicked, this, &TSaisonZuschauerTabelle::DetailInfoButtonClick);
-    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (detailInfo_->isEnabled()) DetailInfoButtonClick();
-    });
+    detailInfo_ = ZeilenKnopf(QStringLiteral("&Detail Info"), QStringLiteral("DetailInfoButton"),
+                              [this] { DetailInfoButtonClick(); });
     connect(Grid(), &TMyStringGrid::SelectCell, this, [this] { ZeigeWappen(); });
 }
 

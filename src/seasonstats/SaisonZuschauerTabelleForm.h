@@ -12,13 +12,12 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TSaisonZuschauerTabelle : public TStatistikAnsicht {
+class TSaisonZuschauerTabelle : public TStatistikAnsichtMit<SaisonZuschauerTabelle> {
     Q_OBJECT
 
 public:
     explicit TSaisonZuschauerTabelle(QWidget* eltern = nullptr);
 
-    const SaisonZuschauerTabelle& Statistik() const { return statistik_; }
     // The deferred computation (Timer1), also for tests that do not wait for it.
     using TStatistikAnsicht::Timer1Timer;
 
@@ -27,14 +26,12 @@ protected:
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
     void RadioGroup1Click() override;
 
 private:
     void ZeigeWappen();
     void DetailInfoButtonClick();
 
-    SaisonZuschauerTabelle statistik_;
     QLabel* runde_;
     QFrame* wappenPanel_;
     QLabel* wappen_;

@@ -11,7 +11,7 @@
 #include "core/TStatistikSaetze.h"
 #include "core/TextRoutinen.h"
 #include "seasonstats/GeteilteSaison.h"
-#include "seasonstats/SaisonMasken.h"
+#include "seasonstats/SaisonLigen.h"
 
 namespace {
 
@@ -48,11 +48,7 @@ void SaisonZuschauerUeberblick::BerechneStatistik(const Fortschritt& fortschritt
     druckKopf_ = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q();
 
     RundenSlots<std::int64_t> runden;
-    TLigaSaisonList liste(LigaControl);
-    liste.SuchPfad = LigaControl.DatenPfad;
-    liste.Suchen(SaisonDateiMaske(SaisonDaten.Saison.sv(), Saisondateiart::Spieltagstatistikdatei));
-    FuerJedeListenSaison(liste, fortschritt, [&](const TLigaSaisonEintrag& e, bool geladen) {
-        if (!geladen) return;
+    FuerJedeLigaDerSaison(Saisondateiart::Spieltagstatistikdatei, fortschritt, [&](const TLigaSaisonEintrag& e) {
         const std::map<int, std::int64_t> zuschauer = ZuschauerJeSpieltag(LigaControl.DatenPfad);
         const auto gefunden = [&zuschauer](int m) { return zuschauer.find(m); };
         const int aktuell = SaisonDaten.AktuellerSpieltag;

@@ -8,7 +8,7 @@
 #include "core/TLigaControl.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
-#include "platform/Schriftmass.h"
+#include "seasonstats/RundenHinweisBox.h"
 #include "seasonstats/SaisonZuschauerUeberblickReport.h"
 #include "shell/BefehlsRegister.h"
 
@@ -19,15 +19,15 @@ constexpr int HilfeKontext = 6320;
 }  // namespace
 
 TSaisonZuschauerUeberblick::TSaisonZuschauerUeberblick(QWidget* eltern)
-    : TStatistikAnsicht({.objektName = QStringLiteral("SaisonZuschauerUeberblick"),
-                         .titel = QStringLiteral("Saison Zuschauer Überblick pro Spieltag"),
-                         .ausgabeTitel = QStringLiteral("Saison Zuschauer Überblick ausgeben"),
-                         .hilfe = HilfeKontext,
-                         .zeitplan = Zeitplan::BeiAktivierung,
-                         .kontext = true,
-                         .sichtbareZeilen = 19,
-                         .grafik = true},
-                        eltern) {
+    : TStatistikAnsichtMit({.objektName = QStringLiteral("SaisonZuschauerUeberblick"),
+                            .titel = QStringLiteral("Saison Zuschauer Überblick pro Spieltag"),
+                            .ausgabeTitel = QStringLiteral("Saison Zuschauer Überblick ausgeben"),
+                            .hilfe = HilfeKontext,
+                            .zeitplan = Zeitplan::BeiAktivierung,
+                            .kontext = true,
+                            .sichtbareZeilen = 19,
+                            .grafik = true},
+                           eltern) {
     gesamtGruppe_ = new QGroupBox(this);
     gesamtGruppe_->setObjectName(QStringLiteral("GroupBox2"));
     gesamt_ = new QLabel(QStringLiteral("Zuschauergesamt :"), gesamtGruppe_);
@@ -35,19 +35,11 @@ TSaisonZuschauerUeberblick::TSaisonZuschauerUeberblick(QWidget* eltern)
     auto* gesamtLayout = new QVBoxLayout(gesamtGruppe_);
     gesamtLayout->addWidget(gesamt_);
 
-    rundenGruppe_ = new QGroupBox(QStringLiteral("Information"), this);
-    rundenGruppe_->setObjectName(QStringLiteral("GroupBox3"));
-    runden_ = new QLabel(SaisonZuschauerUeberblick::RundenFormText(), rundenGruppe_);
-    runden_->setObjectName(QStringLiteral("LabelAufAbRundeText"));
-    runden_->setWordWrap(true);
-    runden_->setMinimumWidth(schriftmass::zeichen(this, 30));
-    auto* rundenLayout = new QVBoxLayout(rundenGruppe_);
-    rundenLayout->addWidget(runden_);
-    rundenGruppe_->hide();
+    runden_ = new RundenHinweisBox(this);
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(gesamtGruppe_);
-    rechts->addWidget(rundenGruppe_);
+    rechts->addWidget(runden_);
     rechts->addStretch(1);
     Koerper()->addLayout(rechts, 1);
 }
@@ -68,8 +60,7 @@ void TSaisonZuschauerUeberblick::BerechneStatistik(const Fortschritt& fortschrit
 }
 
 void TSaisonZuschauerUeberblick::FuelleTabelle() {
-    rundenGruppe_->setVisible(statistik_.RundenAngehaengt());
-    runden_->setText(statistik_.RundenAngehaengt() ? statistik_.Hinweis() : SaisonZuschauerUeberblick::RundenFormText());
+    runden_->Zeige(statistik_.Hinweis());
     gesamt_->setText(statistik_.GesamtText());
     if (!statistik_.Gefunden()) {
         gesamt_->hide();

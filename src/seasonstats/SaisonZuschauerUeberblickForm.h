@@ -10,30 +10,25 @@
 
 class QGroupBox;
 class QLabel;
+class RundenHinweisBox;
 
-class TSaisonZuschauerUeberblick : public TStatistikAnsicht {
+class TSaisonZuschauerUeberblick : public TStatistikAnsichtMit<SaisonZuschauerUeberblick> {
     Q_OBJECT
 
 public:
     explicit TSaisonZuschauerUeberblick(QWidget* eltern = nullptr);
-
-    const SaisonZuschauerUeberblick& Statistik() const { return statistik_; }
 
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
     QString Kopfzeile() const override;
-    std::optional<int> Seitenanzahl() const override { return statistik_.Seitenanzahl(); }
     std::unique_ptr<report::Report> ErstelleReport() override;
-    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
     void GrafikButtonClick() override;
     bool GrafikVerfuegbar() const override;
 
 private:
-    SaisonZuschauerUeberblick statistik_;
     QGroupBox* gesamtGruppe_;
     QLabel* gesamt_;
-    QGroupBox* rundenGruppe_;
-    QLabel* runden_;
+    RundenHinweisBox* runden_;
 };

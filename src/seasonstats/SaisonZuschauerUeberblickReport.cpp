@@ -1,16 +1,14 @@
 #include "seasonstats/SaisonZuschauerUeberblickReport.h"
 
 #include "platform/Report.h"
+#include "seasonstats/StatistikBericht.h"
 
 void BaueSaisonZuschauerUeberblickReport(report::Report& bericht,
                                          const StatistikQuelle<TSpieltagZuschauerZeile>& quelle) {
     bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
     const double b = bericht.breite();
 
-    report::Band& kopf = bericht.seitenkopf(170);
-    report::Label& liga = kopf.label(0, 0);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
-    liga.textBeimDruck = [&quelle](const report::DruckKontext&) { return quelle.Kopfzeile(); };
+    report::Band& kopf = LigaKopf(bericht, 170, [&quelle] { return quelle.Kopfzeile(); });
     kopf.label(0, 70, QStringLiteral("Saison Zuschauer Überblick")).schrift =
         report::schrift(QStringLiteral("Arial"), 11);
     kopf.strich(150, 3);
@@ -46,7 +44,5 @@ void BaueSaisonZuschauerUeberblickReport(report::Report& bericht,
 
     report::Band& fuss = bericht.seitenfuss(80);
     fuss.strich(10, 3);
-    fuss.labelRechts(b - 400, b, 25).textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenzahlRechts(fuss, 25);
 }

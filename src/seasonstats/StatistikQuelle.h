@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 template <typename Zeile>
 class StatistikQuelle {
@@ -24,3 +25,11 @@ public:
     virtual int Zeilenanzahl() const = 0;
     virtual const Zeile& HoleZeile(int k) const = 0;
 };
+
+// Row k (1 to the number of rows) of a view's rows; an empty row for any other k.
+template <typename Zeile>
+const Zeile& ZeileOderLeer(const std::vector<Zeile>& zeilen, int k) {
+    static const Zeile leer{};
+    if (k < 1 || k > static_cast<int>(zeilen.size())) return leer;
+    return zeilen[static_cast<std::size_t>(k - 1)];
+}

@@ -12,6 +12,7 @@
 
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
+#include "core/TLigaControl.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -102,7 +103,14 @@ TStatistikAnsicht::TStatistikAnsicht(Aufbau aufbau, QWidget* eltern) : QDialog(e
 
 TStatistikAnsicht::~TStatistikAnsicht() = default;
 
-QString TStatistikAnsicht::Kopfzeile() const { return Ansichtskopf::LigaUndSaison(); }
+QString TStatistikAnsicht::Kopfzeile() const {
+    switch (a_.kopf) {
+        case Kopf::Familie: return FamilienLigaName();
+        case Kopf::Liga: return LigaControl.LigaName.q();
+        case Kopf::LigaUndSaison: break;
+    }
+    return Ansichtskopf::LigaUndSaison();
+}
 
 void TStatistikAnsicht::SetzeKopf() {
     kopf_->setText(Kopfzeile());
@@ -118,10 +126,42 @@ void TStatistikAnsicht::SetzeSpalten(const QStringList& titel, const QList<doubl
     grid_->RichteEin({zeichen, a_.sichtbareZeilen});
 }
 
+void TStatistikAnsicht::ZweizeiligeKoepfe(int von, int bis) {
+    for (int spalte = von; spalte <= bis; ++spalte) grid_->SetKopfUmbruch(spalte, true);
+    grid_->SetRowHeights(0, 2 * fontMetrics().height() + 6);
+}
+
 QPushButton* TStatistikAnsicht::ZusatzKnopf(const QString& text, const QString& name) {
     QPushButton* knopf = knoepfe_->knopf(text, name);
     knopf->setAutoDefault(false);
     knopf->setEnabled(false);
+    return knopf;
+}
+
+QVBoxLayout* TStatistikAnsicht::GridSpalte() {
+    if (!spalte_) {
+        const int platz = koerper_->indexOf(grid_);
+        koerper_->removeWidget(grid_);
+        spalte_ = new QVBoxLayout;
+        spalte_->addWidget(grid_, 0, Qt::AlignTop);
+        spalte_->addStretch(1);
+        koerper_->insertLayout(platz, spalte_, 1);
+    }
+    return spalte_;
+}
+
+void TStatistikAnsicht::UeberGrid(QWidget* teil) { GridSpalte()->insertWidget(spalte_->indexOf(grid_), teil); }
+
+void TStatistikAnsicht::UeberGrid(QLayout* teil) { GridSpalte()->insertLayout(spalte_->indexOf(grid_), teil); }
+
+void TStatistikAnsicht::UnterGrid(QWidget* teil) { GridSpalte()->insertWidget(spalte_->count() - 1, teil); }
+
+QPushButton* TStatistikAnsicht::ZeilenKnopf(const QString& text, const QString& name, std::function<void()> klick) {
+    QPushButton* knopf = ZusatzKnopf(text, name);
+    connect(knopf, &QPushButton::clicked, this, klick);
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [knopf, klick] {
+        if (knopf->isEnabled()) klick();
+    });
     return knopf;
 }
 
@@ -167,6 +207,12 @@ void TStatistikAnsicht::ZeigeKeineDaten(const QString& text) {
     SchalteKnoepfe(false);
 }
 
+void TStatistikAnsicht::MeldeFehlerEinmal(const QString& fehler) {
+    if (fehler.isEmpty() || fehlerGemeldet_) return;
+    fehlerGemeldet_ = true;
+    meldung::fehler(fehler);
+}
+
 void TStatistikAnsicht::LeereAnsicht() {
     grid_->SetRowCount(2);
     ZeigeKeineDaten(QString());
@@ -210,6 +256,7 @@ void TStatistikAnsicht::Rechne() {
     if (a_.kontext && !wache_) wache_ = std::make_unique<KontextWache>();
     SetzeKopf();
     InitTabelle();
+    fehlerGemeldet_ = false;
     try {
         WarteAnzeige warten(this, a_.warteBox);
         BerechneStatistik([&warten](int eintrag, int anzahl) { warten.fortschritt(eintrag, anzahl); });

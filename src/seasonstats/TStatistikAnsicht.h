@@ -39,6 +39,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,10 +51,12 @@ class KontextWache;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QTimer;
 class RadioGruppe;
 class TMyStringGrid;
+class QVBoxLayout;
 
 namespace report {
 class Report;
@@ -65,6 +68,9 @@ class TStatistikAnsicht : public QDialog {
 
 public:
     enum class Zeitplan { BeiAktivierung, BeiErstellung, Verzoegert };
+    // The header: the current league, " Saison " and its season; the league whose files the
+    // league family uses; the current league alone.
+    enum class Kopf { LigaUndSaison, Familie, Liga };
 
     struct Aufbau {
         QString objektName{};
@@ -74,6 +80,7 @@ public:
         Zeitplan zeitplan = Zeitplan::BeiAktivierung;
         bool kontext = false;  // the view loads other seasons: it pushes the league context
         QString kopfName = QStringLiteral("Label1");
+        Kopf kopf = Kopf::LigaUndSaison;
         int sichtbareZeilen = 20;  // grid lines shown (the caption row included) before it scrolls
         bool grafik = false;       // a "&Grafik" button
         QStringList sortierung{};  // the items of "Sortiert nach..."; empty: no sort choice
@@ -102,7 +109,7 @@ protected:
     virtual void BerechneStatistik(const Fortschritt& fortschritt) = 0;
     // Shows the computed rows: ZeigeZeilen, or ZeigeKeineDaten when nothing was found.
     virtual void FuelleTabelle() = 0;
-    // The header: by default the league, " Saison " and the season of the current league.
+    // The header: by default the one the view's frame names (Aufbau::kopf).
     virtual QString Kopfzeile() const;
     // The page count announced to the output dialog; none: the dialog offers one page.
     virtual std::optional<int> Seitenanzahl() const { return std::nullopt; }
@@ -125,6 +132,13 @@ protected:
     RadioGruppe* Sortierung() const { return sortierung_; }
     // The row beside the grid: a view adds its own groups (totals, notes) to it.
     QHBoxLayout* Koerper() const { return koerper_; }
+    // The column of the grid, in the grid's place in that row, with room to grow below: a view
+    // puts its choices above the grid (in the order it puts them) and its notes below it.
+    void UeberGrid(QWidget* teil);
+    void UeberGrid(QLayout* teil);
+    void UnterGrid(QWidget* teil);
+    // The same column with nothing but the grid yet.
+    void GridInSpalte() { GridSpalte(); }
     // A view whose output title, help page or waiting text depends on its mode sets them with
     // the mode, before it is shown.
     void SetzeAusgabeTitel(const QString& titel) { a_.ausgabeTitel = titel; }
@@ -133,24 +147,37 @@ protected:
     // A further button of the view in the button row, after Drucken; the view connects it and
     // enables it when it has something to act on.
     QPushButton* ZusatzKnopf(const QString& text, const QString& name);
+    // A further button acting on the chosen row (ZusatzKnopf): `klick` runs on a click and on a
+    // double click on a row while the button is enabled.
+    QPushButton* ZeilenKnopf(const QString& text, const QString& name, std::function<void()> klick);
     // Captions in row 0 and the room of each column in average characters.
     void SetzeSpalten(const QStringList& titel, const QList<double>& zeichen);
+    // The captions of columns `von` to `bis` take two lines.
+    void ZweizeiligeKoepfe(int von, int bis);
     // The fill: `zellen` into grid rows 1 to n (n + 1 grid lines), a vertical scroll bar
     // exactly when they exceed the visible lines; the information label hidden; Drucken, the
     // sort choice and (when available) Grafik enabled; the grid takes the focus.
     void ZeigeZeilen(const std::vector<QStringList>& zellen);
-    // The same fill from a logic class that numbers its rows from 1 (Zeilenanzahl, Zellen).
+    // The cells of the rows of a logic class that numbers its rows from 1 (Zeilenanzahl, Zellen).
     template <class Statistik>
-    void ZeigeZeilenVon(const Statistik& statistik) {
+    static std::vector<QStringList> ZellenVon(const Statistik& statistik) {
         std::vector<QStringList> zellen;
         zellen.reserve(static_cast<std::size_t>(std::max(statistik.Zeilenanzahl(), 0)));
         for (int k = 1; k <= statistik.Zeilenanzahl(); ++k) zellen.push_back(statistik.Zellen(k));
-        ZeigeZeilen(zellen);
+        return zellen;
+    }
+    // The fill from such a logic class.
+    template <class Statistik>
+    void ZeigeZeilenVon(const Statistik& statistik) {
+        ZeigeZeilen(ZellenVon(statistik));
     }
     // The chosen result row (1 to `zeilen`); 0 while the grid is hidden or on no result row.
     int GewaehlteZeile(int zeilen) const;
     // Nothing found: the grid hidden, `text` in the information label, the buttons disabled.
     void ZeigeKeineDaten(const QString& text);
+    // Shows `fehler` (the first error of a season that could not be read) once per computation;
+    // nothing for an empty text.
+    void MeldeFehlerEinmal(const QString& fehler);
 
     // Computes and fills again now, for a choice of the view's own that changes its rows.
     void NeuBerechnen() { Rechne(); }
@@ -169,6 +196,7 @@ private:
     void SchalteKnoepfe(bool zeilen);
     void DruckenButtonClick();
     void SchreibeDatei(const QString& datei);
+    QVBoxLayout* GridSpalte();
 
     Aufbau a_;
     std::unique_ptr<KontextWache> wache_;
@@ -176,6 +204,7 @@ private:
     bool rechnet_ = false;
     bool fehler_ = false;
     bool gezeigt_ = false;
+    bool fehlerGemeldet_ = false;
 
     QLabel* kopf_;
     QFrame* flaggenPanel_;
@@ -183,9 +212,35 @@ private:
     QLabel* info_;
     TMyStringGrid* grid_;
     QHBoxLayout* koerper_;
+    QVBoxLayout* spalte_ = nullptr;
     RadioGruppe* sortierung_ = nullptr;
     QPushButton* grafik_ = nullptr;
     QPushButton* drucken_;
     Knopfleiste* knoepfe_;
     QTimer* timer_ = nullptr;
+};
+
+// A view on its logic class `Logik` (over the frame `Basis`): the view keeps the logic
+// (`statistik_`, Statistik()), writes its text file through it and announces the logic's page
+// count where it has one. A view states only what is its own.
+//
+//     class TLigaMeistenEigentore : public TStatistikAnsichtMit<LigaMeistenEigentore, TAllzeitAnsicht> { ... };
+template <class Logik, class Basis = TStatistikAnsicht>
+class TStatistikAnsichtMit : public Basis {
+public:
+    const Logik& Statistik() const { return statistik_; }
+
+protected:
+    using Basis::Basis;
+    // The frame with a logic made by the view.
+    TStatistikAnsichtMit(TStatistikAnsicht::Aufbau aufbau, QWidget* eltern, Logik statistik)
+        : Basis(std::move(aufbau), eltern), statistik_(std::move(statistik)) {}
+
+    std::optional<int> Seitenanzahl() const override {
+        if constexpr (requires(const Logik& l) { l.Seitenanzahl(); }) return statistik_.Seitenanzahl();
+        else return Basis::Seitenanzahl();
+    }
+    int SchreibeTextExport() override { return statistik_.SchreibeTextExport(); }
+
+    Logik statistik_;
 };

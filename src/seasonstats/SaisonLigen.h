@@ -1,0 +1,28 @@
+#pragma once
+// The leagues and clubs of the open season the season views walk: the current league and the
+// promotion and relegation leagues of the same season that share its data directory.
+
+#include <QStringList>
+#include <functional>
+
+#include "core/TLigaSaisonListClass.h"
+#include "seasonstats/ListenSaisons.h"
+
+// For every league of the open season with a file of kind `art` in the data directory of
+// LigaControl, in the order of the season list, with the progress per entry: loads the entry
+// into the season in memory (LadeListenSaison) and, when its season record could be read,
+// calls `tue` with it. The caller holds the league context pushed and gets the open season
+// back afterwards.
+void FuerJedeLigaDerSaison(char art, const Fortschritt& fortschritt,
+                           const std::function<void(const TLigaSaisonEintrag&)>& tue);
+
+// For every league of the open season with a detail file in the data directory of LigaControl,
+// with the progress per entry: the entry's season record and matchdays from that directory in
+// memory, then `tue` with the entry and the directory; an entry whose season record cannot be
+// read is passed over. The caller holds the league context pushed.
+void FuerJedeDetailLigaDerSaison(const Fortschritt& fortschritt,
+                                 const std::function<void(const TLigaSaisonEintrag&, const QString&)>& tue);
+
+// The names of the open season's clubs, each once, cut to `laenge` characters (all of them for
+// a negative `laenge`), sorted without regard to case: the club list of a season view.
+QStringList SaisonVereinsliste(int laenge);

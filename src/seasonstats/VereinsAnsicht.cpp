@@ -1,0 +1,90 @@
+#include "seasonstats/VereinsAnsicht.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "core/IoFehler.h"
+#include "core/Programmpfade.h"
+#include "core/TLigaControl.h"
+#include "core/VereinsLookups.h"
+#include "matchdetails/SpielOeffnen.h"
+#include "platform/Meldungen.h"
+#include "platform/Schriftmass.h"
+
+void ZeigeWappen(QLabel* wappen, std::uint16_t verein) {
+    const QString datei = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
+    const QPixmap bild = datei.isEmpty() ? QPixmap() : QPixmap(WappenPfad + datei);
+    wappen->setPixmap(bild.isNull() ? QPixmap()
+                                    : bild.scaledToHeight(schriftmass::zeilen(wappen, 2.5), Qt::SmoothTransformation));
+    wappen->setVisible(!bild.isNull());
+}
+
+void OeffneGelistetesSpiel(QWidget* besitzer, const QString& ligaExt, const QString& saison, std::uint16_t spieltag,
+                           std::uint16_t spielNummer) {
+    try {
+        OeffneSpiel(besitzer, {.LigaExt = ligaExt, .Saison = saison, .Spieltag = spieltag, .SpielNummer = spielNummer});
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+}
+
+void TVereinsAnsicht::WaehleVereinIn(QComboBox* vereine, QLabel* wappen, VereinsWahl wahl) {
+    vereine_ = vereine;
+    wappen_ = wappen;
+    wahl_ = std::move(wahl);
+    connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+}
+
+bool TVereinsAnsicht::ZeigeVereinsZeilen(const std::vector<QStringList>& zellen, const QString& keineZeilen,
+                                         QPushButton* knopf, bool verfuegbar) {
+    knopf->setEnabled(false);
+    if (verein_ == 0) {
+        ZeigeKeineDaten(QString());
+        return false;
+    }
+    if (zellen.empty()) {
+        ZeigeKeineDaten(keineZeilen);
+        return false;
+    }
+    ZeigeZeilen(zellen);
+    knopf->setEnabled(verfuegbar);
+    return true;
+}
+
+QString TVereinsAnsicht::VereinsText() const { return vereine_ ? vereine_->currentText() : QString(); }
+
+void TVereinsAnsicht::showEvent(QShowEvent* ereignis) {
+    if (vereine_ && vereine_->count() == 0) FuelleVereine();
+    TStatistikAnsicht::showEvent(ereignis);
+    if (vorgabeFehlt_) {
+        vorgabeFehlt_ = false;
+        QMetaObject::invokeMethod(this, &TVereinsAnsicht::ComboBox1Click, Qt::QueuedConnection);
+    }
+}
+
+void TVereinsAnsicht::FuelleVereine() {
+    vereine_->addItems(wahl_.vereine());
+    vereine_->setCurrentIndex(-1);
+    if (vorgabe_ == 0) return;
+    const int index = vereine_->findText(VereinsName(vorgabe_).left(wahl_.namensLaenge));
+    if (index < 0) {
+        vorgabeFehlt_ = wahl_.vorgabeMelden;
+        return;
+    }
+    vereine_->setCurrentIndex(index);
+    vereine_->setEnabled(false);
+    verein_ = vorgabe_;
+    ZeigeWappen(wappen_, verein_);
+}
+
+void TVereinsAnsicht::ComboBox1Click() {
+    if (vereine_->currentText().isEmpty()) {
+        meldung::information(wahl_.keinVerein);
+        return;
+    }
+    verein_ = wahl_.nummer(vereine_->currentText());
+    ZeigeWappen(wappen_, verein_);
+    NeuBerechnen();
+}
