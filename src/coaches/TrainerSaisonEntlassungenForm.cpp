@@ -9,7 +9,7 @@
 #include "shell/TextAusgabe.h"
 
 TTrainerSaisonEntlassungen::TTrainerSaisonEntlassungen(QWidget* eltern)
-    : TrainerSaisonAnsicht(eltern, {.objektName = QStringLiteral("TrainerSaisonEntlassungen"),
+    : TrainerSaisonFenster(eltern, {.objektName = QStringLiteral("TrainerSaisonEntlassungen"),
                                     .titel = QStringLiteral("Trainer Entlassungen und Rücktritte"),
                                     .hilfeKontext = HilfeKontext,
                                     .spalten = TrainerSaisonEntlassungen::Titel(),
@@ -19,8 +19,6 @@ TTrainerSaisonEntlassungen::TTrainerSaisonEntlassungen(QWidget* eltern)
                                     .warten = QString(),
                                     .keineName = QStringLiteral("LabelInfoMsg"),
                                     .rundeName = QStringLiteral("LabelInfoMsg2")}) {}
-
-QString TTrainerSaisonEntlassungen::LigaName() const { return TrainerSaisonLigaName(); }
 
 void TTrainerSaisonEntlassungen::Ermittle() {
     daten_.Ermittle();

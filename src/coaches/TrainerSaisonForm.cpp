@@ -13,7 +13,7 @@
 #include "shell/TextAusgabe.h"
 
 TTrainerSaison::TTrainerSaison(QWidget* eltern)
-    : TrainerSaisonAnsicht(eltern, {.objektName = QStringLiteral("TrainerSaison"),
+    : TrainerSaisonFenster(eltern, {.objektName = QStringLiteral("TrainerSaison"),
                                     .titel = QStringLiteral("Alle Trainer einer Saison"),
                                     .hilfeKontext = HilfeKontext,
                                     .spalten = TrainerSaison::Titel(),
@@ -27,11 +27,9 @@ TTrainerSaison::TTrainerSaison(QWidget* eltern)
     sortierung_->fuegeHinzu(QStringLiteral("Trainername"), QStringLiteral("TrainernameRadio"));
     sortierung_->SetItemIndex(0);
     sortierung_->setEnabled(false);
-    oben()->addWidget(sortierung_, 0, Qt::AlignLeft);
+    obenSpalte()->addWidget(sortierung_, 0, Qt::AlignLeft);
     connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroupSortClick(); });
 }
-
-QString TTrainerSaison::LigaName() const { return TrainerSaisonLigaName(); }
 
 void TTrainerSaison::Ermittle() {
     daten_.Ermittle();
