@@ -2,11 +2,10 @@
 
 #include <QImage>
 
+#include "coaches/TrainerAnzeige.h"
 #include "coaches/TrainerDatenbank.h"
-#include "core/BildLookups.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "platform/Report.h"
+#include "players/PersonenReportTeile.h"
 
 namespace {
 
@@ -23,14 +22,6 @@ constexpr double SpalteZeitraum = 745;
 constexpr double SpalteBemerkung = 900;
 
 QFont arial(double punkte, bool fett = false) { return report::schrift(QStringLiteral("Arial"), punkte, fett); }
-
-QImage flaggeVon(const QString& kuerzel) {
-    const QString k = kuerzel.trimmed();
-    if (k.isEmpty() || !IstEinfacherDateiname(k)) return {};
-    const QString datei = pfad::datei(FlaggenPfad, k + QStringLiteral(".gif"));
-    if (!pfad::istDatei(datei)) return {};
-    return QImage(datei);
-}
 
 }  // namespace
 
@@ -65,7 +56,7 @@ void BaueTrainerDatenbankReport(report::Report& bericht, const TrainerDatenbank&
         const QStringList c = liste.Zellen(k.zeile);
         nummer.text = QString::number(k.zeile) + u'.';
         name.text = c.value(1);
-        flagge.bild = flaggeVon(liste.HoleZeile(k.zeile).Trainer.Nationalitaet.q());
+        flagge.bild = TrainerDruckFlagge(liste.HoleZeile(k.zeile).Trainer.Nationalitaet.q());
         datum.text = c.value(3);
         verein.text = c.value(4);
         funktion.text = c.value(5);
@@ -73,10 +64,5 @@ void BaueTrainerDatenbankReport(report::Report& bericht, const TrainerDatenbank&
         bemerkung.text = DatenbankDruckBemerkung(c.value(7));
     };
 
-    report::Band& fuss = bericht.seitenfuss(30);
-    fuss.strich(6, 2);
-    report::Label& seite = fuss.labelRechts(b - 200, b, 12);
-    seite.textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenfussMitSeitenzahl(bericht);
 }

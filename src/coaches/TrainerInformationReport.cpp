@@ -4,10 +4,8 @@
 #include <QImage>
 #include <algorithm>
 
+#include "coaches/TrainerAnzeige.h"
 #include "coaches/TrainerInformation.h"
-#include "core/BildLookups.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "platform/Report.h"
 
 namespace {
@@ -15,14 +13,6 @@ namespace {
 constexpr double ZeilenHoehe = 18;
 constexpr double FlaggenBreite = 24;
 constexpr double FlaggenHoehe = 16;
-
-QImage flaggeVon(const QString& kuerzel) {
-    const QString k = kuerzel.trimmed();
-    if (k.isEmpty() || !IstEinfacherDateiname(k)) return {};
-    const QString datei = pfad::datei(FlaggenPfad, k + QStringLiteral(".gif"));
-    if (!pfad::istDatei(datei)) return {};
-    return QImage(datei);
-}
 
 QFont arial(double punkte, bool fett = false) { return report::schrift(QStringLiteral("Arial"), punkte, fett); }
 
@@ -47,7 +37,7 @@ void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformat
     person.labelZentriert(0, b, 4, name).schrift = arial(14, true);
     person.labelZentriert(0, b, 28, info.GeburtsText()).schrift = arial(10);
     const QString land = info.LandText();
-    const QImage flagge = land.isEmpty() ? QImage() : flaggeVon(t.Nationalitaet.q());
+    const QImage flagge = land.isEmpty() ? QImage() : TrainerDruckFlagge(t.Nationalitaet.q());
     report::Label& nation = person.label(0, 50, land);
     nation.schrift = arial(10);
     const double textBreite = QFontMetricsF(nation.schrift).horizontalAdvance(land);
