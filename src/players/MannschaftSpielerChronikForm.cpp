@@ -53,19 +53,6 @@ constexpr int FlaggenHoehe = 15;
 constexpr int ZeilenSichtbar = 19;  // the heading row included
 constexpr double NameHoechstens = 45;
 
-TSpielerChronikZeile zeileAus(const TSpieler& s) {
-    TSpielerChronikZeile z;
-    z.Nachname = s.Nachname.q();
-    z.Vorname = s.Vorname.q();
-    z.Kuenstlername = s.Kuenstlername.q();
-    z.Geburtsdatum = s.Geburtsdatum.q();
-    z.NeuerName = s.NeuerName.q();
-    z.NeuerNameAb = s.NeuerNameAb.q();
-    z.Bild = s.Bild.q();
-    z.Nationalitaet = s.Nationalitaet1.q();
-    return z;
-}
-
 }  // namespace
 
 TMannschaftSpielerChronik::TMannschaftSpielerChronik(QWidget* eltern) : QDialog(eltern) {
@@ -358,7 +345,7 @@ void TMannschaftSpielerChronik::AendernButtonClick() {
         fenster.exec();
         if (SaisonSpieler[1].SpielerNummer == z.SpielerNummer) {
             SpielerBilderSetzen(std::span<TSpieler>(&SaisonSpieler[1], 1));
-            chronik_.UebernimmDatensatz(LigaControl.StammExt.q(), z.SpielerNummer, zeileAus(SaisonSpieler[1]));
+            chronik_.UebernimmDatensatz(LigaControl.StammExt.q(), z.SpielerNummer, SaisonSpieler[1]);
         }
         kontext.beende();
     } catch (const IoFehler& fehler) {

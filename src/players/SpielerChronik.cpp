@@ -260,18 +260,10 @@ TSpielerChronikZeile SpielerChronik::HoleZeile(int n) const {
     return ansicht_[static_cast<std::size_t>(n - 1)];
 }
 
-void SpielerChronik::UebernimmDatensatz(const QString& stammExt, std::uint16_t nummer, const TSpielerChronikZeile& daten) {
+void SpielerChronik::UebernimmDatensatz(const QString& stammExt, std::uint16_t nummer, const TSpieler& spieler) {
     for (TSpielerChronikZeile& z : chronik_) {
         if (z.SpielerNummer != nummer || z.StammExt != stammExt) continue;
-        z.Nachname = daten.Nachname;
-        z.Vorname = daten.Vorname;
-        z.Kuenstlername = daten.Kuenstlername;
-        z.Geburtsdatum = daten.Geburtsdatum;
-        z.NeuerName = daten.NeuerName;
-        z.NeuerNameAb = daten.NeuerNameAb;
-        z.Bild = daten.Bild;
-        z.Nationalitaet = daten.Nationalitaet;
-        z.MitDatensatz = daten.MitDatensatz;
+        uebernimm(z, spieler);
         break;
     }
     Filtere(filter_);
