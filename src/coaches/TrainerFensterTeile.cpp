@@ -11,6 +11,7 @@
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
+#include "core/Programmpfade.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
 #include "platform/Meldungen.h"
@@ -62,14 +63,26 @@ void ZeigeTrainerGrid(TMyStringGrid* grid, const std::function<bool(int)>& nachI
     grid->show();
 }
 
-void ZeigeTrainerbild(QLabel* label, const QString& bild) {
+void ZeigeTrainerbild(QLabel* label, const QString& bild, double zeilen) {
     label->hide();
     if (LigaControl.TrainerBilderPfad.isEmpty()) return;
     const QString datei = BildDateiJpgOderBmp(LigaControl.TrainerBilderPfad, bild);
     if (datei.isEmpty() || !pfad::istDatei(datei)) return;
     const QPixmap pixmap(datei);
     if (pixmap.isNull()) return;
-    label->setPixmap(pixmap.scaledToHeight(schriftmass::zeilen(label->window(), 6), Qt::SmoothTransformation));
+    label->setPixmap(pixmap.scaledToHeight(schriftmass::zeilen(label->window(), zeilen), Qt::SmoothTransformation));
+    label->show();
+}
+
+void ZeigeFlagge(QLabel* label, const QString& kuerzel) {
+    label->hide();
+    const QString code = kuerzel.trimmed();
+    if (code.isEmpty() || !IstEinfacherDateiname(code)) return;
+    const QString datei = pfad::datei(FlaggenPfad, code + QStringLiteral(".gif"));
+    if (!pfad::istDatei(datei)) return;
+    const QPixmap flagge(datei);
+    if (flagge.isNull()) return;
+    label->setPixmap(flagge);
     label->show();
 }
 

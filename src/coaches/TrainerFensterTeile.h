@@ -37,9 +37,14 @@ void FuelleTrainerZeilen(TMyStringGrid* grid, const std::vector<QStringList>& ze
 void ZeigeTrainerGrid(TMyStringGrid* grid, const std::function<bool(int)>& nachInhalt, double hoechstens = 66);
 
 // The coach's picture `bild` (as the coach record names it) from the open league's coach
-// picture directory, six lines high, in `label`; the label is hidden when there is none (also
-// for an empty name).
-void ZeigeTrainerbild(QLabel* label, const QString& bild);
+// picture directory, `zeilen` lines high, in `label`; the label is hidden when there is none
+// (also for an empty name).
+void ZeigeTrainerbild(QLabel* label, const QString& bild, double zeilen = 6);
+
+// The flag of the country `kuerzel` (its GIF picture in the flag directory, as it is) in
+// `label`; the label is hidden when there is none (a blank code, a code that is no plain file
+// name, a missing or unreadable file).
+void ZeigeFlagge(QLabel* label, const QString& kuerzel);
 
 // Opens the information page of coach `nummer` of the league `ligaName`, made current (with its
 // clubs) for as long as the page is open; the open league and season are given back afterwards.

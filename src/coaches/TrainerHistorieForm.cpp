@@ -13,13 +13,11 @@
 #include <array>
 
 #include "coaches/TrainerAnzeige.h"
+#include "coaches/TrainerFensterTeile.h"
 #include "coaches/TrainerHistorieAusgabe.h"
 #include "coaches/TrainerHistorieReport.h"
-#include "core/BildLookups.h"
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
 #include "platform/Knopfleiste.h"
@@ -206,7 +204,7 @@ void TTrainerHistorie::FormActivate() {
     geburtsdatumLabel_->setText(
         DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), Trainer.Geburtsdatum.q()));
     ZeigeNationalitaet();
-    ZeigeTrainerbild();
+    ZeigeTrainerbild(trainerBild_, Trainer.Bild.q(), 7);
 
     auto historie = std::make_unique<TrainerHistorie>(Trainer);
     try {
@@ -230,24 +228,7 @@ void TTrainerHistorie::FormActivate() {
 void TTrainerHistorie::ZeigeNationalitaet() {
     const QString kuerzel = Trainer.Nationalitaet.q().trimmed();
     nationalitaetLabel_->setText(kuerzel.isEmpty() || !Laender ? QString() : Laender->NameVonKuerzel(kuerzel));
-    nationalitaetFlagge_->hide();
-    if (kuerzel.isEmpty() || !IstEinfacherDateiname(kuerzel)) return;
-    const QString datei = pfad::datei(FlaggenPfad, kuerzel + QStringLiteral(".gif"));
-    const QPixmap flagge(datei);
-    if (!pfad::istDatei(datei) || flagge.isNull()) return;
-    nationalitaetFlagge_->setPixmap(flagge);
-    nationalitaetFlagge_->show();
-}
-
-void TTrainerHistorie::ZeigeTrainerbild() {
-    trainerBild_->hide();
-    if (LigaControl.TrainerBilderPfad.isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.TrainerBilderPfad, Trainer.Bild.q());
-    if (datei.isEmpty() || !pfad::istDatei(datei)) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    trainerBild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 7), Qt::SmoothTransformation));
-    trainerBild_->show();
+    ZeigeFlagge(nationalitaetFlagge_, kuerzel);
 }
 
 void TTrainerHistorie::ZeigeLigen() {

@@ -41,7 +41,6 @@ protected:
 
 private:
     void FormActivate();
-    void ZeigeTrainerbild();
     void ZeigeNationalitaet();
     void RichteGridsEin();
     void ZeigeLigen();

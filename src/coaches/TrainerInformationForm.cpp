@@ -7,11 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "coaches/TrainerFensterTeile.h"
 #include "coaches/TrainerInformationReport.h"
-#include "core/BildLookups.h"
 #include "core/IoFehler.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -138,7 +136,7 @@ void TTrainerInformation::FormActivate() {
     name_->setText(info_.NamensText());
     geburtsdatum_->setText(info_.GeburtsText());
     ZeigeNationalitaet();
-    ZeigeTrainerbild();
+    ZeigeTrainerbild(bild_, info_.Trainer().Bild.q(), 8);
     bemerkung_->setPlainText(info_.Trainer().Bemerkung.q());
     Fuelle(stationen_, info_.StationsZeilen());
     Fuelle(national_, info_.NationaleZeilen());
@@ -161,27 +159,8 @@ void TTrainerInformation::Fuelle(TMyStringGrid* grid, const std::vector<QStringL
 }
 
 void TTrainerInformation::ZeigeNationalitaet() {
-    const QString kuerzel = info_.Trainer().Nationalitaet.q().trimmed();
     nationalitaet_->setText(info_.LandText());
-    flagge_->hide();
-    if (kuerzel.isEmpty() || !IstEinfacherDateiname(kuerzel)) return;
-    const QString datei = pfad::datei(FlaggenPfad, kuerzel + QStringLiteral(".gif"));
-    if (!pfad::istDatei(datei)) return;
-    const QPixmap flagge(datei);
-    if (flagge.isNull()) return;
-    flagge_->setPixmap(flagge);
-    flagge_->show();
-}
-
-void TTrainerInformation::ZeigeTrainerbild() {
-    bild_->hide();
-    if (LigaControl.TrainerBilderPfad.isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.TrainerBilderPfad, info_.Trainer().Bild.q());
-    if (datei.isEmpty() || !pfad::istDatei(datei)) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 8), Qt::SmoothTransformation));
-    bild_->show();
+    ZeigeFlagge(flagge_, info_.Trainer().Nationalitaet.q());
 }
 
 void TTrainerInformation::HistorieButtonClick() {

@@ -32,7 +32,6 @@ protected:
 private:
     void FormActivate();
     void ZeigeNationalitaet();
-    void ZeigeTrainerbild();
     static void Fuelle(TMyStringGrid* grid, const std::vector<QStringList>& zeilen);
     void HistorieButtonClick();
     void DruckenButtonClick();
