@@ -1,9 +1,11 @@
 #include "coaches/TrainerFensterTeile.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QTableWidgetItem>
+#include <QVBoxLayout>
 
 #include "core/BildLookups.h"
 #include "core/IoFehler.h"
@@ -23,6 +25,12 @@ namespace {
 
 constexpr int FlaggenBreite = 23;
 constexpr int FlaggenHoehe = 15;
+
+QLabel* neuesLabel(QWidget* eltern, const QString& name) {
+    auto* l = new QLabel(eltern);
+    l->setObjectName(name);
+    return l;
+}
 
 }  // namespace
 
@@ -84,6 +92,30 @@ void ZeigeFlagge(QLabel* label, const QString& kuerzel) {
     if (flagge.isNull()) return;
     label->setPixmap(flagge);
     label->show();
+}
+
+TrainerPerson BaueTrainerPerson(QWidget* fenster, const QString& nameObjekt) {
+    TrainerPerson p{};
+    p.name = neuesLabel(fenster, nameObjekt);
+    QFont gross = p.name->font();
+    gross.setBold(true);
+    gross.setPointSizeF(gross.pointSizeF() * 1.4);
+    p.name->setFont(gross);
+    p.geburtsdatum = neuesLabel(fenster, QStringLiteral("GeburtsdatumLabel"));
+    p.nationalitaet = neuesLabel(fenster, QStringLiteral("NationalitaetLabel"));
+    p.flagge = neuesLabel(fenster, QStringLiteral("NationalitaetImage"));
+    p.flagge->hide();
+    p.bild = neuesLabel(fenster, QStringLiteral("TrainerImage"));
+    p.bild->hide();
+    p.spalte = new QVBoxLayout;
+    p.spalte->addWidget(p.name);
+    p.spalte->addWidget(p.geburtsdatum);
+    auto* nation = new QHBoxLayout;
+    nation->addWidget(p.flagge);
+    nation->addWidget(p.nationalitaet);
+    nation->addStretch(1);
+    p.spalte->addLayout(nation);
+    return p;
 }
 
 void OeffneTrainerInformationInLiga(QWidget* fenster, const QString& ligaName, std::uint16_t nummer) {

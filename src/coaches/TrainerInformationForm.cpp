@@ -23,12 +23,6 @@
 
 namespace {
 
-QLabel* neuesLabel(QWidget* eltern, const QString& name) {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(name);
-    return l;
-}
-
 TMyStringGrid* neuesGrid(QWidget* eltern, const QString& name, const QStringList& titel, const QList<double>& breiten) {
     auto* g = new TMyStringGrid(eltern);
     g->setObjectName(name);
@@ -51,17 +45,7 @@ TTrainerInformation::TTrainerInformation(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Trainer Information"));
 
     kopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga});
-    name_ = neuesLabel(this, QStringLiteral("NameLabel"));
-    QFont gross = name_->font();
-    gross.setBold(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.4);
-    name_->setFont(gross);
-    geburtsdatum_ = neuesLabel(this, QStringLiteral("GeburtsdatumLabel"));
-    nationalitaet_ = neuesLabel(this, QStringLiteral("NationalitaetLabel"));
-    flagge_ = neuesLabel(this, QStringLiteral("NationalitaetImage"));
-    flagge_->hide();
-    bild_ = neuesLabel(this, QStringLiteral("TrainerImage"));
-    bild_->hide();
+    person_ = BaueTrainerPerson(this, QStringLiteral("NameLabel"));
     bemerkung_ = new QPlainTextEdit(this);
     bemerkung_->setObjectName(QStringLiteral("BemerkungMemo"));
     bemerkung_->setReadOnly(true);
@@ -96,18 +80,10 @@ TTrainerInformation::TTrainerInformation(QWidget* eltern) : QDialog(eltern) {
     connect(historie_, &QPushButton::clicked, this, &TTrainerInformation::HistorieButtonClick);
     connect(drucken_, &QPushButton::clicked, this, &TTrainerInformation::DruckenButtonClick);
 
-    auto* person = new QVBoxLayout;
-    person->addWidget(name_);
-    person->addWidget(geburtsdatum_);
-    auto* nation = new QHBoxLayout;
-    nation->addWidget(flagge_);
-    nation->addWidget(nationalitaet_);
-    nation->addStretch(1);
-    person->addLayout(nation);
-    person->addWidget(bemerkung_);
+    person_.spalte->addWidget(bemerkung_);
     auto* oben = new QHBoxLayout;
-    oben->addLayout(person, 1);
-    oben->addWidget(bild_, 0, Qt::AlignTop);
+    oben->addLayout(person_.spalte, 1);
+    oben->addWidget(person_.bild, 0, Qt::AlignTop);
     auto* erfolge = new QHBoxLayout;
     erfolge->addWidget(nationalGruppe);
     erfolge->addWidget(internationalGruppe);
@@ -133,10 +109,10 @@ void TTrainerInformation::FormActivate() {
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }
-    name_->setText(info_.NamensText());
-    geburtsdatum_->setText(info_.GeburtsText());
+    person_.name->setText(info_.NamensText());
+    person_.geburtsdatum->setText(info_.GeburtsText());
     ZeigeNationalitaet();
-    ZeigeTrainerbild(bild_, info_.Trainer().Bild.q(), 8);
+    ZeigeTrainerbild(person_.bild, info_.Trainer().Bild.q(), 8);
     bemerkung_->setPlainText(info_.Trainer().Bemerkung.q());
     Fuelle(stationen_, info_.StationsZeilen());
     Fuelle(national_, info_.NationaleZeilen());
@@ -159,8 +135,8 @@ void TTrainerInformation::Fuelle(TMyStringGrid* grid, const std::vector<QStringL
 }
 
 void TTrainerInformation::ZeigeNationalitaet() {
-    nationalitaet_->setText(info_.LandText());
-    ZeigeFlagge(flagge_, info_.Trainer().Nationalitaet.q());
+    person_.nationalitaet->setText(info_.LandText());
+    ZeigeFlagge(person_.flagge, info_.Trainer().Nationalitaet.q());
 }
 
 void TTrainerInformation::HistorieButtonClick() {
