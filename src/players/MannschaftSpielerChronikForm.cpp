@@ -35,6 +35,7 @@
 #include "platform/Report.h"
 #include "platform/Schriftmass.h"
 #include "players/SpielerChronikReport.h"
+#include "players/SpielerFensterTeile.h"
 #include "players/SpielerInLiga.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
@@ -301,13 +302,8 @@ void TMannschaftSpielerChronik::WaehleZeile(int zeile) {
 
 void TMannschaftSpielerChronik::ZeigeSpielerbild() {
     bild_->hide();
-    if (zeile_ < 1 || LigaControl.SpielerBilderPfad.trimmed().isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, chronik_.HoleZeile(zeile_).Bild.trimmed());
-    if (datei.isEmpty() || !pfad::istDatei(datei)) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 7), Qt::SmoothTransformation));
-    bild_->show();
+    if (zeile_ < 1) return;
+    ::ZeigeSpielerbild(bild_, chronik_.HoleZeile(zeile_).Bild, 7);
 }
 
 void TMannschaftSpielerChronik::ZeigeWappen() {
