@@ -21,22 +21,18 @@ constexpr double SpalteFunktion = 620;
 constexpr double SpalteZeitraum = 745;
 constexpr double SpalteBemerkung = 900;
 
-QFont arial(double punkte, bool fett = false) { return report::schrift(QStringLiteral("Arial"), punkte, fett); }
-
 }  // namespace
 
 void BaueTrainerDatenbankReport(report::Report& bericht, const TrainerDatenbank& liste, const QString& ligaName,
                                 const QString& filterText) {
-    bericht.schrift = arial(8);
+    bericht.schrift = Arial(8);
     const double b = bericht.breite();
 
-    report::Band& kopf = bericht.seitenkopf(104);
-    kopf.label(0, 0, ligaName).schrift = arial(16, true);
-    kopf.label(0, 28, QStringLiteral("Trainer Datenbank")).schrift = arial(14, true);
-    kopf.label(0, 52, filterText).schrift = arial(10);
+    report::Band& kopf = LigaTitelKopf(bericht, 104, ligaName, QStringLiteral("Trainer Datenbank"));
+    kopf.label(0, 52, filterText).schrift = Arial(10);
     kopf.strich(70, 2);
     kopf.rahmen(QRectF(0, 76, b, 24));
-    const auto titel = [&kopf](double x, const QString& text) { kopf.label(x, 80, text).schrift = arial(11, true); };
+    const auto titel = [&kopf](double x, const QString& text) { kopf.label(x, 80, text).schrift = Arial(11, true); };
     titel(0, QStringLiteral(" Nr.   Name"));
     titel(SpalteFlagge, QStringLiteral("Nat.  Geb.Datum  Letzte Trainerstation"));
     titel(SpalteFunktion, QStringLiteral("Tätigkeit                    Zwischen"));

@@ -10,17 +10,13 @@ namespace {
 
 constexpr double ZeilenHoehe = 19;
 
-QFont arial(double punkte, bool fett = false) { return report::schrift(QStringLiteral("Arial"), punkte, fett); }
-
 void seitenKopf(report::Report& bericht, const QString& ligaName, const QString& titelText,
                 const std::vector<std::pair<double, QString>>& titel) {
     const double b = bericht.breite();
-    report::Band& kopf = bericht.seitenkopf(86);
-    kopf.label(0, 0, ligaName).schrift = arial(16, true);
-    kopf.label(0, 28, titelText).schrift = arial(14, true);
+    report::Band& kopf = LigaTitelKopf(bericht, 86, ligaName, titelText);
     kopf.strich(52, 2);
     kopf.rahmen(QRectF(0, 58, b, 24));
-    for (const auto& [x, text] : titel) kopf.label(x, 62, text).schrift = arial(11, true);
+    for (const auto& [x, text] : titel) kopf.label(x, 62, text).schrift = Arial(11, true);
 }
 
 // A column of the row band: its text from the cells of the grid row, at `links`, or
@@ -64,7 +60,7 @@ void BaueTrainerSaisonReport(report::Report& bericht, int zeilen, GridZeile zeil
     constexpr double SpalteSpieltag = 667;
     constexpr double SpieltagRechts = 800;
     constexpr double SpalteBemerkung = 820;
-    bericht.schrift = arial(8);
+    bericht.schrift = Arial(8);
     seitenKopf(bericht, ligaName, QStringLiteral("Alle Trainer der Saison ") + saison,
                {{0, QStringLiteral(" Nr.  Name ")},
                 {SpalteVerein, QStringLiteral("Verein                                               Tätigkeit")},
@@ -92,7 +88,7 @@ void BaueTrainerSaisonEntlassungenReport(report::Report& bericht, int zeilen, Gr
     constexpr double SpalteVerein = 250;
     constexpr double SpieltagRechts = 530;
     constexpr double SpalteBemerkung = 545;
-    bericht.schrift = arial(8);
+    bericht.schrift = Arial(8);
     seitenKopf(bericht, ligaName, QStringLiteral("Trainer Entlassungen in der Saison ") + saison,
                {{0, QStringLiteral(" Nr.  Name ")},
                 {SpalteVerein, QStringLiteral("Verein                                             Spieltag")},
