@@ -34,8 +34,7 @@ TTrainerLaengsteAmtszeit::TTrainerLaengsteAmtszeit(QWidget* eltern)
     : TrainerLigenFenster(eltern, {.objektName = QStringLiteral("TrainerLaengsteAmtszeit"),
                                     .titel = QStringLiteral("Die längsten Trainer Amtszeiten "),
                                     .hilfeKontext = HilfeKontext,
-                                    .bildName = QStringLiteral("TrainerBildImage"),
-                                    .mitFlaggen = true}) {
+                                    .bildName = QStringLiteral("TrainerBildImage")}) {
     wahl_ = new RadioGruppe(QString(), this);
     wahl_->setObjectName(QStringLiteral("RadioGroup1"));
     wahl_->fuegeHinzu(QStringLiteral("Trainer aus allen Ligen anzeigen."), QStringLiteral("AlleLigenRadio"));

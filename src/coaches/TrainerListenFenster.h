@@ -96,12 +96,13 @@ private:
 };
 
 // A list window whose rows come from the coach files of several leagues (`Zeile`: the coach's
-// number, names, birth date, nationality and picture, and the league's name): a row's
-// information page opens in its league, its history from the row's coach.
+// number, names, birth date, nationality and picture, and the league's name): the rows show
+// the coaches' flags, a row's information page opens in its league, its history from the row's
+// coach.
 template <typename Zeile>
 class TrainerLigenFenster : public TrainerListenFenster {
 protected:
-    using TrainerListenFenster::TrainerListenFenster;
+    TrainerLigenFenster(QWidget* eltern, const Aufbau& aufbau) : TrainerListenFenster(eltern, mitFlaggen(aufbau)) {}
 
     // Row r, 1-based.
     virtual Zeile HoleZeile(int r) const = 0;
@@ -112,4 +113,10 @@ protected:
         OeffneTrainerInformationInLiga(this, z.LigaName, z.TrainerNummer);
     }
     std::optional<TTrainer> HistorienTrainer(int r) const override { return TrainerDerZeile(HoleZeile(r)); }
+
+private:
+    static Aufbau mitFlaggen(Aufbau aufbau) {
+        aufbau.mitFlaggen = true;
+        return aufbau;
+    }
 };

@@ -24,11 +24,7 @@ constexpr int ZeilenSichtbar = 18;  // the heading row included
 }  // namespace
 
 TrainerSaisonAnsicht::TrainerSaisonAnsicht(QWidget* eltern, const Aufbau& aufbau)
-    : TrainerListenFenster(eltern, {.objektName = aufbau.objektName,
-                                    .titel = aufbau.titel,
-                                    .hilfeKontext = aufbau.hilfeKontext,
-                                    .vereinsNummer = [this](int r) { return VereinsNummer(r); },
-                                    .doppelklickInformation = true}) {
+    : TrainerListenFenster(eltern, mitZeilenKnoepfen(aufbau.fenster, [this](int r) { return VereinsNummer(r); })) {
     Grid()->SetColCount(static_cast<int>(aufbau.spalten.size()));
     Grid()->SetRowCount(2);
     Grid()->FuelleZeile(0, aufbau.spalten);
@@ -39,6 +35,13 @@ TrainerSaisonAnsicht::TrainerSaisonAnsicht(QWidget* eltern, const Aufbau& aufbau
     runde_ = Hinweis(aufbau.rundeName, QString(), true);
     obenSpalte_ = new QVBoxLayout;
     oben()->insertLayout(0, obenSpalte_, 1);
+}
+
+TrainerListenFenster::Aufbau TrainerSaisonAnsicht::mitZeilenKnoepfen(TrainerListenFenster::Aufbau fenster,
+                                                                     std::function<std::uint16_t(int)> vereinsNummer) {
+    fenster.vereinsNummer = std::move(vereinsNummer);
+    fenster.doppelklickInformation = true;
+    return fenster;
 }
 
 void TrainerSaisonAnsicht::showEvent(QShowEvent* ereignis) {

@@ -21,9 +21,7 @@ public:
 
 protected:
     struct Aufbau {
-        QString objektName;
-        QString titel;
-        int hilfeKontext = 0;
+        TrainerListenFenster::Aufbau fenster;  // object name, caption and help context
         QStringList spalten;               // the grid's headings
         QList<double> spaltenZeichen;      // their widths in characters
         QString keineEintraege;            // the note when nothing is found
@@ -55,6 +53,10 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
+    // The frame of a season window: "&Vereins Chronik" for the club of row r, and a double click
+    // opening the coach's information page.
+    static TrainerListenFenster::Aufbau mitZeilenKnoepfen(TrainerListenFenster::Aufbau fenster,
+                                                          std::function<std::uint16_t(int)> vereinsNummer);
     void FormActivate();
 
     bool aktiviert_ = false;

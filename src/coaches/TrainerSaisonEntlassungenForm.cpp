@@ -9,9 +9,9 @@
 #include "shell/TextAusgabe.h"
 
 TTrainerSaisonEntlassungen::TTrainerSaisonEntlassungen(QWidget* eltern)
-    : TrainerSaisonFenster(eltern, {.objektName = QStringLiteral("TrainerSaisonEntlassungen"),
-                                    .titel = QStringLiteral("Trainer Entlassungen und Rücktritte"),
-                                    .hilfeKontext = HilfeKontext,
+    : TrainerSaisonFenster(eltern, {.fenster = {.objektName = QStringLiteral("TrainerSaisonEntlassungen"),
+                                                .titel = QStringLiteral("Trainer Entlassungen und Rücktritte"),
+                                                .hilfeKontext = HilfeKontext},
                                     .spalten = TrainerSaisonEntlassungen::Titel(),
                                     .spaltenZeichen = {3, 20, 18, 13, 20},
                                     .keineEintraege = QStringLiteral("Es konnte keine Trainer Entlassungen oder "

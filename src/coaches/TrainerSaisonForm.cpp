@@ -13,9 +13,9 @@
 #include "shell/TextAusgabe.h"
 
 TTrainerSaison::TTrainerSaison(QWidget* eltern)
-    : TrainerSaisonFenster(eltern, {.objektName = QStringLiteral("TrainerSaison"),
-                                    .titel = QStringLiteral("Alle Trainer einer Saison"),
-                                    .hilfeKontext = HilfeKontext,
+    : TrainerSaisonFenster(eltern, {.fenster = {.objektName = QStringLiteral("TrainerSaison"),
+                                                .titel = QStringLiteral("Alle Trainer einer Saison"),
+                                                .hilfeKontext = HilfeKontext},
                                     .spalten = TrainerSaison::Titel(),
                                     .spaltenZeichen = {3, 20, 18, 13, 14, 20},
                                     .keineEintraege = QStringLiteral("Es konnte keine Trainer für die Saison "

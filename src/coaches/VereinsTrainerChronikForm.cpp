@@ -38,8 +38,7 @@ TVereinsTrainerChronik::TVereinsTrainerChronik(QWidget* eltern)
     : TrainerLigenFenster(eltern, {.objektName = QStringLiteral("VereinsTrainerChronik"),
                                     .titel = QStringLiteral("Vereins Trainer Chronik"),
                                     .hilfeKontext = HilfeKontext,
-                                    .historieText = QStringLiteral("H&istorie"),
-                                    .mitFlaggen = true}) {
+                                    .historieText = QStringLiteral("H&istorie")}) {
     vereine_ = new QComboBox(this);
     vereine_->setObjectName(QStringLiteral("ComboBox1"));
     vereine_->setMinimumContentsLength(40);
