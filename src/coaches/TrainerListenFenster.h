@@ -102,7 +102,7 @@ private:
 template <typename Zeile>
 class TrainerLigenFenster : public TrainerListenFenster {
 protected:
-    TrainerLigenFenster(QWidget* eltern, const Aufbau& aufbau) : TrainerListenFenster(eltern, mitFlaggen(aufbau)) {}
+    TrainerLigenFenster(QWidget* eltern, const Aufbau& aufbau) : TrainerListenFenster(eltern, flaggenAn(aufbau)) {}
 
     // Row r, 1-based.
     virtual Zeile HoleZeile(int r) const = 0;
@@ -115,7 +115,7 @@ protected:
     std::optional<TTrainer> HistorienTrainer(int r) const override { return TrainerDerZeile(HoleZeile(r)); }
 
 private:
-    static Aufbau mitFlaggen(Aufbau aufbau) {
+    static Aufbau flaggenAn(Aufbau aufbau) {
         aufbau.mitFlaggen = true;
         return aufbau;
     }
