@@ -1,6 +1,8 @@
 #include "coaches/TrainerAnzeige.h"
 
 #include "core/BildLookups.h"
+#include "core/Pfade.h"
+#include "core/Programmpfade.h"
 #include "core/TextRoutinen.h"
 #include "platform/Symbolbilder.h"
 
@@ -33,4 +35,12 @@ QPixmap BilanzBild(const char* name) {
 QColor TrainerZeilenFarbe(bool ausgewaehlt, bool andereDatei) {
     if (ausgewaehlt) return Qt::white;
     return andereDatei ? QColor(Qt::blue) : QColor(Qt::black);
+}
+
+QImage TrainerDruckFlagge(const QString& kuerzel) {
+    const QString code = kuerzel.trimmed();
+    if (code.isEmpty() || !IstEinfacherDateiname(code)) return {};
+    const QString datei = pfad::datei(FlaggenPfad, code + QStringLiteral(".gif"));
+    if (!pfad::istDatei(datei)) return {};
+    return QImage(datei);
 }

@@ -4,6 +4,7 @@
 // a row in views that read the coach files of several leagues.
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <array>
@@ -39,6 +40,10 @@ inline constexpr std::array<const char*, 3> BilanzDruckBilder{"HANDSIEG", "HANDU
 
 // The picture of that name, with the colour of its top left pixel transparent.
 QPixmap BilanzBild(const char* name);
+
+// The flag of the country `kuerzel` in a printout: its GIF picture in the flag directory; none
+// for a blank code, a code that is no plain file name or a missing file.
+QImage TrainerDruckFlagge(const QString& kuerzel);
 
 // The font colour of a row: white for the selected row, blue for a row from another league's
 // coach file, black otherwise.

@@ -2,11 +2,10 @@
 
 #include <QImage>
 
+#include "coaches/TrainerAnzeige.h"
 #include "coaches/TrainerDatenbank.h"
-#include "core/BildLookups.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "platform/Report.h"
+#include "players/PersonenReportTeile.h"
 
 namespace {
 
@@ -22,30 +21,18 @@ constexpr double SpalteFunktion = 620;
 constexpr double SpalteZeitraum = 745;
 constexpr double SpalteBemerkung = 900;
 
-QFont arial(double punkte, bool fett = false) { return report::schrift(QStringLiteral("Arial"), punkte, fett); }
-
-QImage flaggeVon(const QString& kuerzel) {
-    const QString k = kuerzel.trimmed();
-    if (k.isEmpty() || !IstEinfacherDateiname(k)) return {};
-    const QString datei = pfad::datei(FlaggenPfad, k + QStringLiteral(".gif"));
-    if (!pfad::istDatei(datei)) return {};
-    return QImage(datei);
-}
-
 }  // namespace
 
 void BaueTrainerDatenbankReport(report::Report& bericht, const TrainerDatenbank& liste, const QString& ligaName,
                                 const QString& filterText) {
-    bericht.schrift = arial(8);
+    bericht.schrift = Arial(8);
     const double b = bericht.breite();
 
-    report::Band& kopf = bericht.seitenkopf(104);
-    kopf.label(0, 0, ligaName).schrift = arial(16, true);
-    kopf.label(0, 28, QStringLiteral("Trainer Datenbank")).schrift = arial(14, true);
-    kopf.label(0, 52, filterText).schrift = arial(10);
+    report::Band& kopf = LigaTitelKopf(bericht, 104, ligaName, QStringLiteral("Trainer Datenbank"));
+    kopf.label(0, 52, filterText).schrift = Arial(10);
     kopf.strich(70, 2);
     kopf.rahmen(QRectF(0, 76, b, 24));
-    const auto titel = [&kopf](double x, const QString& text) { kopf.label(x, 80, text).schrift = arial(11, true); };
+    const auto titel = [&kopf](double x, const QString& text) { kopf.label(x, 80, text).schrift = Arial(11, true); };
     titel(0, QStringLiteral(" Nr.   Name"));
     titel(SpalteFlagge, QStringLiteral("Nat.  Geb.Datum  Letzte Trainerstation"));
     titel(SpalteFunktion, QStringLiteral("Tätigkeit                    Zwischen"));
@@ -65,7 +52,7 @@ void BaueTrainerDatenbankReport(report::Report& bericht, const TrainerDatenbank&
         const QStringList c = liste.Zellen(k.zeile);
         nummer.text = QString::number(k.zeile) + u'.';
         name.text = c.value(1);
-        flagge.bild = flaggeVon(liste.HoleZeile(k.zeile).Trainer.Nationalitaet.q());
+        flagge.bild = TrainerDruckFlagge(liste.HoleZeile(k.zeile).Trainer.Nationalitaet.q());
         datum.text = c.value(3);
         verein.text = c.value(4);
         funktion.text = c.value(5);
@@ -73,10 +60,5 @@ void BaueTrainerDatenbankReport(report::Report& bericht, const TrainerDatenbank&
         bemerkung.text = DatenbankDruckBemerkung(c.value(7));
     };
 
-    report::Band& fuss = bericht.seitenfuss(30);
-    fuss.strich(6, 2);
-    report::Label& seite = fuss.labelRechts(b - 200, b, 12);
-    seite.textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenfussMitSeitenzahl(bericht);
 }

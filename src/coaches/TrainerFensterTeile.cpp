@@ -1,9 +1,11 @@
 #include "coaches/TrainerFensterTeile.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QTableWidgetItem>
+#include <QVBoxLayout>
 
 #include "core/BildLookups.h"
 #include "core/IoFehler.h"
@@ -11,6 +13,7 @@
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
+#include "core/Programmpfade.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
 #include "platform/Meldungen.h"
@@ -22,6 +25,12 @@ namespace {
 
 constexpr int FlaggenBreite = 23;
 constexpr int FlaggenHoehe = 15;
+
+QLabel* neuesLabel(QWidget* eltern, const QString& name) {
+    auto* l = new QLabel(eltern);
+    l->setObjectName(name);
+    return l;
+}
 
 }  // namespace
 
@@ -62,15 +71,51 @@ void ZeigeTrainerGrid(TMyStringGrid* grid, const std::function<bool(int)>& nachI
     grid->show();
 }
 
-void ZeigeTrainerbild(QLabel* label, const QString& bild) {
+void ZeigeTrainerbild(QLabel* label, const QString& bild, double zeilen) {
     label->hide();
     if (LigaControl.TrainerBilderPfad.isEmpty()) return;
     const QString datei = BildDateiJpgOderBmp(LigaControl.TrainerBilderPfad, bild);
     if (datei.isEmpty() || !pfad::istDatei(datei)) return;
     const QPixmap pixmap(datei);
     if (pixmap.isNull()) return;
-    label->setPixmap(pixmap.scaledToHeight(schriftmass::zeilen(label->window(), 6), Qt::SmoothTransformation));
+    label->setPixmap(pixmap.scaledToHeight(schriftmass::zeilen(label->window(), zeilen), Qt::SmoothTransformation));
     label->show();
+}
+
+void ZeigeFlagge(QLabel* label, const QString& kuerzel) {
+    label->hide();
+    const QString code = kuerzel.trimmed();
+    if (code.isEmpty() || !IstEinfacherDateiname(code)) return;
+    const QString datei = pfad::datei(FlaggenPfad, code + QStringLiteral(".gif"));
+    if (!pfad::istDatei(datei)) return;
+    const QPixmap flagge(datei);
+    if (flagge.isNull()) return;
+    label->setPixmap(flagge);
+    label->show();
+}
+
+TrainerPerson BaueTrainerPerson(QWidget* fenster, const QString& nameObjekt) {
+    TrainerPerson p{};
+    p.name = neuesLabel(fenster, nameObjekt);
+    QFont gross = p.name->font();
+    gross.setBold(true);
+    gross.setPointSizeF(gross.pointSizeF() * 1.4);
+    p.name->setFont(gross);
+    p.geburtsdatum = neuesLabel(fenster, QStringLiteral("GeburtsdatumLabel"));
+    p.nationalitaet = neuesLabel(fenster, QStringLiteral("NationalitaetLabel"));
+    p.flagge = neuesLabel(fenster, QStringLiteral("NationalitaetImage"));
+    p.flagge->hide();
+    p.bild = neuesLabel(fenster, QStringLiteral("TrainerImage"));
+    p.bild->hide();
+    p.spalte = new QVBoxLayout;
+    p.spalte->addWidget(p.name);
+    p.spalte->addWidget(p.geburtsdatum);
+    auto* nation = new QHBoxLayout;
+    nation->addWidget(p.flagge);
+    nation->addWidget(p.nationalitaet);
+    nation->addStretch(1);
+    p.spalte->addLayout(nation);
+    return p;
 }
 
 void OeffneTrainerInformationInLiga(QWidget* fenster, const QString& ligaName, std::uint16_t nummer) {

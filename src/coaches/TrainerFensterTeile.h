@@ -15,6 +15,7 @@
 
 class QLabel;
 class QPainter;
+class QVBoxLayout;
 class QRect;
 class QWidget;
 class TMyStringGrid;
@@ -37,9 +38,27 @@ void FuelleTrainerZeilen(TMyStringGrid* grid, const std::vector<QStringList>& ze
 void ZeigeTrainerGrid(TMyStringGrid* grid, const std::function<bool(int)>& nachInhalt, double hoechstens = 66);
 
 // The coach's picture `bild` (as the coach record names it) from the open league's coach
-// picture directory, six lines high, in `label`; the label is hidden when there is none (also
-// for an empty name).
-void ZeigeTrainerbild(QLabel* label, const QString& bild);
+// picture directory, `zeilen` lines high, in `label`; the label is hidden when there is none
+// (also for an empty name).
+void ZeigeTrainerbild(QLabel* label, const QString& bild, double zeilen = 6);
+
+// The flag of the country `kuerzel` (its GIF picture in the flag directory, as it is) in
+// `label`; the label is hidden when there is none (a blank code, a code that is no plain file
+// name, a missing or unreadable file).
+void ZeigeFlagge(QLabel* label, const QString& kuerzel);
+
+// The person at the top of a coach's page: his name (large and bold), his birth date, his
+// nationality after its flag, and his picture; flag and picture hidden until shown.
+struct TrainerPerson {
+    QLabel* name;
+    QLabel* geburtsdatum;
+    QLabel* nationalitaet;
+    QLabel* flagge;
+    QLabel* bild;
+    QVBoxLayout* spalte;  // name, birth date, and flag with nationality, one below the other
+};
+// The labels as children of `fenster`, the name's object name `nameObjekt`.
+TrainerPerson BaueTrainerPerson(QWidget* fenster, const QString& nameObjekt);
 
 // Opens the information page of coach `nummer` of the league `ligaName`, made current (with its
 // clubs) for as long as the page is open; the open league and season are given back afterwards.

@@ -9,11 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "coaches/TrainerFensterTeile.h"
 #include "coaches/TrainerGegenVereinReport.h"
-#include "core/BildLookups.h"
 #include "core/IoFehler.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
 #include "matchdetails/SpielOeffnen.h"
@@ -279,23 +277,8 @@ void TTrainerGegenVerein::ZeigeTrainer() {
     name_->setText(TrainerGegenVerein::NamensText(t));
     const QString kuerzel = t.Nationalitaet.q().trimmed();
     nationalitaet_->setText(kuerzel.isEmpty() || !Laender ? QString() : Laender->NameVonKuerzel(kuerzel));
-    flagge_->hide();
-    if (!kuerzel.isEmpty() && IstEinfacherDateiname(kuerzel)) {
-        const QString datei = pfad::datei(FlaggenPfad, kuerzel + QStringLiteral(".gif"));
-        const QPixmap flagge(datei);
-        if (pfad::istDatei(datei) && !flagge.isNull()) {
-            flagge_->setPixmap(flagge);
-            flagge_->show();
-        }
-    }
-    bild_->hide();
-    if (LigaControl.TrainerBilderPfad.isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.TrainerBilderPfad, t.Bild.q());
-    if (datei.isEmpty() || !pfad::istDatei(datei)) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 6), Qt::SmoothTransformation));
-    bild_->show();
+    ZeigeFlagge(flagge_, kuerzel);
+    ZeigeTrainerbild(bild_, t.Bild.q());
 }
 
 void TTrainerGegenVerein::FuelleTabelle() {

@@ -4,10 +4,8 @@
 #include <QImage>
 #include <array>
 
-#include "core/BildLookups.h"
+#include "coaches/TrainerAnzeige.h"
 #include "core/DatumRoutinen.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "core/TLaenderClass.h"
 #include "platform/Report.h"
 #include "platform/Symbolbilder.h"
@@ -32,13 +30,6 @@ QImage handbild(char ergebnis) {
     const int i = ergebnis == 'G' ? 0 : (ergebnis == 'U' ? 1 : (ergebnis == 'V' ? 2 : -1));
     if (i < 0) return {};
     return LadeBitmap(QString::fromLatin1(Handbilder[static_cast<std::size_t>(i)])).toImage();
-}
-
-QImage flaggeVon(const QString& kuerzel) {
-    if (kuerzel.isEmpty() || !IstEinfacherDateiname(kuerzel)) return {};
-    const QString datei = pfad::datei(FlaggenPfad, kuerzel + QStringLiteral(".gif"));
-    if (!pfad::istDatei(datei)) return {};
-    return QImage(datei);
 }
 
 }  // namespace
@@ -68,7 +59,7 @@ void BaueTrainerGegenVereinReport(report::Report& bericht, int zeilen, const QSt
     }
     const QString kuerzel = trainer.Nationalitaet.q().trimmed();
     const QString land = kuerzel.isEmpty() || !Laender ? QString() : Laender->NameVonKuerzel(kuerzel);
-    const QImage flagge = flaggeVon(kuerzel);
+    const QImage flagge = TrainerDruckFlagge(kuerzel);
     if (!flagge.isNull()) {
         const double textBreite = QFontMetricsF(person.schrift).horizontalAdvance(land);
         const double links = (b - (flagge.width() + 5 + textBreite)) / 2;

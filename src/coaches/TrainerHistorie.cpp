@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "coaches/SaisonTitelText.h"
 #include "coaches/TrainerAnzeige.h"
 #include "coaches/TrainerStationen.h"
 #include "core/Cp1252.h"
@@ -296,30 +297,4 @@ std::vector<QStringList> TrainerHistorie::HistorieZellen() const {
     return zellen;
 }
 
-QString TitelText(const TTitelFlags& titel) {
-    QString text;
-    const auto hinzu = [&text](const char* name) { text += QString::fromUtf8(name) + QStringLiteral(", "); };
-    if (titel[trainertitel::Ligapokal]) hinzu("Ligapokal");
-    if (titel[trainertitel::Supercup]) hinzu("Superpokal");
-    if (titel[trainertitel::Meister]) hinzu("Meister");
-    if (titel[trainertitel::Pokalsieger]) hinzu("Pokalsieger");
-    static constexpr std::pair<int, const char*> international[] = {
-        {trainertitel::ChampionsLeague, "Ch.League"},
-        {trainertitel::UEFACup, "UEFA Cup"},
-        {trainertitel::EuropaLeague, "Europa League"},
-        {trainertitel::Weltpokal, "Weltpokal"},
-        {trainertitel::Landesmeisterpokal, "Europapokal Landesmeister"},
-        {trainertitel::Pokalsiegerpokal, "Europapokal Pokalsieger"},
-        {trainertitel::Europameister, "Europameister"},
-        {trainertitel::Weltmeister, "Weltmeister"},
-    };
-    for (const auto& [flag, name] : international) {
-        if (titel[static_cast<std::size_t>(flag)]) {
-            hinzu(name);
-            break;
-        }
-    }
-    text.truncate(40);
-    text.chop(2);
-    return text;
-}
+QString TitelText(const TTitelFlags& titel) { return SaisonTitelText(titel, TitelSchreibung::Historie); }

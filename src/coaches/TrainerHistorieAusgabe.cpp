@@ -17,10 +17,6 @@ constexpr int SeitenSpalte = 139;
 constexpr int ZeilenJeSeite = 44;  // counted lines: a page closes when the count reaches a multiple
 constexpr int ZaehlerNachSeite = 9;
 
-void rechtsbuendig(AusgabeZeile& zeile, int letzteSpalte, const QString& text) {
-    if (!text.isEmpty()) zeile.einfuegen(RechtsbuendigeSpalte(letzteSpalte, static_cast<int>(text.size())), text);
-}
-
 }  // namespace
 
 int TrainerHistorieSeiten(int zeilen, int ligaEintraege) {
@@ -76,10 +72,10 @@ int TrainerHistorieExport(const TrainerHistorie& historie, const QString& ligaTe
         for (const TTrainerHistorienLiga* liga : ligen) {
             AusgabeZeile& zeile = aus.kopf(z++);
             zeile.einfuegen(41, liga->LigaName);
-            rechtsbuendig(zeile, 92, QString::number(liga->Spiele));
-            rechtsbuendig(zeile, 98, QString::number(liga->Siege));
-            rechtsbuendig(zeile, 102, QString::number(liga->Unentschieden));
-            rechtsbuendig(zeile, 106, QString::number(liga->Niederlagen));
+            zeile.rechtsbuendig(92, QString::number(liga->Spiele));
+            zeile.rechtsbuendig(98, QString::number(liga->Siege));
+            zeile.rechtsbuendig(102, QString::number(liga->Unentschieden));
+            zeile.rechtsbuendig(106, QString::number(liga->Niederlagen));
         }
         aus.kopf(l).einfuegen(41, QString(66, u'_'));
     }
@@ -119,9 +115,9 @@ int TrainerHistorieExport(const TrainerHistorie& historie, const QString& ligaTe
         }
         AusgabeZeile& rest = aus.zeile(zeile);
         rest.einfuegen(43, c.value(2));
-        rechtsbuendig(rest, 61, c.value(3).trimmed());
-        rechtsbuendig(rest, 66, c.value(4).trimmed());
-        rechtsbuendig(rest, 71, c.value(5).trimmed());
+        rest.rechtsbuendig(61, c.value(3).trimmed());
+        rest.rechtsbuendig(66, c.value(4).trimmed());
+        rest.rechtsbuendig(71, c.value(5).trimmed());
         rest.einfuegen(74, c.value(7));
         rest.einfuegen(83, c.value(8));
         rest.einfuegen(113, c.value(9));

@@ -13,13 +13,11 @@
 #include <array>
 
 #include "coaches/TrainerAnzeige.h"
+#include "coaches/TrainerFensterTeile.h"
 #include "coaches/TrainerHistorieAusgabe.h"
 #include "coaches/TrainerHistorieReport.h"
-#include "core/BildLookups.h"
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
 #include "platform/Knopfleiste.h"
@@ -70,17 +68,7 @@ TTrainerHistorie::TTrainerHistorie(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Trainer Historie"));
 
     kopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga});
-    trainerLabel_ = neuesLabel(this, QStringLiteral("TrainerLabel"));
-    QFont gross = trainerLabel_->font();
-    gross.setBold(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.4);
-    trainerLabel_->setFont(gross);
-    geburtsdatumLabel_ = neuesLabel(this, QStringLiteral("GeburtsdatumLabel"));
-    nationalitaetLabel_ = neuesLabel(this, QStringLiteral("NationalitaetLabel"));
-    nationalitaetFlagge_ = neuesLabel(this, QStringLiteral("NationalitaetImage"));
-    nationalitaetFlagge_->hide();
-    trainerBild_ = neuesLabel(this, QStringLiteral("TrainerImage"));
-    trainerBild_->hide();
+    person_ = BaueTrainerPerson(this, QStringLiteral("TrainerLabel"));
 
     ligenGrid_ = new TMyStringGrid(this);
     ligenGrid_->setObjectName(QStringLiteral("MyStringGrid1"));
@@ -122,18 +110,10 @@ TTrainerHistorie::TTrainerHistorie(QWidget* eltern) : QDialog(eltern) {
     drucken_->setEnabled(false);
     connect(drucken_, &QPushButton::clicked, this, &TTrainerHistorie::DruckenButtonClick);
 
-    auto* person = new QVBoxLayout;
-    person->addWidget(trainerLabel_);
-    person->addWidget(geburtsdatumLabel_);
-    auto* nation = new QHBoxLayout;
-    nation->addWidget(nationalitaetFlagge_);
-    nation->addWidget(nationalitaetLabel_);
-    nation->addStretch(1);
-    person->addLayout(nation);
-    person->addStretch(1);
+    person_.spalte->addStretch(1);
     auto* oben = new QHBoxLayout;
-    oben->addWidget(trainerBild_, 0, Qt::AlignTop);
-    oben->addLayout(person, 1);
+    oben->addWidget(person_.bild, 0, Qt::AlignTop);
+    oben->addLayout(person_.spalte, 1);
     auto* ligen = new QVBoxLayout;
     ligen->addWidget(ligenGrid_);
     ligen->addWidget(information_);
@@ -202,11 +182,11 @@ void TTrainerHistorie::showEvent(QShowEvent* ereignis) {
 void TTrainerHistorie::FormActivate() {
     kopf_->aktualisiere();
     const QString vorname = Trainer.Vorname.q();
-    trainerLabel_->setText(vorname.trimmed().isEmpty() ? Trainer.Nachname.q() : vorname + u' ' + Trainer.Nachname.q());
-    geburtsdatumLabel_->setText(
+    person_.name->setText(vorname.trimmed().isEmpty() ? Trainer.Nachname.q() : vorname + u' ' + Trainer.Nachname.q());
+    person_.geburtsdatum->setText(
         DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), Trainer.Geburtsdatum.q()));
     ZeigeNationalitaet();
-    ZeigeTrainerbild();
+    ZeigeTrainerbild(person_.bild, Trainer.Bild.q(), 7);
 
     auto historie = std::make_unique<TrainerHistorie>(Trainer);
     try {
@@ -229,25 +209,8 @@ void TTrainerHistorie::FormActivate() {
 
 void TTrainerHistorie::ZeigeNationalitaet() {
     const QString kuerzel = Trainer.Nationalitaet.q().trimmed();
-    nationalitaetLabel_->setText(kuerzel.isEmpty() || !Laender ? QString() : Laender->NameVonKuerzel(kuerzel));
-    nationalitaetFlagge_->hide();
-    if (kuerzel.isEmpty() || !IstEinfacherDateiname(kuerzel)) return;
-    const QString datei = pfad::datei(FlaggenPfad, kuerzel + QStringLiteral(".gif"));
-    const QPixmap flagge(datei);
-    if (!pfad::istDatei(datei) || flagge.isNull()) return;
-    nationalitaetFlagge_->setPixmap(flagge);
-    nationalitaetFlagge_->show();
-}
-
-void TTrainerHistorie::ZeigeTrainerbild() {
-    trainerBild_->hide();
-    if (LigaControl.TrainerBilderPfad.isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.TrainerBilderPfad, Trainer.Bild.q());
-    if (datei.isEmpty() || !pfad::istDatei(datei)) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    trainerBild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 7), Qt::SmoothTransformation));
-    trainerBild_->show();
+    person_.nationalitaet->setText(kuerzel.isEmpty() || !Laender ? QString() : Laender->NameVonKuerzel(kuerzel));
+    ZeigeFlagge(person_.flagge, kuerzel);
 }
 
 void TTrainerHistorie::ZeigeLigen() {

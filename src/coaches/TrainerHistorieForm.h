@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "coaches/TrainerFensterTeile.h"
 #include "coaches/TrainerHistorie.h"
 #include "core/TTrainer.h"
 #include "shell/dienste/TrainerDienste.h"
@@ -41,7 +42,6 @@ protected:
 
 private:
     void FormActivate();
-    void ZeigeTrainerbild();
     void ZeigeNationalitaet();
     void RichteGridsEin();
     void ZeigeLigen();
@@ -54,11 +54,7 @@ private:
     bool aktiviert_ = false;
 
     Ansichtskopf* kopf_;
-    QLabel* trainerLabel_;
-    QLabel* geburtsdatumLabel_;
-    QLabel* nationalitaetLabel_;
-    QLabel* nationalitaetFlagge_;
-    QLabel* trainerBild_;
+    TrainerPerson person_;
     TMyStringGrid* ligenGrid_;
     QGroupBox* information_;
     QGroupBox* gruppe_;

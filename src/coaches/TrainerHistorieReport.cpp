@@ -12,6 +12,7 @@
 #include "core/Programmpfade.h"
 #include "core/TLaenderClass.h"
 #include "platform/Report.h"
+#include "players/PersonenReportTeile.h"
 
 namespace {
 
@@ -150,10 +151,5 @@ void BaueTrainerHistorieReport(report::Report& bericht, const TTrainerHistorieDr
         erfolge.text = c.value(9);
     };
 
-    report::Band& fuss = bericht.seitenfuss(30);
-    fuss.strich(6, 2);
-    report::Label& seite = fuss.labelRechts(b - 200, b, 12);
-    seite.textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenfussMitSeitenzahl(bericht);
 }

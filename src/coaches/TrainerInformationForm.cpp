@@ -7,11 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "coaches/TrainerFensterTeile.h"
 #include "coaches/TrainerInformationReport.h"
-#include "core/BildLookups.h"
 #include "core/IoFehler.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -24,12 +22,6 @@
 #include "shell/TextAusgabe.h"
 
 namespace {
-
-QLabel* neuesLabel(QWidget* eltern, const QString& name) {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(name);
-    return l;
-}
 
 TMyStringGrid* neuesGrid(QWidget* eltern, const QString& name, const QStringList& titel, const QList<double>& breiten) {
     auto* g = new TMyStringGrid(eltern);
@@ -53,17 +45,7 @@ TTrainerInformation::TTrainerInformation(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Trainer Information"));
 
     kopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga});
-    name_ = neuesLabel(this, QStringLiteral("NameLabel"));
-    QFont gross = name_->font();
-    gross.setBold(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.4);
-    name_->setFont(gross);
-    geburtsdatum_ = neuesLabel(this, QStringLiteral("GeburtsdatumLabel"));
-    nationalitaet_ = neuesLabel(this, QStringLiteral("NationalitaetLabel"));
-    flagge_ = neuesLabel(this, QStringLiteral("NationalitaetImage"));
-    flagge_->hide();
-    bild_ = neuesLabel(this, QStringLiteral("TrainerImage"));
-    bild_->hide();
+    person_ = BaueTrainerPerson(this, QStringLiteral("NameLabel"));
     bemerkung_ = new QPlainTextEdit(this);
     bemerkung_->setObjectName(QStringLiteral("BemerkungMemo"));
     bemerkung_->setReadOnly(true);
@@ -98,18 +80,10 @@ TTrainerInformation::TTrainerInformation(QWidget* eltern) : QDialog(eltern) {
     connect(historie_, &QPushButton::clicked, this, &TTrainerInformation::HistorieButtonClick);
     connect(drucken_, &QPushButton::clicked, this, &TTrainerInformation::DruckenButtonClick);
 
-    auto* person = new QVBoxLayout;
-    person->addWidget(name_);
-    person->addWidget(geburtsdatum_);
-    auto* nation = new QHBoxLayout;
-    nation->addWidget(flagge_);
-    nation->addWidget(nationalitaet_);
-    nation->addStretch(1);
-    person->addLayout(nation);
-    person->addWidget(bemerkung_);
+    person_.spalte->addWidget(bemerkung_);
     auto* oben = new QHBoxLayout;
-    oben->addLayout(person, 1);
-    oben->addWidget(bild_, 0, Qt::AlignTop);
+    oben->addLayout(person_.spalte, 1);
+    oben->addWidget(person_.bild, 0, Qt::AlignTop);
     auto* erfolge = new QHBoxLayout;
     erfolge->addWidget(nationalGruppe);
     erfolge->addWidget(internationalGruppe);
@@ -135,10 +109,10 @@ void TTrainerInformation::FormActivate() {
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }
-    name_->setText(info_.NamensText());
-    geburtsdatum_->setText(info_.GeburtsText());
+    person_.name->setText(info_.NamensText());
+    person_.geburtsdatum->setText(info_.GeburtsText());
     ZeigeNationalitaet();
-    ZeigeTrainerbild();
+    ZeigeTrainerbild(person_.bild, info_.Trainer().Bild.q(), 8);
     bemerkung_->setPlainText(info_.Trainer().Bemerkung.q());
     Fuelle(stationen_, info_.StationsZeilen());
     Fuelle(national_, info_.NationaleZeilen());
@@ -161,27 +135,8 @@ void TTrainerInformation::Fuelle(TMyStringGrid* grid, const std::vector<QStringL
 }
 
 void TTrainerInformation::ZeigeNationalitaet() {
-    const QString kuerzel = info_.Trainer().Nationalitaet.q().trimmed();
-    nationalitaet_->setText(info_.LandText());
-    flagge_->hide();
-    if (kuerzel.isEmpty() || !IstEinfacherDateiname(kuerzel)) return;
-    const QString datei = pfad::datei(FlaggenPfad, kuerzel + QStringLiteral(".gif"));
-    if (!pfad::istDatei(datei)) return;
-    const QPixmap flagge(datei);
-    if (flagge.isNull()) return;
-    flagge_->setPixmap(flagge);
-    flagge_->show();
-}
-
-void TTrainerInformation::ZeigeTrainerbild() {
-    bild_->hide();
-    if (LigaControl.TrainerBilderPfad.isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.TrainerBilderPfad, info_.Trainer().Bild.q());
-    if (datei.isEmpty() || !pfad::istDatei(datei)) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 8), Qt::SmoothTransformation));
-    bild_->show();
+    person_.nationalitaet->setText(info_.LandText());
+    ZeigeFlagge(person_.flagge, info_.Trainer().Nationalitaet.q());
 }
 
 void TTrainerInformation::HistorieButtonClick() {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "coaches/TrainerFensterTeile.h"
 #include "coaches/TrainerInformation.h"
 
 class Ansichtskopf;
@@ -32,7 +33,6 @@ protected:
 private:
     void FormActivate();
     void ZeigeNationalitaet();
-    void ZeigeTrainerbild();
     static void Fuelle(TMyStringGrid* grid, const std::vector<QStringList>& zeilen);
     void HistorieButtonClick();
     void DruckenButtonClick();
@@ -41,11 +41,7 @@ private:
     bool aktiviert_ = false;
 
     Ansichtskopf* kopf_;
-    QLabel* name_;
-    QLabel* geburtsdatum_;
-    QLabel* nationalitaet_;
-    QLabel* flagge_;
-    QLabel* bild_;
+    TrainerPerson person_;
     QPlainTextEdit* bemerkung_;
     TMyStringGrid* stationen_;
     TMyStringGrid* national_;

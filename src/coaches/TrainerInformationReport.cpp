@@ -4,11 +4,10 @@
 #include <QImage>
 #include <algorithm>
 
+#include "coaches/TrainerAnzeige.h"
 #include "coaches/TrainerInformation.h"
-#include "core/BildLookups.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "platform/Report.h"
+#include "players/PersonenReportTeile.h"
 
 namespace {
 
@@ -16,27 +15,15 @@ constexpr double ZeilenHoehe = 18;
 constexpr double FlaggenBreite = 24;
 constexpr double FlaggenHoehe = 16;
 
-QImage flaggeVon(const QString& kuerzel) {
-    const QString k = kuerzel.trimmed();
-    if (k.isEmpty() || !IstEinfacherDateiname(k)) return {};
-    const QString datei = pfad::datei(FlaggenPfad, k + QStringLiteral(".gif"));
-    if (!pfad::istDatei(datei)) return {};
-    return QImage(datei);
-}
-
-QFont arial(double punkte, bool fett = false) { return report::schrift(QStringLiteral("Arial"), punkte, fett); }
-
 }  // namespace
 
 void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformation& info, const QString& ligaName,
                                   const QString& bemerkung) {
-    bericht.schrift = arial(8);
+    bericht.schrift = Arial(8);
     const double b = bericht.breite();
     const double mitte = b / 2;
 
-    report::Band& kopf = bericht.seitenkopf(58);
-    kopf.label(0, 0, ligaName).schrift = arial(16, true);
-    kopf.label(0, 28, QStringLiteral("Trainer Information")).schrift = arial(14, true);
+    report::Band& kopf = LigaTitelKopf(bericht, 58, ligaName, QStringLiteral("Trainer Information"));
     kopf.strich(54, 2);
 
     // The coach: name, birth date, then flag and country centred together.
@@ -44,12 +31,12 @@ void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformat
     QString name = t.Nachname.q();
     if (!t.Vorname.q().isEmpty()) name += QStringLiteral(", ") + t.Vorname.q();
     report::Band& person = bericht.band(74);
-    person.labelZentriert(0, b, 4, name).schrift = arial(14, true);
-    person.labelZentriert(0, b, 28, info.GeburtsText()).schrift = arial(10);
+    person.labelZentriert(0, b, 4, name).schrift = Arial(14, true);
+    person.labelZentriert(0, b, 28, info.GeburtsText()).schrift = Arial(10);
     const QString land = info.LandText();
-    const QImage flagge = land.isEmpty() ? QImage() : flaggeVon(t.Nationalitaet.q());
+    const QImage flagge = land.isEmpty() ? QImage() : TrainerDruckFlagge(t.Nationalitaet.q());
     report::Label& nation = person.label(0, 50, land);
-    nation.schrift = arial(10);
+    nation.schrift = Arial(10);
     const double textBreite = QFontMetricsF(nation.schrift).horizontalAdvance(land);
     const double mitFlagge = flagge.isNull() ? 0 : FlaggenBreite + 5;
     const double links = (b - textBreite - mitFlagge) / 2;
@@ -63,7 +50,7 @@ void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformat
         const double zeilenzahl = static_cast<double>(zeilen.size());
         report::Band& band = bericht.band(55 + 20 * zeilenzahl);
         band.strich(4);
-        band.label(0, 10, QStringLiteral("Bemerkung :")).schrift = arial(10, true);
+        band.label(0, 10, QStringLiteral("Bemerkung :")).schrift = Arial(10, true);
         report::Label& text = band.label(QRectF(0, 32, b, 15 + 20 * zeilenzahl), zeilen.join(u'\n') + u'\n',
                                          Qt::AlignLeft | Qt::AlignTop);
         text.umbruch = true;
@@ -75,10 +62,10 @@ void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformat
     const double spalteBemerkung = b * 0.75;
     report::Band& stationsKopf = bericht.band(52);
     stationsKopf.strich(4);
-    stationsKopf.label(0, 10, QStringLiteral("Trainerstationen :")).schrift = arial(10, true);
-    stationsKopf.label(0, 32, QStringLiteral("Zwischen                        Verein")).schrift = arial(9, true);
+    stationsKopf.label(0, 10, QStringLiteral("Trainerstationen :")).schrift = Arial(10, true);
+    stationsKopf.label(0, 32, QStringLiteral("Zwischen                        Verein")).schrift = Arial(9, true);
     stationsKopf.label(spalteFunktion, 32, QStringLiteral("Tätigkeit                     Bemerkung")).schrift =
-        arial(9, true);
+        Arial(9, true);
     const std::vector<QStringList>& stationen = info.StationsZeilen();
     report::Band& station = bericht.zeilenband(ZeilenHoehe, static_cast<int>(stationen.size()));
     station.kopfzeile = &stationsKopf;
@@ -106,10 +93,10 @@ void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformat
         kopfDerErfolge = &erfolgsKopf;
         erfolgsKopf.strich(8);
         const auto ueberschrift = [&erfolgsKopf, jahrAbstand](double x, const QString& titel, bool zeigen) {
-            erfolgsKopf.label(x, 14, zeigen ? titel : QString()).schrift = arial(10, true);
-            erfolgsKopf.label(x, 36, zeigen ? QStringLiteral("Verein") : QString()).schrift = arial(9, true);
+            erfolgsKopf.label(x, 14, zeigen ? titel : QString()).schrift = Arial(10, true);
+            erfolgsKopf.label(x, 36, zeigen ? QStringLiteral("Verein") : QString()).schrift = Arial(9, true);
             erfolgsKopf.label(x + jahrAbstand, 36, zeigen ? QStringLiteral("Jahr / Erfolg") : QString()).schrift =
-                arial(9, true);
+                Arial(9, true);
         };
         ueberschrift(0, QStringLiteral("Nationale Trainererfolge :"), !national.empty());
         ueberschrift(rechts, QStringLiteral("Internationale Trainererfolge :"), !international.empty());

@@ -5,58 +5,39 @@
 // choice then only rebuilds the list. From a row it opens the coach's information page (in the
 // term's league) and his history; "&Drucken" prints or writes the list.
 
-#include <QDialog>
-
 #include "coaches/TrainerLaengsteAmtszeit.h"
+#include "coaches/TrainerListenFenster.h"
 
-class Ansichtskopf;
-class QGroupBox;
-class QLabel;
-class QPushButton;
 class RadioGruppe;
-class TMyStringGrid;
 
-class TTrainerLaengsteAmtszeit : public QDialog {
+class TTrainerLaengsteAmtszeit : public TrainerLigenFenster<TAmtszeitEintrag> {
     Q_OBJECT
 
 public:
     explicit TTrainerLaengsteAmtszeit(QWidget* eltern = nullptr);
-    ~TTrainerLaengsteAmtszeit() override;
 
     const TrainerLaengsteAmtszeit& Amtszeiten() const { return amtszeiten_; }
     // Whether the terms have been computed (once, after the window is first shown).
     bool Ermittelt() const { return ermittelt_; }
-    int GewaehlteZeile() const { return zeile_; }
 
     static constexpr int HilfeKontext = 7080;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
-    void done(int ergebnis) override;
+    int Anzahl() const override { return static_cast<int>(amtszeiten_.Gezeigte().size()); }
+    TAmtszeitEintrag HoleZeile(int r) const override { return amtszeiten_.HoleZeile(r); }
+    void DruckenButtonClick() override;
 
 private:
     void Berechne();
     void RadioGroup1Click();
     void FuelleTabelle();
-    void WaehleZeile(int zeile);
-    void ZeigeTrainerbild();
-    void TrainerInfoButtonClick();
-    void TrainerHistorieButtonClick();
-    void DruckenButtonClick();
 
     TrainerLaengsteAmtszeit amtszeiten_;
     bool aktiviert_ = false;
     bool ermittelt_ = false;
-    int zeile_ = 0;
 
-    Ansichtskopf* kopf_;
     RadioGruppe* wahl_;
-    QGroupBox* gruppe_;
-    TMyStringGrid* grid_;
     QLabel* warten_;
     QLabel* keine_;
-    QLabel* bild_;
-    QPushButton* info_;
-    QPushButton* historie_;
-    QPushButton* drucken_;
 };

@@ -1,8 +1,5 @@
 #include "coaches/TrainerNationalUeberblick.h"
 
-#include "core/Auswahlsortierung.h"
-#include "core/NamenVergleich.h"
-#include "core/SeitenweiseAusgabe.h"
 #include "core/TextRoutinen.h"
 #include "core/TrainerDatei.h"
 
@@ -60,34 +57,11 @@ void TrainerNationalUeberblick::Zaehle(const std::vector<TTrainerKurz>& trainer)
     for (TNationenZeile& z : zeilen_) z.Anteil = z.Anzahl * 100.0 / trainerzahl_;
 }
 
-void TrainerNationalUeberblick::Sortiere(Sortierung art) {
-    if (art == Laendernamen) {
-        auswahlSortiere(zeilen_, [](const TNationenZeile& a, const TNationenZeile& b) {
-            if (a.Art != b.Art) return a.Art < b.Art;
-            return VergleicheNamen(a.Name, b.Name) < 0;
-        });
-    } else {
-        auswahlSortiere(zeilen_, [](const TNationenZeile& a, const TNationenZeile& b) {
-            if (a.Anzahl != b.Anzahl) return a.Anzahl > b.Anzahl;
-            return VergleicheNamen(a.Name, b.Name) < 0;
-        });
-    }
-}
-
-TNationenZeile TrainerNationalUeberblick::HoleZeile(int k) const {
-    if (k < 1 || k > Zeilenanzahl()) return {};
-    return zeilen_[static_cast<std::size_t>(k - 1)];
-}
-
 QString TrainerNationalUeberblick::Fenstertitel() { return QStringLiteral("Überblick der Trainer Nationalitäten"); }
 
 QString TrainerNationalUeberblick::GruppenTitel() const {
     return QStringLiteral("In der Trainer Datenbank befinden sich ") + QString::number(trainerzahl_) +
            QStringLiteral(" Trainer.");
-}
-
-QStringList TrainerNationalUeberblick::Spaltentitel() {
-    return {QStringLiteral(" "), QStringLiteral("Nation"), QStringLiteral("Anzahl"), QStringLiteral("Prozent")};
 }
 
 QStringList TrainerNationalUeberblick::Zellen(int k) const {
@@ -100,21 +74,5 @@ QStringList TrainerNationalUeberblick::Zellen(int k) const {
 }
 
 int TrainerNationalUeberblick::FuelleExport(const QString& ligaText) const {
-    SeitenweiseAusgabe aus(ExportFormat());
-    aus.kopf(1).einfuegen(1, ligaText);
-    aus.kopf(2).einfuegen(1, Fenstertitel());
-    aus.kopf(3).einfuegen(1, QString(80, u'_'));
-    aus.kopf(7).einfuegen(15, QStringLiteral("Nation"));
-    aus.kopf(7).einfuegen(43, QStringLiteral("Anzahl"));
-    aus.kopf(7).einfuegen(52, QStringLiteral("Prozent"));
-    aus.kopf(8).einfuegen(11, QString(48, u'_'));
-    for (int k = 1; k <= Zeilenanzahl(); ++k) {
-        const TNationenZeile z = HoleZeile(k);
-        AusgabeZeile& zeile = aus.neueZeile();
-        zeile.einfuegen(k < 10 ? 12 : 11, QString::number(k) + QStringLiteral("."));
-        zeile.einfuegen(15, z.Name);
-        zeile.rechtsbuendig(46, QString::number(z.Anzahl));
-        zeile.rechtsbuendig(57, NationenAnteilText(z.Anteil) + QStringLiteral("%"));
-    }
-    return aus.abschliessen();
+    return SchreibeExport(ExportFormat(), ligaText, Fenstertitel(), 80);
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/TTrainer.h"
-#include "players/NationalitaetenStatistik.h"
+#include "players/NationenZeilen.h"
 
-class TrainerNationalUeberblick {
+class TrainerNationalUeberblick : public NationenZeilen {
 public:
     enum Sortierung { Laendernamen = 0, AnzahlTrainer = 1 };
 
@@ -22,18 +22,13 @@ public:
     // blank after trimming shares the one row without nationality.
     void Zaehle(const std::vector<TTrainerKurz>& trainer);
 
-    // Selection sort over the rows, names without regard to case.
-    void Sortiere(Sortierung art);
+    void Sortiere(Sortierung art) { SortiereZeilen(art == AnzahlTrainer); }
 
     int Trainerzahl() const { return trainerzahl_; }
-    int Zeilenanzahl() const { return static_cast<int>(zeilen_.size()); }
-    // Row k (1..Zeilenanzahl), else the empty row.
-    TNationenZeile HoleZeile(int k) const;
 
     static QString Fenstertitel();
     // "In der Trainer Datenbank befinden sich " N " Trainer."
     QString GruppenTitel() const;
-    static QStringList Spaltentitel();
     // Rank, 15 blanks + name, count, share + "%", each padded as the grid shows them.
     QStringList Zellen(int k) const;
 
@@ -42,6 +37,5 @@ public:
     int FuelleExport(const QString& ligaText) const;
 
 private:
-    std::vector<TNationenZeile> zeilen_;
     int trainerzahl_ = 0;
 };

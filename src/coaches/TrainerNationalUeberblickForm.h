@@ -5,47 +5,29 @@
 // the overview through the shared nationality printout or writes it as a text file. The window
 // has no help button; F1 opens the coach database's page.
 
-#include <QDialog>
-
 #include "coaches/TrainerNationalUeberblick.h"
+#include "players/NationenUeberblickFenster.h"
 
-class Ansichtskopf;
-class QGroupBox;
-class QPushButton;
-class RadioGruppe;
-class TMyStringGrid;
-
-class TTrainerNationalUeberblick : public QDialog {
+class TTrainerNationalUeberblick : public NationenUeberblickFenster {
     Q_OBJECT
 
 public:
     explicit TTrainerNationalUeberblick(QWidget* eltern = nullptr);
-    ~TTrainerNationalUeberblick() override;
 
-    // Row k for the printout; the empty row outside 1..rows.
-    TNationenZeile HoleZeile(int k) const { return ueberblick_.HoleZeile(k); }
     const TrainerNationalUeberblick& Ueberblick() const { return ueberblick_; }
 
     static constexpr int HilfeKontext = 7020;
 
 protected:
-    void showEvent(QShowEvent* ereignis) override;
+    const NationenZeilen& Zeilen() const override { return ueberblick_; }
+    void Lies() override;
+    void Sortiere(int art) override { ueberblick_.Sortiere(static_cast<TrainerNationalUeberblick::Sortierung>(art)); }
+    QStringList Zellen(int k) const override { return ueberblick_.Zellen(k); }
+    QString GruppenTitel() const override { return ueberblick_.GruppenTitel(); }
+    bool DetailMoeglich() const override;
+    void DetailButtonClick() override;
+    void DruckenButtonClick() override;
 
 private:
-    void FormActivate();
-    void RadioGroup1Click(int index);
-    void FuelleTabelle();
-    void DetailButtonClick();
-    void DruckenButtonClick();
-
     TrainerNationalUeberblick ueberblick_;
-    bool aktiviert_ = false;
-    int ausgewaehlteZeile_ = 1;
-
-    Ansichtskopf* kopf_;
-    RadioGruppe* sortierung_;
-    QGroupBox* gruppe_;
-    TMyStringGrid* grid_;
-    QPushButton* detail_;
-    QPushButton* drucken_;
 };

@@ -1,25 +1,17 @@
 #include "coaches/TrainerSaison.h"
 
 #include <algorithm>
-#include <set>
 
-#include "coaches/TrainerSaisonScan.h"
-#include "coaches/TrainerStationen.h"
 #include "core/Auswahlsortierung.h"
-#include "core/Cp1252.h"
-#include "core/BildLookups.h"
 #include "core/NamenVergleich.h"
 #include "core/PersonenLookups.h"
-#include "core/Pfade.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
-#include "core/VereinsLookups.h"
 
 namespace {
 
 constexpr int NameLaenge = 65;
-constexpr int ExportNameLaenge = 50;
 constexpr int SpieltagLaenge = 25;
 constexpr int EintraegeProSeite = 36;
 
@@ -92,76 +84,37 @@ QString ExportSpieltagText(const TSpieltagsBereich& b) {
     return t;
 }
 
-void TrainerSaison::Ermittle() {
-    eintraege_.clear();
-    trainer_.clear();
-    ligaName_ = TrainerSaisonLigaName();
-    // One scan is one operation of the file layer: each directory is looked at once.
-    const pfad::Vorgang vorgang;
-    TrainerSaisonScan scan;
-    scan.LiesTrainer();
-    // The window as the stations store their dates (digits), compared byte by byte.
-    const std::string von = cp1252::vonQString(scan.Fenster().Von);
-    const std::string bis = cp1252::vonQString(scan.Fenster().Bis);
-    std::set<std::uint16_t> genommen;
-    for (const TTrainer& t : scan.Trainer()) {
-        const TTrainerStationen* stationen = scan.StationenVon(t);
-        if (!stationen) continue;
-        const std::vector<TBelegteStation> belegt = BelegteStationen(*stationen);
-        // Every slot with a club counts, also behind a post without one (national or abroad).
-        const bool kandidat = std::any_of(belegt.begin(), belegt.end(), [&](const TBelegteStation& b) {
-            return b.Station->VereinsNummer != 0 && imFenster(*b.Station, von, bis);
-        });
-        if (!kandidat) continue;
-        for (const TBelegteStation& b : belegt) {
-            const TTrainerStation& s = *b.Station;
-            if (s.Beginn.empty() || s.VereinsNummer == 0) continue;
-            const TSaisonPlatz platz = scan.InOffenerSaison(s);
-            for (int k = 0; k < platz.Anzahl; ++k) {
-                TTrainerSaisonEintrag e;
-                e.TrainerNummer = t.TrainerNummer;
-                e.Nachname = t.Nachname.q();
-                e.Vorname = t.Vorname.q();
-                e.Bild = t.Bild.q();
-                e.VereinsName = VereinsName(s.VereinsNummer);
-                e.VereinsNummer = s.VereinsNummer;
-                e.Beginn = s.Beginn.q();
-                e.Ende = s.Ende.q();
-                e.Funktion = s.Trainerfunktion;
-                e.Abgang = platz.LetzteIstOffene ? s.Trainerabgang : 0;
-                eintraege_.push_back(std::move(e));
-                if (genommen.insert(t.TrainerNummer).second) trainer_.push_back(t);
-            }
-        }
-    }
+bool TrainerSaison::NimmTrainer(const std::vector<TBelegteStation>& belegt, std::string_view von,
+                                std::string_view bis) const {
+    // Every slot with a club counts, also behind a post without one (national or abroad).
+    return std::any_of(belegt.begin(), belegt.end(), [&](const TBelegteStation& b) {
+        return b.Station->VereinsNummer != 0 && imFenster(*b.Station, von, bis);
+    });
+}
 
-    // The pictures of the listed coaches only, from their records or the picture stores.
-    TrainerBilderSetzen(trainer_);
-    for (TTrainerSaisonEintrag& e : eintraege_) {
-        if (const TTrainer* t = TrainerMitNummer(e.TrainerNummer)) e.Bild = t->Bild.q();
-    }
+bool TrainerSaison::NimmStation(const TTrainerStation& s, std::string_view, std::string_view) const {
+    return !s.Beginn.empty() && s.VereinsNummer != 0;
+}
 
-    std::vector<std::uint16_t> vereine;
-    for (const TTrainerSaisonEintrag& e : eintraege_) vereine.push_back(e.VereinsNummer);
-    scan.LiesTermine(vereine, TrainerSaisonScan::TerminArt::ImAmt);
-    for (TTrainerSaisonEintrag& e : eintraege_) {
-        const std::vector<TSpieltermin>& termine = scan.Termine(e.VereinsNummer);
-        std::vector<std::uint8_t> tage;
-        for (const TSpieltermin& d : termine) {
-            if (e.Beginn <= d.Datum && (e.Ende.isEmpty() || e.Ende >= d.Datum)) tage.push_back(d.Spieltag);
-        }
-        const TSpieltagsBereich b = SpieltagsBereich(tage);
-        e.IsolierterErster = b.IsolierterErster;
-        e.ErsterSpieltag = b.Erster;
-        e.LetzterSpieltag = b.Letzter;
-        e.IsolierterLetzter = b.IsolierterLetzter;
-        if (tage.empty()) continue;
-        const std::uint8_t ln = *std::max_element(tage.begin(), tage.end());
-        for (const TSpieltermin& d : termine) {
-            if (d.Spieltag == ln) e.Runde = d.Runde;
-        }
+std::uint8_t TrainerSaison::Abgang(const TTrainerStation& s, const TSaisonPlatz& platz) const {
+    return platz.LetzteIstOffene ? s.Trainerabgang : 0;
+}
+
+void TrainerSaison::SetzeSpieltage(TTrainerSaisonEintrag& e, const std::vector<TSpieltermin>& termine) const {
+    std::vector<std::uint8_t> tage;
+    for (const TSpieltermin& d : termine) {
+        if (e.Beginn <= d.Datum && (e.Ende.isEmpty() || e.Ende >= d.Datum)) tage.push_back(d.Spieltag);
     }
-    scan.beende();
+    const TSpieltagsBereich b = SpieltagsBereich(tage);
+    e.IsolierterErster = b.IsolierterErster;
+    e.ErsterSpieltag = b.Erster;
+    e.LetzterSpieltag = b.Letzter;
+    e.IsolierterLetzter = b.IsolierterLetzter;
+    if (tage.empty()) return;
+    const std::uint8_t ln = *std::max_element(tage.begin(), tage.end());
+    for (const TSpieltermin& d : termine) {
+        if (d.Spieltag == ln) e.Runde = d.Runde;
+    }
 }
 
 void TrainerSaison::Sortiere(TrainerSaisonSortierung sortierung) {
@@ -178,14 +131,10 @@ void TrainerSaison::Sortiere(TrainerSaisonSortierung sortierung) {
     });
 }
 
-bool TrainerSaison::MitRunde() const {
-    return std::any_of(eintraege_.begin(), eintraege_.end(), [](const TTrainerSaisonEintrag& e) { return e.Runde == 1; });
-}
-
 QString TrainerSaison::RundenHinweis() const {
     return QStringLiteral("Die angezeigten Daten beinhalten die Trainer der Haupt- sowie der Auf- und "
                           "Abstiegsrunde der ") +
-           ligaName_ + u'.';
+           LigaName() + u'.';
 }
 
 namespace {
@@ -212,43 +161,16 @@ QStringList TrainerSaison::Titel() {
             QStringLiteral("vom/bis Spieltag"), QStringLiteral("    Bemerkung")};
 }
 
-const TTrainer* TrainerSaison::TrainerMitNummer(std::uint16_t nummer) const {
-    const auto it = std::find_if(trainer_.begin(), trainer_.end(),
-                                 [nummer](const TTrainer& t) { return t.TrainerNummer == nummer; });
-    return it == trainer_.end() ? nullptr : &*it;
-}
-
 int TrainerSaison::Seiten() const { return AnzahlSeiten(Anzahl(), EintraegeProSeite, EintraegeProSeite); }
 
 int TrainerSaison::SchreibeTextExport(const QString& saison) const {
-    TSeitenFormat f;
-    f.Breite = 120;
-    f.Schnittbreite = 116;
-    f.Kopfzeilen = 8;
-    f.LetzteEintragszeile = 8 + EintraegeProSeite;
-    f.RegelLaenge = 120;
-    f.SeitenSpalte = 110;
-    SeitenweiseAusgabe aus(f);
-    aus.kopf(1).einfuegen(1, ligaName_);
-    aus.kopf(2).einfuegen(1, QStringLiteral("Alle Trainer der Saison ") + saison);
-    aus.kopf(3).einfuegen(1, QString(120, u'_'));
-    AusgabeZeile& titel = aus.kopf(7);
-    titel.einfuegen(1, QStringLiteral("Nr. "));
-    titel.einfuegen(5, QStringLiteral("Trainer"));
-    titel.einfuegen(32, QStringLiteral("Verein"));
-    titel.einfuegen(61, QStringLiteral("Tätigkeit"));
-    titel.einfuegen(78, QStringLiteral("Spieltag"));
-    titel.einfuegen(89, QStringLiteral("Bemerkung"));
-    aus.kopf(8).einfuegen(1, QString(120, u'_'));
-    for (int r = 1; r <= Anzahl(); ++r) {
-        const TTrainerSaisonEintrag& e = Eintrag(r);
-        AusgabeZeile& z = aus.neueZeile();
-        z.einfuegen(r < 10 ? 2 : 1, zahlPunkt(r));
-        z.einfuegen(5, TrainerAnzeigename(e.Nachname, e.Vorname, ExportNameLaenge));
-        z.einfuegen(32, e.VereinsName);
-        z.einfuegen(61, TrainerFunktionText(e.Funktion));
-        z.einfuegen(78, ExportSpieltagText(bereichVon(e)));
-        z.einfuegen(89, TrainerAbgangText(e.Abgang));
-    }
-    return aus.abschliessen();
+    return SchreibeExport({.breite = 120, .schnitt = 116, .seitenSpalte = 110, .eintraege = EintraegeProSeite},
+                          QStringLiteral("Alle Trainer der Saison ") + saison,
+                          {{61, QStringLiteral("Tätigkeit")}, {78, QStringLiteral("Spieltag")},
+                           {89, QStringLiteral("Bemerkung")}},
+                          [](AusgabeZeile& z, const TTrainerSaisonEintrag& e) {
+                              z.einfuegen(61, TrainerFunktionText(e.Funktion));
+                              z.einfuegen(78, ExportSpieltagText(bereichVon(e)));
+                              z.einfuegen(89, TrainerAbgangText(e.Abgang));
+                          });
 }

@@ -14,24 +14,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/TTrainer.h"
+#include "coaches/TrainerSaisonListe.h"
 
-struct TTrainerSaisonEintrag {
-    std::uint16_t TrainerNummer = 0;
-    QString Nachname;
-    QString Vorname;
-    QString Bild;
-    QString VereinsName;
-    std::uint16_t VereinsNummer = 0;
-    QString Beginn;  // as stored
-    QString Ende;    // as stored; empty: still in office
-    std::uint8_t Funktion = 0;
+struct TTrainerSaisonEintrag : TTrainerSaisonAmt {
     std::uint8_t IsolierterErster = 0;  // a first matchday apart from the rest; 0: none
     std::uint8_t IsolierterLetzter = 0;
     std::uint8_t ErsterSpieltag = 0;  // the main run; 0: none
     std::uint8_t LetzterSpieltag = 0;
-    std::uint8_t Abgang = 0;  // the reason when the term ended in this season, else 0
-    std::uint8_t Runde = 0;   // 1: the last matchday came from a promotion or relegation round
 };
 
 // The matchday fields of an entry from the matchdays of its term (in any order).
@@ -50,39 +39,32 @@ QString ExportSpieltagText(const TSpieltagsBereich& b);
 
 enum class TrainerSaisonSortierung { Verein = 0, Trainername = 1 };
 
-class TrainerSaison {
+// An entry's Abgang is the reason when the term ended in this season; its Runde, whether its
+// last matchday came from a promotion or relegation round.
+class TrainerSaison : public TrainerSaisonListe<TTrainerSaisonEintrag> {
 public:
-    // The scan of the open season of LigaControl. The context is pushed while it reads and the
-    // open season given back, also when a file cannot be read (IoFehler).
-    void Ermittle();
-    // Only the entries (for tests and the window): the scan without the matchdays' work.
-    const std::vector<TTrainerSaisonEintrag>& Eintraege() const { return eintraege_; }
-    int Anzahl() const { return static_cast<int>(eintraege_.size()); }
-    const TTrainerSaisonEintrag& Eintrag(int r) const { return eintraege_.at(static_cast<std::size_t>(r - 1)); }
+    TrainerSaison() : TrainerSaisonListe(TrainerSaisonScan::TerminArt::ImAmt) {}
 
     void Sortiere(TrainerSaisonSortierung sortierung);
 
-    // The league shown: the base league of a promotion or relegation round, else the open one.
-    QString LigaName() const { return ligaName_; }
-    // Whether an entry's last matchday came from a promotion or relegation round.
-    bool MitRunde() const;
-    // The note shown when it did.
+    // The note shown when an entry's last matchday came from a promotion or relegation round.
     QString RundenHinweis() const;
 
     // Row r (1-based): number, name, club, function, matchdays, reason.
     QStringList Zellen(int r) const;
     static QStringList Titel();
 
-    // The coach record of that number as the scan read it; none when the file has none.
-    const TTrainer* TrainerMitNummer(std::uint16_t nummer) const;
-
     // Pages of the output dialog.
     int Seiten() const;
     // The text file into AusgabeZeilen; returns the number of lines to write.
     int SchreibeTextExport(const QString& saison) const;
 
-private:
-    QString ligaName_;
-    std::vector<TTrainerSaisonEintrag> eintraege_;
-    std::vector<TTrainer> trainer_;
+protected:
+    // A coach with a club in the season's window; each of his stations with a start and a club.
+    bool NimmTrainer(const std::vector<TBelegteStation>& belegt, std::string_view von,
+                     std::string_view bis) const override;
+    bool NimmStation(const TTrainerStation& station, std::string_view von, std::string_view bis) const override;
+    std::uint8_t Abgang(const TTrainerStation& station, const TSaisonPlatz& platz) const override;
+    // The matchdays in office; Runde from the last of them.
+    void SetzeSpieltage(TTrainerSaisonEintrag& e, const std::vector<TSpieltermin>& termine) const override;
 };

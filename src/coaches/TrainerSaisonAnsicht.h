@@ -1,39 +1,27 @@
 #pragma once
-// The frame both coach windows of the open season share: the league and season at the top with
-// the flag, the coach's picture, the grid of the found terms with its notes (waiting, nothing
-// found, promotion and relegation round), and the buttons "Trainer &Informat." (also a double
-// click on a row), "His&torie", "&Vereins Chronik", "&Drucken", "&Hilfe" and "&Zurück". The
-// scan runs once, right after the window is first shown, under the wait cursor.
+// The frame both coach windows of the open season share (on TrainerListenFenster): the league
+// and season at the top with the flag, the grid of the found terms with its notes (waiting,
+// nothing found, promotion and relegation round), and the buttons "Trainer &Informat." (also a
+// double click on a row), "His&torie" and "&Vereins Chronik" of the selected row. The scan runs
+// once, right after the window is first shown, under the wait cursor.
 
-#include <QDialog>
 #include <QStringList>
 #include <cstdint>
 
-#include "core/TTrainer.h"
+#include "coaches/TrainerListenFenster.h"
 
-class Ansichtskopf;
-class QGroupBox;
-class QLabel;
-class QPushButton;
 class QVBoxLayout;
-class TMyStringGrid;
 
-class TrainerSaisonAnsicht : public QDialog {
+class TrainerSaisonAnsicht : public TrainerListenFenster {
     Q_OBJECT
 
 public:
-    // The grid (for the report and the tests).
-    TMyStringGrid* Grid() const { return grid_; }
-    // The selected entry, 1-based; 0 without entries.
-    int GewaehlteZeile() const { return zeile_; }
     // Whether the scan has run (it runs once, right after the window is first shown).
     bool Ermittelt() const { return ermittelt_; }
 
 protected:
     struct Aufbau {
-        QString objektName;
-        QString titel;
-        int hilfeKontext = 0;
+        TrainerListenFenster::Aufbau fenster;  // object name, caption and help context
         QStringList spalten;               // the grid's headings
         QList<double> spaltenZeichen;      // their widths in characters
         QString keineEintraege;            // the note when nothing is found
@@ -42,56 +30,62 @@ protected:
         QString rundeName = QStringLiteral("LabelInfoMsg3");
     };
     TrainerSaisonAnsicht(QWidget* eltern, const Aufbau& aufbau);
-    ~TrainerSaisonAnsicht() override;
 
-    // The scan (may throw IoFehler), the number of entries and what a row shows.
+    // The scan (may throw IoFehler) and what a row shows.
     virtual void Ermittle() = 0;
-    virtual int Anzahl() const = 0;
     virtual QStringList Zellen(int r) const = 0;
     virtual std::uint16_t TrainerNummer(int r) const = 0;
     virtual std::uint16_t VereinsNummer(int r) const = 0;
-    virtual QString Bild(int r) const = 0;
     virtual const TTrainer* TrainerMitNummer(std::uint16_t nummer) const = 0;
     virtual bool MitRunde() const = 0;
     virtual QString RundenHinweis() const = 0;
-    virtual void DruckenButtonClick() = 0;
-
-    // The league the head names.
-    virtual QString LigaName() const = 0;
 
     // Fills the grid from the entries (after the scan and after a new order).
     void FuelleTabelle();
     // Where a window puts controls of its own above the grid.
-    QVBoxLayout* oben() const { return oben_; }
-    Ansichtskopf* kopf() const { return kopf_; }
+    QVBoxLayout* obenSpalte() const { return obenSpalte_; }
     // Row k of the grid as it shows (the report reads it).
     QStringList GridZeile(int k) const;
+
+    void OeffneInformation(int r) override;
+    std::optional<TTrainer> HistorienTrainer(int r) const override;
 
     void showEvent(QShowEvent* ereignis) override;
 
 private:
+    // The frame of a season window: "&Vereins Chronik" for the club of row r, and a double click
+    // opening the coach's information page.
+    static TrainerListenFenster::Aufbau mitZeilenKnoepfen(TrainerListenFenster::Aufbau fenster,
+                                                          std::function<std::uint16_t(int)> vereinsNummer);
     void FormActivate();
-    void WaehleZeile(int zeile);
-    void ZeigeTrainerbild();
-    void TrainerInfoButtonClick();
-    void TrainerHistorieButtonClick();
-    void VereinsChronikButtonClick();
 
     bool aktiviert_ = false;
     bool ermittelt_ = false;
-    int zeile_ = 0;
-    Ansichtskopf* kopf_;
-    QVBoxLayout* oben_;
-    QLabel* bild_;
-    QGroupBox* gruppe_;
-    TMyStringGrid* grid_;
+    QVBoxLayout* obenSpalte_;
     QLabel* warten_;
     QLabel* keine_;
     QLabel* runde_;
-    QPushButton* info_;
-    QPushButton* historie_;
-    QPushButton* chronik_;
+};
+
+// A season window over its list `Liste` (TrainerSaison, TrainerSaisonEntlassungen): the rows, the
+// coaches and the notes from the list; the window scans, orders and prints it.
+template <typename Liste>
+class TrainerSaisonFenster : public TrainerSaisonAnsicht {
+public:
+    // The list as the scan found it, in the order shown (for the tests).
+    const Liste& Daten() const { return daten_; }
 
 protected:
-    QPushButton* drucken_;
+    using TrainerSaisonAnsicht::TrainerSaisonAnsicht;
+
+    int Anzahl() const override { return daten_.Anzahl(); }
+    QStringList Zellen(int r) const override { return daten_.Zellen(r); }
+    std::uint16_t TrainerNummer(int r) const override { return daten_.Eintrag(r).TrainerNummer; }
+    std::uint16_t VereinsNummer(int r) const override { return daten_.Eintrag(r).VereinsNummer; }
+    QString Bild(int r) const override { return daten_.Eintrag(r).Bild; }
+    const TTrainer* TrainerMitNummer(std::uint16_t nummer) const override { return daten_.TrainerMitNummer(nummer); }
+    bool MitRunde() const override { return daten_.MitRunde(); }
+    QString RundenHinweis() const override { return daten_.RundenHinweis(); }
+
+    Liste daten_;
 };

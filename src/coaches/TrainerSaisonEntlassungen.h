@@ -9,51 +9,35 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/TTrainer.h"
+#include "coaches/TrainerSaisonListe.h"
 
-struct TTrainerEntlassungEintrag {
-    std::uint16_t TrainerNummer = 0;
-    QString Nachname;
-    QString Vorname;
-    QString Bild;
-    QString Ende;  // as stored
-    std::uint16_t VereinsNummer = 0;
-    QString VereinsName;
-    std::uint8_t Funktion = 0;
+// Runde: the match of Spieltag came from a promotion or relegation round.
+struct TTrainerEntlassungEintrag : TTrainerSaisonAmt {
     std::uint8_t Spieltag = 0;  // 0: before the club's first match
-    std::uint8_t Runde = 0;     // 1: that match came from a promotion or relegation round
-    std::uint8_t Abgang = 0;
 };
 
-class TrainerSaisonEntlassungen {
+class TrainerSaisonEntlassungen : public TrainerSaisonListe<TTrainerEntlassungEintrag> {
 public:
-    // The scan of the open season of LigaControl. The context is pushed while it reads and the
-    // open season given back, also when a file cannot be read (IoFehler).
-    void Ermittle();
+    TrainerSaisonEntlassungen() : TrainerSaisonListe(TrainerSaisonScan::TerminArt::Spiele) {}
+
     // By matchday, "Vor Saisonbeginn" first.
     void SortiereNachSpieltag();
 
-    const std::vector<TTrainerEntlassungEintrag>& Eintraege() const { return eintraege_; }
-    int Anzahl() const { return static_cast<int>(eintraege_.size()); }
-    const TTrainerEntlassungEintrag& Eintrag(int r) const { return eintraege_.at(static_cast<std::size_t>(r - 1)); }
-
-    QString LigaName() const { return ligaName_; }
-    bool MitRunde() const;
     QString RundenHinweis() const;
 
     // Row r (1-based): number, name, club, matchday, reason.
     QStringList Zellen(int r) const;
     static QStringList Titel();
 
-    const TTrainer* TrainerMitNummer(std::uint16_t nummer) const;
-
     // The text file into AusgabeZeilen (50 entries a page); returns the number of lines to write.
     int SchreibeTextExport(const QString& saison) const;
 
-private:
-    QString ligaName_;
-    std::vector<TTrainerEntlassungEintrag> eintraege_;
-    std::vector<TTrainer> trainer_;
+protected:
+    // A term with a reason, interim coaches left out, that ended inside the season's window.
+    bool NimmStation(const TTrainerStation& station, std::string_view von, std::string_view bis) const override;
+    std::uint8_t Abgang(const TTrainerStation& station, const TSaisonPlatz& platz) const override;
+    // The club's matches counted up to the end of the term.
+    void SetzeSpieltage(TTrainerEntlassungEintrag& e, const std::vector<TSpieltermin>& termine) const override;
 };
 
 // The grid's matchday cell: "Vor Saisonbeginn", fourteen or twelve blanks and "n.".

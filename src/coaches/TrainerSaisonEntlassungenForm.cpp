@@ -9,9 +9,9 @@
 #include "shell/TextAusgabe.h"
 
 TTrainerSaisonEntlassungen::TTrainerSaisonEntlassungen(QWidget* eltern)
-    : TrainerSaisonAnsicht(eltern, {.objektName = QStringLiteral("TrainerSaisonEntlassungen"),
-                                    .titel = QStringLiteral("Trainer Entlassungen und Rücktritte"),
-                                    .hilfeKontext = HilfeKontext,
+    : TrainerSaisonFenster(eltern, {.fenster = {.objektName = QStringLiteral("TrainerSaisonEntlassungen"),
+                                                .titel = QStringLiteral("Trainer Entlassungen und Rücktritte"),
+                                                .hilfeKontext = HilfeKontext},
                                     .spalten = TrainerSaisonEntlassungen::Titel(),
                                     .spaltenZeichen = {3, 20, 18, 13, 20},
                                     .keineEintraege = QStringLiteral("Es konnte keine Trainer Entlassungen oder "
@@ -19,8 +19,6 @@ TTrainerSaisonEntlassungen::TTrainerSaisonEntlassungen(QWidget* eltern)
                                     .warten = QString(),
                                     .keineName = QStringLiteral("LabelInfoMsg"),
                                     .rundeName = QStringLiteral("LabelInfoMsg2")}) {}
-
-QString TTrainerSaisonEntlassungen::LigaName() const { return TrainerSaisonLigaName(); }
 
 void TTrainerSaisonEntlassungen::Ermittle() {
     daten_.Ermittle();

@@ -13,9 +13,9 @@
 #include "shell/TextAusgabe.h"
 
 TTrainerSaison::TTrainerSaison(QWidget* eltern)
-    : TrainerSaisonAnsicht(eltern, {.objektName = QStringLiteral("TrainerSaison"),
-                                    .titel = QStringLiteral("Alle Trainer einer Saison"),
-                                    .hilfeKontext = HilfeKontext,
+    : TrainerSaisonFenster(eltern, {.fenster = {.objektName = QStringLiteral("TrainerSaison"),
+                                                .titel = QStringLiteral("Alle Trainer einer Saison"),
+                                                .hilfeKontext = HilfeKontext},
                                     .spalten = TrainerSaison::Titel(),
                                     .spaltenZeichen = {3, 20, 18, 13, 14, 20},
                                     .keineEintraege = QStringLiteral("Es konnte keine Trainer für die Saison "
@@ -27,11 +27,9 @@ TTrainerSaison::TTrainerSaison(QWidget* eltern)
     sortierung_->fuegeHinzu(QStringLiteral("Trainername"), QStringLiteral("TrainernameRadio"));
     sortierung_->SetItemIndex(0);
     sortierung_->setEnabled(false);
-    oben()->addWidget(sortierung_, 0, Qt::AlignLeft);
+    obenSpalte()->addWidget(sortierung_, 0, Qt::AlignLeft);
     connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroupSortClick(); });
 }
-
-QString TTrainerSaison::LigaName() const { return TrainerSaisonLigaName(); }
 
 void TTrainerSaison::Ermittle() {
     daten_.Ermittle();

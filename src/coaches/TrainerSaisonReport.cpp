@@ -1,24 +1,52 @@
 #include "coaches/TrainerSaisonReport.h"
 
-#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/Report.h"
+#include "players/PersonenReportTeile.h"
 
 namespace {
 
 constexpr double ZeilenHoehe = 19;
 
-QFont arial(double punkte, bool fett = false) { return report::schrift(QStringLiteral("Arial"), punkte, fett); }
-
 void seitenKopf(report::Report& bericht, const QString& ligaName, const QString& titelText,
                 const std::vector<std::pair<double, QString>>& titel) {
     const double b = bericht.breite();
-    report::Band& kopf = bericht.seitenkopf(86);
-    kopf.label(0, 0, ligaName).schrift = arial(16, true);
-    kopf.label(0, 28, titelText).schrift = arial(14, true);
+    report::Band& kopf = LigaTitelKopf(bericht, 86, ligaName, titelText);
     kopf.strich(52, 2);
     kopf.rahmen(QRectF(0, 58, b, 24));
-    for (const auto& [x, text] : titel) kopf.label(x, 62, text).schrift = arial(11, true);
+    for (const auto& [x, text] : titel) kopf.label(x, 62, text).schrift = Arial(11, true);
+}
+
+// A column of the row band: its text from the cells of the grid row, at `links`, or
+// right-aligned up to `rechts` where that is set.
+struct Spalte {
+    double links;
+    double rechts;
+    std::function<QString(const QStringList&)> text;
+};
+
+std::function<QString(const QStringList&)> zelle(int c) {
+    return [c](const QStringList& zellen) { return zellen.value(c); };
+}
+
+std::function<QString(const QStringList&)> zelleOhneRand(int c) {
+    return [c](const QStringList& zellen) { return zellen.value(c).trimmed(); };
+}
+
+// One band per grid row, its columns filled from the row as it prints.
+void zeilenband(report::Report& bericht, int zeilen, GridZeile zeile, std::vector<Spalte> spalten) {
+    report::Band& band = bericht.zeilenband(ZeilenHoehe, zeilen);
+    std::vector<report::Label*> labels;
+    for (const Spalte& s : spalten) {
+        labels.push_back(s.rechts > 0 ? &band.labelRechts(s.links, s.rechts, 2) : &band.label(s.links, 2));
+    }
+    band.vorDemDruck = [zeile = std::move(zeile), spalten = std::move(spalten), labels](
+                           report::Band&, const report::DruckKontext& k) {
+        const QStringList c = zeile(k.zeile);
+        for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->text = spalten[i].text(c);
+    };
 }
 
 }  // namespace
@@ -32,42 +60,25 @@ void BaueTrainerSaisonReport(report::Report& bericht, int zeilen, GridZeile zeil
     constexpr double SpalteSpieltag = 667;
     constexpr double SpieltagRechts = 800;
     constexpr double SpalteBemerkung = 820;
-    bericht.schrift = arial(8);
-    const double b = bericht.breite();
+    bericht.schrift = Arial(8);
     seitenKopf(bericht, ligaName, QStringLiteral("Alle Trainer der Saison ") + saison,
                {{0, QStringLiteral(" Nr.  Name ")},
                 {SpalteVerein, QStringLiteral("Verein                                               Tätigkeit")},
                 {SpalteSpieltag, QStringLiteral("Von/Bis Spieltag             Bemerkung")}});
 
-    report::Band& band = bericht.zeilenband(ZeilenHoehe, zeilen);
-    report::Label& nummer = band.labelRechts(0, NummerRechts, 2);
-    report::Label& name = band.label(SpalteName, 2);
-    report::Label& verein = band.label(SpalteVerein, 2);
-    report::Label& funktion = band.label(SpalteFunktion, 2);
-    report::Label& spieltage = band.labelRechts(SpalteSpieltag, SpieltagRechts, 2);
-    report::Label& freitext = band.label(SpalteSpieltag, 2);
-    report::Label& bemerkung = band.label(SpalteBemerkung, 2);
-    band.vorDemDruck = [zeile = std::move(zeile), &nummer, &name, &verein, &funktion, &spieltage, &freitext,
-                        &bemerkung](report::Band&, const report::DruckKontext& k) {
-        const QStringList c = zeile(k.zeile);
-        nummer.text = c.value(0).trimmed();
-        name.text = c.value(1);
-        verein.text = c.value(2);
-        funktion.text = c.value(3);
-        // A range right-aligned; any other text at the range's place, as it stands.
-        const QString tage = c.value(4);
-        const bool bereich = tage.contains(u'-');
-        spieltage.text = bereich ? tage.trimmed() : QString();
-        freitext.text = bereich ? QString() : tage;
-        bemerkung.text = c.value(5);
-    };
+    // A range right-aligned; any other text at the range's place, as it stands.
+    const auto bereich = [](const QStringList& c) { return c.value(4).contains(u'-'); };
+    zeilenband(bericht, zeilen, std::move(zeile),
+               {{0, NummerRechts, zelleOhneRand(0)},
+                {SpalteName, 0, zelle(1)},
+                {SpalteVerein, 0, zelle(2)},
+                {SpalteFunktion, 0, zelle(3)},
+                {SpalteSpieltag, SpieltagRechts,
+                 [bereich](const QStringList& c) { return bereich(c) ? c.value(4).trimmed() : QString(); }},
+                {SpalteSpieltag, 0, [bereich](const QStringList& c) { return bereich(c) ? QString() : c.value(4); }},
+                {SpalteBemerkung, 0, zelle(5)}});
 
-    report::Band& fuss = bericht.seitenfuss(30);
-    fuss.strich(6, 2);
-    report::Label& seite = fuss.labelRechts(b - 200, b, 12);
-    seite.textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenfussMitSeitenzahl(bericht);
 }
 
 void BaueTrainerSaisonEntlassungenReport(report::Report& bericht, int zeilen, GridZeile zeile,
@@ -77,27 +88,18 @@ void BaueTrainerSaisonEntlassungenReport(report::Report& bericht, int zeilen, Gr
     constexpr double SpalteVerein = 250;
     constexpr double SpieltagRechts = 530;
     constexpr double SpalteBemerkung = 545;
-    bericht.schrift = arial(8);
+    bericht.schrift = Arial(8);
     seitenKopf(bericht, ligaName, QStringLiteral("Trainer Entlassungen in der Saison ") + saison,
                {{0, QStringLiteral(" Nr.  Name ")},
                 {SpalteVerein, QStringLiteral("Verein                                             Spieltag")},
                 {SpalteBemerkung, QStringLiteral("Bemerkung   ")}});
 
-    report::Band& band = bericht.zeilenband(ZeilenHoehe, zeilen);
-    report::Label& nummer = band.labelRechts(0, NummerRechts, 2);
-    report::Label& name = band.label(SpalteName, 2);
-    report::Label& verein = band.label(SpalteVerein, 2);
-    report::Label& spieltag = band.labelRechts(SpieltagRechts - 100, SpieltagRechts, 2);
-    report::Label& bemerkung = band.label(SpalteBemerkung, 2);
-    band.vorDemDruck = [zeile = std::move(zeile), &nummer, &name, &verein, &spieltag, &bemerkung](
-                           report::Band&, const report::DruckKontext& k) {
-        const QStringList c = zeile(k.zeile);
-        nummer.text = c.value(0).trimmed();
-        name.text = c.value(1);
-        verein.text = c.value(2);
-        spieltag.text = c.value(3).trimmed();
-        bemerkung.text = c.value(4);
-    };
+    zeilenband(bericht, zeilen, std::move(zeile),
+               {{0, NummerRechts, zelleOhneRand(0)},
+                {SpalteName, 0, zelle(1)},
+                {SpalteVerein, 0, zelle(2)},
+                {SpieltagRechts - 100, SpieltagRechts, zelleOhneRand(3)},
+                {SpalteBemerkung, 0, zelle(4)}});
 
     report::Band& fuss = bericht.seitenfuss(20);
     fuss.strich(6, 2);

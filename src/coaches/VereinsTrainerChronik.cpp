@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <string>
 #include <unordered_map>
 
+#include "coaches/SaisonTitelText.h"
 #include "coaches/TrainerAnzeige.h"
 #include "coaches/TrainerStationen.h"
 #include "core/BildLookups.h"
@@ -26,6 +26,7 @@
 #include "core/TrainerDatei.h"
 #include "core/VereinsLookups.h"
 #include "core/ZPfad.h"
+#include "players/SpielerChronik.h"
 
 namespace {
 
@@ -39,28 +40,6 @@ std::string codes(const QString& text) { return cp1252::vonQString(text); }
 
 bool hatKlammern(const QString& text) { return text.contains(u'(') && text.contains(u')'); }
 
-QString titelListe(const TTitelFlags& titel, std::span<const std::pair<int, const char*>> namen, bool nurErsterRest,
-                   int laenge) {
-    QString text;
-    static constexpr std::pair<int, const char*> national[] = {
-        {trainertitel::Ligapokal, "Ligapokal"},
-        {trainertitel::Supercup, "Superpokal"},
-        {trainertitel::Meister, "Meister"},
-        {trainertitel::Pokalsieger, "Pokalsieger"},
-    };
-    for (const auto& [flag, name] : national) {
-        if (titel[static_cast<std::size_t>(flag)]) text += QString::fromUtf8(name) + QStringLiteral(", ");
-    }
-    for (const auto& [flag, name] : namen) {
-        if (!titel[static_cast<std::size_t>(flag)]) continue;
-        text += QString::fromUtf8(name) + QStringLiteral(", ");
-        if (nurErsterRest) break;
-    }
-    text.truncate(laenge);
-    text.chop(2);
-    return text;
-}
-
 TTrainer alsTrainer(const TTrainerChronikZeile& z) {
     TTrainer t{};
     t.Nachname = codes(z.Nachname);
@@ -71,43 +50,7 @@ TTrainer alsTrainer(const TTrainerChronikZeile& z) {
 
 }  // namespace
 
-QString ChronikTitelDetail(const TTitelFlags& titel) {
-    static constexpr std::pair<int, const char*> international[] = {
-        {trainertitel::ChampionsLeague, "Ch.League"},
-        {trainertitel::UEFACup, "UEFACup"},
-        {trainertitel::EuropaLeague, "Europa League"},
-        {trainertitel::Weltpokal, "Weltpokal"},
-        {trainertitel::Landesmeisterpokal, "Europapokal Landesmeister"},
-        {trainertitel::Pokalsiegerpokal, "Europapokal Pokalsieger"},
-        {trainertitel::Europameister, "Europameister"},
-        {trainertitel::Weltmeister, "Weltmeister"},
-    };
-    return titelListe(titel, international, true, 40);
-}
-
-QString ChronikTitelUeberblick(const TTitelFlags& titel) {
-    static constexpr std::pair<int, const char*> international[] = {
-        {trainertitel::ChampionsLeague, "Ch.League"},
-        {trainertitel::UEFACup, "UEFA Cup"},
-        {trainertitel::EuropaLeague, "Europa League"},
-        {trainertitel::Weltpokal, "Weltpokal"},
-        {trainertitel::Landesmeisterpokal, "Europa Cup Landesmeister"},
-        {trainertitel::Pokalsiegerpokal, "Europa Cup Pokalsieger"},
-    };
-    return titelListe(titel, international, false, 60);
-}
-
-QStringList VereinsTrainerChronik::VereinsListe() {
-    QStringList liste;
-    for (std::size_t i = 1; i <= MaxMannschaften; ++i) {
-        const TMannschaft& m = Mannschaften[i];
-        if (m.Name.q().isEmpty() || m.Nachfolger != 0) continue;
-        liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
-    }
-    std::sort(liste.begin(), liste.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return liste;
-}
+QStringList VereinsTrainerChronik::VereinsListe() { return SpielerChronik::VereinsListe(); }
 
 int VereinsTrainerChronik::VorgabeIndex(const QStringList& liste, std::uint16_t verein) {
     const QString name = VereinsName(verein);
@@ -363,11 +306,11 @@ std::vector<QStringList> VereinsTrainerChronikZellen(const std::vector<TTrainerC
             zellen.push_back({namensText, QString(), zeitraum, neu ? TrainerZaehlerText(z.Siege) : QString(),
                               neu ? TrainerZaehlerText(z.Unentschieden) : QString(),
                               neu ? TrainerZaehlerText(z.Niederlagen) : QString(), TrainerFunktionText(z.Funktion),
-                              z.Saison, z.LigaName, ChronikTitelDetail(z.Titel)});
+                              z.Saison, z.LigaName, SaisonTitelText(z.Titel, TitelSchreibung::ChronikDetail)});
         } else {
             zellen.push_back({namensText, QString(), zeitraum, TrainerFunktionText(z.Funktion), AmtsdauerText(z.Dauer),
                               TrainerZaehlerText(z.Siege), TrainerZaehlerText(z.Unentschieden),
-                              TrainerZaehlerText(z.Niederlagen), ChronikTitelUeberblick(z.Titel)});
+                              TrainerZaehlerText(z.Niederlagen), SaisonTitelText(z.Titel, TitelSchreibung::ChronikUeberblick)});
         }
     }
     return zellen;

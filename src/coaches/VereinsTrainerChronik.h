@@ -54,7 +54,7 @@ public:
     enum Modus { Ueberblick = 0, Detail = 1 };
 
     // The clubs of the current league's club file without a successor: the name, or the name
-    // chain when the club has a predecessor; sorted.
+    // chain when the club has a predecessor; sorted (the player chronicle's list).
     static QStringList VereinsListe();
     // The first entry of `liste` that contains the name of club `verein`; -1 when none does.
     static int VorgabeIndex(const QStringList& liste, std::uint16_t verein);
@@ -113,10 +113,3 @@ private:
 // The grid cells of `eintraege` in the mode (see VereinsTrainerChronik::Zellen).
 std::vector<QStringList> VereinsTrainerChronikZellen(const std::vector<TTrainerChronikZeile>& eintraege,
                                                      VereinsTrainerChronik::Modus modus);
-
-// The titles of a "Detail" row: Ligapokal, Superpokal, Meister, Pokalsieger, then the first
-// international title only; cut to 40 characters, of which the last two are dropped.
-QString ChronikTitelDetail(const TTitelFlags& titel);
-// The titles of an "Überblick" entry: all ten club titles that are set; cut to 60 characters, of
-// which the last two are dropped.
-QString ChronikTitelUeberblick(const TTitelFlags& titel);

@@ -11,10 +11,6 @@ constexpr int SeitenSpalte = 142;
 constexpr int KopfZeilen = 9;
 constexpr int LetzteZaehlung = 43;  // a page is full once the count passes this
 
-void rechtsbuendig(AusgabeZeile& zeile, int letzteSpalte, const QString& text) {
-    if (!text.isEmpty()) zeile.einfuegen(RechtsbuendigeSpalte(letzteSpalte, static_cast<int>(text.size())), text);
-}
-
 QString zahlOhneNull(int wert) { return wert == 0 ? QString() : QString::number(wert); }
 
 }  // namespace
@@ -82,9 +78,9 @@ int VereinsTrainerChronikExport(const QString& vereinsText, VereinsTrainerChroni
             zeile.einfuegen(37, zeitraum);
         }
         if (detail) {
-            if (!c.value(3).trimmed().isEmpty()) rechtsbuendig(zeile, 50, QString::number(e.Siege));
-            if (!c.value(4).trimmed().isEmpty()) rechtsbuendig(zeile, 54, QString::number(e.Unentschieden));
-            if (!c.value(5).trimmed().isEmpty()) rechtsbuendig(zeile, 58, QString::number(e.Niederlagen));
+            if (!c.value(3).trimmed().isEmpty()) zeile.rechtsbuendig(50, QString::number(e.Siege));
+            if (!c.value(4).trimmed().isEmpty()) zeile.rechtsbuendig(54, QString::number(e.Unentschieden));
+            if (!c.value(5).trimmed().isEmpty()) zeile.rechtsbuendig(58, QString::number(e.Niederlagen));
             zeile.einfuegen(61, c.value(6));
             zeile.einfuegen(77, c.value(7));
             zeile.einfuegen(85, c.value(8));
@@ -93,9 +89,9 @@ int VereinsTrainerChronikExport(const QString& vereinsText, VereinsTrainerChroni
             zeile.einfuegen(48, c.value(3));
             const QString dauer = AmtsdauerExportText(e.Dauer);
             zeile.einfuegen(ZentrierteSpalte(64, 15, static_cast<int>(dauer.size())), dauer);
-            rechtsbuendig(zeile, 83, zahlOhneNull(e.Siege));
-            rechtsbuendig(zeile, 87, zahlOhneNull(e.Unentschieden));
-            rechtsbuendig(zeile, 91, zahlOhneNull(e.Niederlagen));
+            zeile.rechtsbuendig(83, zahlOhneNull(e.Siege));
+            zeile.rechtsbuendig(87, zahlOhneNull(e.Unentschieden));
+            zeile.rechtsbuendig(91, zahlOhneNull(e.Niederlagen));
             zeile.einfuegen(94, c.value(8));
         }
         if (reserviert) {

@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
@@ -20,14 +17,12 @@
 #include "core/IoFehler.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
-#include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
 #include "platform/Schriftmass.h"
 #include "shell/Ansichtskopf.h"
-#include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/TextAusgabe.h"
 #include "shell/WarteAnzeige.h"
@@ -39,11 +34,11 @@ constexpr int ZeilenSichtbar = 20;  // the heading row included
 
 }  // namespace
 
-TVereinsTrainerChronik::TVereinsTrainerChronik(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("VereinsTrainerChronik"));
-    setWindowTitle(QStringLiteral("Vereins Trainer Chronik"));
-
-    kopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga});
+TVereinsTrainerChronik::TVereinsTrainerChronik(QWidget* eltern)
+    : TrainerLigenFenster(eltern, {.objektName = QStringLiteral("VereinsTrainerChronik"),
+                                    .titel = QStringLiteral("Vereins Trainer Chronik"),
+                                    .hilfeKontext = HilfeKontext,
+                                    .historieText = QStringLiteral("H&istorie")}) {
     vereine_ = new QComboBox(this);
     vereine_->setObjectName(QStringLiteral("ComboBox1"));
     vereine_->setMinimumContentsLength(40);
@@ -59,16 +54,20 @@ TVereinsTrainerChronik::TVereinsTrainerChronik(QWidget* eltern) : QDialog(eltern
     modus_->fuegeHinzu(QStringLiteral("Detail"), QStringLiteral("DetailRadio"));
     modus_->SetItemIndex(0);
     modus_->setEnabled(false);
-    bild_ = new QLabel(this);
-    bild_->setObjectName(QStringLiteral("TrainerbildImage"));
-    bild_->hide();
+    auto* wahl = new QVBoxLayout;
+    auto* vereinZeile = new QHBoxLayout;
+    vereinZeile->addWidget(vereinLabel);
+    vereinZeile->addWidget(vereine_, 1);
+    wahl->addLayout(vereinZeile);
+    wahl->addWidget(modus_);
+    wahl->addStretch(1);
+    oben()->insertWidget(0, wappen_, 0, Qt::AlignTop);
+    oben()->insertLayout(1, wahl, 1);
+    VorDemGrid({vereine_, modus_});
 
-    gruppe_ = new QGroupBox(this);
-    gruppe_->setObjectName(QStringLiteral("GroupBox1"));
-    grid_ = NeuesTrainerGrid(gruppe_);
     std::array<QPixmap, 3> haende{BilanzBild(BilanzKoepfe[0].Bild), BilanzBild(BilanzKoepfe[1].Bild),
                                   BilanzBild(BilanzKoepfe[2].Bild)};
-    grid_->OnDrawCell = [this, haende](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
+    Grid()->OnDrawCell = [this, haende](TMyStringGrid*, int spalte, int zeile, QPainter& p, const QRect& r) {
         const int bilanz = chronik_.ErsteBilanzSpalte();
         if (zeile == 0) {
             if (spalte < bilanz || spalte >= bilanz + 3) return;
@@ -80,60 +79,21 @@ TVereinsTrainerChronik::TVereinsTrainerChronik(QWidget* eltern) : QDialog(eltern
             ZeichneTrainerFlagge(p, r, chronik_.HoleZeile(zeile).Nationalitaet);
         }
     };
-    grid_->OnCellBrushFont = [this](TMyStringGrid* g, int, int zeile, QBrush&, TMyStringGrid::ZellSchrift& schrift) {
+    Grid()->OnCellBrushFont = [this](TMyStringGrid* g, int, int zeile, QBrush&, TMyStringGrid::ZellSchrift& schrift) {
         if (zeile < 1 || zeile > static_cast<int>(chronik_.Eintraege().size())) return;
         schrift.farbe = TrainerZeilenFarbe(zeile == g->Row(), chronik_.HoleZeile(zeile).AndereDatei == 1);
     };
-    keine_ = new QLabel(QStringLiteral("Es konnte keine Trainer Chronik ermittelt werden. "), gruppe_);
-    keine_->setObjectName(QStringLiteral("KeineChronikLabel"));
-    keine_->hide();
-    auto* gruppenLayout = new QVBoxLayout(gruppe_);
-    gruppenLayout->addWidget(grid_, 0, Qt::AlignHCenter);
-    gruppenLayout->addWidget(keine_, 0, Qt::AlignCenter);
-    gruppenLayout->addStretch(1);
-
-    auto* knoepfe = new Knopfleiste(this);
-    info_ = knoepfe->knopf(QStringLiteral("Trainer &Informat."), QStringLiteral("TrainerInfoButton"));
-    historie_ = knoepfe->knopf(QStringLiteral("H&istorie"), QStringLiteral("TrainerHistorieButton"));
-    drucken_ = knoepfe->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
-    QPushButton* hilfe = knoepfe->hilfe(HilfeKontext);
-    QPushButton* zurueck = knoepfe->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
-    for (QPushButton* k : {info_, historie_, drucken_, hilfe, zurueck}) k->setAutoDefault(false);
-    for (QPushButton* k : {info_, historie_, drucken_}) k->setEnabled(false);
-    info_->setDefault(true);
-
-    auto* wahl = new QVBoxLayout;
-    auto* vereinZeile = new QHBoxLayout;
-    vereinZeile->addWidget(vereinLabel);
-    vereinZeile->addWidget(vereine_, 1);
-    wahl->addLayout(vereinZeile);
-    wahl->addWidget(modus_);
-    wahl->addStretch(1);
-    auto* oben = new QHBoxLayout;
-    oben->addWidget(wappen_, 0, Qt::AlignTop);
-    oben->addLayout(wahl, 1);
-    oben->addWidget(bild_, 0, Qt::AlignRight | Qt::AlignTop);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(kopf_);
-    layout->addLayout(oben);
-    layout->addWidget(gruppe_, 1);
-    layout->addWidget(knoepfe);
+    keine_ = Hinweis(QStringLiteral("KeineChronikLabel"), QStringLiteral("Es konnte keine Trainer Chronik ermittelt werden. "));
 
     connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
     connect(modus_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup1Click(); });
-    connect(grid_, &TMyStringGrid::SelectCell, this, [this](int, int zeile) { WaehleZeile(zeile); });
-    connect(info_, &QPushButton::clicked, this, &TVereinsTrainerChronik::TrainerInfoButtonClick);
-    connect(historie_, &QPushButton::clicked, this, &TVereinsTrainerChronik::TrainerHistorieButtonClick);
-    connect(drucken_, &QPushButton::clicked, this, &TVereinsTrainerChronik::DruckenButtonClick);
 }
-
-TVereinsTrainerChronik::~TVereinsTrainerChronik() { grid_->disconnect(this); }
 
 void TVereinsTrainerChronik::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (aktiviert_) return;
     aktiviert_ = true;
-    kopf_->aktualisiere();
+    kopf()->aktualisiere();
     vereine_->addItems(VereinsTrainerChronik::VereinsListe());
     vereine_->setCurrentIndex(-1);
     if (VorgabeVerein == 0) return;
@@ -150,11 +110,6 @@ void TVereinsTrainerChronik::showEvent(QShowEvent* ereignis) {
 }
 
 void TVereinsTrainerChronik::FormActivate() { ComboBox1Click(); }
-
-void TVereinsTrainerChronik::done(int ergebnis) {
-    if (Laender) Laender->FlaggenCacheFreigeben();
-    QDialog::done(ergebnis);
-}
 
 void TVereinsTrainerChronik::ComboBox1Click() {
     if (vereine_->currentIndex() < 0) {
@@ -183,51 +138,36 @@ void TVereinsTrainerChronik::FuelleTabelle() {
     const std::vector<QStringList> zellen = chronik_.Zellen();
     const int anzahl = static_cast<int>(zellen.size());
     if (anzahl == 0) {
-        zeile_ = 0;
-        for (QWidget* w : std::initializer_list<QWidget*>{drucken_, historie_, info_, modus_}) w->setEnabled(false);
-        grid_->hide();
-        bild_->hide();
+        ZeigeKeineZeilen();
+        modus_->setEnabled(false);
         keine_->show();
         return;
     }
     keine_->hide();
+    TMyStringGrid* grid = Grid();
     const QStringList titel = chronik_.Titel();
-    grid_->SetColCount(static_cast<int>(titel.size()));
-    grid_->SetRowCount(anzahl + 1);
-    grid_->FuelleZeile(0, titel);
+    grid->SetColCount(static_cast<int>(titel.size()));
+    grid->SetRowCount(anzahl + 1);
+    grid->FuelleZeile(0, titel);
     const int bilanz = chronik_.ErsteBilanzSpalte();
-    for (int c = 0; c < grid_->ColCount(); ++c) {
+    for (int c = 0; c < grid->ColCount(); ++c) {
         const bool zahl = c >= bilanz && c < bilanz + 3;
-        grid_->SetSpaltenAusrichtung(c, zahl ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        if (QTableWidgetItem* kopf = grid_->horizontalHeaderItem(c)) {
+        grid->SetSpaltenAusrichtung(c, zahl ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        if (QTableWidgetItem* kopf = grid->horizontalHeaderItem(c)) {
             kopf->setToolTip(zahl ? QString::fromUtf8(BilanzKoepfe[static_cast<std::size_t>(c - bilanz)].Hinweis)
                                   : QString());
         }
     }
-    FuelleTrainerZeilen(grid_, zellen, FlaggenSpalte, [this](int r) {
+    FuelleTrainerZeilen(grid, zellen, FlaggenSpalte, [this](int r) {
         return chronik_.MitFlagge(r) ? Laender->NameVonKuerzel(chronik_.HoleZeile(r).Nationalitaet) : QString();
     });
-    QList<double> breiten(grid_->ColCount(), 3.0);
+    QList<double> breiten(grid->ColCount(), 3.0);
     breiten[FlaggenSpalte] = 5;
-    grid_->RichteEin({breiten, ZeilenSichtbar});
-    ZeigeTrainerGrid(grid_, [bilanz](int c) { return c != FlaggenSpalte && (c < bilanz || c >= bilanz + 3); });
-    for (QWidget* w : std::initializer_list<QWidget*>{drucken_, modus_}) w->setEnabled(true);
-    info_->setEnabled(Befehlsregister().hatTrainerInformation());
-    historie_->setEnabled(Befehlsregister().hatTrainerHistorie());
-    grid_->SetRow(1);
-    WaehleZeile(1);
-    grid_->setFocus();
-    resize(sizeHint().expandedTo(size()).boundedTo(screen()->availableGeometry().size()));
-}
-
-void TVereinsTrainerChronik::WaehleZeile(int zeile) {
-    if (zeile < 1 || zeile > static_cast<int>(chronik_.Eintraege().size())) return;
-    zeile_ = zeile;
-    ZeigeTrainerbild();
-}
-
-void TVereinsTrainerChronik::ZeigeTrainerbild() {
-    ::ZeigeTrainerbild(bild_, zeile_ < 1 ? QString() : chronik_.HoleZeile(zeile_).Bild);
+    grid->RichteEin({breiten, ZeilenSichtbar});
+    ZeigeTrainerGrid(grid, [bilanz](int c) { return c != FlaggenSpalte && (c < bilanz || c >= bilanz + 3); });
+    modus_->setEnabled(true);
+    ZeigeZeilen();
+    WachseMitZeilen();
 }
 
 void TVereinsTrainerChronik::ZeigeWappen() {
@@ -238,17 +178,6 @@ void TVereinsTrainerChronik::ZeigeWappen() {
     if (bild.isNull()) return;
     wappen_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 4), Qt::SmoothTransformation));
     wappen_->show();
-}
-
-void TVereinsTrainerChronik::TrainerInfoButtonClick() {
-    if (zeile_ < 1 || !info_->isEnabled()) return;
-    const TTrainerChronikZeile z = chronik_.HoleZeile(zeile_);
-    OeffneTrainerInformationInLiga(this, z.LigaName, z.TrainerNummer);
-}
-
-void TVereinsTrainerChronik::TrainerHistorieButtonClick() {
-    if (zeile_ < 1 || !historie_->isEnabled()) return;
-    Befehlsregister().oeffneTrainerHistorie(this, {TrainerDerZeile(chronik_.HoleZeile(zeile_))});
 }
 
 void TVereinsTrainerChronik::DruckenButtonClick() {

@@ -4,10 +4,8 @@
 #include <array>
 
 #include "coaches/TrainerAnzeige.h"
-#include "core/BildLookups.h"
-#include "core/Pfade.h"
-#include "core/Programmpfade.h"
 #include "platform/Report.h"
+#include "players/PersonenReportTeile.h"
 
 namespace {
 
@@ -26,14 +24,6 @@ struct Spalten {
 constexpr Spalten UeberblickSpalten{230, 360, 470, {610, 640, 670}, 0, 0, 690};
 constexpr Spalten DetailSpalten{230, 480, 0, {410, 440, 470}, 590, 633, 824};
 
-QImage flaggeVon(const QString& kuerzel) {
-    const QString code = kuerzel.trimmed();
-    if (code.isEmpty() || !IstEinfacherDateiname(code)) return {};
-    const QString datei = pfad::datei(FlaggenPfad, code + QStringLiteral(".gif"));
-    if (!pfad::istDatei(datei)) return {};
-    return QImage(datei);
-}
-
 }  // namespace
 
 void BaueVereinsTrainerChronikReport(report::Report& bericht, const QString& vereinsText,
@@ -51,21 +41,16 @@ void BaueVereinsTrainerChronikReport(report::Report& bericht, const QString& ver
     titel.strich(30, 2);
     titel.labelZentriert(0, b, 34, vereinsText).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
 
-    report::Band& koepfe = bericht.seitenkopf(26);
-    koepfe.rahmen(QRectF(0, 0, b, 22));
-    const auto fett = [&koepfe](double x, const QString& text) { koepfe.label(x, 4, text).schrift.setBold(true); };
-    fett(4, QStringLiteral("Nat. Trainer"));
-    fett(s.Zeitraum, QStringLiteral("Zwischen"));
-    fett(s.Funktion, QStringLiteral("Tätigkeit"));
-    if (detail) {
-        fett(s.Saison, QStringLiteral("Saison     Liga"));
-    } else {
-        fett(s.Dauer, QStringLiteral("        Zeitraum"));
-    }
+    report::Band& koepfe =
+        SpaltenkopfKasten(bericht, {{4, QStringLiteral("Nat. Trainer")},
+                                    {s.Zeitraum, QStringLiteral("Zwischen")},
+                                    {s.Funktion, QStringLiteral("Tätigkeit")},
+                                    detail ? std::pair{s.Saison, QStringLiteral("Saison     Liga")}
+                                           : std::pair{s.Dauer, QStringLiteral("        Zeitraum")}});
     for (std::size_t k = 0; k < 3; ++k) {
         koepfe.bild(QRectF(s.Bilanz[k] - 16, 3, 16, 16)).bild = BilanzBild(BilanzDruckBilder[k]).toImage();
     }
-    fett(s.Erfolge, QStringLiteral("Erfolge"));
+    koepfe.label(s.Erfolge, 4, QStringLiteral("Erfolge")).schrift.setBold(true);
 
     report::Band& zeile = bericht.zeilenband(ZeilenHoehe, static_cast<int>(zellen.size()));
     report::Bild& flagge = zeile.bild(QRectF(4, 1, 21, 14), report::BildModus::Gestreckt);
@@ -85,7 +70,7 @@ void BaueVereinsTrainerChronikReport(report::Report& bericht, const QString& ver
         const QStringList& c = r < zellen.size() ? zellen[r] : leer;
         name.text = c.value(0).left(33);
         zeitraum.text = c.value(2);
-        flagge.bild = name.text.isEmpty() ? QImage() : (r < eintraege.size() ? flaggeVon(eintraege[r].Nationalitaet) : QImage());
+        flagge.bild = name.text.isEmpty() ? QImage() : (r < eintraege.size() ? TrainerDruckFlagge(eintraege[r].Nationalitaet) : QImage());
         if (detail) {
             for (std::size_t i = 0; i < 3; ++i) bilanz[i]->text = c.value(3 + static_cast<int>(i)).trimmed();
             funktion.text = c.value(6);
@@ -103,10 +88,5 @@ void BaueVereinsTrainerChronikReport(report::Report& bericht, const QString& ver
         }
     };
 
-    report::Band& fuss = bericht.seitenfuss(30);
-    fuss.strich(6, 2);
-    report::Label& seite = fuss.labelRechts(b - 200, b, 12);
-    seite.textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenfussMitSeitenzahl(bericht);
 }

@@ -14,13 +14,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
-#include <span>
 
 #include "core/BildLookups.h"
 #include "core/Cp1252.h"
 #include "core/IoFehler.h"
 #include "core/LigaAuswahl.h"
-#include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
@@ -37,8 +35,8 @@
 #include "platform/Report.h"
 #include "platform/Schriftmass.h"
 #include "players/SpielerChronikReport.h"
-#include "players/SpielerDatenbankAendernForm.h"
-#include "players/SpielerHistorieForm.h"
+#include "players/SpielerFensterTeile.h"
+#include "players/SpielerInLiga.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/dienste/SpielerDienste.h"
@@ -52,19 +50,6 @@ constexpr int FlaggenBreite = 23;
 constexpr int FlaggenHoehe = 15;
 constexpr int ZeilenSichtbar = 19;  // the heading row included
 constexpr double NameHoechstens = 45;
-
-TSpielerChronikZeile zeileAus(const TSpieler& s) {
-    TSpielerChronikZeile z;
-    z.Nachname = s.Nachname.q();
-    z.Vorname = s.Vorname.q();
-    z.Kuenstlername = s.Kuenstlername.q();
-    z.Geburtsdatum = s.Geburtsdatum.q();
-    z.NeuerName = s.NeuerName.q();
-    z.NeuerNameAb = s.NeuerNameAb.q();
-    z.Bild = s.Bild.q();
-    z.Nationalitaet = s.Nationalitaet1.q();
-    return z;
-}
 
 }  // namespace
 
@@ -317,13 +302,8 @@ void TMannschaftSpielerChronik::WaehleZeile(int zeile) {
 
 void TMannschaftSpielerChronik::ZeigeSpielerbild() {
     bild_->hide();
-    if (zeile_ < 1 || LigaControl.SpielerBilderPfad.trimmed().isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, chronik_.HoleZeile(zeile_).Bild.trimmed());
-    if (datei.isEmpty() || !pfad::istDatei(datei)) return;
-    const QPixmap bild(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 7), Qt::SmoothTransformation));
-    bild_->show();
+    if (zeile_ < 1) return;
+    ::ZeigeSpielerbild(bild_, chronik_.HoleZeile(zeile_).Bild, 7);
 }
 
 void TMannschaftSpielerChronik::ZeigeWappen() {
@@ -344,26 +324,11 @@ void TMannschaftSpielerChronik::AendernButtonClick() {
     if (zeile_ < 1 || !aendern_->isEnabled()) return;
     const int gemerkt = zeile_;
     const TSpielerChronikZeile z = chronik_.HoleZeile(zeile_);
-    try {
-        KontextWache kontext;
-        ClearSaisonSpieler();
-        ClearMannschaften();
-        WaehleLigaNachExt(cp1252::vonQString(z.StammExt));
-        SaisonSpieler[1].SpielerNummer = z.SpielerNummer;
-        SaisonSpieler[1].Nachname.setQ(z.Nachname);
-        LadeSaisonSpieler();
-        LadeMannschaften();
-        TSpielerDatenbankAendern fenster(this);
-        fenster.SetzeEinSpieler(true);
-        fenster.exec();
-        if (SaisonSpieler[1].SpielerNummer == z.SpielerNummer) {
-            SpielerBilderSetzen(std::span<TSpieler>(&SaisonSpieler[1], 1));
-            chronik_.UebernimmDatensatz(LigaControl.StammExt.q(), z.SpielerNummer, zeileAus(SaisonSpieler[1]));
-        }
-        kontext.beende();
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
+    AendereSpielerInLiga(
+        this, [&z] { WaehleLigaNachExt(cp1252::vonQString(z.StammExt)); }, z.SpielerNummer, z.Nachname,
+        [this, &z](const TSpieler& spieler) {
+            chronik_.UebernimmDatensatz(LigaControl.StammExt.q(), z.SpielerNummer, spieler);
+        });
     FuelleTabelle();
     if (gemerkt <= chronik_.AnzahlZeilen()) {
         grid_->SetRow(gemerkt);
@@ -374,27 +339,24 @@ void TMannschaftSpielerChronik::AendernButtonClick() {
 void TMannschaftSpielerChronik::SpielerHistorieButtonClick() {
     if (zeile_ < 1 || !historie_->isEnabled()) return;
     const TSpielerChronikZeile z = chronik_.HoleZeile(zeile_);
-    try {
-        KontextWache kontext;
-        if (z.StammExt != chronik_.OffeneStammExt()) {
+    ZeigeSpielerHistorieInLiga(
+        this,
+        [this, &z] {
+            if (z.StammExt == chronik_.OffeneStammExt()) return;
             WaehleLigaNachExt(cp1252::vonQString(z.StammExt));
             ClearMannschaften();
             LadeMannschaften();
-        }
-        const std::optional<TSpieler> gelesen = LeseSpieler(z.SpielerNummer);
-        TSpieler spieler = gelesen.value_or(TSpieler{});
-        if (!gelesen) {
-            spieler.SpielerNummer = z.SpielerNummer;
-            spieler.Nachname.setQ(z.Nachname);
-        }
-        spieler.Bild.setQ(z.Bild);
-        TSpielerHistorie fenster(this);
-        fenster.SetzeAufruf({spieler, 0});
-        fenster.exec();
-        kontext.beende();
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
+        },
+        [&z] {
+            const std::optional<TSpieler> gelesen = LeseSpieler(z.SpielerNummer);
+            TSpieler spieler = gelesen.value_or(TSpieler{});
+            if (!gelesen) {
+                spieler.SpielerNummer = z.SpielerNummer;
+                spieler.Nachname.setQ(z.Nachname);
+            }
+            spieler.Bild.setQ(z.Bild);
+            return spieler;
+        });
 }
 
 void TMannschaftSpielerChronik::DruckenButtonClick() {

@@ -68,21 +68,6 @@ std::uint32_t CodeSchluessel(const TSpieler& s) {
 
 }  // namespace
 
-QString NationenAnteilText(double prozent) {
-    // Four significant digits, at most two of them decimals; the decimals shown are always two.
-    const int stellen = Stellenzahl(static_cast<std::int64_t>(std::abs(prozent)));
-    const int dezimalen = std::clamp(4 - stellen, 0, 2);
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = locale.toString(prozent, 'f', dezimalen);
-    if (dezimalen == 0) text += locale.decimalPoint();
-    return text + QString(2 - dezimalen, u'0');
-}
-
-QString NationenName(const QString& kuerzel) {
-    return Laender ? Laender->NameVonKuerzel(kuerzel).left(30) : QString();
-}
-
 const std::uint32_t* NationalitaetenStatistik::ZeileVonCode(std::uint32_t code) const {
     if (zeileVonCode_.empty()) return nullptr;
     const std::size_t maske = zeileVonCode_.size() - 1;
@@ -204,24 +189,7 @@ void NationalitaetenStatistik::ZaehleLiga() {
     BerechneAnteile();
 }
 
-void NationalitaetenStatistik::Sortiere(Sortierung art) {
-    if (art == Laendernamen) {
-        auswahlSortiere(zeilen_, [](const TNationenZeile& a, const TNationenZeile& b) {
-            if (a.Art != b.Art) return a.Art < b.Art;
-            return VergleicheNamen(a.Name, b.Name) < 0;
-        });
-    } else {
-        auswahlSortiere(zeilen_, [](const TNationenZeile& a, const TNationenZeile& b) {
-            if (a.Anzahl != b.Anzahl) return a.Anzahl > b.Anzahl;
-            return VergleicheNamen(a.Name, b.Name) < 0;
-        });
-    }
-}
-
-TNationenZeile NationalitaetenStatistik::HoleZeile(int k) const {
-    if (k < 1 || k > Zeilenanzahl()) return {};
-    return zeilen_[static_cast<std::size_t>(k - 1)];
-}
+void NationalitaetenStatistik::Sortiere(Sortierung art) { SortiereZeilen(art == AnzahlSpieler); }
 
 QString NationalitaetenStatistik::Fenstertitel() const {
     return modus_ == Saison ? QStringLiteral("Saison Ausländer Statistik") : QStringLiteral("Liga Ausländer Statistik");
@@ -230,10 +198,6 @@ QString NationalitaetenStatistik::Fenstertitel() const {
 QString NationalitaetenStatistik::GruppenTitel() const {
     if (modus_ == Saison) return NationenAnteilText(auslaenderAnteil_) + QStringLiteral("% Ausländischer Spieler");
     return QStringLiteral("Anzahl Spieler in der Datenbank ") + QString::number(basis_);
-}
-
-QStringList NationalitaetenStatistik::Spaltentitel() {
-    return {QStringLiteral(" "), QStringLiteral("Nation"), QStringLiteral("Anzahl"), QStringLiteral("Prozent")};
 }
 
 QStringList NationalitaetenStatistik::Zellen(int k) const {
@@ -246,23 +210,7 @@ QStringList NationalitaetenStatistik::Zellen(int k) const {
 }
 
 int NationalitaetenStatistik::FuelleExport(const QString& ligaText) const {
-    SeitenweiseAusgabe aus(ExportFormat(80, 70, 64));
-    aus.kopf(1).einfuegen(1, ligaText);
-    aus.kopf(2).einfuegen(1, Fenstertitel());
-    aus.kopf(3).einfuegen(1, QString(70, u'_'));
-    aus.kopf(6).einfuegen(15, QStringLiteral("Nation"));
-    aus.kopf(6).einfuegen(43, QStringLiteral("Anzahl"));
-    aus.kopf(6).einfuegen(52, QStringLiteral("Prozent"));
-    aus.kopf(7).einfuegen(11, QString(48, u'_'));
-    for (int k = 1; k <= Zeilenanzahl(); ++k) {
-        const TNationenZeile z = HoleZeile(k);
-        AusgabeZeile& zeile = aus.neueZeile();
-        zeile.einfuegen(k < 10 ? 12 : 11, QString::number(k) + QStringLiteral("."));
-        zeile.einfuegen(15, z.Name);
-        zeile.rechtsbuendig(46, QString::number(z.Anzahl));
-        zeile.rechtsbuendig(57, NationenAnteilText(z.Anteil) + QStringLiteral("%"));
-    }
-    return aus.abschliessen();
+    return SchreibeExport(ExportFormat(80, 70, 64), ligaText, Fenstertitel(), 70);
 }
 
 QString NationalitaetenDetail::Stichtag() {

@@ -16,25 +16,9 @@
 #include <vector>
 
 #include "core/TSpieler.h"
+#include "players/NationenZeilen.h"
 
-// One nation row.
-struct TNationenZeile {
-    char Art = ' ';        // 'A' a known nationality, 'X' the players without one; blank: no row
-    QString Kuerzel;       // the country code; empty in the 'X' row
-    QString Name;          // the country's name (30 characters); "Unbekannte Herkunft" in the 'X' row
-    std::uint16_t Anzahl = 0;
-    double Anteil = 0;     // percent of the base
-};
-
-// A share as the statistics show it: fixed with four significant digits and at most two decimals
-// (two below 100), the locale's decimal separator.
-QString NationenAnteilText(double prozent);
-
-// The name of the country of `kuerzel` from the program's country table, cut to 30 characters;
-// empty for an unknown code.
-QString NationenName(const QString& kuerzel);
-
-class NationalitaetenStatistik {
+class NationalitaetenStatistik : public NationenZeilen {
 public:
     enum Modus : std::uint8_t { Saison = 1, Liga = 2 };
     enum Sortierung { Laendernamen = 0, AnzahlSpieler = 1 };
@@ -51,9 +35,6 @@ public:
     // Sorts the rows (selection sort, case-insensitive names).
     void Sortiere(Sortierung art);
 
-    int Zeilenanzahl() const { return static_cast<int>(zeilen_.size()); }
-    // Row k (1..Zeilenanzahl), else the empty row.
-    TNationenZeile HoleZeile(int k) const;
     int Basis() const { return basis_; }
     // Season mode only: the sum of the shares of every row whose code is not the league's own.
     double AuslaenderAnteil() const { return auslaenderAnteil_; }
@@ -61,7 +42,6 @@ public:
     // The window caption of the mode and the caption of the grid's group.
     QString Fenstertitel() const;
     QString GruppenTitel() const;
-    static QStringList Spaltentitel();
     // The four cell texts of row k: number, 15 blanks + name, count, share + "%".
     QStringList Zellen(int k) const;
 
@@ -74,7 +54,6 @@ private:
     void BerechneAnteile();
 
     std::uint8_t modus_ = Saison;
-    std::vector<TNationenZeile> zeilen_;
     // The row each first nationality (as stored: its length and characters, see CodeSchluessel)
     // counted so far goes to, where it is the row's own code: open addressing, each slot a code
     // and its row, the code FreierCode when free.

@@ -1,6 +1,5 @@
 #include "players/SaisonAuslaenderDetailForm.h"
 
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +21,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
-#include "platform/Schriftmass.h"
+#include "players/SpielerFensterTeile.h"
 #include "players/SpielerNationalitaetenReport.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
@@ -154,14 +153,7 @@ void TSaisonAuslaenderDetail::FuelleTabelle() {
 void TSaisonAuslaenderDetail::ZeigeSpielerBild() {
     spielerBild_->hide();
     if (ausgewaehlteZeile_ < 1 || ausgewaehlteZeile_ > detail_.Zeilenanzahl()) return;
-    if (LigaControl.SpielerBilderPfad.isEmpty()) return;
-    const QString name = detail_.HoleZeile(ausgewaehlteZeile_).Bild.q().trimmed();
-    if (name.isEmpty() || name == QStringLiteral("NONE") || !IstEinfacherDateiname(name)) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, name);
-    const QPixmap bild = datei.isEmpty() || !QFileInfo::exists(datei) ? QPixmap() : QPixmap(datei);
-    if (bild.isNull()) return;
-    spielerBild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 6), Qt::SmoothTransformation));
-    spielerBild_->show();
+    ZeigeSpielerbild(spielerBild_, detail_.HoleZeile(ausgewaehlteZeile_).Bild.q(), 6);
 }
 
 void TSaisonAuslaenderDetail::SpielerHistorieButtonClick() {

@@ -200,18 +200,14 @@ void SpielerChronik::Ermittle(const QString& vereinsText, const Fortschritt& for
 }
 
 void SpielerChronik::Sortiere(Sortierung art) {
-    const auto nachNachname = [](const TSpielerChronikZeile& a, const TSpielerChronikZeile& b) {
-        return vergleicheOhneGross(a.Nachname, b.Nachname) < 0;
+    // By a count, the larger first; equal counts by surname.
+    static constexpr std::pair<int TSpielerChronikZeile::*, const char*> Zaehler[] = {
+        {&TSpielerChronikZeile::LigaSpiele, "Sortiert nach Anzahl Spiele in dieser Liga."},
+        {&TSpielerChronikZeile::LigaTore, "Sortiert nach Anzahl Tore in dieser Liga."},
+        {&TSpielerChronikZeile::GesamtSpiele, "Sortiert nach Anzahl Spiele Gesamt für den Verein."},
+        {&TSpielerChronikZeile::GesamtTore, "Sortiert nach Anzahl Tore Gesamt für den Verein."},
     };
-    const auto absteigend = [&nachNachname](auto schluessel) {
-        return [schluessel, nachNachname](const TSpielerChronikZeile& a, const TSpielerChronikZeile& b) {
-            const int x = schluessel(a);
-            const int y = schluessel(b);
-            return x != y ? x > y : nachNachname(a, b);
-        };
-    };
-    switch (art) {
-    case NachName: {
+    if (art == NachName) {
         // The display names are built once per row.
         std::vector<std::pair<QString, std::size_t>> namen;
         namen.reserve(chronik_.size());
@@ -225,24 +221,14 @@ void SpielerChronik::Sortiere(Sortierung art) {
         for (const auto& [name, i] : namen) sortiert.push_back(std::move(chronik_[i]));
         chronik_ = std::move(sortiert);
         sortierText_ = QStringLiteral("Sortiert nach Spielernamen");
-        break;
-    }
-    case NachSpiele:
-        auswahlSortiereNachRang(chronik_, absteigend([](const TSpielerChronikZeile& z) { return z.LigaSpiele; }));
-        sortierText_ = QStringLiteral("Sortiert nach Anzahl Spiele in dieser Liga.");
-        break;
-    case NachTore:
-        auswahlSortiereNachRang(chronik_, absteigend([](const TSpielerChronikZeile& z) { return z.LigaTore; }));
-        sortierText_ = QStringLiteral("Sortiert nach Anzahl Tore in dieser Liga.");
-        break;
-    case NachSpieleGesamt:
-        auswahlSortiereNachRang(chronik_, absteigend([](const TSpielerChronikZeile& z) { return z.GesamtSpiele; }));
-        sortierText_ = QStringLiteral("Sortiert nach Anzahl Spiele Gesamt für den Verein.");
-        break;
-    case NachToreGesamt:
-        auswahlSortiereNachRang(chronik_, absteigend([](const TSpielerChronikZeile& z) { return z.GesamtTore; }));
-        sortierText_ = QStringLiteral("Sortiert nach Anzahl Tore Gesamt für den Verein.");
-        break;
+    } else if (art >= NachSpiele && art <= NachToreGesamt) {
+        const auto& [feld, text] = Zaehler[art - NachSpiele];
+        auswahlSortiereNachRang(chronik_, [feld](const TSpielerChronikZeile& a, const TSpielerChronikZeile& b) {
+            const int x = a.*feld;
+            const int y = b.*feld;
+            return x != y ? x > y : vergleicheOhneGross(a.Nachname, b.Nachname) < 0;
+        });
+        sortierText_ = QString::fromUtf8(text);
     }
     Filtere(filter_);
 }
@@ -260,18 +246,10 @@ TSpielerChronikZeile SpielerChronik::HoleZeile(int n) const {
     return ansicht_[static_cast<std::size_t>(n - 1)];
 }
 
-void SpielerChronik::UebernimmDatensatz(const QString& stammExt, std::uint16_t nummer, const TSpielerChronikZeile& daten) {
+void SpielerChronik::UebernimmDatensatz(const QString& stammExt, std::uint16_t nummer, const TSpieler& spieler) {
     for (TSpielerChronikZeile& z : chronik_) {
         if (z.SpielerNummer != nummer || z.StammExt != stammExt) continue;
-        z.Nachname = daten.Nachname;
-        z.Vorname = daten.Vorname;
-        z.Kuenstlername = daten.Kuenstlername;
-        z.Geburtsdatum = daten.Geburtsdatum;
-        z.NeuerName = daten.NeuerName;
-        z.NeuerNameAb = daten.NeuerNameAb;
-        z.Bild = daten.Bild;
-        z.Nationalitaet = daten.Nationalitaet;
-        z.MitDatensatz = daten.MitDatensatz;
+        uebernimm(z, spieler);
         break;
     }
     Filtere(filter_);

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/TSpieler.h"
+
 // One row: a player of the club.
 struct TSpielerChronikZeile {
     QString LigaErstesJahr;  // in the open family; empty when he never played for the club there
@@ -92,7 +94,7 @@ public:
     TSpielerChronikZeile HoleZeile(int n) const;
     // After the player's record was changed: the first chronicle row of that number and family
     // takes his personal data; the view is filtered again.
-    void UebernimmDatensatz(const QString& stammExt, std::uint16_t nummer, const TSpielerChronikZeile& daten);
+    void UebernimmDatensatz(const QString& stammExt, std::uint16_t nummer, const TSpieler& spieler);
 
     // The cells of view row n (1-based), ten columns; the flag column stays empty.
     QStringList Zellen(int n) const;

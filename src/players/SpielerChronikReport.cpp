@@ -6,6 +6,7 @@
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "platform/Report.h"
+#include "players/PersonenReportTeile.h"
 #include "players/SpielerChronik.h"
 
 namespace {
@@ -82,10 +83,5 @@ void BaueSpielerChronikReport(report::Report& bericht, const SpielerChronik& chr
         gesamtZeitraum.text = z.ErstesJahr + QStringLiteral(" - ") + z.LetztesJahr;
     };
 
-    report::Band& fuss = bericht.seitenfuss(30);
-    fuss.strich(6, 2);
-    report::Label& seite = fuss.labelRechts(b - 200, b, 12);
-    seite.textBeimDruck = [](const report::DruckKontext& k) {
-        return QStringLiteral("Seite ") + QString::number(k.seite);
-    };
+    SeitenfussMitSeitenzahl(bericht);
 }

@@ -3,9 +3,5 @@
 #include "platform/Hilfe.h"
 
 TSpielerEigentoreUeberblick::TSpielerEigentoreUeberblick(QWidget* eltern)
-    : TSpielerEreignisUeberblick(eltern, SpielerEreignisArt::Eigentore, QStringLiteral("SpielerEigentoreUeberblick"),
-                                 hilfe::SpielerEigentoreUeberblick, 100) {}
-
-void TSpielerEigentoreUeberblick::SetzeSpieler(const SpielerEigentoreAufruf& aufruf) {
-    SetzeScan(SpielerEreignisScan::Von(aufruf));
-}
+    : SpielerEreignisFenster(eltern, SpielerEreignisArt::Eigentore, QStringLiteral("SpielerEigentoreUeberblick"),
+                             hilfe::SpielerEigentoreUeberblick, 100) {}

@@ -5,12 +5,9 @@
 #include "players/SpielerEreignisUeberblickForm.h"
 #include "shell/dienste/SpielerDienste.h"
 
-class TSpielerEigentoreUeberblick : public TSpielerEreignisUeberblick {
+class TSpielerEigentoreUeberblick : public SpielerEreignisFenster<SpielerEigentoreAufruf> {
     Q_OBJECT
 
 public:
     explicit TSpielerEigentoreUeberblick(QWidget* eltern = nullptr);
-
-    // The player of the row chosen in the all-time list; before the window is shown.
-    void SetzeSpieler(const SpielerEigentoreAufruf& aufruf);
 };

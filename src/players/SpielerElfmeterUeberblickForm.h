@@ -5,12 +5,9 @@
 #include "players/SpielerEreignisUeberblickForm.h"
 #include "shell/dienste/SpielerDienste.h"
 
-class TSpielerElfmeterUeberblick : public TSpielerEreignisUeberblick {
+class TSpielerElfmeterUeberblick : public SpielerEreignisFenster<SpielerElfmeterAufruf> {
     Q_OBJECT
 
 public:
     explicit TSpielerElfmeterUeberblick(QWidget* eltern = nullptr);
-
-    // The player of the row chosen in the all-time list; before the window is shown.
-    void SetzeSpieler(const SpielerElfmeterAufruf& aufruf);
 };

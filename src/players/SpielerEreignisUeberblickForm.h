@@ -63,3 +63,14 @@ private:
     QPushButton* zurueck_;
     QTimer* timer_;
 };
+
+// A window of the frame opened for a player of the all-time list (`Aufruf`: the service's call).
+template <typename Aufruf>
+class SpielerEreignisFenster : public TSpielerEreignisUeberblick {
+public:
+    // The player of the row chosen in the all-time list; before the window is shown.
+    void SetzeSpieler(const Aufruf& aufruf) { SetzeScan(SpielerEreignisScan::Von(aufruf)); }
+
+protected:
+    using TSpielerEreignisUeberblick::TSpielerEreignisUeberblick;
+};

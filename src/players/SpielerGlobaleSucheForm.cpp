@@ -3,9 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <span>
 
-#include "core/BildLookups.h"
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/LigaAuswahl.h"
@@ -18,8 +16,7 @@
 #include "platform/Meldungen.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
-#include "players/SpielerDatenbankAendernForm.h"
-#include "players/SpielerHistorieForm.h"
+#include "players/SpielerInLiga.h"
 #include "players/SpielerNeu.h"
 #include "shell/BefehlsRegister.h"
 
@@ -115,46 +112,27 @@ void TSpielerGlobaleSuche::AendernButtonClick() {
     TSpielerSuchTreffer* t = GewaehlterEintrag();
     if (!t) return;
     const int zeile = gitter()->Row();
-    try {
-        KontextWache kontext;
-        ClearSaisonSpieler();
-        ClearMannschaften();
-        WaehleLiga(t->LigaName.sv());
-        SaisonSpieler[1].SpielerNummer = t->Spieler.SpielerNummer;
-        SaisonSpieler[1].Nachname = t->Spieler.Nachname;
-        LadeSaisonSpieler();
-        LadeMannschaften();
-        TSpielerDatenbankAendern fenster(this);
-        fenster.SetzeEinSpieler(true);
-        fenster.exec();
-        if (SaisonSpieler[1].SpielerNummer == t->Spieler.SpielerNummer) {
-            SpielerBilderSetzen(std::span<TSpieler>(&SaisonSpieler[1], 1));
-            UebernimmAenderung(*t, SaisonSpieler[1]);
-        }
-        kontext.beende();
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
+    AendereSpielerInLiga(
+        this, [t] { WaehleLiga(t->LigaName.sv()); }, t->Spieler.SpielerNummer, t->Spieler.Nachname.q(),
+        [this, t](const TSpieler& spieler) { UebernimmAenderung(*t, spieler); });
     ZeigeTrefferErneut(zeile);
 }
 
 void TSpielerGlobaleSuche::SpielerHistorieButtonClick() {
     const TSpielerSuchTreffer* t = GewaehlterEintrag();
     if (!t) return;
-    try {
-        KontextWache kontext;
-        WaehleLiga(t->LigaName.sv());
-        ClearMannschaften();
-        LadeMannschaften();
-        TSpieler spieler = t->Spieler;
-        spieler.Bild.setQ(t->Bilddatei);
-        TSpielerHistorie fenster(this);
-        fenster.SetzeAufruf({spieler, 0});
-        fenster.exec();
-        kontext.beende();
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
+    ZeigeSpielerHistorieInLiga(
+        this,
+        [t] {
+            WaehleLiga(t->LigaName.sv());
+            ClearMannschaften();
+            LadeMannschaften();
+        },
+        [t] {
+            TSpieler spieler = t->Spieler;
+            spieler.Bild.setQ(t->Bilddatei);
+            return spieler;
+        });
 }
 
 void TSpielerGlobaleSuche::UebernehmenButtonClick() {

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/BildLookups.h"
 #include "core/BitmapNamen.h"
 #include "core/Cp1252.h"
 #include "core/IoFehler.h"
@@ -25,8 +24,8 @@
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
-#include "platform/Schriftmass.h"
 #include "players/KartenBilder.h"
+#include "players/SpielerFensterTeile.h"
 #include "players/SpielerHistoryReport.h"
 #include "players/SpielerSpalten.h"
 #include "shell/Ansichtskopf.h"
@@ -216,13 +215,7 @@ void TSpielerHistorie::ZeigeKopf() {
         flaggen_[k]->setPixmap(flagge);
         flaggen_[k]->setVisible(!flagge.isNull());
     }
-    bild_->hide();
-    if (LigaControl.SpielerBilderPfad.isEmpty()) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, spieler_.Bild.q().trimmed());
-    const QPixmap bild = datei.isEmpty() ? QPixmap() : QPixmap(datei);
-    if (bild.isNull()) return;
-    bild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 8), Qt::SmoothTransformation));
-    bild_->show();
+    ZeigeSpielerbild(bild_, spieler_.Bild.q(), 8);
 }
 
 void TSpielerHistorie::FuelleLigaTabelle() {

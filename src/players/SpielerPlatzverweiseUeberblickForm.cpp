@@ -3,9 +3,5 @@
 #include "platform/Hilfe.h"
 
 TSpielerPlatzverweiseUeberblick::TSpielerPlatzverweiseUeberblick(QWidget* eltern)
-    : TSpielerEreignisUeberblick(eltern, SpielerEreignisArt::Platzverweise, QStringLiteral("SpielerPlatzverweiseUeberblick"),
-                                 hilfe::SpielerPlatzverweiseUeberblick, 1000) {}
-
-void TSpielerPlatzverweiseUeberblick::SetzeSpieler(const SpielerPlatzverweiseAufruf& aufruf) {
-    SetzeScan(SpielerEreignisScan::Von(aufruf));
-}
+    : SpielerEreignisFenster(eltern, SpielerEreignisArt::Platzverweise, QStringLiteral("SpielerPlatzverweiseUeberblick"),
+                             hilfe::SpielerPlatzverweiseUeberblick, 1000) {}

@@ -5,12 +5,9 @@
 #include "players/SpielerEreignisUeberblickForm.h"
 #include "shell/dienste/SpielerDienste.h"
 
-class TSpielerPlatzverweiseUeberblick : public TSpielerEreignisUeberblick {
+class TSpielerPlatzverweiseUeberblick : public SpielerEreignisFenster<SpielerPlatzverweiseAufruf> {
     Q_OBJECT
 
 public:
     explicit TSpielerPlatzverweiseUeberblick(QWidget* eltern = nullptr);
-
-    // The player of the row chosen in the all-time list; before the window is shown.
-    void SetzeSpieler(const SpielerPlatzverweiseAufruf& aufruf);
 };

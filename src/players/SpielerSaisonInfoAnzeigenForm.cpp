@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/BildLookups.h"
 #include "core/BitmapNamen.h"
 #include "core/Datenverfuegbarkeit.h"
 #include "core/IoFehler.h"
@@ -25,6 +24,7 @@
 #include "platform/Schriftmass.h"
 #include "players/KartenBilder.h"
 #include "players/SpielInfoReport.h"
+#include "players/SpielerFensterTeile.h"
 #include "players/SpielerSpalten.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
@@ -235,15 +235,7 @@ void TSpielerSaisonInfoAnzeigen::FormActivate() {
     }
     kopf_->text()->setText(info_->Titel);
     spielerBox_->setTitle(info_->GruppenTitel);
-    bild_->hide();
-    if (!LigaControl.SpielerBilderPfad.isEmpty()) {
-        const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, spieler_.Bild.q().trimmed());
-        const QPixmap bild = datei.isEmpty() ? QPixmap() : QPixmap(datei);
-        if (!bild.isNull()) {
-            bild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 6), Qt::SmoothTransformation));
-            bild_->show();
-        }
-    }
+    ZeigeSpielerbild(bild_, spieler_.Bild.q(), 6);
     ZeigeSummen();
     FuelleTabelle();
     PasseLayoutAn();

@@ -1,7 +1,6 @@
 #include "players/SpielerkaderAnzeigenForm.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,6 +29,7 @@
 #include "platform/Report.h"
 #include "platform/Schriftmass.h"
 #include "players/KartenBilder.h"
+#include "players/SpielerFensterTeile.h"
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerSpalten.h"
 #include "players/SpielerkaderErweiternForm.h"
@@ -356,14 +356,8 @@ void TSpielerkaderAnzeigen::ZeigeSpielerBild() {
     spielerBild_->hide();
     const TKaderZeile z = kader_.HoleZeile(ausgewaehlteZeile_);
     if (!grid_->isVisible() && !grid_->isVisibleTo(this)) return;
-    if (!z.Gefunden || LigaControl.SpielerBilderPfad.isEmpty()) return;
-    const QString name = z.Spieler.Bild.q().trimmed();
-    if (name.isEmpty() || name == QStringLiteral("NONE") || !IstEinfacherDateiname(name)) return;
-    const QString datei = BildDateiJpgOderBmp(LigaControl.SpielerBilderPfad, name);
-    const QPixmap bild = datei.isEmpty() || !QFileInfo::exists(datei) ? QPixmap() : QPixmap(datei);
-    if (bild.isNull()) return;
-    spielerBild_->setPixmap(bild.scaledToHeight(schriftmass::zeilen(this, 6), Qt::SmoothTransformation));
-    spielerBild_->show();
+    if (!z.Gefunden) return;
+    ZeigeSpielerbild(spielerBild_, z.Spieler.Bild.q(), 6);
 }
 
 void TSpielerkaderAnzeigen::StringGrid1SelectCell(int zeile) {
