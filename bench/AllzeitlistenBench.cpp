@@ -36,14 +36,13 @@ const std::vector<QString> kSpielerdatei{QStringLiteral("Spieler")};
 // Times `rechne` (which gives the rows of its list) against reading `dateien`.
 template <typename Rechne>
 void Miss(benchmark::State& state, const std::vector<QString>& dateien, Rechne rechne,
-          Laeufe laeufe = {.rechnen = 3, .lesen = 10}) {
+          Laeufe laeufe = {.anzahl = 5}) {
     messeGegenDateien(state, dateien, rechne, laeufe);
 }
 
-// A list that takes some tens of microseconds is timed over as many runs as its reading, and
-// many of both: the fastest of a few runs of so short a piece of work tells more of what else
-// the machine did meanwhile than of the list.
-constexpr Laeufe KurzeListe{.rechnen = 300, .lesen = 300};
+// A list that takes some tens of microseconds is timed over many runs: the fastest of a few runs
+// of so short a piece of work tells more of what else the machine did meanwhile than of the list.
+constexpr Laeufe KurzeListe{.anzahl = 300};
 
 void BM_Rekordspieler(benchmark::State& state) {
     const StatistikUmgebung& u = StatistikUmgebung::gemeinsam();

@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -51,7 +52,7 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 3, .ersteSaison = 1963,
+        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 3, .ersteSaison = 1963,
                                                 .ligaName = "Erste Liga", .details = false, .urteile = true,
                                                 .bonuspunkte = true, .entscheidungsspiel = true});
         for (const std::string& saison : liga_.saisons) {
@@ -118,16 +119,18 @@ void messe(benchmark::State& state, bool leer) {
     u.oeffne();
     std::size_t zeilen = 0;
     double oeffnen = 0;
-    double lesenNachPause = 0;
+    double lesen = 0;
     for (auto _ : state) {
+        // Each opening is compared with one reading timed in the same run and in the same state
+        // of the caches: after a pause when the opening follows one.
+        state.PauseTiming();
         if (leer) {
-            state.PauseTiming();
             u.leere();
             Umgebung::warte();
-            lesenNachPause += mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 1);
-            Umgebung::warte();
-            state.ResumeTiming();
         }
+        lesen += mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 1);
+        if (leer) Umgebung::warte();
+        state.ResumeTiming();
         std::optional<KontextWache> wache;
         const auto start = std::chrono::steady_clock::now();
         zeilen = u.oeffneListe(wache);
@@ -140,8 +143,7 @@ void messe(benchmark::State& state, bool leer) {
         state.ResumeTiming();
     }
     oeffnen /= static_cast<double>(state.iterations());
-    const double lesen = leer ? lesenNachPause / static_cast<double>(state.iterations())
-                              : mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 50);
+    lesen /= static_cast<double>(state.iterations());
     state.counters["Meister"] = static_cast<double>(zeilen);
     state.counters["Oeffnen_us"] = oeffnen;
     state.counters["Lesen_us"] = lesen;
@@ -157,10 +159,12 @@ void messeOhnePause(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
     std::vector<double> oeffnen;
+    std::vector<double> lesen;
     std::size_t zeilen = 0;
     for (auto _ : state) {
         state.PauseTiming();
         u.leere();
+        lesen.push_back(mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 1));
         state.ResumeTiming();
         std::optional<KontextWache> wache;
         const auto start = std::chrono::steady_clock::now();
@@ -171,8 +175,6 @@ void messeOhnePause(benchmark::State& state) {
         wache.reset();
         state.ResumeTiming();
     }
-    std::vector<double> lesen;
-    for (int i = 0; i < 200; ++i) lesen.push_back(mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 1));
     state.counters["Meister"] = static_cast<double>(zeilen);
     state.counters["Oeffnen_us"] = median(oeffnen);
     state.counters["Lesen_us"] = median(lesen);

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <stdexcept>
 #include <vector>
@@ -28,7 +29,7 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 3, .ersteSaison = 1963,
+        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 3, .ersteSaison = 1963,
                                                 .ligaName = "Erste Liga", .details = false, .urteile = true,
                                                 .bonuspunkte = true});
         for (const std::string& saison : liga_.saisons) {
@@ -72,7 +73,7 @@ void BM_EwigeTabelle(benchmark::State& state) {
     u.oeffne();
     const KontextWache wache;
     messeGegenLesen(state, u.dateien(), [] { return BerechneEwigeTabelle(Tabellenart::Standard).Zeilen.size(); },
-                    [&u] { return u.lese(); }, {.rechnen = 10, .lesen = 50});
+                    [&u] { return u.lese(); }, {.anzahl = 10});
 }
 BENCHMARK(BM_EwigeTabelle)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -31,15 +32,15 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 3, .ersteSaison = 1963,
+        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 3, .ersteSaison = 1963,
                                                  .ligaName = "Erste Liga", .ligaExt = "001", .details = false,
                                                  .karrieren = true, .namensvielfalt = true});
         const TestLiga::Daten zweite =
-            TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 5, .ersteSaison = 1963,
+            TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 5, .ersteSaison = 1963,
                                             .ligaName = "Zweite Liga", .ligaExt = "002", .details = false,
                                             .stammExt = "001", .karrieren = true});
         const TestLiga::Daten dritte =
-            TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 7, .ersteSaison = 1963,
+            TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 7, .ersteSaison = 1963,
                                             .ligaName = "Dritte Liga", .ligaExt = "003", .details = false,
                                             .karrieren = true, .namensvielfalt = true});
         nimm(erste_.programmPfad, QStringLiteral("LIGA.DAT"));

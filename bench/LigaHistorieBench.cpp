@@ -32,7 +32,7 @@ void miss(benchmark::State& state, const char* arten) {
         liste.BerechneStatistik();
         return liste.Zeilenanzahl();
     };
-    messeGegenDateien(state, dateien, rechne, {.rechnen = 3, .lesen = 10});
+    messeGegenDateien(state, dateien, rechne, {.anzahl = 5});
 }
 
 void BM_LigaZuschauerHistorie(benchmark::State& state) { miss<LigaZuschauerHistorie>(state, "CES"); }

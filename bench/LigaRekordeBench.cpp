@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 #include "StatistikMessung.h"
 #include "StatistikUmgebung.h"
 #include "core/LigaBackup.h"
@@ -77,7 +78,7 @@ class UrteilsUmgebung {
 public:
     UrteilsUmgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 7, .ersteSaison = 1950,
+        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 7, .ersteSaison = 1950,
                                                 .ligaName = "Urteilsliga", .ligaExt = "001", .details = false,
                                                 .urteile = true});
         for (const std::string& saison : liga_.saisons) {

@@ -27,7 +27,7 @@ void BM_MeistenElfmeter(benchmark::State& state) {
         liste.Sortiere(LigaMeistenElfmeter::Ordnung::Elfmeter);
         return liste.Zeilenanzahl();
     };
-    messeGegenDateien(state, dateien, rechne, {.rechnen = 3, .lesen = 10});
+    messeGegenDateien(state, dateien, rechne, {.anzahl = 5});
 }
 BENCHMARK(BM_MeistenElfmeter)->Unit(benchmark::kMillisecond);
 

@@ -32,11 +32,29 @@ inline void setzeFaktor(benchmark::State& state, double rechnen, double lesen, s
     state.counters["Faktor"] = rechnen / lesen;
 }
 
-// How often the fastest-run timing runs the computation and the plain reading.
+// How often a ratio benchmark times its computation and its reading: both the same number of
+// times, so that each side's fastest run is taken from as many tries.
 struct Laeufe {
-    int rechnen = 5;
-    int lesen = 20;
+    int anzahl = 7;
 };
+
+// The fastest of `laeufe` runs of the computation and of the reading, in microseconds, run in
+// turns (computation, reading, computation, ...): load that comes and goes on a shared machine
+// falls on both sides alike, and their ratio moves least with it.
+struct Zeiten {
+    double rechnen = 0;
+    double lesen = 0;
+};
+
+template <typename Rechne, typename Lese>
+Zeiten schnellsteImWechsel(Rechne rechne, Lese lese, int laeufe) {
+    Zeiten z{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    for (int i = 0; i < std::max(laeufe, 1); ++i) {
+        z.rechnen = std::min(z.rechnen, mikrosekundenJeLauf(rechne, 1));
+        z.lesen = std::min(z.lesen, mikrosekundenJeLauf(lese, 1));
+    }
+    return z;
+}
 
 // The common shape of a ratio benchmark: `rechne`, which gives the number of rows (or hits,
 // entries) of its result, is the benchmark's loop; then it is timed against `lese`, the plain
@@ -50,8 +68,8 @@ void messeGegenLesen(benchmark::State& state, std::size_t dateien, Rechne rechne
         benchmark::DoNotOptimize(n);
         anzahl = static_cast<double>(n);
     }
-    const double rechnen = mikrosekundenJeLauf([&rechne] { benchmark::DoNotOptimize(rechne()); }, laeufe.rechnen);
-    const double lesen = mikrosekundenJeLauf([&lese] { benchmark::DoNotOptimize(lese()); }, laeufe.lesen);
+    const Zeiten z = schnellsteImWechsel([&rechne] { benchmark::DoNotOptimize(rechne()); },
+                                         [&lese] { benchmark::DoNotOptimize(lese()); }, laeufe.anzahl);
     state.counters[zaehler] = anzahl;
-    setzeFaktor(state, rechnen, lesen, dateien);
+    setzeFaktor(state, z.rechnen, z.lesen, dateien);
 }

@@ -25,7 +25,7 @@ void BM_MeistenPlatzverweise(benchmark::State& state) {
         liste.BerechneStatistik();
         return liste.Zeilen().size();
     };
-    messeGegenDateien(state, dateien, rechne, {.rechnen = 3, .lesen = 10});
+    messeGegenDateien(state, dateien, rechne, {.anzahl = 5});
 }
 BENCHMARK(BM_MeistenPlatzverweise)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -33,11 +34,11 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 3, .ersteSaison = 1963,
+        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 3, .ersteSaison = 1963,
                                                  .ligaName = "Erste Liga", .ligaExt = "001", .details = false,
                                                  .urteile = true, .bonuspunkte = true, .meister = true});
         const TestLiga::Daten zweite =
-            TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 5, .ersteSaison = 1963,
+            TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 5, .ersteSaison = 1963,
                                             .ligaName = "Zweite Liga", .ligaExt = "002", .details = false});
         for (const TestLiga::Daten* liga : {static_cast<const TestLiga::Daten*>(&erste_), &zweite}) {
             for (const std::string& saison : liga->saisons) {

@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -44,7 +45,7 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 67, .ersteSaison = 1963,
+        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 67, .ersteSaison = 1963,
                                                 .ligaName = "Erste Liga", .ligaExt = "001",
                                                 .vereinsVerwarnungen = true});
         demo::BaueStatistikenAuf(liga_);

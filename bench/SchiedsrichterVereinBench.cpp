@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -34,10 +35,10 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 7, .ersteSaison = 1963,
+        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 7, .ersteSaison = 1963,
                                                  .ligaName = "Erste Liga", .ligaExt = "001", .schiedsrichter = 30});
         const TestLiga::Daten zweite =
-            TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 9, .ersteSaison = 1963,
+            TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 9, .ersteSaison = 1963,
                                             .ligaName = "Zweite Liga", .ligaExt = "002", .schiedsrichter = 30});
         for (const TestLiga::Daten* liga : {static_cast<const TestLiga::Daten*>(&erste_), &zweite}) {
             for (const std::string& saison : liga->saisons) {
@@ -120,7 +121,7 @@ const Umgebung& umgebung() {
 
 template <class Rechne, class Lese>
 void messe(benchmark::State& state, std::size_t dateien, Lese lese, Rechne rechne) {
-    messeGegenLesen(state, dateien, rechne, lese, {.rechnen = 3, .lesen = 10});
+    messeGegenLesen(state, dateien, rechne, lese, {.anzahl = 5});
 }
 
 void BM_SchiedsrichterVereinEinsatz(benchmark::State& state) {

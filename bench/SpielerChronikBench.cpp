@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 #include "StatistikUmgebung.h"
 
 #include <chrono>
@@ -43,11 +44,11 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 7, .ersteSaison = 1963,
+        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 7, .ersteSaison = 1963,
                                                  .ligaName = "Erste Liga", .ligaExt = "001", .details = false,
                                                  .karrieren = true});
         const TestLiga::Daten zweite = TestLiga::erzeuge(
-            tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 9, .ersteSaison = 1963, .ligaName = "Zweite Liga",
+            tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 9, .ersteSaison = 1963, .ligaName = "Zweite Liga",
                           .ligaExt = "002", .details = false, .karrieren = true, .personenAus = "001"});
         for (const TestLiga::Daten* liga : {static_cast<const TestLiga::Daten*>(&erste_), &zweite}) {
             for (const std::string& saison : liga->saisons) {
@@ -149,11 +150,11 @@ void BM_SpielerEigentoreScan(benchmark::State& state) {
         benchmark::DoNotOptimize(scan.Zeilenanzahl());
     }
     const std::vector<QString> dateien = scanDateien(u, scan);
-    const double rechnen = mikrosekundenJeLauf([&scan] { scan.Scanne(); }, 5);
-    const double lesen =
-        mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, 20);
+    const Zeiten z = schnellsteImWechsel(
+        [&scan] { scan.Scanne(); },
+        [&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, Laeufe{}.anzahl);
     state.counters["Zeilen"] = static_cast<double>(scan.Zeilenanzahl());
-    setzeFaktor(state, rechnen, lesen, dateien.size());
+    setzeFaktor(state, z.rechnen, z.lesen, dateien.size());
 }
 BENCHMARK(BM_SpielerEigentoreScan)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -37,10 +38,10 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 10, .seed = 3, .ersteSaison = 1963,
+        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 10, .seed = 3, .ersteSaison = 1963,
                                                  .ligaName = "Erste Liga", .ligaExt = "001"});
         const TestLiga::Daten zweite =
-            TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 10, .seed = 5, .ersteSaison = 1963,
+            TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 10, .seed = 5, .ersteSaison = 1963,
                                             .ligaName = "Zweite Liga", .ligaExt = "002", .personenAus = "001"});
         demo::BaueStatistikenAuf(erste_);
         demo::BaueStatistikenAuf(zweite);

@@ -76,11 +76,11 @@ void BM_SpieltagSeiteJedeSeite(benchmark::State& state) {
     };
     for (auto _ : state) alleSeiten();
     const double seiten = static_cast<double>(spieltage) * std::size(Arten);
-    const double jeSeite = mikrosekundenJeLauf(alleSeiten, 3) / seiten;
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 50);
+    const Zeiten z = schnellsteImWechsel(alleSeiten, [&u] { benchmark::DoNotOptimize(u.lese()); }, Laeufe{}.anzahl);
+    const double jeSeite = z.rechnen / seiten;
     state.counters["Seite_us"] = jeSeite;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = jeSeite / lesen;
+    state.counters["Lesen_us"] = z.lesen;
+    state.counters["Faktor"] = jeSeite / z.lesen;
 }
 BENCHMARK(BM_SpieltagSeiteJedeSeite)->Unit(benchmark::kMillisecond);
 
@@ -95,11 +95,10 @@ void BM_SpieltagSeiteNeueSeite(benchmark::State& state) {
         }
     };
     for (auto _ : state) neueSeite();
-    const double seite = mikrosekundenJeLauf(neueSeite, 20);
-    const double lesen = mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 50);
-    state.counters["Seite_us"] = seite;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = seite / lesen;
+    const Zeiten z = schnellsteImWechsel(neueSeite, [&u] { benchmark::DoNotOptimize(u.lese()); }, Laeufe{}.anzahl);
+    state.counters["Seite_us"] = z.rechnen;
+    state.counters["Lesen_us"] = z.lesen;
+    state.counters["Faktor"] = z.rechnen / z.lesen;
 }
 BENCHMARK(BM_SpieltagSeiteNeueSeite)->Unit(benchmark::kMillisecond);
 

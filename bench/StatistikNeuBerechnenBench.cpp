@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 #include "Oeffnungen.h"
 #include "core/RecordDatei.h"
 #include "core/SaisonOeffnen.h"
@@ -63,7 +64,7 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 60, .vereinsVerwarnungen = true});
+        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 60, .vereinsVerwarnungen = true});
         for (const QString& pfad : liga_.dateien) {
             QFile datei(pfad);
             if (!datei.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read a file");

@@ -25,12 +25,13 @@ void BM_SpielerNachNummer(benchmark::State& state) {
         benchmark::DoNotOptimize(gefunden);
     }
     const std::vector<QString> datei = u.dateien("", {QStringLiteral("Spieler")});
-    const double holen = mikrosekundenJeLauf([&nummern] { LadeSpielerNachNummer(nummern); }, 5);
-    const double lesen = mikrosekundenJeLauf([&datei] { benchmark::DoNotOptimize(StatistikUmgebung::lese(datei)); }, 20);
+    const Zeiten z =
+        schnellsteImWechsel([&nummern] { LadeSpielerNachNummer(nummern); },
+                            [&datei] { benchmark::DoNotOptimize(StatistikUmgebung::lese(datei)); }, Laeufe{}.anzahl);
     state.counters["Spieler"] = static_cast<double>(gefunden);
-    state.counters["Holen_us"] = holen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = holen / lesen;
+    state.counters["Holen_us"] = z.rechnen;
+    state.counters["Lesen_us"] = z.lesen;
+    state.counters["Faktor"] = z.rechnen / z.lesen;
 }
 BENCHMARK(BM_SpielerNachNummer)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "Saisonzahl.h"
 #include "core/Cp1252.h"
 #include "core/LigaDat.h"
 #include "core/Programmpfade.h"
@@ -36,9 +38,10 @@
 class StatistikUmgebung {
 public:
     struct Groesse {
-        int saisons = 60;           // of the league, from 1950/51
+        int saisons = BenchSaisons();  // of the league, from 1950/51
         int vereine = 18;
-        int verwandteSaisons = 20;  // of the related league: the newest seasons of the league
+        // of the related league: the newest seasons of the league
+        int verwandteSaisons = std::max(1, BenchSaisons() / 3);
         bool warten = true;         // wait until the file layer keeps the directories' listings
     };
 

@@ -17,8 +17,10 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <array>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -87,9 +89,9 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        lege(TestLiga::erzeuge(tmp_.path(), {.saisons = 40, .vereine = 18, .seed = 3, .ersteSaison = 1963,
+        lege(TestLiga::erzeuge(tmp_.path(), {.saisons = std::max(1, BenchSaisons() * 2 / 3), .vereine = 18, .seed = 3, .ersteSaison = 1963,
                                              .ligaName = "Erste Liga", .ligaExt = "001", .details = false}));
-        lege(TestLiga::erzeuge(tmp_.path(), {.saisons = 20, .vereine = 18, .seed = 4, .ersteSaison = 1963,
+        lege(TestLiga::erzeuge(tmp_.path(), {.saisons = std::max(1, BenchSaisons() / 3), .vereine = 18, .seed = 4, .ersteSaison = 1963,
                                              .ligaName = "Zweite Liga", .ligaExt = "002", .details = false}));
         SchliesseSaison();
     }
@@ -207,10 +209,15 @@ int seitenweise(const std::vector<Saison>& saisons) {
     return tabellen;
 }
 
-double leseZeit() {
+// The computation `rechne` against reading the tables' season files, `laeufe` runs of each.
+template <typename Rechne>
+void setzeTabellenFaktor(benchmark::State& state, int tabellen, Rechne rechne, int laeufe) {
     const Umgebung& u = umgebung();
-    static const double mikrosekunden = mikrosekundenJeLauf([&] { benchmark::DoNotOptimize(u.lese()); }, 50);
-    return mikrosekunden;
+    const Zeiten z = schnellsteImWechsel(rechne, [&u] { benchmark::DoNotOptimize(u.lese()); }, laeufe);
+    state.counters["Tabellen"] = tabellen;
+    state.counters["Rechnen_us"] = z.rechnen;
+    state.counters["Lesen_us"] = z.lesen;
+    state.counters["Faktor"] = z.rechnen / z.lesen;
 }
 
 void BM_TabellenFortlaufend(benchmark::State& state) {
@@ -220,11 +227,7 @@ void BM_TabellenFortlaufend(benchmark::State& state) {
         tabellen = fortlaufend(u.saisons());
         benchmark::ClobberMemory();
     }
-    const double rechnen = mikrosekundenJeLauf([&] { fortlaufend(u.saisons()); }, 20);
-    state.counters["Tabellen"] = tabellen;
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = leseZeit();
-    state.counters["Faktor"] = rechnen / leseZeit();
+    setzeTabellenFaktor(state, tabellen, [&u] { fortlaufend(u.saisons()); }, Laeufe{}.anzahl);
     SchliesseSaison();
 }
 BENCHMARK(BM_TabellenFortlaufend)->Unit(benchmark::kMillisecond);
@@ -236,11 +239,8 @@ void BM_TabellenSeitenweise(benchmark::State& state) {
         tabellen = seitenweise(u.saisons());
         benchmark::ClobberMemory();
     }
-    const double rechnen = mikrosekundenJeLauf([&] { seitenweise(u.saisons()); }, 3);
-    state.counters["Tabellen"] = tabellen;
-    state.counters["Rechnen_us"] = rechnen;
-    state.counters["Lesen_us"] = leseZeit();
-    state.counters["Faktor"] = rechnen / leseZeit();
+    // Building every table page by page takes seconds: three runs of each side.
+    setzeTabellenFaktor(state, tabellen, [&u] { seitenweise(u.saisons()); }, 3);
     SchliesseSaison();
 }
 BENCHMARK(BM_TabellenSeitenweise)->Unit(benchmark::kMillisecond);

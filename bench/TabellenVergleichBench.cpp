@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Saisonzahl.h"
+
 #include "core/LigaBackup.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLigaControl.h"
@@ -21,7 +23,7 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 8, .ersteSaison = 1963,
+        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 8, .ersteSaison = 1963,
                                                 .ligaName = "Erste Liga", .details = false});
     }
     void oeffne() const {

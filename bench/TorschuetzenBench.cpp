@@ -57,19 +57,18 @@ void BM_EigentoreLetzterSpieltag(benchmark::State& state) {
         eintraege = liste.AnzahlTorschuetzen();
         benchmark::DoNotOptimize(eintraege);
     }
-    const double liste = mikrosekundenJeLauf(
+    const Zeiten z = schnellsteImWechsel(
         [] {
             Torschuetzenliste l;
             l.SetzeModus(TorschuetzenModus::Eigentore);
             l.SetzeSpieltag(SaisonDaten.AnzahlSpieltage);
             l.Berechne();
         },
-        5);
-    const double lesen = mikrosekundenJeLauf([] { benchmark::DoNotOptimize(Umgebung::leseKetten()); }, 5);
+        [] { benchmark::DoNotOptimize(Umgebung::leseKetten()); }, Laeufe{}.anzahl);
     state.counters["Eintraege"] = eintraege;
-    state.counters["Liste_us"] = liste;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = liste / lesen;
+    state.counters["Liste_us"] = z.rechnen;
+    state.counters["Lesen_us"] = z.lesen;
+    state.counters["Faktor"] = z.rechnen / z.lesen;
 }
 BENCHMARK(BM_EigentoreLetzterSpieltag)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -38,7 +39,7 @@ public:
         const char* namen[] = {"Erste Liga", "Zweite Liga", "Dritte Liga"};
         const char* exts[] = {"001", "002", "003"};
         for (int i = 0; i < 3; ++i) {
-            ligen_.push_back(TestLiga::erzeuge(tmp_.path(), {.saisons = 60,
+            ligen_.push_back(TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(),
                                                              .vereine = 12,
                                                              .seed = static_cast<std::uint64_t>(11 + 2 * i),
                                                              .ersteSaison = 1963,

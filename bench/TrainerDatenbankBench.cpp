@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -30,7 +31,7 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 17, .ersteSaison = 1963,
+        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 17, .ersteSaison = 1963,
                                                 .ligaName = "Erste Liga", .ligaExt = "001", .details = false,
                                                 .trainerKarrieren = true});
         const QString ext = QString::fromStdString(liga_.ligaExt);
@@ -83,7 +84,7 @@ std::size_t aktiveTrainer() {
 void BM_TrainerDatenbank(benchmark::State& state) {
     const Umgebung& u = umgebung();
     u.oeffne();
-    messeGegenLesen(state, u.dateien(), aktiveTrainer, [&u] { return u.lese(); }, {.rechnen = 20, .lesen = 50});
+    messeGegenLesen(state, u.dateien(), aktiveTrainer, [&u] { return u.lese(); }, {.anzahl = 20});
 }
 BENCHMARK(BM_TrainerDatenbank)->Unit(benchmark::kMillisecond);
 

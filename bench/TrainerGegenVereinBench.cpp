@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <chrono>
 #include <set>
@@ -34,7 +35,7 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 16, .seed = 17, .ersteSaison = 1963,
+        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 16, .seed = 17, .ersteSaison = 1963,
                                                 .ligaName = "Erste Liga", .ligaExt = "001", .trainerKarrieren = true});
         oeffne();
         waehle();

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -36,14 +37,14 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60,
+        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(),
                                                  .vereine = 10,
                                                  .seed = 11,
                                                  .ersteSaison = 1963,
                                                  .ligaName = "Erste Liga",
                                                  .ligaExt = "001",
                                                  .trainerKarrieren = true});
-        zweite_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60,
+        zweite_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(),
                                                   .vereine = 10,
                                                   .seed = 13,
                                                   .ersteSaison = 1963,

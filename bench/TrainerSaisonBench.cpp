@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,7 +38,7 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60,
+        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(),
                                                 .vereine = 18,
                                                 .seed = 23,
                                                 .ersteSaison = 1963,

@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+#include "Saisonzahl.h"
+
 #include "core/SaisonOeffnen.h"
 #include "core/TUEFA_WettbewerbClass.h"
 #include "seasonextras/VereinsTeilnahmen.h"
@@ -19,11 +21,11 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 11, .ersteSaison = 1963,
-                                                .details = false, .namensaenderung = 30});
+        liga_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 11, .ersteSaison = 1963,
+                                                .details = false, .namensaenderung = BenchSaisons() / 2});
         for (std::size_t s = 0; s < liga_.saisons.size(); ++s) {
             TUEFA_Wettbewerb store(liga_.saisons[s], liga_.ligaExt, liga_.datenPfad);
-            const std::uint16_t verein = s + 1 >= 30 ? liga_.namensaenderung.neu : liga_.namensaenderung.alt;
+            const std::uint16_t verein = s + 1 >= static_cast<std::size_t>(BenchSaisons() / 2) ? liga_.namensaenderung.neu : liga_.namensaenderung.alt;
             for (const std::uint16_t v : {verein, liga_.vereine[3], liga_.vereine[5], liga_.vereine[7]}) {
                 TWettbewerbsAnzeige t{v, QString::fromStdString(liga_.ligaExt), store.WettbewerbName(1),
                                       QStringLiteral("Finale"), 0};

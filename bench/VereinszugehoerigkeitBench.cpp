@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Messung.h"
+#include "Saisonzahl.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -34,10 +35,10 @@ class Umgebung {
 public:
     Umgebung() {
         if (!tmp_.isValid()) throw std::runtime_error("no temporary directory");
-        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 3, .ersteSaison = 1963,
+        erste_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 3, .ersteSaison = 1963,
                                                  .ligaName = "Erste Liga", .ligaExt = "001", .details = false,
                                                  .karrieren = true});
-        zweite_ = TestLiga::erzeuge(tmp_.path(), {.saisons = 60, .vereine = 18, .seed = 5, .ersteSaison = 1963,
+        zweite_ = TestLiga::erzeuge(tmp_.path(), {.saisons = BenchSaisons(), .vereine = 18, .seed = 5, .ersteSaison = 1963,
                                                   .ligaName = "Zweite Liga", .ligaExt = "002", .details = false,
                                                   .karrieren = true, .personenAus = "001"});
         for (const TestLiga::Daten* liga : {&erste_, &zweite_}) {
@@ -103,9 +104,9 @@ const Umgebung& umgebung() {
 template <typename F>
 void miss(benchmark::State& state, const std::vector<QString>& dateien, F arbeit) {
     for (auto _ : state) arbeit();
-    const double rechnen = mikrosekundenJeLauf(arbeit, 3);
-    const double lesen = mikrosekundenJeLauf([&dateien] { benchmark::DoNotOptimize(Umgebung::lese(dateien)); }, 10);
-    setzeFaktor(state, rechnen, lesen, dateien.size());
+    const Zeiten z = schnellsteImWechsel(
+        arbeit, [&dateien] { benchmark::DoNotOptimize(Umgebung::lese(dateien)); }, 3);
+    setzeFaktor(state, z.rechnen, z.lesen, dateien.size());
 }
 
 void BM_Vereinszugehoerigkeit(benchmark::State& state) {
