@@ -1,9 +1,7 @@
 #include "seasonstats/SaisonZuschauerMannschaftForm.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,22 +27,11 @@ TSaisonZuschauerMannschaft::TSaisonZuschauerMannschaft(QWidget* eltern)
                             .grafik = true},
                            eltern) {
     Grid()->setObjectName(QStringLiteral("StringGrid1"));
-    auto* gruppe = new QGroupBox(this);
-    gruppe->setObjectName(QStringLiteral("GroupBox1"));
-    auto* mannschaft = new QLabel(QStringLiteral("Mannschaft"), gruppe);
-    mannschaft->setObjectName(QStringLiteral("Label2"));
-    auto* vereine = new QComboBox(gruppe);
-    vereine->setObjectName(QStringLiteral("ComboBox1"));
-    vereine->setMinimumContentsLength(30);
-    mannschaft->setBuddy(vereine);
-    auto* wappen = new QLabel(gruppe);
-    wappen->setObjectName(QStringLiteral("WappenImage"));
-    wappen->hide();
-    auto* gruppenLayout = new QHBoxLayout(gruppe);
-    gruppenLayout->addWidget(mannschaft);
-    gruppenLayout->addWidget(vereine);
-    gruppenLayout->addWidget(wappen);
-    gruppenLayout->addStretch(1);
+    auto* gruppe = VereinsGruppe({.vereine = [] { return SaisonVereinsliste(-1); },
+                                  .nummer = [](const QString& text) { return VereinsNummerVonName(text); },
+                                  .keinVerein = SaisonZuschauerMannschaft::KeinVereinText(),
+                                  .vorgabeMelden = true,
+                                  .beschriftet = true});
 
     auto* summen = new QGroupBox(this);
     summen->setObjectName(QStringLiteral("GroupBox2"));
@@ -80,11 +67,6 @@ TSaisonZuschauerMannschaft::TSaisonZuschauerMannschaft(QWidget* eltern)
 
     spielInfo_ = ZeilenKnopf(QStringLiteral("&Spiel Info"), QStringLiteral("SpielInfoButton"),
                              [this] { SpielInfoButtonClick(); });
-    WaehleVereinIn(vereine, wappen,
-                   {.vereine = [] { return SaisonVereinsliste(-1); },
-                    .nummer = [](const QString& text) { return VereinsNummerVonName(text); },
-                    .keinVerein = SaisonZuschauerMannschaft::KeinVereinText(),
-                    .vorgabeMelden = true});
 }
 
 void TSaisonZuschauerMannschaft::InitTabelle() {

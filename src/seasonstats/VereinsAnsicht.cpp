@@ -1,9 +1,12 @@
 #include "seasonstats/VereinsAnsicht.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <tuple>
 
 #include "core/IoFehler.h"
 #include "core/Programmpfade.h"
@@ -12,6 +15,7 @@
 #include "matchdetails/SpielOeffnen.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
+#include "shell/Vereinswahl.h"
 
 void ZeigeWappen(QLabel* wappen, std::uint16_t verein) {
     const QString datei = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
@@ -30,11 +34,26 @@ void OeffneGelistetesSpiel(QWidget* besitzer, const QString& ligaExt, const QStr
     }
 }
 
-void TVereinsAnsicht::WaehleVereinIn(QComboBox* vereine, QLabel* wappen, VereinsWahl wahl) {
-    vereine_ = vereine;
-    wappen_ = wappen;
+QGroupBox* TVereinsAnsicht::VereinsGruppe(VereinsWahl wahl) {
     wahl_ = std::move(wahl);
+    auto* gruppe = new QGroupBox(wahl_.beschriftet ? QString() : QStringLiteral("Mannschaft"), this);
+    gruppe->setObjectName(QStringLiteral("GroupBox1"));
+    QLabel* beschriftung = nullptr;
+    if (wahl_.beschriftet) {
+        beschriftung = new QLabel(QStringLiteral("Mannschaft"), gruppe);
+        beschriftung->setObjectName(QStringLiteral("Label2"));
+    }
+    std::tie(vereine_, wappen_) = Vereinswahl(gruppe, {.inhaltZeichen = 30});
+    auto* gruppenLayout = new QHBoxLayout(gruppe);
+    if (beschriftung) {
+        beschriftung->setBuddy(vereine_);
+        gruppenLayout->addWidget(beschriftung);
+    }
+    gruppenLayout->addWidget(vereine_);
+    gruppenLayout->addWidget(wappen_);
+    gruppenLayout->addStretch(1);
     connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+    return gruppe;
 }
 
 bool TVereinsAnsicht::ZeigeVereinsZeilen(const std::vector<QStringList>& zellen, const QString& keineZeilen,
