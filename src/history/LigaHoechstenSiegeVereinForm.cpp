@@ -6,6 +6,7 @@
 #include "history/RekordAnsichtHilfen.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 
 TLigaHoechstenSiegeVerein::TLigaHoechstenSiegeVerein(QWidget* eltern)
     : TRekordAnsichtMit({.objektName = QStringLiteral("LigaHoechstenSiegeVerein"),
@@ -51,7 +52,6 @@ void TLigaHoechstenSiegeVerein::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TLigaHoechstenSiegeVerein::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueLigaSiegeNiederlagenReport(*bericht, statistik_, statistik_.Zeilenanzahl());
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, BaueLigaSiegeNiederlagenReport, statistik_,
+                       statistik_.Zeilenanzahl());
 }

@@ -7,6 +7,7 @@
 #include "core/VereinsLookups.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "seasonstats/SaisonElfmeterschuetzenVereinReport.h"
 #include "seasonstats/SaisonLigen.h"
 #include "shell/BefehlsRegister.h"
@@ -51,9 +52,8 @@ void TSaisonElfmeterschuetzenVerein::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TSaisonElfmeterschuetzenVerein::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueSaisonElfmeterschuetzenVereinReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, BaueSaisonElfmeterschuetzenVereinReport,
+                       statistik_);
 }
 
 void TSaisonElfmeterschuetzenVerein::SpielerInfoButtonClick() {

@@ -12,6 +12,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "platform/Symbolbilder.h"
 #include "seasonstats/MinutenTaktReport.h"
 #include "seasonstats/SaisonLigen.h"
@@ -104,9 +105,7 @@ void TSaisonToreMinutenTaktMannschaft::RadioGroup1Click() {
 }
 
 std::unique_ptr<report::Report> TSaisonToreMinutenTaktMannschaft::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::Pixel96);
-    BaueMinutenTaktReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::Pixel96, BaueMinutenTaktReport, statistik_);
 }
 
 void TSaisonToreMinutenTaktMannschaft::SpielInfoButtonClick() {

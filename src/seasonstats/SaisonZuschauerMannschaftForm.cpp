@@ -10,6 +10,7 @@
 #include "core/VereinsLookups.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "platform/Schriftmass.h"
 #include "seasonstats/SaisonLigen.h"
 #include "seasonstats/SaisonStatistikGrafikForm.h"
@@ -94,9 +95,7 @@ void TSaisonZuschauerMannschaft::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TSaisonZuschauerMannschaft::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::Pixel96);
-    BaueVereinZuschauerStatistikReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::Pixel96, BaueVereinZuschauerStatistikReport, statistik_);
 }
 
 void TSaisonZuschauerMannschaft::GrafikButtonClick() {
