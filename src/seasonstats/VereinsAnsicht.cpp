@@ -4,26 +4,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <tuple>
 
 #include "core/IoFehler.h"
-#include "core/Programmpfade.h"
-#include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
 #include "matchdetails/SpielOeffnen.h"
 #include "platform/Meldungen.h"
-#include "platform/Schriftmass.h"
 #include "shell/Vereinswahl.h"
-
-void ZeigeWappen(QLabel* wappen, std::uint16_t verein) {
-    const QString datei = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
-    const QPixmap bild = datei.isEmpty() ? QPixmap() : QPixmap(WappenPfad + datei);
-    wappen->setPixmap(bild.isNull() ? QPixmap()
-                                    : bild.scaledToHeight(schriftmass::zeilen(wappen, 2.5), Qt::SmoothTransformation));
-    wappen->setVisible(!bild.isNull());
-}
 
 void OeffneGelistetesSpiel(QWidget* besitzer, const QString& ligaExt, const QString& saison, std::uint16_t spieltag,
                            std::uint16_t spielNummer) {
@@ -95,7 +83,7 @@ void TVereinsAnsicht::FuelleVereine() {
     vereine_->setCurrentIndex(index);
     vereine_->setEnabled(false);
     verein_ = vorgabe_;
-    ZeigeWappen(wappen_, verein_);
+    ZeigeSaisonWappen(wappen_, verein_, 2.5);
 }
 
 void TVereinsAnsicht::ComboBox1Click() {
@@ -104,6 +92,6 @@ void TVereinsAnsicht::ComboBox1Click() {
         return;
     }
     verein_ = wahl_.nummer(vereine_->currentText());
-    ZeigeWappen(wappen_, verein_);
+    ZeigeSaisonWappen(wappen_, verein_, 2.5);
     NeuBerechnen();
 }

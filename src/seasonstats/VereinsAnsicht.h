@@ -18,9 +18,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 
-// Shows the crest of club `verein` in the current season in `wappen` (2.5 lines high), or hides
-// it when the club has none.
-void ZeigeWappen(QLabel* wappen, std::uint16_t verein);
 // Opens the read-only match view on the match; an input or output error is shown.
 void OeffneGelistetesSpiel(QWidget* besitzer, const QString& ligaExt, const QString& saison, std::uint16_t spieltag,
                            std::uint16_t spielNummer);
