@@ -2,6 +2,7 @@
 
 #include "history/LigaSiegeNiederlagenReport.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 
 TLigaHoechstenSiege::TLigaHoechstenSiege(QWidget* eltern)
     : TRekordAnsichtMit({.objektName = QStringLiteral("LigaHoechstenSiege"),
@@ -34,7 +35,6 @@ void TLigaHoechstenSiege::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TLigaHoechstenSiege::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueLigaSiegeNiederlagenReport(*bericht, statistik_, statistik_.Zeilenanzahl());
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, BaueLigaSiegeNiederlagenReport, statistik_,
+                       statistik_.Zeilenanzahl());
 }

@@ -1,14 +1,12 @@
 #include "history/LigaHoechstenSiegeVereinForm.h"
 
-#include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 
 #include "history/LigaSiegeNiederlagenReport.h"
 #include "history/RekordAnsichtHilfen.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 
 TLigaHoechstenSiegeVerein::TLigaHoechstenSiegeVerein(QWidget* eltern)
     : TRekordAnsichtMit({.objektName = QStringLiteral("LigaHoechstenSiegeVerein"),
@@ -18,18 +16,7 @@ TLigaHoechstenSiegeVerein::TLigaHoechstenSiegeVerein(QWidget* eltern)
                          .zeitplan = Zeitplan::BeiErstellung,
                          .sichtbareZeilen = SichtbareZeilen},
                         eltern) {
-    auto* gruppe = new QGroupBox(QStringLiteral("Mannschaft"), this);
-    gruppe->setObjectName(QStringLiteral("GroupBox1"));
-    auto* vereine = new QComboBox(gruppe);
-    vereine->setObjectName(QStringLiteral("ComboBox1"));
-    vereine->setMinimumContentsLength(30);
-    auto* wappen = new QLabel(gruppe);
-    wappen->setObjectName(QStringLiteral("WappenImage"));
-    wappen->hide();
-    auto* gruppenLayout = new QHBoxLayout(gruppe);
-    gruppenLayout->addWidget(vereine);
-    gruppenLayout->addWidget(wappen);
-    gruppenLayout->addStretch(1);
+    auto* gruppe = VereinsGruppe(RekordVereinsWahl(LigaHoechstenSiege::KeinVereinText()));
 
     art_ = new RadioGruppe(QString(), this);
     art_->setObjectName(QStringLiteral("RadioGroup1"));
@@ -43,7 +30,6 @@ TLigaHoechstenSiegeVerein::TLigaHoechstenSiegeVerein(QWidget* eltern)
         SetzeAusgabeTitel(LigaHoechstenSiege::Ausgabetitel(true, art_->ItemIndex()));
         if (verein_ != 0) NeuBerechnen();
     });
-    WaehleVereinIn(vereine, wappen, RekordVereinsWahl(LigaHoechstenSiege::KeinVereinText()));
     SpielInfoAnfuegen();
 }
 
@@ -66,7 +52,6 @@ void TLigaHoechstenSiegeVerein::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TLigaHoechstenSiegeVerein::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueLigaSiegeNiederlagenReport(*bericht, statistik_, statistik_.Zeilenanzahl());
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, BaueLigaSiegeNiederlagenReport, statistik_,
+                       statistik_.Zeilenanzahl());
 }

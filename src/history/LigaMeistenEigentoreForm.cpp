@@ -6,6 +6,7 @@
 #include "history/LigaRecordSpielerToreReport.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "shell/BefehlsRegister.h"
 
 TLigaMeistenEigentore::TLigaMeistenEigentore(QWidget* eltern)
@@ -42,7 +43,6 @@ void TLigaMeistenEigentore::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TLigaMeistenEigentore::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueLigaRecordSpielerToreReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm,
+                       [this](report::Report& bericht) { BaueLigaRecordSpielerToreReport(bericht, statistik_); });
 }

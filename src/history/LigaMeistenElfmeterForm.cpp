@@ -9,6 +9,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "shell/BefehlsRegister.h"
 
 namespace {
@@ -76,7 +77,5 @@ void TLigaMeistenElfmeter::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TLigaMeistenElfmeter::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueLigaMeistenElfmeterReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, BaueLigaMeistenElfmeterReport, statistik_);
 }

@@ -6,6 +6,7 @@
 #include "history/LigaMeistenPlatzverweiseReport.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "platform/Symbolbilder.h"
 #include "shell/BefehlsRegister.h"
 
@@ -44,9 +45,8 @@ void TLigaMeistenPlatzverweise::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TLigaMeistenPlatzverweise::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueLigaMeistenPlatzverweiseReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, BaueLigaMeistenPlatzverweiseReport,
+                       statistik_);
 }
 
 void TLigaMeistenPlatzverweise::ZeichneKopfZelle(QPainter& maler, int spalte, const QRect& zelle) {

@@ -10,6 +10,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "shell/BefehlsRegister.h"
 
 TLigaMeistenSaisonTore::TLigaMeistenSaisonTore(QWidget* eltern)
@@ -54,9 +55,8 @@ void TLigaMeistenSaisonTore::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TLigaMeistenSaisonTore::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueLigaMeistenSaisonToreReport(*bericht, statistik_, statistik_.Zeilenanzahl());
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, BaueLigaMeistenSaisonToreReport, statistik_,
+                       statistik_.Zeilenanzahl());
 }
 
 void TLigaMeistenSaisonTore::SaisonInfoButtonClick() {

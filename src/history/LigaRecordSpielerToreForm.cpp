@@ -3,6 +3,7 @@
 #include "history/LigaRecordSpielerToreReport.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void TLigaRecordSpielerTore::BerechneStatistik(const Fortschritt&) { statistik_.
 void TLigaRecordSpielerTore::FuelleTabelle() { ZeigeListeOderLeer(QString(), 4); }
 
 std::unique_ptr<report::Report> TLigaRecordSpielerTore::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueLigaRecordSpielerToreReport(*bericht, statistik_, statistik_.Modus());
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, [this](report::Report& bericht) {
+        BaueLigaRecordSpielerToreReport(bericht, statistik_, statistik_.Modus());
+    });
 }

@@ -1,8 +1,6 @@
 #include "history/LigaSiegesserieVereinForm.h"
 
-#include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 
 TLigaSiegesserieVerein::TLigaSiegesserieVerein(QWidget* eltern)
@@ -14,22 +12,10 @@ TLigaSiegesserieVerein::TLigaSiegesserieVerein(QWidget* eltern)
                       .sichtbareZeilen = 16},
                      eltern) {
     InfoLabel()->setObjectName(QStringLiteral("LabelInfoMsg"));
-    auto* gruppe = new QGroupBox(QStringLiteral("Mannschaft"), this);
-    gruppe->setObjectName(QStringLiteral("GroupBox1"));
-    auto* vereine = new QComboBox(gruppe);
-    vereine->setObjectName(QStringLiteral("ComboBox1"));
-    vereine->setMinimumContentsLength(30);
-    auto* wappen = new QLabel(gruppe);
-    wappen->setObjectName(QStringLiteral("WappenImage"));
-    wappen->hide();
-    auto* gruppenLayout = new QHBoxLayout(gruppe);
-    gruppenLayout->addWidget(vereine);
-    gruppenLayout->addWidget(wappen);
-    gruppenLayout->addStretch(1);
+    auto* gruppe = VereinsGruppe(RekordVereinsWahl(LigaSiegesserieVerein::KeinVereinText()));
 
     UeberGrid(gruppe);
     SerienWahlAnfuegen(true);
-    WaehleVereinIn(vereine, wappen, RekordVereinsWahl(LigaSiegesserieVerein::KeinVereinText()));
     SpielInfoAnfuegen();
 }
 

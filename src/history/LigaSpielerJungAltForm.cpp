@@ -7,6 +7,7 @@
 #include "history/LigaSpielerJungAltReport.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 
 namespace {
 
@@ -79,7 +80,6 @@ void TLigaSpielerJungAlt::ZeichneZelle(QPainter& maler, int spalte, int zeile, c
 }
 
 std::unique_ptr<report::Report> TLigaSpielerJungAlt::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Landscape, report::Einheit::ZehntelMm);
-    BaueLigaSpielerJungAltReport(*bericht, statistik_, statistik_.Modus());
-    return bericht;
+    return report::neu(QPageLayout::Landscape, report::Einheit::ZehntelMm, BaueLigaSpielerJungAltReport, statistik_,
+                       statistik_.Modus());
 }

@@ -6,6 +6,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 
 TLigaSportsgerichtsurteile::TLigaSportsgerichtsurteile(QWidget* eltern)
     : TStatistikAnsichtMit({.objektName = QStringLiteral("LigaSportsgerichtsurteile"),
@@ -44,7 +45,6 @@ void TLigaSportsgerichtsurteile::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TLigaSportsgerichtsurteile::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Landscape, report::Einheit::ZehntelMm);
-    BaueLigaSportgerichtsurteileReport(*bericht, statistik_, statistik_.Zeilenanzahl());
-    return bericht;
+    return report::neu(QPageLayout::Landscape, report::Einheit::ZehntelMm, BaueLigaSportgerichtsurteileReport,
+                       statistik_, statistik_.Zeilenanzahl());
 }

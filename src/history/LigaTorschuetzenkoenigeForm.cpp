@@ -14,6 +14,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "shell/BefehlsRegister.h"
 
 TLigaTorschuetzenkoenige::TLigaTorschuetzenkoenige(QWidget* eltern)
@@ -62,9 +63,8 @@ void TLigaTorschuetzenkoenige::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TLigaTorschuetzenkoenige::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueLigaTorschuetzenkoenigeReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, BaueLigaTorschuetzenkoenigeReport,
+                       statistik_);
 }
 
 TSpieler TLigaTorschuetzenkoenige::HistorienSatz(int k) const {

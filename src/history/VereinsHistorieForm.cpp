@@ -14,8 +14,8 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Schriftmass.h"
-#include "seasonstats/VereinsAnsicht.h"
 #include "shell/BefehlsRegister.h"
+#include "shell/Vereinswahl.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void TVereinsHistorieAnsicht::ComboBox1Click() {
         return;
     }
     verein_ = VereinVonText(vereinText_);
-    ZeigeWappen(wappen_, verein_);
+    ZeigeSaisonWappen(wappen_, verein_, 2.5);
     NeuBerechnen();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "seasonstats/SaisonVerschosseneElfmeterReport.h"
 #include "seasonstats/VereinsAnsicht.h"
 #include "shell/BefehlsRegister.h"
@@ -75,9 +76,8 @@ void TSaisonElfmeterListe::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TSaisonElfmeterListe::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Landscape, report::Einheit::ZehntelMm);
-    BaueSaisonVerschosseneElfmeterReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Landscape, report::Einheit::ZehntelMm, BaueSaisonVerschosseneElfmeterReport,
+                       statistik_);
 }
 
 void TSaisonElfmeterListe::SpielInfoButtonClick() {

@@ -9,6 +9,7 @@
 #include "core/TSaisonDaten.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "seasonstats/SaisonElfmeterheldenReport.h"
 #include "seasonstats/SaisonGehalteneElfmeterForm.h"
 
@@ -57,9 +58,7 @@ void TSaisonElfmeterhelden::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TSaisonElfmeterhelden::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueSaisonElfmeterheldenReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, BaueSaisonElfmeterheldenReport, statistik_);
 }
 
 void TSaisonElfmeterhelden::SpielerInfoButtonClick() {

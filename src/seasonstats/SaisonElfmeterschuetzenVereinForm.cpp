@@ -1,15 +1,13 @@
 #include "seasonstats/SaisonElfmeterschuetzenVereinForm.h"
 
-#include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/VereinsLookups.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "seasonstats/SaisonElfmeterschuetzenVereinReport.h"
 #include "seasonstats/SaisonLigen.h"
 #include "shell/BefehlsRegister.h"
@@ -22,29 +20,17 @@ TSaisonElfmeterschuetzenVerein::TSaisonElfmeterschuetzenVerein(QWidget* eltern)
                              .kontext = true,
                              .sichtbareZeilen = 14},
                             eltern) {
-    auto* gruppe = new QGroupBox(QStringLiteral("Mannschaft"), this);
-    gruppe->setObjectName(QStringLiteral("GroupBox1"));
-    auto* vereine = new QComboBox(gruppe);
-    vereine->setObjectName(QStringLiteral("ComboBox1"));
-    vereine->setMinimumContentsLength(30);
-    auto* wappen = new QLabel(gruppe);
-    wappen->setObjectName(QStringLiteral("WappenImage"));
-    wappen->hide();
-    auto* gruppenLayout = new QHBoxLayout(gruppe);
-    gruppenLayout->addWidget(vereine);
-    gruppenLayout->addWidget(wappen);
-    gruppenLayout->addStretch(1);
+    auto* gruppe =
+        VereinsGruppe({.vereine = [] { return SaisonVereinsliste(30); },
+                       .nummer = [](const QString& text) { return VereinsNummerVonName(NameVorKlammer(text)); },
+                       .keinVerein = SaisonElfmeterschuetzenVerein::KeinVereinText(),
+                       .namensLaenge = 30});
 
     UeberGrid(gruppe);
     SpielerBildNeben();
 
     info_ = ZeilenKnopf(QStringLiteral("Spieler &Info"), QStringLiteral("SpielerInfoButton"),
                         [this] { SpielerInfoButtonClick(); });
-    WaehleVereinIn(vereine, wappen,
-                   {.vereine = [] { return SaisonVereinsliste(30); },
-                    .nummer = [](const QString& text) { return VereinsNummerVonName(NameVorKlammer(text)); },
-                    .keinVerein = SaisonElfmeterschuetzenVerein::KeinVereinText(),
-                    .namensLaenge = 30});
 }
 
 void TSaisonElfmeterschuetzenVerein::InitTabelle() {
@@ -66,9 +52,8 @@ void TSaisonElfmeterschuetzenVerein::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TSaisonElfmeterschuetzenVerein::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueSaisonElfmeterschuetzenVereinReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, BaueSaisonElfmeterschuetzenVereinReport,
+                       statistik_);
 }
 
 void TSaisonElfmeterschuetzenVerein::SpielerInfoButtonClick() {

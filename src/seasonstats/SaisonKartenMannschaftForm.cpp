@@ -10,6 +10,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "platform/Schriftmass.h"
 #include "platform/Symbolbilder.h"
 #include "seasonstats/SaisonKartenMannschaftReport.h"
@@ -126,9 +127,8 @@ void TSaisonKartenMannschaftUeberblick::RadioGroup1Click() {
 }
 
 std::unique_ptr<report::Report> TSaisonKartenMannschaftUeberblick::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueSaisonKartenMannschaftReport(*bericht, statistik_, statistik_.InfoArt());
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, BaueSaisonKartenMannschaftReport, statistik_,
+                       statistik_.InfoArt());
 }
 
 void TSaisonKartenMannschaftUeberblick::SpielerkaderButtonClick() {

@@ -8,6 +8,7 @@
 
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "platform/Symbolbilder.h"
 #include "seasonstats/SaisonKartenSpielerReport.h"
 #include "shell/BefehlsRegister.h"
@@ -75,9 +76,7 @@ void TSaisonKartenSpieler::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TSaisonKartenSpieler::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueSaisonKartenSpielerReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, BaueSaisonKartenSpielerReport, statistik_);
 }
 
 void TSaisonKartenSpieler::SpielerInfoButtonClick() {

@@ -1,9 +1,7 @@
 #include "seasonstats/SaisonToreMinutenTaktForm.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -14,6 +12,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "platform/Symbolbilder.h"
 #include "seasonstats/MinutenTaktReport.h"
 #include "seasonstats/SaisonLigen.h"
@@ -33,18 +32,9 @@ TSaisonToreMinutenTaktMannschaft::TSaisonToreMinutenTaktMannschaft(QWidget* elte
     baelle_ = {LadeBitmapTransparent(QStringLiteral("BALL")), LadeBitmapTransparent(QStringLiteral("BALL2")),
                LadeBitmapTransparent(QStringLiteral("BALLX"))};
 
-    auto* gruppe = new QGroupBox(QStringLiteral("Mannschaft"), this);
-    gruppe->setObjectName(QStringLiteral("GroupBox1"));
-    auto* vereine = new QComboBox(gruppe);
-    vereine->setObjectName(QStringLiteral("ComboBox1"));
-    vereine->setMinimumContentsLength(30);
-    auto* wappen = new QLabel(gruppe);
-    wappen->setObjectName(QStringLiteral("WappenImage"));
-    wappen->hide();
-    auto* gruppenLayout = new QHBoxLayout(gruppe);
-    gruppenLayout->addWidget(vereine);
-    gruppenLayout->addWidget(wappen);
-    gruppenLayout->addStretch(1);
+    auto* gruppe = VereinsGruppe({.vereine = [] { return SaisonVereinsliste(40); },
+                                  .nummer = [](const QString& text) { return VereinsNummerVonName(text); },
+                                  .keinVerein = SaisonToreMinutenTakt::KeinVereinText()});
 
     auto* gesamt = new QGroupBox(QStringLiteral("Gesamtstatistik"), this);
     gesamt->setObjectName(QStringLiteral("GroupBox2"));
@@ -67,10 +57,6 @@ TSaisonToreMinutenTaktMannschaft::TSaisonToreMinutenTaktMannschaft(QWidget* elte
 
     spielInfo_ = ZeilenKnopf(QStringLiteral("Spiel &Info"), QStringLiteral("SpielInfoButton"),
                              [this] { SpielInfoButtonClick(); });
-    WaehleVereinIn(vereine, wappen,
-                   {.vereine = [] { return SaisonVereinsliste(40); },
-                    .nummer = [](const QString& text) { return VereinsNummerVonName(text); },
-                    .keinVerein = SaisonToreMinutenTakt::KeinVereinText()});
     // The ball pictures of the band cells.
     Grid()->OnDrawCell = [this](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {
         if (zeile < 1 || spalte < 2 || spalte > 7 || zeile > statistik_.Zeilenanzahl()) return;
@@ -119,9 +105,7 @@ void TSaisonToreMinutenTaktMannschaft::RadioGroup1Click() {
 }
 
 std::unique_ptr<report::Report> TSaisonToreMinutenTaktMannschaft::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::Pixel96);
-    BaueMinutenTaktReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::Pixel96, BaueMinutenTaktReport, statistik_);
 }
 
 void TSaisonToreMinutenTaktMannschaft::SpielInfoButtonClick() {

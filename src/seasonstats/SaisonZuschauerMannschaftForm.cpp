@@ -1,9 +1,7 @@
 #include "seasonstats/SaisonZuschauerMannschaftForm.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,6 +10,7 @@
 #include "core/VereinsLookups.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "platform/Schriftmass.h"
 #include "seasonstats/SaisonLigen.h"
 #include "seasonstats/SaisonStatistikGrafikForm.h"
@@ -29,22 +28,11 @@ TSaisonZuschauerMannschaft::TSaisonZuschauerMannschaft(QWidget* eltern)
                             .grafik = true},
                            eltern) {
     Grid()->setObjectName(QStringLiteral("StringGrid1"));
-    auto* gruppe = new QGroupBox(this);
-    gruppe->setObjectName(QStringLiteral("GroupBox1"));
-    auto* mannschaft = new QLabel(QStringLiteral("Mannschaft"), gruppe);
-    mannschaft->setObjectName(QStringLiteral("Label2"));
-    auto* vereine = new QComboBox(gruppe);
-    vereine->setObjectName(QStringLiteral("ComboBox1"));
-    vereine->setMinimumContentsLength(30);
-    mannschaft->setBuddy(vereine);
-    auto* wappen = new QLabel(gruppe);
-    wappen->setObjectName(QStringLiteral("WappenImage"));
-    wappen->hide();
-    auto* gruppenLayout = new QHBoxLayout(gruppe);
-    gruppenLayout->addWidget(mannschaft);
-    gruppenLayout->addWidget(vereine);
-    gruppenLayout->addWidget(wappen);
-    gruppenLayout->addStretch(1);
+    auto* gruppe = VereinsGruppe({.vereine = [] { return SaisonVereinsliste(-1); },
+                                  .nummer = [](const QString& text) { return VereinsNummerVonName(text); },
+                                  .keinVerein = SaisonZuschauerMannschaft::KeinVereinText(),
+                                  .vorgabeMelden = true,
+                                  .beschriftet = true});
 
     auto* summen = new QGroupBox(this);
     summen->setObjectName(QStringLiteral("GroupBox2"));
@@ -80,11 +68,6 @@ TSaisonZuschauerMannschaft::TSaisonZuschauerMannschaft(QWidget* eltern)
 
     spielInfo_ = ZeilenKnopf(QStringLiteral("&Spiel Info"), QStringLiteral("SpielInfoButton"),
                              [this] { SpielInfoButtonClick(); });
-    WaehleVereinIn(vereine, wappen,
-                   {.vereine = [] { return SaisonVereinsliste(-1); },
-                    .nummer = [](const QString& text) { return VereinsNummerVonName(text); },
-                    .keinVerein = SaisonZuschauerMannschaft::KeinVereinText(),
-                    .vorgabeMelden = true});
 }
 
 void TSaisonZuschauerMannschaft::InitTabelle() {
@@ -112,9 +95,7 @@ void TSaisonZuschauerMannschaft::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TSaisonZuschauerMannschaft::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::Pixel96);
-    BaueVereinZuschauerStatistikReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::Pixel96, BaueVereinZuschauerStatistikReport, statistik_);
 }
 
 void TSaisonZuschauerMannschaft::GrafikButtonClick() {

@@ -20,9 +20,6 @@ class TSaisonZuschauerMannschaft : public TStatistikAnsichtMit<SaisonZuschauerMa
 public:
     explicit TSaisonZuschauerMannschaft(QWidget* eltern = nullptr);
 
-    // A club number other than 0 chooses that club and locks the list; before the window is shown.
-    void SetzeVerein(std::uint16_t verein) { vorgabe_ = verein; }
-
 protected:
     void InitTabelle() override;
     void BerechneStatistik(const Fortschritt& fortschritt) override;

@@ -13,6 +13,7 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "platform/Schriftmass.h"
 #include "seasonstats/VereinZuschauerStatistikReport.h"
 #include "shell/BefehlsRegister.h"
@@ -85,9 +86,7 @@ void TSaisonZuschauerTabelle::RadioGroup1Click() {
 }
 
 std::unique_ptr<report::Report> TSaisonZuschauerTabelle::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::Pixel96);
-    BaueVereinZuschauerStatistikReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::Pixel96, BaueVereinZuschauerStatistikReport, statistik_);
 }
 
 void TSaisonZuschauerTabelle::ZeigeWappen() {

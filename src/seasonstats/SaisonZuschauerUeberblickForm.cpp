@@ -8,6 +8,7 @@
 #include "core/TLigaControl.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
+#include "platform/ReportNeu.h"
 #include "seasonstats/RundenHinweisBox.h"
 #include "seasonstats/SaisonZuschauerUeberblickReport.h"
 #include "shell/BefehlsRegister.h"
@@ -75,9 +76,8 @@ void TSaisonZuschauerUeberblick::FuelleTabelle() {
 }
 
 std::unique_ptr<report::Report> TSaisonZuschauerUeberblick::ErstelleReport() {
-    auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::ZehntelMm);
-    BaueSaisonZuschauerUeberblickReport(*bericht, statistik_);
-    return bericht;
+    return report::neu(QPageLayout::Portrait, report::Einheit::ZehntelMm, BaueSaisonZuschauerUeberblickReport,
+                       statistik_);
 }
 
 bool TSaisonZuschauerUeberblick::GrafikVerfuegbar() const { return Befehlsregister().hatSpieltagStatistikGrafik(); }

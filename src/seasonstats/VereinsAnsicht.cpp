@@ -1,25 +1,17 @@
 #include "seasonstats/VereinsAnsicht.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
+#include <tuple>
 
 #include "core/IoFehler.h"
-#include "core/Programmpfade.h"
-#include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
 #include "matchdetails/SpielOeffnen.h"
 #include "platform/Meldungen.h"
-#include "platform/Schriftmass.h"
-
-void ZeigeWappen(QLabel* wappen, std::uint16_t verein) {
-    const QString datei = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
-    const QPixmap bild = datei.isEmpty() ? QPixmap() : QPixmap(WappenPfad + datei);
-    wappen->setPixmap(bild.isNull() ? QPixmap()
-                                    : bild.scaledToHeight(schriftmass::zeilen(wappen, 2.5), Qt::SmoothTransformation));
-    wappen->setVisible(!bild.isNull());
-}
+#include "shell/Vereinswahl.h"
 
 void OeffneGelistetesSpiel(QWidget* besitzer, const QString& ligaExt, const QString& saison, std::uint16_t spieltag,
                            std::uint16_t spielNummer) {
@@ -30,11 +22,26 @@ void OeffneGelistetesSpiel(QWidget* besitzer, const QString& ligaExt, const QStr
     }
 }
 
-void TVereinsAnsicht::WaehleVereinIn(QComboBox* vereine, QLabel* wappen, VereinsWahl wahl) {
-    vereine_ = vereine;
-    wappen_ = wappen;
+QGroupBox* TVereinsAnsicht::VereinsGruppe(VereinsWahl wahl) {
     wahl_ = std::move(wahl);
+    auto* gruppe = new QGroupBox(wahl_.beschriftet ? QString() : QStringLiteral("Mannschaft"), this);
+    gruppe->setObjectName(QStringLiteral("GroupBox1"));
+    QLabel* beschriftung = nullptr;
+    if (wahl_.beschriftet) {
+        beschriftung = new QLabel(QStringLiteral("Mannschaft"), gruppe);
+        beschriftung->setObjectName(QStringLiteral("Label2"));
+    }
+    std::tie(vereine_, wappen_) = Vereinswahl(gruppe, {.inhaltZeichen = 30});
+    auto* gruppenLayout = new QHBoxLayout(gruppe);
+    if (beschriftung) {
+        beschriftung->setBuddy(vereine_);
+        gruppenLayout->addWidget(beschriftung);
+    }
+    gruppenLayout->addWidget(vereine_);
+    gruppenLayout->addWidget(wappen_);
+    gruppenLayout->addStretch(1);
     connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+    return gruppe;
 }
 
 bool TVereinsAnsicht::ZeigeVereinsZeilen(const std::vector<QStringList>& zellen, const QString& keineZeilen,
@@ -76,7 +83,7 @@ void TVereinsAnsicht::FuelleVereine() {
     vereine_->setCurrentIndex(index);
     vereine_->setEnabled(false);
     verein_ = vorgabe_;
-    ZeigeWappen(wappen_, verein_);
+    ZeigeSaisonWappen(wappen_, verein_, 2.5);
 }
 
 void TVereinsAnsicht::ComboBox1Click() {
@@ -85,6 +92,6 @@ void TVereinsAnsicht::ComboBox1Click() {
         return;
     }
     verein_ = wahl_.nummer(vereine_->currentText());
-    ZeigeWappen(wappen_, verein_);
+    ZeigeSaisonWappen(wappen_, verein_, 2.5);
     NeuBerechnen();
 }

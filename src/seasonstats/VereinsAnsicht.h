@@ -15,11 +15,9 @@
 #include "seasonstats/TStatistikAnsicht.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 
-// Shows the crest of club `verein` in the current season in `wappen` (2.5 lines high), or hides
-// it when the club has none.
-void ZeigeWappen(QLabel* wappen, std::uint16_t verein);
 // Opens the read-only match view on the match; an input or output error is shown.
 void OeffneGelistetesSpiel(QWidget* besitzer, const QString& ligaExt, const QString& saison, std::uint16_t spieltag,
                            std::uint16_t spielNummer);
@@ -32,17 +30,23 @@ struct VereinsWahl {
     int namensLaenge = -1;  // the given club's name is looked up cut to this length (-1: whole)
     // A given club missing from the list gives the message of an empty choice once the view shows.
     bool vorgabeMelden = false;
+    // The club group untitled, "Mannschaft" the label (`Label2`) before the list instead.
+    bool beschriftet = false;
 };
 
 class TVereinsAnsicht : public TStatistikAnsicht {
     Q_OBJECT
 
+public:
+    // A club number other than 0 chooses that club and locks the list; before the window is shown.
+    void SetzeVerein(std::uint16_t verein) { vorgabe_ = verein; }
+
 protected:
     using TStatistikAnsicht::TStatistikAnsicht;
 
-    // The view's club list and crest, made in its group; from now on choosing a club computes
-    // its rows.
-    void WaehleVereinIn(QComboBox* vereine, QLabel* wappen, VereinsWahl wahl);
+    // The view's group "Mannschaft" (`GroupBox1`) with its club list, names of 30 characters
+    // wide, and the crest beside it; from now on choosing a club computes its rows.
+    QGroupBox* VereinsGruppe(VereinsWahl wahl);
     // Shows `zellen` of the chosen club's rows: nothing without a club, `keineZeilen` for a club
     // without rows. `knopf`, the view's button on the chosen row, is enabled with rows while
     // `verfuegbar`. Whether rows show.
