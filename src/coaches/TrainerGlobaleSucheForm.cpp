@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <span>
 
+#include "coaches/TrainerAuswahl.h"
 #include "core/BildLookups.h"
 #include "core/IoFehler.h"
 #include "core/LigaAuswahl.h"
@@ -32,14 +33,10 @@ struct GelesenerTrainer {
 };
 
 std::optional<GelesenerTrainer> LeseTrainer(std::uint16_t nummer) {
-    std::vector<TTrainer> t(2);
-    std::vector<TTrainerStationen> s(2);
-    std::vector<TTrainerErfolge> e(2);
-    t[0].TrainerNummer = nummer;
-    std::uint16_t anzahl = 0;
-    TrainerAbfrage(QString(), "SearchTrainerNr", anzahl, t, s, e);
-    if (anzahl == 0) return std::nullopt;
-    GelesenerTrainer g{t[1], s[1].Stationen[1], s[1].Datensatzart == 'S' && s[1].TrainerNummer == nummer};
+    const std::optional<TTrainerSaetze> saetze = LeseTrainerSaetze(nummer);
+    if (!saetze) return std::nullopt;
+    const TTrainerStationen& s = saetze->stationen;
+    GelesenerTrainer g{saetze->trainer, s.Stationen[1], s.Datensatzart == 'S' && s.TrainerNummer == nummer};
     return g;
 }
 

@@ -184,7 +184,7 @@ void TSpielerHistorie::done(int ergebnis) {
 void TSpielerHistorie::FormActivate() {
     if (geschlossen_) return;
     SpielerPuffer = spieler_;
-    wache_ = std::make_unique<KontextWache>();
+    kontext_.beginne();
     saisonSpieler_.assign(MaxSaisonSpieler + 1, TSpieler{});
     SichereSaisonSpieler(saisonSpieler_, MaxSaisonSpieler);
     ligaName_ = LigaControl.LigaName.q();
@@ -311,13 +311,8 @@ void TSpielerHistorie::DruckenButtonClick() {
 void TSpielerHistorie::FormClose() {
     if (geschlossen_) return;
     geschlossen_ = true;
-    if (!wache_) return;
-    try {
-        wache_->beende();
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
-    wache_.reset();
+    if (!kontext_.aktiv()) return;
+    kontext_.beende();
     StelleSaisonSpielerWiederHer(saisonSpieler_, MaxSaisonSpieler);
     SpielerHistorieAktiv = 0;
 }

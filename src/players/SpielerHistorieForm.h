@@ -12,10 +12,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/AnsichtsKontext.h"
 #include "core/TSpieler.h"
 #include "players/SpielerHistorie.h"
 
-class KontextWache;
 class Ansichtskopf;
 class QGroupBox;
 class QLabel;
@@ -55,7 +55,7 @@ private:
 
     TSpieler spieler_{};
     std::unique_ptr<SpielerHistorie> historie_;
-    std::unique_ptr<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     std::vector<TSpieler> saisonSpieler_;
     std::array<QPixmap, 3> karten_;
     QString ligaName_;

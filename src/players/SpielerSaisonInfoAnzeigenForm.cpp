@@ -218,7 +218,7 @@ bool TSpielerSaisonInfoAnzeigen::SpielAnsichtMoeglich() const {
 void TSpielerSaisonInfoAnzeigen::FormActivate() {
     if (geschlossen_) return;
     SpielerPuffer = spieler_;
-    wache_ = std::make_unique<KontextWache>();
+    kontext_.beginne();
     const TLigaControl offen = OffenerKontext();
     MannschaftenLaden = offen.StammExt == LigaControl.StammExt && offen.StammPfad == LigaControl.StammPfad ? 0 : 1;
     try {
@@ -328,14 +328,7 @@ void TSpielerSaisonInfoAnzeigen::DruckenButtonClick() {
 void TSpielerSaisonInfoAnzeigen::FormClose() {
     if (geschlossen_) return;
     geschlossen_ = true;
-    if (wache_) {
-        try {
-            wache_->beende();
-        } catch (const IoFehler& fehler) {
-            meldung::fehler(fehler.meldung());
-        }
-        wache_.reset();
-    }
+    kontext_.beende();
     // After the pop, which reads the clubs of the context: the clubs in memory before the window.
     if (mannschaften_) {
         Mannschaften = *mannschaften_;

@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/AnsichtsKontext.h"
 #include "core/TMannschaft.h"
 #include "core/TSpieler.h"
 #include "players/SpielerSaisonInfo.h"
 
-class KontextWache;
 class Ansichtskopf;
 class QGridLayout;
 class QGroupBox;
@@ -65,7 +65,7 @@ private:
 
     TSpieler spieler_{};
     std::unique_ptr<SpielerSaisonInfo> info_;
-    std::unique_ptr<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     std::unique_ptr<TMannschaftsListe> mannschaften_;
     std::array<QPixmap, 3> karten_;
     int gewaehlteZeile_ = 1;

@@ -13,7 +13,6 @@
 #include "core/BildLookups.h"
 #include "core/Cp1252.h"
 #include "core/IoFehler.h"
-#include "core/LigaBackup.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
@@ -55,7 +54,7 @@ void leere(QComboBox* liste) {
 }  // namespace
 
 TSpielertransferNeu::TSpielertransferNeu(QWidget* eltern)
-    : QDialog(eltern), wache_(std::make_unique<KontextWache>()), logik_(std::make_unique<SpielertransferLogik>()) {
+    : QDialog(eltern), kontext_(AnsichtsKontext::Sofort), logik_(std::make_unique<SpielertransferLogik>()) {
     setObjectName(QStringLiteral("SpielertransferNeu"));
     setWindowTitle(QStringLiteral("Spielertransfer"));
     entscheide_ = [this](const TSpieler& spieler, const QString& liga, std::span<const TSpieler> treffer) {
@@ -276,13 +275,6 @@ void TSpielertransferNeu::Zuruecksetzen() {
 }
 
 void TSpielertransferNeu::done(int ergebnis) {
-    if (wache_) {
-        try {
-            wache_->beende();
-        } catch (const IoFehler& fehler) {
-            meldung::fehler(fehler.meldung());
-        }
-        wache_.reset();
-    }
+    kontext_.beende();
     QDialog::done(ergebnis);
 }

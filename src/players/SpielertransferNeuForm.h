@@ -8,11 +8,11 @@
 #include <QDialog>
 #include <memory>
 
+#include "core/AnsichtsKontext.h"
 #include "players/Spielertransfer.h"
 
 class QComboBox;
 class QLabel;
-class KontextWache;
 class RadioGruppe;
 
 class TSpielertransferNeu : public QDialog {
@@ -40,7 +40,7 @@ private:
     static void ZeigeWappen(QLabel* bild, const QString& datei);
     QWidget* Steuerelement(SpielertransferLogik::Feld feld) const;
 
-    std::unique_ptr<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     std::unique_ptr<SpielertransferLogik> logik_;
     SpielertransferLogik::DuplikatEntscheidung entscheide_;
 

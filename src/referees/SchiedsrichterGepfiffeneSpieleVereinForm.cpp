@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
-#include "core/LigaBackup.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
@@ -38,7 +37,7 @@ constexpr int SichtbareZeilen = 18;  // the heading row included
 
 TSchiedsrichterGepfiffeneSpieleVerein::TSchiedsrichterGepfiffeneSpieleVerein(QWidget* eltern)
     : QDialog(eltern),
-      wache_(std::make_unique<KontextWache>()),
+      kontext_(AnsichtsKontext::Sofort),
       lauf_(this, spiele_,
             {.beendet = [this] { BeendeScan(); },
              .warteText = QStringLiteral("Die Schiedsrichter Daten werden ermittelt.")}) {
@@ -314,13 +313,6 @@ void TSchiedsrichterGepfiffeneSpieleVerein::DruckenButtonClick() {
 
 void TSchiedsrichterGepfiffeneSpieleVerein::done(int ergebnis) {
     lauf_.Stoppe();
-    if (wache_) {
-        try {
-            wache_->beende();
-        } catch (const IoFehler& fehler) {
-            meldung::fehler(fehler.meldung());
-        }
-        wache_.reset();
-    }
+    kontext_.beende();
     QDialog::done(ergebnis);
 }

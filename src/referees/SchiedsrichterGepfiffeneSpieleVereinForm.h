@@ -6,14 +6,13 @@
 // the list, which is then locked). The scan runs one league per step from the event loop.
 
 #include <QDialog>
-#include <memory>
 #include <vector>
 
+#include "core/AnsichtsKontext.h"
 #include "referees/SchiedsrichterGepfiffeneSpiele.h"
 #include "referees/SchiedsrichterScanLauf.h"
 
 class Ansichtskopf;
-class KontextWache;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -57,7 +56,7 @@ private:
     void DruckenButtonClick();
     void ZeigeWappen(std::uint16_t verein);
 
-    std::unique_ptr<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     SchiedsrichterGepfiffeneSpiele spiele_;
     schiri::ScanLauf lauf_;
     std::vector<TSchiedsrichter> schiris_;  // the entries of the referee list, in list order

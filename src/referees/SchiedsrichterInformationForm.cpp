@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
-#include "core/LigaBackup.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -34,7 +33,7 @@ constexpr int MaxSichtbareZeilen = 20;  // the heading row included
 
 TSchiedsrichterInformation::TSchiedsrichterInformation(QWidget* eltern)
     : QDialog(eltern),
-      wache_(std::make_unique<KontextWache>()),
+      kontext_(AnsichtsKontext::Sofort),
       lauf_(this, info_,
             {.beendet = [this] { BeendeScan(); },
              .schritt =
@@ -194,14 +193,7 @@ void TSchiedsrichterInformation::BeendeScan() {
 
 void TSchiedsrichterInformation::done(int ergebnis) {
     lauf_.Stoppe();
-    if (wache_) {
-        try {
-            wache_->beende();
-        } catch (const IoFehler& fehler) {
-            meldung::fehler(fehler.meldung());
-        }
-        wache_.reset();
-    }
+    kontext_.beende();
     QDialog::done(ergebnis);
 }
 

@@ -8,14 +8,13 @@
 // league context saved while it is open and gives it back when it closes.
 
 #include <QDialog>
-#include <memory>
 
+#include "core/AnsichtsKontext.h"
 #include "referees/SchiedsrichterFormTeile.h"
 #include "referees/SchiedsrichterInformation.h"
 #include "referees/SchiedsrichterScanLauf.h"
 
 class Ansichtskopf;
-class KontextWache;
 class QLabel;
 class QPushButton;
 class TMyStringGrid;
@@ -55,7 +54,7 @@ private:
     void DruckenButtonClick();
     void TextDateiAusgabe(const QString& dateiname);
 
-    std::unique_ptr<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     SchiedsrichterInformation info_;
     schiri::ScanLauf lauf_;
     std::uint16_t nummer_ = 0;

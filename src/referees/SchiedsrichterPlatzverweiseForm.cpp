@@ -8,11 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/IoFehler.h"
-#include "core/LigaBackup.h"
 #include "core/TextRoutinen.h"
 #include "platform/Knopfleiste.h"
-#include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
@@ -33,7 +30,7 @@ constexpr int SichtbareZeilen = 20;  // the heading row included
 
 TSchiedsrichterPlatzverweise::TSchiedsrichterPlatzverweise(QWidget* eltern)
     : QDialog(eltern),
-      wache_(std::make_unique<KontextWache>()),
+      kontext_(AnsichtsKontext::Sofort),
       lauf_(this, info_, {.beendet = [this] { BeendeScan(); }, .schritt = [this] { ScanSchritt(); }}) {
     setObjectName(QStringLiteral("SchiedsrichterPlatzverweise"));
     setWindowTitle(QStringLiteral("Platzverweise eines Schiedsrichter"));
@@ -211,13 +208,6 @@ void TSchiedsrichterPlatzverweise::TextDateiAusgabe(const QString& dateiname) {
 
 void TSchiedsrichterPlatzverweise::done(int ergebnis) {
     lauf_.Stoppe();
-    if (wache_) {
-        try {
-            wache_->beende();
-        } catch (const IoFehler& fehler) {
-            meldung::fehler(fehler.meldung());
-        }
-        wache_.reset();
-    }
+    kontext_.beende();
     QDialog::done(ergebnis);
 }

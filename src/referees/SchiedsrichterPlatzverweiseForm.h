@@ -6,14 +6,13 @@
 // and text file. The window keeps the league context saved while it is open.
 
 #include <QDialog>
-#include <memory>
 
+#include "core/AnsichtsKontext.h"
 #include "referees/SchiedsrichterFormTeile.h"
 #include "referees/SchiedsrichterPlatzverweise.h"
 #include "referees/SchiedsrichterScanLauf.h"
 
 class Ansichtskopf;
-class KontextWache;
 class QLabel;
 class QPushButton;
 class RadioGruppe;
@@ -51,7 +50,7 @@ private:
     void DruckenButtonClick();
     void TextDateiAusgabe(const QString& dateiname);
 
-    std::unique_ptr<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     SchiedsrichterPlatzverweise info_;
     schiri::ScanLauf lauf_;
     bool aktiviert_ = false;

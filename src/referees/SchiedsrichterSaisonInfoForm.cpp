@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
-#include "core/LigaBackup.h"
 #include "core/TLigaControl.h"
 #include "matchdetails/SpielOeffnen.h"
 #include "platform/Knopfleiste.h"
@@ -132,7 +131,7 @@ void TSchiedsrichterSaisonInfo::showEvent(QShowEvent* ereignis) {
 }
 
 void TSchiedsrichterSaisonInfo::FormActivate() {
-    wache_ = std::make_unique<KontextWache>();
+    kontext_.beginne();
     LigaControl.Saison = info_.SaisonZeile().Saison;
     Ansichtskopf::ZeigeLigaFlagge(flagge_);
     schiri::ZeigePersonenkarte(karte_, info_.Schiedsrichter());
@@ -213,13 +212,6 @@ void TSchiedsrichterSaisonInfo::TextDateiAusgabe(const QString& dateiname) {
 }
 
 void TSchiedsrichterSaisonInfo::done(int ergebnis) {
-    if (wache_) {
-        try {
-            wache_->beende();
-        } catch (const IoFehler& fehler) {
-            meldung::fehler(fehler.meldung());
-        }
-        wache_.reset();
-    }
+    kontext_.beende();
     QDialog::done(ergebnis);
 }

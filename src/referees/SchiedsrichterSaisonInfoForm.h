@@ -5,13 +5,12 @@
 // printout or text file. It keeps the league context saved while it is open.
 
 #include <QDialog>
-#include <memory>
 #include <vector>
 
+#include "core/AnsichtsKontext.h"
 #include "referees/SchiedsrichterFormTeile.h"
 #include "referees/SchiedsrichterSaisonInfo.h"
 
-class KontextWache;
 class QLabel;
 class QPushButton;
 class RadioGruppe;
@@ -51,7 +50,7 @@ private:
     void DruckenButtonClick();
     void TextDateiAusgabe(const QString& dateiname);
 
-    std::unique_ptr<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     SchiedsrichterSaisonInfo info_;
     const std::vector<TSchiedsrichterEinsatz>* quelle_ = nullptr;
     SaisonInfoBesitzer besitzer_ = SaisonInfoBesitzer::Information;

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
-#include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
@@ -40,7 +39,7 @@ const QString KeineDatenText = QStringLiteral("Es konnten keine Schiedsrichter D
 
 TSchiedsrichterVereinEinsatz::TSchiedsrichterVereinEinsatz(QWidget* eltern)
     : QDialog(eltern),
-      wache_(std::make_unique<KontextWache>()),
+      kontext_(AnsichtsKontext::Sofort),
       lauf_(this, einsaetze_, {.beendet = [this] { BeendeScan(); }, .warteText = ErmittelnText}) {
     setObjectName(QStringLiteral("SchiedsrichterVereinEinsatz"));
     setWindowTitle(QStringLiteral("Schiedsrichter Einsätze pro Verein"));
@@ -282,13 +281,6 @@ void TSchiedsrichterVereinEinsatz::DruckenButtonClick() {
 
 void TSchiedsrichterVereinEinsatz::done(int ergebnis) {
     lauf_.Stoppe();
-    if (wache_) {
-        try {
-            wache_->beende();
-        } catch (const IoFehler& fehler) {
-            meldung::fehler(fehler.meldung());
-        }
-        wache_.reset();
-    }
+    kontext_.beende();
     QDialog::done(ergebnis);
 }

@@ -6,13 +6,12 @@
 // file; a row opens the club's matches under that referee.
 
 #include <QDialog>
-#include <memory>
 
+#include "core/AnsichtsKontext.h"
 #include "referees/SchiedsrichterScanLauf.h"
 #include "referees/SchiedsrichterVereinEinsatz.h"
 
 class Ansichtskopf;
-class KontextWache;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -49,7 +48,7 @@ private:
     void DruckenButtonClick();
     void ZeigeWappen();
 
-    std::unique_ptr<KontextWache> wache_;
+    AnsichtsKontext kontext_;
     SchiedsrichterVereinEinsatz einsaetze_;
     schiri::ScanLauf lauf_;
     bool aktiviert_ = false;
