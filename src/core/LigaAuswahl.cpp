@@ -12,22 +12,22 @@
 
 namespace {
 
-enum class Schluessel { Name, Ext };
+enum class Suchfeld { Name, Ext };
 
-const TLiga* ersteLiga(Schluessel schluessel, std::string_view wert) {
+const TLiga* ersteLiga(Suchfeld feld, std::string_view wert) {
     for (std::size_t i = 1; i <= LigenInListe(); ++i) {
         const TLiga& liga = LigaListe[i];
-        if ((schluessel == Schluessel::Name ? liga.LigaName.sv() : liga.LigaExt.sv()) == wert) return &liga;
+        if ((feld == Suchfeld::Name ? liga.LigaName.sv() : liga.LigaExt.sv()) == wert) return &liga;
     }
     return nullptr;
 }
 
 // `gesucht` is copied first: callers may pass a text of LigaControl itself, which the clearing
 // below empties.
-void waehle(Schluessel schluessel, std::string_view gesucht, LigaWahl wahl) {
-    const std::string wert(gesucht);
+void waehleNach(Suchfeld feld, std::string_view gesucht, LigaWahl wahl) {
+    const std::string wert{gesucht};
     ClearLigaControl();
-    const TLiga* liga = ersteLiga(schluessel, wert);
+    const TLiga* liga = ersteLiga(feld, wert);
     if (!liga) return;
 
     TLigaControl& lc = LigaControl;
@@ -52,7 +52,7 @@ void waehle(Schluessel schluessel, std::string_view gesucht, LigaWahl wahl) {
     if (lc.StammExt == lc.LigaExt) {
         lc.StammLigaName = lc.LigaName;
         lc.StammPfad = lc.DatenPfad;
-    } else if (const TLiga* stamm = ersteLiga(Schluessel::Ext, lc.StammExt.sv())) {
+    } else if (const TLiga* stamm = ersteLiga(Suchfeld::Ext, lc.StammExt.sv())) {
         lc.StammLigaName = stamm->LigaName;
         lc.StammPfad = VonZPfad(stamm->DatenPfad.q());
     }
@@ -60,12 +60,12 @@ void waehle(Schluessel schluessel, std::string_view gesucht, LigaWahl wahl) {
 
 }  // namespace
 
-void WaehleLiga(std::string_view ligaName, LigaWahl wahl) { waehle(Schluessel::Name, ligaName, wahl); }
+void WaehleLiga(std::string_view ligaName, LigaWahl wahl) { waehleNach(Suchfeld::Name, ligaName, wahl); }
 
-void WaehleLigaNachExt(std::string_view ligaExt, LigaWahl wahl) { waehle(Schluessel::Ext, ligaExt, wahl); }
+void WaehleLigaNachExt(std::string_view ligaExt, LigaWahl wahl) { waehleNach(Suchfeld::Ext, ligaExt, wahl); }
 
 QString LigaFlaggenDatei(std::string_view ligaName) {
-    const TLiga* liga = ersteLiga(Schluessel::Name, ligaName);
+    const TLiga* liga = ersteLiga(Suchfeld::Name, ligaName);
     return liga ? LandFlaggenDatei(liga->LandKuerzel.q()) : QStringLiteral("NONE");
 }
 

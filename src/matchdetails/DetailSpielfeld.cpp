@@ -72,7 +72,7 @@ void Positionsknopf::dragEnterEvent(QDragEnterEvent* ereignis) { pruefe(ereignis
 void Positionsknopf::dragMoveEvent(QDragMoveEvent* ereignis) { pruefe(ereignis); }
 
 void Positionsknopf::dropEvent(QDropEvent* ereignis) {
-    if (!NimmtAn || !NimmtAn(ereignis->mimeData())) {
+    if (!AblageErlaubt || !AblageErlaubt(ereignis->mimeData())) {
         ereignis->ignore();
         return;
     }
@@ -113,7 +113,7 @@ int Positionsknopf::breiteMit(const QString& beschriftung) const {
 }
 
 void Positionsknopf::pruefe(QDragMoveEvent* ereignis) {
-    if (NimmtAn && NimmtAn(ereignis->mimeData())) {
+    if (AblageErlaubt && AblageErlaubt(ereignis->mimeData())) {
         ereignis->acceptProposedAction();
     } else {
         ereignis->ignore();

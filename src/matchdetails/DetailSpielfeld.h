@@ -25,7 +25,7 @@ class Positionsknopf : public QRadioButton {
 public:
     explicit Positionsknopf(QWidget* eltern);
 
-    std::function<bool(const QMimeData*)> NimmtAn;
+    std::function<bool(const QMimeData*)> AblageErlaubt;
     std::function<void(const QMimeData*)> Ablegen;
 
     std::function<void()> BeschriftungGeaendert;

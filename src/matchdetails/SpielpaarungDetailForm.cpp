@@ -87,7 +87,7 @@ TSpielpaarungDetail::TSpielpaarungDetail(QWidget* eltern) : QDialog(eltern) {
         k->setPalette(weissAufRasen);
         k->setFocusPolicy(Qt::NoFocus);
         k->setAcceptDrops(true);
-        k->NimmtAn = [this](const QMimeData* daten) { return aufstellung_->NimmtAn(daten); };
+        k->AblageErlaubt = [this](const QMimeData* daten) { return aufstellung_->NimmtAn(daten); };
         k->Ablegen = [this, tag](const QMimeData* daten) { aufstellung_->LegeAb(tag, daten); };
         k->installEventFilter(this);
         connect(k, &QRadioButton::clicked, this, [this, tag] { RadioButtonClick(tag); });

@@ -111,17 +111,17 @@ void SchiedsrichterVereinEinsatz::Filtere(bool alleLigen) {
 }
 
 void SchiedsrichterVereinEinsatz::Sortiere(VereinEinsatzSortierung sortierung) {
-    struct Schluessel {
+    struct AngezeigteZeile {
         QString anzeige;
         TVereinEinsatzZeile zeile;
     };
-    std::vector<Schluessel> liste;
+    std::vector<AngezeigteZeile> liste;
     liste.reserve(zeilen_.size());
     for (const TVereinEinsatzZeile& z : zeilen_) liste.push_back({anzeigeName(z.Schiedsrichter), z});
     const auto vor = [](const QString& a, const QString& b) { return VergleicheNamen(a, b) < 0; };
     switch (sortierung) {
         case VereinEinsatzSortierung::Name:
-            auswahlSortiere(liste, [&](const Schluessel& a, const Schluessel& b) {
+            auswahlSortiere(liste, [&](const AngezeigteZeile& a, const AngezeigteZeile& b) {
                 const int c = VergleicheNamen(a.anzeige, b.anzeige);
                 return c < 0 || (c == 0 && vor(a.zeile.Schiedsrichter.Vorname.q(), b.zeile.Schiedsrichter.Vorname.q()));
             });
@@ -129,13 +129,13 @@ void SchiedsrichterVereinEinsatz::Sortiere(VereinEinsatzSortierung sortierung) {
         case VereinEinsatzSortierung::Spiele:
             // Among equal counts a row goes before only when both its display name and its
             // surname do.
-            auswahlSortiere(liste, [&](const Schluessel& a, const Schluessel& b) {
+            auswahlSortiere(liste, [&](const AngezeigteZeile& a, const AngezeigteZeile& b) {
                 if (a.zeile.Spiele != b.zeile.Spiele) return a.zeile.Spiele > b.zeile.Spiele;
                 return vor(a.anzeige, b.anzeige) && vor(a.zeile.Schiedsrichter.Name.q(), b.zeile.Schiedsrichter.Name.q());
             });
             break;
         case VereinEinsatzSortierung::Liga:
-            auswahlSortiere(liste, [&](const Schluessel& a, const Schluessel& b) {
+            auswahlSortiere(liste, [&](const AngezeigteZeile& a, const AngezeigteZeile& b) {
                 const int c = VergleicheNamen(a.zeile.LigaName.q(), b.zeile.LigaName.q());
                 if (c != 0) return c < 0;
                 return vor(a.anzeige, b.anzeige) &&
