@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "clubs/TitelGitter.h"
 #include "clubs/Vereinserfolge.h"
 #include "core/AnsichtsKontext.h"
 #include "platform/ErstesZeigen.h"
@@ -44,7 +45,7 @@ private:
     AnsichtsKontext kontext_;
     std::vector<TVereinsTitel> zeilen_;
     std::vector<QPixmap> wappen_;
-    std::array<QPixmap, AnzahlTitelarten> titelBilder_;
+    Titelbilder titelBilder_;
 
     Ansichtskopf* ligaKopf_;
     RadioGruppe* ordnung_;

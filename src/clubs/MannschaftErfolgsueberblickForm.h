@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <array>
 
+#include "clubs/TitelGitter.h"
 #include "clubs/Vereinserfolge.h"
 #include "core/AnsichtsKontext.h"
 #include "platform/ErstesZeigen.h"
@@ -44,7 +45,7 @@ private:
     AnsichtsKontext kontext_;
     TErfolgsQuellen quellen_;
     TErfolgsueberblick ueberblick_;
-    std::array<QPixmap, AnzahlTitelarten> kopfBilder_;
+    Titelbilder kopfBilder_;
     QString vorgabe_;
 
     Ansichtskopf* ligaKopf_;
