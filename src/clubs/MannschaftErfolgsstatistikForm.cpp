@@ -34,7 +34,7 @@ int spalteVon(int art) { return art < TitelChampionsLeague ? art + 2 : art + 3; 
 }  // namespace
 
 TMannschaftErfolgsstatistik::TMannschaftErfolgsstatistik(QWidget* eltern)
-    : ErstesZeigen(eltern), kontext_(AnsichtsKontext::Sofort) {
+    : KontextFenster(eltern, AnsichtsKontext::Sofort) {
     setObjectName(QStringLiteral("MannschaftErfolgsstatistik"));
     setWindowTitle(QStringLiteral("Vereins Erfolgsstatistik"));
 
@@ -85,11 +85,6 @@ TMannschaftErfolgsstatistik::TMannschaftErfolgsstatistik(QWidget* eltern)
 }
 
 TMannschaftErfolgsstatistik::~TMannschaftErfolgsstatistik() = default;
-
-void TMannschaftErfolgsstatistik::done(int ergebnis) {
-    kontext_.beende();
-    QDialog::done(ergebnis);
-}
 
 void TMannschaftErfolgsstatistik::FormActivate() {
     try {

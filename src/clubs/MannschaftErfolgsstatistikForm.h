@@ -12,15 +12,15 @@
 
 #include "clubs/TitelGitter.h"
 #include "clubs/Vereinserfolge.h"
-#include "core/AnsichtsKontext.h"
 #include "platform/ErstesZeigen.h"
+#include "shell/KontextFenster.h"
 
 class Ansichtskopf;
 class QPushButton;
 class RadioGruppe;
 class TMyStringGrid;
 
-class TMannschaftErfolgsstatistik : public ErstesZeigen<QDialog> {
+class TMannschaftErfolgsstatistik : public KontextFenster<ErstesZeigen<QDialog>> {
     Q_OBJECT
 
 public:
@@ -31,8 +31,6 @@ public:
     // Row n (1-based) in the current order; an empty row beyond them.
     TVereinsTitel HoleZeile(int n) const;
 
-    void done(int ergebnis) override;
-
 private:
     void FormActivate();
     void RichteGitterEin();
@@ -42,7 +40,6 @@ private:
     void ErfolgeButtonClick();
     void DruckenButtonClick();
 
-    AnsichtsKontext kontext_;
     std::vector<TVereinsTitel> zeilen_;
     std::vector<QPixmap> wappen_;
     Titelbilder titelBilder_;

@@ -35,7 +35,7 @@ int spalteVon(int art) { return art < TitelChampionsLeague ? art : art + 1; }
 }  // namespace
 
 TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
-    : ErstesZeigen(eltern), kontext_(AnsichtsKontext::Sofort) {
+    : KontextFenster(eltern, AnsichtsKontext::Sofort) {
     setObjectName(QStringLiteral("MannschaftErfolgsueberblick"));
     setWindowTitle(QStringLiteral("Vereins Erfolgsüberblick"));
 
@@ -90,11 +90,6 @@ TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
 }
 
 TMannschaftErfolgsueberblick::~TMannschaftErfolgsueberblick() = default;
-
-void TMannschaftErfolgsueberblick::done(int ergebnis) {
-    kontext_.beende();
-    QDialog::done(ergebnis);
-}
 
 void TMannschaftErfolgsueberblick::SetzeTabellenkopf() {
     kopf_->SetFixedRows(1);

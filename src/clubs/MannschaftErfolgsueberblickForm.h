@@ -10,8 +10,8 @@
 
 #include "clubs/TitelGitter.h"
 #include "clubs/Vereinserfolge.h"
-#include "core/AnsichtsKontext.h"
 #include "platform/ErstesZeigen.h"
+#include "shell/KontextFenster.h"
 
 class Ansichtskopf;
 class QComboBox;
@@ -19,7 +19,7 @@ class QLabel;
 class QPushButton;
 class TMyStringGrid;
 
-class TMannschaftErfolgsueberblick : public ErstesZeigen<QDialog> {
+class TMannschaftErfolgsueberblick : public KontextFenster<ErstesZeigen<QDialog>> {
     Q_OBJECT
 
 public:
@@ -31,8 +31,6 @@ public:
 
     const TErfolgsueberblick& Ueberblick() const { return ueberblick_; }
 
-    void done(int ergebnis) override;
-
 private:
     void SetzeTabellenkopf();
     void SetzeKopfBilder();
@@ -42,7 +40,6 @@ private:
     void ZeigeTitel();
     void DruckenButtonClick();
 
-    AnsichtsKontext kontext_;
     TErfolgsQuellen quellen_;
     TErfolgsueberblick ueberblick_;
     Titelbilder kopfBilder_;
