@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "clubs/TitelGitter.h"
 #include "clubs/VereinserfolgeReport.h"
 #include "core/BitmapNamen.h"
 #include "core/IoFehler.h"
@@ -18,7 +19,6 @@
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
-#include "platform/Symbolbilder.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/Druckausgabe.h"
@@ -34,7 +34,7 @@ int spalteVon(int art) { return art < TitelChampionsLeague ? art + 2 : art + 3; 
 }  // namespace
 
 TMannschaftErfolgsstatistik::TMannschaftErfolgsstatistik(QWidget* eltern)
-    : ErstesZeigen(eltern), kontext_(AnsichtsKontext::Sofort) {
+    : KontextFenster(eltern, AnsichtsKontext::Sofort) {
     setObjectName(QStringLiteral("MannschaftErfolgsstatistik"));
     setWindowTitle(QStringLiteral("Vereins Erfolgsstatistik"));
 
@@ -75,26 +75,16 @@ TMannschaftErfolgsstatistik::TMannschaftErfolgsstatistik(QWidget* eltern)
     });
     connect(drucken_, &QPushButton::clicked, this, &TMannschaftErfolgsstatistik::DruckenButtonClick);
 
-    auto* gitter = new QVBoxLayout;
-    gitter->setSpacing(0);
-    gitter->addWidget(kopf_, 0, Qt::AlignHCenter);
-    gitter->addWidget(grid_, 0, Qt::AlignHCenter);
-    gitter->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ligaKopf_);
     layout->addWidget(ordnung_);
-    layout->addLayout(gitter, 1);
+    layout->addLayout(TitelGitterLayout(kopf_, grid_), 1);
     layout->addWidget(knoepfe);
     RichteGitterEin();
     beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { FormActivate(); });
 }
 
 TMannschaftErfolgsstatistik::~TMannschaftErfolgsstatistik() = default;
-
-void TMannschaftErfolgsstatistik::done(int ergebnis) {
-    kontext_.beende();
-    QDialog::done(ergebnis);
-}
 
 void TMannschaftErfolgsstatistik::FormActivate() {
     try {
@@ -146,14 +136,7 @@ void TMannschaftErfolgsstatistik::RichteGitterEin() {
 
 void TMannschaftErfolgsstatistik::LadeTitelBilder() {
     InitPokalBitmapNamen();
-    const auto namen = PokalBildNamen();
-    static const char* const texte[3] = {"Meister", "Pokal", "Super Cup"};
-    for (int a = 0; a < AnzahlTitelarten; ++a) {
-        titelBilder_[a] = namen[a].isEmpty() ? QPixmap() : LadeBitmap(namen[a]);
-        const bool bild = !titelBilder_[a].isNull();
-        grid_->SetCells(spalteVon(a), 0, !bild && a < 3 ? QString::fromLatin1(texte[a]) : QString());
-        grid_->horizontalHeaderItem(spalteVon(a))->setToolTip(bild ? TitelName(static_cast<Titelart>(a)) : QString());
-    }
+    SetzeTitelKopf(grid_, PokalBildNamen(), titelBilder_, spalteVon);
 }
 
 void TMannschaftErfolgsstatistik::RadioGroup1Click() {
@@ -185,11 +168,7 @@ void TMannschaftErfolgsstatistik::FuelleGitter() {
     ordnung_->setEnabled(true);
     erfolge_->setEnabled(Befehlsregister().hatMannschaftErfolgsueberblick());
     drucken_->setEnabled(true);
-    kopf_->show();
-    grid_->show();
-    grid_->PasseGroesseAn();
-    grid_->SetRow(1);
-    grid_->setFocus();
+    ZeigeTitelGitter(kopf_, grid_);
 }
 
 TVereinsTitel TMannschaftErfolgsstatistik::HoleZeile(int n) const {

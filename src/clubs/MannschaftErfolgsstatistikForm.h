@@ -10,16 +10,17 @@
 #include <array>
 #include <vector>
 
+#include "clubs/TitelGitter.h"
 #include "clubs/Vereinserfolge.h"
-#include "core/AnsichtsKontext.h"
 #include "platform/ErstesZeigen.h"
+#include "shell/KontextFenster.h"
 
 class Ansichtskopf;
 class QPushButton;
 class RadioGruppe;
 class TMyStringGrid;
 
-class TMannschaftErfolgsstatistik : public ErstesZeigen<QDialog> {
+class TMannschaftErfolgsstatistik : public KontextFenster<ErstesZeigen<QDialog>> {
     Q_OBJECT
 
 public:
@@ -30,8 +31,6 @@ public:
     // Row n (1-based) in the current order; an empty row beyond them.
     TVereinsTitel HoleZeile(int n) const;
 
-    void done(int ergebnis) override;
-
 private:
     void FormActivate();
     void RichteGitterEin();
@@ -41,10 +40,9 @@ private:
     void ErfolgeButtonClick();
     void DruckenButtonClick();
 
-    AnsichtsKontext kontext_;
     std::vector<TVereinsTitel> zeilen_;
     std::vector<QPixmap> wappen_;
-    std::array<QPixmap, AnzahlTitelarten> titelBilder_;
+    Titelbilder titelBilder_;
 
     Ansichtskopf* ligaKopf_;
     RadioGruppe* ordnung_;

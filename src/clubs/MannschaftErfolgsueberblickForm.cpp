@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "clubs/TitelGitter.h"
 #include "clubs/VereinserfolgeReport.h"
 #include "core/BitmapNamen.h"
 #include "core/IoFehler.h"
@@ -18,7 +19,6 @@
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
-#include "platform/Symbolbilder.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/Druckausgabe.h"
 #include "shell/Vereinswahl.h"
@@ -35,7 +35,7 @@ int spalteVon(int art) { return art < TitelChampionsLeague ? art : art + 1; }
 }  // namespace
 
 TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
-    : ErstesZeigen(eltern), kontext_(AnsichtsKontext::Sofort) {
+    : KontextFenster(eltern, AnsichtsKontext::Sofort) {
     setObjectName(QStringLiteral("MannschaftErfolgsueberblick"));
     setWindowTitle(QStringLiteral("Vereins Erfolgsüberblick"));
 
@@ -63,15 +63,10 @@ TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
     wahl->addWidget(vereinLabel);
     wahl->addWidget(vereine_, 1);
     wahl->addWidget(wappen_);
-    auto* gitter = new QVBoxLayout;
-    gitter->setSpacing(0);
-    gitter->addWidget(kopf_, 0, Qt::AlignHCenter);
-    gitter->addWidget(grid_, 0, Qt::AlignHCenter);
-    gitter->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ligaKopf_);
     layout->addLayout(wahl);
-    layout->addLayout(gitter, 1);
+    layout->addLayout(TitelGitterLayout(kopf_, grid_), 1);
     layout->addWidget(knoepfe);
 
     // The club list comes from the champions file and the coach file of the league that keeps
@@ -95,11 +90,6 @@ TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
 }
 
 TMannschaftErfolgsueberblick::~TMannschaftErfolgsueberblick() = default;
-
-void TMannschaftErfolgsueberblick::done(int ergebnis) {
-    kontext_.beende();
-    QDialog::done(ergebnis);
-}
 
 void TMannschaftErfolgsueberblick::SetzeTabellenkopf() {
     kopf_->SetFixedRows(1);
@@ -131,14 +121,7 @@ void TMannschaftErfolgsueberblick::SetzeTabellenkopf() {
 void TMannschaftErfolgsueberblick::SetzeKopfBilder() {
     InitPokalBitmapNamen();
     const auto bilder = UeberblickKopfBilder(PokalBildNamen(), LigaControl.LandKuerzel.q(), LigaControl.FrauenLiga != 0);
-    static const char* const texte[3] = {"Meister", "Pokal", "Super Cup"};
-    for (int a = 0; a < AnzahlTitelarten; ++a) {
-        kopfBilder_[a] = bilder[a].isEmpty() ? QPixmap() : LadeBitmap(bilder[a]);
-        const bool bild = !kopfBilder_[a].isNull();
-        // A picture stands for the heading text; the hint then names the title.
-        grid_->SetCells(spalteVon(a), 0, !bild && a < 3 ? QString::fromLatin1(texte[a]) : QString());
-        grid_->horizontalHeaderItem(spalteVon(a))->setToolTip(bild ? TitelName(static_cast<Titelart>(a)) : QString());
-    }
+    SetzeTitelKopf(grid_, bilder, kopfBilder_, spalteVon);
 }
 
 void TMannschaftErfolgsueberblick::FormActivate() {
@@ -185,11 +168,7 @@ void TMannschaftErfolgsueberblick::ZeigeTitel() {
         }
         grid_->SetCells(Trenner, r, QString());
     }
-    kopf_->show();
-    grid_->show();
-    grid_->PasseGroesseAn();
-    grid_->SetRow(1);
-    grid_->setFocus();
+    ZeigeTitelGitter(kopf_, grid_);
     drucken_->setEnabled(true);
 }
 

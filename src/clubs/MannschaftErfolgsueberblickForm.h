@@ -8,9 +8,10 @@
 #include <QPixmap>
 #include <array>
 
+#include "clubs/TitelGitter.h"
 #include "clubs/Vereinserfolge.h"
-#include "core/AnsichtsKontext.h"
 #include "platform/ErstesZeigen.h"
+#include "shell/KontextFenster.h"
 
 class Ansichtskopf;
 class QComboBox;
@@ -18,7 +19,7 @@ class QLabel;
 class QPushButton;
 class TMyStringGrid;
 
-class TMannschaftErfolgsueberblick : public ErstesZeigen<QDialog> {
+class TMannschaftErfolgsueberblick : public KontextFenster<ErstesZeigen<QDialog>> {
     Q_OBJECT
 
 public:
@@ -30,8 +31,6 @@ public:
 
     const TErfolgsueberblick& Ueberblick() const { return ueberblick_; }
 
-    void done(int ergebnis) override;
-
 private:
     void SetzeTabellenkopf();
     void SetzeKopfBilder();
@@ -41,10 +40,9 @@ private:
     void ZeigeTitel();
     void DruckenButtonClick();
 
-    AnsichtsKontext kontext_;
     TErfolgsQuellen quellen_;
     TErfolgsueberblick ueberblick_;
-    std::array<QPixmap, AnzahlTitelarten> kopfBilder_;
+    Titelbilder kopfBilder_;
     QString vorgabe_;
 
     Ansichtskopf* ligaKopf_;

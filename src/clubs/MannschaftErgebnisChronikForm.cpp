@@ -58,7 +58,7 @@ QPixmap ergebnisBild(char buchstabe) {
 }  // namespace
 
 TMannschaftErgebnisChronik::TMannschaftErgebnisChronik(QWidget* eltern)
-    : ErstesZeigen(eltern), kontext_(AnsichtsKontext::Sofort) {
+    : KontextFenster(eltern, AnsichtsKontext::Sofort) {
     setObjectName(QStringLiteral("MannschaftErgebnisChronik"));
     setWindowTitle(QStringLiteral("Vereins Ergebnis Chronik"));
 
@@ -169,11 +169,6 @@ TMannschaftErgebnisChronik::~TMannschaftErgebnisChronik() = default;
 void TMannschaftErgebnisChronik::SetzeVereine(std::uint16_t heimVerein, std::uint16_t gastVerein) {
     vorgabe1_ = heimVerein;
     vorgabe2_ = gastVerein;
-}
-
-void TMannschaftErgebnisChronik::done(int ergebnis) {
-    kontext_.beende();
-    QDialog::done(ergebnis);
 }
 
 void TMannschaftErgebnisChronik::FormActivate() {

@@ -8,8 +8,8 @@
 #include <array>
 
 #include "clubs/ErgebnisChronik.h"
-#include "core/AnsichtsKontext.h"
 #include "platform/ErstesZeigen.h"
+#include "shell/KontextFenster.h"
 
 class QComboBox;
 class QLabel;
@@ -17,7 +17,7 @@ class QPushButton;
 class RadioGruppe;
 class TMyStringGrid;
 
-class TMannschaftErgebnisChronik : public ErstesZeigen<QDialog> {
+class TMannschaftErgebnisChronik : public KontextFenster<ErstesZeigen<QDialog>> {
     Q_OBJECT
 
 public:
@@ -28,8 +28,6 @@ public:
     void SetzeVereine(std::uint16_t heimVerein, std::uint16_t gastVerein);
 
     const TErgebnisChronik& Chronik() const { return chronik_; }
-
-    void done(int ergebnis) override;
 
 private:
     void FormActivate();
@@ -47,7 +45,6 @@ private:
     std::uint16_t vereinDerListe(int tag) const;
     bool AlleLigen() const;
 
-    AnsichtsKontext kontext_;
     TErgebnisChronik chronik_;
     std::uint16_t vorgabe1_ = 0;
     std::uint16_t vorgabe2_ = 0;

@@ -49,7 +49,7 @@ QColor farbe(std::uint32_t windowsFarbe) {
 }  // namespace
 
 TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
-    : ErstesZeigen(eltern), kontext_(AnsichtsKontext::Sofort) {
+    : KontextFenster(eltern, AnsichtsKontext::Sofort) {
     setObjectName(QStringLiteral("MannschaftSaisonUeberblick"));
     setWindowTitle(QStringLiteral("Saison Überblick eines Vereins"));
 
@@ -114,11 +114,6 @@ TMannschaftSaisonUeberblick::TMannschaftSaisonUeberblick(QWidget* eltern)
 }
 
 TMannschaftSaisonUeberblick::~TMannschaftSaisonUeberblick() = default;
-
-void TMannschaftSaisonUeberblick::done(int ergebnis) {
-    kontext_.beende();
-    QDialog::done(ergebnis);
-}
 
 void TMannschaftSaisonUeberblick::FormActivate() {
     if (vorgabeVerein_.trimmed().isEmpty()) return;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "clubs/SaisonUeberblick.h"
-#include "core/AnsichtsKontext.h"
 #include "platform/ErstesZeigen.h"
+#include "shell/KontextFenster.h"
 
 class Ansichtskopf;
 class QComboBox;
@@ -20,7 +20,7 @@ class QPushButton;
 class RadioGruppe;
 class TMyStringGrid;
 
-class TMannschaftSaisonUeberblick : public ErstesZeigen<QDialog> {
+class TMannschaftSaisonUeberblick : public KontextFenster<ErstesZeigen<QDialog>> {
     Q_OBJECT
 
 public:
@@ -34,8 +34,6 @@ public:
     const TSaisonUeberblick& Ueberblick() const { return ueberblick_; }
     const std::vector<TVereinsSaisonZeile>& GezeigteZeilen() const { return gezeigt_; }
 
-    void done(int ergebnis) override;
-
 private:
     void FormActivate();
     void ComboBox1Click();
@@ -47,7 +45,6 @@ private:
     void DruckenButtonClick();
     bool AlleLigen() const;
 
-    AnsichtsKontext kontext_;
     TSaisonUeberblick ueberblick_;
     std::vector<TVereinsSaisonZeile> gezeigt_;
     QString vorgabeVerein_;

@@ -40,6 +40,19 @@ std::uint8_t letzterSpieltagMitPaarungen() {
     return 0;
 }
 
+// Empties the memory of the open season; the match index only where `mitSpielIndex`.
+void leereSaison(bool mitSpielIndex) {
+    ClearLigaControl();
+    ClearMannschaften();
+    ClearSpieltage();
+    ClearStarttabelle();
+    ClearSaisonDaten();
+    ClearKader();
+    ClearSpielerPuffer();
+    if (mitSpielIndex) ClearSpielIndex();
+    ClearSpielDetails();
+}
+
 void ladeSaison() {
     TLigaControl& lc = LigaControl;
     LadeSaisonDaten(lc.Saison.sv(), lc.LigaExt.sv(), lc.DatenPfad);
@@ -60,14 +73,7 @@ bool OeffneSaison(std::string_view ligaNameText, std::string_view saisonText) {
     if (saison.empty() || !ligaVorhanden(ligaName)) return false;
     const pfad::Vorgang vorgang;
 
-    ClearLigaControl();
-    ClearMannschaften();
-    ClearSpieltage();
-    ClearStarttabelle();
-    ClearSaisonDaten();
-    ClearKader();
-    ClearSpielerPuffer();
-    ClearSpielDetails();
+    leereSaison(false);
 
     WaehleLiga(ligaName);
     LigaControl.Saison = saison;
@@ -89,15 +95,7 @@ bool OeffneSaison(std::string_view ligaNameText, std::string_view saisonText) {
 }
 
 void SchliesseSaison() {
-    ClearLigaControl();
-    ClearMannschaften();
-    ClearSpieltage();
-    ClearStarttabelle();
-    ClearSaisonDaten();
-    ClearKader();
-    ClearSpielerPuffer();
-    ClearSpielIndex();
-    ClearSpielDetails();
+    leereSaison(true);
     Sportgericht.Leeren();
     SpielplanZusatz.Leeren();
 }

@@ -36,7 +36,7 @@ QString FehlerText(const QStringList& saisons) {
 
 }  // namespace
 
-TEwigeTabelle::TEwigeTabelle(QWidget* eltern) : QDialog(eltern), kontext_(AnsichtsKontext::Sofort) {
+TEwigeTabelle::TEwigeTabelle(QWidget* eltern) : KontextFenster(eltern, AnsichtsKontext::Sofort) {
     setObjectName(QStringLiteral("EwigeTabelle"));
     setWindowTitle(QStringLiteral("Anzeigen der Ewigen Tabelle"));
 
@@ -112,11 +112,6 @@ TEwigeTabelle::TEwigeTabelle(QWidget* eltern) : QDialog(eltern), kontext_(Ansich
 }
 
 TEwigeTabelle::~TEwigeTabelle() = default;
-
-void TEwigeTabelle::done(int ergebnis) {
-    kontext_.beende();
-    QDialog::done(ergebnis);
-}
 
 void TEwigeTabelle::Berechnen() {
     {

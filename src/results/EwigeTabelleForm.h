@@ -6,15 +6,15 @@
 
 #include <QDialog>
 
-#include "core/AnsichtsKontext.h"
 #include "results/EwigeTabelle.h"
+#include "shell/KontextFenster.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class TMyStringGrid;
 
-class TEwigeTabelle : public QDialog {
+class TEwigeTabelle : public KontextFenster<QDialog> {
     Q_OBJECT
 
 public:
@@ -24,8 +24,6 @@ public:
     const EwigeTabellenStand& Tabelle() const { return tabelle_; }
     Tabellenart Art() const { return art_; }
 
-    void done(int ergebnis) override;
-
 private:
     void Berechnen();
     void ZeigeTabelle();
@@ -34,7 +32,6 @@ private:
     void SaisonUeberblickButtonClick();
     void DruckenButtonClick();
 
-    AnsichtsKontext kontext_;
     EwigeTabellenStand tabelle_;
     Tabellenart art_ = Tabellenart::Standard;
     QString titel_;

@@ -1,7 +1,6 @@
 #include "results/LigaNachholspieleUeberblickForm.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,13 +19,12 @@
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TSportgerichtClass.h"
-#include "platform/Hilfe.h"
-#include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
 #include "results/NachholspieleReport.h"
+#include "results/NachholspieleSpalte.h"
 #include "results/SpieltagNachholspieleForm.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/Druckausgabe.h"
@@ -79,22 +77,24 @@ TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : Er
     gruppenLayout->addWidget(leer_);
     gruppenLayout->addStretch(1);
 
-    sortierung_ = new RadioGruppe(QStringLiteral("Sortieren nach .."), this);
-    sortierung_->setObjectName(QStringLiteral("SortierGruppe"));
-    sortierung_->fuegeHinzu(QStringLiteral("Liga"), QStringLiteral("LigaSortierung"));
-    sortierung_->fuegeHinzu(QStringLiteral("Datum"), QStringLiteral("DatumSortierung"));
-    sortierung_->SetItemIndex(0);
-
-    const auto knopf = [this](const QString& text, const char* name) {
-        auto* k = new QPushButton(text, this);
-        k->setObjectName(QString::fromLatin1(name));
-        k->setAutoDefault(false);
-        return k;
-    };
-    eingabe_ = knopf(QStringLiteral("&Eingabe"), "EingabeButton");
-    drucken_ = knopf(QStringLiteral("&Drucken"), "DruckenButton");
-    hilfe_ = knopf(QStringLiteral("&Hilfe"), "HilfeButton");
-    zurueck_ = knopf(QStringLiteral("&Zurück"), "ZurueckButton");
+    auto* links = new QVBoxLayout;
+    links->addWidget(ligaKopf_);
+    links->addWidget(gruppe, 1);
+    const NachholspieleSpalte spalte = BaueNachholspieleSpalte(
+        this, links,
+        {.ersteSortierung = QStringLiteral("Liga"),
+         .ersteSortierungName = QStringLiteral("LigaSortierung"),
+         .knoepfe = {{QStringLiteral("&Eingabe"), QStringLiteral("EingabeButton")},
+                     {QStringLiteral("&Drucken"), QStringLiteral("DruckenButton")}},
+         .hilfeKontext = HilfeKontext,
+         .abstandZeilen = 2},
+        [this] {
+            Sortieren();
+            ListeAnzeigen();
+        });
+    sortierung_ = spalte.sortierung;
+    eingabe_ = spalte.knoepfe[0];
+    drucken_ = spalte.knoepfe[1];
     eingabe_->setEnabled(false);
     drucken_->setEnabled(false);
 
@@ -103,29 +103,6 @@ TLigaNachholspieleUeberblick::TLigaNachholspieleUeberblick(QWidget* eltern) : Er
         if (eingabe_->isEnabled()) EingabeClick();
     });
     connect(drucken_, &QPushButton::clicked, this, &TLigaNachholspieleUeberblick::DruckenClick);
-    connect(zurueck_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, [this] {
-        Sortieren();
-        ListeAnzeigen();
-    });
-    connect(hilfe_, &QPushButton::clicked, this, [] { hilfe::zeige(HilfeKontext); });
-    Knopfleiste::hilfeTaste(this, HilfeKontext);
-
-    auto* links = new QVBoxLayout;
-    links->addWidget(ligaKopf_);
-    links->addWidget(gruppe, 1);
-    auto* rechts = new QVBoxLayout;
-    rechts->addSpacing(fontMetrics().height() * 2);
-    rechts->addWidget(sortierung_);
-    rechts->addWidget(eingabe_);
-    rechts->addWidget(drucken_);
-    rechts->addStretch(1);
-    rechts->addWidget(hilfe_);
-    rechts->addWidget(zurueck_);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(links, 1);
-    layout->addLayout(rechts);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     grid_->SetDefaultRowHeight(fontMetrics().height() + 8);
     grid_->RichteEin({{32, 5, 13, 44}, 15});

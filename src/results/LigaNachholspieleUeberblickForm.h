@@ -40,6 +40,4 @@ private:
     RadioGruppe* sortierung_;
     QPushButton* eingabe_;
     QPushButton* drucken_;
-    QPushButton* hilfe_;
-    QPushButton* zurueck_;
 };

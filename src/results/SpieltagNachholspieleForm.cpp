@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,14 +15,13 @@
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
-#include "platform/Hilfe.h"
-#include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyDateForm.h"
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Report.h"
 #include "results/NachholspieleReport.h"
+#include "results/NachholspieleSpalte.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/ErgebnisFelder.h"
@@ -96,23 +94,26 @@ TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : ErstesZeig
     eingabeLayout->addWidget(speichern_, 0, 7);
     eingabeLayout->addWidget(abbrechen_, 1, 7);
 
-    sortierung_ = new RadioGruppe(QStringLiteral("Sortieren nach .."), this);
-    sortierung_->setObjectName(QStringLiteral("SortierGruppe"));
-    sortierung_->fuegeHinzu(QStringLiteral("Spieltag"), QStringLiteral("SpieltagSortierung"));
-    sortierung_->fuegeHinzu(QStringLiteral("Datum"), QStringLiteral("DatumSortierung"));
-    sortierung_->SetItemIndex(0);
-
-    const auto knopf = [this](const QString& text, const char* name) {
-        auto* k = new QPushButton(text, this);
-        k->setObjectName(QString::fromLatin1(name));
-        return k;
-    };
-    sportgericht_ = knopf(QStringLiteral("S&portgericht"), "SportgerichtButton");
-    drucken_ = knopf(QStringLiteral("Drucken"), "DruckenButton");
-    hilfe_ = knopf(QStringLiteral("&Hilfe"), "HilfeButton");
-    zurueck_ = knopf(QStringLiteral("&Zurück"), "ZurueckButton");
-    for (QPushButton* k : {eingabe_, speichern_, abbrechen_, sportgericht_, drucken_, hilfe_, zurueck_})
-        k->setAutoDefault(false);
+    auto* links = new QVBoxLayout;
+    links->addWidget(ligaKopf_);
+    links->addWidget(listenGruppe, 1);
+    links->addWidget(eingabeGruppe_);
+    const NachholspieleSpalte spalte = BaueNachholspieleSpalte(
+        this, links,
+        {.ersteSortierung = QStringLiteral("Spieltag"),
+         .ersteSortierungName = QStringLiteral("SpieltagSortierung"),
+         .knoepfe = {{QStringLiteral("S&portgericht"), QStringLiteral("SportgerichtButton")},
+                     {QStringLiteral("Drucken"), QStringLiteral("DruckenButton")}},
+         .hilfeKontext = HilfeKontext,
+         .abstandZeilen = 3},
+        [this] {
+            Sortieren();
+            ListeAnzeigen();
+        });
+    sortierung_ = spalte.sortierung;
+    sportgericht_ = spalte.knoepfe[0];
+    drucken_ = spalte.knoepfe[1];
+    for (QPushButton* k : {eingabe_, speichern_, abbrechen_}) k->setAutoDefault(false);
 
     connect(eingabe_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::EingabeClick);
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
@@ -123,32 +124,8 @@ TSpieltagNacholspieleNeu::TSpieltagNacholspieleNeu(QWidget* eltern) : ErstesZeig
     connect(details_, &QToolButton::clicked, this, &TSpieltagNacholspieleNeu::DetailsClick);
     connect(speichern_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::SpeichernClick);
     connect(abbrechen_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::AbbrechenClick);
-    connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, [this] {
-        Sortieren();
-        ListeAnzeigen();
-    });
     connect(sportgericht_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::SportgerichtClick);
     connect(drucken_, &QPushButton::clicked, this, &TSpieltagNacholspieleNeu::DruckenClick);
-    connect(zurueck_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(hilfe_, &QPushButton::clicked, this, [] { hilfe::zeige(HilfeKontext); });
-    Knopfleiste::hilfeTaste(this, HilfeKontext);
-
-    auto* links = new QVBoxLayout;
-    links->addWidget(ligaKopf_);
-    links->addWidget(listenGruppe, 1);
-    links->addWidget(eingabeGruppe_);
-    auto* rechts = new QVBoxLayout;
-    rechts->addSpacing(fontMetrics().height() * 3);
-    rechts->addWidget(sortierung_);
-    rechts->addWidget(sportgericht_);
-    rechts->addWidget(drucken_);
-    rechts->addStretch(1);
-    rechts->addWidget(hilfe_);
-    rechts->addWidget(zurueck_);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(links, 1);
-    layout->addLayout(rechts);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const int zeile = fontMetrics().height() + 8;
     grid_->SetDefaultRowHeight(zeile);

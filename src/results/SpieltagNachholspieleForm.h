@@ -70,6 +70,4 @@ private:
     RadioGruppe* sortierung_;
     QPushButton* sportgericht_;
     QPushButton* drucken_;
-    QPushButton* hilfe_;
-    QPushButton* zurueck_;
 };

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/IoFehler.h"
@@ -21,7 +20,7 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "seasonextras/Wettbewerbsliste.h"
-#include "shell/Ansichtskopf.h"
+#include "seasonextras/Eintragsrahmen.h"
 #include "shell/SelectLigaForm.h"
 #include "shell/Vereinswahl.h"
 
@@ -52,17 +51,12 @@ TInternationaleWettbewerbeAdd::TInternationaleWettbewerbeAdd(QWidget* eltern) : 
     raster->addWidget(checkBox1_, 3, 1);
 
     auto* knoepfe = new Knopfleiste(this);
-    auto* speichern = knoepfe->ok(QStringLiteral("&Speichern"), QStringLiteral("SpeichernButton"));
+    auto* speichern = SpeichernKnopf(knoepfe);
     auto* andere = knoepfe->knopf(QStringLiteral("Andere Vereine"), QStringLiteral("AndereVereineButton"));
-    knoepfe->hilfe(2170);
-    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+    HilfeUndAbbrechen(knoepfe, 2170);
     andere->setAutoDefault(false);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new Ansichtskopf(this));
-    layout->addWidget(gruppe);
-    layout->addWidget(knoepfe);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LegeEintragsrahmenAn(this, gruppe, knoepfe);
 
     const int plaetze = std::min<int>(std::max(SaisonDaten.AnzahlVereine, SaisonDaten.ZweiteVereinsanzahl), 24);
     QStringList namen;

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/IoFehler.h"
 #include "core/TextRoutinen.h"
@@ -16,7 +15,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Zeichenfilter.h"
 #include "seasonextras/Bonusliste.h"
-#include "shell/Ansichtskopf.h"
+#include "seasonextras/Eintragsrahmen.h"
 #include "shell/SpielpaarungsFelder.h"
 
 namespace {
@@ -55,9 +54,7 @@ TSaisonBonuspunkteAdd::TSaisonBonuspunkteAdd(QWidget* eltern) : QDialog(eltern) 
     raster->addWidget(edit3_, 3, 3);
 
     auto* knoepfe = new Knopfleiste(this);
-    speichern_ = knoepfe->ok(QStringLiteral("&Speichern"), QStringLiteral("SpeichernButton"));
-    knoepfe->hilfe(2190);
-    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+    speichern_ = SpeichernKnoepfe(knoepfe, 2190);
 
     connect(speichern_, &QPushButton::clicked, this, &TSaisonBonuspunkteAdd::SpeichernButtonClick);
     connect(felder_->spieltag(), &QLineEdit::textChanged, this, &TSaisonBonuspunkteAdd::Edit1Change);
@@ -66,11 +63,7 @@ TSaisonBonuspunkteAdd::TSaisonBonuspunkteAdd(QWidget* eltern) : QDialog(eltern) 
     new Zeichenfilter(this, {edit2_, edit3_}, [](QChar c) { return c.isDigit() || c == QLatin1Char('-'); });
     new EnterWeiter(this, {edit2_, edit3_});
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new Ansichtskopf(this));
-    layout->addWidget(gruppe);
-    layout->addWidget(knoepfe);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LegeEintragsrahmenAn(this, gruppe, knoepfe);
     SetzeEingabenZurueck();
 }
 

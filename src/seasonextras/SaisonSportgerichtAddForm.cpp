@@ -20,7 +20,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
 #include "platform/Zeichenfilter.h"
-#include "shell/Ansichtskopf.h"
+#include "seasonextras/Eintragsrahmen.h"
 #include "shell/SpielpaarungsFelder.h"
 
 namespace {
@@ -133,9 +133,7 @@ TSaisonSportgerichtAdd::TSaisonSportgerichtAdd(QWidget* eltern) : ErstesZeigen(e
     raster->setRowStretch(9, 1);
 
     auto* knoepfe = new Knopfleiste(this);
-    speichern_ = knoepfe->ok(QStringLiteral("&Speichern"), QStringLiteral("SpeichernButton"));
-    knoepfe->hilfe(2120);
-    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+    speichern_ = SpeichernKnoepfe(knoepfe, 2120);
 
     connect(speichern_, &QPushButton::clicked, this, &TSaisonSportgerichtAdd::SpeichernButtonClick);
     connect(lizenzentzug_, &QRadioButton::clicked, this, &TSaisonSportgerichtAdd::RadioButtonLizenzentzugClick);
@@ -149,11 +147,7 @@ TSaisonSportgerichtAdd::TSaisonSportgerichtAdd(QWidget* eltern) : ErstesZeigen(e
     auto* mitte = new QHBoxLayout;
     mitte->addWidget(auswahl);
     mitte->addWidget(eingabe, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new Ansichtskopf(this));
-    layout->addLayout(mitte);
-    layout->addWidget(knoepfe);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LegeEintragsrahmenAn(this, mitte, knoepfe);
     SetzeEingabenZurueck();
     beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/IoFehler.h"
 #include "core/TLigaControl.h"
@@ -16,7 +15,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Zeichenfilter.h"
 #include "seasonextras/Vereinsverwarnungen.h"
-#include "shell/Ansichtskopf.h"
+#include "seasonextras/Eintragsrahmen.h"
 #include "shell/SpielpaarungsFelder.h"
 
 namespace {
@@ -62,9 +61,7 @@ TSaisonVerwarnungenVereinAdd::TSaisonVerwarnungenVereinAdd(QWidget* eltern) : QD
     raster->addWidget(gruppeB_, 2, 2);
 
     auto* knoepfe = new Knopfleiste(this);
-    speichern_ = knoepfe->ok(QStringLiteral("&Speichern"), QStringLiteral("SpeichernButton"));
-    knoepfe->hilfe(2210);
-    knoepfe->abbruch(QStringLiteral("&Abbrechen"), QStringLiteral("AbbrechenButton"));
+    speichern_ = SpeichernKnoepfe(knoepfe, 2210);
 
     connect(speichern_, &QPushButton::clicked, this, &TSaisonVerwarnungenVereinAdd::SpeichernButtonClick);
     connect(felder_->spieltag(), &QLineEdit::textChanged, this, &TSaisonVerwarnungenVereinAdd::Edit1Change);
@@ -75,11 +72,7 @@ TSaisonVerwarnungenVereinAdd::TSaisonVerwarnungenVereinAdd(QWidget* eltern) : QD
     new Zeichenfilter(this, kartenfelder, [](QChar c) { return c.isDigit(); });
     new EnterWeiter(this, kartenfelder);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new Ansichtskopf(this));
-    layout->addWidget(gruppe);
-    layout->addWidget(knoepfe);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LegeEintragsrahmenAn(this, gruppe, knoepfe);
 
     try {
         store_ = std::make_unique<TVerwarnungenVerein>(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(),

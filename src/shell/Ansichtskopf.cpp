@@ -52,3 +52,13 @@ void Ansichtskopf::ZeigeLigaFlagge(QLabel* bild) {
 QString Ansichtskopf::LigaUndSaison() {
     return LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q();
 }
+
+Ansichtskopf::Einzelteile Ansichtskopf::EinzelneTeile(QWidget* eltern) {
+    Einzelteile teile{new QLabel(LigaControl.LigaName.q(), eltern),
+                      new QLabel(QStringLiteral("Saison ") + LigaControl.Saison.q(), eltern), new QLabel(eltern)};
+    teile.liga->setObjectName(QStringLiteral("LabelLiga"));
+    teile.saison->setObjectName(QStringLiteral("LabelSaison"));
+    teile.flagge->setObjectName(QStringLiteral("FlaggenImage"));
+    ZeigeLigaFlagge(teile.flagge);
+    return teile;
+}

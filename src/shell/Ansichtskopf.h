@@ -51,6 +51,15 @@ public:
     // "<league> Saison <season>".
     static QString LigaUndSaison();
 
+    // The head in three loose labels, for a window that lays them out itself: the league's
+    // name ("LabelLiga"), "Saison <season>" ("LabelSaison") and the flag ("FlaggenImage").
+    struct Einzelteile {
+        QLabel* liga;
+        QLabel* saison;
+        QLabel* flagge;
+    };
+    static Einzelteile EinzelneTeile(QWidget* eltern);
+
 private:
     Art art_;
     QString zusatz_;

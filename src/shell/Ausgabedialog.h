@@ -14,6 +14,8 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
+#include <initializer_list>
 
 class Ausgabedialog : public QDialog {
 public:
@@ -24,6 +26,10 @@ public:
     QString Dateiname;
 
 protected:
+    // Lays the dialog out: `teile` above each other, below them the row of OK (which runs
+    // `okGeklickt`) and Abbruch; F1 shows the help at `hilfeKontext`. The dialog keeps its
+    // fixed size.
+    void SetzeLayout(std::initializer_list<QWidget*> teile, int hilfeKontext, std::function<void()> okGeklickt);
     // The print dialog; confirmed, the dialog closes with OK, the printer and its copies.
     void WaehleDrucker();
     // The save dialog; with a file named, the dialog closes with OK and that text file.

@@ -11,7 +11,6 @@
 
 #include "core/IoFehler.h"
 #include "core/MannschaftDatei.h"
-#include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "platform/Knopfleiste.h"
@@ -62,13 +61,7 @@ TSaisonMannschaftAuswahl::TSaisonMannschaftAuswahl(QWidget* eltern) : ErstesZeig
     setObjectName(QStringLiteral("SaisonMannschaftAuswahl"));
     setWindowTitle(QStringLiteral("Auswahl der Vereine"));
 
-    auto* liga = new QLabel(LigaControl.LigaName.q(), this);
-    liga->setObjectName(QStringLiteral("LabelLiga"));
-    auto* saison = new QLabel(QStringLiteral("Saison ") + LigaControl.Saison.q(), this);
-    saison->setObjectName(QStringLiteral("LabelSaison"));
-    auto* flagge = new QLabel(this);
-    flagge->setObjectName(QStringLiteral("FlaggenImage"));
-    Ansichtskopf::ZeigeLigaFlagge(flagge);
+    const auto [liga, saison, flagge] = Ansichtskopf::EinzelneTeile(this);
 
     auto* suchGruppe = new QGroupBox(QStringLiteral("Verein Suchkriterium"), this);
     suchGruppe->setObjectName(QStringLiteral("SuchGruppe"));

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
-#include "core/TLigaControl.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
@@ -34,13 +33,7 @@ TSaisonSpieltageTauschen::TSaisonSpieltageTauschen(QWidget* eltern) : QDialog(el
     setObjectName(QStringLiteral("SaisonSpieltageTauschen"));
     setWindowTitle(QStringLiteral("Spieltage tauschen"));
 
-    auto* liga = new QLabel(LigaControl.LigaName.q(), this);
-    liga->setObjectName(QStringLiteral("LabelLiga"));
-    auto* saison = new QLabel(QStringLiteral("Saison ") + LigaControl.Saison.q(), this);
-    saison->setObjectName(QStringLiteral("LabelSaison"));
-    auto* flagge = new QLabel(this);
-    flagge->setObjectName(QStringLiteral("FlaggenImage"));
-    Ansichtskopf::ZeigeLigaFlagge(flagge);
+    const auto [liga, saison, flagge] = Ansichtskopf::EinzelneTeile(this);
 
     auto* gruppe = new QGroupBox(this);
     edit1_ = SpieltagFeld(QStringLiteral("Edit1"), gruppe);

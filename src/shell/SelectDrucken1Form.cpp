@@ -2,14 +2,11 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/Hilfe.h"
 #include "platform/AusgabeDialoge.h"
-#include "platform/Knopfleiste.h"
 #include "platform/RadioGruppe.h"
 #include "shell/AusgabezielGruppe.h"
 
@@ -19,15 +16,7 @@ TSelectDrucken1::TSelectDrucken1(QWidget* eltern) : Ausgabedialog(eltern) {
     setObjectName(QStringLiteral("SelectDrucken1"));
     ziel_ = ErzeugeAusgabezielGruppe(this);
 
-    auto* knoepfe = new Knopfleiste(this);
-    connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken1::OkButtonClick);
-    knoepfe->abbruch();
-    Knopfleiste::hilfeTaste(this, hilfe::AusgabeDrucken1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ziel_);
-    layout->addWidget(knoepfe);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetzeLayout({ziel_}, hilfe::AusgabeDrucken1, [this] { OkButtonClick(); });
     SelectDrucken1 = this;
 }
 

@@ -3,14 +3,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 #include "core/TLigaControl.h"
 #include "platform/EnterWeiter.h"
 #include "platform/Hilfe.h"
-#include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
 #include "shell/AusgabezielGruppe.h"
@@ -40,16 +37,7 @@ TSelectDrucken2::TSelectDrucken2(QWidget* eltern) : Ausgabedialog(eltern) {
     ziel_ = ErzeugeAusgabezielGruppe(this);
     ziel_->setTitle(QStringLiteral("Ausgabe auf"));
 
-    auto* knoepfe = new Knopfleiste(this);
-    connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken2::OkButtonClick);
-    knoepfe->abbruch();
-    Knopfleiste::hilfeTaste(this, hilfe::AusgabeDrucken1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(bereich);
-    layout->addWidget(ziel_);
-    layout->addWidget(knoepfe);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetzeLayout({bereich, ziel_}, hilfe::AusgabeDrucken1, [this] { OkButtonClick(); });
 }
 
 void TSelectDrucken2::showEvent(QShowEvent* ereignis) {

@@ -4,12 +4,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "platform/Hilfe.h"
-#include "platform/Knopfleiste.h"
 #include "platform/RadioGruppe.h"
 #include "shell/AusgabezielGruppe.h"
 #include "shell/SeitenSymbol.h"
@@ -43,16 +40,7 @@ TSelectDrucken6::TSelectDrucken6(QWidget* eltern) : Ausgabedialog(eltern) {
     ziel_ = ErzeugeAusgabezielGruppe(this);
     ziel_->SetItemIndex(0);
 
-    auto* knoepfe = new Knopfleiste(this);
-    connect(knoepfe->ok(), &QPushButton::clicked, this, &TSelectDrucken6::OkButtonClick);
-    knoepfe->abbruch();
-    Knopfleiste::hilfeTaste(this, hilfe::AusgabeDrucken6);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(format);
-    layout->addWidget(ziel_);
-    layout->addWidget(knoepfe);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetzeLayout({format, ziel_}, hilfe::AusgabeDrucken6, [this] { OkButtonClick(); });
 }
 
 void TSelectDrucken6::OkButtonClick() {
