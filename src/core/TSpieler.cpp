@@ -52,3 +52,13 @@ void ClearSpielerListe(std::span<TSpieler> liste, std::size_t n) {
 }
 
 void ClearSpielerPuffer() { nullen(SpielerPuffer); }
+
+int PositionsGruppe(char position) {
+    switch (position) {
+        case 'T': return 0;
+        case 'A': return 1;
+        case 'M': return 2;
+        case 'S': return 3;
+        default: return 4;
+    }
+}

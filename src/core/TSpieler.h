@@ -51,3 +51,6 @@ void ClearSaisonSpieler();
 void ClearSpielerListe(std::span<TSpieler> liste, std::size_t n);
 // Every byte 0.
 void ClearSpielerPuffer();
+
+// The order of the position groups in the lists of players: T, A, M, S, then every other letter.
+int PositionsGruppe(char position);

@@ -5,6 +5,7 @@
 #include "core/NamenVergleich.h"
 #include "core/SpielerDatei.h"
 #include "core/TKaderEintrag.h"
+#include "core/TSpieler.h"
 
 namespace {
 
@@ -37,16 +38,6 @@ QString statusSuffix(char status) {
         case 'T': return QStringLiteral(" (Transfer)");
         case 'V': return QStringLiteral(" (Vertrag aufgelöst)");
         default: return {};
-    }
-}
-
-int positionsRang(char position) {
-    switch (position) {
-        case 'T': return 0;
-        case 'A': return 1;
-        case 'M': return 2;
-        case 'S': return 3;
-        default: return 4;
     }
 }
 
@@ -145,8 +136,8 @@ void SortiereNachRueckennummer(TSpielerListe& liste) {
 
 void SortiereNachPosition(TSpielerListe& liste) {
     std::stable_sort(liste.begin(), liste.end(), [](const TSpielerListenEintrag& a, const TSpielerListenEintrag& b) {
-        const int ra = positionsRang(a.Position);
-        const int rb = positionsRang(b.Position);
+        const int ra = PositionsGruppe(a.Position);
+        const int rb = PositionsGruppe(b.Position);
         if (ra != rb) return ra < rb;
         return VergleicheNamen(a.Nachname.left(50), b.Nachname.left(50)) < 0;
     });

@@ -40,16 +40,6 @@ int PositionsEintrag(char position) {
     }
 }
 
-int PositionsGruppe(char position) {
-    switch (position) {
-        case 'T': return 0;
-        case 'A': return 1;
-        case 'M': return 2;
-        case 'S': return 3;
-        default: return 4;
-    }
-}
-
 void SchreibeGeaendertenKader(std::span<const std::size_t> frei, const std::function<void()>& trageEin) {
     const auto vorher = std::make_unique<Arr1<TKaderEintrag, MaxKaderEintraege>>(Kader);
     for (const std::size_t k : frei) {

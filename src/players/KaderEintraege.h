@@ -22,8 +22,7 @@ QString PositionsWort(char position);
 // The entry of a position letter in the editors' position lists: 1 to 4 for T, A, M, S; 0 for any
 // other.
 int PositionsEintrag(char position);
-// The order of the position groups in the squad lists: T, A, M, S, then every other letter.
-int PositionsGruppe(char position);
+// The order of the position groups in the squad lists is PositionsGruppe (core/TSpieler.h).
 
 // Writes a changed squad: the entries `frei` are freed (status "D", no club, no player), then
 // `trageEin` puts the new entries in, and the squad, sorted by club, is written to its file. When

@@ -27,6 +27,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/TextAusgabe.h"
+#include "shell/Vereinswahl.h"
 
 namespace {
 
@@ -199,23 +200,11 @@ void TSchiedsrichterGepfiffeneSpieleVerein::FormActivate() {
     if (vereinGewaehlt_ && schiriGewaehlt_) AnzeigenButtonClick();
 }
 
-void TSchiedsrichterGepfiffeneSpieleVerein::ZeigeWappen(std::uint16_t verein) {
-    wappen_->hide();
-    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
-    if (name.isEmpty()) return;
-    const QString datei = pfad::datei(WappenPfad, name);
-    const QPixmap pixmap(datei);
-    if (!pfad::istDatei(datei) || pixmap.isNull()) return;
-    wappen_->setPixmap(pixmap.scaled(schriftmass::zeichen(wappen_, 6), schriftmass::zeilen(wappen_, 3),
-                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    wappen_->show();
-}
-
 void TSchiedsrichterGepfiffeneSpieleVerein::ListBoxMannschaftClick() {
     if (lauf_.Laeuft() || !vereine_->currentItem()) return;
     const QString name = NameVorKlammer(vereine_->currentItem()->text());
     spiele_.SetzeVerein(name);
-    ZeigeWappen(VereinsNummerVonName(name));
+    ZeigeVereinsWappen(wappen_, VereinsNummerVonName(name), 6, 3);
     vereinGewaehlt_ = true;
     PasseWahlAn();
 }

@@ -54,7 +54,6 @@ private:
     void MyStringGrid1SelectCell(int zeile);
     void SpielInfoButtonClick();
     void DruckenButtonClick();
-    void ZeigeWappen(std::uint16_t verein);
 
     AnsichtsKontext kontext_;
     SchiedsrichterGepfiffeneSpiele spiele_;

@@ -27,6 +27,7 @@
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/TextAusgabe.h"
+#include "shell/Vereinswahl.h"
 
 namespace {
 
@@ -163,22 +164,10 @@ void TSchiedsrichterVereinEinsatz::FormActivate() {
     vereine_->setFocus();
 }
 
-void TSchiedsrichterVereinEinsatz::ZeigeWappen() {
-    wappen_->hide();
-    const QString name = WappenDatei(LigaControl.Saison.sv(), einsaetze_.VereinsNummer(), LigaControl.LigaName.sv());
-    if (name.isEmpty()) return;
-    const QString datei = pfad::datei(WappenPfad, name);
-    const QPixmap pixmap(datei);
-    if (!pfad::istDatei(datei) || pixmap.isNull()) return;
-    wappen_->setPixmap(pixmap.scaled(schriftmass::zeichen(wappen_, 6), schriftmass::zeilen(wappen_, 3),
-                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    wappen_->show();
-}
-
 void TSchiedsrichterVereinEinsatz::ComboBox1Click() {
     if (lauf_.Laeuft() || vereine_->currentIndex() < 0) return;
     einsaetze_.SetzeVerein(vereine_->currentText());
-    ZeigeWappen();
+    ZeigeVereinsWappen(wappen_, einsaetze_.VereinsNummer(), 6, 3);
     grid_->hide();
     bild_->hide();
     detail_->setEnabled(false);

@@ -46,7 +46,6 @@ private:
     void MyStringGrid1SelectCell(int zeile);
     void DetailButtonClick();
     void DruckenButtonClick();
-    void ZeigeWappen();
 
     AnsichtsKontext kontext_;
     SchiedsrichterVereinEinsatz einsaetze_;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
+#include <optional>
 
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
@@ -30,14 +31,35 @@ void ZeigeSaisonWappen(QLabel* wappen, std::uint16_t verein, double zeilen) {
     wappen->setVisible(!bild.isNull());
 }
 
+namespace {
+
+// The club's crest of the open season, its file found in any letter case of its name; none when
+// the club has none or its file cannot be read.
+std::optional<QPixmap> vereinsWappen(std::uint16_t verein) {
+    if (verein == 0) return std::nullopt;
+    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
+    if (name.isEmpty()) return std::nullopt;
+    const QString datei = pfad::datei(WappenPfad, name);
+    QPixmap bild(datei);
+    if (!pfad::istDatei(datei) || bild.isNull()) return std::nullopt;
+    return bild;
+}
+
+}  // namespace
+
 void ZeigeVereinsWappen(QLabel* wappen, std::uint16_t verein) {
     wappen->hide();
-    if (verein == 0) return;
-    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
-    if (name.isEmpty()) return;
-    const QString datei = pfad::datei(WappenPfad, name);
-    const QPixmap bild(datei);
-    if (!pfad::istDatei(datei) || bild.isNull()) return;
-    wappen->setPixmap(bild);
+    const std::optional<QPixmap> bild = vereinsWappen(verein);
+    if (!bild) return;
+    wappen->setPixmap(*bild);
+    wappen->show();
+}
+
+void ZeigeVereinsWappen(QLabel* wappen, std::uint16_t verein, int zeichen, int zeilen) {
+    wappen->hide();
+    const std::optional<QPixmap> bild = vereinsWappen(verein);
+    if (!bild) return;
+    wappen->setPixmap(bild->scaled(schriftmass::zeichen(wappen, zeichen), schriftmass::zeilen(wappen, zeilen),
+                                   Qt::KeepAspectRatio, Qt::SmoothTransformation));
     wappen->show();
 }

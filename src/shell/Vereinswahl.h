@@ -30,3 +30,6 @@ void ZeigeSaisonWappen(QLabel* wappen, std::uint16_t verein, double zeilen = 0);
 // The same crest as drawn, its file found in any letter case of its name; the label keeps its
 // last picture while it is hidden.
 void ZeigeVereinsWappen(QLabel* wappen, std::uint16_t verein);
+// The same, scaled to fit a box `zeichen` average characters of the label's font wide and
+// `zeilen` lines high.
+void ZeigeVereinsWappen(QLabel* wappen, std::uint16_t verein, int zeichen, int zeilen);
