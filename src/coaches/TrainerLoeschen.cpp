@@ -36,12 +36,10 @@ TrainerLoeschung LoescheTrainer(std::uint16_t nummer) {
     const bool beschaedigt =
         (stationenGelesen && !stationenEigen) || (erfolgeGelesen && !erfolgeEigen) || erfolgeStattStationen;
 
-    const TTrainer leer{};
-    const TTrainerStationen leereStationen{};
-    const TTrainerErfolge leereErfolge{};
-    SchreibeTrainer("DeleteRecord", trainer.Satznummer, leer, leereStationen, leereErfolge);
-    if (stationenEigen) SchreibeTrainer("DeleteRecord", stationen.Satznummer, leer, leereStationen, leereErfolge);
-    if (erfolgeEigen) SchreibeTrainer("DeleteRecord", erfolge.Satznummer, leer, leereStationen, leereErfolge);
-    LoeschePersonenBild(Personenart::Trainer, nummer);
+    std::vector<std::uint16_t> frei{trainer.Satznummer};
+    if (stationenEigen) frei.push_back(stationen.Satznummer);
+    if (erfolgeEigen) frei.push_back(erfolge.Satznummer);
+    GibTrainerSaetzeFrei(frei);
+    LoescheBildDesGeloeschten(Personenart::Trainer, nummer);
     return beschaedigt ? TrainerLoeschung::KetteBeschaedigt : TrainerLoeschung::Geloescht;
 }

@@ -32,7 +32,9 @@ enum class TrainerLoeschung {
     KetteBeschaedigt,  // the coach record is free; a linked record of another kind or coach stays
 };
 
-// Frees the coach's record, then his stations record and his successes record, each only when
-// the record his link names is of its kind and carries his number; removes his reference from
-// the user's picture store. IoFehler when the file cannot be read or written.
+// Frees the coach's record, his stations record and his successes record in one write (all of
+// them or, when it fails, none), the linked ones only when the record his link names is of its
+// kind and carries his number; then removes his reference from the user's picture store.
+// IoFehler when the file cannot be read or written; when only the picture reference could not be
+// removed, its text says so (LoescheBildDesGeloeschten).
 TrainerLoeschung LoescheTrainer(std::uint16_t nummer);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "coaches/TrainerAuswahl.h"
+#include "coaches/TrainerdatenAendern.h"
 #include "core/BildLookups.h"
 #include "core/Dateinamen.h"
 #include "core/Datenverfuegbarkeit.h"
@@ -17,6 +18,7 @@
 #include "core/TrainerDatei.h"
 #include "core/VereinsLookups.h"
 #include "core/ZPfad.h"
+#include "players/SpielerUebernahme.h"
 
 namespace {
 
@@ -266,14 +268,25 @@ int UebernehmeTrainer(std::span<const TTrainer> auswahl, const TLigaControl& zie
 
     if (plan.empty()) return 0;
     GespeichertOderFehler(pfad::verzeichnis(ziel.StammPfad).has_value(), ziel.StammPfad);
-    int geschrieben = 0;
-    for (const Geplant& g : plan) {
-        SchreibeTrainer("Neu", 0, g.trainer, g.stationen, g.erfolge);
-        if (!g.bildReferenz.isEmpty()) {
-            TSeparateDaten(ziel.StammPfad, ziel.StammExt.sv()).SetzeTrainerBild(g.trainer.TrainerNummer,
-                                                                               ziel.StammExt.sv(), g.bildReferenz);
+    QStringList geschrieben;
+    QString ohneBild;
+    try {
+        for (const Geplant& g : plan) {
+            SchreibeTrainer("Neu", 0, g.trainer, g.stationen, g.erfolge);
+            geschrieben << TrainerListenZeile(TrainerKurz(g.trainer));
+            if (!g.bildReferenz.isEmpty()) {
+                ohneBild = geschrieben.back();
+                TSeparateDaten(ziel.StammPfad, ziel.StammExt.sv()).SetzeTrainerBild(g.trainer.TrainerNummer,
+                                                                                   ziel.StammExt.sv(), g.bildReferenz);
+                ohneBild.clear();
+            }
         }
-        ++geschrieben;
+    } catch (const IoFehler& fehler) {
+        throw IoFehler(fehler.datei(),
+                       fehler.grund() + QStringLiteral("\r") +
+                           UebernahmeAbgebrochenText(geschrieben, ohneBild, QStringLiteral("Übernommen wurden"),
+                                                     QStringLiteral("Wählen Sie die übrigen Trainer noch einmal aus, "
+                                                                    "um die Übernahme zu vollenden.")));
     }
-    return geschrieben;
+    return static_cast<int>(geschrieben.size());
 }

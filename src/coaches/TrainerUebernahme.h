@@ -9,7 +9,6 @@
 // name and birth date as stored) is reported and skipped.
 
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -58,9 +57,12 @@ int OffeneStation(const TTrainerStationen& stationen);
 // `hinweis` is told the text of every coach skipped as already present. Everything is read
 // first (the coaches of the other league, the own file, the own club file), so a file that
 // cannot be read ends the take-over before anything is written; then each coach's records are
-// written in one checked step ("Neu"), so a failing write leaves the coaches before him
-// complete. Returns how many coaches were written. IoFehler for a file that cannot be read or
-// written. LigaControl is `ziel` afterwards, DatenVerfuegbarkeit as before, the clubs in memory
-// as before.
+// written in one write ("Neu", all or nothing), so a failing write leaves the coaches before him
+// complete and no part of him. Returns how many coaches were written. IoFehler for a file that
+// cannot be read or written; a write error's text ends with the coaches taken over and that
+// choosing the others again completes it (UebernahmeAbgebrochenText; the ones taken over are then
+// skipped as present).
+// LigaControl is `ziel` afterwards, DatenVerfuegbarkeit as before, the clubs in memory as before.
 int UebernehmeTrainer(std::span<const TTrainer> auswahl, const TLigaControl& ziel, const TLigaControl& quelle,
                       const std::function<void(const QString&)>& hinweis);
+

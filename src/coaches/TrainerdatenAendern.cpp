@@ -145,14 +145,10 @@ void SpeichereGeaenderteTrainer(const TTrainerEingaben& e, const std::vector<TTr
     }
     er.Satznummer = s.ErfolgeSatz;
 
-    SchreibeTrainer("Update", 0, t, s, er);
     if (s.ErfolgeSatz == 0 && geladen.erfolgeGelesen) {
-        try {
-            SchreibeTrainer("DeleteRecord", geladen.erfolge.Satznummer, t, s, er);
-        } catch (const IoFehler& fehler) {
-            wirfMitStand(fehler, QStringLiteral("Die Trainerdaten wurden gespeichert, der Datensatz seiner "
-                                                "gelöschten Erfolge aber nicht freigegeben."));
-        }
+        SchreibeTrainerUndGibFrei(t, s, er, geladen.erfolge.Satznummer);
+    } else {
+        SchreibeTrainer("Update", 0, t, s, er);
     }
     try {
         AktualisiereBildReferenz(Personenart::Trainer, nummer, e.bildSeparat, e.bild, geladen.bildSeparat);

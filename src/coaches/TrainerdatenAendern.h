@@ -46,14 +46,15 @@ struct TGeladenerTrainer {
 // (or the file does not exist). A picture "NONE" is looked up in the picture stores.
 std::optional<TGeladenerTrainer> LadeTrainer(std::uint16_t nummer);
 
-// Saves the changed coach, in this order: his coach record rewritten in place (record number,
-// coach number, match count and stations link as read), his stations record with the list in
-// slots 1 to n and every other slot emptied, his successes record the same (created in the
-// first free record or at the end of the file when he had none; freed when he has none left),
-// and the picture reference (stored with the separate store chosen and a name given, removed
-// when the store is not chosen and his picture came from a store). IoFehler, with nothing
-// written, when his records cannot be saved (TGeladenerTrainer::fehler) or the directory of the
-// coach file is missing; IoFehler from a failed write, naming what was written before.
+// Saves the changed coach: in one write (all of it or, when it fails, nothing) his coach record
+// rewritten in place (record number, coach number, match count and stations link as read), his
+// stations record with the list in slots 1 to n and every other slot emptied, his successes
+// record the same (created in the first free record or at the end of the file when he had none;
+// freed when he has none left); then the picture reference (stored with the separate store
+// chosen and a name given, removed when the store is not chosen and his picture came from a
+// store). IoFehler, with nothing written, when his records cannot be saved
+// (TGeladenerTrainer::fehler) or the directory of the coach file is missing; IoFehler from a
+// failed write, which names the coach's data as saved when only the picture reference failed.
 void SpeichereGeaenderteTrainer(const TTrainerEingaben& e, const std::vector<TTrainerStation>& stationen,
                                 const std::vector<TTrainerErfolg>& erfolge, const TGeladenerTrainer& geladen);
 

@@ -38,12 +38,16 @@ std::string gross(std::string_view text) {
     return ergebnis;
 }
 
-void schreibeAnStelle(RecordDatei& datei, qint64 nr, const void* satz) {
+void pruefeStelle(RecordDatei& datei, qint64 nr) {
     if (nr > datei.anzahl()) {
         throw IoFehler(datei.pfad(), QStringLiteral("Satz %1 liegt hinter dem Dateiende (%2 Sätze)")
                                          .arg(nr)
                                          .arg(datei.anzahl()));
     }
+}
+
+void schreibeAnStelle(RecordDatei& datei, qint64 nr, const void* satz) {
+    pruefeStelle(datei, nr);
     datei.schreibe(nr, satz);
 }
 

@@ -53,6 +53,8 @@ bool legeAb(std::vector<T>& liste, std::uint16_t& anzahl, const T& satz) {
 // Writes record `nr` (0-based) in place or appends it (nr equal to the record count). A
 // position beyond the end would leave a gap of zero records and is refused with IoFehler.
 void schreibeAnStelle(RecordDatei& datei, qint64 nr, const void* satz);
+// The check of schreibeAnStelle alone: IoFehler when `nr` lies beyond the end of the file.
+void pruefeStelle(RecordDatei& datei, qint64 nr);
 
 // The record number a record carries, read from its bytes; nothing for a free record.
 using NummerVon = std::function<std::optional<qint64>(const char* satz)>;

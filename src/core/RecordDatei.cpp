@@ -15,6 +15,7 @@
 
 #include "core/Dateipuffer.h"
 #include "core/Pfade.h"
+#include "core/Schreibstoerung.h"
 
 std::optional<QString> dateiImVerzeichnis(const QString& verzeichnis, const QString& name) {
     if (const GehalteneDatei* gehalten = Dateipuffer::gehalten(verzeichnis, name)) return gehalten->pfad;
@@ -26,6 +27,30 @@ namespace {
 const QString NurLesen = QStringLiteral("Die Datei ist nur zum Lesen geöffnet.");
 
 std::uint64_t aenderungen = 0;
+
+[[noreturn]] void systemFehler(const QString& pfad) {
+    throw IoFehler(pfad, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// Writes (or reads) `laenge` bytes at byte `position` of the file `fd`, whatever part each
+// system call takes; false, with errno set, when it cannot.
+bool schreibeOderLese(int fd, void* bytes, qint64 laenge, qint64 position, bool schreiben) {
+    auto* b = static_cast<char*>(bytes);
+    qint64 fertig = 0;
+    while (fertig < laenge) {
+        const auto rest = static_cast<std::size_t>(laenge - fertig);
+        const auto stelle = static_cast<off_t>(position + fertig);
+        const ssize_t n = schreiben ? ::pwrite(fd, b + fertig, rest, stelle) : ::pread(fd, b + fertig, rest, stelle);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        fertig += n;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -142,7 +167,8 @@ RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
     }
     datei_ = std::make_unique<QFile>(pfad);
     const bool neu = !datei_->exists();
-    if (!datei_->open(QIODevice::ReadWrite)) fehler();
+    // Unbuffered: a write that fails leaves no bytes behind in the QFile to reach the disk later.
+    if (!datei_->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) fehler();
     if (neu) {
         ++aenderungen;
         pfad::geaendert(pfad);
@@ -210,17 +236,8 @@ RecordDatei::Deskriptor::~Deskriptor() {
 }
 
 void RecordDatei::leseAb(qint64 position, void* ziel, qint64 laenge) const {
-    auto* z = static_cast<char*>(ziel);
-    qint64 gelesen = 0;
-    while (gelesen < laenge) {
-        const ssize_t n = ::pread(lesend_.fd, z + gelesen, static_cast<std::size_t>(laenge - gelesen),
-                                  static_cast<off_t>(position + gelesen));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw IoFehler(pfad(), QString::fromLocal8Bit(std::strerror(errno)));
-        // Shortened since it was opened: the records it was opened with are no longer all there.
-        if (n == 0) throw IoFehler(pfad(), QString::fromLocal8Bit(std::strerror(EIO)));
-        gelesen += n;
-    }
+    // A file shortened since it was opened no longer holds all the records it was opened with (EIO).
+    if (!schreibeOderLese(lesend_.fd, ziel, laenge, position, false)) systemFehler(pfad());
 }
 
 bool RecordDatei::lese(qint64 nr, void* ziel) {
@@ -272,10 +289,29 @@ void RecordDatei::schreibe(qint64 nr, const void* quelle) {
     }
     if (!datei_) throw IoFehler(pfad(), NurLesen);
     ++aenderungen;
-    positioniere(nr * satzgroesse_);
-    if (datei_->write(static_cast<const char*>(quelle), satzgroesse_) != satzgroesse_) fehler();
-    if (!datei_->flush()) fehler();
-    groesse_ = std::max(groesse_, (nr + 1) * satzgroesse_);
+    const qint64 position = nr * satzgroesse_;
+    const int fd = datei_->handle();
+    // What the record's place holds now, to be put back when the write fails.
+    const qint64 altLaenge = std::clamp<qint64>(groesse_ - position, 0, satzgroesse_);
+    std::vector<char> alt(static_cast<std::size_t>(altLaenge));
+    if (altLaenge > 0 && !schreibeOderLese(fd, alt.data(), altLaenge, position, false)) systemFehler(pfad());
+    void* neu = const_cast<void*>(quelle);  // only read, by pwrite
+    bool geschrieben = false;
+    if (const int stoerung = Schreibstoerung::Pruefe()) {
+        schreibeOderLese(fd, neu, satzgroesse_ / 2, position, true);
+        errno = stoerung;
+    } else {
+        geschrieben = schreibeOderLese(fd, neu, satzgroesse_, position, true);
+    }
+    if (!geschrieben) {
+        const int e = errno;
+        // The file as before: the old bytes back in their place, the file cut to its old size.
+        if (altLaenge > 0) schreibeOderLese(fd, alt.data(), altLaenge, position, true);
+        if (position + satzgroesse_ > groesse_) (void)::ftruncate(fd, static_cast<off_t>(groesse_));
+        errno = e;
+        systemFehler(pfad());
+    }
+    groesse_ = std::max(groesse_, position + satzgroesse_);
 }
 
 void RecordDatei::kuerzen(qint64 saetze) {
@@ -286,6 +322,10 @@ void RecordDatei::kuerzen(qint64 saetze) {
     }
     if (!datei_) throw IoFehler(pfad(), NurLesen);
     ++aenderungen;
+    if (const int stoerung = Schreibstoerung::Pruefe()) {
+        errno = stoerung;
+        systemFehler(pfad());
+    }
     if (!datei_->resize(saetze * satzgroesse_)) fehler();
     groesse_ = saetze * satzgroesse_;
 }
@@ -293,10 +333,6 @@ void RecordDatei::kuerzen(qint64 saetze) {
 void RecordDatei::fehler() const { throw IoFehler(pfad(), datei_ ? datei_->errorString() : QString()); }
 
 namespace {
-
-[[noreturn]] void systemFehler(const QString& pfad) {
-    throw IoFehler(pfad, QString::fromLocal8Bit(std::strerror(errno)));
-}
 
 // The file a save replaces: the final target of a symbolic link (the link stays a link), else
 // `ziel` itself. A link whose target does not exist yet gets that target created.
@@ -368,6 +404,7 @@ Temporaer schreibeTemporaer(const QString& ziel, const QString& tmp, const QByte
     struct stat alt {};
     const bool gabEs = ::stat(QFile::encodeName(t.ziel).constData(), &alt) == 0;
     if (gabEs && ::fchmod(t.fd, alt.st_mode & 07777) != 0) verwirf(t, errno, tmp);
+    if (const int stoerung = Schreibstoerung::Pruefe()) verwirf(t, stoerung, tmp);
     qsizetype geschrieben = 0;
     while (geschrieben < inhalt.size()) {
         const ssize_t n =
@@ -387,8 +424,9 @@ Temporaer schreibeTemporaer(const QString& ziel, const QString& tmp, const QByte
 
 // Flushes the temporary file to disk where it must be, and closes it.
 void schliesse(Temporaer& t) {
-    const bool synchron = !t.warten || ::fsync(t.fd) == 0;
-    const int fsyncFehler = errno;
+    const int stoerung = Schreibstoerung::Pruefe();
+    const bool synchron = stoerung == 0 && (!t.warten || ::fsync(t.fd) == 0);
+    const int fsyncFehler = stoerung != 0 ? stoerung : errno;
     const bool geschlossen = ::close(t.fd) == 0;
     const int schliessFehler = errno;
     t.fd = -1;
@@ -462,6 +500,7 @@ QString eindeutigerTemporaerPfad(const QString& ziel, const QString& tmpName, st
 
 // Renames the closed temporary file over its file in one step.
 void benenneUm(Temporaer& t) {
+    if (const int stoerung = Schreibstoerung::Pruefe()) verwirf(t, stoerung, t.ziel);
     if (::rename(t.tmpBytes.constData(), QFile::encodeName(t.ziel).constData()) != 0) verwirf(t, errno, t.ziel);
 }
 
@@ -545,6 +584,10 @@ void loescheDatei(const QString& pfad) {
     }
     if (!QFileInfo::exists(pfad)) return;
     ++aenderungen;
+    if (const int stoerung = Schreibstoerung::Pruefe()) {
+        errno = stoerung;
+        systemFehler(pfad);
+    }
     QFile datei(pfad);
     const bool entfernt = datei.remove();
     pfad::geaendert(pfad);

@@ -6,11 +6,13 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/Cp1252.h"
 #include "core/Dateinamen.h"
 #include "core/PersonenDatei.h"
 #include "core/TLigaControl.h"
+#include "core/ZusammenSchreiben.h"
 
 namespace {
 
@@ -158,18 +160,23 @@ void SchreibeSchiedsrichter(std::string_view befehl, std::span<const TSchiedsric
     const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumSchreiben(kPraefix, sizeof(TSchiedsrichter));
     if (!datei) return;
     const std::span<const TSchiedsrichter> saetze = liste.empty() ? liste : liste.subspan(1);
+    std::vector<Satzauftrag> auftraege;
     if (neu) {
-        for (const TSchiedsrichter& satz : saetze) datei->schreibe(datei->anzahl(), satz);
-        return;
+        for (const TSchiedsrichter& satz : saetze) {
+            auftraege.push_back({datei->anzahl() + static_cast<qint64>(auftraege.size()), &satz});
+        }
+    } else {
+        // Every place is checked before the first record is written.
+        personendatei::SatzStellen stellen(*datei, sizeof(TSchiedsrichter), satzNummerVon);
+        for (const TSchiedsrichter& satz : saetze) {
+            if (satz.Satznummer != 0) stellen.pruefe(satz.Satznummer - 1, satz.Satznummer);
+        }
+        for (const TSchiedsrichter& satz : saetze) {
+            if (satz.Satznummer != 0) auftraege.push_back({satz.Satznummer - 1, &satz});
+        }
     }
-    // Every place is checked before the first record is written.
-    personendatei::SatzStellen stellen(*datei, sizeof(TSchiedsrichter), satzNummerVon);
-    for (const TSchiedsrichter& satz : saetze) {
-        if (satz.Satznummer != 0) stellen.pruefe(satz.Satznummer - 1, satz.Satznummer);
-    }
-    for (const TSchiedsrichter& satz : saetze) {
-        if (satz.Satznummer != 0) datei->schreibe(satz.Satznummer - 1, satz);
-    }
+    // One write: when it fails, every record is as it was.
+    schreibeZusammen(*datei, sizeof(TSchiedsrichter), auftraege);
 }
 
 std::map<std::uint16_t, TSchiedsrichter> LeseSchiedsrichterNachNummern(std::span<const std::uint16_t> nummern) {

@@ -19,6 +19,7 @@
 #include "core/RecordDatei.h"
 #include "core/TLigaControl.h"
 #include "core/TSpieler.h"
+#include "core/ZusammenSchreiben.h"
 
 namespace {
 
@@ -197,9 +198,12 @@ void SchreibeSpielerUpdates(std::span<const TSpieler> spieler) {
         if (nummer == 0) throw IoFehler(datei.pfad(), QStringLiteral("Ungültige Spielernummer 0"));
         stellen.pruefe(nummer - 1, nummer);
     }
+    // One write: when it fails, every record is as it was.
+    std::vector<Satzauftrag> auftraege;
     for (const TSpieler& s : spieler) {
-        if (wirdGeschrieben(s)) datei.schreibe(s.SpielerNummer - 1, s);
+        if (wirdGeschrieben(s)) auftraege.push_back({s.SpielerNummer - 1, &s});
     }
+    schreibeZusammen(datei, sizeof(TSpieler), auftraege);
 }
 
 void LadeSaisonSpieler() {

@@ -13,6 +13,7 @@
 #include "core/Cp1252.h"
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/PersonenDatei.h"
+#include "core/ZusammenSchreiben.h"
 
 namespace {
 
@@ -79,11 +80,23 @@ Auftrag auftrag(const T& satz) {
 }
 
 // Writes the records of one save once every place has been checked, so a refused place leaves
-// the file as it was. New records go only to free places or the end of the file.
-void schreibeGeprueft(RecordDatei& datei, const std::vector<Auftrag>& auftraege, personendatei::SatzStellen::Ziel ziel) {
-    personendatei::SatzStellen stellen(datei, kSatzgroesse, satzNummerVon);
-    for (const Auftrag& a : auftraege) stellen.pruefe(a.satznummer, a.satznummer, ziel);
-    for (const Auftrag& a : auftraege) datei.schreibe(a.satznummer, a.satz);
+// the file as it was, and then frees the records at `frei` (each within the file or right after
+// its end); all of it as one write: after a failure every record is as before. New records go
+// only to free places or the end of the file.
+void schreibeGeprueft(RecordDatei& datei, const std::vector<Auftrag>& auftraege, personendatei::SatzStellen::Ziel ziel,
+                      std::span<const std::uint16_t> frei = {}) {
+    std::vector<Satzauftrag> zusammen;
+    if (!auftraege.empty()) {
+        personendatei::SatzStellen stellen(datei, kSatzgroesse, satzNummerVon);
+        for (const Auftrag& a : auftraege) stellen.pruefe(a.satznummer, a.satznummer, ziel);
+        for (const Auftrag& a : auftraege) zusammen.push_back({a.satznummer, a.satz});
+    }
+    static const TTrainerFreierSatz freierSatz = FreierTrainerSatz();
+    for (const std::uint16_t nr : frei) {
+        personendatei::pruefeStelle(datei, nr);
+        zusammen.push_back({nr, &freierSatz});
+    }
+    schreibeZusammen(datei, kSatzgroesse, zusammen);
 }
 
 // The stations record and, when it names the successes record given, that one too.
@@ -310,6 +323,23 @@ void SchreibeTrainer(std::string_view befehl, std::uint16_t satznummer, const TT
     }
     using Ziel = personendatei::SatzStellen::Ziel;
     schreibeGeprueft(*datei, auftraege, art == Schreiben::Neu ? Ziel::Frei : Ziel::GleicheNummer);
+}
+
+void SchreibeTrainerUndGibFrei(const TTrainer& trainer, const TTrainerStationen& stationen,
+                               const TTrainerErfolge& erfolge, std::uint16_t freizugeben) {
+    if (trainer.TrainerNummer == 0) return;
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumSchreiben(kPraefix, kSatzgroesse);
+    if (!datei) return;
+    std::vector<Auftrag> auftraege{auftrag(trainer)};
+    if (trainer.StationenSatz != 0) stationenUndErfolge(auftraege, stationen, erfolge);
+    schreibeGeprueft(*datei, auftraege, personendatei::SatzStellen::Ziel::GleicheNummer,
+                     std::span<const std::uint16_t>(&freizugeben, 1));
+}
+
+void GibTrainerSaetzeFrei(std::span<const std::uint16_t> satznummern) {
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumSchreiben(kPraefix, kSatzgroesse);
+    if (!datei) return;
+    schreibeGeprueft(*datei, {}, personendatei::SatzStellen::Ziel::Frei, satznummern);
 }
 
 void TrainerAbfrage(const QString& suchtext, std::string_view befehl, std::uint16_t& anzahl,

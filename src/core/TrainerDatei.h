@@ -35,6 +35,19 @@
 void SchreibeTrainer(std::string_view befehl, std::uint16_t satznummer, const TTrainer& trainer,
                      const TTrainerStationen& stationen, const TTrainerErfolge& erfolge);
 
+// The records of a save go to the file as one write: when a write fails, every record is as
+// it was before the save (schreibeZusammen, ZusammenSchreiben.h).
+
+// "Update" and, in the same write, a free record at `freizugeben` (a record the coach no longer
+// links to, within the file): the coach's records and the freed one change together or not at
+// all. Nothing is written when the coach's TrainerNummer is 0.
+void SchreibeTrainerUndGibFrei(const TTrainer& trainer, const TTrainerStationen& stationen,
+                               const TTrainerErfolge& erfolge, std::uint16_t freizugeben);
+
+// Free records at each of `satznummern` (as "DeleteRecord" writes one), in one write: all of
+// them or, after a failure, none. A place beyond the end of the file: IoFehler, nothing written.
+void GibTrainerSaetzeFrei(std::span<const std::uint16_t> satznummern);
+
 // The compact form of a coach record: his number and texts.
 TTrainerKurz TrainerKurz(const TTrainer& t);
 

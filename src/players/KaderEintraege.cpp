@@ -120,3 +120,16 @@ QString KaderOhneRaumText(const QString& saison, std::size_t neue, std::size_t f
            QString::number(freie) + QStringLiteral(" freie Einträge für ") + QString::number(neue) +
            QStringLiteral(" neue Spieler.\rDer Spielerkader wurde nicht gespeichert.");
 }
+
+void SchreibeNeueKaderspieler(std::span<const TSpieler> saetze, const QString& saison) {
+    try {
+        SchreibeSpielerUpdates(saetze);
+    } catch (const IoFehler& fehler) {
+        throw IoFehler(fehler.datei(),
+                       fehler.grund() + QStringLiteral("\rDer Spielerkader der Saison %1 wurde gespeichert, die Daten "
+                                                       "der neuen Spieler in der Spieler Datenbank (letzter Verein, "
+                                                       "letzte Saison) aber nicht.\rDas holt \"Vereinszugehörigkeit "
+                                                       "der Spieler ermitteln\" im Menü Service nach.")
+                                            .arg(saison));
+    }
+}

@@ -29,6 +29,11 @@ int PositionsEintrag(char position);
 // the file cannot be written the squad in memory is as before and the IoFehler passes on.
 void SchreibeGeaendertenKader(std::span<const std::size_t> frei, const std::function<void()>& trageEin);
 
+// The records of the players a squad save added, in one write of the player file (none changed
+// when it fails). A failure throws IoFehler saying that the squad of `saison` was saved but not
+// the players' data, and that "Vereinszugehörigkeit der Spieler ermitteln" makes up for it.
+void SchreibeNeueKaderspieler(std::span<const TSpieler> saetze, const QString& saison);
+
 // The players of the club's squad entries in use (`ohneStatus`: statuses left out), read from
 // the player file in squad order or, `nachPosition`, sorted as SortiereSaisonSpieler('P') sorts;
 // a player without an active record is left out. SaisonSpieler is empty afterwards.

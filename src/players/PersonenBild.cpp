@@ -4,6 +4,7 @@
 
 #include "core/BildLookups.h"
 #include "core/Datenverfuegbarkeit.h"
+#include "core/IoFehler.h"
 #include "core/Pfade.h"
 #include "core/TBilderSpezialClass.h"
 #include "core/TLigaControl.h"
@@ -83,6 +84,24 @@ void LoeschePersonenBild(Personenart art, std::uint16_t nummer) {
         case Personenart::Spieler: store.LoescheSpielerBild(nummer, LigaControl.StammExt.sv()); break;
         case Personenart::Trainer: store.LoescheTrainerBild(nummer, LigaControl.StammExt.sv()); break;
         case Personenart::Schiedsrichter: store.LoescheSchiedsrichterBild(nummer, LigaControl.StammExt.sv()); break;
+    }
+}
+
+QString GeloeschtOhneBildText(Personenart art) {
+    const QString wer = art == Personenart::Spieler   ? QStringLiteral("Spieler")
+                        : art == Personenart::Trainer ? QStringLiteral("Trainer")
+                                                      : QStringLiteral("Schiedsrichter");
+    return QStringLiteral("Der %1 wurde aus der Datenbank gelöscht, sein Eintrag in der Bildinformation aber nicht. "
+                          "Ein neuer %1 mit seiner Nummer zeigt dieses Bild, bis Sie in dessen Daten ein anderes "
+                          "wählen oder das Bild entfernen.")
+        .arg(wer);
+}
+
+void LoescheBildDesGeloeschten(Personenart art, std::uint16_t nummer) {
+    try {
+        LoeschePersonenBild(art, nummer);
+    } catch (const IoFehler& fehler) {
+        throw IoFehler(fehler.datei(), fehler.grund() + QStringLiteral("\r") + GeloeschtOhneBildText(art));
     }
 }
 

@@ -48,6 +48,13 @@ std::optional<QString> BildnameFehler(const QString& bild, const QString& bildAr
 void SetzePersonenBild(Personenart art, std::uint16_t nummer, const QString& bild);
 void LoeschePersonenBild(Personenart art, std::uint16_t nummer);
 
+// After the person was deleted from his file: removes his reference as LoeschePersonenBild does.
+// When that fails, the IoFehler's text ends with GeloeschtOhneBildText.
+void LoescheBildDesGeloeschten(Personenart art, std::uint16_t nummer);
+// "Der Spieler (Trainer, Schiedsrichter) wurde aus der Datenbank gelöscht, sein Eintrag in der
+// Bildinformation aber nicht." and what that means for the next holder of his number.
+QString GeloeschtOhneBildText(Personenart art);
+
 // What a save does with the reference: with the separate store chosen and a name given, the
 // name is stored; with the separate store not chosen, a reference the person had when the
 // editor opened is removed.

@@ -153,7 +153,12 @@ TAenderungsErgebnis SpeichereSpielerAenderung(std::size_t auswahl, const TSpiele
     SpielerPuffer = BaueGeaendertenSatz(gespeichert, e);
     SchreibeSpieler("Update");
     SaisonSpieler[auswahl] = SpielerPuffer;
-    AktualisiereBildReferenz(Personenart::Spieler, nummer, e.bildSeparat, e.bild, bildSeparat);
+    try {
+        AktualisiereBildReferenz(Personenart::Spieler, nummer, e.bildSeparat, e.bild, bildSeparat);
+    } catch (const IoFehler& fehler) {
+        throw IoFehler(fehler.datei(), fehler.grund() + QStringLiteral("\rDie Spielerdaten wurden gespeichert, die "
+                                                                      "Bildinformation aber nicht."));
+    }
 
     SortiereSaisonSpieler('N');
     TAenderungsErgebnis ergebnis{true, -1};

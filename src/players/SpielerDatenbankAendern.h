@@ -77,6 +77,7 @@ struct TAenderungsErgebnis {
 // Saves the change of SaisonSpieler[auswahl]: the rename guard, the record rebuilt and written
 // over the player's record, the picture reference stored or removed (`bildSeparat`: the picture
 // came from a store when the player was chosen), the entry replaced and SaisonSpieler sorted
-// by display name. A file that cannot be written throws IoFehler; SaisonSpieler then stays as
-// it was.
+// by display name. A record that cannot be written throws IoFehler; SaisonSpieler then stays as
+// it was. A picture reference that cannot be written throws IoFehler saying that the player's
+// data were saved.
 TAenderungsErgebnis SpeichereSpielerAenderung(std::size_t auswahl, const TSpielerAenderung& e, bool bildSeparat);

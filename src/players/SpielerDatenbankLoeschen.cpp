@@ -66,5 +66,5 @@ void LoescheSpieler(std::uint16_t nummer) {
     SpielerPuffer.SpielerStatus = 'D';
     SpielerPuffer.SpielerNummer = nummer;
     SchreibeSpieler("Update");
-    LoeschePersonenBild(Personenart::Spieler, nummer);
+    LoescheBildDesGeloeschten(Personenart::Spieler, nummer);
 }

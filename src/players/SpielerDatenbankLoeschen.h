@@ -39,5 +39,6 @@ std::vector<TKaderFundstelle> KaderMitSpieler(std::uint16_t nummer);
 
 // Marks the player's record free: zero but for the status "D" and the number, written over the
 // record; the player's picture reference in the league's store is removed, so that the number's
-// next owner does not show it. IoFehler when a file cannot be written.
+// next owner does not show it. IoFehler when a file cannot be written; when only the picture
+// reference could not be removed, its text says so (LoescheBildDesGeloeschten).
 void LoescheSpieler(std::uint16_t nummer);

@@ -320,3 +320,13 @@ TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::functio
     LigaControl = offen;
     return zahlen;
 }
+
+QString NationalitaetAbbruchText(const QStringList& fertig, const QString& liga) {
+    QString text = QStringLiteral("In der Liga ") + liga + QStringLiteral(" wurde nichts geändert.");
+    if (!fertig.isEmpty()) {
+        text += QStringLiteral("\rIn die Ligen ") + fertig.join(QStringLiteral(", ")) +
+                QStringLiteral(" wurden die Nationalitäten übernommen.");
+    }
+    return text + QStringLiteral("\rStarten Sie die Übernahme für ") + liga +
+           QStringLiteral(" und die übrigen gewählten Ligen noch einmal.");
+}

@@ -10,6 +10,7 @@
 // written once at the end.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -31,3 +32,8 @@ std::int64_t UebernahmeProzent(int verarbeitet, int gesamt);
 // is the open league's context and is given back. `melde` gets each progress text. Input/output
 // errors throw IoFehler; nothing of the target is written then.
 TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::function<void(const QString&)>& melde = {});
+
+// What the error box adds when the takeover into `liga` failed: that league's player file is as
+// it was; the leagues done before it in this run (`fertig`) keep what they took over; the
+// takeover is to be started again for that league and the chosen ones after it.
+QString NationalitaetAbbruchText(const QStringList& fertig, const QString& liga);

@@ -30,6 +30,12 @@
 
 namespace {
 
+// "Nachname, Vorname" of a player, as the take-over's messages name him.
+QString SpielerName(const TSpieler& s) {
+    const QString vorname = s.Vorname.q().trimmed();
+    return vorname.isEmpty() ? s.Nachname.q() : s.Nachname.q() + QStringLiteral(", ") + vorname;
+}
+
 // What became of one collected player before anything is written.
 enum class Weg { Keiner, Neu, Vorhanden };
 
@@ -225,84 +231,111 @@ UebernahmeErgebnis SpeichereUebernahme(std::vector<TUebernahmeEintrag>& liste, c
     GespeichertOderFehler(pfad::verzeichnis(LigaControl.StammPfad).has_value(), LigaControl.StammPfad);
 
     // The records, player by player; the list takes them only when the squad file is written.
+    // A failure names the players written so far.
     std::vector<TUebernahmeEintrag> ergebnis = liste;
     std::vector<bool> eintragen(liste.size(), false);
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-        TUebernahmeEintrag& eintrag = ergebnis[i];
-        if (!zuUebernehmen(eintrag) || plaene[i].weg == Weg::Keiner) continue;
-        eintragen[i] = brauchtEintrag(i);
-        if (plaene[i].weg == Weg::Neu) {
-            std::uint16_t n = 0;
-            SucheSpieler("", "", "", 'A', n);
-            std::uint16_t nummer = static_cast<std::uint16_t>(n + 1);
-            std::string_view befehl = "Neu";
-            if (andereLiga) {
-                std::uint16_t x = 0;
-                SucheSpieler("", "", "", 'X', x);
-                if (x > 0) {
-                    nummer = x;
-                    befehl = "Update";
+    QStringList geschrieben;
+    QString ohneBild;
+    const auto abbruch = [&](const IoFehler& fehler) {
+        const QString weiter = QStringLiteral(
+            "Der Spielerkader wurde nicht gespeichert. Speichern Sie noch einmal, um die Übernahme zu vollenden.");
+        const QString wer = QStringLiteral("In die Spielerdatenbank geschrieben wurden");
+        const QString stand = UebernahmeAbgebrochenText(geschrieben, ohneBild, wer, weiter);
+        return IoFehler(fehler.datei(), fehler.grund() + QStringLiteral("\r") + stand);
+    };
+    try {
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            TUebernahmeEintrag& eintrag = ergebnis[i];
+            if (!zuUebernehmen(eintrag) || plaene[i].weg == Weg::Keiner) continue;
+            eintragen[i] = brauchtEintrag(i);
+            if (plaene[i].weg == Weg::Neu) {
+                std::uint16_t n = 0;
+                SucheSpieler("", "", "", 'A', n);
+                std::uint16_t nummer = static_cast<std::uint16_t>(n + 1);
+                std::string_view befehl = "Neu";
+                if (andereLiga) {
+                    std::uint16_t x = 0;
+                    SucheSpieler("", "", "", 'X', x);
+                    if (x > 0) {
+                        nummer = x;
+                        befehl = "Update";
+                    }
+                }
+                TSpieler satz = eintrag.Spieler;
+                if (q == 0 || satz.LetzterVerein != q) satz.ImVereinSeit.setQ(jahr);
+                satz.SpielerStatus = 'A';
+                satz.SpielerNummer = nummer;
+                satz.LetzteSaison.setQ(saison);
+                satz.KarriereSpiele = 0;
+                satz.KarriereTore = 0;
+                satz.LetzterVerein = e.verein;
+                ClearSpielerPuffer();
+                SpielerPuffer = satz;
+                SchreibeSpieler(befehl);
+                geschrieben << SpielerName(satz);
+                if (andereLiga && plaene[i].bild != satz.Bild.q()) {
+                    ohneBild = SpielerName(satz);
+                    TSeparateDaten zusatz(LigaControl.StammPfad, LigaControl.StammExt.sv());
+                    zusatz.SetzeSpielerBild(nummer, LigaControl.StammExt.sv(), plaene[i].bild);
+                    ohneBild.clear();
+                }
+                eintrag.Spieler = satz;
+            } else {
+                TSpieler satz = plaene[i].gefunden;
+                if (andereLiga) {
+                    letzterVereinsRegel(satz, eintrag.Spieler, q, e.verein, jahr);
+                    if (satz.ImVereinSeit.q().trimmed().isEmpty()) satz.ImVereinSeit.setQ(jahr);
+                    satz.LetzteSaison.setQ(saison);
+                    ClearSpielerPuffer();
+                    SpielerPuffer = satz;
+                    SchreibeSpieler("Update");
+                    geschrieben << SpielerName(satz);
+                } else if (satz.LetzteSaison.q().left(4) < jahr) {
+                    satz.LetzteSaison.setQ(saison);
+                    letzterVereinsRegel(satz, eintrag.Spieler, q, e.verein, jahr);
+                    ClearSpielerPuffer();
+                    SpielerPuffer = satz;
+                    SchreibeSpieler("Update");
+                    geschrieben << SpielerName(satz);
+                }
+                eintrag.Spieler = satz;
+            }
+        }
+
+        // The squad: removals, then the new entries, sorted by club and written.
+        SchreibeGeaendertenKader(frei, [&] {
+            for (std::size_t i = 0; i < ergebnis.size(); ++i) {
+                if (!eintragen[i]) {
+                    if (zuUebernehmen(ergebnis[i])) ergebnis[i].Neu = false;
+                    continue;
+                }
+                const TUebernahmeEintrag& eintrag = ergebnis[i];
+                const std::optional<std::size_t> platz = FreierKaderEintrag();
+                if (andereLiga) {
+                    Kader[*platz] = NeuerKaderEintrag(eintrag.Spieler, eintrag.Spieler.LetzterVerein,
+                                                      eintrag.Spieler.ImVereinSeit.q(), ' ', 0);
+                } else {
+                    Kader[*platz] = NeuerKaderEintrag(eintrag.Spieler, e.verein, eintrag.ImVereinAb,
+                                                      eintrag.KaderKennung, eintrag.Rueckennummer);
                 }
             }
-            TSpieler satz = eintrag.Spieler;
-            if (q == 0 || satz.LetzterVerein != q) satz.ImVereinSeit.setQ(jahr);
-            satz.SpielerStatus = 'A';
-            satz.SpielerNummer = nummer;
-            satz.LetzteSaison.setQ(saison);
-            satz.KarriereSpiele = 0;
-            satz.KarriereTore = 0;
-            satz.LetzterVerein = e.verein;
-            ClearSpielerPuffer();
-            SpielerPuffer = satz;
-            SchreibeSpieler(befehl);
-            if (andereLiga && plaene[i].bild != satz.Bild.q()) {
-                TSeparateDaten zusatz(LigaControl.StammPfad, LigaControl.StammExt.sv());
-                zusatz.SetzeSpielerBild(nummer, LigaControl.StammExt.sv(), plaene[i].bild);
-            }
-            eintrag.Spieler = satz;
-        } else {
-            TSpieler satz = plaene[i].gefunden;
-            if (andereLiga) {
-                letzterVereinsRegel(satz, eintrag.Spieler, q, e.verein, jahr);
-                if (satz.ImVereinSeit.q().trimmed().isEmpty()) satz.ImVereinSeit.setQ(jahr);
-                satz.LetzteSaison.setQ(saison);
-                ClearSpielerPuffer();
-                SpielerPuffer = satz;
-                SchreibeSpieler("Update");
-            } else if (satz.LetzteSaison.q().left(4) < jahr) {
-                satz.LetzteSaison.setQ(saison);
-                letzterVereinsRegel(satz, eintrag.Spieler, q, e.verein, jahr);
-                ClearSpielerPuffer();
-                SpielerPuffer = satz;
-                SchreibeSpieler("Update");
-            }
-            eintrag.Spieler = satz;
-        }
+        });
+    } catch (const IoFehler& fehler) {
+        throw abbruch(fehler);
     }
-
-    // The squad: removals, then the new entries, sorted by club and written.
-    SchreibeGeaendertenKader(frei, [&] {
-        for (std::size_t i = 0; i < ergebnis.size(); ++i) {
-            if (!eintragen[i]) {
-                if (zuUebernehmen(ergebnis[i])) ergebnis[i].Neu = false;
-                continue;
-            }
-            const TUebernahmeEintrag& eintrag = ergebnis[i];
-            const std::optional<std::size_t> platz = FreierKaderEintrag();
-            if (andereLiga) {
-                Kader[*platz] = NeuerKaderEintrag(eintrag.Spieler, eintrag.Spieler.LetzterVerein,
-                                                  eintrag.Spieler.ImVereinSeit.q(), ' ', 0);
-            } else {
-                Kader[*platz] = NeuerKaderEintrag(eintrag.Spieler, e.verein, eintrag.ImVereinAb,
-                                                  eintrag.KaderKennung, eintrag.Rueckennummer);
-            }
-        }
-    });
     for (TUebernahmeEintrag& eintrag : ergebnis) {
         if (zuUebernehmen(eintrag)) eintrag.Neu = false;
     }
     liste = std::move(ergebnis);
     return {true, SpielerkaderDatenbankLogik::SpeicherText(saison)};
+}
+
+QString UebernahmeAbgebrochenText(const QStringList& geschrieben, const QString& ohneBild, const QString& wer,
+                                  const QString& weiter) {
+    if (geschrieben.isEmpty()) return QStringLiteral("Es wurde nichts gespeichert.");
+    QString text = wer + QStringLiteral(": ") + geschrieben.join(QStringLiteral("; ")) + QStringLiteral(".");
+    if (!ohneBild.isEmpty()) text += QStringLiteral(" Die Bildinformation von ") + ohneBild + QStringLiteral(" fehlt.");
+    return text + QStringLiteral("\r") + weiter;
 }
 
 int EintragAufZeile(const std::vector<TUebernahmeEintrag>& liste, int zeile) {

@@ -7,6 +7,7 @@
 // file is written. The two editors differ in a few steps (`UebernahmeVariante`).
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -73,12 +74,21 @@ struct UebernahmeErgebnis {
 // The save. Informations met on the way (a player not taken over, a player active in another
 // club's squad) are shown through meldung::information. Nothing is written when the squad's free
 // entries do not suffice for the players to add (the result says so). The player records are
-// written one by one before the squad file; a file error throws IoFehler: the records written
-// stay complete, the squad in memory is as before, and the list is left as it was, so that
-// saving again matches the records written (GleicherSpieler) instead of creating them twice.
-// LigaControl is the open league's context afterwards.
+// written one by one before the squad file; a file error throws IoFehler whose text ends with
+// UebernahmeAbgebrochenText: the records written stay complete, the squad in memory is as
+// before, and the list is left as it was, so that saving again matches the records written
+// (GleicherSpieler) instead of creating them twice. LigaControl is the open league's context
+// afterwards.
 UebernahmeErgebnis SpeichereUebernahme(std::vector<TUebernahmeEintrag>& liste, const UebernahmeEingaben& eingaben,
                                        const UebernahmeEntscheidung& entscheide);
+
+// What a take-over of persons stopped by a file error wrote: "Es wurde nichts gespeichert." when
+// no person was written; else `wer` + ": " + the persons written (by "; ") + ".", the one whose
+// picture reference is missing, and on a line of its own `weiter`, what to do. The players'
+// take-over names them "Nachname, Vorname" and says that the squad was not saved and saving
+// again completes it.
+QString UebernahmeAbgebrochenText(const QStringList& geschrieben, const QString& ohneBild, const QString& wer,
+                                  const QString& weiter);
 
 QString NichtUebernommenText(const QString& nachname);
 

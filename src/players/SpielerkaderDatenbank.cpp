@@ -159,29 +159,22 @@ UebernahmeErgebnis SpielerkaderDatenbankLogik::SpeichereKaderListe() {
     ClearSaisonSpieler();
     for (std::size_t j = 0; j < neue.size(); ++j) SaisonSpieler[j + 1].SpielerNummer = neue[j].SpielerNummer;
     LadeSaisonSpieler();
-    try {
-        for (const TSpieler& s : SaisonSpieler) {
-            if (s.SpielerNummer == 0) break;
-            QString gewaehlt;
-            for (std::size_t j = 0; j < neue.size(); ++j) {
-                if (neue[j].SpielerNummer == s.SpielerNummer) gewaehlt = seit[j];
-            }
-            SpielerPuffer = s;
-            if (!(s.ImVereinSeit.q() > gewaehlt)) {
-                SpielerPuffer.LetzterVerein = verein_;
-                SpielerPuffer.ImVereinSeit.setQ(gewaehlt);
-            }
-            if (s.LetzteSaison.q() < saison) SpielerPuffer.LetzteSaison.setQ(saison);
-            SchreibeSpieler("Update");
+    std::vector<TSpieler> saetze;
+    for (const TSpieler& s : SaisonSpieler) {
+        if (s.SpielerNummer == 0) break;
+        QString gewaehlt;
+        for (std::size_t j = 0; j < neue.size(); ++j) {
+            if (neue[j].SpielerNummer == s.SpielerNummer) gewaehlt = seit[j];
         }
-    } catch (const IoFehler& fehler) {
-        ClearSaisonSpieler();
-        throw IoFehler(fehler.datei(),
-                       fehler.grund() + QStringLiteral("\rDer Spielerkader wurde gespeichert, die Daten "
-                                                       "der neuen Spieler in der Spieler Datenbank "
-                                                       "aber nicht alle aktualisiert."));
+        TSpieler& satz = saetze.emplace_back(s);
+        if (!(s.ImVereinSeit.q() > gewaehlt)) {
+            satz.LetzterVerein = verein_;
+            satz.ImVereinSeit.setQ(gewaehlt);
+        }
+        if (s.LetzteSaison.q() < saison) satz.LetzteSaison.setQ(saison);
     }
     ClearSaisonSpieler();
+    SchreibeNeueKaderspieler(saetze, saison);
     return {true, SpeicherText(saison)};
 }
 

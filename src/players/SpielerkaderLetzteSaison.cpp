@@ -229,18 +229,19 @@ UebernahmeErgebnis SpielerkaderLetzteSaisonLogik::SpeichereKaderliste() {
     // The players' last season moves forward only; the record is read again so that nothing
     // changed since the earlier squad was listed is lost.
     ClearSaisonSpieler();
+    std::vector<TSpieler> saetze;
+    std::vector<std::size_t> vonEintrag;
     for (const std::size_t i : neue) {
-        TUebernahmeEintrag& e = kaderliste_[i];
-        const std::optional<TSpieler> satz = LeseSpieler(e.Spieler.SpielerNummer);
+        const std::optional<TSpieler> satz = LeseSpieler(kaderliste_[i].Spieler.SpielerNummer);
         if (!satz) continue;
-        ClearSpielerPuffer();
-        SpielerPuffer = *satz;
-        if (satz->LetzteSaison.q() < saison) SpielerPuffer.LetzteSaison.setQ(saison);
-        SchreibeSpieler("Update");
-        e.Spieler = SpielerPuffer;
+        TSpieler& s = saetze.emplace_back(*satz);
+        if (s.LetzteSaison.q() < saison) s.LetzteSaison.setQ(saison);
+        vonEintrag.push_back(i);
     }
     for (const std::size_t i : neue) kaderliste_[i].Neu = false;
     geaendert_ = false;
+    SchreibeNeueKaderspieler(saetze, saison);
+    for (std::size_t j = 0; j < saetze.size(); ++j) kaderliste_[vonEintrag[j]].Spieler = saetze[j];
     return {true, SpielerkaderDatenbankLogik::SpeicherText(saison)};
 }
 

@@ -60,7 +60,8 @@ public:
     // Saves for the open league (the squad entries and the players' last season) or, for
     // another league, through the take-over.
     UebernahmeErgebnis Speichere(const UebernahmeEntscheidung& entscheide) override;
-    // The same-league save.
+    // The same-league save: the squad file, then the new players' last season in one write of
+    // the player file (SchreibeNeueKaderspieler, whose error says what was saved).
     UebernahmeErgebnis SpeichereKaderliste();
 
     // Forgets both lists.

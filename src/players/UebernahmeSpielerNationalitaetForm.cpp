@@ -135,11 +135,14 @@ void TUebernahmeSpielerNationalitaet::StringGrid1DblClick() {
 
 void TUebernahmeSpielerNationalitaet::StartButtonClick() {
     for (QPushButton* k : {start_, hilfe_, zurueck_}) k->setEnabled(false);
+    QStringList fertig;
+    QString liga;
     try {
         KontextWache wache;
         for (std::size_t i = 0; i < marken_.size(); ++i) {
             if (marken_[i] != Marke::Gewaehlt) continue;
             const int zeile = static_cast<int>(i) + 1;
+            liga = cp1252::zuQString(ligen_[i]);
             grid_->SetRow(zeile);
             const TUebernahmeZahlen z = UebernehmeInLiga(ligen_[i], [this](const QString& text) {
                 info_->setText(Zeilen(text));
@@ -149,12 +152,16 @@ void TUebernahmeSpielerNationalitaet::StartButtonClick() {
             grid_->SetCells(4, zeile, NachStellenEingerueckt(z.Updates, {7, 5, 3, 1}));
             grid_->SetCells(6, zeile, NachStellenEingerueckt(z.Ohne, {11, 9, 7, 5}));
             marken_[i] = Marke::Fertig;
+            fertig << liga;
             grid_->viewport()->update();
         }
+        liga.clear();
         wache.beende();
         info_->setText(QStringLiteral("Update der Spieler Nationalitäten wurde durchgeführt."));
     } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
+        const QString stand =
+            liga.isEmpty() ? QString() : QStringLiteral("\r") + NationalitaetAbbruchText(fertig, liga);
+        meldung::fehler(fehler.meldung() + stand);
     }
     grid_->SetRow(1);
     grid_->setFocus();

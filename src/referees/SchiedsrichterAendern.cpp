@@ -219,8 +219,13 @@ TSchiedsrichter SpeichereAenderung(const TSchiedsrichterKette& geladen, const TS
     });
     std::vector<TSchiedsrichter> liste{leererSatz(), paar.Kopf, paar.Folge};
     SchreibeSchiedsrichter("Update", liste);
-    AktualisiereBildReferenz(Personenart::Schiedsrichter, paar.Kopf.SchiedsrichterNummer, e.BildSeparat, e.Bild,
-                             geladen.BildAusTabelle);
+    try {
+        AktualisiereBildReferenz(Personenart::Schiedsrichter, paar.Kopf.SchiedsrichterNummer, e.BildSeparat, e.Bild,
+                                 geladen.BildAusTabelle);
+    } catch (const IoFehler& fehler) {
+        throw IoFehler(fehler.datei(), fehler.grund() + QStringLiteral("\rDie Schiedsrichterdaten wurden gespeichert, "
+                                                                      "die Bildinformation aber nicht."));
+    }
     if (e.BildSeparat && !e.Bild.isEmpty()) DatenVerfuegbarkeit[VerfuegbarZusatzInfo] = 1;
     return paar.Kopf;
 }

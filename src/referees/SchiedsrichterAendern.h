@@ -94,5 +94,6 @@ TSchiedsrichterPaar GeaendertesPaar(const TSchiedsrichterKette& geladen, const T
 
 // Saves the prepared and checked input of the loaded referee: writes head and continuation,
 // then sets or removes the separate picture reference. Returns the saved head. IoFehler when a
-// record cannot be written; then nothing is written and the picture store is not touched.
+// record cannot be written; then nothing is written and the picture store is not touched. When
+// the picture reference cannot be written, the IoFehler says that the referee's data were saved.
 TSchiedsrichter SpeichereAenderung(const TSchiedsrichterKette& geladen, const TSchiedsrichterAenderung& eingabe);

@@ -4,7 +4,7 @@
 
 #include "core/SchiedsrichterDatei.h"
 #include "core/TLigaControl.h"
-#include "core/TSeparateDatenClass.h"
+#include "players/PersonenBild.h"
 
 bool OhneEinsaetze(const TSchiedsrichter& s) {
     return s.EinsaetzeSchiedsrichter == 0 && s.EinsaetzeAssistent == 0 && s.EinsaetzeVierterOffizieller == 0;
@@ -30,7 +30,6 @@ SchiriLoeschErgebnis LoescheSchiedsrichter(std::uint16_t nummer) {
     for (std::size_t i = 1; i <= anzahl; ++i) geloescht[i] = GeloeschterSchiedsrichterSatz(kette[i].Satznummer);
     SchreibeSchiedsrichter("Update", geloescht);
 
-    TSeparateDaten(LigaControl.StammPfad, LigaControl.StammExt.sv())
-        .LoescheSchiedsrichterBild(nummer, LigaControl.StammExt.sv());
+    LoescheBildDesGeloeschten(Personenart::Schiedsrichter, nummer);
     return SchiriLoeschErgebnis::Geloescht;
 }

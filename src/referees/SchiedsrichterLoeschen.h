@@ -21,5 +21,6 @@ enum class SchiriLoeschErgebnis { Geloescht, NichtGefunden };
 
 // Deletes the referee of that number ("SearchNummer" loads his chain). NichtGefunden when the
 // file has no record of him (nothing is written). IoFehler when the file cannot be written;
-// then nothing is written and the picture store is not touched.
+// then nothing is written and the picture store is not touched. When only his picture
+// reference cannot be removed, the IoFehler says so (LoescheBildDesGeloeschten).
 SchiriLoeschErgebnis LoescheSchiedsrichter(std::uint16_t nummer);

@@ -3,13 +3,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/IoFehler.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
+#include "core/ZusammenSchreiben.h"
+#include "support/Schreibfehler.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -117,6 +122,57 @@ TEST(RecordDatei, WritesInPlaceAndAppends) {
     EXPECT_EQ(leseDateiBytes(p), QByteArray("efcd"));
     d.kuerzen(1);
     EXPECT_EQ(leseDateiBytes(p), QByteArray("ef"));
+}
+
+TEST(RecordDatei, AFailedWriteLeavesTheFileAsItWasEvenAfterItIsClosed) {
+    // Each save fails at each of its steps in turn; the file then holds its old bytes, also once
+    // the file is closed, or, when the save went through, its new ones.
+    struct Fall {
+        const char* name;
+        std::function<void(const QString& pfad)> speichere;
+        QByteArray nachher;
+    };
+    using Satz = std::array<char, 4>;
+    const auto schreibe = [](const QString& p, qint64 nr) {
+        RecordDatei(p, 4, RecordDatei::Modus::LesenSchreiben).schreibe(nr, Satz{'x', 'x', 'x', 'x'});
+    };
+    const std::vector<Fall> faelle{
+        {"in place", [&](const QString& p) { schreibe(p, 0); }, "xxxxbbbb"},
+        {"appended", [&](const QString& p) { schreibe(p, 2); }, "aaaabbbbxxxx"},
+        {"cut", [](const QString& p) { RecordDatei(p, 4, RecordDatei::Modus::LesenSchreiben).kuerzen(1); }, "aaaa"},
+        {"replaced whole", [](const QString& p) { ersetzeDatei(p, QStringLiteral("R.TMP"), "neu"); }, "neu"},
+        {"replaced in a batch",
+         [](const QString& p) {
+             const Ersetzung e{p, QStringLiteral("R.TMP"), "neu"};
+             ersetzeDateien(std::span<const Ersetzung>(&e, 1));
+         },
+         "neu"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir tmp;
+        const QString p = tmp.path() + QStringLiteral("/r.dat");
+        const QByteArray vorher("aaaabbbb");
+        const auto pruefe = [&](const Schreiblauf& lauf) {
+            EXPECT_EQ(lauf.gescheitert, lauf.schritt != 0) << lauf.fehler.toStdString();
+            EXPECT_EQ(leseDateiBytes(p), lauf.gescheitert ? vorher : fall.nachher);
+            EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"r.dat"}) << "no temporary file left";
+        };
+        EXPECT_GE(JederSchrittScheitert([&] { schreibeDateiBytes(p, vorher); }, [&] { fall.speichere(p); }, pruefe), 1);
+    }
+}
+
+TEST(RecordDatei, RecordsWrittenTogetherAreAllWrittenOrNone) {
+    QTemporaryDir tmp;
+    const QString p = tmp.path() + QStringLiteral("/r.dat");
+    schreibeDateiBytes(p, "aaaabbbb");
+    const std::array<Satzauftrag, 3> auftraege{{{1, "yyyy"}, {0, "xxxx"}, {2, "zzzz"}}};
+    EXPECT_EQ(PruefeJedenSchreibfehler({p}, [] {}, [&] {
+                  RecordDatei datei(p, 4, RecordDatei::Modus::LesenSchreiben);
+                  schreibeZusammen(datei, 4, auftraege);
+              }),
+              3);
+    EXPECT_EQ(leseDateiBytes(p), QByteArray("xxxxyyyyzzzz"));
 }
 
 TEST(RecordDatei, ReplacesAWholeFileAtomicallyAndKeepsTheOldOneOnFailure) {

@@ -14,6 +14,7 @@
 #include "core/TLigaControl.h"
 #include "core/TSchiedsrichter.h"
 #include "support/ByteBuilder.h"
+#include "support/Schreibfehler.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -397,6 +398,20 @@ TEST_F(SchiedsrichterDateiTest, AnUpdatePastTheEndIsRefusedAndLeavesTheFile) {
     liste[1].Satznummer = 2;  // right after the end: appends
     SchreibeSchiedsrichter("Update", liste);
     EXPECT_EQ(leseDateiBytes(datei()).size(), 1000);
+}
+
+TEST_F(SchiedsrichterDateiTest, AHeadAndItsContinuationAreWrittenTogetherOrNotAtAll) {
+    schreibeDatei({schiriSatz({.satz = 1, .name = "Eins"}), schiriSatz({.satz = 2, .name = "Zwei"})});
+    std::vector<TSchiedsrichter> liste(3);
+    ClearSchiedsrichterListe(liste);
+    liste[1].Satznummer = 1;
+    liste[1].Name.set("Kopf");
+    liste[2].Satznummer = 2;
+    liste[2].Name.set("Folge");
+    for (const char* befehl : {"Update", "Neu"}) {
+        SCOPED_TRACE(befehl);
+        EXPECT_GE(PruefeJedenSchreibfehler({datei()}, [] {}, [&] { SchreibeSchiedsrichter(befehl, liste); }), 2);
+    }
 }
 
 TEST_F(SchiedsrichterDateiTest, UnknownCommandWordsAreRejected) {

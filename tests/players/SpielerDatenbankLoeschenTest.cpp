@@ -17,6 +17,7 @@
 #include "players/SpielerDatenbankLoeschen.h"
 #include "players/SpielerNeu.h"
 #include "support/MeldungsRecorder.h"
+#include "support/Schreibfehler.h"
 
 namespace {
 
@@ -120,6 +121,12 @@ TEST_F(SpielerLoeschenFamilie, DeletionZeroesTheRecordAndRemovesThePictureRefere
     std::uint16_t anzahl = 0;
     SucheSpieler(name.substr(0, 1), "", "", 'S', anzahl);
     for (std::size_t i = 1; i <= anzahl; ++i) EXPECT_NE(SaisonSpieler[i].SpielerNummer, nummer);
+}
+
+TEST_F(SpielerLoeschenFamilie, AFailedWriteLeavesThePlayerOrSaysThatHisPictureReferenceStayed) {
+    SetzePersonenBild(Personenart::Spieler, 3, QStringLiteral("gesicht"));
+    PruefeJedenSchreibfehler({spielerDatei(), LigaControl.StammPfad + QStringLiteral("ZusatzInfo.001")}, [] {},
+                             [] { LoescheSpieler(3); }, {{{true, false}, GeloeschtOhneBildText(Personenart::Spieler)}});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/SpielerDatei.h"
 #include "core/TextRoutinen.h"
 #include "players/SpielerNationalitaetUebernahme.h"
+#include "support/Schreibfehler.h"
 
 namespace {
 
@@ -145,6 +146,25 @@ TEST_F(SpielerNationalitaetUebernahmeTest, FillsOnlyEmptyNationalitiesOfTheSameP
     EXPECT_EQ(texte.last(), QStringLiteral("Update der Spieler Nationalität in der \rZielliga\r wurde gestartet.\r\r"
                                            "Verarbeitet : 100%"));
     EXPECT_EQ(LigaControl.LigaName.str(), quelle.ligaName) << "the open league's context given back";
+}
+
+TEST_F(SpielerNationalitaetUebernahmeTest, AFailedWriteLeavesTheTargetFileAsItWas) {
+    schreibeDateiBytes(spielerDateiVon(quelle.ligaName), datei({{"Adler", "Jan", "01011980", "AUT", ""},
+                                                               {"Berg", "Olaf", "02021981", "POL", "GER"}}));
+    const QString zielDatei = spielerDateiVon(ziel.ligaName);
+    schreibeDateiBytes(zielDatei, datei({{"Adler", "Jan", "01011980", "", ""}, {"Berg", "Olaf", "02021981", "", ""}}));
+    EXPECT_GE(PruefeJedenSchreibfehler({zielDatei}, [] {}, [this] { UebernehmeInLiga(ziel.ligaName); }), 2);
+}
+
+TEST(SpielerNationalitaetAbbruch, NamesTheLeagueLeftAsItWasAndTheLeaguesDone) {
+    const QString oberliga = QStringLiteral("Oberliga");
+    const QString nichts = QStringLiteral("In der Liga Oberliga wurde nichts geändert.\r");
+    const QString nochmal =
+        QStringLiteral("Starten Sie die Übernahme für Oberliga und die übrigen gewählten Ligen noch einmal.");
+    EXPECT_EQ(NationalitaetAbbruchText({}, oberliga), nichts + nochmal);
+    EXPECT_EQ(NationalitaetAbbruchText({QStringLiteral("Regionalliga"), QStringLiteral("Kreisliga")}, oberliga),
+              nichts + QStringLiteral("In die Ligen Regionalliga, Kreisliga wurden die Nationalitäten ") +
+                  QStringLiteral("übernommen.\r") + nochmal);
 }
 
 // Persons alike in everything the index looks at first (birth date, the first eight letters of

@@ -16,6 +16,7 @@
 #include "players/SpielerUebernahme.h"
 #include "players/VerifyEingabe.h"
 #include "support/MeldungsRecorder.h"
+#include "support/Schreibfehler.h"
 
 namespace {
 
@@ -501,6 +502,43 @@ TEST_F(SpielerUebernahmeTest, ARepeatedSaveAfterAWriteFailureCreatesNoDuplicate)
         EXPECT_EQ(spielerImFile(), 6) << "the second save matches the records of the first";
         EXPECT_EQ(kaderBytes(5).size(), 1U);
         EXPECT_EQ(kaderBytes(6).size(), 1U);
+    }
+}
+
+TEST_F(SpielerUebernahmeTest, AFailedWriteNamesThePlayersWrittenAndTheSquadLeftAsBefore) {
+    for (const V variante : {V::LetzteSaison, V::AndereLiga}) {
+        SCOPED_TRACE(static_cast<int>(variante));
+        QByteArray kaderVorher;
+        std::vector<TUebernahmeEintrag> liste;
+        JederSchrittScheitert(
+            [&] {
+                legeBestandAn();
+                kaderVorher = leseDateiBytes(kaderDatei());
+                liste = {gesammelt(40, fix("Neumann", "Ole", "06061985")),
+                         gesammelt(41, fix("Kurz", "Tim", "07071986"))};
+            },
+            [&] {
+                const MeldungsRecorder recorder;
+                SpeichereUebernahme(liste, eingaben(variante), keinDialog());
+            },
+            [&](const Schreiblauf& lauf) {
+                EXPECT_EQ(lauf.gescheitert, lauf.schritt != 0);
+                EXPECT_EQ(leseDateiBytes(spielerDatei()).size() % 256, 0) << "the records written are complete";
+                if (!lauf.gescheitert) {
+                    EXPECT_EQ(spielerImFile(), 6);
+                    EXPECT_EQ(kaderBytes(5).size(), 1U);
+                    EXPECT_EQ(kaderBytes(6).size(), 1U);
+                    return;
+                }
+                EXPECT_EQ(leseDateiBytes(kaderDatei()), kaderVorher);
+                const QString text = lauf.fehler;
+                const char* geschrieben[] = {"Es wurde nichts gespeichert.", "geschrieben wurden: Neumann, Ole.",
+                                             "geschrieben wurden: Neumann, Ole; Kurz, Tim."};
+                EXPECT_TRUE(text.contains(QString::fromUtf8(geschrieben[spielerImFile() - 4]))) << text.toStdString();
+                if (spielerImFile() > 4) {
+                    EXPECT_TRUE(text.contains(QStringLiteral("Speichern Sie noch einmal"))) << text.toStdString();
+                }
+            });
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/SpielerDatei.h"
 #include "core/TKaderEintrag.h"
 #include "players/SpielerkaderDatenbank.h"
+#include "support/Schreibfehler.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -214,6 +215,18 @@ TEST_F(SpielerkaderDatenbankTest, SavingKeepsDeletesAndAddsEntriesAndUpdatesTheR
         EXPECT_EQ(pstrAn(b, 150), QByteArray(s.seit));
         EXPECT_EQ(pstrAn(b, 158), QByteArray(s.saison));
     }
+}
+
+TEST_F(SpielerkaderDatenbankTest, AFailedWriteLeavesBothFilesAsBeforeOrSaysThatOnlyTheSquadWasSaved) {
+    PruefeJedenSchreibfehler({kaderDatei(), spielerDatei()}, [this] { oeffne(); },
+                             [this] {
+                                 SpielerkaderDatenbankLogik neu;
+                                 neu.LadeKaderListe(v1);
+                                 for (std::uint16_t nr : {6, 7}) ASSERT_EQ(neu.FuegeHinzu(satz(nr)), std::nullopt);
+                                 neu.SpeichereKaderListe();
+                             },
+                             {{{true, false}, QStringLiteral("Der Spielerkader der Saison 2001/02 wurde gespeichert, "
+                                                             "die Daten der neuen Spieler in der Spieler Datenbank")}});
 }
 
 TEST_F(SpielerkaderDatenbankTest, AClubOfMoreThanAHundredPlayersKeepsThemAll) {
