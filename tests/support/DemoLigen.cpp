@@ -26,6 +26,16 @@ std::vector<TestLiga::Optionen> Ligen() {
     oberliga.schiedsrichter = 16;
     oberliga.seed = 1954;
     oberliga.laufendeSaison = 21;
+    oberliga.urteile = true;
+    oberliga.bonuspunkte = true;
+    oberliga.vereinsVerwarnungen = true;
+    oberliga.entscheidungsspiel = true;
+    oberliga.meister = true;
+    oberliga.namensaenderung = 4;
+    oberliga.karrieren = true;
+    oberliga.namensvielfalt = true;
+    oberliga.trainerKarrieren = true;
+    oberliga.fehlelfmeter = true;
 
     TestLiga::Optionen verbandsliga;
     verbandsliga.ligaName = "Demo-Verbandsliga";
@@ -37,6 +47,17 @@ std::vector<TestLiga::Optionen> Ligen() {
     verbandsliga.schiedsrichter = 10;
     verbandsliga.seed = 1990;
     verbandsliga.laufendeSaison = 14;
+    verbandsliga.urteile = true;
+    verbandsliga.bonuspunkte = true;
+    verbandsliga.vereinsVerwarnungen = true;
+    verbandsliga.entscheidungsspiel = true;
+    verbandsliga.relegationGegen = oberliga.ligaExt;
+    verbandsliga.meister = true;
+    verbandsliga.karrieren = true;
+    verbandsliga.namensvielfalt = true;
+    verbandsliga.personenAus = oberliga.ligaExt;
+    verbandsliga.trainerKarrieren = true;
+    verbandsliga.fehlelfmeter = true;
     return {oberliga, verbandsliga};
 }
 
@@ -74,8 +95,9 @@ TDetailSpiel detailSpiel(const TestLiga::Spiel& s) {
 
 }  // namespace
 
-void BaueStatistikenAuf(const TestLiga::Daten& liga) {
+void BaueStatistikenAuf(const TestLiga::Daten& liga, const Fortschritt& fortschritt) {
     for (const std::string& saison : liga.saisons) {
+        if (fortschritt) fortschritt(liga.ligaName + ": Statistiken " + saison);
         if (!OeffneSaison(liga.ligaName, saison)) throw std::runtime_error("cannot open season " + saison);
         for (const TestLiga::Spiel& s : liga.spiele) {
             if (s.saison != saison || !s.gespielt) continue;
@@ -94,17 +116,19 @@ void BaueStatistikenAuf(const TestLiga::Daten& liga) {
         }
         SchliesseSaison();
     }
-    for (const TestLiga::Daten& runde : liga.runden) BaueStatistikenAuf(runde);
+    for (const TestLiga::Daten& runde : liga.runden) BaueStatistikenAuf(runde, fortschritt);
 }
 
 std::vector<TestLiga::Daten> SchreibeLigen(const QString& verzeichnis,
-                                           const std::vector<TestLiga::Optionen>& optionen) {
+                                           const std::vector<TestLiga::Optionen>& optionen,
+                                           const Fortschritt& fortschritt) {
     if (!QDir().mkpath(verzeichnis)) throw std::invalid_argument("cannot create the program directory");
     pruefeIndex(verzeichnis, optionen);
     std::vector<TestLiga::Daten> ligen;
     for (const TestLiga::Optionen& o : optionen) {
+        if (fortschritt) fortschritt(o.ligaName + ": Spielzeiten, Kader und Spieldetails");
         ligen.push_back(TestLiga::erzeuge(verzeichnis, o));
-        BaueStatistikenAuf(ligen.back());
+        BaueStatistikenAuf(ligen.back(), fortschritt);
     }
     return ligen;
 }
