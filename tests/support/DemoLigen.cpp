@@ -16,48 +16,21 @@
 namespace demo {
 
 std::vector<TestLiga::Optionen> Ligen() {
-    TestLiga::Optionen oberliga;
-    oberliga.ligaName = "Demo-Oberliga";
-    oberliga.ligaExt = "451";
-    oberliga.vereine = 18;
-    oberliga.saisons = 6;
-    oberliga.ersteSaison = 2001;
-    oberliga.spielerProVerein = 22;
-    oberliga.schiedsrichter = 16;
-    oberliga.seed = 1954;
-    oberliga.laufendeSaison = 21;
-    oberliga.urteile = true;
-    oberliga.bonuspunkte = true;
-    oberliga.vereinsVerwarnungen = true;
-    oberliga.entscheidungsspiel = true;
-    oberliga.meister = true;
-    oberliga.namensaenderung = 4;
-    oberliga.karrieren = true;
-    oberliga.namensvielfalt = true;
-    oberliga.trainerKarrieren = true;
-    oberliga.fehlelfmeter = true;
-
-    TestLiga::Optionen verbandsliga;
-    verbandsliga.ligaName = "Demo-Verbandsliga";
-    verbandsliga.ligaExt = "452";
-    verbandsliga.vereine = 12;
-    verbandsliga.saisons = 3;
-    verbandsliga.ersteSaison = 2004;
-    verbandsliga.spielerProVerein = 18;
-    verbandsliga.schiedsrichter = 10;
-    verbandsliga.seed = 1990;
-    verbandsliga.laufendeSaison = 14;
-    verbandsliga.urteile = true;
-    verbandsliga.bonuspunkte = true;
-    verbandsliga.vereinsVerwarnungen = true;
-    verbandsliga.entscheidungsspiel = true;
-    verbandsliga.relegationGegen = oberliga.ligaExt;
-    verbandsliga.meister = true;
-    verbandsliga.karrieren = true;
-    verbandsliga.namensvielfalt = true;
-    verbandsliga.personenAus = oberliga.ligaExt;
-    verbandsliga.trainerKarrieren = true;
-    verbandsliga.fehlelfmeter = true;
+    // Both leagues with every kind of content the generator writes; the Oberliga has a club that
+    // changes its name, the Verbandsliga shares persons with it and plays relegation against it.
+    const TestLiga::Optionen oberliga{.saisons = 6, .vereine = 18, .seed = 1954, .ersteSaison = 2001,
+                                      .ligaName = "Demo-Oberliga", .ligaExt = "451", .spielerProVerein = 22,
+                                      .schiedsrichter = 16, .urteile = true, .bonuspunkte = true,
+                                      .vereinsVerwarnungen = true, .entscheidungsspiel = true, .meister = true,
+                                      .namensaenderung = 2, .laufendeSaison = 21, .karrieren = true,
+                                      .namensvielfalt = true, .trainerKarrieren = true, .fehlelfmeter = true};
+    const TestLiga::Optionen verbandsliga{.saisons = 3, .vereine = 12, .seed = 1990, .ersteSaison = 2004,
+                                          .ligaName = "Demo-Verbandsliga", .ligaExt = "452", .spielerProVerein = 18,
+                                          .schiedsrichter = 10, .urteile = true, .bonuspunkte = true,
+                                          .vereinsVerwarnungen = true, .entscheidungsspiel = true,
+                                          .relegationGegen = oberliga.ligaExt, .meister = true, .laufendeSaison = 14,
+                                          .karrieren = true, .namensvielfalt = true, .personenAus = oberliga.ligaExt,
+                                          .trainerKarrieren = true, .fehlelfmeter = true};
     return {oberliga, verbandsliga};
 }
 
