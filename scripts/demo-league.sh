@@ -2,7 +2,10 @@
 # Fills a program directory with two generated demo leagues, so that ./run.sh shows real-looking
 # data at once: "Demo-Oberliga" (18 clubs, 2001/02 to 2006/07) and "Demo-Verbandsliga" (12 clubs,
 # 2004/05 to 2006/07), with fixtures, results, squads, match details and their statistics; the
-# newest season of each is still running. The same call writes the same bytes.
+# newest season of each is still running. They hold what every window shows: player and coach
+# careers, penalties missed and saved, cards, rulings, bonus points, club cautions, deciders,
+# relegation matches, champions and cup winners (tests/support/DemoLigen.h). It shows each
+# league and season as it writes them. The same call writes the same bytes.
 #
 #     scripts/demo-league.sh [program directory]
 #
@@ -42,7 +45,7 @@ else
   cmake --build "$build" --target demoliga -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 200 "$build/build.log"; exit 1; }
 fi
 
-echo "writing the demo leagues into $ziel (this takes a little while)" >&2
+echo "writing the demo leagues into $ziel (about half a minute)" >&2
 QT_QPA_PLATFORM=offscreen "$build/tests/demoliga" "$ziel"
 mkdir -p "$ziel"/{WAPPEN/klein,Flaggen,BMP}
 echo "done; start Fedrano on it with: FEDRANO_HOME='$ziel' ./run.sh" >&2

@@ -31,4 +31,7 @@ std::vector<Fenster> FensterReferees();      // referees/
 std::vector<Fenster> FensterSeasonstats();   // seasonstats/
 std::vector<Fenster> FensterHistory();       // history/
 
+// Every window of the check, subsystem by subsystem in the order above.
+std::vector<Fenster> AlleFenster();
+
 }  // namespace fensterpruefung

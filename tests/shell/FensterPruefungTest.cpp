@@ -67,19 +67,6 @@ namespace {
 
 using fensterpruefung::Fenster;
 
-// Every window of the check, subsystem by subsystem.
-std::vector<Fenster> alleFenster() {
-    std::vector<Fenster> alle;
-    for (std::vector<Fenster> (*teil)() :
-         {fensterpruefung::FensterShell, fensterpruefung::FensterResults, fensterpruefung::FensterMatchdetails,
-          fensterpruefung::FensterClubs, fensterpruefung::FensterSeasonextras, fensterpruefung::FensterPlayers,
-          fensterpruefung::FensterCoaches, fensterpruefung::FensterReferees, fensterpruefung::FensterSeasonstats,
-          fensterpruefung::FensterHistory}) {
-        for (Fenster& f : teil()) alle.push_back(std::move(f));
-    }
-    return alle;
-}
-
 // The application font at a point size while it lives.
 class Schriftgroesse {
 public:
@@ -421,7 +408,7 @@ TEST_P(FensterPruefung, FitsIsReadableAndWorksFromTheKeyboard) {
     if (zeile.modal) escapeSchliesst(*w);
 }
 
-INSTANTIATE_TEST_SUITE_P(JedesFenster, FensterPruefung, ::testing::Combine(::testing::ValuesIn(alleFenster()),
+INSTANTIATE_TEST_SUITE_P(JedesFenster, FensterPruefung, ::testing::Combine(::testing::ValuesIn(fensterpruefung::AlleFenster()),
                                                                            ::testing::Values(9, 12)),
                          [](const ::testing::TestParamInfo<std::tuple<Fenster, int>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +

@@ -16,27 +16,21 @@
 namespace demo {
 
 std::vector<TestLiga::Optionen> Ligen() {
-    TestLiga::Optionen oberliga;
-    oberliga.ligaName = "Demo-Oberliga";
-    oberliga.ligaExt = "451";
-    oberliga.vereine = 18;
-    oberliga.saisons = 6;
-    oberliga.ersteSaison = 2001;
-    oberliga.spielerProVerein = 22;
-    oberliga.schiedsrichter = 16;
-    oberliga.seed = 1954;
-    oberliga.laufendeSaison = 21;
-
-    TestLiga::Optionen verbandsliga;
-    verbandsliga.ligaName = "Demo-Verbandsliga";
-    verbandsliga.ligaExt = "452";
-    verbandsliga.vereine = 12;
-    verbandsliga.saisons = 3;
-    verbandsliga.ersteSaison = 2004;
-    verbandsliga.spielerProVerein = 18;
-    verbandsliga.schiedsrichter = 10;
-    verbandsliga.seed = 1990;
-    verbandsliga.laufendeSaison = 14;
+    // Both leagues with every kind of content the generator writes; the Oberliga has a club that
+    // changes its name, the Verbandsliga shares persons with it and plays relegation against it.
+    const TestLiga::Optionen oberliga{.saisons = 6, .vereine = 18, .seed = 1954, .ersteSaison = 2001,
+                                      .ligaName = "Demo-Oberliga", .ligaExt = "451", .spielerProVerein = 22,
+                                      .schiedsrichter = 16, .urteile = true, .bonuspunkte = true,
+                                      .vereinsVerwarnungen = true, .entscheidungsspiel = true, .meister = true,
+                                      .namensaenderung = 2, .laufendeSaison = 21, .karrieren = true,
+                                      .namensvielfalt = true, .trainerKarrieren = true, .fehlelfmeter = true};
+    const TestLiga::Optionen verbandsliga{.saisons = 3, .vereine = 12, .seed = 1990, .ersteSaison = 2004,
+                                          .ligaName = "Demo-Verbandsliga", .ligaExt = "452", .spielerProVerein = 18,
+                                          .schiedsrichter = 10, .urteile = true, .bonuspunkte = true,
+                                          .vereinsVerwarnungen = true, .entscheidungsspiel = true,
+                                          .relegationGegen = oberliga.ligaExt, .meister = true, .laufendeSaison = 14,
+                                          .karrieren = true, .namensvielfalt = true, .personenAus = oberliga.ligaExt,
+                                          .trainerKarrieren = true, .fehlelfmeter = true};
     return {oberliga, verbandsliga};
 }
 
@@ -74,8 +68,9 @@ TDetailSpiel detailSpiel(const TestLiga::Spiel& s) {
 
 }  // namespace
 
-void BaueStatistikenAuf(const TestLiga::Daten& liga) {
+void BaueStatistikenAuf(const TestLiga::Daten& liga, const Fortschritt& fortschritt) {
     for (const std::string& saison : liga.saisons) {
+        if (fortschritt) fortschritt(liga.ligaName + ": Statistiken " + saison);
         if (!OeffneSaison(liga.ligaName, saison)) throw std::runtime_error("cannot open season " + saison);
         for (const TestLiga::Spiel& s : liga.spiele) {
             if (s.saison != saison || !s.gespielt) continue;
@@ -94,17 +89,19 @@ void BaueStatistikenAuf(const TestLiga::Daten& liga) {
         }
         SchliesseSaison();
     }
-    for (const TestLiga::Daten& runde : liga.runden) BaueStatistikenAuf(runde);
+    for (const TestLiga::Daten& runde : liga.runden) BaueStatistikenAuf(runde, fortschritt);
 }
 
 std::vector<TestLiga::Daten> SchreibeLigen(const QString& verzeichnis,
-                                           const std::vector<TestLiga::Optionen>& optionen) {
+                                           const std::vector<TestLiga::Optionen>& optionen,
+                                           const Fortschritt& fortschritt) {
     if (!QDir().mkpath(verzeichnis)) throw std::invalid_argument("cannot create the program directory");
     pruefeIndex(verzeichnis, optionen);
     std::vector<TestLiga::Daten> ligen;
     for (const TestLiga::Optionen& o : optionen) {
+        if (fortschritt) fortschritt(o.ligaName + ": Spielzeiten, Kader und Spieldetails");
         ligen.push_back(TestLiga::erzeuge(verzeichnis, o));
-        BaueStatistikenAuf(ligen.back());
+        BaueStatistikenAuf(ligen.back(), fortschritt);
     }
     return ligen;
 }

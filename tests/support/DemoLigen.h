@@ -1,13 +1,19 @@
 #pragma once
 // The demo data of scripts/demo-league.sh: two generated leagues whose seasons share names,
 // "Demo-Oberliga" (18 clubs, six seasons from 2001/02) and "Demo-Verbandsliga" (12 clubs,
-// three seasons from 2004/05), each with fixtures, results, squads and match details, the
-// newest season partly played with a few open matches on earlier matchdays, and the derived
-// statistics (squad and career counters, referee and coach counters, matchday statistics,
-// scorers) built match by match through the program's own upkeep. A fixed seed: the same call
-// gives the same bytes.
+// three seasons from 2004/05), each with fixtures, results, squads and match details (missed
+// and saved penalties among them), the newest season partly played with a few open matches on
+// earlier matchdays, rulings, bonus points, club cautions, a decider for the title, champions
+// and cup winners, player careers with transfers, loans and returns, later and artist names,
+// and coach careers; the Oberliga has a club that changes its name, the Verbandsliga shares
+// persons with the Oberliga and plays relegation matches against it. The derived statistics
+// (squad and career counters, referee and coach counters, matchday statistics, scorers) are
+// built match by match through the program's own upkeep. A fixed seed: the same call gives the
+// same bytes.
 
 #include <QString>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "support/TestLiga.h"
@@ -17,16 +23,20 @@ namespace demo {
 // The options of the two demo leagues, in the order they are written.
 std::vector<TestLiga::Optionen> Ligen();
 
+// Told what is being done next, a line such as "Demo-Oberliga: Statistiken 2003/04".
+using Fortschritt = std::function<void(const std::string&)>;
+
 // Writes the leagues `ligen` into the program directory `verzeichnis` (created when missing,
 // with an empty league index), adding them to an index that is there, and builds their
 // statistics. Throws std::invalid_argument, before anything is written, when one of their names
 // or extensions is already in the index, and IoFehler when a file cannot be read or written.
 std::vector<TestLiga::Daten> SchreibeLigen(const QString& verzeichnis,
-                                           const std::vector<TestLiga::Optionen>& ligen = Ligen());
+                                           const std::vector<TestLiga::Optionen>& ligen = Ligen(),
+                                           const Fortschritt& fortschritt = {});
 
 // Builds the derived statistics of every season of a generated league (and of its rounds of the
 // split season) from its stored match details: each match's details are taken out without
 // statistics and saved again with them.
-void BaueStatistikenAuf(const TestLiga::Daten& liga);
+void BaueStatistikenAuf(const TestLiga::Daten& liga, const Fortschritt& fortschritt = {});
 
 }  // namespace demo

@@ -41,7 +41,7 @@
 // few coaches of another such league of the index (same surname, first name and birth date)
 // into its own coach file. The match details then name the coach whose station covers the
 // match date; the counters are left to the recalculation, which gives each station the record
-// `trainerKarrieren` lists.
+// `trainerKarrieren` lists. Last, missed penalties in the match details, half of them saved.
 //
 //     const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 18, .seed = 7});
 //     OeffneSaison(liga.ligaName, liga.saisons.back());
@@ -125,6 +125,9 @@ struct TestLiga {
         std::string personenAus{};
         bool frauenLiga = false;  // the league is a women's league
         bool trainerKarrieren = false;  // coach careers (see above) in place of one coach a club
+        // Missed penalties in the match details: in about every sixth played match a field player
+        // of one side misses a penalty, every second one saved by the other side's keeper.
+        bool fehlelfmeter = false;
     };
 
     struct Spiel {

@@ -106,6 +106,21 @@ std::vector<Generator::Ereignis> Generator::karten(const Seite& heim, const Seit
     return ereignisse;
 }
 
+void Generator::fehlelfmeter(const Seite& heim, const Seite& gast) {
+    if (elfmeter_.zahl(1, 6) != 1) return;
+    const bool heimSchiesst = elfmeter_.zahl(0, 1) == 0;
+    const Seite& schuetze = heimSchiesst ? heim : gast;
+    const Seite& gegner = heimSchiesst ? gast : heim;
+    const int minute = elfmeter_.zahl(1, 90);
+    VerschosseneElfmeter.Detailart = 'E';
+    TElfmeterDaten& e = VerschosseneElfmeter.Elfmeter;
+    e.VereinsNummern[1] = schuetze.verein;
+    e.Schuetzen[1] = elfmeter_.eines(schuetze.feldspielerBei(minute));
+    e.Minuten[1] = static_cast<std::uint8_t>(minute);
+    // The keeper of the line-up plays the whole match.
+    if (elfmeter_.zahl(0, 1) == 0) e.Torhueter[1] = gegner.startelf.front();
+}
+
 void Generator::fuelleEreignisse(const std::vector<Ereignis>& ereignisse) {
     long long satz = 0;
     int imSatz = 5;
@@ -156,6 +171,7 @@ void Generator::schreibeSpielDetails(const TSpielpaarung& p, int tag) {
     const std::vector<Ereignis> verwarnungen = karten(heim, gast);
     ereignisse.insert(ereignisse.end(), verwarnungen.begin(), verwarnungen.end());
     fuelleEreignisse(ereignisse);
+    if (o_.fehlelfmeter) fehlelfmeter(heim, gast);
 
     std::vector<int> schiris;
     while (schiris.size() < 4) {

@@ -4,7 +4,7 @@ namespace testliga {
 
 Generator::Generator(const QString& verzeichnis, const TestLiga::Optionen& o)
     : o_(o), zufall_(o.seed), extra_(o.seed ^ 0x5851F42D4C957F2Dull), karriere_(o.seed ^ 0x2545F4914F6CDD1Dull),
-      trainerKarriere_(o.seed ^ 0x2545F4914F6CDD1Dull) {
+      trainerKarriere_(o.seed ^ 0x2545F4914F6CDD1Dull), elfmeter_(o.seed ^ 0x9FB21C651E98DF25ull) {
     pruefeOptionen();
     daten_.programmPfad = pfad(verzeichnis);
     daten_.ligaName = o.ligaName;

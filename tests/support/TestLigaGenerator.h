@@ -408,6 +408,9 @@ private:
 
     std::vector<Ereignis> karten(const Seite& heim, const Seite& gast);
 
+    // With fehlelfmeter: the missed penalty of a match, if any, into the global "E" record.
+    void fehlelfmeter(const Seite& heim, const Seite& gast);
+
     // Goals first, five to a record; the cautions begin a record of their own.
     static void fuelleEreignisse(const std::vector<Ereignis>& ereignisse);
 
@@ -422,6 +425,7 @@ private:
     Zufall extra_;  // draws of the further options, so that they leave the others' draws alone
     Zufall karriere_;  // draws of the careers and the shared persons
     Zufall trainerKarriere_;  // draws of the coach careers
+    Zufall elfmeter_;  // draws of the missed penalties
 
     struct Wechsel {
         std::uint16_t spieler;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "core/IoFehler.h"
 #include "support/DemoLigen.h"
@@ -18,7 +19,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     try {
-        for (const TestLiga::Daten& d : demo::SchreibeLigen(argumente[1])) {
+        const auto fortschritt = [](const std::string& schritt) {
+            std::fprintf(stderr, "  %s\n", schritt.c_str());
+            std::fflush(stderr);
+        };
+        for (const TestLiga::Daten& d : demo::SchreibeLigen(argumente[1], demo::Ligen(), fortschritt)) {
             std::printf("%s (%s): %zu Saisons von %s bis %s, %zu Vereine, in %s\n", d.ligaName.c_str(),
                         d.ligaExt.c_str(), d.saisons.size(), d.saisons.front().c_str(), d.saisons.back().c_str(),
                         d.vereine.size(), qPrintable(QDir::toNativeSeparators(d.datenPfad)));
