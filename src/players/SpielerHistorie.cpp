@@ -245,10 +245,10 @@ void SpielerHistorie::BildeStationsSummen() {
         if (!verschmolzen(z)) zeilen.push_back(&z);
     }
     const int anzahl = static_cast<int>(zeilen.size());
-    // Whether a row of a club other than `name` begins in a year after `von` and before `bis`;
-    // at most as many years as there are rows are looked at.
-    const auto andererVereinDazwischen = [&](const QString& name, int von, int bis) {
-        for (int jahr = von + 1; jahr < bis && jahr <= von + anzahl; ++jahr) {
+    // Whether a row of a club other than `name` begins in one of the years after `von`, looked at
+    // one by one up to as many years as there are rows; the year of a return to the club counts.
+    const auto andererVereinDazwischen = [&](const QString& name, int von) {
+        for (int jahr = von + 1; jahr <= von + anzahl; ++jahr) {
             for (const THistorieSaison* z : zeilen) {
                 if (z->VereinsName != name && startJahr(z->Saison) == jahr) return true;
             }
@@ -270,7 +270,7 @@ void SpielerHistorie::BildeStationsSummen() {
             const int von = startJahr(z.Saison);
             const int bis = startJahr(n.Saison);
             weiter = n.VereinsName == z.VereinsName && n.Gruppe == z.Gruppe &&
-                     (bis == von + 1 || !andererVereinDazwischen(z.VereinsName, von, bis));
+                     (bis == von + 1 || !andererVereinDazwischen(z.VereinsName, von));
         }
         if (weiter) continue;
         z.StationEnde = 1;

@@ -95,7 +95,8 @@ public:
     void FasseZusammen();
     // On rows ordered by club and season, dropped rows left out: a stay at a club goes on while
     // the next row is of the same club name and league family and begins in the next year, or
-    // no row of another club begins in a year between the two; the row where it ends gets its
+    // no row of another club begins in one of the years after the row's start year (as many
+    // years as there are rows, the year of a return included); the row where it ends gets its
     // games and goals.
     void BildeStationsSummen();
     // Selection sort by season; in a season the clubs the player left (status G, T or V) come

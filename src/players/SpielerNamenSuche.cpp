@@ -7,9 +7,6 @@
 
 namespace {
 
-// A full list may have been cut short: a text of fewer letters reads again.
-constexpr int KurzerSchluessel = 3;
-
 std::vector<TSpieler> saisonSpielerListe() {
     std::vector<TSpieler> liste;
     for (std::size_t i = 1; i <= MaxSaisonSpieler && SaisonSpieler[i].SpielerNummer != 0; ++i)
@@ -46,8 +43,9 @@ SpielerNamenSuche::Schritt SpielerNamenSuche::Eingabe(const QString& text) {
     }
     const QString ersterName = treffer_.empty() ? QString() : treffer_.front().Nachname.q();
     const bool anderer = ersterName.isEmpty() || ersterName.front() != s.front();
-    const bool voll = gelesen_ >= MaxSaisonSpieler && s.size() < KurzerSchluessel;
-    if (!gesucht_ || anderer || s.size() == 1 || voll) {
+    // A reading that filled every place may have left out players beyond them.
+    const bool abgeschnitten = gelesen_ >= MaxSaisonSpieler;
+    if (!gesucht_ || anderer || s.size() == 1 || abgeschnitten) {
         treffer_ = leser_(s);
         gelesen_ = treffer_.size();
         gesucht_ = true;

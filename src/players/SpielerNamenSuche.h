@@ -4,9 +4,9 @@
 // artist name; the list is read for the first letter and, while the further letters only
 // narrow it, the selection moves to the first player whose surname or later name begins with
 // the text. The list is read again when nothing is loaded yet, for a one-letter text, when the
-// text's first letter differs from the first hit's surname as stored, and when the last reading
-// filled all 750 places and the text is shorter than three characters (the first letters may
-// have cut the list short).
+// text's first letter differs from the first hit's surname as stored, and whenever the last
+// reading filled all 750 places (it may have stopped before players that the longer text
+// wants).
 
 #include <QString>
 #include <functional>

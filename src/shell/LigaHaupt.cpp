@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -84,10 +85,12 @@ TLigaHaupt::TLigaHaupt(BefehlsRegister& befehle, QWidget* parent)
     connect(f1, &QShortcut::activated, this, &TLigaHaupt::Hilfethemen1Click);
     LigaHaupt = this;
     SetzeHauptfensterGroesse([this] { return size(); });
+    qApp->installEventFilter(this);
     FormCreate();
 }
 
 TLigaHaupt::~TLigaHaupt() {
+    qApp->removeEventFilter(this);
     // Nothing is saved: every window has written its own changes.
     if (Laender) Laender->FlaggenCacheFreigeben();
     Laender.reset();
@@ -212,6 +215,21 @@ bool TLigaHaupt::event(QEvent* e) {
     if (e->type() == QEvent::Show && !aktiviert_)
         QMetaObject::invokeMethod(this, [this] { if (!aktiviert_) FormActivate(); }, Qt::QueuedConnection);
     return ergebnis;
+}
+
+bool TLigaHaupt::eventFilter(QObject* o, QEvent* e) {
+    const bool gezeigt = e->type() == QEvent::Show;
+    if ((gezeigt || e->type() == QEvent::Hide) && o->isWidgetType()) {
+        const auto* dialog = qobject_cast<const QDialog*>(o);
+        if (dialog && dialog->isWindow()) {
+            // A dialog opening or closing makes another window the active one: the flags are
+            // fresh before its handlers or the main window's menu update read them. When the
+            // last dialog has closed the main window is the active one again.
+            PruefeDatenVerfuegbarkeit();
+            if (!gezeigt && aktiviert_ && !QApplication::activeModalWidget()) FormActivate();
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 void TLigaHaupt::FormActivate() {

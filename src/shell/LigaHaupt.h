@@ -1,7 +1,9 @@
 #pragma once
 // The main window: menu bar, tool bar, status bar and background picture. Every command opens
 // its window through the command registry; after a window closes the menus are brought up to
-// date from the open season and the availability flags.
+// date from the open season and the availability flags. The flags are computed again whenever a
+// dialog of the program opens or closes, and the menus whenever the last open dialog closes,
+// whether or not the window system reports a change of the active window.
 
 #include <QMainWindow>
 #include <array>
@@ -46,6 +48,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    // Watches every dialog of the program showing and hiding.
+    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

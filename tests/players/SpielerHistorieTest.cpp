@@ -1,8 +1,9 @@
 // A player's career without a window: the rows on generated careers against a count from the
 // bytes of the squad files; the merge of rows of one club and season and the stays at a club
-// (a return, a transfer inside a season, gap years) as a table; rows of another league found by
-// the later name, and none from a league of the other kind; the league sums; the header and the
-// cell texts.
+// (a return, also in the season of a transfer, a transfer inside a season, gap years) as a table,
+// and the stays of a return in the grid, the text file and the printout; rows of another league
+// found by the later name, and none from a league of the other kind; the league sums; the header
+// and the cell texts.
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,7 +22,10 @@
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSpieler.h"
+#include "core/TextExport.h"
+#include "platform/Report.h"
 #include "players/SpielerHistorie.h"
+#include "players/SpielerHistoryReport.h"
 #include "support/DemoLigen.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
@@ -139,12 +143,10 @@ struct Fall {
     std::vector<E> erwartet;
 };
 
-class Stationen : public ::testing::TestWithParam<Fall> {};
-
-TEST_P(Stationen, MergedThenClosed) {
-    const Fall& f = GetParam();
+// The rows given, merged, their stays closed and ordered by season as the view shows them.
+SpielerHistorie historieAus(const std::vector<R>& zeilen) {
     SpielerHistorie h(TSpieler{});
-    for (const R& r : f.zeilen) {
+    for (const R& r : zeilen) {
         THistorieSaison z;
         z.Saison = QString::fromLatin1(r.saison);
         z.VereinsName = QString::fromLatin1(r.verein);
@@ -160,6 +162,19 @@ TEST_P(Stationen, MergedThenClosed) {
     h.FasseZusammen();
     h.BildeStationsSummen();
     h.SortiereNachSaison();
+    return h;
+}
+
+// A player at A who comes back to A from B in the season in which he also played for B: the
+// year of his return is one of the years looked at, so B's row ends the first stay at A.
+const std::vector<R> rueckkehrImJahrDesWechsels = {
+    {"2000/01", "A", 1, 'A', 10, 2}, {"2003/04", "B", 2, 'T', 4, 0}, {"2003/04", "A", 1, 'A', 6, 1}};
+
+class Stationen : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(Stationen, MergedThenClosed) {
+    const Fall& f = GetParam();
+    const SpielerHistorie h = historieAus(f.zeilen);
     ASSERT_EQ(h.Saisons.size(), f.erwartet.size()) << f.was;
     for (std::size_t i = 0; i < f.erwartet.size(); ++i) {
         const E& e = f.erwartet[i];
@@ -190,6 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"gap years without another club keep the stay",
              {{"2001/02", "A", 1, 'A', 2}, {"2004/05", "A", 1, 'A', 3}, {"2006/07", "B", 2, 'A', 1}},
              {{"2001/02", "A", 0, 0, 0}, {"2004/05", "A", 1, 5, 0}, {"2006/07", "B", 1, 1, 0}}},
+        Fall{"a return in the year another club begins ends the stay",
+             rueckkehrImJahrDesWechsels,
+             {{"2000/01", "A", 1, 10, 2}, {"2003/04", "B", 1, 4, 0}, {"2003/04", "A", 1, 6, 1}}},
+        Fall{"a row of another club after the return ends the stay",
+             {{"2001/02", "A", 1, 'A', 2}, {"2003/04", "A", 1, 'A', 3}, {"2004/05", "B", 2, 'A', 1}},
+             {{"2001/02", "A", 1, 2, 0}, {"2003/04", "A", 1, 3, 0}, {"2004/05", "B", 1, 1, 0}}},
         Fall{"another club in the gap ends the stay",
              {{"2001/02", "A", 1, 'A', 2}, {"2003/04", "A", 1, 'A', 3}, {"2002/03", "B", 2, 'A', 1}},
              {{"2001/02", "A", 1, 2, 0}, {"2002/03", "B", 1, 1, 0}, {"2003/04", "A", 1, 3, 0}}},
@@ -253,6 +274,37 @@ TEST(SpielerHistorieTexte, HeaderAndCells) {
                                               " 10", "   1", "100", " ", " "}));
     EXPECT_EQ(h.SaisonZellen(1), (QStringList{"   ", "2002/03", "Oberliga Baden-Württemberg Sü", "  100", "  12", "  ",
                                               "   1", "100", "  109", "     5"}));
+}
+
+// The two stays of a return in the year another club begins, as the grid, the text file and the
+// printout show them: each stay's totals in the row where it ends.
+TEST(SpielerHistorieTexte, AReturnInTheYearAnotherClubBeginsShowsTwoStaysInGridFileAndPrintout) {
+    const SpielerHistorie h = historieAus(rueckkehrImJahrDesWechsels);
+    ASSERT_EQ(h.Saisons.size(), 3u);
+    const QStringList stationen[] = {{"    10", "     2"}, {"      4", "     0"}, {"      6", "     1"}};
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(h.SaisonZellen(i).mid(8), stationen[i]) << i;
+
+    const int zeilen = SpielerHistorieExport(h, QStringLiteral("Titel"));
+    ASSERT_EQ(zeilen, 15 + 3);
+    const char* erwartet[] = {
+        "     A                              2000/01 Liga 001                    10      2                      10      2   ",
+        "     B                              2003/04 Liga 001                     4                              4      0   ",
+        "     A                              2003/04 Liga 001                     6      1                       6      1   "};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(AusgabeZeilen[16 + i].text().toStdString(), erwartet[i]) << i;
+    AusgabeZeilen.freigeben();
+
+    report::Report bericht(QPageLayout::Portrait, report::Einheit::Pixel96);
+    BaueSpielerHistoryReport(bericht, h, QStringLiteral("Titel"));
+    const report::ReportDokument dok = bericht.erstelle();
+    ASSERT_EQ(dok.seitenAnzahl(), 1);
+    QStringList fett;
+    for (const report::Eintrag& e : dok.seite(1).eintraege) {
+        const auto* t = std::get_if<report::TextEintrag>(&e);
+        bool zahl = false;
+        if (t && t->schrift.bold()) t->text.trimmed().toInt(&zahl);
+        if (zahl) fett << t->text;
+    }
+    EXPECT_EQ(fett, stationen[0] + stationen[1] + stationen[2]) << "the stay totals in bold, row by row";
 }
 
 TEST_F(SpielerHistorieTest, AnotherLeagueFindsThePlayerByHisLaterNameAndAWomensLeagueIsLeftOut) {

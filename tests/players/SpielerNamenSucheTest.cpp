@@ -1,6 +1,6 @@
 // The incremental name search of the player lists: which keystrokes read the list again and
 // which only move the selection, on a reader that records its calls; the readers of the player
-// file in both modes and the one-player mode.
+// file in both modes, a player beyond a cut list, and the one-player mode.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,9 @@ TSpieler spieler(const char* nachname, const char* neuerName = "") {
 }
 
 // The database of the cases: the reader lists every player whose surname or later name begins
-// with the key (upper-cased), in this order; for the key "S" it lists 750 players "SA…", as a
-// full list does.
+// with the key (upper-cased), in this order; for the key "S" it lists 750 players "SA0" to
+// "SA749", as a full list does, and for a key beginning with "SA" those of them that begin with
+// it.
 const std::vector<TSpieler>& datenbank() {
     static const std::vector<TSpieler> liste = {spieler("Bauer"),  spieler("Maier"),          spieler("Mueller"),
                                                 spieler("Murr"),   spieler("Kahn", "Muster"), spieler("Schmidt"),
@@ -33,8 +34,11 @@ struct Zaehlleser {
     std::vector<TSpieler> operator()(const QString& s) const {
         aufrufe->push_back(s);
         std::vector<TSpieler> treffer;
-        if (s == QStringLiteral("S")) {
-            for (int i = 0; i < 750; ++i) treffer.push_back(spieler(("SA" + std::to_string(i)).c_str()));
+        if (s == QStringLiteral("S") || s.startsWith(QStringLiteral("SA"))) {
+            for (int i = 0; i < 750; ++i) {
+                const std::string name = "SA" + std::to_string(i);
+                if (QString::fromStdString(name).startsWith(s)) treffer.push_back(spieler(name.c_str()));
+            }
             return treffer;
         }
         for (const TSpieler& t : datenbank()) {
@@ -68,7 +72,8 @@ TEST(SpielerNamenSuche, KeystrokesReadTheListOrMoveTheSelection) {
         {"blanks and case", {{" mu ", true, "Mueller"}, {" mur", false, "Murr"}}},
         {"a full list reads again below three letters",
          {{"S", true, "SA0"}, {"SC", true, "Schmidt"}, {"SCH", false, "Schmidt"}, {"SCHU", false, "Schulz"}}},
-        {"a full list stays from three letters on", {{"S", true, "SA0"}, {"SA1", false, "SA1"}}},
+        {"a full list reads again at every further letter",
+         {{"S", true, "SA0"}, {"SA1", true, "SA1"}, {"SA12", false, "SA12"}}},
         {"no hit reads at every letter", {{"X", true, nullptr}, {"XY", true, nullptr}}},
     };
     for (const SuchFall& fall : faelle) {
@@ -217,6 +222,31 @@ TEST_F(SpielerNamenSucheDatei, TheFileReadersScanThePlayerFileInTheirMode) {
             }
         }
     }
+}
+
+// More players beginning with "SC" than the list has places, the one "SCH…" player stored after
+// them: while the last reading was cut, every further letter reads the file again, so he is
+// offered; a list that was not cut is only narrowed.
+TEST_F(SpielerNamenSucheDatei, APlayerBeyondACutListIsFoundByAFurtherLetter) {
+    std::vector<std::string> namen;
+    for (int i = 0; i < 800; ++i) namen.push_back("Scala" + std::to_string(i));
+    std::vector<SpielerFix> spieler;
+    for (const std::string& n : namen) spieler.push_back({.nachname = n.c_str()});
+    spieler.push_back({.nachname = "Schubert"});
+    legeAn(spieler, {});
+    SpielerNamenSuche suche('S');
+    for (const char* text : {"S", "SC"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(suche.Eingabe(QString::fromLatin1(text)).neuGelesen);
+        EXPECT_EQ(suche.Anzahl(), 750) << "the list is cut";
+    }
+    const SpielerNamenSuche::Schritt sch = suche.Eingabe(QStringLiteral("SCH"));
+    EXPECT_TRUE(sch.neuGelesen);
+    EXPECT_EQ(nummernVon(suche.Treffer()), (std::vector<std::uint16_t>{801}));
+    EXPECT_EQ(sch.auswahl, 0);
+    const SpielerNamenSuche::Schritt schu = suche.Eingabe(QStringLiteral("SCHU"));
+    EXPECT_FALSE(schu.neuGelesen);
+    EXPECT_EQ(schu.auswahl, 0);
 }
 
 // The one-player mode reads the player the opener put into SaisonSpieler[1] again from the

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <functional>
 
 #include "core/Datenverfuegbarkeit.h"
 #include "core/IoFehler.h"
@@ -370,6 +373,63 @@ TEST(LigaHaupt, FlagsAreRecomputedWhenAnotherWindowBecomesActive) {
     DatenVerfuegbarkeit[VerfuegbarSpielAnsichtOffen] = 0;
     EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarSpieler], 1);
     EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarSpieltageLiga], 1);
+}
+
+// A dialog of the program that runs `waehrend` once it is shown and whatever the window system
+// reports on its showing has been handled, then closes with OK.
+bool zeigeUnd(QWidget* besitzer, const std::function<void()>& waehrend) {
+    QDialog d(besitzer);
+    QTimer::singleShot(0, &d, [&] {
+        QCoreApplication::processEvents();
+        waehrend();
+        d.accept();
+    });
+    return d.exec() == QDialog::Accepted;
+}
+
+// The details of a match are saved while the results dialog is open, and the main window finds
+// the new files as soon as it closes, whether or not the window system reports the change of the
+// active window; after a dialog the main window does not update the menus for, the menus follow
+// the files all the same.
+TEST(LigaHaupt, MenusFollowTheFilesWrittenWhileADialogIsOpenAsSoonAsItCloses) {
+    Programmverzeichnis dir;
+    dir.guteLigaDat();
+    const QString details = dir.pfad(QStringLiteral("BULI/2003-04D.001"));
+    const QString statistik = dir.pfad(QStringLiteral("BULI/2003-04S.001"));
+    BefehlsRegister r;
+    registriereAlles(r);
+    r.registriere(B::ErgebnisseEingeben, [&](QWidget* besitzer) {
+        return zeigeUnd(besitzer, [&] {
+            schreibeDateiBytes(details, QByteArray(54, '\0'));
+            schreibeDateiBytes(statistik, QByteArray(24, '\0'));
+        });
+    });
+    r.registriere(B::SpielplanAnzeigen, [&](QWidget* besitzer) {
+        return zeigeUnd(besitzer, [&] {
+            QFile::remove(details);
+            QFile::remove(statistik);
+        });
+    });
+    MeldungsRecorder rec;
+    TLigaHaupt fenster(r);
+    aktiviere(fenster);
+    oeffneSaison(dir);
+    fenster.PruefeDatenVerfuegbarkeit();
+    fenster.MenueAktualisieren(QStringLiteral("SaisonOeffnen"));
+    ASSERT_TRUE(fenster.aktion(B::SaisonSchliessen)->isEnabled());
+    ASSERT_FALSE(fenster.aktion(B::KartenSpieler)->isEnabled());
+    ASSERT_FALSE(fenster.aktion(B::KartenUeberblick)->isEnabled());
+
+    fenster.fuehreAus(B::ErgebnisseEingeben);
+    EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarDetails], 1);
+    EXPECT_TRUE(fenster.aktion(B::KartenSpieler)->isEnabled());
+    EXPECT_TRUE(fenster.aktion(B::KartenUeberblick)->isEnabled());
+
+    fenster.fuehreAus(B::SpielplanAnzeigen);
+    EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarDetails], 0);
+    EXPECT_FALSE(fenster.aktion(B::KartenSpieler)->isEnabled());
+    EXPECT_FALSE(fenster.aktion(B::KartenUeberblick)->isEnabled());
+    EXPECT_EQ(rec.anzahl(), 0u);
 }
 
 TEST(LigaHaupt, CompleteFixtureListRefusesCreatingItAgain) {
