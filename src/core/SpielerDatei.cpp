@@ -246,8 +246,8 @@ std::optional<TSpieler> LeseSpieler(std::uint16_t nummer) {
     return spieler;
 }
 
-std::map<std::uint16_t, TSpieler> LeseSpielerNachNummern(std::span<const std::uint16_t> nummern) {
-    std::map<std::uint16_t, TSpieler> gefunden;
+SpielerNachNummern LeseSpielerSaetzeNachNummern(std::span<const std::uint16_t> nummern) {
+    SpielerNachNummern gefunden;
     std::vector<std::uint16_t> gesucht(nummern.begin(), nummern.end());
     std::sort(gesucht.begin(), gesucht.end());
     gesucht.erase(std::unique(gesucht.begin(), gesucht.end()), gesucht.end());
@@ -259,24 +259,52 @@ std::map<std::uint16_t, TSpieler> LeseSpielerNachNummern(std::span<const std::ui
     const qint64 saetze = datei.anzahl();
     // Wanted places at most this many records apart are read in one piece with those between.
     constexpr std::size_t Luecke = 16;
-    std::vector<TSpieler> stueck;
+    struct Stueck {
+        std::size_t anfang, ende;  // in `gesucht`
+        qint64 erster, letzter;    // places in the file
+    };
+    std::vector<Stueck> stuecke;
+    std::size_t gesamt = 0;
     for (std::size_t anfang = 0; anfang < gesucht.size();) {
         std::size_t ende = anfang + 1;
         while (ende < gesucht.size() && static_cast<std::size_t>(gesucht[ende] - gesucht[ende - 1]) <= Luecke) ++ende;
         const qint64 erster = gesucht[anfang] - 1;
         if (erster >= saetze) break;
         const qint64 letzter = std::min<qint64>(gesucht[ende - 1] - 1, saetze - 1);
-        stueck.resize(static_cast<std::size_t>(letzter - erster + 1));
-        datei.leseSaetze(erster, std::span<TSpieler>(stueck));
-        for (std::size_t i = anfang; i < ende && gesucht[i] - 1 <= letzter; ++i) {
-            TSpieler& s = stueck[static_cast<std::size_t>(gesucht[i] - 1 - erster)];
-            if (s.SpielerNummer != gesucht[i] || s.SpielerStatus != 'A') continue;
-            leereBlankeTexte(s);
-            gefunden.emplace(gesucht[i], s);
-        }
+        stuecke.push_back({anfang, ende, erster, letzter});
+        gesamt += static_cast<std::size_t>(letzter - erster + 1);
         anfang = ende;
     }
+    if (stuecke.empty()) return gefunden;
+    gefunden.saetze_ = std::make_unique_for_overwrite<TSpieler[]>(gesamt);
+    gefunden.erste_ = gesucht.front();
+    gefunden.stelle_.assign(static_cast<std::size_t>(gesucht[stuecke.back().ende - 1] - gesucht.front()) + 1, 0);
+    gefunden.nummern_.reserve(gesucht.size());
+    std::size_t platz = 0;
+    for (const Stueck& st : stuecke) {
+        const auto laenge = static_cast<std::size_t>(st.letzter - st.erster + 1);
+        datei.leseSaetze(st.erster, std::span<TSpieler>(gefunden.saetze_.get() + platz, laenge));
+        for (std::size_t i = st.anfang; i < st.ende && gesucht[i] - 1 <= st.letzter; ++i) {
+            const std::size_t stelle = platz + static_cast<std::size_t>(gesucht[i] - 1 - st.erster);
+            TSpieler& s = gefunden.saetze_[stelle];
+            if (s.SpielerNummer != gesucht[i] || s.SpielerStatus != 'A') continue;
+            leereBlankeTexte(s);
+            gefunden.stelle_[gesucht[i] - gefunden.erste_] = static_cast<std::uint32_t>(stelle + 1);
+            gefunden.nummern_.push_back(gesucht[i]);
+        }
+        platz += laenge;
+    }
     return gefunden;
+}
+
+SpielerNachNummern::operator std::map<std::uint16_t, TSpieler>() const {
+    std::map<std::uint16_t, TSpieler> kopie;
+    for (const std::uint16_t nummer : nummern_) kopie.emplace_hint(kopie.end(), nummer, *finde(nummer));
+    return kopie;
+}
+
+std::map<std::uint16_t, TSpieler> LeseSpielerNachNummern(std::span<const std::uint16_t> nummern) {
+    return LeseSpielerSaetzeNachNummern(nummern);
 }
 
 SpielerDateiGanz LeseSpielerDateiGanz() {

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/TSpieler.h"
 
@@ -46,6 +48,37 @@ void leereBlankeTexte(TSpieler& s);
 // The record of player `nummer` in the player file, texts of blanks emptied; none for 0, a
 // number beyond the file, a player not of status "A" and a missing file.
 std::optional<TSpieler> LeseSpieler(std::uint16_t nummer);
+
+// The records of wanted players by number, as LeseSpielerNachNummern reads them: held in the
+// pieces read from the file, one array, and found through an index by number, so that no
+// record is copied after its read.
+class SpielerNachNummern {
+public:
+    // The record of player `nummer`; nullptr for a number without one.
+    const TSpieler* finde(std::uint16_t nummer) const {
+        const std::size_t k = static_cast<std::size_t>(nummer) - erste_;
+        if (nummer < erste_ || k >= stelle_.size() || stelle_[k] == 0) return nullptr;
+        return &saetze_[stelle_[k] - 1];
+    }
+    // The numbers that have a record, ascending.
+    const std::vector<std::uint16_t>& nummern() const { return nummern_; }
+    std::size_t size() const { return nummern_.size(); }
+    bool empty() const { return nummern_.empty(); }
+    // The records copied into a map keyed by number, for a caller that keeps them.
+    operator std::map<std::uint16_t, TSpieler>() const;
+
+private:
+    friend SpielerNachNummern LeseSpielerSaetzeNachNummern(std::span<const std::uint16_t> nummern);
+
+    std::unique_ptr<TSpieler[]> saetze_;
+    std::vector<std::uint32_t> stelle_;  // of number erste_ + k: its place in saetze_ plus 1; 0 for none
+    std::uint16_t erste_ = 0;
+    std::vector<std::uint16_t> nummern_;
+};
+
+// The records of the players `nummern` as LeseSpielerNachNummern takes them (texts of blanks
+// emptied), each read once into one array and left there.
+SpielerNachNummern LeseSpielerSaetzeNachNummern(std::span<const std::uint16_t> nummern);
 
 // The records of the players `nummern` (repeats and 0 allowed), keyed by number, as
 // LadeSaisonSpieler takes them: a number has a record when its place in the file holds one of

@@ -103,11 +103,11 @@ protected:
             std::vector<std::uint16_t> nummern;
             nummern.reserve(zeilen_.size());
             for (const Zeile& z : zeilen_) nummern.push_back(z.Spieler.SpielerNummer);
-            const std::map<std::uint16_t, TSpieler> spieler = AllzeitSpielerHolen(nummern);
+            const SpielerNachNummern spieler = AllzeitSpielerHolen(nummern);
             for (Zeile& z : zeilen_) {
-                const auto it = spieler.find(z.Spieler.SpielerNummer);
-                if (it == spieler.end()) continue;
-                const TSpieler& s = it->second;
+                const TSpieler* satz = spieler.finde(z.Spieler.SpielerNummer);
+                if (satz == nullptr) continue;
+                const TSpieler& s = *satz;
                 z.Spieler = ListenSpieler(s.SpielerNummer, &s);
                 z.LetzteSaison = s.LetzteSaison;
                 z.LetzterVerein = s.LetzterVerein;

@@ -41,7 +41,7 @@ void FuerJedeKaderSaison(const TLigaSaisonList& liste, const Fortschritt& fortsc
     });
 }
 
-std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint16_t> nummern) {
+SpielerNachNummern AllzeitSpielerHolen(std::span<const std::uint16_t> nummern) {
     return LadeSpielerNachNummer(nummern);
 }
 

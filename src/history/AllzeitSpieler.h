@@ -35,7 +35,7 @@
 //     TLigaSaisonList liste(LigaControl);
 //     liste.Suchen(AlleSaisonsMaske(Saisondateiart::Kaderdatei));
 //     FuerJedeKaderSaison(liste, fortschritt, [&](const TLigaSaisonEintrag& e) { zaehle(e, Kader); });
-//     const std::map<std::uint16_t, TSpieler> spieler = AllzeitSpielerHolen(nummern);
+//     const SpielerNachNummern spieler = AllzeitSpielerHolen(nummern);
 
 #include <QString>
 #include <algorithm>
@@ -52,6 +52,7 @@
 #include "core/Bytes.h"
 #include "core/PString.h"
 #include "core/SeitenweiseAusgabe.h"
+#include "core/SpielerDatei.h"
 #include "core/TLigaSaisonListClass.h"
 #include "core/TSpieler.h"
 #include "seasonstats/ListenSaisons.h"
@@ -85,7 +86,7 @@ void FuerJedeKaderSaison(const TLigaSaisonList& liste, const Fortschritt& fortsc
 // from the league family's player file as stored. A number without a record of status "A" has
 // no entry. The picture names are not looked up here: a list needs the picture of the chosen
 // row only (AllzeitBildname).
-std::map<std::uint16_t, TSpieler> AllzeitSpielerHolen(std::span<const std::uint16_t> nummern);
+SpielerNachNummern AllzeitSpielerHolen(std::span<const std::uint16_t> nummern);
 
 // The order the program's selection sort (auswahlSortiere) gives the rows of a ranked list
 // by their keys `schluessel` descending, equal keys by the stored surnames `nachnamen`

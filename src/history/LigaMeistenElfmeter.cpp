@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "core/Auswahlsortierung.h"
+#include "core/AuswahlsortierungNachRang.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/VereinsLookups.h"
 
@@ -48,7 +48,7 @@ void LigaMeistenElfmeter::BerechneStatistik(const Fortschritt& fortschritt) {
 void LigaMeistenElfmeter::Sortiere(Ordnung ordnung) {
     sortierung_ = ordnung;
     const bool verwandelt = modus_ == Modus::Verwandelt;
-    auswahlSortiere(zeilen_, [ordnung, verwandelt](const TElfmeterSpielerZeile& a, const TElfmeterSpielerZeile& b) {
+    auswahlSortiereNachRang(zeilen_, [ordnung, verwandelt](const TElfmeterSpielerZeile& a, const TElfmeterSpielerZeile& b) {
         switch (ordnung) {
         case Ordnung::Name:
             if (const int v = NamensVergleich(a, b); v != 0) return v < 0;

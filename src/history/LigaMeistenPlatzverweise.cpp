@@ -1,6 +1,6 @@
 #include "history/LigaMeistenPlatzverweise.h"
 
-#include "core/Auswahlsortierung.h"
+#include "core/AuswahlsortierungNachRang.h"
 #include "core/VereinsLookups.h"
 
 namespace {
@@ -22,7 +22,7 @@ void LigaMeistenPlatzverweise::BerechneStatistik(const Fortschritt& fortschritt)
             z.Rot = Addiert(z.Rot, k.LigaZaehler.RoteKarten);
             z.Gesamt = Addiert(z.GelbRot, z.Rot);
         });
-    auswahlSortiere(zeilen_, [](const TPlatzverweisZeile& spaeter, const TPlatzverweisZeile& bisher) {
+    auswahlSortiereNachRang(zeilen_, [](const TPlatzverweisZeile& spaeter, const TPlatzverweisZeile& bisher) {
         if (spaeter.Gesamt != bisher.Gesamt) return spaeter.Gesamt > bisher.Gesamt;
         if (spaeter.Rot != bisher.Rot) return spaeter.Rot > bisher.Rot;
         return spaeter.Spieler.Nachname.sv() < bisher.Spieler.Nachname.sv();

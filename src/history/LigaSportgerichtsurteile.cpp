@@ -1,6 +1,6 @@
 #include "history/LigaSportgerichtsurteile.h"
 
-#include "core/Auswahlsortierung.h"
+#include "core/AuswahlsortierungNachRang.h"
 #include "core/IoFehler.h"
 #include "core/Pfade.h"
 #include "core/SeitenweiseAusgabe.h"
@@ -78,7 +78,7 @@ void LigaSportgerichtsurteile::LadeUrteile(const Fortschritt& fortschritt) {
 
 void LigaSportgerichtsurteile::SortiereNachSaison() {
     item_ = UrteilSortierung::Saison;
-    auswahlSortiere(zeilen_, [](const TLigaUrteilZeile& spaeter, const TLigaUrteilZeile& bisher) {
+    auswahlSortiereNachRang(zeilen_, [](const TLigaUrteilZeile& spaeter, const TLigaUrteilZeile& bisher) {
         if (spaeter.Saison.sv() != bisher.Saison.sv()) return spaeter.Saison.sv() < bisher.Saison.sv();
         return spaeter.Urteil.Spieltag < bisher.Urteil.Spieltag;
     });
@@ -86,7 +86,7 @@ void LigaSportgerichtsurteile::SortiereNachSaison() {
 
 void LigaSportgerichtsurteile::SortiereNachUrteilsart() {
     item_ = UrteilSortierung::Urteilsart;
-    auswahlSortiere(zeilen_, [](const TLigaUrteilZeile& spaeter, const TLigaUrteilZeile& bisher) {
+    auswahlSortiereNachRang(zeilen_, [](const TLigaUrteilZeile& spaeter, const TLigaUrteilZeile& bisher) {
         if (spaeter.Ordnung != bisher.Ordnung) return spaeter.Ordnung < bisher.Ordnung;
         return spaeter.Saison.sv() < bisher.Saison.sv();
     });

@@ -71,10 +71,10 @@ void LigaTorschuetzenkoenige::BerechneStatistik(const Fortschritt& fortschritt) 
     });
     std::vector<std::uint16_t> nummern;
     for (const TTorschuetzenkoenigZeile& z : zeilen_) nummern.push_back(z.Spieler.SpielerNummer);
-    const std::map<std::uint16_t, TSpieler> spieler = AllzeitSpielerHolen(nummern);
+    const SpielerNachNummern spieler = AllzeitSpielerHolen(nummern);
     for (TTorschuetzenkoenigZeile& z : zeilen_) {
-        const auto it = spieler.find(z.Spieler.SpielerNummer);
-        if (it != spieler.end()) z.Spieler = ListenSpieler(it->first, &it->second, true);
+        const TSpieler* satz = spieler.finde(z.Spieler.SpielerNummer);
+        if (satz != nullptr) z.Spieler = ListenSpieler(z.Spieler.SpielerNummer, satz, true);
     }
 }
 

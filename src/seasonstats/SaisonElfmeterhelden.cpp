@@ -72,13 +72,13 @@ void SaisonElfmeterhelden::Berechne() {
     std::vector<std::uint16_t> nummern;
     nummern.reserve(zeilen_.size());
     for (const TTorhueterZeile& z : zeilen_) nummern.push_back(z.SpielerNummer);
-    const std::map<std::uint16_t, TSpieler> saetze = LadeSpielerNachNummer(nummern);
+    const SpielerNachNummern saetze = LadeSpielerNachNummer(nummern);
     for (TTorhueterZeile& z : zeilen_) {
-        const auto it = saetze.find(z.SpielerNummer);
-        if (it == saetze.end()) continue;
-        z.Nachname = it->second.Nachname.q();
-        z.Vorname = it->second.Vorname.q().left(15);
-        TSpieler satz = it->second;
+        const TSpieler* gelesen = saetze.finde(z.SpielerNummer);
+        if (gelesen == nullptr) continue;
+        z.Nachname = gelesen->Nachname.q();
+        z.Vorname = gelesen->Vorname.q().left(15);
+        TSpieler satz = *gelesen;
         SpielerBilderSetzen(std::span<TSpieler>(&satz, 1));
         z.Bild = satz.Bild.q();
     }

@@ -59,11 +59,11 @@ void SaisonGehalteneElfmeter::Berechne() {
     }
     std::vector<std::uint16_t> nummern;
     for (const TGehaltenerElfmeter& z : zeilen_) nummern.push_back(z.Schuetze);
-    const std::map<std::uint16_t, TSpieler> saetze = LadeSpielerNachNummer(nummern);
+    const SpielerNachNummern saetze = LadeSpielerNachNummer(nummern);
     for (TGehaltenerElfmeter& z : zeilen_) {
-        if (const auto it = saetze.find(z.Schuetze); it != saetze.end()) {
-            z.Nachname = it->second.Nachname.q();
-            z.Vorname = it->second.Vorname.q();
+        if (const TSpieler* satz = saetze.finde(z.Schuetze)) {
+            z.Nachname = satz->Nachname.q();
+            z.Vorname = satz->Vorname.q();
         }
     }
 }

@@ -2,6 +2,6 @@
 
 #include "core/SpielerDatei.h"
 
-std::map<std::uint16_t, TSpieler> LadeSpielerNachNummer(std::span<const std::uint16_t> nummern) {
-    return LeseSpielerNachNummern(nummern);
+SpielerNachNummern LadeSpielerNachNummer(std::span<const std::uint16_t> nummern) {
+    return LeseSpielerSaetzeNachNummern(nummern);
 }

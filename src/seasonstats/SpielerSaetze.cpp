@@ -1,8 +1,7 @@
 #include "seasonstats/SpielerSaetze.h"
 
 const TSpieler* SpielerSaetze::Finde(std::uint16_t nummer) const {
-    const auto it = saetze_.find(nummer);
-    return it == saetze_.end() ? nullptr : &it->second;
+    return saetze_.finde(nummer);
 }
 
 TSpieler SpielerSaetze::Satz(std::uint16_t nummer) const {

@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "core/TSpieler.h"
@@ -24,7 +23,7 @@ public:
         for (const Zeile& z : zeilen) nummern.push_back(nummer(z));
         saetze_ = LadeSpielerNachNummer(nummern);
     }
-    void Leere() { saetze_.clear(); }
+    void Leere() { saetze_ = {}; }
 
     // The record of player `nummer`; nullptr for a number without one.
     const TSpieler* Finde(std::uint16_t nummer) const;
@@ -35,5 +34,5 @@ public:
     QString Name(std::uint16_t nummer) const;
 
 private:
-    std::map<std::uint16_t, TSpieler> saetze_;
+    SpielerNachNummern saetze_;
 };

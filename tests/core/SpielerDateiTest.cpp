@@ -349,6 +349,38 @@ TEST_F(SpielerDateiTest, FetchingByNumberTakesWhatReloadingTakesInRunsAndSingly)
     EXPECT_EQ(LeseSpielerNachNummern(std::vector<std::uint16_t>{1, 2, 100}).size(), 3u);
 }
 
+// The records read by number are found by number: every number asked for or not (below the
+// first wanted, in the gaps between the pieces read, past the last, 0) finds the record the
+// copy keyed by number holds for it, or none.
+TEST_F(SpielerDateiTest, RecordsReadByNumberAreFoundByNumberInsideAndOutsideTheirPieces) {
+    schreibeDateiBytes(spielerDatei(), dateiMitFehlstellen(100, 30, 40, 7));
+    struct Fall {
+        std::vector<std::uint16_t> nummern;
+        std::vector<std::uint16_t> mitSatz;
+    };
+    const Fall faelle[] = {
+        {{5, 6, 7, 22}, {5, 6, 7, 22}},                            // one piece
+        {{90, 3, 50, 100, 1}, {1, 3, 50, 90, 100}},                // single places far apart
+        {{30, 40, 41, 101, 0, 41, 7, 7, 60}, {7, 41, 60}},         // deleted, not his, beyond, 0, repeated
+        {{101, 102}, {}},                                          // nothing in the file
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(::testing::PrintToString(fall.nummern));
+        const SpielerNachNummern gelesen = LeseSpielerSaetzeNachNummern(fall.nummern);
+        EXPECT_EQ(gelesen.nummern(), fall.mitSatz);
+        const std::map<std::uint16_t, TSpieler> kopie = LeseSpielerNachNummern(fall.nummern);
+        for (std::uint32_t nr = 0; nr <= 0xFFFF; ++nr) {
+            const auto nummer = static_cast<std::uint16_t>(nr);
+            const TSpieler* satz = gelesen.finde(nummer);
+            const auto it = kopie.find(nummer);
+            ASSERT_EQ(satz != nullptr, it != kopie.end()) << nr;
+            if (satz) {
+                EXPECT_EQ(bytesVon(*satz), bytesVon(it->second)) << nr;
+            }
+        }
+    }
+}
+
 TEST_F(SpielerDateiTest, OnePassGivesWhatFetchingEveryNumberGivesInFileOrder) {
     // 1100 players, across the reader's block of 1024 records: 30 and 1030 are deleted, place
     // 40 holds a record carrying number 41, place 1050 one carrying 1049, player 7 has a first

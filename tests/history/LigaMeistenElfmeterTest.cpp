@@ -7,7 +7,11 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "AllzeitLiga.h"
+#include "core/Auswahlsortierung.h"
 #include "core/LigaBackup.h"
 #include "core/TLigaControl.h"
 #include "history/LigaMeistenElfmeter.h"
@@ -122,6 +126,68 @@ TEST_F(LigaMeistenElfmeterTest, FiveOrdersWithTheirOwnNameComparisons) {
         r.Sortiere(f.ordnung);
         EXPECT_EQ(r.Sortiertext(), QString::fromUtf8(f.text));
         EXPECT_EQ(namen(r), f.namen);
+    }
+}
+
+// A long list with ties at every key (equal counts, totals and rates, surnames equal or equal
+// but for case), ordered again and again from the order the previous ordering left: every
+// ordering gives the rows the selection sort gives them from that order.
+TEST_F(LigaMeistenElfmeterTest, TiesAtEveryKeyKeepTheOrderOfTheSelectionSort) {
+    erzeuge(1);
+    constexpr std::uint16_t Spieler = 60;
+    const char* const nachnamen[] = {"Meier", "van Bommel", "Abel", "meier", "Meier", "Van Bommel"};
+    std::vector<fixtur::Spieler> saetze;
+    for (std::uint16_t n = 1; n <= Spieler; ++n) {
+        saetze.push_back(n % 7 == 0 ? fixtur::Spieler{.status = 'D'} : fixtur::Spieler{.nachname = nachnamen[n % 6]});
+    }
+    schreibeSpieler(saetze);
+    fixtur::SaisonFixtur s = saison("2001/02");
+    for (std::uint16_t k = 0; k < Spieler; ++k) {
+        const auto n = static_cast<std::uint16_t>((k * 17) % Spieler + 1);
+        s.kader('A', verein(n % 4), n,
+                Zaehler{.elfmetertore = static_cast<std::uint8_t>(n % 3),
+                        .verschossen = static_cast<std::uint8_t>((n / 3) % 2)});
+    }
+    s.schreibe();
+    oeffne();
+
+    const auto namensVergleich = [](const TElfmeterSpielerZeile& a, const TElfmeterSpielerZeile& b) {
+        return QString::localeAwareCompare(a.Spieler.Nachname.q().toCaseFolded(),
+                                           b.Spieler.Nachname.q().toCaseFolded());
+    };
+    const auto nummern = [](const std::vector<TElfmeterSpielerZeile>& zeilen) {
+        std::vector<std::uint16_t> n;
+        for (const TElfmeterSpielerZeile& z : zeilen) n.push_back(z.Spieler.SpielerNummer);
+        return n;
+    };
+    for (const Modus modus : {Modus::Verwandelt, Modus::Verschossen}) {
+        LigaMeistenElfmeter r = rechne(modus);
+        ASSERT_GT(r.Zeilenanzahl(), 40);
+        const bool verwandelt = modus == Modus::Verwandelt;
+        for (const Ordnung ordnung : {Ordnung::Elfmeter, Ordnung::Name, Ordnung::Gesamt, Ordnung::Quote,
+                                      Ordnung::Elfmeter, Ordnung::Gesamt, Ordnung::Name}) {
+            SCOPED_TRACE(static_cast<int>(ordnung) * 10 + (verwandelt ? 1 : 2));
+            std::vector<TElfmeterSpielerZeile> erwartet = r.Zeilen();
+            auswahlSortiere(erwartet, [&](const TElfmeterSpielerZeile& a, const TElfmeterSpielerZeile& b) {
+                const int name = namensVergleich(a, b);
+                switch (ordnung) {
+                case Ordnung::Name: return name != 0 ? name < 0 : a.Gesamt > b.Gesamt;
+                case Ordnung::Gesamt: return a.Gesamt != b.Gesamt ? a.Gesamt > b.Gesamt : name < 0;
+                case Ordnung::Quote:
+                    if (a.Quote != b.Quote) return a.Quote > b.Quote;
+                    return a.Gesamt != b.Gesamt ? a.Gesamt > b.Gesamt : name < 0;
+                case Ordnung::Elfmeter:
+                    const std::uint16_t anzahlA = verwandelt ? a.Verwandelt : a.Verschossen;
+                    const std::uint16_t anzahlB = verwandelt ? b.Verwandelt : b.Verschossen;
+                    if (anzahlA != anzahlB) return anzahlA > anzahlB;
+                    if (a.Gesamt != b.Gesamt) return a.Gesamt > b.Gesamt;
+                    return verwandelt ? a.Spieler.Nachname.sv() < b.Spieler.Nachname.sv() : name < 0;
+                }
+                return false;
+            });
+            r.Sortiere(ordnung);
+            EXPECT_EQ(nummern(r.Zeilen()), nummern(erwartet));
+        }
     }
 }
 

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "AllzeitLiga.h"
+#include "core/Auswahlsortierung.h"
 #include "core/LigaBackup.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
@@ -204,6 +209,57 @@ TEST_F(LigaMeistenPlatzverweiseTest, ThePagesOfALongList) {
     ASSERT_EQ(dok.seitenAnzahl(), 2);
     EXPECT_TRUE(dok.seite(1).enthaelt(QStringLiteral("Spieler ist noch aktiv.")));
     EXPECT_FALSE(dok.seite(2).enthaelt(QStringLiteral("Spieler ist noch aktiv.")));
+}
+
+// A long list with ties at every key: equal totals, equal red cards, equal surnames (and the
+// empty ones of players without a record), found in an order unlike their numbers. The rows
+// come in the order the selection sort leaves them in, which for equal rows is not the order
+// they were found in.
+TEST_F(LigaMeistenPlatzverweiseTest, TiesAtEveryKeyKeepTheOrderOfTheSelectionSort) {
+    constexpr std::uint16_t Spieler = 60;
+    const char* const nachnamen[] = {"Meier", "Abel", "Zorn", "meier", "Meier"};
+    std::vector<fixtur::Spieler> saetze;
+    for (std::uint16_t n = 1; n <= Spieler; ++n) {
+        saetze.push_back(n % 7 == 0 ? fixtur::Spieler{.status = 'D'}
+                                    : fixtur::Spieler{.nachname = nachnamen[n % 5], .letzteSaison = "2001/02"});
+    }
+    schreibeSpieler(saetze);
+    struct Erwartet {
+        std::uint16_t nummer;
+        int gesamt, rot;
+        std::string nachname;
+    };
+    std::vector<Erwartet> gefunden;
+    fixtur::SaisonFixtur s = saison("2004/05");
+    for (std::uint16_t k = 0; k < Spieler; ++k) {
+        const auto n = static_cast<std::uint16_t>((k * 17) % Spieler + 1);
+        const auto gelbRot = static_cast<std::uint8_t>(n % 3);
+        const auto rot = static_cast<std::uint8_t>((n / 3) % 2);
+        s.kader('A', verein(n % 4), n, Zaehler{.gelbRot = gelbRot, .rot = rot});
+        if (gelbRot + rot > 0) gefunden.push_back({n, gelbRot + rot, rot, n % 7 == 0 ? "" : nachnamen[n % 5]});
+    }
+    s.schreibe();
+    for (const char* alt : {"2001/02", "2002/03", "2003/04"}) saison(alt).kader('A', verein(0), 1).schreibe();
+    std::vector<Erwartet> erwartet = gefunden;
+    const auto vor = [](const Erwartet& spaeter, const Erwartet& bisher) {
+        if (spaeter.gesamt != bisher.gesamt) return spaeter.gesamt > bisher.gesamt;
+        if (spaeter.rot != bisher.rot) return spaeter.rot > bisher.rot;
+        return spaeter.nachname < bisher.nachname;
+    };
+    auswahlSortiere(erwartet, vor);
+    std::vector<Erwartet> stabil = gefunden;
+    std::stable_sort(stabil.begin(), stabil.end(), vor);
+    const auto nummern = [](const std::vector<Erwartet>& zeilen) {
+        std::vector<std::uint16_t> n;
+        for (const Erwartet& z : zeilen) n.push_back(z.nummer);
+        return n;
+    };
+    ASSERT_NE(nummern(erwartet), nummern(stabil)) << "the fixture has equal rows the exchanges reorder";
+
+    const LigaMeistenPlatzverweise r = rechne();
+    std::vector<std::uint16_t> gelistet;
+    for (int k = 1; k <= r.Zeilenanzahl(); ++k) gelistet.push_back(r.HoleZeile(k).Spieler.SpielerNummer);
+    EXPECT_EQ(gelistet, nummern(erwartet));
 }
 
 class PlatzverweiseGeteilteSaison : public AllzeitLiga {};

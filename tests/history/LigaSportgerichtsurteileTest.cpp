@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RekordLiga.h"
+#include "core/Auswahlsortierung.h"
 #include "core/LigaBackup.h"
 #include "core/TextExport.h"
 #include "history/LigaSportgerichtsurteile.h"
@@ -144,6 +145,49 @@ TEST_F(LigaSportgerichtsurteileTest, LoadedBySeasonThenSortedBySeasonAndMatchday
     EXPECT_EQ(arten(), (std::vector<std::pair<std::string, int>>{{s1, 9}, {s1, 2}, {s1, 12}, {s2, 1}, {s2, 9}, {s2, 11}}));
     // Matchday 0 of the forced relegation: no matchday shown for that kind.
     EXPECT_EQ(l.Zellen(1)[2], QString());
+}
+
+// Many rulings with ties at every key (seasons, matchdays and kinds repeated), sorted by kind
+// and by season in turn: each sort gives the rows the selection sort gives them from the order
+// the previous one left.
+TEST(LigaSportgerichtsurteileOrdnung, TiesAtEveryKeyKeepTheOrderOfTheSelectionSort) {
+    const char* const saisons[] = {"2001/02", "1999/00", "2001/02", "2000/01"};
+    std::vector<TLigaUrteilZeile> zeilen;
+    for (std::uint16_t k = 0; k < 300; ++k) {
+        TLigaUrteilZeile z;
+        z.Saison.set(saisons[(k * 7) % 4]);
+        z.Urteil.Urteilsart = static_cast<std::uint8_t>(1 + (k * 5) % 12);
+        z.Ordnung = LigaSportgerichtsurteile::Ordnungsschluessel(z.Urteil.Urteilsart);
+        z.Urteil.Spieltag = static_cast<std::uint8_t>((k * 11) % 6);
+        z.Urteil.Verein1 = k;  // the row's identity
+        zeilen.push_back(z);
+    }
+    const auto nachSaison = [](const TLigaUrteilZeile& spaeter, const TLigaUrteilZeile& bisher) {
+        if (spaeter.Saison.sv() != bisher.Saison.sv()) return spaeter.Saison.sv() < bisher.Saison.sv();
+        return spaeter.Urteil.Spieltag < bisher.Urteil.Spieltag;
+    };
+    const auto nachArt = [](const TLigaUrteilZeile& spaeter, const TLigaUrteilZeile& bisher) {
+        if (spaeter.Ordnung != bisher.Ordnung) return spaeter.Ordnung < bisher.Ordnung;
+        return spaeter.Saison.sv() < bisher.Saison.sv();
+    };
+    const auto identitaeten = [](const std::vector<TLigaUrteilZeile>& z) {
+        std::vector<std::uint16_t> n;
+        for (const TLigaUrteilZeile& u : z) n.push_back(u.Urteil.Verein1);
+        return n;
+    };
+    LigaSportgerichtsurteile l;
+    l.SetzeZeilen(zeilen);
+    for (const int art : {UrteilSortierung::Urteilsart, UrteilSortierung::Saison, UrteilSortierung::Urteilsart,
+                          UrteilSortierung::Urteilsart, UrteilSortierung::Saison, UrteilSortierung::Saison}) {
+        SCOPED_TRACE(art);
+        if (art == UrteilSortierung::Urteilsart) {
+            auswahlSortiere(zeilen, nachArt);
+        } else {
+            auswahlSortiere(zeilen, nachSaison);
+        }
+        l.Sortiere(art);
+        EXPECT_EQ(identitaeten(l.Zeilen()), identitaeten(zeilen));
+    }
 }
 
 TEST_F(LigaSportgerichtsurteileTest, ADamagedRulingsFileContributesNothing) {
