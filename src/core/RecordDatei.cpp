@@ -219,8 +219,17 @@ const QString& RecordDatei::pfad() const {
     return pfad_;
 }
 
-void RecordDatei::positioniere(qint64 position) {
-    if (datei_->pos() != position && !datei_->seek(position)) fehler();
+void RecordDatei::leseVoraus(qint64 position, void* ziel, qint64 laenge) {
+    if (position < vorausAb_ || position + laenge > vorausAb_ + voraus_.size()) {
+        const qint64 menge = std::max(laenge, std::min(VorausLesen, groesse_ - position));
+        voraus_.resize(static_cast<qsizetype>(menge));
+        vorausAb_ = position;
+        if (!schreibeOderLese(datei_->handle(), voraus_.data(), menge, position, false)) {
+            voraus_.clear();
+            systemFehler(pfad());
+        }
+    }
+    std::memcpy(ziel, voraus_.constData() + (position - vorausAb_), static_cast<std::size_t>(laenge));
 }
 
 RecordDatei::Deskriptor& RecordDatei::Deskriptor::operator=(Deskriptor&& d) noexcept {
@@ -251,9 +260,7 @@ bool RecordDatei::lese(qint64 nr, void* ziel) {
         leseAb(nr * satzgroesse_, ziel, satzgroesse_);
         return true;
     }
-    positioniere(nr * satzgroesse_);
-    const qint64 gelesen = datei_->read(static_cast<char*>(ziel), satzgroesse_);
-    if (gelesen != satzgroesse_) fehler();
+    leseVoraus(nr * satzgroesse_, ziel, satzgroesse_);
     return true;
 }
 
@@ -270,8 +277,7 @@ qint64 RecordDatei::leseSaetze(qint64 erster, void* ziel, qint64 anzahl) {
         leseAb(erster * satzgroesse_, ziel, n * satzgroesse_);
         return n;
     }
-    positioniere(erster * satzgroesse_);
-    if (datei_->read(static_cast<char*>(ziel), n * satzgroesse_) != n * satzgroesse_) fehler();
+    if (!schreibeOderLese(datei_->handle(), ziel, n * satzgroesse_, erster * satzgroesse_, false)) systemFehler(pfad());
     return n;
 }
 
@@ -312,6 +318,13 @@ void RecordDatei::schreibe(qint64 nr, const void* quelle) {
         systemFehler(pfad());
     }
     groesse_ = std::max(groesse_, position + satzgroesse_);
+    // The bytes read ahead take what was written where they cover it.
+    const qint64 von = std::max(position, vorausAb_);
+    const qint64 bis = std::min(position + satzgroesse_, vorausAb_ + static_cast<qint64>(voraus_.size()));
+    if (von < bis) {
+        std::memcpy(voraus_.data() + (von - vorausAb_), static_cast<const char*>(quelle) + (von - position),
+                    static_cast<std::size_t>(bis - von));
+    }
 }
 
 void RecordDatei::kuerzen(qint64 saetze) {
@@ -328,6 +341,7 @@ void RecordDatei::kuerzen(qint64 saetze) {
     }
     if (!datei_->resize(saetze * satzgroesse_)) fehler();
     groesse_ = saetze * satzgroesse_;
+    voraus_.clear();
 }
 
 void RecordDatei::fehler() const { throw IoFehler(pfad(), datei_ ? datei_->errorString() : QString()); }

@@ -96,8 +96,9 @@ private:
 
     [[noreturn]] void fehler() const;
 
-    // Moves to byte `position` unless the file is already there.
-    void positioniere(qint64 position);
+    // Reads `laenge` bytes from byte `position` of the file opened to be written, through the
+    // bytes read ahead (a run over the records one by one costs one read per piece).
+    void leseVoraus(qint64 position, void* ziel, qint64 laenge);
     // Reads `laenge` bytes from byte `position` of the file opened to be read record by record.
     void leseAb(qint64 position, void* ziel, qint64 laenge) const;
 
@@ -115,6 +116,8 @@ private:
 
     // Files opened to be read up to this size are read whole when opened.
     static constexpr qint64 GanzLesenBis = 64 * 1024;
+    // How much a read of a file opened to be written reads ahead.
+    static constexpr qint64 VorausLesen = 64 * 1024;
 
     // The file's path, built from its directory and name when first asked for.
     QString verzeichnis_;
@@ -123,6 +126,10 @@ private:
     qint64 satzgroesse_;
     qint64 groesse_ = 0;  // the file's size in bytes, kept up to date by every write
     std::unique_ptr<QFile> datei_;  // the file opened to be written, or not there
+    // Of the file opened to be written: the bytes from byte `vorausAb_` on, read ahead by the last
+    // read and kept equal to the file by every write.
+    QByteArray voraus_;
+    qint64 vorausAb_ = 0;
     Deskriptor lesend_;             // the file opened to be read record by record, larger than read whole
     QByteArray inhalt_;  // the whole file, when read whole
     bool imSpeicher_ = false;
