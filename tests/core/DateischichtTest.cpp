@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -13,6 +14,7 @@
 #include "core/IoFehler.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
+#include "core/Schreibstoerung.h"
 #include "core/ZusammenSchreiben.h"
 #include "support/Schreibfehler.h"
 #include "support/TestDateien.h"
@@ -122,6 +124,39 @@ TEST(RecordDatei, WritesInPlaceAndAppends) {
     EXPECT_EQ(leseDateiBytes(p), QByteArray("efcd"));
     d.kuerzen(1);
     EXPECT_EQ(leseDateiBytes(p), QByteArray("ef"));
+}
+
+TEST(RecordDatei, AFileOpenedToBeWrittenReadsWhatItsWritesLeft) {
+    // Reads of a file opened to be written come from bytes read ahead: each read after a write,
+    // a failed write, an append and a cut finds what the file holds then.
+    QTemporaryDir tmp;
+    const QString p = tmp.path() + QStringLiteral("/r.dat");
+    using Satz = std::array<char, 2>;
+    schreibeDateiBytes(p, "aabbccdd");
+    RecordDatei d(p, 2, RecordDatei::Modus::LesenSchreiben);
+    const auto satz = [&d](qint64 nr) {
+        Satz s{};
+        EXPECT_TRUE(d.lese(nr, s));
+        return QByteArray(s.data(), 2);
+    };
+    EXPECT_EQ(satz(0), "aa");
+    d.schreibe(1, Satz{'x', 'x'});
+    EXPECT_EQ(satz(1), "xx");
+    {
+        const Schreibstoerung stoerung(1);
+        EXPECT_THROW(d.schreibe(2, Satz{'y', 'y'}), IoFehler);
+    }
+    EXPECT_EQ(satz(2), "cc");
+    d.schreibe(4, Satz{'e', 'e'});
+    EXPECT_EQ(satz(4), "ee");
+    EXPECT_EQ(satz(3), "dd");
+    d.kuerzen(2);
+    d.schreibe(2, Satz{'z', 'z'});
+    EXPECT_EQ(satz(2), "zz");
+    std::array<char, 6> alle{};
+    EXPECT_EQ(d.leseSaetze(0, alle.data(), 3), 3);
+    EXPECT_EQ(QByteArray(alle.data(), 6), "aaxxzz");
+    EXPECT_EQ(leseDateiBytes(p), "aaxxzz");
 }
 
 TEST(RecordDatei, AFailedWriteLeavesTheFileAsItWasEvenAfterItIsClosed) {
