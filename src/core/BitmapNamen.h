@@ -40,8 +40,13 @@ void InitBitmapNamen();
 // Sets the trophy names of the current league (country code and women's flag of LigaControl).
 void InitPokalBitmapNamen();
 
-// The compiled-in picture of a number, by its current name; a null pixmap for an empty name.
-inline QPixmap LadeBitmap(BitmapNr nr) { return LadeBitmap(BitmapNamen[nr].q()); }
+// The compiled-in picture of a number, by its current name; a null pixmap for an empty name
+// and for AnzahlBitmapNamen, which callers use for "no picture".
+inline QPixmap LadeBitmap(BitmapNr nr) {
+    return nr < AnzahlBitmapNamen ? LadeBitmap(BitmapNamen[nr].q()) : QPixmap();
+}
 
 // The same, transparent where it has the colour of its top-left pixel.
-inline QPixmap LadeBitmapTransparent(BitmapNr nr) { return LadeBitmapTransparent(BitmapNamen[nr].q()); }
+inline QPixmap LadeBitmapTransparent(BitmapNr nr) {
+    return nr < AnzahlBitmapNamen ? LadeBitmapTransparent(BitmapNamen[nr].q()) : QPixmap();
+}

@@ -70,3 +70,16 @@ TEST_F(BitmapNamenTest, OtherCountriesSetOnlyTheInternationalTrophies) {
 }
 
 }  // namespace
+
+namespace {
+
+// Views ask for AnzahlBitmapNamen where a column has no trophy; that must give no picture,
+// not read past the names.
+TEST(LadeBitmapTest, TheNumberPastTheNamesGivesNoPicture) {
+    InitBitmapNamen();
+    EXPECT_TRUE(LadeBitmap(AnzahlBitmapNamen).isNull());
+    EXPECT_TRUE(LadeBitmapTransparent(AnzahlBitmapNamen).isNull());
+    EXPECT_FALSE(LadeBitmap(GKarte).isNull());
+}
+
+}  // namespace
