@@ -172,7 +172,10 @@ TEST(LigaSportgerichtsurteileOrdnung, TiesAtEveryKeyKeepTheOrderOfTheSelectionSo
     };
     const auto identitaeten = [](const std::vector<TLigaUrteilZeile>& z) {
         std::vector<std::uint16_t> n;
-        for (const TLigaUrteilZeile& u : z) n.push_back(u.Urteil.Verein1);
+        for (const TLigaUrteilZeile& u : z) {
+            const std::uint16_t verein = u.Urteil.Verein1;  // a copy: the record is packed
+            n.push_back(verein);
+        }
         return n;
     };
     LigaSportgerichtsurteile l;
