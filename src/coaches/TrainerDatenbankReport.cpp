@@ -20,6 +20,11 @@ constexpr double SpalteVerein = 410;
 constexpr double SpalteFunktion = 620;
 constexpr double SpalteZeitraum = 745;
 constexpr double SpalteBemerkung = 900;
+// The heads of the narrow columns in the middle, in their larger font: a little apart from the
+// columns below them, so that they do not run into each other.
+constexpr double KopfNat = 290;
+constexpr double KopfDatum = 330;
+constexpr double KopfVerein = 432;
 
 }  // namespace
 
@@ -33,10 +38,14 @@ void BaueTrainerDatenbankReport(report::Report& bericht, const TrainerDatenbank&
     kopf.strich(70, 2);
     kopf.rahmen(QRectF(0, 76, b, 24));
     const auto titel = [&kopf](double x, const QString& text) { kopf.label(x, 80, text).schrift = Arial(11, true); };
+    // Each head over its own column, so that a wider font cannot push one into the next.
     titel(0, QStringLiteral(" Nr.   Name"));
-    titel(SpalteFlagge, QStringLiteral("Nat.  Geb.Datum  Letzte Trainerstation"));
-    titel(SpalteFunktion, QStringLiteral("Tätigkeit                    Zwischen"));
-    titel(SpalteBemerkung, QStringLiteral("Bemerkung   "));
+    titel(KopfNat, QStringLiteral("Nat."));
+    titel(KopfDatum, QStringLiteral("Geb.Datum"));
+    titel(KopfVerein, QStringLiteral("Letzte Trainerstation"));
+    titel(SpalteFunktion, QStringLiteral("Tätigkeit"));
+    titel(SpalteZeitraum, QStringLiteral("Zwischen"));
+    titel(SpalteBemerkung, QStringLiteral("Bemerkung"));
 
     report::Band& zeile = bericht.zeilenband(ZeilenHoehe, static_cast<int>(liste.Liste().size()));
     report::Label& nummer = zeile.labelRechts(0, NummerRechts, 2);

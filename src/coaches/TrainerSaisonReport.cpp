@@ -10,6 +10,7 @@ namespace {
 
 constexpr double ZeilenHoehe = 19;
 
+// The head of every page: league, title, a rule and the framed column heads, each at its column.
 void seitenKopf(report::Report& bericht, const QString& ligaName, const QString& titelText,
                 const std::vector<std::pair<double, QString>>& titel) {
     const double b = bericht.breite();
@@ -63,8 +64,10 @@ void BaueTrainerSaisonReport(report::Report& bericht, int zeilen, GridZeile zeil
     bericht.schrift = Arial(8);
     seitenKopf(bericht, ligaName, QStringLiteral("Alle Trainer der Saison ") + saison,
                {{0, QStringLiteral(" Nr.  Name ")},
-                {SpalteVerein, QStringLiteral("Verein                                               Tätigkeit")},
-                {SpalteSpieltag, QStringLiteral("Von/Bis Spieltag             Bemerkung")}});
+                {SpalteVerein, QStringLiteral("Verein")},
+                {SpalteFunktion, QStringLiteral("Tätigkeit")},
+                {SpalteSpieltag, QStringLiteral("Von/Bis Spieltag")},
+                {SpalteBemerkung, QStringLiteral("Bemerkung")}});
 
     // A range right-aligned; any other text at the range's place, as it stands.
     const auto bereich = [](const QStringList& c) { return c.value(4).contains(u'-'); };
@@ -91,8 +94,9 @@ void BaueTrainerSaisonEntlassungenReport(report::Report& bericht, int zeilen, Gr
     bericht.schrift = Arial(8);
     seitenKopf(bericht, ligaName, QStringLiteral("Trainer Entlassungen in der Saison ") + saison,
                {{0, QStringLiteral(" Nr.  Name ")},
-                {SpalteVerein, QStringLiteral("Verein                                             Spieltag")},
-                {SpalteBemerkung, QStringLiteral("Bemerkung   ")}});
+                {SpalteVerein, QStringLiteral("Verein")},
+                {SpieltagRechts - 100, QStringLiteral("Spieltag")},
+                {SpalteBemerkung, QStringLiteral("Bemerkung")}});
 
     zeilenband(bericht, zeilen, std::move(zeile),
                {{0, NummerRechts, zelleOhneRand(0)},

@@ -12,12 +12,11 @@ namespace {
 
 // The layout in tenths of a millimetre.
 constexpr double ZeilenHoehe = 50;
-constexpr double GesamtEnde = 900;
-constexpr double AnzahlEnde = 1090;
-constexpr double QuoteEnde = 1280;
-constexpr double VereinLinks = 1340;
-// In mode 2 the count column stands this much further right.
-constexpr double VerschossenVersatz = 70;
+constexpr double NameBreite = 500;
+constexpr double GesamtEnde = 800;
+constexpr double AnzahlEnde = 1080;
+constexpr double QuoteEnde = 1270;
+constexpr double VereinLinks = 1330;
 
 }  // namespace
 
@@ -37,18 +36,19 @@ void BaueLigaMeistenElfmeterReport(report::Report& bericht, const LigaMeistenElf
     const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
     spalten.label(0, 10, QStringLiteral("Nr.  Spielername")).schrift = fett;
     spalten.labelRechts(GesamtEnde - 300, GesamtEnde, 10, QStringLiteral("Gesamt")).schrift = fett;
-    spalten.label(GesamtEnde + 60, 10,
-                  verwandelt ? QStringLiteral("verwandelte      Quote") : QStringLiteral("verschossene   Quote"))
+    // Each head right-aligned over its column of numbers, so that none runs into the next.
+    spalten.labelRechts(GesamtEnde, AnzahlEnde, 10,
+                        verwandelt ? QStringLiteral("verwandelte") : QStringLiteral("verschossene"))
         .schrift = fett;
+    spalten.labelRechts(AnzahlEnde, QuoteEnde, 10, QStringLiteral("Quote")).schrift = fett;
     spalten.label(VereinLinks, 10, QStringLiteral("Letzter Verein")).schrift = fett;
     spalten.strich(70, 1);
 
-    const double anzahlEnde = AnzahlEnde + (verwandelt ? 0 : VerschossenVersatz);
     report::Band& reihe = bericht.zeilenband(ZeilenHoehe, zeilen);
     report::Label& nummer = reihe.labelRechts(0, 110, 5);
-    report::Label& name = reihe.label(QRectF(150, 5, GesamtEnde - 400, 0), QString(), Qt::AlignLeft | Qt::AlignTop);
+    report::Label& name = reihe.label(QRectF(150, 5, NameBreite, 0), QString(), Qt::AlignLeft | Qt::AlignTop);
     report::Label& gesamt = reihe.labelRechts(GesamtEnde - 200, GesamtEnde, 5);
-    report::Label& anzahl = reihe.labelRechts(anzahlEnde - 150, anzahlEnde, 5);
+    report::Label& anzahl = reihe.labelRechts(AnzahlEnde - 150, AnzahlEnde, 5);
     report::Label& quote = reihe.labelRechts(QuoteEnde - 150, QuoteEnde, 5);
     report::Label& verein = reihe.label(QRectF(VereinLinks, 5, 480, 0), QString(), Qt::AlignLeft | Qt::AlignTop);
     report::Bild& ballBild = reihe.bild(QRectF(1850, 5, 40, 40), report::BildModus::Proportional);

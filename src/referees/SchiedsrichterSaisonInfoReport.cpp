@@ -30,7 +30,8 @@ void BaueSchiedsrichterSaisonInfoReport(report::Report& bericht, const Schiedsri
     double y = 120;
     for (const auto& [text, wert] : karte) {
         kopf.label(0, y, QString::fromUtf8(text)).schrift.setBold(true);
-        kopf.label(QRectF(280, y, 900, 0), wert, Qt::AlignLeft | Qt::AlignTop);
+        // The values start clear of the longest bold caption, "Geburtsdatum :".
+        kopf.label(QRectF(330, y, 850, 0), wert, Qt::AlignLeft | Qt::AlignTop);
         y += 70;
     }
     kopf.label(1250, 120, QStringLiteral("Einsätze")).schrift.setBold(true);
