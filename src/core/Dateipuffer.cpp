@@ -101,18 +101,40 @@ void Dateipuffer::halte(const QString& verzeichnis, const QStringList& namen, co
     dateien_.push_back(std::move(datei));
 }
 
-void Dateipuffer::speichern() {
-    std::vector<Ersetzung> ersetzen;
-    std::vector<GehalteneDatei*> geschrieben;
-    std::vector<GehalteneDatei*> geloescht;
-    for (const std::unique_ptr<GehalteneDatei>& d : dateien_) {
-        if (d->vorhanden && (!d->warVorhanden || d->bytes != d->alt)) {
-            ersetzen.push_back({d->pfad, d->tmpName, d->bytes});
-            geschrieben.push_back(d.get());
-        } else if (!d->vorhanden && d->warVorhanden) {
-            geloescht.push_back(d.get());
-        }
+void Dateipuffer::lege(const GehalteneDatei& datei) {
+    if (datei.vorhanden && (!datei.warVorhanden || datei.bytes != datei.alt)) {
+        stapel_.lege({datei.pfad, datei.tmpName, datei.bytes});
     }
+}
+
+void Dateipuffer::legeAb(std::size_t ab) {
+    for (std::size_t i = ab; i < dateien_.size(); ++i) {
+        GehalteneDatei& d = *dateien_[i];
+        if (d.abgelegt) continue;
+        lege(d);
+        d.bytes = QByteArray();
+        d.alt = QByteArray();
+        d.abgelegt = true;
+    }
+}
+
+GehalteneDatei* Dateipuffer::zurueck(GehalteneDatei* datei) {
+    if (!datei->abgelegt) return datei;
+    // Its stored bytes are still those it held when it was taken.
+    std::optional<QByteArray> gespeichert = leseGanz(datei->pfad);
+    std::optional<QByteArray> gelegt = stapel_.nimmZurueck(datei->pfad);
+    datei->warVorhanden = gespeichert.has_value();
+    datei->alt = std::move(gespeichert).value_or(QByteArray());
+    if (gelegt) {
+        datei->bytes = std::move(*gelegt);
+    } else if (datei->vorhanden) {
+        datei->bytes = datei->alt;
+    }
+    datei->abgelegt = false;
+    return datei;
+}
+
+void Dateipuffer::speichern() {
     // Written past the Dateipuffer, which would take the bytes back into memory.
     struct Abgemeldet {
         Dateipuffer* puffer;
@@ -127,8 +149,14 @@ void Dateipuffer::speichern() {
             liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(std::min(stelle, liste.size())), puffer);
         }
     } abgemeldet(this);
-    ersetzeDateien(ersetzen);
-    for (GehalteneDatei* d : geschrieben) {
+    std::vector<GehalteneDatei*> geloescht;
+    for (const std::unique_ptr<GehalteneDatei>& d : dateien_) {
+        if (!d->abgelegt) lege(*d);
+        if (!d->vorhanden && d->warVorhanden) geloescht.push_back(d.get());
+    }
+    stapel_.vollende();
+    for (const std::unique_ptr<GehalteneDatei>& d : dateien_) {
+        if (!d->vorhanden) continue;
         d->alt = d->bytes;
         d->warVorhanden = true;
     }
@@ -154,8 +182,8 @@ GehalteneDatei* Dateipuffer::findeName(const QString& verzeichnis, const QString
 }
 
 GehalteneDatei* Dateipuffer::gehalten(const QString& pfad) {
-    for (const Dateipuffer* p : lebende()) {
-        if (GehalteneDatei* d = p->findePfad(pfad)) return d;
+    for (Dateipuffer* p : lebende()) {
+        if (GehalteneDatei* d = p->findePfad(pfad)) return p->zurueck(d);
     }
     return nullptr;
 }
@@ -163,8 +191,8 @@ GehalteneDatei* Dateipuffer::gehalten(const QString& pfad) {
 GehalteneDatei* Dateipuffer::gehalten(const QString& verzeichnis, const QString& name) {
     const std::vector<Dateipuffer*>& liste = lebende();
     if (liste.empty()) return nullptr;
-    for (const Dateipuffer* p : liste) {
-        if (GehalteneDatei* d = p->findeName(verzeichnis, name)) return d;
+    for (Dateipuffer* p : liste) {
+        if (GehalteneDatei* d = p->findeName(verzeichnis, name)) return p->zurueck(d);
     }
     const QString wie = pfad::verbindeName(verzeichnis, name);
     if (GehalteneDatei* d = gehalten(wie)) return d;

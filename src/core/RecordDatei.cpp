@@ -15,6 +15,7 @@
 
 #include "core/Dateipuffer.h"
 #include "core/Pfade.h"
+#include "core/Sammelspeicherung.h"
 #include "core/Schreibstoerung.h"
 
 std::optional<QString> dateiImVerzeichnis(const QString& verzeichnis, const QString& name) {
@@ -542,52 +543,106 @@ void ersetzeDatei(const QString& zielAngabe, const QString& tmpName, const QByte
 
 void ersetzeDateien(std::span<const Ersetzung> dateien) {
     if (dateien.empty()) return;
-    ++aenderungen;
-    std::vector<QString> ziele;
-    ziele.reserve(dateien.size());
-    for (const Ersetzung& e : dateien) ziele.push_back(ersetzteDatei(e.ziel));
-    // Whatever happens, the directories' names may have changed; told once per directory.
-    struct Gemeldet {
-        const std::vector<QString>& dateien;
-        ~Gemeldet() {
-            std::vector<QStringView> verzeichnisse;
-            for (const QString& d : dateien) {
-                const QStringView verzeichnis = QStringView(d).first(std::max<qsizetype>(d.lastIndexOf(u'/'), 0));
-                if (std::find(verzeichnisse.begin(), verzeichnisse.end(), verzeichnis) != verzeichnisse.end()) continue;
-                verzeichnisse.push_back(verzeichnis);
-                pfad::geaendert(d);
-            }
+    Sammelspeicherung stapel;
+    for (const Ersetzung& e : dateien) stapel.lege(e);
+    stapel.vollende();
+}
+
+struct Sammelspeicherung::Stand {
+    std::vector<Temporaer> temporaer;  // in the order laid
+    std::vector<QString> vergeben;     // their temporary files
+    std::size_t offen = 0;             // temporary files still open, each waiting for its flush
+    std::size_t umbenannt = 0;         // those renamed over their files so far
+
+    // The directories of the files laid, told once each that their names may have changed.
+    void meldeVerzeichnisse() const {
+        std::vector<QStringView> verzeichnisse;
+        for (const Temporaer& t : temporaer) {
+            const QStringView verzeichnis = t.verzeichnis;
+            if (std::find(verzeichnisse.begin(), verzeichnisse.end(), verzeichnis) != verzeichnisse.end()) continue;
+            verzeichnisse.push_back(verzeichnis);
+            pfad::geaendert(t.ziel);
         }
-    } gemeldet{ziele};
-    std::vector<Temporaer> temporaer;
-    temporaer.reserve(dateien.size());
-    std::size_t umbenannt = 0;
-    try {
-        std::vector<QString> vergeben;  // the temporary files of the batch so far
-        std::size_t offen = 0;          // temporary files still open, each waiting for its flush
-        for (std::size_t i = 0; i < dateien.size(); ++i) {
-            const QString tmp = eindeutigerTemporaerPfad(ziele[i], dateien[i].tmpName, vergeben);
-            Temporaer& t = temporaer.emplace_back(
-                schreibeTemporaer(ziele[i], tmp, dateien[i].inhalt, Sicherung::Unversehrt));
-            // One that need not reach the disk first is closed at once: the open ones are flushed
-            // side by side in as few rounds as they allow.
-            if (!t.warten) {
-                schliesse(t);
-            } else if (++offen == HoechstensOffen) {
-                schliesseOffene(temporaer);
-                offen = 0;
-            }
-        }
-        // The disk has taken all new bytes before any of them replaces stored ones.
-        schliesseOffene(temporaer);
-        for (; umbenannt < temporaer.size(); ++umbenannt) benenneUm(temporaer[umbenannt]);
-    } catch (...) {
+    }
+
+    // Ends the batch: the temporary files not renamed go.
+    void leere() {
+        if (temporaer.empty()) return;
+        ++aenderungen;
         for (std::size_t i = umbenannt; i < temporaer.size(); ++i) {
             if (temporaer[i].fd >= 0) ::close(temporaer[i].fd);
             ::unlink(temporaer[i].tmpBytes.constData());
         }
+        meldeVerzeichnisse();
+        temporaer.clear();
+        vergeben.clear();
+        offen = 0;
+        umbenannt = 0;
+    }
+};
+
+Sammelspeicherung::Sammelspeicherung() : stand_(std::make_unique<Stand>()) {}
+
+Sammelspeicherung::~Sammelspeicherung() { stand_->leere(); }
+
+void Sammelspeicherung::lege(const Ersetzung& datei) {
+    Stand& s = *stand_;
+    const QString ziel = ersetzteDatei(datei.ziel);
+    try {
+        const QString tmp = eindeutigerTemporaerPfad(ziel, datei.tmpName, s.vergeben);
+        Temporaer& t = s.temporaer.emplace_back(schreibeTemporaer(ziel, tmp, datei.inhalt, Sicherung::Unversehrt));
+        // One that need not reach the disk first is closed at once: the open ones are flushed
+        // side by side in as few rounds as they allow.
+        if (!t.warten) {
+            schliesse(t);
+        } else if (++s.offen == HoechstensOffen) {
+            schliesseOffene(s.temporaer);
+            s.offen = 0;
+        }
+    } catch (...) {
+        pfad::geaendert(ziel);
+        s.leere();
         throw;
     }
+}
+
+std::optional<QByteArray> Sammelspeicherung::nimmZurueck(const QString& ziel) {
+    Stand& s = *stand_;
+    const QString echt = ersetzteDatei(ziel);
+    const auto it =
+        std::find_if(s.temporaer.begin(), s.temporaer.end(), [&echt](const Temporaer& t) { return t.ziel == echt; });
+    if (it == s.temporaer.end()) return std::nullopt;
+    QFile datei(QFile::decodeName(it->tmpBytes));
+    QByteArray bytes;
+    if (datei.open(QIODevice::ReadOnly)) bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) {
+        const IoFehler fehler(datei.fileName(), datei.errorString());
+        s.leere();
+        throw fehler;
+    }
+    if (it->fd >= 0) {
+        ::close(it->fd);
+        --s.offen;
+    }
+    ::unlink(it->tmpBytes.constData());
+    pfad::geaendert(it->ziel);
+    s.vergeben.erase(s.vergeben.begin() + (it - s.temporaer.begin()));
+    s.temporaer.erase(it);
+    return bytes;
+}
+
+void Sammelspeicherung::vollende() {
+    Stand& s = *stand_;
+    if (s.temporaer.empty()) return;
+    try {
+        // The disk has taken all new bytes before any of them replaces stored ones.
+        schliesseOffene(s.temporaer);
+        for (; s.umbenannt < s.temporaer.size(); ++s.umbenannt) benenneUm(s.temporaer[s.umbenannt]);
+    } catch (...) {
+        s.leere();
+        throw;
+    }
+    s.leere();
 }
 
 void loescheDatei(const QString& pfad) {

@@ -1,5 +1,5 @@
-// Whole-file saves of several files in one batch (ersetzeDateien) and the look-up of files a
-// Dateipuffer holds.
+// Whole-file saves of several files in one batch (ersetzeDateien), the look-up of files a
+// Dateipuffer holds and the files it lays aside.
 
 #include <QDir>
 #include <QFile>
@@ -186,6 +186,74 @@ TEST(Dateipuffer, FindsAHeldFileByEverySpellingAndItsPathAndNoOtherFile) {
     ASSERT_NE(perPfad, nullptr);
     EXPECT_EQ(perPfad->bytes, QByteArray("a"));
     EXPECT_EQ(Dateipuffer::gehalten(b + QStringLiteral("Frei.001")), nullptr);
+}
+
+// Files laid aside: nothing on disk changes before the save, a file looked up again comes back as
+// it stood (changed, unchanged or deleted), and the save writes each file as it stands last. A
+// Dateipuffer dropped unsaved leaves every file as it was; no temporary file stays either way.
+TEST(Dateipuffer, AFileLaidAsideComesBackAsItStoodAndOnlyTheSaveReplacesIt) {
+    for (const bool speichern : {true, false}) {
+        SCOPED_TRACE(speichern ? "saved" : "dropped unsaved");
+        QTemporaryDir tmp;
+        ASSERT_TRUE(tmp.isValid());
+        const QString v = tmp.path() + u'/';
+        const auto datei = [&v](const char* name) { return v + QString::fromLatin1(name); };
+        struct Vorher {
+            const char* name;
+            const char* bytes;
+        };
+        constexpr std::array<Vorher, 4> vorher{{{"Spieler.001", "spieler alt"},
+                                                {"2001-02N.001", "kader alt"},
+                                                {"2001-02D.001", "details alt"},
+                                                {"2001-02S.001", "statistik alt"}}};
+        for (const Vorher& d : vorher) schreibeDateiBytes(datei(d.name), d.bytes);
+        const QStringList beideTemporaere{QStringLiteral("2001-02N.TMP"), QStringLiteral("2001-02S.TMP")};
+        {
+            Dateipuffer puffer;
+            puffer.halte(v, {QStringLiteral("Spieler.001")}, QStringLiteral("Spieler.TMP"));
+            const std::size_t ab = puffer.anzahl();
+            puffer.halte(v, {QStringLiteral("2001-02N.001")}, QStringLiteral("2001-02N.TMP"));
+            puffer.halte(v, {QStringLiteral("2001-02D.001")}, QStringLiteral("2001-02D.TMP"));
+            puffer.halte(v, {QStringLiteral("2001-02S.001")}, QStringLiteral("2001-02S.TMP"), true);
+            ASSERT_EQ(puffer.anzahl(), 4u);
+            ersetzeDatei(datei("Spieler.001"), QStringLiteral("Spieler.TMP"), "spieler neu");
+            ersetzeDatei(datei("2001-02N.001"), QStringLiteral("2001-02N.TMP"), "kader neu");
+            ersetzeDatei(datei("2001-02S.001"), QStringLiteral("2001-02S.TMP"), "statistik neu");
+            GehalteneDatei* kader = Dateipuffer::gehalten(datei("2001-02N.001"));
+            ASSERT_NE(kader, nullptr);
+
+            puffer.legeAb(ab);
+            // Only the changed files of the season have temporary files; the first file stays in memory.
+            EXPECT_TRUE(kader->bytes.isEmpty());
+            EXPECT_EQ(uebrigeTemporaere(v), beideTemporaere);
+            for (const Vorher& d : vorher) EXPECT_EQ(leseDateiBytes(datei(d.name)), QByteArray(d.bytes)) << d.name;
+            EXPECT_EQ(Dateipuffer::gehalten(datei("Spieler.001"))->bytes, QByteArray("spieler neu"));
+
+            // Looked up again: each as it stood; a changed one takes its temporary file back.
+            EXPECT_EQ(Dateipuffer::gehalten(v, QStringLiteral("2001-02N.001"))->bytes, QByteArray("kader neu"));
+            EXPECT_EQ(uebrigeTemporaere(v), QStringList{QStringLiteral("2001-02S.TMP")});
+            EXPECT_EQ(Dateipuffer::gehalten(datei("2001-02D.001"))->bytes, QByteArray("details alt"));
+            ersetzeDatei(datei("2001-02N.001"), QStringLiteral("2001-02N.TMP"), "kader neuer");
+            loescheDatei(datei("2001-02D.001"));
+            puffer.legeAb(ab);
+            EXPECT_EQ(uebrigeTemporaere(v), beideTemporaere);
+            const GehalteneDatei* details = Dateipuffer::gehalten(datei("2001-02D.001"));
+            ASSERT_NE(details, nullptr);
+            EXPECT_FALSE(details->vorhanden);
+            EXPECT_TRUE(QFile::exists(datei("2001-02D.001")));
+            puffer.legeAb(ab);
+            if (speichern) puffer.speichern();
+        }
+        EXPECT_EQ(uebrigeTemporaere(v), QStringList());
+        if (!speichern) {
+            for (const Vorher& d : vorher) EXPECT_EQ(leseDateiBytes(datei(d.name)), QByteArray(d.bytes)) << d.name;
+            continue;
+        }
+        EXPECT_EQ(leseDateiBytes(datei("Spieler.001")), QByteArray("spieler neu"));
+        EXPECT_EQ(leseDateiBytes(datei("2001-02N.001")), QByteArray("kader neuer"));
+        EXPECT_FALSE(QFile::exists(datei("2001-02D.001")));
+        EXPECT_EQ(leseDateiBytes(datei("2001-02S.001")), QByteArray("statistik neu"));
+    }
 }
 
 }  // namespace
