@@ -3,9 +3,15 @@
 #include <QByteArray>
 #include <vector>
 
+#include "core/Dateipuffer.h"
 #include "core/IoFehler.h"
 
 void schreibeZusammen(RecordDatei& datei, qint64 satzgroesse, std::span<const Satzauftrag> auftraege) {
+    // In memory only the first write can fail (a file opened to be read): nothing to put back.
+    if (Dateipuffer::gehalten(datei.pfad())) {
+        for (const Satzauftrag& a : auftraege) datei.schreibe(a.nr, a.satz);
+        return;
+    }
     const qint64 alteAnzahl = datei.anzahl();
     // What each place holds now; nothing for a place at or after the end.
     std::vector<QByteArray> alt;

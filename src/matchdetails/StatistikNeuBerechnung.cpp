@@ -336,10 +336,11 @@ void relegationsspiele(Personen& p) {
     SpeichereKader();
 }
 
-// Every player of the file gets the career games and goals collected.
+// Every player of the file gets the career games and goals collected, block by block.
 void schreibeSpieler(const Personen& p, std::uint16_t anzahl) {
     std::vector<TSpieler> neu;
     for (std::uint32_t von = 1; von <= anzahl; von += SpielerBlock) {
+        neu.clear();
         ClearSaisonSpieler();
         for (std::uint32_t n = von; n < von + SpielerBlock && n <= anzahl; ++n)
             SaisonSpieler[static_cast<long long>(n - von + 1)].SpielerNummer = static_cast<std::uint16_t>(n);
@@ -352,8 +353,8 @@ void schreibeSpieler(const Personen& p, std::uint16_t anzahl) {
             spieler.KarriereSpiele = gezaehlt(std::uint16_t{0}, Richtung::Plus, werte[0]);
             spieler.KarriereTore = gezaehlt(std::uint16_t{0}, Richtung::Plus, werte[1]);
         }
+        SchreibeSpielerUpdates(neu);
     }
-    SchreibeSpielerUpdates(neu);
 }
 
 void schreibePersonen(const Personen& p) {
@@ -399,13 +400,14 @@ bool HatSaisonMitDetailIndex() {
 void NeuberechnungStatistiken(const NeuberechnungsMeldung& melde) {
     KontextWache wache;
     Personen p;
-    // Every file the rebuild rewrites is read once, kept in memory while the seasons are worked
-    // through and written once at the end, in one batch of saves: the player, referee and coach
-    // files, then the files of each season as it comes.
+    // Every file the rebuild rewrites is read once and written once, in one batch of saves: the
+    // player, referee and coach files are kept in memory until the end; the files of a season
+    // while it is worked through, then laid aside (their new bytes in their temporary files).
     Dateipuffer dateien;
     for (const std::string_view praefix : {"Spieler", "Schiedsrichter", "Trainer"}) {
         personendatei::halte(dateien, praefix);
     }
+    const std::size_t personendateien = dateien.anzahl();
 
     melde(LigaControl.LigaName.q(), QStringLiteral("Zurücksetzen der Spieler Datenbank"));
     std::uint16_t spielerAnzahl = 0;
@@ -420,14 +422,17 @@ void NeuberechnungStatistiken(const NeuberechnungsMeldung& melde) {
         ladeSaison(e);
         halteSaisonDateien(dateien);
         ladeKader(e);
-        // The detail index read and the detail file opened once for the replay and the card
-        // renumbering, which rewrites index records as they are.
-        SaisonSpiele spiele;
-        spieleDerSaison(e, spiele, p, melde);
-        SpeichereKader();
-        nummeriereKarten(e, spiele, melde);
+        {
+            // The detail index read and the detail file opened once for the replay and the card
+            // renumbering, which rewrites index records as they are.
+            SaisonSpiele spiele;
+            spieleDerSaison(e, spiele, p, melde);
+            SpeichereKader();
+            nummeriereKarten(e, spiele, melde);
+        }
         if (!(e.IstRundenliga && e.Saison.sv() == "1991/92")) sammleKarriere(p);
         relegationsspiele(p);
+        dateien.legeAb(personendateien);
     }
 
     schreibeSpieler(p, spielerAnzahl);

@@ -34,7 +34,9 @@
 #include "core/TStatistikSaetze.h"
 #include "core/TVerwarnungenVereinClass.h"
 #include "matchdetails/StatistikNeuBerechnung.h"
+#include "core/Schreibstoerung.h"
 #include "support/ByteBuilder.h"
+#include "support/Schreibfehler.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
@@ -476,6 +478,71 @@ TEST(StatistikNeuBerechnung, ADamagedFileEndsTheRunAndANewRunGivesTheFullResult)
     const auto wieder = alleDateien(dir.path());
     ASSERT_EQ(wieder.size(), vollstaendig.size());
     for (const auto& [name, inhalt] : vollstaendig) EXPECT_TRUE(wieder.at(name) == inhalt) << name.toStdString();
+}
+
+// A write failing at any step of the rebuild (each season's files laid aside in their temporary
+// files, the batch flushed, the renames, the deletions): every file is then whole, with its old
+// or its new bytes, and every one with its old bytes while no file was replaced yet; no
+// temporary file stays, and a new run gives the full result.
+TEST(StatistikNeuBerechnung, AWriteFailingAtAnyStepLeavesEveryFileOldOrNewAndNoTemporaryFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TestLiga::Daten liga = TestLiga::erzeuge(
+        dir.path(), {.saisons = 2, .vereine = 4, .seed = 43, .vereinsVerwarnungen = true, .karrieren = true});
+    const auto vorher = alleDateien(dir.path());
+    neuBerechnen(liga);
+    const auto nachher = alleDateien(dir.path());
+    // The steps that replace or delete a file come last, one for each.
+    int ersetzt = 0;
+    for (const auto& [name, bytes] : nachher) ersetzt += !vorher.count(name) || vorher.at(name) != bytes;
+    for (const auto& [name, bytes] : vorher) ersetzt += !nachher.count(name);
+    ASSERT_GT(ersetzt, 6);
+    int schritte = 0;
+
+    const auto herstellen = [&] {
+        for (const auto& [name, bytes] : alleDateien(dir.path())) {
+            if (!vorher.count(name)) QFile::remove(dir.filePath(name));
+        }
+        for (const auto& [name, bytes] : vorher) schreibeDateiBytes(dir.filePath(name), bytes);
+        ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    };
+    const auto neuBerechnenUndSchliessen = [] {
+        struct Schliessen {
+            ~Schliessen() { SchliesseSaison(); }
+        } schliessen;
+        NeuberechnungStatistiken([](const QString&, const QString&) {});
+    };
+    herstellen();
+    {
+        Schreibstoerung zaehlen(1 << 30);
+        neuBerechnenUndSchliessen();
+        schritte = zaehlen.Schritte();
+    }
+    ASSERT_GT(schritte, 2 * ersetzt);
+
+    JederSchrittScheitert(herstellen, neuBerechnenUndSchliessen, [&](const Schreiblauf& lauf) {
+        EXPECT_EQ(lauf.gescheitert, lauf.schritt != 0);
+        const auto jetzt = alleDateien(dir.path());
+        if (!lauf.gescheitert) {
+            EXPECT_TRUE(jetzt == nachher);
+            return;
+        }
+        const bool keineErsetzt = lauf.schritt <= schritte - ersetzt;
+        for (const auto& [name, bytes] : jetzt) {
+            const bool alt = vorher.count(name) && vorher.at(name) == bytes;
+            const bool neu = nachher.count(name) && nachher.at(name) == bytes;
+            EXPECT_TRUE(alt || (neu && !keineErsetzt)) << name.toStdString() << " is neither as before nor as after";
+        }
+        for (const auto& [name, bytes] : vorher) {
+            EXPECT_TRUE(jetzt.count(name) || (!keineErsetzt && !nachher.count(name)))
+                << name.toStdString() << " was lost";
+        }
+    }, 3 * schritte);
+
+    herstellen();
+    SchliesseSaison();
+    neuBerechnen(liga);
+    EXPECT_TRUE(alleDateien(dir.path()) == nachher);
 }
 
 // The files of a generated league with most options, as the rebuild and, separately, the
