@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -244,6 +246,16 @@ TEST(SpielAnsichtVolleDaten, DruckOhneTexteAufeinander) {
             EXPECT_TRUE(aufeinander.isEmpty())
                 << "match " << s.spielnummer << " page " << seite << ": " << aufeinander.join(u'\n').toStdString();
         }
+        const QByteArray ziel = qgetenv("FEDRANO_GRAB");
+        if (ziel.isEmpty() || s.spielnummer != daten.spiel.spielnummer) continue;
+        QImage bild(794, 1123, QImage::Format_RGB32);
+        bild.setDotsPerMeterX(3780);
+        bild.setDotsPerMeterY(3780);
+        bild.fill(Qt::white);
+        QPainter maler(&bild);
+        dok.zeichneSeite(maler, 1);
+        maler.end();
+        bild.save(QString::fromLocal8Bit(ziel) + QStringLiteral("/Druck.png"));
     }
     SchliesseSaison();
 }
