@@ -29,6 +29,9 @@ int spaltenbreite(const QWidget* grid, int pixel, bool bild) {
     return pixel * zeichen / 5;
 }
 
+// Every row of the grid shows, without a scroll bar.
+void zeigeAlleZeilen(TMyStringGrid* grid) { grid->setMinimumHeight(grid->sizeHint().height()); }
+
 }  // namespace
 
 DetailEreignisRaster::DetailEreignisRaster(QWidget* editor, TDetailpuffer& puffer,
@@ -48,6 +51,8 @@ DetailEreignisRaster::DetailEreignisRaster(QWidget* editor, TDetailpuffer& puffe
         g->SetFixedRows(0);
         g->SetFixedCols(0);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Rows as low as their text and pictures allow.
+        g->SetDefaultRowHeight(18);
         g->OnDrawCell = [this](TMyStringGrid* sender, int spalte, int zeile, QPainter& maler, const QRect& r) {
             zeichneZelle(sender, spalte, zeile, maler, r);
         };
@@ -73,7 +78,10 @@ bool DetailEreignisRaster::ZeigeTore(std::vector<TTorAnzeigeZeile> zeilen) {
         const TTorAnzeigeZeile& z = torZeilen_[i];
         tore_->FuelleZeile(static_cast<int>(i), {QString(), z.Stand, z.Name, z.Minute, z.Art});
     }
-    tore_->PasseGroesseAn();
+    // The names and goal kinds whole.
+    tore_->SpalteNachInhalt(2, 40);
+    tore_->SpalteNachInhalt(4, 40);
+    zeigeAlleZeilen(tore_);
     const bool sichtbar = !torZeilen_.empty();
     tore_->setVisible(sichtbar);
     toreTitel_->setVisible(sichtbar);
@@ -92,7 +100,8 @@ void DetailEreignisRaster::ZeigeVerwarnungen() {
         const TVerwarnungAnzeigeZeile& z = verwarnungsZeilen_[i];
         verwarnungen_->FuelleZeile(static_cast<int>(i), {QString(), QString(), z.Zaehler, z.Name, z.Minute});
     }
-    verwarnungen_->PasseGroesseAn();
+    verwarnungen_->SpalteNachInhalt(3, 40);
+    zeigeAlleZeilen(verwarnungen_);
     const bool sichtbar = !verwarnungsZeilen_.empty();
     verwarnungen_->setVisible(sichtbar);
     verwarnungenTitel_->setVisible(sichtbar);

@@ -19,8 +19,9 @@ bool IstFeldTag(int tag);
 
 // A pitch, bench or coach button. The whole button takes a click, also while it has no caption
 // (a radio button alone takes it only on its circle and caption); a caption longer than the
-// button is shortened with "…" and shown whole as its tool tip. Pitch buttons also take
-// drops, which they hand to the editor.
+// button takes a smaller font and, when that is not enough, is shortened with "…"; it is shown
+// whole as its tool tip. Pitch buttons take the font and line break the pitch lays out for
+// them, and drops, which they hand to the editor.
 class Positionsknopf : public QRadioButton {
 public:
     explicit Positionsknopf(QWidget* eltern);
@@ -32,10 +33,13 @@ public:
 
     const QString& Beschriftung() const { return voll_; }
     void SetzeBeschriftung(const QString& text);
-    // The width the button needs to show its whole caption.
-    int VolleBreite() const { return breiteMit(voll_); }
-    // The part of that width that is not caption text: the dot and the margins.
-    int Randbreite() const { return breiteMit(QString()); }
+    // The caption shown in `schrift` as `zeilen` (the caption, or the caption broken onto two
+    // lines), shortened only where the button is too narrow for it.
+    void SetzeDarstellung(const QFont& schrift, const QString& zeilen);
+    // The size the button needs to show `beschriftung` in `schrift`: the dot, the margins and
+    // the lines of the caption.
+    QSize GroesseFuer(const QFont& schrift, const QString& beschriftung) const;
+    QSize sizeHint() const override;
 
 protected:
     bool hitButton(const QPoint& punkt) const override { return rect().contains(punkt); }
@@ -43,14 +47,18 @@ protected:
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dragMoveEvent(QDragMoveEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     void kuerze();
-    int breiteMit(const QString& beschriftung) const;
+    // The caption as drawn: broken onto two lines where the pitch laid it out so, unless it had
+    // to be shortened.
+    QString gezeigt() const;
     void pruefe(QDragMoveEvent* ereignis);
 
     static constexpr double kKleinstePunkte = 6;
     QString voll_;
+    QString zeilen_;  // the caption with its line break; empty for one line
     std::optional<QFont> grund_;  // the font the button was given
 };
 
@@ -74,7 +82,8 @@ public:
     QSize sizeHint() const override;
 
     // Each button stands with its dot at the left of its place; its caption reaches to the right
-    // beyond the place as far as the row leaves room (see packe).
+    // beyond the place as far as the row leaves room, on two lines or in a smaller font where
+    // the row is full (Feldordnung.h).
     void ordne();
 
 protected:
@@ -83,22 +92,11 @@ protected:
     void showEvent(QShowEvent*) override { ordne(); }
 
 private:
-    struct Platz {
-        Positionsknopf* knopf;
-        int links;
-        int breite;
-    };
-
-    // Captioned buttons of a row take the width of their whole caption: each starts at its place
-    // or right of the one before, and the row moves left where its last caption would leave the
-    // pitch. Only a row whose captions together are wider than the pitch shortens them.
-    // Buttons without a caption keep their place.
-    void packe(std::vector<Platz>& plaetze) const;
-
     // The height a pitch button's caption needs.
     int knopfHoehe() const { return probe_ == nullptr ? 16 : probe_->sizeHint().height(); }
 
     QPixmap bild_;
     std::map<int, Positionsknopf*> knoepfe_;
+    QFont schrift_;                  // the captions' font at its largest
     QRadioButton* probe_ = nullptr;  // a captioned button, for the height a caption needs
 };

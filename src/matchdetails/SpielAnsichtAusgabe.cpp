@@ -1,7 +1,9 @@
 #include "matchdetails/SpielAnsichtAusgabe.h"
 
 #include <algorithm>
+#include <QFontMetricsF>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "core/BitmapNamen.h"
@@ -330,6 +332,39 @@ std::array<std::vector<Fehlelfmeter>, 2> elfmeterDerSeiten(const TSpielAnsicht& 
 
 void trenner(report::Band& b) { b.linie(352, 0, 352, b.hoehe); }
 
+// A side of the line-up rows: from its left edge to the line between the sides.
+constexpr double kSeitenBreite = 340;
+
+// Where the columns of a side's line-up rows stand from its left edge, and their font.
+struct AufstellungsSpalten {
+    double minuteLinks = 152;
+    double minuteRechts = 187;
+    double wechselLinks = 195;
+    QFont schrift;
+};
+
+// The player column as wide as its longest text, at least as laid out for short names, the
+// minute right-aligned after it and the substitute after that; a side too narrow for its
+// longest texts takes them in a smaller font.
+AufstellungsSpalten aufstellungsSpalten(const QFont& schrift,
+                                        const std::vector<std::array<std::array<QString, 3>, 2>>& texte) {
+    AufstellungsSpalten spalten;
+    spalten.schrift = schrift;
+    for (double punkte = schrift.pointSizeF(); punkte >= 6; punkte -= 0.5) {
+        spalten.schrift.setPointSizeF(punkte);
+        const QFontMetricsF mass(spalten.schrift);
+        std::array<double, 3> breiten{};
+        for (const auto& zeile : texte)
+            for (const auto& seite : zeile)
+                for (std::size_t i = 0; i < 3; ++i) breiten[i] = std::max(breiten[i], std::ceil(mass.horizontalAdvance(seite[i])));
+        spalten.minuteLinks = std::max(152.0, breiten[0] + 7);
+        spalten.minuteRechts = std::max(spalten.minuteLinks + 35, spalten.minuteLinks + breiten[1]);
+        spalten.wechselLinks = spalten.minuteRechts + 8;
+        if (spalten.wechselLinks + breiten[2] <= kSeitenBreite) break;
+    }
+    return spalten;
+}
+
 }  // namespace
 
 void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
@@ -401,36 +436,52 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
     aufstellung.labelZentriert(360, 713, 40, a.Puffer.Vereinsnamen[2]).schrift = report::schriftPixel(arial, 19, true);
     aufstellung.linie(352, 40, 352, 72);
 
-    report::Band& zeilen = bericht.zeilenband(22, aufstellungsZeilen(a));
+    // Per row and side: the player, the minute he went off and the substitute.
+    const int anzahlZeilen = aufstellungsZeilen(a);
+    std::vector<std::array<std::array<QString, 3>, 2>> zeilenTexte(static_cast<std::size_t>(anzahlZeilen));
+    for (int zeile = 1; zeile <= anzahlZeilen; ++zeile) {
+        for (int s = 1; s <= 2; ++s) {
+            std::array<QString, 3>& ziel = zeilenTexte[static_cast<std::size_t>(zeile - 1)][static_cast<std::size_t>(s - 1)];
+            const TDetailAufstellung& auf = a.Puffer.Aufstellung[s];
+            const std::uint16_t spieler = auf.Spieler[zeile];
+            if (spieler == 0) continue;
+            ziel[0] = druckSpieler(a, spieler, auf.VereinsNummer);
+            // Every substitution slot, the fourth of a season that allows four included.
+            for (const TDetailWechsel& w : a.Puffer.Wechsel) {
+                for (const TDetailWechselPlatz& p : w.Platz) {
+                    if (p.Ausgewechselt != spieler || !ziel[1].isEmpty()) continue;
+                    ziel[1] = QString::number(p.Minute) + QStringLiteral(".min");
+                    ziel[2] = druckSpieler(a, p.Eingewechselt, w.VereinsNummer);
+                }
+            }
+        }
+    }
+    report::Band& zeilen = bericht.zeilenband(22, anzahlZeilen);
     zeilen.kopfzeile = &aufstellung;
+    const AufstellungsSpalten spalten = aufstellungsSpalten(zeilen.schrift, zeilenTexte);
+    zeilen.schrift = spalten.schrift;
     struct Seite {
         report::Label* spieler;
         report::Label* minute;
         report::Label* wechsel;
     };
-    const std::array<Seite, 2> seiten{
-        Seite{&zeilen.label(QRectF(10, 3, 145, 17), {}, Qt::AlignLeft | Qt::AlignTop), &zeilen.labelRechts(162, 197, 3),
-              &zeilen.label(QRectF(205, 3, 145, 17), {}, Qt::AlignLeft | Qt::AlignTop)},
-        Seite{&zeilen.label(QRectF(365, 3, 145, 17), {}, Qt::AlignLeft | Qt::AlignTop), &zeilen.labelRechts(518, 553, 3),
-              &zeilen.label(QRectF(563, 3, 145, 17), {}, Qt::AlignLeft | Qt::AlignTop)}};
+    std::array<Seite, 2> seiten{};
+    for (std::size_t s = 0; s < 2; ++s) {
+        const double links = s == 0 ? 10 : 365;
+        seiten[s] = {&zeilen.label(QRectF(links, 3, spalten.minuteLinks - 7, 17), {}, Qt::AlignLeft | Qt::AlignTop),
+                     &zeilen.labelRechts(links + spalten.minuteLinks, links + spalten.minuteRechts, 3),
+                     &zeilen.label(QRectF(links + spalten.wechselLinks, 3, kSeitenBreite - spalten.wechselLinks, 17), {},
+                                   Qt::AlignLeft | Qt::AlignTop)};
+    }
     trenner(zeilen);
-    zeilen.vorDemDruck = [&a, seiten](report::Band&, const report::DruckKontext& k) {
-        for (int s = 1; s <= 2; ++s) {
-            const Seite& ziel = seiten[static_cast<std::size_t>(s - 1)];
-            const TDetailAufstellung& auf = a.Puffer.Aufstellung[s];
-            const std::uint16_t spieler = k.zeile >= 1 && k.zeile <= 11 ? auf.Spieler[k.zeile] : 0;
-            ziel.spieler->text = spieler == 0 ? QString() : druckSpieler(a, spieler, auf.VereinsNummer);
-            ziel.minute->text.clear();
-            ziel.wechsel->text.clear();
-            if (spieler == 0) continue;
-            // Every substitution slot, the fourth of a season that allows four included.
-            for (const TDetailWechsel& w : a.Puffer.Wechsel) {
-                for (const TDetailWechselPlatz& p : w.Platz) {
-                    if (p.Ausgewechselt != spieler || !ziel.minute->text.isEmpty()) continue;
-                    ziel.minute->text = QString::number(p.Minute) + QStringLiteral(".min");
-                    ziel.wechsel->text = druckSpieler(a, p.Eingewechselt, w.VereinsNummer);
-                }
-            }
+    zeilen.vorDemDruck = [zeilenTexte, seiten](report::Band&, const report::DruckKontext& k) {
+        for (std::size_t s = 0; s < 2; ++s) {
+            const bool da = k.zeile >= 1 && k.zeile <= static_cast<int>(zeilenTexte.size());
+            const std::array<QString, 3> texte =
+                da ? zeilenTexte[static_cast<std::size_t>(k.zeile - 1)][s] : std::array<QString, 3>{};
+            seiten[s].spieler->text = texte[0];
+            seiten[s].minute->text = texte[1];
+            seiten[s].wechsel->text = texte[2];
         }
     };
 

@@ -118,6 +118,9 @@ TSpielpaarungDetail::TSpielpaarungDetail(QWidget* eltern) : QDialog(eltern) {
         }
     }
     bankLayout->setColumnStretch(1, 1);
+    // The bench's rows close together, so that the grids above keep room for all their rows.
+    bankLayout->setVerticalSpacing(0);
+    bankLayout->setContentsMargins(bankLayout->contentsMargins().left(), 0, 0, 0);
 
     // Large crests and the coaches beside the pitch.
     auto* wappenSpalte = new QVBoxLayout;
@@ -126,7 +129,7 @@ TSpielpaarungDetail::TSpielpaarungDetail(QWidget* eltern) : QDialog(eltern) {
         wappenGross_[s] = new QLabel(this);
         wappenGross_[s]->setObjectName(QStringLiteral("ImageWappenGross") + QString::number(seite));
         wappenGross_[s]->setAlignment(Qt::AlignCenter);
-        wappenGross_[s]->setMinimumSize(schriftmass::zeichen(this, 15), schriftmass::zeilen(this, 4));
+        wappenGross_[s]->setMinimumSize(schriftmass::zeichen(this, 12), schriftmass::zeilen(this, 4));
         const int tag = 200 + seite;
         auto* trainer = new Positionsknopf(this);
         trainer->setObjectName(QStringLiteral("RadioButton") + QString::number(tag));
@@ -213,14 +216,12 @@ TSpielpaarungDetail::TSpielpaarungDetail(QWidget* eltern) : QDialog(eltern) {
     hilfe->disconnect();
     connect(hilfe, &QPushButton::clicked, this, [this] { HilfeButtonClick(); });
 
-    // Layout: pitch with counters and bench at left, crests and coaches beside it, the rest at right.
-    auto* links = new QVBoxLayout;
-    links->addWidget(spielfeld_, 1);
-    auto* zaehlerZeile = new QHBoxLayout;
-    zaehlerZeile->addWidget(zaehler_[0]);
-    zaehlerZeile->addStretch();
-    zaehlerZeile->addWidget(zaehler_[1]);
-    links->addLayout(zaehlerZeile);
+    // Layout: the pitch at left, crests, coaches and counters beside it, the rest at right.
+    // The counters of the chosen players stand by their coaches, on two lines where the column
+    // is narrow: the pitch keeps the window's height.
+    for (int s = 0; s < 2; ++s) zaehler_[s]->setWordWrap(true);
+    wappenSpalte->insertWidget(2, zaehler_[0]);
+    wappenSpalte->insertWidget(5, zaehler_[1]);
 
     auto* kopf = new QGridLayout;
     kopf->addWidget(ligaLabel_, 0, 0);
@@ -240,6 +241,7 @@ TSpielpaarungDetail::TSpielpaarungDetail(QWidget* eltern) : QDialog(eltern) {
     datumZeile->addWidget(edit1_);
 
     auto* rechts = new QVBoxLayout;
+    rechts->setSpacing(schriftmass::zeilen(this, 0.2));
     rechts->addLayout(kopf);
     rechts->addLayout(datumZeile);
     rechts->addLayout(modusZeile);
@@ -252,7 +254,7 @@ TSpielpaarungDetail::TSpielpaarungDetail(QWidget* eltern) : QDialog(eltern) {
 
     auto* mitte = new QHBoxLayout;
     // The pitch takes the larger share of the room: its captions need it.
-    mitte->addLayout(links, 3);
+    mitte->addWidget(spielfeld_, 3);
     mitte->addLayout(wappenSpalte);
     mitte->addLayout(rechts, 2);
     auto* layout = new QVBoxLayout(this);

@@ -23,6 +23,7 @@
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
+#include "matchdetails/Feldordnung.h"
 #include "matchdetails/SpielAnsichtAusgabe.h"
 #include "matchdetails/SpieltagTabelleBemerkungForm.h"
 #include "platform/Hilfe.h"
@@ -38,16 +39,39 @@
 TSpieltagTabelleDetail* SpieltagTabelleDetail = nullptr;
 
 // The pitch: its picture drawn upright behind the player labels (the home half at the top, as
-// the labels stand), stretched to the panel.
+// the labels stand), stretched to the panel. The shown labels stand on their rows as the pitch
+// lays them out from their font, on two lines or in a smaller font where a row is full.
 class TSpieltagTabelleDetail::SpielfeldBild : public QWidget {
 public:
-    explicit SpielfeldBild(QWidget* eltern) : QWidget(eltern) { setObjectName(QStringLiteral("ImageSpielfeld")); }
+    SpielfeldBild(QWidget* eltern, const QFont& schrift) : QWidget(eltern), schrift_(schrift) {
+        setObjectName(QStringLiteral("ImageSpielfeld"));
+    }
     void setzeBild(const QPixmap& bild) {
         bild_ = bild;
         update();
     }
+    void setzeLabels(const std::map<int, QLabel*>& labels) { labels_ = labels; }
+
+    // The shown labels placed on their rows again, after their texts changed.
+    void ordne() {
+        std::map<int, QString> texte;
+        for (const auto& [tag, label] : labels_)
+            if (!label->isHidden()) texte[tag] = label->text();
+        const Feldmass mass{schrift_, [](const QFont& schrift, const QString& zeilen) {
+                                // A little room beside the text, so that a label never wraps
+                                // its lines otherwise than they were measured.
+                                const QFontMetrics m(schrift);
+                                return m.size(0, zeilen) + QSize(m.averageCharWidth() / 2 + 2, 0);
+                            }};
+        for (const auto& [tag, platz] : OrdneFeld(Spielflaeche(rect()), texte, mass)) {
+            QLabel* label = labels_.at(tag);
+            label->setFont(platz.schrift);
+            label->setGeometry(platz.rect);
+        }
+    }
 
 protected:
+    void resizeEvent(QResizeEvent*) override { ordne(); }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (bild_.isNull()) {
@@ -62,29 +86,11 @@ protected:
 
 private:
     QPixmap bild_;
+    QFont schrift_;
+    std::map<int, QLabel*> labels_;
 };
 
 namespace {
-
-// The rows of the home half from the goal line, each with its tags and the grid columns they
-// stand in (ten columns; a label spans two).
-struct Reihe {
-    std::vector<int> tags;
-    std::vector<int> spalten;
-};
-
-std::vector<Reihe> heimReihen() {
-    const std::vector<int> fuenf{0, 2, 4, 6, 8};
-    const std::vector<int> vier{1, 3, 5, 7};
-    const auto von = [](int a, int b) {
-        std::vector<int> t;
-        for (int i = a; i <= b; ++i) t.push_back(i);
-        return t;
-    };
-    return {{{1}, {4}},          {{2, 3, 4}, {2, 4, 6}}, {{42, 43}, {3, 5}}, {von(5, 9), fuenf},
-            {von(10, 13), vier}, {von(14, 18), fuenf},   {von(19, 22), vier}, {von(23, 27), fuenf},
-            {von(28, 31), vier}, {von(32, 36), fuenf},   {von(44, 47), vier}, {von(37, 41), fuenf}};
-}
 
 QLabel* neuesLabel(QWidget* eltern, const QString& name, const QString& text = {}) {
     auto* l = new QLabel(text, eltern);
@@ -172,34 +178,30 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
     trainerLabels_[2]->setProperty("tag", 202);
     links->addWidget(trainerLabels_[1]);
 
-    auto* feld = new SpielfeldBild(panel);
-    auto* raster = new QGridLayout(feld);
-    raster->setSpacing(0);
     QFont spielerSchrift(QStringLiteral("Arial"));
     spielerSchrift.setPointSizeF(font().pointSizeF() * 0.8);
-    const std::vector<Reihe> reihen = heimReihen();
-    for (int half = 0; half < 2; ++half) {
-        for (std::size_t r = 0; r < reihen.size(); ++r) {
-            const int zeile = half == 0 ? static_cast<int>(r) : 23 - static_cast<int>(r);
-            for (std::size_t i = 0; i < reihen[r].tags.size(); ++i) {
-                const int tag = reihen[r].tags[i] + (half == 0 ? 0 : 100);
-                const int nummer = half == 0 ? tag : tag - 51;
+    auto* feld = new SpielfeldBild(panel, spielerSchrift);
+    for (const Feldreihe& reihe : Feldreihen()) {
+        for (const int heimTag : reihe.tags) {
+            for (const int tag : {heimTag, heimTag + 100}) {
+                const int nummer = tag < 100 ? tag : tag - 51;
                 QLabel* l = neuesLabel(feld, QStringLiteral("SpielerLabel%1").arg(nummer));
                 l->setProperty("tag", tag);
                 l->setFont(spielerSchrift);
                 l->setStyleSheet(QStringLiteral("color: #a0e0ff;"));
-                l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-                l->setAlignment(Qt::AlignCenter);
+                l->setWordWrap(true);
                 l->setVisible(false);
                 l->installEventFilter(this);
-                raster->addWidget(l, zeile, reihen[r].spalten[i], 1, 2);
                 spielerLabels_[tag] = l;
             }
         }
     }
-    for (int z = 0; z < 24; ++z) raster->setRowMinimumHeight(z, QFontMetrics(spielerSchrift).height());
-    for (int s = 0; s < 10; ++s) raster->setColumnStretch(s, 1);
-    feld->setMinimumWidth(QFontMetrics(spielerSchrift).horizontalAdvance(QString(21, u'M')) * 5 / 2);
+    feld->setzeLabels(spielerLabels_);
+    // Room for a row of five names of 21 characters in the smallest font, and for 24 rows.
+    QFont kleinste = spielerSchrift;
+    kleinste.setPointSizeF(KleinsteFeldschrift);
+    feld->setMinimumSize(QFontMetrics(kleinste).averageCharWidth() * 21 * 5,
+                         QFontMetrics(spielerSchrift).lineSpacing() * 24 * 11 / 10);
     links->addWidget(feld, 1);
     links->addWidget(trainerLabels_[2]);
     for (QLabel* t : trainerLabels_) t->setVisible(false);
@@ -234,7 +236,6 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
             QLabel* l = neuesLabel(wechsel, QStringLiteral("AuswechslLabel%1").arg(nummer));
             const int tag = (seite == 1 ? 50 : 150) + k;
             l->setProperty("tag", tag);
-            l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             l->setVisible(false);
             l->installEventFilter(this);
             // A season of at most three substitutions keeps no room for a fourth.
@@ -407,6 +408,7 @@ void TSpieltagTabelleDetail::ZeigeSpiel() {
         if (klickbar) label->setCursor(Qt::PointingHandCursor);
         label->setVisible(true);
     }
+    feldBild_->ordne();
     for (auto& [tag, label] : wechselLabels_) {
         label->setVisible(false);
         label->setToolTip(QString());
@@ -431,13 +433,19 @@ void TSpieltagTabelleDetail::ZeigeSpiel() {
         const TAnsichtTorZeile& z = a.Tore[r];
         tore_->FuelleZeile(static_cast<int>(r), {QString(), z.Stand, z.Name, z.Minute, z.Art});
     }
+    // The names and goal kinds whole.
+    tore_->SpalteNachInhalt(2, 40);
+    tore_->SpalteNachInhalt(4, 40);
     tore_->setVisible(!a.Tore.empty());
     karten_->SetRowCount(static_cast<int>(a.Karten.size()));
     for (std::size_t r = 0; r < a.Karten.size(); ++r) {
         const TAnsichtKartenZeile& z = a.Karten[r];
         karten_->FuelleZeile(static_cast<int>(r), {QString(), QString(), z.Anzahl, z.Name, z.Minute, QString()});
     }
+    karten_->SpalteNachInhalt(3, 40);
     karten_->setVisible(!a.Karten.empty());
+    // Every row shows, without a scroll bar.
+    for (TMyStringGrid* g : {tore_, karten_}) g->setMinimumHeight(g->sizeHint().height());
     bemerkung_->setIcon(a.InfoBild ? QIcon(LadeBitmap(QStringLiteral("INFO"))) : QIcon());
 }
 
