@@ -9,15 +9,12 @@
 #include <QApplication>
 #include <QChartView>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include "clubs/LigaGrafikReport.h"
 #include "clubs/LigaSaisongrafik.h"
 #include "clubs/LigaSaisongrafikForm.h"
 #include "core/Cp1252.h"
-#include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
-#include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "history/LigaHistoryGrafik.h"
 #include "history/LigaHistoryGrafikForm.h"
@@ -26,6 +23,8 @@
 #include "seasonstats/SpieltagStatistikGrafikForm.h"
 #include "seasonstats/StatistikGrafikReport.h"
 #include "support/GrafikPruefung.h"
+#include "support/ProgrammordnerTest.h"
+#include "support/Schriftgroesse.h"
 #include "support/StatistikFixtur.h"
 #include "support/TestLiga.h"
 
@@ -37,19 +36,6 @@ using grafikpruefung::texteVon;
 
 const QString LangeLiga = QStringLiteral("Demo-Oberliga Niederrhein-Westfalen Süd");
 const QString LangerVerein = QStringLiteral("Sportvereinigung Borussia Grünwald-Hohenfels 1911");
-
-class Schriftgroesse {
-public:
-    explicit Schriftgroesse(int punkte) : vorher_(QApplication::font()) {
-        QFont f = vorher_;
-        f.setPointSize(punkte);
-        QApplication::setFont(f);
-    }
-    ~Schriftgroesse() { QApplication::setFont(vorher_); }
-
-private:
-    QFont vorher_;
-};
 
 // A list in one text, for the failure messages.
 std::string alsText(const QStringList& l) { return l.join(u'\n').toStdString(); }
@@ -171,16 +157,8 @@ TEST(GrafikPruefung, HistoryChartsOnScreenAndPrinted) {
     }
 }
 
-class SpieltagGrafikPruefung : public ::testing::Test {
+class SpieltagGrafikPruefung : public ProgrammordnerTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(tmp.isValid()); }
-    void TearDown() override {
-        SchliesseSaison();
-        LigaListe.assign(1, TLiga{});
-        AnzahlLigen = 0;
-        SetzeBasisPfad(QString());
-    }
-
     // A season of 18 clubs, every matchday played: about 225 000 spectators, forty cards of
     // the three kinds on each.
     void oeffneLiga() {
@@ -197,8 +175,6 @@ protected:
         s.schreibe();
         ASSERT_TRUE(OeffneSaison(d.ligaName, d.saisons.front()));
     }
-
-    QTemporaryDir tmp;
 };
 
 TEST_F(SpieltagGrafikPruefung, SpectatorsAndCardsOnScreenAndPrinted) {

@@ -2,11 +2,11 @@
 
 #include <QChart>
 #include <QGraphicsScene>
-#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextItem>
-#include <climits>
+
+#include "support/Zeichenflaeche.h"
 
 namespace grafikpruefung {
 
@@ -46,33 +46,11 @@ private:
     QTransform transform_;
 };
 
-class Geraet : public QPaintDevice {
+class Geraet : public Zeichenflaeche {
 public:
-    explicit Geraet(const QSizeF& groesse) : groesse_(groesse.toSize()) {}
+    explicit Geraet(const QSizeF& groesse) : Zeichenflaeche(groesse.toSize()) {}
     QPaintEngine* paintEngine() const override { return &aufnahme; }
     mutable Aufnahme aufnahme;
-
-protected:
-    int metric(PaintDeviceMetric m) const override {
-        switch (m) {
-            case PdmWidth: return groesse_.width();
-            case PdmHeight: return groesse_.height();
-            case PdmWidthMM: return groesse_.width() * 254 / 960;
-            case PdmHeightMM: return groesse_.height() * 254 / 960;
-            case PdmNumColors: return INT_MAX;
-            case PdmDepth: return 32;
-            case PdmDpiX:
-            case PdmDpiY:
-            case PdmPhysicalDpiX:
-            case PdmPhysicalDpiY: return 96;
-            case PdmDevicePixelRatio: return 1;
-            case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    QSize groesse_;
 };
 
 bool gekuerzt(const QString& t) { return t.contains(QChar(0x2026)) || t.contains(QStringLiteral("...")); }
