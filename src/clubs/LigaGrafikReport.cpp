@@ -37,7 +37,7 @@ QColor farbeVon(Balkenfarbe f) {
 }  // namespace
 
 void FuelleLigaGrafik(QChart& chart, const TLigaGrafik& grafik, const std::vector<TGrafikPunkt>& punkte,
-                      const TLigaGrafikAnsicht& ansicht) {
+                      int positionen, const TLigaGrafikAnsicht& ansicht) {
     chart.legend()->hide();
     auto* balken = new QStackedBarSeries;
     balken->setObjectName(QStringLiteral("Series1"));
@@ -48,7 +48,7 @@ void FuelleLigaGrafik(QChart& chart, const TLigaGrafik& grafik, const std::vecto
         auto* satz = new QBarSet(QString());
         satz->setColor(farbeVon(p.Farbe));
         satz->setBorderColor(Qt::black);
-        for (int i = 0; i < SaisonsJeSeite; ++i) satz->append(0);
+        for (int i = 0; i < positionen; ++i) satz->append(0);
         saetze[p.Farbe] = satz;
         balken->append(satz);
     }
@@ -74,13 +74,16 @@ void FuelleLigaGrafik(QChart& chart, const TLigaGrafik& grafik, const std::vecto
     // Seasons at the index of their bar; the positions of the own league from 1 at the top as
     // many as the height leaves readable, the names of the other leagues and their dividers always.
     std::vector<LesbareAchse::Marke> saisonMarken;
-    for (int p = 0; p < static_cast<int>(punkte.size()) && p < SaisonsJeSeite; ++p)
+    for (int p = 0; p < static_cast<int>(punkte.size()) && p < positionen; ++p)
         saisonMarken.push_back({double(p), punkte[static_cast<std::size_t>(p)].Saison});
     QCategoryAxis* x = LesbareAchse::fuegeHinzu(chart, Qt::AlignBottom, std::move(saisonMarken), -0.5,
-                                                SaisonsJeSeite - 0.5, QStringLiteral("Saison"));
+                                                positionen - 0.5, QStringLiteral("Saison"));
     const int oben = grafik.HatHoehereLiga ? grafik.M + 3 : grafik.M;
     std::vector<LesbareAchse::Marke> platzMarken;
     for (int v = oben; v >= -3; --v) {
+        // The divider below the places parts them from the lower leagues; without any it would
+        // stand alone at the foot of the axis.
+        if (v == 0 && !grafik.HatTiefereLiga) continue;
         QString text = AchsenText(v, grafik, ansicht.Achsen);
         if (ansicht.Druck && ansicht.Achsen.Tiefer.size() > 20) {
             if (v == -1) text = ansicht.Achsen.Tiefer.left(12);
@@ -127,7 +130,7 @@ void BaueLigaGrafikReport(report::Report& bericht, const TLigaGrafik& grafik, in
         auto& element = band.grafik(QRectF(0, oben, band.breite(), band.hoehe - oben));
         std::vector<TLegendenEintrag> unbenutzt;
         FuelleLigaGrafik(element.chart(), grafik, ZeichneGrafik(grafik, anfang, ende, ansicht.EigeneLiga, unbenutzt),
-                         druck);
+                         std::min(bis - von + 1, SaisonsJeSeite), druck);
         SetzeGrafikHintergrund(element.chart(), false);
     }
 }

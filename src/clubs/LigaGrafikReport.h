@@ -21,9 +21,11 @@ struct TLigaGrafikAnsicht {
     bool Druck = false;  // a lower-band label over 20 characters is split over two lines
 };
 
-// Fills an empty chart with the entries `punkte` (17 positions; missing ones stay empty).
+// Fills an empty chart with the entries `punkte` over `positionen` positions (at most 17: a
+// chart of fewer seasons than a page spreads them over its width; the last page of a longer one
+// keeps the width of the others, its missing positions empty).
 void FuelleLigaGrafik(QChart& chart, const TLigaGrafik& grafik, const std::vector<TGrafikPunkt>& punkte,
-                      const TLigaGrafikAnsicht& ansicht);
+                      int positionen, const TLigaGrafikAnsicht& ansicht);
 
 // The printout of chart seasons `von` to `bis` (indexes from 0); `legende` as the window shows it.
 void BaueLigaGrafikReport(report::Report& bericht, const TLigaGrafik& grafik, int von, int bis,

@@ -46,7 +46,7 @@ TLigaSaisongrafik::TLigaSaisongrafik(const std::vector<TVereinsSaisonZeile>& zei
         legendenSlots_.emplace_back(bild, text);
     }
     rahmen_->legende()->show();
-    rahmen_->grafik()->setMinimumSize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 22);
+    rahmen_->grafik()->setMinimumSize(fontMetrics().averageCharWidth() * 105, fontMetrics().height() * 22);
     vorige_ = rahmen_->knopf(QStringLiteral("VorigeSeiteButton"));
     naechste_ = rahmen_->knopf(QStringLiteral("NaechsteSeiteButton"));
     vorige_->setEnabled(false);
@@ -86,7 +86,7 @@ void TLigaSaisongrafik::ZeichneSeite() {
     std::vector<TLegendenEintrag> unbenutzt;
     auto* chart = new QChart;
     FuelleLigaGrafik(*chart, grafik_, ZeichneGrafik(grafik_, von, von + SaisonsJeSeite - 1, ansicht_.EigeneLiga, unbenutzt),
-                     ansicht_);
+                     std::min(static_cast<int>(grafik_.Saisons.size()), SaisonsJeSeite), ansicht_);
     rahmen_->grafik()->ZeigeGrafik(chart);
     vorige_->setEnabled(seite_ > 0);
     naechste_->setEnabled(seite_ + 1 < Seiten());

@@ -40,7 +40,7 @@ TLigaHistoryGrafik::TLigaHistoryGrafik(const LigaHistoryGrafikQuelle& quelle, QW
         {QStringLiteral("&N. Seite"), QStringLiteral("NaechsteSeiteButton")},
         {QStringLiteral("&Zu. Schnitt"), QStringLiteral("ZuschauerButton")}};
     rahmen_ = new Grafikrahmen(this, {.grosserTitel = true, .weitereKnoepfe = knoepfe});
-    rahmen_->grafik()->setMinimumSize(schriftmass::zeichen(this, 90), schriftmass::zeilen(this, 22));
+    rahmen_->grafik()->setMinimumSize(schriftmass::zeichen(this, 105), schriftmass::zeilen(this, 22));
     vorige_ = rahmen_->knopf(QStringLiteral("VorigeSeiteButton"));
     naechste_ = rahmen_->knopf(QStringLiteral("NaechsteSeiteButton"));
     zuschauer_ = rahmen_->knopf(QStringLiteral("ZuschauerButton"));

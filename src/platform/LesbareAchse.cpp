@@ -3,6 +3,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +17,20 @@ constexpr double kLabelLuft = 6;
 bool sichtbar(const LesbareAchse::Marke& m) { return !m.text.trimmed().isEmpty(); }
 
 // 1, 2, 5, 10, 20, 50, ...
+// `text` in lines of at most `breite` pixels, broken between words (a word longer than a line
+// stands alone on its line).
+QStringList umbrochen(const QString& text, const QFontMetricsF& mass, double breite) {
+    QStringList zeilen;
+    for (const QString& wort : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!zeilen.isEmpty() && mass.horizontalAdvance(zeilen.back() + u' ' + wort) <= breite) {
+            zeilen.back() += u' ' + wort;
+        } else {
+            zeilen << wort;
+        }
+    }
+    return zeilen;
+}
+
 int naechsterSchritt(int schritt) {
     int zehner = 1;
     while (schritt >= 10 * zehner) zehner *= 10;
@@ -49,6 +64,7 @@ LesbareAchse::LesbareAchse(QChart& chart, QCategoryAxis& achse, std::vector<Mark
                            QObject* eltern)
     : QObject(eltern), chart_(chart), achse_(achse), marken_(std::move(marken)), von_(von) {
     titelPunkte_ = achse_.titleFont().pointSizeF();
+    titel_ = achse_.titleText();
     zeigeMarken(1);
     connect(&chart_, &QChart::plotAreaChanged, this, &LesbareAchse::ordne);
 }
@@ -63,10 +79,23 @@ int LesbareAchse::Schritt(int anzahl, double laenge, double bedarf) {
     return schritt;
 }
 
+void LesbareAchse::ordneSofort(QChart& chart) {
+    if (chart.layout()) chart.layout()->setGeometry(chart.contentsRect());
+}
+
 void LesbareAchse::ordne() {
-    // Changing the labels lays the chart out again, which may report a new plot area at once.
+    // Laying the chart out again reports its new plot area at once.
     if (ordnet_) return;
     ordnet_ = true;
+    for (int runde = 0; runde < 3 && passeAn(); ++runde) ordneSofort(chart_);
+    ordnet_ = false;
+}
+
+bool LesbareAchse::passeAn() {
+    const int schrittVorher = schritt_;
+    const int winkelVorher = achse_.labelsAngle();
+    const QFont titelVorher = achse_.titleFont();
+    const QString titelTextVorher = achse_.titleText();
     const QRectF flaeche = chart_.plotArea();
     const bool waagerecht = achse_.orientation() == Qt::Horizontal;
     const double laenge = waagerecht ? flaeche.width() : flaeche.height();
@@ -84,11 +113,19 @@ void LesbareAchse::ordne() {
         const double proEinheit = spanne > 0 ? laenge / spanne : laenge;
         int schritt = 1;
         if (waagerecht) {
-            bedarf += kLabelLuft;
-            // The marks shown always take their room first.
-            const double rest = laenge - immer * (bedarf + 2 * kLabelRand);
-            schritt = Schritt(regulaer, std::max(rest, 0.0), bedarf);
-            while (schritt < regulaer && proEinheit * schritt < bedarf) schritt = naechsterSchritt(schritt);
+            // The marks shown always take their room first; labels that do not fit side by side
+            // stand upright, and only those that do not fit upright either are thinned.
+            const auto schrittBei = [&](double raum) {
+                const double rest = laenge - immer * (raum + 2 * kLabelRand);
+                int s = Schritt(regulaer, std::max(rest, 0.0), raum);
+                while (s < regulaer && proEinheit * s < raum) s = naechsterSchritt(s);
+                return s;
+            };
+            schritt = schrittBei(bedarf + kLabelLuft);
+            const bool aufrecht = schritt > 1;
+            if (aufrecht) schritt = schrittBei(mass.height() + kLabelLuft / 2);
+            const int winkel = aufrecht ? -90 : 0;
+            if (achse_.labelsAngle() != winkel) achse_.setLabelsAngle(winkel);
         } else {
             // A label's text item is higher than its line by its margins; Qt Charts shortens a
             // label that would reach into its neighbour's.
@@ -98,7 +135,8 @@ void LesbareAchse::ordne() {
         if (schritt != schritt_) zeigeMarken(schritt);
         passeTitelAn(waagerecht ? flaeche.width() : flaeche.height());
     }
-    ordnet_ = false;
+    return schritt_ != schrittVorher || achse_.labelsAngle() != winkelVorher || achse_.titleFont() != titelVorher ||
+           achse_.titleText() != titelTextVorher;
 }
 
 void LesbareAchse::zeigeMarken(int schritt) {
@@ -132,14 +170,21 @@ void LesbareAchse::zeigeMarken(int schritt) {
 }
 
 void LesbareAchse::passeTitelAn(double laenge) {
-    const QString titel = achse_.titleText();
-    if (titel.isEmpty() || titelPunkte_ <= 0) return;
+    if (titel_.isEmpty() || titelPunkte_ <= 0) return;
     QFont schrift = achse_.titleFont();
-    double punkte = titelPunkte_;
-    schrift.setPointSizeF(punkte);
-    while (punkte > kKleinsteTitelPunkte && QFontMetricsF(schrift).horizontalAdvance(titel) + kLabelLuft > laenge) {
-        punkte = std::max(kKleinsteTitelPunkte, punkte - 0.5);
+    // The largest size, down to the smallest readable, at which the title fits on one line or on
+    // two; at the smallest it takes as many lines as it needs.
+    QStringList zeilen;
+    for (double punkte = titelPunkte_;; punkte = std::max(kKleinsteTitelPunkte, punkte - 0.5)) {
         schrift.setPointSizeF(punkte);
+        zeilen = umbrochen(titel_, QFontMetricsF(schrift), laenge - kLabelLuft);
+        if (zeilen.size() <= 2 || punkte <= kKleinsteTitelPunkte) break;
     }
     if (schrift != achse_.titleFont()) achse_.setTitleFont(schrift);
+    QString text = titel_;
+    if (zeilen.size() > 1) {
+        for (QString& z : zeilen) z = z.toHtmlEscaped();
+        text = zeilen.join(QStringLiteral("<br>"));
+    }
+    if (text != achse_.titleText()) achse_.setTitleText(text);
 }

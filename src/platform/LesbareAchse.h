@@ -4,8 +4,10 @@
 // k-th mark in the order given, with k the smallest of 1, 2, 5, 10, 20, 50, ... at which each
 // label has the room its text needs (on a bottom axis its width, on a left axis a line of text
 // between neighbours one unit apart), and every mark that must always show (the names of the
-// other leagues on a league-history chart, say). Its title takes a smaller font where it is
-// longer than the plot area, down to a size still readable. The choice is made anew whenever
+// other leagues on a league-history chart, say). Labels of a bottom axis that do not fit side by
+// side stand upright before any is left out. Its title takes two lines, and a smaller font, where
+// it is longer than the plot area, down to a size still readable, below which it takes as many
+// lines as it needs. The choice is made anew whenever
 // the chart's plot area changes: in the window, when it is resized, and when it is printed.
 //
 //     std::vector<LesbareAchse::Marke> marken;
@@ -43,6 +45,10 @@ public:
     // plus one, less its padding on both sides.
     static int Schritt(int anzahl, double laenge, double bedarf);
 
+    // Lays `chart` out again at once with what its axes and series show now (a printed chart is
+    // drawn before the event loop would lay it out).
+    static void ordneSofort(QChart& chart);
+
     // The smallest point size an axis title is given to fit the plot area.
     static constexpr double kKleinsteTitelPunkte = 7;
 
@@ -50,6 +56,8 @@ private:
     LesbareAchse(QChart& chart, QCategoryAxis& achse, std::vector<Marke> marken, double von, QObject* eltern);
 
     void ordne();
+    // Chooses the labels and fits the title to the plot area; whether anything changed.
+    bool passeAn();
     void zeigeMarken(int schritt);
     void passeTitelAn(double laenge);
 
@@ -58,6 +66,7 @@ private:
     std::vector<Marke> marken_;
     double von_;
     double titelPunkte_;
+    QString titel_;
     int schritt_ = 0;
     bool ordnet_ = false;
 };

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/MyStringGrid.h"
+#include "support/Schriftgroesse.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -140,22 +141,6 @@ TEST_F(GitterBild, WithoutAHandlerItDrawsLikeAPlainStringGrid) {
         for (int x = x0; x < x0 + 30; ++x) dunkel += qGray(bild.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GT(dunkel, 5);
 }
-
-// The application font at a point size while it lives.
-class Schriftgroesse {
-public:
-    explicit Schriftgroesse(int punkte) : vorher_(QApplication::font()) {
-        QFont f = vorher_;
-        f.setPointSize(punkte);
-        QApplication::setFont(f);
-    }
-    ~Schriftgroesse() { QApplication::setFont(vorher_); }
-    Schriftgroesse(const Schriftgroesse&) = delete;
-    Schriftgroesse& operator=(const Schriftgroesse&) = delete;
-
-private:
-    QFont vorher_;
-};
 
 TEST(MyStringGrid, SizesFollowTheFontAndRowsAreShownUpToTheLimitThenScroll) {
     struct Fall {

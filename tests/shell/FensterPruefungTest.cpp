@@ -55,7 +55,9 @@
 #include "platform/Hilfe.h"
 #include "platform/MyStringGrid.h"
 #include "support/HilfeAttrappe.h"
+#include "support/Schriftgroesse.h"
 #include "support/TestLiga.h"
+#include "support/Zeichenflaeche.h"
 
 namespace fensterpruefung {
 
@@ -66,22 +68,6 @@ void PrintTo(const Fenster& f, std::ostream* os) { *os << f.name; }
 namespace {
 
 using fensterpruefung::Fenster;
-
-// The application font at a point size while it lives.
-class Schriftgroesse {
-public:
-    explicit Schriftgroesse(int punkte) : vorher_(QApplication::font()) {
-        QFont f = vorher_;
-        f.setPointSize(punkte);
-        QApplication::setFont(f);
-    }
-    ~Schriftgroesse() { QApplication::setFont(vorher_); }
-    Schriftgroesse(const Schriftgroesse&) = delete;
-    Schriftgroesse& operator=(const Schriftgroesse&) = delete;
-
-private:
-    QFont vorher_;
-};
 
 // The open season of a generated league, with FEDRANO_HOME on its program directory.
 class Liga {
@@ -222,9 +208,10 @@ void gitterZeigenIhreZeilen(const QWidget& w) {
 
 // Paints only the pictures drawn on it, each into an image of its own size, so that a check
 // sees whether the pictures of a cell show anything (text and fills are left out).
-class BildFaenger : public QPaintDevice {
+class BildFaenger : public Zeichenflaeche {
 public:
-    explicit BildFaenger(const QSize& groesse) : bild(groesse, QImage::Format_ARGB32_Premultiplied), maschine_(*this) {
+    explicit BildFaenger(const QSize& groesse)
+        : Zeichenflaeche(groesse), bild(groesse, QImage::Format_ARGB32_Premultiplied), maschine_(*this) {
         bild.fill(Qt::transparent);
     }
     ~BildFaenger() override = default;
@@ -238,21 +225,6 @@ public:
         for (int y = 0; y < bild.height(); ++y)
             for (int x = 0; x < bild.width(); ++x) n += qAlpha(bild.pixel(x, y)) > 0 ? 1 : 0;
         return n;
-    }
-
-protected:
-    int metric(PaintDeviceMetric m) const override {
-        switch (m) {
-            case PdmWidth: return bild.width();
-            case PdmHeight: return bild.height();
-            case PdmWidthMM: return bild.width() * 254 / 960;
-            case PdmHeightMM: return bild.height() * 254 / 960;
-            case PdmDepth: return 32;
-            case PdmNumColors: return INT_MAX;
-            case PdmDevicePixelRatio: return 1;
-            case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-            default: return 96;
-        }
     }
 
 private:
