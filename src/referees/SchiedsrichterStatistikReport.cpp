@@ -1,6 +1,9 @@
 #include "referees/SchiedsrichterStatistikReport.h"
 
+#include <vector>
+
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 
 void BaueSchiedsrichterStatistikReport(report::Report& bericht, const SchiedsrichterDatenbank& liste,
                                        const QString& liga) {
@@ -12,26 +15,48 @@ void BaueSchiedsrichterStatistikReport(report::Report& bericht, const Schiedsric
     kopf.label(0, 70, liste.Titel()).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
     kopf.strich(140, 5);
     kopf.rahmen(QRectF(0, 180, b, 110));
-    const std::pair<double, const char*> spalten[] = {{80, "Name"},
-                                                      {960, "Geb.Datum    Wohnort / Verein / Verband"},
-                                                      {1760, "S-Einsätze  A-Einsätze  4. Offiz."},
-                                                      {2220, "Gelb  Gelb-Rot  Rot"},
-                                                      {2500, "Elfm.  Zwischen"}};
-    for (const auto& [x, text] : spalten) kopf.label(x, 215, QString::fromUtf8(text)).schrift.setBold(true);
-
+    // The columns: left and right edge, alignment and head; each head over its column, in a smaller
+    // font where the column is narrower than the head.
+    struct Spalte {
+        double links;
+        double rechts;
+        Qt::Alignment ausrichtung;
+        const char* kopf;
+    };
+    const Spalte spalten[] = {{0, 70, Qt::AlignRight, ""},
+                              {80, 800, Qt::AlignLeft, "Name"},
+                              {810, 1000, Qt::AlignLeft, "Geb.Datum"},
+                              {1010, 1480, Qt::AlignLeft, "Wohnort / Verein / Verband"},
+                              {1490, 1690, Qt::AlignRight, "S-Einsätze"},
+                              {1700, 1900, Qt::AlignRight, "A-Einsätze"},
+                              {1910, 2060, Qt::AlignRight, "4. Offiz."},
+                              {2070, 2160, Qt::AlignRight, "Gelb"},
+                              {2170, 2330, Qt::AlignRight, "Gelb-Rot"},
+                              {2340, 2410, Qt::AlignRight, "Rot"},
+                              {2420, 2520, Qt::AlignRight, "Elfm."},
+                              {2540, b, Qt::AlignHCenter, "Zwischen"}};
+    QFont fett = bericht.schrift;
+    fett.setBold(true);
     report::Band& zeile = bericht.zeilenband(52, liste.Anzahl());
-    report::Label& lfdNr = zeile.labelRechts(0, 70, 5);
-    report::Label& name = zeile.label(QRectF(80, 5, 870, 0), QString(), Qt::AlignLeft | Qt::AlignTop);
-    report::Label& datum = zeile.label(960, 5);
-    report::Label& wohnort = zeile.label(QRectF(1160, 5, 600, 0), QString(), Qt::AlignLeft | Qt::AlignTop);
-    report::Label& einsatz = zeile.labelRechts(1760, 1880, 5);
-    report::Label& aEinsatz = zeile.labelRechts(1880, 2030, 5);
-    report::Label& vierter = zeile.labelRechts(2030, 2180, 5);
-    report::Label& gk = zeile.labelRechts(2180, 2270, 5);
-    report::Label& grk = zeile.labelRechts(2270, 2400, 5);
-    report::Label& rk = zeile.labelRechts(2400, 2470, 5);
-    report::Label& elfmeter = zeile.labelRechts(2470, 2560, 5);
-    report::Label& zwischen = zeile.labelZentriert(2570, b, 5);
+    std::vector<report::Label*> zellen;
+    for (const Spalte& s : spalten) {
+        if (*s.kopf)
+            report::spaltenkopf(kopf, bericht.einheit(), s.links, s.rechts, 215, QString::fromUtf8(s.kopf), s.ausrichtung,
+                                fett);
+        zellen.push_back(&zeile.label(QRectF(s.links, 5, s.rechts - s.links, 0), QString(), s.ausrichtung | Qt::AlignTop));
+    }
+    report::Label& lfdNr = *zellen[0];
+    report::Label& name = *zellen[1];
+    report::Label& datum = *zellen[2];
+    report::Label& wohnort = *zellen[3];
+    report::Label& einsatz = *zellen[4];
+    report::Label& aEinsatz = *zellen[5];
+    report::Label& vierter = *zellen[6];
+    report::Label& gk = *zellen[7];
+    report::Label& grk = *zellen[8];
+    report::Label& rk = *zellen[9];
+    report::Label& elfmeter = *zellen[10];
+    report::Label& zwischen = *zellen[11];
     zeile.vorDemDruck = [&liste, &lfdNr, &name, &datum, &wohnort, &einsatz, &aEinsatz, &vierter, &gk, &grk, &rk,
                          &elfmeter, &zwischen](report::Band&, const report::DruckKontext& k) {
         const TSchiriReportZeile z = liste.ReportZeile(k.zeile);
