@@ -48,15 +48,18 @@ void BaueSpielerHistoryReport(report::Report& bericht, const SpielerHistorie& hi
     const double x = BoxLinks;
     spieler.label(x + 8, BoxOben + 3, QStringLiteral("Liga")).schrift.setBold(true);
     spieler.linie(x, BoxOben + 20, x + BoxBreite, BoxOben + 20);
-    const std::array<double, 5> rechts{x + 278, x + 318, x + 355, x + 398, x + 428};
-    // Each head right-aligned over its column of counts.
+    // The counts stand under the words of the two heads, the second clear of the first.
     QFont fettSchrift = bericht.schrift;
     fettSchrift.setBold(true);
-    const std::array<QString, 5> boxKoepfe{QStringLiteral("Spiele"), QStringLiteral("Tore"), QStringLiteral("Gelb"),
-                                           QStringLiteral("GRot"), QStringLiteral("Rot")};
-    for (std::size_t k = 0; k < boxKoepfe.size(); ++k)
-        report::spaltenkopf(spieler, bericht.einheit(), k == 0 ? x + 230 : rechts[k - 1] + 2, rechts[k], BoxOben + 3,
-                            boxKoepfe[k], Qt::AlignRight, fettSchrift);
+    const auto breite = [&](const QString& t) { return report::textBreite(t, fettSchrift, bericht.einheit()); };
+    const double links1 = x + 240;
+    const double links2 = std::max(x + 370, links1 + breite(QStringLiteral("Spiele     Tore   Gelb")) + 10);
+    spieler.label(links1, BoxOben + 3, QStringLiteral("Spiele     Tore   Gelb  ")).schrift = fettSchrift;
+    spieler.label(links2, BoxOben + 3, QStringLiteral("GRot    Rot ")).schrift = fettSchrift;
+    const std::array<double, 5> rechts{links1 + breite(QStringLiteral("Spiele")),
+                                       links1 + breite(QStringLiteral("Spiele     Tore")),
+                                       links1 + breite(QStringLiteral("Spiele     Tore   Gelb")),
+                                       links2 + breite(QStringLiteral("GRot")), links2 + breite(QStringLiteral("GRot    Rot"))};
     for (int slot = 1; slot <= LigaSlots && slot <= summen; ++slot) {
         const THistorieLiga& l = historie.Ligen[static_cast<std::size_t>(slot - 1)];
         const double y = BoxOben + 24 + (slot - 1) * 20;
@@ -71,8 +74,7 @@ void BaueSpielerHistoryReport(report::Report& bericht, const SpielerHistorie& hi
     spalten.rahmen(QRectF(0, 2, b, 22));
     const auto fett = [&spalten](double x0, const QString& text) { spalten.label(x0, 6, text).schrift.setBold(true); };
     fett(5, QStringLiteral("Verein"));
-    fett(230, QStringLiteral("Saison"));
-    fett(285, QStringLiteral("Liga"));
+    fett(230, QStringLiteral("Saison    Liga"));
     // The heads of the counts over their columns: the first two left-aligned as their numbers.
     const std::array<std::tuple<double, double, QString, Qt::Alignment>, 7> zahlKoepfe{
         std::tuple{445.0, 488.0, QStringLiteral("Spiele"), Qt::AlignLeft},

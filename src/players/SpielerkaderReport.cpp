@@ -13,16 +13,17 @@
 namespace {
 
 // The columns, in pixels of the page: left edges of the texts and right edges of the counters
-// (games, goals, own goals, yellow, yellow-red, red), each as wide as its widest text in the row
-// font and its head over it.
-constexpr std::array<double, 6> Rechts{660, 700, 760, 810, 880, 915};
+// (games, goals, own goals), each as wide as its widest text in the row font and its head over it.
+// The card counts stand under the words of their one head, which ends at the last count.
+constexpr std::array<double, 3> ZaehlerRechts{652, 692, 750};
+constexpr double KartenEnde = 918;
 constexpr double NameX = 40;
 constexpr double FlaggeX = 320;
 constexpr double GeburtX = 350;
 constexpr double SeitX = 440;
 constexpr double PositionX = 540;
 constexpr double PositionEnde = 610;
-constexpr double StatusX = 925;
+constexpr double StatusX = 928;
 
 QString statusWort(char status) {
     switch (status) {
@@ -65,9 +66,16 @@ void BaueSpielerkaderReport(report::Report& bericht, const SpielerkaderAnzeige& 
     kopfTitel(GeburtX, SeitX - 5, "Geb.Datum", Qt::AlignLeft);
     kopfTitel(SeitX, PositionX - 5, "Im Verein seit", Qt::AlignLeft);
     kopfTitel(PositionX, PositionEnde, "Position", Qt::AlignLeft);
-    const std::array<const char*, 6> zaehler{"Spiele", "Tore", "Eg-Tore", "Gelbe", "Gelb-Rot", "Rot"};
+    const std::array<const char*, 3> zaehler{"Spiele", "Tore", "Eg-Tore"};
     for (std::size_t i = 0; i < zaehler.size(); ++i)
-        kopfTitel(i == 0 ? PositionEnde + 5 : Rechts[i - 1] + 5, Rechts[i], zaehler[i], Qt::AlignRight);
+        kopfTitel(i == 0 ? PositionEnde + 5 : ZaehlerRechts[i - 1] + 5, ZaehlerRechts[i], zaehler[i], Qt::AlignRight);
+    const QString karten = QStringLiteral("Gelbe   Gelb-Rot   Rot");
+    const double kartenLinks = KartenEnde - report::textBreite(karten, fett, bericht.einheit());
+    kopf.label(kartenLinks, 67, karten).schrift = fett;
+    const auto ende = [&](const QString& bis) { return kartenLinks + report::textBreite(bis, fett, bericht.einheit()); };
+    const std::array<double, 6> rechts{ZaehlerRechts[0], ZaehlerRechts[1], ZaehlerRechts[2],
+                                       ende(QStringLiteral("Gelbe")), ende(QStringLiteral("Gelbe   Gelb-Rot")),
+                                       KartenEnde};
 
     report::Band& zeile = bericht.zeilenband(20, kader.Zeilenanzahl());
     report::Label& nummer = zeile.labelRechts(0, 30, 2);
@@ -77,7 +85,7 @@ void BaueSpielerkaderReport(report::Report& bericht, const SpielerkaderAnzeige& 
     report::Label& seit = zeile.label(SeitX, 2);
     report::Label& position = zeile.label(PositionX, 2);
     std::array<report::Label*, 6> zahlen{};
-    for (std::size_t i = 0; i < zahlen.size(); ++i) zahlen[i] = &zeile.labelRechts(Rechts[i] - 50, Rechts[i], 2);
+    for (std::size_t i = 0; i < zahlen.size(); ++i) zahlen[i] = &zeile.labelRechts(rechts[i] - 50, rechts[i], 2);
     report::Label& status = zeile.label(StatusX, 2);
     zeile.vorDemDruck = [&kader, &nummer, &name, &bild, &geburt, &seit, &position, zahlen, &status](
                             report::Band&, const report::DruckKontext& k) {

@@ -23,20 +23,29 @@ void BaueSchiedsrichterStatistikReport(report::Report& bericht, const Schiedsric
         Qt::Alignment ausrichtung;
         const char* kopf;
     };
+    // The appearances stand under the words of their one head.
+    QFont fett = bericht.schrift;
+    fett.setBold(true);
+    const double einsatzLinks = 1490;
+    const auto ende = [&](const char* bis) {
+        return einsatzLinks + report::textBreite(QString::fromUtf8(bis), fett, bericht.einheit());
+    };
+    kopf.label(einsatzLinks, 215, QStringLiteral("S-Einsätze  A-Einsätze  4. Offiz.")).schrift = fett;
+    const double einsatz = ende("S-Einsätze");
+    const double aEinsatz = ende("S-Einsätze  A-Einsätze");
+    const double vierter = ende("S-Einsätze  A-Einsätze  4. Offiz.");
     const Spalte spalten[] = {{0, 70, Qt::AlignRight, ""},
                               {80, 800, Qt::AlignLeft, "Name"},
                               {810, 1000, Qt::AlignLeft, "Geb.Datum"},
                               {1010, 1480, Qt::AlignLeft, "Wohnort / Verein / Verband"},
-                              {1490, 1690, Qt::AlignRight, "S-Einsätze"},
-                              {1700, 1900, Qt::AlignRight, "A-Einsätze"},
-                              {1910, 2060, Qt::AlignRight, "4. Offiz."},
+                              {einsatzLinks, einsatz, Qt::AlignRight, ""},
+                              {einsatz, aEinsatz, Qt::AlignRight, ""},
+                              {aEinsatz, vierter, Qt::AlignRight, ""},
                               {2070, 2160, Qt::AlignRight, "Gelb"},
                               {2170, 2330, Qt::AlignRight, "Gelb-Rot"},
                               {2340, 2410, Qt::AlignRight, "Rot"},
                               {2420, 2520, Qt::AlignRight, "Elfm."},
                               {2540, b, Qt::AlignHCenter, "Zwischen"}};
-    QFont fett = bericht.schrift;
-    fett.setBold(true);
     report::Band& zeile = bericht.zeilenband(52, liste.Anzahl());
     std::vector<report::Label*> zellen;
     for (const Spalte& s : spalten) {
@@ -45,33 +54,12 @@ void BaueSchiedsrichterStatistikReport(report::Report& bericht, const Schiedsric
                                 fett);
         zellen.push_back(&zeile.label(QRectF(s.links, 5, s.rechts - s.links, 0), QString(), s.ausrichtung | Qt::AlignTop));
     }
-    report::Label& lfdNr = *zellen[0];
-    report::Label& name = *zellen[1];
-    report::Label& datum = *zellen[2];
-    report::Label& wohnort = *zellen[3];
-    report::Label& einsatz = *zellen[4];
-    report::Label& aEinsatz = *zellen[5];
-    report::Label& vierter = *zellen[6];
-    report::Label& gk = *zellen[7];
-    report::Label& grk = *zellen[8];
-    report::Label& rk = *zellen[9];
-    report::Label& elfmeter = *zellen[10];
-    report::Label& zwischen = *zellen[11];
-    zeile.vorDemDruck = [&liste, &lfdNr, &name, &datum, &wohnort, &einsatz, &aEinsatz, &vierter, &gk, &grk, &rk,
-                         &elfmeter, &zwischen](report::Band&, const report::DruckKontext& k) {
+    // The texts of a row in the order of the columns.
+    zeile.vorDemDruck = [&liste, zellen](report::Band&, const report::DruckKontext& k) {
         const TSchiriReportZeile z = liste.ReportZeile(k.zeile);
-        lfdNr.text = z.LfdNr;
-        name.text = z.Name;
-        datum.text = z.Datum;
-        wohnort.text = z.Wohnort;
-        einsatz.text = z.Einsatz;
-        aEinsatz.text = z.AEinsatz;
-        vierter.text = z.VierterOff;
-        gk.text = z.GK;
-        grk.text = z.GRK;
-        rk.text = z.RK;
-        elfmeter.text = z.Elfmeter;
-        zwischen.text = z.Zwischen;
+        const QString texte[] = {z.LfdNr,      z.Name, z.Datum, z.Wohnort, z.Einsatz,   z.AEinsatz,
+                                 z.VierterOff, z.GK,   z.GRK,   z.RK,      z.Elfmeter, z.Zwischen};
+        for (std::size_t i = 0; i < zellen.size(); ++i) zellen[i]->text = texte[i];
     };
 
     report::Band& fuss = bericht.seitenfuss(90);
