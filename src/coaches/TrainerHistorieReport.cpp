@@ -12,6 +12,7 @@
 #include "core/Programmpfade.h"
 #include "core/TLaenderClass.h"
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 #include "players/PersonenReportTeile.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr double Abstand = 6;
 // The columns of a history line: left edges, and the right edges of the won, drawn, lost counts.
 constexpr double SpalteVerein = 0;
 constexpr double SpalteZeitraum = 200;
-constexpr double SpalteFunktion = 332;
+constexpr double SpalteFunktion = 332;  // unless a period is wider than its column
 constexpr std::array<double, 3> BilanzRechts{520, 552, 584};
 constexpr double SpalteSaison = 600;
 constexpr double SpalteLiga = 660;
@@ -120,7 +121,17 @@ void BaueTrainerHistorieReport(report::Report& bericht, const TTrainerHistorieDr
     report::Band& spalten = bericht.seitenkopf(26);
     const auto fett = [&spalten](double x, const QString& text) { spalten.label(x, 4, text).schrift.setBold(true); };
     fett(SpalteVerein, QStringLiteral("Verein"));
-    fett(SpalteZeitraum, QStringLiteral("Zwischen                   Tätigkeit"));
+    // The function starts clear of the widest period; the head of both stands so that its
+    // "Tätigkeit" is over the function.
+    QStringList zeitraeume;
+    for (const QStringList& c : daten.Zeilen) zeitraeume << c.value(1);
+    const double spalteFunktion = std::max(
+        SpalteFunktion, SpalteZeitraum + report::breitesterText(zeitraeume, bericht.schrift, bericht.einheit()) + 10);
+    QFont fettSchrift = bericht.schrift;
+    fettSchrift.setBold(true);
+    const QString zwischen = QStringLiteral("Zwischen                   ");
+    fett(std::max(SpalteZeitraum, spalteFunktion - report::textBreite(zwischen, fettSchrift, bericht.einheit())),
+         zwischen + QStringLiteral("Tätigkeit"));
     for (std::size_t k = 0; k < 3; ++k) {
         spalten.bild(QRectF(BilanzRechts[k] - 16, 2, 16, 16)).bild = BilanzBild(BilanzDruckBilder[k]).toImage();
     }
@@ -131,7 +142,7 @@ void BaueTrainerHistorieReport(report::Report& bericht, const TTrainerHistorieDr
     report::Band& zeile = bericht.zeilenband(ZeilenHoehe, static_cast<int>(daten.Zeilen.size()));
     report::Label& verein = zeile.label(SpalteVerein, 1);
     report::Label& zeitraum = zeile.label(SpalteZeitraum, 1);
-    report::Label& funktion = zeile.label(SpalteFunktion, 1);
+    report::Label& funktion = zeile.label(spalteFunktion, 1);
     std::array<report::Label*, 3> bilanz{};
     for (std::size_t k = 0; k < 3; ++k) bilanz[k] = &zeile.labelRechts(BilanzRechts[k] - 30, BilanzRechts[k], 1);
     report::Label& saison = zeile.label(SpalteSaison, 1);

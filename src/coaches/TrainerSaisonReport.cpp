@@ -89,8 +89,9 @@ void BaueTrainerSaisonEntlassungenReport(report::Report& bericht, int zeilen, Gr
     constexpr double NummerRechts = 30;
     constexpr double SpalteName = 40;
     constexpr double SpalteVerein = 250;
-    constexpr double SpieltagRechts = 530;
-    constexpr double SpalteBemerkung = 545;
+    constexpr double SpieltagRechts = 520;
+    // Room for the longest remark, "Vom Traineramt zurückgetreten".
+    constexpr double SpalteBemerkung = 535;
     bericht.schrift = Arial(8);
     seitenKopf(bericht, ligaName, QStringLiteral("Trainer Entlassungen in der Saison ") + saison,
                {{0, QStringLiteral(" Nr.  Name ")},

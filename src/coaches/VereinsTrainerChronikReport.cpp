@@ -5,11 +5,14 @@
 
 #include "coaches/TrainerAnzeige.h"
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 #include "players/PersonenReportTeile.h"
 
 namespace {
 
 constexpr double ZeilenHoehe = 17;
+// The room between a column's widest text and the next column.
+constexpr double Abstand = 10;
 
 // Where the columns of a mode stand: left edges of the texts, right edges of the counts.
 struct Spalten {
@@ -31,8 +34,32 @@ void BaueVereinsTrainerChronikReport(report::Report& bericht, const QString& ver
                                      const std::vector<TTrainerChronikZeile>& eintraege,
                                      const std::vector<QStringList>& zellen) {
     const bool detail = modus == VereinsTrainerChronik::Detail;
-    const Spalten& s = detail ? DetailSpalten : UeberblickSpalten;
     bericht.schrift = report::schrift(QStringLiteral("Arial"), 8);
+    // The columns after the period move right where a period is wider than its column, those after
+    // the function (overview) where a function is wider than its.
+    Spalten s = detail ? DetailSpalten : UeberblickSpalten;
+    QStringList zeitraeume;
+    QStringList funktionen;
+    for (const QStringList& c : zellen) {
+        zeitraeume << c.value(2);
+        funktionen << c.value(detail ? 6 : 3);
+    }
+    const auto rueckeAb = [&s, detail](double um, bool abFunktion) {
+        if (um <= 0) return;
+        if (abFunktion) s.Funktion += um;
+        s.Dauer += um;
+        for (double& r : s.Bilanz) r += um;
+        if (detail) {
+            s.Saison += um;
+            s.Liga += um;
+        }
+        s.Erfolge += um;
+    };
+    const double zeitraumEnde = s.Zeitraum + report::breitesterText(zeitraeume, bericht.schrift, bericht.einheit()) + Abstand;
+    rueckeAb(zeitraumEnde - (detail ? s.Bilanz[0] - 30 : s.Funktion), true);
+    if (!detail)
+        rueckeAb(s.Funktion + report::breitesterText(funktionen, bericht.schrift, bericht.einheit()) + Abstand - s.Dauer,
+                 false);
     const double b = bericht.breite();
 
     report::Band& titel = bericht.seitenkopf(58);

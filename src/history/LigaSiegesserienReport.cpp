@@ -4,6 +4,7 @@
 
 #include "history/LigaSiegesserien.h"
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 #include "seasonstats/StatistikBericht.h"
 
 namespace {
@@ -43,26 +44,28 @@ void BaueLigaSiegesserienReport(report::Report& bericht, const StatistikQuelle<Q
         titel << QStringLiteral("Mannschaft");
         x = 500;
     }
-    spalten.push_back({x, x + 160, Qt::AlignRight});
-    spalten.push_back({x + 200, x + 400, Qt::AlignLeft});
-    spalten.push_back({x + 400, x + 520, Qt::AlignRight});
-    spalten.push_back({x + 560, x + 760, Qt::AlignLeft});
-    spalten.push_back({x + 760, x + 880, Qt::AlignRight});
-    spalten.push_back({x + 920, b - 220, Qt::AlignLeft});
+    // The boxes of the count and the two season and matchday pairs as wide as their heads.
+    spalten.push_back({x, x + 240, Qt::AlignRight});
+    spalten.push_back({x + 280, x + 480, Qt::AlignLeft});
+    spalten.push_back({x + 480, x + 620, Qt::AlignRight});
+    spalten.push_back({x + 660, x + 860, Qt::AlignLeft});
+    spalten.push_back({x + 860, x + 1000, Qt::AlignRight});
+    spalten.push_back({x + 1040, b - 220, Qt::AlignLeft});
     spalten.push_back({b - 200, b, Qt::AlignHCenter});
     titel << QStringLiteral("Anzahl Spiele") << QStringLiteral("von Saison  von Spt.")
           << QStringLiteral("bis Saison  bis Spt.") << QStringLiteral("Spielpaarung") << QStringLiteral("Ergebnis");
     const double tY = y + 70;
     const QFont fett = report::schrift(QStringLiteral("Arial"), 9, true);
     const std::vector<std::pair<double, double>> kaesten =
-        verein ? std::vector<std::pair<double, double>>{{x, x + 180}, {x + 180, x + 540}, {x + 540, x + 900},
-                                                        {x + 900, b - 220}, {b - 220, b}}
-               : std::vector<std::pair<double, double>>{{0, 490}, {x, x + 180}, {x + 180, x + 540},
-                                                        {x + 540, x + 900}, {x + 900, b - 220}, {b - 220, b}};
+        verein ? std::vector<std::pair<double, double>>{{x, x + 260}, {x + 260, x + 640}, {x + 640, x + 1020},
+                                                        {x + 1020, b - 220}, {b - 220, b}}
+               : std::vector<std::pair<double, double>>{{0, 490}, {x, x + 260}, {x + 260, x + 640},
+                                                        {x + 640, x + 1020}, {x + 1020, b - 220}, {b - 220, b}};
     for (std::size_t i = 0; i < kaesten.size(); ++i) {
-        kopf.rahmen(QRectF(kaesten[i].first, tY, kaesten[i].second - kaesten[i].first, 50));
-        kopf.labelZentriert(kaesten[i].first, kaesten[i].second, tY + 10, titel[static_cast<qsizetype>(i)]).schrift =
-            fett;
+        const auto [links, rechts] = kaesten[i];
+        kopf.rahmen(QRectF(links, tY, rechts - links, 50));
+        report::spaltenkopf(kopf, bericht.einheit(), links + 5, rechts - 5, tY + 10, titel[static_cast<qsizetype>(i)],
+                            Qt::AlignHCenter, fett);
     }
 
     report::Band& reihe = bericht.zeilenband(42, angaben.zeilen);

@@ -1,5 +1,7 @@
 #include "platform/ReportAusgabe.h"
 
+#include "platform/ReportDruckziel.h"
+
 #include <QFile>
 #include <QPageSize>
 #include <QPaintEngine>
@@ -8,9 +10,15 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
+#include <utility>
 
 namespace report {
 namespace {
+
+DruckZiel& druckZiel() {
+    static DruckZiel ziel;
+    return ziel;
+}
 
 QPageLayout blattOhneRand(const ReportDokument& d) {
     return QPageLayout(QPageSize(QPageSize::A4), d.ausrichtung(), QMarginsF(0, 0, 0, 0));
@@ -60,7 +68,13 @@ QPrinter& aktuellerDrucker() {
     return *drucker;
 }
 
+DruckZiel setzeDruckZiel(DruckZiel ziel) { return std::exchange(druckZiel(), std::move(ziel)); }
+
 bool drucke(const ReportDokument& dokument, QPrinter& drucker, const DruckAuftrag& auftrag) {
+    if (druckZiel()) {
+        druckZiel()(dokument);
+        return true;
+    }
     richteDruckerEin(drucker, dokument);
     const bool druckerKopiert = drucker.outputFormat() == QPrinter::NativeFormat && drucker.supportsMultipleCopies();
     DruckAuftrag einmal = auftrag;

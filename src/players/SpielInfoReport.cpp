@@ -1,9 +1,11 @@
 #include "players/SpielInfoReport.h"
 
 #include <QImage>
+#include <algorithm>
 #include <array>
 
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 #include "players/KartenBilder.h"
 #include "players/SpielerSaisonInfo.h"
 
@@ -72,10 +74,15 @@ void BaueSpielInfoReport(report::Report& bericht, const SpielerSaisonInfo& info)
     const std::array<std::pair<QString, QString>, 3> angaben{std::pair{QStringLiteral("Spielername :"), info.AnzeigeName},
                                                              {QStringLiteral("Geburtsdatum :"), info.Geburtsdatum},
                                                              {QStringLiteral("Verein :"), info.VereinsName}};
+    // The values start clear of the widest bold caption.
+    QFont fett = bericht.schrift;
+    fett.setBold(true);
+    double wertX = 0;
+    for (const auto& [text, wert] : angaben) wertX = std::max(wertX, report::textBreite(text, fett, bericht.einheit()) + 8);
     for (std::size_t i = 0; i < angaben.size(); ++i) {
         const double y = 25 + 18 * static_cast<double>(i);
-        spieler.label(0, y, angaben[i].first).schrift.setBold(true);
-        spieler.label(95, y, angaben[i].second);
+        spieler.label(0, y, angaben[i].first).schrift = fett;
+        spieler.label(wertX, y, angaben[i].second);
     }
     summenBlock(spieler, 5, QStringLiteral("Liga Information"), info.LigaSummen());
 
@@ -87,8 +94,8 @@ void BaueSpielInfoReport(report::Report& bericht, const SpielerSaisonInfo& info)
     spaltenkopf(bericht.band(40), karten);
 
     report::Band& name = bericht.seitenkopf(24);
-    name.label(0, 4, QStringLiteral("Spielername :")).schrift.setBold(true);
-    name.label(95, 4, info.AnzeigeName);
+    name.label(0, 4, QStringLiteral("Spielername :")).schrift = fett;
+    name.label(wertX, 4, info.AnzeigeName);
     name.vorDemDruck = [](report::Band& b, const report::DruckKontext& k) { b.drucken = k.seite > 1; };
     report::Band& folgeKopf = bericht.seitenkopf(40);
     spaltenkopf(folgeKopf, karten);

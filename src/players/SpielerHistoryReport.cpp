@@ -3,8 +3,10 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 #include "players/SpielerHistorie.h"
 
 namespace {
@@ -45,10 +47,19 @@ void BaueSpielerHistoryReport(report::Report& bericht, const SpielerHistorie& hi
     spieler.rahmen(QRectF(BoxLinks, BoxOben, BoxBreite, LigaSummenBoxHoehe(summen)));
     const double x = BoxLinks;
     spieler.label(x + 8, BoxOben + 3, QStringLiteral("Liga")).schrift.setBold(true);
-    spieler.label(x + 240, BoxOben + 3, QStringLiteral("Spiele     Tore   Gelb  ")).schrift.setBold(true);
-    spieler.label(x + 370, BoxOben + 3, QStringLiteral("GRot    Rot ")).schrift.setBold(true);
     spieler.linie(x, BoxOben + 20, x + BoxBreite, BoxOben + 20);
-    const std::array<double, 5> rechts{x + 278, x + 318, x + 355, x + 398, x + 428};
+    // The counts stand under the words of the two heads, the second clear of the first.
+    QFont fettSchrift = bericht.schrift;
+    fettSchrift.setBold(true);
+    const auto breite = [&](const QString& t) { return report::textBreite(t, fettSchrift, bericht.einheit()); };
+    const double links1 = x + 240;
+    const double links2 = std::max(x + 370, links1 + breite(QStringLiteral("Spiele     Tore   Gelb")) + 10);
+    spieler.label(links1, BoxOben + 3, QStringLiteral("Spiele     Tore   Gelb  ")).schrift = fettSchrift;
+    spieler.label(links2, BoxOben + 3, QStringLiteral("GRot    Rot ")).schrift = fettSchrift;
+    const std::array<double, 5> rechts{links1 + breite(QStringLiteral("Spiele")),
+                                       links1 + breite(QStringLiteral("Spiele     Tore")),
+                                       links1 + breite(QStringLiteral("Spiele     Tore   Gelb")),
+                                       links2 + breite(QStringLiteral("GRot")), links2 + breite(QStringLiteral("GRot    Rot"))};
     for (int slot = 1; slot <= LigaSlots && slot <= summen; ++slot) {
         const THistorieLiga& l = historie.Ligen[static_cast<std::size_t>(slot - 1)];
         const double y = BoxOben + 24 + (slot - 1) * 20;
@@ -64,7 +75,17 @@ void BaueSpielerHistoryReport(report::Report& bericht, const SpielerHistorie& hi
     const auto fett = [&spalten](double x0, const QString& text) { spalten.label(x0, 6, text).schrift.setBold(true); };
     fett(5, QStringLiteral("Verein"));
     fett(230, QStringLiteral("Saison    Liga"));
-    fett(445, QStringLiteral("Spiele   Tore   Gelb   GRot   Rot   Sp.Ges   T.Ges"));
+    // The heads of the counts over their columns: the first two left-aligned as their numbers.
+    const std::array<std::tuple<double, double, QString, Qt::Alignment>, 7> zahlKoepfe{
+        std::tuple{445.0, 488.0, QStringLiteral("Spiele"), Qt::AlignLeft},
+        {490.0, 520.0, QStringLiteral("Tore"), Qt::AlignLeft},
+        {522.0, 560.0, QStringLiteral("Gelb"), Qt::AlignRight},
+        {562.0, 598.0, QStringLiteral("GRot"), Qt::AlignRight},
+        {600.0, 630.0, QStringLiteral("Rot"), Qt::AlignRight},
+        {632.0, 680.0, QStringLiteral("Sp.Ges"), Qt::AlignRight},
+        {682.0, 718.0, QStringLiteral("T.Ges"), Qt::AlignRight}};
+    for (const auto& [links, rechtsKante, text, ausrichtung] : zahlKoepfe)
+        report::spaltenkopf(spalten, bericht.einheit(), links, rechtsKante, 6, text, ausrichtung, fettSchrift);
 
     const auto zeilen = static_cast<int>(historie.Saisons.size());
     report::Band& zeile = bericht.zeilenband(17, zeilen);

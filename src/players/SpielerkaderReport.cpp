@@ -7,18 +7,23 @@
 #include "core/BildLookups.h"
 #include "core/Programmpfade.h"
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 #include "players/SpielerkaderAnzeige.h"
 
 namespace {
 
-// The right edges of the counters: games, goals, own goals, yellow, yellow-red, red.
-constexpr std::array<double, 6> Rechts{600, 660, 730, 800, 870, 920};
-constexpr double NameX = 42;
-constexpr double FlaggeX = 330;
-constexpr double GeburtX = 365;
-constexpr double SeitX = 455;
-constexpr double PositionX = 535;
-constexpr double StatusX = 940;
+// The columns, in pixels of the page: left edges of the texts and right edges of the counters
+// (games, goals, own goals), each as wide as its widest text in the row font and its head over it.
+// The card counts stand under the words of their one head, which ends at the last count.
+constexpr std::array<double, 3> ZaehlerRechts{652, 692, 750};
+constexpr double KartenEnde = 918;
+constexpr double NameX = 40;
+constexpr double FlaggeX = 320;
+constexpr double GeburtX = 350;
+constexpr double SeitX = 440;
+constexpr double PositionX = 540;
+constexpr double PositionEnde = 610;
+constexpr double StatusX = 928;
 
 QString statusWort(char status) {
     switch (status) {
@@ -41,7 +46,7 @@ QImage flagge(const QString& kuerzel) {
 void BaueSpielerkaderReport(report::Report& bericht, const SpielerkaderAnzeige& kader, const QString& titel,
                             const QString& vereinsName) {
     bericht.setzeRaender(QMarginsF(12, 8, 8, 8));
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 11);
+    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
 
     report::Band& kopf = bericht.seitenkopf(96);
     kopf.label(0, 0, titel).schrift = report::schrift(QStringLiteral("Arial"), 16, true);
@@ -49,22 +54,38 @@ void BaueSpielerkaderReport(report::Report& bericht, const SpielerkaderAnzeige& 
         report::schrift(QStringLiteral("Arial"), 12, true);
     kopf.strich(54, 2);
     kopf.rahmen(QRectF(0, 62, kopf.breite(), 26));
-    const std::array<std::pair<double, const char*>, 5> spalten{{{4, "R.Nr. Name"},
-                                                                 {FlaggeX, "Nat.  Geb.Datum    Im Verein seit"},
-                                                                 {PositionX, "Position     Spiele"},
-                                                                 {Rechts[1] - 30, "Tore   Eg-Tore"},
-                                                                 {Rechts[3] - 40, "Gelbe   Gelb-Rot   Rot"}}};
-    for (const auto& [x, text] : spalten) kopf.label(x, 67, QString::fromUtf8(text)).schrift.setBold(true);
+    // Each head over its own column, left-aligned over texts and right-aligned over counters, in a
+    // smaller font where the column is narrower than the head.
+    QFont fett = bericht.schrift;
+    fett.setBold(true);
+    const auto kopfTitel = [&kopf, &bericht, &fett](double links, double rechts, const char* text, Qt::Alignment ausrichtung) {
+        report::spaltenkopf(kopf, bericht.einheit(), links, rechts, 67, QString::fromUtf8(text), ausrichtung, fett);
+    };
+    kopfTitel(4, FlaggeX, "R.Nr. Name", Qt::AlignLeft);
+    kopfTitel(FlaggeX, GeburtX, "Nat.", Qt::AlignLeft);
+    kopfTitel(GeburtX, SeitX - 5, "Geb.Datum", Qt::AlignLeft);
+    kopfTitel(SeitX, PositionX - 5, "Im Verein seit", Qt::AlignLeft);
+    kopfTitel(PositionX, PositionEnde, "Position", Qt::AlignLeft);
+    const std::array<const char*, 3> zaehler{"Spiele", "Tore", "Eg-Tore"};
+    for (std::size_t i = 0; i < zaehler.size(); ++i)
+        kopfTitel(i == 0 ? PositionEnde + 5 : ZaehlerRechts[i - 1] + 5, ZaehlerRechts[i], zaehler[i], Qt::AlignRight);
+    const QString karten = QStringLiteral("Gelbe   Gelb-Rot   Rot");
+    const double kartenLinks = KartenEnde - report::textBreite(karten, fett, bericht.einheit());
+    kopf.label(kartenLinks, 67, karten).schrift = fett;
+    const auto ende = [&](const QString& bis) { return kartenLinks + report::textBreite(bis, fett, bericht.einheit()); };
+    const std::array<double, 6> rechts{ZaehlerRechts[0], ZaehlerRechts[1], ZaehlerRechts[2],
+                                       ende(QStringLiteral("Gelbe")), ende(QStringLiteral("Gelbe   Gelb-Rot")),
+                                       KartenEnde};
 
     report::Band& zeile = bericht.zeilenband(20, kader.Zeilenanzahl());
     report::Label& nummer = zeile.labelRechts(0, 30, 2);
-    report::Label& name = zeile.label(NameX, 2);
+    report::Label& name = zeile.label(QRectF(NameX, 2, FlaggeX - 4 - NameX, 0), QString(), Qt::AlignLeft | Qt::AlignTop);
     report::Bild& bild = zeile.bild(QRectF(FlaggeX, 3, 23, 15), report::BildModus::Gestreckt);
     report::Label& geburt = zeile.label(GeburtX, 2);
     report::Label& seit = zeile.label(SeitX, 2);
     report::Label& position = zeile.label(PositionX, 2);
     std::array<report::Label*, 6> zahlen{};
-    for (std::size_t i = 0; i < zahlen.size(); ++i) zahlen[i] = &zeile.labelRechts(Rechts[i] - 50, Rechts[i], 2);
+    for (std::size_t i = 0; i < zahlen.size(); ++i) zahlen[i] = &zeile.labelRechts(rechts[i] - 50, rechts[i], 2);
     report::Label& status = zeile.label(StatusX, 2);
     zeile.vorDemDruck = [&kader, &nummer, &name, &bild, &geburt, &seit, &position, zahlen, &status](
                             report::Band&, const report::DruckKontext& k) {

@@ -2,6 +2,7 @@
 
 #include "core/DatumRoutinen.h"
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 #include "referees/SchiedsrichterBerichtTeile.h"
 #include "referees/SchiedsrichterSaisonInfo.h"
 #include "referees/SchiedsrichterSymbole.h"
@@ -40,7 +41,10 @@ void BaueSchiedsrichterSaisonInfoReport(report::Report& bericht, const Schiedsri
                                  {"Schiedsrichter-Assistent : ", z.AssistentSpiele},
                                  {"Vierter Offizieller :", z.VierterSpiele}},
                                 1280, 1800, b, 170, 50);
-    kopf.label(1250, 340, QStringLiteral("Verwarnungen / Platzverweise / Elfmeter")).schrift.setBold(true);
+    QFont fett = bericht.schrift;
+    fett.setBold(true);
+    report::spaltenkopf(kopf, bericht.einheit(), 1250, b, 340, QStringLiteral("Verwarnungen / Platzverweise / Elfmeter"),
+                        Qt::AlignLeft, fett);
     schiri::ZeigeBerichtsZahlen(kopf,
                                 {{"Gelbe Karten :", z.Gelb},
                                  {"Gelb-Rote Karten :", z.GelbRot},

@@ -1,6 +1,9 @@
 #include "referees/SchiedsrichterStatistikReport.h"
 
+#include <vector>
+
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 
 void BaueSchiedsrichterStatistikReport(report::Report& bericht, const SchiedsrichterDatenbank& liste,
                                        const QString& liga) {
@@ -12,41 +15,51 @@ void BaueSchiedsrichterStatistikReport(report::Report& bericht, const Schiedsric
     kopf.label(0, 70, liste.Titel()).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
     kopf.strich(140, 5);
     kopf.rahmen(QRectF(0, 180, b, 110));
-    const std::pair<double, const char*> spalten[] = {{80, "Name"},
-                                                      {960, "Geb.Datum    Wohnort / Verein / Verband"},
-                                                      {1760, "S-Einsätze  A-Einsätze  4. Offiz."},
-                                                      {2220, "Gelb  Gelb-Rot  Rot"},
-                                                      {2500, "Elfm.  Zwischen"}};
-    for (const auto& [x, text] : spalten) kopf.label(x, 215, QString::fromUtf8(text)).schrift.setBold(true);
-
+    // The columns: left and right edge, alignment and head; each head over its column, in a smaller
+    // font where the column is narrower than the head.
+    struct Spalte {
+        double links;
+        double rechts;
+        Qt::Alignment ausrichtung;
+        const char* kopf;
+    };
+    // The appearances stand under the words of their one head.
+    QFont fett = bericht.schrift;
+    fett.setBold(true);
+    const double einsatzLinks = 1490;
+    const auto ende = [&](const char* bis) {
+        return einsatzLinks + report::textBreite(QString::fromUtf8(bis), fett, bericht.einheit());
+    };
+    kopf.label(einsatzLinks, 215, QStringLiteral("S-Einsätze  A-Einsätze  4. Offiz.")).schrift = fett;
+    const double einsatz = ende("S-Einsätze");
+    const double aEinsatz = ende("S-Einsätze  A-Einsätze");
+    const double vierter = ende("S-Einsätze  A-Einsätze  4. Offiz.");
+    const Spalte spalten[] = {{0, 70, Qt::AlignRight, ""},
+                              {80, 800, Qt::AlignLeft, "Name"},
+                              {810, 1000, Qt::AlignLeft, "Geb.Datum"},
+                              {1010, 1480, Qt::AlignLeft, "Wohnort / Verein / Verband"},
+                              {einsatzLinks, einsatz, Qt::AlignRight, ""},
+                              {einsatz, aEinsatz, Qt::AlignRight, ""},
+                              {aEinsatz, vierter, Qt::AlignRight, ""},
+                              {2070, 2160, Qt::AlignRight, "Gelb"},
+                              {2170, 2330, Qt::AlignRight, "Gelb-Rot"},
+                              {2340, 2410, Qt::AlignRight, "Rot"},
+                              {2420, 2520, Qt::AlignRight, "Elfm."},
+                              {2540, b, Qt::AlignHCenter, "Zwischen"}};
     report::Band& zeile = bericht.zeilenband(52, liste.Anzahl());
-    report::Label& lfdNr = zeile.labelRechts(0, 70, 5);
-    report::Label& name = zeile.label(QRectF(80, 5, 870, 0), QString(), Qt::AlignLeft | Qt::AlignTop);
-    report::Label& datum = zeile.label(960, 5);
-    report::Label& wohnort = zeile.label(QRectF(1160, 5, 600, 0), QString(), Qt::AlignLeft | Qt::AlignTop);
-    report::Label& einsatz = zeile.labelRechts(1760, 1880, 5);
-    report::Label& aEinsatz = zeile.labelRechts(1880, 2030, 5);
-    report::Label& vierter = zeile.labelRechts(2030, 2180, 5);
-    report::Label& gk = zeile.labelRechts(2180, 2270, 5);
-    report::Label& grk = zeile.labelRechts(2270, 2400, 5);
-    report::Label& rk = zeile.labelRechts(2400, 2470, 5);
-    report::Label& elfmeter = zeile.labelRechts(2470, 2560, 5);
-    report::Label& zwischen = zeile.labelZentriert(2570, b, 5);
-    zeile.vorDemDruck = [&liste, &lfdNr, &name, &datum, &wohnort, &einsatz, &aEinsatz, &vierter, &gk, &grk, &rk,
-                         &elfmeter, &zwischen](report::Band&, const report::DruckKontext& k) {
+    std::vector<report::Label*> zellen;
+    for (const Spalte& s : spalten) {
+        if (*s.kopf)
+            report::spaltenkopf(kopf, bericht.einheit(), s.links, s.rechts, 215, QString::fromUtf8(s.kopf), s.ausrichtung,
+                                fett);
+        zellen.push_back(&zeile.label(QRectF(s.links, 5, s.rechts - s.links, 0), QString(), s.ausrichtung | Qt::AlignTop));
+    }
+    // The texts of a row in the order of the columns.
+    zeile.vorDemDruck = [&liste, zellen](report::Band&, const report::DruckKontext& k) {
         const TSchiriReportZeile z = liste.ReportZeile(k.zeile);
-        lfdNr.text = z.LfdNr;
-        name.text = z.Name;
-        datum.text = z.Datum;
-        wohnort.text = z.Wohnort;
-        einsatz.text = z.Einsatz;
-        aEinsatz.text = z.AEinsatz;
-        vierter.text = z.VierterOff;
-        gk.text = z.GK;
-        grk.text = z.GRK;
-        rk.text = z.RK;
-        elfmeter.text = z.Elfmeter;
-        zwischen.text = z.Zwischen;
+        const QString texte[] = {z.LfdNr,      z.Name, z.Datum, z.Wohnort, z.Einsatz,   z.AEinsatz,
+                                 z.VierterOff, z.GK,   z.GRK,   z.RK,      z.Elfmeter, z.Zwischen};
+        for (std::size_t i = 0; i < zellen.size(); ++i) zellen[i]->text = texte[i];
     };
 
     report::Band& fuss = bericht.seitenfuss(90);

@@ -7,6 +7,7 @@
 
 #include "core/DatumRoutinen.h"
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 #include "results/SpielplanAnsicht.h"
 
 namespace {
@@ -91,8 +92,8 @@ void BaueMaSpielplanReport(report::Report& bericht, const std::vector<TSpielInfo
 }
 
 void BaueSpielplanReport(report::Report& bericht, const QString& ligaText, int von, int bis) {
-    constexpr double Haelften[2] = {10, 380};
-    constexpr double HaelftenBreite = 330;
+    constexpr double Haelften[2] = {0, 365};
+    constexpr double HaelftenBreite = 350;
     constexpr double ErsteZeile = 25;
     constexpr double Abstand = 15;
     bericht.schrift = report::schrift(QStringLiteral("Arial"), 8);
@@ -122,7 +123,9 @@ void BaueSpielplanReport(report::Report& bericht, const QString& ligaText, int v
     }
     bericht.vorDemDruck = [&zeile] { zeile.hoehe = 200; };
     const int letzter = std::min(bis, LetzterAusgabeSpieltag());
-    zeile.vorDemDruck = [haelften, von, letzter](report::Band& band, const report::DruckKontext& k) {
+    const QFont schrift = bericht.schrift;
+    const report::Einheit einheit = bericht.einheit();
+    zeile.vorDemDruck = [haelften, von, letzter, schrift, einheit](report::Band& band, const report::DruckKontext& k) {
         double oben = -1;
         for (int h = 0; h < 2; ++h) {
             Haelfte& x = (*haelften)[static_cast<std::size_t>(h)];
@@ -133,6 +136,9 @@ void BaueSpielplanReport(report::Report& bericht, const QString& ligaText, int v
             for (std::size_t i = 0; i < 12; ++i) {
                 const TSpielplanHaelfte::Zeile& z = daten.Zeilen[i];
                 x.paarung[i]->text = z.Paarung;
+                // A pairing with long names and its kick-off keeps to its column in a smaller font.
+                x.paarung[i]->schrift = schrift;
+                report::passeEin(*x.paarung[i], einheit);
                 x.ergebnis[i]->text = z.Ergebnis;
                 x.paarung[i]->farbe = Farbe(z.Annulliert);
                 x.ergebnis[i]->farbe = Farbe(z.Annulliert);

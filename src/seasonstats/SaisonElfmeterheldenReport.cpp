@@ -7,7 +7,7 @@ namespace {
 
 // The left edges of the columns, in tenths of a millimetre.
 constexpr double ParadenLinks = 900;
-constexpr double VereinLinks = 1250;
+constexpr double VereinLinks = 1300;  // clear of the bold "Gehaltene Elfmeter"
 
 }  // namespace
 

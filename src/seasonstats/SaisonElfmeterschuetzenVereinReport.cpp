@@ -1,11 +1,12 @@
 #include "seasonstats/SaisonElfmeterschuetzenVereinReport.h"
 
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 
 namespace {
 
 // The right edges of the count columns, in tenths of a millimetre.
-constexpr double Rechts[] = {1050, 1400, 1800};
+constexpr double Rechts[] = {1000, 1440, 1900};
 constexpr double Breite = 300;
 
 }  // namespace
@@ -25,8 +26,11 @@ void BaueSaisonElfmeterschuetzenVereinReport(report::Report& bericht, const Sais
     spalten.rahmen(QRectF(0, 0, b, 70));
     spalten.label(20, 15, QStringLiteral("Spieler")).schrift = fett;
     const char* const koepfe[] = {"Gesamt Elfmeter", "Verwandelte Elfmeter", "Verschossene Elfmeter"};
+    // Each head right-aligned over its column, clear of the one before it.
     for (int i = 0; i < 3; ++i) {
-        spalten.labelRechts(Rechts[i] - Breite - 100, Rechts[i], 15, QString::fromUtf8(koepfe[i])).schrift = fett;
+        const double links = i == 0 ? Rechts[0] - Breite - 100 : Rechts[i - 1] + 10;
+        report::spaltenkopf(spalten, bericht.einheit(), links, Rechts[i], 15, QString::fromUtf8(koepfe[i]), Qt::AlignRight,
+                            fett);
     }
 
     report::Band& reihe = bericht.zeilenband(50, liste.Zeilenanzahl());

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 #include "platform/Symbolbilder.h"
 #include "seasonstats/StatistikBericht.h"
 
@@ -86,8 +87,11 @@ void BaueSaisonKartenMannschaftReport(report::Report& bericht, const StatistikQu
                                   "in Klammern."));
         y += 55;
     }
-    fuss.label(0, y,
-               QStringLiteral("Berechnung der Fair Play Werte: Pro Gelbe Karte 1 Punkt, Gelb-Rote Karte 3 Punkte und "
-                              "Rote Karte 5 Punkte. "));
+    // The rule of the values on one line across the page, in a smaller font where it needs more room.
+    report::passeEin(fuss.label(QRectF(0, y, fuss.breite(), 0),
+                                QStringLiteral("Berechnung der Fair Play Werte: Pro Gelbe Karte 1 Punkt, Gelb-Rote Karte "
+                                               "3 Punkte und Rote Karte 5 Punkte. "),
+                                Qt::AlignLeft | Qt::AlignTop),
+                     bericht.einheit());
     fuss.strich(y + 60, 3);
 }

@@ -1,9 +1,11 @@
 #include "seasonstats/SaisonKartenSpielerReport.h"
 
 #include <QImage>
+#include <algorithm>
 
 #include "core/VereinsLookups.h"
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 #include "platform/Symbolbilder.h"
 #include "seasonstats/StatistikBericht.h"
 
@@ -15,7 +17,8 @@ QString KlammerOderLeer(int wert) { return wert == 0 ? QString() : u'(' + QStrin
 // The left edges of the three card columns and of the texts, in tenths of a millimetre.
 constexpr double KartenLinks[] = {0, 200, 400};
 constexpr double NameLinks = 620;
-constexpr double VereinLinks = 1350;
+constexpr double VereinLinks = 1350;  // unless a name is wider than its column
+constexpr double VereinBreite = 450;  // the least room the clubs keep
 
 }  // namespace
 
@@ -41,7 +44,13 @@ void BaueSaisonKartenSpielerReport(report::Report& bericht, const SaisonKartenSp
             LadeBitmap(QString::fromLatin1(bilder[i])).toImage();
     }
     spalten.label(NameLinks, 90, QStringLiteral("Spielername")).schrift = fett;
-    spalten.label(VereinLinks, 90, QStringLiteral("Mannschaft  ")).schrift = fett;
+    // The clubs start clear of the widest name (a long married name).
+    QStringList namen;
+    for (int z = 1; z <= liste.Zeilenanzahl(); ++z) namen << liste.Name(z);
+    const double vereinLinks =
+        std::clamp(NameLinks + report::breitesterText(namen, bericht.schrift, bericht.einheit()) + 30, VereinLinks,
+                   b - VereinBreite);
+    spalten.label(vereinLinks, 90, QStringLiteral("Mannschaft  ")).schrift = fett;
     spalten.strich(155, 1);
 
     report::Band& reihe = bericht.zeilenband(50, liste.Zeilenanzahl());
@@ -51,9 +60,9 @@ void BaueSaisonKartenSpielerReport(report::Report& bericht, const SaisonKartenSp
         zahlen[i] = &reihe.labelRechts(KartenLinks[i], KartenLinks[i] + 80, 5);
         klammern[i] = &reihe.label(KartenLinks[i] + 100, 5);
     }
-    report::Label& name = reihe.label(QRectF(NameLinks, 5, VereinLinks - NameLinks - 30, 0), QString(),
+    report::Label& name = reihe.label(QRectF(NameLinks, 5, vereinLinks - NameLinks - 30, 0), QString(),
                                       Qt::AlignLeft | Qt::AlignTop);
-    report::Label& verein = reihe.label(QRectF(VereinLinks, 5, b - VereinLinks, 0), QString(),
+    report::Label& verein = reihe.label(QRectF(vereinLinks, 5, b - vereinLinks, 0), QString(),
                                         Qt::AlignLeft | Qt::AlignTop);
     reihe.vorDemDruck = [&liste, zahlen, klammern, &name, &verein](report::Band& band, const report::DruckKontext& k) {
         const TSpielerKartenZeile& z = liste.HoleZeile(k.zeile);

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <algorithm>
 #include <exception>
@@ -23,10 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "DemoVerzeichnis.h"
 #include "FensterPruefung.h"
 #include "core/SaisonOeffnen.h"
 #include "platform/MyStringGrid.h"
-#include "support/DemoLigen.h"
 #include "support/MeldungsRecorder.h"
 
 namespace {
@@ -95,42 +94,10 @@ Befund sieheNach(const QWidget& fenster) {
     return b;
 }
 
-// The demo leagues in a directory of their own, with FEDRANO_HOME on it while it lives.
-class Demo {
-public:
-    Demo() : vorher_(qgetenv("FEDRANO_HOME")) {
-        ligen = demo::SchreibeLigen(tmp_.path());
-        qputenv("FEDRANO_HOME", tmp_.path().toLocal8Bit());
-    }
-    ~Demo() { qputenv("FEDRANO_HOME", vorher_); }
-    Demo(const Demo&) = delete;
-    Demo& operator=(const Demo&) = delete;
-
-    std::vector<TestLiga::Daten> ligen;
-
-private:
-    QTemporaryDir tmp_;
-    QByteArray vorher_;
-};
-
-// The last completed season of a league.
-std::pair<std::string, std::string> letzteAbgeschlossene(const TestLiga::Daten& liga) {
-    for (auto s = liga.saisonInhalte.rbegin(); s != liga.saisonInhalte.rend(); ++s)
-        if (s->abgeschlossen) return {liga.ligaName, s->name};
-    ADD_FAILURE() << liga.ligaName << " has no completed season";
-    return {liga.ligaName, liga.saisons.back()};
-}
-
-// The seasons the views are opened on.
-std::vector<std::pair<std::string, std::string>> geoeffneteSaisons(const std::vector<TestLiga::Daten>& ligen) {
-    return {{ligen.at(0).ligaName, ligen.at(0).saisons.back()}, letzteAbgeschlossene(ligen.at(0)),
-            letzteAbgeschlossene(ligen.at(1))};
-}
-
 TEST(DemoFenster, EveryWindowShowsContentOnTheDemoLeagues) {
-    const Demo demo;
+    const DemoVerzeichnis demo;
     std::map<std::string, Befund> befunde;
-    for (const auto& [liga, saison] : geoeffneteSaisons(demo.ligen)) {
+    for (const auto& [liga, saison] : demo.GeoeffneteSaisons()) {
         for (const Fenster& zeile : fensterpruefung::AlleFenster()) {
             if (!zeile.liga || !istAnsicht(zeile)) continue;
             // Each window on the season as just opened (the main window closes it when it goes).

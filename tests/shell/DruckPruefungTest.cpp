@@ -1,0 +1,164 @@
+// The printout check: every printout the windows of the window check (FensterPruefung.h) offer
+// with their "Drucken" buttons, printed on the demo leagues of scripts/demo-league.sh, reads
+// cleanly on every page: no text covers another, none is wider than its column or cut at its
+// frame, none runs past the edge of the sheet (measured as drawn: tests/support/DruckBild.h).
+// The windows are opened on the newest and the last completed season of the Oberliga and on the
+// last completed season of the Verbandsliga; every dialog the printing opens is answered with
+// OK, and the printer takes the documents instead of printing them. The demo is written once.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoVerzeichnis.h"
+#include "FensterPruefung.h"
+#include "core/SaisonOeffnen.h"
+#include "platform/ReportDruckziel.h"
+#include "shell/AusgabeDialogAttrappe.h"
+#include "support/DruckBild.h"
+#include "support/MeldungsRecorder.h"
+
+namespace {
+
+using fensterpruefung::Fenster;
+
+// Answers every dialog that opens over the window while it lives with its OK (or its default
+// button): the output dialogs and their choices take what they preset.
+class DialogeBestaetigen {
+public:
+    explicit DialogeBestaetigen(const QWidget& fenster) : fenster_(&fenster) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { pruefe(); });
+        timer_.start();
+    }
+
+private:
+    void pruefe() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == fenster_) return;
+        // One that stays open after its OK is closed with Cancel.
+        if (std::any_of(beantwortet_.begin(), beantwortet_.end(), [dialog](const QPointer<QDialog>& d) { return d == dialog; })) {
+            dialog->reject();
+            return;
+        }
+        beantwortet_.emplace_back(dialog);
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OkButton"));
+        if (!ok)
+            for (QPushButton* k : dialog->findChildren<QPushButton*>())
+                if (k->isDefault()) ok = k;
+        if (ok && ok->isEnabled())
+            ok->click();
+        else
+            dialog->accept();
+    }
+
+    const QWidget* fenster_;
+    std::vector<QPointer<QDialog>> beantwortet_;
+    QTimer timer_;
+};
+
+// A view that computes after showing starts on its timer: it is started at once, and its result
+// is in when the events are handled.
+void rechneAus(QWidget& fenster) {
+    for (int runde = 0; runde < 5; ++runde) {
+        for (QTimer* t : fenster.findChildren<QTimer*>())
+            if (t->isActive() && t->isSingleShot()) t->start(0);
+        QApplication::processEvents();
+    }
+}
+
+// A view over one club (or one person and a club) prints once they are chosen: the first of each
+// choice, as the arrow key or a click chooses it, then shown with "Anzeigen" where the view has it.
+void waehleErstes(QWidget& fenster) {
+    for (QComboBox* c : fenster.findChildren<QComboBox*>()) {
+        if (!c->isVisible() || !c->isEnabled() || !c->currentText().trimmed().isEmpty() || c->count() < 2) continue;
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Down);
+        rechneAus(fenster);
+    }
+    for (QListWidget* l : fenster.findChildren<QListWidget*>()) {
+        if (!l->isVisible() || !l->isEnabled() || l->count() == 0 || l->currentItem()) continue;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+        rechneAus(fenster);
+    }
+    auto* anzeigen = fenster.findChild<QPushButton*>(QStringLiteral("AnzeigenButton"));
+    if (anzeigen && anzeigen->isVisible() && anzeigen->isEnabled()) {
+        anzeigen->click();
+        // A scan takes one step per turn of the event loop, until it gives the choice back.
+        for (int runde = 0; runde < 2000 && !anzeigen->isEnabled(); ++runde) QApplication::processEvents();
+        rechneAus(fenster);
+    }
+}
+
+// The windows whose printouts this check leaves out, with the reason.
+const std::map<std::string, const char*> NichtGeprueft{
+    {"TInternationaleWettbewerbeVerein", "the demo clubs play no international competition: there is nothing to print"},
+    {"TSchiedsrichterGepfiffeneSpieleVerein",
+     "its matches come from a scan over the referee and the club chosen in two lists, which this check does not drive"},
+    {"TSpieltagTabelleDetail", "the match sheet places the names on its pitch by its own rules, checked with its view"},
+};
+
+bool istDruckknopf(const QAbstractButton& k) { return QString(k.text()).remove(u'&') == QStringLiteral("Drucken"); }
+
+TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
+    const DemoVerzeichnis demo;
+    AusgabeDialogAttrappe druckdialog;
+    druckdialog.druckWahlen = {{true, 1, false, 0, 0}};
+    std::vector<report::ReportDokument> gedruckt;
+    const report::DruckZiel vorher =
+        report::setzeDruckZiel([&gedruckt](const report::ReportDokument& d) { gedruckt.push_back(d); });
+    // Per window that offers printing: the printouts it gave on any of the seasons.
+    std::map<std::string, int> ausdrucke;
+    for (const auto& [liga, saison] : demo.GeoeffneteSaisons()) {
+        for (const Fenster& zeile : fensterpruefung::AlleFenster()) {
+            if (NichtGeprueft.count(zeile.name)) continue;
+            ASSERT_TRUE(OeffneSaison(liga, saison)) << liga << " " << saison;
+            const MeldungsRecorder meldungen;
+            std::unique_ptr<QWidget> w = zeile.erzeuge();
+            w->show();
+            QApplication::setActiveWindow(w.get());
+            rechneAus(*w);
+            waehleErstes(*w);
+            std::vector<QPointer<QAbstractButton>> knoepfe;
+            for (QAbstractButton* k : w->findChildren<QAbstractButton*>())
+                if (istDruckknopf(*k) && k->window() == w.get()) knoepfe.emplace_back(k);
+            if (!knoepfe.empty()) ausdrucke.try_emplace(zeile.name, 0);
+            for (const QPointer<QAbstractButton>& k : knoepfe) {
+                if (!k || !k->isVisible() || !k->isEnabled()) continue;
+                gedruckt.clear();
+                {
+                    const DialogeBestaetigen dialoge(*w);
+                    k->click();
+                    QApplication::processEvents();
+                }
+                ausdrucke[zeile.name] += static_cast<int>(gedruckt.size());
+                for (const report::ReportDokument& d : gedruckt) {
+                    for (int s = 1; s <= d.seitenAnzahl(); ++s) {
+                        for (const QString& f : druckbild::FehlerDerSeite(d, s))
+                            ADD_FAILURE() << zeile.name << " on " << liga << " " << saison << ", page " << s << ": "
+                                          << f.toStdString();
+                    }
+                }
+            }
+            w->close();
+        }
+        SchliesseSaison();
+    }
+    report::setzeDruckZiel(vorher);
+    for (const auto& [fenster, anzahl] : ausdrucke) EXPECT_GT(anzahl, 0) << fenster << " printed nothing";
+}
+
+}  // namespace
