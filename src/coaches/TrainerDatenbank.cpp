@@ -16,6 +16,7 @@
 #include "core/AuswahlsortierungNachRang.h"
 #include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
+#include "core/GetrimmtLeer.h"
 #include "core/LigaBackup.h"
 #include "core/NamenVergleich.h"
 #include "core/NeuesteSaisonEintraege.h"
@@ -164,15 +165,6 @@ std::vector<std::size_t> sortierFolge(std::size_t anzahl, TrainerSortierung sort
     return folge;
 }
 
-// Whether a stored text is empty once trimmed; a text with a visible ASCII character is not,
-// anything else is decided on the text as read.
-template <std::size_t N>
-bool leerGetrimmt(const PString<N>& text) {
-    const std::string_view roh = text.sv();
-    if (std::any_of(roh.begin(), roh.end(), [](char c) { return c > ' ' && c < 0x7f; })) return false;
-    return text.q().trimmed().isEmpty();
-}
-
 bool ohneStation(const TTrainerStation& s) { return s.VereinsNummer == 0 && s.Beginn.q().trimmed().isEmpty(); }
 
 constexpr int ExportBreite = 150;
@@ -203,7 +195,7 @@ TAktivKontext ErmittleAktivKontext() {
 }
 
 bool AktivStatus(const TTrainerStation& station, const TAktivKontext& kontext) {
-    if (!leerGetrimmt(station.Ende)) return true;
+    if (!GetrimmtLeer(station.Ende)) return true;
     for (const std::set<std::uint16_t>& vereine : kontext.Vereine) {
         if (!vereine.contains(station.VereinsNummer)) return false;
     }
@@ -341,7 +333,7 @@ void TrainerDatenbank::BaueListe(TrainerFilter filter, TrainerSortierung sortier
         auto land = laender.find(code);
         if (land == laender.end()) {
             PString<30> name{};
-            name.setQ(leerGetrimmt(t.Nationalitaet) || !Laender ? QString()
+            name.setQ(GetrimmtLeer(t.Nationalitaet) || !Laender ? QString()
                                                                 : Laender->NameVonKuerzel(t.Nationalitaet.q()));
             land = laender.emplace(code, name).first;
         }

@@ -1,13 +1,13 @@
 #include "history/LigaSpielerJungAlt.h"
 
 #include <algorithm>
-#include <map>
+#include <numeric>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include "core/AuswahlsortierungNachRang.h"
 #include "core/DatumRoutinen.h"
+#include "core/GetrimmtLeer.h"
 #include "core/KaderDatei.h"
 #include "core/ListenSaison.h"
 #include "core/Pfade.h"
@@ -67,6 +67,18 @@ bool SpieltMit(std::uint16_t spieler) {
 
 int ZahlOderNull(const QString& text) { return GanzzahlAusText(text).value_or(0); }
 
+// The age text "JJMMTT" as its number when it is six digits (their order is then the texts'
+// order); -1 otherwise.
+std::int32_t AlterAlsZahl(const QString& alter) {
+    if (alter.size() != 6) return -1;
+    std::int32_t zahl = 0;
+    for (const QChar c : alter) {
+        if (c < u'0' || c > u'9') return -1;
+        zahl = zahl * 10 + (c.unicode() - u'0');
+    }
+    return zahl;
+}
+
 }  // namespace
 
 QString LigaSpielerJungAlt::Fenstertitel(std::uint8_t modus) {
@@ -108,7 +120,7 @@ void LigaSpielerJungAlt::BerechneStatistik(const Fortschritt& fortschritt) {
     const std::string neueste = liste.Eintrag(liste.AnzahlSaisons()).Saison.str();
 
     DurchlaufeSpielerDatei([&](std::uint16_t, const TSpieler& s) {
-        if (s.Geburtsdatum.q().trimmed().isEmpty()) return;
+        if (GetrimmtLeer(s.Geburtsdatum)) return;
         TJungAltZeile z;
         z.Spieler = ListenSpieler(s.SpielerNummer, &s);
         z.Alter = OhneAlter(modus_);
@@ -126,8 +138,13 @@ void LigaSpielerJungAlt::BerechneStatistik(const Fortschritt& fortschritt) {
 
 void LigaSpielerJungAlt::Schaetze(const TLigaSaisonList& liste, const Fortschritt& fortschritt) {
     const bool juengste = modus_ != JungAltModus::Aelteste;
-    std::map<std::uint16_t, std::size_t> zeileVon;
-    for (std::size_t i = 0; i < zeilen_.size(); ++i) zeileVon.emplace(zeilen_[i].Spieler.SpielerNummer, i);
+    // The row of each player number (the player file holds each number once).
+    constexpr std::uint32_t Keine = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> zeileVon(std::size_t{1} << 16, Keine);
+    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+        std::uint32_t& zeile = zeileVon[zeilen_[i].Spieler.SpielerNummer];
+        if (zeile == Keine) zeile = static_cast<std::uint32_t>(i);
+    }
     const int n = liste.AnzahlSaisons();
     for (int schritt = 1; schritt <= n; ++schritt) {
         if (fortschritt) fortschritt(schritt, n);
@@ -140,17 +157,19 @@ void LigaSpielerJungAlt::Schaetze(const TLigaSaisonList& liste, const Fortschrit
         LadeSpieltage(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
         const int bezugsTag = juengste ? SaisonDaten.AnzahlSpieltage : 1;
         const QString bezug = Spieltage.gueltig(bezugsTag) ? Spieltage[bezugsTag].Datum.q() : QString();
+        const bool mitDatum = IstDatum(bezug);
+        const QString sortierbar = mitDatum ? Sortierbar(bezug) : QString();
         for (const TKaderEintrag& k : Kader) {
-            const auto it = zeileVon.find(k.SpielerNummer);
-            if (it == zeileVon.end()) continue;
-            TJungAltZeile& z = zeilen_[it->second];
+            const std::uint32_t zeile = zeileVon[k.SpielerNummer];
+            if (zeile == Keine) continue;
+            TJungAltZeile& z = zeilen_[zeile];
             if (!z.Saison.empty()) continue;
             z.Saison = e.Saison;
             if (k.LigaZaehler.Spiele < 1) continue;
             z.VereinsNummer = k.VereinsNummer;
             z.LigaExt = e.LigaExt;
-            if (!IstDatum(bezug)) continue;
-            z.Bezugsdatum = Sortierbar(bezug);
+            if (!mitDatum) continue;
+            z.Bezugsdatum = sortierbar;
             z.Alter = AlterAm(bezug, z.Spieler);
         }
     }
@@ -158,9 +177,24 @@ void LigaSpielerJungAlt::Schaetze(const TLigaSaisonList& liste, const Fortschrit
 
 void LigaSpielerJungAlt::Sortiere() {
     const bool juengste = modus_ != JungAltModus::Aelteste;
-    auswahlSortiereNachRang(zeilen_, [juengste](const TJungAltZeile& spaeter, const TJungAltZeile& bisher) {
-        return juengste ? spaeter.Alter < bisher.Alter : spaeter.Alter > bisher.Alter;
+    // The places are sorted by the rows' ages, compared as numbers where every age is six digits
+    // (the same order as the texts'), then the rows are moved once.
+    std::vector<std::int32_t> zahlen;
+    zahlen.reserve(zeilen_.size());
+    for (const TJungAltZeile& z : zeilen_) zahlen.push_back(AlterAlsZahl(z.Alter));
+    const bool alleZahlen = std::none_of(zahlen.begin(), zahlen.end(), [](std::int32_t z) { return z < 0; });
+    std::vector<std::size_t> folge(zeilen_.size());
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    auswahlSortiereNachRang(folge, [&](std::size_t spaeter, std::size_t bisher) {
+        if (alleZahlen) return juengste ? zahlen[spaeter] < zahlen[bisher] : zahlen[spaeter] > zahlen[bisher];
+        const QString& a = zeilen_[spaeter].Alter;
+        const QString& b = zeilen_[bisher].Alter;
+        return juengste ? a < b : a > b;
     });
+    std::vector<TJungAltZeile> sortiert;
+    sortiert.reserve(zeilen_.size());
+    for (const std::size_t i : folge) sortiert.push_back(std::move(zeilen_[i]));
+    zeilen_ = std::move(sortiert);
 }
 
 void LigaSpielerJungAlt::Verfeinere(const TLigaSaisonList& liste) {
@@ -200,13 +234,17 @@ void LigaSpielerJungAlt::Verfeinere(const TLigaSaisonList& liste) {
         const int tage = std::min<int>(SaisonDaten.AnzahlSpieltage, static_cast<int>(decltype(Spieltage)::groesse));
         for (int schritt = 1; schritt <= tage; ++schritt) {
             const int tag = juengste ? schritt : tage + 1 - schritt;
-            std::set<std::size_t> gefunden;  // the rows whose appearance of this matchday is found
+            // The rows whose appearance of this matchday is found (a season's rows are few).
+            std::vector<std::size_t> gefunden;
             for (const TSpielpaarung& p : Spieltage[tag].Paarungen) {
                 if (p.Spielstatus != 1) continue;
                 std::vector<std::size_t> beteiligt;
                 for (const std::size_t i : zeilen) {
                     const std::uint16_t verein = zeilen_[i].VereinsNummer;
-                    if (!gefunden.count(i) && (verein == p.HeimVerein || verein == p.GastVerein)) beteiligt.push_back(i);
+                    if ((verein == p.HeimVerein || verein == p.GastVerein) &&
+                        std::find(gefunden.begin(), gefunden.end(), i) == gefunden.end()) {
+                        beteiligt.push_back(i);
+                    }
                 }
                 if (beteiligt.empty()) continue;
                 if (!details) details.emplace();
@@ -215,7 +253,7 @@ void LigaSpielerJungAlt::Verfeinere(const TLigaSaisonList& liste) {
                 for (const std::size_t i : beteiligt) {
                     TJungAltZeile& z = zeilen_[i];
                     if (!SpieltMit(z.Spieler.SpielerNummer)) continue;
-                    gefunden.insert(i);
+                    gefunden.push_back(i);
                     if (datum.isEmpty()) continue;
                     const QString sortierbar = Sortierbar(datum);
                     const bool gilt = z.Bezugsdatum.isEmpty() ||
