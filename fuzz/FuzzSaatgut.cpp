@@ -19,6 +19,9 @@ QByteArray lies(const QString& pfad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The first `saetze` records of `groesse` bytes: a seed small enough for many inputs a second.
+QByteArray anfang(const QByteArray& bytes, qsizetype saetze, qsizetype groesse) { return bytes.left(saetze * groesse); }
+
 void schreibe(const QString& verzeichnis, const QString& ziel, const QString& name, const QByteArray& bytes) {
     QDir().mkpath(verzeichnis + "/" + ziel);
     QFile f(verzeichnis + "/" + ziel + "/" + name);
@@ -48,15 +51,28 @@ int main(int argc, char** argv) {
     for (const char* name : {"2000-01C.001", "2000-01E.001", "Mannschaft.001"}) {
         schreibe(ziel, "SaisonDateienFuzz", name, datei(name));
     }
-    // Referee and coach files, after two bytes naming the person looked for.
-    for (const char* name : {"Schiedsrichter.001", "Trainer.001"}) {
-        schreibe(ziel, "PersonenDateienFuzz", name, QByteArray("\x01\x00", 2) + datei(name));
-    }
-    // Season files, after two bytes of a match number and one of a matchday.
+    // Person files, after two bytes naming the person looked for: the first few records of each.
+    const QByteArray person = QByteArray("\x01\x00", 2);
+    const QByteArray schiedsrichter = anfang(datei("Schiedsrichter.001"), 4, 500);
+    const QByteArray trainer = anfang(datei("Trainer.001"), 3, 1200);
+    const QByteArray spieler = anfang(datei("Spieler.001"), 12, 256);
+    schreibe(ziel, "PersonenDateienFuzz", "Schiedsrichter.001", person + schiedsrichter);
+    schreibe(ziel, "PersonenDateienFuzz", "Trainer.001", person + trainer);
+    schreibe(ziel, "PersonenGanzFuzz", "Schiedsrichter.001", person + schiedsrichter);
+    schreibe(ziel, "PersonenGanzFuzz", "Trainer.001", person + trainer);
+    schreibe(ziel, "PersonenGanzFuzz", "Spieler.001", person + spieler);
+    // Season files, after two bytes of a match number and one of a matchday: the first records
+    // of each, as many as make a small seed.
     const QByteArray spiel = QByteArray("\x01\x00\x01", 3);
-    for (const char* name : {"Spieler.001", "2000-01N.001", "2000-01I.001", "2000-01D.001"}) {
-        schreibe(ziel, "SaisonStatistikFuzz", name, spiel + datei(name));
-    }
+    const QByteArray index = anfang(datei("2000-01I.001"), 16, 12);
+    const QByteArray details = anfang(datei("2000-01D.001"), 40, 54);
+    schreibe(ziel, "SaisonStatistikFuzz", "Spieler.001", spiel + spieler);
+    schreibe(ziel, "SaisonStatistikFuzz", "2000-01N.001", spiel + anfang(datei("2000-01N.001"), 24, 70));
+    schreibe(ziel, "SaisonStatistikFuzz", "2000-01I.001", spiel + index);
+    schreibe(ziel, "SaisonStatistikFuzz", "2000-01D.001", spiel + details);
+    // The detail files, after two bytes of a match number.
+    schreibe(ziel, "DetailLeserFuzz", "2000-01I.001", person + index);
+    schreibe(ziel, "DetailLeserFuzz", "2000-01D.001", person + details);
     schreibe(ziel, "SeitenspeicherFuzz", "2000-01F.001", datei("2000-01F.001"));
     // Import files of a generated match: one valid record of every kind, and one of each kind
     // with a problem code.

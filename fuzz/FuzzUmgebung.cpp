@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "core/BeschaedigteDatei.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "platform/Meldungen.h"
@@ -42,4 +43,5 @@ void FuzzUmgebung::schreibe(const QString& name, const std::uint8_t* daten, std:
 void FuzzUmgebung::leere() {
     QDir dir(verzeichnis_);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) dir.remove(name);
+    VergissBeschaedigteDateien();
 }

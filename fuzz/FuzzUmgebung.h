@@ -13,7 +13,8 @@ public:
 
     // Writes the fuzz input as file `name` of the league directory (replacing an older one).
     void schreibe(const QString& name, const std::uint8_t* daten, std::size_t groesse);
-    // Removes every file of the league directory, so that each input starts from nothing.
+    // Removes every file of the league directory and forgets the damaged files reported, so that
+    // each input starts from nothing.
     void leere();
     // Puts the current league and open season back to their start values.
     void setzeLigaZurueck();

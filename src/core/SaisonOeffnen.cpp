@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/BeschaedigteDatei.h"
 #include "core/BitmapNamen.h"
 #include "core/IoFehler.h"
 #include "core/KaderDatei.h"
@@ -74,6 +75,7 @@ bool OeffneSaison(std::string_view ligaNameText, std::string_view saisonText) {
     const pfad::Vorgang vorgang;
 
     leereSaison(false);
+    VergissBeschaedigteDateien();
 
     WaehleLiga(ligaName);
     LigaControl.Saison = saison;

@@ -11,6 +11,7 @@
 #include "core/Cp1252.h"
 #include "core/Dateinamen.h"
 #include "core/PersonenDatei.h"
+#include "core/PersonenDateiPruefung.h"
 #include "core/TLigaControl.h"
 #include "core/ZusammenSchreiben.h"
 
@@ -90,39 +91,45 @@ std::optional<qint64> satzNummerVon(const char* satz) {
     return nummer;
 }
 
+using personendatei::Schadenspruefung;
+
 // The referee's chain from its head record along Folgesatz. Every record is visited at most
 // once: a damaged chain that runs back into itself ends where it closes, and so does one that
-// reaches a record carrying another number than the one that led there.
-void leseKette(RecordDatei& datei, std::uint16_t nummer, std::uint16_t& anzahl, std::vector<TSchiedsrichter>& liste) {
+// leads past the end of the file or reaches a record carrying another number than the one that
+// led there. Each of these is damage, and so is a continuation that is free or of another referee.
+void leseKette(RecordDatei& datei, std::uint16_t nummer, std::uint16_t& anzahl, std::vector<TSchiedsrichter>& liste,
+               Schadenspruefung& pruefung) {
     const qint64 saetze = datei.anzahl();
     std::vector<bool> besucht(static_cast<std::size_t>(saetze), false);
     qint64 nr = static_cast<qint64>(nummer) - 1;
-    while (nr >= 0 && nr < saetze && !besucht[static_cast<std::size_t>(nr)]) {
+    if (nr < 0 || nr >= saetze) return;
+    for (bool kopf = true;; kopf = false) {
         besucht[static_cast<std::size_t>(nr)] = true;
         TSchiedsrichter satz;
         datei.lese(nr, satz);
+        pruefung.satz(nr, &satz);
+        const bool fremd = !kopf && (satz.SchiedsrichterStatus == 'D' || satz.SchiedsrichterNummer != nummer);
+        if (satz.Satznummer != nr + 1 || fremd) pruefung.schaden();
         if (satz.Satznummer != nr + 1) return;
         if (!personendatei::legeAb(liste, anzahl, satz) || satz.Folgesatz == 0) return;
         nr = static_cast<qint64>(satz.Folgesatz) - 1;
+        if (nr >= saetze || besucht[static_cast<std::size_t>(nr)]) {
+            pruefung.schaden();
+            return;
+        }
     }
 }
 
-}  // namespace
-
-void SchiedsrichterAbfrage(const QString& suchtext, std::string_view befehl, std::uint16_t& anzahl,
-                           std::vector<TSchiedsrichter>& liste) {
-    const Abfrage abfrage = abfrageVon(befehl);
-    anzahl = 0;
-    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, sizeof(TSchiedsrichter));
-    if (!datei) return;
-    const qint64 saetze = datei->anzahl();
-
+// SchiedsrichterAbfrage on the opened file; every record read passes through `pruefung`.
+void durchsucheSchiedsrichter(RecordDatei& datei, const QString& suchtext, Abfrage abfrage, std::uint16_t& anzahl,
+                              std::vector<TSchiedsrichter>& liste, Schadenspruefung& pruefung) {
+    const qint64 saetze = datei.anzahl();
     switch (abfrage) {
         case Abfrage::Anzahl:
             anzahl = static_cast<std::uint16_t>(std::min<qint64>(saetze, personendatei::maxAnzahl));
             return;
         case Abfrage::SearchNummer:
-            leseKette(*datei, liste.empty() ? 0 : liste[0].SchiedsrichterNummer, anzahl, liste);
+            leseKette(datei, liste.empty() ? 0 : liste[0].SchiedsrichterNummer, anzahl, liste, pruefung);
             return;
         default:
             break;
@@ -132,7 +139,8 @@ void SchiedsrichterAbfrage(const QString& suchtext, std::string_view befehl, std
     const bool nurZaehlen = abfrage == Abfrage::AnzAktiveSchiri || abfrage == Abfrage::AnzHauptSchiri;
     for (qint64 nr = 0; nr < saetze; ++nr) {
         TSchiedsrichter satz;
-        datei->lese(nr, satz);
+        datei.lese(nr, satz);
+        pruefung.satz(nr, &satz);
         if (abfrage == Abfrage::DeleteRecord) {
             // A deleted record is offered for reuse only when its stored number is its own
             // position: a damaged number would send the new referee over another record.
@@ -150,6 +158,19 @@ void SchiedsrichterAbfrage(const QString& suchtext, std::string_view befehl, std
             return;
         }
     }
+}
+
+}  // namespace
+
+void SchiedsrichterAbfrage(const QString& suchtext, std::string_view befehl, std::uint16_t& anzahl,
+                           std::vector<TSchiedsrichter>& liste) {
+    const Abfrage abfrage = abfrageVon(befehl);
+    anzahl = 0;
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, sizeof(TSchiedsrichter));
+    if (!datei) return;
+    Schadenspruefung pruefung(personendatei::Dateiart::Schiedsrichter, *datei);
+    durchsucheSchiedsrichter(*datei, suchtext, abfrage, anzahl, liste, pruefung);
+    pruefung.melde();
 }
 
 void SchreibeSchiedsrichter(std::string_view befehl, std::span<const TSchiedsrichter> liste) {
@@ -187,10 +208,13 @@ std::map<std::uint16_t, TSchiedsrichter> LeseSchiedsrichterNachNummern(std::span
     std::optional<RecordDatei> datei = RecordDatei::lesenIn(
         LigaControl.StammPfad, Stammdateiname(kPraefix, LigaControl.StammExt.sv()), sizeof(TSchiedsrichter));
     if (!datei || !datei->vorhanden()) return gefunden;
+    Schadenspruefung pruefung(personendatei::Dateiart::Schiedsrichter, *datei);
     for (const std::uint16_t nummer : nummern) {
         TSchiedsrichter satz;
         if (nummer == 0 || gefunden.contains(nummer) || !datei->lese(nummer - 1, satz)) continue;
+        pruefung.satz(nummer - 1, &satz);
         if (satz.Satznummer == nummer) gefunden.emplace(nummer, satz);
     }
+    pruefung.melde();
     return gefunden;
 }

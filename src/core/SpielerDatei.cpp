@@ -15,6 +15,7 @@
 #include "core/Dateipuffer.h"
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/PersonenDatei.h"
+#include "core/PersonenDateiPruefung.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "core/TLigaControl.h"
@@ -24,6 +25,11 @@
 namespace {
 
 using personendatei::gross;
+using personendatei::Schadenspruefung;
+
+Schadenspruefung spielerPruefung(const RecordDatei& datei) {
+    return Schadenspruefung(personendatei::Dateiart::Spieler, datei);
+}
 
 std::optional<QString> spielerDatei() { return personendatei::stammDatei("Spieler"); }
 
@@ -126,9 +132,11 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
 
     RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::LesenFallsDa);
     if (!datei.vorhanden()) return;
+    Schadenspruefung pruefung = spielerPruefung(datei);
     const qint64 saetze = datei.anzahl();
     if (modus == 'A') {
         anzahl = alsWort(saetze);
+        pruefung.melde();
         return;
     }
     const bool fuelltListe = modus != 'X' && modus != 'T';
@@ -148,6 +156,7 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
             if (imBlock <= 0) break;
         }
         TSpieler& satz = block[static_cast<std::size_t>(nr - blockAnfang)];
+        pruefung.satz(nr, &satz);
         if (vorherLeeren) leereBlankeTexte(satz);
         if (modus == 'T') {
             if (ersetzeGepuffertenSpieler(satz)) ++anzahl;
@@ -162,6 +171,7 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
         }
         if (fuelltListe && anzahl >= MaxSaisonSpieler) break;
     }
+    pruefung.melde();
 }
 
 namespace {
@@ -215,17 +225,21 @@ void LadeSaisonSpieler() {
     for (TSpieler& s : gelesen) nullen(s);
     if (QFileInfo(*pfad).isFile()) {
         RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::Lesen);
+        Schadenspruefung pruefung = spielerPruefung(datei);
         const qint64 saetze = datei.anzahl();
         for (std::size_t i = 1; i <= MaxSaisonSpieler; ++i) {
             const qint64 nummer = SaisonSpieler[i].SpielerNummer;
             if (nummer == 0) break;
+            const bool gelesenDort = nummer - 1 < saetze && datei.lese(nummer - 1, gelesen[i]);
+            if (gelesenDort) pruefung.satz(nummer - 1, &gelesen[i]);
             // A record found at the player's place but carrying another number is not his.
-            if (nummer - 1 < saetze && datei.lese(nummer - 1, gelesen[i]) && gelesen[i].SpielerNummer == nummer) {
+            if (gelesenDort && gelesen[i].SpielerNummer == nummer) {
                 leereBlankeTexte(gelesen[i]);
             } else {
                 nullen(gelesen[i]);
             }
         }
+        pruefung.melde();
     }
     ClearSaisonSpieler();
     std::size_t ziel = 0;
@@ -238,10 +252,12 @@ std::optional<TSpieler> LeseSpieler(std::uint16_t nummer) {
     const std::optional<QString> pfad = spielerDatei();
     if (nummer == 0 || !pfad || !QFileInfo(*pfad).isFile()) return std::nullopt;
     RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::Lesen);
-    if (nummer > datei.anzahl()) return std::nullopt;
+    Schadenspruefung pruefung = spielerPruefung(datei);
     TSpieler spieler;
-    datei.lese(nummer - 1, spieler);
-    if (spieler.SpielerStatus != 'A') return std::nullopt;
+    const bool gelesen = nummer <= datei.anzahl() && datei.lese(nummer - 1, spieler);
+    if (gelesen) pruefung.satz(nummer - 1, &spieler);
+    pruefung.melde();
+    if (!gelesen || spieler.SpielerStatus != 'A') return std::nullopt;
     leereBlankeTexte(spieler);
     return spieler;
 }
@@ -256,6 +272,7 @@ SpielerNachNummern LeseSpielerSaetzeNachNummern(std::span<const std::uint16_t> n
     if (gesucht.empty() || !pfad || !QFileInfo(*pfad).isFile()) return gefunden;
 
     RecordDatei datei(*pfad, sizeof(TSpieler), RecordDatei::Modus::Lesen);
+    Schadenspruefung pruefung = spielerPruefung(datei);
     const qint64 saetze = datei.anzahl();
     // Wanted places at most this many records apart are read in one piece with those between.
     constexpr std::size_t Luecke = 16;
@@ -275,7 +292,10 @@ SpielerNachNummern LeseSpielerSaetzeNachNummern(std::span<const std::uint16_t> n
         gesamt += static_cast<std::size_t>(letzter - erster + 1);
         anfang = ende;
     }
-    if (stuecke.empty()) return gefunden;
+    if (stuecke.empty()) {
+        pruefung.melde();
+        return gefunden;
+    }
     gefunden.saetze_ = std::make_unique_for_overwrite<TSpieler[]>(gesamt);
     gefunden.erste_ = gesucht.front();
     gefunden.stelle_.assign(static_cast<std::size_t>(gesucht[stuecke.back().ende - 1] - gesucht.front()) + 1, 0);
@@ -287,6 +307,7 @@ SpielerNachNummern LeseSpielerSaetzeNachNummern(std::span<const std::uint16_t> n
         for (std::size_t i = st.anfang; i < st.ende && gesucht[i] - 1 <= st.letzter; ++i) {
             const std::size_t stelle = platz + static_cast<std::size_t>(gesucht[i] - 1 - st.erster);
             TSpieler& s = gefunden.saetze_[stelle];
+            pruefung.satz(gesucht[i] - 1, &s);
             if (s.SpielerNummer != gesucht[i] || s.SpielerStatus != 'A') continue;
             leereBlankeTexte(s);
             gefunden.stelle_[gesucht[i] - gefunden.erste_] = static_cast<std::uint32_t>(stelle + 1);
@@ -294,6 +315,7 @@ SpielerNachNummern LeseSpielerSaetzeNachNummern(std::span<const std::uint16_t> n
         }
         platz += laenge;
     }
+    pruefung.melde();
     return gefunden;
 }
 
@@ -342,6 +364,9 @@ SpielerDateiGanz LeseSpielerDateiWieGespeichert() {
     ganz.Saetze = std::make_unique_for_overwrite<TSpieler[]>(static_cast<std::size_t>(saetze));
     datei.leseSaetze(0, ganz.Saetze.get(), saetze);
     ganz.Anzahl = static_cast<std::uint16_t>(saetze);
+    Schadenspruefung pruefung = spielerPruefung(datei);
+    for (qint64 nr = 0; nr < saetze; ++nr) pruefung.satz(nr, &ganz.Saetze[static_cast<std::size_t>(nr)]);
+    pruefung.melde();
     return ganz;
 }
 

@@ -13,6 +13,7 @@
 #include "core/Cp1252.h"
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/PersonenDatei.h"
+#include "core/PersonenDateiPruefung.h"
 #include "core/ZusammenSchreiben.h"
 
 namespace {
@@ -105,9 +106,7 @@ void stationenUndErfolge(std::vector<Auftrag>& auftraege, const TTrainerStatione
     if (s.ErfolgeSatz != 0 && s.ErfolgeSatz == e.Satznummer) auftraege.push_back(auftrag(e));
 }
 
-// A record read at `nr` that carries another number than its place is not the one a link
-// names.
-bool traegtNummer(const Rohsatz& roh, qint64 nr) { return satzNummerVon(roh.data()) == nr; }
+using personendatei::Schadenspruefung;
 
 // ---- TrainerAbfrage ----
 
@@ -166,24 +165,43 @@ bool trifftTrainer(Abfrage abfrage, const TTrainer& t, std::string_view text, st
     }
 }
 
+// A record read at `nr` that carries another number than its place is not the one a link
+// names.
+bool traegtNummer(const Rohsatz& roh, qint64 nr) { return satzNummerVon(roh.data()) == nr; }
+
+// Notes as damage a link to `nr` whose record, `roh`, is not the one of kind `art` of coach
+// `trainerNummer`.
+void pruefeVerweis(const Rohsatz& roh, qint64 nr, char art, std::uint16_t trainerNummer, Schadenspruefung& pruefung) {
+    if (!personendatei::TrainerVerweisTrifft(roh.data(), nr, art, trainerNummer)) pruefung.schaden();
+}
+
 // The coach's chain from his stations record: a stations record goes to stationen[1] and leads
 // on to its successes record, which goes to erfolge[1] and ends the walk; any other kind ends
-// it too. Every record is visited at most once, so a damaged chain that loops ends.
-void leseTrainerKette(RecordDatei& datei, qint64 trainerSatz, qint64 start, std::vector<TTrainerStationen>& stationen,
-                      std::vector<TTrainerErfolge>& erfolge) {
+// it too. Every record is visited at most once, so a damaged chain that loops ends. A link that
+// does not lead to the coach's record of the kind expected is damage.
+void leseTrainerKette(RecordDatei& datei, qint64 trainerSatz, const TTrainer& t,
+                      std::vector<TTrainerStationen>& stationen, std::vector<TTrainerErfolge>& erfolge,
+                      Schadenspruefung& pruefung) {
     const qint64 saetze = datei.anzahl();
     std::vector<bool> besucht(static_cast<std::size_t>(saetze), false);
     besucht[static_cast<std::size_t>(trainerSatz)] = true;
-    qint64 nr = start;
-    while (nr != 0 && nr < saetze && !besucht[static_cast<std::size_t>(nr)]) {
+    qint64 nr = t.StationenSatz;
+    char erwartet = 'S';
+    while (nr != 0) {
+        if (nr >= saetze || besucht[static_cast<std::size_t>(nr)]) {
+            pruefung.schaden();
+            return;
+        }
         besucht[static_cast<std::size_t>(nr)] = true;
         Rohsatz roh;
         datei.lese(nr, roh);
+        pruefeVerweis(roh, nr, erwartet, t.TrainerNummer, pruefung);
         if (!traegtNummer(roh, nr)) return;
         if (roh[0] == 'S') {
             const auto s = als<TTrainerStationen>(roh);
             setzeElement(stationen, 1, s);
             nr = s.ErfolgeSatz;
+            erwartet = 'E';
         } else {
             if (roh[0] == 'E') setzeElement(erfolge, 1, als<TTrainerErfolge>(roh));
             return;
@@ -192,27 +210,34 @@ void leseTrainerKette(RecordDatei& datei, qint64 trainerSatz, qint64 start, std:
 }
 
 void sucheTrainerNr(RecordDatei& datei, std::uint16_t& anzahl, std::vector<TTrainer>& trainer,
-                    std::vector<TTrainerStationen>& stationen, std::vector<TTrainerErfolge>& erfolge) {
+                    std::vector<TTrainerStationen>& stationen, std::vector<TTrainerErfolge>& erfolge,
+                    Schadenspruefung& pruefung) {
     const std::uint16_t nummer = trainer.empty() ? 0 : trainer[0].TrainerNummer;
     const qint64 saetze = datei.anzahl();
     for (qint64 nr = 0; nr < saetze; ++nr) {
         Rohsatz roh;
         datei.lese(nr, roh);
+        pruefung.satz(nr, roh.data());
         if (roh[0] != 'T') continue;
         const auto t = als<TTrainer>(roh);
         if (t.TrainerNummer != nummer) continue;
         setzeElement(trainer, 1, t);
         anzahl = 1;
-        leseTrainerKette(datei, nr, t.StationenSatz, stationen, erfolge);
+        leseTrainerKette(datei, nr, t, stationen, erfolge, pruefung);
         return;
     }
 }
 
 // The stations record a coach record names, when there is one of kind "S".
-std::optional<TTrainerStationen> stationenVon(RecordDatei& datei, const TTrainer& t) {
-    if (t.StationenSatz == 0 || t.StationenSatz >= datei.anzahl()) return std::nullopt;
+std::optional<TTrainerStationen> stationenVon(RecordDatei& datei, const TTrainer& t, Schadenspruefung& pruefung) {
+    if (t.StationenSatz == 0) return std::nullopt;
+    if (t.StationenSatz >= datei.anzahl()) {
+        pruefung.schaden();
+        return std::nullopt;
+    }
     Rohsatz roh;
     datei.lese(t.StationenSatz, roh);
+    pruefeVerweis(roh, t.StationenSatz, 'S', t.TrainerNummer, pruefung);
     if (roh[0] != 'S' || !traegtNummer(roh, t.StationenSatz)) return std::nullopt;
     return als<TTrainerStationen>(roh);
 }
@@ -342,21 +367,19 @@ void GibTrainerSaetzeFrei(std::span<const std::uint16_t> satznummern) {
     schreibeGeprueft(*datei, {}, personendatei::SatzStellen::Ziel::Frei, satznummern);
 }
 
-void TrainerAbfrage(const QString& suchtext, std::string_view befehl, std::uint16_t& anzahl,
-                    std::vector<TTrainer>& trainer, std::vector<TTrainerStationen>& stationen,
-                    std::vector<TTrainerErfolge>& erfolge) {
-    const Abfrage abfrage = abfrageVon(befehl);
-    anzahl = 0;
-    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, kSatzgroesse);
-    if (!datei) return;
-    const qint64 saetze = datei->anzahl();
+namespace {
 
+// TrainerAbfrage on the opened file; every record read passes through `pruefung`.
+void durchsucheTrainer(RecordDatei& datei, const QString& suchtext, Abfrage abfrage, std::uint16_t& anzahl,
+                       std::vector<TTrainer>& trainer, std::vector<TTrainerStationen>& stationen,
+                       std::vector<TTrainerErfolge>& erfolge, Schadenspruefung& pruefung) {
+    const qint64 saetze = datei.anzahl();
     switch (abfrage) {
         case Abfrage::Anzahl:
             anzahl = begrenzt(saetze);
             return;
         case Abfrage::SearchTrainerNr:
-            sucheTrainerNr(*datei, anzahl, trainer, stationen, erfolge);
+            sucheTrainerNr(datei, anzahl, trainer, stationen, erfolge, pruefung);
             return;
         default:
             break;
@@ -377,9 +400,10 @@ void TrainerAbfrage(const QString& suchtext, std::string_view befehl, std::uint1
     for (qint64 nr = 0; nr < saetze; ++nr) {
         if (nr % Stueck == 0) {
             stueck.resize(static_cast<std::size_t>(std::min(Stueck, saetze - nr)));
-            datei->leseSaetze(nr, std::span<Rohsatz>(stueck));
+            datei.leseSaetze(nr, std::span<Rohsatz>(stueck));
         }
         const Rohsatz& roh = stueck[static_cast<std::size_t>(nr % Stueck)];
+        pruefung.satz(nr, roh.data());
         switch (roh[0]) {
             case 'T': {
                 const auto t = als<TTrainer>(roh);
@@ -390,7 +414,9 @@ void TrainerAbfrage(const QString& suchtext, std::string_view befehl, std::uint1
                 }
                 if (!personendatei::legeAb(trainer, anzahl, t)) return;
                 if (abfrage == Abfrage::TrainerNationalitaet) {
-                    if (const auto s = stationenVon(*datei, t)) personendatei::legeAb(stationen, anzahlStationen, *s);
+                    if (const auto s = stationenVon(datei, t, pruefung)) {
+                        personendatei::legeAb(stationen, anzahlStationen, *s);
+                    }
                 }
                 break;
             }
@@ -418,14 +444,34 @@ void TrainerAbfrage(const QString& suchtext, std::string_view befehl, std::uint1
     }
 }
 
+}  // namespace
+
+void TrainerAbfrage(const QString& suchtext, std::string_view befehl, std::uint16_t& anzahl,
+                    std::vector<TTrainer>& trainer, std::vector<TTrainerStationen>& stationen,
+                    std::vector<TTrainerErfolge>& erfolge) {
+    const Abfrage abfrage = abfrageVon(befehl);
+    anzahl = 0;
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, kSatzgroesse);
+    if (!datei) return;
+    Schadenspruefung pruefung(personendatei::Dateiart::Trainer, *datei);
+    durchsucheTrainer(*datei, suchtext, abfrage, anzahl, trainer, stationen, erfolge, pruefung);
+    pruefung.melde();
+}
+
 TTrainerDateiSaetze LeseTrainerDatei() {
     TTrainerDateiSaetze inhalt;
     const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, kSatzgroesse);
     if (!datei) return inhalt;
     const qint64 saetze = datei->anzahl();
-    if (saetze <= 0) return inhalt;
+    if (saetze <= 0) {
+        Schadenspruefung(personendatei::Dateiart::Trainer, *datei).melde();
+        return inhalt;
+    }
     inhalt.saetze_ = std::make_unique_for_overwrite<TTrainer[]>(static_cast<std::size_t>(saetze));
     inhalt.anzahl_ = static_cast<std::size_t>(datei->leseSaetze(0, inhalt.saetze_.get(), saetze));
+    Schadenspruefung pruefung(personendatei::Dateiart::Trainer, *datei);
+    for (std::size_t i = 0; i < inhalt.anzahl_; ++i) pruefung.satz(static_cast<qint64>(i), &inhalt.saetze_[i]);
+    pruefung.melde();
     return inhalt;
 }
 
@@ -434,6 +480,7 @@ void DurchlaufeTrainerDatei(const std::function<void(const TTrainer&)>& trainer,
     const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, kSatzgroesse);
     if (!datei) return;
     const qint64 saetze = datei->anzahl();
+    Schadenspruefung pruefung(personendatei::Dateiart::Trainer, *datei);
     constexpr qint64 Stueck = 256;
     const auto stueck = std::make_unique_for_overwrite<Rohsatz[]>(static_cast<std::size_t>(std::min(Stueck, saetze)));
     for (qint64 anfang = 0; anfang < saetze; anfang += Stueck) {
@@ -441,25 +488,29 @@ void DurchlaufeTrainerDatei(const std::function<void(const TTrainer&)>& trainer,
         datei->leseSaetze(anfang, stueck.get(), n);
         for (qint64 i = 0; i < n; ++i) {
             const Rohsatz& roh = stueck[static_cast<std::size_t>(i)];
+            pruefung.satz(anfang + i, roh.data());
             if (roh[0] == 'T' && trainer) trainer(als<TTrainer>(roh));
             if (roh[0] == 'S' && stationen) stationen(als<TTrainerStationen>(roh));
         }
     }
+    pruefung.melde();
 }
 
-std::uint16_t TrainerKurzAbfrage(std::string_view befehl, std::span<const std::uint16_t> filter,
-                                 std::vector<TTrainerKurz>& trainer, std::vector<TTrainerStationKurz>& stationen) {
-    const Kurz abfrage = kurzVon(befehl);
+namespace {
+
+// TrainerKurzAbfrage on the opened file; every record read passes through `pruefung`.
+std::uint16_t durchsucheKurz(RecordDatei& datei, Kurz abfrage, std::span<const std::uint16_t> filter,
+                             std::vector<TTrainerKurz>& trainer, std::vector<TTrainerStationKurz>& stationen,
+                             Schadenspruefung& pruefung) {
     std::uint16_t anzahl = 0;
-    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, kSatzgroesse);
-    if (!datei) return 0;
-    const qint64 saetze = datei->anzahl();
+    const qint64 saetze = datei.anzahl();
     const std::string suchname =
         personendatei::gross(abfrage == Kurz::SearchNameByLen && !trainer.empty() ? trainer[0].Nachname.sv() : "");
 
     for (qint64 nr = 0; nr < saetze; ++nr) {
         Rohsatz roh;
-        datei->lese(nr, roh);
+        datei.lese(nr, roh);
+        pruefung.satz(nr, roh.data());
         if (roh[0] == 'S') {
             if ((abfrage == Kurz::AlleTrainerMannschaft || abfrage == Kurz::AlleTrainerStationen) &&
                 !sammleStationen(abfrage, als<TTrainerStationen>(roh), filter, anzahl, stationen)) {
@@ -495,5 +546,18 @@ std::uint16_t TrainerKurzAbfrage(std::string_view befehl, std::span<const std::u
                 break;
         }
     }
+    return anzahl;
+}
+
+}  // namespace
+
+std::uint16_t TrainerKurzAbfrage(std::string_view befehl, std::span<const std::uint16_t> filter,
+                                 std::vector<TTrainerKurz>& trainer, std::vector<TTrainerStationKurz>& stationen) {
+    const Kurz abfrage = kurzVon(befehl);
+    const std::unique_ptr<RecordDatei> datei = personendatei::oeffneZumLesen(kPraefix, kSatzgroesse);
+    if (!datei) return 0;
+    Schadenspruefung pruefung(personendatei::Dateiart::Trainer, *datei);
+    const std::uint16_t anzahl = durchsucheKurz(*datei, abfrage, filter, trainer, stationen, pruefung);
+    pruefung.melde();
     return anzahl;
 }

@@ -13,6 +13,7 @@
 #include "core/LigaBackup.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
+#include "support/MeldungsRecorder.h"
 
 namespace {
 
@@ -195,6 +196,8 @@ TEST_F(HistorienLigen, AnAssociationOutsideGermanyHasItsOwnName) {
 }
 
 TEST_F(HistorienLigen, DamagedStationsGiveRowsWithAnEmptyClubOrABlankPeriod) {
+    // The fixture's file is damaged: the reader names it.
+    MeldungsRecorder schaden;
     trainerDatei("BL", "001",
                  {historie::trainerSatz({.satz = 0,
                                          .nummer = 1,
@@ -224,6 +227,8 @@ TEST_F(HistorienLigen, DamagedStationsGiveRowsWithAnEmptyClubOrABlankPeriod) {
                                              "1998/99 FC Alpha"}));
     EXPECT_EQ(z[3][2], QStringLiteral(" ")) << "an unknown function";
     EXPECT_EQ(h.Ligen().front().Siege, 4) << "the sums take every slot";
+    EXPECT_FALSE(schaden.texte().empty());
+    for (const QString& text : schaden.texte()) EXPECT_TRUE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
 }
 
 TEST_F(HistorienLigen, ACoachFoundNowhereHasNoLeagueAndNoRow) {

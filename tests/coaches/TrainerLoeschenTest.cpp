@@ -12,6 +12,7 @@
 #include "coaches/TrainerAuswahl.h"
 #include "coaches/TrainerLoeschen.h"
 #include "core/TSeparateDatenClass.h"
+#include "support/MeldungsRecorder.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ protected:
 };
 
 TEST_F(TrainerLoeschenTest, OnlyCoachesWithoutMatchesAreOfferedSortedByName) {
+    // The fixture's file is damaged: the reader names it.
+    MeldungsRecorder schaden;
     schreibeTrainerDatei(datei());
     EXPECT_EQ(zeilen(TrainerOhneEinsatz(QStringLiteral("A"))),
               (QStringList{QStringLiteral("Abel, Anton (01.02.1960)"), QStringLiteral("Ahrens"),
@@ -49,9 +52,13 @@ TEST_F(TrainerLoeschenTest, OnlyCoachesWithoutMatchesAreOfferedSortedByName) {
     EXPECT_EQ(zeilen(TrainerOhneEinsatz(QStringLiteral("B"))), QStringList{QStringLiteral("Bauer")});
     EXPECT_EQ(TrainerLoeschenFrage(QStringLiteral("Bauer")),
               QStringLiteral("Soll der ausgewählt Trainer \rBauer\rwirklich aus der Datenbank gelöscht werden ?"));
+    EXPECT_FALSE(schaden.texte().empty());
+    for (const QString& text : schaden.texte()) EXPECT_TRUE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
 }
 
 TEST_F(TrainerLoeschenTest, DeletingFreesTheCoachAndOnlyTheRecordsThatAreHis) {
+    // The fixture's file is damaged: the reader names it.
+    MeldungsRecorder schaden;
     struct Fall {
         const char* name;
         std::uint16_t nummer;
@@ -77,6 +84,8 @@ TEST_F(TrainerLoeschenTest, DeletingFreesTheCoachAndOnlyTheRecordsThatAreHis) {
                 << f.name << ", record " << nr;
         }
     }
+    EXPECT_FALSE(schaden.texte().empty());
+    for (const QString& text : schaden.texte()) EXPECT_TRUE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
 }
 
 TEST_F(TrainerLoeschenTest, DeletingRemovesTheCoachsPictureReferenceOnly) {

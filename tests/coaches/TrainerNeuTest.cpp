@@ -10,6 +10,7 @@
 #include "coaches/TrainerNeu.h"
 #include "core/IoFehler.h"
 #include "players/PersonenBild.h"
+#include "support/MeldungsRecorder.h"
 
 namespace {
 
@@ -112,6 +113,8 @@ TEST_F(TrainerNeuDatei, CandidatesShareTheSurnameUpperCasedInAToZOnlyInFileOrder
 }
 
 TEST_F(TrainerNeuDatei, AllocationOfNumberAndRecords) {
+    // The fixture's file is damaged: the reader names it.
+    MeldungsRecorder schaden;
     const auto paar = [](std::uint16_t satz, std::uint16_t nummer) {
         return std::vector<QByteArray>{
             trainerSatz({.satz = satz, .nummer = nummer, .nachname = "A", .stationenSatz = std::uint16_t(satz + 1)}),
@@ -143,6 +146,8 @@ TEST_F(TrainerNeuDatei, AllocationOfNumberAndRecords) {
         EXPECT_EQ(z.trainerSatz, f.erwartet.trainerSatz) << f.fall;
         EXPECT_EQ(z.stationenSatz, f.erwartet.stationenSatz) << f.fall;
     }
+    EXPECT_FALSE(schaden.texte().empty());
+    for (const QString& text : schaden.texte()) EXPECT_TRUE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
 }
 
 TEST_F(TrainerNeuDatei, TheRecordsOfANewCoachOffsetByOffset) {

@@ -8,6 +8,7 @@
 #include "coaches/TrainerListen.h"
 #include "coaches/TrainerdatenAendern.h"
 #include "core/IoFehler.h"
+#include "support/MeldungsRecorder.h"
 
 namespace {
 
@@ -155,6 +156,8 @@ TEST_F(TrainerAendernDatei, ThePictureReferenceMovesBetweenTheRecordAndZusatzInf
 
 // A link to a record that is not his is loaded as absent and nothing is written.
 TEST_F(TrainerAendernDatei, ALinkToAnotherCoachsOrKindsRecordIsNeverWrittenOver) {
+    // The fixture's file is damaged: the reader names it.
+    MeldungsRecorder schaden;
     const struct {
         const char* fall;
         std::uint16_t sLink;
@@ -183,6 +186,8 @@ TEST_F(TrainerAendernDatei, ALinkToAnotherCoachsOrKindsRecordIsNeverWrittenOver)
             << f.fall;
         EXPECT_EQ(leseDateiBytes(datei()), vorher) << f.fall;
     }
+    EXPECT_FALSE(schaden.texte().empty());
+    for (const QString& text : schaden.texte()) EXPECT_TRUE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
 }
 
 TEST(TrainerAendernListe, LinesWithTheNicknameBeforeTheFirstNameAndTheBirthDate) {

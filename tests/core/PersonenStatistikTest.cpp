@@ -7,6 +7,7 @@
 #include "SaisonTestVerzeichnis.h"
 #include "SpielDetailBau.h"
 #include "core/PersonenStatistik.h"
+#include "support/MeldungsRecorder.h"
 
 namespace {
 
@@ -201,6 +202,7 @@ QByteArray trainerDatei(std::uint16_t nummer, std::uint16_t spiele, const std::v
                        std::uint16_t stationenSatz = 1) {
     ByteBuilder t(1200, '\x13');
     t.ch(0, 'T').u16(2, 0).ch(4, 'A').u16(6, nummer).pstr(8, 25, "Trainer").pstr(34, 15, "Otto").u8(80, 0);
+    t.pstr(50, 8, "").pstr(1082, 15, "").pstr(1098, 3, "");
     t.u16(1080, spiele).u16(1198, stationenSatz);
     ByteBuilder s(1200, '\x14');
     s.ch(0, 'S').u16(2, 1).u16(4, nummer).u16(1198, 0);
@@ -249,10 +251,14 @@ TEST_F(PersonenStatistikTest, CoachCountersStayAtZeroAndUnknownOrDamagedCoachesC
     AktualisiereTrainerStatistik("PLUS", QStringLiteral("15.10.2003"), 'G', 0);
     EXPECT_EQ(leseDateiBytes(trainerPfad()), trainerDatei(5, 0, leer));
 
-    // The coach record links a stations record beyond the end of the file.
+    // The coach record links a stations record beyond the end of the file: the file is named as
+    // damaged.
     schreibeDateiBytes(trainerPfad(), trainerDatei(5, 0, leer, 7));
+    MeldungsRecorder meldungen;
     AktualisiereTrainerStatistik("PLUS", QStringLiteral("15.10.2003"), 'G', 5);
     EXPECT_EQ(leseDateiBytes(trainerPfad()), trainerDatei(5, 0, leer, 7));
+    ASSERT_EQ(meldungen.anzahl(), 1u);
+    EXPECT_TRUE(meldungen.letzterText().contains(trainerPfad()));
 }
 
 TEST(TrainerStationAmDatum, PaddedStartsAndEndsAndOpenStations) {

@@ -13,6 +13,7 @@
 #include "core/TSpieler.h"
 #include "core/TrainerDatei.h"
 #include "support/ByteBuilder.h"
+#include "support/MeldungsRecorder.h"
 #include "support/TestDateien.h"
 
 // The person files address a record by the number it carries. A record whose stored number is
@@ -103,6 +104,7 @@ TEST_F(Satznummern, AnUpdateOfARecordWhoseNumberNamesAnotherPlaceIsRefusedAndWri
     for (const Art& art : arten) {
         SCOPED_TRACE(art.praefix);
         schreibeDateiBytes(datei(art.praefix), art.inhalt);
+        MeldungsRecorder meldungen;
         QString meldung;
         try {
             art.tat();
@@ -111,6 +113,9 @@ TEST_F(Satznummern, AnUpdateOfARecordWhoseNumberNamesAnotherPlaceIsRefusedAndWri
         }
         EXPECT_TRUE(meldung.contains(QStringLiteral("Es wurde nichts geschrieben."))) << meldung.toStdString();
         EXPECT_EQ(leseDateiBytes(datei(art.praefix)), art.inhalt);
+        // The search that found the record named the damaged file, once.
+        ASSERT_EQ(meldungen.anzahl(), 1u);
+        EXPECT_TRUE(meldungen.letzterText().contains(datei(art.praefix)));
     }
 }
 
@@ -165,7 +170,11 @@ TEST_F(Satznummern, ARecordCarryingAnotherNumberIsNotTakenForTheOneItsPlaceNames
     for (const Art& art : arten) {
         SCOPED_TRACE(art.praefix);
         schreibeDateiBytes(datei(art.praefix), art.inhalt);
+        MeldungsRecorder meldungen;
         art.tat();
+        // A damaged file is named, once; a deleted record is no person whose number could be wrong.
+        EXPECT_LE(meldungen.anzahl(), 1u);
+        for (const QString& text : meldungen.texte()) EXPECT_TRUE(text.contains(datei(art.praefix)));
     }
 }
 

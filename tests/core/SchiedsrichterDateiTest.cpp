@@ -14,6 +14,7 @@
 #include "core/TLigaControl.h"
 #include "core/TSchiedsrichter.h"
 #include "support/ByteBuilder.h"
+#include "support/MeldungsRecorder.h"
 #include "support/Schreibfehler.h"
 #include "support/TestDateien.h"
 
@@ -82,6 +83,7 @@ protected:
 TEST_F(SchiedsrichterDateiTest, ReadsEveryFieldAtItsOffsetAndWritesTheSameBytes) {
     const ByteBuilder b = vollerSchiri();
     schreibeDatei({b.bytes()});
+    MeldungsRecorder meldungen;
 
     std::vector<TSchiedsrichter> liste(2);
     liste[0].SchiedsrichterNummer = 1;
@@ -121,6 +123,9 @@ TEST_F(SchiedsrichterDateiTest, ReadsEveryFieldAtItsOffsetAndWritesTheSameBytes)
     // Written back in place, the record keeps every byte, the reserved ones included.
     SchreibeSchiedsrichter("Update", liste);
     EXPECT_EQ(leseDateiBytes(datei()), b.bytes());
+    // Its continuation link leads past the end of the file.
+    ASSERT_EQ(meldungen.anzahl(), 1u);
+    EXPECT_TRUE(meldungen.letzterText().contains(datei()));
 }
 
 TEST_F(SchiedsrichterDateiTest, FieldsSetInMemoryLandAtTheirOffsets) {
@@ -281,6 +286,7 @@ TEST_F(SchiedsrichterDateiTest, DamagedChainsEndAndUnknownNumbersFindNothing) {
                    schiriSatz({.satz = 2, .nummer = 1, .name = "Kreis", .haupt = 1, .folge = 1}),
                    schiriSatz({.satz = 3, .nummer = 3, .name = "Weit", .folge = 40000}),
                    schiriSatz({.satz = 4, .nummer = 4, .name = "Selbst", .folge = 4})});
+    MeldungsRecorder meldungen;
     const struct {
         std::uint16_t nummer;
         std::uint16_t anzahl;
@@ -299,6 +305,8 @@ TEST_F(SchiedsrichterDateiTest, DamagedChainsEndAndUnknownNumbersFindNothing) {
     std::uint16_t anzahl = 9;
     SchiedsrichterAbfrage(QString(), "SearchNummer", anzahl, leer);
     EXPECT_EQ(anzahl, 0);
+    ASSERT_EQ(meldungen.anzahl(), 1u) << "the damaged file is named once";
+    EXPECT_TRUE(meldungen.letzterText().contains(datei()));
 }
 
 TEST_F(SchiedsrichterDateiTest, DeleteRecordOffersOnlyADeletedRecordThatCarriesItsOwnNumber) {
@@ -331,6 +339,7 @@ TEST_F(SchiedsrichterDateiTest, MissingEmptyAndTruncatedFilesGiveNothing) {
             EXPECT_EQ(liste[1].Satznummer, 0) << befehl << " on " << wie;
         }
     };
+    MeldungsRecorder meldungen;
     alleLiefernNull("a missing file");
     schreibeDateiBytes(datei(), QByteArray());
     alleLiefernNull("an empty file");
@@ -345,6 +354,9 @@ TEST_F(SchiedsrichterDateiTest, MissingEmptyAndTruncatedFilesGiveNothing) {
     EXPECT_EQ(anzahl, 1);
     SchiedsrichterAbfrage(QString(), "Anzahl", anzahl, liste);
     EXPECT_EQ(anzahl, 1);
+    // Each of the two files cut within a record is named once.
+    ASSERT_EQ(meldungen.anzahl(), 2u);
+    for (const QString& text : meldungen.texte()) EXPECT_TRUE(text.contains(datei()));
 }
 
 TEST_F(SchiedsrichterDateiTest, FindsTheFileInAnyLetterCaseAndNothingWithoutItsDirectory) {
@@ -442,6 +454,7 @@ TEST_F(SchiedsrichterDateiTest, HeadRecordsByNumberAreTheFirstOfEachChain) {
                    schiriSatz({.satz = 3, .nummer = 1, .name = "Kreis", .haupt = 1}),
                    schiriSatz({.satz = 6, .nummer = 6, .name = "Verrutscht"}),
                    schiriSatz({.satz = 5, .nummer = 5, .name = "Letzter"}), QByteArray(120, 'x')});
+    MeldungsRecorder meldungen;
     const std::vector<std::uint16_t> nummern{5, 1, 2, 3, 4, 6, 0, 1, 65535};
     const std::map<std::uint16_t, TSchiedsrichter> gefunden = LeseSchiedsrichterNachNummern(nummern);
     for (const std::uint16_t nummer : nummern) {
@@ -458,6 +471,8 @@ TEST_F(SchiedsrichterDateiTest, HeadRecordsByNumberAreTheFirstOfEachChain) {
     }
     EXPECT_EQ(gefunden.size(), 4u) << "1, 2, 3 and 5";
     EXPECT_TRUE(LeseSchiedsrichterNachNummern({}).empty());
+    ASSERT_EQ(meldungen.anzahl(), 1u) << "the damaged file is named once";
+    EXPECT_TRUE(meldungen.letzterText().contains(datei()));
 }
 
 TEST_F(SchiedsrichterDateiTest, HeadRecordsByNumberComeFromTheFileHoweverItsNameIsSpelled) {

@@ -15,6 +15,7 @@
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/SpielerDatei.h"
 #include "support/ByteBuilder.h"
+#include "support/MeldungsRecorder.h"
 
 namespace {
 
@@ -306,6 +307,7 @@ TEST_F(SpielerDateiTest, FetchingByNumberTakesWhatReloadingTakesInRunsAndSingly)
     // 100 players: 30 is deleted, place 40 holds a record carrying number 41, player 7 has a
     // first name of blanks, and a partial record follows the last.
     schreibeDateiBytes(spielerDatei(), dateiMitFehlstellen(100, 30, 40, 7));
+    MeldungsRecorder meldungen;
 
     struct Fall {
         const char* was;
@@ -347,6 +349,8 @@ TEST_F(SpielerDateiTest, FetchingByNumberTakesWhatReloadingTakesInRunsAndSingly)
         }
     }
     EXPECT_EQ(LeseSpielerNachNummern(std::vector<std::uint16_t>{1, 2, 100}).size(), 3u);
+    ASSERT_EQ(meldungen.anzahl(), 1u) << "the damaged file is named once";
+    EXPECT_TRUE(meldungen.letzterText().contains(spielerDatei()));
 }
 
 // The records read by number are found by number: every number asked for or not (below the
@@ -354,6 +358,7 @@ TEST_F(SpielerDateiTest, FetchingByNumberTakesWhatReloadingTakesInRunsAndSingly)
 // copy keyed by number holds for it, or none.
 TEST_F(SpielerDateiTest, RecordsReadByNumberAreFoundByNumberInsideAndOutsideTheirPieces) {
     schreibeDateiBytes(spielerDatei(), dateiMitFehlstellen(100, 30, 40, 7));
+    MeldungsRecorder meldungen;
     struct Fall {
         std::vector<std::uint16_t> nummern;
         std::vector<std::uint16_t> mitSatz;
@@ -379,6 +384,8 @@ TEST_F(SpielerDateiTest, RecordsReadByNumberAreFoundByNumberInsideAndOutsideThei
             }
         }
     }
+    ASSERT_EQ(meldungen.anzahl(), 1u) << "the damaged file is named once";
+    EXPECT_TRUE(meldungen.letzterText().contains(spielerDatei()));
 }
 
 TEST_F(SpielerDateiTest, OnePassGivesWhatFetchingEveryNumberGivesInFileOrder) {
@@ -397,6 +404,7 @@ TEST_F(SpielerDateiTest, OnePassGivesWhatFetchingEveryNumberGivesInFileOrder) {
     }
     bytes += QByteArray(100, 'x');
     schreibeDateiBytes(spielerDatei(), bytes);
+    MeldungsRecorder meldungen;
 
     std::vector<std::uint16_t> alle;
     for (std::uint16_t nr = 1; nr <= 1101; ++nr) alle.push_back(nr);
@@ -420,6 +428,8 @@ TEST_F(SpielerDateiTest, OnePassGivesWhatFetchingEveryNumberGivesInFileOrder) {
     }
     EXPECT_EQ(ganzGelesen, erwartet);
     EXPECT_EQ(bytesVon(ganz.Saetze[39]), bytes.mid(39 * 256, 256)) << "a record not passed on stays as read";
+    ASSERT_EQ(meldungen.anzahl(), 1u) << "the damaged file is named once";
+    EXPECT_TRUE(meldungen.letzterText().contains(spielerDatei()));
 }
 
 TEST_F(SpielerDateiTest, OnePassOverAMissingFileCallsNothing) {

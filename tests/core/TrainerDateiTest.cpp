@@ -15,6 +15,7 @@
 #include "core/TTrainer.h"
 #include "core/TrainerDatei.h"
 #include "support/ByteBuilder.h"
+#include "support/MeldungsRecorder.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -532,6 +533,7 @@ TEST_F(TrainerDateiTest, DamagedLinksNeitherLoopNorReachBeyondTheFile) {
         // coach 4: the stations link names coach 2's coach record
         trainerSatz({.satz = 6, .nummer = 4, .nachname = "Quer", .nationalitaet = "BRD", .stationenSatz = 3}),
     });
+    MeldungsRecorder meldungen;
     const struct {
         std::uint16_t nummer;
         std::uint16_t stationenSatz;  // Satznummer of stationen[1], 0 = not delivered
@@ -557,6 +559,8 @@ TEST_F(TrainerDateiTest, DamagedLinksNeitherLoopNorReachBeyondTheFile) {
     ASSERT_EQ(anzahl, 3);
     ASSERT_EQ(s.size(), 2u) << "coach 2's link lies past the end, coach 4's names no stations record";
     EXPECT_EQ(s[1].Satznummer, 5);
+    ASSERT_EQ(meldungen.anzahl(), 1u) << "the damaged file is named once";
+    EXPECT_TRUE(meldungen.letzterText().contains(datei()));
 }
 
 // The nationality overview pairs the stations records with the coaches in order: a coach
@@ -650,11 +654,14 @@ TEST_F(TrainerDateiTest, MissingEmptyAndTruncatedFilesGiveNothing) {
             EXPECT_EQ(TrainerKurzAbfrage(befehl, filter, k, st), 0) << befehl << " on " << wie;
         }
     };
+    MeldungsRecorder meldungen;
     alleLiefernNull("a missing file");
     schreibeDateiBytes(datei(), QByteArray());
     alleLiefernNull("an empty file");
     schreibeDateiBytes(datei(), trainerSatz({.satz = 0, .nummer = 1, .nachname = "Halb"}).left(1199));
     alleLiefernNull("a file shorter than one record");
+    ASSERT_EQ(meldungen.anzahl(), 1u) << "the file cut within its record is named once";
+    EXPECT_TRUE(meldungen.letzterText().contains(datei()));
 
     LigaControl.StammPfad = tmp_.path() + QStringLiteral("/fehlt");
     alleLiefernNull("a missing directory");
@@ -691,6 +698,7 @@ TEST_F(TrainerBestandTest, TheWholeFileGivesEveryRecordInFileOrderAsItLies) {
 }
 
 TEST_F(TrainerDateiTest, TheWholeFileOfAMissingEmptyOrTruncatedFileIsEmptyAndAPartialRecordDoesNotCount) {
+    MeldungsRecorder meldungen;
     EXPECT_EQ(LeseTrainerDatei().Anzahl(), 0u);
     schreibeDateiBytes(datei(), QByteArray());
     EXPECT_EQ(LeseTrainerDatei().Anzahl(), 0u);
@@ -699,6 +707,8 @@ TEST_F(TrainerDateiTest, TheWholeFileOfAMissingEmptyOrTruncatedFileIsEmptyAndAPa
     const TTrainerDateiSaetze saetze = LeseTrainerDatei();
     ASSERT_EQ(saetze.Anzahl(), 1u);
     EXPECT_EQ(saetze.Trainer(0).Nachname.sv(), "Ganz");
+    ASSERT_EQ(meldungen.anzahl(), 1u) << "the file cut within a record";
+    EXPECT_TRUE(meldungen.letzterText().contains(datei()));
     // A file too large to be read when opened is read in one piece all the same.
     std::vector<QByteArray> viele;
     for (int i = 0; i < 60; ++i) {
@@ -710,6 +720,7 @@ TEST_F(TrainerDateiTest, TheWholeFileOfAMissingEmptyOrTruncatedFileIsEmptyAndAPa
     ASSERT_EQ(grosse.Anzahl(), 60u);
     EXPECT_EQ(grosse.Trainer(59).Nachname.sv(), "Letzter");
     EXPECT_EQ(grosse.Trainer(59).TrainerNummer, 60);
+    EXPECT_EQ(meldungen.anzahl(), 1u) << "a whole file is not damaged";
     LigaControl.StammPfad = tmp_.path() + QStringLiteral("/fehlt");
     EXPECT_EQ(LeseTrainerDatei().Anzahl(), 0u);
 }

@@ -20,6 +20,7 @@
 #include "platform/Report.h"
 #include "support/Golden.h"
 #include "support/TestDateien.h"
+#include "support/MeldungsRecorder.h"
 
 namespace {
 
@@ -225,6 +226,8 @@ TEST_F(LigaRecordSpielerToreTest, ThePrintedNoteStandsOnlyOnPagesWithAnActivePla
 // squad season (2002/03) as a whole: neither a shorter season nor bytes stored beyond the text
 // count; a damaged length byte reads the whole field.
 TEST_F(LigaRecordSpielerToreTest, TheActiveMarkComparesTheLastSeasonAsAWholeText) {
+    // The fixture's file is damaged: the reader names it.
+    MeldungsRecorder schaden;
     struct Fall {
         const char* saison;
         int laenge;      // the stored length byte; -1 as the text gives it
@@ -257,6 +260,8 @@ TEST_F(LigaRecordSpielerToreTest, TheActiveMarkComparesTheLastSeasonAsAWholeText
     for (std::size_t i = 0; i < faelle.size(); ++i) {
         EXPECT_EQ(r.Zeilen()[i].Aktiv, faelle[i].aktiv) << "row " << i + 1 << ": " << faelle[i].saison;
     }
+    EXPECT_FALSE(schaden.texte().empty());
+    for (const QString& text : schaden.texte()) EXPECT_TRUE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
 }
 
 }  // namespace

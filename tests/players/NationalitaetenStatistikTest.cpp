@@ -22,6 +22,7 @@
 #include "players/NationalitaetenUeberblickReport.h"
 #include "players/SpielerNationalitaetenReport.h"
 #include "support/Golden.h"
+#include "support/MeldungsRecorder.h"
 
 namespace {
 
@@ -205,6 +206,8 @@ TEST_F(NationalitaetenStatistikTest, LeagueRowsOfRunsOfOneCodeAsOfSpreadOnes) {
 }
 
 TEST_F(NationalitaetenStatistikTest, LeagueRowsTakeACodeByItsTextNotTheBytesBeyondIt) {
+    // The fixture's file is damaged: the reader names it.
+    MeldungsRecorder schaden;
     // "GE" stored with different bytes after it is one code; a damaged length above 3 reads
     // as the three characters.
     legeAn({{{.nachname = "Adler", .vorname = "Jan", .geburt = "01011980"}, "GER"},
@@ -223,6 +226,8 @@ TEST_F(NationalitaetenStatistikTest, LeagueRowsTakeACodeByItsTextNotTheBytesBeyo
     EXPECT_EQ(s.HoleZeile(1).Anzahl, 2);
     EXPECT_EQ(s.HoleZeile(2).Kuerzel, QStringLiteral("GE"));
     EXPECT_EQ(s.HoleZeile(2).Anzahl, 2);
+    EXPECT_FALSE(schaden.texte().empty());
+    for (const QString& text : schaden.texte()) EXPECT_TRUE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
 }
 
 TEST_F(NationalitaetenStatistikTest, EmptySquadOrMissingPlayerFileGivesNoRows) {

@@ -170,6 +170,8 @@ TEST_F(SpielerDatenbankAendernTest, RebuildKeepsEveryByteTheDialogDoesNotShow) {
 }
 
 TEST_F(SpielerDatenbankAendernTest, ARecordCarryingAnotherNumberIsNotWrittenOver) {
+    // The fixture's file is damaged: the reader names it.
+    MeldungsRecorder schaden;
     legeSpielerAn({{.nachname = "Erster"}, {.nachname = "Zweiter"}});
     // The second place holds a record that carries the number 7.
     QByteArray datei = leseDateiBytes(spielerDatei());
@@ -182,6 +184,8 @@ TEST_F(SpielerDatenbankAendernTest, ARecordCarryingAnotherNumberIsNotWrittenOver
     EXPECT_THROW(SpeichereSpielerAenderung(1, e, false), IoFehler);
     EXPECT_EQ(leseDateiBytes(spielerDatei()), datei);
     EXPECT_EQ(SaisonSpieler[1].Nachname.str(), "Zweiter");
+    EXPECT_FALSE(schaden.texte().empty());
+    for (const QString& text : schaden.texte()) EXPECT_TRUE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
 }
 
 TEST_F(SpielerDatenbankAendernTest, InputChecksInTheirOrder) {

@@ -15,6 +15,7 @@
 #include "players/PersonenBild.h"
 #include "referees/SchiedsrichterAendern.h"
 #include "referees/SchiriFixtur.h"
+#include "support/MeldungsRecorder.h"
 
 namespace {
 
@@ -367,6 +368,8 @@ TEST_F(SchiedsrichterAendernTest, APictureNameOfTwentyFiveCharactersGoesIntoTheR
 }
 
 TEST_F(SchiedsrichterAendernTest, ARefusedContinuationLeavesEveryFileAsItWas) {
+    // The fixture's file is damaged: the reader names it.
+    MeldungsRecorder schaden;
     // The third record carries the number 4, which the new continuation would get.
     schreibe({merk(), schiriBytes({.satz = 2, .name = QStringLiteral("B")}).bytes(),
               schiriBytes({.satz = 4, .name = QStringLiteral("Verrutscht")}).bytes()});
@@ -380,6 +383,8 @@ TEST_F(SchiedsrichterAendernTest, ARefusedContinuationLeavesEveryFileAsItWas) {
     EXPECT_THROW(SpeichereAenderung(kette, e), IoFehler);
     EXPECT_EQ(inhalt(), vorher);
     EXPECT_FALSE(QFile::exists(zusatzInfo())) << "the picture store is not touched";
+    EXPECT_FALSE(schaden.texte().empty());
+    for (const QString& text : schaden.texte()) EXPECT_TRUE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
 }
 
 TEST_F(SchiedsrichterAendernTest, AMissingDirectoryIsAnError) {

@@ -12,6 +12,7 @@
 #include "players/PersonenBild.h"
 #include "referees/SchiedsrichterNeu.h"
 #include "referees/SchiriFixtur.h"
+#include "support/MeldungsRecorder.h"
 
 namespace {
 
@@ -174,11 +175,15 @@ TEST_F(SchiedsrichterNeuTest, AMissingDirectoryIsAnErrorAndNothingIsWritten) {
 }
 
 TEST_F(SchiedsrichterNeuTest, AWriteTheFileLayerRefusesChangesNothing) {
+    // The fixture's file is damaged: the reader names it.
+    MeldungsRecorder schaden;
     // Record 2 is deleted, but record 1 carries its number too: reusing it is refused.
     schreibe({schiriBytes({.satz = 2, .name = QStringLiteral("Verrutscht")}), geloeschterSatz(2)});
     const QByteArray vorher = inhalt();
     EXPECT_THROW(SpeichereNeuenSchiedsrichter(gueltig()), IoFehler);
     EXPECT_EQ(inhalt(), vorher);
+    EXPECT_FALSE(schaden.texte().empty());
+    for (const QString& text : schaden.texte()) EXPECT_TRUE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
 }
 
 TEST_F(SchiedsrichterNeuTest, ADeletedRecordAtAnotherPlaceThanItsNumberIsNotReused) {

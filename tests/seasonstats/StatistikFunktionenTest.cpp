@@ -24,6 +24,7 @@
 #include "support/ByteBuilder.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
+#include "support/MeldungsRecorder.h"
 
 namespace {
 
@@ -139,6 +140,8 @@ protected:
 };
 
 TEST_F(SpielerNachNummerTest, RecordsAreMatchedByNumberAcrossChunksOf750) {
+    // The fixture's file is damaged: the reader names it.
+    MeldungsRecorder schaden;
     schreibeSpieler(1700, {2, 751, 1500});
     for (TSpieler& s : SaisonSpieler) s.SpielerNummer = 0;
     SaisonSpieler[1].SpielerNummer = 4711;  // what a window kept there
@@ -158,6 +161,8 @@ TEST_F(SpielerNachNummerTest, RecordsAreMatchedByNumberAcrossChunksOf750) {
         EXPECT_EQ(spieler.at(k).Nachname.str(), "S" + std::to_string(k)) << "the record of the player, not of a slot";
     }
     EXPECT_EQ(SaisonSpieler[1].SpielerNummer, 4711) << "the season players are given back";
+    EXPECT_FALSE(schaden.texte().empty());
+    for (const QString& text : schaden.texte()) EXPECT_TRUE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
 }
 
 TEST_F(SpielerNachNummerTest, NoFileNoRecords) {
