@@ -12,7 +12,7 @@ namespace {
 
 // The layout in tenths of a millimetre.
 constexpr double ZeilenHoehe = 50;
-constexpr double NameBreite = 500;
+constexpr double NameBreite = 580;  // up to the numbers of the total, room for a long married name
 constexpr double GesamtEnde = 800;
 constexpr double AnzahlEnde = 1080;
 constexpr double QuoteEnde = 1270;
