@@ -310,7 +310,7 @@ QStringList TrainerGegenVerein::Zellen(int k) const {
 int TrainerGegenVerein::FuelleExport(const QString& ligaName) const {
     SeitenweiseAusgabe aus(exportFormat());
     aus.kopf(1).einfuegen(1, ligaName);
-    aus.kopf(2).einfuegen(1, QStringLiteral("Persönlichte Trainer Statistik gegen einen Verein"));
+    aus.kopf(2).einfuegen(1, QStringLiteral("Persönliche Trainer Statistik gegen einen Verein"));
     aus.kopf(3).einfuegen(1, QString(160, u'_'));
     zentriert(aus.kopf(5), TrainerText(trainer_1_));
     const QString kuerzel = trainer_1_.Nationalitaet.q().trimmed();

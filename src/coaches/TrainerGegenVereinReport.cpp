@@ -99,7 +99,7 @@ void BaueTrainerGegenVereinReport(report::Report& bericht, int zeilen, const QSt
     spalten.label(SpalteSaison, 6, QStringLiteral("Saison       Trainer des Verein")).schrift.setBold(true);
     spalten.label(SpalteDatum, 6, QStringLiteral("Datum")).schrift.setBold(true);
     spalten.label(SpaltePaarung, 6, QStringLiteral("Spielpaarung")).schrift.setBold(true);
-    spalten.label(SpalteErgebnis, 6, QStringLiteral("Ergebins")).schrift.setBold(true);
+    spalten.label(SpalteErgebnis, 6, QStringLiteral("Ergebnis")).schrift.setBold(true);
 
     report::Band& zeile = bericht.zeilenband(ZeilenHoehe, zeilen);
     report::Bild& hand = zeile.bild(QRectF(SpalteHand, 1, 18, 18), report::BildModus::Proportional);

@@ -18,7 +18,7 @@ public:
     static QString Fenstertitel() { return QStringLiteral("Die meisten Platzverweise"); }
     static QString Ausgabetitel() { return QStringLiteral("Die meisten Platzverweise ausgeben"); }
     static QString WarteText() {
-        return QStringLiteral("Die Spieler mit den Platzverweise werden ermittelt. Bitte warten ...");
+        return QStringLiteral("Die Spieler mit den Platzverweisen werden ermittelt. Bitte warten ...");
     }
     static QString LeerText() { return QStringLiteral("Es sind keine Spieler mit Platzverweise\rvorhanden !"); }
     static QString Listentitel() { return QStringLiteral("Spieler mit den meisten Platzverweisen"); }

@@ -27,8 +27,8 @@ inline constexpr int Urteilsart = 1;
 
 class LigaSportgerichtsurteile : public StatistikQuelle<TLigaUrteilZeile> {
 public:
-    static QString Fenstertitel() { return QStringLiteral("Liga Überblick der Sportsgerichtsurteile"); }
-    static QString Ausgabetitel() { return QStringLiteral("Liga Sportsgerichtsurteile ausgeben"); }
+    static QString Fenstertitel() { return QStringLiteral("Liga Überblick der Sportgerichtsurteile"); }
+    static QString Ausgabetitel() { return QStringLiteral("Liga Sportgerichtsurteile ausgeben"); }
     static QStringList Spaltentitel();
     static QStringList Sortierungen() { return {QStringLiteral("Saison"), QStringLiteral("Sportgerichtsurteil")}; }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The window "Liga Überblick der Sportsgerichtsurteile" (Statistiken > Ligastatistik): every
+// The window "Liga Überblick der Sportgerichtsurteile" (Statistiken > Ligastatistik): every
 // sports-court ruling of every season of the league family (LigaSportgerichtsurteile), read once
 // when the window is first shown, sorted by season or by kind of ruling ("Sortiert nach....").
 // The printout and the text file.

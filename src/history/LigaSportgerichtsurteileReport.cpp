@@ -13,7 +13,7 @@ void BaueLigaSportgerichtsurteileReport(report::Report& bericht, const LigaSport
 
     report::Band& kopf = bericht.seitenkopf(220);
     kopf.label(0, 0, quelle.Kopfzeile()).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
-    kopf.label(0, 60, QStringLiteral("Überblick der Sportsgerichtsurteile")).schrift =
+    kopf.label(0, 60, QStringLiteral("Überblick der Sportgerichtsurteile")).schrift =
         report::schrift(QStringLiteral("Arial"), 11);
     kopf.strich(110, 3);
     const QFont fett = report::schrift(QStringLiteral("Arial"), 8, true);

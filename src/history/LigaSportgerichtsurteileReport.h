@@ -1,6 +1,6 @@
 #pragma once
 // The printout of the rulings of all seasons (TLigaSportgerichtsurteileReport), A4 landscape: on
-// every page the league, "Überblick der Sportsgerichtsurteile", a rule and the framed caption
+// every page the league, "Überblick der Sportgerichtsurteile", a rule and the framed caption
 // box; one band per ruling with the window's grid cells (the narrow columns trimmed and
 // centred); at the foot a rule and "Seite n".
 

@@ -175,7 +175,7 @@ void TMannschaftSpielerChronik::FormActivate() {
     vereine_->addItems(SpielerChronik::VereinsListe());
     vereine_->setCurrentIndex(-1);
     chronik_.SetzeOffeneStammExt(LigaControl.StammExt.q());
-    kopfGrid_->FuelleZeile(0, {QString(), liga, QStringLiteral("Gesamt für Verein in alle Ligen"), QString()});
+    kopfGrid_->FuelleZeile(0, {QString(), liga, QStringLiteral("Gesamt für Verein in allen Ligen"), QString()});
     grid_->FuelleZeile(0, SpielerChronik::Titel());
 }
 

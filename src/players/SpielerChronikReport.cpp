@@ -49,7 +49,7 @@ void BaueSpielerChronikReport(report::Report& bericht, const SpielerChronik& chr
     koepfe.rahmen(QRectF(LigaSpiele - 60, 0, 215, 36));
     koepfe.rahmen(QRectF(GesamtSpiele - 60, 0, b - GesamtSpiele + 60, 36));
     koepfe.labelZentriert(LigaSpiele - 60, LigaSpiele + 155, 2, ligaName.left(35)).schrift.setBold(true);
-    koepfe.labelZentriert(GesamtSpiele - 60, b, 2, QStringLiteral("Gesamt für Verein in alle Ligen")).schrift.setBold(true);
+    koepfe.labelZentriert(GesamtSpiele - 60, b, 2, QStringLiteral("Gesamt für Verein in allen Ligen")).schrift.setBold(true);
     const auto fett = [&koepfe](double x, const QString& text) { koepfe.label(x, 20, text).schrift.setBold(true); };
     fett(0, QStringLiteral("Nr.  Spielername"));
     fett(255, QStringLiteral("Nat."));

@@ -116,7 +116,7 @@ constexpr std::array<BefehlsEintrag, AnzahlBefehle> befehle{{
      "TrainerLaengsteAmtszeit1", nullptr, nichts},
     {B::VereinsTrainerChronik, B::MenueTrainer, A::Fenster, 1, "Vereins Trainer &Chronik", "VereinsTrainerChronik1",
      nullptr, nichts},
-    {B::TrainerGegenVerein, B::MenueTrainer, A::Fenster, 1, "Personliche Trainer Statistik gegen einen Verein",
+    {B::TrainerGegenVerein, B::MenueTrainer, A::Fenster, 1, "Persönliche Trainer Statistik gegen einen Verein",
      "TrainerGegenVerein1", nullptr, nichts},
     {B::TrainerNationalUeberblick, B::MenueTrainer, A::Fenster, 1, "Überblick der Trainer Nationalitäten",
      "TrainerNationalUeberblick1", nullptr, nichts},
@@ -129,7 +129,7 @@ constexpr std::array<BefehlsEintrag, AnzahlBefehle> befehle{{
 
     {B::MenueSchiedsrichter, B::MenueSchiedsrichter, A::Hauptmenue, 0, "Schieds&richter", "Schiedsrichter1", nullptr,
      nichts},
-    {B::SchiedsrichterNeu, B::MenueSchiedsrichter, A::Fenster, 1, "&Neuer Schiedsricher eingeben",
+    {B::SchiedsrichterNeu, B::MenueSchiedsrichter, A::Fenster, 1, "&Neuer Schiedsrichter eingeben",
      "SchiedsrichterNeu1", nullptr, immer("SchiriUpdate")},
     {B::SchiedsrichterAndereLiga, B::MenueSchiedsrichter, A::Fenster, 1, "&Schiedsrichter aus einer anderen Liga",
      "SchiedsrichterAndereLiga1", nullptr, immer("SchiriUpdate")},

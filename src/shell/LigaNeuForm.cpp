@@ -23,7 +23,7 @@ TLigaNeu::TLigaNeu(QWidget* eltern)
     setObjectName(QStringLiteral("LigaNeu"));
     setWindowTitle(QStringLiteral("Neue Liga"));
 
-    auto* gruppe = LigaGruppe(QStringLiteral("Liga Infomationen"),
+    auto* gruppe = LigaGruppe(QStringLiteral("Liga Informationen"),
                               {{"Name der neuen Liga", edit(1)},
                                {"Land", land_},
                                {"Mannschaft und Spielerdatei verknüpfen mit der ...", verknuepfung_}});

@@ -417,7 +417,7 @@ TEST_F(TrainerGegenVereinTest, ExportOfTwentySevenRowsFillsPageOne) {
     ASSERT_GE(l.size(), 46);
     for (int i = 0; i < 46; ++i) EXPECT_EQ(l[i].size(), 131) << "line " << i + 1;
     EXPECT_EQ(l[0].trimmed(), QStringLiteral("Bundesliga"));
-    EXPECT_TRUE(l[1].startsWith(QString::fromUtf8("Persönlichte Trainer Statistik gegen einen Verein")));
+    EXPECT_TRUE(l[1].startsWith(QString::fromUtf8("Persönliche Trainer Statistik gegen einen Verein")));
     EXPECT_EQ(l[2], QString(131, u'_'));
     const QString trainer = QStringLiteral("Kramer, Uwe (01.02.1960)");
     EXPECT_EQ(l[4].indexOf(trainer), (130 - trainer.size()) / 2);
@@ -481,7 +481,7 @@ TEST_F(TrainerGegenVereinTest, ReportPrintsEveryRowAndTheTotalsOnPageOneOnly) {
         EXPECT_TRUE(seite.enthaelt(QStringLiteral("Kramer, Uwe")));
         EXPECT_TRUE(seite.enthaelt(QStringLiteral("(01.02.1960)")));
         EXPECT_TRUE(seite.enthaelt(QStringLiteral("Persönliche Trainer Statistik gegen FC Alpha")));
-        EXPECT_TRUE(seite.enthaelt(QStringLiteral("Ergebins")));
+        EXPECT_TRUE(seite.enthaelt(QStringLiteral("Ergebnis")));
         EXPECT_TRUE(seite.enthaelt(QStringLiteral("Seite %1").arg(n)));
         EXPECT_EQ(seite.enthaelt(QStringLiteral("Spiele")), n == 1) << n;
         EXPECT_EQ(seite.enthaelt(QStringLiteral("60")), n == 1) << n;

@@ -104,7 +104,7 @@ TEST_F(LigaRekordeFensterTest, TheFiveMenuCommandsOpenTheirWindowsWithTheirLists
             {Befehl::LigaSiegesserienVerein, "Sieges- und Niederlagenserien eines Vereins", true, 11},
             {Befehl::LigaHoechsteSiege, "Die höchsten Siege", false, 11},
             {Befehl::LigaHoechsteSiegeVerein, "Die höchsten Siege und Niederlagen eines Vereins", true, 11},
-            {Befehl::LigaSportgerichtsurteile, "Liga Überblick der Sportsgerichtsurteile", false, 1},
+            {Befehl::LigaSportgerichtsurteile, "Liga Überblick der Sportgerichtsurteile", false, 1},
         };
         for (const auto& f : faelle) {
             SCOPED_TRACE(f.titel);

@@ -117,7 +117,7 @@ TEST_F(MannschaftSpielerChronikFenster, TheMenuCommandListsTheClubsPlayersSortsF
         EXPECT_EQ(gridZellen(*grid), chronikZellen(erwartet));
         EXPECT_EQ(grid->Cells(1, 0), QStringLiteral("Name"));
         EXPECT_EQ(finde<TMyStringGrid>(*w, "MyStringGridHeader")->Cells(2, 0),
-                  QStringLiteral("Gesamt für Verein in alle Ligen"));
+                  QStringLiteral("Gesamt für Verein in allen Ligen"));
         EXPECT_EQ(finde<QPushButton>(*w, "AendernButton")->isEnabled(), w->Chronik().HoleZeile(1).MitDatensatz);
         EXPECT_TRUE(finde<QPushButton>(*w, "DruckenButton")->isEnabled());
 

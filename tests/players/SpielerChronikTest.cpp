@@ -531,7 +531,7 @@ TEST(SpielerChronikDruck, EveryRowOnceWithItsPageNumbers) {
         EXPECT_TRUE(seite.enthaelt(QStringLiteral("Spieler Chronik des SV Beta Neu (SV Beta)")));
         EXPECT_TRUE(seite.enthaelt(QStringLiteral("Spieler aus allen Ligen.")));
         EXPECT_TRUE(seite.enthaelt(QStringLiteral("Sortiert nach Spielernamen")));
-        EXPECT_TRUE(seite.enthaelt(QStringLiteral("Gesamt für Verein in alle Ligen")));
+        EXPECT_TRUE(seite.enthaelt(QStringLiteral("Gesamt für Verein in allen Ligen")));
         EXPECT_TRUE(seite.enthaelt(QStringLiteral("Nr.  Spielername")));
         EXPECT_TRUE(seite.enthaelt(QStringLiteral("Seite %1").arg(s)));
         for (const QString& t : seite.texte()) {
