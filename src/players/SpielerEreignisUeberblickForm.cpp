@@ -149,6 +149,8 @@ void TSpielerEreignisUeberblick::FuelleTabelle() {
     }
     grid_->SpalteNachInhalt(0, 12);
     grid_->SpalteNachInhalt(2, 66);
+    // The own goals' score column is as wide as its head "zum..." at least.
+    if (scan_.Art() == SpielerEreignisArt::Eigentore) grid_->SpalteNachInhalt(3, 10);
     if (zeilen > 0) grid_->SetRow(1);
     grid_->show();
     grid_->PasseGroesseAn();

@@ -97,6 +97,12 @@ TEST_F(SpielerEreignisFenster, TheOwnGoalServiceListsTheGoalsAndOpensTheMatchInI
         EXPECT_EQ(grid->Cells(0, 1), saison);
         EXPECT_EQ(grid->Cells(3, 1), QStringLiteral("  0:1"));
         EXPECT_EQ(grid->Cells(3, 2), QStringLiteral("  0:2"));
+        for (int zeile = 0; zeile < grid->RowCount(); ++zeile) {
+            for (int spalte = 0; spalte < grid->ColCount(); ++spalte) {
+                EXPECT_TRUE(grid->TextPasst(spalte, zeile)) << spalte << "," << zeile << " "
+                                                            << grid->Cells(spalte, zeile).toStdString();
+            }
+        }
         auto* info = kind<QPushButton>(*w, "SpielInfoButton");
         EXPECT_TRUE(info->isEnabled());
         grid->SetRow(2);
