@@ -74,7 +74,13 @@ void TrainerListenGruppe::fuelle(const std::vector<QStringList>& zeilen) {
     grid_->setMinimumHeight(grid_->sizeHint().height());
     grid_->setEnabled(mitZeilen);
     if (leerVerbergen_) grid_->setVisible(mitZeilen);
-    if (window()->isVisible()) WachseMitInhalt(window());
+    if (window()->isVisible()) {
+        WachseMitInhalt(window());
+        // Narrower in the grown window than its columns, the grid scrolls them sideways: the
+        // rows keep their room above that scroll bar.
+        grid_->setMinimumHeight(grid_->sizeHint().height());
+        WachseMitInhalt(window());
+    }
     aendern_->setEnabled(mitZeilen);
     loeschen_->setEnabled(mitZeilen);
     auswahl_ = 0;
