@@ -430,14 +430,10 @@ void escapeSchliesst(QWidget& w) {
 }
 
 // Windows whose layout on the full data is still open, checked meanwhile for all but their size
-// and contents: the match view and the match editor (names on the pitch, the goals and cautions
-// grids) and the league season chart (its value axis title), mended in other work; a referee's
-// further information (3 pixels wider than 1024 at 12 point with long names beside the title of
-// its club list) and a coach's data with five stations and long successes (at 12 point its
-// station grid shows four of five rows).
+// and contents: a referee's further information (3 pixels wider than 1024 at 12 point, its card
+// rows of long names and pairings beside the title of its club list).
 bool offen(const Fenster& f) {
-    static const std::set<std::string> fenster{"TSpieltagTabelleDetail", "TSpielpaarungDetail", "TLigaSaisongrafik",
-                                               "TSchiedsrichterZusatzInfo", "TTrainerdatenAendern_Vorgabe"};
+    static const std::set<std::string> fenster{"TSchiedsrichterZusatzInfo"};
     return fenster.count(f.name) > 0;
 }
 
