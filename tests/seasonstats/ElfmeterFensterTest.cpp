@@ -160,7 +160,7 @@ TEST_F(ElfmeterFensterTest, TheWaitingTextShowsOnThreeLines) {
     for (const auto& [w, text] : faelle) {
         SCOPED_TRACE(text);
         w->show();
-        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("LabelInfoMsg1"))->text(), QString::fromUtf8(text));
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("LabelInfoMsg1"))->text().toStdString(), text);
         rechneJetzt(*w);
     }
     SchliesseSaison();
