@@ -3,6 +3,8 @@
 
 #include "FensterPruefung.h"
 
+#include <QComboBox>
+#include <QTimer>
 #include <memory>
 
 #include "core/TLigaControl.h"
@@ -115,6 +117,21 @@ std::vector<Fenster> FensterHistory() {
         {"TLigaZuschauerHistory", [] { return std::make_unique<TLigaZuschauerHistory>(); }, nullptr, true, true, 6130},
         {"TLigaZuschauerHistoryVerein", [] { return std::make_unique<TLigaZuschauerHistoryVerein>(); }, nullptr, true,
          true, 6140},
+        {"TLigaZuschauerHistoryVerein_Verein",
+         [] {
+             // The first club chosen once the window shows: its rows beside the choice of leagues.
+             auto w = std::make_unique<TLigaZuschauerHistoryVerein>();
+             auto* vereine = w->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+             auto* wahl = new QTimer(w.get());
+             wahl->setSingleShot(true);
+             QObject::connect(wahl, &QTimer::timeout, vereine, [vereine] {
+                 vereine->setCurrentIndex(0);
+                 emit vereine->activated(0);
+             });
+             wahl->start(0);
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         nullptr, true, true, 6140},
     };
 }
 
