@@ -13,6 +13,7 @@
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
+#include "platform/Inhaltsbreite.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -179,6 +180,7 @@ void TTrainerDatenbank::ZeigeListe() {
     for (const auto& [spalte, hoechstens] : {std::pair{1, 34.0}, {2, 6.0}, {3, 14.0}, {4, 26.0}, {5, 18.0}, {6, 28.0}, {7, 32.0}}) {
         grid_->SpalteNachInhalt(spalte, hoechstens);
     }
+    SpaltenNachInhalt(*grid_);
     grid_->show();
     info_->setEnabled(Befehlsregister().hatTrainerInformation());
     historie_->setEnabled(Befehlsregister().hatTrainerHistorie());

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,6 +19,8 @@
 #include "core/IoFehler.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
+#include "platform/FensterGroesse.h"
+#include "platform/Inhaltsbreite.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -203,8 +204,7 @@ void TTrainerHistorie::FormActivate() {
     historieZellen_ = historie_->HistorieZellen();
     ZeigeLigen();
     ZeigeHistorie();
-    // The window grows with what it shows, within the screen.
-    resize(sizeHint().boundedTo(screen()->availableGeometry().size()));
+    WachseMitInhalt(this);
 }
 
 void TTrainerHistorie::ZeigeNationalitaet() {
@@ -222,7 +222,7 @@ void TTrainerHistorie::ZeigeLigen() {
     }
     ligenGrid_->SetRowCount(anzahl + 1);
     for (int r = 1; r <= anzahl; ++r) ligenGrid_->FuelleZeile(r, ligenZellen_[static_cast<std::size_t>(r - 1)]);
-    ligenGrid_->PasseGroesseAn();
+    SpaltenNachInhalt(*ligenGrid_);
     ligenGrid_->show();
 }
 
@@ -237,7 +237,7 @@ void TTrainerHistorie::ZeigeHistorie() {
     }
     historieGrid_->SetRowCount(anzahl + 1);
     for (int r = 1; r <= anzahl; ++r) historieGrid_->FuelleZeile(r, historieZellen_[static_cast<std::size_t>(r - 1)]);
-    historieGrid_->PasseGroesseAn();
+    SpaltenNachInhalt(*historieGrid_);
     int links = 0;
     for (int c = 0; c < HistorieBilanz + 3; ++c) links += historieGrid_->ColWidths(c);
     int rechts = 0;

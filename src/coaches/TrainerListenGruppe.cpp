@@ -1,18 +1,16 @@
 #include "coaches/TrainerListenGruppe.h"
 
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "platform/FensterGroesse.h"
+#include "platform/Inhaltsbreite.h"
 #include "platform/MyStringGrid.h"
 
 namespace {
-
-// The room a grid cell keeps between its edges and its text.
-constexpr int ZellRand = 3;
 
 QPushButton* neuerKnopf(QWidget* eltern, const QString& text, const QString& name) {
     auto* k = new QPushButton(text, eltern);
@@ -66,30 +64,27 @@ void TrainerListenGruppe::fuelle(const std::vector<QStringList>& zeilen) {
     {
         const QSignalBlocker sperre(grid_);
         grid_->SetRowCount(anzahl_ + 1);
-        for (int i = 0; i < anzahl_; ++i) zeigeZeile(i + 1, zeilen[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < anzahl_; ++i) grid_->FuelleZeile(i + 1, zeilen[static_cast<std::size_t>(i)]);
         grid_->clearSelection();
         grid_->setCurrentItem(nullptr);
     }
-    grid_->PasseGroesseAn();
+    // Columns as wide as their texts: names and clubs show whole; the rows up to the grid's limit
+    // stay in view.
+    SpaltenNachInhalt(*grid_);
+    grid_->setMinimumHeight(grid_->sizeHint().height());
     grid_->setEnabled(mitZeilen);
     if (leerVerbergen_) grid_->setVisible(mitZeilen);
+    if (window()->isVisible()) {
+        WachseMitInhalt(window());
+        // Narrower in the grown window than its columns, the grid scrolls them sideways: the
+        // rows keep their room above that scroll bar.
+        grid_->setMinimumHeight(grid_->sizeHint().height());
+        WachseMitInhalt(window());
+    }
     aendern_->setEnabled(mitZeilen);
     loeschen_->setEnabled(mitZeilen);
     auswahl_ = 0;
     if (mitZeilen) setzeAuswahl(1);
-}
-
-// A text wider than its column ends in "…", the whole text shows as the cell's tip.
-void TrainerListenGruppe::zeigeZeile(int zeile, const QStringList& texte) {
-    const QFontMetrics mass(grid_->font());
-    for (int spalte = 0; spalte < texte.size() && spalte < grid_->ColCount(); ++spalte) {
-        const QString text = texte[spalte];
-        const int platz = grid_->ColWidths(spalte) - 2 * ZellRand;
-        const bool zuBreit = mass.horizontalAdvance(text.trimmed()) > platz;
-        grid_->SetCells(spalte, zeile, zuBreit ? mass.elidedText(text.trimmed(), Qt::ElideRight, platz) : text);
-        if (QTableWidgetItem* zelle = grid_->item(zeile - grid_->FixedRows(), spalte - grid_->FixedCols()))
-            zelle->setToolTip(zuBreit ? text.trimmed() : QString());
-    }
 }
 
 void TrainerListenGruppe::setzeAuswahl(int zeile) {

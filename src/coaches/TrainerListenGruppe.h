@@ -3,8 +3,8 @@
 // fixed row, one entry per row) and the buttons "&Hinzufügen", "&Ändern" and "&Löschen" beside
 // it. A double click on a row is "&Ändern". "&Ändern" and "&Löschen" are usable only while the
 // list has entries; without entries the grid shows only its titles and is disabled, or is
-// hidden (`leerVerbergen`). Every fill selects the first entry; a click selects another. A text
-// wider than its column is shortened with "…" and shows whole as the cell's tip.
+// hidden (`leerVerbergen`). Every fill selects the first entry; a click selects another. Its
+// columns widen to their texts, so that every entry shows whole.
 
 #include <QGroupBox>
 #include <QList>
@@ -53,7 +53,6 @@ signals:
     void loeschen(int zeile);
 
 private:
-    void zeigeZeile(int zeile, const QStringList& texte);
     void mitAuswahl(void (TrainerListenGruppe::*signal)(int));
 
     TMyStringGrid* grid_;

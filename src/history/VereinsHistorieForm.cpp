@@ -10,6 +10,7 @@
 #include "core/LigaBackup.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
+#include "platform/Inhaltsbreite.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
@@ -85,6 +86,7 @@ VereinsHistorieFenster<Zeile>::VereinsHistorieFenster(const QString& objektName,
                            QStringLiteral("RadioGroup2Item0"));
         ligen_->fuegeHinzu(QStringLiteral("Zuschauerstatistik aus allen Ligen anzeigen."),
                            QStringLiteral("RadioGroup2Item1"));
+        UmbrechenNach(*ligen_, 30);
         ligen_->SetItemIndex(0);
         ligen_->setEnabled(false);
         Rechts()->insertWidget(1, ligen_);

@@ -9,7 +9,7 @@ void WachseMitInhalt(QWidget* fenster) {
     // Controls shown or hidden a moment ago count with their new state.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (QLayout* layout = fenster->layout()) layout->activate();
-    QSize ziel = fenster->sizeHint().expandedTo(fenster->minimumSizeHint());
+    QSize ziel = fenster->sizeHint().boundedTo(GroesstesFenster);
     if (const QScreen* bildschirm = fenster->screen()) ziel = ziel.boundedTo(bildschirm->availableGeometry().size());
-    fenster->resize(ziel);
+    fenster->resize(ziel.expandedTo(fenster->minimumSizeHint()));
 }

@@ -8,11 +8,13 @@
 #include <QTreeWidgetItemIterator>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
 #include <vector>
 
+#include "platform/FensterGroesse.h"
 #include "platform/HilfeSeiten.h"
 
 namespace {
@@ -146,7 +148,11 @@ HilfeFenster::HilfeFenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     connect(text_, &QTextBrowser::sourceChanged, this, &HilfeFenster::seiteGewechselt);
 
     const QFontMetrics fm = fontMetrics();
-    inhalt_->setMinimumWidth(fm.averageCharWidth() * 36);
+    // The contents as wide as their longest title, within half the largest window.
+    inhalt_->resizeColumnToContents(0);
+    const int titel = inhalt_->columnWidth(0) + 2 * inhalt_->frameWidth() +
+                      inhalt_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, inhalt_);
+    inhalt_->setMinimumWidth(std::min(std::max(fm.averageCharWidth() * 36, titel), GroesstesFenster.width() / 2));
     resize(fm.averageCharWidth() * 110, fm.height() * 36);
 }
 

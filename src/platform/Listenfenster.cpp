@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/Inhaltsbreite.h"
 #include "platform/Knopfleiste.h"
 #include "platform/MyStringGrid.h"
 
@@ -75,7 +76,7 @@ void Listenfenster::fuelle() {
     grid_->SetRowCount(anzahl_ + 1);
     for (int i = 0; i < anzahl_; ++i) grid_->FuelleZeile(i + 1, zeilen[std::size_t(i)]);
     grid_->show();
-    grid_->PasseGroesseAn();
+    SpaltenNachInhalt(*grid_);
     grid_->clearSelection();
     grid_->setCurrentItem(nullptr);
     if (!mitZeilen) return;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/FensterGroesse.h"
 #include "platform/Schriftmass.h"
 
 namespace {
@@ -27,9 +29,6 @@ constexpr int kRand = 2;
 // The width the grid line at a cell's right takes from the cells below the fixed row: the view
 // draws such a cell a pixel narrower than its column.
 int gitterlinie(const QTableView& gitter) { return gitter.showGrid() ? 1 : 0; }
-
-// The largest window the program lays out for.
-constexpr QSize kGroesstesFenster(1024, 768);
 
 }  // namespace
 
@@ -286,14 +285,19 @@ void TMyStringGrid::PasseGroesseAn() {
 
 QSize TMyStringGrid::sizeHint() const {
     if (!groesse_.isValid()) return QTableWidget::sizeHint();
-    // Lower than its rows the grid scrolls them; the scroll bar then takes its width beside the
-    // columns.
+    // Lower than its rows the grid scrolls them, narrower than its columns it scrolls them
+    // sideways: each scroll bar then takes its room beside the columns or below the rows.
+    const int leistenBreite = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const bool leiste = gedraengt_ && !(maxZeilen_ > 0 && RowCount() > maxZeilen_);
-    return groesse_ + QSize(leiste ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0, 0);
+    const bool quer = isVisible() && width() < groesse_.width();
+    return groesse_ + QSize(leiste ? leistenBreite : 0, quer ? leistenBreite : 0);
 }
 
 void TMyStringGrid::resizeEvent(QResizeEvent* ereignis) {
     QTableWidget::resizeEvent(ereignis);
+    if (groesse_.isValid() &&
+        (ereignis->oldSize().width() < groesse_.width()) != (width() < groesse_.width()))
+        updateGeometry();
     // Only a window lower than its layout asks for squeezes the grid; a grid that has not been
     // laid out yet is small for a moment only.
     const QWidget* fenster = window();
@@ -305,11 +309,14 @@ void TMyStringGrid::resizeEvent(QResizeEvent* ereignis) {
 }
 
 QSize TMyStringGrid::minimumSizeHint() const {
-    // Narrower than its columns it would scroll sideways; lower, it shows fewer rows.
+    // Lower than its rows it shows fewer of them; narrower than its columns it scrolls sideways,
+    // so it asks for no more than two fifths of the largest window: a window of wide columns (or
+    // of two grids side by side) still fits the screen, and the grid has all the room its window
+    // gives it.
     const QSize s = sizeHint();
     int niedrig = 2 * frameWidth();
     for (int r = 0; r < std::min(RowCount(), 3); ++r) niedrig += RowHeights(r);
-    return {s.width(), std::min(s.height(), niedrig)};
+    return {std::min(s.width(), GroesstesFenster.width() * 2 / 5), std::min(s.height(), niedrig)};
 }
 
 void TMyStringGrid::SpalteNachInhalt(int aCol, double hoechstens) {
@@ -344,7 +351,7 @@ void TMyStringGrid::passeFensterAn(const QSize& frei) {
     if (fenster == this || !fenster->isVisible() || !isVisibleTo(fenster)) return;
     if (fenster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     if (QLayout* l = fenster->layout()) l->activate();
-    QSize grenze = kGroesstesFenster;
+    QSize grenze = GroesstesFenster;
     QRect schirm;
     if (const QScreen* s = fenster->screen()) {
         schirm = s->availableGeometry();
@@ -412,7 +419,11 @@ bool TMyStringGrid::TextPasst(int aCol, int aRow) {
     ZellSchrift schrift;
     zellFarben(aCol, aRow, aCol < festeSpalten_ || aRow < festeZeilen_, false, brush, schrift);
     const QFontMetrics mass(schrift.font);
-    const int platz = ColWidths(aCol) - 2 * kRand;
+    // A cell spanning further columns has their room too.
+    const bool fest = aCol < festeSpalten_ || aRow < festeZeilen_;
+    const int spanne = fest ? 1 : columnSpan(aRow - festeZeilen_, aCol - festeSpalten_);
+    int platz = -2 * kRand;
+    for (int c = aCol; c < aCol + std::max(spanne, 1); ++c) platz += ColWidths(c);
     if (umbricht(aCol, aRow)) {
         // Each word on a line of its own at worst; the lines as they wrap within the row.
         for (const QString& wort : sichtbar.split(u' ', Qt::SkipEmptyParts))

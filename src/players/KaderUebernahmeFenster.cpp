@@ -180,15 +180,10 @@ void TKaderUebernahmeFenster::FuelleLigen(const std::vector<TLiga>& ligen) {
 
 void TKaderUebernahmeFenster::ZeigeKaderliste() {
     kaderTitel_->setText(KaderTitel());
-    Fuelle(kader_, KaderZeilen());
+    kaderfenster::Fuelle(kader_, KaderZeilen());
 }
 
 void TKaderUebernahmeFenster::ZeigeNachEntfernen(int) { ZeigeKaderliste(); }
-
-void TKaderUebernahmeFenster::Fuelle(QListWidget* liste, const std::vector<QString>& zeilen) {
-    liste->clear();
-    for (const QString& z : zeilen) liste->addItem(z);
-}
 
 SpielerNamenSuche::Schritt TKaderUebernahmeFenster::ZeigeSuche(
     const std::function<SpielerNamenSuche::Schritt()>& suche, const std::function<void()>& leere,
@@ -206,7 +201,7 @@ SpielerNamenSuche::Schritt TKaderUebernahmeFenster::ZeigeSuche(
         historie_->setEnabled(false);
         return schritt;
     }
-    if (schritt.neuGelesen) Fuelle(quelle_, zeilen());
+    if (schritt.neuGelesen) kaderfenster::Fuelle(quelle_, zeilen());
     if (schritt.auswahl >= 0) quelle_->setCurrentRow(schritt.auswahl);
     historie_->setEnabled(quelle_->count() > 0);
     return schritt;

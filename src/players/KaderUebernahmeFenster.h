@@ -103,7 +103,6 @@ protected:
     // The leagues offered, sorted.
     void FuelleLigen(const std::vector<TLiga>& ligen);
     void ZeigeKaderliste();
-    static void Fuelle(QListWidget* liste, const std::vector<QString>& zeilen);
     // One change of the search text: `suche` takes the step (`leere` forgets the search after a
     // file error), the source list shows the hits' `zeilen` when they were read again.
     SpielerNamenSuche::Schritt ZeigeSuche(const std::function<SpielerNamenSuche::Schritt()>& suche,

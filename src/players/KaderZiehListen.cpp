@@ -18,6 +18,8 @@
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
+#include "platform/FensterGroesse.h"
+#include "platform/Inhaltsbreite.h"
 #include "platform/Schriftmass.h"
 
 const QString KaderZiehListen::MimeTyp = QStringLiteral("application/x-fedrano-spielerliste");
@@ -135,6 +137,13 @@ QListWidget* neueListe(QWidget* eltern, const char* name, int zeichen) {
     liste->setMinimumSize(schriftmass::zeichen(liste, zeichen), schriftmass::zeilen(liste, 16));
     behalteRaum(liste);
     return liste;
+}
+
+void Fuelle(QListWidget* liste, const std::vector<QString>& zeilen) {
+    liste->clear();
+    for (const QString& z : zeilen) liste->addItem(z);
+    // Two lists and the button between them side by side in the largest window.
+    ListeNachInhalt(*liste, GroesstesFenster.width() * 2 / 5);
 }
 
 QPushButton* neuerLoeschKnopf(QWidget* eltern) {

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QAbstractButton;
 class QComboBox;
@@ -65,6 +66,9 @@ namespace kaderfenster {
 void behalteRaum(QWidget* w);
 // A list of that object name, at least `zeichen` characters wide and 16 lines high.
 QListWidget* neueListe(QWidget* eltern, const char* name, int zeichen);
+// Fills the list with `zeilen`; it widens to its widest line (up to two fifths of the largest
+// window), and its window grows with it.
+void Fuelle(QListWidget* liste, const std::vector<QString>& zeilen);
 // The square "Löschen" button ("LoeschButton") that squad lines are dragged onto.
 QPushButton* neuerLoeschKnopf(QWidget* eltern);
 // The club choice ("ComboBox1"): the clubs of the open season, none chosen yet.

@@ -11,6 +11,7 @@
 
 #include "core/IoFehler.h"
 #include "matchdetails/SpielOeffnen.h"
+#include "platform/Inhaltsbreite.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -153,7 +154,7 @@ void TSpielerEreignisUeberblick::FuelleTabelle() {
     if (scan_.Art() == SpielerEreignisArt::Eigentore) grid_->SpalteNachInhalt(3, 10);
     if (zeilen > 0) grid_->SetRow(1);
     grid_->show();
-    grid_->PasseGroesseAn();
+    SpaltenNachInhalt(*grid_);
     grid_->setFocus();
 }
 

@@ -5,6 +5,8 @@
 
 #include "core/IoFehler.h"
 #include "core/LigaBackupSaison.h"
+#include "platform/FensterGroesse.h"
+#include "platform/Inhaltsbreite.h"
 #include "platform/Meldungen.h"
 #include "players/SpielerHistorieForm.h"
 #include "shell/dienste/SpielerDienste.h"
@@ -29,6 +31,7 @@ void FuelleSpielerListe(QListWidget* liste, const SpielerNamenSuche& suche,
     liste->clear();
     const int n = suche.Anzahl();
     for (int i = 1; i <= n; ++i) liste->addItem(zeile(SaisonSpieler[static_cast<std::size_t>(i)]));
+    ListeNachInhalt(*liste, GroesstesFenster.width() / 2);
 }
 
 void ZeigeSpielerHistorie(QWidget* eltern, const TSpieler& spieler) {

@@ -9,6 +9,7 @@
 #include "core/VereinsLookups.h"
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
+#include "players/KaderZiehListen.h"
 #include "players/SpielerkaderDatenbank.h"
 #include "shell/Ansichtskopf.h"
 
@@ -112,7 +113,7 @@ void TSpielerkaderLetzteSaison::SortRadioGroup1Click() {
 
 void TSpielerkaderLetzteSaison::ZeigeQuellliste() {
     quellTitel_->setText(logik_->QuellTitel());
-    Fuelle(quelle_, logik_->QuellZeilen());
+    kaderfenster::Fuelle(quelle_, logik_->QuellZeilen());
 }
 
 void TSpielerkaderLetzteSaison::ZeigeNachEntfernen(int zeile) { delete kader_->takeItem(zeile); }

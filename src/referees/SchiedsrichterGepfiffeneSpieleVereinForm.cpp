@@ -14,6 +14,8 @@
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
+#include "platform/FensterGroesse.h"
+#include "platform/Inhaltsbreite.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -177,6 +179,7 @@ void TSchiedsrichterGepfiffeneSpieleVerein::FormActivate() {
     QStringList schiriTexte;
     for (const TSchiedsrichter& s : schiris_) schiriTexte << SchiedsrichterListenText(s);
     schiriListe_->addItems(schiriTexte);
+    ListeNachInhalt(*schiriListe_, GroesstesFenster.width() / 2);
 
     const int verein = VereinsVorgabeIndex(vereinsTexte, spiele_.GewaehlterVerein());
     if (verein >= 0) {

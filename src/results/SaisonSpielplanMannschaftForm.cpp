@@ -17,6 +17,7 @@
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/VereinsLookups.h"
+#include "platform/Inhaltsbreite.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -205,7 +206,7 @@ void TSaisonSpielplanMannschaft::FuelleGrid() {
         grid_->SetRowHeights(r, c.ZweiZeilen ? 2 * grid_->fontMetrics().height() + 6 : normal);
     }
     hinweis_->setVisible(plan_.MitUrteil);
-    grid_->PasseGroesseAn();
+    SpaltenNachInhalt(*grid_);
     grid_->show();
     grid_->setFocus();
     drucken_->setEnabled(true);

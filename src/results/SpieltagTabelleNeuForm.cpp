@@ -18,6 +18,7 @@
 #include "core/TSaisonDaten.h"
 #include "core/TextExport.h"
 #include "platform/Hilfe.h"
+#include "platform/Inhaltsbreite.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -439,7 +440,7 @@ void TSpieltagTabelleNeuForm::ZeigeListe(TMyStringGrid* grid, const std::vector<
     grid->clearContents();
     grid->SetRowCount(std::max<int>(static_cast<int>(zeilen.size()), 1));
     for (std::size_t r = 0; r < zeilen.size(); ++r) grid->FuelleZeile(static_cast<int>(r), zeilen[r].Zellen);
-    grid->PasseGroesseAn();
+    SpaltenNachInhalt(*grid);
     grid->viewport()->update();
 }
 
@@ -449,7 +450,7 @@ void TSpieltagTabelleNeuForm::ZeigeTabelle() {
     grid->clearContents();
     grid->SetRowCount(std::max<int>(static_cast<int>(d.TabellenZellen.size()), 1));
     for (std::size_t r = 0; r < d.TabellenZellen.size(); ++r) grid->FuelleZeile(static_cast<int>(r), d.TabellenZellen[r]);
-    grid->PasseGroesseAn();
+    SpaltenNachInhalt(*grid);
     grid->viewport()->update();
 
     const auto& zeilen = d.Tabelle.Bemerkungen.Zeilen;

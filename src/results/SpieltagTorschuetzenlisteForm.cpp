@@ -15,6 +15,7 @@
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
 #include "platform/Hilfe.h"
+#include "platform/Inhaltsbreite.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -171,6 +172,7 @@ void TSpieltagTorschuetzenliste::ZeigeListe() {
         grid_->SetRowCount(n + 1);
         for (int i = 1; i <= n; ++i) grid_->FuelleZeile(i, liste_.GridZeile(i));
         grid_->RichteEin({{13, 34, 26}, maxZeilen_ + 1});
+        SpaltenNachInhalt(*grid_);
         grid_->show();
         grid_->SetRow(1);
         ZeigeSpielerbild();

@@ -21,7 +21,7 @@ TSaisonElfmeterListe::TSaisonElfmeterListe(SaisonElfmeterListe::Art art, const Q
                              .zeitplan = Zeitplan::Verzoegert,
                              .kontext = true,
                              .sichtbareZeilen = 22,
-                             .warteText = SaisonElfmeterListe(art).WarteText()},
+                             .warteText = SaisonElfmeterListe(art).WarteText().replace(u'\r', u'\n')},
                             eltern, SaisonElfmeterListe(art)) {
     gruppe_ = new QGroupBox(this);
     gruppe_->setObjectName(QStringLiteral("GroupBox1"));

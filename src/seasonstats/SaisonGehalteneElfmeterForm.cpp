@@ -8,6 +8,7 @@
 
 #include "core/IoFehler.h"
 #include "core/TSpieler.h"
+#include "platform/FensterGroesse.h"
 #include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -96,7 +97,7 @@ void TSaisonGehalteneElfmeterUeberblick::FormActivate() {
     grid_->setFocus();
     spielInfo_->setEnabled(Befehlsregister().hatSpielAnsicht());
     layout()->activate();
-    resize(size().expandedTo(sizeHint()));
+    resize(size().expandedTo(sizeHint().boundedTo(GroesstesFenster)));
     rechnet_ = false;
 }
 

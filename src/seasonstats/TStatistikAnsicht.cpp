@@ -13,6 +13,8 @@
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
 #include "core/TLigaControl.h"
+#include "platform/FensterGroesse.h"
+#include "platform/Inhaltsbreite.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -180,18 +182,21 @@ void TStatistikAnsicht::ZeigeZeilen(const std::vector<QStringList>& zellen) {
     grid_->SetRowCount(n + 1);
     for (int r = 1; r <= n; ++r) grid_->FuelleZeile(r, zellen[static_cast<std::size_t>(r - 1)]);
     const bool rollen = n + 1 > a_.sichtbareZeilen;
-    grid_->setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    grid_->PasseGroesseAn();
-    // Without a scroll bar every row stays in view, also in a window made smaller.
-    grid_->setMinimumHeight(rollen ? 0 : grid_->sizeHint().height());
+    grid_->setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    grid_->setMinimumHeight(0);
+    SpaltenNachInhalt(*grid_);
     info_->hide();
     grid_->show();
+    // Without a scroll bar every row stays in view, also in a window made smaller, as far as the
+    // largest window has room for them: beyond that the grid scrolls.
+    const int platz = GroesstesFenster.height() - (sizeHint().height() - grid_->sizeHint().height());
+    grid_->setMinimumHeight(rollen ? 0 : std::min(grid_->sizeHint().height(), platz));
     SchalteKnoepfe(true);
     grid_->SetRow(1);
     grid_->setFocus();
     if (isVisible()) {
         layout()->activate();
-        resize(size().expandedTo(sizeHint()));
+        resize(size().expandedTo(sizeHint().boundedTo(GroesstesFenster)));
     }
 }
 

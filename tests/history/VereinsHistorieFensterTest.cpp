@@ -149,7 +149,8 @@ TEST_F(VereinsHistorieFensterTest, SpectatorsOfAllLeaguesAndTheirChartOfSeveralL
     TLigaZuschauerHistoryVerein w;
     w.show();
     auto* ligen = finde<RadioGruppe>(w, "RadioGroup2");
-    EXPECT_EQ(ligen->knopf(0)->text(), QStringLiteral("Zuschauerstatistik nur für die Testliga anzeigen."));
+    EXPECT_EQ(ligen->knopf(0)->text().replace(u'\n', u' '),
+              QStringLiteral("Zuschauerstatistik nur für die Testliga anzeigen."));
     EXPECT_FALSE(ligen->isEnabled());
     waehle(w, name);
     auto* grid = finde<TMyStringGrid>(w, "MyStringGrid1");

@@ -149,6 +149,23 @@ TEST_F(ElfmeterFensterTest, EachMenuCommandOpensItsWindowWithItsList) {
     qputenv("FEDRANO_HOME", vorher);
 }
 
+TEST_F(ElfmeterFensterTest, TheWaitingTextShowsOnThreeLines) {
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons[0]));
+    TSaisonVerwandelteElfmeter verwandelte;
+    TSaisonVerschosseneElfmeter verschossene;
+    const std::pair<TSaisonElfmeterListe*, const char*> faelle[] = {
+        {&verwandelte, "Die verwandelten Elfmeter der Saison werden ermittelt.\n\nBitte warten !"},
+        {&verschossene, "Die verschossenen Elfmeter der Saison werden ermittelt.\n\nBitte warten !"},
+    };
+    for (const auto& [w, text] : faelle) {
+        SCOPED_TRACE(text);
+        w->show();
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("LabelInfoMsg1"))->text().toStdString(), text);
+        rechneJetzt(*w);
+    }
+    SchliesseSaison();
+}
+
 TEST_F(ElfmeterFensterTest, TheMatchdayPagesButtonOpensTheHeroesAtItsMatchday) {
     struct Zurueck {
         BefehlsRegister vorher = Befehlsregister();

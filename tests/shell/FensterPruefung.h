@@ -17,7 +17,6 @@ struct Fenster {
     bool modal = true;
     bool liga = false;
     int hilfe = -1;
-    int saisons = 1;
 };
 
 std::vector<Fenster> FensterShell();         // shell/ and platform/

@@ -39,7 +39,7 @@ std::vector<Fenster> FensterClubs() {
              w->SetzeVereinsName(ueberblick.VereinsEintrag);
              return std::unique_ptr<QWidget>(std::move(w));
          },
-         nullptr, true, true, -1, 3},
+         nullptr, true, true, -1},
         {"TMannschaftErfolgsstatistik", [] { return std::make_unique<TMannschaftErfolgsstatistik>(); }, nullptr, true,
          true, 8010},
         {"TMannschaftErfolgsueberblick", [] { return std::make_unique<TMannschaftErfolgsueberblick>(); }, nullptr, true,
@@ -50,7 +50,7 @@ std::vector<Fenster> FensterClubs() {
              w->SetzeVorgabeVerein(VereinsName(SaisonDaten.VereinsNummern[1]));
              return std::unique_ptr<QWidget>(std::move(w));
          },
-         nullptr, true, true, 8080, 3},
+         nullptr, true, true, 8080},
         {"TGlobaleMannschaftsSuche", [] { return std::make_unique<TGlobaleMannschaftsSuche>(); }, "SuchenButton", true, true,
          8040},
         {"TMannschaftErgebnisChronik",
@@ -59,7 +59,7 @@ std::vector<Fenster> FensterClubs() {
              w->SetzeVereine(SaisonDaten.VereinsNummern[1], SaisonDaten.VereinsNummern[2]);
              return std::unique_ptr<QWidget>(std::move(w));
          },
-         "SuchenButton", true, true, 8030, 3},
+         "SuchenButton", true, true, 8030},
         {"TMaNameAenderung", [] { return std::make_unique<TMaNameAenderung>(); }, "OkButton", true, true, 8060},
         {"TSaisonMannschaftZurueckziehen", [] { return std::make_unique<TSaisonMannschaftZurueckziehen>(); }, "OkButton", true, true, 8090},
         {"TMannschaftdatenAendern", [] { return std::make_unique<TMannschaftdatenAendern>(); }, "SpeichernButton", true, true, 8000},

@@ -3,6 +3,8 @@
 
 #include "FensterPruefung.h"
 
+#include <QComboBox>
+#include <QTimer>
 #include <memory>
 
 #include "core/TLigaControl.h"
@@ -50,9 +52,9 @@ std::vector<Fenster> FensterHistory() {
              return std::unique_ptr<QWidget>(std::move(w));
          },
          nullptr, true, true, hilfe::LigaHistoryGrafik},
-        {"TLigaHoechstenSiege", [] { return std::make_unique<TLigaHoechstenSiege>(); }, nullptr, true, true, 6020, 3},
+        {"TLigaHoechstenSiege", [] { return std::make_unique<TLigaHoechstenSiege>(); }, nullptr, true, true, 6020},
         {"TLigaHoechstenSiegeVerein", [] { return std::make_unique<TLigaHoechstenSiegeVerein>(); }, nullptr, true, true,
-         6030, 3},
+         6030},
         {"TLigaKartenHistory", [] { return std::make_unique<TLigaKartenHistory>(); }, nullptr, true, true, 6040},
         {"TLigaKartenHistoryVerein", [] { return std::make_unique<TLigaKartenHistoryVerein>(); }, nullptr, true, true,
          6050},
@@ -90,9 +92,8 @@ std::vector<Fenster> FensterHistory() {
              return std::unique_ptr<QWidget>(std::move(w));
          },
          nullptr, true, true, 6400},
-        {"TLigaSiegesserieVerein", [] { return std::make_unique<TLigaSiegesserieVerein>(); }, nullptr, true, true, 6070,
-         3},
-        {"TLigaSiegesserien", [] { return std::make_unique<TLigaSiegesserien>(); }, nullptr, true, true, 6060, 3},
+        {"TLigaSiegesserieVerein", [] { return std::make_unique<TLigaSiegesserieVerein>(); }, nullptr, true, true, 6070},
+        {"TLigaSiegesserien", [] { return std::make_unique<TLigaSiegesserien>(); }, nullptr, true, true, 6060},
         {"TLigaSpielerJungAlt_Modus1",
          [] {
              auto w = std::make_unique<TLigaSpielerJungAlt>();
@@ -108,7 +109,7 @@ std::vector<Fenster> FensterHistory() {
          },
          nullptr, true, true, 6360},
         {"TLigaSportsgerichtsurteile", [] { return std::make_unique<TLigaSportsgerichtsurteile>(); }, nullptr, true, true,
-         6080, 3},
+         6080},
         {"TLigaTorschuetzenkoenige", [] { return std::make_unique<TLigaTorschuetzenkoenige>(); }, nullptr, true, true,
          6110},
         {"TLigaToreHistory", [] { return std::make_unique<TLigaToreHistory>(); }, nullptr, true, true, 6090},
@@ -116,6 +117,21 @@ std::vector<Fenster> FensterHistory() {
         {"TLigaZuschauerHistory", [] { return std::make_unique<TLigaZuschauerHistory>(); }, nullptr, true, true, 6130},
         {"TLigaZuschauerHistoryVerein", [] { return std::make_unique<TLigaZuschauerHistoryVerein>(); }, nullptr, true,
          true, 6140},
+        {"TLigaZuschauerHistoryVerein_Verein",
+         [] {
+             // The first club chosen once the window shows: its rows beside the choice of leagues.
+             auto w = std::make_unique<TLigaZuschauerHistoryVerein>();
+             auto* vereine = w->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+             auto* wahl = new QTimer(w.get());
+             wahl->setSingleShot(true);
+             QObject::connect(wahl, &QTimer::timeout, vereine, [vereine] {
+                 vereine->setCurrentIndex(0);
+                 emit vereine->activated(0);
+             });
+             wahl->start(0);
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         nullptr, true, true, 6140},
     };
 }
 

@@ -181,8 +181,9 @@ std::vector<Fenster> FensterPlayers() {
         {"TSpielerkaderLetzteSaison", [] { return std::make_unique<TSpielerkaderLetzteSaison>(); }, "SpeichernButton", true,
          true, 4070},
         {"TSpielertransferNeu", [] { return std::make_unique<TSpielertransferNeu>(); }, "SpeichernButton", true, true, 4040},
+        // On the full data there are players to take over: Start is enabled and the default.
         {"TUebernahmeSpielerNationalitaet", [] { return std::make_unique<TUebernahmeSpielerNationalitaet>(); },
-         "ZurueckButton", true, true, 9000},
+         "StartButton", true, true, 9000},
         {"TUpdateImVereinAb", [] { return std::make_unique<TUpdateImVereinAb>(); }, "StartButton", true, true, 9020},
         {"TVerifyEingabe_Modus1",
          [] {

@@ -63,7 +63,7 @@ std::vector<Fenster> FensterReferees() {
              w->SetzeSchiedsrichterNummer(1);
              return std::unique_ptr<QWidget>(std::move(w));
          },
-         nullptr, true, true, 3060, 3},
+         nullptr, true, true, 3060},
         {"TSchiedsrichterPlatzverweise",
          [] {
              SchiedsrichterInformation karte;
@@ -72,7 +72,7 @@ std::vector<Fenster> FensterReferees() {
              w->SetzeSchiedsrichterDaten(karte.Kopf());
              return std::unique_ptr<QWidget>(std::move(w));
          },
-         nullptr, true, true, 3090, 3},
+         nullptr, true, true, 3090},
         {"TSchiedsrichterSaisonEinsaetze",
          [] {
              auto w = std::make_unique<TSchiedsrichterSaisonEinsaetze>();
@@ -108,7 +108,7 @@ std::vector<Fenster> FensterReferees() {
              return std::unique_ptr<QWidget>(std::make_unique<TSchiedsrichterZusatzInfo>(
                  nullptr, info.Kopf(), info.ErsteZeileMitSpielen(), info.Saisonzeilen(), info.Einsatzliste()));
          },
-         nullptr, true, true, 3120, 3},
+         nullptr, true, true, 3120},
     };
 }
 
