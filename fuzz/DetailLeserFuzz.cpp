@@ -4,22 +4,14 @@
 #include <vector>
 
 #include "FuzzUmgebung.h"
-#include "core/IoFehler.h"
 #include "core/SaisonDetailLeser.h"
-#include "core/TSaisonDaten.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     if (groesse < 2) return 0;
-    auto& u = FuzzUmgebung::get();
-    u.leere();
-    ClearSaisonDaten();
-    SaisonDaten.Saison = "2000/01";
-    SaisonDaten.LigaExt = "001";
-    const std::uint16_t nummer = static_cast<std::uint16_t>(daten[0] | (daten[1] << 8));
-    for (const char* name : {"2000-01I.001", "2000-01D.001"}) {
-        u.schreibe(QString::fromLatin1(name), daten + 2, groesse - 2);
-    }
-    try {
+    FuzzUmgebung::get().beginne({"2000-01I.001", "2000-01D.001"}, daten + 2, groesse - 2);
+    FuzzUmgebung::setzeSaisonZurueck();
+    const std::uint16_t nummer = NummerDerEingabe(daten);
+    versuche([nummer] {
         SaisonDetailLeser details;
         std::vector<const TDetailDatensatz*> kette;
         for (const std::uint16_t spiel : {nummer, std::uint16_t{1}, std::uint16_t{0}}) {
@@ -28,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             }
             details.LadeSpiel(spiel);
         }
-    } catch (const IoFehler&) {
-    }
+    });
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "core/BeschaedigteDatei.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
 #include "platform/Meldungen.h"
 
 FuzzUmgebung& FuzzUmgebung::get() {
@@ -32,6 +33,17 @@ void FuzzUmgebung::setzeLigaZurueck() {
     LigaControl.Saison = "2000/01";
     LigaControl.DatenPfad = verzeichnis_;
     LigaControl.StammPfad = verzeichnis_;
+}
+
+void FuzzUmgebung::setzeSaisonZurueck() {
+    ClearSaisonDaten();
+    SaisonDaten.Saison = "2000/01";
+    SaisonDaten.LigaExt = "001";
+}
+
+void FuzzUmgebung::beginne(std::initializer_list<const char*> namen, const std::uint8_t* inhalt, std::size_t laenge) {
+    leere();
+    for (const char* name : namen) schreibe(QString::fromLatin1(name), inhalt, laenge);
 }
 
 void FuzzUmgebung::schreibe(const QString& name, const std::uint8_t* daten, std::size_t groesse) {

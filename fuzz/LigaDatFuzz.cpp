@@ -2,24 +2,21 @@
 #include <cstdint>
 
 #include "FuzzUmgebung.h"
-#include "core/IoFehler.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaDat.h"
 #include "core/TLiga.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     auto& u = FuzzUmgebung::get();
-    u.leere();
-    u.schreibe(QStringLiteral("LIGA.DAT"), daten, groesse);
-    try {
+    u.beginne({"LIGA.DAT"}, daten, groesse);
+    versuche([] {
         if (LadeLigaDat()) {
             for (std::size_t i = 1; i <= LigenInListe(); ++i) {
                 WaehleLiga(LigaListe[i].LigaName.sv());
                 WaehleLigaNachExt(LigaListe[i].LigaExt.sv());
             }
         }
-    } catch (const IoFehler&) {
-    }
+    });
     u.setzeLigaZurueck();
     return 0;
 }

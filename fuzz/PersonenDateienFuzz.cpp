@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "FuzzUmgebung.h"
-#include "core/IoFehler.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/TrainerDatei.h"
 
@@ -25,13 +24,10 @@ constexpr std::array<std::string_view, 6> kKurzBefehle = {"AnzahlTrainer", "Alle
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     if (groesse < 2) return 0;
-    auto& u = FuzzUmgebung::get();
-    u.leere();
-    const std::uint16_t nummer = static_cast<std::uint16_t>(daten[0] | (daten[1] << 8));
-    u.schreibe(QStringLiteral("Schiedsrichter.001"), daten + 2, groesse - 2);
-    u.schreibe(QStringLiteral("Trainer.001"), daten + 2, groesse - 2);
+    FuzzUmgebung::get().beginne({"Schiedsrichter.001", "Trainer.001"}, daten + 2, groesse - 2);
+    const std::uint16_t nummer = NummerDerEingabe(daten);
     const QString suchtext = QStringLiteral("M");
-    try {
+    versuche([&] {
         for (std::string_view befehl : kSchiriBefehle) {
             std::vector<TSchiedsrichter> liste(2);
             liste[0].SchiedsrichterNummer = nummer;
@@ -53,7 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             trainer[1].TrainerNummer = nummer;
             TrainerKurzAbfrage(befehl, filter, trainer, stationen);
         }
-    } catch (const IoFehler&) {
-    }
+    });
     return 0;
 }

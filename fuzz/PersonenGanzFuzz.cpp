@@ -5,32 +5,15 @@
 #include <cstdint>
 
 #include "FuzzUmgebung.h"
-#include "core/IoFehler.h"
 #include "core/PersonenDateiDurchlauf.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/SpielerDatei.h"
 #include "core/TrainerDatei.h"
 
-namespace {
-
-template <typename F>
-void versuche(F&& f) {
-    try {
-        f();
-    } catch (const IoFehler&) {
-    }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     if (groesse < 2) return 0;
-    auto& u = FuzzUmgebung::get();
-    u.leere();
-    const std::uint16_t nummer = static_cast<std::uint16_t>(daten[0] | (daten[1] << 8));
-    for (const char* name : {"Trainer.001", "Schiedsrichter.001", "Spieler.001"}) {
-        u.schreibe(QString::fromLatin1(name), daten + 2, groesse - 2);
-    }
+    FuzzUmgebung::get().beginne({"Trainer.001", "Schiedsrichter.001", "Spieler.001"}, daten + 2, groesse - 2);
+    const std::uint16_t nummer = NummerDerEingabe(daten);
     const std::array<std::uint16_t, 5> nummern = {0, nummer, 1, static_cast<std::uint16_t>(nummer + 1), nummer};
 
     versuche([] {

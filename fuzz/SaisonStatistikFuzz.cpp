@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "FuzzUmgebung.h"
-#include "core/IoFehler.h"
 #include "core/KaderDatei.h"
 #include "core/RelegationsDatei.h"
 #include "core/SpielDetailDatei.h"
@@ -16,33 +15,15 @@
 #include "core/TSaisonDaten.h"
 #include "core/TSpieler.h"
 
-namespace {
-
-template <typename F>
-void versuche(F&& f) {
-    try {
-        f();
-    } catch (const IoFehler&) {
-    }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     if (groesse < 3) return 0;
     auto& u = FuzzUmgebung::get();
-    u.leere();
-    ClearSaisonDaten();
-    SaisonDaten.Saison = "2000/01";
-    SaisonDaten.LigaExt = "001";
-    const std::uint16_t nummer = static_cast<std::uint16_t>(daten[0] | (daten[1] << 8));
+    u.beginne({"Spieler.001", "2000-01N.001", "2000-01I.001", "2000-01D.001", "2000-01S.001", "2000-01X.001",
+               "2000-01R.001", "2000-01Z.001"},
+              daten + 3, groesse - 3);
+    FuzzUmgebung::setzeSaisonZurueck();
+    const std::uint16_t nummer = NummerDerEingabe(daten);
     const std::uint8_t spieltag = daten[2];
-    const std::uint8_t* inhalt = daten + 3;
-    const std::size_t laenge = groesse - 3;
-    for (const char* name : {"Spieler.001", "2000-01N.001", "2000-01I.001", "2000-01D.001", "2000-01S.001",
-                             "2000-01X.001", "2000-01R.001", "2000-01Z.001"}) {
-        u.schreibe(QString::fromLatin1(name), inhalt, laenge);
-    }
 
     for (char modus : std::string_view("NAXGSDHIT")) {
         std::uint16_t anzahl = 0;

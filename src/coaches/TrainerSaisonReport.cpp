@@ -10,14 +10,25 @@ namespace {
 
 constexpr double ZeilenHoehe = 19;
 
-// The head of every page: league, title, a rule and the framed column heads, each at its column.
+// The head of every page: league, title, a rule and the framed column heads, each at its column
+// (from `links`, or right-aligned up to `rechts` where that is set, as the column's texts stand).
+struct Kopf {
+    double links;
+    double rechts;
+    QString text;
+};
+
 void seitenKopf(report::Report& bericht, const QString& ligaName, const QString& titelText,
-                const std::vector<std::pair<double, QString>>& titel) {
+                const std::vector<Kopf>& titel) {
     const double b = bericht.breite();
     report::Band& kopf = LigaTitelKopf(bericht, 86, ligaName, titelText);
     kopf.strich(52, 2);
     kopf.rahmen(QRectF(0, 58, b, 24));
-    for (const auto& [x, text] : titel) kopf.label(x, 62, text).schrift = Arial(11, true);
+    for (const Kopf& k : titel) {
+        report::Label& l = k.rechts > 0 ? kopf.labelRechts(k.links, k.rechts, 62) : kopf.label(k.links, 62);
+        l.text = k.text;
+        l.schrift = Arial(11, true);
+    }
 }
 
 // A column of the row band: its text from the cells of the grid row, at `links`, or
@@ -63,11 +74,11 @@ void BaueTrainerSaisonReport(report::Report& bericht, int zeilen, GridZeile zeil
     constexpr double SpalteBemerkung = 820;
     bericht.schrift = Arial(8);
     seitenKopf(bericht, ligaName, QStringLiteral("Alle Trainer der Saison ") + saison,
-               {{0, QStringLiteral(" Nr.  Name ")},
-                {SpalteVerein, QStringLiteral("Verein")},
-                {SpalteFunktion, QStringLiteral("Tätigkeit")},
-                {SpalteSpieltag, QStringLiteral("Von/Bis Spieltag")},
-                {SpalteBemerkung, QStringLiteral("Bemerkung")}});
+               {{0, 0, QStringLiteral(" Nr.  Name ")},
+                {SpalteVerein, 0, QStringLiteral("Verein")},
+                {SpalteFunktion, 0, QStringLiteral("Tätigkeit")},
+                {SpalteSpieltag, 0, QStringLiteral("Von/Bis Spieltag")},
+                {SpalteBemerkung, 0, QStringLiteral("Bemerkung")}});
 
     // A range right-aligned; any other text at the range's place, as it stands.
     const auto bereich = [](const QStringList& c) { return c.value(4).contains(u'-'); };
@@ -94,10 +105,10 @@ void BaueTrainerSaisonEntlassungenReport(report::Report& bericht, int zeilen, Gr
     constexpr double SpalteBemerkung = 535;
     bericht.schrift = Arial(8);
     seitenKopf(bericht, ligaName, QStringLiteral("Trainer Entlassungen in der Saison ") + saison,
-               {{0, QStringLiteral(" Nr.  Name ")},
-                {SpalteVerein, QStringLiteral("Verein")},
-                {SpieltagRechts - 100, QStringLiteral("Spieltag")},
-                {SpalteBemerkung, QStringLiteral("Bemerkung")}});
+               {{0, 0, QStringLiteral(" Nr.  Name ")},
+                {SpalteVerein, 0, QStringLiteral("Verein")},
+                {SpieltagRechts - 100, SpieltagRechts, QStringLiteral("Spieltag")},
+                {SpalteBemerkung, 0, QStringLiteral("Bemerkung")}});
 
     zeilenband(bericht, zeilen, std::move(zeile),
                {{0, NummerRechts, zelleOhneRand(0)},

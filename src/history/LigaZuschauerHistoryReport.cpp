@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 #include "seasonstats/SaisonZuschauerUeberblick.h"
 
 void TLigaZuschauerHistoryReport::SetzeModus(std::uint8_t modus) {
@@ -52,9 +53,20 @@ std::unique_ptr<report::Report> TLigaZuschauerHistoryReport::Erstelle() const {
     report::Band& spalten = bericht->seitenkopf(45);
     spalten.rahmen(QRectF(25, 6, 665, 35), 2);
     const QFont kopfSchrift = report::schrift(QStringLiteral("Arial"), 11);
+    const double saisonLinks = verein ? 307 : 177;
+    const double gesamtLinks = verein ? 420 : 290;
+    const double gesamtRechts = gesamtLinks + 107;
+    const double schnittLinks = verein ? 578 : 448;
+    const double schnittRechts = schnittLinks + 100;
     if (verein) spalten.label(45, 14, QStringLiteral("Liga")).schrift = kopfSchrift;
-    spalten.label(verein ? 307 : 177, 14, QStringLiteral("Saison       Zuschauer Gesamt")).schrift = kopfSchrift;
-    spalten.label(verein ? 533 : 403, 14, QStringLiteral("Zuschauerschnitt")).schrift = kopfSchrift;
+    const QString saisonKopf = QStringLiteral("Saison");
+    spalten.label(saisonLinks, 14, saisonKopf).schrift = kopfSchrift;
+    // The heads of the counts right-aligned over their columns, as their numbers stand.
+    const double nachSaison = saisonLinks + report::textBreite(saisonKopf, kopfSchrift, bericht->einheit()) + 10;
+    report::spaltenkopf(spalten, bericht->einheit(), nachSaison, gesamtRechts, 14, QStringLiteral("Zuschauer Gesamt"),
+                        Qt::AlignRight, kopfSchrift);
+    report::spaltenkopf(spalten, bericht->einheit(), gesamtRechts + 10, schnittRechts, 14,
+                        QStringLiteral("Zuschauerschnitt"), Qt::AlignRight, kopfSchrift);
 
     // The rows. In mode 2 a row names its league when it differs from the league named last
     // on the page, so the first row of every page names it again.
@@ -74,11 +86,9 @@ std::unique_ptr<report::Report> TLigaZuschauerHistoryReport::Erstelle() const {
             return name;
         };
     }
-    report::Label& saison = zeile.label(verein ? 307 : 177, 2);
-    const double gesamtLinks = verein ? 365 : 235;
-    const double schnittLinks = verein ? 508 : 378;
-    report::Label& gesamt = zeile.labelRechts(gesamtLinks, gesamtLinks + 107, 2);
-    report::Label& schnitt = zeile.labelRechts(schnittLinks, schnittLinks + 100, 2);
+    report::Label& saison = zeile.label(saisonLinks, 2);
+    report::Label& gesamt = zeile.labelRechts(gesamtLinks, gesamtRechts, 2);
+    report::Label& schnitt = zeile.labelRechts(schnittLinks, schnittRechts, 2);
     zeile.vorDemDruck = [&quelle, &saison, &gesamt, &schnitt](report::Band&, const report::DruckKontext& k) {
         const ZuschauerHistoryZeile& z = quelle.HoleZeile(k.zeile);
         saison.text = z.Saison;

@@ -162,7 +162,7 @@ void DetailSpielfeld::ordne() {
     const Feldmass mass{schrift_, [muster](const QFont& schrift, const QString& zeilen) {
                             return muster->GroesseFuer(schrift, zeilen);
                         }};
-    for (const auto& [tag, platz] : OrdneFeld(Spielflaeche(rect()), texte, mass)) {
+    for (const auto& [tag, platz] : OrdneFeld(rect(), texte, mass)) {
         Positionsknopf* knopf = knoepfe_.at(tag);
         knopf->setGeometry(platz.rect);
         knopf->SetzeDarstellung(platz.schrift, platz.zeilen);

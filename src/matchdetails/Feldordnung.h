@@ -6,7 +6,10 @@
 // in equal bands. A row's captions are laid out from their font: each stands at its place and
 // takes the width of its whole caption, moving aside where a neighbour needs the room; a row
 // too full for that takes its captions on two lines (broken at a blank) or a smaller font,
-// down to the smallest readable one, before a caption has to be shortened.
+// down to the smallest readable one, before a caption has to be shortened. No caption runs into
+// the lines of a penalty box: where the sides of a box cross a row, its captions share out over
+// the room beside and between them; where a box's front crosses a part of a row's band, they
+// stand in the rest of it.
 
 #include <QFont>
 #include <QRect>
@@ -47,9 +50,9 @@ struct Feldmass {
     std::function<QSize(const QFont& schrift, const QString& zeilen)> groesse;
 };
 
-// Lays out the captions `texte` (by tag; an empty text keeps its place) on the playing area
-// `flaeche`. Tags that have no row are left out.
-std::map<int, Feldplatz> OrdneFeld(const QRect& flaeche, const std::map<int, QString>& texte, const Feldmass& mass);
+// Lays out the captions `texte` (by tag; an empty text keeps its place) on the playing area of
+// the pitch picture drawn upright into `bild`. Tags that have no row are left out.
+std::map<int, Feldplatz> OrdneFeld(const QRect& bild, const std::map<int, QString>& texte, const Feldmass& mass);
 
 // `text` on two lines, broken at the blank that gives the narrower lines in `schrift`; the text
 // itself when it has no blank.

@@ -63,7 +63,7 @@ public:
                                 const QFontMetrics m(schrift);
                                 return m.size(0, zeilen) + QSize(m.averageCharWidth() / 2 + 2, 0);
                             }};
-        for (const auto& [tag, platz] : OrdneFeld(Spielflaeche(rect()), texte, mass)) {
+        for (const auto& [tag, platz] : OrdneFeld(rect(), texte, mass)) {
             QLabel* label = labels_.at(tag);
             label->setFont(platz.schrift);
             label->setGeometry(platz.rect);

@@ -13,17 +13,18 @@
 namespace {
 
 // The columns, in pixels of the page: left edges of the texts and right edges of the counters
-// (games, goals, own goals), each as wide as its widest text in the row font and its head over it.
+// (games, goals, own goals), each as wide as its widest text in the row font and its head, in the
+// heads' full size, over it.
 // The card counts stand under the words of their one head, which ends at the last count.
-constexpr std::array<double, 3> ZaehlerRechts{652, 692, 750};
-constexpr double KartenEnde = 918;
+constexpr std::array<double, 3> ZaehlerRechts{688, 730, 790};
+constexpr double KartenEnde = 958;
 constexpr double NameX = 40;
 constexpr double FlaggeX = 320;
-constexpr double GeburtX = 350;
-constexpr double SeitX = 440;
-constexpr double PositionX = 540;
-constexpr double PositionEnde = 610;
-constexpr double StatusX = 928;
+constexpr double GeburtX = 356;
+constexpr double SeitX = 460;
+constexpr double PositionX = 572;
+constexpr double PositionEnde = 634;
+constexpr double StatusX = 968;
 
 QString statusWort(char status) {
     switch (status) {

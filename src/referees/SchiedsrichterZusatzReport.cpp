@@ -1,7 +1,11 @@
 #include "referees/SchiedsrichterZusatzReport.h"
 
+#include <QStringList>
+#include <algorithm>
+
 #include "core/VereinsLookups.h"
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 #include "referees/SchiedsrichterZusatzInfo.h"
 
 namespace {
@@ -69,19 +73,33 @@ void BaueSchiedsrichterZusatzReport(report::Report& bericht, const Schiedsrichte
         seite.label(10, zy, anzahlText(v.Anzahl) + VereinsName(v.Verein));
     }
 
+    const QString rollen[2] = {QStringLiteral("Schiedsrichter"), QStringLiteral("Schiedsrichter-Assistent")};
+    const std::pair<KartenFundIndex, QString> bloecke[4] = {
+        {ErsteRot, QStringLiteral("Erste Rote Karte :")},
+        {LetzteRot, QStringLiteral("Letzte Rote Karte :")},
+        {ErsteGelbRot, QStringLiteral("Erste Gelb-Rote Karte :")},
+        {LetzteGelbRot, QStringLiteral("Letzte Gelb-Rote Karte :")}};
+    // The values stand 3 mm after the widest of the bold titles before them, the columns after
+    // them as far on.
+    QFont fett = bericht.schrift;
+    fett.setBold(true);
+    QStringList titelTexte{rollen[0], rollen[1]};
+    for (const auto& [k, titel] : bloecke) titelTexte << titel;
+    const double versatz =
+        std::max(0.0, 10 + report::breitesterText(titelTexte, fett, bericht.einheit()) + 30 - 450);
+
     const QString ligaText = info.LigaName();
     y = oben;
     balken(seite, mitte, b, y, QStringLiteral("Debüt in der ") + ligaText);
     y += Zeile + 15;
-    const QString rollen[2] = {QStringLiteral("Schiedsrichter"), QStringLiteral("Schiedsrichter-Assistent")};
     for (int rolle = 0; rolle < 2; ++rolle) {
         const TDebuet& d = info.Debuet(rolle);
         const bool leer = d.Saison.trimmed().isEmpty();
         seite.label(mitte + 10, y, rollen[rolle]).schrift.setBold(true);
-        seite.label(mitte + 450, y, d.Datum);
-        seite.label(mitte + 680, y, d.Saison);
-        seite.label(mitte + 860, y, d.Spieltag);
-        seite.label(mitte + 960, y, d.Paarung);
+        seite.label(mitte + 450 + versatz, y, d.Datum);
+        seite.label(mitte + 680 + versatz, y, d.Saison);
+        seite.label(mitte + 860 + versatz, y, d.Spieltag);
+        seite.label(mitte + 960 + versatz, y, d.Paarung);
         y += Zeile;
         const QString titel[4] = {QStringLiteral("Gelbe Karten :"), QStringLiteral("Gelb-Rote Karten :"),
                                   QStringLiteral("Rote Karten :"), QStringLiteral("Elfmeter :")};
@@ -97,19 +115,14 @@ void BaueSchiedsrichterZusatzReport(report::Report& bericht, const Schiedsrichte
     y += 10;
     balken(seite, mitte, b, y, QStringLiteral("Rote und Gelb Rote Karten in der ") + ligaText);
     y += Zeile + 15;
-    const std::pair<KartenFundIndex, QString> bloecke[4] = {
-        {ErsteRot, QStringLiteral("Erste Rote Karte :")},
-        {LetzteRot, QStringLiteral("Letzte Rote Karte :")},
-        {ErsteGelbRot, QStringLiteral("Erste Gelb-Rote Karte :")},
-        {LetzteGelbRot, QStringLiteral("Letzte Gelb-Rote Karte :")}};
     for (const auto& [k, titel] : bloecke) {
         const TKartenTexte t = info.KartenTexte(k);
         seite.label(mitte + 10, y, t.Name.trimmed().isEmpty() ? QStringLiteral(" ") : titel).schrift.setBold(true);
-        seite.label(mitte + 450, y, t.Name);
+        seite.label(mitte + 450 + versatz, y, t.Name);
         y += Zeile;
-        seite.label(mitte + 450, y, t.Saison);
-        seite.label(mitte + 680, y, t.Spieltag);
-        seite.label(mitte + 780, y, t.Paarung);
+        seite.label(mitte + 450 + versatz, y, t.Saison);
+        seite.label(mitte + 680 + versatz, y, t.Spieltag);
+        seite.label(mitte + 780 + versatz, y, t.Paarung);
         y += Zeile;
     }
 

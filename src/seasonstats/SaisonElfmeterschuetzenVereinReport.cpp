@@ -5,8 +5,9 @@
 
 namespace {
 
-// The right edges of the count columns, in tenths of a millimetre.
-constexpr double Rechts[] = {1000, 1440, 1900};
+// The right edges of the count columns, in tenths of a millimetre: each head takes its full
+// width with room before it, the last one clear of the frame.
+constexpr double Rechts[] = {910, 1380, 1870};
 constexpr double Breite = 300;
 
 }  // namespace
@@ -34,7 +35,8 @@ void BaueSaisonElfmeterschuetzenVereinReport(report::Report& bericht, const Sais
     }
 
     report::Band& reihe = bericht.zeilenband(50, liste.Zeilenanzahl());
-    report::Label& name = reihe.label(QRectF(20, 5, Rechts[0] - Breite - 150, 0), QString(), Qt::AlignLeft | Qt::AlignTop);
+    // The name up to the room of the counts, which are short numbers standing at its right.
+    report::Label& name = reihe.label(QRectF(20, 5, Rechts[0] - Breite - 40, 0), QString(), Qt::AlignLeft | Qt::AlignTop);
     report::Label* zahlen[3];
     for (int i = 0; i < 3; ++i) zahlen[i] = &reihe.labelRechts(Rechts[i] - Breite, Rechts[i], 5);
     reihe.vorDemDruck = [&liste, &name, zahlen](report::Band&, const report::DruckKontext& k) {

@@ -27,6 +27,7 @@
 #include "core/VereinsLookups.h"
 #include "core/TextExport.h"
 #include "platform/Report.h"
+#include "support/DruckBild.h"
 #include "support/Golden.h"
 #include "coaches/TrainerSaisonFixtur.h"
 
@@ -458,6 +459,25 @@ TEST(TrainerSaisonDruck, DismissalsPrintPortraitWithoutPageNumber) {
     }
     EXPECT_TRUE(dok.seite(1).enthaelt(QStringLiteral("Vor Saisonbeginn")));
     EXPECT_TRUE(dok.seite(1).enthaelt(QStringLiteral("1.")));
+}
+
+// The matchday of a dismissal prints right-aligned, and its head stands over it: both end at the
+// same edge.
+TEST(TrainerSaisonDruck, TheMatchdayHeadEndsWhereItsNumbersEnd) {
+    std::vector<QStringList> zeilen;
+    for (int r = 1; r <= 12; ++r) {
+        zeilen.push_back({LaufendeNummer(r), QStringLiteral("Name %1").arg(r), QStringLiteral("SV Nord"),
+                          NachSpieltagText(r + 10), QStringLiteral("Beurlaubt")});
+    }
+    const report::ReportDokument dok = druckeZeilen(zeilen, true, QStringLiteral("Bundesliga"));
+    double kopf = 0;
+    std::vector<double> spieltage;
+    for (const druckbild::GezeichneterText& t : druckbild::TexteDerSeite(dok, 1)) {
+        if (t.text == QStringLiteral("Spieltag")) kopf = t.box.right();
+        if (t.text.endsWith(u'.') && t.text.size() == 3 && t.rahmen.left() > 100) spieltage.push_back(t.box.right());
+    }
+    ASSERT_EQ(spieltage.size(), 12u);
+    for (const double rechts : spieltage) EXPECT_NEAR(kopf, rechts, 2);
 }
 
 // The round league's base league names the printout; the grid's note names it once however

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QRegularExpression>
 
 #include "history/LigaZuschauerHistoryReport.h"
@@ -91,19 +93,23 @@ TEST(LigaZuschauerHistoryReportTest, TheLeagueHasNoClubTitleNoLeagueColumnAndIts
     const report::ReportDokument liga = Dokument(q, TLigaZuschauerHistoryReport::ModusLiga);
     ASSERT_EQ(liga.seitenAnzahl(), 1);
     const auto texte = Texte(liga.seite(1));
+    int gefunden = 0;
     for (const auto& [x, t] : texte) {
         EXPECT_NE(t, QStringLiteral("Liga"));
         EXPECT_FALSE(t.startsWith(QStringLiteral("Zuschauerstatistik")));
         if (SaisonMuster.match(t).hasMatch()) {
             EXPECT_EQ(x, 177) << t.toStdString();
         }
-        if (t == QStringLiteral("Saison       Zuschauer Gesamt")) {
-            EXPECT_EQ(x, 177);
-        }
-        if (t == QStringLiteral("Zuschauerschnitt")) {
-            EXPECT_EQ(x, 403);
+        // The heads of the counts stand over their columns, right-aligned as the numbers.
+        const std::map<QString, int> koepfe{{QStringLiteral("Saison"), 177},
+                                            {QStringLiteral("Zuschauer Gesamt"), 236},
+                                            {QStringLiteral("Zuschauerschnitt"), 407}};
+        if (const auto k = koepfe.find(t); k != koepfe.end()) {
+            EXPECT_EQ(x, k->second) << t.toStdString();
+            ++gefunden;
         }
     }
+    EXPECT_EQ(gefunden, 3);
     int kopf = 0;
     for (const auto& [x, t] : texte) kopf += t == QStringLiteral("Oberliga Nord") ? 1 : 0;
     EXPECT_EQ(kopf, 1);

@@ -2,7 +2,7 @@
 // full line-ups, goals, substitutions and cards) at 9 and 12 points: each window fits
 // 1024 x 768, its goals and cautions grids show every row without scroll bars and every cell
 // whole in its font, and the names on the pitch stand whole, readable, inside the playing area
-// and clear of each other.
+// and clear of each other and of the lines of the penalty boxes.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -29,20 +28,13 @@
 #include "platform/Report.h"
 #include "support/DemoLigen.h"
 #include "support/ReportPruefung.h"
+#include "support/Spielfeldbild.h"
 #include "support/TestLiga.h"
 
 namespace {
 
 // The smallest point size a name on the pitch may take.
 constexpr double kLesbar = 6.5;
-
-// The playing area of a pitch drawn upright into `r`: the picture's touch lines stand at 2.5 %
-// of its width from either edge, its goal lines at 1.7 % of its height.
-QRect spielflaeche(const QRect& r) {
-    const int quer = static_cast<int>(std::ceil(r.width() * 0.025));
-    const int laengs = static_cast<int>(std::ceil(r.height() * 0.017));
-    return r.adjusted(quer, laengs, -quer, -laengs);
-}
 
 // What a name on the pitch shows: its rectangle on the pitch, its text as shown and whole, and
 // whether it fits its rectangle in its font.
@@ -214,7 +206,8 @@ TEST_P(SpielfensterVolleDaten, PasstAufDenSchirmMitAllenZeilenUndGanzenNamen) {
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(namen.size(), 22u);
     int lang = 0;
-    const QRect flaeche = spielflaeche(feld->rect());
+    const QRect flaeche = spielfeldbild::Spielflaeche(feld->rect());
+    const std::vector<QRectF> linien = spielfeldbild::Strafraumlinien(feld->rect());
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const Feldname& n = namen[i];
         const std::string was = n.name.toStdString() + " \"" + n.ganz.toStdString() + "\"";
@@ -224,6 +217,9 @@ TEST_P(SpielfensterVolleDaten, PasstAufDenSchirmMitAllenZeilenUndGanzenNamen) {
                               << n.noetig.width() << " x " << n.noetig.height();
         EXPECT_GE(n.punkte, kLesbar) << was;
         EXPECT_TRUE(flaeche.contains(n.rect)) << was << " leaves the pitch";
+        for (const QRectF& linie : linien)
+            EXPECT_FALSE(linie.intersects(QRectF(n.rect))) << was << " runs into the line of a penalty box at " << linie.x()
+                                                           << "," << linie.y();
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_FALSE(n.rect.intersects(namen[j].rect)) << was << " covers " << namen[j].ganz.toStdString();
     }

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <variant>
+#include <map>
 
 #include <set>
 
@@ -283,6 +285,16 @@ TEST_F(SpielerkaderAnzeigenFormTest, PrintoutAndExportOfALongSquad) {
         EXPECT_TRUE(s.enthaelt(QStringLiteral("Gelbe   Gelb-Rot   Rot"))) << seite;
         EXPECT_TRUE(s.enthaelt(QStringLiteral("Seite ") + QString::number(seite))) << seite;
     }
+    // Every column head in the heads' font: none made smaller to keep over a column too narrow.
+    std::map<QString, double> koepfe{{QStringLiteral("R.Nr. Name"), 0}, {QStringLiteral("Nat."), 0},
+                                     {QStringLiteral("Geb.Datum"), 0},  {QStringLiteral("Im Verein seit"), 0},
+                                     {QStringLiteral("Position"), 0},   {QStringLiteral("Spiele"), 0},
+                                     {QStringLiteral("Tore"), 0},       {QStringLiteral("Eg-Tore"), 0}};
+    for (const report::Eintrag& e : dok.seite(1).eintraege) {
+        const auto* t = std::get_if<report::TextEintrag>(&e);
+        if (t && koepfe.count(t->text)) koepfe[t->text] = t->schrift.pointSizeF();
+    }
+    for (const auto& [kopf, punkte] : koepfe) EXPECT_EQ(punkte, 10) << kopf.toStdString();
     QStringList alle = dok.seite(1).texte();
     alle += dok.seite(2).texte();
     for (const char* wort : {"Transfer", "Ausgeliehen", "Vertrag aufgelöst"}) {

@@ -26,6 +26,7 @@
 #include "seasonstats/SaisonElfmeterhelden.h"
 #include "seasonstats/SaisonElfmeterschuetzenVerein.h"
 #include "seasonstats/SaisonGehalteneElfmeter.h"
+#include "support/DruckBild.h"
 #include "support/Golden.h"
 #include "support/StatistikFixtur.h"
 #include "support/TestDateien.h"
@@ -360,10 +361,23 @@ TEST_F(ElfmeterListenTest, ThePrintoutsOfTheThreeSeasonLists) {
         }
         report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
         BaueSaisonElfmeterschuetzenVereinReport(bericht, r);
-        const std::vector<QStringList> seiten = Seitentexte(bericht.erstelle());
+        const report::ReportDokument dok = bericht.erstelle();
+        const std::vector<QStringList> seiten = Seitentexte(dok);
         ASSERT_EQ(seiten.size(), 1u);
         EXPECT_TRUE(seiten[0].contains(QStringLiteral("Saison Elfmeterschützen vom ") + VereinsName(s2.HeimVerein)));
         EXPECT_TRUE(seiten[0].contains(QStringLiteral("Berg, Bernd")));
+        // The three heads of the counts in their frame: 2 mm apart at least, and clear of its
+        // right side.
+        std::vector<QRectF> koepfe;
+        for (const druckbild::GezeichneterText& t : druckbild::TexteDerSeite(dok, 1))
+            if (t.text.endsWith(QStringLiteral(" Elfmeter"))) koepfe.push_back(t.box);
+        ASSERT_EQ(koepfe.size(), 3u);
+        double rahmenRechts = 0;
+        for (const report::Eintrag& e : dok.seite(1).eintraege)
+            if (const auto* r = std::get_if<report::RahmenEintrag>(&e); r && r->rahmen.contains(koepfe[0]))
+                rahmenRechts = r->rahmen.right();
+        for (std::size_t i = 1; i < koepfe.size(); ++i) EXPECT_GE(koepfe[i].left() - koepfe[i - 1].right(), 20) << i;
+        EXPECT_LE(koepfe.back().right(), rahmenRechts - 10);
     }
 }
 

@@ -5,6 +5,8 @@
 // The windows are opened on the newest and the last completed season of the Oberliga and on the
 // last completed season of the Verbandsliga; every dialog the printing opens is answered with
 // OK, and the printer takes the documents instead of printing them. The demo is written once.
+// With FEDRANO_GRAB set to a directory, every page checked is also written there as a
+// picture at 100 dpi (<window>-<season>-<printout>-<page>.png), to be looked at by eye.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QImage>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -111,6 +116,28 @@ const std::map<std::string, const char*> NichtGeprueft{
     {"TSpieltagTabelleDetail", "the match sheet places the names on its pitch by its own rules, checked with its view"},
 };
 
+// Writes page `seite` of `dokument` as a picture at 100 dpi into the directory FEDRANO_GRAB
+// names, if it is set.
+void SchreibeSeitenbild(const report::ReportDokument& dokument, int seite, const QString& name) {
+    const QString ordner = qEnvironmentVariable("FEDRANO_GRAB");
+    if (ordner.isEmpty()) return;
+    constexpr double Dpi = 100.0;
+    const QSizeF zoll = report::papierGroesse(dokument.ausrichtung(), dokument.einheit()) /
+                        report::einheitenProZoll(dokument.einheit());
+    QImage bild(qRound(zoll.width() * Dpi), qRound(zoll.height() * Dpi), QImage::Format_RGB32);
+    bild.setDotsPerMeterX(qRound(Dpi / 0.0254));
+    bild.setDotsPerMeterY(qRound(Dpi / 0.0254));
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        dokument.zeichneSeite(p, seite);
+    }
+    QDir().mkpath(ordner);
+    bild.save(QDir(ordner).filePath(QStringLiteral("%1-%2.png").arg(name).arg(seite)));
+}
+
 bool istDruckknopf(const QAbstractButton& k) { return QString(k.text()).remove(u'&') == QStringLiteral("Drucken"); }
 
 TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
@@ -144,14 +171,20 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
                     k->click();
                     QApplication::processEvents();
                 }
-                ausdrucke[zeile.name] += static_cast<int>(gedruckt.size());
-                for (const report::ReportDokument& d : gedruckt) {
+                for (std::size_t i = 0; i < gedruckt.size(); ++i) {
+                    const report::ReportDokument& d = gedruckt[i];
+                    const QString name = QStringLiteral("%1-%2_%3-%4")
+                                             .arg(QString::fromStdString(zeile.name), QString::fromStdString(liga),
+                                                  QString::fromStdString(saison).replace(u'/', u'_'))
+                                             .arg(ausdrucke[zeile.name] + static_cast<int>(i));
                     for (int s = 1; s <= d.seitenAnzahl(); ++s) {
+                        SchreibeSeitenbild(d, s, name);
                         for (const QString& f : druckbild::FehlerDerSeite(d, s))
                             ADD_FAILURE() << zeile.name << " on " << liga << " " << saison << ", page " << s << ": "
                                           << f.toStdString();
                     }
                 }
+                ausdrucke[zeile.name] += static_cast<int>(gedruckt.size());
             }
             w->close();
         }

@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextItem>
+#include <algorithm>
 #include <climits>
 #include <variant>
 
@@ -80,6 +81,15 @@ QString paar(const GezeichneterText& a, const GezeichneterText& b) {
     return QStringLiteral("\"%1\" on \"%2\"").arg(a.text, b.text);
 }
 
+// Two texts side by side on one line (sharing more than half the height of the lower one) with
+// less than `abstand` between them: a reader takes them for one word.
+bool laufenZusammen(const QRectF& a, const QRectF& b, double abstand) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const double gemeinsam = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    const double luecke = std::max(a.left(), b.left()) - std::min(a.right(), b.right());
+    return gemeinsam > 0.5 * std::min(a.height(), b.height()) && luecke < abstand;
+}
+
 }  // namespace
 
 std::vector<GezeichneterText> TexteDerSeite(const report::ReportDokument& dokument, int seite) {
@@ -108,6 +118,8 @@ QStringList FehlerDerSeite(const report::ReportDokument& dokument, int seite) {
     const std::vector<GezeichneterText> texte = TexteDerSeite(dokument, seite);
     // A fifth of a millimetre: less than that is no fault a reader sees.
     const double toleranz = report::einheitenProZoll(dokument.einheit()) / 127;
+    // Half a millimetre, the least room between two texts of a line.
+    const double abstand = report::einheitenProZoll(dokument.einheit()) / 50.8;
     const QRectF blatt(QPointF(0, 0), report::papierGroesse(dokument.ausrichtung(), dokument.einheit()));
     QStringList fehler;
     for (const GezeichneterText& g : texte) {
@@ -123,7 +135,10 @@ QStringList FehlerDerSeite(const report::ReportDokument& dokument, int seite) {
     for (std::size_t i = 0; i < texte.size(); ++i) {
         for (std::size_t j = i + 1; j < texte.size(); ++j) {
             const QRectF gemeinsam = texte[i].sichtbar & texte[j].sichtbar;
-            if (gemeinsam.width() > toleranz && gemeinsam.height() > toleranz) fehler << paar(texte[i], texte[j]);
+            if (gemeinsam.width() > toleranz && gemeinsam.height() > toleranz)
+                fehler << paar(texte[i], texte[j]);
+            else if (laufenZusammen(texte[i].sichtbar, texte[j].sichtbar, abstand))
+                fehler << QStringLiteral("\"%1\" runs into \"%2\"").arg(texte[i].text, texte[j].text);
         }
     }
     return fehler;

@@ -2,7 +2,8 @@
 // A printed page as a reader sees it. Every text of the page is drawn as the printer draws it
 // (through the report's own painting, at the resolution of a PDF printer) and measured by the
 // glyph runs it gives, without the blanks at its ends. On that measure a page is faulty where
-//  - two texts cover each other (a head printed on the next one, "Abwehr12");
+//  - two texts cover each other (a head printed on the next one, "Abwehr12"), or stand side by
+//    side on a line less than half a millimetre apart ("Zuschauer GesamtZuschauerschnitt");
 //  - a text runs out of its frame (a head wider than its column, a name cut at its box);
 //  - a text runs past the edge of the sheet.
 
