@@ -46,6 +46,16 @@ void LadeKader(std::string_view saison, std::string_view ext, const QString& ver
     datei->leseSaetze(0, std::span<TKaderEintrag>(Kader.begin(), Kader.end()));
 }
 
+void LeseKaderSaetze(std::string_view saison, std::string_view ext, const QString& verzeichnis,
+                     std::vector<TKaderEintrag>& ziel) {
+    ziel.clear();
+    std::optional<RecordDatei> datei =
+        RecordDatei::lesenIn(verzeichnis, alsName(Saisondateiname(saison, 'N', ext)), sizeof(TKaderEintrag));
+    if (!datei || !datei->vorhanden()) return;
+    ziel.resize(std::min<std::size_t>(static_cast<std::size_t>(std::max<qint64>(datei->anzahl(), 0)), MaxKaderEintraege));
+    ziel.resize(static_cast<std::size_t>(datei->leseSaetze(0, std::span<TKaderEintrag>(ziel))));
+}
+
 namespace {
 
 // The extension the squad file of the open season is written under.

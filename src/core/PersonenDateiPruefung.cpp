@@ -95,18 +95,22 @@ void Schadenspruefung::merke(qint64 nr, const Ziel& ziel) {
 
 void Schadenspruefung::verweis(qint64 platz, char art, std::uint16_t person) { verweise_.push_back({platz, art, person}); }
 
+void Schadenspruefung::satz(qint64 nr, const TSpieler& s) {
+    if (s.SpielerStatus != 'A') return;
+    if (s.SpielerNummer != nr + 1 ||
+        laengeUeber(s.Nachname, s.Vorname, s.Kuenstlername, s.Bild, s.Geburtsdatum, s.NeuerName, s.NeuerNameAb,
+                    s.Nationalitaet1, s.Nationalitaet2, s.ImVereinSeit, s.LetzteSaison)) {
+        schaden();
+    }
+}
+
 void Schadenspruefung::satz(qint64 nr, const void* bytes) {
     const auto* roh = static_cast<const char*>(bytes);
     switch (art_) {
         case Dateiart::Spieler: {
             TSpieler s;
             ausBytes(s, roh);
-            if (s.SpielerStatus != 'A') return;
-            if (s.SpielerNummer != nr + 1 ||
-                laengeUeber(s.Nachname, s.Vorname, s.Kuenstlername, s.Bild, s.Geburtsdatum, s.NeuerName, s.NeuerNameAb,
-                            s.Nationalitaet1, s.Nationalitaet2, s.ImVereinSeit, s.LetzteSaison)) {
-                schaden();
-            }
+            satz(nr, s);
             return;
         }
         case Dateiart::Trainer: {

@@ -14,6 +14,7 @@
 #include <vector>
 
 class RecordDatei;
+struct TSpieler;
 
 namespace personendatei {
 
@@ -27,6 +28,8 @@ public:
     // Record `nr` (0-based) as read, its bytes (a whole record of the kind): its own fields are
     // checked now, its links by melde().
     void satz(qint64 nr, const void* bytes);
+    // The same for a player record read whole, without copying it first.
+    void satz(qint64 nr, const TSpieler& spieler);
     // Damage the reader found itself, such as a link it followed that leads nowhere.
     void schaden() { beschaedigt_ = true; }
 

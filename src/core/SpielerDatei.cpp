@@ -156,7 +156,7 @@ void SucheSpieler(std::string_view name, std::string_view vorname, std::string_v
             if (imBlock <= 0) break;
         }
         TSpieler& satz = block[static_cast<std::size_t>(nr - blockAnfang)];
-        pruefung.satz(nr, &satz);
+        pruefung.satz(nr, satz);
         if (vorherLeeren) leereBlankeTexte(satz);
         if (modus == 'T') {
             if (ersetzeGepuffertenSpieler(satz)) ++anzahl;
@@ -231,7 +231,7 @@ void LadeSaisonSpieler() {
             const qint64 nummer = SaisonSpieler[i].SpielerNummer;
             if (nummer == 0) break;
             const bool gelesenDort = nummer - 1 < saetze && datei.lese(nummer - 1, gelesen[i]);
-            if (gelesenDort) pruefung.satz(nummer - 1, &gelesen[i]);
+            if (gelesenDort) pruefung.satz(nummer - 1, gelesen[i]);
             // A record found at the player's place but carrying another number is not his.
             if (gelesenDort && gelesen[i].SpielerNummer == nummer) {
                 leereBlankeTexte(gelesen[i]);
@@ -255,7 +255,7 @@ std::optional<TSpieler> LeseSpieler(std::uint16_t nummer) {
     Schadenspruefung pruefung = spielerPruefung(datei);
     TSpieler spieler;
     const bool gelesen = nummer <= datei.anzahl() && datei.lese(nummer - 1, spieler);
-    if (gelesen) pruefung.satz(nummer - 1, &spieler);
+    if (gelesen) pruefung.satz(nummer - 1, spieler);
     pruefung.melde();
     if (!gelesen || spieler.SpielerStatus != 'A') return std::nullopt;
     leereBlankeTexte(spieler);
@@ -307,7 +307,7 @@ SpielerNachNummern LeseSpielerSaetzeNachNummern(std::span<const std::uint16_t> n
         for (std::size_t i = st.anfang; i < st.ende && gesucht[i] - 1 <= st.letzter; ++i) {
             const std::size_t stelle = platz + static_cast<std::size_t>(gesucht[i] - 1 - st.erster);
             TSpieler& s = gefunden.saetze_[stelle];
-            pruefung.satz(gesucht[i] - 1, &s);
+            pruefung.satz(gesucht[i] - 1, s);
             if (s.SpielerNummer != gesucht[i] || s.SpielerStatus != 'A') continue;
             leereBlankeTexte(s);
             gefunden.stelle_[gesucht[i] - gefunden.erste_] = static_cast<std::uint32_t>(stelle + 1);
@@ -365,7 +365,7 @@ SpielerDateiGanz LeseSpielerDateiWieGespeichert() {
     datei.leseSaetze(0, ganz.Saetze.get(), saetze);
     ganz.Anzahl = static_cast<std::uint16_t>(saetze);
     Schadenspruefung pruefung = spielerPruefung(datei);
-    for (qint64 nr = 0; nr < saetze; ++nr) pruefung.satz(nr, &ganz.Saetze[static_cast<std::size_t>(nr)]);
+    for (qint64 nr = 0; nr < saetze; ++nr) pruefung.satz(nr, ganz.Saetze[static_cast<std::size_t>(nr)]);
     pruefung.melde();
     return ganz;
 }

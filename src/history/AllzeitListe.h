@@ -12,11 +12,11 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
-#include <map>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-#include "core/LigaBackup.h"
 #include "core/Pfade.h"
 #include "core/Saisondatei.h"
 #include "core/TKaderEintrag.h"
@@ -64,28 +64,28 @@ protected:
         return a;
     }
 
-    // Computes the rows afresh, the league context pushed for the computation and popped at its
-    // end (the open season is loaded again): the squad files ("*N.") of the league family of
-    // LigaControl one after the other (FuerJedeKaderSaison), with the progress per season. Every
+    // Computes the rows afresh from the squad files ("*N.") of the league family of LigaControl,
+    // one after the other (FuerJedeKaderSaison), with the progress per season; the open season's
+    // data stay as they are. Every
     // squad entry that `zaehlt` adds into its player's row (`addiere`), whatever its status, so
     // both clubs of a season's transfer count; a player's first such season goes to `erste`, his
     // latest to `letzte`. The rows stay in the order their players were found; their players'
     // records are fetched by number, with the last season, the last club and whether they still
-    // play. IoFehler of an unreadable file reaches the caller, the context popped.
+    // play. IoFehler of an unreadable file reaches the caller.
     template <typename Zaehlt, typename Addiere>
     void SammleKader(const Fortschritt& fortschritt, PString<7> Zeile::*erste, PString<7> Zeile::*letzte,
                      Zaehlt zaehlt, Addiere addiere) {
         zeilen_.clear();
         ueberschrift_ = KopfLiga();
         kopf_ = LigaControl.LigaName.q();
-        KontextWache wache;
         {
             const pfad::Vorgang vorgang;
             TLigaSaisonList liste(LigaControl);
             liste.Suchen(AlleSaisonsMaske(Saisondateiart::Kaderdatei));
-            std::map<std::uint16_t, std::size_t> zeileVon;
-            FuerJedeKaderSaison(liste, fortschritt, [&](const TLigaSaisonEintrag& e) {
-                for (const TKaderEintrag& k : Kader) {
+            // The row of each player number found so far.
+            std::unordered_map<std::uint16_t, std::size_t> zeileVon;
+            FuerJedeKaderSaison(liste, fortschritt, [&](const TLigaSaisonEintrag& e, std::span<const TKaderEintrag> kader) {
+                for (const TKaderEintrag& k : kader) {
                     if (!zaehlt(k)) continue;
                     const auto [it, neu] = zeileVon.try_emplace(k.SpielerNummer, zeilen_.size());
                     if (neu) {
@@ -114,7 +114,6 @@ protected:
                 z.Aktiv = IstAktiv(s.LetzteSaison.sv(), neueste) ? 1 : 0;
             }
         }
-        wache.beende();
     }
 
     std::vector<Zeile> zeilen_;

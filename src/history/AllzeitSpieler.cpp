@@ -32,12 +32,12 @@ bool IstGeteilteSaisonRunde(const TLigaSaisonEintrag& e) {
 }
 
 void FuerJedeKaderSaison(const TLigaSaisonList& liste, const Fortschritt& fortschritt,
-                         const std::function<void(const TLigaSaisonEintrag&)>& tue) {
-    FuerJedenListenEintrag(liste, fortschritt, [&tue](const TLigaSaisonEintrag& e) {
+                         const std::function<void(const TLigaSaisonEintrag&, std::span<const TKaderEintrag>)>& tue) {
+    std::vector<TKaderEintrag> kader;
+    FuerJedenListenEintrag(liste, fortschritt, [&tue, &kader](const TLigaSaisonEintrag& e) {
         if (IstGeteilteSaisonRunde(e)) return;
-        ClearKader();
-        LadeKader(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-        tue(e);
+        LeseKaderSaetze(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad, kader);
+        tue(e, kader);
     });
 }
 

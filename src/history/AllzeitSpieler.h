@@ -8,11 +8,10 @@
 //    text, the newest season with a squad file ("*N.") of the league family (NeuesteKaderSaison,
 //    IstAktiv). The lists mark such players (" **" in text files, a ball on screen and in print)
 //    and show "Spieler ist noch aktiv." (AktivText) where one is listed.
-//  - Squads of all seasons. FuerJedeKaderSaison loads the squad of every "*N." entry of a season
-//    list into Kader, one entry after the other, leaving out the entries of the split season
-//    1991/92 that belong to a promotion or relegation round: such a round plays with its base
-//    league's squad, which counts once. The caller holds the league context pushed
-//    (KontextWache), since the open season's squad is overwritten.
+//  - Squads of all seasons. FuerJedeKaderSaison reads the squad of every "*N." entry of a season
+//    list, one entry after the other, leaving out the entries of the split season 1991/92 that
+//    belong to a promotion or relegation round: such a round plays with its base league's
+//    squad, which counts once. The open season's squad (Kader) is left as it is.
 //  - Player records. A list collects the player numbers of its rows and fetches their records
 //    by number (AllzeitSpielerHolen: in chunks of 750). A number without a
 //    record of status "A" has none, so its row keeps empty names; a deleted player never shifts
@@ -34,7 +33,9 @@
 //     const std::string neueste = NeuesteKaderSaison();
 //     TLigaSaisonList liste(LigaControl);
 //     liste.Suchen(AlleSaisonsMaske(Saisondateiart::Kaderdatei));
-//     FuerJedeKaderSaison(liste, fortschritt, [&](const TLigaSaisonEintrag& e) { zaehle(e, Kader); });
+//     FuerJedeKaderSaison(liste, fortschritt, [&](const TLigaSaisonEintrag& e, std::span<const TKaderEintrag> kader) {
+//         zaehle(e, kader);
+//     });
 //     const SpielerNachNummern spieler = AllzeitSpielerHolen(nummern);
 
 #include <QString>
@@ -53,6 +54,7 @@
 #include "core/PString.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/SpielerDatei.h"
+#include "core/TKaderEintrag.h"
 #include "core/TLigaSaisonListClass.h"
 #include "core/TSpieler.h"
 #include "seasonstats/ListenSaisons.h"
@@ -76,11 +78,12 @@ bool IstAktiv(std::string_view letzteSaison, std::string_view neuesteKaderSaison
 bool IstGeteilteSaisonRunde(const TLigaSaisonEintrag& e);
 
 // For every entry of the list in its order, except the rounds of the split season: reports the
-// progress (entry k of the list's n), clears Kader, loads the entry's squad file (season,
-// extension, directory) into it and calls `tue` with the entry. A missing squad file leaves
-// Kader empty. IoFehler of an unreadable file reaches the caller.
+// progress (entry k of the list's n), reads the entry's squad file (season, extension,
+// directory) and calls `tue` with the entry and the file's entries (none for a missing file).
+// Kader, the open season's squad, stays as it is. IoFehler of an unreadable file reaches the
+// caller.
 void FuerJedeKaderSaison(const TLigaSaisonList& liste, const Fortschritt& fortschritt,
-                         const std::function<void(const TLigaSaisonEintrag&)>& tue);
+                         const std::function<void(const TLigaSaisonEintrag&, std::span<const TKaderEintrag>)>& tue);
 
 // The records of the players `nummern` (repeated numbers and 0 allowed), fetched by number
 // from the league family's player file as stored. A number without a record of status "A" has

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "core/AuswahlsortierungNachRang.h"
@@ -139,12 +140,9 @@ void LigaSpielerJungAlt::BerechneStatistik(const Fortschritt& fortschritt) {
 void LigaSpielerJungAlt::Schaetze(const TLigaSaisonList& liste, const Fortschritt& fortschritt) {
     const bool juengste = modus_ != JungAltModus::Aelteste;
     // The row of each player number (the player file holds each number once).
-    constexpr std::uint32_t Keine = 0xFFFFFFFFu;
-    std::vector<std::uint32_t> zeileVon(std::size_t{1} << 16, Keine);
-    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
-        std::uint32_t& zeile = zeileVon[zeilen_[i].Spieler.SpielerNummer];
-        if (zeile == Keine) zeile = static_cast<std::uint32_t>(i);
-    }
+    std::unordered_map<std::uint16_t, std::size_t> zeileVon;
+    zeileVon.reserve(zeilen_.size());
+    for (std::size_t i = 0; i < zeilen_.size(); ++i) zeileVon.try_emplace(zeilen_[i].Spieler.SpielerNummer, i);
     const int n = liste.AnzahlSaisons();
     for (int schritt = 1; schritt <= n; ++schritt) {
         if (fortschritt) fortschritt(schritt, n);
@@ -160,9 +158,9 @@ void LigaSpielerJungAlt::Schaetze(const TLigaSaisonList& liste, const Fortschrit
         const bool mitDatum = IstDatum(bezug);
         const QString sortierbar = mitDatum ? Sortierbar(bezug) : QString();
         for (const TKaderEintrag& k : Kader) {
-            const std::uint32_t zeile = zeileVon[k.SpielerNummer];
-            if (zeile == Keine) continue;
-            TJungAltZeile& z = zeilen_[zeile];
+            const auto zeile = zeileVon.find(k.SpielerNummer);
+            if (zeile == zeileVon.end()) continue;
+            TJungAltZeile& z = zeilen_[zeile->second];
             if (!z.Saison.empty()) continue;
             z.Saison = e.Saison;
             if (k.LigaZaehler.Spiele < 1) continue;

@@ -12,6 +12,7 @@
 #include "core/Pfade.h"
 #include "core/SaisonDateien.h"
 #include "core/SaisonDetailLeser.h"
+#include "core/SaisonSpielIndex.h"
 #include "core/Saisondatei.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/SpielDetailDatei.h"
@@ -72,6 +73,7 @@ Zeile ZaehleEintrag(std::uint16_t verein) {
         return z;
     } else {
         // The season's detail index and details, read once at the first match that needs them.
+        std::optional<SaisonSpielIndex> index;
         std::optional<SaisonDetailLeser> details;
         const auto ladeSpiel = [&details](std::uint16_t spielnummer) {
             if (!details) details.emplace();
@@ -82,7 +84,9 @@ Zeile ZaehleEintrag(std::uint16_t verein) {
                 const bool heim = s.HeimVerein == verein;
                 if constexpr (IstVereinsZuschauer<Zeile>) {
                     int position = 0;
-                    if (!heim || s.Spielstatus != 1 || !SucheSpielIndex(s.Spielnummer, position)) continue;
+                    if (!heim || s.Spielstatus != 1) continue;
+                    if (!index) index.emplace();
+                    if (!index->suche(s.Spielnummer, position)) continue;
                     addiere(z.Heimspiele, 1);
                     z.Zuschauer += SpielIndex.Zuschauer;
                     break;

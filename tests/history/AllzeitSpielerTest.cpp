@@ -300,7 +300,7 @@ TEST_F(AllzeitKit, TheSquadsOfAllSeasonsLeaveOutTheRoundsOfTheSplitSeason) {
         f.schreibe();
     }
     oeffne();
-    const KontextWache wache;
+    const std::uint16_t offenerKader = Kader[1].SpielerNummer;
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(AlleSaisonsMaske('N'));
     ASSERT_EQ(liste.AnzahlSaisons(), 4);
@@ -309,14 +309,15 @@ TEST_F(AllzeitKit, TheSquadsOfAllSeasonsLeaveOutTheRoundsOfTheSplitSeason) {
     std::vector<std::pair<int, int>> fortschritt;
     FuerJedeKaderSaison(
         liste, [&fortschritt](int k, int n) { fortschritt.emplace_back(k, n); },
-        [&](const TLigaSaisonEintrag& e) {
+        [&](const TLigaSaisonEintrag& e, std::span<const TKaderEintrag> kader) {
             gelesen.push_back(e.Saison.str() + "." + e.LigaExt.str());
-            spieler.push_back(Kader[1].SpielerNummer);
-            EXPECT_EQ(Kader[2].KaderStatus, ' ') << "the squad of this season alone";
+            ASSERT_EQ(kader.size(), 1u) << "the squad of this season alone";
+            spieler.push_back(kader[0].SpielerNummer);
         });
     EXPECT_EQ(gelesen, (std::vector<std::string>{"1990/91.010", "1991/92.010", "1992/93.010"}));
     EXPECT_EQ(spieler, (std::vector<std::uint16_t>{100, 101, 103}));
     EXPECT_EQ(fortschritt, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+    EXPECT_EQ(Kader[1].SpielerNummer, offenerKader) << "the open season's squad stays loaded";
 }
 
 TEST_F(AllzeitKit, PlayersAreFetchedByNumberAcrossTheChunksOf750) {

@@ -89,18 +89,18 @@ TEST_F(LigaMeistenEigentoreTest, OwnGoalsOfEverySquadEntryAddedUpPerPlayer) {
     EXPECT_EQ(r.Ueberschrift(), QStringLiteral("Testliga"));
 }
 
-TEST_F(LigaMeistenEigentoreTest, TheContextIsPushedOnlyWhileComputing) {
+TEST_F(LigaMeistenEigentoreTest, TheOpenSeasonStaysAsItIsWhileComputing) {
     const TKaderEintrag vorher = Kader[1];
     std::vector<std::pair<int, int>> fortschritt;
     LigaMeistenEigentore r;
-    r.BerechneStatistik([&fortschritt](int k, int n) {
+    r.BerechneStatistik([&fortschritt, &vorher](int k, int n) {
         fortschritt.emplace_back(k, n);
-        EXPECT_EQ(LigaControlTiefe(), 1);
+        EXPECT_EQ(Kader[1].SpielerNummer, vorher.SpielerNummer) << "the open season's squad is not overwritten";
     });
     EXPECT_EQ(fortschritt, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(LigaControlTiefe(), 0);
     EXPECT_EQ(LigaControl.Saison.str(), "2003/04");
-    EXPECT_EQ(Kader[1].SpielerNummer, vorher.SpielerNummer) << "the open season's squad again";
+    EXPECT_EQ(Kader[1].SpielerNummer, vorher.SpielerNummer) << "the open season's squad";
     EXPECT_EQ(Kader[1].LigaZaehler.Eigentore, 1);
 }
 

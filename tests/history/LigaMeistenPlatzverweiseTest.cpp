@@ -108,17 +108,17 @@ TEST_F(LigaMeistenPlatzverweiseTest, SendingsOffOfEverySquadEntryAddedUpPerPlaye
     EXPECT_EQ(r.Ueberschrift(), QStringLiteral("Testliga"));
 }
 
-TEST_F(LigaMeistenPlatzverweiseTest, TheContextIsPushedOnlyWhileComputing) {
+TEST_F(LigaMeistenPlatzverweiseTest, TheOpenSeasonStaysAsItIsWhileComputing) {
     std::vector<std::pair<int, int>> fortschritt;
     LigaMeistenPlatzverweise r;
     r.BerechneStatistik([&fortschritt](int k, int n) {
         fortschritt.emplace_back(k, n);
-        EXPECT_EQ(LigaControlTiefe(), 1);
+        EXPECT_EQ(Kader[1].SpielerNummer, 5) << "the open season's squad is not overwritten";
     });
     EXPECT_EQ(fortschritt, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
     EXPECT_EQ(LigaControlTiefe(), 0);
     EXPECT_EQ(LigaControl.Saison.str(), "2004/05");
-    EXPECT_EQ(Kader[1].SpielerNummer, 5) << "the open season's squad again";
+    EXPECT_EQ(Kader[1].SpielerNummer, 5) << "the open season's squad";
     EXPECT_EQ(Kader[1].LigaZaehler.GelbRoteKarten, 1);
 }
 
