@@ -29,6 +29,9 @@
 // window that is not a modal dialog (the main window, the wait box); `.hilfe` is the window's
 // help context, which F1 must show (-1: the window has no page of the help).
 //
+// With FEDRANO_GRAB set to a directory, each window is also written there as it was checked
+// (<class>-<points>pt.png), to be looked at by eye.
+//
 // A window is checked once what it computes after showing is in (its single-shot timers have
 // run). The data are written once: under CTest by the setup test FensterPruefungDaten into
 // FEDRANO_FENSTERDATEN, otherwise by the first window that needs them, for the whole run.
@@ -455,6 +458,9 @@ TEST_P(FensterPruefung, FitsIsReadableAndWorksFromTheKeyboard) {
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
     ASSERT_TRUE(w->isActiveWindow());
+    if (const QString ordner = qEnvironmentVariable("FEDRANO_GRAB"); !ordner.isEmpty())
+        w->grab().save(ordner + u'/' + QString::fromStdString(zeile.name) + u'-' + QString::number(punkte) +
+                       QStringLiteral("pt.png"));
     if (!offen(zeile)) {
         passtAufDenBildschirm(*w);
         nichtsAbgeschnitten(*w);
