@@ -1,7 +1,7 @@
 #include "platform/ErstesZeigen.h"
 
 #include <QMetaObject>
-#include <QObject>
+#include <QWidget>
 
 void ErsteAnzeige::fuegeHinzu(Zeitpunkt zeitpunkt, std::function<void()> schritt) {
     schritte_.emplace_back(zeitpunkt, std::move(schritt));
@@ -13,14 +13,46 @@ void ErsteAnzeige::vorher() {
     fuehreAus(Zeitpunkt::Vorher);
 }
 
-void ErsteAnzeige::nachher(QObject* fenster) {
-    if (beendet_) return;
-    beendet_ = true;
-    fuehreAus(Zeitpunkt::Nachher);
-    // The one place where a step waits for the event loop.
-    for (const auto& [zeitpunkt, schritt] : schritte_) {
-        if (zeitpunkt == Zeitpunkt::Eingereiht) QMetaObject::invokeMethod(fenster, schritt, Qt::QueuedConnection);
+void ErsteAnzeige::nachher(QWidget* fenster) {
+    if (!beendet_) {
+        beendet_ = true;
+        fuehreAus(Zeitpunkt::Nachher);
+        reiheEin(fenster, Zeitpunkt::Eingereiht);
+    } else if (verschoben_) {
+        reiheEin(fenster, Zeitpunkt::Eingereiht);
     }
+}
+
+void ErsteAnzeige::ereignis(QWidget* fenster, QEvent::Type typ) {
+    if (!gelaufen_ || laeuft_) return;
+    if (typ == QEvent::WindowDeactivate) deaktiviert_ = true;
+    if (typ == QEvent::WindowActivate && deaktiviert_) {
+        deaktiviert_ = false;
+        reiheEin(fenster, Zeitpunkt::Wiederaktiviert);
+    }
+}
+
+void ErsteAnzeige::reiheEin(QWidget* fenster, Zeitpunkt zeitpunkt) {
+    if (zeitpunkt == Zeitpunkt::Eingereiht) {
+        if (eingereiht_) return;
+        eingereiht_ = true;
+        verschoben_ = false;
+    }
+    // The one place where a step waits for the event loop: the window is on screen when it runs.
+    QMetaObject::invokeMethod(
+        fenster,
+        [this, fenster, zeitpunkt] {
+            if (zeitpunkt == Zeitpunkt::Eingereiht) eingereiht_ = false;
+            if (!fenster->isVisible()) {
+                verschoben_ = verschoben_ || zeitpunkt == Zeitpunkt::Eingereiht;
+                return;
+            }
+            laeuft_ = true;
+            fuehreAus(zeitpunkt);
+            laeuft_ = false;
+            if (zeitpunkt == Zeitpunkt::Eingereiht) gelaufen_ = true;
+        },
+        Qt::QueuedConnection);
 }
 
 void ErsteAnzeige::fuehreAus(Zeitpunkt zeitpunkt) const {
