@@ -1,0 +1,161 @@
+// The views that compute what they show once they are on screen fill whoever opens them and
+// however: each is opened from the button handler of another dialog on the demo leagues
+// (tests/support/DemoLigen.h) and must show a data row while it is open, without the test making
+// it the active window:
+//  - modally, from the handler of a modal dialog (as a window opens a window of another
+//    subsystem through the command registry);
+//  - shown without a modal loop of its own from the handler of a modal dialog, which keeps the
+//    window system from making it active;
+//  - modally, by a window system that does not make a window active that appears from another
+//    window's handler (a window manager's guard against windows taking the focus).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FensterPruefung.h"
+#include "core/SaisonOeffnen.h"
+#include "platform/MyStringGrid.h"
+#include "support/DemoLigen.h"
+#include "support/MeldungsRecorder.h"
+
+namespace {
+
+using fensterpruefung::Fenster;
+
+enum class Weg { ModalAusModal, OhneModalAusModal, OhneAktivierung };
+
+const char* name(Weg w) {
+    switch (w) {
+        case Weg::ModalAusModal: return "ModalFromAModalDialog";
+        case Weg::OhneModalAusModal: return "ShownFromAModalDialog";
+        case Weg::OhneAktivierung: return "NeverActivated";
+    }
+    return "";
+}
+
+struct Fall {
+    const char* fenster;
+    Weg weg;
+};
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.fenster << " " << name(f.weg); }
+
+bool zeigtDatenzeile(const QWidget& w) {
+    for (const TMyStringGrid* g : w.findChildren<TMyStringGrid*>()) {
+        if (!g->isVisible()) continue;
+        for (int r = g->FixedRows(); r < g->RowCount(); ++r)
+            for (int c = 0; c < g->ColCount(); ++c)
+                if (!g->Cells(c, r).trimmed().isEmpty()) return true;
+    }
+    return false;
+}
+
+// Lets the open view take its turns of the event loop (a scan takes one per step) until it shows
+// a data row; whether it does.
+bool fuelltSich(const QWidget& w) {
+    for (int i = 0; i < 500 && !zeigtDatenzeile(w); ++i) QApplication::processEvents();
+    return zeigtDatenzeile(w);
+}
+
+class AnsichtFuelltSich : public ::testing::TestWithParam<Fall> {
+protected:
+    static void SetUpTestSuite() {
+        verzeichnis_ = new QTemporaryDir;
+        ligen_ = new std::vector<TestLiga::Daten>(demo::SchreibeLigen(verzeichnis_->path()));
+    }
+    static void TearDownTestSuite() {
+        delete ligen_;
+        delete verzeichnis_;
+    }
+    void SetUp() override {
+        vorher_ = qgetenv("FEDRANO_HOME");
+        qputenv("FEDRANO_HOME", verzeichnis_->path().toLocal8Bit());
+        // The last completed season of the Oberliga.
+        ASSERT_TRUE(OeffneSaison(ligen_->at(0).ligaName, ligen_->at(0).saisons.at(4)));
+    }
+    void TearDown() override {
+        SchliesseSaison();
+        qputenv("FEDRANO_HOME", vorher_);
+    }
+
+private:
+    static QTemporaryDir* verzeichnis_;
+    static std::vector<TestLiga::Daten>* ligen_;
+    QByteArray vorher_;
+};
+QTemporaryDir* AnsichtFuelltSich::verzeichnis_ = nullptr;
+std::vector<TestLiga::Daten>* AnsichtFuelltSich::ligen_ = nullptr;
+
+TEST_P(AnsichtFuelltSich, ShowsItsRowsWhenOpenedFromAnotherDialogsHandler) {
+    const Fall fall = GetParam();
+    const std::vector<Fenster> alle = fensterpruefung::AlleFenster();
+    const auto zeile = std::find_if(alle.begin(), alle.end(), [&](const Fenster& f) { return std::string(f.name) == fall.fenster; });
+    ASSERT_NE(zeile, alle.end());
+    const MeldungsRecorder meldungen;
+
+    QDialog oeffner;
+    auto* knopf = new QPushButton(QStringLiteral("Öffnen"), &oeffner);
+    (new QVBoxLayout(&oeffner))->addWidget(knopf);
+    std::unique_ptr<QWidget> ansicht;
+    bool gefuellt = false;
+    QObject::connect(knopf, &QPushButton::clicked, &oeffner, [&] {
+        ansicht = zeile->erzeuge();
+        if (fall.weg == Weg::OhneModalAusModal) {
+            ansicht->show();
+            gefuellt = fuelltSich(*ansicht);
+            return;
+        }
+        if (fall.weg == Weg::OhneAktivierung) ansicht->setAttribute(Qt::WA_ShowWithoutActivating);
+        auto* dialog = qobject_cast<QDialog*>(ansicht.get());
+        ASSERT_NE(dialog, nullptr);
+        // Looked at from the view's own modal loop, once that runs.
+        QMetaObject::invokeMethod(
+            dialog,
+            [&gefuellt, dialog] {
+                gefuellt = fuelltSich(*dialog);
+                dialog->reject();
+            },
+            Qt::QueuedConnection);
+        dialog->exec();
+    });
+    QMetaObject::invokeMethod(
+        &oeffner,
+        [&] {
+            knopf->click();
+            oeffner.reject();
+        },
+        Qt::QueuedConnection);
+    oeffner.exec();
+    EXPECT_TRUE(gefuellt) << "no data row";
+    EXPECT_TRUE(meldungen.texte().empty()) << meldungen.texte().front().toStdString();
+}
+
+std::vector<Fall> Faelle() {
+    std::vector<Fall> faelle;
+    for (const char* fenster :
+         {"TLigaMeistenSaisonTore", "TLigaRecordSpielerTore_Modus1", "TLigaSiegesserien", "TLigaTorschuetzenkoenige",
+          "TMannschaftSaisonUeberblick", "TSaisonGehalteneElfmeterUeberblick", "TSaisonKartenMannschaftUeberblick",
+          "TSaisonZuschauerUeberblick", "TSchiedsrichterInformation", "TSpielerHistorie", "TSpielerSaisonInfoAnzeigen",
+          "TSpieltagTorschuetzenliste", "TTrainerHistorie", "TTrainerLaengsteAmtszeit", "TTrainerSaison",
+          "TVereinsTrainerChronik_Vorgabe"})
+        for (const Weg weg : {Weg::ModalAusModal, Weg::OhneModalAusModal, Weg::OhneAktivierung})
+            faelle.push_back({fenster, weg});
+    return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(JedeAnsicht, AnsichtFuelltSich, ::testing::ValuesIn(Faelle()),
+                         [](const ::testing::TestParamInfo<Fall>& info) {
+                             return std::string(info.param.fenster) + "_" + name(info.param.weg);
+                         });
+
+}  // namespace
