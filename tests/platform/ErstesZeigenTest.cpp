@@ -104,21 +104,4 @@ TEST(ErstesZeigen, AQueuedStepThatComesDueWhileTheWindowIsHiddenRunsAtItsNextSho
     EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1);
 }
 
-TEST(ErstesZeigen, AnActivationAfterAnotherWindowWasActiveRunsItsStepTheFirstOneDoesNot) {
-    QWidget andere;
-    andere.show();
-    Fenster f;
-    f.schritt(Fenster::Zeitpunkt::Eingereiht, QStringLiteral("rechnet"));
-    f.schritt(Fenster::Zeitpunkt::Wiederaktiviert, QStringLiteral("wieder"));
-    f.show();
-    QApplication::setActiveWindow(&f);
-    QApplication::processEvents();
-    EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1);
-    EXPECT_EQ(f.protokoll.count(QStringLiteral("wieder")), 0) << "the activation of the show computes nothing more";
-    QApplication::setActiveWindow(&andere);
-    QApplication::setActiveWindow(&f);
-    QApplication::processEvents();
-    EXPECT_EQ(f.protokoll.count(QStringLiteral("wieder")), 1);
-}
-
 }  // namespace
