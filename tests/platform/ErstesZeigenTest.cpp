@@ -84,10 +84,6 @@ TEST(ErstesZeigen, ADialogCentresItselfWithTheSizeItsEarlierStepsGaveIt) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST(ErstesZeigen, AQueuedStepThatComesDueWhileTheWindowIsHiddenRunsAtItsNextShowOnce) {
     Fenster f;
     f.schritt(Fenster::Zeitpunkt::Eingereiht, QStringLiteral("rechnet"));
@@ -102,6 +98,30 @@ TEST(ErstesZeigen, AQueuedStepThatComesDueWhileTheWindowIsHiddenRunsAtItsNextSho
     f.show();
     QApplication::processEvents();
     EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1);
+}
+
+TEST(ErstesZeigen, AnActivationAfterAnotherWindowWasActiveRunsItsStepTheFirstOneDoesNot) {
+    // The platform reports the activation of a window that shows from the event loop: each show
+    // is let through before the next, so that a late report does not count as a re-activation.
+    QWidget andere;
+    andere.show();
+    QApplication::processEvents();
+    Fenster f;
+    f.schritt(Fenster::Zeitpunkt::Eingereiht, QStringLiteral("rechnet"));
+    f.schritt(Fenster::Zeitpunkt::Wiederaktiviert, QStringLiteral("wieder"));
+    f.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.isActiveWindow());
+    EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1);
+    EXPECT_EQ(f.protokoll.count(QStringLiteral("wieder")), 0) << "the activation of the show computes nothing more";
+    QApplication::setActiveWindow(&andere);
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1);
+    EXPECT_EQ(f.protokoll.count(QStringLiteral("wieder")), 1);
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    EXPECT_EQ(f.protokoll.count(QStringLiteral("wieder")), 1) << "no deactivation, no re-activation";
 }
 
 }  // namespace

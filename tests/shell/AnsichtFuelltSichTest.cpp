@@ -6,14 +6,15 @@
 //    subsystem through the command registry);
 //  - shown without a modal loop of its own from the handler of a modal dialog, which keeps the
 //    window system from making it active;
-//  - modally, by a window system that does not make a window active that appears from another
-//    window's handler (a window manager's guard against windows taking the focus).
+//  - modally, by a window system that never makes a window active that appears from another
+//    window's handler (a window manager's guard against windows taking the focus; the offscreen
+//    platform makes every window active that shows, so the test holds the activation back).
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
+#include <QEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -24,7 +25,10 @@
 
 #include "FensterPruefung.h"
 #include "core/SaisonOeffnen.h"
+#include "core/TSaisonDaten.h"
 #include "platform/MyStringGrid.h"
+#include "seasonstats/SaisonElfmeterhelden.h"
+#include "seasonstats/SaisonGehalteneElfmeterForm.h"
 #include "support/DemoLigen.h"
 #include "support/MeldungsRecorder.h"
 
@@ -49,6 +53,36 @@ struct Fall {
 };
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.fenster << " " << name(f.weg); }
+
+// Keeps the window system from making `fenster` the active window while it lives.
+class OhneAktivierung : public QObject {
+public:
+    explicit OhneAktivierung(const QWidget* fenster) : fenster_(fenster) { qApp->installEventFilter(this); }
+    ~OhneAktivierung() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        return objekt == fenster_ && ereignis->type() == QEvent::WindowActivate;
+    }
+
+private:
+    const QWidget* fenster_;
+};
+
+// The view as the window check opens it; the saves of a goalkeeper need the goalkeeper who saved
+// the most penalties of the season, as the ranking hands him over.
+std::unique_ptr<QWidget> erzeuge(const fensterpruefung::Fenster& zeile) {
+    if (std::string(zeile.name) != "TSaisonGehalteneElfmeterUeberblick") return zeile.erzeuge();
+    SaisonElfmeterhelden helden;
+    helden.SetzeSpieltag(SaisonDaten.AktuellerSpieltag);
+    helden.Berechne();
+    if (helden.Zeilenanzahl() == 0) return nullptr;
+    const TTorhueterZeile& z = helden.HoleZeile(1);
+    auto w = std::make_unique<TSaisonGehalteneElfmeterUeberblick>();
+    w->SetzeTorhueter({.SpielerNummer = z.SpielerNummer, .Nachname = z.Nachname, .Vorname = z.Vorname,
+                       .Verein = z.Verein, .ZweiterVerein = z.ZweiterVerein});
+    return w;
+}
 
 bool zeigtDatenzeile(const QWidget& w) {
     for (const TMyStringGrid* g : w.findChildren<TMyStringGrid*>()) {
@@ -109,13 +143,15 @@ TEST_P(AnsichtFuelltSich, ShowsItsRowsWhenOpenedFromAnotherDialogsHandler) {
     std::unique_ptr<QWidget> ansicht;
     bool gefuellt = false;
     QObject::connect(knopf, &QPushButton::clicked, &oeffner, [&] {
-        ansicht = zeile->erzeuge();
+        ansicht = erzeuge(*zeile);
+        ASSERT_NE(ansicht, nullptr) << "no goalkeeper saved a penalty";
         if (fall.weg == Weg::OhneModalAusModal) {
             ansicht->show();
             gefuellt = fuelltSich(*ansicht);
             return;
         }
-        if (fall.weg == Weg::OhneAktivierung) ansicht->setAttribute(Qt::WA_ShowWithoutActivating);
+        std::unique_ptr<OhneAktivierung> ohneAktivierung;
+        if (fall.weg == Weg::OhneAktivierung) ohneAktivierung = std::make_unique<OhneAktivierung>(ansicht.get());
         auto* dialog = qobject_cast<QDialog*>(ansicht.get());
         ASSERT_NE(dialog, nullptr);
         // Looked at from the view's own modal loop, once that runs.
