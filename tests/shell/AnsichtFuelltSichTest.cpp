@@ -8,7 +8,8 @@
 //    window system from making it active;
 //  - modally, by a window system that never makes a window active that appears from another
 //    window's handler (a window manager's guard against windows taking the focus; the offscreen
-//    platform makes every window active that shows, so the test holds the activation back).
+//    platform makes every window active that shows, so the test holds the activation back);
+//  - modally, after the handler showed it and hid it again for a turn of the event loop.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QPushButton>
+#include <QTimerEvent>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,13 +38,14 @@ namespace {
 
 using fensterpruefung::Fenster;
 
-enum class Weg { ModalAusModal, OhneModalAusModal, OhneAktivierung };
+enum class Weg { ModalAusModal, OhneModalAusModal, OhneAktivierung, NachVerstecken };
 
 const char* name(Weg w) {
     switch (w) {
         case Weg::ModalAusModal: return "ModalFromAModalDialog";
         case Weg::OhneModalAusModal: return "ShownFromAModalDialog";
         case Weg::OhneAktivierung: return "NeverActivated";
+        case Weg::NachVerstecken: return "ShownAgainAfterHiding";
     }
     return "";
 }
@@ -94,12 +97,37 @@ bool zeigtDatenzeile(const QWidget& w) {
     return false;
 }
 
-// Lets the open view take its turns of the event loop (a scan takes one per step) until it shows
-// a data row; whether it does.
+// The turns of the event loop a view may take to show a data row (a scan takes one per step).
+constexpr int Runden = 500;
+
+// Lets the open view take its turns until it shows a data row; whether it does.
 bool fuelltSich(const QWidget& w) {
-    for (int i = 0; i < 500 && !zeigtDatenzeile(w); ++i) QApplication::processEvents();
+    for (int i = 0; i < Runden && !zeigtDatenzeile(w); ++i) QApplication::processEvents();
     return zeigtDatenzeile(w);
 }
+
+// Looks at the modal view once a turn of its loop, also while it computes (a computation that
+// paints its wait box gives the loop a turn), and closes it once it shows a data row or its turns
+// are spent; whether it did.
+class ModalBeobachter : public QObject {
+public:
+    explicit ModalBeobachter(QDialog* ansicht) : ansicht_(ansicht) { startTimer(0); }
+    bool gefuellt = false;
+
+protected:
+    void timerEvent(QTimerEvent*) override {
+        if (fertig_ || !ansicht_->isVisible()) return;
+        gefuellt = zeigtDatenzeile(*ansicht_);
+        if (!gefuellt && ++runden_ < Runden) return;
+        fertig_ = true;
+        ansicht_->reject();
+    }
+
+private:
+    QDialog* ansicht_;
+    int runden_ = 0;
+    bool fertig_ = false;
+};
 
 class AnsichtFuelltSich : public ::testing::TestWithParam<Fall> {
 protected:
@@ -152,17 +180,16 @@ TEST_P(AnsichtFuelltSich, ShowsItsRowsWhenOpenedFromAnotherDialogsHandler) {
         }
         std::unique_ptr<OhneAktivierung> ohneAktivierung;
         if (fall.weg == Weg::OhneAktivierung) ohneAktivierung = std::make_unique<OhneAktivierung>(ansicht.get());
+        if (fall.weg == Weg::NachVerstecken) {
+            ansicht->show();
+            ansicht->hide();
+            QApplication::processEvents();
+        }
         auto* dialog = qobject_cast<QDialog*>(ansicht.get());
         ASSERT_NE(dialog, nullptr);
-        // Looked at from the view's own modal loop, once that runs.
-        QMetaObject::invokeMethod(
-            dialog,
-            [&gefuellt, dialog] {
-                gefuellt = fuelltSich(*dialog);
-                dialog->reject();
-            },
-            Qt::QueuedConnection);
+        const ModalBeobachter beobachter(dialog);
         dialog->exec();
+        gefuellt = beobachter.gefuellt;
     });
     QMetaObject::invokeMethod(
         &oeffner,
@@ -184,7 +211,7 @@ std::vector<Fall> Faelle() {
           "TSaisonZuschauerUeberblick", "TSchiedsrichterInformation", "TSpielerHistorie", "TSpielerSaisonInfoAnzeigen",
           "TSpieltagTorschuetzenliste", "TTrainerHistorie", "TTrainerLaengsteAmtszeit", "TTrainerSaison",
           "TVereinsTrainerChronik_Vorgabe"})
-        for (const Weg weg : {Weg::ModalAusModal, Weg::OhneModalAusModal, Weg::OhneAktivierung})
+        for (const Weg weg : {Weg::ModalAusModal, Weg::OhneModalAusModal, Weg::OhneAktivierung, Weg::NachVerstecken})
             faelle.push_back({fenster, weg});
     return faelle;
 }
