@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 
@@ -63,7 +62,7 @@ QLabel* neuesLabel(QWidget* eltern, const QString& name) {
 
 }  // namespace
 
-TTrainerHistorie::TTrainerHistorie(QWidget* eltern) : QDialog(eltern) {
+TTrainerHistorie::TTrainerHistorie(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("TrainerHistorie"));
     setWindowTitle(QStringLiteral("Trainer Historie"));
 
@@ -124,6 +123,8 @@ TTrainerHistorie::TTrainerHistorie(QWidget* eltern) : QDialog(eltern) {
     layout->addLayout(oben);
     layout->addWidget(gruppe_, 1);
     layout->addWidget(knoepfe);
+
+    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { FormActivate(); });
 }
 
 TTrainerHistorie::~TTrainerHistorie() = default;
@@ -170,13 +171,6 @@ void TTrainerHistorie::RichteGridsEin() {
     kopfGrid_->setFocusPolicy(Qt::NoFocus);
     kopfGrid_->setAttribute(Qt::WA_TransparentForMouseEvents);
     kopfGrid_->hide();
-}
-
-void TTrainerHistorie::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
 
 void TTrainerHistorie::FormActivate() {
