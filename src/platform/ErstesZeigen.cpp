@@ -16,41 +16,63 @@ void ErsteAnzeige::vorher() {
 void ErsteAnzeige::nachher(QWidget* fenster) {
     if (!beendet_) {
         beendet_ = true;
+        bildErwartet_ = true;
         fuehreAus(Zeitpunkt::Nachher);
-        reiheEin(fenster, Zeitpunkt::Eingereiht);
+        reiheEin(fenster);
     } else if (verschoben_) {
-        reiheEin(fenster, Zeitpunkt::Eingereiht);
+        reiheEin(fenster);
     }
 }
 
 void ErsteAnzeige::ereignis(QWidget* fenster, QEvent::Type typ) {
-    if (!gelaufen_ || laeuft_) return;
-    if (typ == QEvent::WindowDeactivate) deaktiviert_ = true;
-    if (typ == QEvent::WindowActivate && deaktiviert_) {
-        deaktiviert_ = false;
-        reiheEin(fenster, Zeitpunkt::Wiederaktiviert);
+    if (typ == QEvent::Paint && bildErwartet_) {
+        bildErwartet_ = false;
+        aktiviere(fenster, true);
+    } else if (typ == QEvent::WindowActivate) {
+        aktiviere(fenster, false);
     }
 }
 
-void ErsteAnzeige::reiheEin(QWidget* fenster, Zeitpunkt zeitpunkt) {
-    if (zeitpunkt == Zeitpunkt::Eingereiht) {
-        if (eingereiht_) return;
-        eingereiht_ = true;
-        verschoben_ = false;
-    }
-    // The one place where a step waits for the event loop: the window is on screen when it runs.
+void ErsteAnzeige::reiheEin(QWidget* fenster) {
+    if (eingereiht_) return;
+    eingereiht_ = true;
+    verschoben_ = false;
+    // The one place where a first-show step waits for the event loop: the window is on screen
+    // when it runs.
     QMetaObject::invokeMethod(
         fenster,
-        [this, fenster, zeitpunkt] {
-            if (zeitpunkt == Zeitpunkt::Eingereiht) eingereiht_ = false;
+        [this, fenster] {
+            eingereiht_ = false;
             if (!fenster->isVisible()) {
-                verschoben_ = verschoben_ || zeitpunkt == Zeitpunkt::Eingereiht;
+                verschoben_ = true;
                 return;
             }
-            laeuft_ = true;
-            fuehreAus(zeitpunkt);
-            laeuft_ = false;
-            if (zeitpunkt == Zeitpunkt::Eingereiht) gelaufen_ = true;
+            fuehreAus(Zeitpunkt::Eingereiht);
+        },
+        Qt::QueuedConnection);
+}
+
+void ErsteAnzeige::aktiviere(QWidget* fenster, bool gezeichnet) {
+    if (!gezeichnet) {
+        aktiviert_ = true;
+        // The activation of the show, reported after the steps ran for the painted window.
+        if (ohneAktivierung_) {
+            ohneAktivierung_ = false;
+            return;
+        }
+    }
+    QMetaObject::invokeMethod(
+        fenster,
+        [this, fenster, gezeichnet] {
+            if (gezeichnet) {
+                if (aktiviert_) return;
+                if (!fenster->isVisible()) {
+                    bildErwartet_ = true;
+                    return;
+                }
+                ohneAktivierung_ = true;
+            }
+            fuehreAus(Zeitpunkt::Aktivierung);
         },
         Qt::QueuedConnection);
 }

@@ -53,9 +53,8 @@ TSaisonGehalteneElfmeterUeberblick::TSaisonGehalteneElfmeterUeberblick(QWidget* 
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
         if (spielInfo_->isEnabled()) SpielInfoButtonClick();
     });
-    // The list is made once the window is on screen; again when the match view has closed.
-    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { FormActivate(); });
-    beimErstenZeigen(Zeitpunkt::Wiederaktiviert, [this] { FormActivate(); });
+    // The list is made whenever the window becomes active (also when the match view closes).
+    beimErstenZeigen(Zeitpunkt::Aktivierung, [this] { FormActivate(); });
 }
 
 void TSaisonGehalteneElfmeterUeberblick::FormActivate() {

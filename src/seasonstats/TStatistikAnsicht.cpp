@@ -80,8 +80,7 @@ TStatistikAnsicht::TStatistikAnsicht(Aufbau aufbau, QWidget* eltern) : ErstesZei
     SchalteKnoepfe(false);
 
     if (a_.zeitplan == Zeitplan::BeiAktivierung) {
-        beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { FormActivate(); });
-        beimErstenZeigen(Zeitpunkt::Wiederaktiviert, [this] { FormActivate(); });
+        beimErstenZeigen(Zeitpunkt::Aktivierung, [this] { FormActivate(); });
     }
     if (a_.zeitplan == Zeitplan::Verzoegert) {
         timer_ = new QTimer(this);

@@ -100,28 +100,42 @@ TEST(ErstesZeigen, AQueuedStepThatComesDueWhileTheWindowIsHiddenRunsAtItsNextSho
     EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1);
 }
 
-TEST(ErstesZeigen, AnActivationAfterAnotherWindowWasActiveRunsItsStepTheFirstOneDoesNot) {
-    // The platform reports the activation of a window that shows from the event loop: each show
-    // is let through before the next, so that a late report does not count as a re-activation.
+// Holds the window system's activation of the windows back while it is on.
+class Aktivierungssperre : public QObject {
+public:
+    bool an = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override { return an && ereignis->type() == QEvent::WindowActivate; }
+};
+
+TEST(ErstesZeigen, AnActivationStepRunsAtEveryActivationAndOnceForAPaintedWindowThatWasNotActive) {
     QWidget andere;
     andere.show();
     QApplication::processEvents();
-    Fenster f;
-    f.schritt(Fenster::Zeitpunkt::Eingereiht, QStringLiteral("rechnet"));
-    f.schritt(Fenster::Zeitpunkt::Wiederaktiviert, QStringLiteral("wieder"));
-    f.show();
-    QApplication::processEvents();
-    ASSERT_TRUE(f.isActiveWindow());
-    EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1);
-    EXPECT_EQ(f.protokoll.count(QStringLiteral("wieder")), 0) << "the activation of the show computes nothing more";
-    QApplication::setActiveWindow(&andere);
-    QApplication::setActiveWindow(&f);
-    QApplication::processEvents();
-    EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1);
-    EXPECT_EQ(f.protokoll.count(QStringLiteral("wieder")), 1);
-    QApplication::setActiveWindow(&f);
-    QApplication::processEvents();
-    EXPECT_EQ(f.protokoll.count(QStringLiteral("wieder")), 1) << "no deactivation, no re-activation";
+    for (const bool aktiv : {true, false}) {
+        Aktivierungssperre sperre;
+        sperre.an = !aktiv;
+        Fenster f;
+        f.installEventFilter(&sperre);
+        f.schritt(Fenster::Zeitpunkt::Aktivierung, QStringLiteral("rechnet"));
+        f.show();
+        // Turns of the event loop: the platform's reports of the show, the painting, the step.
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1) << "active: " << aktiv;
+        if (!aktiv) {
+            // The window system makes the window active late, after another one.
+            QApplication::setActiveWindow(&andere);
+            sperre.an = false;
+            QApplication::setActiveWindow(&f);
+            QApplication::processEvents();
+            EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1) << "the late activation of the show";
+        }
+        QApplication::setActiveWindow(&andere);
+        QApplication::setActiveWindow(&f);
+        QApplication::processEvents();
+        EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 2) << "active: " << aktiv;
+    }
 }
 
 }  // namespace
