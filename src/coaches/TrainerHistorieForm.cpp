@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 
@@ -64,7 +63,7 @@ QLabel* neuesLabel(QWidget* eltern, const QString& name) {
 
 }  // namespace
 
-TTrainerHistorie::TTrainerHistorie(QWidget* eltern) : QDialog(eltern) {
+TTrainerHistorie::TTrainerHistorie(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("TrainerHistorie"));
     setWindowTitle(QStringLiteral("Trainer Historie"));
 
@@ -125,6 +124,8 @@ TTrainerHistorie::TTrainerHistorie(QWidget* eltern) : QDialog(eltern) {
     layout->addLayout(oben);
     layout->addWidget(gruppe_, 1);
     layout->addWidget(knoepfe);
+
+    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { FormActivate(); });
 }
 
 TTrainerHistorie::~TTrainerHistorie() = default;
@@ -171,13 +172,6 @@ void TTrainerHistorie::RichteGridsEin() {
     kopfGrid_->setFocusPolicy(Qt::NoFocus);
     kopfGrid_->setAttribute(Qt::WA_TransparentForMouseEvents);
     kopfGrid_->hide();
-}
-
-void TTrainerHistorie::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
 
 void TTrainerHistorie::FormActivate() {

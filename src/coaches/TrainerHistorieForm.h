@@ -12,6 +12,7 @@
 #include "coaches/TrainerFensterTeile.h"
 #include "coaches/TrainerHistorie.h"
 #include "core/TTrainer.h"
+#include "platform/ErstesZeigen.h"
 #include "shell/dienste/TrainerDienste.h"
 
 class Ansichtskopf;
@@ -20,7 +21,7 @@ class QLabel;
 class QPushButton;
 class TMyStringGrid;
 
-class TTrainerHistorie : public QDialog {
+class TTrainerHistorie : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -37,9 +38,6 @@ public:
     // The help page of the window.
     static constexpr int HilfeKontext = 7060;
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void FormActivate();
     void ZeigeNationalitaet();
@@ -51,7 +49,6 @@ private:
     std::unique_ptr<TrainerHistorie> historie_;
     std::vector<QStringList> ligenZellen_;
     std::vector<QStringList> historieZellen_;
-    bool aktiviert_ = false;
 
     Ansichtskopf* kopf_;
     TrainerPerson person_;

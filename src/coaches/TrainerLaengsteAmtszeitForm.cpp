@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "coaches/TrainerFensterTeile.h"
 #include "coaches/TrainerLaengsteAmtszeitAusgabe.h"
@@ -56,17 +55,14 @@ TTrainerLaengsteAmtszeit::TTrainerLaengsteAmtszeit(QWidget* eltern)
     keine_ = Hinweis(QStringLiteral("LabelKeine"), QStringLiteral("Keine Trainer Amtszeiten vorhanden."));
 
     connect(wahl_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup1Click(); });
-}
 
-void TTrainerLaengsteAmtszeit::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    kopf()->aktualisiere();
-    wahl_->knopf(1)->setText(QStringLiteral("Nur die Trainer mit Vereinen aus der ") + LigaControl.LigaName.q() +
-                             QStringLiteral(" anzeigen."));
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] {
+        kopf()->aktualisiere();
+        wahl_->knopf(1)->setText(QStringLiteral("Nur die Trainer mit Vereinen aus der ") + LigaControl.LigaName.q() +
+                                 QStringLiteral(" anzeigen."));
+    });
     // The window with its waiting note is painted before the files are read.
-    QTimer::singleShot(0, this, [this] { Berechne(); });
+    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { Berechne(); });
 }
 
 void TTrainerLaengsteAmtszeit::Berechne() {

@@ -23,7 +23,6 @@ public:
     static constexpr int HilfeKontext = 7080;
 
 protected:
-    void showEvent(QShowEvent* ereignis) override;
     int Anzahl() const override { return static_cast<int>(amtszeiten_.Gezeigte().size()); }
     TAmtszeitEintrag HoleZeile(int r) const override { return amtszeiten_.HoleZeile(r); }
     void DruckenButtonClick() override;
@@ -34,7 +33,6 @@ private:
     void FuelleTabelle();
 
     TrainerLaengsteAmtszeit amtszeiten_;
-    bool aktiviert_ = false;
     bool ermittelt_ = false;
 
     RadioGruppe* wahl_;

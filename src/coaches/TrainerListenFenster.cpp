@@ -15,7 +15,7 @@
 #include "shell/BefehlsRegister.h"
 
 TrainerListenFenster::TrainerListenFenster(QWidget* eltern, const Aufbau& aufbau)
-    : QDialog(eltern), mitFlaggen_(aufbau.mitFlaggen) {
+    : ErstesZeigen(eltern), mitFlaggen_(aufbau.mitFlaggen) {
     setObjectName(aufbau.objektName);
     setWindowTitle(aufbau.titel);
 

@@ -16,6 +16,7 @@
 
 #include "coaches/TrainerFensterTeile.h"
 #include "core/TTrainer.h"
+#include "platform/ErstesZeigen.h"
 
 class Ansichtskopf;
 class QHBoxLayout;
@@ -24,7 +25,7 @@ class QPushButton;
 class QVBoxLayout;
 class TMyStringGrid;
 
-class TrainerListenFenster : public QDialog {
+class TrainerListenFenster : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:

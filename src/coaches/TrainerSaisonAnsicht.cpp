@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "coaches/TrainerFensterTeile.h"
@@ -35,6 +34,13 @@ TrainerSaisonAnsicht::TrainerSaisonAnsicht(QWidget* eltern, const Aufbau& aufbau
     runde_ = Hinweis(aufbau.rundeName, QString(), true);
     obenSpalte_ = new QVBoxLayout;
     oben()->insertLayout(0, obenSpalte_, 1);
+
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] {
+        kopf()->aktualisiere();
+        kopf()->text()->setText(TrainerSaisonLigaName() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
+    });
+    // The waiting note is painted before the scan starts.
+    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { FormActivate(); });
 }
 
 TrainerListenFenster::Aufbau TrainerSaisonAnsicht::mitZeilenKnoepfen(TrainerListenFenster::Aufbau fenster,
@@ -42,16 +48,6 @@ TrainerListenFenster::Aufbau TrainerSaisonAnsicht::mitZeilenKnoepfen(TrainerList
     fenster.vereinsNummer = std::move(vereinsNummer);
     fenster.doppelklickInformation = true;
     return fenster;
-}
-
-void TrainerSaisonAnsicht::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    kopf()->aktualisiere();
-    kopf()->text()->setText(TrainerSaisonLigaName() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
-    // The waiting note is painted before the scan starts.
-    QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
 
 void TrainerSaisonAnsicht::FormActivate() {

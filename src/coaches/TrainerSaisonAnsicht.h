@@ -50,8 +50,6 @@ protected:
     void OeffneInformation(int r) override;
     std::optional<TTrainer> HistorienTrainer(int r) const override;
 
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     // The frame of a season window: "&Vereins Chronik" for the club of row r, and a double click
     // opening the coach's information page.
@@ -59,7 +57,6 @@ private:
                                                           std::function<std::uint16_t(int)> vereinsNummer);
     void FormActivate();
 
-    bool aktiviert_ = false;
     bool ermittelt_ = false;
     QVBoxLayout* obenSpalte_;
     QLabel* warten_;

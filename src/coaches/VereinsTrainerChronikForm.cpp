@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 
@@ -87,12 +86,15 @@ TVereinsTrainerChronik::TVereinsTrainerChronik(QWidget* eltern)
 
     connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
     connect(modus_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup1Click(); });
+
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { ZeigeVereine(); });
+    // The window is painted before the files of a preset club are read.
+    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] {
+        if (VorgabeVerein != 0) FormActivate();
+    });
 }
 
-void TVereinsTrainerChronik::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
+void TVereinsTrainerChronik::ZeigeVereine() {
     kopf()->aktualisiere();
     vereine_->addItems(VereinsTrainerChronik::VereinsListe());
     vereine_->setCurrentIndex(-1);
@@ -105,8 +107,6 @@ void TVereinsTrainerChronik::showEvent(QShowEvent* ereignis) {
         }(),
         VorgabeVerein));
     vereine_->setEnabled(false);
-    // The window is painted before the files are read.
-    QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
 
 void TVereinsTrainerChronik::FormActivate() { ComboBox1Click(); }

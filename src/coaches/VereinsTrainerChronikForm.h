@@ -29,12 +29,12 @@ public:
     static constexpr int HilfeKontext = 7150;
 
 protected:
-    void showEvent(QShowEvent* ereignis) override;
     int Anzahl() const override { return static_cast<int>(chronik_.Eintraege().size()); }
     TTrainerChronikZeile HoleZeile(int r) const override { return chronik_.HoleZeile(r); }
     void DruckenButtonClick() override;
 
 private:
+    void ZeigeVereine();
     void FormActivate();
     void ComboBox1Click();
     void RadioGroup1Click();
@@ -42,7 +42,6 @@ private:
     void ZeigeWappen();
 
     VereinsTrainerChronik chronik_;
-    bool aktiviert_ = false;
     int ermittlungen_ = 0;
 
     QComboBox* vereine_;

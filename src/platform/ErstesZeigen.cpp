@@ -1,7 +1,7 @@
 #include "platform/ErstesZeigen.h"
 
 #include <QMetaObject>
-#include <QObject>
+#include <QWidget>
 
 void ErsteAnzeige::fuegeHinzu(Zeitpunkt zeitpunkt, std::function<void()> schritt) {
     schritte_.emplace_back(zeitpunkt, std::move(schritt));
@@ -13,14 +13,68 @@ void ErsteAnzeige::vorher() {
     fuehreAus(Zeitpunkt::Vorher);
 }
 
-void ErsteAnzeige::nachher(QObject* fenster) {
-    if (beendet_) return;
-    beendet_ = true;
-    fuehreAus(Zeitpunkt::Nachher);
-    // The one place where a step waits for the event loop.
-    for (const auto& [zeitpunkt, schritt] : schritte_) {
-        if (zeitpunkt == Zeitpunkt::Eingereiht) QMetaObject::invokeMethod(fenster, schritt, Qt::QueuedConnection);
+void ErsteAnzeige::nachher(QWidget* fenster) {
+    if (!beendet_) {
+        beendet_ = true;
+        bildErwartet_ = true;
+        fuehreAus(Zeitpunkt::Nachher);
+        reiheEin(fenster);
+    } else if (verschoben_) {
+        reiheEin(fenster);
     }
+}
+
+void ErsteAnzeige::ereignis(QWidget* fenster, QEvent::Type typ) {
+    if (typ == QEvent::Paint && bildErwartet_) {
+        bildErwartet_ = false;
+        aktiviere(fenster, true);
+    } else if (typ == QEvent::WindowActivate) {
+        aktiviere(fenster, false);
+    }
+}
+
+void ErsteAnzeige::reiheEin(QWidget* fenster) {
+    if (eingereiht_) return;
+    eingereiht_ = true;
+    verschoben_ = false;
+    // The one place where a first-show step waits for the event loop: the window is on screen
+    // when it runs.
+    QMetaObject::invokeMethod(
+        fenster,
+        [this, fenster] {
+            eingereiht_ = false;
+            if (!fenster->isVisible()) {
+                verschoben_ = true;
+                return;
+            }
+            fuehreAus(Zeitpunkt::Eingereiht);
+        },
+        Qt::QueuedConnection);
+}
+
+void ErsteAnzeige::aktiviere(QWidget* fenster, bool gezeichnet) {
+    if (!gezeichnet) {
+        aktiviert_ = true;
+        // The activation of the show, reported after the steps ran for the painted window.
+        if (ohneAktivierung_) {
+            ohneAktivierung_ = false;
+            return;
+        }
+    }
+    QMetaObject::invokeMethod(
+        fenster,
+        [this, fenster, gezeichnet] {
+            if (gezeichnet) {
+                if (aktiviert_) return;
+                if (!fenster->isVisible()) {
+                    bildErwartet_ = true;
+                    return;
+                }
+                ohneAktivierung_ = true;
+            }
+            fuehreAus(Zeitpunkt::Aktivierung);
+        },
+        Qt::QueuedConnection);
 }
 
 void ErsteAnzeige::fuehreAus(Zeitpunkt zeitpunkt) const {

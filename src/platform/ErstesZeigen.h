@@ -12,35 +12,51 @@
 // `Vorher` runs before the window's own show handling (a dialog centres itself over its parent
 // there, with the size the step gave it), `Nachher` right after it, `Eingereiht` after it too but
 // queued: once the event loop takes over again, so that the window is on screen while the step
-// computes. Later shows run nothing. A window may name several steps; those of one time run in
-// the order they were named. A window that must know whether it was shown sets its own flag in
-// its step; one that handles every show as well calls `ErstesZeigen::showEvent` in its own.
+// computes. The show itself starts a queued step, whoever opened the window and however (exec or
+// show, from another window's handler, while another dialog runs); a step that comes due while
+// the window is hidden waits for the window's next show. Later shows run nothing. `Aktivierung`
+// runs queued whenever the window becomes active, and once after the window has first painted
+// itself when the window system has not made it active by then (a window manager that keeps the
+// focus where it was); the activation that comes late after that runs nothing. A window may name
+// several steps; those of one time run in the order they were named. A window that must know
+// whether it was shown sets its own flag in its step; one that handles every show as well calls
+// `ErstesZeigen::showEvent` in its own, one that handles events `ErstesZeigen::event`.
 
+#include <QEvent>
 #include <QShowEvent>
 #include <functional>
 #include <vector>
 
-class QObject;
+class QWidget;
 
 // The steps of a first show, which ErstesZeigen runs around the window's own show handling.
 class ErsteAnzeige {
 public:
-    enum class Zeitpunkt { Vorher, Nachher, Eingereiht };
+    enum class Zeitpunkt { Vorher, Nachher, Eingereiht, Aktivierung };
 
     void fuegeHinzu(Zeitpunkt zeitpunkt, std::function<void()> schritt);
 
-    // On the first show only: `vorher` runs the steps before the window's own show handling;
-    // `nachher` those after it, and queues the queued ones on `fenster` (dropped when the window
-    // is gone before they run).
+    // `vorher` runs the steps before the window's own show handling on the first show; `nachher`
+    // those after it, and queues the queued ones on `fenster` (dropped when the window is gone
+    // before they run), on the first show and on the show after they came due hidden.
     void vorher();
-    void nachher(QObject* fenster);
+    void nachher(QWidget* fenster);
+    // An event of `fenster`: its painting and its activation.
+    void ereignis(QWidget* fenster, QEvent::Type typ);
 
 private:
+    void reiheEin(QWidget* fenster);
+    void aktiviere(QWidget* fenster, bool gezeichnet);
     void fuehreAus(Zeitpunkt zeitpunkt) const;
 
     std::vector<std::pair<Zeitpunkt, std::function<void()>>> schritte_;
     bool begonnen_ = false;
     bool beendet_ = false;
+    bool eingereiht_ = false;       // the queued steps wait in the event loop
+    bool verschoben_ = false;       // they came due while the window was hidden
+    bool bildErwartet_ = false;     // the first painting is awaited
+    bool aktiviert_ = false;        // the window was active since it was shown
+    bool ohneAktivierung_ = false;  // the activation steps ran after the painting alone
 };
 
 template <class Basis>
@@ -58,6 +74,11 @@ protected:
         anzeige_.vorher();
         Basis::showEvent(ereignis);
         anzeige_.nachher(this);
+    }
+
+    bool event(QEvent* ereignis) override {
+        anzeige_.ereignis(this, ereignis->type());
+        return Basis::event(ereignis);
     }
 
 private:

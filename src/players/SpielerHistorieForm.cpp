@@ -44,7 +44,7 @@ const QColor AndereLigaFarbe(0, 0, 255);
 }  // namespace
 
 TSpielerHistorie::TSpielerHistorie(QWidget* eltern)
-    : QDialog(eltern), historie_(std::make_unique<SpielerHistorie>(TSpieler{})), karten_(KartenBilder()) {
+    : ErstesZeigen(eltern), historie_(std::make_unique<SpielerHistorie>(TSpieler{})), karten_(KartenBilder()) {
     setObjectName(QStringLiteral("SpielerHistorie"));
     setWindowTitle(QStringLiteral("Anzeigen der Spielerhistorie"));
 
@@ -159,6 +159,8 @@ TSpielerHistorie::TSpielerHistorie(QWidget* eltern)
     layout->addLayout(oben);
     layout->addWidget(gruppe_, 1);
     layout->addWidget(knoepfe);
+
+    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { FormActivate(); });
 }
 
 TSpielerHistorie::~TSpielerHistorie() { FormClose(); }
@@ -166,14 +168,6 @@ TSpielerHistorie::~TSpielerHistorie() { FormClose(); }
 void TSpielerHistorie::SetzeAufruf(const SpielerAufruf& aufruf) {
     spieler_ = aufruf.Spieler;
     historie_ = std::make_unique<SpielerHistorie>(spieler_);
-}
-
-void TSpielerHistorie::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    // Once the window is on screen (a queued call: delivered even while the loop handles a timer).
-    QMetaObject::invokeMethod(this, [this] { FormActivate(); }, Qt::QueuedConnection);
 }
 
 void TSpielerHistorie::done(int ergebnis) {

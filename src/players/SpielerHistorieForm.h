@@ -14,6 +14,7 @@
 
 #include "core/AnsichtsKontext.h"
 #include "core/TSpieler.h"
+#include "platform/ErstesZeigen.h"
 #include "players/SpielerHistorie.h"
 
 class Ansichtskopf;
@@ -23,7 +24,7 @@ class QPushButton;
 class TMyStringGrid;
 struct SpielerAufruf;
 
-class TSpielerHistorie : public QDialog {
+class TSpielerHistorie : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -39,9 +40,6 @@ public:
     bool Berechnet() const { return berechnet_; }
 
     void done(int ergebnis) override;
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void FormActivate();
@@ -60,7 +58,6 @@ private:
     std::array<QPixmap, 3> karten_;
     QString ligaName_;
     int gewaehlteZeile_ = 1;
-    bool aktiviert_ = false;
     bool berechnet_ = false;
     bool geschlossen_ = false;
 

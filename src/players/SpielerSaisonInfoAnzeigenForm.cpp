@@ -92,7 +92,7 @@ QWidget* summenBlock(QWidget* eltern, const QString& praefix, const std::array<Q
 }  // namespace
 
 TSpielerSaisonInfoAnzeigen::TSpielerSaisonInfoAnzeigen(QWidget* eltern)
-    : QDialog(eltern), info_(std::make_unique<SpielerSaisonInfo>(TSpieler{}, 0)), karten_(KartenBilder()) {
+    : ErstesZeigen(eltern), info_(std::make_unique<SpielerSaisonInfo>(TSpieler{}, 0)), karten_(KartenBilder()) {
     setObjectName(QStringLiteral("SpielerSaisonInfoAnzeigen"));
     setWindowTitle(QStringLiteral("Spieler Information"));
 
@@ -187,6 +187,8 @@ TSpielerSaisonInfoAnzeigen::TSpielerSaisonInfoAnzeigen(QWidget* eltern)
     layout->addWidget(spielerBox_);
     layout->addWidget(spieleBox_, 1);
     layout->addWidget(knoepfe);
+
+    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { FormActivate(); });
 }
 
 TSpielerSaisonInfoAnzeigen::~TSpielerSaisonInfoAnzeigen() { FormClose(); }
@@ -195,14 +197,6 @@ void TSpielerSaisonInfoAnzeigen::SetzeAufruf(const SpielerAufruf& aufruf) {
     spieler_ = aufruf.Spieler;
     VereinsNummer = aufruf.VereinsNummer;
     info_ = std::make_unique<SpielerSaisonInfo>(spieler_, VereinsNummer);
-}
-
-void TSpielerSaisonInfoAnzeigen::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    // Once the window is on screen (a queued call: delivered even while the loop handles a timer).
-    QMetaObject::invokeMethod(this, [this] { FormActivate(); }, Qt::QueuedConnection);
 }
 
 void TSpielerSaisonInfoAnzeigen::done(int ergebnis) {

@@ -16,6 +16,7 @@
 #include "core/AnsichtsKontext.h"
 #include "core/TMannschaft.h"
 #include "core/TSpieler.h"
+#include "platform/ErstesZeigen.h"
 #include "players/SpielerSaisonInfo.h"
 
 class Ansichtskopf;
@@ -26,7 +27,7 @@ class QPushButton;
 class TMyStringGrid;
 struct SpielerAufruf;
 
-class TSpielerSaisonInfoAnzeigen : public QDialog {
+class TSpielerSaisonInfoAnzeigen : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -48,9 +49,6 @@ public:
 
     void done(int ergebnis) override;
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     void FormActivate();
     void ZeigeSummen();
@@ -69,7 +67,6 @@ private:
     std::unique_ptr<TMannschaftsListe> mannschaften_;
     std::array<QPixmap, 3> karten_;
     int gewaehlteZeile_ = 1;
-    bool aktiviert_ = false;
     bool berechnet_ = false;
     bool geschlossen_ = false;
 

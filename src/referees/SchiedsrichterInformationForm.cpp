@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,7 +31,7 @@ constexpr int MaxSichtbareZeilen = 20;  // the heading row included
 }  // namespace
 
 TSchiedsrichterInformation::TSchiedsrichterInformation(QWidget* eltern)
-    : QDialog(eltern),
+    : ErstesZeigen(eltern),
       kontext_(AnsichtsKontext::Sofort),
       lauf_(this, info_,
             {.beendet = [this] { BeendeScan(); },
@@ -115,6 +114,10 @@ TSchiedsrichterInformation::TSchiedsrichterInformation(QWidget* eltern)
     layout->addLayout(oben);
     layout->addLayout(unten, 1);
     layout->addWidget(knoepfe);
+
+    // The card at once; the scan once the window has painted it.
+    beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
+    beimErstenZeigen(Zeitpunkt::Eingereiht, [this] { StarteScan(); });
 }
 
 TSchiedsrichterInformation::~TSchiedsrichterInformation() = default;
@@ -132,13 +135,6 @@ void TSchiedsrichterInformation::InitTabelle() {
     schiri::ZeigeSymbolKopf(grid_, schiri::ZaehlerSymbole());
 }
 
-void TSchiedsrichterInformation::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (aktiviert_) return;
-    aktiviert_ = true;
-    FormActivate();
-}
-
 void TSchiedsrichterInformation::FormActivate() {
     kopf_->aktualisiere();
     try {
@@ -147,8 +143,6 @@ void TSchiedsrichterInformation::FormActivate() {
         meldung::fehler(fehler.meldung());
     }
     FuelleKarte();
-    // The scan starts once the window has painted its card.
-    QMetaObject::invokeMethod(this, &TSchiedsrichterInformation::StarteScan, Qt::QueuedConnection);
 }
 
 void TSchiedsrichterInformation::FuelleKarte() {
@@ -163,7 +157,6 @@ void TSchiedsrichterInformation::FuelleKarte() {
 }
 
 void TSchiedsrichterInformation::StarteScan() {
-    if (!isVisible() || lauf_.Laeuft()) return;
     if (!info_.HatEinsaetze()) {
         grid_->hide();
         warteText_->hide();

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include "core/AnsichtsKontext.h"
+#include "platform/ErstesZeigen.h"
 #include "referees/SchiedsrichterFormTeile.h"
 #include "referees/SchiedsrichterInformation.h"
 #include "referees/SchiedsrichterScanLauf.h"
@@ -19,7 +20,7 @@ class QLabel;
 class QPushButton;
 class TMyStringGrid;
 
-class TSchiedsrichterInformation : public QDialog {
+class TSchiedsrichterInformation : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -36,9 +37,6 @@ public:
     const QString& GewaehlteSaison() const { return gewaehlteSaison_; }
 
     void done(int ergebnis) override;
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void FormActivate();
@@ -58,7 +56,6 @@ private:
     SchiedsrichterInformation info_;
     schiri::ScanLauf lauf_;
     std::uint16_t nummer_ = 0;
-    bool aktiviert_ = false;
     QString gewaehlteSaison_;
 
     Ansichtskopf* kopf_;

@@ -1,8 +1,6 @@
 #include "seasonstats/SaisonGehalteneElfmeterForm.h"
 
-#include <QEvent>
 #include <QGroupBox>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,7 +18,7 @@ namespace {
 constexpr int SichtbareZeilen = 14;  // the heading row included
 }  // namespace
 
-TSaisonGehalteneElfmeterUeberblick::TSaisonGehalteneElfmeterUeberblick(QWidget* eltern) : QDialog(eltern) {
+TSaisonGehalteneElfmeterUeberblick::TSaisonGehalteneElfmeterUeberblick(QWidget* eltern) : ErstesZeigen(eltern) {
     setObjectName(QStringLiteral("SaisonGehalteneElfmeterUeberblick"));
     setWindowTitle(SaisonGehalteneElfmeter::Fenstertitel());
 
@@ -56,14 +54,8 @@ TSaisonGehalteneElfmeterUeberblick::TSaisonGehalteneElfmeterUeberblick(QWidget* 
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
         if (spielInfo_->isEnabled()) SpielInfoButtonClick();
     });
-}
-
-bool TSaisonGehalteneElfmeterUeberblick::event(QEvent* ereignis) {
-    // The list is made once the activation is done, so that the activation when the match view
-    // closes comes after the action that opened it.
-    if (ereignis->type() == QEvent::WindowActivate)
-        QMetaObject::invokeMethod(this, &TSaisonGehalteneElfmeterUeberblick::FormActivate, Qt::QueuedConnection);
-    return QDialog::event(ereignis);
+    // The list is made whenever the window becomes active (also when the match view closes).
+    beimErstenZeigen(Zeitpunkt::Aktivierung, [this] { FormActivate(); });
 }
 
 void TSaisonGehalteneElfmeterUeberblick::FormActivate() {

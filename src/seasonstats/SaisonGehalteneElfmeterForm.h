@@ -1,11 +1,12 @@
 #pragma once
 // The window "Gehaltene Elfmeter Überblick": the penalties one goalkeeper saved in the whole
-// open season, one row per match in match order. It lists afresh whenever it becomes active
-// (also when the match view closes); "Spiel &Info" (also a double click) opens the chosen
+// open season, one row per match in match order. It lists them once it is on screen and afresh
+// whenever it becomes active again (when the match view closes); "Spiel &Info" (also a double click) opens the chosen
 // match (the window service SpielAnsicht).
 
 #include <QDialog>
 
+#include "platform/ErstesZeigen.h"
 #include "seasonstats/SaisonGehalteneElfmeter.h"
 
 class Ansichtskopf;
@@ -13,7 +14,7 @@ class QGroupBox;
 class QPushButton;
 class TMyStringGrid;
 
-class TSaisonGehalteneElfmeterUeberblick : public QDialog {
+class TSaisonGehalteneElfmeterUeberblick : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -22,9 +23,6 @@ public:
     // The goalkeeper; set before the window is shown.
     void SetzeTorhueter(const TTorhueterSatz& torhueter) { liste_.SetzeTorhueter(torhueter); }
     const SaisonGehalteneElfmeter& Liste() const { return liste_; }
-
-protected:
-    bool event(QEvent* ereignis) override;
 
 private:
     void FormActivate();

@@ -1,6 +1,5 @@
 #include "seasonstats/TStatistikAnsicht.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +24,7 @@
 #include "shell/TextAusgabe.h"
 #include "shell/WarteAnzeige.h"
 
-TStatistikAnsicht::TStatistikAnsicht(Aufbau aufbau, QWidget* eltern) : QDialog(eltern), a_(std::move(aufbau)) {
+TStatistikAnsicht::TStatistikAnsicht(Aufbau aufbau, QWidget* eltern) : ErstesZeigen(eltern), a_(std::move(aufbau)) {
     setObjectName(a_.objektName);
     setWindowTitle(a_.titel);
 
@@ -82,6 +81,9 @@ TStatistikAnsicht::TStatistikAnsicht(Aufbau aufbau, QWidget* eltern) : QDialog(e
     }
     SchalteKnoepfe(false);
 
+    if (a_.zeitplan == Zeitplan::BeiAktivierung) {
+        beimErstenZeigen(Zeitpunkt::Aktivierung, [this] { FormActivate(); });
+    }
     if (a_.zeitplan == Zeitplan::Verzoegert) {
         timer_ = new QTimer(this);
         timer_->setObjectName(QStringLiteral("Timer1"));
@@ -224,7 +226,7 @@ void TStatistikAnsicht::LeereAnsicht() {
 }
 
 void TStatistikAnsicht::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
+    ErstesZeigen::showEvent(ereignis);
     if (gezeigt_) return;
     gezeigt_ = true;
     if (a_.zeitplan == Zeitplan::BeiErstellung) Rechne();
@@ -234,14 +236,6 @@ void TStatistikAnsicht::showEvent(QShowEvent* ereignis) {
         info_->setVisible(!a_.warteText.isEmpty());
         timer_->start();
     }
-}
-
-bool TStatistikAnsicht::event(QEvent* ereignis) {
-    // The work of an activation runs once the event is done, so that an activation while a
-    // modal window closes comes after the action that opened it.
-    if (ereignis->type() == QEvent::WindowActivate && a_.zeitplan == Zeitplan::BeiAktivierung)
-        QMetaObject::invokeMethod(this, &TStatistikAnsicht::FormActivate, Qt::QueuedConnection);
-    return QDialog::event(ereignis);
 }
 
 void TStatistikAnsicht::FormActivate() {

@@ -19,8 +19,9 @@
 //                             eltern) { ... }
 //
 // When it computes (`Zeitplan`):
-//  - BeiAktivierung: every time the window becomes active (also after a modal window it opened
-//    has closed), except right after a print run (`DruckLaeuft`, cleared by that activation);
+//  - BeiAktivierung: once the window is on screen after it was shown, however it was opened, and
+//    every time it becomes active again (after a modal window it opened has closed), except right
+//    after a print run (`DruckLaeuft`, cleared by that activation);
 //  - BeiErstellung: once, when the window is first shown;
 //  - Verzoegert: the waiting text is shown first; `Timer1` (single shot, `timerIntervall`)
 //    stops itself and then computes, once.
@@ -44,6 +45,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ErstesZeigen.h"
 #include "seasonstats/ListenSaisons.h"
 
 class Knopfleiste;
@@ -63,7 +65,7 @@ class Report;
 struct DruckAuftrag;
 }  // namespace report
 
-class TStatistikAnsicht : public QDialog {
+class TStatistikAnsicht : public ErstesZeigen<QDialog> {
     Q_OBJECT
 
 public:
@@ -185,7 +187,6 @@ protected:
     // The deferred computation (Verzoegert).
     void Timer1Timer();
 
-    bool event(QEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
 
 private:

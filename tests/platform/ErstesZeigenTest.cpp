@@ -84,4 +84,58 @@ TEST(ErstesZeigen, ADialogCentresItselfWithTheSizeItsEarlierStepsGaveIt) {
     }
 }
 
+TEST(ErstesZeigen, AQueuedStepThatComesDueWhileTheWindowIsHiddenRunsAtItsNextShowOnce) {
+    Fenster f;
+    f.schritt(Fenster::Zeitpunkt::Eingereiht, QStringLiteral("rechnet"));
+    f.show();
+    f.hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.protokoll.contains(QStringLiteral("rechnet"))) << "nothing computed for a hidden window";
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1);
+    f.hide();
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1);
+}
+
+// Holds the window system's activation of the windows back while it is on.
+class Aktivierungssperre : public QObject {
+public:
+    bool an = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override { return an && ereignis->type() == QEvent::WindowActivate; }
+};
+
+TEST(ErstesZeigen, AnActivationStepRunsAtEveryActivationAndOnceForAPaintedWindowThatWasNotActive) {
+    QWidget andere;
+    andere.show();
+    QApplication::processEvents();
+    for (const bool aktiv : {true, false}) {
+        Aktivierungssperre sperre;
+        sperre.an = !aktiv;
+        Fenster f;
+        f.installEventFilter(&sperre);
+        f.schritt(Fenster::Zeitpunkt::Aktivierung, QStringLiteral("rechnet"));
+        f.show();
+        // Turns of the event loop: the platform's reports of the show, the painting, the step.
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1) << "active: " << aktiv;
+        if (!aktiv) {
+            // The window system makes the window active late, after another one.
+            QApplication::setActiveWindow(&andere);
+            sperre.an = false;
+            QApplication::setActiveWindow(&f);
+            QApplication::processEvents();
+            EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1) << "the late activation of the show";
+        }
+        QApplication::setActiveWindow(&andere);
+        QApplication::setActiveWindow(&f);
+        QApplication::processEvents();
+        EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 2) << "active: " << aktiv;
+    }
+}
+
 }  // namespace
