@@ -1,7 +1,7 @@
 // The views that compute what they show once they are on screen fill whoever opens them and
-// however: each is opened from the button handler of another dialog on the demo leagues
-// (tests/support/DemoLigen.h) and must show a data row while it is open, without the test making
-// it the active window:
+// however: each is opened from the button handler of another dialog on a copy of the demo leagues
+// (FensterDaten.h) and must show a data row while it is open, without the test making it the
+// active window:
 //  - modally, from the handler of a modal dialog (as a window opens a window of another
 //    subsystem through the command registry);
 //  - shown without a modal loop of its own from the handler of a modal dialog, which keeps the
@@ -25,7 +25,10 @@
 #include <string>
 #include <vector>
 
+#include "FensterDaten.h"
 #include "FensterPruefung.h"
+#include "core/LigaDat.h"
+#include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TSaisonDaten.h"
 #include "platform/MyStringGrid.h"
@@ -33,6 +36,7 @@
 #include "seasonstats/SaisonGehalteneElfmeterForm.h"
 #include "support/DemoLigen.h"
 #include "support/MeldungsRecorder.h"
+#include "support/TestLigaGenerator.h"
 
 namespace {
 
@@ -133,17 +137,17 @@ class AnsichtFuelltSich : public ::testing::TestWithParam<Fall> {
 protected:
     static void SetUpTestSuite() {
         verzeichnis_ = new QTemporaryDir;
-        ligen_ = new std::vector<TestLiga::Daten>(demo::SchreibeLigen(verzeichnis_->path()));
+        fensterdaten::kopiere(fensterdaten::VolleDaten(), verzeichnis_->path());
     }
-    static void TearDownTestSuite() {
-        delete ligen_;
-        delete verzeichnis_;
-    }
+    static void TearDownTestSuite() { delete verzeichnis_; }
     void SetUp() override {
         vorher_ = qgetenv("FEDRANO_HOME");
         qputenv("FEDRANO_HOME", verzeichnis_->path().toLocal8Bit());
+        SetzeBasisPfad(verzeichnis_->path());
+        ASSERT_TRUE(LadeLigaDat());
         // The last completed season of the Oberliga.
-        ASSERT_TRUE(OeffneSaison(ligen_->at(0).ligaName, ligen_->at(0).saisons.at(4)));
+        const TestLiga::Optionen oberliga = demo::Ligen().front();
+        ASSERT_TRUE(OeffneSaison(oberliga.ligaName, testliga::saisonName(oberliga.ersteSaison + 4).toStdString()));
     }
     void TearDown() override {
         SchliesseSaison();
@@ -152,11 +156,9 @@ protected:
 
 private:
     static QTemporaryDir* verzeichnis_;
-    static std::vector<TestLiga::Daten>* ligen_;
     QByteArray vorher_;
 };
 QTemporaryDir* AnsichtFuelltSich::verzeichnis_ = nullptr;
-std::vector<TestLiga::Daten>* AnsichtFuelltSich::ligen_ = nullptr;
 
 TEST_P(AnsichtFuelltSich, ShowsItsRowsWhenOpenedFromAnotherDialogsHandler) {
     const Fall fall = GetParam();

@@ -45,7 +45,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QDialog>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
@@ -64,6 +63,7 @@
 #include <set>
 #include <vector>
 
+#include "FensterDaten.h"
 #include "FensterPruefung.h"
 #include "core/LigaDat.h"
 #include "core/Programmpfade.h"
@@ -87,34 +87,12 @@ namespace {
 
 using fensterpruefung::Fenster;
 
-// The program directory of the full data, written once (see the head of this file).
-QString VolleDaten() {
-    static QTemporaryDir eigenes;
-    static const QString pfad = [] {
-        const QString vorgabe = qEnvironmentVariable("FEDRANO_FENSTERDATEN");
-        if (!vorgabe.isEmpty() && QFileInfo::exists(vorgabe + QStringLiteral("/LIGA.DAT"))) return vorgabe;
-        demo::SchreibeLigen(eigenes.path());
-        return eigenes.path();
-    }();
-    return pfad;
-}
-
-void kopiere(const QString& von, const QString& nach) {
-    QDirIterator it(von, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString datei = it.next();
-        const QString ziel = nach + u'/' + QDir(von).relativeFilePath(datei);
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(ziel).path()));
-        ASSERT_TRUE(QFile::copy(datei, ziel)) << ziel.toStdString();
-    }
-}
-
 // The running season of the full data's first league, open in a copy of its own, with
 // FEDRANO_HOME on the copy.
 class Liga {
 public:
     Liga() : vorher_(qgetenv("FEDRANO_HOME")) {
-        kopiere(VolleDaten(), tmp_.path());
+        fensterdaten::kopiere(fensterdaten::VolleDaten(), tmp_.path());
         qputenv("FEDRANO_HOME", tmp_.path().toLocal8Bit());
         SetzeBasisPfad(tmp_.path());
         EXPECT_TRUE(LadeLigaDat());
