@@ -1,6 +1,7 @@
 #include "core/DatumRoutinen.h"
 
 #include <QDate>
+#include <charconv>
 
 #include "core/TextRoutinen.h"
 #include "platform/Meldungen.h"
@@ -142,6 +143,34 @@ TDatumsDifferenz DatumsDifferenz(const QString& bezug, const QString& frueher) {
         DatumsAbstand(zahlOderNull(bezug.mid(0, 2)), zahlOderNull(bezug.mid(2, 2)), zahlOderNull(bezug.mid(4, 4)),
                       zahlOderNull(frueher.mid(0, 2)), zahlOderNull(frueher.mid(2, 2)), zahlOderNull(frueher.mid(4, 4)));
     return {mitFuehrenderNull(a.Jahre), mitFuehrenderNull(a.Monate), mitFuehrenderNull(a.Tage)};
+}
+
+namespace {
+
+// What zahlOderNull gives for text.mid(von, anzahl), on bytes.
+int teilOderNull(std::string_view text, std::size_t von, std::size_t anzahl) {
+    return GanzzahlAusBytes(text.substr(std::min(von, text.size()), anzahl)).value_or(0);
+}
+
+// Appends mitFuehrenderNull(zahl).
+void haengeMitFuehrenderNullAn(std::string& text, int zahl) {
+    if (zahl < 10) text += '0';
+    char ziffern[16];
+    const auto ende = std::to_chars(std::begin(ziffern), std::end(ziffern), zahl).ptr;
+    text.append(ziffern, ende);
+}
+
+}  // namespace
+
+std::string DatumsDifferenzText(std::string_view bezug, std::string_view frueher) {
+    const TDatumsAbstand a =
+        DatumsAbstand(teilOderNull(bezug, 0, 2), teilOderNull(bezug, 2, 2), teilOderNull(bezug, 4, 4),
+                      teilOderNull(frueher, 0, 2), teilOderNull(frueher, 2, 2), teilOderNull(frueher, 4, 4));
+    std::string text;
+    haengeMitFuehrenderNullAn(text, a.Jahre);
+    haengeMitFuehrenderNullAn(text, a.Monate);
+    haengeMitFuehrenderNullAn(text, a.Tage);
+    return text;
 }
 
 bool SaisonGueltig(const QString& saison) {

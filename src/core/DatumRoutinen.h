@@ -4,6 +4,8 @@
 // These routines convert between the masks and turn dates into display texts.
 
 #include <QString>
+#include <string>
+#include <string_view>
 
 // Rebuilds `wert`, read at the positions of `quellMaske`, in the layout of `zielMaske`.
 // Masks: "TTMMJJJJ", "TT.MM.JJJJ", "TTMMJJ", "TT.MM.JJ", "JJJJMMTT". A two-character year is
@@ -36,6 +38,9 @@ struct TDatumsDifferenz {
 // leading "0" below 10. A day of `bezug` up to two days before the day of `frueher` still
 // counts as a full month.
 TDatumsDifferenz DatumsDifferenz(const QString& bezug, const QString& frueher);
+// Jahre + Monate + Tage of DatumsDifferenz(bezug, frueher) as one text, from both dates' stored
+// bytes (Windows-1252, a character a byte), without a QString.
+std::string DatumsDifferenzText(std::string_view bezug, std::string_view frueher);
 // The same on numbers: day, month and year of `bezug` (B) and of `frueher` (A).
 struct TDatumsAbstand {
     int Jahre;

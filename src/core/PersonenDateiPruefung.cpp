@@ -1,12 +1,10 @@
 #include "core/PersonenDateiPruefung.h"
 
-#include <QFileInfo>
 #include <cstddef>
 #include <cstring>
 
 #include "core/BeschaedigteDatei.h"
 #include "core/Bytes.h"
-#include "core/Dateipuffer.h"
 #include "core/RecordDatei.h"
 #include "core/TSchiedsrichter.h"
 #include "core/TSpieler.h"
@@ -36,16 +34,38 @@ std::uint16_t trainerNummerVon(const char* roh) {
                                                      : offsetof(TTrainerStationen, TrainerNummer));
 }
 
-bool stationenTexteUeber(const TTrainerStationen& s) {
-    for (const TTrainerStation& st : s.Stationen) {
-        if (laengeUeber(st.Beginn, st.Ende)) return true;
+// Whether the length byte of the text of type `Text` that lies at `versatz` in the record `roh`
+// exceeds its field: read in place, without a copy of the record.
+template <typename Text>
+bool laengeUeberBei(const char* roh, std::size_t versatz) {
+    return static_cast<std::uint8_t>(roh[versatz + offsetof(Text, laenge)]) > Text::kapazitaet;
+}
+
+bool trainerTexteUeber(const char* roh) {
+    return laengeUeberBei<decltype(TTrainer::Nachname)>(roh, offsetof(TTrainer, Nachname)) ||
+           laengeUeberBei<decltype(TTrainer::Vorname)>(roh, offsetof(TTrainer, Vorname)) ||
+           laengeUeberBei<decltype(TTrainer::Geburtsdatum)>(roh, offsetof(TTrainer, Geburtsdatum)) ||
+           laengeUeberBei<decltype(TTrainer::Bild)>(roh, offsetof(TTrainer, Bild)) ||
+           laengeUeberBei<decltype(TTrainer::Spitzname)>(roh, offsetof(TTrainer, Spitzname)) ||
+           laengeUeberBei<decltype(TTrainer::Nationalitaet)>(roh, offsetof(TTrainer, Nationalitaet));
+}
+
+bool stationenTexteUeber(const char* roh) {
+    using Station = TTrainerStation;
+    for (std::size_t k = 0; k < decltype(TTrainerStationen::Stationen)::groesse; ++k) {
+        const std::size_t station = offsetof(TTrainerStationen, Stationen) + k * sizeof(Station);
+        if (laengeUeberBei<decltype(Station::Beginn)>(roh, station + offsetof(Station, Beginn)) ||
+            laengeUeberBei<decltype(Station::Ende)>(roh, station + offsetof(Station, Ende))) {
+            return true;
+        }
     }
     return false;
 }
 
-bool erfolgeTexteUeber(const TTrainerErfolge& e) {
-    for (const TTrainerErfolg& er : e.Erfolge) {
-        if (laengeUeber(er.Jahr)) return true;
+bool erfolgeTexteUeber(const char* roh) {
+    for (std::size_t k = 0; k < decltype(TTrainerErfolge::Erfolge)::groesse; ++k) {
+        const std::size_t erfolg = offsetof(TTrainerErfolge, Erfolge) + k * sizeof(TTrainerErfolg);
+        if (laengeUeberBei<decltype(TTrainerErfolg::Jahr)>(roh, erfolg + offsetof(TTrainerErfolg, Jahr))) return true;
     }
     return false;
 }
@@ -57,12 +77,6 @@ QString dateiartText(Dateiart art) {
         case Dateiart::Schiedsrichter: return QStringLiteral("Schiedsrichterdatei");
     }
     return {};
-}
-
-// The size in bytes of the file a reader opened: of the file a Dateipuffer holds, what it holds.
-qint64 groesse(const QString& pfad) {
-    if (const GehalteneDatei* gehalten = Dateipuffer::gehalten(pfad)) return gehalten->bytes.size();
-    return QFileInfo(pfad).size();
 }
 
 qint64 satzgroesse(Dateiart art) {
@@ -85,7 +99,10 @@ bool TrainerVerweisTrifft(const char* roh, qint64 nr, char art, std::uint16_t tr
 }
 
 Schadenspruefung::Schadenspruefung(Dateiart art, const RecordDatei& datei)
-    : art_(art), pfad_(datei.pfad()), saetze_(datei.anzahl()), beschaedigt_(groesse(pfad_) % satzgroesse(art) != 0) {}
+    : art_(art), pfad_(datei.pfad()), saetze_(datei.anzahl()), beschaedigt_(datei.groesse() % satzgroesse(art) != 0) {
+    // Only the coach and referee records are looked up by their links.
+    if (art_ != Dateiart::Spieler && saetze_ > 0) ziele_.reserve(static_cast<std::size_t>(saetze_));
+}
 
 void Schadenspruefung::merke(qint64 nr, const Ziel& ziel) {
     const auto platz = static_cast<std::size_t>(nr);
@@ -124,19 +141,15 @@ void Schadenspruefung::satz(qint64 nr, const void* bytes) {
             merke(nr, {true, art, eigeneNummer, person});
             bool texteUeber = false;
             if (art == 'T') {
-                TTrainer t;
-                ausBytes(t, roh);
-                texteUeber = laengeUeber(t.Nachname, t.Vorname, t.Geburtsdatum, t.Bild, t.Spitzname, t.Nationalitaet);
-                if (t.StationenSatz != 0) verweis(t.StationenSatz, 'S', person);
+                texteUeber = trainerTexteUeber(roh);
+                const auto stationen = wortBei<std::uint16_t>(roh, offsetof(TTrainer, StationenSatz));
+                if (stationen != 0) verweis(stationen, 'S', person);
             } else if (art == 'S') {
-                TTrainerStationen s;
-                ausBytes(s, roh);
-                texteUeber = stationenTexteUeber(s);
-                if (s.ErfolgeSatz != 0) verweis(s.ErfolgeSatz, 'E', person);
+                texteUeber = stationenTexteUeber(roh);
+                const auto erfolge = wortBei<std::uint16_t>(roh, offsetof(TTrainerStationen, ErfolgeSatz));
+                if (erfolge != 0) verweis(erfolge, 'E', person);
             } else {
-                TTrainerErfolge e;
-                ausBytes(e, roh);
-                texteUeber = erfolgeTexteUeber(e);
+                texteUeber = erfolgeTexteUeber(roh);
             }
             if (!eigeneNummer || texteUeber) schaden();
             return;

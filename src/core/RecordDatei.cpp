@@ -211,9 +211,9 @@ std::optional<RecordDatei> RecordDatei::lesenIn(const QString& verzeichnis, cons
     return RecordDatei(*gefunden, satzgroesse, Modus::LesenFallsDa);
 }
 
-qint64 RecordDatei::anzahl() const {
-    return (gehalten_ ? static_cast<qint64>(gehalten_->bytes.size()) : groesse_) / satzgroesse_;
-}
+qint64 RecordDatei::anzahl() const { return groesse() / satzgroesse_; }
+
+qint64 RecordDatei::groesse() const { return gehalten_ ? static_cast<qint64>(gehalten_->bytes.size()) : groesse_; }
 
 const QString& RecordDatei::pfad() const {
     if (pfad_.isEmpty()) pfad_ = pfad::verbindeName(verzeichnis_, name_);

@@ -44,6 +44,8 @@ public:
 
     // The number of complete records; a partial record at the end does not count.
     qint64 anzahl() const;
+    // The file's size in bytes (of a file a Dateipuffer holds, what it holds).
+    qint64 groesse() const;
 
     // Reads record `nr` (0-based) into `ziel`; false when the file holds no complete record there.
     bool lese(qint64 nr, void* ziel);

@@ -194,20 +194,60 @@ void TLigaSaisonList::Suchen(const QString& maske) {
 
 namespace {
 
-// The newest season last found, with what it was found from: the search and the state of the
-// names of each directory searched (none for a directory that was missing).
-struct GemerkteNeuesteSaison {
+// What a search that depends on the names of directories alone was made from: the search, the
+// directories of the league family and the state of the names of each directory searched (none
+// for a directory that was missing). `merkbar`: every directory there has a state.
+struct Suchstand {
     QString maske;
     QString vonJahr;
     QString bisJahr;
-    std::vector<std::pair<QString, QString>> orte;  // the directory searched, the league extension
+    QString suchPfad;
+    std::vector<TLigaVerzeichnis> verzeichnisse;
     std::vector<std::optional<std::uint64_t>> staende;
-    std::string saison;
+    bool merkbar = true;
 };
 
-std::optional<GemerkteNeuesteSaison>& gemerkteNeuesteSaison() {
-    static std::optional<GemerkteNeuesteSaison> g;
-    return g;
+Suchstand suchstandVon(const TLigaSaisonList& liste, const QString& maske) {
+    Suchstand stand{maske, liste.VonJahr, liste.BisJahr, liste.SuchPfad, liste.Verzeichnisse(), {}, true};
+    for (const TLigaVerzeichnis& v : stand.verzeichnisse) {
+        const QString& ort = liste.SuchPfad.isEmpty() ? v.DatenPfad : liste.SuchPfad;
+        std::optional<std::uint64_t> listen;
+        if (pfad::verzeichnis(ort)) {
+            listen = pfad::listenStand(ort);
+            stand.merkbar = stand.merkbar && listen.has_value();
+        }
+        stand.staende.push_back(listen);
+    }
+    return stand;
+}
+
+bool gleicheVerzeichnisse(const TLigaVerzeichnis& a, const TLigaVerzeichnis& b) {
+    return a.LigaName == b.LigaName && a.LigaExt == b.LigaExt && a.DatenPfad == b.DatenPfad &&
+           a.StammExt == b.StammExt && a.RundenStammExt == b.RundenStammExt;
+}
+
+bool gleicherStand(const Suchstand& a, const Suchstand& b) {
+    return a.maske == b.maske && a.vonJahr == b.vonJahr && a.bisJahr == b.bisJahr && a.suchPfad == b.suchPfad &&
+           a.staende == b.staende &&
+           std::equal(a.verzeichnisse.begin(), a.verzeichnisse.end(), b.verzeichnisse.begin(), b.verzeichnisse.end(),
+                      gleicheVerzeichnisse);
+}
+
+// The answer a search last gave, with what it was made from.
+template <typename Ergebnis>
+struct GemerkteSuche {
+    Suchstand stand;
+    Ergebnis ergebnis;
+};
+
+// The answer of `suche` for `stand`: while no name of the directories searched has changed since
+// the last search of the same kind, the one found then.
+template <typename Ergebnis, typename Suche>
+Ergebnis gemerktOderGesucht(std::optional<GemerkteSuche<Ergebnis>>& gemerkt, Suchstand stand, Suche&& suche) {
+    if (stand.merkbar && gemerkt && gleicherStand(gemerkt->stand, stand)) return gemerkt->ergebnis;
+    Ergebnis ergebnis = suche();
+    if (stand.merkbar) gemerkt = GemerkteSuche<Ergebnis>{std::move(stand), ergebnis};
+    return ergebnis;
 }
 
 // The newest season of the search `maske` of `liste`, searched afresh.
@@ -241,35 +281,14 @@ std::string neuesteSaisonGesucht(const TLigaSaisonList& liste, const QString& ma
 
 std::string TLigaSaisonList::NeuesteSaison(const QString& maske) const {
     const pfad::Vorgang vorgang;
-    // The answer depends on the names of the directories alone: while none of them has changed
-    // since the last search of the same kind, it is the one found then.
-    GemerkteNeuesteSaison jetzt{maske, VonJahr, BisJahr, {}, {}, {}};
-    bool merkbar = true;
-    for (const TLigaVerzeichnis& v : verzeichnisse_) {
-        const QString& ort = SuchPfad.isEmpty() ? v.DatenPfad : SuchPfad;
-        jetzt.orte.emplace_back(ort, v.LigaExt.q());
-        std::optional<std::uint64_t> stand;
-        if (pfad::verzeichnis(ort)) {
-            stand = pfad::listenStand(ort);
-            merkbar = merkbar && stand.has_value();
-        }
-        jetzt.staende.push_back(stand);
-    }
-    std::optional<GemerkteNeuesteSaison>& gemerkt = gemerkteNeuesteSaison();
-    if (merkbar && gemerkt && gemerkt->staende == jetzt.staende && gemerkt->orte == jetzt.orte &&
-        gemerkt->maske == maske && gemerkt->vonJahr == VonJahr && gemerkt->bisJahr == BisJahr) {
-        return gemerkt->saison;
-    }
-    jetzt.saison = neuesteSaisonGesucht(*this, maske);
-    if (merkbar) {
-        gemerkt = std::move(jetzt);
-        return gemerkt->saison;
-    }
-    return jetzt.saison;
+    static std::optional<GemerkteSuche<std::string>> gemerkt;
+    return gemerktOderGesucht(gemerkt, suchstandVon(*this, maske), [&] { return neuesteSaisonGesucht(*this, maske); });
 }
 
-TNeuesteSaisonEintraege NeuesteSaisonEintraege(const TLigaSaisonList& liste, const QString& maske) {
-    const pfad::Vorgang vorgang;
+namespace {
+
+// NeuesteSaisonEintraege searched afresh.
+TNeuesteSaisonEintraege neuesteEintraegeGesucht(const TLigaSaisonList& liste, const QString& maske) {
     TNeuesteSaisonEintraege neueste;
     for (const TLigaVerzeichnis& v : liste.Verzeichnisse()) {
         const std::optional<QString> verzeichnis =
@@ -301,6 +320,15 @@ TNeuesteSaisonEintraege NeuesteSaisonEintraege(const TLigaSaisonList& liste, con
         neueste.Eintraege.begin(), neueste.Eintraege.end(),
         [](const TLigaSaisonEintrag& a, const TLigaSaisonEintrag& b) { return a.LigaExt.sv() < b.LigaExt.sv(); });
     return neueste;
+}
+
+}  // namespace
+
+TNeuesteSaisonEintraege NeuesteSaisonEintraege(const TLigaSaisonList& liste, const QString& maske) {
+    const pfad::Vorgang vorgang;
+    // Like the newest season, the entries depend on the names of the directories alone.
+    static std::optional<GemerkteSuche<TNeuesteSaisonEintraege>> gemerkt;
+    return gemerktOderGesucht(gemerkt, suchstandVon(liste, maske), [&] { return neuesteEintraegeGesucht(liste, maske); });
 }
 
 void TLigaSaisonList::Sortieren(int gleichstand) {

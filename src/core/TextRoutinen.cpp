@@ -9,17 +9,25 @@
 
 #include "platform/Meldungen.h"
 
-std::optional<int> GanzzahlAusText(const QString& text) {
-    qsizetype i = 0;
+namespace {
+
+char16_t einheit(QChar c) { return c.unicode(); }
+char16_t einheit(char c) { return static_cast<unsigned char>(c); }
+
+template <typename Text>
+std::optional<int> ganzzahl(const Text& text) {
+    std::size_t i = 0;
+    const auto zeichen = [&](std::size_t k) { return einheit(text[static_cast<decltype(text.size())>(k)]); };
+    const std::size_t n = static_cast<std::size_t>(text.size());
     bool negativ = false;
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        negativ = text.at(i) == u'-';
+    if (i < n && (zeichen(i) == u'+' || zeichen(i) == u'-')) {
+        negativ = zeichen(i) == u'-';
         ++i;
     }
-    if (i == text.size()) return std::nullopt;
+    if (i == n) return std::nullopt;
     long long wert = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
+    for (; i < n; ++i) {
+        const char16_t c = zeichen(i);
         if (c < u'0' || c > u'9') return std::nullopt;
         wert = wert * 10 + (c - u'0');
         if (wert > static_cast<long long>(std::numeric_limits<int>::max()) + 1) return std::nullopt;
@@ -28,6 +36,12 @@ std::optional<int> GanzzahlAusText(const QString& text) {
     if (wert > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(wert);
 }
+
+}  // namespace
+
+std::optional<int> GanzzahlAusText(const QString& text) { return ganzzahl(text); }
+
+std::optional<int> GanzzahlAusBytes(std::string_view text) { return ganzzahl(text); }
 
 QString GrossAscii(const QString& text) {
     QString ergebnis = text;

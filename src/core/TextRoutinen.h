@@ -10,10 +10,13 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 
 // The integer a text holds: an optional sign and decimal digits, nothing else; none when the
 // text holds anything else or the number does not fit 32 bits.
 std::optional<int> GanzzahlAusText(const QString& text);
+// The same for stored bytes (Windows-1252, whose only digits are the ASCII ones).
+std::optional<int> GanzzahlAusBytes(std::string_view text);
 
 // Upper case for the ASCII letters a to z only; umlauts and accented letters keep their case.
 QString GrossAscii(const QString& text);

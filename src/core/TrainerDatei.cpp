@@ -196,6 +196,8 @@ void leseTrainerKette(RecordDatei& datei, qint64 trainerSatz, const TTrainer& t,
         Rohsatz roh;
         datei.lese(nr, roh);
         pruefeVerweis(roh, nr, erwartet, t.TrainerNummer, pruefung);
+        // Its own fields are checked too: a text longer than its field is damage here as well.
+        pruefung.satz(nr, roh.data());
         if (!traegtNummer(roh, nr)) return;
         if (roh[0] == 'S') {
             const auto s = als<TTrainerStationen>(roh);

@@ -103,10 +103,6 @@ public:
     const TJungAltZeile& HoleZeile(int k) const override;
 
 private:
-    void Schaetze(const TLigaSaisonList& liste, const Fortschritt& fortschritt);
-    void Verfeinere(const TLigaSaisonList& liste);
-    void Sortiere();
-
     std::uint8_t modus_ = JungAltModus::Juengste;
     std::vector<TJungAltZeile> zeilen_;
     QString ueberschrift_;

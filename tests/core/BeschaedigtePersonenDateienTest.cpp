@@ -124,6 +124,15 @@ const Schaden kSchaeden[] = {
      [] { return trainerDatei(trainer(5, 6, "Cramer", 6), stationen(6, 6, 2)); }, true},
     {"TrainerLaengeUeberDemFeld", Art::Trainer,
      [] { return trainerDatei(trainer(5, 6, "Cramer", 6).u8(34, 99), stationen(6, 6, 0)); }, false},
+    // The end of the last of 35 stations (34 bytes each from byte 6), and the year of the last of
+    // 30 successes (34 bytes each from byte 6) of a successes record added at the end.
+    {"TrainerStationLaengeUeberDemFeld", Art::Trainer,
+     [] { return trainerDatei(trainer(5, 6, "Cramer", 6), stationen(6, 6, 0).u8(6 + 34 * 34 + 9, 9)); }, true},
+    {"TrainerErfolgLaengeUeberDemFeld", Art::Trainer,
+     [] {
+         return trainerDatei(trainer(5, 6, "Cramer", 6), stationen(6, 6, 7)) + erfolge(7, 6).u8(6 + 29 * 34, 9).bytes();
+     },
+     true},
     // Referees.
     {"SchiedsrichterAbgeschnitten", Art::Schiedsrichter,
      [] { return schiriDatei(schiri(4, 4, "Cramer", 0, 5)) + angeschnitten(schiri(6, 6, "Dietz", 0, 0)); }, false},

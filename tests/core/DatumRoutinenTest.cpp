@@ -129,6 +129,27 @@ TEST(DatumsDifferenz, CountsYearsMonthsAndDaysWithTheTwoDayTolerance) {
     }
 }
 
+// The text made from the stored bytes is the three texts of DatumsDifferenz joined, also for
+// damaged dates (parts that are no number count 0), short texts, a later "earlier" date and
+// numbers of many digits.
+TEST(DatumsDifferenz, TheTextFromBytesIsTheJoinedTexts) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"15062020", "20031990"}, {"01032020", "25111990"}, {"05052020", "20051990"},
+        {"25082004", "03011995"}, {"10052020", "10051990"}, {"01011990", "31122020"},
+        {"15062020", "  .  .  "}, {"15062020", "2003"},     {"15062020", ""},
+        {"15062020", "-1-21990"}, {"15062020", "+5031990"}, {"99999999", "00000000"},
+        {"15062020", "20031x90"}, {"150620", "20031990"},   {"1506202", "2003199"},
+    };
+    for (const auto& [bezug, frueher] : faelle) {
+        const TDatumsDifferenz d = DatumsDifferenz(QString::fromLatin1(bezug), QString::fromLatin1(frueher));
+        EXPECT_EQ(QString::fromStdString(DatumsDifferenzText(bezug, frueher)), d.Jahre + d.Monate + d.Tage)
+            << bezug << " " << frueher;
+    }
+    // A Windows-1252 letter in a damaged date is no digit either.
+    const TDatumsDifferenz d = DatumsDifferenz(QStringLiteral("15062020"), QStringLiteral("2003199\u00e4"));
+    EXPECT_EQ(QString::fromStdString(DatumsDifferenzText("15062020", "2003199\xe4")), d.Jahre + d.Monate + d.Tage);
+}
+
 TEST(SaisonGueltig, AcceptsCalendarYearsAndConsecutiveYearPairs) {
     const std::pair<const char*, bool> faelle[] = {
         {"1991/92", true},  {"1999/00", true},   {"1909/10", true},  {"1991", true},

@@ -292,9 +292,10 @@ TEST_F(SaisonListe, ASearchSeesWhatAnotherProgramChangedSinceTheLastOne) {
     }
 }
 
-// The newest season is that of the directories as they are now, however often it was asked for
-// before: what another program changed since is in the next answer, also where a link now names
-// a directory instead of a file, which leaves the names of the directory as they were.
+// The newest season and its entries are those of the directories as they are now, however often
+// they were asked for before: what another program changed since is in the next answer, also
+// where a link now names a directory instead of a file, which leaves the names of the directory as
+// they were.
 TEST_F(SaisonListe, TheNewestSeasonSeesWhatAnotherProgramChangedSinceTheLastAnswer) {
     const auto datei = [](const QString& p) { return QFile::encodeName(p); };
     const QString ziel = tmp.path() + QStringLiteral("/Ziel");
@@ -341,11 +342,15 @@ TEST_F(SaisonListe, TheNewestSeasonSeesWhatAnotherProgramChangedSinceTheLastAnsw
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
         l.NeuesteSaison(QStringLiteral("*C."));
+        NeuesteSaisonEintraege(l, QStringLiteral("*C."));
         f.aendern();
         EXPECT_EQ(l.NeuesteSaison(QStringLiteral("*C.")), f.neueste);
         EXPECT_EQ(TLigaSaisonList(l).NeuesteSaison(QStringLiteral("*C.")), f.neueste);
+        const TNeuesteSaisonEintraege eintraege = NeuesteSaisonEintraege(l, QStringLiteral("*C."));
         l.Suchen(QStringLiteral("*C."));
         EXPECT_EQ(l.Eintrag(l.AnzahlSaisons()).Saison.str(), f.neueste);
+        EXPECT_EQ(eintraege.Anzahl, static_cast<std::size_t>(l.AnzahlSaisons()));
+        EXPECT_EQ(eintraege.Eintraege.empty() ? std::string() : eintraege.Eintraege.back().Saison.str(), f.neueste);
     }
     // The same directories searched for another kind, another year range or from another
     // league's family.

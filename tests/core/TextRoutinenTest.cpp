@@ -16,7 +16,11 @@ TEST(IstZahl, AcceptsOnlyWholeIntegers) {
         {"", false},   {"-", false},  {"1a", false},        {"1.5", false},       {"2147483648", false},
         {"1 2", false}, {"99999999999999999999", false},
     };
-    for (const auto& [text, zahl] : faelle) EXPECT_EQ(IstZahl(QString::fromLatin1(text)), zahl) << text;
+    for (const auto& [text, zahl] : faelle) {
+        EXPECT_EQ(IstZahl(QString::fromLatin1(text)), zahl) << text;
+        EXPECT_EQ(GanzzahlAusBytes(text), GanzzahlAusText(QString::fromLatin1(text))) << text;
+    }
+    EXPECT_EQ(GanzzahlAusBytes("\xb2"), std::nullopt);  // a superscript two is no digit
     EXPECT_EQ(GanzzahlAusText(QStringLiteral("-2147483648")), std::optional<int>(-2147483647 - 1));
     EXPECT_EQ(GanzzahlAusText(QStringLiteral("0042")), std::optional<int>(42));
 }
