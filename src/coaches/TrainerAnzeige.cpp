@@ -6,12 +6,21 @@
 #include "core/TextRoutinen.h"
 #include "platform/Symbolbilder.h"
 
-QString TrainerNamensText(const TTrainer& trainer) {
+namespace {
+
+template <typename Trainer>
+QString namensText(const Trainer& trainer) {
     QString text = trainer.Nachname.q();
     if (!trainer.Vorname.q().trimmed().isEmpty()) text += QStringLiteral(", ") + trainer.Vorname.q();
     if (!trainer.Spitzname.q().trimmed().isEmpty()) text += QStringLiteral(" (") + trainer.Spitzname.q() + u')';
     return text.left(65);
 }
+
+}  // namespace
+
+QString TrainerNamensText(const TTrainer& trainer) { return namensText(trainer); }
+
+QString TrainerNamensText(const TTrainerKurz& trainer) { return namensText(trainer); }
 
 QString TrainerAbgangExportText(const QString& text) {
     if (text.contains(QStringLiteral("Entlassen"))) return QStringLiteral("Entlassen");

@@ -14,6 +14,7 @@
 // The surname; ", " and the first name when there is one; " (", the nickname and ")" when
 // there is one; at most 65 characters.
 QString TrainerNamensText(const TTrainer& trainer);
+QString TrainerNamensText(const TTrainerKurz& trainer);
 
 // The reason of leaving as the text exports word it: "Entlassen" when the shown text holds
 // "Entlassen", else "Zurückgetreten" for "zurückgetreten", "Vertrag aufgelöst" for "Vertrag",

@@ -121,15 +121,16 @@ private:
 
 // The fields of a list entry the sorts compare.
 struct Sortierfelder {
-    const TTrainer& trainer;
+    const PString<25>& nachname;
+    const PString<15>& vorname;
     const PString<15>& taetigkeit;
     const PString<30>& verein;
     const PString<30>& land;
 
     std::string_view text(Quelle q) const {
         switch (q) {
-            case Quelle::Nachname: return trainer.Nachname.sv();
-            case Quelle::Vorname: return trainer.Vorname.sv();
+            case Quelle::Nachname: return nachname.sv();
+            case Quelle::Vorname: return vorname.sv();
             case Quelle::Taetigkeit: return taetigkeit.sv();
             case Quelle::Verein: return verein.sv();
             case Quelle::Land: return land.sv();
@@ -206,7 +207,7 @@ void SortiereTrainerDatenbank(std::vector<TTrainerListenEintrag>& liste, Trainer
     // Each entry's keys are built once; the sort compares them and moves only the entries' places.
     const std::vector<std::size_t> folge = sortierFolge(liste.size(), sortierung, [&liste](std::size_t i) {
         const TTrainerListenEintrag& e = liste[i];
-        return Sortierfelder{e.Trainer, e.Taetigkeit, e.Vereinsname, e.Land};
+        return Sortierfelder{e.Trainer.Nachname, e.Trainer.Vorname, e.Taetigkeit, e.Vereinsname, e.Land};
     });
     std::vector<TTrainerListenEintrag> sortiert;
     sortiert.reserve(liste.size());
@@ -355,13 +356,15 @@ void TrainerDatenbank::BaueListe(TrainerFilter filter, TrainerSortierung sortier
     // Sorted by the keys before the entries are made, so each is made once, in its place.
     const std::vector<std::size_t> folge = sortierFolge(zeilen.size(), sortierung, [&](std::size_t k) {
         const Zeile& z = zeilen[k];
-        return Sortierfelder{*trainer_[z.coach], *z.taetigkeit, *z.verein, *z.land};
+        const TTrainer& t = *trainer_[z.coach];
+        return Sortierfelder{t.Nachname, t.Vorname, *z.taetigkeit, *z.verein, *z.land};
     });
     liste_.reserve(zeilen.size());
     for (const std::size_t k : folge) {
         const Zeile& z = zeilen[k];
         // Without a stations record the station and its texts stay empty.
-        liste_.emplace_back(*trainer_[z.coach], station_[z.coach], *z.taetigkeit, *z.verein, *z.land);
+        liste_.emplace_back(TrainerKurz(*trainer_[z.coach]), static_cast<std::uint32_t>(z.coach), station_[z.coach],
+                            *z.taetigkeit, *z.verein, *z.land);
     }
 }
 
@@ -371,6 +374,11 @@ const TTrainerListenEintrag& TrainerDatenbank::HoleZeile(int n) const {
     static const TTrainerListenEintrag leer{};
     if (n < 1 || n > static_cast<int>(liste_.size())) return leer;
     return liste_[static_cast<std::size_t>(n - 1)];
+}
+
+const TTrainer* TrainerDatenbank::Satz(int n) const {
+    if (n < 1 || n > static_cast<int>(liste_.size())) return nullptr;
+    return trainer_[liste_[static_cast<std::size_t>(n - 1)].Satz];
 }
 
 QStringList TrainerDatenbank::Zellen(int n) const {

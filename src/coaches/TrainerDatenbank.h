@@ -17,7 +17,8 @@
 
 // One listed coach.
 struct TTrainerListenEintrag {
-    TTrainer Trainer{};
+    TTrainerKurz Trainer{};     // what the list shows of his record
+    std::uint32_t Satz = 0;     // where his whole record lies among those loaded (TrainerDatenbank::Satz)
     TTrainerStation Station{};  // his first (latest) station; all zero without a stations record
     PString<15> Taetigkeit{};   // the station's function text, cut to 15 characters (sort key)
     PString<30> Vereinsname{};  // the station's club (sort key)
@@ -79,6 +80,8 @@ public:
     const std::vector<TTrainerListenEintrag>& Liste() const { return liste_; }
     // Entry n for 1 <= n <= the list's count, else an empty entry.
     const TTrainerListenEintrag& HoleZeile(int n) const;
+    // The whole coach record of entry n (1-based); none outside the list.
+    const TTrainer* Satz(int n) const;
 
     // The eight cells of list entry n (1-based): running number, name, nothing (the flag),
     // birth date, club, function, period, reason of leaving.

@@ -217,10 +217,7 @@ void TTrainerDatenbank::ZeigeTrainerbild() {
     bild_->show();
 }
 
-const TTrainer* TTrainerDatenbank::ausgewaehlt() const {
-    if (zeile_ < 1 || zeile_ > static_cast<int>(daten_.Liste().size())) return nullptr;
-    return &daten_.HoleZeile(zeile_).Trainer;
-}
+const TTrainer* TTrainerDatenbank::ausgewaehlt() const { return daten_.Satz(zeile_); }
 
 void TTrainerDatenbank::TrainerInfoButtonClick() {
     if (const TTrainer* t = ausgewaehlt()) Befehlsregister().oeffneTrainerInformation(this, {t->TrainerNummer});
