@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <fcntl.h>
@@ -19,6 +21,58 @@ namespace {
 std::vector<Dateipuffer*>& lebende() {
     static std::vector<Dateipuffer*> liste;
     return liste;
+}
+
+// Counts every change of what a look-up can find: a Dateipuffer coming or going (or leaving the
+// living ones while it saves) and a file taken.
+std::uint64_t& stand() {
+    static std::uint64_t n = 0;
+    return n;
+}
+
+// The last look-ups that found a held file, each asked with the texts `a` and `b`: a run asking
+// for the same few files again and again (a season's statistics and scorers, match after match)
+// finds them by comparing the texts instead of hashing and searching. Valid while stand() is
+// `beiStand`.
+struct Treffer {
+    QString a;
+    QString b;
+    Dateipuffer* puffer = nullptr;
+    GehalteneDatei* datei = nullptr;
+    std::uint64_t beiStand = 0;
+};
+
+class LetzteTreffer {
+public:
+    // The same characters, compared as bytes.
+    static bool gleich(const QString& x, const QString& y) {
+        return x.size() == y.size() &&
+               std::memcmp(x.constData(), y.constData(), static_cast<std::size_t>(x.size()) * sizeof(QChar)) == 0;
+    }
+
+    const Treffer* finde(const QString& a, const QString& b) const {
+        for (const Treffer& t : treffer_) {
+            if (t.datei != nullptr && t.beiStand == stand() && gleich(t.a, a) && gleich(t.b, b)) return &t;
+        }
+        return nullptr;
+    }
+    void merke(const QString& a, const QString& b, Dateipuffer* puffer, GehalteneDatei* datei) {
+        treffer_[naechster_++ % treffer_.size()] = {a, b, puffer, datei, stand()};
+    }
+
+private:
+    std::array<Treffer, 4> treffer_;
+    std::size_t naechster_ = 0;
+};
+
+LetzteTreffer& nachPfad() {
+    static LetzteTreffer t;
+    return t;
+}
+
+LetzteTreffer& nachName() {
+    static LetzteTreffer t;
+    return t;
 }
 
 // The bytes of the regular file at `pfad`, read with one open; none when no regular file lies
@@ -74,11 +128,15 @@ bool istVerbunden(const QString& pfad, const QString& verzeichnis, const QString
 
 }  // namespace
 
-Dateipuffer::Dateipuffer() { lebende().push_back(this); }
+Dateipuffer::Dateipuffer() {
+    lebende().push_back(this);
+    ++stand();
+}
 
 Dateipuffer::~Dateipuffer() {
     std::vector<Dateipuffer*>& liste = lebende();
     liste.erase(std::remove(liste.begin(), liste.end(), this), liste.end());
+    ++stand();
 }
 
 void Dateipuffer::halte(const QString& verzeichnis, const QStringList& namen, const QString& tmpName, bool neu) {
@@ -99,6 +157,7 @@ void Dateipuffer::halte(const QString& verzeichnis, const QStringList& namen, co
     }
     pfade_.emplace(datei->pfad, datei.get());
     dateien_.push_back(std::move(datei));
+    ++stand();
 }
 
 void Dateipuffer::lege(const GehalteneDatei& datei) {
@@ -143,10 +202,12 @@ void Dateipuffer::speichern() {
             std::vector<Dateipuffer*>& liste = lebende();
             stelle = static_cast<std::size_t>(std::find(liste.begin(), liste.end(), p) - liste.begin());
             liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(stelle));
+            ++stand();
         }
         ~Abgemeldet() {
             std::vector<Dateipuffer*>& liste = lebende();
             liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(std::min(stelle, liste.size())), puffer);
+            ++stand();
         }
     } abgemeldet(this);
     std::vector<GehalteneDatei*> geloescht;
@@ -182,8 +243,12 @@ GehalteneDatei* Dateipuffer::findeName(const QString& verzeichnis, const QString
 }
 
 GehalteneDatei* Dateipuffer::gehalten(const QString& pfad) {
+    if (const Treffer* t = nachPfad().finde(pfad, QString())) return t->puffer->zurueck(t->datei);
     for (Dateipuffer* p : lebende()) {
-        if (GehalteneDatei* d = p->findePfad(pfad)) return p->zurueck(d);
+        if (GehalteneDatei* d = p->findePfad(pfad)) {
+            nachPfad().merke(pfad, QString(), p, d);
+            return p->zurueck(d);
+        }
     }
     return nullptr;
 }
@@ -191,8 +256,12 @@ GehalteneDatei* Dateipuffer::gehalten(const QString& pfad) {
 GehalteneDatei* Dateipuffer::gehalten(const QString& verzeichnis, const QString& name) {
     const std::vector<Dateipuffer*>& liste = lebende();
     if (liste.empty()) return nullptr;
+    if (const Treffer* t = nachName().finde(verzeichnis, name)) return t->puffer->zurueck(t->datei);
     for (Dateipuffer* p : liste) {
-        if (GehalteneDatei* d = p->findeName(verzeichnis, name)) return p->zurueck(d);
+        if (GehalteneDatei* d = p->findeName(verzeichnis, name)) {
+            nachName().merke(verzeichnis, name, p, d);
+            return p->zurueck(d);
+        }
     }
     const QString wie = pfad::verbindeName(verzeichnis, name);
     if (GehalteneDatei* d = gehalten(wie)) return d;

@@ -105,10 +105,8 @@ public:
 
     // The player's changes on the side; nothing when the match names him nowhere for its club.
     const Aenderung* fuer(std::size_t seite, std::uint16_t spieler) const {
-        for (const Aenderung& a : alle(seite)) {
-            if (a.spieler == spieler) return &a;
-        }
-        return nullptr;
+        const std::size_t i = stelle(seite, spieler);
+        return i < anzahl_[seite] ? &listen_[seite][i] : nullptr;
     }
 
 private:
@@ -120,13 +118,21 @@ private:
         }
     }
 
+    // The player's place in the side's list; the number listed when he is not in it.
+    std::size_t stelle(std::size_t seite, std::uint16_t spieler) const {
+        const std::array<std::uint16_t, MeisteSpieler>& nummern = nummern_[seite];
+        const std::size_t anzahl = anzahl_[seite];
+        std::size_t i = 0;
+        while (i < anzahl && nummern[i] != spieler) ++i;
+        return i;
+    }
+
     Aenderung& von(std::size_t seite, std::uint16_t spieler) {
-        std::array<Aenderung, MeisteSpieler>& liste = listen_[seite];
-        std::size_t& anzahl = anzahl_[seite];
-        for (std::size_t i = 0; i < anzahl; ++i) {
-            if (liste[i].spieler == spieler) return liste[i];
-        }
-        Aenderung& neu = liste[anzahl++];
+        const std::size_t i = stelle(seite, spieler);
+        if (i < anzahl_[seite]) return listen_[seite][i];
+        ++anzahl_[seite];
+        nummern_[seite][i] = spieler;
+        Aenderung& neu = listen_[seite][i];
         neu = Aenderung{};
         neu.spieler = spieler;
         return neu;
@@ -146,6 +152,8 @@ private:
     std::array<std::size_t, 2> anzahl_{};
     // Left unset beyond anzahl_: no record is set up before the walk names its player.
     std::array<std::array<Aenderung, MeisteSpieler>, 2> listen_;
+    // The players of listen_ alone, searched through without touching their changes.
+    std::array<std::array<std::uint16_t, MeisteSpieler>, 2> nummern_;
 };
 
 struct VereinKleiner {

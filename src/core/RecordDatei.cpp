@@ -288,8 +288,14 @@ void RecordDatei::schreibe(qint64 nr, const void* quelle) {
         if (!schreibbar_) throw IoFehler(pfad(), NurLesen);
         QByteArray& bytes = gehalten_->bytes;
         const qint64 ende = (nr + 1) * satzgroesse_;
-        // Written beyond the end, the gap holds zero bytes, as a file written there would.
-        if (bytes.size() < ende) bytes.resize(static_cast<qsizetype>(ende), '\0');
+        // Written beyond the end, the gap holds zero bytes, as a file written there would. Room
+        // grows by half again, so that records appended one by one are not copied each time.
+        if (bytes.size() < ende) {
+            if (bytes.capacity() < ende) {
+                bytes.reserve(static_cast<qsizetype>(std::max<qint64>(ende, bytes.size() + bytes.size() / 2)));
+            }
+            bytes.resize(static_cast<qsizetype>(ende), '\0');
+        }
         std::memcpy(bytes.data() + nr * satzgroesse_, quelle, static_cast<std::size_t>(satzgroesse_));
         gehalten_->vorhanden = true;
         return;
@@ -434,6 +440,9 @@ Temporaer schreibeTemporaer(const QString& ziel, const QString& tmp, const QByte
     // cannot leave the name on an empty or broken file. Contents that may be lost have nothing
     // to protect when the file held nothing.
     t.warten = sicherung == Sicherung::Dauerhaft || (gabEs && alt.st_size > 0);
+    // The disk starts taking the bytes now, while the batch goes on; the flush before the
+    // rename then has less left to wait for. Only a start: the flush still decides.
+    if (t.warten) ::sync_file_range(t.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     return t;
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/GemerkteDaten.h"
@@ -50,6 +53,9 @@ TVereinsSpiele spieleDerVereine(std::span<const TVereinsKartenbilanz> vereine) {
     // The pairing of each listed club on the matchday, 0 for none.
     std::vector<int> paarungDes(vereine.size(), 0);
     GemerkteDaten sortiert(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"));
+    // The converted dates by the stored bytes they came from (the match's date and its
+    // matchday's), each once it gave a date.
+    std::map<std::pair<std::string_view, std::string_view>, QString> umgewandelt;
     for (int tag = 1; tag <= spieltage; ++tag) {
         const TSpieltag& spieltag = Spieltage[tag];
         for (std::size_t i = 0; i < vereine.size(); ++i) {
@@ -71,6 +77,11 @@ TVereinsSpiele spieleDerVereine(std::span<const TVereinsKartenbilanz> vereine) {
             const auto bis = static_cast<std::uint32_t>(ergebnis.vereine.size());
             if (von == bis) continue;
             const TSpielpaarung& p = spieltag.Paarungen[k];
+            const std::pair<std::string_view, std::string_view> bytes{p.Datum.sv(), spieltag.Datum.sv()};
+            if (const auto bekannt = umgewandelt.find(bytes); bekannt != umgewandelt.end()) {
+                spiele.push_back({bekannt->second, p.Spielnummer, von, bis});
+                continue;
+            }
             QString datum = p.Datum.q().trimmed();
             if (datum.isEmpty()) datum = spieltag.Datum.q().trimmed();
             QString datumSortiert = sortiert.umgewandelt(datum);
@@ -79,6 +90,7 @@ TVereinsSpiele spieleDerVereine(std::span<const TVereinsKartenbilanz> vereine) {
             for (std::uint32_t n = 1; n < bis - von && datumSortiert.trimmed().isEmpty(); ++n) {
                 sortiert.umgewandelt(datum);
             }
+            if (!datumSortiert.trimmed().isEmpty()) umgewandelt.emplace(bytes, datumSortiert);
             spiele.push_back({std::move(datumSortiert), p.Spielnummer, von, bis});
         }
     }
@@ -87,29 +99,40 @@ TVereinsSpiele spieleDerVereine(std::span<const TVereinsKartenbilanz> vereine) {
     return ergebnis;
 }
 
-void startwerte(std::span<TSpielerKartenbilanz> spieler, std::uint16_t verein) {
-    // The listed players by number, each with its places in the list; the squad is then walked once.
-    std::vector<std::pair<std::uint16_t, std::size_t>> stellen;
-    stellen.reserve(spieler.size());
-    for (std::size_t i = 0; i < spieler.size(); ++i) {
-        TSpielerKartenbilanz& b = spieler[i];
+// The squad entries whose cards count for the listed players of other clubs: those of a player
+// with another status than "A", by player number and, for one player, in squad order.
+struct Fremdeintrag {
+    std::uint16_t spieler;
+    std::uint16_t verein;
+    const TKaderEintrag* eintrag;
+};
+
+std::vector<Fremdeintrag> fremdeintraege() {
+    std::vector<Fremdeintrag> liste;
+    for (const TKaderEintrag& k : Kader) {
+        if (k.KaderStatus != 'A' && k.SpielerNummer != 0) liste.push_back({k.SpielerNummer, k.VereinsNummer, &k});
+    }
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const Fremdeintrag& x, const Fremdeintrag& y) { return x.spieler < y.spieler; });
+    return liste;
+}
+
+// The listed players of the club start from the cards their entries at other clubs hold.
+void startwerte(std::span<TSpielerKartenbilanz> spieler, std::uint16_t verein, std::span<const Fremdeintrag> fremde) {
+    for (TSpielerKartenbilanz& b : spieler) {
         b.GelbeKarten = 0;
         b.RoteKarten = 0;
         b.GelbRoteKarten = 0;
         b.Zeitstrafen = 0;
-        if (b.SpielerNummer != 0) stellen.emplace_back(b.SpielerNummer, i);
-    }
-    if (stellen.empty()) return;
-    std::sort(stellen.begin(), stellen.end());
-    for (const TKaderEintrag& k : Kader) {
-        if (k.VereinsNummer == verein || k.KaderStatus == 'A') continue;
-        const std::pair<std::uint16_t, std::size_t> erste{k.SpielerNummer, 0};
-        auto it = std::lower_bound(stellen.begin(), stellen.end(), erste);
-        for (; it != stellen.end() && it->first == k.SpielerNummer; ++it) {
-            TSpielerKartenbilanz& b = spieler[it->second];
-            b.GelbeKarten = gezaehlt(b.GelbeKarten, Richtung::Plus, k.LigaZaehler.GelbeKarten);
-            b.GelbRoteKarten = gezaehlt(b.GelbRoteKarten, Richtung::Plus, k.LigaZaehler.GelbRoteKarten);
-            b.RoteKarten = gezaehlt(b.RoteKarten, Richtung::Plus, k.LigaZaehler.RoteKarten);
+        if (b.SpielerNummer == 0) continue;
+        auto it = std::lower_bound(fremde.begin(), fremde.end(), b.SpielerNummer,
+                                   [](const Fremdeintrag& f, std::uint16_t nummer) { return f.spieler < nummer; });
+        for (; it != fremde.end() && it->spieler == b.SpielerNummer; ++it) {
+            if (it->verein == verein) continue;
+            const TKaderZaehler& z = it->eintrag->LigaZaehler;
+            b.GelbeKarten = gezaehlt(b.GelbeKarten, Richtung::Plus, z.GelbeKarten);
+            b.GelbRoteKarten = gezaehlt(b.GelbRoteKarten, Richtung::Plus, z.GelbRoteKarten);
+            b.RoteKarten = gezaehlt(b.RoteKarten, Richtung::Plus, z.RoteKarten);
         }
     }
 }
@@ -154,7 +177,8 @@ bool ladeSpiel(std::uint16_t spielnummer, int& position, DetailAnzahlen& anzahle
 
 void SpielerSaisonBilanzen(std::span<const TVereinsKartenbilanz> vereine, bool schreiben, const QString& datum,
                            SaisonSpiele* spiele) {
-    for (const TVereinsKartenbilanz& v : vereine) startwerte(v.spieler, v.verein);
+    const std::vector<Fremdeintrag> fremde = fremdeintraege();
+    for (const TVereinsKartenbilanz& v : vereine) startwerte(v.spieler, v.verein, fremde);
     DetailAnzahlen anzahlen{};
     DetailSatznummern nummern{};
     int position = 0;

@@ -1,6 +1,8 @@
 #include "core/SpieltagStatistikPflege.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/Bytes.h"
 #include "core/Datenverfuegbarkeit.h"
@@ -70,11 +72,12 @@ void bucheKarten(Richtung richtung, int rot, int gelbRot, int gelb) {
 }
 
 // The place of the player's record among the scorer records of the match, else the first place
-// without a player; 0 when all places are taken.
+// without a player; 0 when all places are taken. The places after `belegt` hold no player.
 std::size_t platzDesSpielers(const std::array<TTorschuetzenEintrag, MaxTorschuetzenProSpiel + 1>& liste,
-                             std::uint16_t spieler) {
+                             std::size_t belegt, std::uint16_t spieler) {
     std::size_t frei = 0;
-    for (std::size_t i = 1; i <= MaxTorschuetzenProSpiel; ++i) {
+    const std::size_t bis = std::min(belegt + 1, MaxTorschuetzenProSpiel);
+    for (std::size_t i = 1; i <= bis; ++i) {
         if (liste[i].SpielerNummer == spieler) return i;
         if (frei == 0 && liste[i].SpielerNummer == 0) frei = i;
     }
@@ -109,12 +112,18 @@ void AktualisiereTorschuetzen(std::uint8_t spieltag, std::uint16_t spielnummer, 
     std::array<TTorschuetzenEintrag, MaxTorschuetzenProSpiel + 1> liste{};
     std::array<std::uint16_t, MaxTorschuetzenProSpiel + 1> positionen{};
     ClearTorschuetzenListe(liste);
+    // The places after `belegt` hold no player and no stored record; only those up to it are
+    // walked.
+    std::size_t belegt = 0;
     if (lesen) {
         std::uint16_t anzahl = 0;
         TorschuetzenAbfrage('S', spieltag, spielnummer, anzahl, liste, positionen);
+        for (std::size_t i = 1; i <= MaxTorschuetzenProSpiel; ++i) {
+            if (positionen[i] != 0 || liste[i].SpielerNummer != 0) belegt = i;
+        }
     }
     bool gespeichert = false;
-    for (std::size_t i = 1; i <= MaxTorschuetzenProSpiel; ++i) {
+    for (std::size_t i = 1; i <= belegt; ++i) {
         if (positionen[i] != 0) gespeichert = true;
         if (liste[i].SpielerNummer == 0) continue;
         liste[i].EintragStatus = 'D';
@@ -125,8 +134,9 @@ void AktualisiereTorschuetzen(std::uint8_t spieltag, std::uint16_t spielnummer, 
     if (modus == "Insert") {
         fuerJedesEreignis(TorSatz, [&](const TSpielEreignis& e) {
             if (e.Art >= Eigentor || e.SpielerNummer == UnbekannterTorschuetze) return;
-            const std::size_t i = platzDesSpielers(liste, e.SpielerNummer);
+            const std::size_t i = platzDesSpielers(liste, belegt, e.SpielerNummer);
             if (i == 0) return;
+            belegt = std::max(belegt, i);
             TTorschuetzenEintrag& t = liste[i];
             t.EintragStatus = 'A';
             t.Spieltag = spieltag;
@@ -137,7 +147,7 @@ void AktualisiereTorschuetzen(std::uint8_t spieltag, std::uint16_t spielnummer, 
             eingefuegt = true;
         });
     }
-    for (std::size_t i = 1; i <= MaxTorschuetzenProSpiel; ++i) {
+    for (std::size_t i = 1; i <= belegt; ++i) {
         TTorschuetzenEintrag& t = liste[i];
         if (t.EintragStatus != 'D') continue;
         t.Spieltag = 0;
@@ -147,6 +157,6 @@ void AktualisiereTorschuetzen(std::uint8_t spieltag, std::uint16_t spielnummer, 
         t.Tore = 0;
     }
     if (!eingefuegt && !gespeichert) return;
-    SchreibeTorschuetzen(positionen, liste);
+    SchreibeTorschuetzen(std::span(positionen).first(belegt + 1), std::span(liste).first(belegt + 1));
     DatenVerfuegbarkeit[VerfuegbarTorschuetzen] = 1;
 }

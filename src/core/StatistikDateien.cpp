@@ -1,7 +1,9 @@
 #include "core/StatistikDateien.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 
 #include "core/Bytes.h"
 #include "core/Cp1252.h"
@@ -35,13 +37,22 @@ void SucheSpieltagStatistik(const QString& verzeichnis, std::uint8_t spieltag, s
     position = 0;
     std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('S', sizeof(TSpieltagStatistik), verzeichnis);
     if (!datei || !datei->vorhanden()) return;
+    // Read in blocks of records; SpieltagStatistik is left holding the record found, else the
+    // last one read.
+    std::array<TSpieltagStatistik, 64> block;
     const qint64 saetze = adressierbar(*datei);
-    for (qint64 nr = 0; nr < saetze; ++nr) {
-        datei->lese(nr, SpieltagStatistik);
-        if (SpieltagStatistik.Spieltag == spieltag) {
-            position = static_cast<std::uint16_t>(nr + 1);
+    for (qint64 erster = 0; erster < saetze;) {
+        const auto stueck = static_cast<std::size_t>(std::min<qint64>(saetze - erster, block.size()));
+        const qint64 gelesen = datei->leseSaetze(erster, std::span(block).first(stueck));
+        if (gelesen <= 0) return;
+        for (qint64 i = 0; i < gelesen; ++i) {
+            if (block[static_cast<std::size_t>(i)].Spieltag != spieltag) continue;
+            SpieltagStatistik = block[static_cast<std::size_t>(i)];
+            position = static_cast<std::uint16_t>(erster + i + 1);
             return;
         }
+        SpieltagStatistik = block[static_cast<std::size_t>(gelesen - 1)];
+        erster += gelesen;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Bytes.h"
@@ -65,6 +66,9 @@ struct Personen {
     // these as "JJJJMMTT".
     GemerkteDaten spielplanDaten{QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ")};
     GemerkteDaten stationsDaten{QStringLiteral("JJJJMMTT"), QStringLiteral("TT.MM.JJJJ")};
+    // By the stored bytes of a match date: the date as "JJJJMMTT", once both conversions have
+    // given a date, or nothing for a date of blanks.
+    std::unordered_map<std::string, QString> stationsDatum;
 
     std::size_t anzahlSchiedsrichter() const { return schiedsrichter.size() - 1; }
 };
@@ -143,16 +147,39 @@ void bucheTrainer(Personen& p, std::uint16_t trainer, char ergebnis, const QStri
     if (ergebnis == 'V') st.Niederlagen = gezaehlt(st.Niederlagen, Richtung::Plus);
 }
 
+// The stored bytes of the match's date as GespeichertesSpieldatum takes them: the first pairing
+// of the matchday with its number, dated by itself, else by its matchday.
+std::string_view gespeicherteDatumsBytes(std::uint8_t spieltag, std::uint16_t spielnummer) {
+    if (spielnummer == 0 || !Arr1<TSpieltag, 46>::gueltig(spieltag)) return {};
+    const TSpieltag& tag = Spieltage[spieltag];
+    for (const TSpielpaarung& paarung : tag.Paarungen) {
+        if (paarung.Spielnummer == spielnummer) return !paarung.Datum.empty() ? paarung.Datum.sv() : tag.Datum.sv();
+    }
+    return {};
+}
+
+// The date SpieldatumImSpielplan gives the match, as "JJJJMMTT"; each stored date converted once.
+QString stationsDatumDesSpiels(Personen& p, std::uint8_t spieltag, std::uint16_t spielnummer) {
+    std::string bytes(gespeicherteDatumsBytes(spieltag, spielnummer));
+    if (const auto bekannt = p.stationsDatum.find(bytes); bekannt != p.stationsDatum.end()) return bekannt->second;
+    const QString gespeichert = GespeichertesSpieldatum(spieltag, spielnummer);
+    const QString tag = gespeichert.isEmpty() ? QString() : p.spielplanDaten.umgewandelt(gespeichert);
+    const QString datum = tag.isEmpty() ? QString() : p.stationsDaten.umgewandelt(tag);
+    // Remembered only where each conversion remembers its own result (or none is made), so that
+    // a date either of them reports is reported again each time it comes.
+    if (gespeichert.isEmpty() || (!tag.trimmed().isEmpty() && !datum.trimmed().isEmpty())) {
+        p.stationsDatum.emplace(std::move(bytes), datum);
+    }
+    return datum;
+}
+
 // The coaches of the loaded match, dated by the match, else by its matchday.
 void bucheTrainerDesSpiels(Personen& p, const TSpielpaarung& paarung, std::uint8_t spieltag) {
     const TTrainerDaten& t = SpielTrainer.Trainer;
     const QString kennung =
         TrainerErgebnisKennung(SpielBilanzKennung(paarung.HeimVerein, paarung.GastVerein), paarung.HeimVerein,
                                paarung.GastVerein, t.HeimVerein, t.GastVerein);
-    // The date SpieldatumImSpielplan gives, each stored date converted once.
-    const QString gespeichert = GespeichertesSpieldatum(spieltag, paarung.Spielnummer);
-    const QString tag = gespeichert.isEmpty() ? QString() : p.spielplanDaten.umgewandelt(gespeichert);
-    const QString datum = tag.isEmpty() ? QString() : p.stationsDaten.umgewandelt(tag);
+    const QString datum = stationsDatumDesSpiels(p, spieltag, paarung.Spielnummer);
     bucheTrainer(p, t.HeimTrainer, kennung.at(0).toLatin1(), datum);
     bucheTrainer(p, t.GastTrainer, kennung.at(1).toLatin1(), datum);
 }

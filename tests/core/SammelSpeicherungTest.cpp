@@ -256,4 +256,41 @@ TEST(Dateipuffer, AFileLaidAsideComesBackAsItStoodAndOnlyTheSaveReplacesIt) {
     }
 }
 
+// A file looked up again and again is found where the living Dateipuffer hold it now: not once its
+// Dateipuffer is gone, and in the one that holds it next, also while another one comes and goes.
+TEST(Dateipuffer, ALookUpAskedAgainFindsWhatTheLivingOnesHoldNow) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString v = tmp.path() + u'/';
+    const QString name = QStringLiteral("2001-02S.001");
+    const QString pfad = v + name;
+    schreibeDateiBytes(pfad, "erster");
+    // The bytes of the held file found by name and by path, asked twice each; empty when none.
+    const auto gefunden = [&] {
+        QByteArrayList bytes;
+        for (int i = 0; i < 2; ++i) {
+            for (const GehalteneDatei* d : {Dateipuffer::gehalten(v, name), Dateipuffer::gehalten(pfad)}) {
+                bytes.push_back(d ? d->bytes : QByteArray("(keine)"));
+            }
+        }
+        return bytes.join(' ');
+    };
+    {
+        Dateipuffer erster;
+        erster.halte(v, {name}, QStringLiteral("S.TMP"));
+        EXPECT_EQ(gefunden(), "erster erster erster erster");
+        {
+            Dateipuffer innen;
+            EXPECT_EQ(gefunden(), "erster erster erster erster");
+        }
+        EXPECT_EQ(gefunden(), "erster erster erster erster");
+    }
+    EXPECT_EQ(gefunden(), "(keine) (keine) (keine) (keine)");
+    schreibeDateiBytes(pfad, "zweiter");
+    Dateipuffer zweiter;
+    EXPECT_EQ(gefunden(), "(keine) (keine) (keine) (keine)");
+    zweiter.halte(v, {name}, QStringLiteral("S.TMP"));
+    EXPECT_EQ(gefunden(), "zweiter zweiter zweiter zweiter");
+}
+
 }  // namespace

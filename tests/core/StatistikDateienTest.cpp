@@ -108,6 +108,25 @@ TEST_F(StatistikDateienTest, FindsAndRewritesTheRecordOfAMatchday) {
     EXPECT_THROW(SchreibeSpieltagStatistik(9), IoFehler);
 }
 
+// A file of many records (one written past the matchdays a season has): the record is found
+// wherever it lies, and a search that finds none leaves the file's last record.
+TEST_F(StatistikDateienTest, FindsTheRecordOfAMatchdayAmongManyRecords) {
+    QByteArray bytes;
+    for (int i = 1; i <= 130; ++i) bytes += statistikSatz(static_cast<std::uint8_t>(i <= 100 ? 200 : i), i);
+    schreibeDateiBytes(statistikDatei(), bytes);
+    struct Fall {
+        std::uint8_t spieltag;
+        std::uint16_t position;
+    };
+    for (const Fall f : {Fall{101, 101}, Fall{128, 128}, Fall{130, 130}, Fall{200, 1}, Fall{7, 0}}) {
+        std::uint16_t position = 9;
+        SucheSpieltagStatistik(LigaControl.DatenPfad, f.spieltag, position);
+        EXPECT_EQ(position, f.position) << int(f.spieltag);
+        const int satz = f.position == 0 ? 130 : f.position;
+        EXPECT_EQ(bytesVon(SpieltagStatistik), bytes.mid((satz - 1) * 24, 24)) << int(f.spieltag);
+    }
+}
+
 TEST_F(StatistikDateienTest, SearchesTheStatisticsOfAnotherDirectoryUnderTheOpenSeasonsName) {
     schreibeDateiBytes(wurzel() + QStringLiteral("/Frueher/2003-04s.017"), statistikSatz(5, 500));
     std::uint16_t position = 0;
