@@ -87,14 +87,26 @@ std::string feldSchluessel(Feldart art, std::string_view roh) {
 class Feldraenge {
 public:
     Feldraenge(Feldart art, std::size_t anzahl) : art_(art) {
-        if (art != Feldart::Leer) plaetze_.reserve(anzahl);
+        if (art == Feldart::Leer) return;
+        std::size_t groesse = 16;
+        while (groesse < 2 * anzahl) groesse *= 2;
+        tafel_.assign(groesse, Eintrag{});
+        schluessel_.reserve(anzahl);
     }
 
     // The place of a stored text among the distinct ones.
     std::uint32_t platz(std::string_view roh) {
-        const auto [it, neu] = plaetze_.try_emplace(roh, static_cast<std::uint32_t>(schluessel_.size()));
-        if (neu) schluessel_.push_back(feldSchluessel(art_, roh));
-        return it->second;
+        const std::size_t maske = tafel_.size() - 1;
+        for (std::size_t i = std::hash<std::string_view>{}(roh) & maske;; i = (i + 1) & maske) {
+            Eintrag& e = tafel_[i];
+            if (e.platz == 0) {
+                // Free: the text is new. The table has room for twice the texts of the list.
+                schluessel_.push_back(feldSchluessel(art_, roh));
+                e = {roh, static_cast<std::uint32_t>(schluessel_.size())};
+                return e.platz - 1;
+            }
+            if (e.text == roh) return e.platz - 1;
+        }
     }
 
     // Place -> rank.
@@ -113,9 +125,16 @@ public:
     }
 
 private:
+    // A distinct text and 1 + its place; place 0 marks a free slot.
+    struct Eintrag {
+        std::string_view text;
+        std::uint32_t platz = 0;
+    };
+
     Feldart art_;
-    // The stored texts stay where they are while the list is sorted.
-    std::unordered_map<std::string_view, std::uint32_t> plaetze_;
+    // The distinct texts spread over the table by their hash, a taken slot passing the search on
+    // to the next one. The stored texts stay where they are while the list is sorted.
+    std::vector<Eintrag> tafel_;
     std::vector<std::string> schluessel_;
 };
 
