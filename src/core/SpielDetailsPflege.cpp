@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Bytes.h"
+#include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/KaderDatei.h"
@@ -238,16 +239,19 @@ QString datumZumAbziehen(const TDetailSpiel& spiel) {
 
 }  // namespace
 
-QString GespeichertesSpieldatum(std::uint8_t spieltag, std::uint16_t spielnummer) {
-    if (!Arr1<TSpieltag, 46>::gueltig(spieltag)) return {};
+std::string_view GespeichertesSpieldatumBytes(std::uint8_t spieltag, std::uint16_t spielnummer) {
+    if (spielnummer == 0 || !Arr1<TSpieltag, 46>::gueltig(spieltag)) return {};
     const TSpieltag& tag = Spieltage[spieltag];
     for (const TSpielpaarung& p : tag.Paarungen) {
-        if (p.Spielnummer != spielnummer || spielnummer == 0) continue;
-        QString datum = !p.Datum.empty() ? p.Datum.q() : tag.Datum.q();
-        if (datum.trimmed().isEmpty()) return {};
-        return datum;
+        if (p.Spielnummer == spielnummer) return !p.Datum.empty() ? p.Datum.sv() : tag.Datum.sv();
     }
     return {};
+}
+
+QString GespeichertesSpieldatum(std::uint8_t spieltag, std::uint16_t spielnummer) {
+    QString datum = cp1252::zuQString(GespeichertesSpieldatumBytes(spieltag, spielnummer));
+    if (datum.trimmed().isEmpty()) return {};
+    return datum;
 }
 
 QString SpieldatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer) {

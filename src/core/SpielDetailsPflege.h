@@ -6,6 +6,7 @@
 // its input and calls these; they show no message.
 
 #include <QString>
+#include <string_view>
 #include <cstdint>
 
 #include "core/Arr1.h"
@@ -32,6 +33,9 @@ struct TDetailSpiel {
 QString SpieldatumImSpielplan(std::uint8_t spieltag, std::uint16_t spielnummer);
 // The same date as stored ("TTMMJJJJ"), which SpieldatumImSpielplan converts; empty likewise.
 QString GespeichertesSpieldatum(std::uint8_t spieltag, std::uint16_t spielnummer);
+// The stored bytes that date is made from: the match's own date field when it holds any, else its
+// matchday's; nothing when the match is not on the matchday.
+std::string_view GespeichertesSpieldatumBytes(std::uint8_t spieltag, std::uint16_t spielnummer);
 
 // After the details of a league match were saved: the match in the open season's fixture list
 // takes the date they were added under, `datum` ("TT.MM.JJJJ") when it holds one (a blank

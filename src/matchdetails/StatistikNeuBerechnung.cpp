@@ -147,20 +147,9 @@ void bucheTrainer(Personen& p, std::uint16_t trainer, char ergebnis, const QStri
     if (ergebnis == 'V') st.Niederlagen = gezaehlt(st.Niederlagen, Richtung::Plus);
 }
 
-// The stored bytes of the match's date as GespeichertesSpieldatum takes them: the first pairing
-// of the matchday with its number, dated by itself, else by its matchday.
-std::string_view gespeicherteDatumsBytes(std::uint8_t spieltag, std::uint16_t spielnummer) {
-    if (spielnummer == 0 || !Arr1<TSpieltag, 46>::gueltig(spieltag)) return {};
-    const TSpieltag& tag = Spieltage[spieltag];
-    for (const TSpielpaarung& paarung : tag.Paarungen) {
-        if (paarung.Spielnummer == spielnummer) return !paarung.Datum.empty() ? paarung.Datum.sv() : tag.Datum.sv();
-    }
-    return {};
-}
-
 // The date SpieldatumImSpielplan gives the match, as "JJJJMMTT"; each stored date converted once.
 QString stationsDatumDesSpiels(Personen& p, std::uint8_t spieltag, std::uint16_t spielnummer) {
-    std::string bytes(gespeicherteDatumsBytes(spieltag, spielnummer));
+    std::string bytes(GespeichertesSpieldatumBytes(spieltag, spielnummer));
     if (const auto bekannt = p.stationsDatum.find(bytes); bekannt != p.stationsDatum.end()) return bekannt->second;
     const QString gespeichert = GespeichertesSpieldatum(spieltag, spielnummer);
     const QString tag = gespeichert.isEmpty() ? QString() : p.spielplanDaten.umgewandelt(gespeichert);
