@@ -118,19 +118,27 @@ private:
         }
     }
 
-    // The player's place in the side's list; the number listed when he is not in it.
-    std::size_t stelle(std::size_t seite, std::uint16_t spieler) const {
-        const std::array<std::uint16_t, MeisteSpieler>& nummern = nummern_[seite];
-        const std::size_t anzahl = anzahl_[seite];
-        std::size_t i = 0;
-        while (i < anzahl && nummern[i] != spieler) ++i;
+    // The slot of the player in the side's table: the one that names him, else the free one
+    // where he would go.
+    std::size_t slot(std::size_t seite, std::uint16_t spieler) const {
+        const std::array<std::uint8_t, Tabellengroesse>& tabelle = tabelle_[seite];
+        std::size_t i = (std::size_t{spieler} * 40503u >> 8) & (Tabellengroesse - 1);
+        while (tabelle[i] != 0 && nummern_[seite][tabelle[i] - 1u] != spieler) i = (i + 1) & (Tabellengroesse - 1);
         return i;
     }
 
+    // The player's place in the side's list; the number listed when he is not in it.
+    std::size_t stelle(std::size_t seite, std::uint16_t spieler) const {
+        const std::uint8_t platz = tabelle_[seite][slot(seite, spieler)];
+        return platz == 0 ? anzahl_[seite] : platz - 1u;
+    }
+
     Aenderung& von(std::size_t seite, std::uint16_t spieler) {
-        const std::size_t i = stelle(seite, spieler);
-        if (i < anzahl_[seite]) return listen_[seite][i];
-        ++anzahl_[seite];
+        const std::size_t s = slot(seite, spieler);
+        std::uint8_t& platz = tabelle_[seite][s];
+        if (platz != 0) return listen_[seite][platz - 1u];
+        const std::size_t i = anzahl_[seite]++;
+        platz = static_cast<std::uint8_t>(i + 1);
         nummern_[seite][i] = spieler;
         Aenderung& neu = listen_[seite][i];
         neu = Aenderung{};
@@ -152,8 +160,13 @@ private:
     std::array<std::size_t, 2> anzahl_{};
     // Left unset beyond anzahl_: no record is set up before the walk names its player.
     std::array<std::array<Aenderung, MeisteSpieler>, 2> listen_;
-    // The players of listen_ alone, searched through without touching their changes.
+    // The players of listen_ alone.
     std::array<std::array<std::uint16_t, MeisteSpieler>, 2> nummern_;
+    // Each side's players spread over a table by their numbers: 1 + a player's place in the
+    // lists, 0 for a free slot; a taken slot passes the search on to the next. At most half full.
+    static constexpr std::size_t Tabellengroesse = 256;
+    static_assert(2 * MeisteSpieler <= Tabellengroesse);
+    std::array<std::array<std::uint8_t, Tabellengroesse>, 2> tabelle_{};
 };
 
 struct VereinKleiner {

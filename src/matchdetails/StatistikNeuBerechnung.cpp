@@ -152,6 +152,13 @@ QString stationsDatumDesSpiels(Personen& p, std::uint8_t spieltag, std::uint16_t
     std::string bytes(GespeichertesSpieldatumBytes(spieltag, spielnummer));
     if (const auto bekannt = p.stationsDatum.find(bytes); bekannt != p.stationsDatum.end()) return bekannt->second;
     const QString gespeichert = GespeichertesSpieldatum(spieltag, spielnummer);
+    if (gespeichert.size() == 8) {
+        // "TTMMJJJJ" by way of "TT.MM.JJJJ" to "JJJJMMTT" moves the characters of a whole stored
+        // date, not all blanks, into the order JJJJ, MM, TT: neither conversion reports anything.
+        QString datum = gespeichert.mid(4, 4) + gespeichert.mid(2, 2) + gespeichert.mid(0, 2);
+        p.stationsDatum.emplace(std::move(bytes), datum);
+        return datum;
+    }
     const QString tag = gespeichert.isEmpty() ? QString() : p.spielplanDaten.umgewandelt(gespeichert);
     const QString datum = tag.isEmpty() ? QString() : p.stationsDaten.umgewandelt(tag);
     // Remembered only where each conversion remembers its own result (or none is made), so that
@@ -246,12 +253,14 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, SaisonSpiele& spiele, Personen
     }
     std::vector<bool> gebucht(verwarnungen.size(), false);
     KaderStatistikFolge kader;
+    const QString liga = e.LigaName.q();
+    const QString saison = QStringLiteral("Neuberechnung der Saison ") + saisonText(e);
 
     for (int tag = 1; tag <= SaisonDaten.AnzahlSpieltage && Arr1<TSpieltag, 46>::gueltig(tag); ++tag) {
-        const QString schritt = tag > SaisonDaten.AktuellerSpieltag
-                                    ? QStringLiteral(" - suche vorgezogene Spiele.")
-                                    : QStringLiteral(", Spieltag %1 wird durchgeführt !").arg(tag);
-        melde(e.LigaName.q(), QStringLiteral("Neuberechnung der Saison ") + saisonText(e) + schritt);
+        melde(liga, tag > SaisonDaten.AktuellerSpieltag
+                        ? saison + QStringLiteral(" - suche vorgezogene Spiele.")
+                        : saison + QStringLiteral(", Spieltag ") + QString::number(tag) +
+                              QStringLiteral(" wird durchgeführt !"));
         for (int k = 1; k <= SaisonDaten.SpieleProSpieltag && k <= 12; ++k) {
             const TSpielpaarung paarung = Spieltage[tag].Paarungen[k];
             if (paarung.Spielnummer == 0) continue;

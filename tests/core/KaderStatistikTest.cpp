@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,70 @@ TEST_F(KaderStatistikTest, SortsTheUsedEntriesByClubAlsoWhenItCountsNothing) {
 // for byte as booking every match on its own does: also with unused entries among the used ones
 // (the sorted part then ends before the last used entry), a player twice at one club, entries
 // without a player, other counter groups and mode texts, and a club in no entry.
+// Every place of the details that can name a player for a club names another one: the most
+// players a match can give changes to, their numbers spread over the whole range.
+TEST_F(KaderStatistikTest, AClubWithEveryPlaceOfTheDetailsTakenCountsEachPlayer) {
+    std::vector<std::uint16_t> nummern{1, 2, 0xFFFE};
+    std::mt19937 zufall(7);
+    while (nummern.size() < 109) {
+        const auto n = static_cast<std::uint16_t>(std::uniform_int_distribution<int>(1, 0xFFFE)(zufall));
+        if (std::find(nummern.begin(), nummern.end(), n) == nummern.end()) nummern.push_back(n);
+    }
+    const auto spieler = [&nummern](std::size_t von, std::size_t anzahl) {
+        return std::vector<std::uint16_t>(nummern.begin() + static_cast<std::ptrdiff_t>(von),
+                                          nummern.begin() + static_cast<std::ptrdiff_t>(von + anzahl));
+    };
+    // Club 7 in both line-ups (players 0 to 21), six substitutions (off 0 to 5, on 22 to 27),
+    // 35 goals (28 to 62), 40 yellow cards (63 to 102), six missed penalties (103 to 108).
+    const auto details = [&] {
+        bau::leereDetails();
+        const std::vector<std::uint16_t> heim = spieler(0, 11);
+        const std::vector<std::uint16_t> gast = spieler(11, 11);
+        bau::aufstellung(1, 7, {heim[0], heim[1], heim[2], heim[3], heim[4], heim[5], heim[6], heim[7], heim[8], heim[9], heim[10]});
+        bau::aufstellung(2, 7, {gast[0], gast[1], gast[2], gast[3], gast[4], gast[5], gast[6], gast[7], gast[8], gast[9], gast[10]});
+        for (int k = 1; k <= 3; ++k) {
+            bau::wechsel(1, k, 7, nummern[k - 1], nummern[21 + k]);
+            bau::wechsel(2, k, 7, nummern[2 + k], nummern[24 + k]);
+        }
+        for (std::size_t i = 0; i < 75; ++i) {
+            const bool tor = i < 35;
+            bau::ereignis(static_cast<int>(i / 5 + 1), static_cast<int>(i % 5 + 1), tor ? 'T' : 'V', 7, nummern[28 + i],
+                          tor ? 1 : 3);
+        }
+        for (int k = 1; k <= 6; ++k) bau::fehlelfmeter(k, 7, nummern[102 + k]);
+    };
+    // What the match adds to each player's counters.
+    std::vector<Zaehler> erwartet(nummern.size());
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        Zaehler& z = erwartet[i];
+        if (i < 22) z[0] = 1;
+        if (i < 6) z[1] = 1;
+        if (i >= 22 && i < 28) z[0] = z[2] = 1;
+        if (i >= 28 && i < 63) z[3] = 1;
+        if (i >= 63 && i < 103) z[7] = 1;
+        if (i >= 103) z[6] = 1;
+    }
+    const auto pruefe = [&] {
+        for (std::size_t i = 0; i < nummern.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "player " << nummern[i]);
+            EXPECT_EQ(eintragVon(7, nummern[i]), bau::kaderSatz('A', 7, nummern[i], erwartet[i]));
+        }
+    };
+    SaisonDaten.AuswechslungenProSpiel = 3;
+    std::vector<Eintrag> kader;
+    for (const std::uint16_t n : nummern) kader.push_back({'A', 7, n, {}, {}});
+    setzeKader(kader);
+    details();
+    AktualisiereKaderStatistik("PLUS", 1, 7, 9);
+    pruefe();
+
+    ClearKader();
+    setzeKader(kader);
+    KaderStatistikFolge folge;
+    folge.aktualisiere("PLUS", 1, 7, 9);
+    pruefe();
+}
+
 TEST_F(KaderStatistikTest, ASeasonInARowBooksAsEveryMatchOnItsOwn) {
     struct Spiel {
         const char* modus;

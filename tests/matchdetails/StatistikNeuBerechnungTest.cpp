@@ -388,6 +388,31 @@ TEST(StatistikNeuBerechnung, AMatchNamedTwiceInTheIndexCountsByItsFirstRecord) {
     }
 }
 
+// The run tells the league and what it does: each matchday played so far, then the search for
+// matches played ahead of the later ones.
+TEST(StatistikNeuBerechnung, TellsEachMatchdayOfTheSeasonItWorksOn) {
+    QTemporaryDir dir;
+    const TestLiga::Daten liga = TestLiga::erzeuge(dir.path(), {.saisons = 1, .vereine = 4, .seed = 5});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.front()));
+    const int spieltage = SaisonDaten.AnzahlSpieltage;
+    ASSERT_GE(spieltage, 4);
+    SaisonDaten.AktuellerSpieltag = 2;
+    ASSERT_TRUE(SpeichereSaisonDaten());
+    std::vector<std::pair<QString, QString>> meldungen;
+    NeuberechnungStatistiken([&meldungen](const QString& liga, const QString& text) { meldungen.emplace_back(liga, text); });
+    SchliesseSaison();
+
+    const QString ligaName = QString::fromStdString(liga.ligaName);
+    const QString saison = QStringLiteral("Neuberechnung der Saison ") + QString::fromStdString(liga.saisons.front());
+    const auto gemeldet = [&meldungen, &ligaName](const QString& text) {
+        return std::count(meldungen.begin(), meldungen.end(), std::pair(ligaName, text));
+    };
+    EXPECT_EQ(gemeldet(saison + QStringLiteral(", Spieltag 1 wird durchgeführt !")), 1);
+    EXPECT_EQ(gemeldet(saison + QStringLiteral(", Spieltag 2 wird durchgeführt !")), 1);
+    EXPECT_EQ(gemeldet(saison + QStringLiteral(", Spieltag 3 wird durchgeführt !")), 0);
+    EXPECT_EQ(gemeldet(saison + QStringLiteral(" - suche vorgezogene Spiele.")), spieltage - 2);
+}
+
 // A match without a date of its own counts for its coaches at the stations of its matchday's
 // date: every match of a coach then lies in one of his stations.
 TEST(StatistikNeuBerechnung, AMatchWithoutItsOwnDateIsDatedByItsMatchday) {
