@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -160,10 +161,22 @@ void BM_StatistikNeuBerechnen60Saisons(benchmark::State& state) {
         state.ResumeTiming();
         Umgebung::neuBerechnen();
     }
-    u.herstellen();
-    const Kosten neuberechnung = miss([] { Umgebung::neuBerechnen(); });
-    const std::vector<Umgebung::Datei> liste = u.dateien();
-    const Kosten dateien = miss([&liste] { Umgebung::leseUndSchreibe(liste); });
+    // Each side's fastest of a few runs, taken in turns (rebuild, plain pass, rebuild, ...), as the
+    // other ratio benchmarks take theirs: load that comes and goes falls on both sides alike.
+    Kosten neuberechnung{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), 0};
+    Kosten dateien = neuberechnung;
+    std::vector<Umgebung::Datei> liste;
+    const auto schnellere = [](Kosten& beste, const Kosten& k) {
+        beste.wand_us = std::min(beste.wand_us, k.wand_us);
+        beste.prozessor_us = std::min(beste.prozessor_us, k.prozessor_us);
+        beste.oeffnungen = k.oeffnungen;
+    };
+    for (int lauf = 0; lauf < Laeufe{}.anzahl; ++lauf) {
+        u.herstellen();
+        schnellere(neuberechnung, miss([] { Umgebung::neuBerechnen(); }));
+        if (lauf == 0) liste = u.dateien();
+        schnellere(dateien, miss([&liste] { Umgebung::leseUndSchreibe(liste); }));
+    }
     state.counters["Neuberechnung_us"] = neuberechnung.wand_us;
     state.counters["Dateien_us"] = dateien.wand_us;
     state.counters["Faktor"] = neuberechnung.wand_us / dateien.wand_us;

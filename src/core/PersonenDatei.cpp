@@ -19,6 +19,14 @@ void halte(Dateipuffer& puffer, std::string_view praefix) {
 }
 
 std::unique_ptr<RecordDatei> oeffneZumLesen(std::string_view praefix, qint64 satzgroesse) {
+    const QString& verzeichnis = LigaControl.StammPfad;
+    const QString name = Stammdateiname(praefix, LigaControl.StammExt.sv());
+    if (Dateipuffer::gehalten(verzeichnis, name) == nullptr) {
+        // Opened as spelled, looked up only when not there so (as the lookup would find it).
+        std::optional<RecordDatei> datei = RecordDatei::lesenIn(verzeichnis, name, satzgroesse);
+        if (!datei || !datei->vorhanden()) return nullptr;
+        return std::make_unique<RecordDatei>(*std::move(datei));
+    }
     const std::optional<QString> pfad = stammDatei(praefix);
     if (!pfad || !QFileInfo(*pfad).isFile()) return nullptr;
     return std::make_unique<RecordDatei>(*pfad, satzgroesse, RecordDatei::Modus::Lesen);

@@ -20,6 +20,7 @@
 #include "core/OffeneSaisonDatei.h"
 #include "core/PersonenDatei.h"
 #include "core/PersonenStatistik.h"
+#include "core/Pfade.h"
 #include "core/RelegationsDatei.h"
 #include "core/SaisonDateien.h"
 #include "core/SaisonSpielIndex.h"
@@ -444,19 +445,24 @@ void NeuberechnungStatistiken(const NeuberechnungsMeldung& melde) {
 
     for (const TLigaSaisonEintrag& e : saisonsDerFamilie()) {
         melde(e.LigaName.q(), QStringLiteral("Neuberechnung der Saison ") + saisonText(e));
-        ladeSaison(e);
-        halteSaisonDateien(dateien);
-        ladeKader(e);
         {
-            // The detail index read and the detail file opened once for the replay and the card
-            // renumbering, which rewrites index records as they are.
-            SaisonSpiele spiele;
-            spieleDerSaison(e, spiele, p, melde);
-            SpeichereKader();
-            nummeriereKarten(e, spiele, melde);
+            // Working through a season is one operation of the file layer: its directories are
+            // looked at once for the many files the season reads and holds.
+            const pfad::Vorgang vorgang;
+            ladeSaison(e);
+            halteSaisonDateien(dateien);
+            ladeKader(e);
+            {
+                // The detail index read and the detail file opened once for the replay and the card
+                // renumbering, which rewrites index records as they are.
+                SaisonSpiele spiele;
+                spieleDerSaison(e, spiele, p, melde);
+                SpeichereKader();
+                nummeriereKarten(e, spiele, melde);
+            }
+            if (!(e.IstRundenliga && e.Saison.sv() == "1991/92")) sammleKarriere(p);
+            relegationsspiele(p);
         }
-        if (!(e.IstRundenliga && e.Saison.sv() == "1991/92")) sammleKarriere(p);
-        relegationsspiele(p);
         dateien.legeAb(personendateien);
     }
 

@@ -725,6 +725,36 @@ TEST_F(TrainerDateiTest, TheWholeFileOfAMissingEmptyOrTruncatedFileIsEmptyAndAPa
     EXPECT_EQ(LeseTrainerDatei().Anzahl(), 0u);
 }
 
+TEST_F(TrainerDateiTest, TheFileIsFoundWhateverTheLetterCaseAndADirectoryOfItsNameIsNoFile) {
+    MeldungsRecorder meldungen;
+    // Copied from Windows: the directory and the file named in capitals, the league naming them
+    // otherwise.
+    ASSERT_TRUE(QDir(tmp_.path()).mkdir(QStringLiteral("DATEN")));
+    const QString gross = tmp_.path() + QStringLiteral("/DATEN/TRAINER.017");
+    schreibeDateiBytes(gross, trainerSatz({.satz = 0, .nummer = 1, .nachname = "Gross"}) +
+                                  trainerSatz({.satz = 1, .nummer = 2, .nachname = "Klein"}));
+    LigaControl.StammPfad = tmp_.path() + QStringLiteral("/Daten/");
+    const TTrainerDateiSaetze saetze = LeseTrainerDatei();
+    ASSERT_EQ(saetze.Anzahl(), 2u);
+    EXPECT_EQ(saetze.Trainer(0).Nachname.sv(), "Gross");
+    EXPECT_EQ(saetze.Trainer(1).Nachname.sv(), "Klein");
+    std::vector<TTrainer> t(1);
+    std::vector<TTrainerStationen> s;
+    std::vector<TTrainerErfolge> e;
+    nullen(t[0]);
+    std::uint16_t anzahl = 0;
+    TrainerAbfrage({}, "AlleTrainer", anzahl, t, s, e);
+    EXPECT_EQ(anzahl, 2);
+
+    // A directory where the file should be holds no coaches and is not reported as damaged.
+    ASSERT_TRUE(QFile::remove(gross));
+    ASSERT_TRUE(QDir(tmp_.path() + QStringLiteral("/DATEN")).mkdir(QStringLiteral("Trainer.017")));
+    EXPECT_EQ(LeseTrainerDatei().Anzahl(), 0u);
+    TrainerAbfrage({}, "AlleTrainer", anzahl, t, s, e);
+    EXPECT_EQ(anzahl, 0);
+    EXPECT_EQ(meldungen.anzahl(), 0u);
+}
+
 TEST_F(TrainerDateiTest, NeuCreatesTheFileAndWritesTheLinkedSuccesses) {
     TTrainer t;
     TTrainerStationen s;
