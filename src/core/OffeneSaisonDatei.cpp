@@ -59,6 +59,10 @@ std::optional<RecordDatei> LeseOffeneSaisonDatei(char art, qint64 satzgroesse) {
     return LeseOffeneSaisonDatei(art, satzgroesse, LigaControl.DatenPfad);
 }
 
+std::optional<RecordDatei> OffeneSaisonDateiZumSchreiben(char art, qint64 satzgroesse) {
+    return RecordDatei::schreibenIn(LigaControl.DatenPfad, dateiname(art), satzgroesse);
+}
+
 void HalteOffeneSaisonDatei(Dateipuffer& puffer, char art, bool neu) {
     const std::string_view saison = SaisonDaten.Saison.sv();
     const QString leseName = cp1252::zuQString(Saisondateiname(saison, art, SaisonDaten.LigaExt.sv()));

@@ -29,6 +29,11 @@ std::optional<RecordDatei> LeseOffeneSaisonDatei(char art, qint64 satzgroesse, c
 // The same in the data directory of the current league.
 std::optional<RecordDatei> LeseOffeneSaisonDatei(char art, qint64 satzgroesse);
 
+// The season file of kind `art` of the open season in the data directory of the current league,
+// opened to be written as RecordDatei::schreibenIn opens a file (created when missing); nothing
+// when the directory does not exist.
+std::optional<RecordDatei> OffeneSaisonDateiZumSchreiben(char art, qint64 satzgroesse);
+
 // Holds the season file of kind `art` of the open season in the data directory of the current
 // league in `puffer` (Dateipuffer.h), under the names its readers and writers give it; `neu`:
 // held as missing, to be built afresh.

@@ -177,6 +177,16 @@ RecordDatei::RecordDatei(const QString& pfad, qint64 satzgroesse, Modus modus)
     groesse_ = datei_->size();
 }
 
+std::optional<RecordDatei> RecordDatei::schreibenIn(const QString& verzeichnis, const QString& name,
+                                                    qint64 satzgroesse) {
+    if (GehalteneDatei* gehalten = Dateipuffer::gehalten(verzeichnis, name)) {
+        return RecordDatei(*gehalten, satzgroesse, true);
+    }
+    const std::optional<QString> pfad = pfad::dateiIn(verzeichnis, name);
+    if (!pfad) return std::nullopt;
+    return RecordDatei(*pfad, satzgroesse, Modus::LesenSchreiben);
+}
+
 std::optional<RecordDatei> RecordDatei::lesenIn(const QString& verzeichnis, const QString& name, qint64 satzgroesse) {
     if (GehalteneDatei* gehalten = Dateipuffer::gehalten(verzeichnis, name)) {
         return RecordDatei(*gehalten, satzgroesse, false);

@@ -35,6 +35,11 @@ public:
     // plain open and read.
     static std::optional<RecordDatei> lesenIn(const QString& verzeichnis, const QString& name, qint64 satzgroesse);
 
+    // The file `name` in `verzeichnis`, found as dateiImVerzeichnis finds it, opened as
+    // LesenSchreiben opens a file; nothing when the directory does not exist. A held file is
+    // taken from its Dateipuffer at once, without its path being looked up a second time.
+    static std::optional<RecordDatei> schreibenIn(const QString& verzeichnis, const QString& name, qint64 satzgroesse);
+
     // Opens `pfad` (a full, already found path). Lesen needs an existing file; LesenFallsDa
     // opens nothing where no regular file lies (vorhanden() is false, no records);
     // LesenSchreiben creates a missing one. Throws IoFehler when it cannot.

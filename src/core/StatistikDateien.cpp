@@ -66,10 +66,9 @@ std::vector<TSpieltagStatistik> LeseSpieltagStatistiken(const QString& verzeichn
 }
 
 void SchreibeSpieltagStatistik(std::uint16_t position) {
-    const std::optional<QString> pfad = OffeneSaisonDatei('S');
-    if (!pfad) return;
-    RecordDatei datei(*pfad, sizeof(TSpieltagStatistik), RecordDatei::Modus::LesenSchreiben);
-    schreibeAnPosition(datei, position, SpieltagStatistik);
+    std::optional<RecordDatei> datei = OffeneSaisonDateiZumSchreiben('S', sizeof(TSpieltagStatistik));
+    if (!datei) return;
+    schreibeAnPosition(*datei, position, SpieltagStatistik);
 }
 
 void TorschuetzenAbfrage(char modus, std::uint8_t spieltag, std::uint16_t spielnummer, std::uint16_t& anzahl,
@@ -97,13 +96,12 @@ void TorschuetzenAbfrage(char modus, std::uint8_t spieltag, std::uint16_t spieln
 }
 
 void SchreibeTorschuetzen(std::span<const std::uint16_t> positionen, std::span<const TTorschuetzenEintrag> liste) {
-    const std::optional<QString> pfad = OffeneSaisonDatei('X');
-    if (!pfad) return;
-    RecordDatei datei(*pfad, sizeof(TTorschuetzenEintrag), RecordDatei::Modus::LesenSchreiben);
+    std::optional<RecordDatei> datei = OffeneSaisonDateiZumSchreiben('X', sizeof(TTorschuetzenEintrag));
+    if (!datei) return;
     const std::size_t ende = std::min(liste.size(), positionen.size());
     for (std::size_t i = 1; i < ende; ++i) {
         if (liste[i].EintragStatus == 'A' || liste[i].EintragStatus == 'D') {
-            schreibeAnPosition(datei, positionen[i], liste[i]);
+            schreibeAnPosition(*datei, positionen[i], liste[i]);
         }
     }
 }
