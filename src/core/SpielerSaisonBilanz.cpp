@@ -173,39 +173,85 @@ bool ladeSpiel(std::uint16_t spielnummer, int& position, DetailAnzahlen& anzahle
     return true;
 }
 
+// Raises the counts of the listed clubs of a match (places `liste` in `vereine`), club by club,
+// over the match's caution events as `jedesEreignis` walks them, and gives each event of a
+// listed club's player his new count; whether a running count changed.
+template <typename JedesEreignis>
+bool nummeriere(std::span<const TVereinsKartenbilanz> vereine, std::span<const std::size_t> liste,
+                JedesEreignis jedesEreignis) {
+    bool geaendert = false;
+    for (const std::size_t i : liste) {
+        const TVereinsKartenbilanz& v = vereine[i];
+        jedesEreignis([&](TSpielEreignis& e) {
+            if (e.VereinsNummer != v.verein) return;
+            const std::optional<std::uint16_t> stand = zaehleKarte(v.spieler, e);
+            if (!stand) return;
+            const auto laufend = static_cast<std::uint8_t>(std::min<std::uint16_t>(*stand, 255));
+            if (e.LaufendeZahl == laufend) return;
+            e.LaufendeZahl = laufend;
+            geaendert = true;
+        });
+    }
+    return geaendert;
+}
+
 }  // namespace
 
 void SpielerSaisonBilanzen(std::span<const TVereinsKartenbilanz> vereine, bool schreiben, const QString& datum,
-                           SaisonSpiele* spiele) {
+                           SaisonSpiele* spiele, GemerkteVerwarnungen* gemerkt) {
     const std::vector<Fremdeintrag> fremde = fremdeintraege();
     for (const TVereinsKartenbilanz& v : vereine) startwerte(v.spieler, v.verein, fremde);
     DetailAnzahlen anzahlen{};
     DetailSatznummern nummern{};
     int position = 0;
     const TVereinsSpiele gang = spieleDerVereine(vereine);
+    // Only running counts change: the chain is written back record for record as loaded.
+    const auto speichere = [&] {
+        anzahlen[8] = static_cast<std::uint8_t>(anzahlen[9]);
+        SpeichereSpielDetails(anzahlen, nummern);
+        SchreibeSpielIndex(position);
+    };
+    std::vector<TSpielEreignis> neu;
     for (const TVereinsSpiel& spiel : gang.spiele) {
         if (!(spiel.datum < datum)) break;
-        if (!ladeSpiel(spiel.spielnummer, position, anzahlen, nummern, spiele)) continue;
-        bool geaendert = false;
-        for (const std::size_t i : gang.vereineVon(spiel)) {
-            const TVereinsKartenbilanz& v = vereine[i];
-            fuerJedesEreignis(VerwarnungsSatz, [&](TSpielEreignis& e) {
-                if (e.VereinsNummer != v.verein) return;
-                const std::optional<std::uint16_t> stand = zaehleKarte(v.spieler, e);
-                if (!stand) return;
-                const auto laufend = static_cast<std::uint8_t>(std::min<std::uint16_t>(*stand, 255));
-                if (e.LaufendeZahl == laufend) return;
-                e.LaufendeZahl = laufend;
-                geaendert = true;
+        const std::span<const std::size_t> vereineDesSpiels = gang.vereineVon(spiel);
+        if (gemerkt != nullptr && gemerkt->hat(spiel.spielnummer)) {
+            // Renumbered on a copy of the events taken; the match is loaded only to be written.
+            const std::span<TSpielEreignis> bekannt = gemerkt->von(spiel.spielnummer);
+            neu.assign(bekannt.begin(), bekannt.end());
+            const bool geaendert = nummeriere(vereine, vereineDesSpiels, [&neu](const auto& f) {
+                for (TSpielEreignis& e : neu) f(e);
             });
+            if (!schreiben || !geaendert || !ladeSpiel(spiel.spielnummer, position, anzahlen, nummern, spiele)) continue;
+            std::size_t k = 0;
+            fuerJedesEreignis(VerwarnungsSatz, [&neu, &k](TSpielEreignis& e) {
+                if (k < neu.size()) e.LaufendeZahl = neu[k].LaufendeZahl;
+                ++k;
+            });
+            speichere();
+            std::copy(neu.begin(), neu.end(), bekannt.begin());
+            continue;
         }
-        if (schreiben && geaendert) {
-            // Only running counts changed: the chain is written back record for record as loaded.
-            anzahlen[8] = static_cast<std::uint8_t>(anzahlen[9]);
-            SpeichereSpielDetails(anzahlen, nummern);
-            SchreibeSpielIndex(position);
-        }
+        if (!ladeSpiel(spiel.spielnummer, position, anzahlen, nummern, spiele)) continue;
+        const bool geaendert = nummeriere(vereine, vereineDesSpiels,
+                                          [](const auto& f) { fuerJedesEreignis(VerwarnungsSatz, f); });
+        if (schreiben && geaendert) speichere();
     }
+}
+
+void GemerkteVerwarnungen::merke(std::uint16_t spielnummer) {
+    if (spielnummer >= bereiche_.size()) bereiche_.resize(std::size_t{spielnummer} + 1);
+    Bereich& b = bereiche_[spielnummer];
+    if (b.gemerkt) return;
+    b = {static_cast<std::uint32_t>(ereignisse_.size()), 0, true};
+    fuerJedesEreignis(VerwarnungsSatz, [this](const TSpielEreignis& e) { ereignisse_.push_back(e); });
+    b.anzahl = static_cast<std::uint32_t>(ereignisse_.size() - b.anfang);
+}
+
+std::span<TSpielEreignis> GemerkteVerwarnungen::von(std::uint16_t spielnummer) {
+    if (!hat(spielnummer)) return {};
+    const Bereich& b = bereiche_[spielnummer];
+    return std::span<TSpielEreignis>(ereignisse_).subspan(b.anfang, b.anzahl);
 }
 
 void SpielerSaisonBilanz(std::span<TSpielerKartenbilanz> spieler, bool schreiben, const QString& datum,

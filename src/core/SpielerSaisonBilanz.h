@@ -5,6 +5,9 @@
 #include <QString>
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "core/TSpielDetails.h"
 
 // One player's cards of each kind in the season so far.
 struct TSpielerKartenbilanz {
@@ -37,6 +40,31 @@ struct TVereinsKartenbilanz {
 
 class SaisonSpiele;
 
+// The caution events of a season's matches as a run through the season loaded them (each
+// match's events with a player, in the order of its detail records), by match number; kept for
+// the renumbering of SpielerSaisonBilanzen while the details on file stay as they were loaded.
+class GemerkteVerwarnungen {
+public:
+    // Takes the caution events of match `spielnummer` from the detail groups as loaded; a match
+    // already taken keeps what it holds.
+    void merke(std::uint16_t spielnummer);
+    // Whether match `spielnummer` was taken.
+    bool hat(std::uint16_t spielnummer) const {
+        return spielnummer < bereiche_.size() && bereiche_[spielnummer].gemerkt;
+    }
+    // The events of a match taken (empty for any other), to be kept equal to the file.
+    std::span<TSpielEreignis> von(std::uint16_t spielnummer);
+
+private:
+    struct Bereich {
+        std::uint32_t anfang = 0;
+        std::uint32_t anzahl = 0;
+        bool gemerkt = false;
+    };
+    std::vector<Bereich> bereiche_;  // by match number
+    std::vector<TSpielEreignis> ereignisse_;
+};
+
 // The counting and renumbering of SpielerSaisonBilanz for several clubs up to the same `datum`,
 // with the result of calling it for the clubs one after the other in the order listed (without
 // its final load): a match of two listed clubs is loaded, renumbered for both and written once.
@@ -44,6 +72,9 @@ class SaisonSpiele;
 // the season's matches open already (SaisonSpielIndex.h) hands them over as `spiele`, through
 // which the matches are then found and loaded instead of searching the index file and looking
 // up the detail file for each; renumbering rewrites index records as they are, so its index
-// stays valid.
+// stays valid. A run that took the matches' cautions as it loaded them hands them over as
+// `gemerkt`: a match taken there is renumbered on them and loaded only to be written, when one
+// of its running counts changes (the detail groups then hold that match); what is written is
+// taken over into `gemerkt`.
 void SpielerSaisonBilanzen(std::span<const TVereinsKartenbilanz> vereine, bool schreiben, const QString& datum,
-                           SaisonSpiele* spiele = nullptr);
+                           SaisonSpiele* spiele = nullptr, GemerkteVerwarnungen* gemerkt = nullptr);

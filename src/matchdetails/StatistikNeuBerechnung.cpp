@@ -244,8 +244,9 @@ void halteSaisonDateien(Dateipuffer& puffer) {
 }
 
 // Replays every match of the season with an index record, and books every club caution record
-// on its matchday's statistics and, for a match with details, on its referee's cards.
-void spieleDerSaison(const TLigaSaisonEintrag& e, SaisonSpiele& spiele, Personen& p,
+// on its matchday's statistics and, for a match with details, on its referee's cards. The
+// cautions of each match loaded are taken into `karten` for their renumbering.
+void spieleDerSaison(const TLigaSaisonEintrag& e, SaisonSpiele& spiele, GemerkteVerwarnungen& karten, Personen& p,
                      const NeuberechnungsMeldung& melde) {
     std::vector<TVereinsVerwarnung> verwarnungen;
     {
@@ -274,6 +275,7 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, SaisonSpiele& spiele, Personen
                 DetailAnzahlen anzahlen{};
                 DetailSatznummern nummern{};
                 spiele.ladeDetails(anzahlen, nummern);
+                karten.merke(paarung.Spielnummer);
                 kader.aktualisiere("PLUS", LigaGruppe, paarung.HeimVerein, paarung.GastVerein);
                 AktualisiereTorschuetzen(spieltag, paarung.Spielnummer, "Insert", false);
                 AktualisiereSpieltagStatistik("PLUS", spieltag);
@@ -297,8 +299,10 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, SaisonSpiele& spiele, Personen
 
 // Renumbers the running card numbers of every match of the season, club by club, for the
 // players with cards in the season, in date order; a match is loaded and written once for
-// both its clubs. The matches are loaded through the season's matches opened for the replay.
-void nummeriereKarten(const TLigaSaisonEintrag& e, SaisonSpiele& spiele, const NeuberechnungsMeldung& melde) {
+// both its clubs. The matches are loaded through the season's matches opened for the replay, and
+// only to be written: their cautions are those the replay took.
+void nummeriereKarten(const TLigaSaisonEintrag& e, SaisonSpiele& spiele, GemerkteVerwarnungen& karten,
+                      const NeuberechnungsMeldung& melde) {
     std::vector<std::vector<TSpielerKartenbilanz>> listen;
     std::vector<std::uint16_t> vereine;
     for (int i = 1; i <= SaisonDaten.AnzahlVereine && i <= 24; ++i) {
@@ -322,7 +326,7 @@ void nummeriereKarten(const TLigaSaisonEintrag& e, SaisonSpiele& spiele, const N
     }
     std::vector<TVereinsKartenbilanz> bilanzen;
     for (std::size_t i = 0; i < listen.size(); ++i) bilanzen.push_back({vereine[i], listen[i]});
-    SpielerSaisonBilanzen(bilanzen, true, QStringLiteral("99999999"), &spiele);
+    SpielerSaisonBilanzen(bilanzen, true, QStringLiteral("99999999"), &spiele, &karten);
     ClearSpielIndex();
     ClearSpielDetails();
 }
@@ -456,9 +460,10 @@ void NeuberechnungStatistiken(const NeuberechnungsMeldung& melde) {
                 // The detail index read and the detail file opened once for the replay and the card
                 // renumbering, which rewrites index records as they are.
                 SaisonSpiele spiele;
-                spieleDerSaison(e, spiele, p, melde);
+                GemerkteVerwarnungen karten;
+                spieleDerSaison(e, spiele, karten, p, melde);
                 SpeichereKader();
-                nummeriereKarten(e, spiele, melde);
+                nummeriereKarten(e, spiele, karten, melde);
             }
             if (!(e.IstRundenliga && e.Saison.sv() == "1991/92")) sammleKarriere(p);
             relegationsspiele(p);

@@ -199,30 +199,60 @@ TEST_F(SpielerSaisonBilanzTest, SeveralClubsAtOnceGiveWhatTheClubsOneAfterTheOth
         EXPECT_EQ(leseDateiBytes(indexDatei), einzelnIndex);
 
         // The same through the season's matches opened once, with the season's detail files
-        // held in memory (later matches then see the chains written before them) and without.
+        // held in memory (later matches then see the chains written before them) and without;
+        // and with the cautions taken as a run through the season loads its matches (each match
+        // once, the first taken twice), renumbered on them and loaded only to be written: what
+        // is taken stays equal to the file.
         for (const bool gehalten : {true, false}) {
-            SCOPED_TRACE(gehalten ? "held" : "not held");
-            schreibeDateiBytes(detailDatei, details);
-            schreibeDateiBytes(indexDatei, index);
-            Listen offen = anfang;
-            std::vector<TVereinsKartenbilanz> bilanzenOffen;
-            for (std::size_t k = 0; k < vereine.size(); ++k) bilanzenOffen.push_back({vereine[k], offen[k]});
-            {
-                Dateipuffer puffer;
-                if (gehalten) {
-                    for (const char art : {'I', 'D'}) HalteOffeneSaisonDatei(puffer, art);
+            for (const bool genommen : {false, true}) {
+                SCOPED_TRACE(gehalten ? "held" : "not held");
+                SCOPED_TRACE(genommen ? "cautions taken" : "cautions loaded");
+                schreibeDateiBytes(detailDatei, details);
+                schreibeDateiBytes(indexDatei, index);
+                Listen offen = anfang;
+                std::vector<TVereinsKartenbilanz> bilanzenOffen;
+                for (std::size_t k = 0; k < vereine.size(); ++k) bilanzenOffen.push_back({vereine[k], offen[k]});
+                std::vector<Karte> genommeneKarten;
+                std::vector<Karte> kartenDerDatei;
+                {
+                    Dateipuffer puffer;
+                    if (gehalten) {
+                        for (const char art : {'I', 'D'}) HalteOffeneSaisonDatei(puffer, art);
+                    }
+                    SaisonSpiele spiele;
+                    GemerkteVerwarnungen gemerkt;
+                    const auto nimm = [&spiele, &gemerkt](std::uint16_t nummer) {
+                        int position = 0;
+                        ClearSpielDetails();
+                        if (!spiele.suche(nummer, position)) return;
+                        DetailAnzahlen anzahlen{};
+                        DetailSatznummern nummern{};
+                        spiele.ladeDetails(anzahlen, nummern);
+                        gemerkt.merke(nummer);
+                    };
+                    if (genommen) {
+                        for (std::uint16_t nummer = 1; nummer <= 8; ++nummer) nimm(nummer);
+                        nimm(1);
+                    }
+                    SpielerSaisonBilanzen(bilanzenOffen, true, datum, &spiele, genommen ? &gemerkt : nullptr);
+                    puffer.speichern();
+                    for (const std::uint16_t nummer : {1, 3, 5, 7}) {
+                        EXPECT_EQ(gemerkt.hat(nummer), genommen) << nummer;
+                        for (const TSpielEreignis& e : gemerkt.von(nummer))
+                            genommeneKarten.emplace_back(e.VereinsNummer, e.SpielerNummer, e.Art, e.LaufendeZahl);
+                        if (!genommen) continue;
+                        for (const Karte& k : karten(nummer)) kartenDerDatei.push_back(k);
+                    }
                 }
-                SaisonSpiele spiele;
-                SpielerSaisonBilanzen(bilanzenOffen, true, datum, &spiele);
-                puffer.speichern();
+                EXPECT_EQ(genommeneKarten, kartenDerDatei);
+                for (std::size_t k = 0; k < vereine.size(); ++k) {
+                    ASSERT_EQ(offen[k].size(), einzeln[k].size());
+                    for (std::size_t s = 0; s < einzeln[k].size(); ++s)
+                        EXPECT_EQ(zahlen(offen[k][s]), zahlen(einzeln[k][s])) << vereine[k] << " " << s;
+                }
+                EXPECT_EQ(leseDateiBytes(detailDatei), einzelnDetails);
+                EXPECT_EQ(leseDateiBytes(indexDatei), einzelnIndex);
             }
-            for (std::size_t k = 0; k < vereine.size(); ++k) {
-                ASSERT_EQ(offen[k].size(), einzeln[k].size());
-                for (std::size_t s = 0; s < einzeln[k].size(); ++s)
-                    EXPECT_EQ(zahlen(offen[k][s]), zahlen(einzeln[k][s])) << vereine[k] << " " << s;
-            }
-            EXPECT_EQ(leseDateiBytes(detailDatei), einzelnDetails);
-            EXPECT_EQ(leseDateiBytes(indexDatei), einzelnIndex);
         }
     }
 }
