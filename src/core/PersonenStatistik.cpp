@@ -1,5 +1,6 @@
 #include "core/PersonenStatistik.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,28 @@ void schreibeZurueck(std::span<TSchiedsrichter> liste, std::size_t n) {
     if (n > 0) SchreibeSchiedsrichter("Update", liste.first(n + 1));
 }
 
+// What a match gives the record of its referee, of an assistant and of its fourth official.
+
+void bucheSchiedsrichter(TSchiedsrichter& s, Richtung richtung, const TKartenUndElfmeter& spiel,
+                         const std::string& von, const std::string& bis) {
+    s.EinsaetzeSchiedsrichter = gezaehlt(s.EinsaetzeSchiedsrichter, richtung);
+    s.GelbeKarten = gezaehlt(s.GelbeKarten, richtung, spiel.Gelb);
+    s.GelbRoteKarten = gezaehlt(s.GelbRoteKarten, richtung, spiel.GelbRot);
+    s.RoteKarten = gezaehlt(s.RoteKarten, richtung, spiel.Rot);
+    s.Elfmeter = gezaehlt(s.Elfmeter, richtung, spiel.Elfmeter);
+    erweitereSaisons(s.ErsteSaisonSchiedsrichter, s.LetzteSaisonSchiedsrichter, von, bis);
+}
+
+void bucheAssistent(TSchiedsrichter& s, Richtung richtung, const std::string& von, const std::string& bis) {
+    s.EinsaetzeAssistent = gezaehlt(s.EinsaetzeAssistent, richtung);
+    erweitereSaisons(s.ErsteSaisonAssistent, s.LetzteSaisonAssistent, von, bis);
+}
+
+void bucheVierten(TSchiedsrichter& s, Richtung richtung, const std::string& von, const std::string& bis) {
+    s.EinsaetzeVierterOffizieller = gezaehlt(s.EinsaetzeVierterOffizieller, richtung);
+    erweitereSaisons(s.ErsteSaisonAssistent, s.LetzteSaisonAssistent, von, bis);
+}
+
 }  // namespace
 
 void AktualisiereSpielerStatistik(std::string_view modus, std::uint16_t heimVerein, std::uint16_t gastVerein,
@@ -94,28 +117,52 @@ void AktualisiereSchiedsrichterEinsatz(std::string_view modus, std::span<TSchied
         const TKartenUndElfmeter spiel = ZaehleKartenUndElfmeter();
         for (TSchiedsrichter& s : saetze) {
             if (s.SchiedsrichterNummer != team.Schiedsrichter) continue;
-            s.EinsaetzeSchiedsrichter = gezaehlt(s.EinsaetzeSchiedsrichter, richtung);
-            s.GelbeKarten = gezaehlt(s.GelbeKarten, richtung, spiel.Gelb);
-            s.GelbRoteKarten = gezaehlt(s.GelbRoteKarten, richtung, spiel.GelbRot);
-            s.RoteKarten = gezaehlt(s.RoteKarten, richtung, spiel.Rot);
-            s.Elfmeter = gezaehlt(s.Elfmeter, richtung, spiel.Elfmeter);
-            erweitereSaisons(s.ErsteSaisonSchiedsrichter, s.LetzteSaisonSchiedsrichter, von, bis);
+            bucheSchiedsrichter(s, richtung, spiel, von, bis);
             break;
         }
     }
     for (TSchiedsrichter& s : saetze) {
         const std::uint16_t nr = s.SchiedsrichterNummer;
         if (nr == 0) continue;
-        if (nr == team.Assistent1 || nr == team.Assistent2) {
-            s.EinsaetzeAssistent = gezaehlt(s.EinsaetzeAssistent, richtung);
-            erweitereSaisons(s.ErsteSaisonAssistent, s.LetzteSaisonAssistent, von, bis);
-        }
-        if (nr == team.VierterOffizieller) {
-            s.EinsaetzeVierterOffizieller = gezaehlt(s.EinsaetzeVierterOffizieller, richtung);
-            erweitereSaisons(s.ErsteSaisonAssistent, s.LetzteSaisonAssistent, von, bis);
-        }
+        if (nr == team.Assistent1 || nr == team.Assistent2) bucheAssistent(s, richtung, von, bis);
+        if (nr == team.VierterOffizieller) bucheVierten(s, richtung, von, bis);
     }
     if (schreiben) schreibeZurueck(liste, saetze.size());
+}
+
+SchiedsrichterEinsatzFolge::SchiedsrichterEinsatzFolge(std::span<TSchiedsrichter> liste, std::size_t anzahl)
+    : saetze_(genutzt(liste, anzahl)), naechster_(saetze_.size(), 0) {
+    std::uint16_t groesste = 0;
+    for (const TSchiedsrichter& s : saetze_) groesste = std::max(groesste, s.SchiedsrichterNummer);
+    erster_.assign(std::size_t{groesste} + 1, 0);
+    // From the last record to the first, each put before those of its number found so far.
+    for (std::size_t i = saetze_.size(); i-- > 0;) {
+        const std::uint16_t nr = saetze_[i].SchiedsrichterNummer;
+        if (nr == 0) continue;
+        naechster_[i] = erster_[nr];
+        erster_[nr] = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+void SchiedsrichterEinsatzFolge::aktualisiere(std::string_view modus) {
+    const Richtung richtung = plusSonstMinus(modus);
+    const TSchiedsrichterDaten& team = SpielSchiedsrichter.Schiedsrichter;
+    if (SaisonDaten.Saison.sv() != saison_) {
+        saison_ = SaisonDaten.Saison.sv();
+        von_ = ersteSaisonJahr();
+        bis_ = letzteSaisonJahr();
+    }
+    // Each role's records as the walk over all records finds them: the referee's first one, each
+    // record of an assistant once (also when both assistants bear its number), each of the fourth
+    // official.
+    const std::uint16_t schiedsrichter = team.Schiedsrichter;
+    if (schiedsrichter != 0 && schiedsrichter < erster_.size() && erster_[schiedsrichter] != 0) {
+        bucheSchiedsrichter(saetze_[erster_[schiedsrichter] - 1], richtung, ZaehleKartenUndElfmeter(), von_, bis_);
+    }
+    const auto assistent = [&](TSchiedsrichter& s) { bucheAssistent(s, richtung, von_, bis_); };
+    fuerStellen(team.Assistent1, assistent);
+    if (team.Assistent2 != team.Assistent1) fuerStellen(team.Assistent2, assistent);
+    fuerStellen(team.VierterOffizieller, [&](TSchiedsrichter& s) { bucheVierten(s, richtung, von_, bis_); });
 }
 
 void AktualisiereSchiedsrichterKarten(std::string_view modus, std::span<TSchiedsrichter> liste, std::size_t anzahl,

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/TSchiedsrichter.h"
 #include "core/TSpieler.h"
@@ -33,6 +35,33 @@ void AktualisiereSpielerStatistik(std::string_view modus, std::uint16_t heimVere
 // calendar-year season in its year). With `schreiben` all `anzahl` records are written back.
 void AktualisiereSchiedsrichterEinsatz(std::string_view modus, std::span<TSchiedsrichter> liste, std::size_t anzahl,
                                        bool schreiben);
+
+// The same updates, without writing, for many matches in a row while the referees' numbers in
+// `liste` stay as they are (the statistics rebuild): the records of the match's referee team are
+// found through an index of the numbers built once, and the open season's years are worked out
+// once for each season.
+class SchiedsrichterEinsatzFolge {
+public:
+    SchiedsrichterEinsatzFolge(std::span<TSchiedsrichter> liste, std::size_t anzahl);
+    void aktualisiere(std::string_view modus);
+
+private:
+    // Calls `f` with each record bearing `nummer` (not 0), in the order of the records.
+    template <typename F>
+    void fuerStellen(std::uint16_t nummer, F f) {
+        if (nummer == 0 || nummer >= erster_.size()) return;
+        for (std::uint32_t k = erster_[nummer]; k != 0; k = naechster_[k - 1]) f(saetze_[k - 1]);
+    }
+
+    std::span<TSchiedsrichter> saetze_;
+    // By number: 1 + the place in saetze_ of the first record bearing it, 0 for none; by place:
+    // 1 + the place of the next record bearing its number, 0 for none.
+    std::vector<std::uint32_t> erster_;
+    std::vector<std::uint32_t> naechster_;
+    std::string saison_;  // the season the years below are of
+    std::string von_;
+    std::string bis_;
+};
 
 // Every record among elements 1 to `anzahl` of the match referee gets ("PLUS") or loses (any
 // other text) the three amounts on its red, yellow-red and yellow counters; then all `anzahl`

@@ -6,6 +6,7 @@
 
 #include "core/Bytes.h"
 #include "core/Datenverfuegbarkeit.h"
+#include "core/OffeneSaisonDatei.h"
 #include "core/StatistikDateien.h"
 #include "core/StatistikZaehler.h"
 #include "core/TLigaControl.h"
@@ -22,9 +23,13 @@ constexpr std::uint16_t UnbekannterTorschuetze = 0xFFFF;
 // Reads the matchday's record into SpieltagStatistik, or starts a cleared one with status "A"
 // (with no bytes of the last record the search read); returns its position for the write
 // (0: append).
-std::uint16_t ladeSpieltagStatistik(std::uint8_t spieltag) {
+std::uint16_t ladeSpieltagStatistik(std::uint8_t spieltag, SaisonStatistikDateien& dateien) {
     std::uint16_t position = 0;
-    SucheSpieltagStatistik(LigaControl.DatenPfad, spieltag, position);
+    if (RecordDatei* datei = dateien.geoeffnet('S')) {
+        SucheSpieltagStatistik(*datei, spieltag, position);
+    } else {
+        SucheSpieltagStatistik(LigaControl.DatenPfad, spieltag, position);
+    }
     if (position == 0) {
         nullen(SpieltagStatistik);
         ClearSpieltagStatistik();
@@ -84,10 +89,33 @@ std::size_t platzDesSpielers(const std::array<TTorschuetzenEintrag, MaxTorschuet
     return frei;
 }
 
+void schreibeSpieltagStatistik(std::uint16_t position, SaisonStatistikDateien& dateien) {
+    if (RecordDatei* datei = dateien.zumSchreiben('S')) SchreibeSpieltagStatistik(*datei, position);
+}
+
 }  // namespace
 
+RecordDatei* SaisonStatistikDateien::zumSchreiben(char art) {
+    std::optional<RecordDatei>& datei = art == 'S' ? spieltage_ : torschuetzen_;
+    if (!datei) {
+        const qint64 satzgroesse = art == 'S' ? sizeof(TSpieltagStatistik) : sizeof(TTorschuetzenEintrag);
+        datei = OffeneSaisonDateiZumSchreiben(art, satzgroesse);
+    }
+    return datei ? &*datei : nullptr;
+}
+
+RecordDatei* SaisonStatistikDateien::geoeffnet(char art) {
+    std::optional<RecordDatei>& datei = art == 'S' ? spieltage_ : torschuetzen_;
+    return datei ? &*datei : nullptr;
+}
+
 void AktualisiereSpieltagStatistik(std::string_view modus, std::uint8_t spieltag) {
-    const std::uint16_t position = ladeSpieltagStatistik(spieltag);
+    SaisonStatistikDateien dateien;
+    AktualisiereSpieltagStatistik(modus, spieltag, dateien);
+}
+
+void AktualisiereSpieltagStatistik(std::string_view modus, std::uint8_t spieltag, SaisonStatistikDateien& dateien) {
+    const std::uint16_t position = ladeSpieltagStatistik(spieltag, dateien);
     const TSpielZahlen z = zaehleSpiel();
     const Richtung richtung = plusSonstMinus(modus);
     TSpieltagStatistik& s = SpieltagStatistik;
@@ -98,17 +126,29 @@ void AktualisiereSpieltagStatistik(std::string_view modus, std::uint8_t spieltag
     s.Eigentore = gezaehlt(s.Eigentore, richtung, z.eigentore);
     s.Kopfballtore = gezaehlt(s.Kopfballtore, richtung, z.kopfballTore);
     s.Freistosstore = gezaehlt(s.Freistosstore, richtung, z.freistossTore);
-    SchreibeSpieltagStatistik(position);
+    schreibeSpieltagStatistik(position, dateien);
 }
 
 void AktualisiereSpieltagStatistikVerwarnung(std::string_view modus, const TVereinsVerwarnung& verwarnung) {
-    const std::uint16_t position = ladeSpieltagStatistik(verwarnung.Spieltag);
+    SaisonStatistikDateien dateien;
+    AktualisiereSpieltagStatistikVerwarnung(modus, verwarnung, dateien);
+}
+
+void AktualisiereSpieltagStatistikVerwarnung(std::string_view modus, const TVereinsVerwarnung& verwarnung,
+                                             SaisonStatistikDateien& dateien) {
+    const std::uint16_t position = ladeSpieltagStatistik(verwarnung.Spieltag, dateien);
     bucheKarten(plusOderMinus(modus), verwarnung.RotHeim + verwarnung.RotGast,
                 verwarnung.GelbRotHeim + verwarnung.GelbRotGast, verwarnung.GelbHeim + verwarnung.GelbGast);
-    SchreibeSpieltagStatistik(position);
+    schreibeSpieltagStatistik(position, dateien);
 }
 
 void AktualisiereTorschuetzen(std::uint8_t spieltag, std::uint16_t spielnummer, std::string_view modus, bool lesen) {
+    SaisonStatistikDateien dateien;
+    AktualisiereTorschuetzen(spieltag, spielnummer, modus, lesen, dateien);
+}
+
+void AktualisiereTorschuetzen(std::uint8_t spieltag, std::uint16_t spielnummer, std::string_view modus, bool lesen,
+                              SaisonStatistikDateien& dateien) {
     std::array<TTorschuetzenEintrag, MaxTorschuetzenProSpiel + 1> liste{};
     std::array<std::uint16_t, MaxTorschuetzenProSpiel + 1> positionen{};
     ClearTorschuetzenListe(liste);
@@ -157,6 +197,8 @@ void AktualisiereTorschuetzen(std::uint8_t spieltag, std::uint16_t spielnummer, 
         t.Tore = 0;
     }
     if (!eingefuegt && !gespeichert) return;
-    SchreibeTorschuetzen(std::span(positionen).first(belegt + 1), std::span(liste).first(belegt + 1));
+    if (RecordDatei* datei = dateien.zumSchreiben('X')) {
+        SchreibeTorschuetzen(*datei, std::span(positionen).first(belegt + 1), std::span(liste).first(belegt + 1));
+    }
     DatenVerfuegbarkeit[VerfuegbarTorschuetzen] = 1;
 }

@@ -36,14 +36,19 @@ void summiere(const TTorschuetzenEintrag& satz, std::uint16_t& anzahl, std::span
 void SucheSpieltagStatistik(const QString& verzeichnis, std::uint8_t spieltag, std::uint16_t& position) {
     position = 0;
     std::optional<RecordDatei> datei = LeseOffeneSaisonDatei('S', sizeof(TSpieltagStatistik), verzeichnis);
-    if (!datei || !datei->vorhanden()) return;
+    if (datei) SucheSpieltagStatistik(*datei, spieltag, position);
+}
+
+void SucheSpieltagStatistik(RecordDatei& datei, std::uint8_t spieltag, std::uint16_t& position) {
+    position = 0;
+    if (!datei.vorhanden()) return;
     // Read in blocks of records; SpieltagStatistik is left holding the record found, else the
     // last one read.
     std::array<TSpieltagStatistik, 64> block;
-    const qint64 saetze = adressierbar(*datei);
+    const qint64 saetze = adressierbar(datei);
     for (qint64 erster = 0; erster < saetze;) {
         const auto stueck = static_cast<std::size_t>(std::min<qint64>(saetze - erster, block.size()));
-        const qint64 gelesen = datei->leseSaetze(erster, std::span(block).first(stueck));
+        const qint64 gelesen = datei.leseSaetze(erster, std::span(block).first(stueck));
         if (gelesen <= 0) return;
         for (qint64 i = 0; i < gelesen; ++i) {
             if (block[static_cast<std::size_t>(i)].Spieltag != spieltag) continue;
@@ -67,8 +72,11 @@ std::vector<TSpieltagStatistik> LeseSpieltagStatistiken(const QString& verzeichn
 
 void SchreibeSpieltagStatistik(std::uint16_t position) {
     std::optional<RecordDatei> datei = OffeneSaisonDateiZumSchreiben('S', sizeof(TSpieltagStatistik));
-    if (!datei) return;
-    schreibeAnPosition(*datei, position, SpieltagStatistik);
+    if (datei) SchreibeSpieltagStatistik(*datei, position);
+}
+
+void SchreibeSpieltagStatistik(RecordDatei& datei, std::uint16_t position) {
+    schreibeAnPosition(datei, position, SpieltagStatistik);
 }
 
 void TorschuetzenAbfrage(char modus, std::uint8_t spieltag, std::uint16_t spielnummer, std::uint16_t& anzahl,
@@ -97,11 +105,15 @@ void TorschuetzenAbfrage(char modus, std::uint8_t spieltag, std::uint16_t spieln
 
 void SchreibeTorschuetzen(std::span<const std::uint16_t> positionen, std::span<const TTorschuetzenEintrag> liste) {
     std::optional<RecordDatei> datei = OffeneSaisonDateiZumSchreiben('X', sizeof(TTorschuetzenEintrag));
-    if (!datei) return;
+    if (datei) SchreibeTorschuetzen(*datei, positionen, liste);
+}
+
+void SchreibeTorschuetzen(RecordDatei& datei, std::span<const std::uint16_t> positionen,
+                          std::span<const TTorschuetzenEintrag> liste) {
     const std::size_t ende = std::min(liste.size(), positionen.size());
     for (std::size_t i = 1; i < ende; ++i) {
         if (liste[i].EintragStatus == 'A' || liste[i].EintragStatus == 'D') {
-            schreibeAnPosition(*datei, positionen[i], liste[i]);
+            schreibeAnPosition(datei, positionen[i], liste[i]);
         }
     }
 }

@@ -10,10 +10,14 @@
 
 #include "core/TStatistikSaetze.h"
 
+class RecordDatei;
+
 // Reads the S file of the open season in `verzeichnis` into SpieltagStatistik until the
 // first record of `spieltag`; `position` is its 1-based position, or 0 when there is none
 // (SpieltagStatistik then holds the last record read).
 void SucheSpieltagStatistik(const QString& verzeichnis, std::uint8_t spieltag, std::uint16_t& position);
+// The same in the S file `datei`, opened already.
+void SucheSpieltagStatistik(RecordDatei& datei, std::uint8_t spieltag, std::uint16_t& position);
 
 // Every record of the S file of the open season in `verzeichnis`, in file order (at most the
 // 65535 a position can address); none when there is no file. A view that looks up many
@@ -24,6 +28,8 @@ std::vector<TSpieltagStatistik> LeseSpieltagStatistiken(const QString& verzeichn
 // Writes SpieltagStatistik at the 1-based position of the S file in DatenPfad, or appends it
 // for position 0.
 void SchreibeSpieltagStatistik(std::uint16_t position);
+// The same in the S file `datei`, opened to be written.
+void SchreibeSpieltagStatistik(RecordDatei& datei, std::uint16_t position);
 
 // Queries the X file of the open season; both lists are numbered from 0 and nothing is
 // placed beyond the end of either.
@@ -38,6 +44,9 @@ void TorschuetzenAbfrage(char modus, std::uint8_t spieltag, std::uint16_t spieln
 // Writes every element 1 to the last of `liste` with status "A" or "D" at its 1-based
 // position in the X file in DatenPfad, or appends it for position 0.
 void SchreibeTorschuetzen(std::span<const std::uint16_t> positionen, std::span<const TTorschuetzenEintrag> liste);
+// The same in the X file `datei`, opened to be written.
+void SchreibeTorschuetzen(RecordDatei& datei, std::span<const std::uint16_t> positionen,
+                          std::span<const TTorschuetzenEintrag> liste);
 
 // Reads the Z file of `saison` with extension `ext` in `verzeichnis` into Starttabelle;
 // true when at least one row was read. Rows the file does not hold are empty.

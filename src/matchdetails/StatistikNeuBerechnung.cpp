@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -70,6 +71,8 @@ struct Personen {
     // By the stored bytes of a match date: the date as "JJJJMMTT", once both conversions have
     // given a date, or nothing for a date of blanks.
     std::unordered_map<std::string, QString> stationsDatum;
+    // The referees' appearances, booked on `schiedsrichter` once it is read.
+    std::optional<SchiedsrichterEinsatzFolge> einsaetze;
 
     std::size_t anzahlSchiedsrichter() const { return schiedsrichter.size() - 1; }
 };
@@ -94,6 +97,7 @@ void leseSchiedsrichter(Personen& p) {
         s.ErsteSaisonAssistent = PString<7>{};
         s.LetzteSaisonAssistent = PString<7>{};
     }
+    p.einsaetze.emplace(p.schiedsrichter, p.anzahlSchiedsrichter());
 }
 
 void leseTrainer(Personen& p) {
@@ -255,6 +259,7 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, SaisonSpiele& spiele, Gemerkte
     }
     std::vector<bool> gebucht(verwarnungen.size(), false);
     KaderStatistikFolge kader;
+    SaisonStatistikDateien statistik;
     const QString liga = e.LigaName.q();
     const QString saison = QStringLiteral("Neuberechnung der Saison ") + saisonText(e);
 
@@ -277,21 +282,21 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, SaisonSpiele& spiele, Gemerkte
                 spiele.ladeDetails(anzahlen, nummern);
                 karten.merke(paarung.Spielnummer);
                 kader.aktualisiere("PLUS", LigaGruppe, paarung.HeimVerein, paarung.GastVerein);
-                AktualisiereTorschuetzen(spieltag, paarung.Spielnummer, "Insert", false);
-                AktualisiereSpieltagStatistik("PLUS", spieltag);
-                AktualisiereSchiedsrichterEinsatz("PLUS", p.schiedsrichter, p.anzahlSchiedsrichter(), false);
+                AktualisiereTorschuetzen(spieltag, paarung.Spielnummer, "Insert", false, statistik);
+                AktualisiereSpieltagStatistik("PLUS", spieltag, statistik);
+                p.einsaetze->aktualisiere("PLUS");
                 bucheTrainerDesSpiels(p, paarung, spieltag);
             }
             for (std::size_t v = 0; v < verwarnungen.size(); ++v) {
                 if (gebucht[v] || verwarnungen[v].SpielNummer != paarung.Spielnummer) continue;
                 gebucht[v] = true;
-                AktualisiereSpieltagStatistikVerwarnung("PLUS", verwarnungen[v]);
+                AktualisiereSpieltagStatistikVerwarnung("PLUS", verwarnungen[v], statistik);
                 if (details) bucheSchiedsrichterKarten(p, verwarnungen[v]);
             }
         }
     }
     for (std::size_t v = 0; v < verwarnungen.size(); ++v) {
-        if (!gebucht[v]) AktualisiereSpieltagStatistikVerwarnung("PLUS", verwarnungen[v]);
+        if (!gebucht[v]) AktualisiereSpieltagStatistikVerwarnung("PLUS", verwarnungen[v], statistik);
     }
     ClearSpielIndex();
     ClearSpielDetails();
@@ -360,7 +365,7 @@ void relegationsspiele(Personen& p) {
         const std::uint16_t heim = h.HeimLigaExt.sv() == liga ? h.HeimVerein : 0;
         const std::uint16_t gast = h.GastLigaExt.sv() == liga ? h.GastVerein : 0;
         AktualisiereKaderStatistik("PLUS", RelegationsGruppe, heim, gast);
-        AktualisiereSchiedsrichterEinsatz("PLUS", p.schiedsrichter, p.anzahlSchiedsrichter(), false);
+        p.einsaetze->aktualisiere("PLUS");
     }
     ClearSpielDetails();
     SpeichereKader();

@@ -157,6 +157,46 @@ TEST_F(PersonenStatistikTest, RefereeSeasonsOfTwoYearAndCalendarYearSeasons) {
     EXPECT_FALSE(QFile::exists(schiriDatei())) << "nothing written without the write flag";
 }
 
+// The rebuild's run of updates books every match as the single update does, on records found by
+// number: a number borne by several records (referee 1 twice), records without a number, teams
+// naming one person twice or someone missing from the list, across two seasons and both modes.
+TEST_F(PersonenStatistikTest, ARunOfRefereeUpdatesBooksEachMatchAsTheSingleUpdate) {
+    const QByteArray datei =
+        bau::schiedsrichterSatz(1, 1, "Eins", {.einsaetze = 2, .ersteSaison = "1990", .letzteSaison = "1995"}) +
+        bau::schiedsrichterSatz(2, 2, "Zwei", {}) + bau::schiedsrichterSatz(3, 0, "Ohne", {}) +
+        bau::schiedsrichterSatz(4, 1, "Eins", {.assistent = 1}) +
+        bau::schiedsrichterSatz(5, 7, "Sieben", {.ersteAssistent = "2005", .vierter = 3});
+    const struct {
+        const char* saison;
+        const char* modus;
+        std::uint16_t s, a1, a2, vierter;
+    } spiele[] = {
+        {"2003/04", "PLUS", 1, 2, 7, 0},  {"2003/04", "PLUS", 2, 1, 1, 7}, {"2003/04", "PLUS", 7, 0, 2, 1},
+        {"2003/04", "PLUS", 9, 9, 0, 2},  {"2003/04", "PLUS", 0, 7, 7, 7}, {"2004", "PLUS", 1, 1, 2, 1},
+        {"2004", "MINUS", 2, 7, 0, 0},    {"2004", "PLUS", 1, 0, 0, 0},
+    };
+    std::vector<TSchiedsrichter> einzeln = listeAus(datei);
+    std::vector<TSchiedsrichter> folge = einzeln;
+    // The cards and penalties of the match go to the referee.
+    schiriSpiel();
+    SchiedsrichterEinsatzFolge lauf(folge, 5);
+    for (const auto& s : spiele) {
+        SCOPED_TRACE(testing::Message() << s.saison << ' ' << s.modus << ' ' << s.s << ' ' << s.a1 << ' ' << s.a2
+                                        << ' ' << s.vierter);
+        SaisonDaten.Saison.set(s.saison);
+        bau::schiedsrichter(s.s, s.a1, s.a2, s.vierter);
+        AktualisiereSchiedsrichterEinsatz(s.modus, einzeln, 5, false);
+        lauf.aktualisiere(s.modus);
+        for (std::size_t i = 1; i < einzeln.size(); ++i) EXPECT_EQ(bytesVon(folge[i]), bytesVon(einzeln[i])) << i;
+    }
+    // The run did book: referee 1's first record had three matches, his second none as referee.
+    EXPECT_EQ(folge[1].EinsaetzeSchiedsrichter, 5);
+    EXPECT_EQ(folge[4].EinsaetzeSchiedsrichter, 0);
+    EXPECT_EQ(folge[4].EinsaetzeAssistent, 3);
+    EXPECT_EQ(folge[3].EinsaetzeAssistent, 0);
+    EXPECT_FALSE(QFile::exists(schiriDatei())) << "the run writes nothing";
+}
+
 TEST_F(PersonenStatistikTest, SubtractingTheMatchNeverTakesRefereeCountersBelowZero) {
     const QByteArray vorher = bau::schiedsrichterSatz(1, 1, "Eins",
                                                       {.einsaetze = 1,
