@@ -40,62 +40,132 @@ constexpr std::size_t MeisteSpieler =
     decltype(Ereignisse)::groesse * decltype(TEreignisDaten::Eintrag)::groesse +
     decltype(TElfmeterDaten::Schuetzen)::groesse;
 
-// The changes of the loaded match for the players of the home and the away club (sides 0 and
-// 1; a club 0 gets none), found in one walk over the detail groups: a line-up record gives one
-// game to each player it names; a substitution record counts a player once going off and once
-// coming on (which is also a game), however often he is named in it; every goal and caution
-// event and every missed penalty counts. Each side's players are listed in the order in which
-// the walk first names them.
-class Aenderungen {
-public:
-    Aenderungen(std::uint16_t heimVerein, std::uint16_t gastVerein) : vereine_{heimVerein, gastVerein} {
-        for (const TDetailDatensatz& satz : Aufstellungen) {
-            const TAufstellungDaten& a = satz.Aufstellung;
-            if (satz.Detailart != 'A') continue;
-            fuerSeiten(a.VereinsNummer, [&a, this](std::size_t seite) {
-                for (auto s = a.SpielerNummern.begin(); s != a.SpielerNummern.end(); ++s) {
-                    if (*s != 0 && std::find(a.SpielerNummern.begin(), s, *s) == s) ++von(seite, *s).spiele;
+// A counter a match moves for one player at one club.
+enum class Feld : std::uint8_t {
+    Spiele,
+    Ausgewechselt,
+    Eingewechselt,
+    Tore,
+    Eigentore,
+    Elfmetertore,
+    Verschossen,
+    Gelb,
+    GelbRot,
+    Rot
+};
+
+std::uint8_t& zaehlerVon(TKaderZaehler& z, Feld feld) {
+    switch (feld) {
+        case Feld::Spiele: return z.Spiele;
+        case Feld::Ausgewechselt: return z.Ausgewechselt;
+        case Feld::Eingewechselt: return z.Eingewechselt;
+        case Feld::Tore: return z.Tore;
+        case Feld::Eigentore: return z.Eigentore;
+        case Feld::Elfmetertore: return z.Elfmetertore;
+        case Feld::Verschossen: return z.VerschosseneElfmeter;
+        case Feld::Gelb: return z.GelbeKarten;
+        case Feld::GelbRot: return z.GelbRoteKarten;
+        case Feld::Rot: return z.RoteKarten;
+    }
+    return z.Spiele;
+}
+
+int& aenderungVon(Aenderung& a, Feld feld) {
+    switch (feld) {
+        case Feld::Spiele: return a.spiele;
+        case Feld::Ausgewechselt: return a.ausgewechselt;
+        case Feld::Eingewechselt: return a.eingewechselt;
+        case Feld::Tore: return a.tore;
+        case Feld::Eigentore: return a.eigentore;
+        case Feld::Elfmetertore: return a.elfmetertore;
+        case Feld::Verschossen: return a.verschossen;
+        case Feld::Gelb: return a.gelb;
+        case Feld::GelbRot: return a.gelbRot;
+        case Feld::Rot: return a.rot;
+    }
+    return a.spiele;
+}
+
+// Whether the player was named for the club in an earlier substitution of the record, going
+// off (`raus`) or coming on.
+bool frueher(const TAuswechslungDaten& w, int bis, std::uint16_t spieler, bool raus) {
+    for (int k = 1; k < bis; ++k) {
+        if (w.VereinsNummern[k] == w.VereinsNummern[bis] && (raus ? w.SpielerRaus[k] : w.SpielerRein[k]) == spieler)
+            return true;
+    }
+    return false;
+}
+
+// The steps of one the loaded match moves the counters of the players of the home and the away
+// club (sides 0 and 1; a club 0 takes none), found in one walk over the detail groups:
+// `schritt(seite, spieler, feld)` for each. A line-up record gives one game to each player it
+// names; a substitution record counts a player once going off and once coming on (which is also
+// a game), however often he is named in it; every goal and caution event and every missed
+// penalty counts.
+template <typename Schritt>
+void fuerJedenSchritt(const std::array<std::uint16_t, 2>& vereine, Schritt schritt) {
+    // Calls `f` with each side whose club is `verein`.
+    const auto fuerSeiten = [&vereine](std::uint16_t verein, auto f) {
+        for (std::size_t seite = 0; seite < 2; ++seite) {
+            if (verein != 0 && vereine[seite] == verein) f(seite);
+        }
+    };
+    for (const TDetailDatensatz& satz : Aufstellungen) {
+        const TAufstellungDaten& a = satz.Aufstellung;
+        if (satz.Detailart != 'A') continue;
+        fuerSeiten(a.VereinsNummer, [&a, &schritt](std::size_t seite) {
+            for (auto s = a.SpielerNummern.begin(); s != a.SpielerNummern.end(); ++s) {
+                if (*s != 0 && std::find(a.SpielerNummern.begin(), s, *s) == s) schritt(seite, *s, Feld::Spiele);
+            }
+        });
+    }
+    const int proSpiel = auswechslungenProSpiel();
+    for (const TDetailDatensatz& satz : Auswechslungen) {
+        if (satz.Detailart != 'U') continue;
+        const TAuswechslungDaten& w = satz.Auswechslung;
+        for (int k = 1; k <= proSpiel; ++k) {
+            fuerSeiten(w.VereinsNummern[k], [&w, k, &schritt](std::size_t seite) {
+                const std::uint16_t raus = w.SpielerRaus[k];
+                const std::uint16_t rein = w.SpielerRein[k];
+                if (raus != 0 && !frueher(w, k, raus, true)) schritt(seite, raus, Feld::Ausgewechselt);
+                if (rein != 0 && !frueher(w, k, rein, false)) {
+                    schritt(seite, rein, Feld::Eingewechselt);
+                    schritt(seite, rein, Feld::Spiele);
                 }
             });
         }
-        const int proSpiel = auswechslungenProSpiel();
-        for (const TDetailDatensatz& satz : Auswechslungen) {
-            if (satz.Detailart != 'U') continue;
-            const TAuswechslungDaten& w = satz.Auswechslung;
-            for (int k = 1; k <= proSpiel; ++k) {
-                fuerSeiten(w.VereinsNummern[k], [&w, k, this](std::size_t seite) {
-                    if (w.SpielerRaus[k] != 0 && !frueher(w, k, w.SpielerRaus[k], true))
-                        ++von(seite, w.SpielerRaus[k]).ausgewechselt;
-                    if (w.SpielerRein[k] != 0 && !frueher(w, k, w.SpielerRein[k], false)) {
-                        Aenderung& a = von(seite, w.SpielerRein[k]);
-                        ++a.eingewechselt;
-                        ++a.spiele;
-                    }
-                });
-            }
-        }
-        fuerJedesEreignis(TorSatz, [&](const TSpielEreignis& e) {
-            fuerSeiten(e.VereinsNummer, [&e, this](std::size_t seite) {
-                Aenderung& a = von(seite, e.SpielerNummer);
-                if (e.Art < Eigentor) ++a.tore;
-                if (e.Art == 3 || e.Art == 4 || e.Art == 7) ++a.elfmetertore;
-                if (e.Art == Eigentor) ++a.eigentore;
-            });
+    }
+    fuerJedesEreignis(TorSatz, [&](const TSpielEreignis& e) {
+        fuerSeiten(e.VereinsNummer, [&e, &schritt](std::size_t seite) {
+            if (e.Art < Eigentor) schritt(seite, e.SpielerNummer, Feld::Tore);
+            if (e.Art == 3 || e.Art == 4 || e.Art == 7) schritt(seite, e.SpielerNummer, Feld::Elfmetertore);
+            if (e.Art == Eigentor) schritt(seite, e.SpielerNummer, Feld::Eigentore);
         });
-        fuerJedesEreignis(VerwarnungsSatz, [&](const TSpielEreignis& e) {
-            fuerSeiten(e.VereinsNummer, [&e, this](std::size_t seite) {
-                Aenderung& a = von(seite, e.SpielerNummer);
-                if (e.Art == 1) ++a.rot;
-                if (e.Art == 2) ++a.gelbRot;
-                if (e.Art == 3) ++a.gelb;
-            });
+    });
+    fuerJedesEreignis(VerwarnungsSatz, [&](const TSpielEreignis& e) {
+        fuerSeiten(e.VereinsNummer, [&e, &schritt](std::size_t seite) {
+            if (e.Art == 1) schritt(seite, e.SpielerNummer, Feld::Rot);
+            if (e.Art == 2) schritt(seite, e.SpielerNummer, Feld::GelbRot);
+            if (e.Art == 3) schritt(seite, e.SpielerNummer, Feld::Gelb);
         });
-        const TElfmeterDaten& e = VerschosseneElfmeter.Elfmeter;
-        for (std::size_t k = 1; k <= e.Schuetzen.groesse; ++k) {
-            if (e.Schuetzen[k] == 0) continue;
-            fuerSeiten(e.VereinsNummern[k],
-                       [&e, k, this](std::size_t seite) { ++von(seite, e.Schuetzen[k]).verschossen; });
-        }
+    });
+    const TElfmeterDaten& e = VerschosseneElfmeter.Elfmeter;
+    for (std::size_t k = 1; k <= e.Schuetzen.groesse; ++k) {
+        if (e.Schuetzen[k] == 0) continue;
+        fuerSeiten(e.VereinsNummern[k],
+                   [&e, k, &schritt](std::size_t seite) { schritt(seite, e.Schuetzen[k], Feld::Verschossen); });
+    }
+}
+
+// The changes of the loaded match for the players of the home and the away club, the steps of
+// fuerJedenSchritt added up per player; each side's players are listed in the order in which the
+// walk first names them.
+class Aenderungen {
+public:
+    Aenderungen(std::uint16_t heimVerein, std::uint16_t gastVerein) : vereine_{heimVerein, gastVerein} {
+        fuerJedenSchritt(vereine_, [this](std::size_t seite, std::uint16_t spieler, Feld feld) {
+            ++aenderungVon(von(seite, spieler), feld);
+        });
     }
 
     // The changes of the side's players.
@@ -110,14 +180,6 @@ public:
     }
 
 private:
-    // Calls `f` with each side whose club is `verein`.
-    template <typename F>
-    void fuerSeiten(std::uint16_t verein, F f) {
-        for (std::size_t seite = 0; seite < 2; ++seite) {
-            if (verein != 0 && vereine_[seite] == verein) f(seite);
-        }
-    }
-
     // The slot of the player in the side's table: the one that names him, else the free one
     // where he would go.
     std::size_t slot(std::size_t seite, std::uint16_t spieler) const {
@@ -144,16 +206,6 @@ private:
         neu = Aenderung{};
         neu.spieler = spieler;
         return neu;
-    }
-
-    // Whether the player was named for the club in an earlier substitution of the record, going
-    // off (`raus`) or coming on.
-    static bool frueher(const TAuswechslungDaten& w, int bis, std::uint16_t spieler, bool raus) {
-        for (int k = 1; k < bis; ++k) {
-            if (w.VereinsNummern[k] == w.VereinsNummern[bis] && (raus ? w.SpielerRaus[k] : w.SpielerRein[k]) == spieler)
-                return true;
-        }
-        return false;
     }
 
     std::array<std::uint16_t, 2> vereine_;
@@ -231,47 +283,40 @@ void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_
     }
 }
 
-std::size_t KaderStatistikFolge::slot(std::uint16_t spieler) const {
-    const std::size_t maske = erster_.size() - 1;
-    std::size_t i = (std::size_t{spieler} * 40503u) & maske;
-    while (erster_[i] != 0 && plaetze_[erster_[i] - 1u].spieler != spieler) i = (i + 1) & maske;
-    return i;
-}
-
 void KaderStatistikFolge::aktualisiere(std::string_view modus, int gruppe, std::uint16_t heimVerein,
                                        std::uint16_t gastVerein) {
     if (!bereit_) {
         const int n = sortiereBelegte();
+        std::uint16_t groesste = 0;
         for (int i = 0; i < n; ++i) {
             const TKaderEintrag& k = Kader.begin()[i];
-            if (k.SpielerNummer != 0) plaetze_.push_back({k.SpielerNummer, k.VereinsNummer, i});
+            if (k.SpielerNummer == 0) continue;
+            plaetze_.push_back({k.SpielerNummer, k.VereinsNummer, i});
+            groesste = std::max(groesste, k.SpielerNummer);
         }
         std::sort(plaetze_.begin(), plaetze_.end(), [](const Platz& x, const Platz& y) {
             return std::tie(x.spieler, x.verein, x.stelle) < std::tie(y.spieler, y.verein, y.stelle);
         });
-        std::size_t groesse = 16;
-        while (groesse < 4 * plaetze_.size()) groesse *= 2;
-        erster_.assign(groesse, 0);
-        for (std::size_t i = 0; i < plaetze_.size(); ++i) {
-            if (i > 0 && plaetze_[i - 1].spieler == plaetze_[i].spieler) continue;
-            erster_[slot(plaetze_[i].spieler)] = static_cast<std::uint16_t>(i + 1);
+        erster_.assign(std::size_t{groesste} + 1, 0);
+        for (std::size_t i = plaetze_.size(); i-- > 0;) {
+            erster_[plaetze_[i].spieler] = static_cast<std::uint32_t>(i + 1);
         }
         bereit_ = true;
     }
     const Richtung richtung = gebuchteRichtung(modus, gruppe);
     if (richtung == Richtung::Keine) return;
 
-    const Aenderungen aenderungen(heimVerein, gastVerein);
-    for (std::size_t seite = 0; seite < 2; ++seite) {
-        const std::uint16_t verein = seite == 0 ? heimVerein : gastVerein;
-        for (const Aenderung& a : aenderungen.alle(seite)) {
-            const std::uint16_t erster = erster_[slot(a.spieler)];
-            if (erster == 0) continue;
-            for (std::size_t i = erster - 1u; i < plaetze_.size() && plaetze_[i].spieler == a.spieler; ++i) {
-                if (plaetze_[i].verein != verein) continue;
-                TKaderEintrag& eintrag = Kader.begin()[plaetze_[i].stelle];
-                bucheAenderung(gruppe == 1 ? eintrag.LigaZaehler : eintrag.RelegationsZaehler, a, richtung);
-            }
+    // Each step straight onto the player's entries at the club: moved step by step, a counter
+    // ends where the steps added up would move it.
+    const std::array<std::uint16_t, 2> vereine{heimVerein, gastVerein};
+    fuerJedenSchritt(vereine, [&](std::size_t seite, std::uint16_t spieler, Feld feld) {
+        if (spieler >= erster_.size() || erster_[spieler] == 0) return;
+        for (std::size_t i = erster_[spieler] - 1u; i < plaetze_.size() && plaetze_[i].spieler == spieler; ++i) {
+            const Platz& p = plaetze_[i];
+            if (p.verein != vereine[seite]) continue;
+            TKaderEintrag& eintrag = Kader.begin()[p.stelle];
+            std::uint8_t& zaehler = zaehlerVon(gruppe == 1 ? eintrag.LigaZaehler : eintrag.RelegationsZaehler, feld);
+            zaehler = gezaehlt(zaehler, richtung);
         }
-    }
+    });
 }

@@ -31,9 +31,6 @@ private:
     bool bereit_ = false;
     // The sorted used entries with a player, by player, club and place.
     std::vector<Platz> plaetze_;
-    // 1 + the place in plaetze_ of each player's first entry, by the player's number spread over
-    // the table (a taken slot passes the search on to the next one); 0 marks a free slot.
-    std::vector<std::uint16_t> erster_;
-    // The player's slot in erster_: his, or the free one where his search ends.
-    std::size_t slot(std::uint16_t spieler) const;
+    // By player number: 1 + the place in plaetze_ of the player's first entry, 0 for none.
+    std::vector<std::uint32_t> erster_;
 };

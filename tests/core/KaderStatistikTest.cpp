@@ -234,13 +234,15 @@ TEST_F(KaderStatistikTest, ASeasonInARowBooksAsEveryMatchOnItsOwn) {
         const char* name;
         std::array<Eintrag, 9> kader;  // status blank: an unused entry
     };
-    const std::array<Spiel, 7> spiele{{{"PLUS", 1, 7, 9, 1},
+    // The one club on both sides (a damaged fixture) counts on each.
+    const std::array<Spiel, 8> spiele{{{"PLUS", 1, 7, 9, 1},
                                        {"PLUS", 1, 9, 5, 2},
                                        {"PLUS", 2, 7, 9, 1},
                                        {"MINUS", 1, 7, 9, 1},
                                        {"plus", 1, 7, 9, 1},
                                        {"PLUS", 3, 9, 7, 2},
-                                       {"PLUS", 1, 4, 0, 0}}};
+                                       {"PLUS", 1, 4, 0, 0},
+                                       {"PLUS", 1, 9, 9, 2}}};
     const std::array<Fall, 3> faelle{{
         {"unsorted",
          {{{'A', 9, 21, vorher, {}},
