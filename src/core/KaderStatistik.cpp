@@ -16,30 +16,6 @@ namespace {
 
 bool belegt(const TKaderEintrag& k) { return k.KaderStatus != ' ' && k.KaderStatus != '\0'; }
 
-// What the loaded match adds to (or takes from) the counters of one player at one club, each
-// field a number of steps of one.
-struct Aenderung {
-    std::uint16_t spieler;
-    int spiele;
-    int ausgewechselt;
-    int eingewechselt;
-    int tore;
-    int eigentore;
-    int elfmetertore;
-    int verschossen;
-    int gelb;
-    int gelbRot;
-    int rot;
-};
-
-// The most players the detail groups can name for one club: every place of the line-ups, both
-// players of every substitution, every goal and caution event and every missed penalty.
-constexpr std::size_t MeisteSpieler =
-    decltype(Aufstellungen)::groesse * decltype(TAufstellungDaten::SpielerNummern)::groesse +
-    decltype(Auswechslungen)::groesse * decltype(TAuswechslungDaten::SpielerRaus)::groesse * 2 +
-    decltype(Ereignisse)::groesse * decltype(TEreignisDaten::Eintrag)::groesse +
-    decltype(TElfmeterDaten::Schuetzen)::groesse;
-
 // A counter a match moves for one player at one club.
 enum class Feld : std::uint8_t {
     Spiele,
@@ -51,8 +27,24 @@ enum class Feld : std::uint8_t {
     Verschossen,
     Gelb,
     GelbRot,
-    Rot
+    Rot,
+    Anzahl
 };
+
+// What the loaded match adds to (or takes from) the counters of one player at one club: the
+// steps of one on each counter, by Feld.
+struct Aenderung {
+    std::uint16_t spieler;
+    std::array<int, static_cast<std::size_t>(Feld::Anzahl)> schritte;
+};
+
+// The most players the detail groups can name for one club: every place of the line-ups, both
+// players of every substitution, every goal and caution event and every missed penalty.
+constexpr std::size_t MeisteSpieler =
+    decltype(Aufstellungen)::groesse * decltype(TAufstellungDaten::SpielerNummern)::groesse +
+    decltype(Auswechslungen)::groesse * decltype(TAuswechslungDaten::SpielerRaus)::groesse * 2 +
+    decltype(Ereignisse)::groesse * decltype(TEreignisDaten::Eintrag)::groesse +
+    decltype(TElfmeterDaten::Schuetzen)::groesse;
 
 std::uint8_t& zaehlerVon(TKaderZaehler& z, Feld feld) {
     switch (feld) {
@@ -66,24 +58,9 @@ std::uint8_t& zaehlerVon(TKaderZaehler& z, Feld feld) {
         case Feld::Gelb: return z.GelbeKarten;
         case Feld::GelbRot: return z.GelbRoteKarten;
         case Feld::Rot: return z.RoteKarten;
+        case Feld::Anzahl: break;
     }
     return z.Spiele;
-}
-
-int& aenderungVon(Aenderung& a, Feld feld) {
-    switch (feld) {
-        case Feld::Spiele: return a.spiele;
-        case Feld::Ausgewechselt: return a.ausgewechselt;
-        case Feld::Eingewechselt: return a.eingewechselt;
-        case Feld::Tore: return a.tore;
-        case Feld::Eigentore: return a.eigentore;
-        case Feld::Elfmetertore: return a.elfmetertore;
-        case Feld::Verschossen: return a.verschossen;
-        case Feld::Gelb: return a.gelb;
-        case Feld::GelbRot: return a.gelbRot;
-        case Feld::Rot: return a.rot;
-    }
-    return a.spiele;
 }
 
 // Whether the player was named for the club in an earlier substitution of the record, going
@@ -96,8 +73,8 @@ bool frueher(const TAuswechslungDaten& w, int bis, std::uint16_t spieler, bool r
     return false;
 }
 
-// The steps of one the loaded match moves the counters of the players of the home and the away
-// club (sides 0 and 1; a club 0 takes none), found in one walk over the detail groups:
+// The steps of one by which the loaded match moves the counters of the players of the home and
+// the away club (sides 0 and 1; a club 0 takes none), found in one walk over the detail groups:
 // `schritt(seite, spieler, feld)` for each. A line-up record gives one game to each player it
 // names; a substitution record counts a player once going off and once coming on (which is also
 // a game), however often he is named in it; every goal and caution event and every missed
@@ -164,7 +141,7 @@ class Aenderungen {
 public:
     Aenderungen(std::uint16_t heimVerein, std::uint16_t gastVerein) : vereine_{heimVerein, gastVerein} {
         fuerJedenSchritt(vereine_, [this](std::size_t seite, std::uint16_t spieler, Feld feld) {
-            ++aenderungVon(von(seite, spieler), feld);
+            ++von(seite, spieler).schritte[static_cast<std::size_t>(feld)];
         });
     }
 
@@ -234,16 +211,9 @@ void zaehle(T& zaehler, Richtung richtung, int schritte) {
 // The counters after the changes: a counter moved step by step by one stops at 0 and at its
 // largest value, which moving it by all steps at once gives as well.
 void bucheAenderung(TKaderZaehler& z, const Aenderung& a, Richtung richtung) {
-    zaehle(z.Spiele, richtung, a.spiele);
-    zaehle(z.Ausgewechselt, richtung, a.ausgewechselt);
-    zaehle(z.Eingewechselt, richtung, a.eingewechselt);
-    zaehle(z.Tore, richtung, a.tore);
-    zaehle(z.Elfmetertore, richtung, a.elfmetertore);
-    zaehle(z.Eigentore, richtung, a.eigentore);
-    zaehle(z.RoteKarten, richtung, a.rot);
-    zaehle(z.GelbRoteKarten, richtung, a.gelbRot);
-    zaehle(z.GelbeKarten, richtung, a.gelb);
-    zaehle(z.VerschosseneElfmeter, richtung, a.verschossen);
+    for (std::size_t feld = 0; feld < a.schritte.size(); ++feld) {
+        zaehle(zaehlerVon(z, static_cast<Feld>(feld)), richtung, a.schritte[feld]);
+    }
 }
 
 // The direction in which an update of counter group `gruppe` with mode text `modus` moves the
