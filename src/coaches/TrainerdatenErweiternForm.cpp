@@ -57,6 +57,7 @@ void TTrainerdatenErweitern::PlatziereBeimBesitzer() {
     const QWidget* besitzer = parentWidget();
     if (!besitzer) return;
     const bool datenbank = qobject_cast<const TTrainerDatenbank*>(besitzer) != nullptr;
+    // The match-detail editor by its class name: its window lies outside this folder's reach.
     if (!datenbank && !besitzer->inherits("TSpielpaarungDetail")) return;
     const auto* knopf = besitzer->findChild<const QAbstractButton*>(QStringLiteral("TrainerNeuButton"));
     if (!knopf || !knopf->isVisible()) return;
