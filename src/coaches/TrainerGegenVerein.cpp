@@ -289,7 +289,7 @@ TGegenVereinSummen TrainerGegenVerein::HoleSummen() const {
 }
 
 QStringList TrainerGegenVerein::Ueberschriften() {
-    return {QString(), QStringLiteral("Saison"), QStringLiteral("Trainer des Verein"), QStringLiteral("Datum"),
+    return {QString(), QStringLiteral("Saison"), QStringLiteral("Trainer des Vereins"), QStringLiteral("Datum"),
             QStringLiteral("Spielpaarung"), QString()};
 }
 
@@ -330,7 +330,7 @@ int TrainerGegenVerein::FuelleExport(const QString& ligaName) const {
     aus.kopf(13).rechtsbuendig(69, QString::number(s.Unentschieden));
     aus.kopf(13).rechtsbuendig(73, QString::number(s.Verloren));
     aus.kopf(16).einfuegen(16, QStringLiteral("Saison"));
-    aus.kopf(16).einfuegen(25, QStringLiteral("Trainer des Verein"));
+    aus.kopf(16).einfuegen(25, QStringLiteral("Trainer des Vereins"));
     aus.kopf(16).einfuegen(54, QStringLiteral("Datum"));
     aus.kopf(16).einfuegen(66, QStringLiteral("Spielpaarung"));
     aus.kopf(16).einfuegen(126, QStringLiteral("Ergeb."));

@@ -96,7 +96,7 @@ void BaueTrainerGegenVereinReport(report::Report& bericht, int zeilen, const QSt
 
     report::Band& spalten = bericht.seitenkopf(26);
     spalten.rahmen(QRectF(0, 2, b, 22));
-    spalten.label(SpalteSaison, 6, QStringLiteral("Saison       Trainer des Verein")).schrift.setBold(true);
+    spalten.label(SpalteSaison, 6, QStringLiteral("Saison       Trainer des Vereins")).schrift.setBold(true);
     spalten.label(SpalteDatum, 6, QStringLiteral("Datum")).schrift.setBold(true);
     spalten.label(SpaltePaarung, 6, QStringLiteral("Spielpaarung")).schrift.setBold(true);
     spalten.label(SpalteErgebnis, 6, QStringLiteral("Ergebnis")).schrift.setBold(true);

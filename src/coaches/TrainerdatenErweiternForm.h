@@ -4,8 +4,8 @@
 // leagues. Each opens its window over the tool window, which stays open for the next one until
 // the user closes it. The two take-over buttons stay disabled while their commands have no
 // window. Opened by the match-detail editor and the coach database list, which read their
-// coach lists again after it closed; it sits over the button of the opener that has the focus
-// (the one that opened it), else at the default place.
+// coach lists again after it closed; it sits just above the coach database list's button "Neuer
+// Trainer" and on the match-detail editor's, over any other owner at the default place.
 
 #include "shell/Werkzeugfenster.h"
 
@@ -19,6 +19,7 @@ public:
 
 private:
     void FormActivate() override;
+    void PlatziereBeimBesitzer();
     void NeuerTrainerButtonClick();
 
     QToolButton* neuerTrainer_;

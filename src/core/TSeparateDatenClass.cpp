@@ -102,6 +102,13 @@ void TSeparateDaten::setze(char art, std::uint16_t nummer, std::string_view pers
     satz.Bild.setQ(bild.trimmed());
     satz.Bild2.set(kLeerBild);
 
+    // A file not there yet comes into being whole with its first record, or not at all.
+    if (!QFile::exists(*pfad)) {
+        QByteArray inhalt;
+        haengeAn(inhalt, satz);
+        ersetzeDatei(*pfad, QStringLiteral("ZusatzInfo.tmp"), inhalt);
+        return;
+    }
     const Fund fund = finde(art, nummer, personLigaExt);
     const std::optional<qint64> stelle = fund.position ? fund.position : fund.freiPosition;
     RecordDatei datei(*pfad, sizeof(TZusatzInfoEintrag), RecordDatei::Modus::LesenSchreiben);

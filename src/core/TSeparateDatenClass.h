@@ -51,7 +51,8 @@ public:
     std::unordered_map<std::uint16_t, QString> Bilder(char art, std::string_view personLigaExt) const;
 
     // Stores the reference (the name without surrounding blanks, cut to 20 characters), over
-    // the person's record, in a free record, or at the end of the file.
+    // the person's record, in a free record, or at the end of the file; a missing file is made
+    // with it as a whole-file save, so that a failed write leaves no file.
     void SetzeSpielerBild(std::uint16_t nummer, std::string_view personLigaExt, const QString& bild);
     void SetzeTrainerBild(std::uint16_t nummer, std::string_view personLigaExt, const QString& bild);
     void SetzeSchiedsrichterBild(std::uint16_t nummer, std::string_view personLigaExt, const QString& bild);

@@ -316,7 +316,8 @@ int SpielerChronikExport(const SpielerChronik& chronik, const QString& vereinsTe
     AusgabeZeile& ligen = aus.kopf(8);
     const int laenge = static_cast<int>(ligaName.size());
     ligen.einfuegen(laenge <= 27 ? 44 + (28 - laenge) / 2 : 65 - laenge, ligaName);
-    ligen.einfuegen(75, QStringLiteral("Gesamt für Verein alle Ligen"));
+    // The head of the totals over their columns, ending with the line.
+    ligen.rechtsbuendig(Schnitt, QStringLiteral("Gesamt für Verein in allen Ligen"));
     AusgabeZeile& spalten = aus.kopf(9);
     spalten.einfuegen(1, QStringLiteral("Nr. "));
     spalten.einfuegen(6, QStringLiteral("Spielername"));

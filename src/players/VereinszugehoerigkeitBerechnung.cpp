@@ -862,7 +862,15 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
     for (std::size_t i : gueltig) saetze.push_back(spieler.Saetze[i]);
     SchreibeSpielerUpdates(saetze);
     ergebnis.Spielersaetze = static_cast<int>(saetze.size());
-    puffer.speichern();
+    // The files are replaced one after the other: a failure may leave some new and some old,
+    // which a second run puts right.
+    try {
+        puffer.speichern();
+    } catch (const IoFehler& fehler) {
+        throw IoFehler(fehler.datei(), fehler.grund() + QStringLiteral("\rDie Vereinszugehörigkeit der Spieler ist nicht "
+                                                                       "vollständig gespeichert. Die Ermittlung kann "
+                                                                       "erneut gestartet werden."));
+    }
     wache.beende();
     ClearSaisonSpieler();
     ClearSpielerPuffer();

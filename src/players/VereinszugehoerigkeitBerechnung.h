@@ -69,5 +69,6 @@ struct VereinszugehoerigkeitErgebnis {
 // Runs on the open league (LigaControl, Mannschaften of the open season) and gives the open
 // season back at its end. Missing squad or player files count as empty. Input/output errors of
 // the open league's files throw IoFehler, with nothing written; another league whose files cannot
-// be read is left out and named in the result.
+// be read is left out and named in the result. A failure of the final saves may leave some files
+// written and others not; its IoFehler then says that another run completes them.
 VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const VereinszugehoerigkeitFortschritt& melde = {});

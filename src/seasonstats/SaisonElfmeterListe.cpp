@@ -216,7 +216,7 @@ int SaisonElfmeterListe::SchreibeTextExport() const {
         zeile.rechtsbuendig(9, QString::number(z.Spieltag) + u'.');
         zeile.einfuegen(11, Spielpaarung(z));
         zeile.einfuegen(59, SpielerText(k, QStringLiteral(" (")));
-        if (z.Minute != 0) zeile.rechtsbuendig(112, QString::number(z.Minute) + u'.');
+        zeile.rechtsbuendig(112, QString::number(z.Minute) + u'.');
         if (verwandelt) zeile.einfuegen(z.HeimTore > 9 ? 118 : 119, Spielstand(z));
     }
     // A list whose last row closed a page ends with the next page's header, its blank lines

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Auswahlsortierung.h"
-#include "core/NamenVergleich.h"
+#include "core/Cp1252.h"
 #include "core/Saisondatei.h"
 #include "core/SpielDetailDatei.h"
 #include "core/TLigaControl.h"
@@ -17,6 +17,12 @@
 namespace {
 
 const QString Unterstriche = QString(74, u'_');
+
+// Club names in the order of their stored texts: by their Windows-1252 character codes, capitals
+// before small letters and umlauts after every plain letter.
+bool NameVor(const TZuschauerTabellenZeile& a, const TZuschauerTabellenZeile& b) {
+    return cp1252::vonQString(a.Name) < cp1252::vonQString(b.Name);
+}
 
 }  // namespace
 
@@ -79,7 +85,7 @@ void SaisonZuschauerTabelle::Sortiere(int item) {
     using Z = TZuschauerTabellenZeile;
     switch (sortierung_) {
         case NachName:
-            auswahlSortiere(zeilen_, [](const Z& a, const Z& b) { return VergleicheNamen(a.Name, b.Name) < 0; });
+            auswahlSortiere(zeilen_, NameVor);
             break;
         case NachSchnitt:
             auswahlSortiere(zeilen_, [](const Z& a, const Z& b) { return a.Schnitt > b.Schnitt; });

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -19,12 +20,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "coaches/Fensterregistrierung.h"
+#include "coaches/TrainerDatenbankForm.h"
 #include "coaches/TrainerErfolgeNeuForm.h"
 #include "coaches/TrainerListen.h"
 #include "coaches/TrainerNeuForm.h"
@@ -467,6 +471,83 @@ TEST_F(TrainerFensterTest, TheDetailEditorReadsItsCoachesAgainAfterTheToolWindow
     std::vector<std::uint16_t> erwartet = vorher;
     erwartet.push_back(neueNummer);
     EXPECT_EQ(heimTrainer(), erwartet);
+}
+
+// Where the tool window stands, by the owner that opened it through the registered service: just
+// above the coach database list's button "Neuer Trainer", on the match-detail editor's, and where
+// the system puts a dialog over any other owner, even one with a focused button of that name.
+TEST_F(TrainerFensterTest, TheToolWindowStandsAboveTheDatabaseButtonOnTheEditorButtonElseCentred) {
+    RegistriereTrainerFenster(Befehlsregister());
+    enum class Platz { UeberKnopf, AufKnopf, Mitte };
+    struct Fall {
+        const char* besitzer;
+        std::function<std::unique_ptr<QDialog>()> baue;
+        Platz platz;
+    };
+    const Fall faelle[] = {
+        {"database list", [] { return std::make_unique<TTrainerDatenbank>(); }, Platz::UeberKnopf},
+        {"match-detail editor",
+         [this] {
+             const auto spiel = std::find_if(liga.spiele.begin(), liga.spiele.end(),
+                                             [](const TestLiga::Spiel& s) { return s.gespielt && s.gast != 0; });
+             auto editor = std::make_unique<TSpielpaarungDetail>();
+             SpielDetailAufruf aufruf;
+             aufruf.Spieltag = static_cast<std::uint16_t>(spiel->spieltag);
+             aufruf.SpielNummer = spiel->spielnummer;
+             aufruf.HeimTore = QString::number(spiel->heimTore);
+             aufruf.GastTore = QString::number(spiel->gastTore);
+             editor->SetzeAufruf(aufruf);
+             return editor;
+         },
+         Platz::AufKnopf},
+        {"other owner",
+         [] {
+             auto andere = std::make_unique<QDialog>();
+             auto* layout = new QVBoxLayout(andere.get());
+             layout->addWidget(new QLabel(QStringLiteral("Ein anderes Fenster mit etwas Inhalt"), andere.get()));
+             auto* knopf = new QPushButton(QStringLiteral("Neuer Trainer"), andere.get());
+             knopf->setObjectName(QStringLiteral("TrainerNeuButton"));
+             QObject::connect(knopf, &QPushButton::clicked, andere.get(),
+                              [w = andere.get()] { Befehlsregister().oeffneTrainerErweitern(w); });
+             layout->addWidget(knopf);
+             return andere;
+         },
+         Platz::Mitte},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.besitzer);
+        const std::unique_ptr<QDialog> besitzer = f.baue();
+        besitzer->move(60, 80);
+        besitzer->show();
+        QApplication::processEvents();
+        auto* knopf = finde<QPushButton>(*besitzer, "TrainerNeuButton");
+        ASSERT_TRUE(knopf->isEnabled());
+        knopf->setFocus();
+        const QPoint ecke = knopf->mapToGlobal(QPoint(0, 0));
+        QRect gesehen;
+        ModalHelfer<TTrainerdatenErweitern> werkzeug([&](TTrainerdatenErweitern* w) {
+            gesehen = w->frameGeometry();
+            EXPECT_TRUE(w->screen()->availableGeometry().contains(gesehen));
+            w->reject();
+        });
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(8, knopf->height() / 2));
+        ASSERT_EQ(werkzeug.treffer(), 1);
+        switch (f.platz) {
+        case Platz::UeberKnopf:
+            EXPECT_EQ(gesehen.x(), ecke.x() - 5);
+            EXPECT_EQ(gesehen.y(), ecke.y() - gesehen.height() + 4) << "only the button's top edge under the window";
+            break;
+        case Platz::AufKnopf:
+            EXPECT_EQ(gesehen.x(), ecke.x() - 5);
+            EXPECT_EQ(gesehen.y(), ecke.y() + 15);
+            break;
+        case Platz::Mitte:
+            EXPECT_LE((gesehen.center() - besitzer->frameGeometry().center()).manhattanLength(), 2)
+                << "centred over its owner as any dialog";
+            break;
+        }
+        besitzer->close();
+    }
 }
 
 }  // namespace

@@ -482,6 +482,7 @@ TEST_F(TrainerGegenVereinTest, ReportPrintsEveryRowAndTheTotalsOnPageOneOnly) {
         EXPECT_TRUE(seite.enthaelt(QStringLiteral("(01.02.1960)")));
         EXPECT_TRUE(seite.enthaelt(QStringLiteral("Persönliche Trainer Statistik gegen FC Alpha")));
         EXPECT_TRUE(seite.enthaelt(QStringLiteral("Ergebnis")));
+        EXPECT_TRUE(seite.enthaelt(QStringLiteral("Saison       Trainer des Vereins")));
         EXPECT_TRUE(seite.enthaelt(QStringLiteral("Seite %1").arg(n)));
         EXPECT_EQ(seite.enthaelt(QStringLiteral("Spiele")), n == 1) << n;
         EXPECT_EQ(seite.enthaelt(QStringLiteral("60")), n == 1) << n;
@@ -530,6 +531,7 @@ TEST_F(TrainerGegenVereinTest, WindowShowsTheRecordAndOpensTheMatchInItsOwnLeagu
     ASSERT_TRUE(grid->isVisible());
     ASSERT_EQ(grid->RowCount(), 6);
     EXPECT_EQ(grid->Cells(4, 5), QStringLiteral("FC Alpha - TSV Gamma"));
+    EXPECT_EQ(grid->Cells(2, 0), QStringLiteral("Trainer des Vereins"));
 
     grid->SetRow(5);
     ASSERT_TRUE(spielInfo->isEnabled());

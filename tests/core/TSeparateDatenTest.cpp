@@ -7,6 +7,7 @@
 
 #include "core/TSeparateDatenClass.h"
 #include "support/ByteBuilder.h"
+#include "support/Schreibfehler.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -104,6 +105,17 @@ TEST_F(SeparateDatenTest, AnEmptyFileHoldsNoReferenceAndAMissingDirectoryNothing
     fehlt.SetzeSpielerBild(1, "001", QStringLiteral("x"));
     EXPECT_EQ(fehlt.SpielerBild(1, "001"), QStringLiteral("NONE"));
     EXPECT_FALSE(QFile::exists(tmp.path() + QStringLiteral("/fehlt")));
+}
+
+// The first reference of a league: a write that fails leaves no file (and no temporary one)
+// behind, neither an empty one nor a cut record.
+TEST_F(SeparateDatenTest, TheFirstReferenceMakesTheFileWholeOrNotAtAll) {
+    const QString tmpDatei = tmp.path() + QStringLiteral("/ZusatzInfo.tmp");
+    const int schritte = PruefeJedenSchreibfehler({datei(), tmpDatei}, [] {},
+                                                  [this] { store.SetzeSpielerBild(42, "001", QStringLiteral("mueller")); });
+    EXPECT_GT(schritte, 0);
+    EXPECT_EQ(leseDateiBytes(datei()), referenz('S', 42, "001", "mueller"));
+    EXPECT_FALSE(QFile::exists(tmpDatei));
 }
 
 }  // namespace

@@ -29,6 +29,8 @@
 #include "core/VereinsLookups.h"
 #include "core/Saisondatei.h"
 #include "players/VereinszugehoerigkeitBerechnung.h"
+#include "core/Schreibstoerung.h"
+#include "support/Schreibfehler.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -508,6 +510,58 @@ TEST_F(VereinszugehoerigkeitLauf, ClubsTakingTurnsAndAPlayerListedTwice) {
         EXPECT_EQ(pstrAn(satz(nr), 158), QByteArray(saison)) << nr;
         EXPECT_EQ(pstrAn(satz(nr), 150), QByteArray(text)) << nr;
     }
+}
+
+// The run's files are replaced one after the other at its end, the player file first, then the
+// squads by season. A failure among them leaves each file old or new; when some are new, the
+// message says that another run completes the recalculation, and another run does.
+TEST_F(VereinszugehoerigkeitLauf, AFailedSaveSaysThatAnotherRunCompletesIt) {
+    legeAn();
+    QStringList dateien{spielerDatei()};
+    for (const std::string& s : liga.saisons) dateien << kaderDatei(s);
+    const auto stand = [&dateien] {
+        std::vector<QByteArray> bytes;
+        for (const QString& d : dateien) bytes.push_back(leseDateiBytes(d));
+        return bytes;
+    };
+    const std::vector<QByteArray> vorher = stand();
+    VereinszugehoerigkeitErmitteln();
+    const std::vector<QByteArray> nachher = stand();
+    for (qsizetype i = 0; i < dateien.size(); ++i)
+        ASSERT_NE(nachher[static_cast<std::size_t>(i)], vorher[static_cast<std::size_t>(i)]) << dateien[i].toStdString();
+    const auto oeffne = [this] {
+        SchliesseSaison();
+        ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    };
+    const auto zuruecksetzen = [&] {
+        for (qsizetype i = 0; i < dateien.size(); ++i) schreibeDateiBytes(dateien[i], vorher[static_cast<std::size_t>(i)]);
+        oeffne();
+    };
+    zuruecksetzen();
+
+    const QString erneut = QStringLiteral("\rDie Vereinszugehörigkeit der Spieler ist nicht vollständig gespeichert. "
+                                          "Die Ermittlung kann erneut gestartet werden.");
+    std::vector<Zwischenstand> zwischenstaende;
+    for (qsizetype neu = 1; neu < dateien.size(); ++neu) {
+        std::vector<bool> welche(static_cast<std::size_t>(dateien.size()), false);
+        std::fill_n(welche.begin(), neu, true);
+        zwischenstaende.push_back({welche, erneut});
+    }
+    const int schritte = PruefeJedenSchreibfehler(dateien, oeffne, [] { VereinszugehoerigkeitErmitteln(); },
+                                                  zwischenstaende);
+
+    // The last rename failed: every file but the last squad new; another run completes them.
+    zuruecksetzen();
+    {
+        Schreibstoerung stoerung(schritte);
+        EXPECT_THROW(VereinszugehoerigkeitErmitteln(), IoFehler);
+        ASSERT_TRUE(stoerung.Ausgeloest());
+    }
+    std::vector<QByteArray> gemischt = nachher;
+    gemischt.back() = vorher.back();
+    ASSERT_TRUE(stand() == gemischt);
+    VereinszugehoerigkeitErmitteln();
+    EXPECT_TRUE(stand() == nachher);
 }
 
 }  // namespace

@@ -446,6 +446,41 @@ TEST_F(ElfmeterListenTest, TheHeroesTextFileContinuesBeyondItsFirstPage) {
     EXPECT_EQ(zeilen[119], QString(90, u' '));
 }
 
+// A penalty stored in minute 0: the grid leaves its minute empty, the text file writes "0."
+// ending at column 112 in both lists.
+TEST_F(ElfmeterListenTest, APenaltyOfMinuteZeroHasItsMinuteInTheTextFile) {
+    schreibeSpieler({{.nachname = "Alt", .vorname = "Anton"}});
+    const TSpielpaarung& s1 = paarung(1);
+    details().spiel(s1.Spielnummer, 0, {tor(s1.HeimVerein, 1, Foul, 0), fehlschuss(s1.HeimVerein, 1, 0)}).schreibe();
+    struct Fall {
+        SaisonElfmeterListe::Art art;
+        int breite;
+        QString spielstand;
+    };
+    for (const Fall& f : {Fall{SaisonElfmeterListe::Art::Verwandelt, 124, QStringLiteral("1:0")},
+                          Fall{SaisonElfmeterListe::Art::Verschossen, 115, QString()}}) {
+        SCOPED_TRACE(f.breite);
+        SaisonElfmeterListe r(f.art);
+        {
+            KontextWache wache;
+            r.Berechne();
+        }
+        ASSERT_EQ(r.Zeilenanzahl(), 1);
+        ASSERT_EQ(r.HoleZeile(1).Minute, 0);
+        EXPECT_EQ(r.Zellen(1)[3], QString());
+        QString erwartet(f.breite, u' ');
+        const auto setze = [&erwartet](int spalte, const QString& text) { erwartet.replace(spalte - 1, text.size(), text); };
+        setze(8, QStringLiteral("1."));
+        setze(11, VereinsName(s1.HeimVerein) + QStringLiteral(" - ") + VereinsName(s1.GastVerein));
+        setze(59, QStringLiteral("Alt, Anton (") + VereinsName(s1.HeimVerein) + u')');
+        setze(111, QStringLiteral("0."));
+        setze(119, f.spielstand);
+        const QStringList zeilen = QString::fromLatin1(exportiere(r.SchreibeTextExport())).split(QStringLiteral("\r\n"));
+        ASSERT_GE(zeilen.size(), 8);
+        EXPECT_EQ(zeilen[7].toStdString(), erwartet.toStdString());
+    }
+}
+
 // The converted list's text file: 25 rows fill the first page, the 26th opens the second.
 class ElfmeterExportTest : public ElfmeterListenTest, public ::testing::WithParamInterface<int> {};
 

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "core/Cp1252.h"
 #include "core/LigaBackup.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
 #include "core/TextExport.h"
 #include "core/VereinsLookups.h"
 #include "platform/Report.h"
@@ -131,7 +133,7 @@ TEST_F(ZuschauerVereinTest, HomeAveragesRoundHalvesToEvenAndEveryClubHasARow) {
 
     t.Sortiere(SaisonZuschauerTabelle::NachName);
     for (int k = 2; k <= t.Zeilenanzahl(); ++k) {
-        EXPECT_LE(t.HoleZeile(k - 1).Name.toUpper(), t.HoleZeile(k).Name.toUpper());
+        EXPECT_LE(t.HoleZeile(k - 1).Name, t.HoleZeile(k).Name);
     }
     t.Sortiere(SaisonZuschauerTabelle::NachSchnitt);
     ErwarteGolden(QStringLiteral(FEDRANO_TEST_DATA "/zuschauertabelle.txt"), exportiere(t.SchreibeTextExport()));
@@ -329,6 +331,44 @@ TEST_F(ZuschauerVereinTest, ThePrintoutInBothModes) {
         for (const QString& text : f.texte) EXPECT_TRUE(dok.seite(1).enthaelt(text)) << text.toStdString();
         for (const QString& text : f.nicht) EXPECT_FALSE(dok.seite(1).enthaelt(text)) << text.toStdString();
     }
+}
+
+// By name the clubs stand in the order of their texts' character codes: capitals before small
+// letters ("SV" before "SpVgg", "TSV" before "TuS"), an umlaut after every plain letter; the
+// rows, the grid and printout cells and the text file alike.
+TEST_F(ZuschauerVereinTest, ByNameTheClubsStandInTheOrderOfTheirCharacterCodes) {
+    const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .details = false});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons[0]));
+    const char* const namen[] = {"TuS Koblenz", "\xDClzener SV", "SpVgg Unterhaching",
+                                 "VfL Osnabr\xFC" "ck", "TSV 1860 M\xFCnchen", "SV Meppen"};
+    for (std::size_t i = 0; i < liga.vereine.size(); ++i) {
+        for (TMannschaft& m : Mannschaften) {
+            if (m.VereinsNummer == liga.vereine[i]) m.Name = namen[i];
+        }
+    }
+    SaisonZuschauerTabelle t;
+    {
+        const KontextWache wache;
+        t.BerechneStatistik();
+    }
+    ASSERT_EQ(t.Sortierung(), SaisonZuschauerTabelle::NachName);
+    const QStringList erwartet{QStringLiteral("SV Meppen"), QStringLiteral("SpVgg Unterhaching"),
+                               QStringLiteral("TSV 1860 München"), QStringLiteral("TuS Koblenz"),
+                               QStringLiteral("VfL Osnabrück"), QStringLiteral("Ülzener SV")};
+    QStringList zeilen, zellen;
+    for (int k = 1; k <= t.Zeilenanzahl(); ++k) {
+        zeilen << t.HoleZeile(k).Name;
+        zellen << t.Zellen(k)[1];
+    }
+    const std::string reihe = erwartet.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(zeilen.join(QStringLiteral(" | ")).toStdString(), reihe);
+    EXPECT_EQ(zellen.join(QStringLiteral(" | ")).toStdString(), reihe);
+    const QList<QByteArray> text = exportiere(t.SchreibeTextExport()).split('\n');
+    ASSERT_GE(text.size(), 17);
+    QStringList exportiert;
+    for (int zeile = 12; zeile <= 17; ++zeile)
+        exportiert << cp1252::zuQString(text[zeile - 1].mid(4, 40).toStdString()).trimmed();
+    EXPECT_EQ(exportiert.join(QStringLiteral(" | ")).toStdString(), reihe);
 }
 
 }  // namespace

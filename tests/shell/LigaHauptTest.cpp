@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -599,7 +600,10 @@ TEST(LigaHaupt, DrawsMenusToolBarAndBackgroundAtItsDesignedSize) {
     fenster.resize(933, 560);
     QApplication::processEvents();
     const QPixmap bild = fenster.grab();
-    bild.save(QStringLiteral("/tmp/fedrano-hauptfenster.png"));
+    // The picture in the test's own directory, so that runs side by side do not share it.
+    const QString datei = dir.pfad(QStringLiteral("hauptfenster.png"));
+    ASSERT_TRUE(bild.save(datei));
+    EXPECT_EQ(QImage(datei).size(), QSize(933, 560));
     EXPECT_EQ(bild.size(), QSize(933, 560));
     EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Fedrano Version 18"));
     EXPECT_EQ(fenster.menuBar()->actions().size(), 10);
