@@ -4,6 +4,15 @@
 # by default ${XDG_DATA_HOME:-$HOME/.local/share}/fedrano.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Without a display the program cannot start: say so before installing or building anything.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found. Fedrano needs one; without it, run it under Xvfb, which needs the" >&2
+  echo "packages xvfb and xauth:" >&2
+  echo "  apt-get install xvfb xauth && xvfb-run -a -s '-screen 0 1280x1024x24' ./run.sh" >&2
+  exit 1
+fi
+
 . "$root/scripts/deps.sh"
 ensure_packages "${FEDRANO_PACKAGES[@]}"
 
@@ -29,9 +38,4 @@ if [ ! -e "$FEDRANO_HOME/LIGA.DAT" ]; then
   echo "created an empty league index and the picture folders in $FEDRANO_HOME" >&2
 fi
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found. To run Fedrano without one, start it under Xvfb:" >&2
-  echo "  apt-get install xvfb xauth && xvfb-run -a -s '-screen 0 1280x1024x24' ./run.sh" >&2
-  exit 1
-fi
 exec "$build/fedrano" "$@"
