@@ -10,10 +10,7 @@
 #include "core/TTrainer.h"
 #include "shell/AndereLigaUebernahme.h"
 
-class KaderZiehListen;
-class QListWidget;
-
-class TTrainerAndereLiga : public TAndereLigaUebernahme {
+class TTrainerAndereLiga : public TAndereLigaUebernahmeMit<TTrainer, TrainerUebernahmeListe> {
     Q_OBJECT
 
 public:
@@ -22,24 +19,13 @@ public:
     explicit TTrainerAndereLiga(QWidget* eltern = nullptr);
     ~TTrainerAndereLiga() override;
 
-    const TrainerUebernahmeListe& Uebernahmeliste() const { return uebernahme_; }
-
-protected:
-    TLigaControl QuellKontext(const TLiga& liga) override;
-    void LeereAuswahl() override;
-    QStringList Uebernahmezeilen() const override;
-    void EntferneUebernahme(int zeile) override;
-    QString EntferntText(const QString& text) const override;
-    void SchreibeUebernahme() override;
-
 private:
-    void Edit1Change(const QString& text);
+    void Suche(const QString& text) override;
+    const TTrainer* GefundenePerson(int zeile) const override;
+    void LeereSuche() override;
+    void ZeigeInfo(const TTrainer& trainer) override;
+    void SchreibeUebernahme() override;
     void FuelleListe();
-    void ListBox2DragDrop();
-    void TrainerInfoButtonClick();
 
     TrainerNamensuche<TTrainer> suche_;
-    TrainerUebernahmeListe uebernahme_;
-    QListWidget* zuletzt_ = nullptr;  // the list pressed last
-    KaderZiehListen* ziehen_;
 };

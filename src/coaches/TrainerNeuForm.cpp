@@ -13,6 +13,7 @@
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
+#include "players/PersonenFelder.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/BefehlsRegister.h"
 
@@ -23,13 +24,10 @@ constexpr int HilfeKontext = 7100;
 }  // namespace
 
 TTrainerNeu::TTrainerNeu(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("TrainerNeu"));
-    setWindowTitle(QStringLiteral("Neue Trainer eingeben"));
-
-    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga,
-                                         .schrift = Ansichtskopf::Schrift::Fett,
-                                         .textName = QStringLiteral("LabelLiga"),
-                                         .flaggenName = QStringLiteral("FlaggenPanel")});
+    Ansichtskopf* kopf = NeuerEditorKopf(this, QStringLiteral("TrainerNeu"), QStringLiteral("Neue Trainer eingeben"),
+                                         {.text = Ansichtskopf::Text::Liga,
+                                          .textName = QStringLiteral("LabelLiga"),
+                                          .flaggenName = QStringLiteral("FlaggenPanel")});
     person_ = new TrainerPersonFelder(
         this, {.ersteEditNummer = 1,
                .separatText = QStringLiteral("Trainerbild Information in separate Datei abspeichern.")});

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +11,7 @@
 
 #include "coaches/TrainerListen.h"
 #include "core/TLigaControl.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Schriftmass.h"
 #include "players/PersonenBildWahl.h"
 #include "players/PersonenFelder.h"
@@ -75,9 +75,8 @@ TrainerPersonFelder::TrainerPersonFelder(QWidget* eltern, const Art& art) : QWid
     felder->addWidget(separat_, reihe, 0, 1, 3);
     felder->setColumnStretch(2, 1);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{status_, nachname_, vorname_, spitzname_, geburtsdatum_,
-                                                      nationalitaet_, bild_, auswahl_, separat_})
-        w->installEventFilter(this);
+    new EnterWeiter(this, {status_, nachname_, vorname_, spitzname_, geburtsdatum_, nationalitaet_, bild_, auswahl_,
+                           separat_});
 
     connect(geburtsdatum_, &QRadioButton::clicked, this, &TrainerPersonFelder::RadioButton1Click);
     connect(auswahl_, &QPushButton::clicked, this, &TrainerPersonFelder::AuswahlButtonClick);
@@ -155,15 +154,4 @@ void TrainerPersonFelder::AuswahlButtonClick() {
     wahl.laengenText = TrainerBildLaengenText();
     WaehleBildFuer(window(), bild_, wahl);
     bild_->setFocus();
-}
-
-bool TrainerPersonFelder::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objekt, ereignis);
 }

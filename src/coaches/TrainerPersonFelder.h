@@ -47,9 +47,6 @@ public:
     // Shows the picture of the name in the coach picture directory, or hides the preview.
     void ZeigeBild();
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
     void RadioButton1Click();
     void AuswahlButtonClick();

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "coaches/TrainerListen.h"
 #include "coaches/TrainerListenGruppe.h"
 #include "core/TSaisonDaten.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
@@ -23,16 +23,6 @@
 namespace {
 
 constexpr int HilfeKontext = 7140;
-
-QComboBox* neueListe(QWidget* eltern, const char* name, const QStringList& eintraege, double breite) {
-    auto* c = new QComboBox(eltern);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(eintraege);
-    c->setCurrentIndex(-1);
-    c->setMaxVisibleItems(20);
-    c->setMinimumWidth(schriftmass::zeichen(c, breite));
-    return c;
-}
 
 // Month "/" year.
 QWidget* monatJahr(QWidget* eltern, QLineEdit* monat, QLineEdit* jahr) {
@@ -49,16 +39,13 @@ QWidget* monatJahr(QWidget* eltern, QLineEdit* monat, QLineEdit* jahr) {
 }  // namespace
 
 TTrainerStationDetail::TTrainerStationDetail(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("TrainerStationDetail"));
-    setWindowTitle(QStringLiteral("Trainerstation"));
+    Ansichtskopf* kopf = NeuerEditorKopf(this, QStringLiteral("TrainerStationDetail"), QStringLiteral("Trainerstation"),
+                                         {.text = Ansichtskopf::Text::Liga,
+                                          .textName = QStringLiteral("Label1"),
+                                          .flaggenName = QStringLiteral("FlaggenPanel")});
 
-    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga,
-                                         .schrift = Ansichtskopf::Schrift::Fett,
-                                         .textName = QStringLiteral("Label1"),
-                                         .flaggenName = QStringLiteral("FlaggenPanel")});
-
-    verein_ = neueListe(this, "ComboBox1", {}, 30);
-    funktion_ = neueListe(this, "ComboBox2", TrainerFunktionsEintraege(), 20);
+    verein_ = NeueAuswahlliste(this, "ComboBox1", 30);
+    funktion_ = NeueAuswahlliste(this, "ComboBox2", 20, TrainerFunktionsEintraege());
     beginn_ = NeuerDatumsknopf(this, "RadioButton1");
     beginnMonat_ = NeuesZahlenfeld(this, QStringLiteral("Edit1"), 2);
     beginnJahr_ = NeuesZahlenfeld(this, QStringLiteral("Edit2"), 4);
@@ -69,7 +56,8 @@ TTrainerStationDetail::TTrainerStationDetail(QWidget* eltern) : QDialog(eltern) 
     saison_->setObjectName(QStringLiteral("Edit5"));
     saison_->setMaxLength(7);
     saison_->setFixedWidth(schriftmass::zeichen(saison_, 10));
-    abgang_ = neueListe(this, "ComboBox3", TrainerAbgangsEintraege(), 30);
+    abgang_ = NeueAuswahlliste(this, "ComboBox3", 30, TrainerAbgangsEintraege());
+    for (QComboBox* liste : {verein_, funktion_, abgang_}) liste->setMaxVisibleItems(20);
 
     auto* felder = new QGridLayout;
     int reihe = 0;
@@ -107,9 +95,7 @@ TTrainerStationDetail::TTrainerStationDetail(QWidget* eltern) : QDialog(eltern) 
     layout->addLayout(felder);
     layout->addWidget(knoepfe);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{verein_, funktion_, beginnMonat_, beginnJahr_, endeMonat_,
-                                                      endeJahr_, saison_})
-        w->installEventFilter(this);
+    new EnterWeiter(this, {verein_, funktion_, beginnMonat_, beginnJahr_, endeMonat_, endeJahr_, saison_});
     connect(beginn_, &QRadioButton::clicked, this, [this] { RadioButtonClick(beginn_); });
     connect(ende_, &QRadioButton::clicked, this, [this] { RadioButtonClick(ende_); });
     connect(ok_, &QPushButton::clicked, this, &TTrainerStationDetail::OkButtonClick);
@@ -174,17 +160,6 @@ void TTrainerStationDetail::OkButtonClick() {
     if (pruefung.ok) pruefung = UebernimmStation(e, station_);
     if (ZeigeAblehnung(pruefung, {verein_, beginn_, beginnMonat_, beginnJahr_, endeMonat_, endeJahr_, saison_})) return;
     accept();
-}
-
-bool TTrainerStationDetail::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objekt, ereignis);
 }
 
 bool FuegeStationHinzu(QWidget* eltern, const QString& trainerName, std::vector<TTrainerStation>& stationen) {

@@ -30,6 +30,10 @@ public:
 
     int Anzahl() const { return static_cast<int>(eintraege_.size()); }
     const std::vector<TTrainer>& Eintraege() const { return eintraege_; }
+    // The coach of line `zeile` (from 0); none for no such line.
+    const TTrainer* Eintrag(int zeile) const {
+        return zeile >= 0 && zeile < Anzahl() ? &eintraege_[static_cast<std::size_t>(zeile)] : nullptr;
+    }
     QStringList Zeilen() const;
 
 private:

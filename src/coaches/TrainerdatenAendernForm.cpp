@@ -37,13 +37,10 @@ TTrainerdatenAendern::TTrainerdatenAendern(QWidget* eltern)
     : QDialog(eltern), suche_([this](const QString& text) {
           return vorgabe_ ? std::vector<TTrainerKurz>{TrainerKurzVon(*vorgabe_)} : TrainerMitNamensanfang(text);
       }) {
-    setObjectName(QStringLiteral("TrainerdatenAendern"));
-    setWindowTitle(QStringLiteral("Trainerdaten ändern"));
-
-    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga,
-                                         .schrift = Ansichtskopf::Schrift::Fett,
-                                         .textName = QStringLiteral("LabelLiga"),
-                                         .flaggenName = QStringLiteral("FlaggenPanel")});
+    Ansichtskopf* kopf = NeuerEditorKopf(this, QStringLiteral("TrainerdatenAendern"), QStringLiteral("Trainerdaten ändern"),
+                                         {.text = Ansichtskopf::Text::Liga,
+                                          .textName = QStringLiteral("LabelLiga"),
+                                          .flaggenName = QStringLiteral("FlaggenPanel")});
 
     // Choosing.
     auto* wahl = new QGroupBox(this);

@@ -1,6 +1,7 @@
 #include "players/PersonenFelder.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,22 @@ bool ZeigeAblehnung(const QString& text, int feld, std::initializer_list<QWidget
 
 QString GewaehlterText(const QComboBox* liste) {
     return liste->currentIndex() >= 0 ? liste->currentText() : QString();
+}
+
+Ansichtskopf* NeuerEditorKopf(QDialog* fenster, const QString& objektName, const QString& titel,
+                              const Ansichtskopf::Art& kopf) {
+    fenster->setObjectName(objektName);
+    fenster->setWindowTitle(titel);
+    return new Ansichtskopf(fenster, kopf);
+}
+
+QComboBox* NeueAuswahlliste(QWidget* eltern, const char* name, double breite, const QStringList& eintraege) {
+    auto* liste = new QComboBox(eltern);
+    liste->setObjectName(QString::fromLatin1(name));
+    liste->addItems(eintraege);
+    liste->setCurrentIndex(-1);
+    liste->setMinimumWidth(schriftmass::zeichen(liste, breite));
+    return liste;
 }
 
 QLineEdit* NeuesTextfeld(QWidget* eltern, const QString& name, int laenge, double breite) {

@@ -1,15 +1,18 @@
 #pragma once
-// Controls the person editors (players, coaches) build alike: a text field of a stored length,
-// the date button that stands for a date (its caption the date, "Datum" without one), and the
-// date dialog behind it.
+// Controls the person editors (players, coaches, referees) build alike: the window's frame with
+// its head, a text field of a stored length, a drop-down list, the date button that stands for a
+// date (its caption the date, "Datum" without one), and the date dialog behind it.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <initializer_list>
 
 #include "players/Feldpruefung.h"
+#include "shell/Ansichtskopf.h"
 
 class QComboBox;
+class QDialog;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -25,6 +28,15 @@ bool ZeigeAblehnung(const TFeldPruefung<Feld>& pruefung, std::initializer_list<Q
 
 // The text of the entry chosen in the list; empty while none is chosen.
 QString GewaehlterText(const QComboBox* liste);
+
+// The window's object name and caption, and its head (the league, with the season where `kopf`
+// says so, and the league's flag) for the caller to lay out.
+Ansichtskopf* NeuerEditorKopf(QDialog* fenster, const QString& objektName, const QString& titel,
+                              const Ansichtskopf::Art& kopf);
+
+// A drop-down list of that object name holding `eintraege`, none of them chosen, at least
+// `breite` characters wide.
+QComboBox* NeueAuswahlliste(QWidget* eltern, const char* name, double breite, const QStringList& eintraege = {});
 
 // A text field of that object name taking `laenge` characters, at least `breite` characters wide.
 QLineEdit* NeuesTextfeld(QWidget* eltern, const QString& name, int laenge, double breite);

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +21,7 @@
 #include "core/SpielerDatei.h"
 #include "core/TLigaControl.h"
 #include "core/TSeparateDatenClass.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
@@ -36,23 +36,14 @@ namespace {
 
 constexpr int HilfeKontext = 4050;
 
-QComboBox* neueListe(QWidget* eltern, const char* name, double breite) {
-    auto* c = new QComboBox(eltern);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setMinimumWidth(schriftmass::zeichen(c, breite));
-    return c;
-}
-
 }  // namespace
 
 TSpielerDatenbankAendern::TSpielerDatenbankAendern(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("SpielerDatenbankAendern"));
-    setWindowTitle(QStringLiteral("Spielerdaten in Spielerdatenbank ändern"));
-
-    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::LigaUndSaison,
-                                         .schrift = Ansichtskopf::Schrift::Fett,
-                                         .textName = QStringLiteral("LabelLiga"),
-                                         .flaggenName = QStringLiteral("FlaggenPanel")});
+    Ansichtskopf* kopf = NeuerEditorKopf(this, QStringLiteral("SpielerDatenbankAendern"),
+                                         QStringLiteral("Spielerdaten in Spielerdatenbank ändern"),
+                                         {.text = Ansichtskopf::Text::LigaUndSaison,
+                                          .textName = QStringLiteral("LabelLiga"),
+                                          .flaggenName = QStringLiteral("FlaggenPanel")});
     labelLiga_ = kopf->text();
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -98,8 +89,8 @@ TSpielerDatenbankAendern::TSpielerDatenbankAendern(QWidget* eltern) : QDialog(el
     bildVorschau_->setAlignment(Qt::AlignCenter);
     const auto* ziffern = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     imVereinSeit_ = NeuesTextfeld(b, QStringLiteral("Edit7"), 7, 8);
-    letzterVerein_ = neueListe(b, "ComboBox3", 26);
-    position_ = neueListe(b, "ComboBox4", 12);
+    letzterVerein_ = NeueAuswahlliste(b, "ComboBox3", 26);
+    position_ = NeueAuswahlliste(b, "ComboBox4", 12);
     position_->addItems(AendernPositionsEintraege());
     spiele_ = NeuesTextfeld(b, QStringLiteral("Edit8"), 3, 4);
     tore_ = NeuesTextfeld(b, QStringLiteral("Edit9"), 3, 4);
@@ -146,10 +137,9 @@ TSpielerDatenbankAendern::TSpielerDatenbankAendern(QWidget* eltern) : QDialog(el
     layout->addLayout(seiten, 1);
     layout->addWidget(knoepfe);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             felder_.nachname, felder_.vorname, felder_.neuerName, felder_.kuenstlername, felder_.nationalitaet1,
-             felder_.nationalitaet2, felder_.bild, imVereinSeit_, letzterVerein_, position_, spiele_, tore_})
-        w->installEventFilter(this);
+    new EnterWeiter(this, {felder_.nachname, felder_.vorname, felder_.neuerName, felder_.kuenstlername,
+                           felder_.nationalitaet1, felder_.nationalitaet2, felder_.bild, imVereinSeit_, letzterVerein_,
+                           position_, spiele_, tore_});
 
     connect(edit1_, &QLineEdit::textChanged, this, &TSpielerDatenbankAendern::Edit1Change);
     connect(aendern_, &QPushButton::clicked, this, &TSpielerDatenbankAendern::AendernButtonClick);
@@ -343,15 +333,4 @@ void TSpielerDatenbankAendern::HistorieButtonClick() {
         return;
     }
     ZeigeSpielerHistorie(this, spieler);
-}
-
-bool TSpielerDatenbankAendern::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objekt, ereignis);
 }

@@ -34,7 +34,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void FormActivate();

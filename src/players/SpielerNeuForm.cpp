@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/VereinsLookups.h"
+#include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
@@ -33,37 +33,25 @@ namespace {
 
 constexpr int HilfeKontext = 4080;
 
-QComboBox* neueListe(QWidget* eltern, const char* name, const QStringList& eintraege, double breite) {
-    auto* c = new QComboBox(eltern);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(eintraege);
-    c->setCurrentIndex(-1);
-    c->setMinimumWidth(schriftmass::zeichen(c, breite));
-    return c;
-}
-
 // The entry of a list equal to the text; nothing selected when there is none.
 void waehle(QComboBox* liste, const QString& text) { liste->setCurrentIndex(liste->findText(text)); }
 
 }  // namespace
 
 TSpielerNeu::TSpielerNeu(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("SpielerNeu"));
-    setWindowTitle(QStringLiteral("Neue Spieler eingeben"));
-
-    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::LigaUndSaison,
-                                         .schrift = Ansichtskopf::Schrift::Fett,
-                                         .textName = QStringLiteral("LabelLiga"),
-                                         .flaggenName = QStringLiteral("Image1")});
+    Ansichtskopf* kopf = NeuerEditorKopf(this, QStringLiteral("SpielerNeu"), QStringLiteral("Neue Spieler eingeben"),
+                                         {.text = Ansichtskopf::Text::LigaUndSaison,
+                                          .textName = QStringLiteral("LabelLiga"),
+                                          .flaggenName = QStringLiteral("Image1")});
     kopf->setObjectName(QStringLiteral("FlaggenPanel"));
 
-    verein_ = neueListe(this, "ComboBox1", SaisonVereinsnamen(), 32);
+    verein_ = NeueAuswahlliste(this, "ComboBox1", 32, SaisonVereinsnamen());
     wappen_ = new QLabel(this);
     wappen_->setObjectName(QStringLiteral("Image2"));
     wappen_->setFixedSize(schriftmass::zeilen(wappen_, 3), schriftmass::zeilen(wappen_, 3));
     wappen_->setAlignment(Qt::AlignCenter);
     wappen_->hide();
-    status_ = neueListe(this, "ComboBox2", KaderStatusEintraege(), 20);
+    status_ = NeueAuswahlliste(this, "ComboBox2", 20, KaderStatusEintraege());
     status_->setCurrentIndex(0);
     status_->setEnabled(false);
 
@@ -84,7 +72,7 @@ TSpielerNeu::TSpielerNeu(QWidget* eltern) : QDialog(eltern) {
     nationenZeile->setContentsMargins(0, 0, 0, 0);
     nationenZeile->addWidget(felder_.nationalitaet1);
     nationenZeile->addWidget(felder_.nationalitaet2);
-    position_ = neueListe(spieler, "ComboBox5", PositionsEintraege(), 14);
+    position_ = NeueAuswahlliste(spieler, "ComboBox5", 14, PositionsEintraege());
     rueckennummer_ = NeuesTextfeld(spieler, QStringLiteral("Edit5"), 2, 4);
     imVereinSeit_ = NeuesTextfeld(spieler, QStringLiteral("Edit6"), 7, 9);
     imVereinSeit_->setText(LigaControl.Saison.q().left(4));
@@ -141,10 +129,9 @@ TSpielerNeu::TSpielerNeu(QWidget* eltern) : QDialog(eltern) {
     layout->addWidget(spieler);
     layout->addWidget(knoepfe);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             verein_, status_, felder_.nachname, felder_.vorname, felder_.neuerName, felder_.kuenstlername,
-             felder_.nationalitaet1, felder_.nationalitaet2, position_, rueckennummer_, imVereinSeit_, felder_.bild})
-        w->installEventFilter(this);
+    new EnterWeiter(this, {verein_, status_, felder_.nachname, felder_.vorname, felder_.neuerName, felder_.kuenstlername,
+                           felder_.nationalitaet1, felder_.nationalitaet2, position_, rueckennummer_, imVereinSeit_,
+                           felder_.bild});
 
     connect(verein_, &QComboBox::activated, this, &TSpielerNeu::ComboBox1Click);
     connect(felder_.neuerNameAb, &QRadioButton::clicked, this,
@@ -289,15 +276,4 @@ void TSpielerNeu::LeereFuerNaechstenSpieler() {
     felder_.nationalitaet1->setCurrentIndex(0);
     position_->setCurrentIndex(-1);
     felder_.nachname->setFocus();
-}
-
-bool TSpielerNeu::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objekt, ereignis);
 }

@@ -39,7 +39,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void FormActivate();

@@ -17,20 +17,13 @@
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
 #include "platform/Schriftmass.h"
+#include "players/PersonenFelder.h"
 #include "players/VerifyEingabeForm.h"
 #include "shell/Ansichtskopf.h"
 
 namespace {
 
 constexpr int HilfeKontext = 4040;
-
-QComboBox* neueListe(QWidget* eltern, const char* name) {
-    auto* liste = new QComboBox(eltern);
-    liste->setObjectName(QString::fromLatin1(name));
-    liste->setMinimumWidth(schriftmass::zeichen(liste, 36));
-    liste->setCurrentIndex(-1);
-    return liste;
-}
 
 QLabel* neuesWappen(QWidget* eltern, const char* name) {
     auto* bild = new QLabel(eltern);
@@ -55,8 +48,10 @@ void leere(QComboBox* liste) {
 
 TSpielertransferNeu::TSpielertransferNeu(QWidget* eltern)
     : QDialog(eltern), kontext_(AnsichtsKontext::Sofort), logik_(std::make_unique<SpielertransferLogik>()) {
-    setObjectName(QStringLiteral("SpielertransferNeu"));
-    setWindowTitle(QStringLiteral("Spielertransfer"));
+    Ansichtskopf* kopf = NeuerEditorKopf(this, QStringLiteral("SpielertransferNeu"), QStringLiteral("Spielertransfer"),
+                                         {.text = Ansichtskopf::Text::LigaUndSaison,
+                                          .textName = QStringLiteral("LabelLiga"),
+                                          .flaggenName = QStringLiteral("Image1")});
     entscheide_ = [this](const TSpieler& spieler, const QString& liga, std::span<const TSpieler> treffer) {
         TVerifyEingabe dialog(this);
         dialog.SetzeModus(2);
@@ -67,22 +62,17 @@ TSpielertransferNeu::TSpielertransferNeu(QWidget* eltern)
         return dialog.Ergebnis();
     };
 
-    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::LigaUndSaison,
-                                         .schrift = Ansichtskopf::Schrift::Fett,
-                                         .textName = QStringLiteral("LabelLiga"),
-                                         .flaggenName = QStringLiteral("Image1")});
-
     QStringList ligen;
     for (const std::string& name : logik_->Ligen()) ligen << cp1252::zuQString(name);
     ligen.sort(Qt::CaseInsensitive);
 
     auto* alt = new QGroupBox(QStringLiteral("Bisheriger Verein"), this);
     alt->setObjectName(QStringLiteral("GroupBoxAlt"));
-    alteLiga_ = neueListe(alt, "ComboBoxAlteLiga");
+    alteLiga_ = NeueAuswahlliste(alt, "ComboBoxAlteLiga", 36);
     alteLiga_->addItems(ligen);
     alteLiga_->setCurrentIndex(-1);
-    alterVerein_ = neueListe(alt, "ComboBoxAlterVerein");
-    spieler_ = neueListe(alt, "ComboBoxSpieler");
+    alterVerein_ = NeueAuswahlliste(alt, "ComboBoxAlterVerein", 36);
+    spieler_ = NeueAuswahlliste(alt, "ComboBoxSpieler", 36);
     spieler_->setMinimumWidth(schriftmass::zeichen(spieler_, 48));
     wappen1_ = neuesWappen(alt, "ImageWappen1");
     auto* altLayout = new QGridLayout(alt);
@@ -101,11 +91,11 @@ TSpielertransferNeu::TSpielertransferNeu(QWidget* eltern)
 
     auto* neu = new QGroupBox(QStringLiteral("Neuer Verein"), this);
     neu->setObjectName(QStringLiteral("GroupBoxNeu"));
-    neueLiga_ = neueListe(neu, "ComboBoxNeueLiga");
+    neueLiga_ = NeueAuswahlliste(neu, "ComboBoxNeueLiga", 36);
     neueLiga_->addItem(SpielertransferLogik::UnbekannteLiga);
     neueLiga_->addItems(ligen);
     neueLiga_->setCurrentIndex(-1);
-    neuerVerein_ = neueListe(neu, "ComboBoxNeuerVerein");
+    neuerVerein_ = NeueAuswahlliste(neu, "ComboBoxNeuerVerein", 36);
     wappen2_ = neuesWappen(neu, "ImageWappen2");
     auto* neuLayout = new QGridLayout(neu);
     neuLayout->addWidget(beschrifte(neu, QStringLiteral("L&iga:"), neueLiga_), 0, 0);

@@ -42,9 +42,8 @@ QLabel* beschriftung(const QString& text, QWidget* feld, QWidget* eltern) {
 
 TSchiedsrichterAendern::TSchiedsrichterAendern(QWidget* eltern)
     : QDialog(eltern), suche_(std::make_unique<SchiedsrichterNamenssuche>(SchiedsrichterNamenssuche::Abfrage::Name)) {
-    setObjectName(QStringLiteral("SchiedsrichterAendern"));
-    setWindowTitle(QStringLiteral("Schiedsricherdaten ändern"));
-    kopf_ = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .textName = QStringLiteral("LabelLiga")});
+    kopf_ = NeuerEditorKopf(this, QStringLiteral("SchiedsrichterAendern"), QStringLiteral("Schiedsricherdaten ändern"),
+                            {.text = Ansichtskopf::Text::Liga, .textName = QStringLiteral("LabelLiga")});
 
     // The search area.
     suchBereich_ = new QGroupBox(this);

@@ -7,14 +7,14 @@
 
 #include <memory>
 
+#include "core/TSchiedsrichter.h"
 #include "referees/SchiedsrichterNamenssuche.h"
 #include "referees/SchiedsrichterUebernahme.h"
 #include "shell/AndereLigaUebernahme.h"
 
-class QListWidget;
 class QMimeData;
 
-class TSchiedsrichterAndereLiga : public TAndereLigaUebernahme {
+class TSchiedsrichterAndereLiga : public TAndereLigaUebernahmeMit<TSchiedsrichter, SchiedsrichterUebernahmeListe> {
     Q_OBJECT
 
 public:
@@ -24,22 +24,12 @@ public:
     // What a drag from the list `quelle` ("ListBox1" or "ListBox2") carries.
     static std::unique_ptr<QMimeData> ZiehDaten(const QString& quelle);
 
-    const SchiedsrichterUebernahmeListe& Uebernahmeliste() const { return uebernahme_; }
-
-protected:
-    TLigaControl QuellKontext(const TLiga& liga) override;
-    void LeereAuswahl() override;
-    QStringList Uebernahmezeilen() const override;
-    void EntferneUebernahme(int zeile) override;
-    QString EntferntText(const QString& text) const override;
+private:
+    void Suche(const QString& text) override;
+    const TSchiedsrichter* GefundenePerson(int zeile) const override;
+    void LeereSuche() override;
+    void ZeigeInfo(const TSchiedsrichter& schiedsrichter) override;
     void SchreibeUebernahme() override;
 
-private:
-    void Edit1Change(const QString& text);
-    void ListBox2DragDrop();
-    void SchiriInfoButtonClick();
-
     SchiedsrichterNamenssuche suche_{SchiedsrichterNamenssuche::Abfrage::Name};
-    SchiedsrichterUebernahmeListe uebernahme_;
-    QListWidget* zuletzt_;  // the list pressed last
 };

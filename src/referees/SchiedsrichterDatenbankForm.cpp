@@ -154,13 +154,7 @@ void TSchiedsrichterDatenbank::FormActivate() {
 }
 
 void TSchiedsrichterDatenbank::InitTabelle() {
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(SchiriSpalten);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, SchiedsrichterDatenbank::Ueberschriften());
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin(SchiriSpalten, 2, SchiedsrichterDatenbank::Ueberschriften());
     for (int c : {0, 4, 5, 6, 7, 8, 9, 10}) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
     grid_->RichteEin({{4.5, 23, 11.5, 28.5, 5.3, 5.3, 4, 5.3, 4, 4, 4, 19}, MaxSichtbareZeilen});
     LadeSymbole();

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/Datenverfuegbarkeit.h"
@@ -184,6 +185,27 @@ void ZeigeSymbolKopf(TMyStringGrid* grid, std::vector<QPixmap> symbole, SymbolKo
             ZeichneSymbol(maler, zelle, symbole[static_cast<std::size_t>(symbol)]);
         if (zeilen) zeilen(spalte, zeile, maler, zelle);
     };
+}
+
+Ergebnisliste BaueErgebnisliste(QWidget* eltern, const QString& boxName, const QStringList& titel,
+                                const QList<double>& spaltenZeichen, int sichtbar) {
+    Ergebnisliste liste;
+    liste.Box = new QGroupBox(eltern);
+    liste.Box->setObjectName(boxName);
+    liste.Grid = new TMyStringGrid(liste.Box);
+    liste.Grid->setObjectName(QStringLiteral("MyStringGrid1"));
+    liste.Grid->RichteListeEin(static_cast<int>(spaltenZeichen.size()), 2, titel);
+    liste.Grid->RichteEin({spaltenZeichen, sichtbar});
+    liste.Grid->hide();
+    liste.Info = new QLabel(liste.Box);
+    liste.Info->setObjectName(QStringLiteral("LabelInfoText"));
+    liste.Info->setAlignment(Qt::AlignCenter);
+    liste.Info->setStyleSheet(QStringLiteral("color: blue;"));
+    liste.Info->hide();
+    auto* layout = new QVBoxLayout(liste.Box);
+    layout->addWidget(liste.Grid, 1, Qt::AlignHCenter | Qt::AlignTop);
+    layout->addWidget(liste.Info, 0, Qt::AlignCenter);
+    return liste;
 }
 
 void ZeigeZeilen(TMyStringGrid* grid, int anzahl, int ab, const std::function<QStringList(int zeile)>& zellen,

@@ -4,6 +4,7 @@
 // counts, the pictures over a list's count columns, the filling of a list and the match view of
 // a listed match.
 
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -103,6 +104,19 @@ struct SymbolKopf {
 using ZellenMaler = std::function<void(int spalte, int zeile, QPainter& maler, const QRect& zelle)>;
 void ZeigeSymbolKopf(TMyStringGrid* grid, std::vector<QPixmap> symbole, SymbolKopf art = {},
                      ZellenMaler zeilen = {});
+
+// The list of a view that looks for a referee's or a club's matches in every league: a group
+// box of that object name holding the list grid "MyStringGrid1" (read-only, whole rows chosen,
+// the captions `titel` in its fixed row, columns `spaltenZeichen` characters wide, room for
+// `sichtbar` rows with the heading; hidden until it is filled) and under it the centred blue
+// note "LabelInfoText" (hidden).
+struct Ergebnisliste {
+    QGroupBox* Box;
+    TMyStringGrid* Grid;
+    QLabel* Info;
+};
+Ergebnisliste BaueErgebnisliste(QWidget* eltern, const QString& boxName, const QStringList& titel,
+                                const QList<double>& spaltenZeichen, int sichtbar);
 
 // Shows rows `ab` to `anzahl` of a list grid (row 0 its heading) with the cells `zellen` gives
 // for each, sizes the columns `nachInhalt` names (column, widest in characters) to their texts,

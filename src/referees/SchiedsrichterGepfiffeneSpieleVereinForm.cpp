@@ -91,29 +91,14 @@ TSchiedsrichterGepfiffeneSpieleVerein::TSchiedsrichterGepfiffeneSpieleVerein(QWi
     saisons_->fuegeHinzu(QStringLiteral("Alle Saison's."), QStringLiteral("AlleSaisonsRadio"));
     saisons_->SetItemIndex(1);
 
-    auto* liste = new QGroupBox(this);
-    liste->setObjectName(QStringLiteral("GroupBox3"));
-    grid_ = new TMyStringGrid(liste);
-    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(8);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, SchiedsrichterGepfiffeneSpiele::Ueberschriften());
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->RichteEin({{8, 5, 45, 30, 4, 4, 4, 4}, SichtbareZeilen});
+    const schiri::Ergebnisliste liste = schiri::BaueErgebnisliste(
+        this, QStringLiteral("GroupBox3"), SchiedsrichterGepfiffeneSpiele::Ueberschriften(), {8, 5, 45, 30, 4, 4, 4, 4},
+        SichtbareZeilen);
+    grid_ = liste.Grid;
     schiri::ZeigeSymbolKopf(grid_, schiri::KartenZaehlerSymbole(), {.ersteSpalte = 4, .kopfHoehe = false});
-    grid_->hide();
-    info_ = new QLabel(spiele_.KeineDatenText(), liste);
-    info_->setObjectName(QStringLiteral("LabelInfoText"));
-    info_->setAlignment(Qt::AlignCenter);
+    info_ = liste.Info;
+    info_->setText(spiele_.KeineDatenText());
     info_->setWordWrap(true);
-    info_->setStyleSheet(QStringLiteral("color: blue;"));
-    info_->hide();
-    auto* listenLayout = new QVBoxLayout(liste);
-    listenLayout->addWidget(grid_, 1, Qt::AlignHCenter | Qt::AlignTop);
-    listenLayout->addWidget(info_, 0, Qt::AlignCenter);
 
     auto* knoepfe = new Knopfleiste(this);
     anzeigen_ = knoepfe->knopf(QStringLiteral("&Anzeigen"), QStringLiteral("AnzeigenButton"));
@@ -150,7 +135,7 @@ TSchiedsrichterGepfiffeneSpieleVerein::TSchiedsrichterGepfiffeneSpieleVerein(QWi
     layout->addWidget(kopf_);
     layout->addLayout(wahl);
     layout->addLayout(filter);
-    layout->addWidget(liste, 1);
+    layout->addWidget(liste.Box, 1);
     layout->addWidget(knoepfe);
 }
 

@@ -123,13 +123,7 @@ TSchiedsrichterInformation::TSchiedsrichterInformation(QWidget* eltern)
 TSchiedsrichterInformation::~TSchiedsrichterInformation() = default;
 
 void TSchiedsrichterInformation::InitTabelle() {
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(InfoSpalten);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, SchiedsrichterInformation::Ueberschriften());
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin(InfoSpalten, 2, SchiedsrichterInformation::Ueberschriften());
     for (int c = 1; c < InfoSpalten; ++c) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
     grid_->RichteEin({{9.5, 5, 5, 4, 4.5, 4, 4, 4}, MaxSichtbareZeilen});
     schiri::ZeigeSymbolKopf(grid_, schiri::ZaehlerSymbole());

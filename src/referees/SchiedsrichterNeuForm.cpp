@@ -32,10 +32,9 @@ QLineEdit* feld(QWidget* eltern, const char* name, int laenge) {
 }  // namespace
 
 TSchiedsrichterNeu::TSchiedsrichterNeu(QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("SchiedsrichterNeu"));
-    setWindowTitle(QStringLiteral("Neuer Schiedsrichter eingeben"));
-
-    auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .textName = QStringLiteral("LabelLiga")});
+    Ansichtskopf* kopf =
+        NeuerEditorKopf(this, QStringLiteral("SchiedsrichterNeu"), QStringLiteral("Neuer Schiedsrichter eingeben"),
+                        {.text = Ansichtskopf::Text::Liga, .textName = QStringLiteral("LabelLiga")});
     status_ = new QComboBox(this);
     status_->setObjectName(QStringLiteral("ComboBox1"));
     status_->addItems({QStringLiteral("Aktiv"), QStringLiteral("Inaktiv")});

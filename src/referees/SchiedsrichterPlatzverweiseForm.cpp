@@ -99,13 +99,7 @@ TSchiedsrichterPlatzverweise::TSchiedsrichterPlatzverweise(QWidget* eltern)
 TSchiedsrichterPlatzverweise::~TSchiedsrichterPlatzverweise() = default;
 
 void TSchiedsrichterPlatzverweise::InitTabelle() {
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(3);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, SchiedsrichterPlatzverweise::Ueberschriften());
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin(3, 2, SchiedsrichterPlatzverweise::Ueberschriften());
     grid_->RichteEin({{7, 50, 45}, SichtbareZeilen});
     const QPixmap karten[2] = {schiri::KartenSymbol(1), schiri::KartenSymbol(2)};
     grid_->OnDrawCell = [this, karten](TMyStringGrid*, int spalte, int zeile, QPainter& maler, const QRect& zelle) {

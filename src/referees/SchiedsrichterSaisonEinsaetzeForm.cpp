@@ -97,13 +97,7 @@ TSchiedsrichterSaisonEinsaetze::TSchiedsrichterSaisonEinsaetze(QWidget* eltern) 
 }
 
 void TSchiedsrichterSaisonEinsaetze::InitGrid() {
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(SaisonEinsaetzeSpalten);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, SchiedsrichterSaisonEinsaetze::Ueberschriften());
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin(SaisonEinsaetzeSpalten, 2, SchiedsrichterSaisonEinsaetze::Ueberschriften());
     grid_->RichteEin({{26, 6, 6, 6, 6, 6, 8, 6}, SichtbareZeilen});
     // Red before yellow here: the columns count the heavier cards first.
     schiri::ZeigeSymbolKopf(grid_, {schiri::EinsatzSymbol(1), schiri::EinsatzSymbol(2), schiri::EinsatzSymbol(3),

@@ -104,13 +104,7 @@ TSchiedsrichterSaisonInfo::TSchiedsrichterSaisonInfo(QWidget* eltern) : QDialog(
 TSchiedsrichterSaisonInfo::~TSchiedsrichterSaisonInfo() = default;
 
 void TSchiedsrichterSaisonInfo::InitTabelle() {
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(SaisonInfoSpalten);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, SchiedsrichterSaisonInfo::Ueberschriften());
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->RichteListeEin(SaisonInfoSpalten, 2, SchiedsrichterSaisonInfo::Ueberschriften());
     for (int c = 3; c <= 6; ++c) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
     grid_->RichteEin({{4, 9, 48, 3.5, 3.5, 3.5, 4, 14}, SichtbareZeilen});
     // The rows show the referee's role in the match by its picture.

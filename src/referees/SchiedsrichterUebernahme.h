@@ -31,6 +31,10 @@ public:
     int Anzahl() const { return static_cast<int>(eintraege_.size()) - 1; }
     // Entries 1 to Anzahl(); element 0 unused.
     const std::vector<TSchiedsrichter>& Eintraege() const { return eintraege_; }
+    // The referee of line `zeile` (from 0); none for no such line.
+    const TSchiedsrichter* Eintrag(int zeile) const {
+        return zeile >= 0 && zeile < Anzahl() ? &eintraege_[static_cast<std::size_t>(zeile) + 1] : nullptr;
+    }
     QStringList Zeilen() const;
 
 private:

@@ -82,27 +82,10 @@ TSchiedsrichterVereinEinsatz::TSchiedsrichterVereinEinsatz(QWidget* eltern)
     umfang_->setEnabled(false);
     sortierung_->setEnabled(false);
 
-    auto* liste = new QGroupBox(this);
-    liste->setObjectName(QStringLiteral("GroupBox2"));
-    grid_ = new TMyStringGrid(liste);
-    grid_->setObjectName(QStringLiteral("MyStringGrid1"));
-    grid_->SetFixedRows(1);
-    grid_->SetColCount(4);
-    grid_->SetRowCount(2);
-    grid_->FuelleZeile(0, SchiedsrichterVereinEinsatz::Ueberschriften());
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->RichteEin({{5, 40, 7, 45}, SichtbareZeilen});
-    grid_->hide();
-    info_ = new QLabel(liste);
-    info_->setObjectName(QStringLiteral("LabelInfoText"));
-    info_->setAlignment(Qt::AlignCenter);
-    info_->setStyleSheet(QStringLiteral("color: blue;"));
-    info_->hide();
-    auto* listenLayout = new QVBoxLayout(liste);
-    listenLayout->addWidget(grid_, 1, Qt::AlignHCenter | Qt::AlignTop);
-    listenLayout->addWidget(info_, 0, Qt::AlignCenter);
+    const schiri::Ergebnisliste liste = schiri::BaueErgebnisliste(
+        this, QStringLiteral("GroupBox2"), SchiedsrichterVereinEinsatz::Ueberschriften(), {5, 40, 7, 45}, SichtbareZeilen);
+    grid_ = liste.Grid;
+    info_ = liste.Info;
 
     auto* knoepfe = new Knopfleiste(this);
     detail_ = knoepfe->knopf(QStringLiteral("&Detail"), QStringLiteral("DetailButton"));
@@ -134,7 +117,7 @@ TSchiedsrichterVereinEinsatz::TSchiedsrichterVereinEinsatz(QWidget* eltern)
     layout->addWidget(kopf_);
     layout->addLayout(oben);
     layout->addLayout(wahl);
-    layout->addWidget(liste, 1);
+    layout->addWidget(liste.Box, 1);
     layout->addWidget(knoepfe);
 }
 

@@ -199,18 +199,6 @@ void AddiereStatistiken(const std::vector<TSpieltagStatistik>& saetze, int bis, 
 
 }  // namespace
 
-void TStatistikWerte::Addiere(const TSpieltagStatistik& satz) {
-    Zuschauer += satz.Zuschauer;
-    Elfmetertore += satz.Elfmetertore;
-    Eigentore += satz.Eigentore;
-    Freistosstore += satz.Freistosstore;
-    Kopfballtore += satz.Kopfballtore;
-    VerschosseneElfmeter += satz.VerschosseneElfmeter;
-    GelbeKarten += satz.GelbeKarten;
-    GelbRoteKarten += satz.GelbRoteKarten;
-    RoteKarten += satz.RoteKarten;
-}
-
 QString TrendBildName(TTrendPfeil pfeil) {
     switch (pfeil) {
         case TTrendPfeil::Punkt: return QStringLiteral("PUNKT");

@@ -23,6 +23,7 @@
 #include "core/TTabellenSaetze.h"
 #include "results/SpieltagBemerkungen.h"
 #include "results/TSpieltagTabelleNeu.h"
+#include "results/TStatistikWerte.h"
 
 // One row of a list grid of the page (results, preview, postponed, brought-forward and
 // relegation matches).
@@ -31,22 +32,6 @@ struct TSeitenZeile {
     bool Rot = false;               // a bye or an annulled match
     std::uint8_t Spieltag = 0;      // the match's matchday (relegation: 0)
     std::uint16_t SpielNummer = 0;  // the match to show on a double click; 0: none (a bye)
-};
-
-// The ten counts of the statistics, for one matchday or summed up to it.
-struct TStatistikWerte {
-    std::int64_t Zuschauer = 0;
-    std::int64_t Tore = 0;
-    std::int64_t Elfmetertore = 0;
-    std::int64_t Eigentore = 0;
-    std::int64_t Freistosstore = 0;
-    std::int64_t Kopfballtore = 0;
-    std::int64_t VerschosseneElfmeter = 0;
-    std::int64_t GelbeKarten = 0;
-    std::int64_t GelbRoteKarten = 0;
-    std::int64_t RoteKarten = 0;
-
-    void Addiere(const TSpieltagStatistik& satz);
 };
 
 // The rows of the statistics print and export, in order: label and the counts of d and up to d

@@ -13,31 +13,12 @@
 #include "core/TSaisonDaten.h"
 #include "core/TStatistikSaetze.h"
 #include "core/TextRoutinen.h"
+#include "results/TStatistikWerte.h"
 #include "seasonstats/GeteilteSaison.h"
 #include "seasonstats/SaisonLigen.h"
 #include "seasonstats/SaisonZuschauerUeberblick.h"
 
 namespace {
-
-// The values of one matchday (or the sums of a round slot).
-struct Tageswerte {
-    std::int64_t gelb = 0, gelbRot = 0, rot = 0;
-    std::int64_t elfmetertore = 0, verschossen = 0;
-    std::int64_t tore = 0, freistosstore = 0, kopfballtore = 0, eigentore = 0;
-
-    Tageswerte& operator+=(const Tageswerte& w) {
-        gelb += w.gelb;
-        gelbRot += w.gelbRot;
-        rot += w.rot;
-        elfmetertore += w.elfmetertore;
-        verschossen += w.verschossen;
-        tore += w.tore;
-        freistosstore += w.freistosstore;
-        kopfballtore += w.kopfballtore;
-        eigentore += w.eigentore;
-        return *this;
-    }
-};
 
 std::uint16_t Zaehler(std::int64_t wert) {
     return static_cast<std::uint16_t>(std::clamp<std::int64_t>(wert, 0, std::numeric_limits<std::uint16_t>::max()));
@@ -116,8 +97,9 @@ struct Art<TSpieltagKartenZeile> {
         }();
         return b;
     }
-    static TSpieltagKartenZeile zeile(int spieltag, std::uint8_t runde, const Tageswerte& w) {
-        return {static_cast<std::uint8_t>(spieltag), Zaehler(w.gelb), Zaehler(w.gelbRot), Zaehler(w.rot), runde};
+    static TSpieltagKartenZeile zeile(int spieltag, std::uint8_t runde, const TStatistikWerte& w) {
+        return {static_cast<std::uint8_t>(spieltag), Zaehler(w.GelbeKarten), Zaehler(w.GelbRoteKarten),
+                Zaehler(w.RoteKarten), runde};
     }
     static std::array<std::int64_t, 5> werte(const TSpieltagKartenZeile& z) { return {z.Gelb, z.GelbRot, z.Rot, 0, 0}; }
 };
@@ -153,9 +135,9 @@ struct Art<TSpieltagElfmeterZeile> {
         }();
         return b;
     }
-    static TSpieltagElfmeterZeile zeile(int spieltag, std::uint8_t runde, const Tageswerte& w) {
-        return {static_cast<std::uint8_t>(spieltag), Zaehler(w.elfmetertore + w.verschossen), Zaehler(w.elfmetertore),
-                Zaehler(w.verschossen), runde};
+    static TSpieltagElfmeterZeile zeile(int spieltag, std::uint8_t runde, const TStatistikWerte& w) {
+        return {static_cast<std::uint8_t>(spieltag), Zaehler(w.Elfmetertore + w.VerschosseneElfmeter),
+                Zaehler(w.Elfmetertore), Zaehler(w.VerschosseneElfmeter), runde};
     }
     static std::array<std::int64_t, 5> werte(const TSpieltagElfmeterZeile& z) {
         return {z.Elfmeter, z.Verwandelt, z.Verschossen, 0, 0};
@@ -195,26 +177,19 @@ struct Art<TSpieltagToreZeile> {
         }();
         return b;
     }
-    static TSpieltagToreZeile zeile(int spieltag, std::uint8_t runde, const Tageswerte& w) {
-        return {static_cast<std::uint8_t>(spieltag), runde,           Zaehler(w.tore),     Zaehler(w.elfmetertore),
-                Zaehler(w.freistosstore),            Zaehler(w.kopfballtore), Zaehler(w.eigentore)};
+    static TSpieltagToreZeile zeile(int spieltag, std::uint8_t runde, const TStatistikWerte& w) {
+        return {static_cast<std::uint8_t>(spieltag), runde, Zaehler(w.Tore), Zaehler(w.Elfmetertore),
+                Zaehler(w.Freistosstore), Zaehler(w.Kopfballtore), Zaehler(w.Eigentore)};
     }
     static std::array<std::int64_t, 5> werte(const TSpieltagToreZeile& z) {
         return {z.Tore, z.Elfmetertore, z.Freistosstore, z.Kopfballtore, z.Eigentore};
     }
 };
 
-// The values of the statistics record of a matchday.
-Tageswerte AusSatz(const TSpieltagStatistik& s) {
-    Tageswerte w;
-    w.gelb = s.GelbeKarten & 0xFF;
-    w.gelbRot = s.GelbRoteKarten;
-    w.rot = s.RoteKarten;
-    w.elfmetertore = s.Elfmetertore;
-    w.verschossen = s.VerschosseneElfmeter;
-    w.freistosstore = s.Freistosstore;
-    w.kopfballtore = s.Kopfballtore;
-    w.eigentore = s.Eigentore;
+// The values of the statistics record of a matchday; of its yellow cards the low 8 bits count.
+TStatistikWerte AusSatz(const TSpieltagStatistik& s) {
+    TStatistikWerte w = TStatistikWerte::Aus(s);
+    w.GelbeKarten &= 0xFF;
     return w;
 }
 
@@ -264,21 +239,21 @@ void SpieltagUeberblick<Zeile>::BerechneStatistik(const Fortschritt& fortschritt
     const QString kopfLiga = SaisonZuschauerUeberblick::KopfLiga();
     ueberschrift_ = kopfLiga + QStringLiteral(" Saison ") + LigaControl.Saison.q();
 
-    RundenSlots<Tageswerte> runden;
+    RundenSlots<TStatistikWerte> runden;
     FuerJedeLigaDerSaison(Saisondateiart::Spieltagstatistikdatei, fortschritt, [&](const TLigaSaisonEintrag& e) {
         const bool runde = e.IstRundenliga == 1;
         // The goals of a group season are read with the records of its own directory.
         const std::map<int, TSpieltagStatistik> saetze = ErsteSaetze(tore && !runde ? e.DatenPfad : LigaControl.DatenPfad);
         const auto werte = [&saetze, tore](int m) {
             const auto it = saetze.find(m);
-            Tageswerte w = it != saetze.end() ? AusSatz(it->second) : Tageswerte{};
-            if (tore) w.tore = GespielteTore(m);
+            TStatistikWerte w = it != saetze.end() ? AusSatz(it->second) : TStatistikWerte{};
+            if (tore) w.Tore = GespielteTore(m);
             return w;
         };
         const int aktuell = SaisonDaten.AktuellerSpieltag;
         if (runde) {
             for (int m = 1; m <= aktuell; ++m) {
-                if (Tageswerte* summe = runden.erreiche(m)) *summe += werte(m);
+                if (TStatistikWerte* summe = runden.erreiche(m)) *summe += werte(m);
             }
             return;
         }
@@ -289,8 +264,8 @@ void SpieltagUeberblick<Zeile>::BerechneStatistik(const Fortschritt& fortschritt
         }
     });
     if (runden.ersterErreicht()) {
-        for (int m = 1; m <= RundenSlots<Tageswerte>::Anzahl; ++m) {
-            const RundenSlot<Tageswerte>& s = runden.slot(m);
+        for (int m = 1; m <= RundenSlots<TStatistikWerte>::Anzahl; ++m) {
+            const RundenSlot<TStatistikWerte>& s = runden.slot(m);
             zeilen_.push_back(Art<Zeile>::zeile(s.Spieltag, s.Runde, s.Summe));
         }
         rundenText_ = SaisonZuschauerUeberblick::RundenFormText() + u' ' + kopfLiga + u'.';

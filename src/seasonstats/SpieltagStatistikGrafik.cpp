@@ -11,6 +11,7 @@
 #include "core/TSaisonDaten.h"
 #include "core/TSportgerichtClass.h"
 #include "results/TSpieltagTabelleNeu.h"
+#include "results/TStatistikWerte.h"
 #include "seasonstats/GeteilteSaison.h"
 #include "seasonstats/ListenSaisons.h"
 #include "seasonstats/SaisonMasken.h"
@@ -69,46 +70,23 @@ std::map<int, TSpieltagStatistik> ersteSaetze() {
     return saetze;
 }
 
+// What the statistics record of matchday m gives (all 0 without one).
+TStatistikWerte Tageswerte(const std::map<int, TSpieltagStatistik>& saetze, int m) {
+    const auto it = saetze.find(m);
+    return it == saetze.end() ? TStatistikWerte{} : TStatistikWerte::Aus(it->second);
+}
+
+// The count of a goal kind 3 to 6.
+std::int64_t Torart(const TStatistikWerte& w, int art) {
+    switch (art) {
+        case 3: return w.Elfmetertore;
+        case 4: return w.Eigentore;
+        case 5: return w.Freistosstore;
+        default: return w.Kopfballtore;
+    }
+}
+
 }  // namespace
-
-// What a matchday's statistics record gives (all 0 without one).
-struct SpieltagStatistikGrafik::Tageswerte {
-    std::int64_t zuschauer = 0;
-    std::int64_t elfmetertore = 0;
-    std::int64_t verschossen = 0;
-    std::int64_t eigentore = 0;
-    std::int64_t kopfballtore = 0;
-    std::int64_t freistosstore = 0;
-    std::int64_t gelb = 0;
-    std::int64_t gelbRot = 0;
-    std::int64_t rot = 0;
-
-    static Tageswerte aus(const std::map<int, TSpieltagStatistik>& saetze, int m) {
-        Tageswerte w;
-        const auto it = saetze.find(m);
-        if (it == saetze.end()) return w;
-        const TSpieltagStatistik& s = it->second;
-        w.zuschauer = s.Zuschauer;
-        w.elfmetertore = s.Elfmetertore;
-        w.verschossen = s.VerschosseneElfmeter;
-        w.eigentore = s.Eigentore;
-        w.kopfballtore = s.Kopfballtore;
-        w.freistosstore = s.Freistosstore;
-        w.gelb = s.GelbeKarten;
-        w.gelbRot = s.GelbRoteKarten;
-        w.rot = s.RoteKarten;
-        return w;
-    }
-    // The value of a goal kind 3 to 6.
-    std::int64_t torart(int art) const {
-        switch (art) {
-            case 3: return elfmetertore;
-            case 4: return eigentore;
-            case 5: return freistosstore;
-            default: return kopfballtore;
-        }
-    }
-};
 
 // One build: the routines of the kinds over the season in memory, with the round sums.
 class SpieltagStatistikGrafik::Lauf {
@@ -156,19 +134,19 @@ public:
         for (int m = 1; m <= aktuell; ++m) {
             Summen* s = runden_.erreiche(m);
             if (!s) continue;
-            const Tageswerte w = Tageswerte::aus(saetze_, m);
+            const TStatistikWerte w = Tageswerte(saetze_, m);
             switch (art) {
-                case 1: s->b += w.zuschauer; break;
+                case 1: s->b += w.Zuschauer; break;
                 case 7:
-                    s->b += w.elfmetertore;
-                    s->c += w.verschossen;
+                    s->b += w.Elfmetertore;
+                    s->c += w.VerschosseneElfmeter;
                     break;
                 case 8:
-                    s->b += w.gelb;
-                    s->c += w.gelbRot;
-                    s->d += w.rot;
+                    s->b += w.GelbeKarten;
+                    s->c += w.GelbRoteKarten;
+                    s->d += w.RoteKarten;
                     break;
-                default: s->b += w.torart(art); break;
+                default: s->b += Torart(w, art); break;
             }
         }
     }
@@ -222,7 +200,7 @@ private:
         m().Reihe(reihe).Aktiv = true;
         setzeTexte(1);
         fuerJedenSpieltag([&](int md, Summen* s, const QString& label) {
-            std::int64_t w = Tageswerte::aus(saetze_, md).zuschauer;
+            std::int64_t w = Tageswerte(saetze_, md).Zuschauer;
             if (s) w = s->b += w;
             m().Reihe(reihe).Hinzu(label, w, Rot);
             TGrafikZeile& z = zeile();
@@ -269,7 +247,7 @@ private:
         m().AchseLinks = achse;
         zaehler_ = runde() ? 22 : 0;
         fuerJedenSpieltag([&](int md, Summen* s, const QString& label) {
-            std::int64_t w = Tageswerte::aus(saetze_, md).torart(art);
+            std::int64_t w = Torart(Tageswerte(saetze_, md), art);
             if (s) w = s->b += w;
             m().Reihe(4).Hinzu(label, w);
             zeile().Wert2 = static_cast<std::int32_t>(w);
@@ -288,9 +266,9 @@ private:
         setzeTexte(7);
         zaehler_ = runde() ? 22 : 0;
         fuerJedenSpieltag([&](int md, Summen* s, const QString& label) {
-            const Tageswerte w = Tageswerte::aus(saetze_, md);
-            std::int64_t tore = w.elfmetertore;
-            std::int64_t verschossen = w.verschossen;
+            const TStatistikWerte w = Tageswerte(saetze_, md);
+            std::int64_t tore = w.Elfmetertore;
+            std::int64_t verschossen = w.VerschosseneElfmeter;
             if (s) {
                 tore = s->b += tore;
                 verschossen = s->c += verschossen;
@@ -323,10 +301,10 @@ private:
         setzeTexte(8);
         zaehler_ = runde() ? 22 : 0;
         fuerJedenSpieltag([&](int md, Summen* s, const QString& label) {
-            const Tageswerte w = Tageswerte::aus(saetze_, md);
-            std::int64_t gelb = w.gelb;
-            std::int64_t gelbRot = w.gelbRot;
-            std::int64_t rot = w.rot;
+            const TStatistikWerte w = Tageswerte(saetze_, md);
+            std::int64_t gelb = w.GelbeKarten;
+            std::int64_t gelbRot = w.GelbRoteKarten;
+            std::int64_t rot = w.RoteKarten;
             if (s) {
                 gelb = s->b += gelb;
                 gelbRot = s->c += gelbRot;

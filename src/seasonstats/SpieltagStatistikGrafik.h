@@ -74,7 +74,6 @@ public:
     static const QColor Rot, Blau, Orange, Gelb, Limone;
 
 private:
-    struct Tageswerte;
     class Lauf;
 
     int art_ = 0;

@@ -19,7 +19,10 @@ TAndereLigaUebernahme::TAndereLigaUebernahme(QWidget* eltern, const Aufbau& aufb
     : QDialog(eltern),
       wache_(std::make_unique<KontextWache>()),
       ziel_(LigaControl),
-      datenbankText_(aufbau.datenbankText) {
+      datenbankText_(aufbau.datenbankText),
+      quellKontext_(aufbau.quellKontext),
+      zweimalText_(aufbau.zweimalText),
+      entferntText_(aufbau.entferntText) {
     setObjectName(aufbau.objektName);
     setWindowTitle(aufbau.titel);
 
@@ -48,6 +51,7 @@ TAndereLigaUebernahme::TAndereLigaUebernahme(QWidget* eltern, const Aufbau& aufb
     }
     label5_->setBuddy(liste1_);
     label6_->setBuddy(liste2_);
+    zuletzt_ = liste1_;
 
     auto* knoepfe = new Knopfleiste(this);
     loeschen_ = knoepfe->knopf(QStringLiteral("Löschen"), QStringLiteral("LoeschButton"));
@@ -80,6 +84,11 @@ TAndereLigaUebernahme::TAndereLigaUebernahme(QWidget* eltern, const Aufbau& aufb
 
     connect(ligaBox_, &QComboBox::activated, this, &TAndereLigaUebernahme::ComboBox1Click);
     connect(speichern_, &QPushButton::clicked, this, &TAndereLigaUebernahme::SpeichernButtonClick);
+    connect(suchFeld_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Suche(text);
+        zuletzt_ = liste1_;
+    });
+    connect(info_, &QPushButton::clicked, this, [this] { Information(zuletzt_ == liste1_, zuletzt_->currentRow()); });
     // A new window has found nothing and listed nothing yet.
     Grundzustand();
 }
@@ -131,7 +140,7 @@ void TAndereLigaUebernahme::ComboBox1Click() {
     const TLiga& liga = ligen_[static_cast<std::size_t>(index)];
     label5_->setText(datenbankText_ + liga.LigaName.q());
     label6_->setText(QStringLiteral("Übernehmen in die ") + ziel_.LigaName.q());
-    quelle_ = QuellKontext(liga);
+    quelle_ = quellKontext_(liga);
     LigaControl = quelle_;
     liste1_->clear();
     suchFeld_->blockSignals(true);
@@ -157,7 +166,13 @@ void TAndereLigaUebernahme::LoeschButtonDragDrop() {
     const QString text = liste2_->item(zeile)->text();
     EntferneUebernahme(zeile);
     ZeigeUebernahmeliste();
-    meldung::information(EntferntText(text));
+    meldung::information(entferntText_(text));
+}
+
+int TAndereLigaUebernahme::GewaehlteSuchzeile() const { return liste1_->currentRow(); }
+
+void TAndereLigaUebernahme::MeldeZweimal(int zeile) const {
+    meldung::information(zweimalText_(liste1_->item(zeile)->text()));
 }
 
 void TAndereLigaUebernahme::SpeichernButtonClick() {

@@ -294,6 +294,28 @@ TEST_F(TrainerFensterTest, ARefusedEntryNamesItsFieldAndWritesNothing) {
     EXPECT_EQ(leseDateiBytes(trainerDatei()), vorher);
 }
 
+// Return in a field moves on to the next field, in the new coach's fields as in the station
+// editor: neither window saves or closes by it.
+TEST_F(TrainerFensterTest, ReturnInAFieldMovesOnInsteadOfSaving) {
+    const QByteArray vorher = leseDateiBytes(trainerDatei());
+    MeldungsRecorder meldungen;
+    TTrainerNeu neu;
+    neu.show();
+    tippe(neu, "Edit1", QStringLiteral("Quast"));
+    finde<QLineEdit>(neu, "Edit1")->setFocus();
+    QTest::keyClick(finde<QLineEdit>(neu, "Edit1"), Qt::Key_Return);
+    EXPECT_EQ(neu.focusWidget(), finde<QWidget>(neu, "Edit2"));
+
+    TTrainerStationDetail station;
+    station.show();
+    finde<QLineEdit>(station, "Edit1")->setFocus();
+    QTest::keyClick(finde<QLineEdit>(station, "Edit1"), Qt::Key_Return);
+    EXPECT_EQ(station.focusWidget(), finde<QWidget>(station, "Edit2"));
+    EXPECT_TRUE(station.isVisible());
+    EXPECT_EQ(meldungen.anzahl(), 0u);
+    EXPECT_EQ(leseDateiBytes(trainerDatei()), vorher);
+}
+
 // The players' duplicate dialog, reached through its service, lists the coach of the same
 // surname; keeping the typed coach saves him.
 TEST_F(TrainerFensterTest, TheDuplicateDialogListsTheCoachOfTheSameSurnameAndItsOneSaves) {
