@@ -152,7 +152,7 @@ void TTrainerHistorie::RichteGridsEin() {
     historieGrid_->SetRowCount(2);
     for (int c = HistorieBilanz; c < HistorieBilanz + 3; ++c)
         historieGrid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
-    historieGrid_->RichteEin({{19, 25, 17, 3, 3, 3, 0.3, 9, 15, 19}, HistorieZeilenSichtbar});
+    historieGrid_->RichteEin({{17, 25, 17, 3, 3, 3, 0.3, 9, 15, 19}, HistorieZeilenSichtbar});
     setzeBilanzKopf(historieGrid_, HistorieBilanz, bilder);
     historieGrid_->OnCellBrushFont = [this](TMyStringGrid* g, int, int zeile, QBrush&,
                                             TMyStringGrid::ZellSchrift& schrift) {

@@ -32,7 +32,7 @@ void THistorieAnsicht::SetzeHistorieSpalten(const QStringList& titel, int abstan
     QList<double> zeichen;
     for (const QString& t : titel) {
         if (t == QStringLiteral("Liga")) zeichen << 32;
-        else if (t == QStringLiteral("Saison")) zeichen << 10;
+        else if (t == QStringLiteral("Saison")) zeichen << 8.5;
         else zeichen << std::max<double>(7, t.size() + abstand);
     }
     SetzeSpalten(titel, zeichen);

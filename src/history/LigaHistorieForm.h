@@ -47,7 +47,7 @@ public:
 protected:
     LigaHistorieFenster(const QString& objektName, int sichtbareZeilen, Befehl saisonBefehl, QWidget* eltern);
 
-    void InitTabelle() override { SetzeHistorieSpalten(LigaHistorie<Zeile>::Spaltentitel(), 2); }
+    void InitTabelle() override { SetzeHistorieSpalten(LigaHistorie<Zeile>::Spaltentitel(), 1); }
     void BerechneStatistik(const Fortschritt& fortschritt) override;
     void FuelleTabelle() override;
     std::unique_ptr<report::Report> ErstelleReport() override { return historie::Bericht(statistik_, false); }

@@ -19,6 +19,7 @@
 #include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
+#include "platform/Reiter.h"
 #include "platform/Schriftmass.h"
 #include "shell/BefehlsRegister.h"
 
@@ -36,6 +37,7 @@ TSpielpaarungBemerkung::TSpielpaarungBemerkung(TDetailpuffer& puffer, QWidget* e
     auto* enter = new EnterWeiter(this);
     seiten_ = new QTabWidget(this);
     seiten_->setObjectName(QStringLiteral("PageControl1"));
+    ReiterGanz(*seiten_);
 
     auto* schiriSeite = new QWidget;
     schiriSeite->setObjectName(QStringLiteral("TabSheet1"));

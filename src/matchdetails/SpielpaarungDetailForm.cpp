@@ -35,6 +35,7 @@
 #include "matchdetails/SpielpaarungBemerkungForm.h"
 #include "matchdetails/SpielpaarungTrainerForm.h"
 #include "core/BildLookups.h"
+#include "platform/FensterGroesse.h"
 #include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -290,9 +291,8 @@ void TSpielpaarungDetail::FormCreate() {
     }
     puffer_.Spielmodus = SpielmodusLiga;
     puffer_.Aufstellungskennung = 'T';
-    const QScreen* schirm = screen();
-    const QSize flaeche = schirm != nullptr ? schirm->availableSize() : QSize(1024, 768);
-    resize(std::min(1024, flaeche.width()), std::min(712, flaeche.height()));
+    // The pitch, drawn upright, takes all the room of the largest window.
+    resize(GroessterInhalt(this));
 }
 
 void TSpielpaarungDetail::OrdneAuswechselbank() {

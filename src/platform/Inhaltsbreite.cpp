@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QStringList>
 #include <QStyle>
 #include <algorithm>
@@ -41,9 +40,7 @@ void ListeNachInhalt(QListWidget& liste, int hoechstens) {
     WachseMitInhalt(fenster);
     // Entries wider still: the window takes the largest width, the list scrolls them sideways.
     if (breite > hoechstens) {
-        int ganz = GroesstesFenster.width();
-        if (const QScreen* bildschirm = fenster->screen()) ganz = std::min(ganz, bildschirm->availableGeometry().width());
-        fenster->resize(std::max(fenster->width(), ganz), fenster->height());
+        fenster->resize(std::max(fenster->width(), GroessterInhalt(fenster).width()), fenster->height());
     }
 }
 

@@ -351,12 +351,9 @@ void TMyStringGrid::passeFensterAn(const QSize& frei) {
     if (fenster == this || !fenster->isVisible() || !isVisibleTo(fenster)) return;
     if (fenster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     if (QLayout* l = fenster->layout()) l->activate();
-    QSize grenze = GroesstesFenster;
+    const QSize grenze = GroessterInhalt(fenster);
     QRect schirm;
-    if (const QScreen* s = fenster->screen()) {
-        schirm = s->availableGeometry();
-        grenze = grenze.boundedTo(schirm.size());
-    }
+    if (const QScreen* s = fenster->screen()) schirm = s->availableGeometry();
     const QSize soll = fenster->sizeHint().boundedTo(grenze).expandedTo(fenster->minimumSize());
     int breite = fenster->width();
     if (breite < soll.width()) {

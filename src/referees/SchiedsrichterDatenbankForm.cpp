@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
 #include "core/TextRoutinen.h"
+#include "platform/FensterGroesse.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -150,13 +150,13 @@ void TSchiedsrichterDatenbank::FormActivate() {
     waehlt_ = false;
     RadioGroupClick();
     // The window takes the size of the rows it shows, as far as the screen allows.
-    resize(sizeHint().boundedTo(screen()->availableGeometry().size()).boundedTo(QSize(1024, 768)));
+    resize(sizeHint().boundedTo(GroessterInhalt(this)));
 }
 
 void TSchiedsrichterDatenbank::InitTabelle() {
     grid_->RichteListeEin(SchiriSpalten, 2, SchiedsrichterDatenbank::Ueberschriften());
     for (int c : {0, 4, 5, 6, 7, 8, 9, 10}) grid_->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
-    grid_->RichteEin({{4.5, 23, 11.5, 28.5, 5.3, 5.3, 4, 5.3, 4, 4, 4, 19}, MaxSichtbareZeilen});
+    grid_->RichteEin({{4.5, 23, 11.5, 28.5, 5.3, 5.3, 4, 5.3, 4, 4, 4, 18}, MaxSichtbareZeilen});
     LadeSymbole();
 }
 

@@ -1,5 +1,6 @@
 #include "referees/SchiedsrichterZusatzInfoForm.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include "core/IoFehler.h"
 #include "core/PersonenLookups.h"
 #include "core/VereinsLookups.h"
+#include "platform/FensterGroesse.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -45,11 +47,11 @@ QLabel* symbol(QWidget* eltern, const QString& name, const QPixmap& bild, const 
     return l;
 }
 
-QListWidget* liste(QWidget* eltern, const QString& name, int zeichen) {
+QListWidget* liste(QWidget* eltern, const QString& name, int zeichen, int zeilen) {
     auto* l = new QListWidget(eltern);
     l->setObjectName(name);
     l->setMinimumWidth(schriftmass::zeichen(l, zeichen));
-    l->setMinimumHeight(schriftmass::zeilen(l, 6));
+    l->setMinimumHeight(schriftmass::zeilen(l, zeilen));
     return l;
 }
 
@@ -85,7 +87,7 @@ TSchiedsrichterZusatzInfo::TSchiedsrichterZusatzInfo(QWidget* eltern, const TSch
 
     auto* box2 = new QGroupBox(QStringLiteral("Anzahl gepfiffene Spiele pro Verein"), this);
     box2->setObjectName(QStringLiteral("GroupBox2"));
-    liste1_ = liste(box2, QStringLiteral("ListBox1"), 30);
+    liste1_ = liste(box2, QStringLiteral("ListBox1"), 30, 6);
     auto* box2Layout = new QVBoxLayout(box2);
     box2Layout->addWidget(liste1_);
 
@@ -116,28 +118,25 @@ TSchiedsrichterZusatzInfo::TSchiedsrichterZusatzInfo(QWidget* eltern, const TSch
 
     box4_ = new QGroupBox(this);
     box4_->setObjectName(QStringLiteral("GroupBox4"));
-    auto* karten = new QGridLayout(box4_);
+    karten_ = new QGridLayout(box4_);
     const QString praefixe[4] = {QStringLiteral("ERoteKarte"), QStringLiteral("LRoteKarte"),
                                  QStringLiteral("EGelbRoteKarte"), QStringLiteral("LGelbRoteKarte")};
     const QString felder[4] = {QStringLiteral("Name"), QStringLiteral("Saison"), QStringLiteral("Spt"),
                                QStringLiteral("Paarung")};
-    for (int k = 0; k < 4; ++k) {
-        if (k % 2 == 0) {
-            karten->addWidget(symbol(box4_, k == 0 ? QStringLiteral("ImageErsteRoteKarte") : QStringLiteral("ImageErsteGelbRoteKarte"),
-                                     schiri::KartenSymbol(k == 0 ? 1 : 2)),
-                              k, 0, 2, 1);
-        }
-        karten->addWidget(new QLabel(k % 2 == 0 ? QStringLiteral("Erste : ") : QStringLiteral("Letzte :"), box4_), k, 1);
-        for (int f = 0; f < 4; ++f) {
-            karten_[k][f] = wert(box4_, praefixe[k] + felder[f]);
-            karten->addWidget(karten_[k][f], k, f + 2);
-        }
+    for (int s = 0; s < 2; ++s) {
+        kartenSymbole_[s] = symbol(box4_, s == 0 ? QStringLiteral("ImageErsteRoteKarte") : QStringLiteral("ImageErsteGelbRoteKarte"),
+                                   schiri::KartenSymbol(s == 0 ? 1 : 2));
     }
-    karten->setColumnStretch(5, 1);
+    for (int k = 0; k < 4; ++k) {
+        kartenTitel_[k] = new QLabel(k % 2 == 0 ? QStringLiteral("Erste : ") : QStringLiteral("Letzte :"), box4_);
+        for (int f = 0; f < 4; ++f) kartenWerte_[k][f] = wert(box4_, praefixe[k] + felder[f]);
+    }
+    OrdneKarten(false);
 
     box6_ = new QGroupBox(this);
     box6_->setObjectName(QStringLiteral("GroupBox6"));
-    liste2_ = liste(box6_, QStringLiteral("ListBox2"), 50);
+    // The pairings take the room the groups above leave them, at least three lines.
+    liste2_ = liste(box6_, QStringLiteral("ListBox2"), 50, 3);
     auto* box6Layout = new QVBoxLayout(box6_);
     box6Layout->addWidget(liste2_);
 
@@ -206,6 +205,35 @@ void TSchiedsrichterZusatzInfo::FormActivate() {
     FuelleDebuet();
     FuelleKarten();
     FuelleBegegnungen();
+    // Card rows of long names and pairings that would make the window wider than the screen has
+    // room for take two lines each.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->activate();
+    if (minimumSizeHint().width() > GroessterInhalt(this).width()) OrdneKarten(true);
+}
+
+void TSchiedsrichterZusatzInfo::OrdneKarten(bool zweizeilig) {
+    for (int k = 0; k < 4; ++k) {
+        karten_->removeWidget(kartenTitel_[k]);
+        for (QLabel* feld : kartenWerte_[k]) karten_->removeWidget(feld);
+    }
+    for (QLabel* s : kartenSymbole_) karten_->removeWidget(s);
+    // On one line a row reads: title, name, season, matchday, pairing; on two, the name stands
+    // alone on the first and the season, matchday and pairing below it.
+    const int zeilen = zweizeilig ? 2 : 1;
+    for (int k = 0; k < 4; ++k) {
+        const int z = k * zeilen;
+        if (k % 2 == 0) karten_->addWidget(kartenSymbole_[k / 2], z, 0, 2 * zeilen, 1);
+        karten_->addWidget(kartenTitel_[k], z, 1);
+        if (zweizeilig) {
+            karten_->addWidget(kartenWerte_[k][0], z, 2, 1, 3);
+            for (int f = 1; f < 4; ++f) karten_->addWidget(kartenWerte_[k][f], z + 1, f + 1);
+        } else {
+            for (int f = 0; f < 4; ++f) karten_->addWidget(kartenWerte_[k][f], z, f + 2);
+        }
+    }
+    for (int c = 0; c < karten_->columnCount(); ++c) karten_->setColumnStretch(c, 0);
+    karten_->setColumnStretch(zweizeilig ? 4 : 5, 1);
 }
 
 void TSchiedsrichterZusatzInfo::FuelleKopf() {
@@ -258,7 +286,7 @@ void TSchiedsrichterZusatzInfo::FuelleKarten() {
         if (!info_.KarteGezeigt(reihen[k])) continue;
         const TKartenTexte t = info_.KartenTexte(reihen[k]);
         const QString texte[4] = {t.Name, t.Saison, t.Spieltag, t.Paarung};
-        for (int f = 0; f < 4; ++f) karten_[k][f]->setText(texte[f]);
+        for (int f = 0; f < 4; ++f) kartenWerte_[k][f]->setText(texte[f]);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "referees/SchiedsrichterZusatzInfo.h"
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -46,6 +47,8 @@ private:
     void FuelleDebuet();
     void FuelleKarten();
     void FuelleBegegnungen();
+    // The card rows on one line each or, where the window has no room for them, on two.
+    void OrdneKarten(bool zweizeilig);
     void ListBox1Click();
     void SpieleDetailButtonClick();
     void DruckenButtonClick();
@@ -64,7 +67,10 @@ private:
     QGroupBox* box3_;
     QLabel* debuet_[2][8];
     QGroupBox* box4_;
-    QLabel* karten_[4][4];
+    QGridLayout* karten_;
+    QLabel* kartenSymbole_[2];  // red, yellow-red
+    QLabel* kartenTitel_[4];
+    QLabel* kartenWerte_[4][4];
     QGroupBox* box6_;
     QListWidget* liste2_;
     QPushButton* spieleDetail_;

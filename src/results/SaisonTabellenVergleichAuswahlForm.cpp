@@ -15,6 +15,7 @@
 #include "core/VereinsLookups.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
+#include "platform/Reiter.h"
 #include "results/SaisonTabellenVergleichGrafikForm.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/Vereinswahl.h"
@@ -53,6 +54,7 @@ TSaisonTabellenVergleichAuswahl::TSaisonTabellenVergleichAuswahl(QWidget* eltern
 
     seiten_ = new QTabWidget(this);
     seiten_->setObjectName(QStringLiteral("PageControl1"));
+    ReiterGanz(*seiten_);
 
     auto* saisonSeite = new QWidget;
     saisonSeite->setObjectName(QStringLiteral("SaisonVergleich"));

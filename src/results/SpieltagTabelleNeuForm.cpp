@@ -1,5 +1,6 @@
 #include "results/SpieltagTabelleNeuForm.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,11 +18,13 @@
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TextExport.h"
+#include "platform/FensterGroesse.h"
 #include "platform/Hilfe.h"
 #include "platform/Inhaltsbreite.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
+#include "platform/Reiter.h"
 #include "platform/Report.h"
 #include "platform/Schriftmass.h"
 #include "platform/Symbolbilder.h"
@@ -44,19 +47,36 @@ constexpr int TabStatistik = 0;
 
 const QString ListenHinweis = QStringLiteral("Mit einem Doppelklick zur Spielpaarung Information");
 
+// The captions of the tables' tabs: in full; on a screen 600 pixels high; and short where the
+// full ones leave the page no room in the largest window (a larger font).
+const std::array<QString, 5> TabellenTitel{QStringLiteral("Tabelle"), QStringLiteral("Heimtabelle"),
+                                           QStringLiteral("Auswärtstabelle"), QStringLiteral("Vorrundentabelle"),
+                                           QStringLiteral("Rückrundentabelle")};
+const std::array<QString, 5> TabellenTitelSchmal{QStringLiteral("Tabelle"), QStringLiteral("Heimtabelle"),
+                                                 QStringLiteral("Auswärtstabelle"), QStringLiteral("Vorrundentab."),
+                                                 QStringLiteral("Rückrundentab.")};
+const std::array<QString, 5> TabellenTitelKurz{QStringLiteral("Tabelle"), QStringLiteral("Heimtabelle"),
+                                               QStringLiteral("Auswärtstab."), QStringLiteral("Vorrundentab."),
+                                               QStringLiteral("Rückrundentab.")};
+
 bool HoherBildschirm() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return !s || s->geometry().height() > 600;
 }
 
-TMyStringGrid* NeuesGrid(QWidget* eltern, const char* name, int spalten, const QString& hinweis) {
+// A grid of the page; one that draws pictures into its cells gives its rows a little more
+// height than their text needs, the lists of matches keep to their text.
+enum class Zeilen { Text, MitBildern };
+
+TMyStringGrid* NeuesGrid(QWidget* eltern, const char* name, int spalten, const QString& hinweis,
+                         Zeilen zeilen = Zeilen::Text) {
     auto* g = new TMyStringGrid(eltern);
     g->setObjectName(QString::fromLatin1(name));
     g->SetColCount(spalten);
     g->SetRowCount(1);
     g->RichteListeEin();
     g->setToolTip(hinweis);
-    g->SetDefaultRowHeight(g->MindestZeilenhoehe() + 2);
+    g->SetDefaultRowHeight(g->MindestZeilenhoehe() + (zeilen == Zeilen::MitBildern ? 2 : 0));
     return g;
 }
 
@@ -120,6 +140,7 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : ErstesZeigen
     ergebnisSeite_ = new QWidget(seiten1_);
     ergebnisse_ = NeuesGrid(ergebnisSeite_, "MyStringGridErg", 4, ListenHinweis);
     hinweis_ = NeuesLabel(ergebnisSeite_, "LabelInfoText1");
+    hinweis_->setWordWrap(true);
     hinweis_->hide();
     auto* ergLayout = new QVBoxLayout(ergebnisSeite_);
     ergLayout->addWidget(ergebnisse_, 1);
@@ -157,13 +178,10 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : ErstesZeigen
     seiten2_->setObjectName(QStringLiteral("PageControl2"));
     const char* tabNamen[] = {"MyStringGridTab", "MyStringGridHTab", "MyStringGridATab", "MyStringGridVTab",
                               "MyStringGridRTab"};
-    const bool schmal = !hoch;
-    const QString titel[] = {QStringLiteral("Tabelle"), QStringLiteral("Heimtabelle"),
-                             QStringLiteral("Auswärtstabelle"),
-                             schmal ? QStringLiteral("Vorrundentab.") : QStringLiteral("Vorrundentabelle"),
-                             schmal ? QStringLiteral("Rückrundentab.") : QStringLiteral("Rückrundentabelle")};
+    const std::array<QString, 5>& titel = hoch ? TabellenTitel : TabellenTitelSchmal;
     for (std::size_t t = 0; t < 5; ++t) {
-        tabellen_[t] = NeuesGrid(seiten2_, tabNamen[t], 11, QStringLiteral("Mit einem Doppelklick zur Tabellengrafik"));
+        tabellen_[t] = NeuesGrid(seiten2_, tabNamen[t], 11, QStringLiteral("Mit einem Doppelklick zur Tabellengrafik"),
+                                 Zeilen::MitBildern);
         for (const int c : {3, 4, 5, 6, 7, 8, 9}) tabellen_[t]->SetSpaltenAusrichtung(c, Qt::AlignRight | Qt::AlignVCenter);
         tabellen_[t]->RichteEin({{3.5, 2.5, 20, 3, 3, 3, 3, 6.5, 4.5, 6, 2}, 19});
         seiten2_->addTab(tabellen_[t], titel[t]);
@@ -200,11 +218,12 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : ErstesZeigen
     seiten3_ = new QTabWidget(this);
     seiten3_->setObjectName(QStringLiteral("PageControl3"));
     auto* statSeite = new QWidget(seiten3_);
-    statistik_ = NeuesGrid(statSeite, "MyStringGridStat", 3, QStringLiteral("Mit einem Doppelklick zur Grafik anzeigen"));
+    statistik_ = NeuesGrid(statSeite, "MyStringGridStat", 3, QStringLiteral("Mit einem Doppelklick zur Grafik anzeigen"),
+                           Zeilen::MitBildern);
     statistik_->SetRowCount(8);
     statistik_->SetSpaltenAusrichtung(1, Qt::AlignRight | Qt::AlignVCenter);
     statistik_->SetSpaltenAusrichtung(2, Qt::AlignRight | Qt::AlignVCenter);
-    statistik_->RichteEin({{25, 16.5, 16.5}, 0});
+    statistik_->RichteEin({{25, 13, 13}, 0});
     statistik_->setMinimumHeight(statistik_->sizeHint().height());
     statistik_->OnDrawCell = [this](TMyStringGrid*, int col, int row, QPainter& painter, const QRect& rect) {
         if (row != 7 || col < 0 || col > 2) return;
@@ -244,7 +263,7 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : ErstesZeigen
     (new QVBoxLayout(nachholSeite_))->addWidget(nachhol_);
     seiten3_->addTab(nachholSeite_, QStringLiteral("Nachholspiele"));
 
-    ergebnisse_->RichteEin({{9, 32, 6, 10.5}, 10});
+    ergebnisse_->RichteEin({{9, 32, 5, 7.5}, 10});
     vorgezogene_->RichteEin({{4, 9, 32, 6}, 10});
     vorschau_->RichteEin({{9, 32, 10.5}, 8});
     nachhol_->RichteEin({{4, 9, 32}, 8});
@@ -273,6 +292,7 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : ErstesZeigen
         }
     }
 
+    for (QTabWidget* seiten : {seiten1_, seiten2_, seiten3_}) ReiterGanz(*seiten);
     auto* kopf = new QHBoxLayout;
     auto* kopfTexte = new QVBoxLayout;
     kopfTexte->addWidget(ligaLabel_);
@@ -397,6 +417,19 @@ void TSpieltagTabelleNeuForm::Aktivieren() {
     ergebnisse_->setFocus();
 }
 
+void TSpieltagTabelleNeuForm::PasseReiterAn() {
+    const auto zuBreit = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout()->activate();
+        return sizeHint().width() > GroessterInhalt(this).width();
+    };
+    if (!zuBreit()) return;
+    for (std::size_t t = 0; t < TabellenTitelKurz.size(); ++t)
+        seiten2_->setTabText(static_cast<int>(t), TabellenTitelKurz[t]);
+    if (!zuBreit()) return;
+    for (QTabWidget* seiten : {seiten1_, seiten2_, seiten3_}) ReiterGanz(*seiten, Reiterbreite::Schmal);
+}
+
 Tabellenart TSpieltagTabelleNeuForm::AktiveArt() const {
     static constexpr Tabellenart arten[] = {Tabellenart::Standard, Tabellenart::Heim, Tabellenart::Auswaerts,
                                             Tabellenart::Vorrunde, Tabellenart::Rueckrunde};
@@ -434,6 +467,7 @@ void TSpieltagTabelleNeuForm::SeiteAufbauen() {
     ZeigeRelegation();
     vorwaerts_->setEnabled(d.VorwaertsAktiv);
     rueckwaerts_->setEnabled(d.RueckwaertsAktiv);
+    PasseReiterAn();
 }
 
 void TSpieltagTabelleNeuForm::ZeigeListe(TMyStringGrid* grid, const std::vector<TSeitenZeile>& zeilen) {

@@ -34,6 +34,9 @@ public:
 
 private:
     void Aktivieren();
+    // Where the page is wider than the largest window, the tables' tabs take the short captions
+    // of a larger font and then every tab row narrow tabs, so that all columns show.
+    void PasseReiterAn();
     void SeiteAufbauen();
     void ZeigeListe(TMyStringGrid* grid, const std::vector<TSeitenZeile>& zeilen);
     void ZeigeTabelle();

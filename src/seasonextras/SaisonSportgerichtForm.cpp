@@ -53,7 +53,7 @@ void TSaisonSportgericht::RichteUrteilslisteEin() {
     grid->SetFixedRows(1);
     grid->SetRowCount(2);
     grid->FuelleZeile(0, UrteilslisteKopf());
-    grid->RichteEin({{16, 9, 42, 13, 9, 7, 7, 7, 6}, kZeilenlimit});
+    grid->RichteEin({{16, 9, 38, 13, 9, 7, 7, 7, 6}, kZeilenlimit});
     grid->SetRowHeights(0, 2 * grid->fontMetrics().height() + 6);
     // "Punkt- wertung" and the other heads from column 3 on take two lines.
     for (int spalte = 3; spalte < UrteilslisteSpalten; ++spalte) grid->SetKopfUmbruch(spalte, true);

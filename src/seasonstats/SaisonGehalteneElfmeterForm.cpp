@@ -89,7 +89,7 @@ void TSaisonGehalteneElfmeterUeberblick::FormActivate() {
     grid_->setFocus();
     spielInfo_->setEnabled(Befehlsregister().hatSpielAnsicht());
     layout()->activate();
-    resize(size().expandedTo(sizeHint().boundedTo(GroesstesFenster)));
+    resize(size().expandedTo(sizeHint().boundedTo(GroessterInhalt(this))));
     rechnet_ = false;
 }
 

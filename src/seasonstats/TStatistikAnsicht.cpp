@@ -191,14 +191,14 @@ void TStatistikAnsicht::ZeigeZeilen(const std::vector<QStringList>& zellen) {
     grid_->show();
     // Without a scroll bar every row stays in view, also in a window made smaller, as far as the
     // largest window has room for them: beyond that the grid scrolls.
-    const int platz = GroesstesFenster.height() - (sizeHint().height() - grid_->sizeHint().height());
+    const int platz = GroessterInhalt(this).height() - (sizeHint().height() - grid_->sizeHint().height());
     grid_->setMinimumHeight(rollen ? 0 : std::min(grid_->sizeHint().height(), platz));
     SchalteKnoepfe(true);
     grid_->SetRow(1);
     grid_->setFocus();
     if (isVisible()) {
         layout()->activate();
-        resize(size().expandedTo(sizeHint().boundedTo(GroesstesFenster)));
+        resize(size().expandedTo(sizeHint().boundedTo(GroessterInhalt(this))));
     }
 }
 

@@ -17,6 +17,7 @@ struct Fenster {
     bool modal = true;
     bool liga = false;
     int hilfe = -1;
+    bool alleSpalten = false;
 };
 
 std::vector<Fenster> FensterShell();         // shell/ and platform/

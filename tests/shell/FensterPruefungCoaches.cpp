@@ -101,7 +101,7 @@ std::vector<Fenster> FensterCoaches() {
              if (anzahl > 0) w->Trainer = trainer[1];
              return std::unique_ptr<QWidget>(std::move(w));
          },
-         nullptr, true, true, TTrainerHistorie::HilfeKontext},
+         nullptr, true, true, TTrainerHistorie::HilfeKontext, true},
         {"TTrainerInformation",
          [] {
              // The first coach of the league, with his station at the first club.

@@ -40,7 +40,7 @@ public:
 
 std::vector<Fenster> FensterHistory() {
     return {
-        {"TLigaElfmeterHistory", [] { return std::make_unique<TLigaElfmeterHistory>(); }, nullptr, true, true, 6000},
+        {"TLigaElfmeterHistory", [] { return std::make_unique<TLigaElfmeterHistory>(); }, nullptr, true, true, 6000, true},
         {"TLigaElfmeterHistoryVerein", [] { return std::make_unique<TLigaElfmeterHistoryVerein>(); }, nullptr, true, true,
          6010},
         {"TLigaHistoryGrafik",
@@ -112,7 +112,7 @@ std::vector<Fenster> FensterHistory() {
          6080},
         {"TLigaTorschuetzenkoenige", [] { return std::make_unique<TLigaTorschuetzenkoenige>(); }, nullptr, true, true,
          6110},
-        {"TLigaToreHistory", [] { return std::make_unique<TLigaToreHistory>(); }, nullptr, true, true, 6090},
+        {"TLigaToreHistory", [] { return std::make_unique<TLigaToreHistory>(); }, nullptr, true, true, 6090, true},
         {"TLigaToreHistoryVerein", [] { return std::make_unique<TLigaToreHistoryVerein>(); }, nullptr, true, true, 6100},
         {"TLigaZuschauerHistory", [] { return std::make_unique<TLigaZuschauerHistory>(); }, nullptr, true, true, 6130},
         {"TLigaZuschauerHistoryVerein", [] { return std::make_unique<TLigaZuschauerHistoryVerein>(); }, nullptr, true,

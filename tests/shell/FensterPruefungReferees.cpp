@@ -48,7 +48,7 @@ std::vector<Fenster> FensterReferees() {
         {"TSchiedsrichterAndereLiga", [] { return std::make_unique<TSchiedsrichterAndereLiga>(); }, nullptr, true, true,
          3010},
         {"TSchiedsrichterDatenbank", [] { return std::make_unique<TSchiedsrichterDatenbank>(); }, nullptr, true, true,
-         3020},
+         3020, true},
         {"TSchiedsrichterErweitern", [] { return std::make_unique<TSchiedsrichterErweitern>(); }, nullptr, true, true,
          hilfe::SchiedsrichterErweitern},
         {"TSchiedsrichterGepfiffeneSpieleVerein", [] { return std::make_unique<TSchiedsrichterGepfiffeneSpieleVerein>(); },

@@ -68,7 +68,7 @@ std::vector<Fenster> FensterResults() {
              w->SetzeSpieltag(5);
              return std::unique_ptr<QWidget>(std::move(w));
          },
-         nullptr, true, true, 5060},
+         nullptr, true, true, 5060, true},
         {"TSpieltagTorschuetzenliste",
          [] {
              auto w = std::make_unique<TSpieltagTorschuetzenliste>();

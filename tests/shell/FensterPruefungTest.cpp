@@ -1,14 +1,18 @@
 // The check every window of the program passes, at 9 and at 12 point:
-//  - it fits a screen of 1024 x 768;
+//  - it fits a screen of 1024 x 768 with its frame (as the window system gives it; the screen of
+//    the tests is larger, so that the screen holds no window to that size);
 //  - no label, button or group caption is cut (each is at least as large as its text needs, and
 //    no label or button caption is shortened with "…"), a dialog is at least as wide as its caption, and every
 //    text in a visible string grid is whole (not shortened with "…") and fits its column (or the
 //    columns it spans), unless a picture drawn into its cell takes its place;
 //  - every visible string grid shows its columns and the rows it is meant to show (its row
 //    limit, or all of its rows when it has none or fewer), without a scroll bar, as long as the
-//    window has not reached 1024 x 768;
+//    window with its frame has not reached 1024 x 768; in a window whose grids are laid out to
+//    show all their columns in 1024 x 768 (`.alleSpalten`) no grid scrolls sideways at all;
 //  - every visible list and tree shows its entries whole, without scrolling sideways as long as
-//    the window has not reached 1024 pixels in width;
+//    the window with its frame has not reached 1024 pixels in width;
+//  - every visible tab bar shows all its tabs with their captions whole (no scroll buttons, no
+//    caption shortened);
 //  - every picture a string grid draws into a cell shows something (crests, trend arrows, cards);
 //  - no label or title of a chart axis is shortened;
 //  - the default button is the window's OK (or there is none where the window has no OK);
@@ -27,7 +31,9 @@
 // open while the factory runs, in a copy of its own, with FEDRANO_HOME on the copy.
 // `.standardKnopf` is nullptr for a window without a default button, `.modal` false for a
 // window that is not a modal dialog (the main window, the wait box); `.hilfe` is the window's
-// help context, which F1 must show (-1: the window has no page of the help).
+// help context, which F1 must show (-1: the window has no page of the help); `.alleSpalten` is
+// true for a window laid out so that its grids show all their columns also at 12 point, where
+// it reaches 1024 pixels in width.
 //
 // With FEDRANO_GRAB set to a directory, each window is also written there as it was checked
 // (<class>-<points>pt.png), to be looked at by eye.
@@ -56,6 +62,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -142,13 +149,18 @@ QString beschreibe(const QWidget* w) {
         .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), k ? k->text() : QString());
 }
 
+// The window with its frame, as the window system places it (the screen of the tests is larger,
+// so that nothing is held to 1024 x 768 by the screen alone).
+QSize mitRahmen(const QWidget& w) { return w.frameGeometry().size(); }
+
 void passtAufDenBildschirm(const QWidget& w) {
+    const QSize rahmen = mitRahmen(w) - w.size();
     if (!w.isMaximized()) {
-        EXPECT_LE(w.width(), 1024);
-        EXPECT_LE(w.height(), 768);
+        EXPECT_LE(mitRahmen(w).width(), 1024) << "with a frame of " << rahmen.width() << " px";
+        EXPECT_LE(mitRahmen(w).height(), 768) << "with a frame of " << rahmen.height() << " px";
     }
-    EXPECT_LE(w.minimumSizeHint().width(), 1024);
-    EXPECT_LE(w.minimumSizeHint().height(), 768);
+    EXPECT_LE(w.minimumSizeHint().width() + rahmen.width(), 1024);
+    EXPECT_LE(w.minimumSizeHint().height() + rahmen.height(), 768);
 }
 
 // Paints only the pictures drawn on it, each into an image of its own size, so that a check
@@ -278,9 +290,9 @@ void nichtsGekuerzt(const QWidget& w) {
         }
 }
 
-// Whether the window may still grow: below 1024 x 768 a grid that scrolls lacks room.
+// Whether the window may still grow: below 1024 x 768 with its frame a grid that scrolls lacks room.
 bool hatPlatz(const QWidget& w, Qt::Orientation richtung) {
-    return richtung == Qt::Vertical ? w.height() < 768 : w.width() < 1024;
+    return richtung == Qt::Vertical ? mitRahmen(w).height() < 768 : mitRahmen(w).width() < 1024;
 }
 
 // Rows shown whole: the fixed row and the rows within the viewport.
@@ -293,7 +305,7 @@ int ganzGezeigteZeilen(const TMyStringGrid& g) {
     return n;
 }
 
-void gitterZeigenIhreZeilen(const QWidget& w) {
+void gitterZeigenIhreZeilen(const QWidget& w, bool alleSpalten) {
     for (const TMyStringGrid* g : w.findChildren<TMyStringGrid*>()) {
         if (!g->isVisible()) continue;
         SCOPED_TRACE("grid " + g->objectName().toStdString());
@@ -304,9 +316,27 @@ void gitterZeigenIhreZeilen(const QWidget& w) {
                 EXPECT_FALSE(g->verticalScrollBar()->isVisible());
             }
         }
-        if (hatPlatz(w, Qt::Horizontal)) {
-            EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << "columns cut";
+        if (hatPlatz(w, Qt::Horizontal) || alleSpalten) {
+            EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << "columns cut: the grid scrolls sideways";
         }
+    }
+}
+
+// Every tab of a visible tab bar shows its caption whole: the bar is as large as its tabs want,
+// without scroll buttons and without shortening a caption.
+void reiterGanz(const QWidget& w) {
+    for (const QTabBar* b : w.findChildren<QTabBar*>()) {
+        if (!b->isVisible()) continue;
+        QStringList reiter;
+        for (int i = 0; i < b->count(); ++i)
+            if (b->isTabVisible(i)) reiter << b->tabText(i);
+        SCOPED_TRACE("tabs " + reiter.join(QStringLiteral(", ")).toStdString());
+        EXPECT_LE(b->sizeHint().width(), b->width()) << "tabs cut or scrolled";
+        EXPECT_LE(b->sizeHint().height(), b->height()) << "tabs cut or scrolled";
+        for (int i = 0; i < b->count(); ++i)
+            if (b->isTabVisible(i)) {
+                EXPECT_TRUE(b->rect().contains(b->tabRect(i))) << "tab \"" << b->tabText(i).toStdString() << "\" out of view";
+            }
     }
 }
 
@@ -410,14 +440,6 @@ void escapeSchliesst(QWidget& w) {
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
-// Windows whose layout on the full data is still open, checked meanwhile for all but their size
-// and contents: a referee's further information (3 pixels wider than 1024 at 12 point, its card
-// rows of long names and pairings beside the title of its club list).
-bool offen(const Fenster& f) {
-    static const std::set<std::string> fenster{"TSchiedsrichterZusatzInfo"};
-    return fenster.count(f.name) > 0;
-}
-
 class FensterPruefung : public ::testing::TestWithParam<std::tuple<Fenster, int>> {};
 
 TEST_P(FensterPruefung, FitsIsReadableAndWorksFromTheKeyboard) {
@@ -439,14 +461,13 @@ TEST_P(FensterPruefung, FitsIsReadableAndWorksFromTheKeyboard) {
     if (const QString ordner = qEnvironmentVariable("FEDRANO_GRAB"); !ordner.isEmpty())
         w->grab().save(ordner + u'/' + QString::fromStdString(zeile.name) + u'-' + QString::number(punkte) +
                        QStringLiteral("pt.png"));
-    if (!offen(zeile)) {
-        passtAufDenBildschirm(*w);
-        nichtsAbgeschnitten(*w);
-        nichtsGekuerzt(*w);
-        gitterZeigenIhreZeilen(*w);
-        listenZeigenIhreEintraege(*w);
-        achsenLesbar(*w);
-    }
+    passtAufDenBildschirm(*w);
+    nichtsAbgeschnitten(*w);
+    nichtsGekuerzt(*w);
+    gitterZeigenIhreZeilen(*w, zeile.alleSpalten);
+    listenZeigenIhreEintraege(*w);
+    reiterGanz(*w);
+    achsenLesbar(*w);
     bilderZeigenEtwas(*w);
     standardKnopf(*w, zeile.standardKnopf);
     tabErreichtAlles(*w);
