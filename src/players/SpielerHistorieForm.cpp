@@ -20,6 +20,7 @@
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
+#include "platform/FensterGroesse.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"

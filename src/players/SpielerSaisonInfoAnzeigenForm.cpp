@@ -16,6 +16,7 @@
 #include "core/MannschaftDatei.h"
 #include "core/TLigaControl.h"
 #include "matchdetails/SpielOeffnen.h"
+#include "platform/FensterGroesse.h"
 #include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the windows of the player views share: columns as wide as their texts, the card pictures
-// and word-wrapped headings drawn in header cells, and a window grown to what it shows.
+// and word-wrapped headings drawn in header cells.
 
 #include <QList>
 #include <QPixmap>
@@ -8,7 +8,6 @@
 
 class QPainter;
 class QRect;
-class QWidget;
 class TMyStringGrid;
 
 // The room for text of each column, in average character widths of the grid's font: the widest
@@ -21,6 +20,3 @@ void ZeichneKarte(QPainter& painter, const QRect& rect, const QPixmap& bild);
 
 // Draws a heading word-wrapped and centred in the cell `rect`, in the grid's header colours.
 void ZeichneKopftext(QPainter& painter, const QRect& rect, const TMyStringGrid& grid, const QString& text);
-
-// Resizes the window to the size its filled contents want, within the screen's available area.
-void WachseMitInhalt(QWidget* fenster);

@@ -21,6 +21,7 @@
 #include "core/TSaisonDaten.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
+#include "platform/FensterGroesse.h"
 #include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
