@@ -45,7 +45,11 @@ else
   cmake --build "$build" --target demoliga -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 200 "$build/build.log"; exit 1; }
 fi
 
-echo "writing the demo leagues into $ziel (about half a minute)" >&2
+# Writing takes about 5 seconds with the optimised build of its own and about 20 with the Debug
+# build of ./test.sh (more while the disk is busy).
+dauer="about 5 seconds"
+[ "$build" = "$root/build/debug" ] && dauer="about 20 seconds"
+echo "writing the demo leagues into $ziel ($dauer)" >&2
 QT_QPA_PLATFORM=offscreen "$build/tests/demoliga" "$ziel"
 mkdir -p "$ziel"/{WAPPEN/klein,Flaggen,BMP}
 echo "done; start Fedrano on it with: FEDRANO_HOME='$ziel' ./run.sh" >&2
