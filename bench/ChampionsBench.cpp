@@ -128,14 +128,11 @@ void messe(benchmark::State& state, bool leer) {
             u.leere();
             Umgebung::warte();
         }
-        lesen += mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 1);
+        lesen += mikrosekundenEinesLaufs([&u] { benchmark::DoNotOptimize(u.lese()); });
         if (leer) Umgebung::warte();
         state.ResumeTiming();
         std::optional<KontextWache> wache;
-        const auto start = std::chrono::steady_clock::now();
-        zeilen = u.oeffneListe(wache);
-        const std::chrono::duration<double, std::micro> dauer = std::chrono::steady_clock::now() - start;
-        oeffnen += dauer.count();
+        oeffnen += mikrosekundenEinesLaufs([&] { zeilen = u.oeffneListe(wache); });
         benchmark::DoNotOptimize(zeilen);
         // Closing the window gives the open season back; that is not part of the opening.
         state.PauseTiming();
@@ -164,12 +161,10 @@ void messeOhnePause(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         u.leere();
-        lesen.push_back(mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 1));
+        lesen.push_back(mikrosekundenEinesLaufs([&u] { benchmark::DoNotOptimize(u.lese()); }));
         state.ResumeTiming();
         std::optional<KontextWache> wache;
-        const auto start = std::chrono::steady_clock::now();
-        zeilen = u.oeffneListe(wache);
-        oeffnen.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        oeffnen.push_back(mikrosekundenEinesLaufs([&] { zeilen = u.oeffneListe(wache); }));
         benchmark::DoNotOptimize(zeilen);
         state.PauseTiming();
         wache.reset();
