@@ -16,10 +16,11 @@
 // thirty seconds, and generating a league frees thousands; a user's league has not just
 // been written.
 //
-// Single timings after a pause vary by a factor of two on a shared machine. The case "OhnePause"
+// Single timings after a pause vary more than the fastest of many runs. The case "OhnePause"
 // opens the list again and again without pauses, with hot caches on both sides, and compares the
 // medians of single openings and single readings: steadier, and the harder comparison, since
-// reading gains more from hot caches than the opening does.
+// reading gains more from hot caches than the opening does. Every time is the processor time of
+// the thread that opens or reads (Messung.h).
 
 #include <QFile>
 #include <QFileInfo>
