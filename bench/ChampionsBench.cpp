@@ -16,10 +16,11 @@
 // thirty seconds, and generating a league frees thousands; a user's league has not just
 // been written.
 //
-// Single timings after a pause vary by a factor of two on a shared machine. The case "OhnePause"
+// Single timings after a pause vary more than the fastest of many runs. The case "OhnePause"
 // opens the list again and again without pauses, with hot caches on both sides, and compares the
 // medians of single openings and single readings: steadier, and the harder comparison, since
-// reading gains more from hot caches than the opening does.
+// reading gains more from hot caches than the opening does. Every time is the processor time of
+// the thread that opens or reads (Messung.h).
 
 #include <QFile>
 #include <QFileInfo>
@@ -128,14 +129,11 @@ void messe(benchmark::State& state, bool leer) {
             u.leere();
             Umgebung::warte();
         }
-        lesen += mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 1);
+        lesen += mikrosekundenEinesLaufs([&u] { benchmark::DoNotOptimize(u.lese()); });
         if (leer) Umgebung::warte();
         state.ResumeTiming();
         std::optional<KontextWache> wache;
-        const auto start = std::chrono::steady_clock::now();
-        zeilen = u.oeffneListe(wache);
-        const std::chrono::duration<double, std::micro> dauer = std::chrono::steady_clock::now() - start;
-        oeffnen += dauer.count();
+        oeffnen += mikrosekundenEinesLaufs([&] { zeilen = u.oeffneListe(wache); });
         benchmark::DoNotOptimize(zeilen);
         // Closing the window gives the open season back; that is not part of the opening.
         state.PauseTiming();
@@ -164,12 +162,10 @@ void messeOhnePause(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         u.leere();
-        lesen.push_back(mikrosekundenJeLauf([&u] { benchmark::DoNotOptimize(u.lese()); }, 1));
+        lesen.push_back(mikrosekundenEinesLaufs([&u] { benchmark::DoNotOptimize(u.lese()); }));
         state.ResumeTiming();
         std::optional<KontextWache> wache;
-        const auto start = std::chrono::steady_clock::now();
-        zeilen = u.oeffneListe(wache);
-        oeffnen.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        oeffnen.push_back(mikrosekundenEinesLaufs([&] { zeilen = u.oeffneListe(wache); }));
         benchmark::DoNotOptimize(zeilen);
         state.PauseTiming();
         wache.reset();

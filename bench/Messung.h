@@ -1,30 +1,49 @@
 #pragma once
-// Wall-clock time of a piece of work, and the ratio counters of the benchmarks.
+// The processor time of a piece of work, and the ratio counters of the benchmarks.
+//
+// Every ratio benchmark times by the processor time of the thread that does the work: its user
+// and its kernel time together, so the plain reading, which is mostly system calls on cached
+// files, counts whole. On a machine shared with other work the wall clock also runs while the
+// thread waits for a processor that another process holds, and a run of some milliseconds is
+// cut into several turns; the thread's processor time does not count those waits, so a busy
+// machine times the same work as an idle one, apart from the caches that other work leaves
+// colder.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
+#include <ctime>
 #include <limits>
 
-// The time of the fastest of `laeufe` runs of `f`, in microseconds. Other work on a shared
-// machine only ever adds time to a run, so the fastest run is the one that shows the work's own
-// cost, and the ratio of two such times moves least with the machine's load.
+// The processor time the calling thread has used so far, user and kernel time, in microseconds.
+inline double prozessorMikrosekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The processor time of one run of `f`, in microseconds.
+template <typename F>
+double mikrosekundenEinesLaufs(F&& f) {
+    const double start = prozessorMikrosekunden();
+    f();
+    return prozessorMikrosekunden() - start;
+}
+
+// The processor time of the fastest of `laeufe` runs of `f`, in microseconds. What other work
+// on a shared machine leaves behind (colder caches, a turn given up and taken back) only ever
+// adds time to a run, so the fastest run is the one that shows the work's own cost.
 template <typename F>
 double mikrosekundenJeLauf(F f, int laeufe) {
     double schnellster = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < std::max(laeufe, 1); ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        const std::chrono::duration<double, std::micro> dauer = std::chrono::steady_clock::now() - start;
-        schnellster = std::min(schnellster, dauer.count());
-    }
+    for (int i = 0; i < std::max(laeufe, 1); ++i) schnellster = std::min(schnellster, mikrosekundenEinesLaufs(f));
     return schnellster;
 }
 
 // The counters every ratio benchmark reports: the computation's time, the time to read its
-// files plainly (both in microseconds), their ratio "Faktor" and the number of files.
+// files plainly (both in microseconds of processor time), their ratio "Faktor" and the number
+// of files.
 inline void setzeFaktor(benchmark::State& state, double rechnen, double lesen, std::size_t dateien) {
     state.counters["Dateien"] = static_cast<double>(dateien);
     state.counters["Rechnen_us"] = rechnen;
@@ -32,15 +51,24 @@ inline void setzeFaktor(benchmark::State& state, double rechnen, double lesen, s
     state.counters["Faktor"] = rechnen / lesen;
 }
 
-// How often a ratio benchmark times its computation and its reading: both the same number of
-// times, so that each side's fastest run is taken from as many tries.
+// How often a ratio benchmark times its computation and its reading at least: both the same
+// number of times, so that each side's fastest run is taken from as many tries.
 struct Laeufe {
     int anzahl = 7;
 };
 
-// The fastest of `laeufe` runs of the computation and of the reading, in microseconds, run in
-// turns (computation, reading, computation, ...): load that comes and goes on a shared machine
-// falls on both sides alike, and their ratio moves least with it.
+// Processor time that the alternating runs of a ratio benchmark take together at least (both
+// sides, in microseconds), and the most rounds they take for it. A short piece of work is run
+// far more often than `Laeufe` says: its fastest run is then one that other work on the machine
+// did not touch. Since the rounds are counted in processor time, a busy machine runs as many of
+// them as an idle one.
+constexpr double MindestensProzessorzeit_us = 1e6;
+constexpr int HoechstensRunden = 2000;
+
+// The fastest run of the computation and of the reading, in microseconds of processor time,
+// run in turns (computation, reading, computation, ...): at least `laeufe` rounds, and more
+// until they have taken `MindestensProzessorzeit_us` together. Load that comes and goes falls
+// on both sides alike.
 struct Zeiten {
     double rechnen = 0;
     double lesen = 0;
@@ -49,9 +77,14 @@ struct Zeiten {
 template <typename Rechne, typename Lese>
 Zeiten schnellsteImWechsel(Rechne rechne, Lese lese, int laeufe) {
     Zeiten z{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-    for (int i = 0; i < std::max(laeufe, 1); ++i) {
-        z.rechnen = std::min(z.rechnen, mikrosekundenJeLauf(rechne, 1));
-        z.lesen = std::min(z.lesen, mikrosekundenJeLauf(lese, 1));
+    double verbraucht = 0;
+    for (int runde = 0; runde < HoechstensRunden && (runde < std::max(laeufe, 1) || verbraucht < MindestensProzessorzeit_us);
+         ++runde) {
+        const double rechnen = mikrosekundenEinesLaufs(rechne);
+        const double lesen = mikrosekundenEinesLaufs(lese);
+        z.rechnen = std::min(z.rechnen, rechnen);
+        z.lesen = std::min(z.lesen, lesen);
+        verbraucht += rechnen + lesen;
     }
     return z;
 }

@@ -89,11 +89,6 @@ const Umgebung& umgebung(int saisons) {
     return *umgebungen.at(saisons);
 }
 
-double oeffnenZeit(int saisons) {
-    const Umgebung& u = umgebung(saisons);
-    return mikrosekundenJeLauf([&] { u.oeffne(); }, 300);
-}
-
 void BM_SaisonOeffnen(benchmark::State& state) {
     const int saisons = static_cast<int>(state.range(0));
     const Umgebung& u = umgebung(saisons);
@@ -101,13 +96,17 @@ void BM_SaisonOeffnen(benchmark::State& state) {
         u.oeffne();
         benchmark::ClobberMemory();
     }
-    const double oeffnen = oeffnenZeit(saisons);
-    const double lesen = mikrosekundenJeLauf([&] { benchmark::DoNotOptimize(u.lese()); }, 300);
-    state.counters["Oeffnen_us"] = oeffnen;
-    state.counters["Lesen_us"] = lesen;
-    state.counters["Faktor"] = oeffnen / lesen;
+    const Zeiten z = schnellsteImWechsel([&u] { u.oeffne(); }, [&u] { benchmark::DoNotOptimize(u.lese()); }, 300);
+    state.counters["Oeffnen_us"] = z.rechnen;
+    state.counters["Lesen_us"] = z.lesen;
+    state.counters["Faktor"] = z.rechnen / z.lesen;
     state.counters["Leeren_us"] = mikrosekundenJeLauf([] { SchliesseSaison(); }, 300);
-    if (saisons != 5) state.counters["Zu5Saisons"] = oeffnen / oeffnenZeit(5);
+    if (saisons != 5) {
+        // The same opening in both directories, in turns as well.
+        const Umgebung& fuenf = umgebung(5);
+        const Zeiten v = schnellsteImWechsel([&u] { u.oeffne(); }, [&fuenf] { fuenf.oeffne(); }, 300);
+        state.counters["Zu5Saisons"] = v.rechnen / v.lesen;
+    }
     SchliesseSaison();
 }
 BENCHMARK(BM_SaisonOeffnen)->Arg(5)->Arg(60)->Unit(benchmark::kMicrosecond);

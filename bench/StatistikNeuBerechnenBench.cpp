@@ -7,8 +7,10 @@
 // to write.
 //
 // Counters, each the rebuild divided by the plain pass:
-//   Faktor          wall-clock time (goal: at most 3),
-//   FaktorCPU       the process's processor time, which a loaded machine moves less,
+//   Faktor          the processor time of the thread that runs them, as every ratio benchmark
+//                   times (Messung.h; goal: at most 3),
+//   FaktorCPU       the process's processor time, the threads that flush a batch's files
+//                   to disk side by side included,
 //   Oeffnungen      files opened by the rebuild per file of the plain pass (goal: at most 2),
 //                   which the machine's load does not move;
 // and, of the plain pass: Geschrieben the files it writes, Gesichert those of them it flushes.
@@ -37,7 +39,7 @@
 
 namespace {
 
-double prozessorMikrosekunden() {
+double prozessMikrosekunden() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
@@ -45,18 +47,18 @@ double prozessorMikrosekunden() {
 
 // What one piece of work cost.
 struct Kosten {
-    double wand_us = 0;
-    double prozessor_us = 0;
+    double faden_us = 0;
+    double prozess_us = 0;
     long oeffnungen = 0;
 };
 
 template <typename F>
 Kosten miss(F f) {
     const long oeffnungen = DateiOeffnungen();
-    const double prozessor = prozessorMikrosekunden();
+    const double prozess = prozessMikrosekunden();
     Kosten k;
-    k.wand_us = mikrosekundenJeLauf(f, 1);
-    k.prozessor_us = prozessorMikrosekunden() - prozessor;
+    k.faden_us = mikrosekundenEinesLaufs(f);
+    k.prozess_us = prozessMikrosekunden() - prozess;
     k.oeffnungen = DateiOeffnungen() - oeffnungen;
     return k;
 }
@@ -167,8 +169,8 @@ void BM_StatistikNeuBerechnen60Saisons(benchmark::State& state) {
     Kosten dateien = neuberechnung;
     std::vector<Umgebung::Datei> liste;
     const auto schnellere = [](Kosten& beste, const Kosten& k) {
-        beste.wand_us = std::min(beste.wand_us, k.wand_us);
-        beste.prozessor_us = std::min(beste.prozessor_us, k.prozessor_us);
+        beste.faden_us = std::min(beste.faden_us, k.faden_us);
+        beste.prozess_us = std::min(beste.prozess_us, k.prozess_us);
         beste.oeffnungen = k.oeffnungen;
     };
     for (int lauf = 0; lauf < Laeufe{}.anzahl; ++lauf) {
@@ -177,10 +179,10 @@ void BM_StatistikNeuBerechnen60Saisons(benchmark::State& state) {
         if (lauf == 0) liste = u.dateien();
         schnellere(dateien, miss([&liste] { Umgebung::leseUndSchreibe(liste); }));
     }
-    state.counters["Neuberechnung_us"] = neuberechnung.wand_us;
-    state.counters["Dateien_us"] = dateien.wand_us;
-    state.counters["Faktor"] = neuberechnung.wand_us / dateien.wand_us;
-    state.counters["FaktorCPU"] = neuberechnung.prozessor_us / dateien.prozessor_us;
+    state.counters["Neuberechnung_us"] = neuberechnung.faden_us;
+    state.counters["Dateien_us"] = dateien.faden_us;
+    state.counters["Faktor"] = neuberechnung.faden_us / dateien.faden_us;
+    state.counters["FaktorCPU"] = neuberechnung.prozess_us / dateien.prozess_us;
     state.counters["Dateien"] = static_cast<double>(liste.size());
     const auto anzahl = [&liste](Umgebung::Art art) {
         return static_cast<double>(

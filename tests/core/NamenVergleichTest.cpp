@@ -12,6 +12,11 @@ TEST(VergleicheNamen, IgnoresCaseAndSortsUmlautsAsTheirBaseLetters) {
         {u"Özil", u"Pele", -1},        {u"Ärger", u"Zoe", -1},      {u"Zoe", u"Ärger", 1},
         {u"abc", u"abd", -1},          {u"Meier", u"Meier", 0},     {u"Muster", u"Müller", 1},
         {u"Strasse", u"Straßen", -1},  {u"", u"A", -1},
+        // Equal first letters, then a letter outside ASCII in one of them or in both.
+        {u"Mayer", u"Möller", -1},     {u"Mua", u"Mü", 1},          {u"Mu", u"Mü", 0},
+        {u"Schmitz", u"SCHMIDT", 1},   {u"Zoë", u"zoe", 0},         {u"Bär", u"Bass", -1},
+        // A name that ends where the other goes on with a mark alone, which has no key.
+        {u"Rene", u"Rene\u0301", 0},   {u"Ren", u"Rene\u0301", -1}, {u"Straß", u"Strass", 0},
     };
     for (const auto& [a, b, erwartet] : faelle) {
         EXPECT_EQ(vorzeichen(VergleicheNamen(QString::fromUtf16(a), QString::fromUtf16(b))), erwartet)
