@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "core/AuswahlsortierungNachRang.h"
@@ -36,12 +38,50 @@ QString mitBlanks(int wert, int unter10) {
 
 int vergleicheOhneGross(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive); }
 
-bool gleicherSpieler(const TSpielerChronikZeile& a, const TSpielerChronikZeile& b) {
-    if (!a.MitDatensatz || !b.MitDatensatz) return false;
-    if (a.Nachname == b.Nachname && a.Vorname == b.Vorname && a.Geburtsdatum == b.Geburtsdatum) return true;
-    const QString bild = b.Bild.trimmed();
-    return !bild.isEmpty() && bild != u"NONE" && a.Nachname == b.Nachname && a.Bild == b.Bild;
-}
+// The rows of the chronicle that a row of a pass is the same player as: a row with a record of
+// equal surname, first name and birth date, or of equal surname and picture when the pass's row
+// names a picture. Each way finds the first such row by a hash; the earlier of the two is his.
+class ErsteZeilen {
+public:
+    explicit ErsteZeilen(const std::vector<TSpielerChronikZeile>& chronik) {
+        for (std::size_t i = 0; i < chronik.size(); ++i) nimm(chronik[i], i);
+    }
+
+    // Row `i` of the chronicle, in the order of the rows.
+    void nimm(const TSpielerChronikZeile& z, std::size_t i) {
+        if (!z.MitDatensatz) return;
+        nachPerson_.try_emplace({z.Nachname, z.Vorname, z.Geburtsdatum}, i);
+        nachBild_.try_emplace({z.Nachname, z.Bild}, i);
+    }
+
+    // The first row of the same player as `p`; none for a row without record.
+    std::optional<std::size_t> von(const TSpielerChronikZeile& p) const {
+        if (!p.MitDatensatz) return std::nullopt;
+        std::optional<std::size_t> erste;
+        if (const auto it = nachPerson_.find({p.Nachname, p.Vorname, p.Geburtsdatum}); it != nachPerson_.end()) {
+            erste = it->second;
+        }
+        const QString bild = p.Bild.trimmed();
+        if (!bild.isEmpty() && bild != u"NONE") {
+            if (const auto it = nachBild_.find({p.Nachname, p.Bild}); it != nachBild_.end()) {
+                erste = std::min(erste.value_or(it->second), it->second);
+            }
+        }
+        return erste;
+    }
+
+private:
+    using Person = std::tuple<QString, QString, QString>;
+    using NameUndBild = std::pair<QString, QString>;
+    struct Streuung {
+        std::size_t operator()(const Person& p) const {
+            return qHashMulti(0, std::get<0>(p), std::get<1>(p), std::get<2>(p));
+        }
+        std::size_t operator()(const NameUndBild& p) const { return qHashMulti(0, p.first, p.second); }
+    };
+    std::unordered_map<Person, std::size_t, Streuung> nachPerson_;
+    std::unordered_map<NameUndBild, std::size_t, Streuung> nachBild_;
+};
 
 void uebernimm(TSpielerChronikZeile& z, const TSpieler& s) {
     z.Nachname = s.Nachname.q();
@@ -96,14 +136,14 @@ std::vector<TSpielerChronikZeile> SpielerChronik::LigaDurchlauf(std::uint16_t ve
     TLigaSaisonList liste(LigaControl);
     liste.Suchen(QStringLiteral("*N."));
     const QString stammExt = LigaControl.StammExt.q();
+    std::vector<TKaderEintrag> kader;
     for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
         const TLigaSaisonEintrag e = liste.Eintrag(i);
         verein = VereinsNummerZurSaison(e.Saison.sv(), verein);
         if (verein == 0) continue;
-        ClearKader();
-        LadeKader(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
+        LeseKaderSaetze(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad, kader);
         const auto [erstes, letztes] = SaisonJahre(e.Saison.q());
-        for (const TKaderEintrag& k : Kader) {
+        for (const TKaderEintrag& k : kader) {
             if (k.VereinsNummer != verein || k.SpielerNummer == 0) continue;
             const auto [it, neu] = zeileDerNummer.try_emplace(k.SpielerNummer, zeilen.size());
             if (neu) {
@@ -119,7 +159,6 @@ std::vector<TSpielerChronikZeile> SpielerChronik::LigaDurchlauf(std::uint16_t ve
             z.GesamtTore += k.LigaZaehler.Tore;
         }
     }
-    ClearKader();
     if (zeilen.empty()) return zeilen;
 
     // The records by number: a number the player file does not hold (deleted, beyond the file)
@@ -147,14 +186,14 @@ std::vector<TSpielerChronikZeile> SpielerChronik::LigaDurchlauf(std::uint16_t ve
 }
 
 void SpielerChronik::Mische(const std::vector<TSpielerChronikZeile>& durchlauf) {
+    ErsteZeilen erste(chronik_);
     for (const TSpielerChronikZeile& p : durchlauf) {
-        const auto gleich = std::find_if(chronik_.begin(), chronik_.end(),
-                                         [&p](const TSpielerChronikZeile& c) { return gleicherSpieler(c, p); });
-        if (gleich != chronik_.end()) {
-            gleich->GesamtSpiele += p.GesamtSpiele;
-            gleich->GesamtTore += p.GesamtTore;
-            if (p.ErstesJahr < gleich->ErstesJahr) gleich->ErstesJahr = p.ErstesJahr;
-            if (p.LetztesJahr > gleich->LetztesJahr) gleich->LetztesJahr = p.LetztesJahr;
+        if (const std::optional<std::size_t> i = erste.von(p)) {
+            TSpielerChronikZeile& gleich = chronik_[*i];
+            gleich.GesamtSpiele += p.GesamtSpiele;
+            gleich.GesamtTore += p.GesamtTore;
+            if (p.ErstesJahr < gleich.ErstesJahr) gleich.ErstesJahr = p.ErstesJahr;
+            if (p.LetztesJahr > gleich.LetztesJahr) gleich.LetztesJahr = p.LetztesJahr;
             continue;
         }
         TSpielerChronikZeile z = p;
@@ -165,6 +204,7 @@ void SpielerChronik::Mische(const std::vector<TSpielerChronikZeile>& durchlauf) 
             z.LigaLetztesJahr = z.LetztesJahr;
         }
         chronik_.push_back(std::move(z));
+        erste.nimm(chronik_.back(), chronik_.size() - 1);
     }
 }
 

@@ -13,8 +13,8 @@
 //     chronik.Filtere(SpielerChronik::AlleLigen);
 //     for (int n = 1; n <= chronik.AnzahlZeilen(); ++n) grid->FuelleZeile(n, chronik.Zellen(n));
 //
-// The passes load squad files into Kader and other leagues' club files into Mannschaften; the
-// context is pushed and popped around them, Kader is emptied afterwards.
+// The passes read the squad files by themselves (Kader is left as it is) and load other leagues'
+// club files into Mannschaften; the context is pushed and popped around them.
 
 #include <QString>
 #include <QStringList>

@@ -1,16 +1,20 @@
 // The club player chronicle without a window: the rows of generated careers in two league families
 // against a count from the bytes of their squad and player files (the open family's league columns,
-// the totals and periods of persons of both families), a renamed club, the merge rules as a table,
-// a deleted player record in a squad, the filter, the five sorts with their ties, the cell texts,
-// the text export against golden files and the printout.
+// the totals and periods of persons of both families), a renamed club, the merge rules as a table
+// and passes with many ties against a row-by-row search, a deleted player record in a squad, the
+// filter, the five sorts with their ties, the cell texts, the text export against golden files and
+// the printout.
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "core/Cp1252.h"
 #include "core/LigaBackup.h"
@@ -366,6 +370,81 @@ TEST(SpielerChronikMischen, SamePlayerByNameAndBirthDateOrByPicture) {
             EXPECT_TRUE(andere.LigaErstesJahr.isEmpty());
             EXPECT_EQ(z.GesamtSpiele, 10);
         }
+    }
+}
+
+// Passes of rows drawn from a few names, dates and pictures, so that many rows match several
+// earlier ones in both ways: each pass merges into the same rows as a search of the chronicle row
+// by row for the first row of the same player (a row with a record of equal surname, first name
+// and birth date, or of equal surname and picture where the pass's row names a picture).
+TEST(SpielerChronikMischen, ManyPassesWithTiesMergeAsARowByRowSearch) {
+    const char* const nachnamen[] = {"Bauer", "Müller", "bauer"};
+    const char* const vornamen[] = {"Hans", "Karl", ""};
+    const char* const daten[] = {"01011970", "02021971", ""};
+    const char* const bilder[] = {"NONE", "", " NONE", "BILD1", "BILD2", " BILD1"};
+    const char* const familien[] = {"001", "002", "003"};
+    std::uint32_t zufall = 12345;
+    const auto naechste = [&zufall](std::size_t n) {
+        zufall = zufall * 1103515245u + 12345u;
+        return static_cast<std::size_t>((zufall >> 16) % n);
+    };
+
+    const auto gleich = [](const TSpielerChronikZeile& a, const TSpielerChronikZeile& b) {
+        if (!a.MitDatensatz || !b.MitDatensatz) return false;
+        if (a.Nachname == b.Nachname && a.Vorname == b.Vorname && a.Geburtsdatum == b.Geburtsdatum) return true;
+        const QString bild = b.Bild.trimmed();
+        return !bild.isEmpty() && bild != u"NONE" && a.Nachname == b.Nachname && a.Bild == b.Bild;
+    };
+    std::vector<TSpielerChronikZeile> erwartet;
+    SpielerChronik chronik;
+    chronik.SetzeOffeneStammExt(QStringLiteral("001"));
+    for (const char* familie : familien) {
+        std::vector<TSpielerChronikZeile> durchlauf;
+        for (int k = 1; k <= 40; ++k) {
+            const int jahr = 1960 + static_cast<int>(naechste(40));
+            TSpielerChronikZeile z =
+                zeile(familie, k, nachnamen[naechste(3)], vornamen[naechste(3)], daten[naechste(3)], bilder[naechste(6)],
+                      static_cast<int>(naechste(30)), static_cast<int>(naechste(9)), QByteArray::number(jahr).constData(),
+                      QByteArray::number(jahr + static_cast<int>(naechste(5))).constData());
+            z.MitDatensatz = naechste(8) != 0;
+            durchlauf.push_back(z);
+        }
+        for (const TSpielerChronikZeile& p : durchlauf) {
+            const auto c = std::find_if(erwartet.begin(), erwartet.end(),
+                                        [&](const TSpielerChronikZeile& c) { return gleich(c, p); });
+            if (c == erwartet.end()) {
+                TSpielerChronikZeile z = p;
+                if (z.StammExt == u"001") {
+                    z.LigaSpiele = z.GesamtSpiele;
+                    z.LigaTore = z.GesamtTore;
+                    z.LigaErstesJahr = z.ErstesJahr;
+                    z.LigaLetztesJahr = z.LetztesJahr;
+                }
+                erwartet.push_back(z);
+                continue;
+            }
+            c->GesamtSpiele += p.GesamtSpiele;
+            c->GesamtTore += p.GesamtTore;
+            c->ErstesJahr = std::min(c->ErstesJahr, p.ErstesJahr);
+            c->LetztesJahr = std::max(c->LetztesJahr, p.LetztesJahr);
+        }
+        chronik.Mische(durchlauf);
+    }
+
+    ASSERT_EQ(chronik.Chronik().size(), erwartet.size());
+    EXPECT_LT(erwartet.size(), 100u) << "rows of the passes merged";
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TSpielerChronikZeile& z = chronik.Chronik()[i];
+        const TSpielerChronikZeile& e = erwartet[i];
+        EXPECT_EQ(z.StammExt, e.StammExt);
+        EXPECT_EQ(z.SpielerNummer, e.SpielerNummer);
+        EXPECT_EQ(z.GesamtSpiele, e.GesamtSpiele);
+        EXPECT_EQ(z.GesamtTore, e.GesamtTore);
+        EXPECT_EQ(z.LigaSpiele, e.LigaSpiele);
+        EXPECT_EQ(z.ErstesJahr, e.ErstesJahr);
+        EXPECT_EQ(z.LetztesJahr, e.LetztesJahr);
+        EXPECT_EQ(z.LigaErstesJahr, e.LigaErstesJahr);
     }
 }
 
