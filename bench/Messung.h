@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <ctime>
 #include <limits>
+#include <utility>
+#include <vector>
 
 // The processor time the calling thread has used so far, user and kernel time, in microseconds.
 inline double prozessorMikrosekunden() {
@@ -52,41 +54,51 @@ inline void setzeFaktor(benchmark::State& state, double rechnen, double lesen, s
 }
 
 // How often a ratio benchmark times its computation and its reading at least: both the same
-// number of times, so that each side's fastest run is taken from as many tries.
+// number of times, so that each side's time is taken from as many tries.
 struct Laeufe {
     int anzahl = 7;
 };
 
 // Processor time that the alternating runs of a ratio benchmark take together at least (both
 // sides, in microseconds), and the most rounds they take for it. A short piece of work is run
-// far more often than `Laeufe` says: its fastest run is then one that other work on the machine
+// far more often than `Laeufe` says: its fast runs are then ones that other work on the machine
 // did not touch. Since the rounds are counted in processor time, a busy machine runs as many of
 // them as an idle one.
 constexpr double MindestensProzessorzeit_us = 1e6;
 constexpr int HoechstensRunden = 2000;
 
-// The fastest run of the computation and of the reading, in microseconds of processor time,
-// run in turns (computation, reading, computation, ...): at least `laeufe` rounds, and more
-// until they have taken `MindestensProzessorzeit_us` together. Load that comes and goes falls
-// on both sides alike.
+// The time of a run that is faster than nine in ten of `laeufe`: the fastest run of ten or fewer.
+// Not the fastest of many: on a busy machine the thread's processor clock now and then counts a
+// run short, and the fastest of two thousand runs is then such a run (a read of 10 microseconds
+// timed at 0, another at half its time). One run in ten is far more than those.
+inline double schnellesZehntel(std::vector<double> laeufe) {
+    if (laeufe.empty()) return 0;
+    const auto stelle = laeufe.begin() + static_cast<std::ptrdiff_t>(laeufe.size() / 10);
+    std::nth_element(laeufe.begin(), stelle, laeufe.end());
+    return *stelle;
+}
+
+// The computation and the reading timed in turns (computation, reading, computation, ...), in
+// microseconds of processor time: at least `laeufe` rounds, and more until they have taken
+// `MindestensProzessorzeit_us` together; each side's time is its `schnellesZehntel`. Load that
+// comes and goes falls on both sides alike.
 struct Zeiten {
     double rechnen = 0;
     double lesen = 0;
 };
 
 template <typename Rechne, typename Lese>
-Zeiten schnellsteImWechsel(Rechne rechne, Lese lese, int laeufe) {
-    Zeiten z{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+Zeiten zeitenImWechsel(Rechne rechne, Lese lese, int laeufe) {
+    std::vector<double> rechnen;
+    std::vector<double> lesen;
     double verbraucht = 0;
     for (int runde = 0; runde < HoechstensRunden && (runde < std::max(laeufe, 1) || verbraucht < MindestensProzessorzeit_us);
          ++runde) {
-        const double rechnen = mikrosekundenEinesLaufs(rechne);
-        const double lesen = mikrosekundenEinesLaufs(lese);
-        z.rechnen = std::min(z.rechnen, rechnen);
-        z.lesen = std::min(z.lesen, lesen);
-        verbraucht += rechnen + lesen;
+        rechnen.push_back(mikrosekundenEinesLaufs(rechne));
+        lesen.push_back(mikrosekundenEinesLaufs(lese));
+        verbraucht += rechnen.back() + lesen.back();
     }
-    return z;
+    return {schnellesZehntel(std::move(rechnen)), schnellesZehntel(std::move(lesen))};
 }
 
 // The common shape of a ratio benchmark: `rechne`, which gives the number of rows (or hits,
@@ -101,7 +113,7 @@ void messeGegenLesen(benchmark::State& state, std::size_t dateien, Rechne rechne
         benchmark::DoNotOptimize(n);
         anzahl = static_cast<double>(n);
     }
-    const Zeiten z = schnellsteImWechsel([&rechne] { benchmark::DoNotOptimize(rechne()); },
+    const Zeiten z = zeitenImWechsel([&rechne] { benchmark::DoNotOptimize(rechne()); },
                                          [&lese] { benchmark::DoNotOptimize(lese()); }, laeufe.anzahl);
     state.counters[zaehler] = anzahl;
     setzeFaktor(state, z.rechnen, z.lesen, dateien);

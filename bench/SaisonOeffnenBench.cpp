@@ -96,7 +96,7 @@ void BM_SaisonOeffnen(benchmark::State& state) {
         u.oeffne();
         benchmark::ClobberMemory();
     }
-    const Zeiten z = schnellsteImWechsel([&u] { u.oeffne(); }, [&u] { benchmark::DoNotOptimize(u.lese()); }, 300);
+    const Zeiten z = zeitenImWechsel([&u] { u.oeffne(); }, [&u] { benchmark::DoNotOptimize(u.lese()); }, 300);
     state.counters["Oeffnen_us"] = z.rechnen;
     state.counters["Lesen_us"] = z.lesen;
     state.counters["Faktor"] = z.rechnen / z.lesen;
@@ -104,7 +104,7 @@ void BM_SaisonOeffnen(benchmark::State& state) {
     if (saisons != 5) {
         // The same opening in both directories, in turns as well.
         const Umgebung& fuenf = umgebung(5);
-        const Zeiten v = schnellsteImWechsel([&u] { u.oeffne(); }, [&fuenf] { fuenf.oeffne(); }, 300);
+        const Zeiten v = zeitenImWechsel([&u] { u.oeffne(); }, [&fuenf] { fuenf.oeffne(); }, 300);
         state.counters["Zu5Saisons"] = v.rechnen / v.lesen;
     }
     SchliesseSaison();

@@ -150,7 +150,7 @@ void BM_SpielerEigentoreScan(benchmark::State& state) {
         benchmark::DoNotOptimize(scan.Zeilenanzahl());
     }
     const std::vector<QString> dateien = scanDateien(u, scan);
-    const Zeiten z = schnellsteImWechsel(
+    const Zeiten z = zeitenImWechsel(
         [&scan] { scan.Scanne(); },
         [&dateien] { benchmark::DoNotOptimize(StatistikUmgebung::lese(dateien)); }, Laeufe{}.anzahl);
     state.counters["Zeilen"] = static_cast<double>(scan.Zeilenanzahl());

@@ -76,7 +76,7 @@ void BM_SpieltagSeiteJedeSeite(benchmark::State& state) {
     };
     for (auto _ : state) alleSeiten();
     const double seiten = static_cast<double>(spieltage) * std::size(Arten);
-    const Zeiten z = schnellsteImWechsel(alleSeiten, [&u] { benchmark::DoNotOptimize(u.lese()); }, Laeufe{}.anzahl);
+    const Zeiten z = zeitenImWechsel(alleSeiten, [&u] { benchmark::DoNotOptimize(u.lese()); }, Laeufe{}.anzahl);
     const double jeSeite = z.rechnen / seiten;
     state.counters["Seite_us"] = jeSeite;
     state.counters["Lesen_us"] = z.lesen;
@@ -95,7 +95,7 @@ void BM_SpieltagSeiteNeueSeite(benchmark::State& state) {
         }
     };
     for (auto _ : state) neueSeite();
-    const Zeiten z = schnellsteImWechsel(neueSeite, [&u] { benchmark::DoNotOptimize(u.lese()); }, Laeufe{}.anzahl);
+    const Zeiten z = zeitenImWechsel(neueSeite, [&u] { benchmark::DoNotOptimize(u.lese()); }, Laeufe{}.anzahl);
     state.counters["Seite_us"] = z.rechnen;
     state.counters["Lesen_us"] = z.lesen;
     state.counters["Faktor"] = z.rechnen / z.lesen;

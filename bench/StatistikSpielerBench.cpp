@@ -26,7 +26,7 @@ void BM_SpielerNachNummer(benchmark::State& state) {
     }
     const std::vector<QString> datei = u.dateien("", {QStringLiteral("Spieler")});
     const Zeiten z =
-        schnellsteImWechsel([&nummern] { LadeSpielerNachNummer(nummern); },
+        zeitenImWechsel([&nummern] { LadeSpielerNachNummer(nummern); },
                             [&datei] { benchmark::DoNotOptimize(StatistikUmgebung::lese(datei)); }, Laeufe{}.anzahl);
     state.counters["Spieler"] = static_cast<double>(gefunden);
     state.counters["Holen_us"] = z.rechnen;

@@ -213,7 +213,7 @@ int seitenweise(const std::vector<Saison>& saisons) {
 template <typename Rechne>
 void setzeTabellenFaktor(benchmark::State& state, int tabellen, Rechne rechne, int laeufe) {
     const Umgebung& u = umgebung();
-    const Zeiten z = schnellsteImWechsel(rechne, [&u] { benchmark::DoNotOptimize(u.lese()); }, laeufe);
+    const Zeiten z = zeitenImWechsel(rechne, [&u] { benchmark::DoNotOptimize(u.lese()); }, laeufe);
     state.counters["Tabellen"] = tabellen;
     state.counters["Rechnen_us"] = z.rechnen;
     state.counters["Lesen_us"] = z.lesen;

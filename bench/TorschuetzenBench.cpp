@@ -57,7 +57,7 @@ void BM_EigentoreLetzterSpieltag(benchmark::State& state) {
         eintraege = liste.AnzahlTorschuetzen();
         benchmark::DoNotOptimize(eintraege);
     }
-    const Zeiten z = schnellsteImWechsel(
+    const Zeiten z = zeitenImWechsel(
         [] {
             Torschuetzenliste l;
             l.SetzeModus(TorschuetzenModus::Eigentore);

@@ -104,7 +104,7 @@ const Umgebung& umgebung() {
 template <typename F>
 void miss(benchmark::State& state, const std::vector<QString>& dateien, F arbeit) {
     for (auto _ : state) arbeit();
-    const Zeiten z = schnellsteImWechsel(
+    const Zeiten z = zeitenImWechsel(
         arbeit, [&dateien] { benchmark::DoNotOptimize(Umgebung::lese(dateien)); }, 3);
     setzeFaktor(state, z.rechnen, z.lesen, dateien.size());
 }
