@@ -79,20 +79,24 @@ TDetailDatensatz freierSatz() {
 
 namespace {
 
-// The group (its index among gruppen()) that takes a record of kind `detailart`; none for a
-// kind no group takes.
-std::optional<std::size_t> gruppenIndexVon(char detailart) {
-    switch (detailart) {
-        case 'A': return 0;
-        case 'U': return 1;
-        case 'T': case 'V': return 2;
-        case 'B': case 'X': case 'Y': return 3;
-        case 'E': return 4;
-        case 'S': return 5;
-        case 'I': return 6;
-        default: return std::nullopt;
-    }
-}
+// The group (its index among gruppen()) that takes a record of each kind; -1 for a kind no
+// group takes. A table, since the kinds of a chain change from record to record.
+constexpr std::array<std::int8_t, 256> GruppeDerArt = [] {
+    std::array<std::int8_t, 256> tabelle{};
+    tabelle.fill(-1);
+    const auto setze = [&tabelle](char art, std::int8_t gruppe) { tabelle[static_cast<unsigned char>(art)] = gruppe; };
+    setze('A', 0);
+    setze('U', 1);
+    setze('T', 2);
+    setze('V', 2);
+    setze('B', 3);
+    setze('X', 3);
+    setze('Y', 3);
+    setze('E', 4);
+    setze('S', 5);
+    setze('I', 6);
+    return tabelle;
+}();
 
 // How many records each group of gruppen() holds.
 constexpr std::array<std::size_t, 7> Gruppengroessen = {
@@ -102,25 +106,33 @@ constexpr std::array<std::size_t, 7> Gruppengroessen = {
 // Follows the chain from record `erster`, each record found by `lies(nummer)` (nullptr: the
 // file ends before it), and hands every record a group takes to `nimm(gruppe, platz, satz)`
 // with the group's index among gruppen() and the record's place in it; `zaehler` counts the
-// records per group. See lade.
+// records per group. The record numbers followed go to `nummern` from entry 0; the entries
+// behind them are left as they are. See lade.
 template <typename Leser, typename Nimm>
 void folgeKette(Leser lies, const QString& pfad, std::uint16_t erster, std::span<std::uint16_t> nummern,
                 std::array<std::size_t, 7>& zaehler, Nimm nimm) {
-    std::fill(nummern.begin(), nummern.end(), 0);
     zaehler.fill(0);
+    // The numbers followed so far by their last eight bits: only a number whose bit is set
+    // already needs to be looked for among them.
+    std::array<std::uint64_t, 4> gefolgt{};
     std::size_t i = 0;
     std::uint16_t r = erster;
     while (r != 0 && i < nummern.size()) {
-        if (std::find(nummern.begin(), nummern.begin() + static_cast<std::ptrdiff_t>(i), r) !=
-            nummern.begin() + static_cast<std::ptrdiff_t>(i)) {
+        std::uint64_t& wort = gefolgt[(r >> 6) & 3u];
+        const std::uint64_t bit = std::uint64_t{1} << (r & 63u);
+        if ((wort & bit) != 0 && std::find(nummern.begin(), nummern.begin() + static_cast<std::ptrdiff_t>(i), r) !=
+                                     nummern.begin() + static_cast<std::ptrdiff_t>(i)) {
             break;  // the chain runs back into itself
         }
+        wort |= bit;
         const TDetailDatensatz* satz = lies(r);
         if (!satz) throw IoFehler(pfad, QStringLiteral("Der Detailsatz %1 liegt hinter dem Dateiende").arg(r));
         nummern[i++] = r;
-        const std::optional<std::size_t> gruppe = gruppenIndexVon(satz->Detailart);
-        if (!gruppe || zaehler[*gruppe] >= Gruppengroessen[*gruppe]) break;
-        nimm(*gruppe, zaehler[*gruppe]++, *satz);
+        const int gruppe = GruppeDerArt[static_cast<unsigned char>(satz->Detailart)];
+        if (gruppe < 0) break;
+        const auto g = static_cast<std::size_t>(gruppe);
+        if (zaehler[g] >= Gruppengroessen[g]) break;
+        nimm(g, zaehler[g]++, *satz);
         r = satz->NaechsterSatz;
     }
 }
@@ -131,6 +143,7 @@ void ladeKette(Leser lies, const QString& pfad, std::uint16_t erster, DetailAnza
                std::span<std::uint16_t> nummern) {
     const std::array<Gruppe, 7> g = gruppen();
     std::array<std::size_t, 7> zaehler{};
+    std::fill(nummern.begin(), nummern.end(), 0);
     folgeKette(lies, pfad, erster, nummern, zaehler,
                [&g](std::size_t gruppe, std::size_t platz, const TDetailDatensatz& satz) {
                    g[gruppe].elemente[platz] = satz;
@@ -160,7 +173,8 @@ void lade(std::span<const TDetailDatensatz> saetze, const QString& pfad, std::ui
 void folge(std::span<const TDetailDatensatz> saetze, const QString& pfad, std::uint16_t erster,
            std::vector<const TDetailDatensatz*>& kette) {
     kette.clear();
-    DetailSatznummern nummern{};
+    // Only the numbers followed so far are looked at: no need to clear the list first.
+    DetailSatznummern nummern;
     std::array<std::size_t, 7> zaehler{};
     folgeKette([saetze](std::uint16_t r) { return r < saetze.size() ? &saetze[r] : nullptr; }, pfad, erster,
                nummern, zaehler,

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "core/Cp1252.h"
@@ -16,6 +18,17 @@
 #include "core/Saisondatei.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
+
+QString BleibenderDatenPfad(const QString& pfad) {
+    if (pfad.isEmpty()) return pfad;
+    // A league's few data paths; the set's elements never move nor change.
+    static std::mutex sperre;
+    static std::set<QString> behalten;
+    const std::lock_guard<std::mutex> wache(sperre);
+    auto it = behalten.find(pfad);
+    if (it == behalten.end()) it = behalten.insert(QString(pfad.constData(), pfad.size())).first;
+    return QString::fromRawData(it->constData(), it->size());
+}
 
 std::uint8_t SchiedsrichterRolle(std::uint16_t nummer) {
     return SchiedsrichterRolle(SpielSchiedsrichter.Schiedsrichter, nummer);
@@ -97,6 +110,19 @@ QString SortierDatum(const PString<8>& datum) {
 
 void SetzeSortierDatum(PString<8>& ziel, const PString<8>& datum) {
     const std::string_view d = datum.sv();
+    if (d.size() == 8) {
+        std::array<char, 8> roh{};
+        std::copy(d.begin(), d.end(), roh.begin());
+        unsigned oben = 0;
+        for (const char c : roh) oben |= static_cast<unsigned char>(c);
+        if (oben < 0x80) {
+            // A whole ASCII date, as nearly every match has: its parts rearranged in place.
+            const std::array<char, 8> sortiert{roh[4], roh[5], roh[6], roh[7], roh[2], roh[3], roh[0], roh[1]};
+            std::copy(sortiert.begin(), sortiert.end(), ziel.zeichen);
+            ziel.laenge = 8;
+            return;
+        }
+    }
     if (std::any_of(d.begin(), d.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
         ziel.setQ(SortierDatum(datum));
         return;

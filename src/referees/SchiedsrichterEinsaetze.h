@@ -84,6 +84,11 @@ struct TSchiedsrichterEinsatz {
     QString DatenPfad;  // native, ending in "/"
 };
 
+// The data path `pfad` as the rows of a match list keep it: the same text, its characters kept
+// once for the rest of the run, so that copying it into the thousands of rows of a list (and
+// dropping them again) counts no references. An empty path is given back as it is.
+QString BleibenderDatenPfad(const QString& pfad);
+
 // The role of referee `nummer` in the referee team of the loaded match: EinsatzSchiedsrichter,
 // EinsatzAssistent (either assistant) or EinsatzVierter, the first that holds; 0 when he is none
 // of them, and for number 0.

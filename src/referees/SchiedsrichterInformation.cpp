@@ -1,6 +1,7 @@
 #include "referees/SchiedsrichterInformation.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/AuswahlsortierungNachRang.h"
 #include "core/BildLookups.h"
@@ -45,10 +46,39 @@ int zahlSpalte(int wert, int eins, int zwei, int drei) {
 }  // namespace
 
 void SortiereEinsatzliste(std::vector<TSchiedsrichterEinsatz>& liste) {
-    auswahlSortiereNachRang(liste, [](const TSchiedsrichterEinsatz& a, const TSchiedsrichterEinsatz& b) {
-        if (a.Saison.sv() != b.Saison.sv()) return a.Saison.sv() < b.Saison.sv();
-        return a.Datum.sv() < b.Datum.sv();
+    // Season and date of each match as numbers that order as the texts do: the characters from
+    // the first in the high bytes (behind the end of a text zeros), then the length, which
+    // orders a text behind the same text cut short by zeros.
+    struct Schluessel {
+        std::uint64_t saison = 0;
+        std::uint64_t datum = 0;
+        std::uint8_t datumLaenge = 0;
+        std::size_t platz = 0;
+    };
+    const auto zeichen = [](std::string_view text) {
+        std::uint64_t wert = 0;
+        for (std::size_t i = 0; i < 8; ++i) {
+            wert = (wert << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+        }
+        return wert;
+    };
+    static_assert(PString<7>::kapazitaet < 8 && PString<8>::kapazitaet == 8);
+    std::vector<Schluessel> schluessel(liste.size());
+    for (std::size_t k = 0; k < liste.size(); ++k) {
+        const TSchiedsrichterEinsatz& e = liste[k];
+        // Seven characters at most: the length takes the lowest byte.
+        schluessel[k] = {zeichen(e.Saison.sv()) | e.Saison.size(), zeichen(e.Datum.sv()),
+                         static_cast<std::uint8_t>(e.Datum.size()), k};
+    }
+    auswahlSortiereNachRang(schluessel, [](const Schluessel& a, const Schluessel& b) {
+        if (a.saison != b.saison) return a.saison < b.saison;
+        if (a.datum != b.datum) return a.datum < b.datum;
+        return a.datumLaenge < b.datumLaenge;
     });
+    std::vector<TSchiedsrichterEinsatz> sortiert;
+    sortiert.reserve(liste.size());
+    for (const Schluessel& s : schluessel) sortiert.push_back(std::move(liste[s.platz]));
+    liste = std::move(sortiert);
 }
 
 bool SchiedsrichterInformation::LadeSchiedsrichter(std::uint16_t nummer) {
@@ -106,6 +136,7 @@ int SchiedsrichterInformation::ScanSchritt() {
         TSchiedsrichterSaisonZeile& zeile = saisonzeilen_.back();
         const std::uint16_t nummer = kopf_.SchiedsrichterNummer;
         if (schritt.geladen) {
+            const QString datenPfad = BleibenderDatenPfad(e.DatenPfad);
             const SaisonDetailLeser details;
             const VereinsKartenDerSaison vereinsKarten;
             const int spieltage = std::min<int>(SaisonDaten.AktuellerSpieltag, 46);
@@ -131,7 +162,7 @@ int SchiedsrichterInformation::ScanSchritt() {
                     einsatz.GastVerein = p.GastVerein;
                     SetzeSortierDatum(einsatz.Datum, p.Datum);
                     einsatz.LigaExt = e.LigaExt;
-                    einsatz.DatenPfad = e.DatenPfad;
+                    einsatz.DatenPfad = datenPfad;
                 }
             }
             for (const TRelegationsHauptsatz& r : RelegationsspieleDerSaison()) {
@@ -148,7 +179,7 @@ int SchiedsrichterInformation::ScanSchritt() {
                 einsatz.GastVerein = r.GastVerein;
                 einsatz.Datum = r.Datum;
                 einsatz.LigaExt = e.LigaExt;
-                einsatz.DatenPfad = e.DatenPfad;
+                einsatz.DatenPfad = datenPfad;
                 einsatzliste_.push_back(einsatz);
             }
         }

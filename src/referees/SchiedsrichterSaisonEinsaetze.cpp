@@ -48,15 +48,16 @@ void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
     // By official's number: his entry in eintraege_ from 1, 0 for none yet (as long as the
     // highest number seen).
     std::vector<std::uint16_t> eintragDerNummer;
-    const auto eintragVon = [&](std::uint16_t nummer) -> TSchiedsrichterSaisonSumme* {
-        if (nummer == 0 || nummer >= eintragDerNummer.size() || eintragDerNummer[nummer] == 0) return nullptr;
-        return &eintraege_[eintragDerNummer[nummer] - 1u];
+    const auto eintragVon = [&](std::uint16_t nummer) -> std::uint16_t {
+        return nummer < eintragDerNummer.size() ? eintragDerNummer[nummer] : std::uint16_t{0};
     };
     // What every row of the match list shares.
     TSchiedsrichterEinsatz vorlage;
     vorlage.Saison = SaisonDaten.Saison;
     vorlage.LigaExt = LigaControl.LigaExt;
-    vorlage.DatenPfad = LigaControl.DatenPfad;
+    vorlage.DatenPfad = BleibenderDatenPfad(LigaControl.DatenPfad);
+    constexpr std::array<std::uint8_t, 4> rollen{EinsatzSchiedsrichter, EinsatzAssistent, EinsatzAssistent,
+                                                 EinsatzVierter};
     std::vector<const TDetailDatensatz*> kette;
     for (int tag = 1; tag <= letzter; ++tag) {
         for (int k = 1; k <= spiele; ++k) {
@@ -64,18 +65,10 @@ void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
             if (p.Spielstatus != 1 && p.Spielstatus != 2) continue;
             if (!details.LeseKette(p.Spielnummer, kette)) continue;
             const TSchiedsrichterDaten team = SchiedsrichterTeam(kette);
-            struct Mitglied {
-                std::uint16_t nummer;
-                std::uint8_t rolle;
-                bool gezaehlt;
-            };
-            std::array<Mitglied, 4> mitglieder{{{team.Schiedsrichter, EinsatzSchiedsrichter, false},
-                                                {team.Assistent1, EinsatzAssistent, false},
-                                                {team.Assistent2, EinsatzAssistent, false},
-                                                {team.VierterOffizieller, EinsatzVierter, false}}};
-            if (std::all_of(mitglieder.begin(), mitglieder.end(), [](const Mitglied& m) { return m.nummer == 0; })) {
-                continue;
-            }
+            // Referee, assistant 1, assistant 2, fourth official.
+            const std::array<std::uint16_t, 4> nummern{team.Schiedsrichter, team.Assistent1, team.Assistent2,
+                                                       team.VierterOffizieller};
+            if ((nummern[0] | nummern[1] | nummern[2] | nummern[3]) == 0) continue;
             const TKartenUndElfmeter karten = KartenUndElfmeter(kette);
             const auto zaehle = [&karten](TSchiedsrichterSaisonSumme& e, std::uint8_t rolle) {
                 if (rolle == EinsatzSchiedsrichter) {
@@ -89,49 +82,48 @@ void SchiedsrichterSaisonEinsaetze::ErmittleEinsaetze() {
             };
             // The officials listed already count once per role they have in the team (one
             // assistant's match also when he is named as both assistants).
-            if (TSchiedsrichterSaisonSumme* e = eintragVon(team.Schiedsrichter)) zaehle(*e, EinsatzSchiedsrichter);
-            if (TSchiedsrichterSaisonSumme* e = eintragVon(team.Assistent1)) zaehle(*e, EinsatzAssistent);
-            if (team.Assistent2 != team.Assistent1) {
-                if (TSchiedsrichterSaisonSumme* e = eintragVon(team.Assistent2)) zaehle(*e, EinsatzAssistent);
+            std::array<std::uint16_t, 4> eintrag{};
+            for (std::size_t i = 0; i < 4; ++i) eintrag[i] = nummern[i] == 0 ? 0 : eintragVon(nummern[i]);
+            std::array<bool, 4> gezaehlt{};
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (eintrag[i] == 0) continue;
+                gezaehlt[i] = true;
+                if (i == 2 && nummern[2] == nummern[1]) continue;
+                zaehle(eintraege_[eintrag[i] - 1u], rollen[i]);
             }
-            if (TSchiedsrichterSaisonSumme* e = eintragVon(team.VierterOffizieller)) zaehle(*e, EinsatzVierter);
-            for (Mitglied& m : mitglieder) {
-                if (eintragVon(m.nummer)) m.gezaehlt = true;
-            }
-            for (std::size_t i = 0; i < mitglieder.size(); ++i) {
-                Mitglied& m = mitglieder[i];
-                if (m.gezaehlt || m.nummer == 0) continue;
-                TSchiedsrichterSaisonSumme neu;
-                neu.Nummer = m.nummer;
-                zaehle(neu, m.rolle);
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (gezaehlt[i] || nummern[i] == 0) continue;
+                TSchiedsrichterSaisonSumme& neu = eintraege_.emplace_back();
+                neu.Nummer = nummern[i];
+                zaehle(neu, rollen[i]);
                 // A team that names one official twice counts him once per role, in one entry.
-                for (std::size_t j = i + 1; j < mitglieder.size(); ++j) {
-                    if (mitglieder[j].nummer != m.nummer) continue;
-                    if (mitglieder[j].rolle != m.rolle) zaehle(neu, mitglieder[j].rolle);
-                    mitglieder[j].gezaehlt = true;
+                for (std::size_t j = i + 1; j < 4; ++j) {
+                    if (nummern[j] != nummern[i]) continue;
+                    if (rollen[j] != rollen[i]) zaehle(neu, rollen[j]);
+                    gezaehlt[j] = true;
                 }
-                eintraege_.push_back(neu);
                 if (neu.Nummer >= eintragDerNummer.size()) eintragDerNummer.resize(std::size_t{neu.Nummer} + 1, 0);
                 eintragDerNummer[neu.Nummer] = static_cast<std::uint16_t>(eintraege_.size());
             }
-            PString<8> datum;
-            SetzeSortierDatum(datum, p.Datum);
-            for (const Mitglied& m : mitglieder) {
-                if (m.nummer == 0) continue;
-                TSchiedsrichterEinsatz& einsatz = einsatzliste_.emplace_back(vorlage);
-                einsatz.SchiedsrichterNummer = m.nummer;
-                einsatz.SpielNummer = p.Spielnummer;
-                einsatz.Einsatzart = m.rolle;
-                einsatz.HeimVerein = p.HeimVerein;
-                einsatz.GastVerein = p.GastVerein;
-                einsatz.Datum = datum;
+            // The match's row, then one copy per official.
+            TSchiedsrichterEinsatz muster = vorlage;
+            muster.SpielNummer = p.Spielnummer;
+            muster.HeimVerein = p.HeimVerein;
+            muster.GastVerein = p.GastVerein;
+            SetzeSortierDatum(muster.Datum, p.Datum);
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (nummern[i] == 0) continue;
+                TSchiedsrichterEinsatz& einsatz = einsatzliste_.emplace_back(muster);
+                einsatz.SchiedsrichterNummer = nummern[i];
+                einsatz.Einsatzart = rollen[i];
             }
             if (vereinsKarten.Vorhanden() && team.Schiedsrichter != 0) {
-                if (TSchiedsrichterSaisonSumme* e = eintragVon(team.Schiedsrichter)) {
+                if (const std::uint16_t e = eintragVon(team.Schiedsrichter); e != 0) {
+                    TSchiedsrichterSaisonSumme& summe = eintraege_[e - 1u];
                     const TVerwarnungsSummen v = vereinsKarten.Summen(p.Spielnummer);
-                    addiere(e->Gelb, v.Gelb);
-                    addiere(e->GelbRot, v.GelbRot);
-                    addiere(e->Rot, v.Rot);
+                    addiere(summe.Gelb, v.Gelb);
+                    addiere(summe.GelbRot, v.GelbRot);
+                    addiere(summe.Rot, v.Rot);
                 }
             }
         }

@@ -399,6 +399,38 @@ TEST_F(SpielDetailDateiTest, FollowingAChainListsTheRecordsLoadingTakes) {
     EXPECT_THROW(detailkette::folge(kurz, QStringLiteral("D"), 1, kette), IoFehler);
 }
 
+// Records whose numbers are 256 apart (a long detail file) are different records of one chain:
+// the chain runs through all of them and ends only where a number comes round again.
+TEST_F(SpielDetailDateiTest, AChainThroughRecordsFarApartEndsOnlyWhereANumberComesRoundAgain) {
+    const std::vector<std::uint16_t> weg = {1, 257, 513, 769, 2, 258, 1025};
+    for (const bool zurueck : {false, true}) {
+        SCOPED_TRACE(zurueck);
+        std::vector<TDetailDatensatz> saetze(1100, alsSatz(freierSatz()));
+        saetze[0] = alsSatz(satzNull());
+        for (std::size_t k = 0; k < weg.size(); ++k) {
+            // The last record leads back to the third, or ends the chain.
+            const std::uint16_t naechster = k + 1 < weg.size() ? weg[k + 1] : (zurueck ? weg[2] : 0);
+            saetze[weg[k]] = alsSatz(detailSatz('T', weg[k], naechster));
+        }
+        std::vector<const TDetailDatensatz*> kette;
+        detailkette::folge(saetze, QStringLiteral("D"), 1, kette);
+        std::vector<std::uint16_t> genommen;
+        for (const TDetailDatensatz* satz : kette) genommen.push_back(static_cast<std::uint16_t>(satz - saetze.data()));
+        EXPECT_EQ(genommen, weg);
+
+        ClearSpielDetails();
+        DetailAnzahlen anzahlen{};
+        DetailSatznummern nummern{};
+        nummern.fill(9);
+        detailkette::lade(saetze, QStringLiteral("D"), 1, anzahlen, nummern);
+        EXPECT_EQ(liste(nummern), weg);
+        EXPECT_EQ(int{anzahlen[2]}, static_cast<int>(weg.size()));
+        EXPECT_EQ(int{anzahlen[9]}, static_cast<int>(weg.size()));
+        EXPECT_TRUE(std::all_of(nummern.begin() + static_cast<std::ptrdiff_t>(weg.size()), nummern.end(),
+                                [](std::uint16_t nr) { return nr == 0; }));
+    }
+}
+
 TEST_F(SpielDetailDateiTest, SavingAgainFreesTheRecordOfUnknownKind) {
     schreibeDateiBytes(detailDatei(),
                        satzNull() + detailSatz('A', 1, 2) + detailSatz('Q', 2, 3) + detailSatz('T', 3, 0));

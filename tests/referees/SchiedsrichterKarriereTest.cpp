@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/Auswahlsortierung.h"
 #include "core/Programmpfade.h"
@@ -291,6 +293,58 @@ TEST(SortiereEinsatzliste, EqualSeasonsAndDatesStandAsTheSelectionSortLeavesThem
     std::vector<int> nummern;
     for (const TSchiedsrichterEinsatz& e : liste) nummern.push_back(e.SpielNummer);
     EXPECT_EQ(nummern, (std::vector<int>{2, 4, 3, 1}));
+}
+
+// Seasons and dates order as their texts, byte by byte from the first (bytes above 127 behind
+// the ASCII ones), a text before the same text continued, also where it continues with zero
+// bytes; the order is the selection sort's.
+TEST(SortiereEinsatzliste, SeasonsAndDatesOrderAsTheirTexts) {
+    using namespace std::string_literals;
+    const std::vector<std::string> saisons = {"2003/04", "2003", "2003\0"s, "2003/0", "", "\xE4", "2003/04"};
+    const std::vector<std::string> daten = {"20030815", "2003",        "2003\0\0\0\0"s, "", "15082003",
+                                            "2003081",  "2003\xFC" "815", "20030815", "1"};
+    std::vector<TSchiedsrichterEinsatz> liste;
+    for (std::size_t k = 0; k < 120; ++k) {
+        TSchiedsrichterEinsatz e;
+        e.Saison.set(saisons[(k * 5) % saisons.size()]);
+        e.Datum.set(daten[(k * 7 + k / 9) % daten.size()]);
+        e.SpielNummer = static_cast<std::uint16_t>(k + 1);
+        e.DatenPfad = QStringLiteral("/liga/%1/").arg(k % 3);
+        liste.push_back(e);
+    }
+    std::vector<TSchiedsrichterEinsatz> erwartet = liste;
+    auswahlSortiere(erwartet, [](const TSchiedsrichterEinsatz& a, const TSchiedsrichterEinsatz& b) {
+        if (a.Saison.sv() != b.Saison.sv()) return a.Saison.sv() < b.Saison.sv();
+        return a.Datum.sv() < b.Datum.sv();
+    });
+    SortiereEinsatzliste(liste);
+    ASSERT_EQ(liste.size(), erwartet.size());
+    for (std::size_t k = 0; k < liste.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(liste[k].SpielNummer, erwartet[k].SpielNummer);
+        EXPECT_EQ(liste[k].Saison.sv(), erwartet[k].Saison.sv());
+        EXPECT_EQ(liste[k].Datum.sv(), erwartet[k].Datum.sv());
+        EXPECT_EQ(liste[k].DatenPfad, erwartet[k].DatenPfad);
+    }
+}
+
+// The data path the rows keep is the text given, and stays it when the text it came from
+// changes or goes.
+TEST(BleibenderDatenPfad, KeepsTheTextAfterItsSourceChanges) {
+    EXPECT_TRUE(BleibenderDatenPfad(QString()).isNull());
+    EXPECT_TRUE(BleibenderDatenPfad(QStringLiteral("")).isEmpty());
+    QString quelle = QStringLiteral("/daten/L%1/").arg(17);
+    const QString pfad = BleibenderDatenPfad(quelle);
+    const QString nochmal = BleibenderDatenPfad(QStringLiteral("/daten/L17/"));
+    quelle[7] = u'9';
+    quelle.clear();
+    EXPECT_EQ(pfad, QStringLiteral("/daten/L17/"));
+    EXPECT_EQ(nochmal, QStringLiteral("/daten/L17/"));
+    EXPECT_EQ(BleibenderDatenPfad(QStringLiteral("/daten/L\u00fc/")), QStringLiteral("/daten/L\u00fc/"));
+    QString kopie = pfad;
+    kopie += u'x';
+    EXPECT_EQ(kopie, QStringLiteral("/daten/L17/x"));
+    EXPECT_EQ(pfad, QStringLiteral("/daten/L17/"));
 }
 
 TEST_F(SchiedsrichterKarriereTest, SeasonAppearancesListOfficialsInTheOrderTheyFirstWorked) {
