@@ -1,6 +1,10 @@
 #include "history/LigaSiegesserien.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
+#include <iterator>
+#include <unordered_map>
 
 #include "core/AuswahlsortierungNachRang.h"
 #include "core/SeitenweiseAusgabe.h"
@@ -12,13 +16,46 @@ namespace {
 
 QString Zahl(int wert) { return QString::number(wert); }
 
-// The length or a matchday as the grid shows it: `eins` blanks before one digit, else `mehr`.
-QString Eingerueckt(int wert, int eins, int mehr, const QString& ende = {}) {
-    return QString(wert <= 9 ? eins : mehr, u' ') + Zahl(wert) + ende;
+// Appends `wert` as QString::number writes it.
+void HaengeZahlAn(QString& text, int wert) {
+    char ziffern[12];
+    const char* const ende = std::to_chars(std::begin(ziffern), std::end(ziffern), wert).ptr;
+    text.append(QLatin1StringView(ziffern, ende - ziffern));
 }
 
-QString Paarung(const TSpielpaarung& spiel) {
-    return VereinsName(spiel.HeimVerein) + QStringLiteral(" - ") + VereinsName(spiel.GastVerein);
+// The length or a matchday as the grid shows it: `eins` blanks before one digit, else `mehr`;
+// built in one text.
+QString Eingerueckt(int wert, int eins, int mehr, QLatin1StringView ende = {}) {
+    const int blanks = wert <= 9 ? eins : mehr;
+    QString text;
+    text.reserve(blanks + 11 + ende.size());
+    text.resize(blanks, u' ');
+    HaengeZahlAn(text, wert);
+    text.append(ende);
+    return text;
+}
+
+// The names of the clubs of a list's lines, each looked up and converted once.
+class VereinsNamen {
+public:
+    const QString& operator()(std::uint16_t verein) {
+        const auto [platz, neu] = namen_.try_emplace(verein);
+        if (neu) platz->second = VereinsName(verein);
+        return platz->second;
+    }
+
+private:
+    std::unordered_map<std::uint16_t, QString> namen_;
+};
+
+// "Heim - Gast", built in one text.
+QString Paarung(const TSpielpaarung& spiel, VereinsNamen& namen) {
+    const QString& heim = namen(spiel.HeimVerein);
+    const QString& gast = namen(spiel.GastVerein);
+    QString text;
+    text.reserve(heim.size() + 3 + gast.size());
+    text.append(heim).append(QLatin1StringView(" - ")).append(gast);
+    return text;
 }
 
 // The pages of a streak export: rows up to page line 56, the rule and "Seite n" ending in the
@@ -54,6 +91,7 @@ void SchreibeSerienKopf(SeitenweiseAusgabe& aus, int zeile, int links, int paaru
 // and matchday); the pairing at column `paarung` and the result.
 template <typename Serie, typename Vorne>
 void SchreibeSerien(SeitenweiseAusgabe& aus, const std::vector<Serie>& serien, int links, int paarung, Vorne vorne) {
+    VereinsNamen namen;
     for (const Serie& s : serien) {
         bool erste = true;
         for (const TSerienSpiel& spiel : s.Spiele) {
@@ -66,7 +104,7 @@ void SchreibeSerien(SeitenweiseAusgabe& aus, const std::vector<Serie>& serien, i
                 z.einfuegen(links + 26, s.EndSaison);
                 z.rechtsbuendig(links + 39, Zahl(s.EndSpieltag) + u'.');
             }
-            z.einfuegen(paarung, Paarung(spiel.Spiel));
+            z.einfuegen(paarung, Paarung(spiel.Spiel, namen));
             z.rechtsbuendig(links + 102, Zahl(spiel.Spiel.HeimTore));
             z.einfuegen(links + 103, u':' + Zahl(spiel.Spiel.GastTore));
             erste = false;
@@ -74,22 +112,78 @@ void SchreibeSerien(SeitenweiseAusgabe& aus, const std::vector<Serie>& serien, i
     }
 }
 
+// The pairing and result texts of grid lines: a pairing or result met again is the same text,
+// built once and shared.
+class SpielTexte {
+public:
+    explicit SpielTexte(int einzug) : einzug_(einzug) {}
+
+    const QString& Name(std::uint16_t verein) { return namen_(verein); }
+    const QString& Paarung(const TSpielpaarung& spiel) {
+        const auto [platz, neu] = paarungen_.try_emplace(std::uint32_t{spiel.HeimVerein} << 16 | spiel.GastVerein);
+        if (neu) platz->second = ::Paarung(spiel, namen_);
+        return platz->second;
+    }
+    const QString& Ergebnis(const TSpielpaarung& spiel) {
+        const auto [platz, neu] = ergebnisse_.try_emplace(std::uint16_t(spiel.HeimTore << 8 | spiel.GastTore));
+        if (neu) platz->second = SerienErgebnis(spiel, einzug_);
+        return platz->second;
+    }
+
+private:
+    int einzug_;
+    VereinsNamen namen_;
+    std::unordered_map<std::uint32_t, QString> paarungen_;
+    std::unordered_map<std::uint16_t, QString> ergebnisse_;
+};
+
 // The grid lines of the streaks, one per match: on a streak's first match the cells `kopf`
 // gives of it (as many blank cells on the others), then the pairing and the result.
 template <typename Serie, typename Kopf>
 std::vector<QStringList> SpielZellen(const std::vector<Serie>& serien, int einzug, Kopf kopf) {
+    std::size_t zeilen = 0;
+    for (const Serie& s : serien) zeilen += s.Spiele.size();
     std::vector<QStringList> zellen;
+    zellen.reserve(zeilen);
+    SpielTexte texte(einzug);
     for (const Serie& s : serien) {
-        const QStringList vorne = kopf(s);
+        if (s.Spiele.empty()) continue;
+        const QStringList vorne = kopf(s, texte);
         bool erste = true;
         for (const TSerienSpiel& spiel : s.Spiele) {
-            QStringList z = erste ? vorne : QStringList(vorne.size(), QString());
-            z << Paarung(spiel.Spiel) << SerienErgebnis(spiel.Spiel, einzug);
-            zellen.push_back(z);
+            QStringList z;
+            z.reserve(vorne.size() + 2);
+            if (erste) {
+                z.append(vorne);
+            } else {
+                z.resize(vorne.size());
+            }
+            z.append(texte.Paarung(spiel.Spiel));
+            z.append(texte.Ergebnis(spiel.Spiel));
+            zellen.push_back(std::move(z));
             erste = false;
         }
     }
     return zellen;
+}
+
+// Extends `s` by the matches of matchdays `von` to `bis` of season `e` as Verlaengere does one by
+// one, without taking the matches into its list.
+void VerlaengereUmTage(TSerienDaten& s, const TLigaSaisonEintrag& e, int von, int bis) {
+    // Match by match: the season counts on the run's first match unless the streak's last one
+    // was played in a season of the same name; the later ones of the run add no season.
+    if (s.Laenge == 0 || !(s.EndSaison == e.Saison)) ++s.Saisons;
+    if (s.Laenge == 0) {
+        s.StartSaison = e.Saison;
+        s.StartSpieltag = static_cast<std::uint16_t>(von);
+    }
+    const auto letzter = static_cast<std::uint16_t>(bis);
+    if (s.StartSaison == e.Saison) s.LetzterSpieltagStartSaison = letzter;
+    s.EndSaison = e.Saison;
+    s.EndSpieltag = letzter;
+    s.LetzterSpieltagEndSaison = letzter;
+    s.LigaExt = e.LigaExt;
+    s.Laenge = static_cast<std::uint16_t>(s.Laenge + bis - von + 1);
 }
 
 }  // namespace
@@ -111,12 +205,19 @@ bool ZaehltFuerVerein(const TSpielpaarung& spiel, std::uint16_t verein, int modu
 
 QStringList SerienKopfZellen(const TSerienDaten& s) {
     return {Eingerueckt(s.Laenge, 7, 5), QStringLiteral("  ") + s.StartSaison.q(),
-            Eingerueckt(s.StartSpieltag, 6, 4, QStringLiteral(".")), QStringLiteral("  ") + s.EndSaison.q(),
-            Eingerueckt(s.EndSpieltag, 6, 4, QStringLiteral("."))};
+            Eingerueckt(s.StartSpieltag, 6, 4, QLatin1StringView(".")), QStringLiteral("  ") + s.EndSaison.q(),
+            Eingerueckt(s.EndSpieltag, 6, 4, QLatin1StringView("."))};
 }
 
 QString SerienErgebnis(const TSpielpaarung& spiel, int einzug) {
-    return QString(einzug + (spiel.HeimTore >= 10 ? 2 : 4), u' ') + Zahl(spiel.HeimTore) + u':' + Zahl(spiel.GastTore);
+    QString text;
+    const int blanks = einzug + (spiel.HeimTore >= 10 ? 2 : 4);
+    text.reserve(std::max(blanks, 0) + 23);
+    text.resize(std::max(blanks, 0), u' ');
+    HaengeZahlAn(text, spiel.HeimTore);
+    text.append(u':');
+    HaengeZahlAn(text, spiel.GastTore);
+    return text;
 }
 
 template <typename Serie>
@@ -133,19 +234,8 @@ void SerienListe<Serie>::LeereSerie(Serie& s) {
 
 template <typename Serie>
 void SerienListe<Serie>::Verlaengere(Serie& s, const TLigaSaisonEintrag& e, int spieltag, const TSpielpaarung& spiel) {
-    const auto tag = static_cast<std::uint16_t>(spieltag);
-    if (s.Laenge == 0 || !(s.EndSaison == e.Saison)) ++s.Saisons;
-    if (s.Laenge == 0) {
-        s.StartSaison = e.Saison;
-        s.StartSpieltag = tag;
-    }
-    if (s.StartSaison == e.Saison) s.LetzterSpieltagStartSaison = tag;
-    s.EndSaison = e.Saison;
-    s.EndSpieltag = tag;
-    s.LetzterSpieltagEndSaison = tag;
-    s.LigaExt = e.LigaExt;
-    ++s.Laenge;
-    s.Spiele.push_back({e.Saison, e.LigaExt, tag, spiel});
+    VerlaengereUmTage(s, e, spieltag, spieltag);
+    s.Spiele.push_back({e.Saison, e.LigaExt, static_cast<std::uint16_t>(spieltag), spiel});
 }
 
 template <typename Serie>
@@ -286,11 +376,19 @@ QString LigaSiegesserien::ExportTitel(int modus, int teilung) {
 void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschritt, int ohneSpieleUnter) {
     serien_.clear();
     modus_ = modus;
+    const bool niederlagen = modus == SerienModus::Niederlagen;
     std::vector<TLigaSerie> laufend;
     // The place in `laufend` of every club number met, -1 for the others.
     std::vector<int> platzVon(std::size_t{1} << 16, -1);
-    // Per running streak and matchday of the season: the club's first match that counts, or
-    // nullptr; found in one pass over each matchday's matches.
+    // Per running streak: its row of the season's matchdays, -1 while no match of the season
+    // counts for its club; and the first matchday of the season whose match it holds only in
+    // that row (0: all its matches are in its list).
+    std::vector<int> zeileVon;
+    std::vector<std::uint16_t> offenAb;
+    std::vector<int> mitZeile;  // the places given a row this season
+    // Per row: the matchdays with a match that counts (bit tag - 1), and per matchday the
+    // club's first such match; found in one pass over each matchday's matches.
+    std::vector<std::uint64_t> tageMit;
     std::vector<const TSpielpaarung*> zaehlt;
     FuerJedeRekordSaison(fortschritt, [&](const TLigaSaisonEintrag& e) {
         if (!LadeRekordSaison(e)) return;
@@ -303,34 +401,88 @@ void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschri
             TLigaSerie neu;
             neu.VereinsNummer = nummer;
             laufend.push_back(std::move(neu));
+            zeileVon.push_back(-1);
+            offenAb.push_back(0);
         }
-        const int tage = RekordSpieltage();
-        zaehlt.assign(laufend.size() * static_cast<std::size_t>(tage), nullptr);
+        const int tage = RekordSpieltage();  // at most 46: one bit each
+        const auto tageZ = static_cast<std::size_t>(tage);
         for (int tag = 1; tag <= tage; ++tag) {
+            const std::uint64_t bit = std::uint64_t{1} << (tag - 1);
             for (const TSpielpaarung& spiel : RekordSpieleAm(tag)) {
-                for (const std::uint16_t verein : {spiel.HeimVerein, spiel.GastVerein}) {
-                    const int platz = platzVon[verein];
-                    if (platz < 0) continue;
-                    const TSpielpaarung*& erstes =
-                        zaehlt[static_cast<std::size_t>(platz) * static_cast<std::size_t>(tage) +
-                               static_cast<std::size_t>(tag - 1)];
-                    if (erstes == nullptr && ZaehltFuerVerein(spiel, verein, modus)) erstes = &spiel;
+                // The one club the match counts for (ZaehltFuerVerein): the home club when it
+                // won (lost), else the away club when it won (lost) and is another club.
+                const int differenz =
+                    niederlagen ? spiel.GastTore - spiel.HeimTore : spiel.HeimTore - spiel.GastTore;
+                std::uint16_t verein = 0;
+                if (differenz > 0) {
+                    verein = spiel.HeimVerein;
+                } else if (differenz < 0 && spiel.GastVerein != spiel.HeimVerein) {
+                    verein = spiel.GastVerein;
+                } else {
+                    continue;
+                }
+                const int platz = platzVon[verein];
+                if (platz < 0) continue;
+                int& zeile = zeileVon[static_cast<std::size_t>(platz)];
+                if (zeile < 0) {
+                    zeile = static_cast<int>(mitZeile.size());
+                    mitZeile.push_back(platz);
+                    tageMit.push_back(0);
+                    zaehlt.resize(zaehlt.size() + tageZ, nullptr);
+                }
+                std::uint64_t& mit = tageMit[static_cast<std::size_t>(zeile)];
+                if ((mit & bit) == 0) {
+                    mit |= bit;
+                    zaehlt[static_cast<std::size_t>(zeile) * tageZ + static_cast<std::size_t>(tag - 1)] = &spiel;
                 }
             }
         }
-        // Club by club, each through the season's matchdays: the order in which streaks end.
+        // The matches of a streak's days `offenAb` up to its last one, from the club's row, into
+        // its list: before its matchdays are read over, or when it is stored with its matches.
+        const auto holeSpiele = [&](std::size_t k) {
+            TLigaSerie& s = laufend[k];
+            const TSpielpaarung* const* reihe = zaehlt.data() + static_cast<std::size_t>(zeileVon[k]) * tageZ;
+            for (int tag = offenAb[k]; tag <= s.EndSpieltag; ++tag) {
+                s.Spiele.push_back({e.Saison, e.LigaExt, static_cast<std::uint16_t>(tag), *reihe[tag - 1]});
+            }
+            offenAb[k] = 0;
+        };
+        // Club by club, each through the season's matchdays: the order in which streaks end. A
+        // matchday without a match that counts ends a running streak; for a club without a
+        // streak running it changes nothing. A run of matchdays with a match that counts extends
+        // the streak by all of them at once; their matches are taken into its list only when it
+        // is stored with them (Beende) or runs on past the season.
         for (std::size_t k = 0; k < laufend.size(); ++k) {
             TLigaSerie& s = laufend[k];
-            const TSpielpaarung* const* tagesSpiele = zaehlt.data() + k * static_cast<std::size_t>(tage);
-            for (int tag = 1; tag <= tage; ++tag) {
-                const TSpielpaarung* spiel = tagesSpiele[tag - 1];
-                if (spiel != nullptr) {
-                    Verlaengere(s, e, tag, *spiel);
-                } else {
-                    Beende(s, ohneSpieleUnter);
+            const int zeile = zeileVon[k];
+            if (zeile < 0 && s.Laenge == 0) continue;
+            const std::uint64_t mit = zeile < 0 ? 0 : tageMit[static_cast<std::size_t>(zeile)];
+            int tag = 0;  // the matchdays before tag + 1 are done
+            while (tag < tage) {
+                const std::uint64_t rest = mit >> tag;
+                const int ohne = std::countr_zero(rest);  // 64 when no later matchday counts
+                if (ohne > 0) {
+                    if (s.Laenge > 0) {
+                        if (offenAb[k] != 0) {
+                            if (s.Laenge > 1 && s.Laenge >= ohneSpieleUnter) holeSpiele(k);
+                            offenAb[k] = 0;
+                        }
+                        Beende(s, ohneSpieleUnter);
+                    }
+                    tag += ohne;
+                    continue;
                 }
+                const int lauf = std::countr_one(rest);
+                if (offenAb[k] == 0) offenAb[k] = static_cast<std::uint16_t>(tag + 1);
+                VerlaengereUmTage(s, e, tag + 1, tag + lauf);
+                tag += lauf;
             }
+            if (offenAb[k] != 0) holeSpiele(k);
         }
+        for (const int platz : mitZeile) zeileVon[static_cast<std::size_t>(platz)] = -1;
+        mitZeile.clear();
+        tageMit.clear();
+        zaehlt.clear();
     });
     // Streaks still running at the end of the last season.
     for (TLigaSerie& s : laufend) Beende(s, ohneSpieleUnter);
@@ -345,8 +497,8 @@ void LigaSiegesserien::Berechne(int modus, int teilung, const Fortschritt& forts
 }
 
 void LigaSiegesserien::FuelleZellen() {
-    zellen_ = SpielZellen(serien_, einzug_, [](const TLigaSerie& s) {
-        return QStringList{VereinsName(s.VereinsNummer)} << SerienKopfZellen(s);
+    zellen_ = SpielZellen(serien_, einzug_, [](const TLigaSerie& s, SpielTexte& texte) {
+        return QStringList{texte.Name(s.VereinsNummer)} << SerienKopfZellen(s);
     });
 }
 
@@ -410,7 +562,9 @@ void LigaSiegesserieVerein::Berechne(std::uint16_t verein, int modus, int teilun
     FuelleZellen();
 }
 
-void LigaSiegesserieVerein::FuelleZellen() { zellen_ = SpielZellen(serien_, einzug_, SerienKopfZellen); }
+void LigaSiegesserieVerein::FuelleZellen() {
+    zellen_ = SpielZellen(serien_, einzug_, [](const TVereinsSerie& s, SpielTexte&) { return SerienKopfZellen(s); });
+}
 
 int LigaSiegesserieVerein::SchreibeTextExport() const {
     SeitenweiseAusgabe aus(SerienFormat(120, 107, 9));

@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "RekordLiga.h"
 #include "core/LigaBackup.h"
+#include "core/LigaDat.h"
 #include "core/TextExport.h"
 #include "history/LigaSiegesserien.h"
 #include "support/Golden.h"
@@ -282,6 +286,103 @@ TEST_F(LigaSiegesserienTest, StreaksTooShortToShowKeepTheOrderOfTheOthers) {
             ASSERT_EQ(schnell.Serien().size(), voll.Serien().size());
             for (std::size_t i = 0; i < voll.Serien().size(); ++i) {
                 EXPECT_EQ(schnell.Serien()[i].VereinsNummer, voll.Serien()[i].VereinsNummer) << i;
+            }
+        }
+    }
+}
+
+// The streaks of every club followed match by match: on each matchday of each season every club
+// met so far takes its first match that counts (ZaehltFuerVerein) or ends its streak.
+struct SerienSpielFuerSpiel : LigaSiegesserien {
+    void berechne(int modus) {
+        serien_.clear();
+        std::vector<TLigaSerie> laufend;
+        FuerJedeRekordSaison({}, [&](const TLigaSaisonEintrag& e) {
+            if (!LadeRekordSaison(e)) return;
+            LadeRekordSpieltage(e);
+            for (int v = 1; v <= std::min<int>(SaisonDaten.AnzahlVereine, 24); ++v) {
+                const std::uint16_t nummer = SaisonDaten.VereinsNummern[v];
+                const bool bekannt = std::any_of(laufend.begin(), laufend.end(),
+                                                 [nummer](const TLigaSerie& s) { return s.VereinsNummer == nummer; });
+                if (nummer == 0 || bekannt) continue;
+                laufend.emplace_back().VereinsNummer = nummer;
+            }
+            for (TLigaSerie& s : laufend) {
+                for (int tag = 1; tag <= RekordSpieltage(); ++tag) {
+                    const TSpielpaarung* erstes = nullptr;
+                    for (const TSpielpaarung& spiel : RekordSpieleAm(tag)) {
+                        if (ZaehltFuerVerein(spiel, s.VereinsNummer, modus)) {
+                            erstes = &spiel;
+                            break;
+                        }
+                    }
+                    if (erstes != nullptr) {
+                        Verlaengere(s, e, tag, *erstes);
+                    } else {
+                        Beende(s);
+                    }
+                }
+            }
+        });
+        for (TLigaSerie& s : laufend) Beende(s);
+    }
+};
+
+// The computation over runs of matchdays, whose matches it takes only for the streaks it keeps
+// with them, gives every streak of the match-by-match walk in the same order with the same
+// fields, over a league and its related league (the same season names in both); the streaks too
+// short to be shown are the same without their matches.
+TEST_F(LigaSiegesserienTest, RunsOfMatchdaysGiveTheStreaksOfTheMatchByMatchWalk) {
+    liga = TestLiga::erzeuge(tmp.path(), {.saisons = 16, .vereine = 12, .seed = 21, .ersteSaison = 1980,
+                                          .ligaName = "Serienliga", .ligaExt = "002", .details = false,
+                                          .namensaenderung = 6, .laufendeSaison = 9});
+    TestLiga::erzeuge(tmp.path(), {.saisons = 6, .vereine = 12, .seed = 22, .ersteSaison = 1990,
+                                   .ligaName = "Serienliga Zwei", .ligaExt = "003", .details = false,
+                                   .stammExt = "002"});
+    ASSERT_TRUE(LadeLigaDat());
+    oeffne();
+    const KontextWache wache;
+    const auto gleich = [](const TLigaSerie& a, const TLigaSerie& b, bool mitSpielen) {
+        EXPECT_EQ(a.VereinsNummer, b.VereinsNummer);
+        EXPECT_EQ(a.Laenge, b.Laenge);
+        EXPECT_EQ(a.StartSaison.str(), b.StartSaison.str());
+        EXPECT_EQ(a.StartSpieltag, b.StartSpieltag);
+        EXPECT_EQ(a.LetzterSpieltagStartSaison, b.LetzterSpieltagStartSaison);
+        EXPECT_EQ(a.EndSaison.str(), b.EndSaison.str());
+        EXPECT_EQ(a.EndSpieltag, b.EndSpieltag);
+        EXPECT_EQ(a.LetzterSpieltagEndSaison, b.LetzterSpieltagEndSaison);
+        EXPECT_EQ(a.LigaExt.str(), b.LigaExt.str());
+        EXPECT_EQ(a.Saisons, b.Saisons);
+        if (!mitSpielen) {
+            EXPECT_TRUE(a.Spiele.empty());
+            return;
+        }
+        ASSERT_EQ(a.Spiele.size(), b.Spiele.size());
+        for (std::size_t i = 0; i < a.Spiele.size(); ++i) {
+            EXPECT_EQ(a.Spiele[i].Saison.str(), b.Spiele[i].Saison.str());
+            EXPECT_EQ(a.Spiele[i].LigaExt.str(), b.Spiele[i].LigaExt.str());
+            EXPECT_EQ(a.Spiele[i].Spieltag, b.Spiele[i].Spieltag);
+            EXPECT_EQ(a.Spiele[i].Spiel.Spielnummer, b.Spiele[i].Spiel.Spielnummer);
+            EXPECT_EQ(a.Spiele[i].Spiel.HeimVerein, b.Spiele[i].Spiel.HeimVerein);
+        }
+    };
+    for (const int modus : {SerienModus::Siege, SerienModus::Niederlagen}) {
+        SCOPED_TRACE(modus);
+        SerienSpielFuerSpiel referenz;
+        referenz.berechne(modus);
+        const std::vector<TLigaSerie>& erwartet = referenz.Serien();
+        ASSERT_GT(erwartet.size(), 100u);
+        std::set<std::string> ligen;
+        for (const TLigaSerie& s : erwartet) ligen.insert(s.LigaExt.str());
+        EXPECT_EQ(ligen, (std::set<std::string>{"002", "003"}));
+        for (const int ohneSpieleUnter : {0, LigaSiegesserien::Mindestlaenge}) {
+            SCOPED_TRACE(ohneSpieleUnter);
+            LigaSiegesserien l;
+            l.BerechneStatistik(modus, {}, ohneSpieleUnter);
+            ASSERT_EQ(l.Serien().size(), erwartet.size());
+            for (std::size_t i = 0; i < erwartet.size(); ++i) {
+                SCOPED_TRACE(i);
+                gleich(l.Serien()[i], erwartet[i], erwartet[i].Laenge >= ohneSpieleUnter);
             }
         }
     }
