@@ -33,6 +33,15 @@
 
 namespace {
 
+// The match list in the order a plain selection sort by season text, then date text gives.
+std::vector<TSchiedsrichterEinsatz> NachSaisonUndDatumAusgewaehlt(std::vector<TSchiedsrichterEinsatz> liste) {
+    auswahlSortiere(liste, [](const TSchiedsrichterEinsatz& a, const TSchiedsrichterEinsatz& b) {
+        if (a.Saison.sv() != b.Saison.sv()) return a.Saison.sv() < b.Saison.sv();
+        return a.Datum.sv() < b.Datum.sv();
+    });
+    return liste;
+}
+
 int u16(const QByteArray& b, qsizetype o) {
     return static_cast<std::uint8_t>(b[o]) | static_cast<std::uint8_t>(b[o + 1]) << 8;
 }
@@ -270,11 +279,7 @@ TEST(SortiereEinsatzliste, EqualSeasonsAndDatesStandAsTheSelectionSortLeavesThem
             e.SpielNummer = static_cast<std::uint16_t>(liste.size() + 1);
             liste.push_back(e);
         }
-        std::vector<TSchiedsrichterEinsatz> erwartet = liste;
-        auswahlSortiere(erwartet, [](const TSchiedsrichterEinsatz& a, const TSchiedsrichterEinsatz& b) {
-            if (a.Saison.sv() != b.Saison.sv()) return a.Saison.sv() < b.Saison.sv();
-            return a.Datum.sv() < b.Datum.sv();
-        });
+        const std::vector<TSchiedsrichterEinsatz> erwartet = NachSaisonUndDatumAusgewaehlt(liste);
         SortiereEinsatzliste(liste);
         std::vector<int> ist;
         std::vector<int> soll;
@@ -312,11 +317,7 @@ TEST(SortiereEinsatzliste, SeasonsAndDatesOrderAsTheirTexts) {
         e.DatenPfad = QStringLiteral("/liga/%1/").arg(k % 3);
         liste.push_back(e);
     }
-    std::vector<TSchiedsrichterEinsatz> erwartet = liste;
-    auswahlSortiere(erwartet, [](const TSchiedsrichterEinsatz& a, const TSchiedsrichterEinsatz& b) {
-        if (a.Saison.sv() != b.Saison.sv()) return a.Saison.sv() < b.Saison.sv();
-        return a.Datum.sv() < b.Datum.sv();
-    });
+    const std::vector<TSchiedsrichterEinsatz> erwartet = NachSaisonUndDatumAusgewaehlt(liste);
     SortiereEinsatzliste(liste);
     ASSERT_EQ(liste.size(), erwartet.size());
     for (std::size_t k = 0; k < liste.size(); ++k) {
