@@ -615,7 +615,7 @@ void TSpieltagTabelleNeuForm::Drucken() {
     if (ausgabe.Ausrichtung == u'Q') {
         report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
         BaueTabelleNeuReport(bericht, d, ausgabe.Inhalt != 4);
-        bericht.drucke({1, 0, 0});
+        bericht.vorschau(this, {1, 0, 0});
         return;
     }
     const bool tabelle = ausgabe.Inhalt != 3;
@@ -642,12 +642,12 @@ void TSpieltagTabelleNeuForm::Drucken() {
         if (tabelle) {
             report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
             BaueTabellenReport(bericht, d);
-            if (!bericht.drucke(auftrag)) return;
+            bericht.vorschau(this, auftrag);
         }
         if (statistik) {
             report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
             BaueStatistikReport(bericht, d, *liste, tabelle);
-            bericht.drucke(auftrag);
+            bericht.vorschau(this, auftrag);
         }
     } catch (const IoFehler& fehler) {
         AusgabeZeilen.freigeben();

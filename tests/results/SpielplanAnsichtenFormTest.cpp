@@ -42,6 +42,7 @@
 #include "support/DienstAttrappe.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
+#include "support/Vorschaudruck.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
@@ -203,8 +204,10 @@ TEST_F(SpielplanAnsichtenFormTest, ClubFixturesPrintToPdfAndExport) {
             d->findChild<QRadioButton*>(QStringLiteral("QuerformatRadio"))->click();
             d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
         });
+        const Vorschaudruck vorschau;
         klicke(w, "DruckenButton");
         EXPECT_EQ(dialog.treffer(), 1);
+        EXPECT_EQ(vorschau.treffer(), 1);
     }
     EXPECT_GE(pdfSeiten(pdf), 1);
 
@@ -312,7 +315,9 @@ TEST_F(SpielplanAnsichtenFormTest, FixtureViewOutputDialogChecksTheRangeAndExpor
             d->findChild<QLineEdit*>(QStringLiteral("BisSpieltagEdit"))->setText(QStringLiteral("99"));
             d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
         });
+        const Vorschaudruck vorschau;
         klicke(w, "DruckenButton");
+        EXPECT_EQ(vorschau.treffer(), 1);
     }
     EXPECT_GE(pdfSeiten(pdf), 1);
 }
@@ -359,7 +364,9 @@ TEST_F(SpielplanAnsichtenFormTest, RemainingProgrammeChoosesClubsPrintsAndExport
         ModalHelfer<TSelectDrucken1> dialog([](TSelectDrucken1* d) {
             d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
         });
+        const Vorschaudruck vorschau;
         klicke(w, "DruckenButton");
+        EXPECT_EQ(vorschau.treffer(), 1);
     }
     EXPECT_GE(pdfSeiten(pdf), 1);
     // Shown again after the dialogs: the boxes keep their items and choices.
