@@ -863,13 +863,16 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
     SchreibeSpielerUpdates(saetze);
     ergebnis.Spielersaetze = static_cast<int>(saetze.size());
     // The files are replaced one after the other: a failure may leave some new and some old,
-    // which a second run puts right.
+    // which a second run puts right; one before the first is replaced leaves all as they were.
     try {
         puffer.speichern();
     } catch (const IoFehler& fehler) {
-        throw IoFehler(fehler.datei(), fehler.grund() + QStringLiteral("\rDie Vereinszugehörigkeit der Spieler ist nicht "
-                                                                       "vollständig gespeichert. Die Ermittlung kann "
-                                                                       "erneut gestartet werden."));
+        throw IoFehler(fehler.datei(),
+                       fehler.grund() + (puffer.hatGeschrieben()
+                                             ? QStringLiteral("\rDie Vereinszugehörigkeit der Spieler ist nicht "
+                                                              "vollständig gespeichert. Die Ermittlung kann erneut "
+                                                              "gestartet werden.")
+                                             : QStringLiteral("\rEs wurde nichts gespeichert.")));
     }
     wache.beende();
     ClearSaisonSpieler();

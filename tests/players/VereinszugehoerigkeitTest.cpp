@@ -514,7 +514,8 @@ TEST_F(VereinszugehoerigkeitLauf, ClubsTakingTurnsAndAPlayerListedTwice) {
 
 // The run's files are replaced one after the other at its end, the player file first, then the
 // squads by season. A failure among them leaves each file old or new; when some are new, the
-// message says that another run completes the recalculation, and another run does.
+// message says that another run completes the recalculation, and another run does; when none
+// is, it says that nothing was saved.
 TEST_F(VereinszugehoerigkeitLauf, AFailedSaveSaysThatAnotherRunCompletesIt) {
     legeAn();
     QStringList dateien{spielerDatei()};
@@ -548,7 +549,7 @@ TEST_F(VereinszugehoerigkeitLauf, AFailedSaveSaysThatAnotherRunCompletesIt) {
         zwischenstaende.push_back({welche, erneut});
     }
     const int schritte = PruefeJedenSchreibfehler(dateien, oeffne, [] { VereinszugehoerigkeitErmitteln(); },
-                                                  zwischenstaende);
+                                                  zwischenstaende, QStringLiteral("\rEs wurde nichts gespeichert."));
 
     // The last rename failed: every file but the last squad new; another run completes them.
     zuruecksetzen();
