@@ -41,10 +41,10 @@ fi
 # names build.log and one follows at every tenth of the build.
 build_target "$build" demoliga "the demo tool"
 
-# Writing takes about 5 seconds with the optimised build of its own and about 20 with the Debug
-# build of ./test.sh (more while the disk is busy).
-dauer="about 5 seconds"
-[ "$build" = "$root/build/debug" ] && dauer="about 20 seconds"
+# Writing took 13 to 22 seconds with the optimised build of its own and 27 to 48 with the Debug
+# build of ./test.sh, on 8 cores at a load of 10 to 19 (README.md).
+dauer="13 to 22 seconds"
+[ "$build" = "$root/build/debug" ] && dauer="27 to 48 seconds"
 echo "writing the demo leagues into $ziel ($dauer)" >&2
 QT_QPA_PLATFORM=offscreen "$build/tests/demoliga" "$ziel"
 mkdir -p "$ziel"/{WAPPEN/klein,Flaggen,BMP}
