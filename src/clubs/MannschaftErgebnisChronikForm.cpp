@@ -12,6 +12,7 @@
 #include "clubs/ChronikWahl.h"
 #include "clubs/ErgebnisChronikReport.h"
 #include "core/IoFehler.h"
+#include "core/NamenVergleich.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSportgerichtClass.h"
@@ -41,8 +42,7 @@ QStringList vereinsListe() {
         if (m.VereinsNummer == 0 || m.Name.empty() || m.Nachfolger != 0) continue;
         liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
     }
-    std::stable_sort(liste.begin(), liste.end(),
-                     [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    SortiereNamen(liste);
     return liste;
 }
 

@@ -13,6 +13,7 @@
 #include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
 #include "core/MannschaftDatei.h"
+#include "core/NamenVergleich.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
@@ -64,7 +65,7 @@ TInternationaleWettbewerbeAdd::TInternationaleWettbewerbeAdd(QWidget* eltern) : 
         const QString name = VereinsName(SaisonDaten.VereinsNummern[i]);
         if (!name.isEmpty()) namen << name;
     }
-    namen.sort();
+    SortiereNamen(namen);
     comboBox1_->addItems(namen);
     comboBox1_->setCurrentIndex(-1);
     if (UEFA_Wettbewerb) {
@@ -171,11 +172,13 @@ void TInternationaleWettbewerbeAdd::AndereVereineButtonClick() {
         TMannschaftsListe liste;
         ClearMannschaftsListe(liste);
         LadeMannschaftenVon(LigaControl.StammPfad, LigaControl.StammExt.sv(), liste);
-        comboBox1_->clear();
+        QStringList namen;
         for (const TMannschaft& m : liste) {
-            if (!m.Name.empty() && m.Nachfolger == 0) comboBox1_->addItem(m.Name.q());
+            if (!m.Name.empty() && m.Nachfolger == 0) namen << m.Name.q();
         }
-        comboBox1_->model()->sort(0);
+        SortiereNamen(namen);
+        comboBox1_->clear();
+        comboBox1_->addItems(namen);
         comboBox1_->setCurrentIndex(-1);
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
