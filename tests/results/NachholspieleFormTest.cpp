@@ -18,7 +18,10 @@
 #include "core/Programmpfade.h"
 #include "core/SaisonDateien.h"
 #include "core/SaisonOeffnen.h"
+#include "core/SpielDetailsPflege.h"
+#include "core/TKaderEintrag.h"
 #include "core/TLiga.h"
+#include "core/TSpielDetails.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
@@ -279,6 +282,49 @@ TEST_F(NachholspieleFormTest, OverviewOpensALeaguesCatchUpMatchesAndScansAgain) 
 
     klicke(w, "DatumSortierung");
     EXPECT_EQ(w.Liste()[0].Datum, QString()) << "by date: the match without a date first";
+}
+
+// The match-detail editor opened from the overview saves a match of the other league with its
+// statistics upkeep, which writes that season's squad file from the squads in memory: the
+// overview loads the league's season whole, squads and last matchday with fixtures included.
+TEST_F(NachholspieleFormTest, DetailsSavedFromTheOverviewKeepTheOtherLeaguesSquads) {
+    const QString kaderdatei = oberliga.datenPfad + QStringLiteral("2001-02N.002");
+    const QByteArray kaderVorher = leseDateiBytes(kaderdatei);
+    ASSERT_FALSE(kaderVorher.isEmpty());
+    DienstAttrappe editor(Befehlsregister().SpielDetailEditor, SpielDetailAntwort{AbschlussGespeichert});
+    int kaderImSpeicher = 0;
+    int letzterSpielplanSpieltag = 0;
+    // What the editor's "Speichern" does with a match whose spectators were typed.
+    editor.waehrendOffen = [&](const SpielDetailAufruf& a) {
+        for (const TKaderEintrag& k : Kader) kaderImSpeicher += k.SpielerNummer != 0 ? 1 : 0;
+        letzterSpielplanSpieltag = LigaControl.LetzterSpielplanSpieltag;
+        TDetailSpiel spiel;
+        spiel.Spieltag = static_cast<std::uint8_t>(a.Spieltag);
+        spiel.Spielnummer = a.SpielNummer;
+        for (const TSpielpaarung& p : Spieltage[a.Spieltag].Paarungen) {
+            if (p.Spielnummer != a.SpielNummer) continue;
+            spiel.HeimVerein = p.HeimVerein;
+            spiel.GastVerein = p.GastVerein;
+        }
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(spiel, GeladeneSpielDetails(), 12345));
+    };
+    TLigaNachholspieleUeberblick w;
+    w.show();
+    auto* grid = w.findChild<TMyStringGrid*>(QStringLiteral("UeberblickGrid"));
+    ASSERT_EQ(grid->Cells(0, 1), QStringLiteral("Oberliga"));
+    grid->SetRow(1);
+    ModalHelfer<TSpieltagNacholspieleNeu> nachholspiele([](TSpieltagNacholspieleNeu* n) {
+        klicke(*n, "EingabeButton");
+        klicke(*n, "DetailButton");
+        klicke(*n, "ZurueckButton");
+    });
+    klicke(w, "EingabeButton");
+    ASSERT_EQ(editor.aufrufe.size(), 1u);
+    EXPECT_EQ(kaderImSpeicher, kaderVorher.size() / static_cast<int>(sizeof(TKaderEintrag)));
+    EXPECT_EQ(letzterSpielplanSpieltag, oberliga.saisonInhalte[0].anzahlSpieltage);
+    EXPECT_EQ(leseDateiBytes(kaderdatei), kaderVorher) << "the Oberliga keeps its squads";
+    EXPECT_EQ(LigaControl.LigaName.q(), QStringLiteral("Testliga"));
+    EXPECT_EQ(LigaControlTiefe(), 0);
 }
 
 TEST_F(NachholspieleFormTest, BothWindowsOpenFromTheMainWindowsMenus) {
