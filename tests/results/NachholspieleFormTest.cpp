@@ -18,6 +18,7 @@
 #include "core/Programmpfade.h"
 #include "core/SaisonDateien.h"
 #include "core/SaisonOeffnen.h"
+#include "core/SpielDetailDatei.h"
 #include "core/SpielDetailsPflege.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLiga.h"
@@ -35,6 +36,7 @@
 #include "shell/BefehlsRegister.h"
 #include "shell/LigaHaupt.h"
 #include "shell/SelectDrucken1Form.h"
+#include "support/DemoLigen.h"
 #include "support/DienstAttrappe.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
@@ -325,6 +327,73 @@ TEST_F(NachholspieleFormTest, DetailsSavedFromTheOverviewKeepTheOtherLeaguesSqua
     EXPECT_EQ(leseDateiBytes(kaderdatei), kaderVorher) << "the Oberliga keeps its squads";
     EXPECT_EQ(LigaControl.LigaName.q(), QStringLiteral("Testliga"));
     EXPECT_EQ(LigaControlTiefe(), 0);
+}
+
+// The editor stores a match's details under the date it shows; when that is not the date in the
+// fixture list, the fixture list takes it at once, as in the results window: cancelling the
+// entry afterwards must not leave the details under one date and the fixture list holding
+// another, or a later save takes the coaches' results off at a station they were never put on.
+TEST(NachholspielDetailDatum, CancellingTheEntryAfterTheEditorChangedTheDateLeavesTheCoachCountsRight) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten liga =
+        TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 9, .gespielteSpieltage = 3});
+    demo::BaueStatistikenAuf(liga);
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    // A match of matchday 2 with its details stored is still open: a catch-up match.
+    TSpielpaarung& offen = Spieltage[2].Paarungen[1];
+    const std::uint16_t nummer = offen.Spielnummer;
+    const TDetailSpiel spiel{2, nummer, offen.HeimVerein, offen.GastVerein, QString(), QString()};
+    offen.Spielstatus = 0;
+    ASSERT_TRUE(SpeichereSpieltage());
+    const QString altesDatum = SpieldatumImSpielplan(2, nummer);
+    ASSERT_FALSE(altesDatum.isEmpty());
+    const QString trainerDatei = liga.datenPfad + QStringLiteral("Trainer.001");
+    const QByteArray trainerVorher = leseDateiBytes(trainerDatei);
+
+    // Saves the stored details again under `datum`, as the editor does after its date was changed.
+    const auto speichereUnter = [&spiel](const QString& datum) {
+        int position = 0;
+        ASSERT_TRUE(SucheSpielIndex(spiel.Spielnummer, position));
+        ClearSpielDetails();
+        DetailAnzahlen anzahlen{};
+        DetailSatznummern nummern{};
+        LadeSpielDetails(anzahlen, nummern);
+        TDetailSpiel s = spiel;
+        s.Datum = datum;
+        s.GespeichertesDatum = SpieldatumImSpielplan(s.Spieltag, s.Spielnummer);
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(s, GeladeneSpielDetails(), SpielIndex.Zuschauer));
+    };
+    const QString neuesDatum = QStringLiteral("01.01.1990");
+    DienstAttrappe editor(Befehlsregister().SpielDetailEditor,
+                          SpielDetailAntwort{AbschlussGespeichert, neuesDatum, false, QString(), QString()});
+    editor.waehrendOffen = [&](const SpielDetailAufruf&) { speichereUnter(neuesDatum); };
+    {
+        TSpieltagNacholspieleNeu w;
+        w.show();
+        ASSERT_EQ(w.Liste().size(), 1u);
+        klicke(w, "EingabeButton");
+        klicke(w, "DetailButton");
+        ASSERT_EQ(editor.aufrufe.size(), 1u);
+        EXPECT_EQ(w.findChild<QRadioButton*>(QStringLiteral("DatumRadio"))->text(), neuesDatum);
+        klicke(w, "AbbrechenButton");
+        klicke(w, "ZurueckButton");
+    }
+    ASSERT_TRUE(trainerVorher != leseDateiBytes(trainerDatei)) << "the match left the station of its old date";
+    // The fixture list on disk holds the date the details are stored under.
+    const QByteArray e = leseDateiBytes(liga.datenPfad + QStringLiteral("2001-02E.001"));
+    const qsizetype slot = (2 - 1) * 226 + 10;
+    EXPECT_EQ(e.mid(slot + 9, static_cast<unsigned char>(e[slot + 8])), QByteArray("01011990"));
+
+    // A later save under the old date, as the editor makes it on the season opened again: the
+    // coach file is as before.
+    SchliesseSaison();
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    speichereUnter(altesDatum);
+    EXPECT_TRUE(leseDateiBytes(trainerDatei) == trainerVorher);
+    SchliesseSaison();
+    LigaListe.assign(1, TLiga{});
+    AnzahlLigen = 0;
+    SetzeBasisPfad(QString());
 }
 
 TEST_F(NachholspieleFormTest, BothWindowsOpenFromTheMainWindowsMenus) {
