@@ -160,6 +160,10 @@ void TMannschaftErfolgsueberblick::ZeigeWappen(const TErfolgsVerein* verein) {
 }
 
 void TMannschaftErfolgsueberblick::ZeigeTitel() {
+    // The rows of the club chosen before go first, also when this club has none.
+    for (int r = 1; r < grid_->RowCount(); ++r) {
+        for (int c = 0; c < grid_->ColCount(); ++c) grid_->SetCells(c, r, QString());
+    }
     const int zeilen = ueberblick_.Zeilen();
     if (zeilen == 0) return;
     grid_->SetRowCount(zeilen + 1);
