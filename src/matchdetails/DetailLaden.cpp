@@ -57,11 +57,18 @@ const TSpieler* inListe(const TKaderliste& liste, std::uint16_t spieler) {
 
 bool abgang(const TSpieler& s) { return AbgangStatus.enthaelt(s.SpielerStatus); }
 
-// The side of a record of the detail groups: by club, or by its first player when both
-// sides carry the same club number.
-int seiteDesSatzes(const TDetailpuffer& puffer, std::uint16_t verein, std::uint16_t ersterSpieler) {
-    if (puffer.Vereinsnummern[1] == puffer.Vereinsnummern[2]) return SeiteDesSpielers(puffer, ersterSpieler);
-    return verein == puffer.Vereinsnummern[1] ? 1 : 2;
+// The side of a record of the detail groups: by club; when both sides carry the same club
+// number, by the half its players stand on, else by its first player.
+int seiteDesSatzes(const TDetailpuffer& puffer, std::uint16_t verein, int seiteDerPlaetze, std::uint16_t ersterSpieler) {
+    if (puffer.Vereinsnummern[1] != puffer.Vereinsnummern[2]) return verein == puffer.Vereinsnummern[1] ? 1 : 2;
+    return seiteDerPlaetze != 0 ? seiteDerPlaetze : SeiteDesSpielers(puffer, ersterSpieler);
+}
+
+// The side of a pitch or bench tag; 0 for none.
+int seiteDesPlatzes(int tag) {
+    if (tag >= 1 && tag <= 54) return 1;
+    if (tag >= 101 && tag <= 154) return 2;
+    return 0;
 }
 
 // The later name counts once its valid-from date lies before the reference date.
@@ -344,12 +351,28 @@ void LadeKaderliste(TDetailpuffer& puffer, std::uint16_t verein, int seite) {
     for (int i = 1; i <= MaxKaderliste; ++i) liste[i] = SaisonSpieler[i];
 }
 
+int SeiteDerPositionen(const TAufstellungDaten& aufstellung) {
+    for (const std::uint8_t position : aufstellung.Positionen) {
+        if (position >= 1 && position <= 50) return 1;
+        if (position >= 101 && position <= 150) return 2;
+    }
+    return 0;
+}
+
+int SeiteDerPositionen(const TAuswechslungDaten& wechsel) {
+    for (std::size_t k = 1; k <= wechsel.SpielerRaus.groesse; ++k) {
+        if (wechsel.SpielerRaus[k] == 0) continue;
+        if (const int seite = seiteDesPlatzes(wechsel.PositionenRaus[k] & 0xFF)) return seite;
+    }
+    return 0;
+}
+
 void LadeAufstellungen(TDetailpuffer& puffer) {
     bool belegt[3] = {false, false, false};
     for (int i = 1; i <= 2; ++i) {
         const TAufstellungDaten& a = Aufstellungen[i].Aufstellung;
         if (a.VereinsNummer == 0) continue;
-        int seite = seiteDesSatzes(puffer, a.VereinsNummer, a.SpielerNummern[1]);
+        int seite = seiteDesSatzes(puffer, a.VereinsNummer, SeiteDerPositionen(a), a.SpielerNummern[1]);
         if (belegt[seite]) seite = 3 - seite;
         belegt[seite] = true;
         TDetailAufstellung& ziel = puffer.Aufstellung[seite];
@@ -369,7 +392,7 @@ void LadeWechsel(TDetailpuffer& puffer) {
             std::find_if(w.VereinsNummern.begin(), w.VereinsNummern.end(), [](std::uint16_t v) { return v != 0; });
         if (erster == w.VereinsNummern.end()) continue;
         const std::uint16_t verein = *erster;
-        int seite = seiteDesSatzes(puffer, verein, w.SpielerRaus[1]);
+        int seite = seiteDesSatzes(puffer, verein, SeiteDerPositionen(w), w.SpielerRaus[1]);
         if (belegt[seite]) seite = 3 - seite;
         belegt[seite] = true;
         TDetailWechsel& ziel = puffer.Wechsel[seite];
@@ -450,10 +473,13 @@ int SeiteDesSpielers(const TDetailpuffer& puffer, std::uint16_t spieler) {
     return 1;
 }
 
-const TSpieler* SpielerImSpiel(const TDetailpuffer& puffer, std::uint16_t spieler) {
+const TSpieler* SpielerImSpiel(const TDetailpuffer& puffer, std::uint16_t spieler, int seite) {
     if (spieler == 0 || spieler == UnbekannterTorschuetze) return nullptr;
-    const int seite = SeiteDesSpielers(puffer, spieler);
+    if (seite != 1 && seite != 2) seite = SeiteDesSpielers(puffer, spieler);
     if (const TSpieler* s = inListe(puffer.Kaderlisten[seite], spieler)) return s;
+    for (const TSpieler& s : puffer.Zusatzspieler[seite]) {
+        if (s.SpielerNummer == spieler) return &s;
+    }
     for (int i = 1; i <= 2; ++i) {
         if (const TSpieler* s = inListe(puffer.Kaderlisten[i], spieler)) return s;
     }
@@ -474,14 +500,15 @@ bool NamensvetterVorhanden(std::uint16_t spieler, const TKaderliste& liste) {
     });
 }
 
-QString AnzeigeNameImSpiel(const TDetailpuffer& puffer, std::uint16_t spieler, const QString& datum) {
+QString AnzeigeNameImSpiel(const TDetailpuffer& puffer, std::uint16_t spieler, const QString& datum, int seite) {
     if (spieler == UnbekannterTorschuetze) return UnbekannterName;
-    const TSpieler* s = SpielerImSpiel(puffer, spieler);
+    if (seite != 1 && seite != 2) seite = SeiteDesSpielers(puffer, spieler);
+    const TSpieler* s = SpielerImSpiel(puffer, spieler, seite);
     if (s == nullptr) return {};
     if (!s->Kuenstlername.q().trimmed().isEmpty()) return s->Kuenstlername.q();
     const QString vorname = s->Vorname.q();
     const bool mitVorname = !vorname.trimmed().isEmpty();
-    if (mitVorname && NamensvetterVorhanden(spieler, puffer.Kaderlisten[SeiteDesSpielers(puffer, spieler)])) {
+    if (mitVorname && NamensvetterVorhanden(spieler, puffer.Kaderlisten[seite])) {
         return vorname + QStringLiteral(" ") + s->Nachname.q();
     }
     QString name;
