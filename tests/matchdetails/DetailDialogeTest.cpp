@@ -520,7 +520,7 @@ TEST_F(DetailDialoge, AufstellungUebernehmenSpiegeltUndOrdnet) {
     const std::uint16_t verein = spiel.gast;
     MeldungsRecorder recorder;
     TSpielpaarungAufstellungUebernehmen d;
-    d.SetzeAufruf({VereinsName(verein), verein, spiel.heim, spiel.gast, std::nullopt});
+    d.SetzeAufruf({VereinsName(verein), verein, spiel.heim, spiel.gast, std::nullopt, 2});
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Aufstellung für ") + VereinsName(verein) + QStringLiteral(" übernehmen"));
     EXPECT_EQ(recorder.anzahl(), 0u);
@@ -642,6 +642,81 @@ TEST(AufstellungUebernehmen, RelegationMitVereinDerAnderenLiga) {
     EXPECT_EQ(antwort.Seite, 1);
     EXPECT_EQ(antwort.Aufstellung.Aufstellung.VereinsNummer, x);
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(antwort.Aufstellung.Aufstellung.Positionen[k], HeimPosition(100 + k));
+    SchliesseSaison();
+}
+
+TEST(AufstellungUebernehmen, RelegationZweierVereineEinerNummerWaehltNachSeite) {
+    // Club N of the open league at home, club N of the other league away: asking for the away
+    // club lists that club's league matches and takes its line-up of the tie, turned to away.
+    QTemporaryDir tmp;
+    const TestLiga::Daten a = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 3});
+    const TestLiga::Daten b = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 6, .seed = 4, .ligaName = "Zweitliga", .ligaExt = "002"});
+    const std::uint16_t n = a.vereine.front();
+    ASSERT_TRUE(std::count(b.vereine.begin(), b.vereine.end(), n));
+    ASSERT_TRUE(OeffneSaison(a.ligaName, a.saisons[0]));
+
+    // The first leg, the other league's club N at home: both line-ups, home first as saved.
+    ClearSpielIndex();
+    ClearSpielDetails();
+    for (int satz = 1; satz <= 2; ++satz) {
+        const bool heim = satz == 1;
+        Aufstellungen[satz].Detailart = 'A';
+        Aufstellungen[satz].Aufstellung.VereinsNummer = n;
+        const std::vector<std::uint16_t>& spieler = (heim ? b : a).spielerDesVereins.at(n);
+        for (int k = 1; k <= 11; ++k) {
+            Aufstellungen[satz].Aufstellung.SpielerNummern[k] = spieler[static_cast<std::size_t>(k - 1)];
+            Aufstellungen[satz].Aufstellung.Positionen[k] = static_cast<std::uint8_t>((heim ? 0 : 100) + k);
+        }
+    }
+    TRelegationsHauptsatz haupt{};
+    haupt.Satzart = 'P';
+    haupt.Spielnummer = 1001;
+    haupt.HeimVerein = n;
+    haupt.GastVerein = n;
+    haupt.HeimLigaExt = b.ligaExt;
+    haupt.GastLigaExt = a.ligaExt;
+    haupt.ErgebnisKennung = 1;
+    DetailAnzahlen anzahlen{2, 0, 0, 0, 0, 0, 1, 0, 2, 0};
+    SpeichereRelegationsDaten(anzahlen, std::array<TRelegationsHauptsatz, 2>{TRelegationsHauptsatz{}, haupt},
+                              std::array<std::uint16_t, 31>{}, std::array<std::uint16_t, 7>{});
+    ClearSpielDetails();
+
+    TRelegationsspielDaten r{};
+    r.SpielNummer = 1002;
+    r.HeimVerein = n;
+    r.GastVerein = n;
+    r.HeimName.setQ(QStringLiteral("Oben"));
+    r.GastName.setQ(QStringLiteral("Unten"));
+    r.HeimLigaExtension = a.ligaExt;
+    r.GastLigaExtension = b.ligaExt;
+    int ligaspiele = 0;
+    for (const TestLiga::Spiel& s : b.spiele) ligaspiele += s.gespielt && (s.heim == n || s.gast == n) ? 1 : 0;
+    MeldungsRecorder recorder;
+    AufstellungUebernahmeAntwort antwort{};
+    {
+        TSpielpaarungAufstellungUebernehmen d;
+        d.SetzeAufruf({QStringLiteral("Unten"), n, n, n, r, 2});
+        d.show();
+        EXPECT_EQ(recorder.anzahl(), 0u);
+        auto* c = kind<QComboBox>(d, "ComboBox1");
+        ASSERT_EQ(c->count(), 1 + ligaspiele) << "the away club's league matches, not those of the home club's league";
+        EXPECT_EQ(c->itemText(0), "(Rel.)  Unten - Oben");
+        EXPECT_EQ(LigaControl.LigaExt.sv(), b.ligaExt);
+        c->setCurrentIndex(0);
+        klicke(d, "UebernehmenButton");
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        ASSERT_TRUE(d.Antwort());
+        antwort = *d.Antwort();
+    }
+    EXPECT_EQ(LigaControl.LigaExt.sv(), a.ligaExt);
+    EXPECT_EQ(antwort.Seite, 2);
+    const std::vector<std::uint16_t>& gastSpieler = b.spielerDesVereins.at(n);
+    for (int k = 1; k <= 11; ++k) {
+        EXPECT_EQ(antwort.Aufstellung.Aufstellung.SpielerNummern[k], gastSpieler[static_cast<std::size_t>(k - 1)]);
+        EXPECT_EQ(antwort.Aufstellung.Aufstellung.Positionen[k], GastPosition(k));
+    }
+
     SchliesseSaison();
 }
 
