@@ -337,6 +337,53 @@ TEST_F(DetailDialoge, AuswahlfensterOhneSpielerUndNeuerSpieler) {
     EXPECT_FALSE(kind<QPushButton>(w, "NeuerSpielerButton")->isEnabled());
 }
 
+// A list that gets the focus while no line is current chooses nobody: the pick window, the
+// substitution dialog without a player coming on, the caution dialog without a player.
+TEST_F(DetailDialoge, SpielerlistenWaehlenMitDemFokusNiemanden) {
+    MeldungsRecorder recorder;
+    const auto fokus = [](QWidget& fenster) {
+        fenster.activateWindow();
+        auto* liste = kind<QListWidget>(fenster, "ListBox1");
+        liste->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(liste->hasFocus());
+        EXPECT_EQ(liste->currentRow(), -1);
+    };
+
+    TSpielpaarungAufstellung auswahl(p);
+    auswahl.VereinsNummer = p.Vereinsnummern[1];
+    auswahl.SpielDatum = p.Spieldatum;
+    auswahl.show();
+    fokus(auswahl);
+    EXPECT_EQ(auswahl.SpielerNummer, 0);
+    klicke(auswahl, "OkButton");
+    EXPECT_EQ(recorder.letzterText(), "Bitte einen Spieler auswählen.");
+    EXPECT_TRUE(auswahl.isVisible());
+    auswahl.hide();
+
+    TSpielpaarungAuswechslung wechsel(p);
+    wechsel.VereinsNummer = p.Vereinsnummern[1];
+    wechsel.AusgewechselterSpieler = p.Aufstellung[1].Spieler[1];
+    wechsel.show();
+    fokus(wechsel);
+    EXPECT_EQ(wechsel.EingewechselterSpieler, 0);
+    klicke(wechsel, "OkButton");
+    EXPECT_EQ(recorder.letzterText(), "Bitte einen Einwechselspieler auswählen!");
+    EXPECT_TRUE(wechsel.isVisible());
+    wechsel.hide();
+
+    TSpielpaarungTorschVerw karte(p);
+    karte.setWindowTitle(QStringLiteral("Verwarnung ") + p.Vereinsnamen[1]);
+    karte.VereinsNummer = p.Vereinsnummern[1];
+    karte.SpielDatum = p.Spieldatum;
+    karte.show();
+    fokus(karte);
+    EXPECT_EQ(karte.SpielerNummer, 0);
+    klicke(karte, "OkButton");
+    EXPECT_EQ(recorder.letzterText(), "Bitte einen Spieler auswählen der\rdie Verwarnung erhalten hat!");
+    EXPECT_TRUE(karte.isVisible());
+}
+
 TEST_F(DetailDialoge, AuswechslungListeUndPruefungen) {
     const TDetailWechselPlatz* platz = nullptr;
     for (const TDetailWechselPlatz& w : p.Wechsel[1].Platz) {
