@@ -110,8 +110,10 @@ void ladeZusatzspieler(TDetailpuffer& puffer) {
     }
     const bool gleicheVereine = puffer.Vereinsnummern[1] == puffer.Vereinsnummern[2];
     const auto merkeZeile = [&](const TDetailEreignis& e) {
-        if (e.inGebrauch())
-            merke(!gleicheVereine && e.VereinsNummer == puffer.Vereinsnummern[2] ? 2 : 1, e.SpielerNummer);
+        if (!e.inGebrauch()) return;
+        const int seite = gleicheVereine ? std::max(1, SeiteImSpiel(puffer.Aufstellung, puffer.Wechsel, e.SpielerNummer))
+                                         : (e.VereinsNummer == puffer.Vereinsnummern[2] ? 2 : 1);
+        merke(seite, e.SpielerNummer);
     };
     for (const TDetailEreignis& e : puffer.Torzeilen) merkeZeile(e);
     for (const TDetailEreignis& e : puffer.Verwarnungszeilen) merkeZeile(e);
@@ -351,6 +353,22 @@ void LadeKaderliste(TDetailpuffer& puffer, std::uint16_t verein, int seite) {
     for (int i = 1; i <= MaxKaderliste; ++i) liste[i] = SaisonSpieler[i];
 }
 
+int SeiteImSpiel(const Arr1<TDetailAufstellung, 2>& aufstellung, const Arr1<TDetailWechsel, 2>& wechsel,
+                 std::uint16_t spieler) {
+    if (spieler == 0) return 0;
+    int gefunden = 0;
+    for (int seite = 1; seite <= 2; ++seite) {
+        const TDetailAufstellung& a = aufstellung[seite];
+        const bool spielte = std::find(a.Spieler.begin(), a.Spieler.end(), spieler) != a.Spieler.end() ||
+                             std::any_of(wechsel[seite].Platz.begin(), wechsel[seite].Platz.end(),
+                                         [spieler](const TDetailWechselPlatz& p) { return p.Eingewechselt == spieler; });
+        if (!spielte) continue;
+        if (gefunden != 0) return 0;
+        gefunden = seite;
+    }
+    return gefunden;
+}
+
 int SeiteDerPositionen(const TAufstellungDaten& aufstellung) {
     for (const std::uint8_t position : aufstellung.Positionen) {
         if (position >= 1 && position <= 50) return 1;
@@ -461,6 +479,7 @@ void LadeBemerkungenUndSchiedsrichter(TDetailpuffer& puffer) {
 }
 
 int SeiteDesSpielers(const TDetailpuffer& puffer, std::uint16_t spieler) {
+    if (const int seite = SeiteImSpiel(puffer.Aufstellung, puffer.Wechsel, spieler)) return seite;
     for (int seite = 1; seite <= 2; ++seite) {
         const TSpieler* s = inListe(puffer.Kaderlisten[seite], spieler);
         if (s != nullptr && !abgang(*s)) return seite;

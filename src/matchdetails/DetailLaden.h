@@ -63,10 +63,14 @@ bool LadeEreignisse(TDetailpuffer& puffer);
 // kept aside in order) and the missed penalties.
 void LadeBemerkungenUndSchiedsrichter(TDetailpuffer& puffer);
 
-// The first side (1, then 2) whose player copy holds the player with a status other than
-// "G", "T" or "V"; for a player in neither copy the side whose player file gave his record;
-// else 1.
+// The side on whose line-up or bench the player stands when that is one side alone (a number
+// may name a player of each side where clubs of two leagues meet); else the first side (1, then
+// 2) whose player copy holds the player with a status other than "G", "T" or "V"; for a player
+// in neither copy the side whose player file gave his record; else 1.
 int SeiteDesSpielers(const TDetailpuffer& puffer, std::uint16_t spieler);
+// The one side whose line-up holds the player or who brought him on; 0 for neither or both.
+int SeiteImSpiel(const Arr1<TDetailAufstellung, 2>& aufstellung, const Arr1<TDetailWechsel, 2>& wechsel,
+                 std::uint16_t spieler);
 
 // The player's record as the editor knows it: from his side's copy, else as read from the
 // player file when loading; nullptr when unknown. The side is `seite` where the caller knows it
