@@ -64,12 +64,6 @@ int seiteDesSatzes(const TDetailpuffer& puffer, std::uint16_t verein, int seiteD
     return seiteDerPlaetze != 0 ? seiteDerPlaetze : SeiteDesSpielers(puffer, ersterSpieler);
 }
 
-// The side of a pitch or bench tag; 0 for none.
-int seiteDesPlatzes(int tag) {
-    if (tag >= 1 && tag <= 54) return 1;
-    if (tag >= 101 && tag <= 154) return 2;
-    return 0;
-}
 
 // The later name counts once its valid-from date lies before the reference date.
 QString nachnameAm(const TSpieler& s, const QString& datum) {
@@ -367,22 +361,6 @@ int SeiteImSpiel(const Arr1<TDetailAufstellung, 2>& aufstellung, const Arr1<TDet
         gefunden = seite;
     }
     return gefunden;
-}
-
-int SeiteDerPositionen(const TAufstellungDaten& aufstellung) {
-    for (const std::uint8_t position : aufstellung.Positionen) {
-        if (position >= 1 && position <= 50) return 1;
-        if (position >= 101 && position <= 150) return 2;
-    }
-    return 0;
-}
-
-int SeiteDerPositionen(const TAuswechslungDaten& wechsel) {
-    for (std::size_t k = 1; k <= wechsel.SpielerRaus.groesse; ++k) {
-        if (wechsel.SpielerRaus[k] == 0) continue;
-        if (const int seite = seiteDesPlatzes(wechsel.PositionenRaus[k] & 0xFF)) return seite;
-    }
-    return 0;
 }
 
 void LadeAufstellungen(TDetailpuffer& puffer) {

@@ -46,15 +46,10 @@ TSpielAnzeige LadeSpiel(TDetailpuffer& puffer);
 // league, sorted by display name, the first 60. Uses SaisonSpieler as its workspace.
 void LadeKaderliste(TDetailpuffer& puffer, std::uint16_t verein, int seite);
 
-// The side (1 home, 2 away) on whose half of the pitch or bench a stored line-up's players stand
-// (pitch tags 1 to 50 home, 101 to 150 away), or a substitution record's players going off stood
-// (also bench tags 51 to 54 and 151 to 154); 0 when no player has a place.
-int SeiteDerPositionen(const TAufstellungDaten& aufstellung);
-int SeiteDerPositionen(const TAuswechslungDaten& wechsel);
-
 // The detail groups into the working copy. A record goes to the side of its club; when both
-// sides carry one number (clubs of two leagues), to the side of its players' places, and only
-// without any place to the side of its first player (SeiteDesSpielers).
+// sides carry one number (clubs of two leagues), to the side of its players' places
+// (SeiteDerPositionen), and only without any place to the side of its first player
+// (SeiteDesSpielers).
 void LadeAufstellungen(TDetailpuffer& puffer);
 void LadeWechsel(TDetailpuffer& puffer);
 // Goals and cautions with their names; true when the groups held more than the rows take.
