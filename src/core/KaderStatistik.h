@@ -11,9 +11,12 @@
 // `gruppe` (1 league matches, 2 relegation and decider matches) of every entry of the two
 // clubs: games from the line-ups and from coming on, substituted off and on, goals, own goals,
 // penalty goals, missed penalties and the three kinds of card. A club 0, another group or
-// another mode text changes no counter. Kader is changed in memory only; the caller writes
-// the squad file.
-void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein);
+// another mode text changes no counter. A detail counts for the club whose number it carries;
+// where the two sides of the match carry the same number (`gleicheNummer`: a relegation match
+// between two leagues, of which only one side's club is passed), for the side DetailSeiten
+// finds for it. Kader is changed in memory only; the caller writes the squad file.
+void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein,
+                                bool gleicheNummer = false);
 
 // The same updates for the matches of one season in a row, while nothing else changes Kader (the
 // statistics rebuild): the first update sorts the used entries as every update does, and takes

@@ -217,7 +217,9 @@ void bucheRelegation(std::string_view modus, const TRelegationsDetailSpiel& spie
     const std::string_view offen = LigaControl.LigaExt.sv();
     const std::uint16_t heim = spiel.HeimLigaExt == offen ? spiel.HeimVerein : 0;
     const std::uint16_t gast = spiel.GastLigaExt == offen ? spiel.GastVerein : 0;
-    AktualisiereKaderStatistik(modus, RelegationsGruppe, heim, gast);
+    // Two leagues count their clubs apart: the other league's club may carry the same number.
+    AktualisiereKaderStatistik(modus, RelegationsGruppe, heim, gast,
+                               spiel.HeimVerein == spiel.GastVerein && spiel.HeimLigaExt != spiel.GastLigaExt);
     std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
     AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, schiedsrichter.size() - 1, true);
 }

@@ -364,7 +364,9 @@ void relegationsspiele(Personen& p) {
         if (positionen[1] == 0 || h.ErsterDetailsatz == 0) continue;
         const std::uint16_t heim = h.HeimLigaExt.sv() == liga ? h.HeimVerein : 0;
         const std::uint16_t gast = h.GastLigaExt.sv() == liga ? h.GastVerein : 0;
-        AktualisiereKaderStatistik("PLUS", RelegationsGruppe, heim, gast);
+        // Two leagues count their clubs apart: the other league's club may carry the same number.
+        AktualisiereKaderStatistik("PLUS", RelegationsGruppe, heim, gast,
+                                   h.HeimVerein == h.GastVerein && !(h.HeimLigaExt == h.GastLigaExt));
         p.einsaetze->aktualisiere("PLUS");
     }
     ClearSpielDetails();
