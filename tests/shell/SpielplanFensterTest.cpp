@@ -179,6 +179,28 @@ TEST_F(SpielplanFensterTest, AWholeFixtureListIsEnteredAndTheSecondHalfMirrored)
     }
 }
 
+// The list of clubs has the focus when the page opens, and Qt makes its first row current
+// then: a drop from the list before a club was chosen places none.
+TEST_F(SpielplanFensterTest, ADropFromTheListBeforeAClubIsChosenPlacesNone) {
+    ohneSpielplan();
+    TSaisonSpielplan w;
+    w.setWindowTitle(QStringLiteral("Spielplan anlegen"));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* liste = w.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    ASSERT_TRUE(liste->hasFocus());
+    ASSERT_EQ(liste->count(), 4);
+    ablegen(w.findChild<QWidget*>(QStringLiteral("Panel1")), 0);
+    EXPECT_EQ(liste->count(), 4);
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("Panel1"))->findChild<QLabel*>(QStringLiteral("Name"))->text().trimmed().isEmpty());
+    QTest::keyClick(liste, Qt::Key_Down);
+    const QString erster = liste->item(0)->text();
+    ablegen(w.findChild<QWidget*>(QStringLiteral("Panel1")), 0);
+    EXPECT_EQ(liste->count(), 3);
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("Panel1"))->findChild<QLabel*>(QStringLiteral("Name"))->text().trimmed(), erster);
+}
+
 TEST_F(SpielplanFensterTest, AChangedMatchdayIsStoredAndOkWithoutChangeWritesNothing) {
     // Matchday 2 is open: re-pair its two matches.
     for (int k = 1; k <= 2; ++k) Spieltage[2].Paarungen[k].Spielstatus = 0;
