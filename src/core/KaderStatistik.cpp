@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -73,35 +74,91 @@ bool frueher(const TAuswechslungDaten& w, int bis, std::uint16_t spieler, bool r
     return false;
 }
 
+// Where the clubs of two leagues carry one number, the side (0 home, 1 away) of each record and
+// event of the loaded match: a line-up or substitution record by its players' places (by its
+// place among the records, home first, when none has a place), an event or a missed penalty by
+// the side whose records name the player (-1 for neither or both).
+class SeitenEinerNummer {
+public:
+    SeitenEinerNummer() {
+        for (int i = 1; i <= 2; ++i) {
+            const TDetailDatensatz& satz = Aufstellungen[i];
+            aufstellung_[static_cast<std::size_t>(i - 1)] = seiteDes(SeiteDerPositionen(satz.Aufstellung), i);
+            if (satz.Detailart != 'A') continue;
+            for (const std::uint16_t s : satz.Aufstellung.SpielerNummern) merke(aufstellung(i), s);
+        }
+        for (int i = 1; i <= 2; ++i) {
+            const TDetailDatensatz& satz = Auswechslungen[i];
+            wechsel_[static_cast<std::size_t>(i - 1)] = seiteDes(SeiteDerPositionen(satz.Auswechslung), i);
+            if (satz.Detailart != 'U') continue;
+            for (const std::uint16_t s : satz.Auswechslung.SpielerRein) merke(wechsel(i), s);
+        }
+    }
+
+    // The side of line-up record i, of substitution record i (1 or 2).
+    int aufstellung(int i) const { return aufstellung_[static_cast<std::size_t>(i - 1)]; }
+    int wechsel(int i) const { return wechsel_[static_cast<std::size_t>(i - 1)]; }
+
+    int desSpielers(std::uint16_t spieler) const {
+        const bool heim = std::find(spieler_[0].begin(), spieler_[0].end(), spieler) != spieler_[0].end();
+        const bool gast = std::find(spieler_[1].begin(), spieler_[1].end(), spieler) != spieler_[1].end();
+        return heim == gast ? -1 : heim ? 0 : 1;
+    }
+
+private:
+    static int seiteDes(int seiteDerPlaetze, int satz) { return seiteDerPlaetze != 0 ? seiteDerPlaetze - 1 : satz - 1; }
+    void merke(int seite, std::uint16_t spieler) {
+        if (spieler != 0) spieler_[static_cast<std::size_t>(seite)].push_back(spieler);
+    }
+    std::array<int, 2> aufstellung_{};
+    std::array<int, 2> wechsel_{};
+    std::array<std::vector<std::uint16_t>, 2> spieler_;
+};
+
 // The steps of one by which the loaded match moves the counters of the players of the home and
-// the away club (sides 0 and 1; a club 0 takes none), found in one walk over the detail groups:
+// the away club (sides 0 and 1) whose `zaehlt` is set, found in one walk over the detail groups:
 // `schritt(seite, spieler, feld)` for each. A line-up record gives one game to each player it
 // names; a substitution record counts a player once going off and once coming on (which is also
 // a game), however often he is named in it; every goal and caution event and every missed
-// penalty counts.
+// penalty counts. Where both clubs carry one number (clubs of two leagues), a record or event
+// counts for its own side alone (SeitenEinerNummer).
 template <typename Schritt>
-void fuerJedenSchritt(const std::array<std::uint16_t, 2>& vereine, Schritt schritt) {
-    // Calls `f` with each side whose club is `verein`.
-    const auto fuerSeiten = [&vereine](std::uint16_t verein, auto f) {
+void fuerJedenSchritt(const std::array<std::uint16_t, 2>& vereine, const std::array<bool, 2>& zaehlt, Schritt schritt) {
+    const bool eineNummer = vereine[0] != 0 && vereine[0] == vereine[1];
+    const std::optional<SeitenEinerNummer> seiten =
+        eineNummer ? std::optional<SeitenEinerNummer>(std::in_place) : std::nullopt;
+    // Calls `f` with each counted side whose club is `verein`; with one number on both sides,
+    // with side `eigene` alone (none for -1).
+    const auto fuerSeiten = [&](std::uint16_t verein, int eigene, auto f) {
+        if (verein == 0) return;
+        if (eineNummer) {
+            if (verein == vereine[0] && eigene >= 0 && zaehlt[static_cast<std::size_t>(eigene)])
+                f(static_cast<std::size_t>(eigene));
+            return;
+        }
         for (std::size_t seite = 0; seite < 2; ++seite) {
-            if (verein != 0 && vereine[seite] == verein) f(seite);
+            if (vereine[seite] == verein && zaehlt[seite]) f(seite);
         }
     };
-    for (const TDetailDatensatz& satz : Aufstellungen) {
+    const auto desSpielers = [&seiten](std::uint16_t spieler) { return seiten ? seiten->desSpielers(spieler) : -1; };
+    for (int i = 1; i <= 2; ++i) {
+        const TDetailDatensatz& satz = Aufstellungen[i];
         const TAufstellungDaten& a = satz.Aufstellung;
         if (satz.Detailart != 'A') continue;
-        fuerSeiten(a.VereinsNummer, [&a, &schritt](std::size_t seite) {
+        fuerSeiten(a.VereinsNummer, seiten ? seiten->aufstellung(i) : -1, [&a, &schritt](std::size_t seite) {
             for (auto s = a.SpielerNummern.begin(); s != a.SpielerNummern.end(); ++s) {
                 if (*s != 0 && std::find(a.SpielerNummern.begin(), s, *s) == s) schritt(seite, *s, Feld::Spiele);
             }
         });
     }
     const int proSpiel = auswechslungenProSpiel();
-    for (const TDetailDatensatz& satz : Auswechslungen) {
+    for (int i = 1; i <= 2; ++i) {
+        const TDetailDatensatz& satz = Auswechslungen[i];
         if (satz.Detailart != 'U') continue;
         const TAuswechslungDaten& w = satz.Auswechslung;
+        const int eigene = seiten ? seiten->wechsel(i) : -1;
         for (int k = 1; k <= proSpiel; ++k) {
-            fuerSeiten(w.VereinsNummern[k], [&w, k, &schritt](std::size_t seite) {
+            fuerSeiten(w.VereinsNummern[k], eigene, [&w, k, &schritt](std::size_t seite) {
                 const std::uint16_t raus = w.SpielerRaus[k];
                 const std::uint16_t rein = w.SpielerRein[k];
                 if (raus != 0 && !frueher(w, k, raus, true)) schritt(seite, raus, Feld::Ausgewechselt);
@@ -113,14 +170,14 @@ void fuerJedenSchritt(const std::array<std::uint16_t, 2>& vereine, Schritt schri
         }
     }
     fuerJedesEreignis(TorSatz, [&](const TSpielEreignis& e) {
-        fuerSeiten(e.VereinsNummer, [&e, &schritt](std::size_t seite) {
+        fuerSeiten(e.VereinsNummer, desSpielers(e.SpielerNummer), [&e, &schritt](std::size_t seite) {
             if (e.Art < Eigentor) schritt(seite, e.SpielerNummer, Feld::Tore);
             if (e.Art == 3 || e.Art == 4 || e.Art == 7) schritt(seite, e.SpielerNummer, Feld::Elfmetertore);
             if (e.Art == Eigentor) schritt(seite, e.SpielerNummer, Feld::Eigentore);
         });
     });
     fuerJedesEreignis(VerwarnungsSatz, [&](const TSpielEreignis& e) {
-        fuerSeiten(e.VereinsNummer, [&e, &schritt](std::size_t seite) {
+        fuerSeiten(e.VereinsNummer, desSpielers(e.SpielerNummer), [&e, &schritt](std::size_t seite) {
             if (e.Art == 1) schritt(seite, e.SpielerNummer, Feld::Rot);
             if (e.Art == 2) schritt(seite, e.SpielerNummer, Feld::GelbRot);
             if (e.Art == 3) schritt(seite, e.SpielerNummer, Feld::Gelb);
@@ -129,7 +186,7 @@ void fuerJedenSchritt(const std::array<std::uint16_t, 2>& vereine, Schritt schri
     const TElfmeterDaten& e = VerschosseneElfmeter.Elfmeter;
     for (std::size_t k = 1; k <= e.Schuetzen.groesse; ++k) {
         if (e.Schuetzen[k] == 0) continue;
-        fuerSeiten(e.VereinsNummern[k],
+        fuerSeiten(e.VereinsNummern[k], desSpielers(e.Schuetzen[k]),
                    [&e, k, &schritt](std::size_t seite) { schritt(seite, e.Schuetzen[k], Feld::Verschossen); });
     }
 }
@@ -139,8 +196,9 @@ void fuerJedenSchritt(const std::array<std::uint16_t, 2>& vereine, Schritt schri
 // walk first names them.
 class Aenderungen {
 public:
-    Aenderungen(std::uint16_t heimVerein, std::uint16_t gastVerein) : vereine_{heimVerein, gastVerein} {
-        fuerJedenSchritt(vereine_, [this](std::size_t seite, std::uint16_t spieler, Feld feld) {
+    Aenderungen(std::uint16_t heimVerein, std::uint16_t gastVerein, const std::array<bool, 2>& zaehlt)
+        : vereine_{heimVerein, gastVerein} {
+        fuerJedenSchritt(vereine_, zaehlt, [this](std::size_t seite, std::uint16_t spieler, Feld feld) {
             ++von(seite, spieler).schritte[static_cast<std::size_t>(feld)];
         });
     }
@@ -234,14 +292,19 @@ int sortiereBelegte() {
 
 void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein,
                                 std::uint16_t gastVerein) {
+    AktualisiereKaderStatistik(modus, gruppe, heimVerein, gastVerein, {heimVerein != 0, gastVerein != 0});
+}
+
+void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein,
+                                const std::array<bool, 2>& zaehlt) {
     const int n = sortiereBelegte();
     const Richtung richtung = gebuchteRichtung(modus, gruppe);
     if (richtung == Richtung::Keine) return;
 
-    const Aenderungen aenderungen(heimVerein, gastVerein);
+    const Aenderungen aenderungen(heimVerein, gastVerein, zaehlt);
     for (std::size_t seite = 0; seite < 2; ++seite) {
         const std::uint16_t verein = seite == 0 ? heimVerein : gastVerein;
-        if (verein == 0 || aenderungen.alle(seite).empty()) continue;
+        if (verein == 0 || !zaehlt[seite] || aenderungen.alle(seite).empty()) continue;
         // The used entries are sorted by club now: the club's entries lie together.
         const auto [von, bis] = std::equal_range(Kader.begin(), Kader.begin() + n, verein, VereinKleiner{});
         for (TKaderEintrag* eintrag = von; eintrag != bis; ++eintrag) {
@@ -279,7 +342,7 @@ void KaderStatistikFolge::aktualisiere(std::string_view modus, int gruppe, std::
     // Each step straight onto the player's entries at the club: moved step by step, a counter
     // ends where the steps added up would move it.
     const std::array<std::uint16_t, 2> vereine{heimVerein, gastVerein};
-    fuerJedenSchritt(vereine, [&](std::size_t seite, std::uint16_t spieler, Feld feld) {
+    fuerJedenSchritt(vereine, {heimVerein != 0, gastVerein != 0}, [&](std::size_t seite, std::uint16_t spieler, Feld feld) {
         if (spieler >= erster_.size() || erster_[spieler] == 0) return;
         for (std::size_t i = erster_[spieler] - 1u; i < plaetze_.size() && plaetze_[i].spieler == spieler; ++i) {
             const Platz& p = plaetze_[i];

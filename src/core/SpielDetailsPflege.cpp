@@ -215,9 +215,8 @@ RelegationsStand ladeRelegationsspiel(std::uint16_t spielnummer) {
 // loaded match.
 void bucheRelegation(std::string_view modus, const TRelegationsDetailSpiel& spiel) {
     const std::string_view offen = LigaControl.LigaExt.sv();
-    const std::uint16_t heim = spiel.HeimLigaExt == offen ? spiel.HeimVerein : 0;
-    const std::uint16_t gast = spiel.GastLigaExt == offen ? spiel.GastVerein : 0;
-    AktualisiereKaderStatistik(modus, RelegationsGruppe, heim, gast);
+    AktualisiereKaderStatistik(modus, RelegationsGruppe, spiel.HeimVerein, spiel.GastVerein,
+                               {spiel.HeimLigaExt == offen, spiel.GastLigaExt == offen});
     std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
     AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, schiedsrichter.size() - 1, true);
 }

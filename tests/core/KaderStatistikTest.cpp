@@ -146,6 +146,38 @@ TEST_F(KaderStatistikTest, ClubZeroAndClubsWithoutEntriesChangeNothing) {
     EXPECT_EQ(eintragVon(9, 21), bau::kaderSatz('A', 9, 21));
 }
 
+// A relegation match of club 7 of the open league at home against club 7 of another league,
+// whose players carry numbers of the home squad too (each league numbers its own players): only
+// the home side's records and events count for the home squad, the away side's for nobody here.
+TEST_F(KaderStatistikTest, ClubsOfTwoLeaguesUnderOneNumberCountTheirOwnSideAlone) {
+    for (const bool mitPlaetzen : {true, false}) {
+        SCOPED_TRACE(mitPlaetzen ? "records with pitch tags" : "records without tags, home first");
+        ClearKader();
+        bau::leereDetails();
+        setzeKader({{'A', 7, 1, {}, {}}, {'A', 7, 2, {}, {}}, {'A', 7, 3, {}, {}}, {'A', 7, 4, {}, {}}});
+        bau::aufstellung(1, 7, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        bau::aufstellung(2, 7, {2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        bau::wechsel(2, 1, 7, 3, 4);
+        if (mitPlaetzen) {
+            Aufstellungen[1].Aufstellung.Positionen[1] = 1;
+            Aufstellungen[1].Aufstellung.Positionen[2] = 5;
+            Aufstellungen[2].Aufstellung.Positionen[1] = 101;
+            Aufstellungen[2].Aufstellung.Positionen[2] = 105;
+            Auswechslungen[2].Auswechslung.PositionenRaus[1] = 105;
+        }
+        bau::ereignis(1, 1, 'T', 7, 3, 1);  // away player 3
+        bau::ereignis(1, 2, 'T', 7, 1, 1);  // home player 1
+        bau::ereignis(2, 1, 'V', 7, 4, 3);  // away player 4, who came on
+        bau::fehlelfmeter(1, 7, 3);
+        AktualisiereKaderStatistik("PLUS", 2, 7, 7, {true, false});
+        EXPECT_EQ(eintragVon(7, 1), bau::kaderSatz('A', 7, 1, {}, {1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(eintragVon(7, 2), bau::kaderSatz('A', 7, 2, {}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
+            << "a number on both sides counts once, for the home side";
+        EXPECT_EQ(eintragVon(7, 3), bau::kaderSatz('A', 7, 3));
+        EXPECT_EQ(eintragVon(7, 4), bau::kaderSatz('A', 7, 4));
+    }
+}
+
 TEST_F(KaderStatistikTest, SortsTheUsedEntriesByClubAlsoWhenItCountsNothing) {
     setzeKader({{'A', 9, 21, {}, {}}, {'D', 3, 40, {}, {}}, {'A', 7, 1, {}, {}}, {'G', 5, 30, {}, {}}});
     AktualisiereKaderStatistik("PLUS", 0, 7, 9);

@@ -51,6 +51,7 @@
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
+#include "support/RelegationEinerNummer.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -853,6 +854,50 @@ TEST_F(RelegationsEditor, GegenAndereLigaSpeichernUndLoeschen) {
     EXPECT_EQ(s.haupt[1].ErsterDetailsatz, 0);
     EXPECT_EQ(s.haupt[1].Zuschauer.sv(), "12345");
     EXPECT_EQ(std::vector<int>({s.haupt[1].HeimTore, s.haupt[1].GastTore}), std::vector<int>({2, 1}));
+}
+
+// Club N of the open league against club N of another league whose players carry numbers of
+// the home squad too: saving the stored details through the editor counts the home side's
+// players alone, each once.
+TEST(RelegationsEditorEinerNummer, SpeichernZaehltNurDieEigeneSeite) {
+    QTemporaryDir tmp;
+    const RelegationEinerNummer r(tmp);
+    TRelegationsspielDaten spiel{};
+    spiel.SpielNummer = 1001;
+    spiel.HeimVerein = spiel.GastVerein = r.verein;
+    spiel.HeimLigaExtension = r.heimLiga.ligaExt;
+    spiel.GastLigaExtension = r.gastLiga.ligaExt;
+    spiel.HeimTore = 0;
+    spiel.GastTore = 1;
+    spiel.Datum = "20052002";
+    {
+        MeldungsRecorder recorder;
+        TSpielpaarungDetail w;
+        SpielDetailAufruf aufruf;
+        aufruf.Spielmodus = SpielmodusRelegation;
+        aufruf.RelegationsSpiel = spiel;
+        w.SetzeAufruf(aufruf);
+        w.show();
+        kind<QLineEdit>(w, QStringLiteral("Edit1"))->setText(QStringLiteral("4.321"));
+        klicke(w, "SpeichernButton");
+        EXPECT_EQ(w.Antwort().Abschluss, AbschlussGespeichert);
+    }
+    ClearKader();
+    LadeKader(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+    const auto zaehler = [&r](std::uint16_t spieler) {
+        for (const TKaderEintrag& k : Kader)
+            if (k.VereinsNummer == r.verein && k.SpielerNummer == spieler) return k.RelegationsZaehler;
+        return TKaderZaehler{};
+    };
+    for (int k = 0; k < 11; ++k) EXPECT_EQ(zaehler(r.heimKader[static_cast<std::size_t>(k)]).Spiele, 1) << k;
+    for (std::size_t i = 12; i <= 18; ++i) {
+        ASSERT_TRUE(std::count(r.heimKader.begin() + 11, r.heimKader.end(), r.gast(i))) << i;
+        EXPECT_EQ(zaehler(r.gast(i)).Spiele, 0) << "away player " << i << " under a home squad number";
+    }
+    EXPECT_EQ(zaehler(r.gast(15)).Tore, 0);
+    EXPECT_EQ(zaehler(r.gast(16)).GelbeKarten, 0);
+    EXPECT_EQ(zaehler(r.gast(17)).VerschosseneElfmeter, 0);
+    SchliesseSaison();
 }
 
 TEST_F(RelegationsEditor, EntscheidungsspielInDerLigaZaehltBeideVereine) {
