@@ -2,7 +2,7 @@
 # those that are missing; quiet when everything is there.
 FEDRANO_PACKAGES=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev libbenchmark-dev
                   qt6-base-dev qt6-charts-dev libqt6opengl6-dev  # Qt Charts' CMake files need Qt6OpenGL
-                  fonts-dejavu-core                              # without a font Qt draws empty boxes
+                  fonts-dejavu-core fonts-dejavu-extra           # the program's fonts: DejaVu Sans and its Condensed
                   qt6-translations-l10n                          # Qt's own dialogs in German (qtbase_de)
                   clang libclang-rt-14-dev)                      # the fuzz targets (libFuzzer)
 

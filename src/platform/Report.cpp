@@ -205,7 +205,7 @@ private:
 };
 
 Report::Report(QPageLayout::Orientation ausrichtung, Einheit einheit)
-    : schrift(report::schrift(QStringLiteral("Arial"), 10)),
+    : schrift(report::schrift(10)),
       ausrichtung_(ausrichtung),
       einheit_(einheit),
       raender_(kStandardRandMm, kStandardRandMm, kStandardRandMm, kStandardRandMm) {}

@@ -8,7 +8,7 @@
 //   report::Report r(QPageLayout::Portrait);
 //   auto& kopf = r.seitenkopf(60);
 //   auto& titel = kopf.label(0, 0);
-//   titel.schrift = report::schrift("Arial", 14, true);
+//   titel.schrift = report::schrift(14, true);
 //   kopf.strich(50);
 //   auto& zeile = r.zeilenband(20, view.anzahlZeilen());
 //   auto& name = zeile.label(10, 2);

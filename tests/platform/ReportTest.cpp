@@ -35,7 +35,7 @@ class ListenReport {
 public:
     explicit ListenReport(int zeilen) {
         auto& kopf = r.seitenkopf(80);
-        kopf.label(0, 0, QStringLiteral("Bundesliga Saison 2003/04")).schrift = report::schrift("Arial", 16, true);
+        kopf.label(0, 0, QStringLiteral("Bundesliga Saison 2003/04")).schrift = report::schrift(16, true);
         kopf.strich(60);
         auto& spalten = r.seitenkopf(20);
         spalten.label(10, 2, QStringLiteral("Spieltag"));

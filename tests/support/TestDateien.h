@@ -6,7 +6,7 @@
 
 QByteArray leseDateiBytes(const QString& pfad);
 void schreibeDateiBytes(const QString& pfad, const QByteArray& bytes);
-// Fails the calling test when the default font is not a real font (Qt draws empty boxes then).
+// Fails the calling test when the program's font is not installed (Qt draws empty boxes then).
 void erwarteEchteSchrift();
 
 // While it lives, a test run by root acts as the user "nobody", so that permission bits bind

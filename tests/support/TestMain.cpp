@@ -1,12 +1,14 @@
 // Runs every test of one executable inside a QApplication on the offscreen platform, with one
 // screen of 1280 x 1024 pixels at 96 dpi (Bildschirm.json), as a desktop under X has it: windows
-// lay themselves out for a screen of that size, not for the platform's small default one.
+// lay themselves out for a screen of that size, not for the platform's small default one. The
+// application font is the program's, as the program sets it at start.
 // A message box that no test expects fails the test instead of waiting for a click.
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "platform/Meldungen.h"
+#include "platform/Schriften.h"
 
 int main(int argc, char** argv) {
     const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fedrano"));
+    schriften::SetzeProgrammschrift();
     meldung::setzeHandler([](const meldung::Meldung& m) {
         ADD_FAILURE() << "unexpected message box: " << m.text.toStdString();
         return m.knoepfe == meldung::Knoepfe::Ok ? meldung::Antwort::Ok : meldung::Antwort::Nein;
