@@ -3,7 +3,9 @@
 // bands (top of every page), bands printed once, row bands printed for rows 1..n (their
 // handler asks the view for row n while the report prints), and page footer bands (bottom of
 // every page). `erstelle` runs the handlers and lays the bands out into pages; a band that
-// does not fit above the footers any more starts the next page.
+// does not fit above the footers any more starts the next page. Positions are those of the
+// design; where a font's lines need more room, a band's texts move apart and the band grows
+// (ReportBandLage.h), so that no text prints over another in any font.
 //
 //   report::Report r(QPageLayout::Portrait);
 //   auto& kopf = r.seitenkopf(60);
