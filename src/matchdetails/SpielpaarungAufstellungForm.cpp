@@ -84,7 +84,6 @@ void TSpielpaarungAufstellung::RadioGroupSort1Click() {
         SortiereSpielerListe(liste_, static_cast<std::uint8_t>(std::max(0, sortierung_->ItemIndex())));
         ZeigeSpielerListe(liste1_, liste_, SpielDatum, Listenart::Aufstellung);
     }
-    liste1_->setCurrentRow(-1);
     liste1_->blockSignals(false);
 }
 

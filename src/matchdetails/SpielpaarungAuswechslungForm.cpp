@@ -100,7 +100,6 @@ void TSpielpaarungAuswechslung::RadioGroupSort1Click() {
     SortiereSpielerListe(liste_, static_cast<std::uint8_t>(std::max(0, sortierung_->ItemIndex())));
     liste1_->blockSignals(true);
     ZeigeSpielerListe(liste1_, liste_, SpielDatum, Listenart::Wechsel);
-    liste1_->setCurrentRow(-1);
     for (std::size_t i = 0; i < liste_.size(); ++i) {
         if (liste_[i].SpielerNummer == EingewechselterSpieler && EingewechselterSpieler != 0) {
             liste1_->setCurrentRow(static_cast<int>(i));
