@@ -10,6 +10,7 @@
 #include "core/Cp1252.h"
 #include "core/LigaAuswahl.h"
 #include "core/MannschaftDatei.h"
+#include "core/NamenVergleich.h"
 #include "core/TSaisonDaten.h"
 #include "core/TextRoutinen.h"
 
@@ -292,7 +293,7 @@ QStringList SaisonVereinsnamen() {
         const QString name = VereinsName(SaisonDaten.VereinsNummern[i]).left(30);
         if (!name.isEmpty()) vereine << name;
     }
-    vereine.sort(Qt::CaseInsensitive);
+    SortiereNamen(vereine);
     return vereine;
 }
 
@@ -303,7 +304,6 @@ QStringList AktuelleVereineMitNamenskette() {
         if (m.Nachfolger != 0 && m.NameZurueck != 1) continue;
         liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
     }
-    std::stable_sort(liste.begin(), liste.end(),
-                     [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    SortiereNamen(liste);
     return liste;
 }

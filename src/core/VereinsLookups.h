@@ -92,7 +92,7 @@ QString VereinsNameInLiga(std::uint16_t verein, std::string_view ligaName);
 std::uint16_t VereinsNummerInLiga(const QString& name, std::string_view ligaName);
 
 // The clubs of the open season's slots (up to AnzahlVereine), names cut to 30 characters, empty
-// names left out, sorted case-insensitively: the club choice of the squad editors.
+// names left out, sorted as a reader orders names (SortiereNamen): the club choice of the squad editors.
 QStringList SaisonVereinsnamen();
 
 // The club list of the views over all seasons: every current club of Mannschaften (no

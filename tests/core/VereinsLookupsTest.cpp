@@ -260,6 +260,22 @@ TEST_F(VereinsLookups, ClubNamesOfTheOpenSeasonSortedWithoutCase) {
                            QStringLiteral("Rot-Weiß Essen")}));
 }
 
+// The club lists are ordered as a reader orders names: without regard to case, umlauts as their
+// base letters, whatever the user's locale.
+TEST_F(VereinsLookups, ClubListsSortUmlautsAsTheirBaseLetters) {
+    ClearSaisonDaten();
+    setzeVereine({{1, QStringLiteral("Zell FC")},
+                  {2, QStringLiteral("Ölberg SV")},
+                  {3, QStringLiteral("pfalz 04")},
+                  {4, QStringLiteral("Aachen")}});
+    SaisonDaten.AnzahlVereine = 4;
+    for (int i = 1; i <= 4; ++i) SaisonDaten.VereinsNummern[i] = static_cast<std::uint16_t>(i);
+    const QStringList erwartet{QStringLiteral("Aachen"), QStringLiteral("Ölberg SV"), QStringLiteral("pfalz 04"),
+                               QStringLiteral("Zell FC")};
+    EXPECT_EQ(SaisonVereinsnamen(), erwartet);
+    EXPECT_EQ(AktuelleVereineMitNamenskette(), erwartet);
+}
+
 TEST_F(VereinsLookups, StatusOfAClubInTheOpenSeason) {
     ClearSaisonDaten();
     const std::string status = "MPANXYZIR Q";
