@@ -232,6 +232,29 @@ TEST_F(TrainerWerkzeugeFensterTest, TheSearchListsItsHitsAndRefusesAStarInsideAN
     EXPECT_EQ(LigaControl.LigaName, std::string_view("Bundesliga"));
 }
 
+TEST_F(TrainerWerkzeugeFensterTest, ARefusedPatternHidesTheHitsOfTheSearchBefore) {
+    RegistriereTrainerFenster(Befehlsregister());
+    MeldungsRecorder meldungen;
+    TTrainerGlobaleSuche w;
+    w.show();
+    auto* gitter = finde<TMyStringGrid>(w, "MyStringGrid1");
+    tippe(w, "EditNachname", QStringLiteral("Reh*"));
+    klicke(w, "SuchenButton");
+    ASSERT_TRUE(gitter->isVisible());
+    ASSERT_TRUE(finde<QPushButton>(w, "AendernButton")->isEnabled());
+    // Typed over the selected pattern: the field is never empty on the way.
+    auto* nachname = finde<QLineEdit>(w, "EditNachname");
+    nachname->selectAll();
+    QTest::keyClicks(nachname, QStringLiteral("R*hbein"));
+    klicke(w, "SuchenButton");
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Ungültige Zeichen in der Eingabe der Suchkriterien."));
+    EXPECT_FALSE(gitter->isVisible());
+    EXPECT_FALSE(finde<QLabel>(w, "TrainerImage")->isVisible());
+    for (const char* knopf : {"InfoButton", "HistorieButton", "AendernButton"})
+        EXPECT_FALSE(finde<QPushButton>(w, knopf)->isEnabled()) << knopf;
+    w.reject();
+}
+
 TEST_F(TrainerWerkzeugeFensterTest, TheDeletionListsCoachesWithoutMatchesAndDeletesAfterYes) {
     trainerDatei("BL", "001",
                  {trainerSatz({.satz = 0, .nummer = 1, .nachname = "Abel", .stationenSatz = 1}),
