@@ -135,6 +135,9 @@ void VereinsTrainerChronik::ErmittleStationen() {
 
 void VereinsTrainerChronik::ErmittleLiga(const TTrainerChronikLiga& liga) {
     WaehleLigaNachExt(codes(liga.LigaExt));
+    // Its clubs, whose name changes lead a station's club to its number in each season.
+    ClearMannschaften();
+    LadeMannschaften();
     std::uint16_t anzahl = 0;
     std::vector<TTrainer> trainer;
     std::vector<TTrainerStationen> stationen;
@@ -163,32 +166,31 @@ void VereinsTrainerChronik::ErmittleLiga(const TTrainerChronikLiga& liga) {
             const QString beginn = station.Beginn.q();
             const QString ende = station.Ende.q();
             const TAmtsdauer dauer = Amtsdauer(beginn, ende, heute_);
-            for (const std::uint16_t verein : vereine) {
-                for (const TVereinsSaison& saison : saisons.SaisonsDesVereins(beginn, ende, verein)) {
-                    TTrainerChronikZeile z;
-                    if (k != 0) {
-                        const TTrainer& t = trainer[k];
-                        z.TrainerNummer = t.TrainerNummer;
-                        z.Nachname = t.Nachname.q();
-                        z.Vorname = t.Vorname.q();
-                        z.Spitzname = t.Spitzname.q();
-                        z.Geburtsdatum = t.Geburtsdatum.q();
-                        z.Nationalitaet = t.Nationalitaet.q();
-                        z.Bild = t.Bild.q();
-                    }
-                    z.Beginn = beginn;
-                    z.Ende = ende;
-                    z.Saison = saison.Saison.q();
-                    z.LigaName = saison.LigaName.q();
-                    z.Dauer = dauer;
-                    z.Funktion = station.Trainerfunktion;
-                    z.AndereDatei = andereDatei ? 1 : 0;
-                    z.Siege = station.Siege;
-                    z.Unentschieden = station.Unentschieden;
-                    z.Niederlagen = station.Niederlagen;
-                    zeilen_.push_back(std::move(z));
-                    trainerDerZeile.push_back(k);
+            // Its club's seasons under whichever of its names it then had.
+            for (const TVereinsSaison& saison : saisons.SaisonsDesVereins(beginn, ende, station.VereinsNummer)) {
+                TTrainerChronikZeile z;
+                if (k != 0) {
+                    const TTrainer& t = trainer[k];
+                    z.TrainerNummer = t.TrainerNummer;
+                    z.Nachname = t.Nachname.q();
+                    z.Vorname = t.Vorname.q();
+                    z.Spitzname = t.Spitzname.q();
+                    z.Geburtsdatum = t.Geburtsdatum.q();
+                    z.Nationalitaet = t.Nationalitaet.q();
+                    z.Bild = t.Bild.q();
                 }
+                z.Beginn = beginn;
+                z.Ende = ende;
+                z.Saison = saison.Saison.q();
+                z.LigaName = saison.LigaName.q();
+                z.Dauer = dauer;
+                z.Funktion = station.Trainerfunktion;
+                z.AndereDatei = andereDatei ? 1 : 0;
+                z.Siege = station.Siege;
+                z.Unentschieden = station.Unentschieden;
+                z.Niederlagen = station.Niederlagen;
+                zeilen_.push_back(std::move(z));
+                trainerDerZeile.push_back(k);
             }
         }
     }
