@@ -300,4 +300,25 @@ TEST_F(TrainerWerkzeugeFensterTest, TheDeletionListsCoachesWithoutMatchesAndDele
     w.reject();
 }
 
+TEST_F(TrainerWerkzeugeFensterTest, TheDeletionDeletesTheCoachOfTheChosenLineBesideARecordWithoutNumber) {
+    // A damaged record without a coach number sorts before Adler: it gets no line.
+    trainerDatei("BL", "001",
+                 {trainerSatz({.satz = 0, .nummer = 0, .nachname = "Abel"}),
+                  trainerSatz({.satz = 1, .nummer = 2, .nachname = "Adler"})});
+    MeldungsRecorder meldungen({meldung::Antwort::Ja});
+    TTrainerLoeschen w;
+    w.show();
+    auto* liste = finde<QListWidget>(w, "ListBox1");
+    tippe(w, "Edit1", QStringLiteral("a"));
+    ASSERT_EQ(zeilen(liste), QStringList{QStringLiteral("Adler")});
+    ASSERT_EQ(liste->currentRow(), 0);
+    klicke(w, "LoeschenButton");
+    EXPECT_EQ(meldungen.texte().front(),
+              QStringLiteral("Soll der ausgewählt Trainer \rAdler\rwirklich aus der Datenbank gelöscht werden ?"));
+    const QByteArray datei = leseDateiBytes(pfad("BL", QStringLiteral("Trainer.001")));
+    EXPECT_EQ(datei.at(0), 'T') << "the record without number stays";
+    EXPECT_EQ(datei.at(1200), 'D') << "Adler, the coach asked about, is deleted";
+    w.reject();
+}
+
 }  // namespace
