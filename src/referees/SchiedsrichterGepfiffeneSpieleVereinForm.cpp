@@ -25,7 +25,6 @@
 #include "referees/SchiedsrichterFormTeile.h"
 #include "referees/SchiedsrichterMannschaftDetailReport.h"
 #include "referees/SchiedsrichterSymbole.h"
-#include "referees/SchiedsrichterVereinEinsatz.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/TextAusgabe.h"
@@ -153,7 +152,7 @@ void TSchiedsrichterGepfiffeneSpieleVerein::showEvent(QShowEvent* ereignis) {
 
 void TSchiedsrichterGepfiffeneSpieleVerein::FormActivate() {
     kopf_->aktualisiere();
-    const QStringList vereinsTexte = SchiedsrichterVereinsListe();
+    const QStringList vereinsTexte = AktuelleVereineMitNamenskette();
     vereine_->addItems(vereinsTexte);
     try {
         const std::vector<TSchiedsrichter> liste = HauptSchiedsrichterListe();

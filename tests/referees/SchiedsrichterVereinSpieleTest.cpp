@@ -21,11 +21,14 @@
 #include <tuple>
 
 #include "core/LigaBackup.h"
+#include "core/MannschaftDatei.h"
+#include "core/NamenVergleich.h"
 #include "core/Programmpfade.h"
 #include "core/Saisondatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
 #include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
@@ -701,6 +704,68 @@ TEST_F(GepfiffeneSpieleTest, DetailOpensTheClubsMatchesUnderTheRefereeOfTheRowAt
     }
     w.reject();
     EXPECT_EQ(LigaControl.Saison.str(), a.saisons.back());
+}
+
+// A club that took back its former name (its record and the record of the name in between name
+// each other as predecessor and successor) is a club of today: both club choices offer it, in
+// the order a reader expects (a name beginning with an umlaut among its base letter), and the
+// appearances follow it under the number it played under in each season.
+TEST_F(SchiedsrichterVereinTest, TheClubChoicesOfferAClubThatTookBackItsNameInReadingOrder) {
+    const std::uint16_t basis = a.vereine[2];
+    const std::uint16_t zwischen = a.vereine[4];
+    TMannschaft& b = Mannschaften[VereinsIndex(basis)];
+    TMannschaft& z = Mannschaften[VereinsIndex(zwischen)];
+    b.Vorgaenger = b.Nachfolger = zwischen;
+    b.NameZurueck = 1;
+    b.NamensaenderungSaison.set(a.saisons[2]);
+    z.Vorgaenger = z.Nachfolger = basis;
+    z.NamensaenderungSaison.set(a.saisons[1]);
+    Mannschaften[VereinsIndex(a.vereine[1])].Name.setQ(QStringLiteral("Ölsnitz"));
+    ASSERT_TRUE(SpeichereMannschaften());
+    const QString name = VereinsName(basis);
+
+    const auto pruefeListe = [&](const QStringList& texte) {
+        EXPECT_EQ(std::count_if(texte.begin(), texte.end(), [&](const QString& t) { return NameVorKlammer(t) == name; }),
+                  1)
+            << "the club of today under its name";
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ölsnitz")));
+        for (qsizetype i = 1; i < texte.size(); ++i)
+            EXPECT_LE(VergleicheNamen(texte[i - 1], texte[i]), 0) << texte[i - 1].toStdString() << " before "
+                                                                   << texte[i].toStdString();
+    };
+    {
+        TSchiedsrichterGepfiffeneSpieleVerein g;
+        g.show();
+        QApplication::processEvents();
+        auto* liste = finde<QListWidget>(g, "ListBoxMannschaft");
+        QStringList texte;
+        for (int i = 0; i < liste->count(); ++i) texte << liste->item(i)->text();
+        pruefeListe(texte);
+        g.reject();
+    }
+    TSchiedsrichterVereinEinsatz w;
+    w.show();
+    auto* vereine = finde<QComboBox>(w, "ComboBox1");
+    QStringList texte;
+    for (int i = 0; i < vereine->count(); ++i) texte << vereine->itemText(i);
+    pruefeListe(texte);
+    int eintrag = -1;
+    for (int i = 0; i < vereine->count(); ++i) {
+        if (NameVorKlammer(vereine->itemText(i)) == name) eintrag = i;
+    }
+    ASSERT_GE(eintrag, 0);
+    vereine->setCurrentIndex(eintrag);
+    emit vereine->activated(eintrag);
+    ASSERT_TRUE(warteAuf([&] { return !w.ScanLaeuft(); }));
+    std::map<int, int> erwartet;
+    zaehle(a, {basis, zwischen, basis}, erwartet);
+    ASSERT_FALSE(erwartet.empty());
+    std::map<int, int> gefunden;
+    for (const TVereinEinsatzZeile& r : w.Einsaetze().Gesammelt()) {
+        if (r.StammExt.str() == a.ligaExt) gefunden[r.Schiedsrichter.SchiedsrichterNummer] += r.Spiele;
+    }
+    EXPECT_EQ(gefunden, erwartet);
+    w.reject();
 }
 
 TEST_F(GepfiffeneSpieleTest, OnA1024ScreenTheRefereeListIsTheWiderOneAndShowsItsLinesWhole) {
