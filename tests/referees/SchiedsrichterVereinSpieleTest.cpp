@@ -785,6 +785,65 @@ TEST_F(GepfiffeneSpieleTest, OnA1024ScreenTheRefereeListIsTheWiderOneAndShowsIts
     g.reject();
 }
 
+// A club and a referee are chosen with the keys as with the mouse; the focus coming into a list
+// chooses nothing. Another club chosen after a display takes the matches of the club before off
+// the screen, so that neither the grid nor a printout shows them under the new club.
+TEST_F(GepfiffeneSpieleTest, TheListsChooseWithTheKeysAndANewChoiceTakesTheShownMatchesAway) {
+    TSchiedsrichterGepfiffeneSpieleVerein g;
+    g.show();
+    QApplication::processEvents();
+    auto* vereine = finde<QListWidget>(g, "ListBoxMannschaft");
+    auto* schiris = finde<QListWidget>(g, "ListBoxSchiri");
+    auto* anzeigen = finde<QPushButton>(g, "AnzeigenButton");
+    auto* grid = finde<TMyStringGrid>(g, "MyStringGrid1");
+    auto* drucken = finde<QPushButton>(g, "DruckenButton");
+    ASSERT_GT(vereine->count(), 2);
+    ASSERT_GT(schiris->count(), 0);
+
+    vereine->setFocus(Qt::TabFocusReason);
+    schiris->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(anzeigen->isEnabled()) << "the focus chose nothing";
+    QTest::keyClick(schiris, Qt::Key_Space);
+    ASSERT_EQ(schiris->selectedItems().size(), 1);
+    vereine->setFocus(Qt::TabFocusReason);
+    // A club without a former name, whose matches show its name in every season.
+    QTest::keyClick(vereine, Qt::Key_Home);
+    do QTest::keyClick(vereine, Qt::Key_Down);
+    while (vereine->currentItem()->text().contains(u'(') && vereine->currentRow() < vereine->count() - 1);
+    ASSERT_EQ(vereine->selectedItems().size(), 1);
+    const QString erster = NameVorKlammer(vereine->selectedItems().front()->text());
+    EXPECT_EQ(g.Spiele().GewaehlterVerein().toStdString(), erster.toStdString());
+    ASSERT_TRUE(anzeigen->isEnabled());
+    QTest::keyClick(vereine, Qt::Key_Return);
+    ASSERT_TRUE(warteAuf([&] { return !g.ScanLaeuft(); }));
+    ASSERT_GT(g.Spiele().Anzahl(), 0) << "he refereed the club";
+    for (int i = 1; i <= g.Spiele().Anzahl(); ++i) {
+        const TGepfiffenesSpiel& z = g.Spiele().HoleZeile(i);
+        EXPECT_TRUE(z.HeimVerein.q() == erster || z.GastVerein.q() == erster);
+    }
+    EXPECT_TRUE(grid->isVisible());
+
+    QListWidgetItem* anderer = nullptr;
+    for (int i = vereine->currentRow() + 1; i < vereine->count() && !anderer; ++i) {
+        if (!vereine->item(i)->text().contains(u'(')) anderer = vereine->item(i);
+    }
+    ASSERT_NE(anderer, nullptr);
+    QTest::mouseClick(vereine->viewport(), Qt::LeftButton, {}, vereine->visualItemRect(anderer).center());
+    EXPECT_EQ(g.Spiele().GewaehlterVerein().toStdString(), anderer->text().toStdString());
+    EXPECT_FALSE(grid->isVisible()) << "the matches of the club before are not the chosen club's";
+    EXPECT_FALSE(drucken->isEnabled());
+    EXPECT_FALSE(finde<QPushButton>(g, "SpielInfoButton")->isEnabled());
+    finde<QRadioButton>(g, "AlleLigenRadio")->click();
+    EXPECT_FALSE(grid->isVisible()) << "the scope filters no matches of the club before";
+    QTest::mouseClick(anzeigen, Qt::LeftButton);
+    ASSERT_TRUE(warteAuf([&] { return !g.ScanLaeuft(); }));
+    for (int i = 1; i <= g.Spiele().Anzahl(); ++i) {
+        const TGepfiffenesSpiel& z = g.Spiele().HoleZeile(i);
+        EXPECT_TRUE(z.HeimVerein.q() == anderer->text() || z.GastVerein.q() == anderer->text());
+    }
+    g.reject();
+}
+
 TEST_F(GepfiffeneSpieleTest, FromTheMenuNothingIsChosenAndShowingWaitsForBothChoices) {
     TSchiedsrichterGepfiffeneSpieleVerein g;
     g.show();
