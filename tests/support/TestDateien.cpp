@@ -1,6 +1,7 @@
 #include "support/TestDateien.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -21,6 +22,22 @@ void schreibeDateiBytes(const QString& pfad, const QByteArray& bytes) {
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pfad.toStdString();
     ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+std::map<QString, QByteArray> DateienUnter(const QString& verzeichnis) {
+    std::map<QString, QByteArray> dateien;
+    QDirIterator it(verzeichnis, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        dateien[pfad] = leseDateiBytes(pfad);
+    }
+    return dateien;
+}
+
+void StelleDateienWiederHer(const QString& verzeichnis, const std::map<QString, QByteArray>& stand) {
+    for (const auto& [pfad, bytes] : DateienUnter(verzeichnis))
+        if (!stand.count(pfad)) QFile::remove(pfad);
+    for (const auto& [pfad, bytes] : stand) schreibeDateiBytes(pfad, bytes);
 }
 
 void erwarteEchteSchrift() {
