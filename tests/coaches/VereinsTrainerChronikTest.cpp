@@ -574,6 +574,19 @@ TEST_F(VereinsTrainerChronikFenster, PresetThroughItsServiceAndSwitchedWithoutRe
     EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
 }
 
+TEST_F(VereinsTrainerChronikFenster, WithoutPresetTheClubListHasTheFocus) {
+    MeldungsRecorder meldungen;
+    TVereinsTrainerChronik w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    auto* liste = w.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    ASSERT_EQ(QApplication::focusWidget(), liste) << "the club is what the window asks for first";
+    EXPECT_EQ(liste->currentIndex(), -1);
+    EXPECT_EQ(w.Ermittlungen(), 0);
+    w.reject();
+}
+
 TEST_F(VereinsTrainerChronikFenster, APresetClubNotInTheListGetsTheBox) {
     MeldungsRecorder meldungen;
     TVereinsTrainerChronik w;
