@@ -4,32 +4,16 @@
 
 #include "core/StatistikZaehler.h"
 
-namespace {
-
-// The side a record's pitch or bench tags name: the away side's tags begin at 101; 0 without
-// a tag.
-template <typename Tags>
-int seiteDerTags(const Tags& tags) {
-    for (const auto tag : tags) {
-        const int t = tag & 0xFF;
-        if (t > 100) return 2;
-        if (t != 0) return 1;
-    }
-    return 0;
-}
-
-}  // namespace
-
 DetailSeiten::DetailSeiten() {
     for (int satz = 1; satz <= 2; ++satz) {
         const TDetailDatensatz& a = Aufstellungen[satz];
         if (a.Detailart == 'A') {
-            const int s = seiteDerTags(a.Aufstellung.Positionen);
+            const int s = SeiteDerPositionen(a.Aufstellung);
             aufstellung_[static_cast<std::size_t>(satz)] = s != 0 ? s : satz;
         }
         const TDetailDatensatz& w = Auswechslungen[satz];
         if (w.Detailart == 'U') {
-            const int s = seiteDerTags(w.Auswechslung.PositionenRaus);
+            const int s = SeiteDerPositionen(w.Auswechslung);
             wechsel_[static_cast<std::size_t>(satz)] = s != 0 ? s : satz;
         }
     }
