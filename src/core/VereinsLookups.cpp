@@ -237,16 +237,13 @@ std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_
     return k ? letzterNachfolger(liste, k)->VereinsNummer : verein;
 }
 
-std::vector<std::uint16_t> VereinsNummernDerKette(std::uint16_t verein) {
+std::vector<std::uint16_t> VereinsNummernBisher(std::uint16_t verein) {
     std::vector<std::uint16_t> nummern{verein};
-    for (std::size_t i = 0; i < nummern.size(); ++i) {
-        const TMannschaft* m = verknuepfterVerein(Mannschaften, nummern[i]);
-        if (!m) continue;
-        for (const std::uint16_t link : {m->Vorgaenger, m->Nachfolger}) {
-            if (verknuepfterVerein(Mannschaften, link) &&
-                std::find(nummern.begin(), nummern.end(), link) == nummern.end())
-                nummern.push_back(link);
-        }
+    const TMannschaft* m = verknuepfterVerein(Mannschaften, verein);
+    while (m) {
+        m = verknuepfterVerein(Mannschaften, m->Vorgaenger);
+        if (!m || std::find(nummern.begin(), nummern.end(), m->VereinsNummer) != nummern.end()) break;
+        nummern.push_back(m->VereinsNummer);
     }
     return nummern;
 }

@@ -64,11 +64,11 @@ std::uint16_t HeutigerVerein(std::string_view saison, std::uint16_t verein);
 std::uint16_t AktuelleVereinsNummer(std::uint16_t verein);
 std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_t verein);
 
-// The numbers the club has had under each of its names: the club itself first, then every club
-// its name-change links reach, predecessors and successors alike (a club that took back an
-// earlier name has two). The walk stops at a club already visited and before a link that no
-// club holds; an unknown number gives itself alone.
-std::vector<std::uint16_t> VereinsNummernDerKette(std::uint16_t verein);
+// The numbers the club had under its names up to now: the club itself first, then each club
+// its predecessor links lead back to (a club that took back an earlier name has two). The walk
+// stops at a club already visited and before a link that no club holds; an unknown number
+// gives itself alone.
+std::vector<std::uint16_t> VereinsNummernBisher(std::uint16_t verein);
 
 // Whether the club record bears a current name: it has no successor, or it took back an
 // earlier name (its successor is the club of the name in between).

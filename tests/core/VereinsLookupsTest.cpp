@@ -256,7 +256,7 @@ TEST_F(VereinsLookups, ClubThatTookBackItsOldNameIsResolvedAndTheWalksEnd) {
     EXPECT_EQ(AktuelleVereinsNummer(liste, 20), 22);
 }
 
-TEST_F(VereinsLookups, NumbersOfAClubUnderAllItsNamesAndItsCurrentRecord) {
+TEST_F(VereinsLookups, NumbersOfAClubUpToNowAndItsCurrentRecord) {
     setzeVereine({
         {1, QStringLiteral("A"), 0, 2},
         {2, QStringLiteral("B"), 1, 3, "1990/91"},
@@ -272,9 +272,9 @@ TEST_F(VereinsLookups, NumbersOfAClubUnderAllItsNamesAndItsCurrentRecord) {
     const struct {
         std::uint16_t verein;
         Nummern nummern;
-    } faelle[] = {{3, {3, 2, 1}}, {1, {1, 2, 3}}, {2, {2, 1, 3}}, {10, {10, 11}}, {11, {11, 10}},
+    } faelle[] = {{3, {3, 2, 1}}, {1, {1}}, {2, {2, 1}}, {10, {10, 11}}, {11, {11, 10}},
                   {20, {20, 22, 21}}, {31, {31}}, {50, {50}}};
-    for (const auto& f : faelle) EXPECT_EQ(VereinsNummernDerKette(f.verein), f.nummern) << f.verein;
+    for (const auto& f : faelle) EXPECT_EQ(VereinsNummernBisher(f.verein), f.nummern) << f.verein;
     std::vector<std::uint16_t> aktuell;
     for (const TMannschaft& m : Mannschaften) {
         if (!m.Name.empty() && IstAktuellerVerein(m)) aktuell.push_back(m.VereinsNummer);
