@@ -27,8 +27,6 @@
 
 namespace {
 
-const QString NichtDurchgefuehrt = QStringLiteral("Die Änderung der Datei Erweiterung wurde nicht durchgeführt.");
-
 // Applies `aendere` to every complete record of type T in `bytes` from record `ab` on; a partial
 // record at the end stays as it is. True when any record changed.
 template <typename T, typename F>
@@ -214,11 +212,18 @@ void PlaneErweiterungswechsel(Dateitransaktion& t, const QString& alt, const QSt
     }
 }
 
-std::optional<QString> WechsleErweiterung(const QString& verzeichnis, const QString& alt, const QString& neu) {
+void PlaneErweiterungswechselIn(Dateitransaktion& t, const QString& verzeichnis, const QString& alt,
+                                const QString& neu) {
+    if (!ErweiterungGueltig(alt) || verzeichnis.isEmpty() || !pfad::istVerzeichnis(verzeichnis)) return;
+    Wechsel(t, cp1252::vonQString(alt), cp1252::vonQString(neu)).dateienDerLiga(verzeichnis, neu);
+}
+
+std::optional<QString> WechsleErweiterung(const QString& verzeichnis, const QString& alt, const QString& neu,
+                                          Erweiterungsumfang umfang, const QString& nichtGemacht) {
     const bool umbenennen = !verzeichnis.isEmpty() && pfad::istVerzeichnis(verzeichnis);
     if (umbenennen) {
         if (const std::optional<QString> fehler = BenenneDateienUm(verzeichnis, alt, neu))
-            return *fehler + QStringLiteral("\r\r") + NichtDurchgefuehrt;
+            return *fehler + QStringLiteral("\r\r") + nichtGemacht;
     }
     // After a failure: the league's files back under their old names, or the text saying they are not.
     const auto zurueck = [&]() -> QString {
@@ -230,16 +235,20 @@ std::optional<QString> WechsleErweiterung(const QString& verzeichnis, const QStr
     };
     Dateitransaktion t;
     try {
-        PlaneErweiterungswechsel(t, alt, neu);
+        if (umfang == Erweiterungsumfang::AlleLigen) {
+            PlaneErweiterungswechsel(t, alt, neu);
+        } else {
+            PlaneErweiterungswechselIn(t, verzeichnis, alt, neu);
+        }
         const std::optional<QString> index = dateiImVerzeichnis(BasisPfad, QStringLiteral("LIGA.DAT"));
         if (!index)
             throw IoFehler(BasisPfad + QStringLiteral("LIGA.DAT"),
                            QStringLiteral("Das Programmverzeichnis ist nicht vorhanden."));
         t.plane(*index, QStringLiteral("LIGA.TMP"), leseDateiGanz(*index).value_or(QByteArray("")), LigaDatInhalt());
     } catch (const IoFehler& fehler) {
-        return fehler.meldung() + QStringLiteral("\r\r") + NichtDurchgefuehrt + zurueck();
+        return fehler.meldung() + QStringLiteral("\r\r") + nichtGemacht + zurueck();
     }
     const Dateitransaktion::Ergebnis ergebnis = t.Ausfuehren();
-    if (!ergebnis.ok) return Dateitransaktion::fehlertext(ergebnis, NichtDurchgefuehrt) + zurueck();
+    if (!ergebnis.ok) return Dateitransaktion::fehlertext(ergebnis, nichtGemacht) + zurueck();
     return std::nullopt;
 }

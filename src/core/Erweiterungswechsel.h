@@ -39,11 +39,23 @@ std::optional<QString> BenenneDateienUm(const QString& verzeichnis, const QStrin
 // invalid `alt`. Throws IoFehler when a file cannot be read.
 void PlaneErweiterungswechsel(Dateitransaktion& t, const QString& alt, const QString& neu);
 
+// Plans into `t` the files of extension `neu` in `verzeichnis` rewritten as PlaneErweiterungswechsel
+// rewrites them: data of a league that came with the extension `alt` and now has `neu`. Throws
+// IoFehler when a file cannot be read.
+void PlaneErweiterungswechselIn(Dateitransaktion& t, const QString& verzeichnis, const QString& alt,
+                                const QString& neu);
+
+// Which files name the league whose extension changes: those of every league of the index (a
+// league's extension changed), or only the league's own files in its directory (data found in a
+// directory taken over under another extension, whose own extension is another league's).
+enum class Erweiterungsumfang { AlleLigen, NurDasVerzeichnis };
+
 // Changes a league's extension from `alt` to `neu` on disk. LigaListe already holds the change
 // (the league's extension and the links of the leagues that use its files). Renames the league's
 // files in `verzeichnis` (its data directory, native; nothing to rename when it is missing), then
-// writes the files PlaneErweiterungswechsel plans and the league index last, as one transaction.
-// On a failure whatever was written is put back and the files are renamed back; the error text
-// says what failed and which files are still changed when putting back failed too. None when the
-// change went through.
-std::optional<QString> WechsleErweiterung(const QString& verzeichnis, const QString& alt, const QString& neu);
+// writes the files that name `alt` (of the `umfang` given) and the league index last, as one
+// transaction. On a failure whatever was written is put back and the files are renamed back; the
+// error text says what failed, then `nichtGemacht`, and which files are still changed when
+// putting back failed too. None when the change went through.
+std::optional<QString> WechsleErweiterung(const QString& verzeichnis, const QString& alt, const QString& neu,
+                                          Erweiterungsumfang umfang, const QString& nichtGemacht);

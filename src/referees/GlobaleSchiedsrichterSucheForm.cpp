@@ -205,7 +205,8 @@ void TGlobaleSchiedsrichterSuche::Fokus(SchiriSuchFeld feld) {
 
 void TGlobaleSchiedsrichterSuche::SuchenButtonClick() {
     gesucht_ = true;
-    grid_->hide();
+    // The hits of the last search go out of sight first, also when a criterion is refused.
+    VerbergeTreffer();
     TSchiriSuchEingabe eingabe;
     eingabe.Nachname = nachname_->text();
     eingabe.Vorname = vorname_->text();

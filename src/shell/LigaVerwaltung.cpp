@@ -402,10 +402,6 @@ Uebernahme VorhandeneDatenUebernehmen(const QString& verzeichnis, const QString&
                          QStringLiteral(".\rDiese Erweiterung is bereits vergeben. Die Daten werden mit einer\rneuen "
                                         "Dateierweiterung ") +
                          neu + QStringLiteral(" umbenannt"));
-    if (const std::optional<QString> fehlerText = BenenneDateienUm(verzeichnis, gefunden->ext, neu)) {
-        meldung::fehler(*fehlerText);
-        return {{}, true, {}};
-    }
     return {neu, false, gefunden->ext};
 }
 
@@ -448,8 +444,17 @@ bool SpeichereNeueLiga(LigaNeuEingabe& e, QString& fokus) {
     LigaListe.resize(LigenInListe() + 1);
     LigaListe.push_back(NeuerLigaSatz(e, ext, stammExt));
     ++AnzahlLigen;
-    if (!schreibeIndex(sicherung)) {
-        if (!uebernahme.umbenanntVon.isEmpty()) BenenneDateienUm(datenVerzeichnis, ext, uebernahme.umbenanntVon);
+    if (!uebernahme.umbenanntVon.isEmpty()) {
+        // The data found go over to the new extension, their references to their own league with them.
+        if (const std::optional<QString> fehlerText =
+                WechsleErweiterung(datenVerzeichnis, uebernahme.umbenanntVon, ext, Erweiterungsumfang::NurDasVerzeichnis,
+                                   QStringLiteral("Die Liga wurde nicht angelegt."))) {
+            sicherung.zurueck();
+            meldung::fehler(*fehlerText);
+            fokus = QStringLiteral("Edit2");
+            return false;
+        }
+    } else if (!schreibeIndex(sicherung)) {
         return false;
     }
     meldung::information(QStringLiteral("Die ") + e.name + QStringLiteral(" wurde mit dem Land ") + e.land +
@@ -476,7 +481,9 @@ bool SpeichereLigaAenderung(LigaAendernEingabe& e, QString& fokus, const std::fu
         for (int i = 1; i <= anzahl(); ++i)
             if (liga(i).StammExt.q() == altExt) LigaListe[static_cast<std::size_t>(i)].StammExt.setQ(neuExt);
         wartebox(true);
-        const std::optional<QString> fehlerText = WechsleErweiterung(VonZPfad(l.DatenPfad.q()), altExt, neuExt);
+        const std::optional<QString> fehlerText =
+            WechsleErweiterung(VonZPfad(l.DatenPfad.q()), altExt, neuExt, Erweiterungsumfang::AlleLigen,
+                               QStringLiteral("Die Änderung der Datei Erweiterung wurde nicht durchgeführt."));
         wartebox(false);
         if (fehlerText) {
             sicherung.zurueck();

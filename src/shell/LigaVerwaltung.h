@@ -93,12 +93,13 @@ std::optional<GefundeneDaten> FindeVorhandeneDaten(const QString& verzeichnis);
 
 // The takeover of data found in the (native) data directory for the league `name`: asks
 // whether to take them over; with Yes the found extension when no league uses it, else a new
-// one to which the files are renamed. `ext` is empty when nothing is taken over; `abgebrochen`
-// when the save must stop (no free extension, files that cannot be renamed; already told).
+// one, to which the save renames the files (`umbenanntVon` the extension they have; told). `ext`
+// is empty when nothing is taken over; `abgebrochen` when the save must stop (no free extension;
+// already told).
 struct Uebernahme {
     QString ext;
     bool abgebrochen = false;
-    QString umbenanntVon;  // the extension the files had when they were renamed to `ext`
+    QString umbenanntVon;  // the extension the files have, when they are to be renamed to `ext`
 };
 Uebernahme VorhandeneDatenUebernehmen(const QString& verzeichnis, const QString& name);
 
@@ -110,8 +111,10 @@ TLiga NeuerLigaSatz(const LigaNeuEingabe& eingabe, const QString& ext, const QSt
 // season-end mode are set by the caller. Without a country chosen the country code stays.
 void UebernehmeLigaFelder(TLiga& liga, const LigaAendernEingabe& eingabe);
 
-// Saving the creation window: checks, takeover, extension, record, index, message. True when
-// the league was stored; otherwise `fokus` names the control to focus (empty: none).
+// Saving the creation window: checks, takeover, extension, record, index, message. Data taken
+// over under a new extension are renamed and their references to their own league rewritten
+// together with the index (WechsleErweiterung). True when the league was stored; otherwise
+// `fokus` names the control to focus (empty: none).
 bool SpeichereNeueLiga(LigaNeuEingabe& eingabe, QString& fokus);
 
 // Saving the change window: checks, the league's fields, links, the index, the flag picture of

@@ -64,8 +64,12 @@ TSaisonOeffnen::TSaisonOeffnen(QWidget* eltern) : ErstesZeigen(eltern) {
     layout->addLayout(listen, 1);
     layout->addWidget(knoepfe);
 
-    connect(baum_, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { DirectoryListBox1Change(baum_->modell()->filePath(index)); });
+    // A directory is chosen by a click, or by Enter on the directory the keys went to.
+    const auto verzeichnisGewaehlt = [this](const QModelIndex& index) {
+        DirectoryListBox1Change(baum_->modell()->filePath(index));
+    };
+    connect(baum_, &QTreeView::clicked, this, verzeichnisGewaehlt);
+    connect(baum_, &QTreeView::activated, this, verzeichnisGewaehlt);
     // A league chosen by a click or by the keys.
     connect(ligen_, &QListWidget::itemSelectionChanged, this, &TSaisonOeffnen::ListBox1Click);
     connect(saisons_, &QListWidget::itemDoubleClicked, this, &TSaisonOeffnen::ListBox2DblClick);

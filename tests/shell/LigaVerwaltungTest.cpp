@@ -584,6 +584,63 @@ TEST_F(LigaVerwaltung, TakeoverOfATakenExtensionRenamesTheFiles) {
     EXPECT_EQ(leseDateiBytes(dir + QStringLiteral("Spieler.008")), QByteArray("Spieler.001"));
 }
 
+// Data taken over under a new extension name their own league by the new one: the season
+// record's extension and its decider against itself, the relegation match and the coaches of its
+// own side. References to another league, and the files of the league that holds the old
+// extension, stay as they are. A write failing at any step leaves every file as it was.
+TEST_F(LigaVerwaltung, TakeoverUnderANewExtensionRewritesTheReferencesToItself) {
+    const auto saison = [](const char* eigene, const char* zweite) {
+        return ByteBuilder(200).pstr(0, 3, eigene).pstr(4, 7, "1998/99").u8(30, 1).pstr(31, 3, eigene).u8(35, 2)
+            .u8(36, 16).pstr(37, 3, zweite).u8(41, 3).bytes();
+    };
+    const QString dir = BasisPfad + QStringLiteral("OLN/");
+    schreibeDateiBytes(dir + QStringLiteral("1998-99C.001"), saison("001", "002"));
+    schreibeDateiBytes(dir + QStringLiteral("1998-99R.001"),
+                       QByteArray(54, '\0') +
+                           ByteBuilder(54).ch(0, 'P').u16(2, 1006).u16(22, 1).u16(24, 4).pstr(26, 3, "001").pstr(30, 3, "002").bytes() +
+                           ByteBuilder(54).ch(0, 'I').u16(2, 5).u16(4, 6).pstr(10, 3, "001").pstr(14, 3, "002").bytes());
+    schreibeDateiBytes(dir + QStringLiteral("Spieler.001"), QByteArray("Spieler"));
+    schreibeDateiBytes(BasisPfad + QStringLiteral("BL1/1998-99C.001"), saison("001", "001"));
+    const std::map<QString, QByteArray> vorher = DateienUnter(BasisPfad);
+
+    std::map<QString, QByteArray> erwartet = vorher;
+    for (const char* name : {"1998-99C.001", "1998-99R.001", "Spieler.001"}) erwartet.erase(dir + QString::fromLatin1(name));
+    erwartet[dir + QStringLiteral("1998-99C.008")] = saison("008", "002");
+    erwartet[dir + QStringLiteral("1998-99R.008")] =
+        QByteArray(54, '\0') +
+        ByteBuilder(54).ch(0, 'P').u16(2, 1006).u16(22, 1).u16(24, 4).pstr(26, 3, "008").pstr(30, 3, "002").bytes() +
+        ByteBuilder(54).ch(0, 'I').u16(2, 5).u16(4, 6).pstr(10, 3, "008").pstr(14, 3, "002").bytes();
+    erwartet[dir + QStringLiteral("Spieler.008")] = QByteArray("Spieler");
+
+    bool gespeichert = false;
+    QString text;
+    JederSchrittScheitert(
+        [&] {
+            StelleDateienWiederHer(BasisPfad, vorher);
+            ASSERT_TRUE(LadeLigaDat());
+        },
+        [&] {
+            MeldungsRecorder meldungen({Antwort::Ja});
+            LigaNeuEingabe e = gueltigeNeueLiga();
+            QString fokus;
+            gespeichert = SpeichereNeueLiga(e, fokus);
+            text = meldungen.letzterText();
+        },
+        [&](const Schreiblauf& lauf) {
+            if (lauf.schritt != 0) {
+                EXPECT_FALSE(gespeichert);
+                EXPECT_TRUE(text.contains(QStringLiteral("Die Liga wurde nicht angelegt."))) << text.toStdString();
+                EXPECT_TRUE(DateienUnter(BasisPfad) == vorher) << text.toStdString();
+                EXPECT_EQ(LigenInListe(), 3u);
+                return;
+            }
+            ASSERT_TRUE(gespeichert) << text.toStdString();
+            EXPECT_EQ(LigaListe[4].LigaExt.str(), "008");
+            erwartet[BasisPfad + QStringLiteral("LIGA.DAT")] = index();
+            EXPECT_TRUE(DateienUnter(BasisPfad) == erwartet);
+        });
+}
+
 TEST_F(LigaVerwaltung, TakeoverAnsweredNoLeavesTheFiles) {
     const QString dir = dateien(QStringLiteral("OLN"), {QStringLiteral("1998-99C.001")});
     MeldungsRecorder meldungen({Antwort::Nein});

@@ -328,6 +328,36 @@ TEST_F(SaisonFenster, ASeasonListedFromAnotherDirectoryIsNotOpenedFromThere) {
     EXPECT_EQ(LigaControl.Saison.str(), liga.saisons.back());
 }
 
+// Another directory is chosen in the tree with the keys as with the mouse: Enter on it lists
+// its seasons.
+TEST_F(SaisonFenster, EnterInTheTreeListsTheSeasonsOfThatDirectory) {
+    const QString anders = tmp.path() + QStringLiteral("/Anders/");
+    QDir().mkpath(anders);
+    schreibeDateiBytes(anders + QStringLiteral("1995-96C.") + QString::fromStdString(liga.ligaExt), QByteArray(200, 0));
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    TSaisonOeffnen oeffnen;
+    oeffnen.show();
+    auto* baum = finde<QTreeView>(oeffnen, "DirectoryListBox1");
+    auto* saisons = finde<QListWidget>(oeffnen, "ListBox2");
+    auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
+    const QModelIndex ziel = modell->index(QDir::cleanPath(anders));
+    ASSERT_TRUE(ziel.isValid());
+    baum->setFocus();
+    baum->setCurrentIndex(ziel);
+    QTest::keyClick(baum, Qt::Key_Return);
+    ASSERT_EQ(saisons->count(), 1);
+    EXPECT_EQ(saisons->item(0)->text(), QStringLiteral("1995/96"));
+
+    // Enter opens the directory and does not press OK: a directory without seasons lists none
+    // and asks for nothing.
+    MeldungsRecorder meldungen;
+    baum->setCurrentIndex(modell->index(tmp.path()));
+    QTest::keyClick(baum, Qt::Key_Return);
+    EXPECT_EQ(saisons->count(), 0);
+    EXPECT_EQ(meldungen.anzahl(), 0u) << meldungen.letzterText().toStdString();
+    EXPECT_TRUE(oeffnen.isVisible());
+}
+
 TEST_F(SaisonFenster, ANewClubFromTheClubChoiceGoesToTheLeftList) {
     ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
     MeldungsRecorder meldungen;
