@@ -103,7 +103,8 @@ void waehleErstes(QWidget& fenster) {
         rechneAus(fenster);
     }
     for (QListWidget* l : fenster.findChildren<QListWidget*>()) {
-        if (!l->isVisible() || !l->isEnabled() || l->count() == 0 || l->currentItem()) continue;
+        // A list whose current row came with the focus has chosen nothing yet.
+        if (!l->isVisible() || !l->isEnabled() || l->count() == 0 || !l->selectedItems().isEmpty()) continue;
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
         rechneAus(fenster);
     }
