@@ -182,6 +182,28 @@ TEST_F(VereinsHistorieFensterTest, SpectatorsOfAllLeaguesAndTheirChartOfSeveralL
     w.reject();
 }
 
+TEST_F(VereinsHistorieFensterTest, ASortChosenBeforeTheClubOrdersTheRowsAsFoundLikeOneChosenAfterAnotherClub) {
+    // No missed penalty anywhere: every row ties on "Verschossene Elfmeter", so the rows keep the
+    // order they were found in, seasons ascending, whatever was chosen before.
+    const QString anderer = VereinsName(verein(1));
+    for (const bool vorherAndererVerein : {false, true}) {
+        SCOPED_TRACE(vorherAndererVerein ? "after another club" : "sort first");
+        TLigaElfmeterHistoryVerein w;
+        w.show();
+        if (vorherAndererVerein) waehle(w, anderer);
+        finde<RadioGruppe>(w, "RadioGroup1")->SetItemIndex(4);
+        QApplication::processEvents();
+        waehle(w, name);
+        auto* grid = finde<TMyStringGrid>(w, "MyStringGrid1");
+        ASSERT_EQ(grid->RowCount(), 4);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(grid->Cells(3, k).trimmed(), QStringLiteral("0"));
+            EXPECT_EQ(grid->Cells(0, k).toStdString(), liga.saisons[static_cast<std::size_t>(k - 1)]);
+        }
+        w.reject();
+    }
+}
+
 TEST_F(VereinsHistorieFensterTest, NoClubChosenGivesTheInformationBox) {
     TLigaElfmeterHistoryVerein w;
     w.show();
