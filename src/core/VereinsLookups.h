@@ -58,6 +58,11 @@ std::uint16_t VereinsNummerZurSaison(const TMannschaftsListe& liste, std::string
 std::uint16_t AktuelleVereinsNummer(std::uint16_t verein);
 std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_t verein);
 
+// The one number a club goes by under all its names, the same from each of them: the end of its
+// chain of successors; for a chain that runs into a loop (a name taken back), the club of the
+// loop that took its name back, else the loop's lowest number.
+std::uint16_t EndgueltigeVereinsNummer(std::uint16_t verein);
+
 struct TRueckzugStatus {
     bool Zurueckgezogen;
     char Status;  // "I" or "R"; blank when the club has not withdrawn
