@@ -237,6 +237,28 @@ std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_
     return k ? letzterNachfolger(liste, k)->VereinsNummer : verein;
 }
 
+std::uint16_t EndgueltigeVereinsNummer(std::uint16_t verein) {
+    // The successor a club's link names; 0 when there is none or no club holds it.
+    const auto nachfolger = [](std::uint16_t v) -> std::uint16_t {
+        const TMannschaft* m = ersterVerein(Mannschaften, v);
+        return m && verknuepfterVerein(Mannschaften, m->Nachfolger) ? m->Nachfolger : 0;
+    };
+    const std::uint16_t ende = AktuelleVereinsNummer(verein);
+    if (AktuelleVereinsNummer(ende) == ende) return ende;
+    std::uint16_t gewaehlt = ende;
+    bool zurueck = ersterVerein(Mannschaften, ende)->NameZurueck != 0;
+    std::uint16_t k = nachfolger(ende);
+    for (std::size_t schritt = 0; k != 0 && k != ende && schritt < MaxMannschaften; ++schritt) {
+        const bool kZurueck = ersterVerein(Mannschaften, k)->NameZurueck != 0;
+        if ((kZurueck && !zurueck) || (kZurueck == zurueck && k < gewaehlt)) {
+            gewaehlt = k;
+            zurueck = kZurueck;
+        }
+        k = nachfolger(k);
+    }
+    return gewaehlt;
+}
+
 std::vector<std::uint16_t> VereinsNummernBisher(std::uint16_t verein) {
     std::vector<std::uint16_t> nummern{verein};
     const TMannschaft* m = verknuepfterVerein(Mannschaften, verein);
