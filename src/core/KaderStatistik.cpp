@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/DetailSeiten.h"
 #include "core/StatistikZaehler.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaSortClass.h"
@@ -74,91 +75,45 @@ bool frueher(const TAuswechslungDaten& w, int bis, std::uint16_t spieler, bool r
     return false;
 }
 
-// Where the clubs of two leagues carry one number, the side (0 home, 1 away) of each record and
-// event of the loaded match: a line-up or substitution record by its players' places (by its
-// place among the records, home first, when none has a place), an event or a missed penalty by
-// the side whose records name the player (-1 for neither or both).
-class SeitenEinerNummer {
-public:
-    SeitenEinerNummer() {
-        for (int i = 1; i <= 2; ++i) {
-            const TDetailDatensatz& satz = Aufstellungen[i];
-            aufstellung_[static_cast<std::size_t>(i - 1)] = seiteDes(SeiteDerPositionen(satz.Aufstellung), i);
-            if (satz.Detailart != 'A') continue;
-            for (const std::uint16_t s : satz.Aufstellung.SpielerNummern) merke(aufstellung(i), s);
-        }
-        for (int i = 1; i <= 2; ++i) {
-            const TDetailDatensatz& satz = Auswechslungen[i];
-            wechsel_[static_cast<std::size_t>(i - 1)] = seiteDes(SeiteDerPositionen(satz.Auswechslung), i);
-            if (satz.Detailart != 'U') continue;
-            for (const std::uint16_t s : satz.Auswechslung.SpielerRein) merke(wechsel(i), s);
-        }
-    }
-
-    // The side of line-up record i, of substitution record i (1 or 2).
-    int aufstellung(int i) const { return aufstellung_[static_cast<std::size_t>(i - 1)]; }
-    int wechsel(int i) const { return wechsel_[static_cast<std::size_t>(i - 1)]; }
-
-    int desSpielers(std::uint16_t spieler) const {
-        const bool heim = std::find(spieler_[0].begin(), spieler_[0].end(), spieler) != spieler_[0].end();
-        const bool gast = std::find(spieler_[1].begin(), spieler_[1].end(), spieler) != spieler_[1].end();
-        return heim == gast ? -1 : heim ? 0 : 1;
-    }
-
-private:
-    static int seiteDes(int seiteDerPlaetze, int satz) { return seiteDerPlaetze != 0 ? seiteDerPlaetze - 1 : satz - 1; }
-    void merke(int seite, std::uint16_t spieler) {
-        if (spieler != 0) spieler_[static_cast<std::size_t>(seite)].push_back(spieler);
-    }
-    std::array<int, 2> aufstellung_{};
-    std::array<int, 2> wechsel_{};
-    std::array<std::vector<std::uint16_t>, 2> spieler_;
-};
-
 // The steps of one by which the loaded match moves the counters of the players of the home and
 // the away club (sides 0 and 1) whose `zaehlt` is set, found in one walk over the detail groups:
 // `schritt(seite, spieler, feld)` for each. A line-up record gives one game to each player it
 // names; a substitution record counts a player once going off and once coming on (which is also
 // a game), however often he is named in it; every goal and caution event and every missed
-// penalty counts. Where both clubs carry one number (clubs of two leagues), a record or event
-// counts for its own side alone (SeitenEinerNummer).
+// penalty counts. A detail goes to the side whose club number it carries; where both sides carry
+// one number (clubs of two leagues), to the side DetailSeiten finds for it alone (to the counted
+// side when it finds none).
 template <typename Schritt>
 void fuerJedenSchritt(const std::array<std::uint16_t, 2>& vereine, const std::array<bool, 2>& zaehlt, Schritt schritt) {
     const bool eineNummer = vereine[0] != 0 && vereine[0] == vereine[1];
-    const std::optional<SeitenEinerNummer> seiten =
-        eineNummer ? std::optional<SeitenEinerNummer>(std::in_place) : std::nullopt;
-    // Calls `f` with each counted side whose club is `verein`; with one number on both sides,
-    // with side `eigene` alone (none for -1).
-    const auto fuerSeiten = [&](std::uint16_t verein, int eigene, auto f) {
-        if (verein == 0) return;
-        if (eineNummer) {
-            if (verein == vereine[0] && eigene >= 0 && zaehlt[static_cast<std::size_t>(eigene)])
-                f(static_cast<std::size_t>(eigene));
-            return;
-        }
+    const std::optional<DetailSeiten> seiten =
+        eineNummer ? std::optional<DetailSeiten>(std::in_place) : std::nullopt;
+    // Calls `f` with each counted side whose club is `verein`; with one number on both sides, with
+    // the detail's side `detailSeite` alone (1 home, 2 away; 0 when not known).
+    const auto fuerSeiten = [&vereine, &zaehlt, eineNummer](std::uint16_t verein, int detailSeite, auto f) {
         for (std::size_t seite = 0; seite < 2; ++seite) {
-            if (vereine[seite] == verein && zaehlt[seite]) f(seite);
+            if (verein == 0 || vereine[seite] != verein || !zaehlt[seite]) continue;
+            if (eineNummer && detailSeite != 0 && static_cast<int>(seite) + 1 != detailSeite) continue;
+            f(seite);
         }
     };
-    const auto desSpielers = [&seiten](std::uint16_t spieler) { return seiten ? seiten->desSpielers(spieler) : -1; };
-    for (int i = 1; i <= 2; ++i) {
+    for (int i = 1; i <= static_cast<int>(Aufstellungen.groesse); ++i) {
         const TDetailDatensatz& satz = Aufstellungen[i];
         const TAufstellungDaten& a = satz.Aufstellung;
         if (satz.Detailart != 'A') continue;
-        fuerSeiten(a.VereinsNummer, seiten ? seiten->aufstellung(i) : -1, [&a, &schritt](std::size_t seite) {
+        fuerSeiten(a.VereinsNummer, seiten ? seiten->Aufstellung(i) : 0, [&a, &schritt](std::size_t seite) {
             for (auto s = a.SpielerNummern.begin(); s != a.SpielerNummern.end(); ++s) {
                 if (*s != 0 && std::find(a.SpielerNummern.begin(), s, *s) == s) schritt(seite, *s, Feld::Spiele);
             }
         });
     }
     const int proSpiel = auswechslungenProSpiel();
-    for (int i = 1; i <= 2; ++i) {
+    for (int i = 1; i <= static_cast<int>(Auswechslungen.groesse); ++i) {
         const TDetailDatensatz& satz = Auswechslungen[i];
         if (satz.Detailart != 'U') continue;
         const TAuswechslungDaten& w = satz.Auswechslung;
-        const int eigene = seiten ? seiten->wechsel(i) : -1;
         for (int k = 1; k <= proSpiel; ++k) {
-            fuerSeiten(w.VereinsNummern[k], eigene, [&w, k, &schritt](std::size_t seite) {
+            fuerSeiten(w.VereinsNummern[k], seiten ? seiten->Wechsel(i) : 0, [&w, k, &schritt](std::size_t seite) {
                 const std::uint16_t raus = w.SpielerRaus[k];
                 const std::uint16_t rein = w.SpielerRein[k];
                 if (raus != 0 && !frueher(w, k, raus, true)) schritt(seite, raus, Feld::Ausgewechselt);
@@ -169,24 +124,31 @@ void fuerJedenSchritt(const std::array<std::uint16_t, 2>& vereine, const std::ar
             });
         }
     }
-    fuerJedesEreignis(TorSatz, [&](const TSpielEreignis& e) {
-        fuerSeiten(e.VereinsNummer, desSpielers(e.SpielerNummer), [&e, &schritt](std::size_t seite) {
-            if (e.Art < Eigentor) schritt(seite, e.SpielerNummer, Feld::Tore);
-            if (e.Art == 3 || e.Art == 4 || e.Art == 7) schritt(seite, e.SpielerNummer, Feld::Elfmetertore);
-            if (e.Art == Eigentor) schritt(seite, e.SpielerNummer, Feld::Eigentore);
-        });
-    });
-    fuerJedesEreignis(VerwarnungsSatz, [&](const TSpielEreignis& e) {
-        fuerSeiten(e.VereinsNummer, desSpielers(e.SpielerNummer), [&e, &schritt](std::size_t seite) {
-            if (e.Art == 1) schritt(seite, e.SpielerNummer, Feld::Rot);
-            if (e.Art == 2) schritt(seite, e.SpielerNummer, Feld::GelbRot);
-            if (e.Art == 3) schritt(seite, e.SpielerNummer, Feld::Gelb);
-        });
-    });
+    // The goals, then the cautions.
+    for (const char art : {TorSatz, VerwarnungsSatz}) {
+        for (int r = 1; r <= static_cast<int>(Ereignisse.groesse); ++r) {
+            if (Ereignisse[r].Detailart != art) continue;
+            for (int k = 1; k <= 5; ++k) {
+                const TSpielEreignis& e = Ereignisse[r].Ereignis.Eintrag[k];
+                if (e.SpielerNummer == 0) continue;
+                fuerSeiten(e.VereinsNummer, seiten ? seiten->Ereignis(r, k) : 0, [&e, art, &schritt](std::size_t seite) {
+                    if (art == TorSatz) {
+                        if (e.Art < Eigentor) schritt(seite, e.SpielerNummer, Feld::Tore);
+                        if (e.Art == 3 || e.Art == 4 || e.Art == 7) schritt(seite, e.SpielerNummer, Feld::Elfmetertore);
+                        if (e.Art == Eigentor) schritt(seite, e.SpielerNummer, Feld::Eigentore);
+                    } else {
+                        if (e.Art == 1) schritt(seite, e.SpielerNummer, Feld::Rot);
+                        if (e.Art == 2) schritt(seite, e.SpielerNummer, Feld::GelbRot);
+                        if (e.Art == 3) schritt(seite, e.SpielerNummer, Feld::Gelb);
+                    }
+                });
+            }
+        }
+    }
     const TElfmeterDaten& e = VerschosseneElfmeter.Elfmeter;
     for (std::size_t k = 1; k <= e.Schuetzen.groesse; ++k) {
         if (e.Schuetzen[k] == 0) continue;
-        fuerSeiten(e.VereinsNummern[k], desSpielers(e.Schuetzen[k]),
+        fuerSeiten(e.VereinsNummern[k], seiten ? seiten->Fehlelfmeter(static_cast<int>(k)) : 0,
                    [&e, k, &schritt](std::size_t seite) { schritt(seite, e.Schuetzen[k], Feld::Verschossen); });
     }
 }

@@ -17,8 +17,8 @@
 void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein);
 // The same for the clubs of a relegation or decider match, of which only the sides whose
 // `zaehlt` is set (the clubs of the open league) are counted. Where both clubs carry one number
-// (clubs of two leagues), a line-up or substitution record counts for the side its players'
-// places belong to, an event or missed penalty for the side whose records name the player.
+// (clubs of two leagues), a detail counts for the side DetailSeiten finds for it, and for the
+// counted side when it finds none.
 void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein,
                                 const std::array<bool, 2>& zaehlt);
 

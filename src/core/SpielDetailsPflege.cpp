@@ -292,7 +292,7 @@ QString TrainerErgebnisKennung(const QString& vereine, std::uint16_t heim, std::
 
 bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDetailGruppen& details,
                                        std::int32_t zuschauer) {
-    pruefeSchreibbar({'I', 'D', 'N', 'S', 'X'});
+    pruefeSchreibbar({'I', 'D', 'N', 'S', 'X', 'E'});
     const TSpielDetailGruppen vorher = GeladeneSpielDetails();
     SetzeSpielDetails(details);
     DetailAnzahlen anzahlen = anzahlenZumSpeichern();
@@ -332,6 +332,9 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     AktualisiereSpieltagStatistik("PLUS", spiel.Spieltag);
     AktualisiereTorschuetzen(spiel.Spieltag, spiel.Spielnummer, "Insert", true);
     SchreibeSpielIndex(position);
+    // The match stands in the fixture at the date it was added under, and its cards are counted
+    // at that place of the club's season.
+    SpeichereDetailDatumImSpielplan(spiel.Spieltag, spiel.Spielnummer, spiel.Datum);
 
     sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);
     sammleVerwarnte(spiel.GastVerein, verwarnte[1]);

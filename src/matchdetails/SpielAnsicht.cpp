@@ -1,10 +1,12 @@
 #include "matchdetails/SpielAnsicht.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "core/Bytes.h"
 #include "core/DatumRoutinen.h"
+#include "core/DetailSeiten.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaLookups.h"
 #include "core/RelegationsDatei.h"
@@ -364,30 +366,39 @@ void TSpielAnsicht::zeigeTrainer(int seite) {
     Trainer[seite].Hinweis = hinweis.left(48);
 }
 
-int TSpielAnsicht::wappenSeite(std::uint16_t verein, std::uint16_t spieler) const {
+int TSpielAnsicht::wappenSeite(std::uint16_t verein, std::uint16_t spieler, int seite) const {
     const TVereinswappen& heim = Puffer.Vereinswappen[1];
-    return verein == heim.VereinsNummer && Puffer.LigaExtensionen[SeiteDesSpielers(spieler)] == heim.LigaExt ? 1 : 2;
+    if (seite != 1 && seite != 2) seite = SeiteDesSpielers(spieler);
+    return verein == heim.VereinsNummer && Puffer.LigaExtensionen[seite] == heim.LigaExt ? 1 : 2;
 }
 
 void TSpielAnsicht::zeigeTore() {
+    // Where both sides carry one number, a goal's side as the squad counters take it: by the
+    // running score it raised (DetailSeiten), else by the side the scorer played on.
     const bool gleicheVereine = Puffer.Vereinsnummern[1] == Puffer.Vereinsnummern[2];
+    const std::optional<DetailSeiten> seiten = gleicheVereine ? std::optional<DetailSeiten>(std::in_place) : std::nullopt;
     int heim = 0;
     int gast = 0;
-    for (const TDetailDatensatz& satz : Ereignisse) {
+    for (int i = 1; i <= static_cast<int>(Ereignisse.groesse); ++i) {
+        const TDetailDatensatz& satz = Ereignisse[i];
         if (satz.Detailart != 'T') continue;
-        for (const TSpielEreignis& e : satz.Ereignis.Eintrag) {
+        for (int k = 1; k <= 5; ++k) {
+            const TSpielEreignis& e = satz.Ereignis.Eintrag[k];
             if (e.SpielerNummer == 0) continue;
             const bool eigentor = e.Art == Eigentor;
+            int seite = 0;
             bool fuerHeim;
-            if (gleicheVereine) {
-                fuerHeim = (SeiteDesSpielers(e.SpielerNummer) == 1) != eigentor;
+            if (seiten) {
+                seite = seiten->Ereignis(i, k);
+                if (seite == 0) seite = SeiteDesSpielers(e.SpielerNummer);
+                fuerHeim = (seite == 1) != eigentor;
             } else {
                 fuerHeim = (e.VereinsNummer == Puffer.Vereinsnummern[1] && !eigentor) ||
                            (e.VereinsNummer == Puffer.Vereinsnummern[2] && eigentor);
             }
             (fuerHeim ? heim : gast)++;
             TAnsichtTorZeile z;
-            z.WappenSeite = wappenSeite(e.VereinsNummer, e.SpielerNummer);
+            z.WappenSeite = wappenSeite(e.VereinsNummer, e.SpielerNummer, seite);
             if (e.Kennzeichen == 0) {
                 z.Stand = QStringLiteral(" ");
             } else {
@@ -396,7 +407,7 @@ void TSpielAnsicht::zeigeTore() {
             }
             z.Name = e.SpielerNummer == UnbekannterTorschuetze
                          ? QStringLiteral("Unbekannter Torschütze")
-                         : AnzeigeNameImSpiel(e.VereinsNummer, HoleSpieler(e.SpielerNummer, e.VereinsNummer));
+                         : AnzeigeNameImSpiel(e.VereinsNummer, HoleSpieler(e.SpielerNummer, e.VereinsNummer, seite), seite);
             z.Minute = MinutenText(e.Minute);
             z.Art = TorartText(e.Art);
             Tore.push_back(z);

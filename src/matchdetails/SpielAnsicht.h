@@ -160,5 +160,6 @@ private:
     void zeigeTrainer(int seite);
     void zeigeTore();
     void zeigeKarten();
-    int wappenSeite(std::uint16_t verein, std::uint16_t spieler) const;
+    // The side whose small crest a row shows; `seite` the player's side where known.
+    int wappenSeite(std::uint16_t verein, std::uint16_t spieler, int seite = 0) const;
 };

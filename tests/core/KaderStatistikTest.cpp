@@ -255,6 +255,39 @@ TEST_F(KaderStatistikTest, AClubWithEveryPlaceOfTheDetailsTakenCountsEachPlayer)
     pruefe();
 }
 
+TEST_F(KaderStatistikTest, TwoClubsOfTheSameNumberInTwoLeaguesCountEachItsOwnSide) {
+    // A relegation match of club 7 at home against the other league's club 7, whose players
+    // 21 and 22 carry numbers of this club's squad too. Only this league's side is booked.
+    setzeKader({{'A', 7, 1, {}, {}}, {'A', 7, 2, {}, {}}, {'A', 7, 21, {}, {}}, {'A', 7, 22, {}, {}}});
+    bau::aufstellung(1, 7, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 14});
+    bau::aufstellung(2, 7, {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31});
+    bau::wechsel(2, 1, 7, 23, 2);  // the other side's player 2 comes on
+    bau::ereignis(1, 1, 'T', 7, 21, 1);
+    Ereignisse[1].Ereignis.Eintrag[1].GastTore = 1;  // 0:1, the away side's goal
+    bau::ereignis(1, 2, 'T', 7, 1, 6);
+    Ereignisse[1].Ereignis.Eintrag[2].HeimTore = 1;  // 1:1
+    Ereignisse[1].Ereignis.Eintrag[2].GastTore = 1;
+    bau::ereignis(2, 1, 'V', 7, 22, 3);  // named by the away side alone
+    bau::ereignis(2, 2, 'V', 7, 2, 3);   // named by both sides: the club's side
+    bau::fehlelfmeter(4, 7, 21);
+
+    AktualisiereKaderStatistik("PLUS", 2, 7, 7, {true, false});
+    EXPECT_EQ(eintragVon(7, 1), bau::kaderSatz('A', 7, 1, {}, {1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(eintragVon(7, 2), bau::kaderSatz('A', 7, 2, {}, {1, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(eintragVon(7, 21), bau::kaderSatz('A', 7, 21)) << "the other side's goal and missed penalty";
+    EXPECT_EQ(eintragVon(7, 22), bau::kaderSatz('A', 7, 22)) << "the other side's card";
+
+    // The away side's club of this league the same way; without the flag every record of the
+    // number counts for the club, as in a match within one league.
+    ClearKader();
+    setzeKader({{'A', 7, 21, {}, {}}, {'A', 7, 1, {}, {}}});
+    AktualisiereKaderStatistik("PLUS", 2, 7, 7, {false, true});
+    EXPECT_EQ(eintragVon(7, 21), bau::kaderSatz('A', 7, 21, {}, {1, 0, 0, 1, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(eintragVon(7, 1), bau::kaderSatz('A', 7, 1));
+    AktualisiereKaderStatistik("PLUS", 1, 0, 7);
+    EXPECT_EQ(eintragVon(7, 1), bau::kaderSatz('A', 7, 1, {1, 0, 0, 1, 0, 0, 0, 0, 0, 0}, {}));
+}
+
 TEST_F(KaderStatistikTest, ASeasonInARowBooksAsEveryMatchOnItsOwn) {
     struct Spiel {
         const char* modus;

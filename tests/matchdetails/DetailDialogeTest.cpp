@@ -538,6 +538,27 @@ TEST_F(BemerkungDialog, SchiedsrichterPruefungenUndInaktiverVierter) {
     EXPECT_EQ(+p.Schiedsrichterteam.VierterOffizieller, +schiris[6].SchiedsrichterNummer);
 }
 
+// A refused penalty row shows its page, whichever page the dialog showed at OK.
+TEST_F(BemerkungDialog, AbgewieseneElfmeterzeileZeigtIhreSeite) {
+    MeldungsRecorder recorder;
+    TSpielpaarungBemerkung d(p);
+    d.SpielDatum = p.Spieldatum;
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    auto* seiten = kind<QTabWidget>(d, "PageControl1");
+    seiten->setCurrentIndex(2);
+    kind<QLineEdit>(d, "Edit4")->setText(QStringLiteral("55"));
+    for (const int seite : {0, 1}) {
+        seiten->setCurrentIndex(seite);
+        klicke(d, "OkButton");
+        EXPECT_EQ(recorder.letzterText(), "Es muß ein Elfmeterschütze ausgewählt werden.");
+        EXPECT_EQ(seiten->currentIndex(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), kind<QComboBox>(d, "ComboBox4"));
+    }
+    EXPECT_TRUE(d.isVisible());
+}
+
 TEST_F(BemerkungDialog, NeuerSchiedsrichterBehaeltDieAuswahl) {
     p.Spielmodus = SpielmodusRelegation;
     MeldungsRecorder recorder;

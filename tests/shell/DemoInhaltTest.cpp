@@ -1,7 +1,8 @@
 // What the demo leagues (support/DemoLigen.h) hold for the views to show, read from the bytes of
 // their files: no deleted player stands in a squad (the player deletion takes none that does),
 // the two leagues play relegation matches with match details between two clubs of the same club
-// number, stored in both leagues' relegation files; the Oberliga's clubs take part in the
+// number, stored in both leagues' relegation files, each league's squad counting its own side of
+// them; the Oberliga's clubs take part in the
 // European competitions; a coach has stations at the renamed club under its former and its new
 // number. The demo is the full data of the window check (FensterDaten.h), only read here.
 
@@ -114,6 +115,44 @@ TEST(DemoInhalt, RelegationBetweenTheLeaguesWithDetailsInBothFiles) {
         }
     }
     EXPECT_GT(gleicheNummer, 0) << "a match with goals and cards between two clubs of the same number";
+}
+
+TEST(DemoInhalt, TheRelegationCountersOfEachLeagueCountItsOwnSide) {
+    // Each league's squad entries of the club count the games of its side of the matches between
+    // the two leagues: the line-up (the home side's record first) and the players coming on.
+    for (const char* ext : {"451", "452"}) {
+        for (const auto& [name, r] : saisonDateien(ext, 'R')) {
+            SCOPED_TRACE(name.toStdString());
+            std::map<int, int> spieleDesVereins;
+            for (const Relegationsspiel& s : relegationsspiele(r)) {
+                if (s.heimLiga == s.gastLiga || s.ersterDetailsatz == 0) continue;
+                const int seite = s.heimLiga == ext ? 1 : 2;
+                int aufstellung = 0;
+                int wechsel = 0;
+                std::set<int> spieler;
+                int schritte = 0;
+                for (int k = s.ersterDetailsatz; k != 0 && ++schritte <= 66; k = u16(r, k * 54 + 52)) {
+                    const qsizetype o = k * 54;
+                    if (r[o] == 'A' && ++aufstellung == seite) {
+                        for (int i = 0; i < 11; ++i) spieler.insert(u16(r, o + 4 + 2 * i));
+                    } else if (r[o] == 'U' && ++wechsel == seite) {
+                        for (int i = 0; i < 3; ++i)
+                            if (u16(r, o + 28 + 2 * i) != 0) spieler.insert(u16(r, o + 28 + 2 * i));
+                    }
+                }
+                spieleDesVereins[seite == 1 ? s.heim : s.gast] += static_cast<int>(spieler.size());
+            }
+            QString kaderName = name;
+            kaderName.replace(kaderName.indexOf(u'R'), 1, u'N');
+            const QByteArray n = leseDateiBytes(verzeichnis(ext) + kaderName);
+            for (const auto& [verein, spiele] : spieleDesVereins) {
+                int gezaehlt = 0;
+                for (qsizetype o = 0; o + 70 <= n.size(); o += 70)
+                    if (u16(n, o + 2) == verein) gezaehlt += u8(n, o + 27);
+                EXPECT_EQ(gezaehlt, spiele) << "club " << verein;
+            }
+        }
+    }
 }
 
 TEST(DemoInhalt, TheOberligasClubsPlayInEurope) {
