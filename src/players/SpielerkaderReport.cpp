@@ -87,7 +87,10 @@ void BaueSpielerkaderReport(report::Report& bericht, const SpielerkaderAnzeige& 
     report::Label& position = zeile.label(PositionX, 2);
     std::array<report::Label*, 6> zahlen{};
     for (std::size_t i = 0; i < zahlen.size(); ++i) zahlen[i] = &zeile.labelRechts(rechts[i] - 50, rechts[i], 2);
-    report::Label& status = zeile.label(StatusX, 2);
+    // The status words in one font: the row font, smaller where the longest would run past the page.
+    report::Label& status =
+        zeile.label(QRectF(StatusX, 2, zeile.breite() - StatusX, 0), statusWort('V'), Qt::AlignLeft | Qt::AlignTop);
+    report::passeEin(status, bericht.einheit());
     zeile.vorDemDruck = [&kader, &nummer, &name, &bild, &geburt, &seit, &position, zahlen, &status](
                             report::Band&, const report::DruckKontext& k) {
         const TKaderZeile z = kader.HoleZeile(k.zeile);
