@@ -59,15 +59,12 @@ std::uint16_t VereinsNummerZurSaison(const TMannschaftsListe& liste, std::string
 // took its former name back; `verein` itself when no club of today played under it then.
 std::uint16_t HeutigerVerein(std::string_view saison, std::uint16_t verein);
 
-// The last club of the club's chain of successors; the walk stops at a club already visited
-// and before a link that no club holds.
+// The one number a club goes by under all its names, the same from each of them: the last club
+// of its chain of successors (the walk stops before a link that no club holds); for a chain that
+// runs into a circle (a name taken back), the club of the circle that took its name back, else
+// the circle's lowest number.
 std::uint16_t AktuelleVereinsNummer(std::uint16_t verein);
 std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_t verein);
-
-// The one number a club goes by under all its names, the same from each of them: the end of its
-// chain of successors; for a chain that runs into a loop (a name taken back), the club of the
-// loop that took its name back, else the loop's lowest number.
-std::uint16_t EndgueltigeVereinsNummer(std::uint16_t verein);
 
 // The numbers the club had under its names up to now: the club itself first, then each club
 // its predecessor links lead back to (a club that took back an earlier name has two). The walk

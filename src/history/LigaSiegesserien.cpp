@@ -391,7 +391,7 @@ void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschri
     modus_ = modus;
     std::vector<TLigaSerie> laufend;
     // The place in `laufend` of every club number met, -1 for the others: a club keeps its place
-    // under all its names (EndgueltigeVereinsNummer), so that a run goes on through a name change.
+    // under all its names (AktuelleVereinsNummer), so that a run goes on through a name change.
     std::vector<int> platzVon(std::size_t{1} << 16, -1);
     std::vector<int> platzDesVereins(std::size_t{1} << 16, -1);
     // Per running streak: its row of the season's matchdays, -1 while no match of the season
@@ -411,7 +411,7 @@ void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschri
         for (int v = 1; v <= vereine; ++v) {
             const std::uint16_t nummer = SaisonDaten.VereinsNummern[v];
             if (nummer == 0 || platzVon[nummer] >= 0) continue;
-            int& platz = platzDesVereins[EndgueltigeVereinsNummer(nummer)];
+            int& platz = platzDesVereins[AktuelleVereinsNummer(nummer)];
             if (platz < 0) {
                 platz = static_cast<int>(laufend.size());
                 TLigaSerie neu;

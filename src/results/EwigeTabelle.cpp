@@ -149,7 +149,7 @@ void FasseNamensaenderungenZusammen(std::vector<TEwigeZeile>& zeilen) {
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const std::uint16_t verein = zeilen[i].Zeile.VereinsNummer;
         if (verein == 0 || zeileDesVereins.at(verein) != i) continue;
-        const std::uint16_t ziel = EndgueltigeVereinsNummer(verein);
+        const std::uint16_t ziel = AktuelleVereinsNummer(verein);
         const auto gefunden = zeileDesVereins.find(ziel);
         if (ziel == verein || gefunden == zeileDesVereins.end()) continue;
         addiere(zeilen[gefunden->second], zeilen[i]);

@@ -370,7 +370,7 @@ struct SerienSpielFuerSpiel : LigaSiegesserien {
             for (int v = 1; v <= std::min<int>(SaisonDaten.AnzahlVereine, 24); ++v) {
                 const std::uint16_t nummer = SaisonDaten.VereinsNummern[v];
                 if (nummer == 0) continue;
-                const std::uint16_t kennung = EndgueltigeVereinsNummer(nummer);
+                const std::uint16_t kennung = AktuelleVereinsNummer(nummer);
                 const auto bekannt = std::find_if(laufend.begin(), laufend.end(),
                                                   [kennung](const Laufend& l) { return l.kennung == kennung; });
                 if (bekannt != laufend.end()) bekannt->nummer = nummer;
