@@ -21,6 +21,12 @@ void FuerJedeLigaDerSaison(char art, const Fortschritt& fortschritt,
     });
 }
 
+bool GehoertZurOffenenSaison(const TLigaSaisonEintrag& e) {
+    const QString runde = LigaControl.RundenStammExt.q().trimmed();
+    const QString haupt = runde.isEmpty() ? LigaControl.LigaExt.q() : runde;
+    return (e.IstRundenliga == 1 ? e.RundenStammExt.q() : e.LigaExt.q()) == haupt;
+}
+
 void FuerJedeDetailLigaDerSaison(const Fortschritt& fortschritt,
                                  const std::function<void(const TLigaSaisonEintrag&, const QString&)>& tue) {
     TLigaSaisonList liste(LigaControl);
