@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/SaisonDateien.h"
 #include "core/Saisondatei.h"
@@ -49,6 +50,6 @@ QStringList SaisonVereinsliste(int laenge) {
         const QString name = VereinsName(SaisonDaten.VereinsNummern[i]).left(laenge);
         if (!name.isEmpty() && !namen.contains(name)) namen << name;
     }
-    namen.sort(Qt::CaseInsensitive);
+    SortiereNamen(namen);
     return namen;
 }

@@ -30,5 +30,6 @@ void FuerJedeDetailLigaDerSaison(const Fortschritt& fortschritt,
                                  const std::function<void(const TLigaSaisonEintrag&, const QString&)>& tue);
 
 // The names of the open season's clubs, each once, cut to `laenge` characters (all of them for
-// a negative `laenge`), sorted without regard to case: the club list of a season view.
+// a negative `laenge`), in the program's name order (SortiereNamen): the club list of a season
+// view.
 QStringList SaisonVereinsliste(int laenge);
