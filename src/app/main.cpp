@@ -5,6 +5,7 @@
 
 #include "app/Befehlsfenster.h"
 #include "platform/MeldungsDialog.h"
+#include "platform/Schriften.h"
 #include "platform/Uebersetzung.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    schriften::SetzeProgrammschrift();
     LadeQtUebersetzung();
     meldung::setzeHandler(meldung::zeigeAlsDialog);
     const QScreen* bildschirm = QGuiApplication::primaryScreen();

@@ -222,6 +222,22 @@ std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_
     return k ? letzterNachfolger(liste, k)->VereinsNummer : verein;
 }
 
+std::vector<std::uint16_t> VereinsNummernDerKette(std::uint16_t verein) {
+    std::vector<std::uint16_t> nummern{verein};
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        const TMannschaft* m = verknuepfterVerein(Mannschaften, nummern[i]);
+        if (!m) continue;
+        for (const std::uint16_t link : {m->Vorgaenger, m->Nachfolger}) {
+            if (verknuepfterVerein(Mannschaften, link) &&
+                std::find(nummern.begin(), nummern.end(), link) == nummern.end())
+                nummern.push_back(link);
+        }
+    }
+    return nummern;
+}
+
+bool IstAktuellerVerein(const TMannschaft& m) { return m.Nachfolger == 0 || m.NameZurueck == 1; }
+
 TRueckzugStatus IstVereinZurueckgezogen(std::uint16_t verein) {
     for (int slot = 1; slot <= 24; ++slot) {
         const char status = SaisonDaten.VereinsStatus[slot];
@@ -301,7 +317,7 @@ QStringList AktuelleVereineMitNamenskette() {
     QStringList liste;
     for (const TMannschaft& m : Mannschaften) {
         if (m.VereinsNummer == 0 || m.Name.empty()) continue;
-        if (m.Nachfolger != 0 && m.NameZurueck != 1) continue;
+        if (!IstAktuellerVerein(m)) continue;
         liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
     }
     SortiereNamen(liste);

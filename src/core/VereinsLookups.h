@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
@@ -57,6 +58,16 @@ std::uint16_t VereinsNummerZurSaison(const TMannschaftsListe& liste, std::string
 // and before a link that no club holds.
 std::uint16_t AktuelleVereinsNummer(std::uint16_t verein);
 std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_t verein);
+
+// The numbers the club has had under each of its names: the club itself first, then every club
+// its name-change links reach, predecessors and successors alike (a club that took back an
+// earlier name has two). The walk stops at a club already visited and before a link that no
+// club holds; an unknown number gives itself alone.
+std::vector<std::uint16_t> VereinsNummernDerKette(std::uint16_t verein);
+
+// Whether the club record bears a current name: it has no successor, or it took back an
+// earlier name (its successor is the club of the name in between).
+bool IstAktuellerVerein(const TMannschaft& m);
 
 struct TRueckzugStatus {
     bool Zurueckgezogen;

@@ -368,21 +368,20 @@ AufstellungsSpalten aufstellungsSpalten(const QFont& schrift,
 
 void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
     bericht.setzeRaender(QMarginsF(10, 10, 10, 10));
-    const QString arial = QStringLiteral("Arial");
-    bericht.schrift = report::schriftPixel(arial, 13);
+    bericht.schrift = report::schriftPixel(13);
 
     report::Band& kopf = bericht.seitenkopf(80);
     kopf.label(1, 1, LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q()).schrift =
-        report::schriftPixel(QStringLiteral("Arial Narrow"), 21, true);
-    kopf.label(1, 30, a.SpieltagText).schrift = report::schriftPixel(arial, 16, true);
-    kopf.labelRechts(595, 716, 15, a.DatumText).schrift = report::schriftPixel(arial, 15);
+        report::schmaleSchriftPixel(21, true);
+    kopf.label(1, 30, a.SpieltagText).schrift = report::schriftPixel(16, true);
+    kopf.labelRechts(595, 716, 15, a.DatumText).schrift = report::schriftPixel(15);
     kopf.labelRechts(595, 716, 35, a.UhrzeitText.trimmed().isEmpty() ? QString() : a.UhrzeitText).schrift =
-        report::schriftPixel(arial, 15);
+        report::schriftPixel(15);
     kopf.strich(60);
 
     report::Band& paarung = bericht.band(40);
-    paarung.label(20, 10, a.PaarungText).schrift = report::schriftPixel(arial, 15);
-    paarung.label(550, 10, a.ErgebnisSichtbar ? a.ErgebnisText : QString()).schrift = report::schriftPixel(arial, 15);
+    paarung.label(20, 10, a.PaarungText).schrift = report::schriftPixel(15);
+    paarung.label(550, 10, a.ErgebnisSichtbar ? a.ErgebnisText : QString()).schrift = report::schriftPixel(15);
 
     report::Band& tore = bericht.zeilenband(20, static_cast<int>(a.Tore.size()));
     report::Label& stand = tore.label(20, 2);
@@ -430,9 +429,9 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
 
     report::Band& aufstellung = bericht.band(72);
     aufstellung.strich(10);
-    aufstellung.labelZentriert(0, 718, 20, QStringLiteral("Aufstellung")).schrift = report::schriftPixel(arial, 15, true);
-    aufstellung.labelZentriert(2, 355, 40, a.Puffer.Vereinsnamen[1]).schrift = report::schriftPixel(arial, 19, true);
-    aufstellung.labelZentriert(360, 713, 40, a.Puffer.Vereinsnamen[2]).schrift = report::schriftPixel(arial, 19, true);
+    aufstellung.labelZentriert(0, 718, 20, QStringLiteral("Aufstellung")).schrift = report::schriftPixel(15, true);
+    aufstellung.labelZentriert(2, 355, 40, a.Puffer.Vereinsnamen[1]).schrift = report::schriftPixel(19, true);
+    aufstellung.labelZentriert(360, 713, 40, a.Puffer.Vereinsnamen[2]).schrift = report::schriftPixel(19, true);
     aufstellung.linie(352, 40, 352, 72);
 
     // Per row and side: the player, the minute he went off and the substitute.
@@ -492,7 +491,7 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
     report::Band& verwarnungKopf = bericht.band(50);
     verwarnungKopf.strich(10);
     verwarnungKopf.labelZentriert(0, 718, 20, QStringLiteral("Verwarnungen/Platzverweise")).schrift =
-        report::schriftPixel(arial, 15, true);
+        report::schriftPixel(15, true);
     verwarnungKopf.vorDemDruck = [kartenZeilen](report::Band& b, const report::DruckKontext&) {
         b.drucken = kartenZeilen > 0;
     };
@@ -537,7 +536,7 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
     report::Band& elfmeterKopf = bericht.band(50);
     elfmeterKopf.strich(10);
     elfmeterKopf.labelZentriert(0, 718, 20, QStringLiteral("Verschossene Elfmeter")).schrift =
-        report::schriftPixel(arial, 15, true);
+        report::schriftPixel(15, true);
     elfmeterKopf.vorDemDruck = [elfmeterZeilen](report::Band& b, const report::DruckKontext&) {
         b.drucken = elfmeterZeilen > 0;
     };
@@ -568,10 +567,10 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
     const QString bemerkung = a.Bemerkungstext();
     report::Band& bemerkungBand = bericht.band(202);
     bemerkungBand.strich(10);
-    bemerkungBand.labelZentriert(0, 718, 20, QStringLiteral("Bermerkung")).schrift = report::schriftPixel(arial, 15, true);
+    bemerkungBand.labelZentriert(0, 718, 20, QStringLiteral("Bermerkung")).schrift = report::schriftPixel(15, true);
     report::Label& text = bemerkungBand.label(QRectF(15, 55, 682, 130), bemerkung, Qt::AlignLeft | Qt::AlignTop);
     text.umbruch = true;
-    text.schrift = report::schriftPixel(arial, 15);
+    text.schrift = report::schriftPixel(15);
     bemerkungBand.vorDemDruck = [leer = bemerkung.isEmpty()](report::Band& b, const report::DruckKontext&) {
         b.drucken = !leer;
     };

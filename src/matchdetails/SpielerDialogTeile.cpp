@@ -32,9 +32,6 @@ QHBoxLayout* SpielerlisteMitSortierung(QListWidget* liste, RadioGruppe* sortieru
 void ZeigeSpielerListe(QListWidget* liste, const TSpielerListe& eintraege, const QString& datum, Listenart art) {
     liste->clear();
     for (const TSpielerListenEintrag& e : eintraege) liste->addItem(SpielerListenZeile(e, datum, art));
-    // No line is chosen until the user chooses one: a list without a current line would make its
-    // first line current when it gets the focus, and with it choose that player.
-    liste->setCurrentIndex(QModelIndex());
 }
 
 QPushButton* ErzeugeNeuerSpielerKnopf(QWidget* eltern) {

@@ -19,7 +19,7 @@ class RadioGruppe;
 // "Sortieren nach ..." with "Name", "Rückennr." and "Position" (RadioGroupSort1).
 RadioGruppe* ErzeugeSortierGruppe(QWidget* eltern);
 
-// The lines of the entries into the list box, none of them current (the focus does not make one).
+// The lines of the entries into the list box.
 void ZeigeSpielerListe(QListWidget* liste, const TSpielerListe& eintraege, const QString& datum, Listenart art);
 
 // The player list, and at its right the order group above and "&Neuer Spieler" at the bottom.

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "matchdetails/SpielerDialogTeile.h"
+#include "platform/Auswahlliste.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
@@ -23,7 +24,7 @@ TSpielpaarungAufstellung::TSpielpaarungAufstellung(TDetailpuffer& puffer, QWidge
     Knopfleiste::hilfeTaste(this, hilfe::SpielerAuswahl);
     setModal(false);
 
-    liste1_ = new QListWidget(this);
+    liste1_ = new Auswahlliste(this);
     liste1_->setObjectName(QStringLiteral("ListBox1"));
     liste1_->setMinimumSize(schriftmass::zeichen(liste1_, 52), schriftmass::zeilen(liste1_, 16));
     liste1_->viewport()->installEventFilter(this);

@@ -178,7 +178,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
     trainerLabels_[2]->setProperty("tag", 202);
     links->addWidget(trainerLabels_[1]);
 
-    QFont spielerSchrift(QStringLiteral("Arial"));
+    QFont spielerSchrift = font();
     spielerSchrift.setPointSizeF(font().pointSizeF() * 0.8);
     auto* feld = new SpielfeldBild(panel, spielerSchrift);
     for (const Feldreihe& reihe : Feldreihen()) {

@@ -12,9 +12,8 @@ QListWidgetItem* Auswahlliste::gewaehlt() const {
 }
 
 void Auswahlliste::focusInEvent(QFocusEvent* ereignis) {
-    const bool ohneZeile = !currentIndex().isValid();
+    // Without a current row the view would make its first row current on the focus (and tell its
+    // listeners so): naming "no row" as the current one keeps it from doing that at all.
+    if (!currentIndex().isValid() && selectedItems().isEmpty()) setCurrentIndex(QModelIndex());
     QListWidget::focusInEvent(ereignis);
-    // Qt made a row current that is not selected: the list has none again.
-    if (ohneZeile && currentIndex().isValid() && selectedItems().isEmpty())
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }

@@ -30,16 +30,16 @@ QString anzahlText(int anzahl) {
 
 void BaueSchiedsrichterZusatzReport(report::Report& bericht, const SchiedsrichterZusatzInfo& info, const QString& liga,
                                     const QString& name) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    bericht.schrift = report::schrift(9);
     const double b = bericht.breite();
 
     report::Band& kopf = bericht.seitenkopf(110);
-    kopf.label(0, 0, liga).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
+    kopf.label(0, 0, liga).schrift = report::schrift(14, true);
     kopf.strich(90, 5);
 
     report::Band& seite = bericht.band(1620);
     seite.labelZentriert(0, b, 0, QStringLiteral("Schiedsrichter Zusatz Information von "));
-    seite.labelZentriert(0, b, 50, name).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    seite.labelZentriert(0, b, 50, name).schrift = report::schrift(12, true);
 
     // The leagues: no fourth-official column, 0 printed as 0.
     double y = 130;

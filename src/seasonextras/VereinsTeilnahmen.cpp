@@ -101,13 +101,13 @@ int VereinsTeilnahmenExport(const std::vector<TVereinsTeilnahme>& teilnahmen, co
 
 void BaueVereinsTeilnahmenReport(report::Report& bericht, const std::vector<TVereinsTeilnahme>& teilnahmen,
                                  const QString& ligaName, const QString& vereinsTitel) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
     report::Band& kopf = bericht.seitenkopf(300);
-    kopf.label(0, 0, ligaName).schrift = report::schrift(QStringLiteral("Arial"), 16, true);
+    kopf.label(0, 0, ligaName).schrift = report::schrift(16, true);
     kopf.strich(90, 5);
     kopf.labelZentriert(0, b, 130, QStringLiteral("UEFA Wettbewerb teilnahme von ") + vereinsTitel).schrift =
-        report::schrift(QStringLiteral("Arial"), 12, true);
+        report::schrift(12, true);
     kopf.rahmen(QRectF(0, 210, b, 70));
     kopf.label(20, 230, QStringLiteral("Saison       UEFA Wettbewerb")).schrift.setBold(true);
     kopf.label(1190, 230, QStringLiteral("Ausgeschieden")).schrift.setBold(true);

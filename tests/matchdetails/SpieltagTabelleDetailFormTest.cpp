@@ -95,6 +95,8 @@ TEST_F(MatchView, LabelsAufIhrenTagsUndFlagWaehrendOffen) {
             EXPECT_EQ(l->text(), feld.Text);
             EXPECT_EQ(l->toolTip(), feld.Hinweis);
             EXPECT_NE(l->cursor().shape(), Qt::PointingHandCursor);
+            EXPECT_EQ(l->font().family(), w->font().family()) << "the names in the window's own font, smaller";
+            EXPECT_LT(l->font().pointSizeF(), w->font().pointSizeF());
         }
         EXPECT_FALSE(label(*w, QStringLiteral("SpielerLabel47"))->isVisible());
         EXPECT_EQ(label(*w, QStringLiteral("SpielerLabel96"))->property("tag").toInt(), 147);

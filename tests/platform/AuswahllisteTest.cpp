@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -26,10 +27,14 @@ TEST(Auswahlliste, TheFocusAloneChoosesNoRow) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
 
     feld->setFocus();
+    // No row is reported current on the way either: a window that takes the current row for the
+    // chosen one on each change would have taken the first.
+    QSignalSpy zeilen(liste, &QListWidget::currentRowChanged);
     QTest::keyClick(feld, Qt::Key_Tab);
     ASSERT_TRUE(liste->hasFocus());
     EXPECT_EQ(liste->currentRow(), -1);
     EXPECT_EQ(liste->gewaehlt(), nullptr);
+    EXPECT_EQ(zeilen.count(), 0);
 
     QTest::keyClick(liste, Qt::Key_Down);
     ASSERT_NE(liste->gewaehlt(), nullptr);

@@ -340,4 +340,24 @@ TEST_F(SchiedsrichterWerkzeugeTest, ChangingAHitOfAnotherLeagueKeepsTheOpenLeagu
     EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Ungültige Zeichen in der Eingabe der Suchkriterien."));
 }
 
+TEST_F(SchiedsrichterWerkzeugeTest, ARefusedCriterionLeavesNoActionOnTheHitsBefore) {
+    TGlobaleSchiedsrichterSuche w;
+    w.show();
+    MeldungsRecorder meldungen;
+    tippe(w, "EditNachname", QStringLiteral("Ku*"));
+    klicke(w, "SuchenButton");
+    auto* grid = finde<TMyStringGrid>(w, "MyStringGrid1");
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_TRUE(finde<QPushButton>(w, "AendernButton")->isEnabled());
+    auto* nachname = finde<QLineEdit>(w, "EditNachname");
+    nachname->selectAll();  // typed over: the field is never empty on the way
+    QTest::keyClicks(nachname, QStringLiteral("K*rz"));
+    klicke(w, "SuchenButton");
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Ungültige Zeichen in der Eingabe der Suchkriterien."));
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_FALSE(finde<QLabel>(w, "SchiriBildImage")->isVisible());
+    EXPECT_FALSE(finde<QPushButton>(w, "AendernButton")->isEnabled());
+    EXPECT_FALSE(finde<QPushButton>(w, "AndereLigaButton")->isEnabled());
+}
+
 }  // namespace

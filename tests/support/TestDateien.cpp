@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/Schriften.h"
+
 QByteArray leseDateiBytes(const QString& pfad) {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -41,8 +43,9 @@ void StelleDateienWiederHer(const QString& verzeichnis, const std::map<QString, 
 }
 
 void erwarteEchteSchrift() {
-    ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
-        << "no DejaVu Sans font: text would be drawn as empty boxes (install fonts-dejavu-core)";
+    ASSERT_TRUE(QFontDatabase::families().contains(schriften::familie()))
+        << "no " << schriften::familie().toStdString()
+        << " font: text would be drawn as empty boxes (scripts/deps.sh installs it)";
 }
 
 AlsGewoehnlicherBenutzer::AlsGewoehnlicherBenutzer() : root_(::geteuid() == 0) {

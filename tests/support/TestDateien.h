@@ -11,7 +11,7 @@ void schreibeDateiBytes(const QString& pfad, const QByteArray& bytes);
 std::map<QString, QByteArray> DateienUnter(const QString& verzeichnis);
 // The files below `verzeichnis` as `stand` (of DateienUnter) holds them; other files removed.
 void StelleDateienWiederHer(const QString& verzeichnis, const std::map<QString, QByteArray>& stand);
-// Fails the calling test when the default font is not a real font (Qt draws empty boxes then).
+// Fails the calling test when the program's font is not installed (Qt draws empty boxes then).
 void erwarteEchteSchrift();
 
 // While it lives, a test run by root acts as the user "nobody", so that permission bits bind
