@@ -49,6 +49,11 @@ const TMannschaft* letzterNachfolger(const TMannschaftsListe& liste, const TMann
     return aktuell;
 }
 
+// A club of today: a club with a number and a name that bears a current name.
+bool istHeutigerVerein(const TMannschaft& m) {
+    return m.VereinsNummer != 0 && !m.Name.empty() && IstAktuellerVerein(m);
+}
+
 bool istVereinsname(const QString& text) { return VereinsNummerVonName(text) != 0; }
 
 // Reads the club file of the league of that name into a list of its own, with LigaControl
@@ -215,6 +220,16 @@ std::uint16_t VereinsNummerZurSaison(const TMannschaftsListe& liste, std::string
     return aktuell->VereinsNummer;
 }
 
+std::uint16_t HeutigerVerein(std::string_view saison, std::uint16_t verein) {
+    const TMannschaft* k = verknuepfterVerein(Mannschaften, verein);
+    if (!k || (k->Vorgaenger == 0 && k->Nachfolger == 0)) return verein;
+    for (const TMannschaft& m : Mannschaften) {
+        if (!istHeutigerVerein(m) || (m.Vorgaenger == 0 && m.Nachfolger == 0)) continue;
+        if (VereinsNummerZurSaison(saison, m.VereinsNummer) == verein) return m.VereinsNummer;
+    }
+    return verein;
+}
+
 std::uint16_t AktuelleVereinsNummer(std::uint16_t verein) { return AktuelleVereinsNummer(Mannschaften, verein); }
 
 std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_t verein) {
@@ -316,8 +331,7 @@ QStringList SaisonVereinsnamen() {
 QStringList AktuelleVereineMitNamenskette() {
     QStringList liste;
     for (const TMannschaft& m : Mannschaften) {
-        if (m.VereinsNummer == 0 || m.Name.empty()) continue;
-        if (!IstAktuellerVerein(m)) continue;
+        if (!istHeutigerVerein(m)) continue;
         liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
     }
     SortiereNamen(liste);

@@ -54,6 +54,11 @@ std::uint16_t VereinsNummerZurSaison(std::string_view saison, std::uint16_t vere
 // The same on a caller's club list.
 std::uint16_t VereinsNummerZurSaison(const TMannschaftsListe& liste, std::string_view saison, std::uint16_t verein);
 
+// The club of today (a club AktuelleVereineMitNamenskette lists) that played as `verein` in
+// `saison`: the number of a former name leads to the club it became, also when that club later
+// took its former name back; `verein` itself when no club of today played under it then.
+std::uint16_t HeutigerVerein(std::string_view saison, std::uint16_t verein);
+
 // The last club of the club's chain of successors; the walk stops at a club already visited
 // and before a link that no club holds.
 std::uint16_t AktuelleVereinsNummer(std::uint16_t verein);

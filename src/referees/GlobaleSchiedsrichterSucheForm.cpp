@@ -294,11 +294,17 @@ void TGlobaleSchiedsrichterSuche::ZeigeSchiedsrichterBild(int zeile) {
 }
 
 void TGlobaleSchiedsrichterSuche::EditChange(const QString& text) {
-    if (text.trimmed().isEmpty()) {
-        grid_->hide();
-        bild_->hide();
-    }
+    if (text.trimmed().isEmpty()) VerbergeTreffer();
     suchen_->setEnabled(SchiriSuchenAktiv(nachname_->text(), text, datum_->text() != KeinDatum));
+}
+
+void TGlobaleSchiedsrichterSuche::VerbergeTreffer() {
+    // No button acts on a hit out of sight.
+    grid_->hide();
+    legende_->hide();
+    bild_->hide();
+    aendern_->setEnabled(false);
+    andereLiga_->setEnabled(false);
 }
 
 void TGlobaleSchiedsrichterSuche::RadioButtonDatumClick() {

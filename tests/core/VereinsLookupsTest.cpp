@@ -203,6 +203,12 @@ TEST_F(VereinsLookups, ClubRenamedTwiceIsFoundUnderTheNameOfEachSeason) {
     }
     EXPECT_EQ(VereinsNummerZurSaison("1985/86", 50), 50);  // a club no record holds
     EXPECT_EQ(AktuelleVereinsNummer(50), 50);
+    // The club of today of each number in a season it played under that number.
+    EXPECT_EQ(HeutigerVerein("1985/86", 1), 3);
+    EXPECT_EQ(HeutigerVerein("1995/96", 2), 3);
+    EXPECT_EQ(HeutigerVerein("2005/06", 3), 3);
+    EXPECT_EQ(HeutigerVerein("2005/06", 4), 4);  // a club without a name change
+    EXPECT_EQ(HeutigerVerein("1985/86", 50), 50);
 }
 
 TEST_F(VereinsLookups, ClubThatTookBackItsOldNameIsResolvedAndTheWalksEnd) {
@@ -231,6 +237,10 @@ TEST_F(VereinsLookups, ClubThatTookBackItsOldNameIsResolvedAndTheWalksEnd) {
     }
     EXPECT_EQ(AktuelleVereinsNummer(10), 11);
     EXPECT_EQ(AktuelleVereinsNummer(11), 10);
+    // The club of today is the one that took its name back, under each of its numbers.
+    EXPECT_EQ(HeutigerVerein("1975/76", 10), 10);
+    EXPECT_EQ(HeutigerVerein("1985/86", 11), 10);
+    EXPECT_EQ(HeutigerVerein("1995/96", 10), 10);
 
     EXPECT_EQ(AktuelleVereinsNummer(20), 22);
     EXPECT_EQ(AktuelleVereinsNummer(22), 21);

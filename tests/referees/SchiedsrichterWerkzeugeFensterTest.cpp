@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -358,6 +359,28 @@ TEST_F(SchiedsrichterWerkzeugeTest, ARefusedCriterionLeavesNoActionOnTheHitsBefo
     EXPECT_FALSE(finde<QLabel>(w, "SchiriBildImage")->isVisible());
     EXPECT_FALSE(finde<QPushButton>(w, "AendernButton")->isEnabled());
     EXPECT_FALSE(finde<QPushButton>(w, "AndereLigaButton")->isEnabled());
+}
+
+// Emptying a search field takes the hits out of sight: "Ändern" and "Andere Liga" no longer act
+// on a hit that is not shown; a sort chosen then shows the hits of the last search again.
+TEST_F(SchiedsrichterWerkzeugeTest, AnEmptiedSearchFieldLeavesNoButtonOnHiddenHits) {
+    TGlobaleSchiedsrichterSuche w;
+    w.show();
+    tippe(w, "EditNachname", QStringLiteral("M*"));
+    klicke(w, "SuchenButton");
+    auto* grid = finde<TMyStringGrid>(w, "MyStringGrid1");
+    ASSERT_TRUE(grid->isVisible());
+    auto* aendern = finde<QPushButton>(w, "AendernButton");
+    auto* andereLiga = finde<QPushButton>(w, "AndereLigaButton");
+    EXPECT_TRUE(aendern->isEnabled());
+    tippe(w, "EditNachname", QString());
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_FALSE(aendern->isEnabled());
+    EXPECT_FALSE(andereLiga->isEnabled());
+    finde<QRadioButton>(w, "NameRadio")->click();
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_TRUE(aendern->isEnabled());
+    w.reject();
 }
 
 }  // namespace
