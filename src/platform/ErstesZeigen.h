@@ -15,7 +15,8 @@
 // computes. The show itself starts a queued step, whoever opened the window and however (exec or
 // show, from another window's handler, while another dialog runs); a step that comes due while
 // the window is hidden waits for the window's next show. Later shows run nothing. `Aktivierung`
-// runs queued whenever the window becomes active, and once after the window has first painted
+// runs queued whenever the window becomes active after another window of the program (not when
+// the program itself comes back from another program), and once after the window has first painted
 // itself when the window system has not made it active by then (a window manager that keeps the
 // focus where it was); the activation that comes late after that runs nothing. A window may name
 // several steps; those of one time run in the order they were named. A window that must know
@@ -57,6 +58,7 @@ private:
     bool bildErwartet_ = false;     // the first painting is awaited
     bool aktiviert_ = false;        // the window was active since it was shown
     bool ohneAktivierung_ = false;  // the activation steps ran after the painting alone
+    bool anProgrammfenster_ = true; // the last deactivation went to another window of the program
 };
 
 template <class Basis>

@@ -138,4 +138,30 @@ TEST(ErstesZeigen, AnActivationStepRunsAtEveryActivationAndOnceForAPaintedWindow
     }
 }
 
+TEST(ErstesZeigen, AnActivationStepWaitsForAnotherWindowOfTheProgramNotForAnotherProgram) {
+    QWidget andere;
+    andere.show();
+    QApplication::processEvents();
+    Fenster f;
+    f.schritt(Fenster::Zeitpunkt::Aktivierung, QStringLiteral("rechnet"));
+    f.show();
+    QApplication::setActiveWindow(&f);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1);
+
+    // Another program takes the activation and gives it back: the program's windows stay as they were.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1) << "back from another program";
+
+    // A window of the program (a dialog the window opened) closes: the step runs.
+    QApplication::setActiveWindow(&andere);
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&andere);
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 2) << "back from a window of the program";
+}
+
 }  // namespace
