@@ -12,6 +12,7 @@
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
+#include "core/NamenVergleich.h"
 #include "core/SpielerDatei.h"
 #include "core/TMannschaft.h"
 #include "core/VereinsLookups.h"
@@ -174,7 +175,7 @@ void TKaderUebernahmeFenster::ZeigeListen(bool sichtbar) {
 void TKaderUebernahmeFenster::FuelleLigen(const std::vector<TLiga>& ligen) {
     QStringList namen;
     for (const TLiga& l : ligen) namen << l.LigaName.q();
-    namen.sort(Qt::CaseInsensitive);
+    SortiereNamen(namen);
     liga_->addItems(namen);
 }
 
