@@ -209,8 +209,7 @@ SpielerNamenSuche::Schritt TKaderUebernahmeFenster::ZeigeSuche(
 }
 
 void TKaderUebernahmeFenster::Hinzufuegen() {
-    const QList<QListWidgetItem*> gewaehlt = quelle_->selectedItems();
-    const int zeile = gewaehlt.isEmpty() ? quelle_->currentRow() : quelle_->row(gewaehlt.first());
+    const int zeile = quelle_->gewaehlteZeile();
     if (zeile < 0) return;
     if (const std::optional<QString> verbot = FuegeHinzu(zeile)) {
         meldung::information(*verbot);
@@ -222,7 +221,7 @@ void TKaderUebernahmeFenster::Hinzufuegen() {
 }
 
 void TKaderUebernahmeFenster::Entfernen() {
-    const int zeile = kader_->currentRow();
+    const int zeile = kader_->gewaehlteZeile();
     if (zeile < 0) return;
     if (!meldung::frageJaNein(SpielerkaderDatenbankLogik::LoeschFrage(kader_->item(zeile)->text()))) return;
     if (const std::optional<QString> verbot = Entferne(zeile)) {

@@ -202,7 +202,7 @@ void TSpielerDatenbankAendern::Edit1Change() {
 }
 
 void TSpielerDatenbankAendern::AendernButtonClick() {
-    const int zeile = GewaehlteZeile(*liste_);
+    const int zeile = liste_->gewaehlteZeile();
     if (zeile < 0 || zeile >= suche_.Anzahl()) {
         meldung::information(KeinSpielerZurAenderungText);
         edit1_->setFocus();
@@ -320,7 +320,7 @@ void TSpielerDatenbankAendern::SchalteBearbeitung(bool an) {
 }
 
 void TSpielerDatenbankAendern::HistorieButtonClick() {
-    const int zeile = GewaehlteZeile(*liste_);
+    const int zeile = liste_->gewaehlteZeile();
     if (zeile < 0 || zeile >= suche_.Anzahl() || auswahl_ != 0) return;
     TSpieler spieler = SaisonSpieler[static_cast<std::size_t>(zeile) + 1];
     try {

@@ -5,7 +5,6 @@
 
 #include "core/IoFehler.h"
 #include "core/LigaBackupSaison.h"
-#include "platform/Auswahlliste.h"
 #include "platform/FensterGroesse.h"
 #include "platform/Inhaltsbreite.h"
 #include "platform/Meldungen.h"
@@ -33,11 +32,6 @@ void FuelleSpielerListe(QListWidget* liste, const SpielerNamenSuche& suche,
     const int n = suche.Anzahl();
     for (int i = 1; i <= n; ++i) liste->addItem(zeile(SaisonSpieler[static_cast<std::size_t>(i)]));
     ListeNachInhalt(*liste, GroesstesFenster.width() / 2);
-}
-
-int GewaehlteZeile(const Auswahlliste& liste) {
-    const QListWidgetItem* eintrag = liste.gewaehlt();
-    return eintrag ? liste.row(eintrag) : -1;
 }
 
 void ZeigeSpielerHistorie(QWidget* eltern, const TSpieler& spieler) {

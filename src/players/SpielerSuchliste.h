@@ -10,7 +10,6 @@
 #include "core/TSpieler.h"
 #include "players/SpielerNamenSuche.h"
 
-class Auswahlliste;
 class QListWidget;
 class QWidget;
 
@@ -23,9 +22,6 @@ std::optional<SpielerNamenSuche::Schritt> ZeigeSpielerSuche(SpielerNamenSuche& s
 // The list filled with the search's hits as SaisonSpieler holds them, one `zeile` each.
 void FuelleSpielerListe(QListWidget* liste, const SpielerNamenSuche& suche,
                         const std::function<QString(const TSpieler&)>& zeile);
-
-// The line the user chose in the list (the focus alone chooses none); -1 while none is chosen.
-int GewaehlteZeile(const Auswahlliste& liste);
 
 // The history of the player over `eltern` (a file error is shown); SaisonSpieler is as before
 // afterwards.
