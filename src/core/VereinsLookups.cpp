@@ -49,6 +49,11 @@ const TMannschaft* letzterNachfolger(const TMannschaftsListe& liste, const TMann
     return aktuell;
 }
 
+// A club of today: a club with a number and a name that bears a current name.
+bool istHeutigerVerein(const TMannschaft& m) {
+    return m.VereinsNummer != 0 && !m.Name.empty() && IstAktuellerVerein(m);
+}
+
 bool istVereinsname(const QString& text) { return VereinsNummerVonName(text) != 0; }
 
 // Reads the club file of the league of that name into a list of its own, with LigaControl
@@ -215,12 +220,38 @@ std::uint16_t VereinsNummerZurSaison(const TMannschaftsListe& liste, std::string
     return aktuell->VereinsNummer;
 }
 
+std::uint16_t HeutigerVerein(std::string_view saison, std::uint16_t verein) {
+    const TMannschaft* k = verknuepfterVerein(Mannschaften, verein);
+    if (!k || (k->Vorgaenger == 0 && k->Nachfolger == 0)) return verein;
+    for (const TMannschaft& m : Mannschaften) {
+        if (!istHeutigerVerein(m) || (m.Vorgaenger == 0 && m.Nachfolger == 0)) continue;
+        if (VereinsNummerZurSaison(saison, m.VereinsNummer) == verein) return m.VereinsNummer;
+    }
+    return verein;
+}
+
 std::uint16_t AktuelleVereinsNummer(std::uint16_t verein) { return AktuelleVereinsNummer(Mannschaften, verein); }
 
 std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_t verein) {
     const TMannschaft* k = verknuepfterVerein(liste, verein);
     return k ? letzterNachfolger(liste, k)->VereinsNummer : verein;
 }
+
+std::vector<std::uint16_t> VereinsNummernDerKette(std::uint16_t verein) {
+    std::vector<std::uint16_t> nummern{verein};
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        const TMannschaft* m = verknuepfterVerein(Mannschaften, nummern[i]);
+        if (!m) continue;
+        for (const std::uint16_t link : {m->Vorgaenger, m->Nachfolger}) {
+            if (verknuepfterVerein(Mannschaften, link) &&
+                std::find(nummern.begin(), nummern.end(), link) == nummern.end())
+                nummern.push_back(link);
+        }
+    }
+    return nummern;
+}
+
+bool IstAktuellerVerein(const TMannschaft& m) { return m.Nachfolger == 0 || m.NameZurueck == 1; }
 
 TRueckzugStatus IstVereinZurueckgezogen(std::uint16_t verein) {
     for (int slot = 1; slot <= 24; ++slot) {
@@ -300,8 +331,7 @@ QStringList SaisonVereinsnamen() {
 QStringList AktuelleVereineMitNamenskette() {
     QStringList liste;
     for (const TMannschaft& m : Mannschaften) {
-        if (m.VereinsNummer == 0 || m.Name.empty()) continue;
-        if (m.Nachfolger != 0 && m.NameZurueck != 1) continue;
+        if (!istHeutigerVerein(m)) continue;
         liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
     }
     SortiereNamen(liste);

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "core/VereinsLookups.h"
 #include "platform/Report.h"
 #include "platform/ReportMass.h"
 #include "referees/SchiedsrichterZusatzInfo.h"
@@ -70,7 +69,7 @@ void BaueSchiedsrichterZusatzReport(report::Report& bericht, const Schiedsrichte
         const double zy = oben + Zeile + 15 + r * Zeile;
         if (r >= static_cast<int>(gelistet.size())) continue;
         const TVereinsZaehler& v = *gelistet[static_cast<std::size_t>(r)];
-        seite.label(10, zy, anzahlText(v.Anzahl) + VereinsName(v.Verein));
+        seite.label(10, zy, anzahlText(v.Anzahl) + SchiedsrichterZusatzInfo::ZaehlerVereinsName(v.Verein, v.LigaExt));
     }
 
     const QString rollen[2] = {QStringLiteral("Schiedsrichter"), QStringLiteral("Schiedsrichter-Assistent")};
@@ -135,8 +134,10 @@ void BaueSchiedsrichterZusatzReport(report::Report& bericht, const Schiedsrichte
     for (int r = 0; r < BegegnungsZeilen; ++r, y += Zeile) {
         if (r >= static_cast<int>(begegnungen.size())) continue;
         const TBegegnungsZaehler& z = *begegnungen[static_cast<std::size_t>(r)];
-        seite.label(mitte + 10, y, anzahlText(z.Anzahl) + VereinsName(z.ErsterVerein) + QStringLiteral(" - ") +
-                                       VereinsName(z.ZweiterVerein));
+        seite.label(mitte + 10, y,
+                    anzahlText(z.Anzahl) + SchiedsrichterZusatzInfo::ZaehlerVereinsName(z.ErsterVerein, z.ErsteLigaExt) +
+                        QStringLiteral(" - ") +
+                        SchiedsrichterZusatzInfo::ZaehlerVereinsName(z.ZweiterVerein, z.ZweiteLigaExt));
     }
 
     report::Band& fuss = bericht.seitenfuss(40);
