@@ -6,6 +6,9 @@ FEDRANO_PACKAGES=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev libbenc
                   qt6-translations-l10n                          # Qt's own dialogs in German (qtbase_de)
                   clang libclang-rt-14-dev)                      # the fuzz targets (libFuzzer)
 
+# The window check in real frames: an X server without a screen and a window manager on it.
+FEDRANO_TEST_FENSTER_PACKAGES=(xvfb xauth openbox)
+
 ensure_packages() {
   local missing=() p
   for p in "$@"; do

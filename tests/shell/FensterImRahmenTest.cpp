@@ -1,0 +1,142 @@
+// The window check in real frames: every window of the window check (FensterPruefung.h), at 9 and
+// at 12 point, opened under a window manager (openbox on an X server with a screen of 1024 x 768,
+// started by Fenstermanager.sh for the tests of CTest that need it) as a user opens it, three
+// times in a run:
+//  - each time it opens wholly on the screen with the frame the window manager draws (title bar
+//    and borders, measured once the window manager has framed it, the window has computed what it
+//    shows and stands still); the first time it is the first window of its run, as the main
+//    window is of the program's, and the window system's frame is not known before it draws it;
+//  - the second and the third time it opens in the same place and size, as every window after
+//    the main window opens in every run of the program.
+//
+// And the tool window "Neue Trainer" stands above the coach database's button "Neuer Trainer" that
+// opened it, with the frame the window manager draws: the button stays whole in view.
+//
+// These tests run only on the display that FEDRANO_FENSTERMANAGER names (CTest sets it: ctest
+// -R JedesFensterImRahmen); elsewhere they are skipped. With FEDRANO_GRAB set to a directory,
+// the screen is written there as each window stands (<class>-<points>pt-rahmen.png).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <array>
+#include <memory>
+
+#include "FensterDaten.h"
+#include "FensterPruefung.h"
+#include "app/Befehlsfenster.h"
+#include "coaches/TrainerDatenbankForm.h"
+#include "coaches/TrainerdatenErweiternForm.h"
+#include "platform/FensterGroesse.h"
+#include "shell/BefehlsRegister.h"
+#include "support/ModalHelfer.h"
+#include "support/Schriftgroesse.h"
+
+namespace {
+
+using fensterpruefung::Fenster;
+
+std::string text(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at (" + std::to_string(r.x()) + ", " +
+           std::to_string(r.y()) + ")";
+}
+
+// The window with the frame the window manager drew, once it has framed the window, the window
+// has computed what it shows and window and frame have stood still for a few rounds of events.
+QRect GerahmtUndRuhig(QWidget& w) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    fensterdaten::WarteAufDasErgebnis(w);
+    QWindow* fenster = w.windowHandle();
+    QRect zuletzt;
+    int ruhig = 0;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (ruhig < 5 && uhr.elapsed() < 20000) {
+        QTest::qWait(20);
+        const QRect jetzt = fenster->frameGeometry();
+        ruhig = !fenster->frameMargins().isNull() && jetzt == zuletzt ? ruhig + 1 : 0;
+        zuletzt = jetzt;
+    }
+    EXPECT_EQ(ruhig, 5) << "the window manager did not frame the window, or it did not stand still";
+    return zuletzt;
+}
+
+// Whether the test runs under the window manager of Fenstermanager.sh; elsewhere it is skipped.
+bool UnterDemFenstermanager() {
+    if (!qEnvironmentVariableIsSet("FEDRANO_FENSTERMANAGER")) return false;
+    EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "no display of Fenstermanager.sh";
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().size(), GroesstesFenster)
+        << "the screen of Fenstermanager.sh";
+    return true;
+}
+
+class FensterImRahmen : public ::testing::TestWithParam<std::tuple<Fenster, int>> {};
+
+TEST_P(FensterImRahmen, OpensWhollyOnTheScreenInTheSamePlace) {
+    if (!UnterDemFenstermanager()) GTEST_SKIP() << "runs under a window manager: ctest -R JedesFensterImRahmen";
+    const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
+    const auto& [zeile, punkte] = GetParam();
+    const Schriftgroesse schrift(punkte);
+    std::unique_ptr<fensterdaten::OffeneLiga> liga;
+    if (zeile.liga) liga = std::make_unique<fensterdaten::OffeneLiga>();
+    std::array<QRect, 3> plaetze;
+    for (std::size_t lauf = 0; lauf < plaetze.size(); ++lauf) {
+        SCOPED_TRACE("opening " + std::to_string(lauf + 1));
+        std::unique_ptr<QWidget> w = zeile.erzeuge();
+        w->show();
+        plaetze[lauf] = GerahmtUndRuhig(*w);
+        const QMargins rahmen = w->windowHandle()->frameMargins();
+        EXPECT_GT(rahmen.top(), rahmen.bottom()) << "a frame with a title bar";
+        EXPECT_TRUE(bildschirm.contains(plaetze[lauf])) << "the window with its frame: " << text(plaetze[lauf]);
+        if (const QString ordner = qEnvironmentVariable("FEDRANO_GRAB"); !ordner.isEmpty() && lauf + 1 == plaetze.size())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + u'/' + QString::fromLatin1(zeile.name) + u'-' +
+                                                                 QString::number(punkte) + QStringLiteral("pt-rahmen.png"));
+        w.reset();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(plaetze[1], plaetze[2]) << "second " << text(plaetze[1]) << ", third " << text(plaetze[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(JedesFensterImRahmen, FensterImRahmen,
+                         ::testing::Combine(::testing::ValuesIn(fensterpruefung::AlleFenster()), ::testing::Values(9, 12)),
+                         [](const ::testing::TestParamInfo<std::tuple<Fenster, int>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::to_string(std::get<1>(info.param)) + "pt";
+                         });
+
+class WerkzeugImRahmen : public ::testing::TestWithParam<int> {};
+
+TEST_P(WerkzeugImRahmen, TheCoachToolWindowLeavesTheButtonThatOpenedItWhole) {
+    if (!UnterDemFenstermanager()) GTEST_SKIP() << "runs under a window manager: ctest -R JedesFensterImRahmen";
+    const Schriftgroesse schrift(GetParam());
+    fensterdaten::OffeneLiga liga;
+    RegistriereBefehlsfenster(Befehlsregister());
+    TTrainerDatenbank datenbank;
+    datenbank.show();
+    GerahmtUndRuhig(datenbank);
+    auto* knopf = datenbank.findChild<QPushButton*>(QStringLiteral("TrainerNeuButton"));
+    ASSERT_NE(knopf, nullptr);
+    ASSERT_TRUE(knopf->isEnabled());
+    knopf->setFocus();
+    QRect werkzeug;
+    ModalHelfer<TTrainerdatenErweitern> offen([&](TTrainerdatenErweitern* w) {
+        werkzeug = GerahmtUndRuhig(*w);
+        w->reject();
+    });
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    ASSERT_EQ(offen.treffer(), 1);
+    const QRect knopfAmSchirm(knopf->mapToGlobal(QPoint(0, 0)), knopf->size());
+    EXPECT_LE(werkzeug.bottom(), knopfAmSchirm.top() - 1)
+        << "the window with its frame ends at " << werkzeug.bottom() << ", the button begins at " << knopfAmSchirm.top();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(werkzeug)) << text(werkzeug);
+}
+
+INSTANTIATE_TEST_SUITE_P(JedesFensterImRahmen, WerkzeugImRahmen, ::testing::Values(9, 12),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "pt"; });
+
+}  // namespace
