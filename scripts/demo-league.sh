@@ -4,8 +4,9 @@
 # 2004/05 to 2006/07), with fixtures, results, squads, match details and their statistics; the
 # newest season of each is still running. They hold what every window shows: player and coach
 # careers, penalties missed and saved, cards, rulings, bonus points, club cautions, deciders,
-# relegation matches, champions and cup winners (tests/support/DemoLigen.h). It shows each
-# league and season as it writes them. The same call writes the same bytes.
+# relegation matches with match details, champions and cup winners, European participations
+# (tests/support/DemoLigen.h). It shows each league and season as it writes them. The same call
+# writes the same bytes.
 #
 #     scripts/demo-league.sh [program directory]
 #

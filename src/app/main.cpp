@@ -6,6 +6,7 @@
 #include "app/Befehlsfenster.h"
 #include "platform/Fensterplatz.h"
 #include "platform/MeldungsDialog.h"
+#include "platform/Schriften.h"
 #include "platform/Uebersetzung.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/InfoForm.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    schriften::SetzeProgrammschrift();
     LadeQtUebersetzung();
     fensterplatz::Einrichten();
     meldung::setzeHandler(meldung::zeigeAlsDialog);

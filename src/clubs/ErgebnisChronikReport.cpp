@@ -17,7 +17,7 @@ std::array<QString, 5> werte(const TChronikBilanz& b) {
 }
 
 void bilanzKasten(report::Band& kopf, double links, const QString& verein, const TChronikBilanz& b) {
-    kopf.labelZentriert(links, links + 1300, 110, verein).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    kopf.labelZentriert(links, links + 1300, 110, verein).schrift = report::schrift(12, true);
     kopf.rahmen(QRectF(links + 250, 180, 800, 150), 3);
     kopf.label(links + 280, 195, QStringLiteral("Spiele      Ge      Un      Ve      Tore")).schrift.setBold(true);
     const std::array<QString, 5> w = werte(b);
@@ -29,12 +29,12 @@ void bilanzKasten(report::Band& kopf, double links, const QString& verein, const
 
 void BaueErgebnisChronikReport(report::Report& bericht, const std::vector<TChronikZeile>& zeilen,
                                const TChronikAusgabe& a) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
     report::Band& kopf = bericht.seitenkopf(KopfHoehe);
-    kopf.label(0, 0, QStringLiteral("Ergebnis Chronik")).schrift = report::schrift(QStringLiteral("Arial"), 16, true);
+    kopf.label(0, 0, QStringLiteral("Ergebnis Chronik")).schrift = report::schrift(16, true);
     const QString heim = a.Heimbilanz && !zeilen.empty() ? QStringLiteral("Heimbilanz ") + zeilen.front().HeimName : QString();
-    kopf.labelRechts(b / 2, b, 0, heim).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    kopf.labelRechts(b / 2, b, 0, heim).schrift = report::schrift(12, true);
     bilanzKasten(kopf, 0, a.Verein1, a.Bilanz);
     bilanzKasten(kopf, b / 2, a.Verein2, a.Bilanz.Gegner());
     kopf.strich(370, 5);

@@ -109,8 +109,8 @@ void BaueLigaGrafikReport(report::Report& bericht, const TLigaGrafik& grafik, in
     for (int anfang = von, seite = 1; anfang <= bis; anfang += SaisonsJeSeite, ++seite) {
         const int ende = std::min(bis, anfang + SaisonsJeSeite - 1);
         auto& kopf = bericht.band(TitelHoehe);
-        kopf.label(0, 0, ligaName).schrift = report::schrift(QStringLiteral("Arial"), 16, true);
-        kopf.labelZentriert(0, kopf.breite(), 32, ansicht.Titel).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+        kopf.label(0, 0, ligaName).schrift = report::schrift(16, true);
+        kopf.labelZentriert(0, kopf.breite(), 32, ansicht.Titel).schrift = report::schrift(12, true);
         auto& band = bericht.band(bericht.hoehe() - TitelHoehe - 1);
         double oben = 0;
         if (seite == 1) {
@@ -122,7 +122,7 @@ void BaueLigaGrafikReport(report::Report& bericht, const TLigaGrafik& grafik, in
             for (std::size_t i = 0; i < n; ++i) {
                 auto& bild = band.bild(QRectF(xPos, 4, 16, 12), report::BildModus::Gestreckt);
                 bild.bild = LadeBitmap(legende[i].Bitmap).toImage();
-                band.label(xPos + 20, 0, legende[i].Text).schrift = report::schrift(QStringLiteral("Arial"), 7);
+                band.label(xPos + 20, 0, legende[i].Text).schrift = report::schrift(7);
                 xPos += 115;
             }
             oben = LegendenHoehe;

@@ -11,6 +11,7 @@
 #include "clubs/VereinserfolgeReport.h"
 #include "core/BitmapNamen.h"
 #include "core/IoFehler.h"
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
@@ -82,7 +83,7 @@ TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
     for (const TErfolgsVerein& v : ueberblick_.Vereine()) {
         if (!v.Name.trimmed().isEmpty() && !namen.contains(v.Name)) namen << v.Name;
     }
-    namen.sort(Qt::CaseInsensitive);
+    SortiereNamen(namen);
     vereine_->addItems(namen);
     vereine_->setCurrentIndex(-1);
     vereine_->setEnabled(!namen.isEmpty());
@@ -159,6 +160,10 @@ void TMannschaftErfolgsueberblick::ZeigeWappen(const TErfolgsVerein* verein) {
 }
 
 void TMannschaftErfolgsueberblick::ZeigeTitel() {
+    // The rows of the club chosen before go first, also when this club has none.
+    for (int r = 1; r < grid_->RowCount(); ++r) {
+        for (int c = 0; c < grid_->ColCount(); ++c) grid_->SetCells(c, r, QString());
+    }
     const int zeilen = ueberblick_.Zeilen();
     if (zeilen == 0) return;
     grid_->SetRowCount(zeilen + 1);

@@ -34,16 +34,19 @@ namespace {
 
 constexpr int HilfeKontext = 8030;
 
-// Every club with a name and without successor; one with former names shows them.
-QStringList vereinsListe() {
-    QStringList liste;
-    for (const TMannschaft& m : Mannschaften) {
-        if (m.VereinsNummer == 0 || m.Name.empty() || m.Nachfolger != 0) continue;
-        liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
+// The entry of the list that stands for club `verein` of the open season: the entry of its name,
+// else, for a club under a former name, the entry of the club that was `verein` in that season;
+// -1 for none.
+int eintragDesVereins(const QComboBox& liste, std::uint16_t verein) {
+    const QString name = VereinsName(verein);
+    for (int k = 0; k < liste.count(); ++k) {
+        if (NameVorKlammer(liste.itemText(k)) == name) return k;
     }
-    std::stable_sort(liste.begin(), liste.end(),
-                     [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
-    return liste;
+    for (int k = 0; k < liste.count(); ++k) {
+        const std::uint16_t eintrag = VereinsNummerVonName(NameVorKlammer(liste.itemText(k)));
+        if (eintrag != 0 && VereinsNummerZurSaison(LigaControl.Saison.sv(), eintrag) == verein) return k;
+    }
+    return -1;
 }
 
 QPixmap ergebnisBild(char buchstabe) {
@@ -65,7 +68,8 @@ TMannschaftErgebnisChronik::TMannschaftErgebnisChronik(QWidget* eltern)
     auto* kopf =
         new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::GrossFett});
 
-    const QStringList liste = vereinsListe();
+    // The present clubs: a club with former names shows them.
+    const QStringList liste = AktuelleVereineMitNamenskette();
     auto* vereinsRaster = new QGridLayout;
     for (int i = 0; i < 2; ++i) {
         const QString n = QString::number(i + 1);
@@ -174,13 +178,9 @@ void TMannschaftErgebnisChronik::SetzeVereine(std::uint16_t heimVerein, std::uin
 void TMannschaftErgebnisChronik::FormActivate() {
     const std::array<std::uint16_t, 2> vorgabe{vorgabe1_, vorgabe2_};
     for (int i = 0; i < 2; ++i) {
-        const QString name = VereinsName(vorgabe[i]);
-        for (int k = 0; k < vereine_[i]->count(); ++k) {
-            if (NameVorKlammer(vereine_[i]->itemText(k)) == name) {
-                vereine_[i]->setCurrentIndex(k);
-                vereine_[i]->setEnabled(false);
-                break;
-            }
+        if (const int k = eintragDesVereins(*vereine_[i], vorgabe[i]); k >= 0) {
+            vereine_[i]->setCurrentIndex(k);
+            vereine_[i]->setEnabled(false);
         }
         ZeigeVereinsWappen(wappen_[static_cast<std::size_t>(i)], vereinDerListe(i + 1));
         heimbilanz_[i]->hide();

@@ -117,13 +117,9 @@ TMannschaftSaisonUeberblick::~TMannschaftSaisonUeberblick() = default;
 
 void TMannschaftSaisonUeberblick::FormActivate() {
     if (vorgabeVerein_.trimmed().isEmpty()) return;
-    vereine_->setCurrentIndex(-1);
-    for (int i = 0; i < vereine_->count(); ++i) {
-        if (vereine_->itemText(i).contains(vorgabeVerein_)) {
-            vereine_->setCurrentIndex(i);
-            break;
-        }
-    }
+    QStringList eintraege;
+    for (int i = 0; i < vereine_->count(); ++i) eintraege << vereine_->itemText(i);
+    vereine_->setCurrentIndex(EintragDerVorgabe(eintraege, vorgabeVerein_));
     vereine_->setEnabled(false);
     ComboBox1Click();
 }

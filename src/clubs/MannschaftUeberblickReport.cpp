@@ -6,11 +6,11 @@
 
 void BaueMannschaftUeberblickReport(report::Report& bericht, const std::vector<QStringList>& zeilen,
                                     const QString& titel, const QString& vereinsEintrag) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
     report::Band& kopf = bericht.seitenkopf(300);
-    kopf.label(0, 0, titel).schrift = report::schrift(QStringLiteral("Arial"), 16, true);
-    kopf.labelZentriert(0, b, 100, vereinsEintrag).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    kopf.label(0, 0, titel).schrift = report::schrift(16, true);
+    kopf.labelZentriert(0, b, 100, vereinsEintrag).schrift = report::schrift(12, true);
     kopf.strich(190, 5);
     kopf.label(20, 230, QStringLiteral("Saison    Platz   Liga")).schrift.setBold(true);
     kopf.label(1020, 230, QStringLiteral("Spiele    Ge    Un    Ve")).schrift.setBold(true);

@@ -188,10 +188,7 @@ void TMannschaftdatenAendern::SpeichernButtonClick() {
         accept();
         return;
     }
-    vereine_->removeItem(vereine_->currentIndex());
-    vereine_->addItem(f.name);
-    vereine_->model()->sort(0);
-    vereine_->setCurrentIndex(-1);
+    FuelleListe();
     leereFelder();
     vereine_->setFocus();
 }

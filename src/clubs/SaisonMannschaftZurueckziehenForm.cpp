@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "clubs/Rueckzug.h"
+#include "core/NamenVergleich.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/VereinsLookups.h"
@@ -71,7 +72,7 @@ void TSaisonMannschaftZurueckziehen::FuelleVereinsliste() {
     QStringList namen;
     const int n = std::min<int>(SaisonDaten.AnzahlVereine, 24);
     for (int s = 1; s <= n; ++s) namen << VereinsName(SaisonDaten.VereinsNummern[s]);
-    namen.sort();
+    SortiereNamen(namen);
     vereine_->clear();
     vereine_->addItems(namen);
     vereine_->setCurrentIndex(-1);

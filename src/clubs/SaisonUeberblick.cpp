@@ -312,6 +312,22 @@ std::vector<TVereinsSaisonZeile> GezeigteSaisonZeilen(const std::vector<TVereins
     return gezeigt;
 }
 
+int EintragDerVorgabe(const QStringList& eintraege, const QString& vorgabe) {
+    for (int i = 0; i < eintraege.size(); ++i) {
+        if (NameVorKlammer(eintraege[i]) == vorgabe) return i;
+    }
+    for (int i = 0; i < eintraege.size(); ++i) {
+        const QString& e = eintraege[i];
+        if (!e.contains(u'(')) continue;
+        const QStringList fruehere = TextInKlammer(e).split(QStringLiteral(" / "));
+        if (fruehere.contains(vorgabe)) return i;
+    }
+    for (int i = 0; i < eintraege.size(); ++i) {
+        if (eintraege[i].contains(vorgabe)) return i;
+    }
+    return -1;
+}
+
 QStringList SaisonUeberblickSpaltentitel() {
     return {QStringLiteral("Saison"), QStringLiteral("Platz."), QStringLiteral("Liga"),   QStringLiteral("Spiele"),
             QStringLiteral(" Ge"),    QStringLiteral(" Un"),    QStringLiteral(" Ve"),    QStringLiteral("    Tore"),

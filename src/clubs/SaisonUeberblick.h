@@ -108,6 +108,11 @@ std::vector<TVereinsSaisonZeile> GezeigteSaisonZeilen(const std::vector<TVereins
                                                       bool nurEigeneLiga, bool absteigend);
 
 // The ten column titles and the ten cells of a shown row.
+// The club-list entry a preset club name chooses (its index, -1 for none): the entry of that
+// name, else the entry that names it among its former names, else the first entry that contains
+// it. So a preset "FC Köln" chooses "FC Köln", not "1. FC Köln" listed before it.
+int EintragDerVorgabe(const QStringList& eintraege, const QString& vorgabe);
+
 QStringList SaisonUeberblickSpaltentitel();
 QStringList SaisonUeberblickZellen(const TVereinsSaisonZeile& zeile);
 // The text of the remark column: name history and remark.

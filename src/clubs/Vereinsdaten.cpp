@@ -2,6 +2,7 @@
 
 #include "core/BildLookups.h"
 #include "core/DatumRoutinen.h"
+#include "core/NamenVergleich.h"
 #include "core/VereinsLookups.h"
 
 QStringList SortierteVereinsnamen() {
@@ -10,7 +11,7 @@ QStringList SortierteVereinsnamen() {
         if (m.Name.empty()) break;
         namen << m.Name.q();
     }
-    namen.sort();
+    SortiereNamen(namen);
     return namen;
 }
 

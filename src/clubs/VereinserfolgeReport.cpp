@@ -27,17 +27,17 @@ void kopfBilder(report::Band& kopf, const std::array<double, AnzahlTitelarten>& 
 
 void BaueErfolgsueberblickReport(report::Report& bericht, const TErfolgsueberblick& ueberblick, const QString& liga,
                                  const QString& verein) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
     std::array<double, AnzahlTitelarten> x{};
     for (int a = 0; a < AnzahlTitelarten; ++a) x[a] = 40 + a * 180 + (a >= TitelChampionsLeague ? 40 : 0);
     constexpr double spalte = 150;
 
     report::Band& kopf = bericht.seitenkopf(420);
-    kopf.label(0, 0, liga).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
+    kopf.label(0, 0, liga).schrift = report::schrift(14, true);
     kopf.strich(80, 5);
     kopf.labelZentriert(0, b, 110, QStringLiteral("Vereinserfolge ") + verein).schrift =
-        report::schrift(QStringLiteral("Arial"), 12, true);
+        report::schrift(12, true);
     kopf.rahmen(QRectF(x[0] - 20, 200, x[TitelLigapokal] + spalte + 20 - (x[0] - 20), 210));
     kopf.labelZentriert(x[0], x[TitelLigapokal] + spalte, 210, QStringLiteral("Nationale Erfolge")).schrift.setBold(true);
     kopf.rahmen(QRectF(x[TitelChampionsLeague] - 20, 200, x[TitelWeltpokal] + spalte + 20 - (x[TitelChampionsLeague] - 20), 210));
@@ -59,7 +59,7 @@ void BaueErfolgsueberblickReport(report::Report& bericht, const TErfolgsueberbli
 
 void BaueErfolgsstatistikReport(report::Report& bericht, const std::vector<TVereinsTitel>& zeilen, const QString& liga,
                                 const QString& ordnungText, bool frauenLiga) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     // A women's league has no supercup, league cup and the last four international kinds: the
     // boxes move right and its two international kinds stand in the middle of their box.
     const double versatz = frauenLiga ? 30 * 2.54 : 0;
@@ -73,8 +73,8 @@ void BaueErfolgsstatistikReport(report::Report& bericht, const std::vector<TVere
 
     // The page header carries the title lines and, below the rule, the column header.
     report::Band& kopf = bericht.seitenkopf(510);
-    kopf.label(0, 0, liga).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
-    kopf.label(0, 80, QStringLiteral("Vereins Erfolgsstatistik")).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    kopf.label(0, 0, liga).schrift = report::schrift(14, true);
+    kopf.label(0, 80, QStringLiteral("Vereins Erfolgsstatistik")).schrift = report::schrift(12, true);
     kopf.label(0, 150, ordnungText);
     kopf.strich(230, 5);
 

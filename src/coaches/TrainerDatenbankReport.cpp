@@ -30,14 +30,14 @@ constexpr double KopfVerein = 432;
 
 void BaueTrainerDatenbankReport(report::Report& bericht, const TrainerDatenbank& liste, const QString& ligaName,
                                 const QString& filterText) {
-    bericht.schrift = Arial(8);
+    bericht.schrift = report::schrift(8);
     const double b = bericht.breite();
 
     report::Band& kopf = LigaTitelKopf(bericht, 104, ligaName, QStringLiteral("Trainer Datenbank"));
-    kopf.label(0, 52, filterText).schrift = Arial(10);
+    kopf.label(0, 52, filterText).schrift = report::schrift(10);
     kopf.strich(70, 2);
     kopf.rahmen(QRectF(0, 76, b, 24));
-    const auto titel = [&kopf](double x, const QString& text) { kopf.label(x, 80, text).schrift = Arial(11, true); };
+    const auto titel = [&kopf](double x, const QString& text) { kopf.label(x, 80, text).schrift = report::schrift(11, true); };
     // Each head over its own column, so that a wider font cannot push one into the next.
     titel(0, QStringLiteral(" Nr.   Name"));
     titel(KopfNat, QStringLiteral("Nat."));

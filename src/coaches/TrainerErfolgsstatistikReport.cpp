@@ -25,13 +25,13 @@ const char* const KopfTexte[] = {"Meister", "Pokal", "Super Cup"};
 void BaueTrainerErfolgsstatistikReport(report::Report& bericht, int zeilen, const QString& sortiertext,
                                        bool auslandHinweis, TrainerErfolgsZeilenGeber holeZeile) {
     InitPokalBitmapNamen();
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 8);
+    bericht.schrift = report::schrift(8);
     const double b = bericht.breite();
 
     report::Band& kopf = bericht.seitenkopf(64);
-    kopf.label(0, 0, LigaControl.LigaName.q().trimmed()).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
-    kopf.label(0, 24, QStringLiteral("Trainer Erfolgsstatistik")).schrift = report::schrift(QStringLiteral("Arial"), 11, true);
-    kopf.label(0, 42, sortiertext).schrift = report::schrift(QStringLiteral("Arial"), 9);
+    kopf.label(0, 0, LigaControl.LigaName.q().trimmed()).schrift = report::schrift(14, true);
+    kopf.label(0, 24, QStringLiteral("Trainer Erfolgsstatistik")).schrift = report::schrift(11, true);
+    kopf.label(0, 42, sortiertext).schrift = report::schrift(9);
     kopf.strich(60, 3);
 
     report::Band& spalten = bericht.seitenkopf(62);

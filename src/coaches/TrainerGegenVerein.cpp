@@ -115,7 +115,7 @@ QStringList TrainerGegenVerein::Vereinsliste() {
     QStringList namen;
     for (std::size_t i = 1; i <= MaxMannschaften; ++i) {
         const TMannschaft& m = Mannschaften[i];
-        if (!m.Name.q().isEmpty() && m.Nachfolger == 0) namen << m.Name.q();
+        if (!m.Name.q().isEmpty() && IstAktuellerVerein(m)) namen << m.Name.q();
     }
     std::stable_sort(namen.begin(), namen.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -158,15 +158,15 @@ QString TrainerGegenVerein::TrainerText(const TTrainer& t) {
 }
 
 std::vector<TTrainerStationArbeit> TrainerGegenVerein::Stationsliste(const TTrainerStationen& stationen,
-                                                                    std::uint16_t verein, const QDate& heute,
-                                                                    int& vonJahr, int& bisJahr) {
+                                                                    const std::vector<std::uint16_t>& verein,
+                                                                    const QDate& heute, int& vonJahr, int& bisJahr) {
     std::vector<TTrainerStationArbeit> liste;
     const QString jahr = QStringLiteral("%1").arg(heute.year(), 4, 10, QLatin1Char('0'));
     QString von = jahr;
     QString bis = QStringLiteral("0");
     for (std::size_t slot = 1; slot <= 35; ++slot) {
         const TTrainerStation& s = stationen.Stationen[slot];
-        if (s.VereinsNummer == 0 || s.VereinsNummer == verein) continue;
+        if (s.VereinsNummer == 0 || std::find(verein.begin(), verein.end(), s.VereinsNummer) != verein.end()) continue;
         // A station without a start cannot be placed in time.
         if (s.Beginn.q().trimmed().isEmpty()) continue;
         TTrainerStationArbeit a;
@@ -209,7 +209,8 @@ void TrainerGegenVerein::ErmittleSpiele(const QString& verein, const QDate& heut
     if (nummer == 0) return;
     int vonJahr = 0;
     int bisJahr = 0;
-    const std::vector<TTrainerStationArbeit> stationen = Stationsliste(stationen_1_, nummer, heute, vonJahr, bisJahr);
+    const std::vector<TTrainerStationArbeit> stationen =
+        Stationsliste(stationen_1_, VereinsNummernDerKette(nummer), heute, vonJahr, bisJahr);
     if (stationen.empty()) return;
     const std::uint16_t trainer = trainer_1_.TrainerNummer;
 
@@ -248,6 +249,8 @@ void TrainerGegenVerein::ErmittleSpiele(const QString& verein, const QDate& heut
             const TTrainerDaten& t = SpielTrainer.Trainer;
             const bool heim = t.HeimTrainer == trainer;
             if (!heim && t.GastTrainer != trainer) continue;
+            // Named as the chosen club's own coach (a station there overlapping another one).
+            if ((heim ? spiel->HeimVerein : spiel->GastVerein) == vereinDerSaison) continue;
             const std::uint16_t trainerVerein =
                 StationsVerein(stationen, datum, heim ? spiel->HeimVerein : spiel->GastVerein);
             TGegenVereinSpiel z;

@@ -2,7 +2,8 @@
 // A coach's record against one club, without the window: the coaches of the open league's coach
 // file in name order, the current names of its clubs, and the scan over the seasons on disk of
 // the league and its related leagues. A match counts when the club played it, its date lies in
-// one of the coach's stations at another club, and its coach record names him; his side is the
+// one of the coach's stations at another club (the club under any of its names is not another
+// club), and its coach record names him; his side is the
 // one the coach record names him for, so overlapping stations and renamed clubs keep won and lost
 // right. The club is followed through its name changes season by season. Every row keeps the
 // league extension and data directory it came from, so that its details are read there and its
@@ -71,7 +72,8 @@ public:
     const std::vector<TTrainerKurz>& Trainerliste() const { return trainer_; }
     // "Nachname, Vorname" (without ", " when there is no first name).
     static QString TrainerListenText(const TTrainerKurz& t);
-    // The current name of every club of the club file in memory, sorted without regard to case.
+    // The current name of every club of the club file in memory (a name taken back included),
+    // sorted without regard to case.
     static QStringList Vereinsliste();
 
     // Loads the coach's records (SearchTrainerNr) and his picture name; false for an unknown
@@ -87,11 +89,12 @@ public:
     // "Nachname, Vorname (TT.MM.JJJJ)" of the printout's head.
     static QString TrainerText(const TTrainer& t);
 
-    // The coach's stations at clubs other than `verein` with a start, open ends closed `heute`,
-    // and the years the season list covers: `vonJahr` the earliest start year (at most the
-    // current one), `bisJahr` the latest end year (the current one for an open station, 0 when
-    // there is no station).
-    static std::vector<TTrainerStationArbeit> Stationsliste(const TTrainerStationen& stationen, std::uint16_t verein,
+    // The coach's stations with a start at clubs other than the chosen one (`verein`: its numbers
+    // under all its names), open ends closed `heute`, and the years the season list covers:
+    // `vonJahr` the earliest start year (at most the current one), `bisJahr` the latest end year
+    // (the current one for an open station, 0 when there is no station).
+    static std::vector<TTrainerStationArbeit> Stationsliste(const TTrainerStationen& stationen,
+                                                          const std::vector<std::uint16_t>& verein,
                                                           const QDate& heute, int& vonJahr, int& bisJahr);
     // The club of the first station containing the date "JJJJMMTT" (an end "JJJJ" reaching to
     // 31 December, "JJJJMM" to the 31st); 0 when none does. Where stations overlap, one at the

@@ -36,12 +36,12 @@ QImage handbild(char ergebnis) {
 
 void BaueTrainerGegenVereinReport(report::Report& bericht, int zeilen, const QString& verein, const TTrainer& trainer,
                                   const TGegenVereinSummen& summen, GegenVereinZeilenGeber holeZeile) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    bericht.schrift = report::schrift(9);
     const double b = bericht.breite();
 
     report::Band& titel = bericht.seitenkopf(34);
     titel.label(0, 0, QStringLiteral("Persönliche Trainer Statistik gegen einen bestimmten Verein")).schrift =
-        report::schrift(QStringLiteral("Arial"), 16, true);
+        report::schrift(16, true);
     titel.strich(30, 3);
 
     // The coach band: name, birth date, nationality and club; the totals on the first page only.
@@ -49,7 +49,7 @@ void BaueTrainerGegenVereinReport(report::Report& bericht, int zeilen, const QSt
     QString name = trainer.Nachname.q();
     if (!trainer.Vorname.q().isEmpty()) name += QStringLiteral(", ") + trainer.Vorname.q();
     report::Label& nameLabel = person.labelZentriert(0, b, 4, name);
-    nameLabel.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    nameLabel.schrift = report::schrift(12, true);
     if (!trainer.Geburtsdatum.q().isEmpty()) {
         person.labelZentriert(0, b, 24,
                               u'(' +
@@ -69,7 +69,7 @@ void BaueTrainerGegenVereinReport(report::Report& bericht, int zeilen, const QSt
         person.labelZentriert(0, b, 44, land);
     }
     person.labelZentriert(0, b, 72, QStringLiteral("Persönliche Trainer Statistik gegen ") + verein).schrift =
-        report::schrift(QStringLiteral("Arial"), 11, true);
+        report::schrift(11, true);
     const double mitte = b / 2;
     std::vector<report::Label*> summenTeile;
     std::vector<report::Bild*> haende;

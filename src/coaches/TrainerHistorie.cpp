@@ -152,7 +152,6 @@ void TrainerHistorie::ErmittleLiga(TTrainerHistorienLiga& liga) {
         const TTrainerStation& station = *belegt.Station;
         if (station.VereinsNummer != 0) {
             if (!saisons) saisons.emplace();
-            const QString verein = VereinsName(station.VereinsNummer).left(30);
             const QString beginn = station.Beginn.q();
             const QString ende = station.Ende.q();
             bool erste = true;
@@ -160,7 +159,8 @@ void TrainerHistorie::ErmittleLiga(TTrainerHistorienLiga& liga) {
                 TTrainerHistorienZeile z;
                 z.LigaName = s.LigaName.q();
                 z.LigaExt = s.LigaExt.q();
-                z.Verein = verein;
+                // The club under its name of that season.
+                z.Verein = VereinsName(s.Verein).left(30);
                 z.Beginn = beginn;
                 z.Ende = ende;
                 z.Saison = s.Saison.q();
@@ -173,6 +173,7 @@ void TrainerHistorie::ErmittleLiga(TTrainerHistorienLiga& liga) {
                 }
                 z.AndereDatei = andereDatei ? 1 : 0;
                 UebernimmTitelDerSaison(er, station.VereinsNummer, z.Saison, z.Titel);
+                if (s.Verein != station.VereinsNummer) UebernimmTitelDerSaison(er, s.Verein, z.Saison, z.Titel);
                 if (liga.VerwandteExt == liga.LigaExt && z.LigaExt != liga.LigaExt && !bundesl2)
                     liga.VerwandteExt = z.LigaExt;
                 zeilen_.push_back(std::move(z));

@@ -45,11 +45,11 @@ QImage flaggeVon(const QString& kuerzel) {
 }  // namespace
 
 void BaueTrainerHistorieReport(report::Report& bericht, const TTrainerHistorieDruck& daten) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 8);
+    bericht.schrift = report::schrift(8);
     const double b = bericht.breite();
 
     report::Band& titel = bericht.seitenkopf(34);
-    titel.label(0, 0, QStringLiteral("Trainer Historie")).schrift = report::schrift(QStringLiteral("Arial"), 16, true);
+    titel.label(0, 0, QStringLiteral("Trainer Historie")).schrift = report::schrift(16, true);
     titel.strich(30, 2);
 
     // The name band; on the first page also the leagues and the nationality.
@@ -62,8 +62,8 @@ void BaueTrainerHistorieReport(report::Report& bericht, const TTrainerHistorieDr
             : u'(' + DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), t.Geburtsdatum.q()) +
                   u')';
     report::Band& person = bericht.seitenkopf(NamensHoehe);
-    person.labelZentriert(0, b, 2, name).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
-    person.labelZentriert(0, b, 24, datum).schrift = report::schrift(QStringLiteral("Arial"), 10);
+    person.labelZentriert(0, b, 2, name).schrift = report::schrift(14, true);
+    person.labelZentriert(0, b, 24, datum).schrift = report::schrift(10);
 
     const int boxZeilen = std::min<int>(BoxZeilen, static_cast<int>(daten.Ligen.size()));
     const double boxHoehe = boxZeilen > 0 ? BoxHoehen[static_cast<std::size_t>(boxZeilen - 1)] : 0;
@@ -101,7 +101,7 @@ void BaueTrainerHistorieReport(report::Report& bericht, const TTrainerHistorieDr
         t.Nationalitaet.q().trimmed().isEmpty() || !Laender ? QString() : Laender->NameVonKuerzel(t.Nationalitaet.q());
     const QImage flagge = flaggeVon(t.Nationalitaet.q());
     report::Label& nation = person.label(0, nationOben + 2, land);
-    nation.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    nation.schrift = report::schrift(10);
     const double textBreite = QFontMetricsF(nation.schrift).horizontalAdvance(land);
     const double flaggenBreite = flagge.isNull() ? 0 : 24;
     const double links = (b - textBreite - (flagge.isNull() ? 0 : flaggenBreite + 5)) / 2;

@@ -19,7 +19,7 @@ constexpr double FlaggenHoehe = 16;
 
 void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformation& info, const QString& ligaName,
                                   const QString& bemerkung) {
-    bericht.schrift = Arial(8);
+    bericht.schrift = report::schrift(8);
     const double b = bericht.breite();
     const double mitte = b / 2;
 
@@ -31,12 +31,12 @@ void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformat
     QString name = t.Nachname.q();
     if (!t.Vorname.q().isEmpty()) name += QStringLiteral(", ") + t.Vorname.q();
     report::Band& person = bericht.band(74);
-    person.labelZentriert(0, b, 4, name).schrift = Arial(14, true);
-    person.labelZentriert(0, b, 28, info.GeburtsText()).schrift = Arial(10);
+    person.labelZentriert(0, b, 4, name).schrift = report::schrift(14, true);
+    person.labelZentriert(0, b, 28, info.GeburtsText()).schrift = report::schrift(10);
     const QString land = info.LandText();
     const QImage flagge = land.isEmpty() ? QImage() : TrainerDruckFlagge(t.Nationalitaet.q());
     report::Label& nation = person.label(0, 50, land);
-    nation.schrift = Arial(10);
+    nation.schrift = report::schrift(10);
     const double textBreite = QFontMetricsF(nation.schrift).horizontalAdvance(land);
     const double mitFlagge = flagge.isNull() ? 0 : FlaggenBreite + 5;
     const double links = (b - textBreite - mitFlagge) / 2;
@@ -50,7 +50,7 @@ void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformat
         const double zeilenzahl = static_cast<double>(zeilen.size());
         report::Band& band = bericht.band(55 + 20 * zeilenzahl);
         band.strich(4);
-        band.label(0, 10, QStringLiteral("Bemerkung :")).schrift = Arial(10, true);
+        band.label(0, 10, QStringLiteral("Bemerkung :")).schrift = report::schrift(10, true);
         report::Label& text = band.label(QRectF(0, 32, b, 15 + 20 * zeilenzahl), zeilen.join(u'\n') + u'\n',
                                          Qt::AlignLeft | Qt::AlignTop);
         text.umbruch = true;
@@ -62,10 +62,10 @@ void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformat
     const double spalteBemerkung = b * 0.75;
     report::Band& stationsKopf = bericht.band(52);
     stationsKopf.strich(4);
-    stationsKopf.label(0, 10, QStringLiteral("Trainerstationen :")).schrift = Arial(10, true);
-    stationsKopf.label(0, 32, QStringLiteral("Zwischen                        Verein")).schrift = Arial(9, true);
+    stationsKopf.label(0, 10, QStringLiteral("Trainerstationen :")).schrift = report::schrift(10, true);
+    stationsKopf.label(0, 32, QStringLiteral("Zwischen                        Verein")).schrift = report::schrift(9, true);
     stationsKopf.label(spalteFunktion, 32, QStringLiteral("Tätigkeit                     Bemerkung")).schrift =
-        Arial(9, true);
+        report::schrift(9, true);
     const std::vector<QStringList>& stationen = info.StationsZeilen();
     report::Band& station = bericht.zeilenband(ZeilenHoehe, static_cast<int>(stationen.size()));
     station.kopfzeile = &stationsKopf;
@@ -93,10 +93,10 @@ void BaueTrainerInformationReport(report::Report& bericht, const TrainerInformat
         kopfDerErfolge = &erfolgsKopf;
         erfolgsKopf.strich(8);
         const auto ueberschrift = [&erfolgsKopf, jahrAbstand](double x, const QString& titel, bool zeigen) {
-            erfolgsKopf.label(x, 14, zeigen ? titel : QString()).schrift = Arial(10, true);
-            erfolgsKopf.label(x, 36, zeigen ? QStringLiteral("Verein") : QString()).schrift = Arial(9, true);
+            erfolgsKopf.label(x, 14, zeigen ? titel : QString()).schrift = report::schrift(10, true);
+            erfolgsKopf.label(x, 36, zeigen ? QStringLiteral("Verein") : QString()).schrift = report::schrift(9, true);
             erfolgsKopf.label(x + jahrAbstand, 36, zeigen ? QStringLiteral("Jahr / Erfolg") : QString()).schrift =
-                Arial(9, true);
+                report::schrift(9, true);
         };
         ueberschrift(0, QStringLiteral("Nationale Trainererfolge :"), !national.empty());
         ueberschrift(rechts, QStringLiteral("Internationale Trainererfolge :"), !international.empty());

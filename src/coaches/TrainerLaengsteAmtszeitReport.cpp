@@ -22,14 +22,14 @@ constexpr double SpalteDauer = 820;
 
 void BaueTrainerLaengsteAmtszeitReport(report::Report& bericht, const std::vector<TAmtszeitEintrag>& gezeigt,
                                        int modus, const QString& ligaName) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 8);
+    bericht.schrift = report::schrift(8);
 
     report::Band& titel = bericht.seitenkopf(modus == 1 ? 58 : 38);
     titel.label(0, 0, QStringLiteral("Die längste Trainer Amtszeiten")).schrift =
-        report::schrift(QStringLiteral("Arial"), 16, true);
+        report::schrift(16, true);
     if (modus == 1) {
         titel.label(0, 30, QStringLiteral("Trainer mit Vereinen aus der ") + ligaName).schrift =
-            report::schrift(QStringLiteral("Arial"), 10);
+            report::schrift(10);
     }
     titel.strich(modus == 1 ? 52 : 32, 3);
 

@@ -8,7 +8,10 @@
 #include "players/PersonenBild.h"
 
 std::vector<TTrainer> TrainerOhneEinsatz(const QString& suchtext) {
-    return SortierteTrainerAbfrage(suchtext, "SearchNoEinsatz");
+    std::vector<TTrainer> liste = SortierteTrainerAbfrage(suchtext, "SearchNoEinsatz");
+    // A record without a coach number gets no line; the list keeps the coaches of its lines.
+    std::erase_if(liste, [](const TTrainer& t) { return t.TrainerNummer == 0; });
+    return liste;
 }
 
 QString TrainerLoeschenFrage(const QString& zeile) {

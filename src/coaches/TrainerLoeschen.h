@@ -20,7 +20,8 @@ inline const QString TrainerKetteBeschaedigtText = QStringLiteral(
     "der verwiesene Datensatz gehört nicht zu diesem Trainer.");
 
 // The coaches of the current league's coach file without a recorded match whose upper-cased
-// surname begins with the upper-cased `suchtext`, sorted by name.
+// surname begins with the upper-cased `suchtext`, sorted by name; a record without a coach
+// number is none of them.
 std::vector<TTrainer> TrainerOhneEinsatz(const QString& suchtext);
 
 // "Soll der ausgewählt Trainer \r<line>\rwirklich aus der Datenbank gelöscht werden ?"

@@ -142,8 +142,8 @@ void TrainerSaisonListe<E>::Ermittle() {
                 e.Nachname = t.Nachname.q();
                 e.Vorname = t.Vorname.q();
                 e.Bild = t.Bild.q();
-                e.VereinsName = VereinsName(s.VereinsNummer);
-                e.VereinsNummer = s.VereinsNummer;
+                e.VereinsName = VereinsName(platz.Verein);
+                e.VereinsNummer = platz.Verein;
                 e.Beginn = s.Beginn.q();
                 e.Ende = s.Ende.q();
                 e.Funktion = s.Trainerfunktion;

@@ -27,7 +27,7 @@ void seitenKopf(report::Report& bericht, const QString& ligaName, const QString&
     for (const Kopf& k : titel) {
         report::Label& l = k.rechts > 0 ? kopf.labelRechts(k.links, k.rechts, 62) : kopf.label(k.links, 62);
         l.text = k.text;
-        l.schrift = Arial(11, true);
+        l.schrift = report::schrift(11, true);
     }
 }
 
@@ -72,7 +72,7 @@ void BaueTrainerSaisonReport(report::Report& bericht, int zeilen, GridZeile zeil
     constexpr double SpalteSpieltag = 667;
     constexpr double SpieltagRechts = 800;
     constexpr double SpalteBemerkung = 820;
-    bericht.schrift = Arial(8);
+    bericht.schrift = report::schrift(8);
     seitenKopf(bericht, ligaName, QStringLiteral("Alle Trainer der Saison ") + saison,
                {{0, 0, QStringLiteral(" Nr.  Name ")},
                 {SpalteVerein, 0, QStringLiteral("Verein")},
@@ -103,7 +103,7 @@ void BaueTrainerSaisonEntlassungenReport(report::Report& bericht, int zeilen, Gr
     constexpr double SpieltagRechts = 520;
     // Room for the longest remark, "Vom Traineramt zurückgetreten".
     constexpr double SpalteBemerkung = 535;
-    bericht.schrift = Arial(8);
+    bericht.schrift = report::schrift(8);
     seitenKopf(bericht, ligaName, QStringLiteral("Trainer Entlassungen in der Saison ") + saison,
                {{0, 0, QStringLiteral(" Nr.  Name ")},
                 {SpalteVerein, 0, QStringLiteral("Verein")},

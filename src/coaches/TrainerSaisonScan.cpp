@@ -113,6 +113,7 @@ const TTrainer* TrainerSaisonScan::TrainerMitNummer(std::uint16_t nummer) const 
 
 TSaisonPlatz TrainerSaisonScan::InOffenerSaison(const TTrainerStation& station) {
     TSaisonPlatz platz;
+    platz.Verein = station.VereinsNummer;
     if (liste_.empty() || station.VereinsNummer == 0) return platz;
     // A station whose seasons cannot reach the open one: it begins more than a year after the
     // season's first year, or ends before it.
@@ -125,7 +126,9 @@ TSaisonPlatz TrainerSaisonScan::InOffenerSaison(const TTrainerStation& station) 
     const std::string_view liga = liste_.front().LigaName.sv();
     const std::string_view saison = LigaControl.Saison.sv();
     for (const TVereinsSaison& s : saisons) {
-        if (s.Saison.sv() == saison && s.LigaName.sv() == liga) ++platz.Anzahl;
+        if (s.Saison.sv() != saison || s.LigaName.sv() != liga) continue;
+        ++platz.Anzahl;
+        platz.Verein = s.Verein;
     }
     platz.LetzteIstOffene = !saisons.empty() && saisons.back().Saison.sv() == saison;
     return platz;

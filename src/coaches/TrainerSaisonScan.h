@@ -45,11 +45,13 @@ struct TSpieltermin {
 };
 
 // How a station meets the open season: the seasons of its club within the station's period that
-// are the open season of the season list's first league, and whether the latest of its club's
-// seasons in that period is the open one.
+// are the open season of the season list's first league, whether the latest of its club's
+// seasons in that period is the open one, and the club's number in the open season (another one
+// when the club was renamed since).
 struct TSaisonPlatz {
     int Anzahl = 0;
     bool LetzteIstOffene = false;
+    std::uint16_t Verein = 0;  // the station's club under its number in the open season
 };
 
 class TrainerSaisonScan {

@@ -38,8 +38,6 @@ bool zaehltFuerVerein(std::uint8_t funktion) {
 // Texts compared as the files hold them: by their Windows-1252 character codes.
 std::string codes(const QString& text) { return cp1252::vonQString(text); }
 
-bool hatKlammern(const QString& text) { return text.contains(u'(') && text.contains(u')'); }
-
 TTrainer alsTrainer(const TTrainerChronikZeile& z) {
     TTrainer t{};
     t.Nachname = codes(z.Nachname);
@@ -53,10 +51,20 @@ TTrainer alsTrainer(const TTrainerChronikZeile& z) {
 QStringList VereinsTrainerChronik::VereinsListe() { return SpielerChronik::VereinsListe(); }
 
 int VereinsTrainerChronik::VorgabeIndex(const QStringList& liste, std::uint16_t verein) {
-    const QString name = VereinsName(verein);
+    // The club under its current name: the first of its numbers whose record bears one.
+    std::uint16_t aktuell = verein;
+    for (const std::uint16_t nummer : VereinsNummernDerKette(verein)) {
+        const int index = VereinsIndex(nummer);
+        if (index != 0 && IstAktuellerVerein(Mannschaften[static_cast<std::size_t>(index)])) {
+            aktuell = nummer;
+            break;
+        }
+    }
+    const QString name = VereinsName(aktuell);
     if (name.isEmpty()) return -1;
+    // An entry is the name alone or the name followed by its former names in brackets.
     for (int i = 0; i < liste.size(); ++i) {
-        if (liste[i].contains(name)) return i;
+        if (liste[i] == name || liste[i].startsWith(name + QStringLiteral(" ("))) return i;
     }
     return -1;
 }
@@ -79,7 +87,7 @@ QString VereinsTrainerChronik::WappenDatei(std::uint16_t verein) {
 void VereinsTrainerChronik::Ermittle(const QString& vereinsText) {
     vereinsText_ = vereinsText;
     verein_ = VereinsNummerVonName(NameVorKlammer(vereinsText));
-    vorgaenger_ = hatKlammern(vereinsText) ? VereinsNummerVonName(TextInKlammer(vereinsText)) : 0;
+    vereine_ = verein_ != 0 ? VereinsNummernDerKette(verein_) : std::vector<std::uint16_t>{};
     ligen_.clear();
     zeilen_.clear();
     eintraege_.clear();
@@ -107,14 +115,13 @@ void VereinsTrainerChronik::SucheLigen() {
         WaehleLiga(liga.LigaName.sv());
         ClearMannschaften();
         LadeMannschaften();
+        // The club by its current name in that league, with its former names there.
         const std::uint16_t verein = VereinsNummerVonName(NameVorKlammer(vereinsText_));
-        const QString kette = VereinsNamenskette(verein);
-        const std::uint16_t vorgaenger = hatKlammern(kette) ? VereinsNummerVonName(TextInKlammer(kette)) : 0;
-        if (verein == 0 && vorgaenger == 0) continue;
+        if (verein == 0) continue;
         const std::optional<QString> trainerDatei =
             dateiImVerzeichnis(verzeichnis, Stammdateiname("Trainer", liga.LigaExt.sv()));
         if (!trainerDatei || !pfad::istDatei(*trainerDatei)) continue;
-        ligen_.push_back({liga.LigaName.q().left(35), verzeichnis, liga.LigaExt.q(), verein, vorgaenger});
+        ligen_.push_back({liga.LigaName.q().left(35), verzeichnis, liga.LigaExt.q(), VereinsNummernDerKette(verein)});
     }
 }
 
@@ -128,6 +135,9 @@ void VereinsTrainerChronik::ErmittleStationen() {
 
 void VereinsTrainerChronik::ErmittleLiga(const TTrainerChronikLiga& liga) {
     WaehleLigaNachExt(codes(liga.LigaExt));
+    // Its clubs, whose name changes lead a station's club to its number in each season.
+    ClearMannschaften();
+    LadeMannschaften();
     std::uint16_t anzahl = 0;
     std::vector<TTrainer> trainer;
     std::vector<TTrainerStationen> stationen;
@@ -144,8 +154,7 @@ void VereinsTrainerChronik::ErmittleLiga(const TTrainerChronikLiga& liga) {
     const bool andereDatei = LigaControl.StammExt.q() != gesuchtStammExt_;
     const std::size_t ersteZeile = zeilen_.size();
     std::vector<std::size_t> trainerDerZeile;  // per row of this league: its coach in `trainer`, 0: none
-    std::vector<std::uint16_t> vereine{liga.Verein};
-    if (liga.Vorgaenger != 0) vereine.push_back(liga.Vorgaenger);
+    const std::vector<std::uint16_t>& vereine = liga.Vereine;
     VereinsSaisons saisons;
     for (std::size_t s = 1; s < stationen.size(); ++s) {
         const TTrainerStationen& st = stationen[s];
@@ -157,32 +166,31 @@ void VereinsTrainerChronik::ErmittleLiga(const TTrainerChronikLiga& liga) {
             const QString beginn = station.Beginn.q();
             const QString ende = station.Ende.q();
             const TAmtsdauer dauer = Amtsdauer(beginn, ende, heute_);
-            for (const std::uint16_t verein : vereine) {
-                for (const TVereinsSaison& saison : saisons.SaisonsDesVereins(beginn, ende, verein)) {
-                    TTrainerChronikZeile z;
-                    if (k != 0) {
-                        const TTrainer& t = trainer[k];
-                        z.TrainerNummer = t.TrainerNummer;
-                        z.Nachname = t.Nachname.q();
-                        z.Vorname = t.Vorname.q();
-                        z.Spitzname = t.Spitzname.q();
-                        z.Geburtsdatum = t.Geburtsdatum.q();
-                        z.Nationalitaet = t.Nationalitaet.q();
-                        z.Bild = t.Bild.q();
-                    }
-                    z.Beginn = beginn;
-                    z.Ende = ende;
-                    z.Saison = saison.Saison.q();
-                    z.LigaName = saison.LigaName.q();
-                    z.Dauer = dauer;
-                    z.Funktion = station.Trainerfunktion;
-                    z.AndereDatei = andereDatei ? 1 : 0;
-                    z.Siege = station.Siege;
-                    z.Unentschieden = station.Unentschieden;
-                    z.Niederlagen = station.Niederlagen;
-                    zeilen_.push_back(std::move(z));
-                    trainerDerZeile.push_back(k);
+            // Its club's seasons under whichever of its names it then had.
+            for (const TVereinsSaison& saison : saisons.SaisonsDesVereins(beginn, ende, station.VereinsNummer)) {
+                TTrainerChronikZeile z;
+                if (k != 0) {
+                    const TTrainer& t = trainer[k];
+                    z.TrainerNummer = t.TrainerNummer;
+                    z.Nachname = t.Nachname.q();
+                    z.Vorname = t.Vorname.q();
+                    z.Spitzname = t.Spitzname.q();
+                    z.Geburtsdatum = t.Geburtsdatum.q();
+                    z.Nationalitaet = t.Nationalitaet.q();
+                    z.Bild = t.Bild.q();
                 }
+                z.Beginn = beginn;
+                z.Ende = ende;
+                z.Saison = saison.Saison.q();
+                z.LigaName = saison.LigaName.q();
+                z.Dauer = dauer;
+                z.Funktion = station.Trainerfunktion;
+                z.AndereDatei = andereDatei ? 1 : 0;
+                z.Siege = station.Siege;
+                z.Unentschieden = station.Unentschieden;
+                z.Niederlagen = station.Niederlagen;
+                zeilen_.push_back(std::move(z));
+                trainerDerZeile.push_back(k);
             }
         }
     }

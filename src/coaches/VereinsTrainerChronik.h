@@ -1,7 +1,7 @@
 #pragma once
 // The coaches of one club across every league of its kind (the current league's women's flag
 // and junior class, own files, a coach file) and every season on disk: one row per season of
-// each station at the club or its predecessor as head coach, interim coach, team manager,
+// each station at the club under any of its names as head coach, interim coach, team manager,
 // youth coach or player-coach, with the station's record, its length and the titles the coach
 // won with the club in that season. "Überblick" folds the rows of one term into one entry,
 // "Detail" shows every row. Switching the mode reads no file.
@@ -24,8 +24,9 @@ struct TTrainerChronikLiga {
     QString LigaName;  // at most 35 characters
     QString DatenPfad;
     QString LigaExt;
-    std::uint16_t Verein = 0;      // the club's number in that league
-    std::uint16_t Vorgaenger = 0;  // its predecessor's number there; 0: none
+    // The club's numbers in that league under all its names: the number of its current name
+    // first, then its former ones.
+    std::vector<std::uint16_t> Vereine;
 };
 
 struct TTrainerChronikZeile {
@@ -53,10 +54,11 @@ class VereinsTrainerChronik {
 public:
     enum Modus { Ueberblick = 0, Detail = 1 };
 
-    // The clubs of the current league's club file without a successor: the name, or the name
-    // chain when the club has a predecessor; sorted (the player chronicle's list).
+    // The clubs of the current league's club file under their current names: the name, or the
+    // name chain when the club has a predecessor; sorted (the player chronicle's list).
     static QStringList VereinsListe();
-    // The first entry of `liste` that contains the name of club `verein`; -1 when none does.
+    // The entry of `liste` of club `verein` under its current name, whichever of its names the
+    // number is; -1 when there is none.
     static int VorgabeIndex(const QStringList& liste, std::uint16_t verein);
     // The crest of the club in the current league's club file for the open season: the first
     // crest file that exists, the former crest while the new one applies to a later season; empty
@@ -66,8 +68,8 @@ public:
     // The day an open term runs to (today unless set).
     void SetzeHeute(const QDate& heute) { heute_ = heute; }
 
-    // The club of the chosen list text ("Name" or "Name (Vorgänger ...)"), then SucheLigen,
-    // ErmittleStationen and SortiereZeilen; the mode applied again.
+    // The club of the chosen list text ("Name" or "Name (Vorgänger ...)"), with every earlier
+    // name of it, then SucheLigen, ErmittleStationen and SortiereZeilen; the mode applied again.
     void Ermittle(const QString& vereinsText);
     void SucheLigen();
     // Pushes the context while it reads and gives the open season back, also on an IoFehler.
@@ -79,7 +81,8 @@ public:
 
     const QString& VereinsText() const { return vereinsText_; }
     std::uint16_t VereinsNummer() const { return verein_; }
-    std::uint16_t VorgaengerNummer() const { return vorgaenger_; }
+    // Its numbers in the open league under all its names, the current one first.
+    const std::vector<std::uint16_t>& VereinsNummern() const { return vereine_; }
     Modus AktuellerModus() const { return modus_; }
     const std::vector<TTrainerChronikLiga>& Ligen() const { return ligen_; }
     const std::vector<TTrainerChronikZeile>& Zeilen() const { return zeilen_; }
@@ -101,7 +104,7 @@ private:
 
     QString vereinsText_;
     std::uint16_t verein_ = 0;
-    std::uint16_t vorgaenger_ = 0;
+    std::vector<std::uint16_t> vereine_;
     QString gesuchtStammExt_;  // the family of the current league when the leagues were searched
     QDate heute_ = QDate::currentDate();
     Modus modus_ = Ueberblick;

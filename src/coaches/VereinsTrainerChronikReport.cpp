@@ -34,7 +34,7 @@ void BaueVereinsTrainerChronikReport(report::Report& bericht, const QString& ver
                                      const std::vector<TTrainerChronikZeile>& eintraege,
                                      const std::vector<QStringList>& zellen) {
     const bool detail = modus == VereinsTrainerChronik::Detail;
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 8);
+    bericht.schrift = report::schrift(8);
     // The columns after the period move right where a period is wider than its column, those after
     // the function (overview) where a function is wider than its.
     Spalten s = detail ? DetailSpalten : UeberblickSpalten;
@@ -64,9 +64,9 @@ void BaueVereinsTrainerChronikReport(report::Report& bericht, const QString& ver
 
     report::Band& titel = bericht.seitenkopf(58);
     titel.label(0, 0, detail ? QStringLiteral("Vereins Trainer Chronik Detail") : QStringLiteral("Vereins Trainer Chronik"))
-        .schrift = report::schrift(QStringLiteral("Arial"), 16, true);
+        .schrift = report::schrift(16, true);
     titel.strich(30, 2);
-    titel.labelZentriert(0, b, 34, vereinsText).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    titel.labelZentriert(0, b, 34, vereinsText).schrift = report::schrift(12, true);
 
     report::Band& koepfe =
         SpaltenkopfKasten(bericht, {{4, QStringLiteral("Nat. Trainer")},

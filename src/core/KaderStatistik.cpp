@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
 
+#include "core/DetailSeiten.h"
 #include "core/StatistikZaehler.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaSortClass.h"
@@ -74,34 +76,44 @@ bool frueher(const TAuswechslungDaten& w, int bis, std::uint16_t spieler, bool r
 }
 
 // The steps of one by which the loaded match moves the counters of the players of the home and
-// the away club (sides 0 and 1; a club 0 takes none), found in one walk over the detail groups:
+// the away club (sides 0 and 1) whose `zaehlt` is set, found in one walk over the detail groups:
 // `schritt(seite, spieler, feld)` for each. A line-up record gives one game to each player it
 // names; a substitution record counts a player once going off and once coming on (which is also
 // a game), however often he is named in it; every goal and caution event and every missed
-// penalty counts.
+// penalty counts. A detail goes to the side whose club number it carries; where both sides carry
+// one number (clubs of two leagues), to the side DetailSeiten finds for it alone (to the counted
+// side when it finds none).
 template <typename Schritt>
-void fuerJedenSchritt(const std::array<std::uint16_t, 2>& vereine, Schritt schritt) {
-    // Calls `f` with each side whose club is `verein`.
-    const auto fuerSeiten = [&vereine](std::uint16_t verein, auto f) {
+void fuerJedenSchritt(const std::array<std::uint16_t, 2>& vereine, const std::array<bool, 2>& zaehlt, Schritt schritt) {
+    const bool eineNummer = vereine[0] != 0 && vereine[0] == vereine[1];
+    const std::optional<DetailSeiten> seiten =
+        eineNummer ? std::optional<DetailSeiten>(std::in_place) : std::nullopt;
+    // Calls `f` with each counted side whose club is `verein`; with one number on both sides, with
+    // the detail's side `detailSeite` alone (1 home, 2 away; 0 when not known).
+    const auto fuerSeiten = [&vereine, &zaehlt, eineNummer](std::uint16_t verein, int detailSeite, auto f) {
         for (std::size_t seite = 0; seite < 2; ++seite) {
-            if (verein != 0 && vereine[seite] == verein) f(seite);
+            if (verein == 0 || vereine[seite] != verein || !zaehlt[seite]) continue;
+            if (eineNummer && detailSeite != 0 && static_cast<int>(seite) + 1 != detailSeite) continue;
+            f(seite);
         }
     };
-    for (const TDetailDatensatz& satz : Aufstellungen) {
+    for (int i = 1; i <= static_cast<int>(Aufstellungen.groesse); ++i) {
+        const TDetailDatensatz& satz = Aufstellungen[i];
         const TAufstellungDaten& a = satz.Aufstellung;
         if (satz.Detailart != 'A') continue;
-        fuerSeiten(a.VereinsNummer, [&a, &schritt](std::size_t seite) {
+        fuerSeiten(a.VereinsNummer, seiten ? seiten->Aufstellung(i) : 0, [&a, &schritt](std::size_t seite) {
             for (auto s = a.SpielerNummern.begin(); s != a.SpielerNummern.end(); ++s) {
                 if (*s != 0 && std::find(a.SpielerNummern.begin(), s, *s) == s) schritt(seite, *s, Feld::Spiele);
             }
         });
     }
     const int proSpiel = auswechslungenProSpiel();
-    for (const TDetailDatensatz& satz : Auswechslungen) {
+    for (int i = 1; i <= static_cast<int>(Auswechslungen.groesse); ++i) {
+        const TDetailDatensatz& satz = Auswechslungen[i];
         if (satz.Detailart != 'U') continue;
         const TAuswechslungDaten& w = satz.Auswechslung;
         for (int k = 1; k <= proSpiel; ++k) {
-            fuerSeiten(w.VereinsNummern[k], [&w, k, &schritt](std::size_t seite) {
+            fuerSeiten(w.VereinsNummern[k], seiten ? seiten->Wechsel(i) : 0, [&w, k, &schritt](std::size_t seite) {
                 const std::uint16_t raus = w.SpielerRaus[k];
                 const std::uint16_t rein = w.SpielerRein[k];
                 if (raus != 0 && !frueher(w, k, raus, true)) schritt(seite, raus, Feld::Ausgewechselt);
@@ -112,24 +124,31 @@ void fuerJedenSchritt(const std::array<std::uint16_t, 2>& vereine, Schritt schri
             });
         }
     }
-    fuerJedesEreignis(TorSatz, [&](const TSpielEreignis& e) {
-        fuerSeiten(e.VereinsNummer, [&e, &schritt](std::size_t seite) {
-            if (e.Art < Eigentor) schritt(seite, e.SpielerNummer, Feld::Tore);
-            if (e.Art == 3 || e.Art == 4 || e.Art == 7) schritt(seite, e.SpielerNummer, Feld::Elfmetertore);
-            if (e.Art == Eigentor) schritt(seite, e.SpielerNummer, Feld::Eigentore);
-        });
-    });
-    fuerJedesEreignis(VerwarnungsSatz, [&](const TSpielEreignis& e) {
-        fuerSeiten(e.VereinsNummer, [&e, &schritt](std::size_t seite) {
-            if (e.Art == 1) schritt(seite, e.SpielerNummer, Feld::Rot);
-            if (e.Art == 2) schritt(seite, e.SpielerNummer, Feld::GelbRot);
-            if (e.Art == 3) schritt(seite, e.SpielerNummer, Feld::Gelb);
-        });
-    });
+    // The goals, then the cautions.
+    for (const char art : {TorSatz, VerwarnungsSatz}) {
+        for (int r = 1; r <= static_cast<int>(Ereignisse.groesse); ++r) {
+            if (Ereignisse[r].Detailart != art) continue;
+            for (int k = 1; k <= 5; ++k) {
+                const TSpielEreignis& e = Ereignisse[r].Ereignis.Eintrag[k];
+                if (e.SpielerNummer == 0) continue;
+                fuerSeiten(e.VereinsNummer, seiten ? seiten->Ereignis(r, k) : 0, [&e, art, &schritt](std::size_t seite) {
+                    if (art == TorSatz) {
+                        if (e.Art < Eigentor) schritt(seite, e.SpielerNummer, Feld::Tore);
+                        if (e.Art == 3 || e.Art == 4 || e.Art == 7) schritt(seite, e.SpielerNummer, Feld::Elfmetertore);
+                        if (e.Art == Eigentor) schritt(seite, e.SpielerNummer, Feld::Eigentore);
+                    } else {
+                        if (e.Art == 1) schritt(seite, e.SpielerNummer, Feld::Rot);
+                        if (e.Art == 2) schritt(seite, e.SpielerNummer, Feld::GelbRot);
+                        if (e.Art == 3) schritt(seite, e.SpielerNummer, Feld::Gelb);
+                    }
+                });
+            }
+        }
+    }
     const TElfmeterDaten& e = VerschosseneElfmeter.Elfmeter;
     for (std::size_t k = 1; k <= e.Schuetzen.groesse; ++k) {
         if (e.Schuetzen[k] == 0) continue;
-        fuerSeiten(e.VereinsNummern[k],
+        fuerSeiten(e.VereinsNummern[k], seiten ? seiten->Fehlelfmeter(static_cast<int>(k)) : 0,
                    [&e, k, &schritt](std::size_t seite) { schritt(seite, e.Schuetzen[k], Feld::Verschossen); });
     }
 }
@@ -139,8 +158,9 @@ void fuerJedenSchritt(const std::array<std::uint16_t, 2>& vereine, Schritt schri
 // walk first names them.
 class Aenderungen {
 public:
-    Aenderungen(std::uint16_t heimVerein, std::uint16_t gastVerein) : vereine_{heimVerein, gastVerein} {
-        fuerJedenSchritt(vereine_, [this](std::size_t seite, std::uint16_t spieler, Feld feld) {
+    Aenderungen(std::uint16_t heimVerein, std::uint16_t gastVerein, const std::array<bool, 2>& zaehlt)
+        : vereine_{heimVerein, gastVerein} {
+        fuerJedenSchritt(vereine_, zaehlt, [this](std::size_t seite, std::uint16_t spieler, Feld feld) {
             ++von(seite, spieler).schritte[static_cast<std::size_t>(feld)];
         });
     }
@@ -234,14 +254,19 @@ int sortiereBelegte() {
 
 void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein,
                                 std::uint16_t gastVerein) {
+    AktualisiereKaderStatistik(modus, gruppe, heimVerein, gastVerein, {heimVerein != 0, gastVerein != 0});
+}
+
+void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein,
+                                const std::array<bool, 2>& zaehlt) {
     const int n = sortiereBelegte();
     const Richtung richtung = gebuchteRichtung(modus, gruppe);
     if (richtung == Richtung::Keine) return;
 
-    const Aenderungen aenderungen(heimVerein, gastVerein);
+    const Aenderungen aenderungen(heimVerein, gastVerein, zaehlt);
     for (std::size_t seite = 0; seite < 2; ++seite) {
         const std::uint16_t verein = seite == 0 ? heimVerein : gastVerein;
-        if (verein == 0 || aenderungen.alle(seite).empty()) continue;
+        if (verein == 0 || !zaehlt[seite] || aenderungen.alle(seite).empty()) continue;
         // The used entries are sorted by club now: the club's entries lie together.
         const auto [von, bis] = std::equal_range(Kader.begin(), Kader.begin() + n, verein, VereinKleiner{});
         for (TKaderEintrag* eintrag = von; eintrag != bis; ++eintrag) {
@@ -279,7 +304,7 @@ void KaderStatistikFolge::aktualisiere(std::string_view modus, int gruppe, std::
     // Each step straight onto the player's entries at the club: moved step by step, a counter
     // ends where the steps added up would move it.
     const std::array<std::uint16_t, 2> vereine{heimVerein, gastVerein};
-    fuerJedenSchritt(vereine, [&](std::size_t seite, std::uint16_t spieler, Feld feld) {
+    fuerJedenSchritt(vereine, {heimVerein != 0, gastVerein != 0}, [&](std::size_t seite, std::uint16_t spieler, Feld feld) {
         if (spieler >= erster_.size() || erster_[spieler] == 0) return;
         for (std::size_t i = erster_[spieler] - 1u; i < plaetze_.size() && plaetze_[i].spieler == spieler; ++i) {
             const Platz& p = plaetze_[i];

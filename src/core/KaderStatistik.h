@@ -2,6 +2,7 @@
 // The per-season counters of the squad entries, kept up to date for the match whose details
 // are loaded in the detail groups.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,12 @@
 // another mode text changes no counter. Kader is changed in memory only; the caller writes
 // the squad file.
 void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein);
+// The same for the clubs of a relegation or decider match, of which only the sides whose
+// `zaehlt` is set (the clubs of the open league) are counted. Where both clubs carry one number
+// (clubs of two leagues), a detail counts for the side DetailSeiten finds for it, and for the
+// counted side when it finds none.
+void AktualisiereKaderStatistik(std::string_view modus, int gruppe, std::uint16_t heimVerein, std::uint16_t gastVerein,
+                                const std::array<bool, 2>& zaehlt);
 
 // The same updates for the matches of one season in a row, while nothing else changes Kader (the
 // statistics rebuild): the first update sorts the used entries as every update does, and takes

@@ -35,11 +35,15 @@ bool SpeichereLigaDat() {
     const auto pfad = dateiImVerzeichnis(BasisPfad, LigaDatName);
     if (!pfad) return false;
 
+    ersetzeDatei(*pfad, LigaTmpName, LigaDatInhalt());
+    return true;
+}
+
+QByteArray LigaDatInhalt() {
     QByteArray inhalt;
     haengeAn(inhalt, LigaDatKopf);
     for (std::size_t i = 1; i <= LigenInListe(); ++i) {
         if (!LigaListe[i].LigaName.empty()) haengeAn(inhalt, LigaListe[i]);
     }
-    ersetzeDatei(*pfad, LigaTmpName, inhalt);
-    return true;
+    return inhalt;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Reading and writing the league index "LIGA.DAT" in the program directory.
 
+#include <QByteArray>
+
 // Reads "LIGA.DAT" from BasisPfad into LigaDatKopf, LigaListe and AnzahlLigen. False, with
 // memory unchanged, when the program directory or the file does not exist. A file too short
 // for its header keeps LigaDatKopf and yields no leagues; a partial last record is ignored;
@@ -12,3 +14,6 @@ bool LadeLigaDat();
 // Writes nothing and returns false when the program directory does not exist. Leagues with an
 // empty name stay in LigaListe. Throws IoFehler on an input/output error (old file intact).
 bool SpeichereLigaDat();
+
+// The bytes SpeichereLigaDat writes, for a save that writes the index together with other files.
+QByteArray LigaDatInhalt();

@@ -16,6 +16,7 @@
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TSportgerichtClass.h"
 #include "core/TVerwarnungenVereinClass.h"
+#include "core/VereinsLookups.h"
 #include "core/ZPfad.h"
 #include "core/TextRoutinen.h"
 
@@ -54,6 +55,19 @@ std::vector<std::uint16_t> vereineDerSaison() {
     std::vector<std::uint16_t> vereine;
     for (int slot = 1; slot <= anzahl; ++slot) vereine.push_back(SaisonDaten.VereinsNummern[slot]);
     return vereine;
+}
+
+// The club's number among the clubs of a season: the number it had then, or the number itself
+// where the club file tells no season of a name change; none when the season lists neither.
+std::optional<std::uint16_t> nummerInDerSaison(const std::vector<std::uint16_t>& vereine, std::string_view saison,
+                                               std::uint16_t verein) {
+    const auto dabei = [&vereine](std::uint16_t nummer) {
+        return std::find(vereine.begin(), vereine.end(), nummer) != vereine.end();
+    };
+    const std::uint16_t damals = VereinsNummerZurSaison(saison, verein);
+    if (dabei(damals)) return damals;
+    if (dabei(verein)) return verein;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -214,9 +228,8 @@ std::vector<TVereinsSaison> SaisonsDesVereins(const QString& von, const QString&
         if (e.IstRundenliga) continue;
         ClearSaisonDaten();
         LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
-        const std::vector<std::uint16_t> vereine = vereineDerSaison();
-        if (std::find(vereine.begin(), vereine.end(), verein) != vereine.end())
-            saisons.push_back({e.Saison, e.LigaName, e.LigaExt});
+        if (const std::optional<std::uint16_t> nummer = nummerInDerSaison(vereineDerSaison(), e.Saison.sv(), verein))
+            saisons.push_back({e.Saison, e.LigaName, e.LigaExt, *nummer});
     }
     return saisons;
 }
@@ -248,8 +261,8 @@ std::vector<TVereinsSaison> VereinsSaisons::SaisonsDesVereins(const QString& von
             s.vereine = vereineDerSaison();
             s.gelesen = true;
         }
-        if (std::find(s.vereine.begin(), s.vereine.end(), verein) != s.vereine.end())
-            saisons.push_back({s.eintrag.Saison, s.eintrag.LigaName, s.eintrag.LigaExt});
+        if (const std::optional<std::uint16_t> nummer = nummerInDerSaison(s.vereine, s.eintrag.Saison.sv(), verein))
+            saisons.push_back({s.eintrag.Saison, s.eintrag.LigaName, s.eintrag.LigaExt, *nummer});
     }
     return saisons;
 }

@@ -64,9 +64,11 @@ struct TVereinsSaison {
     PString<7> Saison{};
     PString<44> LigaName{};
     PString<3> LigaExt{};
+    std::uint16_t Verein = 0;  // the club's number in that season
 };
 
-// The seasons of the league family in which the club is one of the season's clubs, between
+// The seasons of the league family in which the club is one of the season's clubs, under the
+// number it had in each season (its name changes followed through Mannschaften), between
 // the dates of a coach station (each "JJJJ", "JJJJMM" or "JJJJMMTT"; an empty `bis` leaves
 // the station open), oldest first; promotion and relegation rounds are left out. While a
 // two-year season is open, a date from July on belongs to the season beginning in its year.

@@ -40,3 +40,7 @@ int VergleicheNamen(const QString& a, const QString& b) {
     }
     return NamenSortierschluessel(a.mid(i)).compare(NamenSortierschluessel(b.mid(i)));
 }
+
+void SortiereNamen(QStringList& namen) {
+    std::stable_sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) { return VergleicheNamen(a, b) < 0; });
+}

@@ -681,3 +681,30 @@ void loescheDatei(const QString& pfad) {
     pfad::geaendert(pfad);
     if (!entfernt) throw IoFehler(pfad, datei.errorString());
 }
+
+void benenneDateiUm(const QString& von, const QString& nach) {
+    if (QFileInfo::exists(nach) || QFileInfo(nach).isSymLink())
+        throw IoFehler(nach, QStringLiteral("Die Datei ist bereits vorhanden."));
+    ++aenderungen;
+    if (const int stoerung = Schreibstoerung::Pruefe()) {
+        errno = stoerung;
+        systemFehler(von);
+    }
+    const int ergebnis = ::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData());
+    const int fehler = errno;
+    pfad::geaendert(von);
+    pfad::geaendert(nach);
+    if (ergebnis != 0) {
+        errno = fehler;
+        systemFehler(von);
+    }
+}
+
+std::optional<QByteArray> leseDateiGanz(const QString& pfad) {
+    QFile datei(pfad);
+    if (!QFileInfo(pfad).isFile()) return std::nullopt;
+    if (!datei.open(QIODevice::ReadOnly)) throw IoFehler(pfad, datei.errorString());
+    QByteArray inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) throw IoFehler(pfad, datei.errorString());
+    return inhalt;
+}

@@ -201,3 +201,11 @@ void haengeAn(QByteArray& puffer, const T& satz) {
 
 // Deletes `pfad` when it exists; throws IoFehler when it cannot.
 void loescheDatei(const QString& pfad);
+
+// Renames the file `von` to `nach` (full paths in one directory), never over another file:
+// throws IoFehler when `nach` exists or the rename fails.
+void benenneDateiUm(const QString& von, const QString& nach);
+
+// The whole file at `pfad`; nothing when no file is there. Throws IoFehler when it cannot be
+// read.
+std::optional<QByteArray> leseDateiGanz(const QString& pfad);

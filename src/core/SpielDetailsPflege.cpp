@@ -215,9 +215,8 @@ RelegationsStand ladeRelegationsspiel(std::uint16_t spielnummer) {
 // loaded match.
 void bucheRelegation(std::string_view modus, const TRelegationsDetailSpiel& spiel) {
     const std::string_view offen = LigaControl.LigaExt.sv();
-    const std::uint16_t heim = spiel.HeimLigaExt == offen ? spiel.HeimVerein : 0;
-    const std::uint16_t gast = spiel.GastLigaExt == offen ? spiel.GastVerein : 0;
-    AktualisiereKaderStatistik(modus, RelegationsGruppe, heim, gast);
+    AktualisiereKaderStatistik(modus, RelegationsGruppe, spiel.HeimVerein, spiel.GastVerein,
+                               {spiel.HeimLigaExt == offen, spiel.GastLigaExt == offen});
     std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
     AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, schiedsrichter.size() - 1, true);
 }
@@ -293,7 +292,7 @@ QString TrainerErgebnisKennung(const QString& vereine, std::uint16_t heim, std::
 
 bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDetailGruppen& details,
                                        std::int32_t zuschauer) {
-    pruefeSchreibbar({'I', 'D', 'N', 'S', 'X'});
+    pruefeSchreibbar({'I', 'D', 'N', 'S', 'X', 'E'});
     const TSpielDetailGruppen vorher = GeladeneSpielDetails();
     SetzeSpielDetails(details);
     DetailAnzahlen anzahlen = anzahlenZumSpeichern();
@@ -333,6 +332,9 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     AktualisiereSpieltagStatistik("PLUS", spiel.Spieltag);
     AktualisiereTorschuetzen(spiel.Spieltag, spiel.Spielnummer, "Insert", true);
     SchreibeSpielIndex(position);
+    // The match stands in the fixture at the date it was added under, and its cards are counted
+    // at that place of the club's season.
+    SpeichereDetailDatumImSpielplan(spiel.Spieltag, spiel.Spielnummer, spiel.Datum);
 
     sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);
     sammleVerwarnte(spiel.GastVerein, verwarnte[1]);

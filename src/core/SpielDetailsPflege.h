@@ -62,7 +62,8 @@ QString TrainerErgebnisKennung(const QString& vereine, std::uint16_t heim, std::
 // date when that is empty); the new chain is written over the old one; the details as now stored
 // are added to the same statistics (the coaches at the stations of Datum, or of the fixture's
 // date when that is empty); the squad file, the matchday statistics record, the
-// scorer records and the index record are written; the running caution counts of both clubs'
+// scorer records and the index record are written; the match takes Datum in the fixture
+// (SpeichereDetailDatumImSpielplan); the running caution counts of both clubs'
 // matches are renumbered for every player with a caution of that club in the old or
 // the new details (every match of the club's season, in date order, this one included).
 // Afterwards SpielIndex and the detail groups hold the match as stored.

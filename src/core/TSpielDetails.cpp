@@ -11,6 +11,32 @@ TDetailDatensatz VerschosseneElfmeter{};
 TDetailDatensatz SpielSchiedsrichter{};
 TDetailDatensatz SpielTrainer{};
 
+namespace {
+
+int seiteDesPlatzes(int tag) {
+    if (tag >= 1 && tag <= 54) return 1;
+    if (tag >= 101 && tag <= 154) return 2;
+    return 0;
+}
+
+}  // namespace
+
+int SeiteDerPositionen(const TAufstellungDaten& aufstellung) {
+    for (const std::uint8_t position : aufstellung.Positionen) {
+        if (position >= 1 && position <= 50) return 1;
+        if (position >= 101 && position <= 150) return 2;
+    }
+    return 0;
+}
+
+int SeiteDerPositionen(const TAuswechslungDaten& wechsel) {
+    for (std::size_t k = 1; k <= wechsel.SpielerRaus.groesse; ++k) {
+        if (wechsel.SpielerRaus[k] == 0) continue;
+        if (const int seite = seiteDesPlatzes(wechsel.PositionenRaus[k] & 0xFF)) return seite;
+    }
+    return 0;
+}
+
 void ClearSpielIndex() {
     SpielIndex.IndexStatus = ' ';
     SpielIndex.Spielnummer = 0;

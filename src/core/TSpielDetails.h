@@ -162,6 +162,13 @@ struct TSpielDetailGruppen {
 
 // A copy of the global detail groups.
 TSpielDetailGruppen GeladeneSpielDetails();
+
+// The side (1 home, 2 away) on whose half of the pitch a line-up's players stand (tags 1 to 50
+// home, 101 to 150 away), or a substitution record's players going off stood (also the bench
+// tags 51 to 54 and 151 to 154); 0 when no player has a place. Where the clubs of two leagues
+// carry one number, this tells their records apart.
+int SeiteDerPositionen(const TAufstellungDaten& aufstellung);
+int SeiteDerPositionen(const TAuswechslungDaten& wechsel);
 // The global detail groups become the given ones.
 void SetzeSpielDetails(const TSpielDetailGruppen& details);
 

@@ -10,6 +10,7 @@
 #include "core/Cp1252.h"
 #include "core/LigaAuswahl.h"
 #include "core/MannschaftDatei.h"
+#include "core/NamenVergleich.h"
 #include "core/TSaisonDaten.h"
 #include "core/TextRoutinen.h"
 
@@ -46,6 +47,11 @@ const TMannschaft* letzterNachfolger(const TMannschaftsListe& liste, const TMann
         aktuell = naechster;
     }
     return aktuell;
+}
+
+// A club of today: a club with a number and a name that bears a current name.
+bool istHeutigerVerein(const TMannschaft& m) {
+    return m.VereinsNummer != 0 && !m.Name.empty() && IstAktuellerVerein(m);
 }
 
 bool istVereinsname(const QString& text) { return VereinsNummerVonName(text) != 0; }
@@ -214,12 +220,38 @@ std::uint16_t VereinsNummerZurSaison(const TMannschaftsListe& liste, std::string
     return aktuell->VereinsNummer;
 }
 
+std::uint16_t HeutigerVerein(std::string_view saison, std::uint16_t verein) {
+    const TMannschaft* k = verknuepfterVerein(Mannschaften, verein);
+    if (!k || (k->Vorgaenger == 0 && k->Nachfolger == 0)) return verein;
+    for (const TMannschaft& m : Mannschaften) {
+        if (!istHeutigerVerein(m) || (m.Vorgaenger == 0 && m.Nachfolger == 0)) continue;
+        if (VereinsNummerZurSaison(saison, m.VereinsNummer) == verein) return m.VereinsNummer;
+    }
+    return verein;
+}
+
 std::uint16_t AktuelleVereinsNummer(std::uint16_t verein) { return AktuelleVereinsNummer(Mannschaften, verein); }
 
 std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_t verein) {
     const TMannschaft* k = verknuepfterVerein(liste, verein);
     return k ? letzterNachfolger(liste, k)->VereinsNummer : verein;
 }
+
+std::vector<std::uint16_t> VereinsNummernDerKette(std::uint16_t verein) {
+    std::vector<std::uint16_t> nummern{verein};
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        const TMannschaft* m = verknuepfterVerein(Mannschaften, nummern[i]);
+        if (!m) continue;
+        for (const std::uint16_t link : {m->Vorgaenger, m->Nachfolger}) {
+            if (verknuepfterVerein(Mannschaften, link) &&
+                std::find(nummern.begin(), nummern.end(), link) == nummern.end())
+                nummern.push_back(link);
+        }
+    }
+    return nummern;
+}
+
+bool IstAktuellerVerein(const TMannschaft& m) { return m.Nachfolger == 0 || m.NameZurueck == 1; }
 
 TRueckzugStatus IstVereinZurueckgezogen(std::uint16_t verein) {
     for (int slot = 1; slot <= 24; ++slot) {
@@ -292,18 +324,16 @@ QStringList SaisonVereinsnamen() {
         const QString name = VereinsName(SaisonDaten.VereinsNummern[i]).left(30);
         if (!name.isEmpty()) vereine << name;
     }
-    vereine.sort(Qt::CaseInsensitive);
+    SortiereNamen(vereine);
     return vereine;
 }
 
 QStringList AktuelleVereineMitNamenskette() {
     QStringList liste;
     for (const TMannschaft& m : Mannschaften) {
-        if (m.VereinsNummer == 0 || m.Name.empty()) continue;
-        if (m.Nachfolger != 0 && m.NameZurueck != 1) continue;
+        if (!istHeutigerVerein(m)) continue;
         liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
     }
-    std::stable_sort(liste.begin(), liste.end(),
-                     [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    SortiereNamen(liste);
     return liste;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
@@ -53,10 +54,25 @@ std::uint16_t VereinsNummerZurSaison(std::string_view saison, std::uint16_t vere
 // The same on a caller's club list.
 std::uint16_t VereinsNummerZurSaison(const TMannschaftsListe& liste, std::string_view saison, std::uint16_t verein);
 
+// The club of today (a club AktuelleVereineMitNamenskette lists) that played as `verein` in
+// `saison`: the number of a former name leads to the club it became, also when that club later
+// took its former name back; `verein` itself when no club of today played under it then.
+std::uint16_t HeutigerVerein(std::string_view saison, std::uint16_t verein);
+
 // The last club of the club's chain of successors; the walk stops at a club already visited
 // and before a link that no club holds.
 std::uint16_t AktuelleVereinsNummer(std::uint16_t verein);
 std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_t verein);
+
+// The numbers the club has had under each of its names: the club itself first, then every club
+// its name-change links reach, predecessors and successors alike (a club that took back an
+// earlier name has two). The walk stops at a club already visited and before a link that no
+// club holds; an unknown number gives itself alone.
+std::vector<std::uint16_t> VereinsNummernDerKette(std::uint16_t verein);
+
+// Whether the club record bears a current name: it has no successor, or it took back an
+// earlier name (its successor is the club of the name in between).
+bool IstAktuellerVerein(const TMannschaft& m);
 
 struct TRueckzugStatus {
     bool Zurueckgezogen;
@@ -92,7 +108,7 @@ QString VereinsNameInLiga(std::uint16_t verein, std::string_view ligaName);
 std::uint16_t VereinsNummerInLiga(const QString& name, std::string_view ligaName);
 
 // The clubs of the open season's slots (up to AnzahlVereine), names cut to 30 characters, empty
-// names left out, sorted case-insensitively: the club choice of the squad editors.
+// names left out, sorted as a reader orders names (SortiereNamen): the club choice of the squad editors.
 QStringList SaisonVereinsnamen();
 
 // The club list of the views over all seasons: every current club of Mannschaften (no

@@ -23,17 +23,17 @@ constexpr double VereinLinks = 1330;
 void BaueLigaMeistenElfmeterReport(report::Report& bericht, const LigaMeistenElfmeter& liste) {
     constexpr int jeSeite = LigaMeistenElfmeter::ZeilenJeSeite;
     const bool verwandelt = liste.Modi() == LigaMeistenElfmeter::Modus::Verwandelt;
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const QImage ball = LadeBitmap(QStringLiteral("BALLWEISS1")).toImage();
     const int zeilen = liste.Zeilenanzahl();
 
     report::Band& titel = LigaKopf(bericht, 230, [&liste] { return liste.Kopfzeile(); });
-    titel.label(0, 70, liste.Listentitel()).schrift = report::schrift(QStringLiteral("Arial"), 11);
+    titel.label(0, 70, liste.Listentitel()).schrift = report::schrift(11);
     titel.label(0, 130, liste.Sortiertext());
     titel.strich(200, 3);
 
     report::Band& spalten = bericht.seitenkopf(80);
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    const QFont fett = report::schrift(10, true);
     spalten.label(0, 10, QStringLiteral("Nr.  Spielername")).schrift = fett;
     spalten.labelRechts(GesamtEnde - 300, GesamtEnde, 10, QStringLiteral("Gesamt")).schrift = fett;
     // Each head right-aligned over its column of numbers, so that none runs into the next.

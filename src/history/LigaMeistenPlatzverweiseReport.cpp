@@ -24,16 +24,16 @@ QString KarteOderLeer(int wert) { return wert == 0 ? QString() : QString::number
 
 void BaueLigaMeistenPlatzverweiseReport(report::Report& bericht, const StatistikQuelle<TPlatzverweisZeile>& quelle) {
     constexpr int jeSeite = LigaMeistenPlatzverweise::ZeilenJeSeite;
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const QImage ball = LadeBitmap(QStringLiteral("BALLWEISS1")).toImage();
     const int zeilen = quelle.Zeilenanzahl();
 
     report::Band& titel = LigaKopf(bericht, 180, [&quelle] { return quelle.Kopfzeile(); });
-    titel.label(0, 70, LigaMeistenPlatzverweise::Listentitel()).schrift = report::schrift(QStringLiteral("Arial"), 11);
+    titel.label(0, 70, LigaMeistenPlatzverweise::Listentitel()).schrift = report::schrift(11);
     titel.strich(150, 3);
 
     report::Band& spalten = bericht.seitenkopf(80);
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    const QFont fett = report::schrift(10, true);
     spalten.label(0, 10, QStringLiteral("Nr.  Spielername")).schrift = fett;
     spalten.labelRechts(GesamtEnde - 300, GesamtEnde, 10, QStringLiteral("Gesamt")).schrift = fett;
     spalten.bild(QRectF(RotEnde - 45, 5, 30, 45), report::BildModus::Proportional).bild =

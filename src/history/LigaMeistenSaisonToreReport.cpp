@@ -5,18 +5,18 @@
 
 void BaueLigaMeistenSaisonToreReport(report::Report& bericht, const StatistikQuelle<TMeistenSaisonToreZeile>& quelle,
                                      int zeilen) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
 
     report::Band& kopf = LigaKopf(bericht, 160, [&quelle] { return quelle.Kopfzeile(); });
     report::Label& titel = kopf.label(0, 70);
-    titel.schrift = report::schrift(QStringLiteral("Arial"), 11);
+    titel.schrift = report::schrift(11);
     titel.textBeimDruck = [&quelle](const report::DruckKontext&) {
         return LigaMeistenSaisonTore::SortTitel(quelle.Sortierung());
     };
     kopf.strich(140, 3);
 
     report::Band& spalten = bericht.band(90);
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    const QFont fett = report::schrift(10, true);
     spalten.rahmen(QRectF(0, 10, 1300, 60));
     spalten.rahmen(QRectF(1300, 10, 300, 60));
     spalten.label(20, 25, QStringLiteral("Saison     Tab. Platz     Mannschaft")).schrift = fett;

@@ -28,16 +28,16 @@ constexpr double VereinLinks = 1250;
 void baue(report::Report& bericht, std::uint8_t modus, std::function<QString()> kopfzeile, int zeilen,
           std::function<TBerichtZeile(int)> zeile) {
     constexpr int jeSeite = LigaRecordSpielerTore::ZeilenJeSeite;
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const QImage ball = LadeBitmap(QStringLiteral("BALLWEISS1")).toImage();
 
     report::Band& titel = LigaKopf(bericht, 180, kopfzeile);
-    titel.label(0, 70, LigaRecordSpielerTore::Listentitel(modus)).schrift = report::schrift(QStringLiteral("Arial"), 11);
+    titel.label(0, 70, LigaRecordSpielerTore::Listentitel(modus)).schrift = report::schrift(11);
     titel.strich(150, 3);
 
     // The column captions under every page header; the value's caption by the list.
     report::Band& spalten = bericht.seitenkopf(80);
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    const QFont fett = report::schrift(10, true);
     spalten.label(0, 10, QStringLiteral("Nr.  Spielername")).schrift = fett;
     const QString wert = modus == RekordModus::Eigentore ? QStringLiteral("Eigentore")
                          : modus == RekordModus::Tore    ? QStringLiteral(" Tore")

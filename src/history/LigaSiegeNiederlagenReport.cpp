@@ -3,22 +3,22 @@
 #include "platform/Report.h"
 
 void BaueLigaSiegeNiederlagenReport(report::Report& bericht, const LigaHoechstenSiege& quelle, int zeilen) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const bool verein = quelle.IstVerein();
 
     report::Band& kopf = bericht.seitenkopf(verein ? 300 : 220);
-    kopf.label(0, 0, quelle.LabelLiga()).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    kopf.label(0, 0, quelle.LabelLiga()).schrift = report::schrift(12, true);
     // In club mode the league title stays empty; the club band names club and choice.
     kopf.label(0, 60, verein ? QString() : LigaHoechstenSiege::ModusText(SiegeModus::Siege)).schrift =
-        report::schrift(QStringLiteral("Arial"), 11);
+        report::schrift(11);
     double y = 120;
     if (verein) {
-        kopf.label(0, y, quelle.VereinsText()).schrift = report::schrift(QStringLiteral("Arial"), 11, true);
+        kopf.label(0, y, quelle.VereinsText()).schrift = report::schrift(11, true);
         kopf.label(0, y + 50, LigaHoechstenSiege::ModusText(quelle.Modus()));
         y += 100;
     }
     kopf.strich(y, 3);
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    const QFont fett = report::schrift(10, true);
     const double t = y + 20;
     kopf.rahmen(QRectF(0, t, 250, 60));
     kopf.rahmen(QRectF(250, t, 1200, 60));

@@ -19,20 +19,20 @@ struct Spalte {
 
 void BaueLigaSiegesserienReport(report::Report& bericht, const StatistikQuelle<QStringList>& quelle,
                                 const SerienReportAngaben& angaben) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    bericht.schrift = report::schrift(9);
     const double b = bericht.breite();
     const bool verein = !angaben.vereinsName.isEmpty();
     const QString modusText = LigaSiegesserien::ModusText(angaben.modus, angaben.teilung);
 
     report::Band& kopf = bericht.seitenkopf(verein ? 250 : 200);
     report::Label& liga = kopf.label(0, 0, angaben.ligaName);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    liga.schrift = report::schrift(12, true);
     double y = 60;
     if (verein) {
-        kopf.label(0, y, angaben.vereinsName).schrift = report::schrift(QStringLiteral("Arial"), 11, true);
+        kopf.label(0, y, angaben.vereinsName).schrift = report::schrift(11, true);
         y += 50;
     }
-    kopf.label(0, y, modusText).schrift = report::schrift(QStringLiteral("Arial"), 10);
+    kopf.label(0, y, modusText).schrift = report::schrift(10);
     kopf.strich(y + 50, 3);
 
     // The columns, the league report with the club first.
@@ -55,7 +55,7 @@ void BaueLigaSiegesserienReport(report::Report& bericht, const StatistikQuelle<Q
     titel << QStringLiteral("Anzahl Spiele") << QStringLiteral("von Saison  von Spt.")
           << QStringLiteral("bis Saison  bis Spt.") << QStringLiteral("Spielpaarung") << QStringLiteral("Ergebnis");
     const double tY = y + 70;
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 9, true);
+    const QFont fett = report::schrift(9, true);
     const std::vector<std::pair<double, double>> kaesten =
         verein ? std::vector<std::pair<double, double>>{{x, x + 260}, {x + 260, x + 640}, {x + 640, x + 1020},
                                                         {x + 1020, b - 220}, {b - 220, b}}

@@ -23,14 +23,14 @@ constexpr double ZeilenHoehe = 100;
 void BaueLigaSpielerJungAltReport(report::Report& bericht, const StatistikQuelle<TJungAltZeile>& quelle,
                                   std::uint8_t modus) {
     constexpr int jeSeite = LigaSpielerJungAlt::ZeilenJeSeite;
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    bericht.schrift = report::schrift(9);
     const QImage ball = LadeBitmap(QStringLiteral("BALLWEISS1")).toImage();
 
     report::Band& kopf = LigaKopf(bericht, 110, [&quelle] { return quelle.Kopfzeile(); });
     kopf.strich(90, 3);
 
     report::Band& spalten = bericht.band(80);
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 9, true);
+    const QFont fett = report::schrift(9, true);
     spalten.label(0, 15, QStringLiteral("Name")).schrift = fett;
     spalten.label(GebDatumLinks, 15, QStringLiteral("Geb.Datum      Verein")).schrift = fett;
     spalten.label(AlterLinks, 15,

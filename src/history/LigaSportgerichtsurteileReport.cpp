@@ -6,17 +6,17 @@
 #include "seasonstats/StatistikBericht.h"
 
 void BaueLigaSportgerichtsurteileReport(report::Report& bericht, const LigaSportgerichtsurteile& quelle, int zeilen) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 8);
+    bericht.schrift = report::schrift(8);
     const double b = bericht.breite();
     // The left edges of the ten columns, and the right edge of the last.
     const std::array<double, 11> x{0, 150, 560, 700, 1700, 1900, 2080, 2220, 2360, 2500, b};
 
     report::Band& kopf = bericht.seitenkopf(220);
-    kopf.label(0, 0, quelle.Kopfzeile()).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    kopf.label(0, 0, quelle.Kopfzeile()).schrift = report::schrift(12, true);
     kopf.label(0, 60, QStringLiteral("Überblick der Sportgerichtsurteile")).schrift =
-        report::schrift(QStringLiteral("Arial"), 11);
+        report::schrift(11);
     kopf.strich(110, 3);
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 8, true);
+    const QFont fett = report::schrift(8, true);
     const double t = 130;
     kopf.rahmen(QRectF(0, t, b, 80));
     const struct {

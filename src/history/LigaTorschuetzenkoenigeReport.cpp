@@ -34,15 +34,15 @@ constexpr double VereinLinks = 1350;
 void BaueLigaTorschuetzenkoenigeReport(report::Report& bericht,
                                        const StatistikQuelle<TTorschuetzenkoenigZeile>& quelle) {
     constexpr int jeSeite = LigaTorschuetzenkoenige::ZeilenJeSeite;
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
 
     report::Band& kopf = LigaKopf(bericht, 180, [&quelle] { return quelle.Kopfzeile(); });
-    kopf.label(0, 70, QStringLiteral("Die Torschützenkönige ")).schrift = report::schrift(QStringLiteral("Arial"), 11);
+    kopf.label(0, 70, QStringLiteral("Die Torschützenkönige ")).schrift = report::schrift(11);
     kopf.strich(150, 3);
 
     report::Band& spalten = bericht.seitenkopf(80);
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    const QFont fett = report::schrift(10, true);
     spalten.label(0, 10, QStringLiteral("Saison    Nat.   Name")).schrift = fett;
     spalten.label(ToreEnde - 90, 10, QStringLiteral("Tore   Verein")).schrift = fett;
     spalten.strich(70, 1);

@@ -28,13 +28,13 @@ QString TLigaZuschauerHistoryReport::SortTitel(int item) {
 
 std::unique_ptr<report::Report> TLigaZuschauerHistoryReport::Erstelle() const {
     auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::Pixel96);
-    bericht->schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht->schrift = report::schrift(10);
     const ZuschauerHistoryQuelle& quelle = quelle_;
     const bool verein = modus_ == ModusVerein;
 
     report::Band& kopf = bericht->seitenkopf(75);
     report::Label& liga = kopf.label(15, 10);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 16, true);
+    liga.schrift = report::schrift(16, true);
     liga.textBeimDruck = [&quelle](const report::DruckKontext&) { return quelle.Kopfzeile(); };
     kopf.label(15, 40, SortTitel(quelle.Sortierung()));
     kopf.linie(15, 60, 700, 60, 3);
@@ -43,7 +43,7 @@ std::unique_ptr<report::Report> TLigaZuschauerHistoryReport::Erstelle() const {
     report::Band& titel = bericht->seitenkopf(verein ? 60 : 10);
     if (verein) {
         report::Label& name = titel.labelZentriert(15, 697, 15);
-        name.schrift = report::schrift(QStringLiteral("Arial"), 14, true);
+        name.schrift = report::schrift(14, true);
         name.textBeimDruck = [&quelle](const report::DruckKontext&) {
             return QStringLiteral("Zuschauerstatistik für ") + quelle.Verein();
         };
@@ -52,7 +52,7 @@ std::unique_ptr<report::Report> TLigaZuschauerHistoryReport::Erstelle() const {
     // The framed captions; mode 1 drops the league column and moves the others left.
     report::Band& spalten = bericht->seitenkopf(45);
     spalten.rahmen(QRectF(25, 6, 665, 35), 2);
-    const QFont kopfSchrift = report::schrift(QStringLiteral("Arial"), 11);
+    const QFont kopfSchrift = report::schrift(11);
     const double saisonLinks = verein ? 307 : 177;
     const double gesamtLinks = verein ? 420 : 290;
     const double gesamtRechts = gesamtLinks + 107;

@@ -35,6 +35,7 @@ struct Elfmeter {
     QString name;
     QString vorname;
     bool torwart = false;
+    int seite = 1;
 };
 
 QString spielerText(const Elfmeter& e) {
@@ -122,12 +123,13 @@ TBemerkungsAnsicht BaueBemerkungsAnsicht(const TBemerkungsAufruf& aufruf) {
         const TElfmeterDaten& e = VerschosseneElfmeter.Elfmeter;
         for (int i = 1; i <= 6; ++i) {
             if (e.Schuetzen[i] == 0) continue;
-            const bool heim = e.VereinsNummern[i] == aufruf.Vereinsnummern[1];
-            liste.push_back({e.Schuetzen[i], e.VereinsNummern[i], e.Minuten[i],
-                             aufruf.LigaExtensionen[heim ? 1 : 2], 0, {}, {}, false});
+            const int seite = aufruf.Seite ? aufruf.Seite(e.VereinsNummern[i], e.Schuetzen[i])
+                                           : (e.VereinsNummern[i] == aufruf.Vereinsnummern[1] ? 1 : 2);
+            liste.push_back({e.Schuetzen[i], e.VereinsNummern[i], e.Minuten[i], aufruf.LigaExtensionen[seite], 0, {}, {},
+                             false, seite});
             if (e.Torhueter[i] != 0) {
-                liste.push_back({e.Torhueter[i], aufruf.Vereinsnummern[heim ? 2 : 1], e.Minuten[i],
-                                 aufruf.LigaExtensionen[heim ? 2 : 1], 0, {}, {}, true});
+                liste.push_back({e.Torhueter[i], aufruf.Vereinsnummern[3 - seite], e.Minuten[i],
+                                 aufruf.LigaExtensionen[3 - seite], 0, {}, {}, true, 3 - seite});
             }
         }
     }
@@ -165,7 +167,7 @@ TBemerkungsAnsicht BaueBemerkungsAnsicht(const TBemerkungsAufruf& aufruf) {
             text += QStringLiteral(", \r") + QString(15, u' ') + QStringLiteral("gehalten von ") +
                     spielerText(liste[i + 1]);
         }
-        if (e.verein == aufruf.Vereinsnummern[1]) {
+        if (e.seite == 1) {
             if (++heim <= 3) a.Elfmeter[heim] = text;
         } else if (++gast <= 3) {
             a.Elfmeter[3 + gast] = text;

@@ -26,6 +26,9 @@ struct TBemerkungsAufruf {
     Arr1<QString, 2> Vereinsnamen{};
     QString Spieldatum;  // "JJJJMMTT"
     std::function<std::uint8_t(std::uint16_t verein, std::uint16_t spieler)> Rueckennummer;
+    // The side (1 home, 2 away) of a player of the club; unset: the side of the club. Where
+    // both sides carry one club number (clubs of two leagues) only the player tells the side.
+    std::function<int(std::uint16_t verein, std::uint16_t spieler)> Seite;
 };
 
 struct TBemerkungsAnsicht {

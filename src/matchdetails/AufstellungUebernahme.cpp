@@ -11,6 +11,7 @@
 #include "core/TSpielDetails.h"
 #include "core/TStatistikSaetze.h"
 #include "core/VereinsLookups.h"
+#include "matchdetails/DetailLaden.h"
 
 namespace {
 
@@ -37,6 +38,26 @@ std::optional<TRelegationsHauptsatz> ladeRelegationsspiel(std::uint16_t spielNum
     RelegationsAbfrage("Detaildaten", spielNummer, anzahlen, haupt, satznummern, positionen);
     if (positionen[1] == 0) return std::nullopt;
     return haupt[1];
+}
+
+// Loads the match's details into the global detail groups; the main record of a relegation match,
+// or none.
+std::optional<TRelegationsHauptsatz> ladeSpiel(std::uint16_t spielNummer) {
+    const TSpielIndex index = SpielIndex;
+    ClearSpielDetails();
+    std::optional<TRelegationsHauptsatz> haupt;
+    if (spielNummer < 1000) {
+        int position = 0;
+        if (SucheSpielIndex(spielNummer, position)) {
+            DetailAnzahlen anzahlen{};
+            DetailSatznummern satznummern{};
+            LadeSpielDetails(anzahlen, satznummern);
+        }
+    } else {
+        haupt = ladeRelegationsspiel(spielNummer);
+    }
+    SpielIndex = index;
+    return haupt;
 }
 
 }  // namespace
@@ -67,55 +88,77 @@ QString PaarungsText(const TPaarungen& p) {
 }
 
 bool HatAufstellung(std::uint16_t spielNummer, std::uint16_t verein) {
-    const TSpielIndex index = SpielIndex;
-    ClearSpielDetails();
-    if (spielNummer < 1000) {
-        int position = 0;
-        if (SucheSpielIndex(spielNummer, position)) {
-            DetailAnzahlen anzahlen{};
-            DetailSatznummern satznummern{};
-            LadeSpielDetails(anzahlen, satznummern);
-        }
-    } else {
-        ladeRelegationsspiel(spielNummer);
-    }
-    SpielIndex = index;
+    ladeSpiel(spielNummer);
     return traegtVerein(verein);
 }
 
-bool TAufstellungUebernahme::hatAufstellung(std::uint16_t spielNummer) {
-    if (spielNummer < 1000 || !offeneLiga_) return HatAufstellung(spielNummer, aufruf_.VereinsNummer);
+int AufstellungsSatz(std::uint16_t verein, int seite) {
+    if (verein == 0) return 0;
+    const bool erster = Aufstellungen[1].Aufstellung.VereinsNummer == verein;
+    const bool zweiter = Aufstellungen[2].Aufstellung.VereinsNummer == verein;
+    if (erster && zweiter && (seite == 1 || seite == 2)) {
+        if (SeiteDerPositionen(Aufstellungen[1].Aufstellung) == seite) return 1;
+        if (SeiteDerPositionen(Aufstellungen[2].Aufstellung) == seite) return 2;
+        // Without positions the records stand home first.
+        return seite;
+    }
+    return erster ? 1 : zweiter ? 2 : 0;
+}
+
+std::string TAufstellungUebernahme::vereinsLiga() const {
+    if (!aufruf_.RelegationsSpiel) return LigaControl.LigaExt.str();
+    const TRelegationsspielDaten& r = *aufruf_.RelegationsSpiel;
+    return (aufruf_.Seite == 2 ? r.GastLigaExtension : r.HeimLigaExtension).str();
+}
+
+int TAufstellungUebernahme::seiteImRelegationsspiel(const TRelegationsHauptsatz& haupt) const {
+    const std::uint16_t verein = aufruf_.VereinsNummer;
+    const std::string liga = vereinsLiga();
+    // By number and league; a record without the leagues of its clubs by number alone.
+    if (haupt.HeimVerein == verein && haupt.HeimLigaExt.sv() == liga) return 1;
+    if (haupt.GastVerein == verein && haupt.GastLigaExt.sv() == liga) return 2;
+    if (haupt.HeimVerein == verein && haupt.HeimLigaExt.empty()) return 1;
+    if (haupt.GastVerein == verein && haupt.GastLigaExt.empty()) return 2;
+    return 0;
+}
+
+int TAufstellungUebernahme::ladeAufstellung(std::uint16_t spielNummer, int seite) {
+    if (spielNummer < 1000 || !offeneLiga_) {
+        ladeSpiel(spielNummer);
+        return AufstellungsSatz(aufruf_.VereinsNummer, seite);
+    }
     // The tie's matches lie in the open league's relegation file, which the open league's
     // context and season record name.
     const TLigaControl geladeneLiga = LigaControl;
     const TSaisonDaten geladeneSaison = SaisonDaten;
     LigaControl = *offeneLiga_;
     SaisonDaten = *offeneSaison_;
-    const bool ja = HatAufstellung(spielNummer, aufruf_.VereinsNummer);
+    ladeSpiel(spielNummer);
     LigaControl = geladeneLiga;
     SaisonDaten = geladeneSaison;
-    return ja;
+    return AufstellungsSatz(aufruf_.VereinsNummer, seite);
 }
 
 const std::vector<TPaarungen>& TAufstellungUebernahme::Suche() {
     const std::uint16_t VereinsNummer = aufruf_.VereinsNummer;
     paarungen_.clear();
+    seiten_.clear();
     if (!aktiv_) aktiv_ = PushLigaControl();
     if (aufruf_.RelegationsSpiel) {
         const TRelegationsspielDaten& r = *aufruf_.RelegationsSpiel;
         const std::uint16_t erste = r.SpielNummer > 1003 ? 1004 : 1001;
         for (std::uint16_t nr = erste; nr <= erste + 2; ++nr) {
-            const TSpielIndex index = SpielIndex;
-            ClearSpielDetails();
-            const std::optional<TRelegationsHauptsatz> haupt = ladeRelegationsspiel(nr);
-            SpielIndex = index;
-            if (!haupt || !traegtVerein(VereinsNummer)) continue;
+            const std::optional<TRelegationsHauptsatz> haupt = ladeSpiel(nr);
+            if (!haupt) continue;
+            const int seite = seiteImRelegationsspiel(*haupt);
+            if (seite == 0 || AufstellungsSatz(VereinsNummer, seite) == 0) continue;
             TPaarungen p{0, haupt->Spielnummer, aufruf_.HeimVerein, aufruf_.GastVerein, r.HeimName.q(), r.GastName.q()};
-            if (haupt->HeimVerein != r.HeimVerein) std::swap(p.HeimName, p.GastName);
+            // The club plays on the same side as now when its side there is its side here.
+            if (seite != aufruf_.Seite) std::swap(p.HeimName, p.GastName);
             paarungen_.push_back(p);
+            seiten_.push_back(seite);
         }
-        const std::string ext =
-            (VereinsNummer == r.HeimVerein ? r.HeimLigaExtension : r.GastLigaExtension).str();
+        const std::string ext = vereinsLiga();
         if (!ext.empty() && ext != LigaControl.LigaExt.sv()) {
             offeneLiga_ = LigaControl;
             offeneSaison_ = SaisonDaten;
@@ -131,6 +174,7 @@ const std::vector<TPaarungen>& TAufstellungUebernahme::Suche() {
             if (!HatAufstellung(s.Spielnummer, VereinsNummer)) continue;
             paarungen_.push_back({static_cast<std::uint8_t>(tag), s.Spielnummer, s.HeimVerein, s.GastVerein,
                                   VereinsName(s.HeimVerein), VereinsName(s.GastVerein)});
+            seiten_.push_back(0);
         }
     }
     return paarungen_;
@@ -153,17 +197,13 @@ TAufstellungUebernahme::~TAufstellungUebernahme() {
 }
 
 std::optional<AufstellungUebernahmeAntwort> TAufstellungUebernahme::Uebernimm(std::size_t index) {
-    if (index >= paarungen_.size() || !hatAufstellung(paarungen_[index].SpielNummer)) return std::nullopt;
-    int quelle = 0;
-    for (int i = 1; i <= 2 && quelle == 0; ++i) {
-        if (Aufstellungen[i].Aufstellung.VereinsNummer == aufruf_.VereinsNummer) quelle = i;
-    }
+    if (index >= paarungen_.size()) return std::nullopt;
+    const int quelle = ladeAufstellung(paarungen_[index].SpielNummer, seiten_[index]);
     if (quelle == 0) return std::nullopt;
-    AufstellungUebernahmeAntwort antwort{Aufstellungen[quelle], 1};
-    const bool heim = aufruf_.VereinsNummer == aufruf_.HeimVerein;
+    AufstellungUebernahmeAntwort antwort{Aufstellungen[quelle], aufruf_.Seite == 2 ? std::uint8_t{2} : std::uint8_t{1}};
+    const bool heim = antwort.Seite == 1;
     for (std::uint8_t& position : antwort.Aufstellung.Aufstellung.Positionen) {
         position = static_cast<std::uint8_t>(heim ? HeimPosition(position) : GastPosition(position));
     }
-    antwort.Seite = heim ? 1 : 2;
     return antwort;
 }

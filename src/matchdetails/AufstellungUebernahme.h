@@ -7,22 +7,26 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
+#include "core/TStatistikSaetze.h"
 #include "shell/dienste/SpielDetailDienste.h"
 
-// What the editor hands the take-over: the club whose line-up is wanted and the current match
-// (the relegation or decider match in relegation mode).
+// What the editor hands the take-over: the club whose line-up is wanted, its side in the current
+// match and the current match (the relegation or decider match in relegation mode). The side, not
+// the number, tells the club: two clubs of two leagues may carry one number.
 struct AufstellungUebernahmeAufruf {
     QString VereinsName;
     std::uint16_t VereinsNummer = 0;
     std::uint16_t HeimVerein = 0;
     std::uint16_t GastVerein = 0;
     std::optional<TRelegationsspielDaten> RelegationsSpiel;
+    std::uint8_t Seite = 1;  // 1 home, 2 away
 };
 
 // The chosen line-up record, its positions turned to the club's side of the current match, and
@@ -56,6 +60,11 @@ QString PaarungsText(const TPaarungen& paarung);
 // carries the club.
 bool HatAufstellung(std::uint16_t spielNummer, std::uint16_t verein);
 
+// The global line-up record (1 or 2) of the club, whose side in the loaded match is `seite`:
+// the record that carries the club; when both do (clubs of one number from two leagues), the one
+// standing on that side's half. 0 when none carries the club.
+int AufstellungsSatz(std::uint16_t verein, int seite);
+
 class TAufstellungUebernahme {
 public:
     explicit TAufstellungUebernahme(AufstellungUebernahmeAufruf aufruf = {}) : aufruf_(std::move(aufruf)) {}
@@ -77,11 +86,19 @@ public:
     std::optional<AufstellungUebernahmeAntwort> Uebernimm(std::size_t index);
 
 private:
-    // Loads the match from the open league's relegation file or the current league's details.
-    bool hatAufstellung(std::uint16_t spielNummer);
+    // The league of the club whose line-up is wanted.
+    std::string vereinsLiga() const;
+    // Loads the match from the open league's relegation file or the current league's details;
+    // the line-up record of the club, whose side in that match is `seite` (0: by its number).
+    int ladeAufstellung(std::uint16_t spielNummer, int seite);
+    // The side of the club in a match of the tie; 0 when it does not play in it.
+    int seiteImRelegationsspiel(const TRelegationsHauptsatz& haupt) const;
 
     AufstellungUebernahmeAufruf aufruf_;
     std::vector<TPaarungen> paarungen_;
+    // Per listed match the club's side in it: in a match of the tie, where its number may be the
+    // other club's too; 0 for a league match, where the number tells the club.
+    std::vector<int> seiten_;
     bool aktiv_ = false;
     // The open league's context and season record while another league is loaded.
     std::optional<TLigaControl> offeneLiga_;

@@ -5,6 +5,7 @@
 #include "core/Datenverfuegbarkeit.h"
 #include "core/PersonenLookups.h"
 #include "core/SchiedsrichterDatei.h"
+#include "matchdetails/DetailLaden.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ std::vector<TTorwart> Torwarte(const TDetailpuffer& puffer) {
         std::size_t k = 0;
         for (const TSpieler& s : puffer.Kaderlisten[seite]) {
             if (s.SpielerNummer == 0) continue;
-            if (s.Spielerposition == 'T') torwarte.push_back({s.SpielerNummer, puffer.Vereinsnummern[3 - seite], spieler[k].Text});
+            if (s.Spielerposition == 'T')
+                torwarte.push_back({s.SpielerNummer, puffer.Vereinsnummern[3 - seite], spieler[k].Text, 3 - seite});
             ++k;
         }
     }
@@ -123,19 +125,21 @@ std::vector<TTorwart> Torwarte(const TDetailpuffer& puffer) {
 TElfmeterZeilen ZeigeFehlelfmeter(const TDetailpuffer& puffer, const std::array<std::vector<TElfmeterSpieler>, 2>& spieler,
                                   const std::vector<TTorwart>& torwarte) {
     TElfmeterZeilen zeilen{};
+    const bool gleicheVereine = puffer.Vereinsnummern[1] == puffer.Vereinsnummern[2];
     for (int seite = 1; seite <= 2; ++seite) {
         const std::vector<TElfmeterSpieler>& liste = spieler[static_cast<std::size_t>(seite - 1)];
         int zeile = (seite - 1) * 3;
         for (const TDetailFehlelfmeter& f : puffer.Fehlelfmeter) {
             if (zeile >= seite * 3) break;
             if (f.Schuetze == 0 || f.VereinsNummer != puffer.Vereinsnummern[seite]) continue;
+            if (gleicheVereine && SeiteDesSpielers(puffer, f.Schuetze) != seite) continue;
             TElfmeterZeile& z = zeilen[static_cast<std::size_t>(zeile++)];
             for (std::size_t k = 0; k < liste.size(); ++k) {
                 if (liste[k].Spieler == f.Schuetze) z.Schuetze = static_cast<int>(k) + 1;
             }
             if (f.Minute != 0) z.Minute = QString::number(f.Minute);
             for (const TTorwart& t : torwarte) {
-                if (t.Spieler == f.Torhueter && f.Torhueter != 0) {
+                if (t.Spieler == f.Torhueter && f.Torhueter != 0 && t.Seite == seite) {
                     z.Torwart = t.Text;
                     break;
                 }

@@ -46,6 +46,7 @@ struct TTorwart {
     std::uint16_t Spieler = 0;
     std::uint16_t Verein = 0;  // the club of the takers against whom he is offered
     QString Text;
+    int Seite = 0;  // the side of those takers (1 home, 2 away)
 };
 // The side's players with a number: shirt number, name at the match date, first name.
 std::vector<TElfmeterSpieler> ElfmeterSpieler(const TDetailpuffer& puffer, int seite);
@@ -60,7 +61,8 @@ struct TElfmeterZeile {
 };
 using TElfmeterZeilen = std::array<TElfmeterZeile, 6>;
 
-// The stored missed penalties in rows: each side's slots of its club in slot order.
+// The stored missed penalties in rows: each side's slots of its club in slot order (where both
+// sides carry one club number, the slots of the side whose players hold the taker).
 TElfmeterZeilen ZeigeFehlelfmeter(const TDetailpuffer& puffer, const std::array<std::vector<TElfmeterSpieler>, 2>& spieler,
                                   const std::vector<TTorwart>& torwarte);
 

@@ -189,7 +189,7 @@ TWechselVorlage BereiteWechselVor(const TDetailpuffer& puffer, int tag, const QS
         }
         const std::uint16_t verein = puffer.Vereinsnummern[seite];
         v.Beschriftung = mitNummer(puffer.Rueckennummer(verein, v.Ausgewechselt),
-                                   AnzeigeNameImSpiel(puffer, v.Ausgewechselt, puffer.Spieldatum));
+                                   AnzeigeNameImSpiel(puffer, v.Ausgewechselt, puffer.Spieldatum, seite));
     } else {
         const TDetailAufstellung& a = puffer.Aufstellung[seite];
         if (const int slot = slotAufTag(a, tag)) v.Ausgewechselt = a.Spieler[slot];
@@ -230,7 +230,7 @@ TWechselErgebnis UebernimmWechsel(TDetailpuffer& puffer, int tag, const TWechsel
         ergebnis.Bankplatz = basis + slot;
         ergebnis.Beschriftung =
             bankBeschriftung(p.Minute, eingabe.RueckenNummer,
-                             AnzeigeNameImSpiel(puffer, p.Eingewechselt, puffer.Spieldatum), vorlage.Beschriftung);
+                             AnzeigeNameImSpiel(puffer, p.Eingewechselt, puffer.Spieldatum, seite), vorlage.Beschriftung);
     } else if (eingabe.Ergebnis == QStringLiteral("Löschen")) {
         puffer.Sortierung = eingabe.Sortierung;
         for (TDetailWechselPlatz& p : w.Platz) {
@@ -256,7 +256,7 @@ TAufstellungsAnzeige ZeigeAufstellungen(const TDetailpuffer& puffer) {
             if (a.Position[k] == 0 || !istPitchTag(a.Position[k], seite)) continue;
             anzeige.Beschriftungen[a.Position[k]] =
                 mitNummer(puffer.Rueckennummer(puffer.Vereinsnummern[seite], a.Spieler[k]),
-                          AnzeigeNameImSpiel(puffer, a.Spieler[k], puffer.Spieldatum));
+                          AnzeigeNameImSpiel(puffer, a.Spieler[k], puffer.Spieldatum, seite));
         }
         anzeige.Zaehler[seite] = ZaehlerText(puffer, seite);
     }
@@ -271,10 +271,10 @@ TWechselAnzeige ZeigeWechsel(const TDetailpuffer& puffer) {
         for (const TDetailWechselPlatz& p : puffer.Wechsel[seite].Platz) {
             if (p.Ausgewechselt == 0 || p.Bankplatz <= basis || p.Bankplatz > basis + 4) continue;
             const QString raus = mitNummer(puffer.Rueckennummer(verein, p.Ausgewechselt),
-                                           AnzeigeNameImSpiel(puffer, p.Ausgewechselt, puffer.Spieldatum).left(30));
+                                           AnzeigeNameImSpiel(puffer, p.Ausgewechselt, puffer.Spieldatum, seite).left(30));
             anzeige.Beschriftungen[p.Bankplatz] =
                 bankBeschriftung(p.Minute, puffer.Rueckennummer(verein, p.Eingewechselt),
-                                 AnzeigeNameImSpiel(puffer, p.Eingewechselt, puffer.Spieldatum), raus);
+                                 AnzeigeNameImSpiel(puffer, p.Eingewechselt, puffer.Spieldatum, seite), raus);
             anzeige.Wappen[seite] = true;
         }
     }

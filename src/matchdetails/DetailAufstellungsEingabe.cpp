@@ -203,7 +203,8 @@ void DetailAufstellungsEingabe::AufstellungUebernehmen(int seite) {
     SichereSpielDetails();
     TSpielpaarungAufstellungUebernehmen d(editor_);
     AufstellungUebernahmeAufruf aufruf{puffer_.Vereinsnamen[seite], puffer_.Vereinsnummern[seite],
-                                       puffer_.Vereinsnummern[1], puffer_.Vereinsnummern[2], std::nullopt};
+                                       puffer_.Vereinsnummern[1], puffer_.Vereinsnummern[2], std::nullopt,
+                                       static_cast<std::uint8_t>(seite)};
     if (puffer_.Spielmodus == SpielmodusRelegation) aufruf.RelegationsSpiel = puffer_.RelegationsSpiel;
     d.SetzeAufruf(aufruf);
     if (d.exec() == QDialog::Accepted && d.Antwort()) {

@@ -57,12 +57,13 @@ const TSpieler* inListe(const TKaderliste& liste, std::uint16_t spieler) {
 
 bool abgang(const TSpieler& s) { return AbgangStatus.enthaelt(s.SpielerStatus); }
 
-// The side of a record of the detail groups: by club, or by its first player when both
-// sides carry the same club number.
-int seiteDesSatzes(const TDetailpuffer& puffer, std::uint16_t verein, std::uint16_t ersterSpieler) {
-    if (puffer.Vereinsnummern[1] == puffer.Vereinsnummern[2]) return SeiteDesSpielers(puffer, ersterSpieler);
-    return verein == puffer.Vereinsnummern[1] ? 1 : 2;
+// The side of a record of the detail groups: by club; when both sides carry the same club
+// number, by the half its players stand on, else by its first player.
+int seiteDesSatzes(const TDetailpuffer& puffer, std::uint16_t verein, int seiteDerPlaetze, std::uint16_t ersterSpieler) {
+    if (puffer.Vereinsnummern[1] != puffer.Vereinsnummern[2]) return verein == puffer.Vereinsnummern[1] ? 1 : 2;
+    return seiteDerPlaetze != 0 ? seiteDerPlaetze : SeiteDesSpielers(puffer, ersterSpieler);
 }
+
 
 // The later name counts once its valid-from date lies before the reference date.
 QString nachnameAm(const TSpieler& s, const QString& datum) {
@@ -103,8 +104,10 @@ void ladeZusatzspieler(TDetailpuffer& puffer) {
     }
     const bool gleicheVereine = puffer.Vereinsnummern[1] == puffer.Vereinsnummern[2];
     const auto merkeZeile = [&](const TDetailEreignis& e) {
-        if (e.inGebrauch())
-            merke(!gleicheVereine && e.VereinsNummer == puffer.Vereinsnummern[2] ? 2 : 1, e.SpielerNummer);
+        if (!e.inGebrauch()) return;
+        const int seite = gleicheVereine ? std::max(1, SeiteImSpiel(puffer.Aufstellung, puffer.Wechsel, e.SpielerNummer))
+                                         : (e.VereinsNummer == puffer.Vereinsnummern[2] ? 2 : 1);
+        merke(seite, e.SpielerNummer);
     };
     for (const TDetailEreignis& e : puffer.Torzeilen) merkeZeile(e);
     for (const TDetailEreignis& e : puffer.Verwarnungszeilen) merkeZeile(e);
@@ -344,12 +347,28 @@ void LadeKaderliste(TDetailpuffer& puffer, std::uint16_t verein, int seite) {
     for (int i = 1; i <= MaxKaderliste; ++i) liste[i] = SaisonSpieler[i];
 }
 
+int SeiteImSpiel(const Arr1<TDetailAufstellung, 2>& aufstellung, const Arr1<TDetailWechsel, 2>& wechsel,
+                 std::uint16_t spieler) {
+    if (spieler == 0) return 0;
+    int gefunden = 0;
+    for (int seite = 1; seite <= 2; ++seite) {
+        const TDetailAufstellung& a = aufstellung[seite];
+        const bool spielte = std::find(a.Spieler.begin(), a.Spieler.end(), spieler) != a.Spieler.end() ||
+                             std::any_of(wechsel[seite].Platz.begin(), wechsel[seite].Platz.end(),
+                                         [spieler](const TDetailWechselPlatz& p) { return p.Eingewechselt == spieler; });
+        if (!spielte) continue;
+        if (gefunden != 0) return 0;
+        gefunden = seite;
+    }
+    return gefunden;
+}
+
 void LadeAufstellungen(TDetailpuffer& puffer) {
     bool belegt[3] = {false, false, false};
     for (int i = 1; i <= 2; ++i) {
         const TAufstellungDaten& a = Aufstellungen[i].Aufstellung;
         if (a.VereinsNummer == 0) continue;
-        int seite = seiteDesSatzes(puffer, a.VereinsNummer, a.SpielerNummern[1]);
+        int seite = seiteDesSatzes(puffer, a.VereinsNummer, SeiteDerPositionen(a), a.SpielerNummern[1]);
         if (belegt[seite]) seite = 3 - seite;
         belegt[seite] = true;
         TDetailAufstellung& ziel = puffer.Aufstellung[seite];
@@ -369,7 +388,7 @@ void LadeWechsel(TDetailpuffer& puffer) {
             std::find_if(w.VereinsNummern.begin(), w.VereinsNummern.end(), [](std::uint16_t v) { return v != 0; });
         if (erster == w.VereinsNummern.end()) continue;
         const std::uint16_t verein = *erster;
-        int seite = seiteDesSatzes(puffer, verein, w.SpielerRaus[1]);
+        int seite = seiteDesSatzes(puffer, verein, SeiteDerPositionen(w), w.SpielerRaus[1]);
         if (belegt[seite]) seite = 3 - seite;
         belegt[seite] = true;
         TDetailWechsel& ziel = puffer.Wechsel[seite];
@@ -438,6 +457,7 @@ void LadeBemerkungenUndSchiedsrichter(TDetailpuffer& puffer) {
 }
 
 int SeiteDesSpielers(const TDetailpuffer& puffer, std::uint16_t spieler) {
+    if (const int seite = SeiteImSpiel(puffer.Aufstellung, puffer.Wechsel, spieler)) return seite;
     for (int seite = 1; seite <= 2; ++seite) {
         const TSpieler* s = inListe(puffer.Kaderlisten[seite], spieler);
         if (s != nullptr && !abgang(*s)) return seite;
@@ -450,10 +470,13 @@ int SeiteDesSpielers(const TDetailpuffer& puffer, std::uint16_t spieler) {
     return 1;
 }
 
-const TSpieler* SpielerImSpiel(const TDetailpuffer& puffer, std::uint16_t spieler) {
+const TSpieler* SpielerImSpiel(const TDetailpuffer& puffer, std::uint16_t spieler, int seite) {
     if (spieler == 0 || spieler == UnbekannterTorschuetze) return nullptr;
-    const int seite = SeiteDesSpielers(puffer, spieler);
+    if (seite != 1 && seite != 2) seite = SeiteDesSpielers(puffer, spieler);
     if (const TSpieler* s = inListe(puffer.Kaderlisten[seite], spieler)) return s;
+    for (const TSpieler& s : puffer.Zusatzspieler[seite]) {
+        if (s.SpielerNummer == spieler) return &s;
+    }
     for (int i = 1; i <= 2; ++i) {
         if (const TSpieler* s = inListe(puffer.Kaderlisten[i], spieler)) return s;
     }
@@ -474,14 +497,15 @@ bool NamensvetterVorhanden(std::uint16_t spieler, const TKaderliste& liste) {
     });
 }
 
-QString AnzeigeNameImSpiel(const TDetailpuffer& puffer, std::uint16_t spieler, const QString& datum) {
+QString AnzeigeNameImSpiel(const TDetailpuffer& puffer, std::uint16_t spieler, const QString& datum, int seite) {
     if (spieler == UnbekannterTorschuetze) return UnbekannterName;
-    const TSpieler* s = SpielerImSpiel(puffer, spieler);
+    if (seite != 1 && seite != 2) seite = SeiteDesSpielers(puffer, spieler);
+    const TSpieler* s = SpielerImSpiel(puffer, spieler, seite);
     if (s == nullptr) return {};
     if (!s->Kuenstlername.q().trimmed().isEmpty()) return s->Kuenstlername.q();
     const QString vorname = s->Vorname.q();
     const bool mitVorname = !vorname.trimmed().isEmpty();
-    if (mitVorname && NamensvetterVorhanden(spieler, puffer.Kaderlisten[SeiteDesSpielers(puffer, spieler)])) {
+    if (mitVorname && NamensvetterVorhanden(spieler, puffer.Kaderlisten[seite])) {
         return vorname + QStringLiteral(" ") + s->Nachname.q();
     }
     QString name;

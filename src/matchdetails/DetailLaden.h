@@ -46,7 +46,10 @@ TSpielAnzeige LadeSpiel(TDetailpuffer& puffer);
 // league, sorted by display name, the first 60. Uses SaisonSpieler as its workspace.
 void LadeKaderliste(TDetailpuffer& puffer, std::uint16_t verein, int seite);
 
-// The detail groups into the working copy.
+// The detail groups into the working copy. A record goes to the side of its club; when both
+// sides carry one number (clubs of two leagues), to the side of its players' places
+// (SeiteDerPositionen), and only without any place to the side of its first player
+// (SeiteDesSpielers).
 void LadeAufstellungen(TDetailpuffer& puffer);
 void LadeWechsel(TDetailpuffer& puffer);
 // Goals and cautions with their names; true when the groups held more than the rows take.
@@ -55,14 +58,20 @@ bool LadeEreignisse(TDetailpuffer& puffer);
 // kept aside in order) and the missed penalties.
 void LadeBemerkungenUndSchiedsrichter(TDetailpuffer& puffer);
 
-// The first side (1, then 2) whose player copy holds the player with a status other than
-// "G", "T" or "V"; for a player in neither copy the side whose player file gave his record;
-// else 1.
+// The side on whose line-up or bench the player stands when that is one side alone (a number
+// may name a player of each side where clubs of two leagues meet); else the first side (1, then
+// 2) whose player copy holds the player with a status other than "G", "T" or "V"; for a player
+// in neither copy the side whose player file gave his record; else 1.
 int SeiteDesSpielers(const TDetailpuffer& puffer, std::uint16_t spieler);
+// The one side whose line-up holds the player or who brought him on; 0 for neither or both.
+int SeiteImSpiel(const Arr1<TDetailAufstellung, 2>& aufstellung, const Arr1<TDetailWechsel, 2>& wechsel,
+                 std::uint16_t spieler);
 
 // The player's record as the editor knows it: from his side's copy, else as read from the
-// player file when loading; nullptr when unknown.
-const TSpieler* SpielerImSpiel(const TDetailpuffer& puffer, std::uint16_t spieler);
+// player file when loading; nullptr when unknown. The side is `seite` where the caller knows it
+// (a line-up or a substitution of that side: with clubs of two leagues one number may name a
+// player of each side), else SeiteDesSpielers.
+const TSpieler* SpielerImSpiel(const TDetailpuffer& puffer, std::uint16_t spieler, int seite = 0);
 
 // Another player of the list has the same surname and a first name with the same first letter.
 bool NamensvetterVorhanden(std::uint16_t spieler, const TKaderliste& liste);
@@ -70,8 +79,9 @@ bool NamensvetterVorhanden(std::uint16_t spieler, const TKaderliste& liste);
 // The name shown for a player on the pitch, the bench and in the grids at `datum`
 // ("JJJJMMTT"): the artist name; else, with a namesake, first name and surname; else the
 // initial of the first name, ". " and the later name (once valid before the date) or the
-// surname. "Unbekannter Torschütze" for the unknown scorer; empty for an unknown player.
-QString AnzeigeNameImSpiel(const TDetailpuffer& puffer, std::uint16_t spieler, const QString& datum);
+// surname. "Unbekannter Torschütze" for the unknown scorer; empty for an unknown player. The
+// record and the namesakes of side `seite` when given (see SpielerImSpiel).
+QString AnzeigeNameImSpiel(const TDetailpuffer& puffer, std::uint16_t spieler, const QString& datum, int seite = 0);
 
 // The side's 60 players into SaisonSpieler (emptied first), for the player dialogs.
 void KaderlisteInSaisonSpieler(const TDetailpuffer& puffer, int seite);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
@@ -63,11 +64,31 @@ void pruefeVereinswechsel(const TDetailpuffer& puffer, int seite, const TSpielDe
 
 }  // namespace
 
+bool DatumVerlegt(const TDetailpuffer& puffer) {
+    if (puffer.Spielmodus == SpielmodusRelegation) {
+        const QString gespeichert = puffer.RelegationsSaetze[1].Datum.q().trimmed();
+        const QString neu = puffer.DatumText.isEmpty() ? QString() : DatumUmwandeln(QStringLiteral("TTMMJJJJ"),
+                                                                                     QStringLiteral("TT.MM.JJJJ"),
+                                                                                     puffer.DatumText);
+        return gespeichert != neu;
+    }
+    // A blank date keeps the fixture's date, under which the details are stored.
+    if (puffer.DatumText.trimmed().isEmpty()) return false;
+    const QString gespeichert = SpieldatumImSpielplan(static_cast<std::uint8_t>(puffer.Spieltag), puffer.SpielNummer);
+    return !gespeichert.isEmpty() && gespeichert != puffer.DatumText;
+}
+
 bool SpeichereDetails(TDetailpuffer& puffer, std::int32_t zuschauer) {
     const bool relegation = puffer.Spielmodus == SpielmodusRelegation;
     const std::int32_t gespeicherteZuschauer =
         relegation ? puffer.RelegationsSaetze[1].Zuschauer.q().trimmed().toInt() : SpielIndex.Zuschauer;
     if (zuschauer != gespeicherteZuschauer) {
+        puffer.StatistikGeaendert = true;
+        puffer.IndexGeaendert = true;
+    }
+    if (puffer.DetailsVorhanden && DatumVerlegt(puffer)) {
+        // A match on another date books at the coaches' stations of that date and counts its
+        // cards at that place of the season; a relegation match keeps its date in its main record.
         puffer.StatistikGeaendert = true;
         puffer.IndexGeaendert = true;
     }

@@ -9,8 +9,13 @@
 
 #include "matchdetails/Detailpuffer.h"
 
-// When the spectators `zuschauer`, the details or the statistics of the working copy changed,
-// the details are saved with their statistics and the hints follow; true once saved or with
+// Whether the editor's date (DatumText) is another than the one the stored details stand under:
+// the fixture's date of a league match (a blank date keeps it), the main record's date of a
+// relegation match.
+bool DatumVerlegt(const TDetailpuffer& puffer);
+
+// When the spectators `zuschauer`, the date, the details or the statistics of the working copy
+// changed, the details are saved with their statistics and the hints follow; true once saved or with
 // nothing to save. False, with the error shown, when they do not fit one detail chain or a file
 // cannot be written.
 bool SpeichereDetails(TDetailpuffer& puffer, std::int32_t zuschauer);

@@ -95,8 +95,10 @@ void TGrabberDatenInfo::passeGridAn() {
     grid_->setFixedHeight(zeilen * hoehe + 4);
 }
 
-void TGrabberDatenInfo::closeEvent(QCloseEvent* ereignis) {
+void TGrabberDatenInfo::done(int ergebnis) {
+    // However the window is left (close box, "&Abbruch", Escape): the reader goes, saving is
+    // allowed again.
     daten_.reset();
     emit SpeichernErlaubt();
-    QDialog::closeEvent(ereignis);
+    QDialog::done(ergebnis);
 }

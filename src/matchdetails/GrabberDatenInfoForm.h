@@ -37,13 +37,12 @@ public:
 
     void ErledigtButtonClick();
     void AbbruchButtonClick() { close(); }
+    // Leaving the window, however, frees the reader and allows saving again.
+    void done(int ergebnis) override;
 
 signals:
     // Saving in the editor is allowed again (the last problem ticked off, or the window closed).
     void SpeichernErlaubt();
-
-protected:
-    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void passeGridAn();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/TextRoutinen.h"
+#include "matchdetails/DetailLaden.h"
 #include "matchdetails/Ereignisarten.h"
 
 namespace {
@@ -16,12 +17,25 @@ constexpr int Schiedsrichterslots = 3;
 // Problem codes 1 to 20 are errors that keep a goal, caution or referee record out.
 bool istFehlercode(std::uint8_t code) { return code >= 1 && code <= 20; }
 
-// The side of a club of the match; 0 when it is neither.
-int seiteVon(const TDetailpuffer& puffer, std::uint16_t verein) {
+// The side of a club of the match; 0 when it is neither. When both sides carry the club's
+// number (clubs of two leagues), the side of the player (SeiteDesSpielers).
+int seiteVon(const TDetailpuffer& puffer, std::uint16_t verein, std::uint16_t spieler) {
     if (verein == 0) return 0;
-    if (verein == puffer.Vereinsnummern[1]) return 1;
-    if (verein == puffer.Vereinsnummern[2]) return 2;
+    const bool heim = verein == puffer.Vereinsnummern[1];
+    const bool gast = verein == puffer.Vereinsnummern[2];
+    if (heim && gast) return SeiteDesSpielers(puffer, spieler);
+    return heim ? 1 : gast ? 2 : 0;
+}
+
+// The side a line-up record's pitch tag belongs to; 0 for no pitch tag.
+int seiteDesFeldes(std::uint8_t tag) {
+    if (tag >= 1 && tag <= 47) return 1;
+    if (tag >= 101 && tag <= 147) return 2;
     return 0;
+}
+
+bool inAufstellung(const TDetailAufstellung& a, std::uint16_t spieler) {
+    return std::find(a.Spieler.begin(), a.Spieler.end(), spieler) != a.Spieler.end();
 }
 
 TGrabberMeldung problemzeile(const QString& funktion, std::uint16_t verein, const QString& name, const QString& nachricht) {
@@ -110,9 +124,15 @@ void ImportiereAufstellungen(TDetailpuffer& puffer, const TGrabberDaten& daten, 
     for (int i = 1; i <= daten.AnzahlA; ++i) {
         const auto a = daten.HoleAufstellung(i).als<TGrabberAufstellung>();
         if (a.Problemcode != 0) continue;
-        const int seite = seiteVon(puffer, a.VereinsNummer);
-        const int basis = seite == 2 ? 100 : 0;
-        if (seite == 0 || a.SpielerNummer == 0 || a.Position < basis + 1 || a.Position > basis + 47) {
+        // The pitch tag tells the side where both sides carry the club's number.
+        int seite = seiteVon(puffer, a.VereinsNummer, a.SpielerNummer);
+        if (seite != 0 && puffer.Vereinsnummern[1] == puffer.Vereinsnummern[2]) seite = seiteDesFeldes(a.Position);
+        // A tag taken or a player placed already: the editor would not place a second one.
+        const bool belegt = seite != 0 && (std::find(puffer.Aufstellung[seite].Position.begin(),
+                                                      puffer.Aufstellung[seite].Position.end(),
+                                                      a.Position) != puffer.Aufstellung[seite].Position.end() ||
+                                           inAufstellung(puffer.Aufstellung[seite], a.SpielerNummer));
+        if (seite == 0 || a.SpielerNummer == 0 || seiteDesFeldes(a.Position) != seite || belegt) {
             abgewiesen.push_back(problemzeile(FunktionAufstellung, a.VereinsNummer, a.Name.q(), UngueltigeImportangaben));
             continue;
         }
@@ -134,8 +154,23 @@ void ImportiereWechsel(TDetailpuffer& puffer, const TGrabberDaten& daten, std::v
     for (int i = 1; i <= daten.AnzahlE; ++i) {
         const auto e = daten.HoleEinwechslung(i).als<TGrabberEinwechslung>();
         if (e.Problemcode != 0) continue;
-        const int seite = seiteVon(puffer, e.VereinsNummer);
-        if (seite == 0 || e.SpielerEin == 0 || e.SpielerAus == 0 || e.Minute > MaxMinute) {
+        int seite = seiteVon(puffer, e.VereinsNummer, e.SpielerAus);
+        if (seite != 0 && puffer.Vereinsnummern[1] == puffer.Vereinsnummern[2]) {
+            // The side whose line-up or bench the player going off stands on.
+            for (int s = 1; s <= 2; ++s) {
+                const bool kamRein = std::any_of(puffer.Wechsel[s].Platz.begin(), puffer.Wechsel[s].Platz.end(),
+                                                 [&e](const TDetailWechselPlatz& p) { return p.Eingewechselt == e.SpielerAus; });
+                if (inAufstellung(puffer.Aufstellung[s], e.SpielerAus) || kamRein) {
+                    seite = s;
+                    break;
+                }
+            }
+        }
+        // A player who stands in the line-up or came on already does not come on again.
+        const bool schonDa = seite != 0 && (inAufstellung(puffer.Aufstellung[seite], e.SpielerEin) ||
+                                            std::any_of(puffer.Wechsel[seite].Platz.begin(), puffer.Wechsel[seite].Platz.end(),
+                                                        [&e](const TDetailWechselPlatz& p) { return p.Eingewechselt == e.SpielerEin; }));
+        if (seite == 0 || e.SpielerEin == 0 || e.SpielerAus == 0 || e.Minute > MaxMinute || schonDa) {
             abgewiesen.push_back(problemzeile(FunktionEinwechslung, e.VereinsNummer, e.NameEin.q(), UngueltigeImportangaben));
             continue;
         }
@@ -175,7 +210,8 @@ void ImportiereTore(TDetailpuffer& puffer, const TGrabberDaten& daten, std::vect
         if (istFehlercode(t.Problemcode)) continue;
         const bool bekannteArt = std::any_of(torarten.begin(), torarten.end(),
                                              [&t](const TArtEintrag& e) { return e.Code == t.Torart; });
-        if (seiteVon(puffer, t.VereinsNummer) == 0 || t.SpielerNummer == 0 || !bekannteArt || t.Minute > MaxMinute) {
+        if (seiteVon(puffer, t.VereinsNummer, t.SpielerNummer) == 0 || t.SpielerNummer == 0 || !bekannteArt ||
+            t.Minute > MaxMinute) {
             abgewiesen.push_back(problemzeile(FunktionTor, t.VereinsNummer, t.Name.q(), UngueltigeImportangaben));
             continue;
         }
@@ -200,7 +236,7 @@ void ImportiereVerwarnungen(TDetailpuffer& puffer, const TGrabberDaten& daten, s
     for (int i = 1; i <= daten.AnzahlV; ++i) {
         const auto v = daten.HoleVerwarnung(i).als<TGrabberVerwarnung>();
         if (istFehlercode(v.Problemcode)) continue;
-        const int seite = seiteVon(puffer, v.VereinsNummer);
+        const int seite = seiteVon(puffer, v.VereinsNummer, v.SpielerNummer);
         if (seite == 0 || v.SpielerNummer == 0 || v.Kartenart > 4 || v.Minute > MaxMinute) {
             abgewiesen.push_back(problemzeile(FunktionVerwarnung, v.VereinsNummer, v.Name.q(), UngueltigeImportangaben));
             continue;

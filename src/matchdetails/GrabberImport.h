@@ -3,9 +3,12 @@
 // window shows, and applying the file's records to the editor's working copy. No widgets here.
 //
 // The file is outside input. A record is applied only when its club is one of the two sides,
-// its player is given, its tags, kinds and minutes are ones the editor itself could have set;
-// any other record is left out and listed as a problem, as is a record for which the working
-// copy has no row or slot left.
+// its player is given, its tags, kinds and minutes are ones the editor itself could have set (no
+// second player on a taken tag, no player placed twice or coming on while on the pitch or after
+// he came on); any other record is left out and listed as a problem, as is a record for which
+// the working copy has no row or slot left. Where both sides carry one club number (clubs of
+// two leagues), a line-up record goes to the half of its tag and a substitution to the side of
+// its player going off.
 
 #include <QString>
 #include <cstdint>

@@ -1,10 +1,12 @@
 #include "matchdetails/SpielAnsicht.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "core/Bytes.h"
 #include "core/DatumRoutinen.h"
+#include "core/DetailSeiten.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaLookups.h"
 #include "core/RelegationsDatei.h"
@@ -256,16 +258,17 @@ void TSpielAnsicht::ZeigeSpielDetails() {
             const std::uint16_t spieler = a.Spieler[k];
             const int tag = a.Position[k];
             if (spieler == 0 || tag == 0 || Spielfeld.contains(tag)) continue;
-            const TSpieler s = HoleSpieler(spieler, a.VereinsNummer);
+            const TSpieler s = HoleSpieler(spieler, a.VereinsNummer, seite);
             const std::uint8_t nummer = Rueckennummer(a.VereinsNummer, spieler);
             QString text = nummer != 0 ? QString::number(nummer) + u' ' : QString();
-            text = (text + AnzeigeNameImSpiel(a.VereinsNummer, s)).left(48);
+            text = (text + AnzeigeNameImSpiel(a.VereinsNummer, s, seite)).left(48);
             TAnsichtSpielfeld label;
             label.Zentriert = text.size() < 21 || tag == 1 || tag == 101;
             label.Text = label.Zentriert ? text : text.left(21);
             label.Hinweis = SpielerHinweis(s);
             label.Spieler = spieler;
             label.Verein = a.VereinsNummer;
+            label.Seite = seite;
             Spielfeld[tag] = label;
         }
     }
@@ -273,17 +276,17 @@ void TSpielAnsicht::ZeigeSpielDetails() {
         const TDetailWechsel& w = Puffer.Wechsel[seite];
         for (const TDetailWechselPlatz& p : w.Platz) {
             if (p.Bankplatz == 0 || p.Eingewechselt == 0 || Bank.contains(p.Bankplatz)) continue;
-            const TSpieler rein = HoleSpieler(p.Eingewechselt, w.VereinsNummer);
-            const TSpieler raus = HoleSpieler(p.Ausgewechselt, w.VereinsNummer);
+            const TSpieler rein = HoleSpieler(p.Eingewechselt, w.VereinsNummer, seite);
+            const TSpieler raus = HoleSpieler(p.Ausgewechselt, w.VereinsNummer, seite);
             QString text;
             if (p.Minute != 0) text = u'(' + QString::number(p.Minute) + QStringLiteral(".) ");
             const std::uint8_t nrRein = Rueckennummer(w.VereinsNummer, p.Eingewechselt);
             if (nrRein != 0) text += QString::number(nrRein) + u' ';
-            text += AnzeigeNameImSpiel(w.VereinsNummer, rein) + QStringLiteral(" für ");
+            text += AnzeigeNameImSpiel(w.VereinsNummer, rein, seite) + QStringLiteral(" für ");
             const std::uint8_t nrRaus = Rueckennummer(w.VereinsNummer, p.Ausgewechselt);
             if (nrRaus != 0) text += QString::number(nrRaus) + u' ';
-            text += AnzeigeNameImSpiel(w.VereinsNummer, raus);
-            Bank[p.Bankplatz] = {text.left(48), SpielerHinweis(rein), p.Eingewechselt, w.VereinsNummer};
+            text += AnzeigeNameImSpiel(w.VereinsNummer, raus, seite);
+            Bank[p.Bankplatz] = {text.left(48), SpielerHinweis(rein), p.Eingewechselt, w.VereinsNummer, seite};
         }
     }
     zeigeTrainer(1);
@@ -363,30 +366,39 @@ void TSpielAnsicht::zeigeTrainer(int seite) {
     Trainer[seite].Hinweis = hinweis.left(48);
 }
 
-int TSpielAnsicht::wappenSeite(std::uint16_t verein, std::uint16_t spieler) const {
+int TSpielAnsicht::wappenSeite(std::uint16_t verein, std::uint16_t spieler, int seite) const {
     const TVereinswappen& heim = Puffer.Vereinswappen[1];
-    return verein == heim.VereinsNummer && Puffer.LigaExtensionen[SeiteDesSpielers(spieler)] == heim.LigaExt ? 1 : 2;
+    if (seite != 1 && seite != 2) seite = SeiteDesSpielers(spieler);
+    return verein == heim.VereinsNummer && Puffer.LigaExtensionen[seite] == heim.LigaExt ? 1 : 2;
 }
 
 void TSpielAnsicht::zeigeTore() {
+    // Where both sides carry one number, a goal's side as the squad counters take it: by the
+    // running score it raised (DetailSeiten), else by the side the scorer played on.
     const bool gleicheVereine = Puffer.Vereinsnummern[1] == Puffer.Vereinsnummern[2];
+    const std::optional<DetailSeiten> seiten = gleicheVereine ? std::optional<DetailSeiten>(std::in_place) : std::nullopt;
     int heim = 0;
     int gast = 0;
-    for (const TDetailDatensatz& satz : Ereignisse) {
+    for (int i = 1; i <= static_cast<int>(Ereignisse.groesse); ++i) {
+        const TDetailDatensatz& satz = Ereignisse[i];
         if (satz.Detailart != 'T') continue;
-        for (const TSpielEreignis& e : satz.Ereignis.Eintrag) {
+        for (int k = 1; k <= 5; ++k) {
+            const TSpielEreignis& e = satz.Ereignis.Eintrag[k];
             if (e.SpielerNummer == 0) continue;
             const bool eigentor = e.Art == Eigentor;
+            int seite = 0;
             bool fuerHeim;
-            if (gleicheVereine) {
-                fuerHeim = (SeiteDesSpielers(e.SpielerNummer) == 1) != eigentor;
+            if (seiten) {
+                seite = seiten->Ereignis(i, k);
+                if (seite == 0) seite = SeiteDesSpielers(e.SpielerNummer);
+                fuerHeim = (seite == 1) != eigentor;
             } else {
                 fuerHeim = (e.VereinsNummer == Puffer.Vereinsnummern[1] && !eigentor) ||
                            (e.VereinsNummer == Puffer.Vereinsnummern[2] && eigentor);
             }
             (fuerHeim ? heim : gast)++;
             TAnsichtTorZeile z;
-            z.WappenSeite = wappenSeite(e.VereinsNummer, e.SpielerNummer);
+            z.WappenSeite = wappenSeite(e.VereinsNummer, e.SpielerNummer, seite);
             if (e.Kennzeichen == 0) {
                 z.Stand = QStringLiteral(" ");
             } else {
@@ -395,7 +407,7 @@ void TSpielAnsicht::zeigeTore() {
             }
             z.Name = e.SpielerNummer == UnbekannterTorschuetze
                          ? QStringLiteral("Unbekannter Torschütze")
-                         : AnzeigeNameImSpiel(e.VereinsNummer, HoleSpieler(e.SpielerNummer, e.VereinsNummer));
+                         : AnzeigeNameImSpiel(e.VereinsNummer, HoleSpieler(e.SpielerNummer, e.VereinsNummer, seite), seite);
             z.Minute = MinutenText(e.Minute);
             z.Art = TorartText(e.Art);
             Tore.push_back(z);
@@ -455,19 +467,18 @@ void TSpielAnsicht::zeigeKarten() {
             Karten.push_back(z);
             const TKartenEintrag k{e.VereinsNummer, e.SpielerNummer, e.Art,  e.Minute,
                                    s.Nachname.q(),  s.Vorname.q(),   nummer, e.LaufendeZahl};
-            if (e.VereinsNummer == Puffer.Vereinsnummern[1]) Kartenlisten[1].push_back(k);
-            if (e.VereinsNummer == Puffer.Vereinsnummern[2]) Kartenlisten[2].push_back(k);
+            // A club of the match on one side only; one number on both sides: the player's side.
+            if (e.VereinsNummer == Puffer.Vereinsnummern[1] || e.VereinsNummer == Puffer.Vereinsnummern[2])
+                Kartenlisten[SeiteDesVereins(e.VereinsNummer, e.SpielerNummer)].push_back(k);
         }
     }
 }
 
-TSpieler TSpielAnsicht::HoleSpieler(std::uint16_t spieler, std::uint16_t verein) const {
+TSpieler TSpielAnsicht::HoleSpieler(std::uint16_t spieler, std::uint16_t verein, int seite) const {
     TSpieler leer{};
     nullen(leer);
     if (spieler == 0 || spieler == UnbekannterTorschuetze) return leer;
-    const int seite = Puffer.Vereinsnummern[1] == Puffer.Vereinsnummern[2]
-                          ? SeiteDesSpielers(spieler)
-                          : (verein == Puffer.Vereinsnummern[1] ? 1 : 2);
+    if (seite != 1 && seite != 2) seite = SeiteDesVereins(verein, spieler);
     for (const TSpieler& s : Puffer.Kaderlisten[seite]) {
         if (s.SpielerNummer == spieler) return s;
     }
@@ -484,6 +495,7 @@ std::uint8_t TSpielAnsicht::Rueckennummer(std::uint16_t verein, std::uint16_t sp
 }
 
 int TSpielAnsicht::SeiteDesSpielers(std::uint16_t spieler) const {
+    if (const int seite = SeiteImSpiel(Puffer.Aufstellung, Puffer.Wechsel, spieler)) return seite;
     for (int seite = 1; seite <= 2; ++seite) {
         for (const TSpieler& s : Puffer.Kaderlisten[seite]) {
             if (s.SpielerNummer == spieler && spieler != 0) return seite;
@@ -492,8 +504,14 @@ int TSpielAnsicht::SeiteDesSpielers(std::uint16_t spieler) const {
     return 1;
 }
 
-bool TSpielAnsicht::NamensvetterVorhanden(std::uint16_t spieler, std::uint16_t verein) const {
-    return ::NamensvetterVorhanden(spieler, Puffer.Kaderlisten[verein == Puffer.Vereinsnummern[1] ? 1 : 2]);
+int TSpielAnsicht::SeiteDesVereins(std::uint16_t verein, std::uint16_t spieler) const {
+    if (Puffer.Vereinsnummern[1] == Puffer.Vereinsnummern[2]) return SeiteDesSpielers(spieler);
+    return verein == Puffer.Vereinsnummern[1] ? 1 : 2;
+}
+
+bool TSpielAnsicht::NamensvetterVorhanden(std::uint16_t spieler, std::uint16_t verein, int seite) const {
+    if (seite != 1 && seite != 2) seite = SeiteDesVereins(verein, spieler);
+    return ::NamensvetterVorhanden(spieler, Puffer.Kaderlisten[seite]);
 }
 
 QString TSpielAnsicht::NachnameAmSpieltag(const TSpieler& s) const {
@@ -501,10 +519,10 @@ QString TSpielAnsicht::NachnameAmSpieltag(const TSpieler& s) const {
     return s.Nachname.q();
 }
 
-QString TSpielAnsicht::AnzeigeNameImSpiel(std::uint16_t verein, const TSpieler& s) const {
+QString TSpielAnsicht::AnzeigeNameImSpiel(std::uint16_t verein, const TSpieler& s, int seite) const {
     if (!s.Kuenstlername.q().trimmed().isEmpty()) return s.Kuenstlername.q().left(80);
     const QString vorname = s.Vorname.q();
-    if (!vorname.trimmed().isEmpty() && NamensvetterVorhanden(s.SpielerNummer, verein)) {
+    if (!vorname.trimmed().isEmpty() && NamensvetterVorhanden(s.SpielerNummer, verein, seite)) {
         return (vorname + u' ' + s.Nachname.q()).left(80);
     }
     QString name;

@@ -38,6 +38,7 @@ struct TAnsichtSpielfeld {
     QString Hinweis;
     std::uint16_t Spieler = 0;
     std::uint16_t Verein = 0;
+    int Seite = 1;
 };
 
 // A substitution label (tags 51 to 54 and 151 to 154); the player is the one coming on.
@@ -46,6 +47,7 @@ struct TAnsichtWechsel {
     QString Hinweis;
     std::uint16_t Spieler = 0;
     std::uint16_t Verein = 0;
+    int Seite = 1;
 };
 
 struct TAnsichtTrainer {
@@ -131,12 +133,17 @@ public:
     // The texts of all remark lines of kind "B", joined without separator.
     QString Bemerkungstext() const;
 
-    // Rules shared with the printout, the text export and the remarks view.
-    TSpieler HoleSpieler(std::uint16_t spieler, std::uint16_t verein) const;
+    // Rules shared with the printout, the text export and the remarks view. A player's side is
+    // `seite` where the caller knows it (a line-up or a substitution of that side), else the
+    // side of his club, and where both sides carry one club number (clubs of two leagues) the
+    // side of the player.
+    TSpieler HoleSpieler(std::uint16_t spieler, std::uint16_t verein, int seite = 0) const;
     std::uint8_t Rueckennummer(std::uint16_t verein, std::uint16_t spieler) const;
+    // The one side whose line-up or bench holds him, else the first whose squad list does; 1.
     int SeiteDesSpielers(std::uint16_t spieler) const;
-    bool NamensvetterVorhanden(std::uint16_t spieler, std::uint16_t verein) const;
-    QString AnzeigeNameImSpiel(std::uint16_t verein, const TSpieler& spieler) const;
+    int SeiteDesVereins(std::uint16_t verein, std::uint16_t spieler) const;
+    bool NamensvetterVorhanden(std::uint16_t spieler, std::uint16_t verein, int seite = 0) const;
+    QString AnzeigeNameImSpiel(std::uint16_t verein, const TSpieler& spieler, int seite = 0) const;
     QString SpielerHinweis(const TSpieler& spieler) const;
     QString MinutenText(int minute) const;
     int AnzahlKarten(int seite) const;
@@ -153,5 +160,6 @@ private:
     void zeigeTrainer(int seite);
     void zeigeTore();
     void zeigeKarten();
-    int wappenSeite(std::uint16_t verein, std::uint16_t spieler) const;
+    // The side whose small crest a row shows; `seite` the player's side where known.
+    int wappenSeite(std::uint16_t verein, std::uint16_t spieler, int seite = 0) const;
 };

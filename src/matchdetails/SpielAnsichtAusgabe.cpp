@@ -38,8 +38,8 @@ QString praefix(std::uint8_t nummer, bool kurz) {
     return QString::number(nummer) + u' ';
 }
 
-QString kurzname(const TSpielAnsicht& a, std::uint16_t spieler, std::uint16_t verein) {
-    const TSpieler s = a.HoleSpieler(spieler, verein);
+QString kurzname(const TSpielAnsicht& a, std::uint16_t spieler, std::uint16_t verein, int seite = 0) {
+    const TSpieler s = a.HoleSpieler(spieler, verein, seite);
     return ExportKurzname(a.Rueckennummer(verein, spieler), s.Vorname.q(), s.Nachname.q(), false);
 }
 
@@ -198,28 +198,27 @@ int SpielAnsichtExport(const TSpielAnsicht& a) {
         const int spalte = seite == 1 ? 2 : 42;
         const std::uint16_t verein = a.Puffer.Vereinsnummern[seite];
         const TDetailAufstellung& aufstellung = a.Puffer.Aufstellung[seite];
+        // The side's own substitutions: where clubs of two leagues share a number, a player
+        // number may name a player of each side.
+        const TDetailWechsel& wechsel = a.Puffer.Wechsel[seite];
         std::vector<std::uint16_t> eingewechselt;
-        for (const TDetailWechsel& w : a.Puffer.Wechsel) {
-            for (const TDetailWechselPlatz& p : w.Platz) {
-                if (p.Eingewechselt != 0 && w.VereinsNummer == verein) eingewechselt.push_back(p.Eingewechselt);
-            }
+        for (const TDetailWechselPlatz& p : wechsel.Platz) {
+            if (p.Eingewechselt != 0) eingewechselt.push_back(p.Eingewechselt);
         }
         for (int j = 1; j <= 11; ++j) {
             const std::uint16_t spieler = aufstellung.Spieler[j];
-            setze(l + j, spalte, kurzname(a, spieler, verein).left(18));
+            setze(l + j, spalte, kurzname(a, spieler, verein, seite).left(18));
             if (spieler == 0) continue;
             const TDetailWechselPlatz* gefunden = nullptr;
-            for (const TDetailWechsel& w : a.Puffer.Wechsel) {
-                for (const TDetailWechselPlatz& p : w.Platz) {
-                    if (gefunden == nullptr && p.Ausgewechselt == spieler) gefunden = &p;
-                }
+            for (const TDetailWechselPlatz& p : wechsel.Platz) {
+                if (gefunden == nullptr && p.Ausgewechselt == spieler) gefunden = &p;
             }
             // Every substitute of the side, the fourth of a season that allows four included.
             if (gefunden == nullptr ||
                 std::find(eingewechselt.begin(), eingewechselt.end(), gefunden->Eingewechselt) == eingewechselt.end())
                 continue;
             setze(l + j, spalte + 19, QString::number(gefunden->Minute) + u'.');
-            setze(l + j, spalte + 23, kurzname(a, gefunden->Eingewechselt, verein).left(16));
+            setze(l + j, spalte + 23, kurzname(a, gefunden->Eingewechselt, verein, seite).left(16));
         }
         const QString trainer = a.Trainer[seite].Text;
         if (!trainer.trimmed().isEmpty()) {
@@ -256,10 +255,10 @@ int SpielAnsichtExport(const TSpielAnsicht& a) {
         setze(l++, 32, QStringLiteral("Verschossene Elfmeter"));
         int zeilen[2] = {0, 0};
         for (const Fehlelfmeter& e : elfmeter) {
-            const bool heim = e.verein == a.Puffer.Vereinsnummern[1];
-            const int spalte = heim ? 2 : 42;
-            const int k = ++zeilen[heim ? 0 : 1];
-            setze(l + k, spalte, kurzname(a, e.spieler, e.verein));
+            const int seite = a.SeiteDesVereins(e.verein, e.spieler);
+            const int spalte = seite == 1 ? 2 : 42;
+            const int k = ++zeilen[seite - 1];
+            setze(l + k, spalte, kurzname(a, e.spieler, e.verein, seite));
             setze(l + k, spalte + 29, QString::number(e.minute) + QStringLiteral(". min"));
         }
         l += std::max(zeilen[0], zeilen[1]) + 1;
@@ -298,8 +297,8 @@ QString druckName(const TSpielAnsicht& a, const TSpieler& s) {
     return name + s.Nachname.q();
 }
 
-QString druckSpieler(const TSpielAnsicht& a, std::uint16_t spieler, std::uint16_t verein) {
-    return DruckRueckennummer(a.Rueckennummer(verein, spieler)) + druckName(a, a.HoleSpieler(spieler, verein));
+QString druckSpieler(const TSpielAnsicht& a, std::uint16_t spieler, std::uint16_t verein, int seite = 0) {
+    return DruckRueckennummer(a.Rueckennummer(verein, spieler)) + druckName(a, a.HoleSpieler(spieler, verein, seite));
 }
 
 QImage karte(std::uint8_t art) {
@@ -324,8 +323,8 @@ int aufstellungsZeilen(const TSpielAnsicht& a) {
 std::array<std::vector<Fehlelfmeter>, 2> elfmeterDerSeiten(const TSpielAnsicht& a) {
     std::array<std::vector<Fehlelfmeter>, 2> seiten;
     for (const Fehlelfmeter& e : fehlelfmeter(a)) {
-        if (e.verein == a.Puffer.Vereinsnummern[1]) seiten[0].push_back(e);
-        if (e.verein == a.Puffer.Vereinsnummern[2]) seiten[1].push_back(e);
+        if (e.verein == a.Puffer.Vereinsnummern[1] || e.verein == a.Puffer.Vereinsnummern[2])
+            seiten[static_cast<std::size_t>(a.SeiteDesVereins(e.verein, e.spieler) - 1)].push_back(e);
     }
     return seiten;
 }
@@ -369,21 +368,20 @@ AufstellungsSpalten aufstellungsSpalten(const QFont& schrift,
 
 void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
     bericht.setzeRaender(QMarginsF(10, 10, 10, 10));
-    const QString arial = QStringLiteral("Arial");
-    bericht.schrift = report::schriftPixel(arial, 13);
+    bericht.schrift = report::schriftPixel(13);
 
     report::Band& kopf = bericht.seitenkopf(80);
     kopf.label(1, 1, LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q()).schrift =
-        report::schriftPixel(QStringLiteral("Arial Narrow"), 21, true);
-    kopf.label(1, 30, a.SpieltagText).schrift = report::schriftPixel(arial, 16, true);
-    kopf.labelRechts(595, 716, 15, a.DatumText).schrift = report::schriftPixel(arial, 15);
+        report::schmaleSchriftPixel(21, true);
+    kopf.label(1, 30, a.SpieltagText).schrift = report::schriftPixel(16, true);
+    kopf.labelRechts(595, 716, 15, a.DatumText).schrift = report::schriftPixel(15);
     kopf.labelRechts(595, 716, 35, a.UhrzeitText.trimmed().isEmpty() ? QString() : a.UhrzeitText).schrift =
-        report::schriftPixel(arial, 15);
+        report::schriftPixel(15);
     kopf.strich(60);
 
     report::Band& paarung = bericht.band(40);
-    paarung.label(20, 10, a.PaarungText).schrift = report::schriftPixel(arial, 15);
-    paarung.label(550, 10, a.ErgebnisSichtbar ? a.ErgebnisText : QString()).schrift = report::schriftPixel(arial, 15);
+    paarung.label(20, 10, a.PaarungText).schrift = report::schriftPixel(15);
+    paarung.label(550, 10, a.ErgebnisSichtbar ? a.ErgebnisText : QString()).schrift = report::schriftPixel(15);
 
     report::Band& tore = bericht.zeilenband(20, static_cast<int>(a.Tore.size()));
     report::Label& stand = tore.label(20, 2);
@@ -431,9 +429,9 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
 
     report::Band& aufstellung = bericht.band(72);
     aufstellung.strich(10);
-    aufstellung.labelZentriert(0, 718, 20, QStringLiteral("Aufstellung")).schrift = report::schriftPixel(arial, 15, true);
-    aufstellung.labelZentriert(2, 355, 40, a.Puffer.Vereinsnamen[1]).schrift = report::schriftPixel(arial, 19, true);
-    aufstellung.labelZentriert(360, 713, 40, a.Puffer.Vereinsnamen[2]).schrift = report::schriftPixel(arial, 19, true);
+    aufstellung.labelZentriert(0, 718, 20, QStringLiteral("Aufstellung")).schrift = report::schriftPixel(15, true);
+    aufstellung.labelZentriert(2, 355, 40, a.Puffer.Vereinsnamen[1]).schrift = report::schriftPixel(19, true);
+    aufstellung.labelZentriert(360, 713, 40, a.Puffer.Vereinsnamen[2]).schrift = report::schriftPixel(19, true);
     aufstellung.linie(352, 40, 352, 72);
 
     // Per row and side: the player, the minute he went off and the substitute.
@@ -445,14 +443,13 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
             const TDetailAufstellung& auf = a.Puffer.Aufstellung[s];
             const std::uint16_t spieler = auf.Spieler[zeile];
             if (spieler == 0) continue;
-            ziel[0] = druckSpieler(a, spieler, auf.VereinsNummer);
-            // Every substitution slot, the fourth of a season that allows four included.
-            for (const TDetailWechsel& w : a.Puffer.Wechsel) {
-                for (const TDetailWechselPlatz& p : w.Platz) {
-                    if (p.Ausgewechselt != spieler || !ziel[1].isEmpty()) continue;
-                    ziel[1] = QString::number(p.Minute) + QStringLiteral(".min");
-                    ziel[2] = druckSpieler(a, p.Eingewechselt, w.VereinsNummer);
-                }
+            ziel[0] = druckSpieler(a, spieler, auf.VereinsNummer, s);
+            // Every substitution slot of the side, the fourth of a season that allows four included.
+            const TDetailWechsel& w = a.Puffer.Wechsel[s];
+            for (const TDetailWechselPlatz& p : w.Platz) {
+                if (p.Ausgewechselt != spieler || !ziel[1].isEmpty()) continue;
+                ziel[1] = QString::number(p.Minute) + QStringLiteral(".min");
+                ziel[2] = druckSpieler(a, p.Eingewechselt, w.VereinsNummer, s);
             }
         }
     }
@@ -494,7 +491,7 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
     report::Band& verwarnungKopf = bericht.band(50);
     verwarnungKopf.strich(10);
     verwarnungKopf.labelZentriert(0, 718, 20, QStringLiteral("Verwarnungen/Platzverweise")).schrift =
-        report::schriftPixel(arial, 15, true);
+        report::schriftPixel(15, true);
     verwarnungKopf.vorDemDruck = [kartenZeilen](report::Band& b, const report::DruckKontext&) {
         b.drucken = kartenZeilen > 0;
     };
@@ -539,7 +536,7 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
     report::Band& elfmeterKopf = bericht.band(50);
     elfmeterKopf.strich(10);
     elfmeterKopf.labelZentriert(0, 718, 20, QStringLiteral("Verschossene Elfmeter")).schrift =
-        report::schriftPixel(arial, 15, true);
+        report::schriftPixel(15, true);
     elfmeterKopf.vorDemDruck = [elfmeterZeilen](report::Band& b, const report::DruckKontext&) {
         b.drucken = elfmeterZeilen > 0;
     };
@@ -561,7 +558,7 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
                 continue;
             }
             const Fehlelfmeter& e = elfmeter[s][n];
-            text->text = druckSpieler(a, e.spieler, e.verein);
+            text->text = druckSpieler(a, e.spieler, e.verein, static_cast<int>(s) + 1);
             minute->text = e.minute != 0 ? QString::number(e.minute) + QStringLiteral(". min") : QString();
         }
     };
@@ -570,10 +567,10 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
     const QString bemerkung = a.Bemerkungstext();
     report::Band& bemerkungBand = bericht.band(202);
     bemerkungBand.strich(10);
-    bemerkungBand.labelZentriert(0, 718, 20, QStringLiteral("Bermerkung")).schrift = report::schriftPixel(arial, 15, true);
+    bemerkungBand.labelZentriert(0, 718, 20, QStringLiteral("Bermerkung")).schrift = report::schriftPixel(15, true);
     report::Label& text = bemerkungBand.label(QRectF(15, 55, 682, 130), bemerkung, Qt::AlignLeft | Qt::AlignTop);
     text.umbruch = true;
-    text.schrift = report::schriftPixel(arial, 15);
+    text.schrift = report::schriftPixel(15);
     bemerkungBand.vorDemDruck = [leer = bemerkung.isEmpty()](report::Band& b, const report::DruckKontext&) {
         b.drucken = !leer;
     };

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "matchdetails/SpielerDialogTeile.h"
+#include "platform/Auswahlliste.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
@@ -23,7 +24,7 @@ TSpielpaarungAufstellung::TSpielpaarungAufstellung(TDetailpuffer& puffer, QWidge
     Knopfleiste::hilfeTaste(this, hilfe::SpielerAuswahl);
     setModal(false);
 
-    liste1_ = new QListWidget(this);
+    liste1_ = new Auswahlliste(this);
     liste1_->setObjectName(QStringLiteral("ListBox1"));
     liste1_->setMinimumSize(schriftmass::zeichen(liste1_, 52), schriftmass::zeilen(liste1_, 16));
     liste1_->viewport()->installEventFilter(this);
@@ -84,7 +85,6 @@ void TSpielpaarungAufstellung::RadioGroupSort1Click() {
         SortiereSpielerListe(liste_, static_cast<std::uint8_t>(std::max(0, sortierung_->ItemIndex())));
         ZeigeSpielerListe(liste1_, liste_, SpielDatum, Listenart::Aufstellung);
     }
-    liste1_->setCurrentRow(-1);
     liste1_->blockSignals(false);
 }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "matchdetails/SpielerDialogTeile.h"
+#include "platform/Auswahlliste.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
@@ -26,7 +27,7 @@ TSpielpaarungAuswechslung::TSpielpaarungAuswechslung(TDetailpuffer& puffer, QWid
     ausLabel_->setObjectName(QStringLiteral("AuswechselLabel"));
     einLabel_ = new QLabel(this);
     einLabel_->setObjectName(QStringLiteral("EinwechselLabel"));
-    liste1_ = new QListWidget(this);
+    liste1_ = new Auswahlliste(this);
     liste1_->setObjectName(QStringLiteral("ListBox1"));
     liste1_->setMinimumSize(schriftmass::zeichen(liste1_, 52), schriftmass::zeilen(liste1_, 14));
     sortierung_ = ErzeugeSortierGruppe(this);
@@ -100,7 +101,6 @@ void TSpielpaarungAuswechslung::RadioGroupSort1Click() {
     SortiereSpielerListe(liste_, static_cast<std::uint8_t>(std::max(0, sortierung_->ItemIndex())));
     liste1_->blockSignals(true);
     ZeigeSpielerListe(liste1_, liste_, SpielDatum, Listenart::Wechsel);
-    liste1_->setCurrentRow(-1);
     for (std::size_t i = 0; i < liste_.size(); ++i) {
         if (liste_[i].SpielerNummer == EingewechselterSpieler && EingewechselterSpieler != 0) {
             liste1_->setCurrentRow(static_cast<int>(i));

@@ -114,6 +114,7 @@ TSpielpaarungBemerkung::TSpielpaarungBemerkung(TDetailpuffer& puffer, QWidget* e
         elfmeterLayout->addWidget(gruppe);
     }
     seiten_->addTab(elfmeterSeite, QStringLiteral("Verschossene Elfmeter"));
+    elfmeterSeite_ = elfmeterSeite;
 
     auto* knoepfe = new Knopfleiste(this);
     connect(knoepfe->ok(), &QPushButton::clicked, this, [this] { OkButtonClick(); });
@@ -221,8 +222,14 @@ void TSpielpaarungBemerkung::OkButtonClick() {
                 seiten_->setCurrentIndex(0);
                 team_[3]->setFocus();
                 break;
-            case BemerkungFokus::Minute: minute_[zeile]->setFocus(); break;
-            case BemerkungFokus::Schuetze: schuetze_[zeile]->setFocus(); break;
+            case BemerkungFokus::Minute:
+                seiten_->setCurrentWidget(elfmeterSeite_);
+                minute_[zeile]->setFocus();
+                break;
+            case BemerkungFokus::Schuetze:
+                seiten_->setCurrentWidget(elfmeterSeite_);
+                schuetze_[zeile]->setFocus();
+                break;
         }
         return;
     }

@@ -36,6 +36,7 @@ private:
     void setzeMemo(const QString& text);
 
     TDetailpuffer& puffer_;
+    QWidget* elfmeterSeite_ = nullptr;  // the page of the missed penalties
     bool memoSetzen_ = false;
     std::vector<TSchiedsrichter> schiedsrichter_;
     TSchiedsrichterListen listen_;

@@ -543,6 +543,14 @@ void TSpielpaarungDetail::RadioButtonUhrzeitClick() {
     aufruf.SpielNummer = puffer_.SpielNummer;
     aufruf.HeimName = puffer_.Vereinsnamen[1];
     aufruf.GastName = puffer_.Vereinsnamen[2];
+    if (puffer_.Spielmodus == SpielmodusRelegation) {
+        // The clubs of a relegation match may be of another league, whose numbers and names
+        // mean other clubs in this league's club file.
+        for (int seite = 1; seite <= 2; ++seite) {
+            aufruf.Vereine[static_cast<std::size_t>(seite - 1)] = puffer_.Vereinsnummern[seite];
+            aufruf.VereinsLigen[static_cast<std::size_t>(seite - 1)] = QString::fromStdString(puffer_.LigaExtensionen[seite]);
+        }
+    }
     const std::optional<SpielplanZusatzAntwort> antwort = Befehlsregister().oeffneSpielplanZusatzInfo(this, aufruf);
     if (antwort && antwort->Gespeichert) {
         const QString datum = antwort->Datum.trimmed().isEmpty() ? QString() : anzeigeDatumAus(antwort->Datum);

@@ -14,6 +14,7 @@
 
 #include "matchdetails/Ereignisarten.h"
 #include "matchdetails/SpielerDialogTeile.h"
+#include "platform/Auswahlliste.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
@@ -32,7 +33,7 @@ TSpielpaarungTorschVerw::TSpielpaarungTorschVerw(TDetailpuffer& puffer, QWidget*
     nameLabel_->setObjectName(QStringLiteral("SpielerLabel"));
     gelbLabel_ = new QLabel(this);
     gelbLabel_->setObjectName(QStringLiteral("GelbeKartenLabel"));
-    liste1_ = new QListWidget(this);
+    liste1_ = new Auswahlliste(this);
     liste1_->setObjectName(QStringLiteral("ListBox1"));
     liste1_->setMinimumSize(schriftmass::zeichen(liste1_, 52), schriftmass::zeilen(liste1_, 14));
     sortierung_ = ErzeugeSortierGruppe(this);

@@ -130,6 +130,10 @@ void TSpieltagTabelleBemerkung::SetzeRueckennummern(
     aufruf_.Rueckennummer = std::move(lookup);
 }
 
+void TSpieltagTabelleBemerkung::SetzeSeiten(std::function<int(std::uint16_t verein, std::uint16_t spieler)> seite) {
+    aufruf_.Seite = std::move(seite);
+}
+
 void TSpieltagTabelleBemerkung::showEvent(QShowEvent* ereignis) {
     FormActivate();
     QDialog::showEvent(ereignis);

@@ -30,6 +30,8 @@ public:
     // "TT.MM.JJJJ"; the reference date of the names.
     void SetzeDatum(const QString& datum);
     void SetzeRueckennummern(std::function<std::uint8_t(std::uint16_t verein, std::uint16_t spieler)> lookup);
+    // The side of a player of a club of the match (1 home, 2 away), from the match view.
+    void SetzeSeiten(std::function<int(std::uint16_t verein, std::uint16_t spieler)> seite);
 
     // Fills the window from the loaded match (done when it is shown).
     void FormActivate();

@@ -178,7 +178,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
     trainerLabels_[2]->setProperty("tag", 202);
     links->addWidget(trainerLabels_[1]);
 
-    QFont spielerSchrift(QStringLiteral("Arial"));
+    QFont spielerSchrift = font();
     spielerSchrift.setPointSizeF(font().pointSizeF() * 0.8);
     auto* feld = new SpielfeldBild(panel, spielerSchrift);
     for (const Feldreihe& reihe : Feldreihen()) {
@@ -468,27 +468,32 @@ void TSpieltagTabelleDetail::SpielerLabelClick(QLabel* label) {
     const int tag = label->property("tag").toInt();
     std::uint16_t spieler = 0;
     std::uint16_t verein = 0;
+    int seite = 1;
     if (label->objectName().startsWith(QStringLiteral("SpielerLabel"))) {
         if (const auto it = ansicht_.Spielfeld.find(tag); it != ansicht_.Spielfeld.end()) {
             spieler = it->second.Spieler;
             verein = it->second.Verein;
+            seite = it->second.Seite;
         }
     } else if (const auto it = ansicht_.Bank.find(tag); it != ansicht_.Bank.end()) {
         spieler = it->second.Spieler;
         verein = it->second.Verein;
+        seite = it->second.Seite;
     }
     if (spieler == 0) return;
     PushLigaControl();
     if (Spielmodus == SpielmodusRelegation) {
+        // The side of the label, not the club's number, names the league: clubs of two leagues
+        // may carry one number.
         const TRelegationsHauptsatz& h = ansicht_.RelegationsSatz;
-        const std::string ext = verein == h.HeimVerein ? h.HeimLigaExt.str() : h.GastLigaExt.str();
+        const std::string ext = seite == 1 ? h.HeimLigaExt.str() : h.GastLigaExt.str();
         if (ext != LigaControl.LigaExt.sv()) {
             WaehleLigaNachExt(ext);
             ClearMannschaften();
             LadeMannschaften();
         }
     }
-    SpielerPuffer = ansicht_.HoleSpieler(spieler, verein);
+    SpielerPuffer = ansicht_.HoleSpieler(spieler, verein, seite);
     Befehlsregister().oeffneSpielerHistorie(this, {SpielerPuffer, verein});
     PopLigaControl();
     // The history may have loaded other matches into the detail groups: the match is loaded
@@ -562,6 +567,8 @@ void TSpieltagTabelleDetail::BemerkungButtonClick() {
     bemerkung.SetzeDatum(datumLabel_->text());
     bemerkung.SetzeRueckennummern(
         [this](std::uint16_t verein, std::uint16_t spieler) { return ansicht_.Rueckennummer(verein, spieler); });
+    bemerkung.SetzeSeiten(
+        [this](std::uint16_t verein, std::uint16_t spieler) { return ansicht_.SeiteDesVereins(verein, spieler); });
     bemerkung.exec();
     FormActivate();
 }

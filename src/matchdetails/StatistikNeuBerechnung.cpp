@@ -362,9 +362,8 @@ void relegationsspiele(Personen& p) {
         RelegationsAbfrage("Detaildaten", nummer, anzahlen, haupt, std::span(nummern).first(31), positionen);
         const TRelegationsHauptsatz& h = haupt[1];
         if (positionen[1] == 0 || h.ErsterDetailsatz == 0) continue;
-        const std::uint16_t heim = h.HeimLigaExt.sv() == liga ? h.HeimVerein : 0;
-        const std::uint16_t gast = h.GastLigaExt.sv() == liga ? h.GastVerein : 0;
-        AktualisiereKaderStatistik("PLUS", RelegationsGruppe, heim, gast);
+        AktualisiereKaderStatistik("PLUS", RelegationsGruppe, h.HeimVerein, h.GastVerein,
+                                   {h.HeimLigaExt.sv() == liga, h.GastLigaExt.sv() == liga});
         p.einsaetze->aktualisiere("PLUS");
     }
     ClearSpielDetails();

@@ -3,8 +3,11 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <algorithm>
+#include <map>
 
 #include "platform/Meldungen.h"
+#include "platform/ReportBandLage.h"
+#include "platform/ReportMass.h"
 
 namespace report {
 namespace {
@@ -38,10 +41,27 @@ private:
         return b.drucken;
     }
 
-    double fussHoehe() const {
+    static QString textVon(const Label& l, const DruckKontext& k) { return l.textBeimDruck ? l.textBeimDruck(k) : l.text; }
+
+    // Where this print of the band puts its elements, with its texts measured in their fonts.
+    BandLage lage(const Band& b, const DruckKontext& k) {
+        const Einheit einheit = r_.einheit_;
+        return BandLage(
+            b, [this](const QFont& schrift) { return zeilenHoehe(schrift); },
+            [&k, einheit](const Label& l, double breite) { return textHoehe(textVon(l, k), l.schrift, einheit, breite); },
+            [&k, einheit](const Label& l) { return textBreite(textVon(l, k), l.schrift, einheit); });
+    }
+
+    double zeilenHoehe(const QFont& schrift) {
+        auto [stelle, neu] = zeilenHoehen_.try_emplace(schrift, 0.0);
+        if (neu) stelle->second = report::zeilenHoehe(schrift, r_.einheit_);
+        return stelle->second;
+    }
+
+    double fussHoehe() {
         double h = 0;
         for (const auto& b : r_.baender_)
-            if (b->art() == Band::Art::Seitenfuss) h += b->hoehe;
+            if (b->art() == Band::Art::Seitenfuss) h += lage(*b, {seitenNummer_, 0}).hoehe();
         return h;
     }
 
@@ -52,8 +72,7 @@ private:
         for (const auto& b : r_.baender_) {
             const DruckKontext k{seitenNummer_, 0};
             if (b->art() != Band::Art::Seitenkopf || !bereite(*b, k)) continue;
-            zeichne(*b, y_, k);
-            y_ += b->hoehe;
+            y_ += zeichne(*b, lage(*b, k), y_, k);
         }
         koerperAnfang_ = y_;
     }
@@ -62,12 +81,11 @@ private:
         std::vector<Band*> fuesse;
         for (const auto& b : r_.baender_)
             if (b->art() == Band::Art::Seitenfuss && bereite(*b, {seitenNummer_, 0})) fuesse.push_back(b.get());
+        const DruckKontext k{seitenNummer_, 0};
+        std::vector<BandLage> lagen;
         double y = r_.hoehe();
-        for (const Band* b : fuesse) y -= b->hoehe;
-        for (Band* b : fuesse) {
-            zeichne(*b, y, {seitenNummer_, 0});
-            y += b->hoehe;
-        }
+        for (const Band* b : fuesse) y -= lagen.emplace_back(lage(*b, k)).hoehe();
+        for (std::size_t i = 0; i < fuesse.size(); ++i) y += zeichne(*fuesse[i], lagen[i], y, k);
     }
 
     void setze(Band& b, int zeile) {
@@ -79,7 +97,8 @@ private:
             return;
         }
         const bool mitKopf = wartenderKopf_ != nullptr && b.kopfzeile == wartenderKopf_ && zeile == 1;
-        const double noetig = b.hoehe + (mitKopf ? wartenderKopf_->hoehe : 0);
+        const double noetig =
+            lage(b, k).hoehe() + (mitKopf ? lage(*wartenderKopf_, {seitenNummer_, 0}).hoehe() : 0);
         const bool seiteHatInhalt = y_ > koerperAnfang_;
         const bool umbruch = seiteHatInhalt && (b.neueSeite || y_ + noetig > r_.hoehe() - fussHoehe());
         if (umbruch) {
@@ -95,8 +114,7 @@ private:
         }
         // A head whose rows print nothing is printed where it stands.
         if (wartenderKopf_ != nullptr && !mitKopf) zeichneKopf(*wartenderKopf_);
-        zeichne(b, y_, k);
-        y_ += b.hoehe;
+        y_ += zeichne(b, lage(b, k), y_, k);
     }
 
     bool istKopfzeile(const Band& kopf) const {
@@ -106,49 +124,53 @@ private:
     }
 
     void zeichneKopf(Band& kopf) {
-        zeichne(kopf, y_, {seitenNummer_, 0});
-        y_ += kopf.hoehe;
+        const DruckKontext k{seitenNummer_, 0};
+        y_ += zeichne(kopf, lage(kopf, k), y_, k);
         wartenderKopf_ = nullptr;
     }
 
-    // Records the band's visible elements with its top at `y` of the printable area.
-    // Elements that begin below the band's (possibly shortened) height are left out.
-    void zeichne(const Band& b, double y, const DruckKontext& k) {
+    // Records the band's visible elements where `lage` puts them, with the band's top at `y` of
+    // the printable area, and gives the height it takes. Elements that begin below the band's
+    // (possibly shortened) height are left out.
+    double zeichne(const Band& b, const BandLage& lage, double y, const DruckKontext& k) {
         const QPointF ursprung(mmZuEinheit(r_.raender_.left()), mmZuEinheit(r_.raender_.top()) + y);
         for (const auto& e : b.elemente()) {
-            if (const auto* l = std::get_if<Label>(&e)) nimmAuf(*l, b, ursprung, k);
-            if (const auto* l = std::get_if<Linie>(&e)) nimmAuf(*l, b, ursprung);
-            if (const auto* r = std::get_if<Rahmen>(&e)) nimmAuf(*r, b, ursprung);
-            if (const auto* i = std::get_if<Bild>(&e)) nimmAuf(*i, b, ursprung);
-            if (const auto* g = std::get_if<Grafik>(&e)) nimmAuf(*g, b, ursprung);
+            if (const auto* l = std::get_if<Label>(&e)) nimmAuf(*l, b, lage, ursprung, k);
+            if (const auto* l = std::get_if<Linie>(&e)) nimmAuf(*l, b, lage, ursprung);
+            if (const auto* r = std::get_if<Rahmen>(&e)) nimmAuf(*r, b, lage, ursprung);
+            if (const auto* i = std::get_if<Bild>(&e)) nimmAuf(*i, b, lage, ursprung);
+            if (const auto* g = std::get_if<Grafik>(&e)) nimmAuf(*g, b, lage, ursprung);
         }
+        return lage.hoehe();
     }
 
-    void nimmAuf(const Label& l, const Band& b, const QPointF& ursprung, const DruckKontext& k) {
-        if (!l.sichtbar || l.rahmen.top() >= b.hoehe) return;
-        const QString text = l.textBeimDruck ? l.textBeimDruck(k) : l.text;
+    void nimmAuf(const Label& l, const Band& b, const BandLage& lage, const QPointF& ursprung, const DruckKontext& k) {
+        if (!drucktMit(l, b)) return;
+        const QString text = textVon(l, k);
         if (text.isEmpty()) return;
-        const double breite = l.rahmen.width() > 0 ? l.rahmen.width() : b.breite() - l.rahmen.left();
-        const double hoehe = l.rahmen.height() > 0 ? l.rahmen.height() : std::max(b.hoehe - l.rahmen.top(), 1.0);
         const int flags = int(l.ausrichtung) | (l.umbruch ? Qt::TextWordWrap : (Qt::TextSingleLine | Qt::TextDontClip));
         seite_->eintraege.emplace_back(
-            TextEintrag{QRectF(l.rahmen.topLeft() + ursprung, QSizeF(breite, hoehe)), text, l.schrift, l.farbe, flags});
+            TextEintrag{lage.rahmen(l).translated(ursprung), text, l.schrift, l.farbe, flags});
     }
 
-    void nimmAuf(const Linie& l, const Band& b, const QPointF& ursprung) {
+    void nimmAuf(const Linie& l, const Band& b, const BandLage& lage, const QPointF& ursprung) {
         if (!l.sichtbar || std::min(l.linie.y1(), l.linie.y2()) >= b.hoehe) return;
-        seite_->eintraege.emplace_back(LinienEintrag{l.linie.translated(ursprung), QPen(l.farbe, l.staerke)});
+        const QLineF linie(l.linie.x1(), lage.y(l.linie.y1()), l.linie.x2(), lage.y(l.linie.y2()));
+        seite_->eintraege.emplace_back(LinienEintrag{linie.translated(ursprung), QPen(l.farbe, l.staerke)});
     }
 
-    void nimmAuf(const Rahmen& r, const Band& b, const QPointF& ursprung) {
+    void nimmAuf(const Rahmen& r, const Band& b, const BandLage& lage, const QPointF& ursprung) {
         if (!r.sichtbar || r.rahmen.top() >= b.hoehe) return;
-        seite_->eintraege.emplace_back(
-            RahmenEintrag{r.rahmen.translated(ursprung), QPen(r.farbe, r.staerke), r.fuellung});
+        const QRectF rahmen(QPointF(r.rahmen.left(), lage.y(r.rahmen.top())),
+                            QPointF(r.rahmen.right(), lage.y(r.rahmen.bottom())));
+        seite_->eintraege.emplace_back(RahmenEintrag{rahmen.translated(ursprung), QPen(r.farbe, r.staerke), r.fuellung});
     }
 
-    void nimmAuf(const Bild& i, const Band& b, const QPointF& ursprung) {
+    void nimmAuf(const Bild& i, const Band& b, const BandLage& lage, const QPointF& ursprung) {
         if (!i.sichtbar || i.bild.isNull() || i.rahmen.top() >= b.hoehe) return;
-        const QRectF rahmen = i.rahmen.translated(ursprung);
+        QRectF rahmen = i.rahmen;
+        rahmen.moveTop(lage.y(i.rahmen.top()));
+        rahmen.translate(ursprung);
         const QSizeF bildGroesse = i.bild.size();
         QRectF ziel;
         QRectF quelle(QPointF(0, 0), bildGroesse);
@@ -177,7 +199,7 @@ private:
 
     // The chart is drawn as it is now into a picture, at the pixel size it would have on a
     // 96-dpi screen, so its fonts keep their proportions to the chart.
-    void nimmAuf(const Grafik& g, const Band& b, const QPointF& ursprung) {
+    void nimmAuf(const Grafik& g, const Band& b, const BandLage& lage, const QPointF& ursprung) {
         if (!g.sichtbar || g.rahmen.top() >= b.hoehe || g.rahmen.isEmpty()) return;
         QChart& chart = g.chart();
         const QSizeF pixel = g.rahmen.size() * (96.0 / einheitenProZoll(r_.einheit_));
@@ -190,7 +212,9 @@ private:
             szene.render(&p, QRectF(QPointF(0, 0), pixel), QRectF(QPointF(0, 0), pixel));
         }
         szene.removeItem(&chart);
-        seite_->eintraege.emplace_back(GrafikEintrag{g.rahmen.translated(ursprung), pixel, bild});
+        QRectF ziel = g.rahmen;
+        ziel.moveTop(lage.y(g.rahmen.top()));
+        seite_->eintraege.emplace_back(GrafikEintrag{ziel.translated(ursprung), pixel, bild});
     }
 
     double mmZuEinheit(double mm) const { return mm * einheitenProZoll(r_.einheit_) / 25.4; }
@@ -202,10 +226,11 @@ private:
     double y_ = 0;
     double koerperAnfang_ = 0;
     Band* wartenderKopf_ = nullptr;  // a head band waiting for the first row of its rows
+    std::map<QFont, double> zeilenHoehen_;
 };
 
 Report::Report(QPageLayout::Orientation ausrichtung, Einheit einheit)
-    : schrift(report::schrift(QStringLiteral("Arial"), 10)),
+    : schrift(report::schrift(10)),
       ausrichtung_(ausrichtung),
       einheit_(einheit),
       raender_(kStandardRandMm, kStandardRandMm, kStandardRandMm, kStandardRandMm) {}

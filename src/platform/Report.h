@@ -3,12 +3,14 @@
 // bands (top of every page), bands printed once, row bands printed for rows 1..n (their
 // handler asks the view for row n while the report prints), and page footer bands (bottom of
 // every page). `erstelle` runs the handlers and lays the bands out into pages; a band that
-// does not fit above the footers any more starts the next page.
+// does not fit above the footers any more starts the next page. Positions are those of the
+// design; where a font's lines need more room, a band's texts move apart and the band grows
+// (ReportBandLage.h), so that no text prints over another in any font.
 //
 //   report::Report r(QPageLayout::Portrait);
 //   auto& kopf = r.seitenkopf(60);
 //   auto& titel = kopf.label(0, 0);
-//   titel.schrift = report::schrift("Arial", 14, true);
+//   titel.schrift = report::schrift(14, true);
 //   kopf.strich(50);
 //   auto& zeile = r.zeilenband(20, view.anzahlZeilen());
 //   auto& name = zeile.label(10, 2);

@@ -51,6 +51,8 @@ public:
 
     // The font new labels get.
     QFont schrift;
+    // The band's height in the design; it prints higher where the lines of its texts need more
+    // in their fonts (ReportBandLage.h).
     double hoehe;
     // Rows of a row band; set before the report prints.
     int zeilen = 0;

@@ -1,17 +1,28 @@
 #include "platform/ReportElemente.h"
 
-namespace report {
+#include "platform/Schriften.h"
 
-QFont schrift(const QString& familie, double punkte, bool fett) {
+namespace report {
+namespace {
+
+QFont inFamilie(const QString& familie, double punkte, bool fett) {
     QFont f(familie);
     f.setPointSizeF(punkte);
     f.setBold(fett);
     return f;
 }
 
-QFont schriftPixel(const QString& familie, double pixel, bool fett) {
-    return schrift(familie, pixel * 72.0 / 96.0, fett);
-}
+constexpr double punkteJePixel = 72.0 / 96.0;
+
+}  // namespace
+
+QFont schrift(double punkte, bool fett) { return inFamilie(schriften::familie(), punkte, fett); }
+
+QFont schmaleSchrift(double punkte, bool fett) { return inFamilie(schriften::schmaleFamilie(), punkte, fett); }
+
+QFont schriftPixel(double pixel, bool fett) { return schrift(pixel * punkteJePixel, fett); }
+
+QFont schmaleSchriftPixel(double pixel, bool fett) { return schmaleSchrift(pixel * punkteJePixel, fett); }
 
 Grafik::Grafik(const QRectF& r) : rahmen(r), chart_(std::make_unique<QChart>()) {}
 

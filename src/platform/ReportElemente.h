@@ -31,10 +31,12 @@ struct DruckKontext {
     int zeile = 0;
 };
 
-// A font by family and size in points.
-QFont schrift(const QString& familie, double punkte, bool fett = false);
-// A font whose height is given in pixels of the 96-dpi page (as form designs give them).
-QFont schriftPixel(const QString& familie, double pixel, bool fett = false);
+// The printouts' font (platform/Schriften.h) at a size in points, and its narrow face for heads.
+QFont schrift(double punkte, bool fett = false);
+QFont schmaleSchrift(double punkte, bool fett = false);
+// The same with the height given in pixels of the 96-dpi page (as form designs give them).
+QFont schriftPixel(double pixel, bool fett = false);
+QFont schmaleSchriftPixel(double pixel, bool fett = false);
 
 struct Label {
     // Width 0: a left-aligned text running as far as it needs. Height 0: down to the band's bottom.

@@ -6,9 +6,11 @@
 
 namespace report {
 
-double textBreite(const QString& text, const QFont& s, Einheit einheit) {
-    // A page of the resolution of a PDF printer, the font sized for it as the page painting
-    // sizes it: the advance then comes out in the report's unit.
+namespace {
+
+// The font's measures on a page of the resolution of a PDF printer, the font sized for it as the
+// page painting sizes it: lengths then come out in the report's unit.
+QFontMetricsF gedruckt(const QFont& s, Einheit einheit) {
     constexpr int dpi = 1200;
     static const QImage seite = [] {
         QImage bild(1, 1, QImage::Format_ARGB32);
@@ -19,7 +21,20 @@ double textBreite(const QString& text, const QFont& s, Einheit einheit) {
     QFont f(s);
     const double punkte = s.pointSizeF() > 0 ? s.pointSizeF() : s.pixelSize() * 72.0 / 96.0;
     f.setPointSizeF(punkte * einheitenProZoll(einheit) / dpi);
-    return QFontMetricsF(f, &seite).horizontalAdvance(text);
+    return QFontMetricsF(f, &seite);
+}
+
+}  // namespace
+
+double textBreite(const QString& text, const QFont& s, Einheit einheit) {
+    return gedruckt(s, einheit).horizontalAdvance(text);
+}
+
+double zeilenHoehe(const QFont& s, Einheit einheit) { return gedruckt(s, einheit).height(); }
+
+double textHoehe(const QString& text, const QFont& s, Einheit einheit, double breite) {
+    constexpr double unbegrenzt = 1e9;
+    return gedruckt(s, einheit).boundingRect(QRectF(0, 0, breite, unbegrenzt), Qt::TextWordWrap, text).height();
 }
 
 double breitesterText(const QStringList& texte, const QFont& schrift, Einheit einheit) {

@@ -14,6 +14,13 @@ namespace report {
 // draws it: a builder gives a column the room its texts need.
 double textBreite(const QString& text, const QFont& schrift, Einheit einheit);
 
+// The height of one line of text on the printed page, in `einheit`, measured as the printer draws
+// it (ascent and descent of the font).
+double zeilenHoehe(const QFont& schrift, Einheit einheit);
+
+// The height of a text wrapped at the words to `breite`, in `einheit`, measured the same way.
+double textHoehe(const QString& text, const QFont& schrift, Einheit einheit, double breite);
+
 // The width of the widest of `texte` (textBreite), 0 for none: where the next column may start.
 double breitesterText(const QStringList& texte, const QFont& schrift, Einheit einheit);
 

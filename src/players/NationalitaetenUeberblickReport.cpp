@@ -36,12 +36,12 @@ QString NationenUeberblickLigaZeile(std::uint8_t quelle) {
 
 void BaueNationalitaetenUeberblickReport(report::Report& bericht, std::uint8_t quelle, int zeilen,
                                          NationenZeilenGeber holeZeile) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
 
     report::Band& kopf = bericht.seitenkopf(62);
-    kopf.label(0, 0, NationenUeberblickLigaZeile(quelle)).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
-    kopf.label(0, 28, NationenUeberblickTitel(quelle)).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    kopf.label(0, 0, NationenUeberblickLigaZeile(quelle)).schrift = report::schrift(14, true);
+    kopf.label(0, 28, NationenUeberblickTitel(quelle)).schrift = report::schrift(12, true);
     kopf.strich(54, 2);
 
     report::Band& titel = bericht.band(34);

@@ -2,12 +2,10 @@
 
 #include "platform/Report.h"
 
-QFont Arial(double punkte, bool fett) { return report::schrift(QStringLiteral("Arial"), punkte, fett); }
-
 report::Band& LigaTitelKopf(report::Report& bericht, double hoehe, const QString& ligaName, const QString& titel) {
     report::Band& band = bericht.seitenkopf(hoehe);
-    band.label(0, 0, ligaName).schrift = Arial(16, true);
-    band.label(0, 28, titel).schrift = Arial(14, true);
+    band.label(0, 0, ligaName).schrift = report::schrift(16, true);
+    band.label(0, 28, titel).schrift = report::schrift(14, true);
     return band;
 }
 

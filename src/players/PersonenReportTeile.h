@@ -1,9 +1,8 @@
 #pragma once
-// What the printouts of the player and coach lists share: their font, the league and the title
-// at the top of every page, the box of bold column heads below them, and the foot of every page,
-// a rule with "Seite n" at its right end.
+// What the printouts of the player and coach lists share: the league and the title at the top of
+// every page, the box of bold column heads below them, and the foot of every page, a rule with
+// "Seite n" at its right end.
 
-#include <QFont>
 #include <QString>
 #include <initializer_list>
 #include <utility>
@@ -12,9 +11,6 @@ namespace report {
 class Band;
 class Report;
 }  // namespace report
-
-// Arial at `punkte` points.
-QFont Arial(double punkte, bool fett = false);
 
 // A page header band `hoehe` high: the league's name (16 points, bold) and 28 below its top the
 // title (14 points, bold). The band takes the rest of the view's head.

@@ -63,11 +63,11 @@ void spaltenkopf(report::Band& band, const std::array<QPixmap, 3>& karten) {
 
 void BaueSpielInfoReport(report::Report& bericht, const SpielerSaisonInfo& info) {
     bericht.setzeRaender(QMarginsF(12, 7, 8, 7));
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    bericht.schrift = report::schrift(9);
     const std::array<QPixmap, 3> karten = KartenBilder();
 
     report::Band& kopf = bericht.seitenkopf(36);
-    kopf.label(0, 0, info.Titel).schrift = report::schrift(QStringLiteral("Arial Narrow"), 14, true);
+    kopf.label(0, 0, info.Titel).schrift = report::schmaleSchrift(14, true);
     kopf.strich(30, 2);
 
     report::Band& spieler = bericht.band(84);

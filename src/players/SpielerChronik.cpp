@@ -101,7 +101,7 @@ QStringList SpielerChronik::VereinsListe() {
     QStringList liste;
     for (std::size_t i = 1; i <= MaxMannschaften; ++i) {
         const TMannschaft& m = Mannschaften[i];
-        if (m.Name.q().isEmpty() || m.Nachfolger != 0) continue;
+        if (m.Name.q().isEmpty() || !IstAktuellerVerein(m)) continue;
         liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
     }
     std::sort(liste.begin(), liste.end(),

@@ -32,13 +32,13 @@ QImage flaggeVon(const QString& kuerzel) {
 
 void BaueSpielerChronikReport(report::Report& bericht, const SpielerChronik& chronik, const QString& vereinsText,
                               const QString& ligaName) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 8);
+    bericht.schrift = report::schrift(8);
     const double b = bericht.breite();
 
     report::Band& titel = bericht.seitenkopf(70);
     titel.label(0, 0, QStringLiteral("Spieler Chronik des ") + vereinsText).schrift =
-        report::schrift(QStringLiteral("Arial"), 14, true);
-    titel.label(0, 26, ligaName).schrift = report::schrift(QStringLiteral("Arial"), 10, true);
+        report::schrift(14, true);
+    titel.label(0, 26, ligaName).schrift = report::schrift(10, true);
     titel.label(0, 44, chronik.AktuellerFilter() == SpielerChronik::AlleLigen
                            ? QStringLiteral("Spieler aus allen Ligen.")
                            : QStringLiteral("Spieler aus der ") + ligaName + QStringLiteral("."));

@@ -24,17 +24,17 @@ int LigaSummenBoxHoehe(int summen) {
 }
 
 void BaueSpielerHistoryReport(report::Report& bericht, const SpielerHistorie& historie, const QString& ligaName) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    bericht.schrift = report::schrift(9);
     const double b = bericht.breite();
 
     report::Band& titel = bericht.band(40);
-    titel.label(0, 0, ligaName).schrift = report::schrift(QStringLiteral("Arial Narrow"), 14, true);
+    titel.label(0, 0, ligaName).schrift = report::schmaleSchrift(14, true);
     titel.strich(32, 2);
 
     const THistorieKopf kopf = historie.Kopf();
     const int summen = static_cast<int>(historie.Ligen.size());
     report::Band& spieler = bericht.band(BoxOben + LigaSummenBoxHoehe(summen) + 12);
-    spieler.labelZentriert(0, b, 4, kopf.SpielerName).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    spieler.labelZentriert(0, b, 4, kopf.SpielerName).schrift = report::schrift(12, true);
     spieler.labelZentriert(0, b, 26, kopf.SpielerGebDatum);
     const bool zweiFlaggen = !kopf.Flaggen[1].isEmpty();
     for (std::size_t k = 0; k < kopf.Flaggen.size(); ++k) {

@@ -16,13 +16,13 @@ QString SpielerNationalitaetenTitel(const NationalitaetenDetail& detail) {
 }
 
 void BaueSpielerNationalitaetenReport(report::Report& bericht, const NationalitaetenDetail& detail) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
 
     report::Band& kopf = bericht.seitenkopf(62);
     const QString liga = NationenUeberblickLigaZeile(detail.Modus() == NationalitaetenStatistik::Saison ? 1 : 2);
-    kopf.label(0, 0, liga).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
-    kopf.label(0, 28, SpielerNationalitaetenTitel(detail)).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    kopf.label(0, 0, liga).schrift = report::schrift(14, true);
+    kopf.label(0, 28, SpielerNationalitaetenTitel(detail)).schrift = report::schrift(12, true);
     kopf.strich(54, 2);
 
     report::Band& titel = bericht.band(34);

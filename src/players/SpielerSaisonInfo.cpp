@@ -6,6 +6,7 @@
 
 #include "core/Bytes.h"
 #include "core/DatumRoutinen.h"
+#include "core/DetailSeiten.h"
 #include "core/KaderDatei.h"
 #include "core/LigaLookups.h"
 #include "core/PersonenLookups.h"
@@ -187,6 +188,12 @@ void SpielerSaisonInfo::LadeRelegationsSpiele(const TLigaSaisonEintrag& eintrag)
     freistosstore_ = 0;
     const std::string eigeneLiga = eintrag.LigaExt.str();
     for (const TRelegationsHauptsatz& h : RelegationsHauptsaetzeLesen()) {
+        // The club plays a side only under its own league: a match between two leagues is
+        // copied into the other league's relegation file too, and a club of the same number
+        // there is another club.
+        const bool heim = h.HeimVerein == verein_ && h.HeimLigaExt.sv() == eigeneLiga;
+        const bool gast = h.GastVerein == verein_ && h.GastLigaExt.sv() == eigeneLiga;
+        if (!heim && !gast) continue;
         TSpielEinsatz z;
         ClearSpielDetails();
         DetailAnzahlen anzahlen{};
@@ -195,29 +202,38 @@ void SpielerSaisonInfo::LadeRelegationsSpiele(const TLigaSaisonEintrag& eintrag)
         std::array<std::uint16_t, 2> positionen{};
         RelegationsAbfrage("Detaildaten", h.Spielnummer, anzahlen, haupt, nummern, positionen);
         // The opponent is the side that is not the club.
-        const bool eigeneSeite1 = h.HeimVerein == verein_ && h.HeimLigaExt.sv() == eigeneLiga;
-        z.Gegner = eigeneSeite1 ? VereinsNameInLiga(h.GastVerein, LigaNameVonExt(h.GastLigaExt.sv()))
-                                : VereinsNameInLiga(h.HeimVerein, LigaNameVonExt(h.HeimLigaExt.sv()));
+        z.Gegner = heim ? VereinsNameInLiga(h.GastVerein, LigaNameVonExt(h.GastLigaExt.sv()))
+                        : VereinsNameInLiga(h.HeimVerein, LigaNameVonExt(h.HeimLigaExt.sv()));
         z.Gegner = z.Gegner.left(MaxGegner);
         z.LigaName = eintrag.LigaName.q();
         z.LigaExt = eintrag.LigaExt.q();
         z.SpielNummer = h.Spielnummer;
         z.Spieltag = SaisonDaten.AktuellerSpieltag;
         z.Relegation = 1;
-        WerteSpielAus(z);
+        WerteSpielAus(z, heim ? 1 : 2, h.HeimVerein == h.GastVerein);
         if (z.Teilgenommen == 1) Spiele.push_back(std::move(z));
     }
     RelegationKopfballtore += kopfballtore_;
     RelegationFreistosstore += freistosstore_;
 }
 
-void SpielerSaisonInfo::WerteSpielAus(TSpielEinsatz& z) {
+void SpielerSaisonInfo::WerteSpielAus(TSpielEinsatz& z, int eigeneSeite, bool gleicheNummer) {
     const std::uint16_t p = spieler_.SpielerNummer;
     if (p == 0) return;
 
+    // With the side given, only its records and the club's events count; where both sides carry
+    // the club's number, the records and events are told apart by DetailSeiten.
+    const DetailSeiten seiten;
+    const auto vonDerSeite = [&](int detailSeite) {
+        return !gleicheNummer || eigeneSeite == 0 || detailSeite != 3 - eigeneSeite;
+    };
+    const auto vomVerein = [&](std::uint16_t verein) { return eigeneSeite == 0 || verein == verein_; };
+
     int seite = 0;
     for (int k = 1; k <= 2; ++k) {
-        if (Aufstellungen[k].Detailart == 'A' && Aufstellungen[k].Aufstellung.VereinsNummer == verein_) seite = k;
+        if (Aufstellungen[k].Detailart == 'A' && Aufstellungen[k].Aufstellung.VereinsNummer == verein_ &&
+            vonDerSeite(seiten.Aufstellung(k)))
+            seite = k;
     }
     if (seite != 0) {
         const auto& nummern = Aufstellungen[seite].Aufstellung.SpielerNummern;
@@ -231,7 +247,7 @@ void SpielerSaisonInfo::WerteSpielAus(TSpielEinsatz& z) {
     int wechselSeite = 0;
     for (int k = 1; k <= 2; ++k) {
         const TAuswechslungDaten& w = Auswechslungen[k].Auswechslung;
-        if (Auswechslungen[k].Detailart != 'U') continue;
+        if (Auswechslungen[k].Detailart != 'U' || !vonDerSeite(seiten.Wechsel(k))) continue;
         for (int s = 1; s <= wechsel; ++s) {
             if (w.VereinsNummern[s] == verein_) wechselSeite = k;
         }
@@ -253,9 +269,11 @@ void SpielerSaisonInfo::WerteSpielAus(TSpielEinsatz& z) {
         }
     }
 
-    for (const TDetailDatensatz& satz : Ereignisse) {
-        for (const TSpielEreignis& e : satz.Ereignis.Eintrag) {
-            if (e.SpielerNummer != p) continue;
+    for (int r = 1; r <= static_cast<int>(Ereignisse.groesse); ++r) {
+        const TDetailDatensatz& satz = Ereignisse[r];
+        for (int k = 1; k <= 5; ++k) {
+            const TSpielEreignis& e = satz.Ereignis.Eintrag[k];
+            if (e.SpielerNummer != p || !vomVerein(e.VereinsNummer) || !vonDerSeite(seiten.Ereignis(r, k))) continue;
             if (satz.Detailart == 'T') {
                 if (e.Art < 99) plus(z.Tore);
                 switch (e.Art) {
@@ -291,8 +309,10 @@ void SpielerSaisonInfo::WerteSpielAus(TSpielEinsatz& z) {
     }
 
     if (VerschosseneElfmeter.Detailart == 'E') {
-        for (const std::uint16_t schuetze : VerschosseneElfmeter.Elfmeter.Schuetzen) {
-            if (schuetze == p) plus(z.VerschosseneElfmeter);
+        const TElfmeterDaten& e = VerschosseneElfmeter.Elfmeter;
+        for (int k = 1; k <= 6; ++k) {
+            if (e.Schuetzen[k] == p && vomVerein(e.VereinsNummern[k]) && vonDerSeite(seiten.Fehlelfmeter(k)))
+                plus(z.VerschosseneElfmeter);
         }
     }
 }

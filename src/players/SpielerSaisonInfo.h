@@ -78,10 +78,14 @@ public:
     void SammleSpiele();
     // The first played or annulled match of the club on each matchday of the loaded season.
     void LadeLigaSpiele(const TLigaSaisonEintrag& eintrag);
-    // The relegation and decider matches of the loaded season, when it has a relegation file.
+    // The relegation and decider matches of the loaded season in which the club plays a side
+    // under the entry's league, when it has a relegation file.
     void LadeRelegationsSpiele(const TLigaSaisonEintrag& eintrag);
-    // What the player did in the match whose details are loaded.
-    void WerteSpielAus(TSpielEinsatz& spiel);
+    // What the player did in the match whose details are loaded. For a relegation match
+    // `eigeneSeite` is the club's side (1 home, 2 away): only the club's records and events
+    // count there, and where both sides carry the club's number (`gleicheNummer`, two leagues)
+    // the other side's are told apart by DetailSeiten.
+    void WerteSpielAus(TSpielEinsatz& spiel, int eigeneSeite = 0, bool gleicheNummer = false);
 
     const TSpieler& Spieler() const { return spieler_; }
     std::uint16_t VereinsNummer() const { return verein_; }

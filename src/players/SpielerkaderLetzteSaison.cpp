@@ -114,8 +114,11 @@ void SpielerkaderLetzteSaisonLogik::SucheLetztenKader() {
         ClearSaisonSpieler();
         ClearKader();
         LadeKader(eintrag.Saison.sv(), eintrag.LigaExt.sv(), eintrag.DatenPfad);
+        // The club under the number it played with in that season: a club renamed since then
+        // stands in the earlier squad under its former number.
+        const std::uint16_t verein = VereinsNummerZurSaison(quellVereine_, eintrag.Saison.sv(), q);
         // Active and loaned players only.
-        const std::vector<TSpieler> spieler = LeseKaderSpieler(q, false, "TV");
+        const std::vector<TSpieler> spieler = LeseKaderSpieler(verein, false, "TV");
         if (spieler.empty()) continue;
         for (const TSpieler& s : spieler) {
             TUebernahmeEintrag e;
@@ -123,7 +126,7 @@ void SpielerkaderLetzteSaisonLogik::SucheLetztenKader() {
             e.Spieler = s;
             e.Spieler.SpielerNummer = 0;
             e.Spielernummer = s.SpielerNummer;
-            if (const std::optional<std::size_t> k = KaderEintragVon(q, s.SpielerNummer)) {
+            if (const std::optional<std::size_t> k = KaderEintragVon(verein, s.SpielerNummer)) {
                 e.Rueckennummer = Kader[*k].Trikotnummer;
                 e.ImVereinAb = Kader[*k].ImVereinSeit.q();
                 e.KaderKennung = Kader[*k].KaderKennung == 'M' ? 'M' : ' ';

@@ -47,12 +47,12 @@ QImage flagge(const QString& kuerzel) {
 void BaueSpielerkaderReport(report::Report& bericht, const SpielerkaderAnzeige& kader, const QString& titel,
                             const QString& vereinsName) {
     bericht.setzeRaender(QMarginsF(12, 8, 8, 8));
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
 
     report::Band& kopf = bericht.seitenkopf(96);
-    kopf.label(0, 0, titel).schrift = report::schrift(QStringLiteral("Arial"), 16, true);
+    kopf.label(0, 0, titel).schrift = report::schrift(16, true);
     kopf.label(0, 30, QStringLiteral("Spielerkader: ") + vereinsName).schrift =
-        report::schrift(QStringLiteral("Arial"), 12, true);
+        report::schrift(12, true);
     kopf.strich(54, 2);
     kopf.rahmen(QRectF(0, 62, kopf.breite(), 26));
     // Each head over its own column, left-aligned over texts and right-aligned over counters, in a
@@ -87,7 +87,10 @@ void BaueSpielerkaderReport(report::Report& bericht, const SpielerkaderAnzeige& 
     report::Label& position = zeile.label(PositionX, 2);
     std::array<report::Label*, 6> zahlen{};
     for (std::size_t i = 0; i < zahlen.size(); ++i) zahlen[i] = &zeile.labelRechts(rechts[i] - 50, rechts[i], 2);
-    report::Label& status = zeile.label(StatusX, 2);
+    // The status words in one font: the row font, smaller where the longest would run past the page.
+    report::Label& status =
+        zeile.label(QRectF(StatusX, 2, zeile.breite() - StatusX, 0), statusWort('V'), Qt::AlignLeft | Qt::AlignTop);
+    report::passeEin(status, bericht.einheit());
     zeile.vorDemDruck = [&kader, &nummer, &name, &bild, &geburt, &seit, &position, zahlen, &status](
                             report::Band&, const report::DruckKontext& k) {
         const TKaderZeile z = kader.HoleZeile(k.zeile);

@@ -239,7 +239,7 @@ SpielertransferLogik::Pruefung SpielertransferLogik::PruefeEingabe(const Eingabe
         if (e.neuerVerein.isEmpty() && e.art != 2) {
             return {false, QStringLiteral("Bitte \"Neuer Verein\" auswählen."), Feld::NeuerVerein};
         }
-        if (!e.neuerVerein.isEmpty() && e.neuerVerein == e.alterVerein) {
+        if (!e.neuerVerein.isEmpty() && e.neuerVerein == e.alterVerein && e.eineVereinsdatei) {
             return {false, QStringLiteral("Alter und neuer Verein können nicht identisch sein."), Feld::AlterVerein};
         }
     }

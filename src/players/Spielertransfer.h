@@ -57,6 +57,8 @@ public:
     void WaehleSpieler(int zeile);
 
     std::uint16_t AlterVerein() const { return alterVerein_; }
+    // Whether the old and the new league use one club file.
+    bool EineVereinsdatei() const { return alteLiga_.StammExt == neueLiga_.StammExt; }
     std::uint16_t NeuerVerein() const { return neuerVerein_; }
     const TSpieler& AlterSpieler() const { return alterSpieler_; }
     // The crest files of the chosen clubs (empty: none to show).
@@ -78,6 +80,9 @@ public:
         int neueLiga = -1;    // -1 none chosen, 0 the unknown league, above 0 a league
         QString neuerVerein;  // empty: none
         int art = -1;         // 0 transfer, 1 on loan, 2 contract ended; -1 none
+        // Both clubs come from one club file; clubs of two files are two clubs whatever
+        // their names (two leagues may both have a "VfL Grünwald").
+        bool eineVereinsdatei = true;
     };
     struct Pruefung {
         bool ok = true;

@@ -227,6 +227,7 @@ void TSpielertransferNeu::SpeichernButtonClick() {
     e.neueLiga = neueLiga_->currentIndex();
     e.neuerVerein = logik_->NeuerVerein() != 0 ? gewaehlt(neuerVerein_) : QString();
     e.art = art_->ItemIndex();
+    e.eineVereinsdatei = logik_->EineVereinsdatei();
     const SpielertransferLogik::Pruefung pruefung = SpielertransferLogik::PruefeEingabe(e);
     if (!pruefung.ok) {
         meldung::information(pruefung.text);

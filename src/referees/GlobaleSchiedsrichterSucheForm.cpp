@@ -205,7 +205,12 @@ void TGlobaleSchiedsrichterSuche::Fokus(SchiriSuchFeld feld) {
 
 void TGlobaleSchiedsrichterSuche::SuchenButtonClick() {
     gesucht_ = true;
+    // The hits of the last search go out of sight first, also when a criterion is refused.
     grid_->hide();
+    legende_->hide();
+    bild_->hide();
+    aendern_->setEnabled(false);
+    andereLiga_->setEnabled(false);
     TSchiriSuchEingabe eingabe;
     eingabe.Nachname = nachname_->text();
     eingabe.Vorname = vorname_->text();
@@ -289,11 +294,17 @@ void TGlobaleSchiedsrichterSuche::ZeigeSchiedsrichterBild(int zeile) {
 }
 
 void TGlobaleSchiedsrichterSuche::EditChange(const QString& text) {
-    if (text.trimmed().isEmpty()) {
-        grid_->hide();
-        bild_->hide();
-    }
+    if (text.trimmed().isEmpty()) VerbergeTreffer();
     suchen_->setEnabled(SchiriSuchenAktiv(nachname_->text(), text, datum_->text() != KeinDatum));
+}
+
+void TGlobaleSchiedsrichterSuche::VerbergeTreffer() {
+    // No button acts on a hit out of sight.
+    grid_->hide();
+    legende_->hide();
+    bild_->hide();
+    aendern_->setEnabled(false);
+    andereLiga_->setEnabled(false);
 }
 
 void TGlobaleSchiedsrichterSuche::RadioButtonDatumClick() {

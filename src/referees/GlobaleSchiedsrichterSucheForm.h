@@ -31,6 +31,8 @@ private:
     void AendernButtonClick();
     void AndereLigaButtonClick();
     void EditChange(const QString& text);
+    // The hits of the last search go out of sight, with the buttons that act on them.
+    void VerbergeTreffer();
     void RadioButtonDatumClick();
     void CheckBox1Click(bool an);
     void RadioGroup1Click();

@@ -5,9 +5,9 @@
 namespace schiri {
 
 void BaueListenRahmen(report::Report& bericht, const QString& titel, const QString& zeile) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     report::Band& kopf = bericht.seitenkopf(180);
-    kopf.label(0, 0, titel).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
+    kopf.label(0, 0, titel).schrift = report::schrift(14, true);
     kopf.label(0, 90, zeile);
     kopf.strich(160, 5);
 

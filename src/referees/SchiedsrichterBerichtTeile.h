@@ -13,7 +13,7 @@ class Report;
 
 namespace schiri {
 
-// Sets the report's font (Arial 10) and adds the head of every page: `titel` in Arial 14 bold,
+// Sets the report's font (10 points) and adds the head of every page: `titel` in 14 points bold,
 // `zeile` below it, a rule; then the foot: a rule and the page number at the right.
 void BaueListenRahmen(report::Report& bericht, const QString& titel, const QString& zeile);
 // The framed band of the column titles on every page, under the bands added before.

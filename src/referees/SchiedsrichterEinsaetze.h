@@ -82,6 +82,10 @@ struct TSchiedsrichterEinsatz {
     PString<8> Datum{};  // a league match "JJJJMMTT"; a relegation match as its main record stores it ("TTMMJJJJ")
     PString<3> LigaExt{};
     QString DatenPfad;  // native, ending in "/"
+    // A relegation match: the leagues of its home and away club as its main record names them
+    // (two leagues may give their clubs one number); empty for a league match.
+    PString<3> HeimLigaExt{};
+    PString<3> GastLigaExt{};
 };
 
 // The data path `pfad` as the rows of a match list keep it: the same text, its characters kept

@@ -25,7 +25,6 @@
 #include "referees/SchiedsrichterFormTeile.h"
 #include "referees/SchiedsrichterMannschaftDetailReport.h"
 #include "referees/SchiedsrichterSymbole.h"
-#include "referees/SchiedsrichterVereinEinsatz.h"
 #include "shell/Ansichtskopf.h"
 #include "shell/SelectDrucken1Form.h"
 #include "shell/TextAusgabe.h"
@@ -111,8 +110,9 @@ TSchiedsrichterGepfiffeneSpieleVerein::TSchiedsrichterGepfiffeneSpieleVerein(QWi
     for (QWidget* w : std::initializer_list<QWidget*>{umfang_, saisons_, anzeigen_, spielInfo_, drucken_})
         w->setEnabled(false);
 
-    connect(vereine_, &QListWidget::itemClicked, this, [this] { ListBoxMannschaftClick(); });
-    connect(schiriListe_, &QListWidget::itemClicked, this, [this] { ListBoxSchiriClick(); });
+    // A line is chosen by a click or by the keys; the focus coming into a list chooses none.
+    connect(vereine_, &QListWidget::itemSelectionChanged, this, [this] { ListBoxMannschaftClick(); });
+    connect(schiriListe_, &QListWidget::itemSelectionChanged, this, [this] { ListBoxSchiriClick(); });
     connect(umfang_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup1Click(); });
     connect(saisons_, &RadioGruppe::ItemIndexGeaendert, this, [this] { RadioGroup1Click(); });
     connect(grid_, &TMyStringGrid::SelectCell, this, [this](int, int zeile) { MyStringGrid1SelectCell(zeile); });
@@ -153,7 +153,7 @@ void TSchiedsrichterGepfiffeneSpieleVerein::showEvent(QShowEvent* ereignis) {
 
 void TSchiedsrichterGepfiffeneSpieleVerein::FormActivate() {
     kopf_->aktualisiere();
-    const QStringList vereinsTexte = SchiedsrichterVereinsListe();
+    const QStringList vereinsTexte = AktuelleVereineMitNamenskette();
     vereine_->addItems(vereinsTexte);
     try {
         const std::vector<TSchiedsrichter> liste = HauptSchiedsrichterListe();
@@ -167,10 +167,7 @@ void TSchiedsrichterGepfiffeneSpieleVerein::FormActivate() {
     ListeNachInhalt(*schiriListe_, GroesstesFenster.width() / 2);
 
     const int verein = VereinsVorgabeIndex(vereinsTexte, spiele_.GewaehlterVerein());
-    if (verein >= 0) {
-        vereine_->setCurrentRow(verein);
-        ListBoxMannschaftClick();
-    }
+    if (verein >= 0) vereine_->setCurrentRow(verein);
     const TSchiedsrichter vorgabe = spiele_.SchiedsrichterDaten();
     if (vorgabe.SchiedsrichterNummer != 0) {
         int schiri = SchiedsrichterVorgabeIndex(schiriTexte, vorgabe);
@@ -183,29 +180,42 @@ void TSchiedsrichterGepfiffeneSpieleVerein::FormActivate() {
             schiriGesperrt_ = true;
         }
         schiriListe_->setCurrentRow(schiri);
-        ListBoxSchiriClick();
     }
     if (vereinGewaehlt_ && schiriGewaehlt_) AnzeigenButtonClick();
 }
 
 void TSchiedsrichterGepfiffeneSpieleVerein::ListBoxMannschaftClick() {
-    if (lauf_.Laeuft() || !vereine_->currentItem()) return;
-    const QString name = NameVorKlammer(vereine_->currentItem()->text());
+    const QList<QListWidgetItem*> gewaehlt = vereine_->selectedItems();
+    if (lauf_.Laeuft() || gewaehlt.isEmpty()) return;
+    const QString name = NameVorKlammer(gewaehlt.front()->text());
     spiele_.SetzeVerein(name);
     ZeigeVereinsWappen(wappen_, VereinsNummerVonName(name), 6, 3);
     vereinGewaehlt_ = true;
+    VerwirfErgebnis();
     PasseWahlAn();
 }
 
 void TSchiedsrichterGepfiffeneSpieleVerein::ListBoxSchiriClick() {
-    if (lauf_.Laeuft()) return;
-    const int zeile = schiriListe_->currentRow();
+    const QList<QListWidgetItem*> gewaehlt = schiriListe_->selectedItems();
+    if (lauf_.Laeuft() || gewaehlt.isEmpty()) return;
+    const int zeile = schiriListe_->row(gewaehlt.front());
     if (zeile < 0 || zeile >= static_cast<int>(schiris_.size())) return;
     const TSchiedsrichter& s = schiris_[static_cast<std::size_t>(zeile)];
     spiele_.SetzeSchiedsrichter(s);
     schiri::ZeigeBild(bild_, s.Bild.q());
     schiriGewaehlt_ = true;
+    VerwirfErgebnis();
     PasseWahlAn();
+}
+
+void TSchiedsrichterGepfiffeneSpieleVerein::VerwirfErgebnis() {
+    // The matches shown are those of the club and referee of the last display.
+    angezeigt_ = false;
+    grid_->hide();
+    info_->hide();
+    spielInfo_->setEnabled(false);
+    drucken_->setEnabled(false);
+    gewaehlteZeile_ = 0;
 }
 
 void TSchiedsrichterGepfiffeneSpieleVerein::PasseWahlAn() {
@@ -228,6 +238,7 @@ void TSchiedsrichterGepfiffeneSpieleVerein::AnzeigenButtonClick() {
 }
 
 void TSchiedsrichterGepfiffeneSpieleVerein::BeendeScan() {
+    angezeigt_ = true;
     vereine_->setEnabled(true);
     // A preset referee who is not in the open league's list stays the only choice.
     schiriListe_->setEnabled(!schiriGesperrt_);
@@ -238,7 +249,7 @@ void TSchiedsrichterGepfiffeneSpieleVerein::BeendeScan() {
 }
 
 void TSchiedsrichterGepfiffeneSpieleVerein::RadioGroup1Click() {
-    if (lauf_.Laeuft()) return;
+    if (lauf_.Laeuft() || !angezeigt_) return;
     spiele_.Filtere(AlleLigen(), AlleSaisons());
     FuelleTabelle();
 }

@@ -47,6 +47,8 @@ private:
     void ListBoxMannschaftClick();
     void ListBoxSchiriClick();
     void PasseWahlAn();
+    // Another club or referee chosen: the matches on screen are no longer the choice's.
+    void VerwirfErgebnis();
     void AnzeigenButtonClick();
     void BeendeScan();
     void RadioGroup1Click();
@@ -60,6 +62,7 @@ private:
     schiri::ScanLauf lauf_;
     std::vector<TSchiedsrichter> schiris_;  // the entries of the referee list, in list order
     bool aktiviert_ = false;
+    bool angezeigt_ = false;  // the collected matches are those of the club and referee chosen
     bool vereinGewaehlt_ = false;
     bool schiriGewaehlt_ = false;
     bool schiriGesperrt_ = false;  // a preset referee of another referee file

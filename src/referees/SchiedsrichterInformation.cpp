@@ -180,6 +180,8 @@ int SchiedsrichterInformation::ScanSchritt() {
                 einsatz.Datum = r.Datum;
                 einsatz.LigaExt = e.LigaExt;
                 einsatz.DatenPfad = datenPfad;
+                einsatz.HeimLigaExt = r.HeimLigaExt;
+                einsatz.GastLigaExt = r.GastLigaExt;
                 einsatzliste_.push_back(einsatz);
             }
         }

@@ -23,18 +23,18 @@ QString zahl(int wert) { return wert == 0 ? QString() : QString::number(wert); }
 
 void BaueSchiedsrichterInformationReport(report::Report& bericht, const SchiedsrichterInformation& info,
                                          const QString& titel) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
     const TSchiedsrichter& s = info.Kopf();
 
     report::Band& kopf = bericht.seitenkopf(110);
-    kopf.label(0, 0, titel).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
+    kopf.label(0, 0, titel).schrift = report::schrift(14, true);
     kopf.strich(90, 5);
 
     report::Band& karte = bericht.band(1500);
     const double links = 1300;
     karte.labelZentriert(0, links, 20, QStringLiteral("Schiedsrichter Information von "));
-    karte.labelZentriert(0, links, 80, info.NameText()).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    karte.labelZentriert(0, links, 80, info.NameText()).schrift = report::schrift(12, true);
     karte.label(0, 200, QStringLiteral("Geburtsdatum : ") + info.GeburtsdatumText());
     karte.label(0, 260, QStringLiteral("Wohnort :"));
     karte.label(QRectF(300, 260, links - 300, 0), verbunden(s), Qt::AlignLeft | Qt::AlignTop);

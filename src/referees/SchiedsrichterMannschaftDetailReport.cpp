@@ -12,14 +12,14 @@ QString zahl(std::uint16_t wert) { return wert == 0 ? QString() : QString::numbe
 
 void BaueSchiedsrichterMannschaftDetailReport(report::Report& bericht, const SchiedsrichterGepfiffeneSpiele& spiele,
                                               bool alleLigen, bool alleSaisons) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
 
     report::Band& kopf = bericht.seitenkopf(120);
     QString titel = alleLigen ? QStringLiteral("Gepfiffene Spiele aus allen Ligen.")
                               : QStringLiteral("Gepfiffene Spiele aus der ") + spiele.OffeneLiga().LigaName.q();
     if (!alleSaisons) titel += QStringLiteral(" Saison ") + spiele.OffeneLiga().Saison.q();
-    kopf.label(0, 0, titel).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
+    kopf.label(0, 0, titel).schrift = report::schrift(14, true);
     kopf.strich(100, 5);
 
     report::Band& wer = bericht.seitenkopf(260);

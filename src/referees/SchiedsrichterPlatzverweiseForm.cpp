@@ -143,7 +143,10 @@ void TSchiedsrichterPlatzverweise::BeendeScan() {
     const bool zeilen = info_.Anzahl() > 0;
     spielInfo_->setEnabled(zeilen && schiri::SpielAnsichtMoeglich());
     drucken_->setEnabled(zeilen);
-    if (zeilen) grid_->setFocus();
+    if (!zeilen) return;
+    // The first row is marked and chosen: the focus would make it current without marking it.
+    grid_->SetRow(1);
+    grid_->setFocus();
 }
 
 void TSchiedsrichterPlatzverweise::FuelleTabelle(int abZeile) {

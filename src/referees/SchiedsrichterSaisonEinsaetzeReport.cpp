@@ -14,11 +14,11 @@ QString zahl(int wert) { return wert == 0 ? QString() : QString::number(wert); }
 
 void BaueSchiedsrichterSaisonEinsaetzeReport(report::Report& bericht, const SchiedsrichterSaisonEinsaetze& liste,
                                              const QString& liga, const QString& spieltag) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
 
     report::Band& kopf = bericht.seitenkopf(260);
-    kopf.label(0, 0, liga).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
+    kopf.label(0, 0, liga).schrift = report::schrift(14, true);
     kopf.label(0, 80, spieltag).schrift.setBold(true);
     kopf.rahmen(QRectF(0, 160, b, 70));
     kopf.label(20, 180, QStringLiteral("Schiedsrichtername")).schrift.setBold(true);

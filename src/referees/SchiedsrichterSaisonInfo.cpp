@@ -123,6 +123,7 @@ void SchiedsrichterSaisonInfo::BerechneSpiele() {
             LadeSpielDetails(anzahlen, nummern);
             TSchiedsrichterSpielZeile z;
             z.SpielNummer = e.SpielNummer;
+            z.LigaExt = e.LigaExt;
             bool gefunden = false;
             for (int tag = 1; tag <= std::min<int>(SaisonDaten.AktuellerSpieltag, 46) && !gefunden; ++tag) {
                 for (int k = 1; k <= 12; ++k) {
@@ -150,6 +151,7 @@ void SchiedsrichterSaisonInfo::BerechneSpiele() {
             TSchiedsrichterSpielZeile z;
             z.Relegation = 1;
             z.SpielNummer = e.SpielNummer;
+            z.LigaExt = e.LigaExt;
             z.Datum.setQ(SortierDatum(e.Datum));
             z.HeimVerein = e.HeimVerein;
             z.GastVerein = e.GastVerein;
@@ -237,18 +239,14 @@ QString SchiedsrichterSaisonInfo::EinsatzText(std::uint8_t einsatzart) {
 
 SchiedsrichterSaisonInfo::SpielOeffnung SchiedsrichterSaisonInfo::Oeffnung(int n) const {
     SpielOeffnung o;
-    const TSchiedsrichterSpielZeile z = HoleSpielZeile(n);
     if (n < 1 || n > Anzahl()) return o;
-    for (const TSchiedsrichterEinsatz& e : einsaetze_) {
-        if (e.SpielNummer != z.SpielNummer) continue;
-        o.gefunden = true;
-        o.LigaExt = e.LigaExt.q();
-        o.Saison = zeile_.Saison.q();
-        o.SpielNummer = z.SpielNummer;
-        o.Spielmodus = z.Relegation == 1 ? 2 : 1;
-        o.Spieltag = static_cast<std::uint16_t>(z.Runde == 1 ? z.Spieltag - 22 : z.Spieltag);
-        break;
-    }
+    const TSchiedsrichterSpielZeile z = HoleSpielZeile(n);
+    o.gefunden = true;
+    o.LigaExt = z.LigaExt.q();
+    o.Saison = zeile_.Saison.q();
+    o.SpielNummer = z.SpielNummer;
+    o.Spielmodus = z.Relegation == 1 ? 2 : 1;
+    o.Spieltag = static_cast<std::uint16_t>(z.Runde == 1 ? z.Spieltag - 22 : z.Spieltag);
     return o;
 }
 

@@ -31,6 +31,9 @@ struct TSchiedsrichterSpielZeile {
     std::uint16_t Rot = 0;
     std::uint16_t Elfmeter = 0;
     std::uint8_t Runde = 0;  // 1: a match of a promotion or relegation round
+    // The league of the entry the match was found in: the leagues of a split season number their
+    // matches each from 1.
+    PString<3> LigaExt{};
 };
 
 enum class SaisonInfoSortierung { Spieltag, Datum, RoteKarten, GelbRoteKarten, GelbeKarten };
@@ -85,7 +88,7 @@ public:
     // "Schiedsrichter", "Assistent" or "Vierter Offiz." (report), blank otherwise.
     static QString EinsatzText(std::uint8_t einsatzart);
 
-    // What opens the match view on row n: the entry of its match number.
+    // What opens the match view on row n: its match in the league it was found in.
     struct SpielOeffnung {
         bool gefunden = false;
         QString LigaExt;

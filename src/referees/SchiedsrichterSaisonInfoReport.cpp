@@ -15,13 +15,13 @@ QString zahl(int wert) { return wert == 0 ? QString() : QString::number(wert); }
 
 void BaueSchiedsrichterSaisonInfoReport(report::Report& bericht, const SchiedsrichterSaisonInfo& info,
                                         const QString& titel, int zeilen) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    bericht.schrift = report::schrift(9);
     const double b = bericht.breite();
     const TSchiedsrichter& s = info.Schiedsrichter();
     const TSchiedsrichterSaisonZeile& z = info.SaisonZeile();
 
     report::Band& kopf = bericht.seitenkopf(700);
-    kopf.label(0, 0, titel).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
+    kopf.label(0, 0, titel).schrift = report::schrift(14, true);
     kopf.strich(80, 5);
     const std::pair<const char*, QString> karte[] = {{"Name :", info.NameText()},
                                                      {"Geburtsdatum :", info.GeburtsdatumText()},

@@ -7,12 +7,12 @@
 
 void BaueSchiedsrichterStatistikReport(report::Report& bericht, const SchiedsrichterDatenbank& liste,
                                        const QString& liga) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    bericht.schrift = report::schrift(9);
     const double b = bericht.breite();
 
     report::Band& kopf = bericht.seitenkopf(320);
-    kopf.label(0, 0, liga).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
-    kopf.label(0, 70, liste.Titel()).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    kopf.label(0, 0, liga).schrift = report::schrift(14, true);
+    kopf.label(0, 70, liste.Titel()).schrift = report::schrift(12, true);
     kopf.strich(140, 5);
     kopf.rahmen(QRectF(0, 180, b, 110));
     // The columns: left and right edge, alignment and head; each head over its column, in a smaller

@@ -11,7 +11,6 @@
 #include "core/SchiedsrichterDatei.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/TLigaSaisonListClass.h"
-#include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
 #include "core/TextRoutinen.h"
@@ -24,17 +23,6 @@ const QString AlleDaten = QStringLiteral("99999999");
 QString anzeigeName(const TSchiedsrichter& s) { return SchiedsrichterAnzeigeName(s, false, AlleDaten).left(50); }
 
 }  // namespace
-
-QStringList SchiedsrichterVereinsListe() {
-    QStringList liste;
-    for (std::size_t i = 1; i <= MaxMannschaften; ++i) {
-        const TMannschaft& m = Mannschaften[i];
-        if (m.Name.empty() || m.Nachfolger != 0) continue;
-        liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
-    }
-    liste.sort();
-    return liste;
-}
 
 void SchiedsrichterVereinEinsatz::SetzeVerein(const QString& listenText) {
     vereinsName_ = NameVorKlammer(listenText);

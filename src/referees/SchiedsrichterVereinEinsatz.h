@@ -22,11 +22,6 @@
 #include "core/TSchiedsrichter.h"
 #include "referees/SchiedsrichterVereinsScan.h"
 
-// The club list of the club-choosing views of referees: every club of the current club file
-// with a name and no successor, as its name chain when it has a predecessor, else its name;
-// sorted.
-QStringList SchiedsrichterVereinsListe();
-
 // One referee of one referee file.
 struct TVereinEinsatzZeile {
     std::uint8_t EigeneDatei = 0;  // 1: the referee file the open league uses

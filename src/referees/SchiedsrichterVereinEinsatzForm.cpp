@@ -142,7 +142,7 @@ void TSchiedsrichterVereinEinsatz::showEvent(QShowEvent* ereignis) {
 
 void TSchiedsrichterVereinEinsatz::FormActivate() {
     kopf_->aktualisiere();
-    vereine_->addItems(SchiedsrichterVereinsListe());
+    vereine_->addItems(AktuelleVereineMitNamenskette());
     vereine_->setCurrentIndex(-1);
     vereine_->setFocus();
 }

@@ -12,6 +12,7 @@
 #include "core/SchiedsrichterDatei.h"
 #include "core/SpielDetailDatei.h"
 #include "core/SpielerDatei.h"
+#include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
@@ -75,6 +76,32 @@ bool ladeDetails(std::uint16_t spielNummer) {
     DetailSatznummern nummern{};
     LadeSpielDetails(anzahlen, nummern);
     return true;
+}
+
+// A club of a match of the list as the club and pairing counts take it: a club of the league
+// family's club file as the club of today it became; a relegation opponent whose league keeps
+// a club file of its own under its number in that league.
+struct GezaehlterVerein {
+    std::uint16_t Verein = 0;
+    PString<3> LigaExt{};
+
+    bool operator==(const GezaehlterVerein& b) const { return Verein == b.Verein && LigaExt == b.LigaExt; }
+};
+
+// The extension of the league whose club file league `ext` uses; `ext` itself when the index
+// does not hold it.
+std::string_view vereinsdateiDerLiga(std::string_view ext) {
+    for (std::size_t l = 1; l <= LigenInListe(); ++l) {
+        if (LigaListe[l].LigaExt.sv() == ext) return LigaListe[l].StammExt.sv();
+    }
+    return ext;
+}
+
+GezaehlterVerein gezaehlterVerein(const TSchiedsrichterEinsatz& e, bool heim) {
+    const std::uint16_t verein = heim ? e.HeimVerein : e.GastVerein;
+    const PString<3>& liga = heim ? e.HeimLigaExt : e.GastLigaExt;
+    if (!liga.empty() && vereinsdateiDerLiga(liga.sv()) != vereinsdateiDerLiga(e.LigaExt.sv())) return {verein, liga};
+    return {HeutigerVerein(e.Saison.sv(), verein), {}};
 }
 
 QString zaehlerText(std::uint16_t anzahl) {
@@ -150,13 +177,15 @@ void SchiedsrichterZusatzInfo::ZaehleVereine() {
     vereine_.clear();
     for (const TSchiedsrichterEinsatz& e : einsatzliste_) {
         if (e.Einsatzart != EinsatzSchiedsrichter) continue;
-        for (const std::uint16_t verein : {e.HeimVerein, e.GastVerein}) {
-            const auto it = std::find_if(vereine_.begin(), vereine_.end(),
-                                         [verein](const TVereinsZaehler& z) { return z.Verein == verein; });
+        for (const bool heim : {true, false}) {
+            const GezaehlterVerein verein = gezaehlterVerein(e, heim);
+            const auto it = std::find_if(vereine_.begin(), vereine_.end(), [&verein](const TVereinsZaehler& z) {
+                return GezaehlterVerein{z.Verein, z.LigaExt} == verein;
+            });
             if (it != vereine_.end()) {
                 ++it->Anzahl;
             } else {
-                vereine_.push_back({1, verein});
+                vereine_.push_back({1, verein.Verein, verein.LigaExt});
             }
         }
     }
@@ -167,14 +196,17 @@ void SchiedsrichterZusatzInfo::ZaehleBegegnungen() {
     begegnungen_.clear();
     for (const TSchiedsrichterEinsatz& e : einsatzliste_) {
         if (e.Einsatzart != EinsatzSchiedsrichter) continue;
-        const auto it = std::find_if(begegnungen_.begin(), begegnungen_.end(), [&e](const TBegegnungsZaehler& z) {
-            return (z.ErsterVerein == e.HeimVerein && z.ZweiterVerein == e.GastVerein) ||
-                   (z.ErsterVerein == e.GastVerein && z.ZweiterVerein == e.HeimVerein);
+        const GezaehlterVerein heim = gezaehlterVerein(e, true);
+        const GezaehlterVerein gast = gezaehlterVerein(e, false);
+        const auto it = std::find_if(begegnungen_.begin(), begegnungen_.end(), [&](const TBegegnungsZaehler& z) {
+            const GezaehlterVerein erster{z.ErsterVerein, z.ErsteLigaExt};
+            const GezaehlterVerein zweiter{z.ZweiterVerein, z.ZweiteLigaExt};
+            return (erster == heim && zweiter == gast) || (erster == gast && zweiter == heim);
         });
         if (it != begegnungen_.end()) {
             ++it->Anzahl;
         } else {
-            begegnungen_.push_back({1, e.HeimVerein, e.GastVerein});
+            begegnungen_.push_back({1, heim.Verein, gast.Verein, heim.LigaExt, gast.LigaExt});
         }
     }
     auswahlSortiere(begegnungen_,
@@ -330,13 +362,27 @@ QStringList SchiedsrichterZusatzInfo::LigaZellen(int r) const {
             z.ErstesJahr.q() + QStringLiteral(" - ") + z.LetztesJahr.q()};
 }
 
+QString SchiedsrichterZusatzInfo::ZaehlerVereinsName(std::uint16_t verein, const PString<3>& ligaExt) {
+    if (ligaExt.empty()) return VereinsName(verein);
+    return VereinsNameInLiga(verein, LigaNameVonExt(ligaExt.sv()));
+}
+
 QStringList SchiedsrichterZusatzInfo::VereinsZeilen() const {
     QStringList zeilen;
+    const QStringList namen = VereinsnamenDerZeilen();
+    std::size_t k = 0;
     for (const TVereinsZaehler& z : vereine_) {
         if (z.Verein == 0) continue;
-        zeilen << zaehlerText(z.Anzahl) + QStringLiteral(" x ") + VereinsName(z.Verein);
+        zeilen << zaehlerText(z.Anzahl) + QStringLiteral(" x ") + namen[static_cast<qsizetype>(k++)];
     }
     return zeilen;
+}
+
+QStringList SchiedsrichterZusatzInfo::VereinsnamenDerZeilen() const {
+    QStringList namen;
+    for (const TVereinsZaehler& z : vereine_)
+        if (z.Verein != 0) namen << ZaehlerVereinsName(z.Verein, z.LigaExt);
+    return namen;
 }
 
 std::vector<std::uint16_t> SchiedsrichterZusatzInfo::VereineDerZeilen() const {
@@ -350,8 +396,8 @@ QStringList SchiedsrichterZusatzInfo::BegegnungsZeilen() const {
     QStringList zeilen;
     for (const TBegegnungsZaehler& z : begegnungen_) {
         if (z.ErsterVerein == 0) continue;
-        zeilen << zaehlerText(z.Anzahl) + QStringLiteral(" x ") + VereinsName(z.ErsterVerein) + QStringLiteral(" - ") +
-                      VereinsName(z.ZweiterVerein);
+        zeilen << zaehlerText(z.Anzahl) + QStringLiteral(" x ") + ZaehlerVereinsName(z.ErsterVerein, z.ErsteLigaExt) +
+                      QStringLiteral(" - ") + ZaehlerVereinsName(z.ZweiterVerein, z.ZweiteLigaExt);
     }
     return zeilen;
 }
@@ -405,7 +451,7 @@ int SchiedsrichterZusatzInfo::Exportiere(const QString& titel, const QString& na
         if (z.Verein == 0) continue;
         if (zeile > ende) break;
         const QString anzahl = (z.Anzahl < 10 ? QStringLiteral(" ") : QString()) + QString::number(z.Anzahl);
-        AusgabeZeilen[zeile++].einfuegen(1, anzahl + QStringLiteral(" x ") + VereinsName(z.Verein));
+        AusgabeZeilen[zeile++].einfuegen(1, anzahl + QStringLiteral(" x ") + ZaehlerVereinsName(z.Verein, z.LigaExt));
     }
 
     const TDebuet& schiri = debuet_[0];
@@ -461,8 +507,10 @@ int SchiedsrichterZusatzInfo::Exportiere(const QString& titel, const QString& na
         if (z.ErsterVerein == 0) continue;
         if (zeile > ende) break;
         const QString anzahl = (z.Anzahl < 10 ? QStringLiteral(" ") : QString()) + QString::number(z.Anzahl);
-        AusgabeZeilen[zeile++].einfuegen(40, anzahl + QStringLiteral(" x ") + VereinsName(z.ErsterVerein) +
-                                                 QStringLiteral(" - ") + VereinsName(z.ZweiterVerein));
+        AusgabeZeilen[zeile++].einfuegen(40, anzahl + QStringLiteral(" x ") +
+                                                 ZaehlerVereinsName(z.ErsterVerein, z.ErsteLigaExt) +
+                                                 QStringLiteral(" - ") +
+                                                 ZaehlerVereinsName(z.ZweiterVerein, z.ZweiteLigaExt));
     }
     AusgabeZeilen.kuerzen(ZeilenBreite);
     return ende;

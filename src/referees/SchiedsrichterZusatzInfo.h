@@ -25,15 +25,21 @@ struct TSchiedsrichterLigaZeile : TEinsatzZahlen {
     PString<7> LetztesJahr{};
 };
 
+// A club is counted under the club of today it became; the club of a relegation opponent from a
+// league with a club file of its own carries that league's extension (its number may name
+// another club in the club file the view reads).
 struct TVereinsZaehler {
     std::uint16_t Anzahl = 0;
     std::uint16_t Verein = 0;
+    PString<3> LigaExt{};  // empty: a club of the club file the view reads
 };
 
 struct TBegegnungsZaehler {
     std::uint16_t Anzahl = 0;
     std::uint16_t ErsterVerein = 0;
     std::uint16_t ZweiterVerein = 0;
+    PString<3> ErsteLigaExt{};
+    PString<3> ZweiteLigaExt{};
 };
 
 // The debut in one role; `Gefunden` false leaves its row blank.
@@ -117,7 +123,11 @@ public:
     // The club list's lines and the club each stands for (clubs with number 0 are not listed).
     QStringList VereinsZeilen() const;
     std::vector<std::uint16_t> VereineDerZeilen() const;
+    // The name of the club of each line of the club list.
+    QStringList VereinsnamenDerZeilen() const;
     QStringList BegegnungsZeilen() const;
+    // The name of a counted club: of the club file the view reads, or of the league `ligaExt`.
+    static QString ZaehlerVereinsName(std::uint16_t verein, const PString<3>& ligaExt);
 
     // The pairing text of the debut rows: each name cut to 29 characters.
     static QString DebuetPaarung(std::uint16_t heim, std::uint16_t gast);

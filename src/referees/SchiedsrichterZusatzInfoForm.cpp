@@ -11,7 +11,6 @@
 
 #include "core/IoFehler.h"
 #include "core/PersonenLookups.h"
-#include "core/VereinsLookups.h"
 #include "platform/FensterGroesse.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -258,6 +257,7 @@ void TSchiedsrichterZusatzInfo::FuelleVereine() {
     liste1_->addItems(info_.VereinsZeilen());
     liste1_->blockSignals(false);
     zeilenVereine_ = info_.VereineDerZeilen();
+    zeilenNamen_ = info_.VereinsnamenDerZeilen();
     liste1_->setVisible(liste1_->count() > 0);
     if (liste1_->count() == 0) return;
     liste1_->setCurrentRow(0);
@@ -298,13 +298,14 @@ void TSchiedsrichterZusatzInfo::FuelleBegegnungen() {
 
 void TSchiedsrichterZusatzInfo::ListBox1Click() {
     const int zeile = liste1_->currentRow();
-    gewaehlterVerein_ =
-        zeile >= 0 && zeile < static_cast<int>(zeilenVereine_.size()) ? zeilenVereine_[static_cast<std::size_t>(zeile)] : 0;
+    const bool gueltig = zeile >= 0 && zeile < static_cast<int>(zeilenVereine_.size());
+    gewaehlterVerein_ = gueltig ? zeilenVereine_[static_cast<std::size_t>(zeile)] : 0;
+    gewaehlterName_ = gueltig ? zeilenNamen_[zeile] : QString();
 }
 
 void TSchiedsrichterZusatzInfo::SpieleDetailButtonClick() {
     TSchiedsrichterGepfiffeneSpieleVerein spiele(this);
-    spiele.SetzeGewaehlterVerein(VereinsName(gewaehlterVerein_).left(VereinsNameLaenge));
+    spiele.SetzeGewaehlterVerein(gewaehlterName_.left(VereinsNameLaenge));
     spiele.SetzeSchiedsrichterDaten(info_.SchiedsrichterDaten());
     spiele.exec();
 }

@@ -57,6 +57,8 @@ private:
     bool aktiviert_ = false;
     std::uint16_t gewaehlterVerein_ = 0;
     std::vector<std::uint16_t> zeilenVereine_;
+    QStringList zeilenNamen_;  // the club name of each line
+    QString gewaehlterName_;
 
     QLabel* label1_;
     QLabel* flagge_;

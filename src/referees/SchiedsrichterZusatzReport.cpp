@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "core/VereinsLookups.h"
 #include "platform/Report.h"
 #include "platform/ReportMass.h"
 #include "referees/SchiedsrichterZusatzInfo.h"
@@ -30,16 +29,16 @@ QString anzahlText(int anzahl) {
 
 void BaueSchiedsrichterZusatzReport(report::Report& bericht, const SchiedsrichterZusatzInfo& info, const QString& liga,
                                     const QString& name) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    bericht.schrift = report::schrift(9);
     const double b = bericht.breite();
 
     report::Band& kopf = bericht.seitenkopf(110);
-    kopf.label(0, 0, liga).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
+    kopf.label(0, 0, liga).schrift = report::schrift(14, true);
     kopf.strich(90, 5);
 
     report::Band& seite = bericht.band(1620);
     seite.labelZentriert(0, b, 0, QStringLiteral("Schiedsrichter Zusatz Information von "));
-    seite.labelZentriert(0, b, 50, name).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    seite.labelZentriert(0, b, 50, name).schrift = report::schrift(12, true);
 
     // The leagues: no fourth-official column, 0 printed as 0.
     double y = 130;
@@ -70,7 +69,7 @@ void BaueSchiedsrichterZusatzReport(report::Report& bericht, const Schiedsrichte
         const double zy = oben + Zeile + 15 + r * Zeile;
         if (r >= static_cast<int>(gelistet.size())) continue;
         const TVereinsZaehler& v = *gelistet[static_cast<std::size_t>(r)];
-        seite.label(10, zy, anzahlText(v.Anzahl) + VereinsName(v.Verein));
+        seite.label(10, zy, anzahlText(v.Anzahl) + SchiedsrichterZusatzInfo::ZaehlerVereinsName(v.Verein, v.LigaExt));
     }
 
     const QString rollen[2] = {QStringLiteral("Schiedsrichter"), QStringLiteral("Schiedsrichter-Assistent")};
@@ -135,8 +134,10 @@ void BaueSchiedsrichterZusatzReport(report::Report& bericht, const Schiedsrichte
     for (int r = 0; r < BegegnungsZeilen; ++r, y += Zeile) {
         if (r >= static_cast<int>(begegnungen.size())) continue;
         const TBegegnungsZaehler& z = *begegnungen[static_cast<std::size_t>(r)];
-        seite.label(mitte + 10, y, anzahlText(z.Anzahl) + VereinsName(z.ErsterVerein) + QStringLiteral(" - ") +
-                                       VereinsName(z.ZweiterVerein));
+        seite.label(mitte + 10, y,
+                    anzahlText(z.Anzahl) + SchiedsrichterZusatzInfo::ZaehlerVereinsName(z.ErsterVerein, z.ErsteLigaExt) +
+                        QStringLiteral(" - ") +
+                        SchiedsrichterZusatzInfo::ZaehlerVereinsName(z.ZweiterVerein, z.ZweiteLigaExt));
     }
 
     report::Band& fuss = bericht.seitenfuss(40);

@@ -7,11 +7,11 @@
 
 void BaueEwigeTabelleReport(report::Report& bericht, const EwigeTabellenStand& tabelle, const QString& titel,
                             const QString& bilanz) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
     report::Band& kopf = bericht.seitenkopf(300);
-    kopf.label(0, 0, titel).schrift = report::schrift(QStringLiteral("Arial"), 16, true);
-    kopf.label(0, 90, bilanz).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    kopf.label(0, 0, titel).schrift = report::schrift(16, true);
+    kopf.label(0, 90, bilanz).schrift = report::schrift(12, true);
     kopf.strich(170, 5);
     kopf.rahmen(QRectF(0, 200, b, 70), 3);
     kopf.label(20, 220, QStringLiteral("Pl   Mannschaft")).schrift.setBold(true);

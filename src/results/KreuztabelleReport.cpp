@@ -19,27 +19,27 @@ constexpr double Wachstum = 29;  // per column fewer than 24, the title band gro
 
 void BaueKreuztabelleReport(report::Report& bericht, const Kreuztabelle& matrix, const QString& ligaText,
                             const QStringList& hinweise) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 8);
+    bericht.schrift = report::schrift(8);
     const int n = matrix.Anzahl();
     const double breite = NamenBreite + SpaltenBreite * n;
     const double links = std::round((bericht.breite() - breite) / 2);
     const auto spalte = [links](int k) { return links + NamenBreite + SpaltenBreite * (k - 1); };
 
     report::Band& kopf = bericht.seitenkopf(110);
-    kopf.label(0, 0, ligaText).schrift = report::schrift(QStringLiteral("Arial"), 16, true);
+    kopf.label(0, 0, ligaText).schrift = report::schrift(16, true);
     kopf.strich(95, 5);
 
     const double zuwachs = (24 - n) * Wachstum;
     report::Band& titel = bericht.band(110 + zuwachs);
     titel.label(0, 20 + zuwachs / 2, QStringLiteral("Kreuztabelle")).schrift =
-        report::schrift(QStringLiteral("Arial"), 12, true);
+        report::schrift(12, true);
     titel.strich(95 + zuwachs, 5);
 
     report::Band& spalten = bericht.band(ZeilenHoehe);
     spalten.linie(links, 0, links + breite, 0, 2);
     for (int k = 1; k <= n; ++k) {
         spalten.labelZentriert(spalte(k), spalte(k) + SpaltenBreite, 12, Kreuztabelle::SpaltenKopf(k)).schrift =
-            report::schrift(QStringLiteral("Arial"), 8, true);
+            report::schrift(8, true);
     }
     for (int k = 1; k <= n + 1; ++k) spalten.linie(spalte(k), 0, spalte(k), ZeilenHoehe, k == n + 1 ? 4 : 1);
     spalten.linie(links, 0, links, ZeilenHoehe, 1);

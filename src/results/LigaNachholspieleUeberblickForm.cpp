@@ -8,17 +8,9 @@
 
 #include "core/Cp1252.h"
 #include "core/IoFehler.h"
-#include "core/KaderDatei.h"
-#include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
-#include "core/MannschaftDatei.h"
-#include "core/SaisonDateien.h"
-#include "core/TKaderEintrag.h"
+#include "core/SaisonOeffnen.h"
 #include "core/TLigaControl.h"
-#include "core/TMannschaft.h"
-#include "core/TSaisonDaten.h"
-#include "core/TSpielplanZusatzClass.h"
-#include "core/TSportgerichtClass.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
 #include "platform/RadioGruppe.h"
@@ -34,22 +26,13 @@ namespace {
 constexpr int HilfeKontext = 2150;
 const QString Titel = QStringLiteral("Überblick der Nachholspiele");
 
-// Loads the season of the context's name of another league into the season model, as the
-// postponed-matches window needs it; the squad stays empty.
-void LadeLigaSaison(const QString& ligaName) {
+// Loads the season of the context's name of another league into the season model, as opening
+// it does: the postponed-matches window and the match-detail editor it opens work on it, and the
+// editor's statistics upkeep writes the season's squad file from the squads in memory.
+// False when the league is no longer in the index.
+bool LadeLigaSaison(const QString& ligaName) {
     const std::string saison = LigaControl.Saison.str();
-    ClearSaisonDaten();
-    ClearMannschaften();
-    ClearSpieltage();
-    ClearKader();
-    WaehleLiga(cp1252::vonQString(ligaName));
-    LigaControl.Saison.set(saison);
-    const TLigaControl& lc = LigaControl;
-    LadeSaisonDaten(saison, lc.LigaExt.sv(), lc.DatenPfad);
-    LadeMannschaften();
-    LadeSpieltage(saison, lc.LigaExt.sv(), lc.DatenPfad);
-    Sportgericht.Oeffnen(saison, lc.LigaExt.sv(), lc.DatenPfad);
-    SpielplanZusatz.Oeffnen(saison, lc.LigaExt.sv(), lc.DatenPfad);
+    return OeffneSaison(cp1252::vonQString(ligaName), saison);
 }
 
 }  // namespace
@@ -156,9 +139,10 @@ void TLigaNachholspieleUeberblick::EingabeClick() {
     const QString ligaName = liste_[static_cast<std::size_t>(zeile - 1)].LigaName;
     if (!PushLigaControl()) return;
     try {
-        LadeLigaSaison(ligaName);
-        TSpieltagNacholspieleNeu nachholspiele(this);
-        nachholspiele.exec();
+        if (LadeLigaSaison(ligaName)) {
+            TSpieltagNacholspieleNeu nachholspiele(this);
+            nachholspiele.exec();
+        }
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }

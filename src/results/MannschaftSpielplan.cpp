@@ -247,7 +247,12 @@ int MaSpielplanQuerformatExport(const std::vector<TSpielInfo>& zeilen, const TSp
             l.einfuegen(27, zeile.Spielort);
         }
         l.einfuegen(68, c.Paarung);
-        l.einfuegen(IstVerlegtOderAusgefallen(c.Ergebnis) ? 118 : 117, c.Ergebnis);
+        // A result longer than the room behind its column (one with a ruling and the goals on the
+        // pitch) ends in the last column.
+        const int ergebnisSpalte = IstVerlegtOderAusgefallen(c.Ergebnis)
+                                       ? 118
+                                       : std::min(117, 124 + 1 - static_cast<int>(c.Ergebnis.size()));
+        l.einfuegen(ergebnisSpalte, c.Ergebnis);
         if (nummer) aus.zeile(erste + 1).einfuegen(27, QStringLiteral("SpielNummer: ") + zeile.SpielNummerText);
     }
     return aus.abschliessen();

@@ -22,10 +22,10 @@ void Seitenfuss(report::Report& bericht) {
 
 void BaueNachholspieleReport(report::Report& bericht, const std::vector<TNachholspiel>& liste,
                              const QString& ligaName) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     report::Band& titel = bericht.band(200);
-    titel.label(0, 0, ligaName).schrift = report::schrift(QStringLiteral("Arial Narrow"), 20, true);
-    titel.label(0, 100, QStringLiteral("Nachholspiele")).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
+    titel.label(0, 0, ligaName).schrift = report::schmaleSchrift(20, true);
+    titel.label(0, 100, QStringLiteral("Nachholspiele")).schrift = report::schrift(14, true);
     titel.strich(180, 5);
 
     report::Band& kopf = bericht.band(90);
@@ -48,11 +48,11 @@ void BaueNachholspieleReport(report::Report& bericht, const std::vector<TNachhol
 }
 
 void BaueUeberblickReport(report::Report& bericht, const std::vector<TOffenesSpiel>& liste, const QString& saison) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     report::Band& kopf = bericht.seitenkopf(300);
     kopf.label(0, 0, QStringLiteral("Überblick der Nachholspiele")).schrift =
-        report::schrift(QStringLiteral("Arial Narrow"), 18, true);
-    kopf.label(0, 100, QStringLiteral("Saison ") + saison).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+        report::schmaleSchrift(18, true);
+    kopf.label(0, 100, QStringLiteral("Saison ") + saison).schrift = report::schrift(12, true);
     kopf.strich(170, 5);
     kopf.rahmen(QRectF(0, 200, bericht.breite(), 70), 3);
     kopf.label(20, 220, QStringLiteral("Liga")).schrift.setBold(true);

@@ -152,7 +152,7 @@ TSaisonSpielplanMannschaft::TSaisonSpielplanMannschaft(QWidget* eltern) : Erstes
 
 void TSaisonSpielplanMannschaft::FormActivate() {
     if (vorauswahl_ == 0) return;
-    vereine_->setCurrentIndex(vereine_->findText(VereinsName(vorauswahl_), Qt::MatchContains));
+    vereine_->setCurrentIndex(vereine_->findText(VereinsName(vorauswahl_)));
     vereine_->setEnabled(false);
     VereinGewaehlt();
 }

@@ -10,7 +10,6 @@
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
 #include "core/TLigaControl.h"
-#include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "core/VereinsLookups.h"
 #include "platform/Knopfleiste.h"
@@ -101,13 +100,10 @@ TSaisonTabellenVergleichAuswahl::TSaisonTabellenVergleichAuswahl(QWidget* eltern
     layout->addWidget(seiten_, 1);
     layout->addWidget(knoepfe);
 
-    // The clubs of the club file under their newest names (with their former names), and the
-    // clubs of the open season.
+    // The current clubs of the club file (a club that took back an earlier name among them) with
+    // their former names, and the clubs of the open season.
     maComboBoxS_->addItem(QString());
-    for (const TMannschaft& m : Mannschaften) {
-        if (m.VereinsNummer == 0 || m.Name.empty() || m.Nachfolger != 0) continue;
-        maComboBoxS_->addItem(m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
-    }
+    maComboBoxS_->addItems(AktuelleVereineMitNamenskette());
     for (QComboBox* box : maBoxen_) {
         box->addItem(LeerEintrag);
         for (int slot = 1; slot <= std::min<int>(SaisonDaten.AnzahlVereine, 24); ++slot) {

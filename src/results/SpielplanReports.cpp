@@ -28,15 +28,15 @@ QString DruckErgebnis(const QString& ergebnis) {
 void BaueMaSpielplanReport(report::Report& bericht, const std::vector<TSpielInfo>& zeilen, const TSpielplanKopf& kopf) {
     const bool quer = bericht.ausrichtung() == QPageLayout::Landscape;
     const double b = bericht.breite();
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    bericht.schrift = report::schrift(9);
 
     report::Band& kopfBand = bericht.seitenkopf(150);
-    kopfBand.label(0, 0, kopf.LigaText).schrift = report::schrift(QStringLiteral("Arial Narrow"), 14, true);
+    kopfBand.label(0, 0, kopf.LigaText).schrift = report::schmaleSchrift(14, true);
     const QString sortierung = SortierText(kopf.Sortierung);
     kopfBand.label(0, 30, sortierung.isEmpty() ? QString() : sortierung + u'.');
     kopfBand.strich(52, 2);
     kopfBand.labelZentriert(0, b, 64, QStringLiteral("Spielplan für ") + kopf.Verein).schrift =
-        report::schrift(QStringLiteral("Arial"), 12, true);
+        report::schrift(12, true);
     kopfBand.rahmen(QRectF(0, 100, b, 36), 2);
     const auto kopfText = [&kopfBand](double x, const QString& text) { kopfBand.label(x, 110, text).schrift.setBold(true); };
     // Column positions: matchday, date, kick-off, (venue,) pairing, result.
@@ -96,9 +96,9 @@ void BaueSpielplanReport(report::Report& bericht, const QString& ligaText, int v
     constexpr double HaelftenBreite = 350;
     constexpr double ErsteZeile = 25;
     constexpr double Abstand = 15;
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 8);
+    bericht.schrift = report::schrift(8);
     report::Band& kopf = bericht.seitenkopf(50);
-    kopf.label(0, 0, ligaText).schrift = report::schrift(QStringLiteral("Arial"), 16, true);
+    kopf.label(0, 0, ligaText).schrift = report::schrift(16, true);
 
     struct Haelfte {
         report::Label* titel;
@@ -153,7 +153,7 @@ void BaueRestprogrammReport(report::Report& bericht, const QString& ligaText, co
     constexpr double Spalten[4] = {30, 290, 555, 815};
     constexpr double SpaltenBreite = 230;
     const double b = bericht.breite();
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    bericht.schrift = report::schrift(9);
 
     const auto laengste = [&plaetze](int erster) {
         qsizetype n = 0;
@@ -168,10 +168,10 @@ void BaueRestprogrammReport(report::Report& bericht, const QString& ligaText, co
     const TFuellHoehe fuellung = RestprogrammFuellHoehe(zeilen1 + zeilen2);
 
     report::Band& kopf = bericht.seitenkopf(110);
-    kopf.label(0, 0, ligaText).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
+    kopf.label(0, 0, ligaText).schrift = report::schrift(14, true);
     kopf.strich(35, 2);
     kopf.labelZentriert(0, b, 50, QStringLiteral("R e s t p r o g r a m m ")).schrift =
-        report::schrift(QStringLiteral("Arial"), 14, true);
+        report::schrift(14, true);
     kopf.vorDemDruck = [fuellung](report::Band& band, const report::DruckKontext& k) {
         band.hoehe = fuellung.neueSeite && k.seite > 1 ? 90 : 110;
     };

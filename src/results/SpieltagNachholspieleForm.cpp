@@ -10,6 +10,7 @@
 
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
@@ -248,6 +249,14 @@ void TSpieltagNacholspieleNeu::DetailsClick() {
     const auto tore = [](const QString& text) { return text == QStringLiteral("255") ? QString() : text; };
     eintrag_.HeimTore = tore(antwort->HeimTore);
     eintrag_.GastTore = tore(antwort->GastTore);
+    // The details are stored under the editor's date: the fixture list takes it at once, also
+    // when the entry is cancelled afterwards.
+    try {
+        SpeichereDetailDatumImSpielplan(static_cast<std::uint8_t>(eintrag_.Spieltag), eintrag_.SpielNummer,
+                                        antwort->Datum);
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
     eintrag_.Datum = DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), antwort->Datum.trimmed());
     eintrag_.Anstoss = SpielplanZusatz.AnstossText(eintrag_.SpielNummer);
     details_->setText(DetailsMarke);

@@ -26,7 +26,7 @@ QColor Zeilenfarbe(const TSpieltagSeitenDaten& s, int i) {
     return c.isValid() ? c : QColor(Qt::black);
 }
 
-QFont Fett(double punkte) { return report::schrift(QStringLiteral("Arial"), punkte, true); }
+QFont Fett(double punkte) { return report::schrift(punkte, true); }
 
 // League, range and date at the top of the page.
 void Kopf(report::Report& bericht, const TSpieltagSeitenDaten& s, const QString& bereich, const QString& datum,
@@ -111,7 +111,7 @@ QString ReportTabellenUeberschrift(const QString& land, const QString& saison) {
 }
 
 void BaueTabellenReport(report::Report& bericht, const TSpieltagSeitenDaten& s) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const bool standard = s.Art == Tabellenart::Standard;
     const int d = s.Spieltag;
     QString bereich;
@@ -167,7 +167,7 @@ void BaueTabellenReport(report::Report& bericht, const TSpieltagSeitenDaten& s) 
 
 void BaueStatistikReport(report::Report& bericht, const TSpieltagSeitenDaten& s, const Torschuetzenliste& liste,
                          bool zweiteSeite) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     Kopf(bericht, s, QString::number(s.Spieltag) + QStringLiteral(". Spieltag"), s.DatumText, 200);
 
     const std::vector<TStatistikZeile> zeilen = StatistikZeilen(s);
@@ -234,7 +234,7 @@ double TabelleNeuHinweisHoehe(int spiele) {
 }
 
 void BaueTabelleNeuReport(report::Report& bericht, const TSpieltagSeitenDaten& s, bool mitStatistik) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    bericht.schrift = report::schrift(9);
     Kopf(bericht, s, s.BereichText, s.DatumText, 200);
     const int spiele = SaisonDaten.SpieleProSpieltag;
     const double hinweisHoehe = TabelleNeuHinweisHoehe(spiele);

@@ -17,7 +17,7 @@ constexpr double LegendenHoehe = 24;
 void titelband(report::Report& bericht, const QString& kopf) {
     auto& band = bericht.band(TitelHoehe);
     auto& titel = band.label(0, 0, kopf);
-    titel.schrift = report::schrift(QStringLiteral("Arial"), 16, true);
+    titel.schrift = report::schrift(16, true);
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void BaueTabellenGrafikReport(report::Report& bericht, const TabellengrafikDaten
     titelband(bericht, daten.Kopf);
     auto& band = bericht.band(bericht.hoehe() - TitelHoehe - 1);
     auto& titel = band.labelZentriert(0, band.breite(), 0, daten.Titel);
-    titel.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    titel.schrift = report::schrift(12, true);
     titel.farbe = Qt::blue;
     double oben = ChartTitelHoehe;
     if (daten.MitLegende) {
@@ -51,7 +51,7 @@ void BaueTabellenVergleichsGrafikReport(report::Report& bericht, const TabellenV
     titelband(bericht, daten.Kopf);
     auto& band = bericht.band(bericht.hoehe() - TitelHoehe - 1);
     auto& titel = band.labelZentriert(0, band.breite(), 0, daten.Titel);
-    titel.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    titel.schrift = report::schrift(12, true);
     titel.farbe = Qt::blue;
     auto& grafik = band.grafik(QRectF(0, ChartTitelHoehe, band.breite(), band.hoehe - ChartTitelHoehe));
     QChart& chart = grafik.chart();

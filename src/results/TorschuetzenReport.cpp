@@ -6,18 +6,18 @@
 
 void BaueTorschuetzenReport(report::Report& bericht, const Torschuetzenliste& liste, const QString& ligaText,
                             const QString& spieltagText, const QString& datumText) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double breite = bericht.breite();
 
     report::Band& kopf = bericht.seitenkopf(420);
-    kopf.label(0, 0, ligaText).schrift = report::schrift(QStringLiteral("Arial"), 16, true);
-    kopf.label(0, 90, spieltagText).schrift = report::schrift(QStringLiteral("Arial"), 11);
-    kopf.labelRechts(0, breite, 90, datumText).schrift = report::schrift(QStringLiteral("Arial"), 11);
+    kopf.label(0, 0, ligaText).schrift = report::schrift(16, true);
+    kopf.label(0, 90, spieltagText).schrift = report::schrift(11);
+    kopf.labelRechts(0, breite, 90, datumText).schrift = report::schrift(11);
     kopf.strich(150, 5);
     kopf.label(0, 190, TorschuetzenDrucktitel(liste.Modus())).schrift =
-        report::schrift(QStringLiteral("Arial"), 14, true);
+        report::schrift(14, true);
     kopf.rahmen(QRectF(0, 300, breite, 90), 3);
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    const QFont fett = report::schrift(10, true);
     kopf.labelRechts(0, 200, 325, TorschuetzenDruckspalte(liste.Modus())).schrift = fett;
     kopf.label(420, 325, QStringLiteral("Spielername")).schrift = fett;
     kopf.label(1250, 325, QStringLiteral("Mannschaft")).schrift = fett;

@@ -8,7 +8,7 @@
 void BaueChampionReport(report::Report& bericht, const std::vector<TChampionDruckzeile>& zeilen, int druckart,
                         const QString& ueberschrift, bool frauen) {
     bericht.setzeRaender(QMarginsF(10, 10, 10, 10));
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const bool breit = druckart == Druckart::Alle;
     const double spalteMeister = 300;
     const double spaltePokal = breit ? 1000 : 1100;
@@ -36,7 +36,7 @@ void BaueChampionReport(report::Report& bericht, const std::vector<TChampionDruc
 
     auto seiteHatDouble = std::make_shared<bool>(false);
     report::Band& kopf = bericht.seitenkopf(230);
-    kopf.label(0, 0, ueberschrift).schrift = report::schrift(QStringLiteral("Arial"), 14, true);
+    kopf.label(0, 0, ueberschrift).schrift = report::schrift(14, true);
     kopf.strich(90, 3);
     for (const auto& [x, text] : {std::pair{20.0, kopf1}, std::pair{spalteMeister, kopfMeister}, std::pair{spaltePokal, kopfPokal},
                                   std::pair{spalteSupercup, kopfSupercup}}) {

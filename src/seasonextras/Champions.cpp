@@ -9,6 +9,7 @@
 #include "core/BildLookups.h"
 #include "core/LigaDat.h"
 #include "core/ListenSaison.h"
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonDateien.h"
@@ -230,8 +231,7 @@ std::vector<TChampionDruckzeile> BaueDruckzeilen(const TNationaleChampion& store
     } else if (modus != QStringLiteral("Supercupsieger")) {
         const bool nachMeister = modus == QStringLiteral("Meister");
         auswahlSortiere(zeilen, [nachMeister](const TChampionDruckzeile& a, const TChampionDruckzeile& b) {
-            const int c = QString::compare(nachMeister ? a.Meister : a.Pokalsieger, nachMeister ? b.Meister : b.Pokalsieger,
-                                           Qt::CaseInsensitive);
+            const int c = VergleicheNamen(nachMeister ? a.Meister : a.Pokalsieger, nachMeister ? b.Meister : b.Pokalsieger);
             if (c != 0) return c < 0;
             return a.Jahr < b.Jahr;
         });

@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/Cp1252.h"
 #include "core/IoFehler.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
 #include "core/MannschaftDatei.h"
+#include "core/NamenVergleich.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
@@ -64,7 +66,7 @@ TInternationaleWettbewerbeAdd::TInternationaleWettbewerbeAdd(QWidget* eltern) : 
         const QString name = VereinsName(SaisonDaten.VereinsNummern[i]);
         if (!name.isEmpty()) namen << name;
     }
-    namen.sort();
+    SortiereNamen(namen);
     comboBox1_->addItems(namen);
     comboBox1_->setCurrentIndex(-1);
     if (UEFA_Wettbewerb) {
@@ -115,6 +117,16 @@ void TInternationaleWettbewerbeAdd::CheckBox1Click() {
 void TInternationaleWettbewerbeAdd::SetzeEintrag(const TWettbewerbsAnzeige& teilnahme) {
     setWindowTitle(QStringLiteral("Internationale Wettbewerbe ändern"));
     Aenderungssatz = teilnahme;
+    // A club of another league is listed among that league's clubs, so that it stays its club.
+    const std::string ext = cp1252::vonQString(teilnahme.VereinsLigaExt.trimmed());
+    const std::string liga = ext.empty() ? std::string() : LigaNameVonExt(ext);
+    if (!liga.empty() && ext != LigaControl.LigaExt.sv()) {
+        try {
+            ZeigeVereineDerLiga(liga);
+        } catch (const IoFehler& fehler) {
+            meldung::fehler(fehler.meldung());
+        }
+    }
     comboBox1_->setCurrentIndex(comboBox1_->findText(TeilnahmeVereinsName(teilnahme), Qt::MatchExactly));
     comboBox2_->setCurrentIndex(comboBox2_->findText(teilnahme.Wettbewerb, Qt::MatchExactly));
     if (comboBox2_->currentIndex() >= 0) ComboBox2Click();
@@ -164,23 +176,30 @@ void TInternationaleWettbewerbeAdd::AndereVereineButtonClick() {
     auswahl.Eintrag2.Saison = LigaControl.Saison;
     auswahl.Eintrag2.LigaName = LigaNameVonExt("002");
     if (auswahl.exec() == TSelectLiga::Abbruch || auswahl.Ergebnis == 0) return;
-    GewaehlteLiga = (auswahl.Ergebnis == 1 ? auswahl.Eintrag1 : auswahl.Eintrag2).LigaName.str();
     try {
-        ClearLigaControl();
-        WaehleLiga(GewaehlteLiga);
-        TMannschaftsListe liste;
-        ClearMannschaftsListe(liste);
-        LadeMannschaftenVon(LigaControl.StammPfad, LigaControl.StammExt.sv(), liste);
-        comboBox1_->clear();
-        for (const TMannschaft& m : liste) {
-            if (!m.Name.empty() && m.Nachfolger == 0) comboBox1_->addItem(m.Name.q());
-        }
-        comboBox1_->model()->sort(0);
-        comboBox1_->setCurrentIndex(-1);
+        ZeigeVereineDerLiga((auswahl.Ergebnis == 1 ? auswahl.Eintrag1 : auswahl.Eintrag2).LigaName.str());
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
         return;
     }
     meldung::information(QStringLiteral("In der Auswahlbox der Vereine wurden die Vereine \raus der ") +
                          QString::fromStdString(GewaehlteLiga) + QStringLiteral(" gesetzt."));
+}
+
+void TInternationaleWettbewerbeAdd::ZeigeVereineDerLiga(const std::string& liga) {
+    const LigaControlSicherung sicherung;
+    GewaehlteLiga = liga;
+    ClearLigaControl();
+    WaehleLiga(GewaehlteLiga);
+    TMannschaftsListe liste;
+    ClearMannschaftsListe(liste);
+    LadeMannschaftenVon(LigaControl.StammPfad, LigaControl.StammExt.sv(), liste);
+    QStringList namen;
+    for (const TMannschaft& m : liste) {
+        if (!m.Name.empty() && m.Nachfolger == 0) namen << m.Name.q();
+    }
+    SortiereNamen(namen);
+    comboBox1_->clear();
+    comboBox1_->addItems(namen);
+    comboBox1_->setCurrentIndex(-1);
 }

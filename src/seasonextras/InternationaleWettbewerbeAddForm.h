@@ -28,6 +28,8 @@ private:
     void CheckBox1Click();
     void SpeichernButtonClick();
     void AndereVereineButtonClick();
+    // Makes `liga` the chosen league and lists its present clubs; throws IoFehler.
+    void ZeigeVereineDerLiga(const std::string& liga);
 
     TWettbewerbsAnzeige Aenderungssatz;  // club 0: add mode
     std::string GewaehlteLiga;           // the league whose clubs the club list shows

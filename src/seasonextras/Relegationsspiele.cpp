@@ -40,15 +40,6 @@ QString spielBezeichnung(std::uint16_t nummer) {
     return QStringLiteral("%1 der %2. Relegationspaarung").arg(QString::fromUtf8(arten[k % 3])).arg(k / 3 + 1);
 }
 
-// The participant whose name is `name`: 1 or 2, 0 for none.
-int teilnehmerMitNamen(const TRelegationInfo& paarung, const QString& name) {
-    if (name.isEmpty()) return 0;
-    for (int i = 1; i <= 2; ++i) {
-        if (paarung.Vereinsnamen[static_cast<std::size_t>(i)] == name) return i;
-    }
-    return 0;
-}
-
 TRelegationsHauptsatz leererHauptsatz() {
     TRelegationsHauptsatz satz;
     std::memset(&satz, 0, sizeof satz);
@@ -67,32 +58,50 @@ TRelegationsHauptsatz hauptsatzVon(const TRelegationsEingabe& spiel, const std::
     }
     satz.Verlaengerung = spiel.Verlaengerung ? 1 : 0;
     satz.Elfmeterschiessen = spiel.Elfmeter ? 1 : 0;
-    bool heimGefunden = false;
-    for (const TRelegationInfo& p : paarungen) {
-        if (const int i = teilnehmerMitNamen(p, spiel.HeimName); i != 0 && !heimGefunden) {
-            heimGefunden = true;
-            satz.HeimVerein = p.Vereinsnummern[static_cast<std::size_t>(i)];
-            satz.HeimLigaExt = p.LigaExtensionen[static_cast<std::size_t>(i)];
-        }
+    const TRelegationInfo* p = PaarungDesSpiels(paarungen, spiel.Spielnummer);
+    if (!p) return satz;
+    const auto seite = [](int s) { return static_cast<std::size_t>(s); };
+    if (spiel.HeimSeite == 1 || spiel.HeimSeite == 2) {
+        satz.HeimVerein = p->Vereinsnummern[seite(spiel.HeimSeite)];
+        satz.HeimLigaExt = p->LigaExtensionen[seite(spiel.HeimSeite)];
+    } else {
+        satz.HeimLigaExt = p->LigaExtensionen[1];
+        satz.GastLigaExt = p->LigaExtensionen[2];
     }
-    for (const TRelegationInfo& p : paarungen) {
-        if (const int i = teilnehmerMitNamen(p, spiel.GastName); i != 0) {
-            satz.GastVerein = p.Vereinsnummern[static_cast<std::size_t>(i)];
-            satz.GastLigaExt = p.LigaExtensionen[static_cast<std::size_t>(i)];
-            break;
-        }
-    }
-    if (!heimGefunden) {
-        const std::size_t p = spiel.Spielnummer <= 1003 ? 0 : 1;
-        if (p < paarungen.size()) {
-            satz.HeimLigaExt = paarungen[p].LigaExtensionen[1];
-            satz.GastLigaExt = paarungen[p].LigaExtensionen[2];
-        }
+    if (spiel.GastSeite == 1 || spiel.GastSeite == 2) {
+        satz.GastVerein = p->Vereinsnummern[seite(spiel.GastSeite)];
+        satz.GastLigaExt = p->LigaExtensionen[seite(spiel.GastSeite)];
     }
     return satz;
 }
 
+// Whether a side of a stored record is a participant of its pairing; a side without club is.
+bool seiteNimmtTeil(const TRelegationInfo* paarung, std::uint16_t verein, std::string_view ext) {
+    return verein == 0 || (paarung && TeilnehmerDesVereins(*paarung, verein, ext) != 0);
+}
+
+// The name of club `verein` of the league with extension `ext`, or its number when it has none.
+QString vereinsNameDerLiga(std::uint16_t verein, std::string_view ext) {
+    const std::string liga = LigaNameVonExt(ext);
+    const QString name = liga.empty() ? QString() : VereinsNameInLiga(verein, liga);
+    return name.isEmpty() ? QStringLiteral("Verein %1").arg(verein) : name;
+}
+
 }  // namespace
+
+const TRelegationInfo* PaarungDesSpiels(const std::vector<TRelegationInfo>& paarungen, std::uint16_t spielnummer) {
+    if (spielnummer < 1001 || spielnummer > 1006) return nullptr;
+    const std::size_t p = spielnummer <= 1003 ? 0 : 1;
+    return p < paarungen.size() ? &paarungen[p] : nullptr;
+}
+
+int TeilnehmerDesVereins(const TRelegationInfo& paarung, std::uint16_t verein, std::string_view ext) {
+    if (verein == 0) return 0;
+    for (std::size_t i = 1; i <= 2; ++i) {
+        if (paarung.Vereinsnummern[i] == verein && paarung.LigaExtensionen[i] == ext) return static_cast<int>(i);
+    }
+    return 0;
+}
 
 std::vector<TRelegationInfo> RelegationsPaarungen() {
     std::vector<TRelegationInfo> paarungen;
@@ -207,6 +216,8 @@ RelegationsUebernahme UebernimmEingaben(const RelegationsspielZeilen& zeilen, in
         const QString datum = hatDatum ? QString(z.DatumText).remove(QLatin1Char('.')) : QString();
         if (clubGewaehlt && (!z.HeimTore.trimmed().isEmpty() || hatDatum)) {
             s.Spielnummer = RelegationsSpielnummer(m);
+            s.HeimSeite = z.HeimWahl;
+            s.GastSeite = z.GastWahl;
             s.HeimName = z.HeimName;
             s.GastName = z.GastName;
             s.Verlaengerung = z.Verlaengerung;
@@ -216,6 +227,8 @@ RelegationsUebernahme UebernimmEingaben(const RelegationsspielZeilen& zeilen, in
             if (!z.GastTore.trimmed().isEmpty()) s.GastTore = z.GastTore.trimmed().toInt();
         } else if (m == k) {
             s.Spielnummer = RelegationsSpielnummer(m);
+            s.HeimSeite = z.HeimWahl;
+            s.GastSeite = z.GastWahl;
             s.HeimName = z.HeimName;
             s.GastName = z.GastName;
         } else if (hatDatum) {
@@ -252,15 +265,53 @@ RelegationsBestand LadeRelegationsBestand() {
     return bestand;
 }
 
+std::vector<VerwaistesRelegationsspiel> VerwaisteSpiele(const RelegationsBestand& bestand,
+                                                         const RelegationsEingaben& spiele,
+                                                         const std::vector<TRelegationInfo>& paarungen) {
+    std::vector<VerwaistesRelegationsspiel> verwaist;
+    for (const TRelegationsHauptsatz& satz : bestand.Saetze) {
+        if (satz.Satzart != Hauptsatzart || (satz.HeimVerein == 0 && satz.GastVerein == 0)) continue;
+        if (satz.Spielnummer < 1001 || satz.Spielnummer > 1006) continue;
+        const TRelegationsEingabe& spiel = spiele[static_cast<std::size_t>(satz.Spielnummer - 1000)];
+        if (spiel.Spielnummer != 0 && (spiel.HeimSeite != 0 || spiel.GastSeite != 0)) continue;
+        const TRelegationInfo* paarung = PaarungDesSpiels(paarungen, satz.Spielnummer);
+        if (seiteNimmtTeil(paarung, satz.HeimVerein, satz.HeimLigaExt.sv()) &&
+            seiteNimmtTeil(paarung, satz.GastVerein, satz.GastLigaExt.sv())) {
+            continue;
+        }
+        const auto seite = [](std::uint16_t verein, std::string_view ext) {
+            return verein == 0 ? QStringLiteral("?") : vereinsNameDerLiga(verein, ext);
+        };
+        QString text = spielBezeichnung(satz.Spielnummer) + QStringLiteral(" (") +
+                       seite(satz.HeimVerein, satz.HeimLigaExt.sv()) + QStringLiteral(" - ") +
+                       seite(satz.GastVerein, satz.GastLigaExt.sv());
+        if (satz.ErgebnisKennung == 1) text += QStringLiteral(" %1:%2").arg(satz.HeimTore).arg(satz.GastTore);
+        verwaist.push_back({satz.Spielnummer, text + QLatin1Char(')')});
+    }
+    return verwaist;
+}
+
 RelegationsSpeicherplan MischeRelegationsspiele(const RelegationsBestand& bestand, const RelegationsEingaben& spiele,
-                                                const std::vector<TRelegationInfo>& paarungen) {
+                                                const std::vector<TRelegationInfo>& paarungen,
+                                                const std::vector<std::uint16_t>& unveraendert) {
+    const auto bleibt = [&](std::uint16_t nummer) {
+        return std::find(unveraendert.begin(), unveraendert.end(), nummer) != unveraendert.end();
+    };
     RelegationsSpeicherplan plan;
     plan.Saetze = bestand.Saetze;
     plan.Satznummern = bestand.Satznummern;
-    for (TRelegationsHauptsatz& satz : plan.Saetze) satz.Satzart = Geloescht;
+    std::vector<std::uint16_t> behalten;  // the first stored record of each number kept
+    for (TRelegationsHauptsatz& satz : plan.Saetze) {
+        if (satz.Satzart == Hauptsatzart && bleibt(satz.Spielnummer) &&
+            std::find(behalten.begin(), behalten.end(), satz.Spielnummer) == behalten.end()) {
+            behalten.push_back(satz.Spielnummer);
+            continue;
+        }
+        satz.Satzart = Geloescht;
+    }
     for (int m = 1; m <= AnzahlRelegationsspiele; ++m) {
         const TRelegationsEingabe& spiel = spiele[static_cast<std::size_t>(m)];
-        if (spiel.Spielnummer == 0) continue;
+        if (spiel.Spielnummer == 0 || bleibt(spiel.Spielnummer)) continue;
         TRelegationsHauptsatz neu = hauptsatzVon(spiel, paarungen);
         auto gleich = std::find_if(plan.Saetze.begin(), plan.Saetze.end(), [&](const TRelegationsHauptsatz& s) {
             return s.Spielnummer == spiel.Spielnummer && s.Satzart == Geloescht;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/TStatistikSaetze.h"
@@ -45,6 +46,14 @@ void PruefePaarungen(std::vector<TRelegationInfo>& paarungen);
 // Why a pairing could not be determined, as the pairing's group shows it (lines end in "\r").
 QString Paarungsfehler(const TRelegationInfo& paarung);
 
+// The pairing of match number `spielnummer`: the first for 1001 to 1003, the second for 1004 to
+// 1006; nullptr when that pairing is not configured.
+const TRelegationInfo* PaarungDesSpiels(const std::vector<TRelegationInfo>& paarungen, std::uint16_t spielnummer);
+
+// The participant of `paarung` that is club `verein` of the league with extension `ext`: 1 or 2,
+// 0 for none. Names are not compared: the two leagues may each have a club of the same name.
+int TeilnehmerDesVereins(const TRelegationInfo& paarung, std::uint16_t verein, std::string_view ext);
+
 // A club of a league's standard table.
 struct RelegationsTeilnehmer {
     std::uint16_t Verein = 0;
@@ -72,11 +81,14 @@ struct RelegationsspielZeile {
     QString DatumText = QStringLiteral("Datum");  // caption of the date button: "Datum" or "TT.MM.JJJJ"
     bool Verlaengerung = false;
     bool Elfmeter = false;
+    int GastWahl = 0;         // item of the away club list, as HeimWahl
 };
 
 // The window's copy of one match; number 0 = not to be stored.
 struct TRelegationsEingabe {
     std::uint16_t Spielnummer = 0;
+    int HeimSeite = 0;  // the participant of the match's pairing: 1 this league's, 2 the other's, 0 none
+    int GastSeite = 0;
     QString HeimName;
     QString GastName;
     int HeimTore = -1;  // -1 = no result
@@ -108,10 +120,22 @@ struct RelegationsBestand {
 };
 RelegationsBestand LadeRelegationsBestand();
 
+// A stored match whose clubs are no longer the participants of its pairing (the tables changed
+// after it was stored, or its pairing is gone) and whose row now names no club: saved as the rows
+// show it, it would lose its clubs and its result.
+struct VerwaistesRelegationsspiel {
+    std::uint16_t Spielnummer = 0;
+    QString Text;  // "Hinspiel der 1. Relegationspaarung (FC A - SV B 3:1)"
+};
+std::vector<VerwaistesRelegationsspiel> VerwaisteSpiele(const RelegationsBestand& bestand,
+                                                         const RelegationsEingaben& spiele,
+                                                         const std::vector<TRelegationInfo>& paarungen);
+
 // The merge of the six matches into the stored main records: every stored record becomes "D";
 // a match with a number replaces the stored record of its number in place (keeping spectators
 // and first detail record) or is appended (record number 0, no details); the records left "D"
-// are to be freed.
+// are to be freed. The stored records of the numbers in `unveraendert` stay as they are, whatever
+// the rows say about their matches.
 struct RelegationsSpeicherplan {
     std::vector<TRelegationsHauptsatz> Saetze;
     std::vector<std::uint16_t> Satznummern;  // 0 = new record at the end of the file
@@ -119,7 +143,8 @@ struct RelegationsSpeicherplan {
     QString Fehler;  // not empty: nothing may be written
 };
 RelegationsSpeicherplan MischeRelegationsspiele(const RelegationsBestand& bestand, const RelegationsEingaben& spiele,
-                                                const std::vector<TRelegationInfo>& paarungen);
+                                                const std::vector<TRelegationInfo>& paarungen,
+                                                const std::vector<std::uint16_t>& unveraendert = {});
 
 // Writes a plan without error into the open season's relegation file.
 void SchreibeRelegationsspiele(const RelegationsSpeicherplan& plan);

@@ -187,47 +187,28 @@ void TRelegationsspiele::LadeHauptsaetze() {
     ZeigeGespeicherteSpiele();
 }
 
-std::pair<const TRelegationInfo*, int> TRelegationsspiele::Teilnehmer(const QString& name) const {
-    for (const TRelegationInfo& p : paarungen_) {
-        for (int i = 1; i <= 2; ++i) {
-            if (!name.isEmpty() && p.Vereinsnamen[static_cast<std::size_t>(i)] == name) return {&p, i};
-        }
-    }
-    return {nullptr, 0};
-}
-
 void TRelegationsspiele::ZeigeGespeicherteSpiele() {
-    const auto nameVon = [this](std::uint16_t verein, std::string_view ext) {
-        for (const TRelegationInfo& p : paarungen_) {
-            for (std::size_t i = 1; i <= 2; ++i) {
-                if (p.Vereinsnummern[i] == verein && p.LigaExtensionen[i] == ext && verein != 0) return p.Vereinsnamen[i];
-            }
-        }
-        return QString();
-    };
     const bool uhrzeitDienst = Befehlsregister().hatSpielplanZusatzInfo();
     for (const TRelegationsHauptsatz& satz : hauptsaetze_.Saetze) {
         const int k = satz.Spielnummer - 1000;
         if (k < 1 || k > AnzahlRelegationsspiele) continue;
         Zeile& z = zeilen_[static_cast<std::size_t>(k)];
-        const QString heim = nameVon(satz.HeimVerein, satz.HeimLigaExt.sv());
+        const TRelegationInfo* paarung = PaarungDesSpiels(paarungen_, satz.Spielnummer);
+        const int heim = paarung ? TeilnehmerDesVereins(*paarung, satz.HeimVerein, satz.HeimLigaExt.sv()) : 0;
         z.datum->setEnabled(true);
         if (!satz.Datum.empty()) z.datum->setText(zuAnzeige(satz.Datum.q()));
         z.uhrzeit->setEnabled(uhrzeitDienst);
         const QString anstoss = SpielplanZusatz.AnstossText(satz.Spielnummer);
         z.uhrzeit->setText(anstoss.isEmpty() ? OhneUhrzeit : anstoss);
-        if (!heim.isEmpty()) {
+        if (heim != 0) {
             z.verlaengerung->setEnabled(true);
             z.elfmeter->setEnabled(true);
             z.verlaengerung->setChecked(satz.Verlaengerung == 1);
             z.elfmeter->setChecked(satz.Elfmeterschiessen == 1);
         }
-        if (z.heim->currentIndex() <= 0 && !heim.isEmpty()) {
-            const int item = z.heim->findText(heim, Qt::MatchExactly);
-            if (item == 1 || item == 2) {
-                z.heim->setCurrentIndex(item);
-                ComboBoxChange(k, true);
-            }
+        if (z.heim->currentIndex() <= 0 && heim != 0 && z.heim->count() > heim) {
+            z.heim->setCurrentIndex(heim);
+            ComboBoxChange(k, true);
         }
         z.heim->setEnabled(satz.ErsterDetailsatz == 0);
         z.gast->setEnabled(satz.ErsterDetailsatz == 0);
@@ -326,6 +307,7 @@ bool TRelegationsspiele::UebernimmEingaben(int k, RelegationsEingaben& spiele) {
         const Zeile& z = zeilen_[static_cast<std::size_t>(m)];
         RelegationsspielZeile& r = zeilen[static_cast<std::size_t>(m)];
         r.HeimWahl = std::max(z.heim->currentIndex(), 0);
+        r.GastWahl = std::max(z.gast->currentIndex(), 0);
         r.HeimName = z.heim->currentIndex() >= 0 ? z.heim->currentText() : QString();
         r.GastName = z.gast->currentIndex() >= 0 ? z.gast->currentText() : QString();
         r.HeimTore = z.heimTore->text();
@@ -357,15 +339,19 @@ void TRelegationsspiele::SpeedButtonClick(int k) {
     daten.Datum.setQ(s.Datum);
     daten.NachVerlaengerung = s.Verlaengerung ? 1 : 0;
     daten.NachElfmeterschiessen = s.Elfmeter ? 1 : 0;
-    if (const auto [p, i] = Teilnehmer(s.HeimName); p) {
-        daten.HeimVerein = p->Vereinsnummern[static_cast<std::size_t>(i)];
-        daten.HeimLigaExtension = p->LigaExtensionen[static_cast<std::size_t>(i)];
-        daten.HeimLiga.setQ(p->Wappendateien[static_cast<std::size_t>(i)]);
-    }
-    if (const auto [p, i] = Teilnehmer(s.GastName); p) {
-        daten.GastVerein = p->Vereinsnummern[static_cast<std::size_t>(i)];
-        daten.GastLigaExtension = p->LigaExtensionen[static_cast<std::size_t>(i)];
-        daten.GastLiga.setQ(p->Wappendateien[static_cast<std::size_t>(i)]);
+    if (const TRelegationInfo* p = PaarungDesSpiels(paarungen_, daten.SpielNummer)) {
+        if (s.HeimSeite == 1 || s.HeimSeite == 2) {
+            const auto i = static_cast<std::size_t>(s.HeimSeite);
+            daten.HeimVerein = p->Vereinsnummern[i];
+            daten.HeimLigaExtension = p->LigaExtensionen[i];
+            daten.HeimLiga.setQ(p->Wappendateien[i]);
+        }
+        if (s.GastSeite == 1 || s.GastSeite == 2) {
+            const auto i = static_cast<std::size_t>(s.GastSeite);
+            daten.GastVerein = p->Vereinsnummern[i];
+            daten.GastLigaExtension = p->LigaExtensionen[i];
+            daten.GastLiga.setQ(p->Wappendateien[i]);
+        }
     }
     SpielDetailAufruf aufruf;
     aufruf.Spielmodus = SpielmodusRelegation;
@@ -387,7 +373,9 @@ void TRelegationsspiele::SpeichernButtonClick() {
     if (!UebernimmEingaben(0, spiele)) return;
     const QString ligaName = LigaControl.LigaName.q();
     try {
-        const RelegationsSpeicherplan plan = MischeRelegationsspiele(LadeRelegationsBestand(), spiele, paarungen_);
+        const RelegationsBestand bestand = LadeRelegationsBestand();
+        const RelegationsSpeicherplan plan =
+            MischeRelegationsspiele(bestand, spiele, paarungen_, UnveraenderteSpiele(bestand, spiele));
         if (!plan.Fehler.isEmpty()) {
             meldung::fehler(plan.Fehler);
             return;
@@ -427,6 +415,21 @@ void TRelegationsspiele::SpeichernButtonClick() {
     }
     meldung::information(text);
     accept();
+}
+
+std::vector<std::uint16_t> TRelegationsspiele::UnveraenderteSpiele(const RelegationsBestand& bestand,
+                                                                   const RelegationsEingaben& spiele) {
+    std::vector<std::uint16_t> nummern;
+    for (const VerwaistesRelegationsspiel& spiel : VerwaisteSpiele(bestand, spiele, paarungen_)) {
+        if (meldung::frageJaNein(QStringLiteral("Das ") + spiel.Text +
+                                 QStringLiteral(" wurde mit Vereinen gespeichert, die nach den Tabellen nicht mehr an "
+                                                "dieser Relegationspaarung teilnehmen.\r\rSoll es unverändert "
+                                                "erhalten bleiben ?\r(Bei \"Nein\" verliert es seine Vereine und sein "
+                                                "Ergebnis.)"))) {
+            nummern.push_back(spiel.Spielnummer);
+        }
+    }
+    return nummern;
 }
 
 // Backspace and digits pass; other characters are swallowed (Space still ticks a check box).

@@ -52,8 +52,9 @@ private:
     void SpeichernButtonClick();
     // The rows as the controls show them, and the check of their inputs with the error box.
     bool UebernimmEingaben(int k, RelegationsEingaben& spiele);
-    // The participant of a side of the match by its name: pairing and entry 1 or 2.
-    std::pair<const TRelegationInfo*, int> Teilnehmer(const QString& name) const;
+    // The stored matches whose clubs are no longer participants and whose rows name none, which
+    // the user keeps as stored (asked one by one).
+    std::vector<std::uint16_t> UnveraenderteSpiele(const RelegationsBestand& bestand, const RelegationsEingaben& spiele);
 
     std::vector<TRelegationInfo> paarungen_;
     RelegationsBestand hauptsaetze_;

@@ -10,6 +10,7 @@
 
 #include "core/BildLookups.h"
 #include "core/IoFehler.h"
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonDateien.h"
@@ -40,7 +41,7 @@ TSaisonMannschaftStatus::TSaisonMannschaftStatus(QWidget* eltern) : QDialog(elte
     for (int slot = 1; slot <= std::min<int>(SaisonDaten.AnzahlVereine, 24); ++slot) {
         namen << VereinsName(SaisonDaten.VereinsNummern[slot]).left(30);
     }
-    namen.sort(Qt::CaseInsensitive);
+    SortiereNamen(namen);
 
     const auto gruppe = [this](const QString& titel, int von, int bis) {
         auto* g = new QGroupBox(titel, this);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/IoFehler.h"
+#include "core/NamenVergleich.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TVerwarnungenVereinClass.h"
@@ -63,7 +64,7 @@ TSaisonVerwarnungenVereinDetail::TSaisonVerwarnungenVereinDetail(QWidget* eltern
         const QString name = VereinsName(SaisonDaten.VereinsNummern[i]).left(30);
         if (!name.isEmpty()) namen << name;
     }
-    namen.sort();
+    SortiereNamen(namen);
     comboBox1_->addItems(namen);
     comboBox1_->setCurrentIndex(-1);
     connect(comboBox1_, &QComboBox::activated, this, &TSaisonVerwarnungenVereinDetail::ComboBox1Click);

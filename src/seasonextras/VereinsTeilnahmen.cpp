@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "core/Cp1252.h"
 #include "core/SeitenweiseAusgabe.h"
+#include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TLigaSaisonListClass.h"
 #include "core/TextRoutinen.h"
@@ -13,6 +15,21 @@
 namespace {
 
 const QString kSieger = QStringLiteral("Sieger");
+
+// The extension of the league whose club file league `ext` uses; `ext` itself when no league of
+// the index has it.
+std::string stammExt(std::string_view ext) {
+    for (std::size_t i = 1; i <= LigenInListe(); ++i) {
+        if (LigaListe[i].LigaExt.sv() == ext) return std::string(LigaListe[i].StammExt.sv());
+    }
+    return std::string(ext);
+}
+
+// Whether club numbers of the two leagues name the same clubs: a participation without extension
+// belongs to the season's own league.
+bool gleicheVereinsdatei(std::string_view teilnahme, std::string_view saison) {
+    return teilnahme.empty() || teilnahme == saison || stammExt(teilnahme) == stammExt(saison);
+}
 
 }  // namespace
 
@@ -29,7 +46,10 @@ std::vector<TVereinsTeilnahme> SammleVereinsTeilnahmen(std::uint16_t verein) {
         store.WettbewerbeDerSaison(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad);
         store.FilterVerein(gesucht);
         for (int k = 1; k <= store.FilterAnzahl(); ++k) {
-            teilnahmen.push_back({e.Saison.q(), store.FilterEintrag(static_cast<std::uint8_t>(k))});
+            const TWettbewerbsAnzeige t = store.FilterEintrag(static_cast<std::uint8_t>(k));
+            // A club of another league under the same number is another club.
+            if (!gleicheVereinsdatei(cp1252::vonQString(t.VereinsLigaExt.trimmed()), e.LigaExt.sv())) continue;
+            teilnahmen.push_back({e.Saison.q(), t});
         }
     }
     return teilnahmen;
@@ -81,13 +101,13 @@ int VereinsTeilnahmenExport(const std::vector<TVereinsTeilnahme>& teilnahmen, co
 
 void BaueVereinsTeilnahmenReport(report::Report& bericht, const std::vector<TVereinsTeilnahme>& teilnahmen,
                                  const QString& ligaName, const QString& vereinsTitel) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
     report::Band& kopf = bericht.seitenkopf(300);
-    kopf.label(0, 0, ligaName).schrift = report::schrift(QStringLiteral("Arial"), 16, true);
+    kopf.label(0, 0, ligaName).schrift = report::schrift(16, true);
     kopf.strich(90, 5);
     kopf.labelZentriert(0, b, 130, QStringLiteral("UEFA Wettbewerb teilnahme von ") + vereinsTitel).schrift =
-        report::schrift(QStringLiteral("Arial"), 12, true);
+        report::schrift(12, true);
     kopf.rahmen(QRectF(0, 210, b, 70));
     kopf.label(20, 230, QStringLiteral("Saison       UEFA Wettbewerb")).schrift.setBold(true);
     kopf.label(1190, 230, QStringLiteral("Ausgeschieden")).schrift.setBold(true);

@@ -47,7 +47,7 @@ void HistoryReport::BaueSummenKasten(report::Band& band, double links, double re
     band.rahmen(QRectF(links, 4, rechts - links, oben + 50 - 4), 2);
     if (mitTitel) {
         report::Label& titel = band.labelZentriert(links, rechts, 8);
-        titel.schrift = report::schrift(QStringLiteral("Arial"), 10, true);
+        titel.schrift = report::schrift(10, true);
         titel.textBeimDruck = [&quelle](const report::DruckKontext&) { return quelle.GesamtTitel(); };
     }
     const double breite = (rechts - links) / static_cast<double>(beschriftungen.size());
@@ -55,7 +55,7 @@ void HistoryReport::BaueSummenKasten(report::Band& band, double links, double re
         const double l = links + breite * static_cast<double>(i);
         band.labelZentriert(l, l + breite, oben + 6, beschriftungen[i]);
         report::Label& summe = band.labelZentriert(l, l + breite, oben + 28);
-        summe.schrift = report::schrift(QStringLiteral("Arial"), 10, true);
+        summe.schrift = report::schrift(10, true);
         summe.textBeimDruck = [&quelle, i](const report::DruckKontext&) { return quelle.Summen().value(i); };
     }
 }
@@ -70,14 +70,14 @@ void HistoryReport::BaueFuss(report::Report& bericht) const {
 
 std::unique_ptr<report::Report> HistoryReport::Erstelle() const {
     auto bericht = std::make_unique<report::Report>(QPageLayout::Portrait, report::Einheit::Pixel96);
-    bericht->schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht->schrift = report::schrift(10);
     const HistoryReportQuelle& quelle = quelle_;
     const std::uint8_t modus = modus_;
 
     // The header of every page: the view's header text, the title of its sort order, a rule.
     report::Band& kopf = bericht->seitenkopf(75);
     report::Label& liga = kopf.label(Links, 8);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 14, true);
+    liga.schrift = report::schrift(14, true);
     liga.textBeimDruck = [&quelle](const report::DruckKontext&) { return quelle.Kopfzeile(); };
     const QString sortTitel = SortTitel(modus, quelle.Sortierung());
     kopf.label(Links, 40, sortTitel);
@@ -87,7 +87,7 @@ std::unique_ptr<report::Report> HistoryReport::Erstelle() const {
     report::Band& runden = bericht->seitenkopf(50);
     report::Label& hinweis = runden.label(QRectF(Links, 4, Rechts - Links, 42), QString(), Qt::AlignLeft | Qt::AlignTop);
     hinweis.umbruch = true;
-    hinweis.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    hinweis.schrift = report::schrift(9);
     runden.vorDemDruck = [&quelle, &hinweis, modus](report::Band& band, const report::DruckKontext&) {
         hinweis.text = quelle.Hinweis();
         band.drucken = modus == ModusSaison && !hinweis.text.isEmpty();
@@ -96,7 +96,7 @@ std::unique_ptr<report::Report> HistoryReport::Erstelle() const {
     // Mode 3: the club, on every page.
     report::Band& verein = bericht->seitenkopf(40);
     report::Label& name = verein.labelZentriert(Links, Rechts, 8);
-    name.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    name.schrift = report::schrift(12, true);
     const QString vortext = VereinsVortext();
     verein.vorDemDruck = [&quelle, &name, modus, vortext](report::Band& band, const report::DruckKontext&) {
         name.text = (vortext + quelle.Verein()).left(90);

@@ -43,7 +43,7 @@ void TLigaToreHistoryReport::BaueKoerper(report::Report& bericht) const {
     report::Band& historie = bericht.seitenkopf(72);
     historie.rahmen(QRectF(20, 4, Rechts - 20, 62), 2);
     report::Label& gesamtTitel = historie.labelZentriert(20, Rechts, 10);
-    gesamtTitel.schrift = report::schrift(QStringLiteral("Arial"), 10, true);
+    gesamtTitel.schrift = report::schrift(10, true);
     const QStringList beschriftungen = {QStringLiteral("Tore Gesamt : "), QStringLiteral("Elfmetertore : "),
                                         QStringLiteral("Eigentore : ")};
     std::array<report::Label*, 3> summen{};
@@ -108,7 +108,7 @@ void TLigaToreHistoryReport::BaueFuss(report::Report& bericht) const {
     report::Band& fuss = bericht.seitenfuss(65);
     report::Label& hinweis = fuss.label(QRectF(Links, 3, Rechts - Links, 28), QString(), Qt::AlignLeft | Qt::AlignTop);
     hinweis.umbruch = true;
-    hinweis.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    hinweis.schrift = report::schrift(9);
     hinweis.textBeimDruck = [&quelle](const report::DruckKontext&) { return quelle.EigentoreHinweis(); };
     fuss.linie(Links, 35, Rechts, 35, 3);
     fuss.labelRechts(Rechts - 140, Rechts, 40).textBeimDruck = [](const report::DruckKontext& k) {

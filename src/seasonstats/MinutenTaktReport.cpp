@@ -14,21 +14,21 @@ constexpr double BandBreite = 70;
 }  // namespace
 
 void BaueMinutenTaktReport(report::Report& bericht, const SaisonToreMinutenTakt& quelle) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 9);
+    bericht.schrift = report::schrift(9);
     const double b = bericht.breite();
     const bool gegentore = quelle.Modus() == SaisonToreMinutenTakt::Gegentore;
 
     report::Band& kopf = bericht.seitenkopf(60);
     report::Label& liga = kopf.label(0, 0);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 14);
+    liga.schrift = report::schrift(14);
     liga.textBeimDruck = [&quelle](const report::DruckKontext&) { return quelle.Kopfzeile(); };
     kopf.label(0, 30, gegentore ? QStringLiteral("Gegentore im Minuten Takt")
                                 : QStringLiteral("Geschossene Tore im Minuten Takt"))
-        .schrift = report::schrift(QStringLiteral("Arial"), 11);
+        .schrift = report::schrift(11);
     kopf.strich(54, 2);
 
     report::Band& verein = bericht.seitenkopf(30);
-    verein.labelZentriert(0, b, 4, quelle.VereinText()).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    verein.labelZentriert(0, b, 4, quelle.VereinText()).schrift = report::schrift(12, true);
 
     // The totals box stands on the first page only; later pages keep the club's name.
     report::Band& summen = bericht.seitenkopf(70);

@@ -12,9 +12,9 @@ constexpr double VereinLinks = 1300;  // clear of the bold "Gehaltene Elfmeter"
 }  // namespace
 
 void BaueSaisonElfmeterheldenReport(report::Report& bericht, const SaisonElfmeterhelden& liste) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    const QFont fett = report::schrift(10, true);
 
     report::Band& kopf = LigaKopf(bericht, 170, [&liste] { return liste.LigaText(); });
     kopf.label(0, 70).textBeimDruck = [&liste](const report::DruckKontext&) { return liste.SpieltagText(); };
@@ -24,7 +24,7 @@ void BaueSaisonElfmeterheldenReport(report::Report& bericht, const SaisonElfmete
     kopf.strich(150, 3);
 
     report::Band& spalten = bericht.seitenkopf(170);
-    spalten.label(0, 10, QStringLiteral("Die Elfmeterhelden")).schrift = report::schrift(QStringLiteral("Arial"), 11, true);
+    spalten.label(0, 10, QStringLiteral("Die Elfmeterhelden")).schrift = report::schrift(11, true);
     spalten.strich(80, 1);
     spalten.label(0, 95, QStringLiteral("Spielername")).schrift = fett;
     spalten.label(ParadenLinks, 95, QStringLiteral("Gehaltene Elfmeter")).schrift = fett;

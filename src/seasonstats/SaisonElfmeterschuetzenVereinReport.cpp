@@ -13,16 +13,16 @@ constexpr double Breite = 300;
 }  // namespace
 
 void BaueSaisonElfmeterschuetzenVereinReport(report::Report& bericht, const SaisonElfmeterschuetzenVerein& liste) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    const QFont fett = report::schrift(10, true);
 
     report::Band& titel = bericht.band(100);
-    titel.label(0, 0, liste.Kopfzeile()).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    titel.label(0, 0, liste.Kopfzeile()).schrift = report::schrift(12, true);
     titel.strich(70, 3);
     report::Band& verein = bericht.band(90);
     verein.label(0, 20, QStringLiteral("Saison Elfmeterschützen vom ") + liste.VereinText()).schrift =
-        report::schrift(QStringLiteral("Arial"), 11, true);
+        report::schrift(11, true);
     report::Band& spalten = bericht.band(80);
     spalten.rahmen(QRectF(0, 0, b, 70));
     spalten.label(20, 15, QStringLiteral("Spieler")).schrift = fett;

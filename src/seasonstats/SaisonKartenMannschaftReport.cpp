@@ -20,13 +20,13 @@ constexpr double FairPlayEnde = 1600;
 void BaueSaisonKartenMannschaftReport(report::Report& bericht, const StatistikQuelle<TMannschaftKartenZeile>& quelle,
                                       const QString& infoArt) {
     const QString art = infoArt.left(16);
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    const QFont fett = report::schrift(10, true);
 
     report::Band& titel = LigaKopf(bericht, 170, [&quelle] { return quelle.Kopfzeile(); });
     titel.label(0, 70, SaisonKartenMannschaft::ReportSortierTitel(quelle.Sortierung())).schrift =
-        report::schrift(QStringLiteral("Arial"), 11);
+        report::schrift(11);
     titel.strich(150, 3);
 
     if (art == SaisonKartenMannschaft::InfoAufAbstiegsrunde()) {

@@ -24,9 +24,9 @@ constexpr double VereinBreite = 450;  // the least room the clubs keep
 
 void BaueSaisonKartenSpielerReport(report::Report& bericht, const SaisonKartenSpieler& liste) {
     constexpr int jeSeite = SaisonKartenSpieler::ZeilenJeSeite;
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    const QFont fett = report::schrift(10, true);
 
     report::Band& kopf = LigaKopf(bericht, 170, [&liste] { return liste.Ueberschrift(); });
     kopf.label(0, 70).textBeimDruck = [&liste](const report::DruckKontext&) { return liste.SpieltagText(); };
@@ -37,7 +37,7 @@ void BaueSaisonKartenSpielerReport(report::Report& bericht, const SaisonKartenSp
 
     report::Band& spalten = bericht.seitenkopf(170);
     spalten.label(0, 10, QStringLiteral("Spieler Kartenstatistik")).schrift =
-        report::schrift(QStringLiteral("Arial"), 11, true);
+        report::schrift(11, true);
     const char* const bilder[] = {"RKARTE", "GRKARTE", "GKARTE"};
     for (int i = 0; i < 3; ++i) {
         spalten.bild(QRectF(KartenLinks[i] + 20, 80, 40, 60), report::BildModus::Proportional).bild =

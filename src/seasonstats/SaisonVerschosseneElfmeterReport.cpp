@@ -16,12 +16,12 @@ constexpr double StandLinks = 2450;
 void BaueSaisonVerschosseneElfmeterReport(report::Report& bericht, const SaisonElfmeterListe& liste) {
     constexpr int jeSeite = SaisonElfmeterListe::ZeilenJeSeite;
     const bool verwandelt = liste.Modus() == SaisonElfmeterListe::Art::Verwandelt;
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    bericht.schrift = report::schrift(10);
+    const QFont fett = report::schrift(10, true);
 
     report::Band& kopf = bericht.seitenkopf(240);
-    kopf.label(0, 0, liste.LigaName()).schrift = report::schrift(QStringLiteral("Arial"), 12, true);
-    kopf.label(0, 70, liste.Titel() + liste.Saison()).schrift = report::schrift(QStringLiteral("Arial"), 11, true);
+    kopf.label(0, 0, liste.LigaName()).schrift = report::schrift(12, true);
+    kopf.label(0, 70, liste.Titel() + liste.Saison()).schrift = report::schrift(11, true);
     kopf.strich(140, 3);
     kopf.label(0, 170, QStringLiteral("Spt.   Spielpaarung")).schrift = fett;
     kopf.label(SpielerLinks, 170, QStringLiteral("Spieler")).schrift = fett;

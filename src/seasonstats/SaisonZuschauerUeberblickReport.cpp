@@ -5,12 +5,12 @@
 
 void BaueSaisonZuschauerUeberblickReport(report::Report& bericht,
                                          const StatistikQuelle<TSpieltagZuschauerZeile>& quelle) {
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
 
     report::Band& kopf = LigaKopf(bericht, 170, [&quelle] { return quelle.Kopfzeile(); });
     kopf.label(0, 70, QStringLiteral("Saison Zuschauer Überblick")).schrift =
-        report::schrift(QStringLiteral("Arial"), 11);
+        report::schrift(11);
     kopf.strich(150, 3);
 
     // First page only: the round note (a blank without rounds) and the boxed total.
@@ -18,7 +18,7 @@ void BaueSaisonZuschauerUeberblickReport(report::Report& bericht,
     report::Label& hinweis = ersteSeite.label(QRectF(0, 10, b, 90), QString(), Qt::AlignLeft | Qt::AlignTop);
     hinweis.umbruch = true;
     report::Label& gesamt = ersteSeite.label(QRectF(500, 130, 1000, 70), QString(), Qt::AlignCenter);
-    gesamt.schrift = report::schrift(QStringLiteral("Arial"), 10, true);
+    gesamt.schrift = report::schrift(10, true);
     ersteSeite.rahmen(QRectF(500, 130, 1000, 70), 3);
     ersteSeite.vorDemDruck = [&quelle, &hinweis, &gesamt](report::Band& band, const report::DruckKontext& k) {
         band.drucken = k.seite == 1;

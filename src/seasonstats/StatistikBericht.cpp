@@ -5,7 +5,7 @@
 report::Band& LigaKopf(report::Report& bericht, double hoehe, std::function<QString()> liga) {
     report::Band& kopf = bericht.seitenkopf(hoehe);
     report::Label& zeile = kopf.label(0, 0);
-    zeile.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+    zeile.schrift = report::schrift(12, true);
     zeile.textBeimDruck = [liga](const report::DruckKontext&) { return liga(); };
     return kopf;
 }

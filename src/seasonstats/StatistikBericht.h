@@ -15,7 +15,7 @@ class Report;
 }  // namespace report
 
 // The head band of every page, `hoehe` high, with the league line at its top left: bold
-// Arial 12, the text `liga` gives when the page prints.
+// 12 points, the text `liga` gives when the page prints.
 report::Band& LigaKopf(report::Report& bericht, double hoehe, std::function<QString()> liga);
 // "Seite n" ending at the right edge of `fuss`, `y` from its top.
 void SeitenzahlRechts(report::Band& fuss, double y);

@@ -239,13 +239,13 @@ void TStatistikGrafikReport::fuelleLiga() {
 void TStatistikGrafikReport::Baue(report::Report& bericht) {
     auto& kopf = bericht.seitenkopf(KopfHoehe);
     auto& ueberschrift = kopf.label(0, 0, Ueberschrift());
-    ueberschrift.schrift = report::schrift(QStringLiteral("Arial"), 16, true);
+    ueberschrift.schrift = report::schrift(16, true);
 
     auto& band = bericht.zeilenband(bericht.hoehe() - KopfHoehe - 1, 1);
     std::vector<report::Label*> titel;
     for (int t = 0; t < 3; ++t) {
         auto& l = band.labelZentriert(0, band.breite(), t * TitelZeilenHoehe);
-        l.schrift = report::schrift(QStringLiteral("Arial"), 12, true);
+        l.schrift = report::schrift(12, true);
         l.farbe = Qt::blue;
         titel.push_back(&l);
     }

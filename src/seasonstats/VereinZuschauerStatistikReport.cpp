@@ -6,15 +6,15 @@
 void BaueVereinZuschauerStatistikReport(report::Report& bericht, const ZuschauerReportQuelle& quelle) {
     const bool modus2 = quelle.Modus() == 2;
     bericht.setzeRaender(QMarginsF(10, 10, 10, 10));
-    bericht.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    bericht.schrift = report::schrift(10);
     const double b = bericht.breite();
 
     report::Band& kopf = bericht.seitenkopf(70);
     report::Label& liga = kopf.label(0, 0);
-    liga.schrift = report::schrift(QStringLiteral("Arial"), 16);
+    liga.schrift = report::schrift(16);
     liga.textBeimDruck = [&quelle](const report::DruckKontext&) { return quelle.Kopfzeile(); };
     report::Label& sortierung = kopf.label(0, 38, modus2 ? QStringLiteral(" ") : quelle.SortierText());
-    sortierung.schrift = report::schrift(QStringLiteral("Arial"), 10);
+    sortierung.schrift = report::schrift(10);
     kopf.strich(62, 3);
 
     // The club title and the framed sums, on the first page only; mode 1 leaves the frame out.
@@ -22,7 +22,7 @@ void BaueVereinZuschauerStatistikReport(report::Report& bericht, const Zuschauer
     einmal.vorDemDruck = [](report::Band& band, const report::DruckKontext& k) { band.drucken = k.seite == 1; };
     report::Label& titel =
         einmal.labelZentriert(0, b, 10, modus2 ? quelle.VereinsTitel() : QString());
-    titel.schrift = report::schrift(QStringLiteral("Arial"), 14);
+    titel.schrift = report::schrift(14);
     if (modus2) {
         einmal.rahmen(QRectF(60, 50, b - 120, 110), 1);
         const char* const texte[] = {"Zuschauerschnitt Heimspiele :", "Zuschauerschnitt Auswärtsspiele :",

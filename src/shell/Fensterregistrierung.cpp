@@ -46,6 +46,8 @@ void RegistriereLigaFenster(BefehlsRegister& befehle) {
             w.SetzeSpieltag(a.Spieltag);
             w.SetzeSpielNummer(a.SpielNummer);
             w.SetzeMannschaftsnamen(a.HeimName, a.GastName);
+            if (!a.VereinsLigen[0].isEmpty() || !a.VereinsLigen[1].isEmpty())
+                w.SetzeVereine(a.Vereine[0], a.VereinsLigen[0], a.Vereine[1], a.VereinsLigen[1]);
         },
         [](TSpielplanZusatzInfo& w, int ergebnis) {
             const bool gespeichert = ergebnis == QDialog::Accepted;

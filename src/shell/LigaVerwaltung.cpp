@@ -211,11 +211,6 @@ bool schreibeIndex(const Ligasicherung& sicherung) {
     return false;
 }
 
-QString ungueltigeErweiterung(const QString& ext) {
-    return QStringLiteral("Die Datei Erweiterung \"") + ext +
-           QStringLiteral("\" ist ungültig.\rErlaubt sind 1 bis 3 Ziffern ab 1.\rEs wurden keine Dateien geändert.");
-}
-
 QString ohneTrenner(const QString& p) {
     QString s = QDir::cleanPath(p);
     while (s.size() > 1 && s.endsWith(u'/')) s.chop(1);
@@ -258,16 +253,6 @@ bool LigaNameVorhanden(const QString& name, int ausser) {
     for (int i = 1; i <= anzahl(); ++i)
         if (i != ausser && Suchschluessel(liga(i).LigaName.q()) == schluessel) return true;
     return false;
-}
-
-bool ErweiterungGueltig(const QString& ext) {
-    if (ext.isEmpty() || ext.size() > 3) return false;
-    int wert = 0;
-    for (const QChar c : ext) {
-        if (c < u'0' || c > u'9') return false;
-        wert = wert * 10 + (c.unicode() - u'0');
-    }
-    return wert >= 1;
 }
 
 std::optional<Ablehnung> PruefeNeueLiga(LigaNeuEingabe& e) {
@@ -386,42 +371,6 @@ std::optional<QString> GespeicherterPfad(const QString& eingabe) {
     return ZuZPfad(laufwerk ? GrossAscii(nativ) : nativ);
 }
 
-QStringList DateienMitErweiterung(const QString& verzeichnis, const QString& ext) {
-    QStringList dateien;
-    if (ext.isEmpty()) return dateien;
-    const QStringList alle = QDir(verzeichnis).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& name : alle) {
-        const qsizetype punkt = name.lastIndexOf(u'.');
-        if (punkt >= 0 && name.mid(punkt + 1) == ext) dateien << name;
-    }
-    return dateien;
-}
-
-std::optional<QString> BenenneDateienUm(const QString& verzeichnis, const QString& alt, const QString& neu) {
-    for (const QString& ext : {alt, neu})
-        if (!ErweiterungGueltig(ext)) return ungueltigeErweiterung(ext);
-    QDir dir(verzeichnis);
-    const QStringList quellen = DateienMitErweiterung(verzeichnis, alt);
-    const QStringList vorhanden = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    std::set<QString> ziele;
-    for (const QString& n : vorhanden) ziele.insert(n.toUpper());
-    std::vector<std::pair<QString, QString>> schritte;
-    for (const QString& quelle : quellen) {
-        const QString ziel = quelle.left(quelle.indexOf(u'.') + 1) + neu;
-        if (!ziele.insert(ziel.toUpper()).second)
-            return QStringLiteral("Die Datei ") + dir.filePath(ziel) +
-                   QStringLiteral(" ist bereits vorhanden.\rEs wurden keine Dateien umbenannt.");
-        schritte.emplace_back(quelle, ziel);
-    }
-    for (std::size_t i = 0; i < schritte.size(); ++i) {
-        if (dir.rename(schritte[i].first, schritte[i].second)) continue;
-        for (std::size_t j = i; j-- > 0;) dir.rename(schritte[j].second, schritte[j].first);
-        return QStringLiteral("Die Datei ") + dir.filePath(schritte[i].first) +
-               QStringLiteral(" konnte nicht umbenannt werden.\rEs wurden keine Dateien umbenannt.");
-    }
-    return std::nullopt;
-}
-
 std::optional<GefundeneDaten> FindeVorhandeneDaten(const QString& verzeichnis) {
     if (verzeichnis.isEmpty() || !QFileInfo(verzeichnis).isDir()) return std::nullopt;
     const QStringList dateien =
@@ -453,10 +402,6 @@ Uebernahme VorhandeneDatenUebernehmen(const QString& verzeichnis, const QString&
                          QStringLiteral(".\rDiese Erweiterung is bereits vergeben. Die Daten werden mit einer\rneuen "
                                         "Dateierweiterung ") +
                          neu + QStringLiteral(" umbenannt"));
-    if (const std::optional<QString> fehlerText = BenenneDateienUm(verzeichnis, gefunden->ext, neu)) {
-        meldung::fehler(*fehlerText);
-        return {{}, true, {}};
-    }
     return {neu, false, gefunden->ext};
 }
 
@@ -499,8 +444,17 @@ bool SpeichereNeueLiga(LigaNeuEingabe& e, QString& fokus) {
     LigaListe.resize(LigenInListe() + 1);
     LigaListe.push_back(NeuerLigaSatz(e, ext, stammExt));
     ++AnzahlLigen;
-    if (!schreibeIndex(sicherung)) {
-        if (!uebernahme.umbenanntVon.isEmpty()) BenenneDateienUm(datenVerzeichnis, ext, uebernahme.umbenanntVon);
+    if (!uebernahme.umbenanntVon.isEmpty()) {
+        // The data found go over to the new extension, their references to their own league with them.
+        if (const std::optional<QString> fehlerText =
+                WechsleErweiterung(datenVerzeichnis, uebernahme.umbenanntVon, ext, Erweiterungsumfang::NurDasVerzeichnis,
+                                   QStringLiteral("Die Liga wurde nicht angelegt."))) {
+            sicherung.zurueck();
+            meldung::fehler(*fehlerText);
+            fokus = QStringLiteral("Edit2");
+            return false;
+        }
+    } else if (!schreibeIndex(sicherung)) {
         return false;
     }
     meldung::information(QStringLiteral("Die ") + e.name + QStringLiteral(" wurde mit dem Land ") + e.land +
@@ -523,24 +477,21 @@ bool SpeichereLigaAenderung(LigaAendernEingabe& e, QString& fokus, const std::fu
     if (const char modus = saisonendeBuchstabe(e.saisonende)) l.SaisonendeModus = modus;
 
     const bool erweiterungGeaendert = neuExt != altExt;
-    const QString verzeichnis = VonZPfad(l.DatenPfad.q());
     if (erweiterungGeaendert) {
         for (int i = 1; i <= anzahl(); ++i)
             if (liga(i).StammExt.q() == altExt) LigaListe[static_cast<std::size_t>(i)].StammExt.setQ(neuExt);
-        if (pfad::istVerzeichnis(verzeichnis)) {
-            wartebox(true);
-            const std::optional<QString> fehlerText = BenenneDateienUm(verzeichnis, altExt, neuExt);
-            wartebox(false);
-            if (fehlerText) {
-                sicherung.zurueck();
-                meldung::fehler(*fehlerText);
-                fokus = QStringLiteral("Edit7");
-                return false;
-            }
+        wartebox(true);
+        const std::optional<QString> fehlerText =
+            WechsleErweiterung(VonZPfad(l.DatenPfad.q()), altExt, neuExt, Erweiterungsumfang::AlleLigen,
+                               QStringLiteral("Die Änderung der Datei Erweiterung wurde nicht durchgeführt."));
+        wartebox(false);
+        if (fehlerText) {
+            sicherung.zurueck();
+            meldung::fehler(*fehlerText);
+            fokus = QStringLiteral("Edit7");
+            return false;
         }
-    }
-    if (!schreibeIndex(sicherung)) {
-        if (erweiterungGeaendert && pfad::istVerzeichnis(verzeichnis)) BenenneDateienUm(verzeichnis, neuExt, altExt);
+    } else if (!schreibeIndex(sicherung)) {
         return false;
     }
     LigaControl.FlaggenBitmap = LigaFlaggenDatei(LigaControl.LigaName.sv());
@@ -602,7 +553,7 @@ bool LoescheLiga(int index, bool mitDaten) {
             return false;
         }
         if (!ErweiterungGueltig(ext)) {
-            meldung::fehler(ungueltigeErweiterung(ext));
+            meldung::fehler(UngueltigeErweiterungText(ext));
             return false;
         }
     }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Erweiterungswechsel.h"
 #include "core/TLiga.h"
 #include "shell/Ablehnung.h"
 
@@ -72,9 +73,6 @@ std::optional<Ablehnung> PruefeLigaAenderung(LigaAendernEingabe& eingabe);
 // umlauts, 44 characters) equals the key of a league other than `ausser`.
 bool LigaNameVorhanden(const QString& name, int ausser = 0);
 
-// A league extension as it may be typed: one to three ASCII digits with a value of at least 1.
-bool ErweiterungGueltig(const QString& ext);
-
 // The next free extension ("001" to "499"): the highest value below 500 of the leagues walked
 // up to the first empty extension, plus one; after "499" the highest free number below it.
 // Empty when no number from 1 to 499 is free.
@@ -84,16 +82,6 @@ QString NeueDateiErweiterung();
 // directory, a path elsewhere as it is, "" for "". A final separator only when the input has
 // one. Nothing when the stored form does not fit its 75 characters or names no directory.
 std::optional<QString> GespeicherterPfad(const QString& eingabe);
-
-// The names of the files in `verzeichnis` that belong to extension `ext`: the part of the
-// name after its last "." equals `ext`. Sorted by name.
-QStringList DateienMitErweiterung(const QString& verzeichnis, const QString& ext);
-
-// Renames every file of extension `alt` in `verzeichnis` to the part of its name up to and
-// including its first "." followed by `neu`. Nothing is renamed when an extension is invalid or
-// a new name exists already or is shared by two files; a rename that fails midway renames back
-// what was done. The error text when nothing was changed for these reasons, else none.
-std::optional<QString> BenenneDateienUm(const QString& verzeichnis, const QString& alt, const QString& neu);
 
 // Data already in a data directory: the first file matching "*C.*" (by name), and the extension
 // found after its first "C." when that and the first four characters of the name are numbers.
@@ -105,12 +93,13 @@ std::optional<GefundeneDaten> FindeVorhandeneDaten(const QString& verzeichnis);
 
 // The takeover of data found in the (native) data directory for the league `name`: asks
 // whether to take them over; with Yes the found extension when no league uses it, else a new
-// one to which the files are renamed. `ext` is empty when nothing is taken over; `abgebrochen`
-// when the save must stop (no free extension, files that cannot be renamed; already told).
+// one, to which the save renames the files (`umbenanntVon` the extension they have; told). `ext`
+// is empty when nothing is taken over; `abgebrochen` when the save must stop (no free extension;
+// already told).
 struct Uebernahme {
     QString ext;
     bool abgebrochen = false;
-    QString umbenanntVon;  // the extension the files had when they were renamed to `ext`
+    QString umbenanntVon;  // the extension the files have, when they are to be renamed to `ext`
 };
 Uebernahme VorhandeneDatenUebernehmen(const QString& verzeichnis, const QString& name);
 
@@ -122,14 +111,17 @@ TLiga NeuerLigaSatz(const LigaNeuEingabe& eingabe, const QString& ext, const QSt
 // season-end mode are set by the caller. Without a country chosen the country code stays.
 void UebernehmeLigaFelder(TLiga& liga, const LigaAendernEingabe& eingabe);
 
-// Saving the creation window: checks, takeover, extension, record, index, message. True when
-// the league was stored; otherwise `fokus` names the control to focus (empty: none).
+// Saving the creation window: checks, takeover, extension, record, index, message. Data taken
+// over under a new extension are renamed and their references to their own league rewritten
+// together with the index (WechsleErweiterung). True when the league was stored; otherwise
+// `fokus` names the control to focus (empty: none).
 bool SpeichereNeueLiga(LigaNeuEingabe& eingabe, QString& fokus);
 
-// Saving the change window: checks, the league's fields, links, the renaming of its files after
-// an extension change (`wartebox` is called with true before and false after it), the index,
-// the flag picture of the current league, message. After an extension change the current league
-// context is cleared. True when the change was stored.
+// Saving the change window: checks, the league's fields, links, the index, the flag picture of
+// the current league, message. An extension change renames the league's files and rewrites
+// every reference to the old extension in the files of all leagues together with the index
+// (WechsleErweiterung; `wartebox` is called with true before and false after it), and clears the
+// current league context. True when the change was stored.
 bool SpeichereLigaAenderung(LigaAendernEingabe& eingabe, QString& fokus, const std::function<void(bool)>& wartebox);
 
 // The leagues other than `liga` whose club and person files are those of `liga` (their linked

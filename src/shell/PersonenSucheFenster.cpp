@@ -172,6 +172,10 @@ void TPersonenSucheFenster::CheckBox1Click() {
 void TPersonenSucheFenster::SuchenButtonClick() {
     if (!suchen_->isEnabled()) return;
     sucheErfolgt_ = true;
+    // The hits of the last search go out of sight first, also when the patterns are refused.
+    gitter_->hide();
+    bild_->hide();
+    SchalteAktionen();
     nachname_->setText(nachname_->text().trimmed());
     vorname_->setText(vorname_->text().trimmed());
     const TSuchKriterium name = NamensKriterium(nachname_->text());
@@ -184,7 +188,6 @@ void TPersonenSucheFenster::SuchenButtonClick() {
         vorname_->setFocus();
         return;
     }
-    gitter_->hide();
     try {
         WarteAnzeige warten(this, QStringLiteral("Die ") + texte_.person + QStringLiteral(" aller Ligen werden durchsucht."));
         Suche(name, vorname, [&warten](int eintrag, int anzahl) { warten.fortschritt(eintrag, anzahl); });

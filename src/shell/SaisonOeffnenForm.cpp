@@ -11,6 +11,7 @@
 #include "core/LigaLookups.h"
 #include "core/Pfade.h"
 #include "core/TLigaControl.h"
+#include "platform/Auswahlliste.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
@@ -31,10 +32,10 @@ TSaisonOeffnen::TSaisonOeffnen(QWidget* eltern) : ErstesZeigen(eltern) {
     baum_->setObjectName(QStringLiteral("DirectoryListBox1"));
     baum_->setMinimumWidth(schriftmass::zeichen(baum_, 28));
 
-    ligen_ = new QListWidget(this);
+    ligen_ = new Auswahlliste(this);
     ligen_->setObjectName(QStringLiteral("ListBox1"));
     ligen_->setMinimumWidth(schriftmass::zeichen(ligen_, 28));
-    saisons_ = new QListWidget(this);
+    saisons_ = new Auswahlliste(this);
     saisons_->setObjectName(QStringLiteral("ListBox2"));
     saisons_->setMinimumWidth(schriftmass::zeichen(saisons_, 12));
     for (QWidget* w : {static_cast<QWidget*>(baum_), static_cast<QWidget*>(ligen_), static_cast<QWidget*>(saisons_)})
@@ -63,22 +64,30 @@ TSaisonOeffnen::TSaisonOeffnen(QWidget* eltern) : ErstesZeigen(eltern) {
     layout->addLayout(listen, 1);
     layout->addWidget(knoepfe);
 
-    connect(baum_, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { DirectoryListBox1Change(baum_->modell()->filePath(index)); });
-    connect(ligen_, &QListWidget::itemClicked, this, &TSaisonOeffnen::ListBox1Click);
+    // A directory is chosen by a click, or by Enter on the directory the keys went to.
+    const auto verzeichnisGewaehlt = [this](const QModelIndex& index) {
+        DirectoryListBox1Change(baum_->modell()->filePath(index));
+    };
+    connect(baum_, &QTreeView::clicked, this, verzeichnisGewaehlt);
+    connect(baum_, &QTreeView::activated, this, verzeichnisGewaehlt);
+    // A league chosen by a click or by the keys.
+    connect(ligen_, &QListWidget::itemSelectionChanged, this, &TSaisonOeffnen::ListBox1Click);
     connect(saisons_, &QListWidget::itemDoubleClicked, this, &TSaisonOeffnen::ListBox2DblClick);
     connect(ok_, &QPushButton::clicked, this, &TSaisonOeffnen::OkButtonClick);
     beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }
 
 void TSaisonOeffnen::FormActivate() {
-    ligen_->clear();
-    ligen_->addItems(SichtbareLigen());
-    const QString aktuell = LigaControl.LigaName.q();
-    for (int zeile = ligen_->count() - 1; zeile >= 0 && !aktuell.isEmpty(); --zeile) {
-        if (ligen_->item(zeile)->text() == aktuell) {
-            ligen_->setCurrentRow(zeile);
-            break;
+    {
+        const QSignalBlocker sperre(ligen_);
+        ligen_->clear();
+        ligen_->addItems(SichtbareLigen());
+        const QString aktuell = LigaControl.LigaName.q();
+        for (int zeile = ligen_->count() - 1; zeile >= 0 && !aktuell.isEmpty(); --zeile) {
+            if (ligen_->item(zeile)->text() == aktuell) {
+                ligen_->setCurrentRow(zeile);
+                break;
+            }
         }
     }
     zeigeVerzeichnis(LigaControl.DatenPfad);
@@ -95,7 +104,12 @@ void TSaisonOeffnen::zeigeVerzeichnis(const QString& verzeichnis) {
 }
 
 void TSaisonOeffnen::ListBox1Click() {
-    const QString verzeichnis = DatenverzeichnisVonLiga(ligen_->currentItem()->text());
+    const QListWidgetItem* liga = ligen_->gewaehlt();
+    if (!liga) {
+        SaisonListeFuellen();
+        return;
+    }
+    const QString verzeichnis = DatenverzeichnisVonLiga(liga->text());
     if (!verzeichnis.isEmpty() && pfad::istVerzeichnis(verzeichnis)) {
         zeigeVerzeichnis(verzeichnis);
     } else {
@@ -111,8 +125,8 @@ void TSaisonOeffnen::DirectoryListBox1Change(const QString& verzeichnis) {
 
 void TSaisonOeffnen::SaisonListeFuellen() {
     saisons_->clear();
-    if (ligen_->currentItem() && !verzeichnis_.isEmpty()) {
-        const std::string ext = LigaExtVonName(cp1252::vonQString(ligen_->currentItem()->text()));
+    if (ligen_->gewaehlt() && !verzeichnis_.isEmpty()) {
+        const std::string ext = LigaExtVonName(cp1252::vonQString(ligen_->gewaehlt()->text()));
         saisons_->addItems(SaisonenImVerzeichnis(verzeichnis_, cp1252::zuQString(ext)));
     }
     ok_->setEnabled(saisons_->count() > 0);
@@ -123,8 +137,8 @@ bool TSaisonOeffnen::SaisonOeffnen() {
         meldung::information(QStringLiteral("Bitte Liga und Saison auswählen."));
         return false;
     }
-    if (!saisons_->currentItem() || !ligen_->currentItem()) return false;
-    return OeffneGewaehlteSaison(ligen_->currentItem()->text(), saisons_->currentItem()->text());
+    if (!saisons_->gewaehlt() || !ligen_->gewaehlt()) return false;
+    return OeffneGewaehlteSaison(ligen_->gewaehlt()->text(), saisons_->gewaehlt()->text());
 }
 
 void TSaisonOeffnen::OkButtonClick() {

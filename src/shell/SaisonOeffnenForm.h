@@ -8,7 +8,7 @@
 
 #include "platform/ErstesZeigen.h"
 
-class QListWidget;
+class Auswahlliste;
 class QPushButton;
 class Verzeichnisbaum;
 
@@ -31,8 +31,8 @@ private:
     void zeigeVerzeichnis(const QString& verzeichnis);
 
     Verzeichnisbaum* baum_;
-    QListWidget* ligen_;
-    QListWidget* saisons_;
+    Auswahlliste* ligen_;
+    Auswahlliste* saisons_;
     QPushButton* ok_;
     QString verzeichnis_;
 };

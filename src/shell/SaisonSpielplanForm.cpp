@@ -21,6 +21,7 @@
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/VereinsLookups.h"
+#include "platform/Auswahlliste.h"
 #include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -90,11 +91,11 @@ private:
     std::function<void(int)> abgelegt_;
 };
 
-// The list of clubs not yet placed: its selected club can be dragged, and it takes slots back.
-class SpielplanListe : public QListWidget {
+// The list of clubs not yet placed: the club pressed can be dragged, and it takes slots back.
+class SpielplanListe : public Auswahlliste {
 public:
     SpielplanListe(std::function<void(int)> abgelegt, QWidget* eltern)
-        : QListWidget(eltern), abgelegt_(std::move(abgelegt)) {
+        : Auswahlliste(eltern), abgelegt_(std::move(abgelegt)) {
         setObjectName(QStringLiteral("ListBox1"));
         setAcceptDrops(true);
         setSortingEnabled(true);
@@ -103,7 +104,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override {
         QListWidget::mousePressEvent(ereignis);
-        if (ereignis->button() == Qt::LeftButton && currentItem()) ZieheVon(this, 0);
+        if (ereignis->button() == Qt::LeftButton && itemAt(ereignis->position().toPoint()) && gewaehlt())
+            ZieheVon(this, 0);
     }
     void dragEnterEvent(QDragEnterEvent* ereignis) override {
         if (Quelle(ereignis->mimeData()) > 0) ereignis->acceptProposedAction();
@@ -262,7 +264,7 @@ void TSaisonSpielplan::NeueSeiteZeigen() {
 }
 
 void TSaisonSpielplan::ZeigeSeite() {
-    const QString markiert = liste_->currentItem() ? liste_->currentItem()->text() : QString();
+    const QString markiert = liste_->gewaehlt() ? liste_->gewaehlt()->text() : QString();
     liste_->clear();
     liste_->addItems(seite_.Liste());
     for (int slot = 1; slot <= SpielplanSeite::Slots; ++slot) {
@@ -288,8 +290,8 @@ void TSaisonSpielplan::ZeigeSeite() {
 
 void TSaisonSpielplan::PanelDragDrop(int ziel, int quelle) {
     if (quelle == 0) {
-        if (!liste_->currentItem()) return;
-        if (!seite_.SetzeAusListe(ziel, liste_->currentItem()->text())) return;
+        if (!liste_->gewaehlt()) return;
+        if (!seite_.SetzeAusListe(ziel, liste_->gewaehlt()->text())) return;
     } else if (!seite_.VerschiebeSlot(quelle, ziel)) {
         return;
     }

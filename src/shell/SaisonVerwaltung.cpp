@@ -391,11 +391,6 @@ bool SpeichereSaisonAenderung(const SaisonAendernEingabe& e, char saisonendeModu
     return true;
 }
 
-void SortiereNamen(QStringList& namen) {
-    std::stable_sort(namen.begin(), namen.end(),
-                     [](const QString& a, const QString& b) { return VergleicheNamen(a, b) < 0; });
-}
-
 QStringList VereineDerSaison() {
     QStringList namen;
     if (SaisonDaten.VereinsNummern[1] == 0) return namen;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/NamenVergleich.h"  // SortiereNamen, for the club lists of the season windows
 #include "shell/Ablehnung.h"
 
 // The most matchdays a season holds.
@@ -112,8 +113,6 @@ bool SpeichereSaisonAenderung(const SaisonAendernEingabe& eingabe, char saisonen
 
 // The club choice.
 
-// Names sorted as the lists of the season windows show them.
-void SortiereNamen(QStringList& namen);
 
 // The names of the season's clubs: when the first slot is set, the club of every set slot among
 // the first AnzahlVereine; sorted.

@@ -12,6 +12,7 @@
 
 #include "core/Pfade.h"
 #include "core/TLigaControl.h"
+#include "platform/Auswahlliste.h"
 #include "platform/Hilfe.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Schriftmass.h"
@@ -27,10 +28,10 @@ TSelectBild::TSelectBild(QWidget* eltern) : QDialog(eltern) {
     verzeichnisLabel_ = new QLabel(this);
     verzeichnisLabel_->setObjectName(QStringLiteral("Label3"));
 
-    dateien_ = new QListWidget(this);
+    dateien_ = new Auswahlliste(this);
     dateien_->setObjectName(QStringLiteral("FileListBox1"));
     dateien_->setMinimumWidth(schriftmass::zeichen(dateien_, 26));
-    connect(dateien_, &QListWidget::currentRowChanged, this, &TSelectBild::ZeigeBild);
+    connect(dateien_, &QListWidget::itemSelectionChanged, this, &TSelectBild::ZeigeBild);
 
     auto* rahmen = new QFrame(this);
     rahmen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -75,8 +76,11 @@ void TSelectBild::showEvent(QShowEvent* ereignis) {
 }
 
 void TSelectBild::ZeigeBild() {
-    const QListWidgetItem* eintrag = dateien_->currentItem();
-    if (!eintrag) return;
+    const QListWidgetItem* eintrag = dateien_->gewaehlt();
+    if (!eintrag) {
+        bild_->hide();
+        return;
+    }
     QImage bild(pfad::datei(pfad::finde(Verzeichnis), eintrag->text()));
     if (bild.isNull()) {
         bild_->hide();
@@ -93,7 +97,7 @@ void TSelectBild::ZeigeBild() {
 }
 
 void TSelectBild::OkButtonClick() {
-    const QListWidgetItem* eintrag = dateien_->currentItem();
+    const QListWidgetItem* eintrag = dateien_->gewaehlt();
     BildName = eintrag ? TSelectBildLogik::BildName(eintrag->text()) : QString();
     accept();
 }

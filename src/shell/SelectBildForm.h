@@ -9,8 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class Auswahlliste;
 class QLabel;
-class QListWidget;
 
 class TSelectBild : public QDialog {
     Q_OBJECT
@@ -34,6 +34,6 @@ private:
     QLabel* ligaLabel_;
     QLabel* beschreibungLabel_;
     QLabel* verzeichnisLabel_;
-    QListWidget* dateien_;
+    Auswahlliste* dateien_;
     QLabel* bild_;
 };

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "core/TLiga.h"
+#include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
 
 std::optional<TSpielplanZusatzEintrag> ZusatzEintragBauen(std::uint16_t spielNummer, std::uint8_t spieltag,
@@ -36,7 +38,16 @@ QString PaarungsText(const TSpielpaarung& paarung) {
     return VereinsName(paarung.HeimVerein) + QStringLiteral(" - ") + VereinsName(paarung.GastVerein);
 }
 
+std::uint16_t VereinDerOffenenLiga(std::uint16_t verein, std::string_view ligaExt) {
+    for (std::size_t i = 1; i <= LigenInListe(); ++i) {
+        const TLiga& liga = LigaListe[i];
+        if (!liga.LigaName.empty() && liga.LigaExt == ligaExt) return liga.StammExt == LigaControl.StammExt ? verein : 0;
+    }
+    return 0;
+}
+
 QStringList OrteDesVereinsListe(std::uint16_t verein) {
+    if (verein == 0) return {};
     return SpielplanZusatz.OrteDesVereins(verein).split(u':', Qt::SkipEmptyParts);
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/TSaisonDaten.h"
@@ -33,7 +34,13 @@ std::vector<TSpielpaarung> PaarungenDesSpieltags(int spieltag);
 // "home - away" of a pairing.
 QString PaarungsText(const TSpielpaarung& paarung);
 
-// The venues of a club as the dialog's list offers them (split from OrteDesVereins).
+// The number of a club of the league with extension `ligaExt` in the open league's club file:
+// `verein` when that league keeps its clubs in the open league's club file (its linked extension
+// is the open league's), else 0 (a club of another league, whose number means another club here).
+std::uint16_t VereinDerOffenenLiga(std::uint16_t verein, std::string_view ligaExt);
+
+// The venues of a club as the dialog's list offers them (split from OrteDesVereins); none for
+// club 0, a club of another league.
 QStringList OrteDesVereinsListe(std::uint16_t verein);
 
 // Gives the match `spielNummer` among slots 1 to SpieleProSpieltag of `spieltag` the date

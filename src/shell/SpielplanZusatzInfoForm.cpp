@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/SaisonDateien.h"
@@ -145,6 +146,13 @@ void TSpielplanZusatzInfo::SetzeMannschaftsnamen(const QString& heim, const QStr
     gastName_ = gast.left(30);
 }
 
+void TSpielplanZusatzInfo::SetzeVereine(std::uint16_t heim, const QString& heimLiga, std::uint16_t gast,
+                                        const QString& gastLiga) {
+    heimVerein_ = VereinDerOffenenLiga(heim, cp1252::vonQString(heimLiga));
+    gastVerein_ = VereinDerOffenenLiga(gast, cp1252::vonQString(gastLiga));
+    vereineGegeben_ = true;
+}
+
 QString TSpielplanZusatzInfo::HoleUhrzeit(std::uint16_t spielNummer) { return SpielplanZusatz.AnstossText(spielNummer); }
 
 QString TSpielplanZusatzInfo::HoleZusatzangabe(std::uint16_t spielNummer) {
@@ -158,8 +166,8 @@ void TSpielplanZusatzInfo::FormShow() {
     if (modus_ == ModusEinzelspiel) {
         TSpielpaarung p{};
         p.Spielnummer = spielNummer_;
-        p.HeimVerein = VereinsNummerVonName(heimName_);
-        p.GastVerein = VereinsNummerVonName(gastName_);
+        p.HeimVerein = vereineGegeben_ ? heimVerein_ : VereinsNummerVonName(heimName_);
+        p.GastVerein = vereineGegeben_ ? gastVerein_ : VereinsNummerVonName(gastName_);
         p.Datum.setQ(datum_);
         paarungen_ = {p};
         paarung_->addItem(heimName_ + QStringLiteral(" - ") + gastName_);
@@ -217,7 +225,8 @@ void TSpielplanZusatzInfo::PaarungLaden(int index) {
     const TSpielplanZusatzEintrag eintrag = SpielplanZusatz.Eintrag(p.Spielnummer);
     laedt_ = true;
     ort_->addItems(OrteDesVereinsListe(p.HeimVerein));
-    ort_->setCurrentIndex(ort_->findText(SpielplanZusatz.StandardOrt(p.HeimVerein), Qt::MatchExactly));
+    if (p.HeimVerein != 0)
+        ort_->setCurrentIndex(ort_->findText(SpielplanZusatz.StandardOrt(p.HeimVerein), Qt::MatchExactly));
     if (eintrag.SpielNummer != 0) {
         loeschen_->setEnabled(true);
         standardOrt_->setChecked(eintrag.IstStandardOrt == 1);

@@ -35,6 +35,11 @@ public:
     void SetzeSpielNummer(std::uint16_t spielNummer) { spielNummer_ = spielNummer; }
     // Each name is cut to 30 characters.
     void SetzeMannschaftsnamen(const QString& heim, const QString& gast);
+    // A relegation or decider match: each club's number in its league's club file and that
+    // league's extension. A club of a league with another club file counts as no club of the
+    // open league (no venues of its own are offered for it). Without this the clubs are found by
+    // their names in the open league's club file.
+    void SetzeVereine(std::uint16_t heim, const QString& heimLiga, std::uint16_t gast, const QString& gastLiga);
     // "TTMMJJJJ", cut to 8 characters.
     void SetzeDatum(const QString& datum) { datum_ = datum.left(8); }
     // After closing with OK in the single-match mode: the date chosen ("TTMMJJJJ", empty for none).
@@ -61,6 +66,9 @@ private:
     std::uint16_t spielNummer_ = 0;
     QString heimName_;
     QString gastName_;
+    std::uint16_t heimVerein_ = 0;
+    std::uint16_t gastVerein_ = 0;
+    bool vereineGegeben_ = false;
     QString datum_;
     std::vector<TSpielpaarung> paarungen_;
     int gewaehlt_ = -1;

@@ -267,6 +267,55 @@ TEST_F(ChronikUndSucheFormTest, BothWindowsOpenFromTheMenuAndTheChronicleAsAServ
     qputenv("FEDRANO_HOME", home);
 }
 
+// A club of an earlier season under its former name, as the club fixture view of that season
+// passes it: its list shows the club under its present name with its former ones, and the search
+// finds the matches of both names.
+TEST(ErgebnisChronikVorgabe, AClubUnderItsFormerNameIsChosenAsTheClubItBecame) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 6, .seed = 7,
+                                                                .details = false, .namensaenderung = 3});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.front()));
+    const TestLiga::Namensaenderung& n = liga.namensaenderung;
+    ASSERT_NE(n.alt, 0);
+    const std::uint16_t gegner = liga.vereine[1];
+    MeldungsRecorder meldungen;
+    {
+        TMannschaftErgebnisChronik w;
+        w.SetzeVereine(n.alt, gegner);
+        w.show();
+        QApplication::processEvents();
+        auto* liste = w.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        EXPECT_EQ(liste->currentText(), VereinsNamenskette(n.neu));
+        EXPECT_FALSE(liste->isEnabled());
+        // Three seasons of a double round robin: two matches in each, under either name.
+        EXPECT_EQ(w.Chronik().Zeilen.size(), 6u);
+    }
+    EXPECT_EQ(meldungen.anzahl(), 0u) << meldungen.letzterText().toStdString();
+    SchliesseSaison();
+}
+
+// A club that took back its former name is a present club: both lists offer it.
+TEST(ErgebnisChronikVorgabe, AClubThatTookBackItsNameIsOffered) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 7, .details = false});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.front()));
+    TMannschaft& a = Mannschaften[VereinsIndex(liga.vereine[0])];
+    TMannschaft& b = Mannschaften[VereinsIndex(liga.vereine[3])];
+    a.Nachfolger = b.VereinsNummer;
+    a.Vorgaenger = b.VereinsNummer;
+    a.NameZurueck = 1;
+    a.NamensaenderungSaison = "2005/06";
+    b.Vorgaenger = a.VereinsNummer;
+    b.Nachfolger = a.VereinsNummer;
+    b.NamensaenderungSaison = "2003/04";
+    TMannschaftErgebnisChronik w;
+    const QString eintrag = VereinsNamenskette(a.VereinsNummer);
+    for (const char* name : {"ComboBox1", "ComboBox2"}) {
+        EXPECT_GE(w.findChild<QComboBox*>(QString::fromLatin1(name))->findText(eintrag), 0) << name;
+    }
+    SchliesseSaison();
+}
+
 TEST(ErgebnisChronikReport, TwentyFourRowsAPageTheLeagueOnEveryFirstRowAndTheHomeRecordLine) {
     std::vector<TChronikZeile> zeilen;
     for (int i = 0; i < 30; ++i) {

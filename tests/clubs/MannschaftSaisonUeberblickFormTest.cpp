@@ -147,6 +147,18 @@ TEST_F(MannschaftSaisonUeberblickFormTest, APresetClubFixesTheListAndOneMatching
         w.reject();
     }
     {
+        // Another club whose name contains the preset and that is listed before it.
+        const QString name = VereinsName(erste.vereine[1]);
+        Mannschaften[VereinsIndex(erste.vereine[0])].Name.setQ(QStringLiteral("1. ") + name);
+        TMannschaftSaisonUeberblick w;
+        w.SetzeVorgabeVerein(name);
+        w.show();
+        QTRY_VERIFY(!w.Ueberblick().Zeilen.empty());
+        EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentText(), name);
+        EXPECT_EQ(w.Ueberblick().Zeilen.front().VereinsNummer, erste.vereine[1]);
+        w.reject();
+    }
+    {
         TMannschaftSaisonUeberblick w;
         w.SetzeVorgabeVerein(QStringLiteral("Kein Verein dieses Namens"));
         w.show();

@@ -300,6 +300,24 @@ TEST(SaisonUeberblickSortTest, SortMarkAndHistoryInBothDirections) {
     EXPECT_EQ(GezeigteSaisonZeilen(z, false, false).size(), 3u);
 }
 
+// A preset club name (from the all-time table or the club search) chooses its own entry, also
+// where another entry that contains it is listed first.
+TEST(SaisonUeberblickVorgabeTest, ThePresetChoosesItsOwnEntryBeforeOneThatContainsIt) {
+    const QStringList eintraege{QStringLiteral("1. FC Altenburg"), QStringLiteral("1. FC Köln"),
+                                QStringLiteral("FC Köln"), QStringLiteral("SV Kirchdorf (TSV Kirchdorf / Kirchdorf 09)"),
+                                QStringLiteral("Union Altenburg (FC Altenburg)")};
+    const struct {
+        const char* vorgabe;
+        int eintrag;
+    } faelle[] = {
+        {"FC Köln", 2},        {"1. FC Köln", 1},     {"FC Altenburg", 4},  {"Kirchdorf 09", 3},
+        {"TSV Kirchdorf", 3},  {"Köln", 1},           {"Hamburg", -1},      {"SV Kirchdorf", 3},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(EintragDerVorgabe(eintraege, QString::fromUtf8(f.vorgabe)), f.eintrag) << f.vorgabe;
+    }
+}
+
 TEST(SaisonUeberblickZellenTest, PaddingByTheSizeOfEachNumber) {
     TVereinsSaisonZeile z = zeile("1999/00", "A", 3);
     z.LigaName = QStringLiteral("Eine sehr lange Liga mit vielen Wörtern im Namen");

@@ -3,10 +3,17 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "app/Befehlsfenster.h"
+#include "clubs/MaNameAenderungForm.h"
+#include "clubs/MannschaftErgebnisChronikForm.h"
+#include "clubs/MannschaftLigaLoeschenForm.h"
+#include "clubs/MannschaftSaisonUeberblickForm.h"
 #include "clubs/MannschaftdatenAendernForm.h"
+#include "clubs/SaisonMannschaftZurueckziehenForm.h"
 #include "clubs/Vereinsdaten.h"
 #include "core/MannschaftDatei.h"
 #include "core/SaisonOeffnen.h"
@@ -179,6 +186,34 @@ TEST_F(VereinsdatenForm, APresetClubIsFixedAndTheWindowClosesAfterSaving) {
     });
     EXPECT_EQ(w.exec(), QDialog::Accepted);
     EXPECT_EQ(meldungen.anzahl(), 1u);
+}
+
+// The sorted club lists of the club windows order names as a reader does: without regard to
+// case, umlauts as their base letters.
+TEST_F(VereinsdatenForm, TheClubListsSortUmlautsAsTheirBaseLetters) {
+    const QStringList erwartet{QStringLiteral("Aachen"), QStringLiteral("Ölberg SV"), QStringLiteral("pfalz 04"),
+                               QStringLiteral("Zell FC")};
+    for (std::size_t i = 0; i < 4; ++i) {
+        Mannschaften[VereinsIndex(liga.vereine[i])].Name.setQ(erwartet[static_cast<qsizetype>(3 - i)]);
+    }
+    ASSERT_TRUE(SpeichereMannschaften());
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> fenster{
+        {"Vereinsdaten", [] { return std::make_unique<TMannschaftdatenAendern>(); }},
+        {"Namensänderung", [] { return std::make_unique<TMaNameAenderung>(); }},
+        {"Löschen", [] { return std::make_unique<TMannschaftLigaLoeschen>(); }},
+        {"Zurückziehen", [] { return std::make_unique<TSaisonMannschaftZurueckziehen>(); }},
+        {"Ergebnis Chronik", [] { return std::make_unique<TMannschaftErgebnisChronik>(); }},
+        {"Saison Überblick", [] { return std::make_unique<TMannschaftSaisonUeberblick>(); }},
+    };
+    for (const auto& [name, erzeuge] : fenster) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<QWidget> w = erzeuge();
+        const auto* liste = w->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        ASSERT_NE(liste, nullptr);
+        QStringList namen;
+        for (int i = 0; i < liste->count(); ++i) namen << liste->itemText(i);
+        EXPECT_EQ(namen, erwartet);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/Programmpfade.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLiga.h"
+#include "core/TNationaleChampionClass.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
 #include "platform/MyStringGrid.h"
@@ -90,6 +91,45 @@ TEST_F(VereinserfolgeFormTest, PresetClubShowsItsTitlesNewestFirstWithPicturesIn
     EXPECT_TRUE(meldungen.texte().empty());
     w.reject();
     EXPECT_EQ(LigaControl.LandKuerzel.q(), "BRD");
+}
+
+// A club listed only for a coach's success that no column shows has no title rows: choosing it
+// after a club with titles leaves none of that club's years in the grid.
+TEST(VereinserfolgeOhneTitel, AClubWithoutTitlesShowsNoYearsOfTheClubBefore) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 4, .vereine = 6, .seed = 3, .details = false,
+                                                                .meister = true, .trainerKarrieren = true});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    // The store forgets every title of the last champion; his coach keeps the success.
+    const std::uint16_t ohne = liga.titel.back().Verein;
+    std::uint16_t mit = 0;
+    {
+        TNationaleChampion store(LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+        for (const TChampionEintrag& t : liga.titel) {
+            if (t.Verein == ohne) store.TitelLoeschen(t, TNationaleChampion::LeererEintrag2());
+            else if (mit == 0) mit = t.Verein;
+        }
+    }
+    ASSERT_NE(mit, 0);
+    MeldungsRecorder meldungen;
+    TMannschaftErfolgsueberblick w;
+    w.show();
+    QTest::qWait(20);
+    auto* liste = w.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* grid = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"));
+    const auto waehle = [&](std::uint16_t verein) {
+        const int i = liste->findText(VereinsName(verein));
+        ASSERT_GE(i, 0) << VereinsName(verein).toStdString();
+        liste->setCurrentIndex(i);
+        emit liste->activated(i);
+    };
+    waehle(mit);
+    ASSERT_FALSE(grid->Cells(0, 1).trimmed().isEmpty() && grid->Cells(1, 1).trimmed().isEmpty());
+    waehle(ohne);
+    for (int r = 1; r < grid->RowCount(); ++r) {
+        for (int c = 0; c < grid->ColCount(); ++c) EXPECT_TRUE(grid->Cells(c, r).trimmed().isEmpty()) << r << "/" << c;
+    }
+    SchliesseSaison();
 }
 
 TEST_F(VereinserfolgeFormTest, TextsOverNationalColumnsElsewhereAndAPresetWithoutClub) {

@@ -247,7 +247,7 @@ TEST(TrainerGegenVereinStationen, EndsOfYearAndMonthReachTheirLastDay) {
     setze(6, "", "1999", 4);            // without a start
     int von = 0;
     int bis = 0;
-    const std::vector<TTrainerStationArbeit> s = TrainerGegenVerein::Stationsliste(st, 9, Heute, von, bis);
+    const std::vector<TTrainerStationArbeit> s = TrainerGegenVerein::Stationsliste(st, {9}, Heute, von, bis);
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(s[1].Ende, QStringLiteral("20261213")) << "an open station ends today";
     EXPECT_EQ(von, 1990);
@@ -265,7 +265,7 @@ TEST(TrainerGegenVereinStationen, EndsOfYearAndMonthReachTheirLastDay) {
     setze(4, "", "", 0);
     setze(7, "19970101", "199806", 3);
     setze(2, "", "", 0);
-    const std::vector<TTrainerStationArbeit> t = TrainerGegenVerein::Stationsliste(st, 9, Heute, von, bis);
+    const std::vector<TTrainerStationArbeit> t = TrainerGegenVerein::Stationsliste(st, {9}, Heute, von, bis);
     EXPECT_EQ(TrainerGegenVerein::StationsVerein(t, QStringLiteral("19980630")), 3);
     EXPECT_EQ(TrainerGegenVerein::StationsVerein(t, QStringLiteral("19980701")), 0);
     EXPECT_EQ(von, 1994);
@@ -324,7 +324,7 @@ TEST_F(TrainerGegenVereinTest, NoStationElsewhereOrUnknownClubGivesNoRows) {
     EXPECT_FALSE(g.WaehleTrainer(44));
 }
 
-TEST_F(TrainerGegenVereinTest, FollowsARenamedClubThroughItsEarlierNumber) {
+TEST_F(TrainerGegenVereinTest, FollowsARenamedClubThroughItsEarlierNumberAndLeavesOutItsOwnCoach) {
     // Alpha Alt (320) plays as Alpha Neu (321) from 1997/98 on.
     QByteArray vereine;
     for (const auto& [nummer, name] : std::initializer_list<std::pair<std::uint16_t, std::string_view>>{
@@ -337,9 +337,23 @@ TEST_F(TrainerGegenVereinTest, FollowsARenamedClubThroughItsEarlierNumber) {
     neu.raw(0, std::string_view(vereinSatz(321, "Alpha Neu").constData(), 120)).u16(50, 320).pstr(54, 7, "1997/98");
     vereine += alt.bytes() + neu.bytes();
     schreibeDateiBytes(pfad("BL", QStringLiteral("Mannschaft.001")), vereine);
-    schreibeKramer();
+    // Kramer coached the club under its former name until June 1996 and again (overlapping his
+    // post at SV Beta, a year end reaching 31 December) in spring 1997, then SV Beta and TSV Gamma.
+    trainerDatei("BL", "001",
+                 {trainerSatz({.satz = 0, .nummer = 7, .nachname = "Kramer", .vorname = "Uwe", .stationenSatz = 1}),
+                  stationenSatz(1, 7,
+                                {{1, {.beginn = "199709", .verein = 302, .funktion = 1}},
+                                 {2, {.beginn = "199703", .ende = "199705", .verein = 320, .funktion = 3}},
+                                 {3, {.beginn = "199607", .ende = "1997", .verein = 301, .funktion = 1}},
+                                 {4, {.beginn = "1990", .ende = "199606", .verein = 320, .funktion = 1}}},
+                                0)});
+    spieltage("BL", "001", "1995/96", {320, 301},
+              {{{.nummer = 1, .heim = 320, .gast = 301, .heimTore = 2, .gastTore = 0, .datum = "01041996",
+                 .heimTrainer = 7}}});
     spieltage("BL", "001", "1996/97", {320, 301},
               {{{.nummer = 1, .heim = 301, .gast = 320, .heimTore = 1, .gastTore = 0, .datum = "01101996",
+                 .heimTrainer = 7}},
+               {{.nummer = 2, .heim = 320, .gast = 301, .heimTore = 3, .gastTore = 1, .datum = "01041997",
                  .heimTrainer = 7}}});
     spieltage("BL", "001", "1997/98", {321, 302},
               {{{.nummer = 1, .heim = 321, .gast = 302, .heimTore = 0, .gastTore = 2, .datum = "01101997",
@@ -352,7 +366,22 @@ TEST_F(TrainerGegenVereinTest, FollowsARenamedClubThroughItsEarlierNumber) {
     ASSERT_TRUE(g.WaehleTrainer(7));
     g.ErmittleSpiele(QStringLiteral("Alpha Neu"), Heute);
     EXPECT_EQ(ergebnisse(g), (std::vector<QString>{QStringLiteral("1996/97 001 1 SV Beta G"),
-                                                    QStringLiteral("1997/98 001 1 TSV Gamma G")}));
+                                                    QStringLiteral("1997/98 001 1 TSV Gamma G")}))
+        << "his matches as the club's own coach under its former name are no matches against it";
+}
+
+TEST_F(TrainerGegenVereinTest, ClubListOffersAClubThatTookBackItsName) {
+    // Alpha (320) was Beta Neu (321) from 1996/97 and took its name back in 1998/99.
+    ByteBuilder alpha(120);
+    alpha.raw(0, std::string_view(vereinSatz(320, "FC Alpha").constData(), 120)).u16(50, 321).u16(52, 321);
+    alpha.pstr(54, 7, "1998/99").u8(86, 1);
+    ByteBuilder zwischen(120);
+    zwischen.raw(0, std::string_view(vereinSatz(321, "Alpha Neu").constData(), 120)).u16(50, 320).u16(52, 320);
+    zwischen.pstr(54, 7, "1996/97");
+    schreibeDateiBytes(pfad("BL", QStringLiteral("Mannschaft.001")),
+                       vereinSatz(301, "SV Beta") + alpha.bytes() + zwischen.bytes());
+    oeffneBundesliga();
+    EXPECT_EQ(TrainerGegenVerein::Vereinsliste(), (QStringList{QStringLiteral("FC Alpha"), QStringLiteral("SV Beta")}));
 }
 
 TEST_F(TrainerGegenVereinTest, CoachListFromTheFileAndClubListByName) {

@@ -16,6 +16,7 @@
 #include <set>
 #include <tuple>
 
+#include "coaches/TrainerHistorie.h"
 #include "coaches/TrainerSaison.h"
 #include "coaches/TrainerSaisonEntlassungen.h"
 #include "coaches/TrainerSaisonReport.h"
@@ -550,6 +551,59 @@ TEST(TrainerSaisonKarrieren, EntriesMatchACountOfTheWrittenStations) {
         SchliesseSaison();
     }
     EXPECT_GT(mitVerbandZuletzt, 0) << "a coach whose latest post is national keeps his club terms";
+}
+
+}  // namespace
+
+namespace {
+
+// The first club is renamed from 2003/04 on; the rename moved the open station of its coach,
+// in office since 2001, to the new number (as the name change does with open stations).
+class TrainerSaisonUmbenannt : public SaisonTrainerLiga {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        liga = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 6, .seed = 17, .namensaenderung = 3});
+        ASSERT_NE(liga.namensaenderung.neu, 0);
+        schreibe({{1, "Treu", "Tom", {{1, "20010701", "", liga.namensaenderung.neu}}},
+                  {2, "Frueh", "Fred", {{1, "20010701", "20021231", liga.namensaenderung.neu, 1, 1}}}});
+        ASSERT_TRUE(OeffneSaison(liga.ligaName, "2002/03"));
+    }
+};
+
+TEST_F(TrainerSaisonUmbenannt, ATermAtTheRenamedClubShowsInTheSeasonsUnderItsFormerNameAndInHisCareer) {
+    const std::uint16_t alt = liga.namensaenderung.alt;
+    const auto spielt = [](std::uint16_t v) {
+        return std::find(SaisonDaten.VereinsNummern.begin(), SaisonDaten.VereinsNummern.end(), v) !=
+               SaisonDaten.VereinsNummern.end();
+    };
+    ASSERT_TRUE(spielt(alt));
+    ASSERT_FALSE(spielt(liga.namensaenderung.neu));
+    TrainerSaison saison;
+    saison.Ermittle();
+    saison.Sortiere(TrainerSaisonSortierung::Trainername);
+    ASSERT_EQ(saison.Anzahl(), 2) << "both terms belong to 2002/03, when the club had its former name";
+    EXPECT_EQ(saison.Eintrag(2).VereinsNummer, alt);
+    EXPECT_EQ(saison.Zellen(2).value(2), VereinsName(alt));
+    EXPECT_EQ(saison.Zellen(2).value(4), QStringLiteral("         1. - ") + QString::number(SaisonDaten.AnzahlSpieltage) + u'.')
+        << "its matchdays are the club's under the number of the season";
+
+    TrainerSaisonEntlassungen entlassungen;
+    entlassungen.Ermittle();
+    ASSERT_EQ(entlassungen.Anzahl(), 1);
+    EXPECT_EQ(entlassungen.Eintrag(1).VereinsNummer, alt);
+    EXPECT_GT(entlassungen.Eintrag(1).Spieltag, 0) << "the club's matches up to the end of his term";
+
+    // His career: every season of the term, the club under the name of each.
+    const TTrainer* treu = saison.TrainerMitNummer(1);
+    ASSERT_NE(treu, nullptr);
+    TrainerHistorie historie(*treu);
+    historie.Ermittle();
+    std::vector<QString> zeilen;
+    for (const TTrainerHistorienZeile& z : historie.Zeilen()) zeilen.push_back(z.Saison + u' ' + z.Verein);
+    EXPECT_EQ(zeilen, (std::vector<QString>{QStringLiteral("2001/02 ") + VereinsName(alt),
+                                            QStringLiteral("2002/03 ") + VereinsName(alt),
+                                            QStringLiteral("2003/04 ") + liga.namensaenderung.neuerName}));
 }
 
 }  // namespace

@@ -232,6 +232,29 @@ TEST_F(TrainerWerkzeugeFensterTest, TheSearchListsItsHitsAndRefusesAStarInsideAN
     EXPECT_EQ(LigaControl.LigaName, std::string_view("Bundesliga"));
 }
 
+TEST_F(TrainerWerkzeugeFensterTest, ARefusedPatternHidesTheHitsOfTheSearchBefore) {
+    RegistriereTrainerFenster(Befehlsregister());
+    MeldungsRecorder meldungen;
+    TTrainerGlobaleSuche w;
+    w.show();
+    auto* gitter = finde<TMyStringGrid>(w, "MyStringGrid1");
+    tippe(w, "EditNachname", QStringLiteral("Reh*"));
+    klicke(w, "SuchenButton");
+    ASSERT_TRUE(gitter->isVisible());
+    ASSERT_TRUE(finde<QPushButton>(w, "AendernButton")->isEnabled());
+    // Typed over the selected pattern: the field is never empty on the way.
+    auto* nachname = finde<QLineEdit>(w, "EditNachname");
+    nachname->selectAll();
+    QTest::keyClicks(nachname, QStringLiteral("R*hbein"));
+    klicke(w, "SuchenButton");
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Ungültige Zeichen in der Eingabe der Suchkriterien."));
+    EXPECT_FALSE(gitter->isVisible());
+    EXPECT_FALSE(finde<QLabel>(w, "TrainerImage")->isVisible());
+    for (const char* knopf : {"InfoButton", "HistorieButton", "AendernButton"})
+        EXPECT_FALSE(finde<QPushButton>(w, knopf)->isEnabled()) << knopf;
+    w.reject();
+}
+
 TEST_F(TrainerWerkzeugeFensterTest, TheDeletionListsCoachesWithoutMatchesAndDeletesAfterYes) {
     trainerDatei("BL", "001",
                  {trainerSatz({.satz = 0, .nummer = 1, .nachname = "Abel", .stationenSatz = 1}),
@@ -274,6 +297,27 @@ TEST_F(TrainerWerkzeugeFensterTest, TheDeletionListsCoachesWithoutMatchesAndDele
     EXPECT_EQ(zeilen(liste), (QStringList{QStringLiteral("Ahrens"), QStringLiteral("Arnold")}))
         << "read again for the first letter";
     EXPECT_EQ(liste->currentRow(), 0);
+    w.reject();
+}
+
+TEST_F(TrainerWerkzeugeFensterTest, TheDeletionDeletesTheCoachOfTheChosenLineBesideARecordWithoutNumber) {
+    // A damaged record without a coach number sorts before Adler: it gets no line.
+    trainerDatei("BL", "001",
+                 {trainerSatz({.satz = 0, .nummer = 0, .nachname = "Abel"}),
+                  trainerSatz({.satz = 1, .nummer = 2, .nachname = "Adler"})});
+    MeldungsRecorder meldungen({meldung::Antwort::Ja});
+    TTrainerLoeschen w;
+    w.show();
+    auto* liste = finde<QListWidget>(w, "ListBox1");
+    tippe(w, "Edit1", QStringLiteral("a"));
+    ASSERT_EQ(zeilen(liste), QStringList{QStringLiteral("Adler")});
+    ASSERT_EQ(liste->currentRow(), 0);
+    klicke(w, "LoeschenButton");
+    EXPECT_EQ(meldungen.texte().front(),
+              QStringLiteral("Soll der ausgewählt Trainer \rAdler\rwirklich aus der Datenbank gelöscht werden ?"));
+    const QByteArray datei = leseDateiBytes(pfad("BL", QStringLiteral("Trainer.001")));
+    EXPECT_EQ(datei.at(0), 'T') << "the record without number stays";
+    EXPECT_EQ(datei.at(1200), 'D') << "Adler, the coach asked about, is deleted";
     w.reject();
 }
 

@@ -224,9 +224,9 @@ TEST_F(VereinsTrainerChronikDaten, OneRowPerSeasonOfEveryCountedStationOfTheClub
     c.SetzeHeute(QDate(2000, 1, 15));
     c.Ermittle(beta());
     EXPECT_EQ(c.VereinsNummer(), 303);
-    EXPECT_EQ(c.VorgaengerNummer(), 301);
+    EXPECT_EQ(c.VereinsNummern(), (std::vector<std::uint16_t>{303, 301}));
     ASSERT_EQ(c.Ligen().size(), 2u) << "Bundesliga and Serie A, which knows the club by name";
-    EXPECT_EQ(c.Ligen()[1].Verein, 505);
+    EXPECT_EQ(c.Ligen()[1].Vereine, std::vector<std::uint16_t>{505});
     EXPECT_EQ(LigaControl.Saison, "1998/99") << "the open season is back";
 
     struct Erwartet {
@@ -311,6 +311,70 @@ TEST_F(VereinsTrainerChronikDaten, AClubNoLeagueKnowsGivesNoRows) {
     EXPECT_TRUE(c.Eintraege().empty());
     c.Ermittle(QStringLiteral("VfL Delta"));
     EXPECT_TRUE(c.Eintraege().empty()) << "no station at the club";
+}
+
+// A club under each of its names: Alt (320) became Mitte (321) in 1996/97 and Neu (322) in
+// 1998/99; Rot (330) played as Blau (331) from 1996/97 and took its name back in 1998/99; 1. FC Rot
+// (350) is another club whose name holds Rot's. One head coach per name.
+class VereinsTrainerChronikNamen : public HistorienLigen {
+protected:
+    void SetUp() override {
+        HistorienLigen::SetUp();
+        const auto verein = [](std::uint16_t nummer, std::string_view name, std::uint16_t vorgaenger,
+                               std::uint16_t nachfolger, std::string_view aenderung, bool zurueck) {
+            ByteBuilder b(120);
+            b.u16(0, nummer).pstr(2, 30, name).pstr(33, 15, "NONE").u16(50, vorgaenger).u16(52, nachfolger);
+            b.pstr(54, 7, aenderung).pstr(62, 15, "NONE").u8(86, zurueck ? 1 : 0);
+            return b.bytes();
+        };
+        schreibeDateiBytes(pfad("BL", QStringLiteral("Mannschaft.001")),
+                           verein(320, "Alt", 0, 321, "", false) + verein(321, "Mitte", 320, 322, "1996/97", false) +
+                               verein(322, "Neu", 321, 0, "1998/99", false) +
+                               verein(330, "Rot", 331, 331, "1998/99", true) +
+                               verein(331, "Blau", 330, 330, "1996/97", false) + vereinSatz(350, "1. FC Rot"));
+        saison("BL", "001", "1995/96", {320, 330, 350});
+        saison("BL", "001", "1996/97", {321, 331, 350});
+        saison("BL", "001", "1997/98", {321, 331, 350});
+        saison("BL", "001", "1998/99", {322, 330, 350});
+        const auto trainer = [](std::uint16_t satz, std::string_view name, std::string_view beginn,
+                                std::string_view ende, std::uint16_t verein) {
+            return trainerSatz({.satz = satz, .nummer = satz, .nachname = name, .stationenSatz =
+                                static_cast<std::uint16_t>(satz + 1)}) +
+                   stationenSatz(static_cast<std::uint16_t>(satz + 1), satz,
+                                 {{1, {.beginn = beginn, .ende = ende, .verein = verein, .funktion = 1}}}, 0);
+        };
+        trainerDatei("BL", "001",
+                     {trainer(0, "Erster", "199507", "199606", 320), trainer(2, "Zweiter", "199607", "199806", 321),
+                      trainer(4, "Dritter", "199807", "", 322), trainer(6, "Vierter", "199507", "199606", 330),
+                      trainer(8, "Fuenfter", "199607", "199806", 331), trainer(10, "Sechster", "199807", "", 330),
+                      trainer(12, "Siebter", "199507", "", 350)});
+        oeffneBundesliga();
+    }
+
+    static std::vector<QString> zeilen(const VereinsTrainerChronik& c) {
+        std::vector<QString> z;
+        for (const TTrainerChronikZeile& r : c.Zeilen()) z.push_back(r.Saison + u' ' + r.Nachname);
+        return z;
+    }
+};
+
+TEST_F(VereinsTrainerChronikNamen, EveryNameOfTheClubListedAndChosenWithItsCoaches) {
+    const QStringList liste = VereinsTrainerChronik::VereinsListe();
+    EXPECT_EQ(liste, (QStringList{"1. FC Rot", "Neu (Mitte / Alt)", "Rot (Blau / Rot)"}))
+        << "the club that took its name back is listed under it";
+    for (const auto& [nummer, eintrag] : std::initializer_list<std::pair<std::uint16_t, int>>{
+             {322, 1}, {320, 1}, {321, 1}, {330, 2}, {331, 2}, {350, 0}}) {
+        EXPECT_EQ(VereinsTrainerChronik::VorgabeIndex(liste, nummer), eintrag) << nummer;
+    }
+
+    VereinsTrainerChronik c;
+    c.SetzeHeute(QDate(2000, 1, 15));
+    c.Ermittle(QStringLiteral("Neu (Mitte / Alt)"));
+    EXPECT_EQ(zeilen(c), (std::vector<QString>{"1995/96 Erster", "1996/97 Zweiter", "1997/98 Zweiter",
+                                               "1998/99 Dritter"}));
+    c.Ermittle(QStringLiteral("Rot (Blau / Rot)"));
+    EXPECT_EQ(zeilen(c), (std::vector<QString>{"1995/96 Vierter", "1996/97 Fuenfter", "1997/98 Fuenfter",
+                                               "1998/99 Sechster"}));
 }
 
 // Entries made up for the outputs: `anzahl` terms of as many coaches, each ended but every

@@ -146,6 +146,38 @@ TEST_F(KaderStatistikTest, ClubZeroAndClubsWithoutEntriesChangeNothing) {
     EXPECT_EQ(eintragVon(9, 21), bau::kaderSatz('A', 9, 21));
 }
 
+// A relegation match of club 7 of the open league at home against club 7 of another league,
+// whose players carry numbers of the home squad too (each league numbers its own players): only
+// the home side's records and events count for the home squad, the away side's for nobody here.
+TEST_F(KaderStatistikTest, ClubsOfTwoLeaguesUnderOneNumberCountTheirOwnSideAlone) {
+    for (const bool mitPlaetzen : {true, false}) {
+        SCOPED_TRACE(mitPlaetzen ? "records with pitch tags" : "records without tags, home first");
+        ClearKader();
+        bau::leereDetails();
+        setzeKader({{'A', 7, 1, {}, {}}, {'A', 7, 2, {}, {}}, {'A', 7, 3, {}, {}}, {'A', 7, 4, {}, {}}});
+        bau::aufstellung(1, 7, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        bau::aufstellung(2, 7, {2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        bau::wechsel(2, 1, 7, 3, 4);
+        if (mitPlaetzen) {
+            Aufstellungen[1].Aufstellung.Positionen[1] = 1;
+            Aufstellungen[1].Aufstellung.Positionen[2] = 5;
+            Aufstellungen[2].Aufstellung.Positionen[1] = 101;
+            Aufstellungen[2].Aufstellung.Positionen[2] = 105;
+            Auswechslungen[2].Auswechslung.PositionenRaus[1] = 105;
+        }
+        bau::ereignis(1, 1, 'T', 7, 3, 1);  // away player 3
+        bau::ereignis(1, 2, 'T', 7, 1, 1);  // home player 1
+        bau::ereignis(2, 1, 'V', 7, 4, 3);  // away player 4, who came on
+        bau::fehlelfmeter(1, 7, 3);
+        AktualisiereKaderStatistik("PLUS", 2, 7, 7, {true, false});
+        EXPECT_EQ(eintragVon(7, 1), bau::kaderSatz('A', 7, 1, {}, {1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(eintragVon(7, 2), bau::kaderSatz('A', 7, 2, {}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
+            << "a number on both sides counts once, for the home side";
+        EXPECT_EQ(eintragVon(7, 3), bau::kaderSatz('A', 7, 3));
+        EXPECT_EQ(eintragVon(7, 4), bau::kaderSatz('A', 7, 4));
+    }
+}
+
 TEST_F(KaderStatistikTest, SortsTheUsedEntriesByClubAlsoWhenItCountsNothing) {
     setzeKader({{'A', 9, 21, {}, {}}, {'D', 3, 40, {}, {}}, {'A', 7, 1, {}, {}}, {'G', 5, 30, {}, {}}});
     AktualisiereKaderStatistik("PLUS", 0, 7, 9);
@@ -221,6 +253,39 @@ TEST_F(KaderStatistikTest, AClubWithEveryPlaceOfTheDetailsTakenCountsEachPlayer)
     KaderStatistikFolge folge;
     folge.aktualisiere("PLUS", 1, 7, 9);
     pruefe();
+}
+
+TEST_F(KaderStatistikTest, TwoClubsOfTheSameNumberInTwoLeaguesCountEachItsOwnSide) {
+    // A relegation match of club 7 at home against the other league's club 7, whose players
+    // 21 and 22 carry numbers of this club's squad too. Only this league's side is booked.
+    setzeKader({{'A', 7, 1, {}, {}}, {'A', 7, 2, {}, {}}, {'A', 7, 21, {}, {}}, {'A', 7, 22, {}, {}}});
+    bau::aufstellung(1, 7, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 14});
+    bau::aufstellung(2, 7, {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31});
+    bau::wechsel(2, 1, 7, 23, 2);  // the other side's player 2 comes on
+    bau::ereignis(1, 1, 'T', 7, 21, 1);
+    Ereignisse[1].Ereignis.Eintrag[1].GastTore = 1;  // 0:1, the away side's goal
+    bau::ereignis(1, 2, 'T', 7, 1, 6);
+    Ereignisse[1].Ereignis.Eintrag[2].HeimTore = 1;  // 1:1
+    Ereignisse[1].Ereignis.Eintrag[2].GastTore = 1;
+    bau::ereignis(2, 1, 'V', 7, 22, 3);  // named by the away side alone
+    bau::ereignis(2, 2, 'V', 7, 2, 3);   // named by both sides: the club's side
+    bau::fehlelfmeter(4, 7, 21);
+
+    AktualisiereKaderStatistik("PLUS", 2, 7, 7, {true, false});
+    EXPECT_EQ(eintragVon(7, 1), bau::kaderSatz('A', 7, 1, {}, {1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(eintragVon(7, 2), bau::kaderSatz('A', 7, 2, {}, {1, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(eintragVon(7, 21), bau::kaderSatz('A', 7, 21)) << "the other side's goal and missed penalty";
+    EXPECT_EQ(eintragVon(7, 22), bau::kaderSatz('A', 7, 22)) << "the other side's card";
+
+    // The away side's club of this league the same way; without the flag every record of the
+    // number counts for the club, as in a match within one league.
+    ClearKader();
+    setzeKader({{'A', 7, 21, {}, {}}, {'A', 7, 1, {}, {}}});
+    AktualisiereKaderStatistik("PLUS", 2, 7, 7, {false, true});
+    EXPECT_EQ(eintragVon(7, 21), bau::kaderSatz('A', 7, 21, {}, {1, 0, 0, 1, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(eintragVon(7, 1), bau::kaderSatz('A', 7, 1));
+    AktualisiereKaderStatistik("PLUS", 1, 0, 7);
+    EXPECT_EQ(eintragVon(7, 1), bau::kaderSatz('A', 7, 1, {1, 0, 0, 1, 0, 0, 0, 0, 0, 0}, {}));
 }
 
 TEST_F(KaderStatistikTest, ASeasonInARowBooksAsEveryMatchOnItsOwn) {

@@ -273,6 +273,30 @@ TEST_F(LigaFamilie, SeasonsOfAClubForManyStationsOfALeagueLookedInto) {
     EXPECT_TRUE(VereinsSaisons().SaisonsDesVereins(QStringLiteral("2000"), QStringLiteral("2000"), 7).empty());
 }
 
+TEST_F(LigaFamilie, SeasonsOfARenamedClubUnderTheNumberOfEachSeason) {
+    // Club 7 plays as 8 from 1999/00; a station stored at either number reaches the seasons of both.
+    saison("Daten/BL", "001", "1998/99", 2, {300, 7}, 2);
+    saison("Daten/BL", "001", "1999/00", 2, {300, 8}, 2);
+    saison("Daten/RL", "002", "2000/01", 2, {8}, 1);
+    WaehleLiga("Bundesliga");
+    ClearMannschaften();
+    Mannschaften[1] = satz<TMannschaft>(mannschaftSatz(7, "Alt", "NONE", 0, 8));
+    Mannschaften[2] = satz<TMannschaft>(mannschaftSatz(8, "Neu", "NONE", 7, 0, "1999/00"));
+    const std::vector<std::string> alle{"1998/99 001 7", "1999/00 001 8", "2000/01 002 8"};
+    for (const std::uint16_t verein : {7, 8}) {
+        std::vector<std::string> einzeln;
+        for (const TVereinsSaison& s : SaisonsDesVereins(QStringLiteral("199807"), QString(), verein))
+            einzeln.push_back(s.Saison.str() + " " + s.LigaExt.str() + " " + std::to_string(s.Verein));
+        EXPECT_EQ(einzeln, alle) << verein;
+        VereinsSaisons saisons;
+        std::vector<std::string> gefunden;
+        for (const TVereinsSaison& s : saisons.SaisonsDesVereins(QStringLiteral("199807"), QString(), verein))
+            gefunden.push_back(s.Saison.str() + " " + s.LigaExt.str() + " " + std::to_string(s.Verein));
+        EXPECT_EQ(gefunden, alle) << verein;
+    }
+    ClearMannschaften();
+}
+
 TEST_F(LigaFamilie, SeasonsOfAClubInALeagueOfCalendarYears) {
     saison("Daten/BL", "001", "1998", 2, {7}, 1);
     saison("Daten/BL", "001", "1999", 2, {7}, 1);

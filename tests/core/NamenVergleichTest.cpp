@@ -24,4 +24,12 @@ TEST(VergleicheNamen, IgnoresCaseAndSortsUmlautsAsTheirBaseLetters) {
     }
 }
 
+TEST(SortiereNamen, OrdersAsTheComparisonAndKeepsEqualNamesInTheirOrder) {
+    QStringList namen{QStringLiteral("Zell FC"), QStringLiteral("MULLER"), QStringLiteral("Ölberg SV"),
+                      QStringLiteral("Müller"), QStringLiteral("aachen")};
+    SortiereNamen(namen);
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("aachen"), QStringLiteral("MULLER"), QStringLiteral("Müller"),
+                                  QStringLiteral("Ölberg SV"), QStringLiteral("Zell FC")}));
+}
+
 }  // namespace

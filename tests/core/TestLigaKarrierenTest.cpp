@@ -1,6 +1,6 @@
 // The generated league's player careers and shared persons, read back from the bytes of its
 // files: squads change between and during seasons and the line-ups follow them; new players
-// join under new numbers, a few leave with their records deleted; names vary; a second league of
+// join under new numbers; records deleted stand in no squad; names vary; a second league of
 // its own files holds persons of the first; a women's league is marked. The options of the
 // generator that existed before keep their bytes: the files of two option sets against the
 // checksums taken before these options came.
@@ -91,8 +91,8 @@ TEST_F(TestLigaKarrieren, SquadsChangeAndTheLineUpsFollow) {
     const QByteArray spielerDatei = leseDateiBytes(liga.datenPfad + QStringLiteral("Spieler.001"));
     ASSERT_EQ(spielerDatei.size() % 256, 0);
     const int saetze = static_cast<int>(spielerDatei.size() / 256);
-    EXPECT_EQ(saetze, 6 * 18 + 3 * 6) << "one new player per club after each season";
-    EXPECT_EQ(liga.spieler, saetze);
+    EXPECT_EQ(liga.spieler, 6 * 18 + 3 * 6) << "one new player per club after each season";
+    EXPECT_EQ(saetze, liga.spieler + 6) << "a record deleted for every third of the 18 who left";
     std::set<int> geloescht;
     for (int n = 1; n <= saetze; ++n) {
         const qsizetype o = (n - 1) * 256;
@@ -102,7 +102,7 @@ TEST_F(TestLigaKarrieren, SquadsChangeAndTheLineUpsFollow) {
             EXPECT_TRUE(pstr(spielerDatei, o + 6).isEmpty()) << "a deleted record keeps its status and number only";
         }
     }
-    EXPECT_EQ(geloescht.size(), 6u) << "every third of the 18 who left";
+    EXPECT_EQ(geloescht.size(), 6u);
 
     std::map<int, std::set<int>> vereineDesSpielers;
     std::set<char> abgaenge;
@@ -117,7 +117,7 @@ TEST_F(TestLigaKarrieren, SquadsChangeAndTheLineUpsFollow) {
             imKader.insert({e.verein, e.spieler});
             vereineDesSpielers[e.spieler].insert(e.verein);
             ++eintraegeJeVerein[e.verein];
-            EXPECT_FALSE(geloescht.count(e.spieler) && s == liga.saisons.size() - 1) << "a deleted player plays no more";
+            EXPECT_FALSE(geloescht.count(e.spieler)) << "the player deletion takes no player a squad holds: " << e.spieler;
             if (e.status != 'A') {
                 abgaenge.insert(e.status);
                 EXPECT_TRUE(AbgangStatus.enthaelt(e.status));

@@ -203,6 +203,12 @@ TEST_F(VereinsLookups, ClubRenamedTwiceIsFoundUnderTheNameOfEachSeason) {
     }
     EXPECT_EQ(VereinsNummerZurSaison("1985/86", 50), 50);  // a club no record holds
     EXPECT_EQ(AktuelleVereinsNummer(50), 50);
+    // The club of today of each number in a season it played under that number.
+    EXPECT_EQ(HeutigerVerein("1985/86", 1), 3);
+    EXPECT_EQ(HeutigerVerein("1995/96", 2), 3);
+    EXPECT_EQ(HeutigerVerein("2005/06", 3), 3);
+    EXPECT_EQ(HeutigerVerein("2005/06", 4), 4);  // a club without a name change
+    EXPECT_EQ(HeutigerVerein("1985/86", 50), 50);
 }
 
 TEST_F(VereinsLookups, ClubThatTookBackItsOldNameIsResolvedAndTheWalksEnd) {
@@ -231,6 +237,10 @@ TEST_F(VereinsLookups, ClubThatTookBackItsOldNameIsResolvedAndTheWalksEnd) {
     }
     EXPECT_EQ(AktuelleVereinsNummer(10), 11);
     EXPECT_EQ(AktuelleVereinsNummer(11), 10);
+    // The club of today is the one that took its name back, under each of its numbers.
+    EXPECT_EQ(HeutigerVerein("1975/76", 10), 10);
+    EXPECT_EQ(HeutigerVerein("1985/86", 11), 10);
+    EXPECT_EQ(HeutigerVerein("1995/96", 10), 10);
 
     EXPECT_EQ(AktuelleVereinsNummer(20), 22);
     EXPECT_EQ(AktuelleVereinsNummer(22), 21);
@@ -246,6 +256,32 @@ TEST_F(VereinsLookups, ClubThatTookBackItsOldNameIsResolvedAndTheWalksEnd) {
     EXPECT_EQ(AktuelleVereinsNummer(liste, 20), 22);
 }
 
+TEST_F(VereinsLookups, NumbersOfAClubUnderAllItsNamesAndItsCurrentRecord) {
+    setzeVereine({
+        {1, QStringLiteral("A"), 0, 2},
+        {2, QStringLiteral("B"), 1, 3, "1990/91"},
+        {3, QStringLiteral("C"), 2, 0, "2000/01"},
+        {10, QStringLiteral("Rot-Weiß Stadt"), 11, 11, "1990/91", 1},
+        {11, QStringLiteral("SC Stadt"), 10, 10, "1980/81", 0},
+        {20, QStringLiteral("Kreis 1"), 22, 21, "1970/71"},
+        {21, QStringLiteral("Kreis 2"), 20, 22, "1980/81"},
+        {22, QStringLiteral("Kreis 3"), 21, 20, "1990/91"},
+        {31, QStringLiteral("Hinten offen"), 98, 0, "2000/01"},
+    });
+    using Nummern = std::vector<std::uint16_t>;
+    const struct {
+        std::uint16_t verein;
+        Nummern nummern;
+    } faelle[] = {{3, {3, 2, 1}}, {1, {1, 2, 3}}, {2, {2, 1, 3}}, {10, {10, 11}}, {11, {11, 10}},
+                  {20, {20, 22, 21}}, {31, {31}}, {50, {50}}};
+    for (const auto& f : faelle) EXPECT_EQ(VereinsNummernDerKette(f.verein), f.nummern) << f.verein;
+    std::vector<std::uint16_t> aktuell;
+    for (const TMannschaft& m : Mannschaften) {
+        if (!m.Name.empty() && IstAktuellerVerein(m)) aktuell.push_back(m.VereinsNummer);
+    }
+    EXPECT_EQ(aktuell, (Nummern{3, 10, 31})) << "the last name, a name taken back, an open link";
+}
+
 TEST_F(VereinsLookups, ClubNamesOfTheOpenSeasonSortedWithoutCase) {
     ClearSaisonDaten();
     setzeVereine({{4, QStringLiteral("bayern München")},
@@ -258,6 +294,22 @@ TEST_F(VereinsLookups, ClubNamesOfTheOpenSeasonSortedWithoutCase) {
     EXPECT_EQ(SaisonVereinsnamen(),
               (QStringList{QStringLiteral("Alemannia Aachen xxxxxxxxxxxxx"), QStringLiteral("bayern München"),
                            QStringLiteral("Rot-Weiß Essen")}));
+}
+
+// The club lists are ordered as a reader orders names: without regard to case, umlauts as their
+// base letters, whatever the user's locale.
+TEST_F(VereinsLookups, ClubListsSortUmlautsAsTheirBaseLetters) {
+    ClearSaisonDaten();
+    setzeVereine({{1, QStringLiteral("Zell FC")},
+                  {2, QStringLiteral("Ölberg SV")},
+                  {3, QStringLiteral("pfalz 04")},
+                  {4, QStringLiteral("Aachen")}});
+    SaisonDaten.AnzahlVereine = 4;
+    for (int i = 1; i <= 4; ++i) SaisonDaten.VereinsNummern[i] = static_cast<std::uint16_t>(i);
+    const QStringList erwartet{QStringLiteral("Aachen"), QStringLiteral("Ölberg SV"), QStringLiteral("pfalz 04"),
+                               QStringLiteral("Zell FC")};
+    EXPECT_EQ(SaisonVereinsnamen(), erwartet);
+    EXPECT_EQ(AktuelleVereineMitNamenskette(), erwartet);
 }
 
 TEST_F(VereinsLookups, StatusOfAClubInTheOpenSeason) {

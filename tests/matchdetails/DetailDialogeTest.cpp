@@ -337,6 +337,53 @@ TEST_F(DetailDialoge, AuswahlfensterOhneSpielerUndNeuerSpieler) {
     EXPECT_FALSE(kind<QPushButton>(w, "NeuerSpielerButton")->isEnabled());
 }
 
+// A list that gets the focus while no line is current chooses nobody: the pick window, the
+// substitution dialog without a player coming on, the caution dialog without a player.
+TEST_F(DetailDialoge, SpielerlistenWaehlenMitDemFokusNiemanden) {
+    MeldungsRecorder recorder;
+    const auto fokus = [](QWidget& fenster) {
+        fenster.activateWindow();
+        auto* liste = kind<QListWidget>(fenster, "ListBox1");
+        liste->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(liste->hasFocus());
+        EXPECT_EQ(liste->currentRow(), -1);
+    };
+
+    TSpielpaarungAufstellung auswahl(p);
+    auswahl.VereinsNummer = p.Vereinsnummern[1];
+    auswahl.SpielDatum = p.Spieldatum;
+    auswahl.show();
+    fokus(auswahl);
+    EXPECT_EQ(auswahl.SpielerNummer, 0);
+    klicke(auswahl, "OkButton");
+    EXPECT_EQ(recorder.letzterText(), "Bitte einen Spieler auswählen.");
+    EXPECT_TRUE(auswahl.isVisible());
+    auswahl.hide();
+
+    TSpielpaarungAuswechslung wechsel(p);
+    wechsel.VereinsNummer = p.Vereinsnummern[1];
+    wechsel.AusgewechselterSpieler = p.Aufstellung[1].Spieler[1];
+    wechsel.show();
+    fokus(wechsel);
+    EXPECT_EQ(wechsel.EingewechselterSpieler, 0);
+    klicke(wechsel, "OkButton");
+    EXPECT_EQ(recorder.letzterText(), "Bitte einen Einwechselspieler auswählen!");
+    EXPECT_TRUE(wechsel.isVisible());
+    wechsel.hide();
+
+    TSpielpaarungTorschVerw karte(p);
+    karte.setWindowTitle(QStringLiteral("Verwarnung ") + p.Vereinsnamen[1]);
+    karte.VereinsNummer = p.Vereinsnummern[1];
+    karte.SpielDatum = p.Spieldatum;
+    karte.show();
+    fokus(karte);
+    EXPECT_EQ(karte.SpielerNummer, 0);
+    klicke(karte, "OkButton");
+    EXPECT_EQ(recorder.letzterText(), "Bitte einen Spieler auswählen der\rdie Verwarnung erhalten hat!");
+    EXPECT_TRUE(karte.isVisible());
+}
+
 TEST_F(DetailDialoge, AuswechslungListeUndPruefungen) {
     const TDetailWechselPlatz* platz = nullptr;
     for (const TDetailWechselPlatz& w : p.Wechsel[1].Platz) {
@@ -491,6 +538,27 @@ TEST_F(BemerkungDialog, SchiedsrichterPruefungenUndInaktiverVierter) {
     EXPECT_EQ(+p.Schiedsrichterteam.VierterOffizieller, +schiris[6].SchiedsrichterNummer);
 }
 
+// A refused penalty row shows its page, whichever page the dialog showed at OK.
+TEST_F(BemerkungDialog, AbgewieseneElfmeterzeileZeigtIhreSeite) {
+    MeldungsRecorder recorder;
+    TSpielpaarungBemerkung d(p);
+    d.SpielDatum = p.Spieldatum;
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    auto* seiten = kind<QTabWidget>(d, "PageControl1");
+    seiten->setCurrentIndex(2);
+    kind<QLineEdit>(d, "Edit4")->setText(QStringLiteral("55"));
+    for (const int seite : {0, 1}) {
+        seiten->setCurrentIndex(seite);
+        klicke(d, "OkButton");
+        EXPECT_EQ(recorder.letzterText(), "Es muß ein Elfmeterschütze ausgewählt werden.");
+        EXPECT_EQ(seiten->currentIndex(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), kind<QComboBox>(d, "ComboBox4"));
+    }
+    EXPECT_TRUE(d.isVisible());
+}
+
 TEST_F(BemerkungDialog, NeuerSchiedsrichterBehaeltDieAuswahl) {
     p.Spielmodus = SpielmodusRelegation;
     MeldungsRecorder recorder;
@@ -520,7 +588,7 @@ TEST_F(DetailDialoge, AufstellungUebernehmenSpiegeltUndOrdnet) {
     const std::uint16_t verein = spiel.gast;
     MeldungsRecorder recorder;
     TSpielpaarungAufstellungUebernehmen d;
-    d.SetzeAufruf({VereinsName(verein), verein, spiel.heim, spiel.gast, std::nullopt});
+    d.SetzeAufruf({VereinsName(verein), verein, spiel.heim, spiel.gast, std::nullopt, 2});
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Aufstellung für ") + VereinsName(verein) + QStringLiteral(" übernehmen"));
     EXPECT_EQ(recorder.anzahl(), 0u);
@@ -642,6 +710,81 @@ TEST(AufstellungUebernehmen, RelegationMitVereinDerAnderenLiga) {
     EXPECT_EQ(antwort.Seite, 1);
     EXPECT_EQ(antwort.Aufstellung.Aufstellung.VereinsNummer, x);
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(antwort.Aufstellung.Aufstellung.Positionen[k], HeimPosition(100 + k));
+    SchliesseSaison();
+}
+
+TEST(AufstellungUebernehmen, RelegationZweierVereineEinerNummerWaehltNachSeite) {
+    // Club N of the open league at home, club N of the other league away: asking for the away
+    // club lists that club's league matches and takes its line-up of the tie, turned to away.
+    QTemporaryDir tmp;
+    const TestLiga::Daten a = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 3});
+    const TestLiga::Daten b = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 6, .seed = 4, .ligaName = "Zweitliga", .ligaExt = "002"});
+    const std::uint16_t n = a.vereine.front();
+    ASSERT_TRUE(std::count(b.vereine.begin(), b.vereine.end(), n));
+    ASSERT_TRUE(OeffneSaison(a.ligaName, a.saisons[0]));
+
+    // The first leg, the other league's club N at home: both line-ups, home first as saved.
+    ClearSpielIndex();
+    ClearSpielDetails();
+    for (int satz = 1; satz <= 2; ++satz) {
+        const bool heim = satz == 1;
+        Aufstellungen[satz].Detailart = 'A';
+        Aufstellungen[satz].Aufstellung.VereinsNummer = n;
+        const std::vector<std::uint16_t>& spieler = (heim ? b : a).spielerDesVereins.at(n);
+        for (int k = 1; k <= 11; ++k) {
+            Aufstellungen[satz].Aufstellung.SpielerNummern[k] = spieler[static_cast<std::size_t>(k - 1)];
+            Aufstellungen[satz].Aufstellung.Positionen[k] = static_cast<std::uint8_t>((heim ? 0 : 100) + k);
+        }
+    }
+    TRelegationsHauptsatz haupt{};
+    haupt.Satzart = 'P';
+    haupt.Spielnummer = 1001;
+    haupt.HeimVerein = n;
+    haupt.GastVerein = n;
+    haupt.HeimLigaExt = b.ligaExt;
+    haupt.GastLigaExt = a.ligaExt;
+    haupt.ErgebnisKennung = 1;
+    DetailAnzahlen anzahlen{2, 0, 0, 0, 0, 0, 1, 0, 2, 0};
+    SpeichereRelegationsDaten(anzahlen, std::array<TRelegationsHauptsatz, 2>{TRelegationsHauptsatz{}, haupt},
+                              std::array<std::uint16_t, 31>{}, std::array<std::uint16_t, 7>{});
+    ClearSpielDetails();
+
+    TRelegationsspielDaten r{};
+    r.SpielNummer = 1002;
+    r.HeimVerein = n;
+    r.GastVerein = n;
+    r.HeimName.setQ(QStringLiteral("Oben"));
+    r.GastName.setQ(QStringLiteral("Unten"));
+    r.HeimLigaExtension = a.ligaExt;
+    r.GastLigaExtension = b.ligaExt;
+    int ligaspiele = 0;
+    for (const TestLiga::Spiel& s : b.spiele) ligaspiele += s.gespielt && (s.heim == n || s.gast == n) ? 1 : 0;
+    MeldungsRecorder recorder;
+    AufstellungUebernahmeAntwort antwort{};
+    {
+        TSpielpaarungAufstellungUebernehmen d;
+        d.SetzeAufruf({QStringLiteral("Unten"), n, n, n, r, 2});
+        d.show();
+        EXPECT_EQ(recorder.anzahl(), 0u);
+        auto* c = kind<QComboBox>(d, "ComboBox1");
+        ASSERT_EQ(c->count(), 1 + ligaspiele) << "the away club's league matches, not those of the home club's league";
+        EXPECT_EQ(c->itemText(0), "(Rel.)  Unten - Oben");
+        EXPECT_EQ(LigaControl.LigaExt.sv(), b.ligaExt);
+        c->setCurrentIndex(0);
+        klicke(d, "UebernehmenButton");
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        ASSERT_TRUE(d.Antwort());
+        antwort = *d.Antwort();
+    }
+    EXPECT_EQ(LigaControl.LigaExt.sv(), a.ligaExt);
+    EXPECT_EQ(antwort.Seite, 2);
+    const std::vector<std::uint16_t>& gastSpieler = b.spielerDesVereins.at(n);
+    for (int k = 1; k <= 11; ++k) {
+        EXPECT_EQ(antwort.Aufstellung.Aufstellung.SpielerNummern[k], gastSpieler[static_cast<std::size_t>(k - 1)]);
+        EXPECT_EQ(antwort.Aufstellung.Aufstellung.Positionen[k], GastPosition(k));
+    }
+
     SchliesseSaison();
 }
 

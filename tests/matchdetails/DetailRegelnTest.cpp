@@ -701,6 +701,59 @@ TEST(DetailAufstellung, AufstellungAusAndererSpielpaarung) {
     ClearSpielDetails();
 }
 
+// Clubs of two leagues under one number: each side's players are numbered in their own league's
+// player file, so a number may name a player of each side. A record of the line-ups or the
+// substitutions goes to the side whose half its players stand on.
+TEST(DetailAufstellung, GleicheVereinsnummernNachDenPlaetzen) {
+    TDetailpuffer p = puffer();
+    p.Spielmodus = SpielmodusRelegation;
+    p.Vereinsnummern[2] = Heim;
+    p.LigaExtensionen[2] = "002";
+    // Away player 3 of the other league, whose number is home player 3's too.
+    p.Kaderlisten[2][3] = spieler(3, "Gastdrei", "Bernd");
+    stelleAuf(p, 1, 11);
+    p.Aufstellung[1].VereinsNummer = Heim;
+    const TDetailAufstellung heim = p.Aufstellung[1];
+
+    // A line-up taken over for the away side, led by player 3.
+    ClearSpielDetails();
+    AufstellungUebernahmeAntwort antwort{};
+    antwort.Seite = 2;
+    antwort.Aufstellung.Detailart = 'A';
+    antwort.Aufstellung.Aufstellung.VereinsNummer = Heim;
+    for (int k = 1; k <= 11; ++k) {
+        antwort.Aufstellung.Aufstellung.SpielerNummern[k] = static_cast<std::uint16_t>(k == 1 ? 3 : 100 + k);
+        antwort.Aufstellung.Aufstellung.Positionen[k] = static_cast<std::uint8_t>(100 + k);
+    }
+    UebernimmAufstellung(p, 2, antwort);
+    EXPECT_EQ(std::memcmp(&p.Aufstellung[1], &heim, sizeof heim), 0) << "the home line-up stays";
+    EXPECT_EQ(p.Aufstellung[2].Spieler[1], 3);
+    EXPECT_EQ(p.Aufstellung[2].Position[1], 101);
+    EXPECT_EQ(ZeigeAufstellungen(p).Beschriftungen.at(101), QStringLiteral("B. Gastdrei"));
+    EXPECT_EQ(ZeigeAufstellungen(p).Beschriftungen.at(1), QStringLiteral("7 Gerd Müller"));
+
+    // Stored details of the away side alone, led by player 3.
+    p.Aufstellung[1] = TDetailAufstellung{};
+    p.Aufstellung[2] = TDetailAufstellung{};
+    ClearSpielDetails();
+    Aufstellungen[1] = antwort.Aufstellung;
+    Auswechslungen[1].Detailart = 'U';
+    Auswechslungen[1].Auswechslung.VereinsNummern[1] = Heim;
+    Auswechslungen[1].Auswechslung.SpielerRaus[1] = 3;
+    Auswechslungen[1].Auswechslung.PositionenRaus[1] = 101;
+    Auswechslungen[1].Auswechslung.SpielerRein[1] = 112;
+    Auswechslungen[1].Auswechslung.Banknummern[1] = 151;
+    Auswechslungen[1].Auswechslung.Minuten[1] = 60;
+    LadeAufstellungen(p);
+    LadeWechsel(p);
+    EXPECT_EQ(p.Aufstellung[1].VereinsNummer, 0);
+    EXPECT_EQ(p.Aufstellung[2].Spieler[1], 3);
+    EXPECT_EQ(p.Wechsel[1].VereinsNummer, 0);
+    EXPECT_EQ(p.Wechsel[2].Platz[1].Eingewechselt, 112);
+    EXPECT_EQ(ZeigeWechsel(p).Beschriftungen.at(151), QStringLiteral("(60.) B. Gast12 für B. Gastdrei"));
+    ClearSpielDetails();
+}
+
 TEST(DetailGruppen, FehlelfmeterKennungUndRelegationshauptsatz) {
     TDetailpuffer p = puffer();
     stelleAuf(p, 1, 11);

@@ -342,6 +342,46 @@ TEST(Bemerkung, ElfmeterZeilenUndSlots) {
     EXPECT_FALSE(SchreibeBemerkung(p, nichts, {}, QString(), spieler, torwarte, leer, leer));
 }
 
+// Clubs of two leagues under one number, each with a keeper of number 1: a stored miss of the
+// away side shows in the away rows alone, with the home keeper who saved it, and OK stores it
+// once.
+TEST(Bemerkung, ElfmeterZweierVereineEinerNummer) {
+    TDetailpuffer p;
+    p.Vereinsnummern[1] = p.Vereinsnummern[2] = 6;
+    for (int seite = 1; seite <= 2; ++seite) {
+        for (int i = 1; i <= 3; ++i) {
+            TSpieler& s = p.Kaderlisten[seite][static_cast<std::size_t>(i)];
+            s.SpielerNummer = static_cast<std::uint16_t>(seite == 1 ? i : i + 1);
+            s.Nachname.setQ(QStringLiteral("%1-%2").arg(seite == 1 ? "Heim" : "Gast").arg(i));
+        }
+        p.Kaderlisten[seite][1].Spielerposition = 'T';
+        p.Aufstellung[seite].VereinsNummer = 6;
+    }
+    p.Kaderlisten[2][1].SpielerNummer = 1;
+    p.Aufstellung[1].Spieler[1] = 1;
+    p.Aufstellung[1].Spieler[2] = 2;
+    p.Aufstellung[2].Spieler[1] = 1;
+    p.Aufstellung[2].Spieler[2] = 3;  // the away taker: a number of the home squad too
+    p.Fehlelfmeter[1] = {6, 3, 1, 70};
+    const std::array<std::vector<TElfmeterSpieler>, 2> spieler = {ElfmeterSpieler(p, 1), ElfmeterSpieler(p, 2)};
+    const std::vector<TTorwart> torwarte = Torwarte(p);
+    const TElfmeterZeilen gezeigt = ZeigeFehlelfmeter(p, spieler, torwarte);
+    EXPECT_EQ(gezeigt[0].Schuetze, -1);
+    EXPECT_EQ(gezeigt[0].Minute, "");
+    EXPECT_EQ(gezeigt[3].Schuetze, 2);
+    EXPECT_EQ(gezeigt[3].Minute, "70");
+    EXPECT_EQ(gezeigt[3].Torwart, "     Heim-1");
+
+    TBemerkungEingabe e;
+    e.Elfmeter = gezeigt;
+    EXPECT_FALSE(PruefeBemerkung(e));
+    TDetailDatensatz leer{};
+    SchreibeBemerkung(p, e, {}, QString(), spieler, torwarte, leer, leer);
+    EXPECT_EQ(p.Fehlelfmeter[1].Schuetze, 3);
+    EXPECT_EQ(p.Fehlelfmeter[1].Torhueter, 1);
+    EXPECT_EQ(p.Fehlelfmeter[2].Schuetze, 0);
+}
+
 TEST(Bemerkung, OkPruefungen) {
     struct Fall {
         const char* was;

@@ -19,7 +19,7 @@
 namespace {
 
 // Captions measured as a plain label would: a fixed width per character and a fixed line height.
-const Feldmass kMass{QFont(QStringLiteral("Arial"), 9), [](const QFont& schrift, const QString& zeilen) {
+const Feldmass kMass{QFont(QStringLiteral("DejaVu Sans"), 9), [](const QFont& schrift, const QString& zeilen) {
                          int breite = 0;
                          const QStringList teile = zeilen.split(u'\n');
                          for (const QString& z : teile) breite = std::max(breite, static_cast<int>(z.size()));

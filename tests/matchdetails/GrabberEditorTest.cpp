@@ -143,6 +143,29 @@ TEST_F(ImportImEditor, ProblemsBlockSavingUntilTickedOffThenSavingStoresAndDelet
     EXPECT_TRUE(recorder.texte().empty());
 }
 
+// However the review window is left (its close box, "&Abbruch" or Escape), saving is allowed
+// again; the problems stay the user's to check.
+TEST_F(ImportImEditor, LeavingTheReviewAllowsSaving) {
+    schreibeImport(offen, importBytes(offen, 2));
+    for (const char* weg : {"close", "Abbruch", "Escape"}) {
+        SCOPED_TRACE(weg);
+        TSpielpaarungDetail w;
+        oeffne(w, offen);
+        TGrabberDatenInfo* info = w.ImportInfo();
+        ASSERT_NE(info, nullptr);
+        ASSERT_FALSE(speichern(w)->isEnabled());
+        if (std::string(weg) == "close") {
+            info->close();
+        } else if (std::string(weg) == "Abbruch") {
+            QTest::mouseClick(info->findChild<QPushButton*>(QStringLiteral("AbbruchButton")), Qt::LeftButton);
+        } else {
+            QTest::keyClick(info, Qt::Key_Escape);
+        }
+        EXPECT_FALSE(info->isVisible());
+        EXPECT_TRUE(speichern(w)->isEnabled());
+    }
+}
+
 TEST_F(ImportImEditor, CancellingKeepsTheFileAndTheFixtureExtras) {
     const QString datei = schreibeImport(offen, importBytes(offen, 1));
     const auto vorher = alleDateien(tmp.path());

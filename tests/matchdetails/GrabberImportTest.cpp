@@ -114,6 +114,54 @@ TEST(GrabberImport, LineUpsAndSubstitutions) {
                                        }));
 }
 
+// Records the editor itself could not have made are left out and listed: a second player on a
+// taken tag, a player placed twice, a player coming on who is on the pitch or came on already.
+// With one club number on both sides (clubs of two leagues) a line-up record goes by its tag.
+TEST(GrabberImport, TakenTagsAndPlayersTwiceAreLeftOut) {
+    TDetailpuffer p = puffer();
+    std::vector<TGrabberMeldung> abgewiesen;
+    QByteArray bytes;
+    bytes += satzA(0, Heim, 1, 5, "").bytes();
+    bytes += satzA(0, Heim, 2, 5, "Gleicher Platz").bytes();
+    bytes += satzA(0, Heim, 1, 6, "Zweimal").bytes();
+    bytes += satzA(0, Heim, 3, 7, "").bytes();
+    bytes += satzE(0, Heim, 60, 12, "", 1, "").bytes();
+    bytes += satzE(0, Heim, 70, 12, "Schon eingewechselt", 3, "").bytes();
+    bytes += satzE(0, Heim, 75, 3, "Auf dem Platz", 12, "").bytes();
+    const TGrabberDaten g(5, bytes);
+    ImportiereAufstellungen(p, g, abgewiesen);
+    ImportiereWechsel(p, g, abgewiesen);
+    EXPECT_EQ((std::vector<int>(p.Aufstellung[1].Spieler.begin(), p.Aufstellung[1].Spieler.begin() + 3)),
+              (std::vector<int>{1, 3, 0}));
+    EXPECT_EQ((std::vector<int>(p.Aufstellung[1].Position.begin(), p.Aufstellung[1].Position.begin() + 3)),
+              (std::vector<int>{5, 7, 0}));
+    EXPECT_EQ(p.Wechsel[1].Platz[1].Eingewechselt, 12);
+    EXPECT_EQ(p.Wechsel[1].Platz[2].Ausgewechselt, 0);
+    EXPECT_EQ(nachrichten(abgewiesen), (std::vector<QString>{
+                                           QStringLiteral("Aufstellung|Gleicher Platz|") + UngueltigeImportangaben,
+                                           QStringLiteral("Aufstellung|Zweimal|") + UngueltigeImportangaben,
+                                           QStringLiteral("Einwechslung|Schon eingewechselt|") + UngueltigeImportangaben,
+                                           QStringLiteral("Einwechslung|Auf dem Platz|") + UngueltigeImportangaben,
+                                       }));
+
+    // One number on both sides; player 1 plays on each.
+    TDetailpuffer q = puffer();
+    q.Vereinsnummern[2] = Heim;
+    abgewiesen.clear();
+    QByteArray beide;
+    beide += satzA(0, Heim, 1, 101, "").bytes();
+    beide += satzA(0, Heim, 1, 1, "").bytes();
+    beide += satzE(0, Heim, 46, 14, "", 1, "").bytes();
+    const TGrabberDaten h(5, beide);
+    ImportiereAufstellungen(q, h, abgewiesen);
+    ImportiereWechsel(q, h, abgewiesen);
+    EXPECT_EQ(q.Aufstellung[1].Position[1], 1);
+    EXPECT_EQ(q.Aufstellung[2].Position[1], 101);
+    EXPECT_EQ(q.Aufstellung[2].Spieler[1], 1);
+    EXPECT_EQ(q.Wechsel[1].Platz[1].PositionAus, 1);
+    EXPECT_TRUE(abgewiesen.empty());
+}
+
 TEST(GrabberImport, GoalsAndCautionsValidatedAndBoundedByTheirRows) {
     TDetailpuffer p = puffer();
     p.Kaderlisten[2][1].SpielerNummer = 7;

@@ -16,7 +16,11 @@
 #include "core/TSpielDetails.h"
 #include "core/TSportgerichtClass.h"
 #include "core/VereinsLookups.h"
+#include "core/TextExport.h"
+#include "matchdetails/AnsichtBemerkung.h"
 #include "matchdetails/SpielAnsicht.h"
+#include "matchdetails/SpielAnsichtAusgabe.h"
+#include "support/RelegationEinerNummer.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -356,6 +360,59 @@ TEST(SpielAnsicht, RelegationZwischenZweiLigen) {
     }
     const std::vector<std::uint16_t>& erwartet = gastLiga.spielerDesVereins.at(h.GastVerein);
     EXPECT_EQ(gastKader, std::set<std::uint16_t>(erwartet.begin(), erwartet.end()));
+}
+
+// Club N of the open league against club N of the other league, whose player files both count
+// from 1: the same numbers name a player of each side. Names, the running score, the caution
+// lists, the missed penalties and their output go by the side the player played on.
+TEST(SpielAnsicht, RelegationZweierVereineEinerNummerNachDenSeiten) {
+    QTemporaryDir tmp;
+    const RelegationEinerNummer r(tmp);
+    const auto gast = [&r](std::size_t i) { return r.gast(i); };
+
+    TSpielAnsicht v;
+    v.Spielmodus = SpielmodusRelegation;
+    v.SpielNummer = 1001;
+    v.Lade();
+    const auto nachname = [&v](int seite, std::uint16_t spieler) {
+        for (const TSpieler& s : v.Puffer.Kaderlisten[seite])
+            if (s.SpielerNummer == spieler) return s.Nachname.q();
+        return QString();
+    };
+    const QString gastName = nachname(2, gast(8));
+    ASSERT_FALSE(gastName.isEmpty());
+    ASSERT_NE(gastName, nachname(1, gast(8)));
+    EXPECT_TRUE(v.Spielfeld.at(101).Text.contains(gastName)) << v.Spielfeld.at(101).Text.toStdString();
+    EXPECT_EQ(v.Spielfeld.at(101).Seite, 2);
+    ASSERT_EQ(v.Tore.size(), 1u);
+    EXPECT_EQ(v.Tore[0].Stand, QStringLiteral(" 0:1"));
+    EXPECT_EQ(v.Tore[0].WappenSeite, 2);
+    EXPECT_TRUE(v.Tore[0].Name.endsWith(nachname(2, gast(15))));
+    EXPECT_EQ(v.AnzahlKarten(1), 0);
+    ASSERT_EQ(v.AnzahlKarten(2), 1);
+    EXPECT_EQ(v.KartenEintrag(2, 1).Nachname, nachname(2, gast(16)));
+
+    // The text export: the penalty in the away column.
+    const int letzte = SpielAnsichtExport(v);
+    bool gefunden = false;
+    for (int z = 1; z <= letzte; ++z) {
+        const QString zeile = AusgabeZeilen[z].text();
+        if (!zeile.contains(QStringLiteral("55. min"))) continue;
+        gefunden = true;
+        EXPECT_TRUE(zeile.left(41).trimmed().isEmpty()) << zeile.toStdString();
+        EXPECT_TRUE(zeile.contains(nachname(2, gast(17)))) << zeile.toStdString();
+    }
+    EXPECT_TRUE(gefunden);
+    // The remarks view: the penalty under the away club, named from the away league's file.
+    TBemerkungsAufruf aufruf;
+    aufruf.LigaExtensionen[1] = r.heimLiga.ligaExt;
+    aufruf.LigaExtensionen[2] = r.gastLiga.ligaExt;
+    aufruf.Vereinsnummern[1] = aufruf.Vereinsnummern[2] = r.verein;
+    aufruf.Seite = [&v](std::uint16_t verein, std::uint16_t spieler) { return v.SeiteDesVereins(verein, spieler); };
+    const TBemerkungsAnsicht bemerkung = BaueBemerkungsAnsicht(aufruf);
+    EXPECT_TRUE(bemerkung.Elfmeter[1].isEmpty());
+    EXPECT_TRUE(bemerkung.Elfmeter[4].contains(nachname(2, gast(17)))) << bemerkung.Elfmeter[4].toStdString();
+    SchliesseSaison();
 }
 
 TEST(SpielAnsicht, RelegationOhneSaetzeBleibtLeer) {

@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,7 @@
 #include "core/TSchiedsrichter.h"
 #include "core/TLigaControl.h"
 #include "core/SpielDetailDatei.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TSpielDetails.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TextRoutinen.h"
@@ -39,6 +42,7 @@
 #include "matchdetails/DetailLaden.h"
 #include "matchdetails/DetailTrainer.h"
 #include "matchdetails/SpielerDialogTeile.h"
+#include "matchdetails/StatistikNeuBerechnung.h"
 #include "matchdetails/SpielpaarungAufstellungForm.h"
 #include "matchdetails/SpielpaarungAuswechslungForm.h"
 #include "matchdetails/SpielpaarungDetailForm.h"
@@ -51,6 +55,7 @@
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
+#include "support/RelegationEinerNummer.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -554,6 +559,82 @@ TEST_F(DetailEditor, SpeichernOhneAenderungSchreibtNichts) {
     EXPECT_EQ(alleDateien(tmp.path()), vorher);
 }
 
+// A match moved to another date and saved with nothing else changed: its coaches' results go to
+// the stations of the new date and its cards to their new place in the season, as a rebuild of
+// the statistics counts them. Here a player's yellow cards of the first and the last matchday,
+// the first match moved behind the last: the cards swap their running numbers.
+TEST(DetailEditorDatum, EinVerlegtesSpielZaehltAnSeinemNeuenDatum) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .seed = 36});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons[0]));
+    std::vector<TestLiga::Spiel> gespielt;
+    for (const TestLiga::Spiel& s : liga.spiele) {
+        if (s.gespielt) gespielt.push_back(s);
+    }
+    const TestLiga::Spiel erstes = gespielt.front();
+    const std::uint16_t verein = erstes.heim;
+    const TestLiga::Spiel letztes = *std::find_if(gespielt.rbegin(), gespielt.rend(), [verein](const TestLiga::Spiel& s) {
+        return s.heim == verein || s.gast == verein;
+    });
+    ASSERT_GT(letztes.spieltag, erstes.spieltag);
+    const std::uint16_t spieler = liga.spielerDesVereins.at(verein).front();
+    // A yellow card of the player in both matches, saved with the upkeep.
+    for (const TestLiga::Spiel& s : {erstes, letztes}) {
+        int position = 0;
+        ASSERT_TRUE(SucheSpielIndex(s.spielnummer, position));
+        ClearSpielDetails();
+        DetailAnzahlen anzahlen{};
+        DetailSatznummern nummern{};
+        LadeSpielDetails(anzahlen, nummern);
+        TSpielDetailGruppen details = GeladeneSpielDetails();
+        for (TDetailDatensatz& satz : details.Ereignisse) {
+            if (satz.Detailart != ' ' && satz.Detailart != '\0') continue;
+            satz.Detailart = 'V';
+            satz.Ereignis.Eintrag[1] = {verein, 0, 0, spieler, 3, 10, 0, 0};
+            break;
+        }
+        const QString datum = SpieldatumImSpielplan(static_cast<std::uint8_t>(s.spieltag), s.spielnummer);
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(
+            {static_cast<std::uint8_t>(s.spieltag), s.spielnummer, s.heim, s.gast, datum, datum}, details, SpielIndex.Zuschauer));
+    }
+    NeuberechnungStatistiken([](const QString&, const QString&) {});
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    const QString spaeter =
+        QDate::fromString(SpieldatumImSpielplan(static_cast<std::uint8_t>(letztes.spieltag), letztes.spielnummer), format)
+            .addDays(1)
+            .toString(format);
+    ASSERT_FALSE(spaeter.isEmpty());
+    {
+        MeldungsRecorder recorder;
+        TSpielpaarungDetail w;
+        SpielDetailAufruf a;
+        a.Spieltag = static_cast<std::uint16_t>(erstes.spieltag);
+        a.SpielNummer = erstes.spielnummer;
+        w.SetzeAufruf(a);
+        w.show();
+        ModalHelfer<TMyDate> helfer([&spaeter](TMyDate* d) {
+            d->SetzeDatum(spaeter);
+            d->DatumUebernommen = true;
+            d->accept();
+        });
+        klicke(kind<QRadioButton>(w, QStringLiteral("RadioButtonDatum")));
+        klicke(w, "SpeichernButton");
+        EXPECT_EQ(w.Antwort().Abschluss, AbschlussGespeichert);
+        EXPECT_EQ(w.Antwort().Datum, spaeter);
+    }
+    // The results entry takes the date into the fixture, as every caller does.
+    SpeichereDetailDatumImSpielplan(static_cast<std::uint8_t>(erstes.spieltag), erstes.spielnummer, spaeter);
+    const std::map<QString, QByteArray> gepflegt = alleDateien(tmp.path());
+    NeuberechnungStatistiken([](const QString&, const QString&) {});
+    const std::map<QString, QByteArray> neu = alleDateien(tmp.path());
+    ASSERT_EQ(neu.size(), gepflegt.size());
+    for (const auto& [name, bytes] : gepflegt) {
+        if (QFileInfo(name).fileName().contains(QStringLiteral("X."))) continue;  // scorers: record order
+        EXPECT_TRUE(neu.at(name) == bytes) << name.toStdString();
+    }
+    SchliesseSaison();
+}
+
 TEST_F(DetailEditor, ZuschauerAllein) {
     const std::map<QString, QByteArray> vorher = alleDateien(tmp.path());
     {
@@ -853,6 +934,79 @@ TEST_F(RelegationsEditor, GegenAndereLigaSpeichernUndLoeschen) {
     EXPECT_EQ(s.haupt[1].ErsterDetailsatz, 0);
     EXPECT_EQ(s.haupt[1].Zuschauer.sv(), "12345");
     EXPECT_EQ(std::vector<int>({s.haupt[1].HeimTore, s.haupt[1].GastTore}), std::vector<int>({2, 1}));
+}
+
+// A relegation match whose date alone is changed keeps the new date in its main record.
+TEST_F(RelegationsEditor, NurDasDatumGeaendert) {
+    const TRelegationsspielDaten r = spiel(1001, a.vereine.front(), a.ligaExt, b.vereine.front(), b.ligaExt);
+    MeldungsRecorder recorder;
+    {
+        TSpielpaarungDetail w;
+        oeffne(w, r);
+        kind<QLineEdit>(w, QStringLiteral("Edit1"))->setText(QStringLiteral("500"));
+        klicke(w, "SpeichernButton");
+    }
+    ASSERT_EQ(stand(1001).haupt[1].Datum.sv(), "01062002");
+    {
+        TSpielpaarungDetail w;
+        oeffne(w, r);
+        ModalHelfer<TMyDate> helfer([](TMyDate* d) {
+            d->SetzeDatum(QStringLiteral("03.06.2002"));
+            d->DatumUebernommen = true;
+            d->accept();
+        });
+        klicke(kind<QRadioButton>(w, QStringLiteral("RadioButtonDatum")));
+        klicke(w, "SpeichernButton");
+        EXPECT_EQ(w.Antwort().Abschluss, AbschlussGespeichert);
+    }
+    const RelegationsStandImTest s = stand(1001);
+    EXPECT_EQ(s.haupt[1].Datum.sv(), "03062002");
+    EXPECT_EQ(s.haupt[1].Zuschauer.sv(), "500");
+    EXPECT_NE(s.haupt[1].ErsterDetailsatz, 0);
+}
+
+// Club N of the open league against club N of another league whose players carry numbers of
+// the home squad too: saving the stored details through the editor counts the home side's
+// players alone, each once.
+TEST(RelegationsEditorEinerNummer, SpeichernZaehltNurDieEigeneSeite) {
+    QTemporaryDir tmp;
+    const RelegationEinerNummer r(tmp);
+    TRelegationsspielDaten spiel{};
+    spiel.SpielNummer = 1001;
+    spiel.HeimVerein = spiel.GastVerein = r.verein;
+    spiel.HeimLigaExtension = r.heimLiga.ligaExt;
+    spiel.GastLigaExtension = r.gastLiga.ligaExt;
+    spiel.HeimTore = 0;
+    spiel.GastTore = 1;
+    spiel.Datum = "20052002";
+    {
+        MeldungsRecorder recorder;
+        TSpielpaarungDetail w;
+        SpielDetailAufruf aufruf;
+        aufruf.Spielmodus = SpielmodusRelegation;
+        aufruf.RelegationsSpiel = spiel;
+        w.SetzeAufruf(aufruf);
+        w.show();
+        kind<QLineEdit>(w, QStringLiteral("Edit1"))->setText(QStringLiteral("4.321"));
+        klicke(w, "SpeichernButton");
+        EXPECT_EQ(w.Antwort().Abschluss, AbschlussGespeichert);
+    }
+    ClearKader();
+    LadeKader(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+    const auto zaehler = [&r](std::uint16_t spieler) {
+        for (const TKaderEintrag& k : Kader)
+            if (k.VereinsNummer == r.verein && k.SpielerNummer == spieler) return k.RelegationsZaehler;
+        return TKaderZaehler{};
+    };
+    for (int k = 0; k < 11; ++k) EXPECT_EQ(zaehler(r.heimKader[static_cast<std::size_t>(k)]).Spiele, 1) << k;
+    for (std::size_t i = 12; i <= 18; ++i) {
+        ASSERT_TRUE(std::count(r.heimKader.begin() + 11, r.heimKader.end(), r.gast(i))) << i;
+        EXPECT_EQ(zaehler(r.gast(i)).Spiele, 0) << "away player " << i << " under a home squad number";
+    }
+    EXPECT_EQ(zaehler(r.gast(15)).Tore, 0);
+    EXPECT_EQ(zaehler(r.gast(16)).GelbeKarten, 0);
+    EXPECT_EQ(zaehler(r.gast(17)).VerschosseneElfmeter, 0);
+    SchliesseSaison();
 }
 
 TEST_F(RelegationsEditor, EntscheidungsspielInDerLigaZaehltBeideVereine) {

@@ -29,6 +29,7 @@
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
+#include "support/RelegationEinerNummer.h"
 #include "support/TestLiga.h"
 
 namespace {
@@ -94,6 +95,8 @@ TEST_F(MatchView, LabelsAufIhrenTagsUndFlagWaehrendOffen) {
             EXPECT_EQ(l->text(), feld.Text);
             EXPECT_EQ(l->toolTip(), feld.Hinweis);
             EXPECT_NE(l->cursor().shape(), Qt::PointingHandCursor);
+            EXPECT_EQ(l->font().family(), w->font().family()) << "the names in the window's own font, smaller";
+            EXPECT_LT(l->font().pointSizeF(), w->font().pointSizeF());
         }
         EXPECT_FALSE(label(*w, QStringLiteral("SpielerLabel47"))->isVisible());
         EXPECT_EQ(label(*w, QStringLiteral("SpielerLabel96"))->property("tag").toInt(), 147);
@@ -120,6 +123,37 @@ TEST_F(MatchView, SpielerklickOeffnetDieHistorie) {
     EXPECT_EQ(LigaControlTiefe(), tiefe);
     // The details are loaded again afterwards.
     EXPECT_EQ(Aufstellungen[1].Aufstellung.SpielerNummern[1], feld.Spieler);
+}
+
+// A relegation match between clubs of two leagues under one number: a click on an away player
+// opens his history in the away club's league, with the away player of that number.
+TEST(MatchViewRelegation, SpielerklickInDerLigaDerSeite) {
+    QTemporaryDir tmp;
+    const RelegationEinerNummer r(tmp);
+    DienstAttrappe<SpielerAufruf> historie(Befehlsregister().SpielerHistorie);
+    std::string liga;
+    historie.waehrendOffen = [&liga](const SpielerAufruf&) { liga = LigaControl.LigaExt.str(); };
+    TSpieltagTabelleDetail w;
+    w.Spielmodus = SpielmodusRelegation;
+    w.SpielNummer = 1001;
+    w.show();
+    QLabel* gast = nullptr;
+    for (QLabel* l : w.findChildren<QLabel*>()) {
+        if (l->objectName().startsWith(QStringLiteral("SpielerLabel")) && l->property("tag").toInt() == 101) gast = l;
+    }
+    ASSERT_NE(gast, nullptr);
+    klickeLabel(gast);
+    ASSERT_EQ(historie.aufrufe.size(), 1u);
+    EXPECT_EQ(liga, r.gastLiga.ligaExt);
+    EXPECT_EQ(historie.aufrufe[0].Spieler.SpielerNummer, r.gast(8));
+    const TSpieler* erwartet = nullptr;
+    for (const TSpieler& s : w.Ansicht().Puffer.Kaderlisten[2])
+        if (s.SpielerNummer == r.gast(8)) erwartet = &s;
+    ASSERT_NE(erwartet, nullptr);
+    EXPECT_EQ(historie.aufrufe[0].Spieler.Nachname.q(), erwartet->Nachname.q());
+    EXPECT_EQ(LigaControl.LigaExt.str(), r.heimLiga.ligaExt);
+    w.close();
+    SchliesseSaison();
 }
 
 TEST_F(MatchView, EditorNurFuerDieOffeneSaisonOhneGeliehenenKontext) {

@@ -649,7 +649,7 @@ constexpr std::array<std::pair<const char*, const char*>, 51> NeuBerechnetFest{{
     {"LIGA.DAT", "5890eb0fb34908b8"},
     {"Mannschaft.001", "36d06e9ea8fcf9e3"},
     {"Schiedsrichter.001", "1b3c1fed047319df"},
-    {"Spieler.001", "2bf32555cc45a310"},
+    {"Spieler.001", "82cb061db353dc03"},
     {"Trainer.001", "a6f7f7cce3d8d558"},
 }};
 
@@ -703,7 +703,7 @@ constexpr std::array<std::pair<const char*, const char*>, 51> GepflegtFest{{
     {"LIGA.DAT", "5890eb0fb34908b8"},
     {"Mannschaft.001", "36d06e9ea8fcf9e3"},
     {"Schiedsrichter.001", "1b3c1fed047319df"},
-    {"Spieler.001", "2bf32555cc45a310"},
+    {"Spieler.001", "82cb061db353dc03"},
     {"Trainer.001", "a6f7f7cce3d8d558"},
 }};
 

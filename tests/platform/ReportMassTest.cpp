@@ -21,7 +21,7 @@ TEST_P(ReportMass, AColumnHeadKeepsWithinItsColumnAsDrawn) {
     const KopfFall& f = GetParam();
     report::Report bericht(QPageLayout::Portrait, f.einheit);
     report::Band& kopf = bericht.seitenkopf(100);
-    const QFont fett = report::schrift(QStringLiteral("Arial"), 10, true);
+    const QFont fett = report::schrift(10, true);
     report::Label& l = report::spaltenkopf(kopf, f.einheit, 100, 100 + f.breite, 10,
                                            QString::fromUtf8(f.text), Qt::AlignRight, fett);
     EXPECT_EQ(l.schrift.pointSizeF() < fett.pointSizeF(), f.kleiner);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "platform/Report.h"
+#include "support/DruckBild.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
@@ -35,7 +36,7 @@ class ListenReport {
 public:
     explicit ListenReport(int zeilen) {
         auto& kopf = r.seitenkopf(80);
-        kopf.label(0, 0, QStringLiteral("Bundesliga Saison 2003/04")).schrift = report::schrift("Arial", 16, true);
+        kopf.label(0, 0, QStringLiteral("Bundesliga Saison 2003/04")).schrift = report::schrift(16, true);
         kopf.strich(60);
         auto& spalten = r.seitenkopf(20);
         spalten.label(10, 2, QStringLiteral("Spieltag"));
@@ -193,6 +194,49 @@ TEST(Report, AHeadWhoseRowsPrintNothingStaysInPlace) {
     z2.kopfzeile = &k2;
     z2.vorDemDruck = [](Band& b, const DruckKontext&) { b.drucken = false; };
     EXPECT_EQ(zuletzt.erstelle().seite(1).texte(), QStringList{"Kopf"});
+}
+
+TEST(Report, RowsAreNeverLowerThanTheLinesOfTheirTexts) {
+    // Rows 20 pixels apart, as a design sets them for its font: in a font whose lines are higher
+    // each row takes the height of its texts' lines (from the top of the highest to the foot of
+    // the lowest), so no row prints over the next or over the foot; a font that fits keeps the
+    // design's rows.
+    struct Fall {
+        double punkte;
+        bool hoeher;
+    };
+    for (const Fall& f : {Fall{10, false}, Fall{20, true}}) {
+        SCOPED_TRACE(f.punkte);
+        report::Report r;
+        auto& zeile = r.zeilenband(20, 40);
+        auto& nummer = zeile.labelRechts(0, 70, 2);
+        auto& name = zeile.label(80, 4);
+        nummer.schrift = name.schrift = report::schrift(f.punkte);
+        zeile.vorDemDruck = [&nummer, &name](Band&, const DruckKontext& k) {
+            nummer.text = QString::number(k.zeile) + QStringLiteral(".");
+            name.text = QStringLiteral("Zeile %1 Ägypten").arg(k.zeile);
+        };
+        r.seitenfuss(30).seitenzahl(600, 8);
+        const auto dok = r.erstelle();
+        QStringList alle;
+        std::vector<double> oben;
+        for (int s = 1; s <= dok.seitenAnzahl(); ++s) {
+            EXPECT_EQ(druckbild::FehlerDerSeite(dok, s).join(u'\n').toStdString(), "") << "page " << s;
+            alle += dok.seite(s).texte().filter(QStringLiteral("Zeile"));
+            oben.clear();
+            for (const auto& e : dok.seite(s).eintraege)
+                if (const auto* t = std::get_if<report::TextEintrag>(&e); t && t->text.startsWith(u'Z'))
+                    oben.push_back(t->rahmen.top());
+            for (std::size_t i = 1; i < oben.size(); ++i) {
+                if (f.hoeher)
+                    EXPECT_GT(oben[i] - oben[i - 1], 20.0);
+                else
+                    EXPECT_NEAR(oben[i] - oben[i - 1], 20.0, 1e-9);
+            }
+        }
+        EXPECT_EQ(alle.size(), 40) << "every row printed once";
+        EXPECT_EQ(dok.seitenAnzahl(), f.hoeher ? 2 : 1);
+    }
 }
 
 TEST(Report, ABandTallerThanAPageIsPlacedOnceWithoutEndlessPages) {

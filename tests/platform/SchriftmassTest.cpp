@@ -14,7 +14,7 @@ TEST(Schriftmass, ALargeBoldTitleGrowsFromTheWidgetsOwnFont) {
     };
     for (const Fall& f : {Fall{10, false, 1.4}, Fall{9, true, 1.3}, Fall{12.5, false, 1.3}}) {
         QLabel titel;
-        QFont schrift(QStringLiteral("Arial"));
+        QFont schrift(QStringLiteral("DejaVu Serif"));
         schrift.setPointSizeF(f.punkte);
         schrift.setBold(f.fett);
         schrift.setItalic(true);

@@ -98,15 +98,19 @@ struct Ereignis {
     std::uint16_t spieler;
     std::uint8_t art;  // Torart for "T", Kartenart for "V"
     std::uint8_t minute;
+    std::uint8_t heimTore = 0;  // the running score after a goal
+    std::uint8_t gastTore = 0;
 };
 
-// "T" or "V": five events of 10 bytes from +2 (club +0, player +4, kind +6, minute +7).
+// "T" or "V": five events of 10 bytes from +2 (club +0, running score +2 and +3, player +4,
+// kind +6, minute +7).
 inline QByteArray ereignisse(char art, const std::vector<Ereignis>& liste) {
     ByteBuilder b(54);
     b.ch(0, art);
     for (std::size_t i = 0; i < liste.size() && i < 5; ++i) {
         const std::size_t o = 2 + 10 * i;
-        b.u16(o, liste[i].verein).u16(o + 4, liste[i].spieler).u8(o + 6, liste[i].art).u8(o + 7, liste[i].minute);
+        b.u16(o, liste[i].verein).u8(o + 2, liste[i].heimTore).u8(o + 3, liste[i].gastTore);
+        b.u16(o + 4, liste[i].spieler).u8(o + 6, liste[i].art).u8(o + 7, liste[i].minute);
     }
     return b.bytes();
 }

@@ -194,4 +194,24 @@ TEST_F(SpielerDatenbankFenster, GlobalSearchChangesAHitThroughTheChangeWindow) {
     EXPECT_TRUE(kind<QLabel>(w, "LabelInfoMsg")->isVisible());
 }
 
+TEST_F(SpielerDatenbankFenster, GlobalSearchHidesTheHitsBeforeWhenAPatternIsRefused) {
+    MeldungsRecorder meldungen;
+    TSpielerGlobaleSuche w;
+    w.show();
+    auto* edit = kind<QLineEdit>(w, "EditNachname");
+    QTest::keyClicks(edit, QString::fromStdString(nachname(2)));
+    QTest::mouseClick(kind<QPushButton>(w, "SuchenButton"), Qt::LeftButton);
+    auto* gitter = kind<TMyStringGrid>(w, "MyStringGrid1");
+    ASSERT_TRUE(gitter->isVisible());
+    ASSERT_TRUE(kind<QPushButton>(w, "AendernButton")->isEnabled());
+    edit->selectAll();  // typed over: the field is never empty on the way
+    QTest::keyClicks(edit, QStringLiteral("M*ller"));
+    QTest::mouseClick(kind<QPushButton>(w, "SuchenButton"), Qt::LeftButton);
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Ungültige Zeichen in der Eingabe der Suchkriterien."));
+    EXPECT_FALSE(gitter->isVisible());
+    EXPECT_FALSE(kind<QPushButton>(w, "AendernButton")->isEnabled());
+    EXPECT_FALSE(kind<QPushButton>(w, "SpielerHistorieButton")->isEnabled());
+    EXPECT_FALSE(kind<QPushButton>(w, "UebernehmenButton")->isEnabled());
+}
+
 }  // namespace

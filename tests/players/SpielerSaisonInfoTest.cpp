@@ -225,6 +225,46 @@ TEST_F(SpielerSaisonInfoTest, TotalsFromTheSquadEntryAndTheCountedGoals) {
     EXPECT_EQ(info.GruppenTitel, QStringLiteral("Brandt, Jens (") + liga.vereinsNamen[0] + u')');
 }
 
+TEST_F(SpielerSaisonInfoTest, AClubOfTheSameNumberInAnotherLeagueIsAnotherClub) {
+    // A league of its own files counts its clubs and players from 1 as this one does: its club
+    // of the club's number is another club, its player of the player's number another player.
+    // Its relegation matches against this league stand in this league's relegation file too.
+    SchliesseSaison();
+    const TestLiga::Daten andere = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 6, .seed = 9, .ligaName = "Andere Liga", .ligaExt = "003", .details = false});
+    ASSERT_EQ(andere.vereine[0], verein);
+    std::vector<std::uint16_t> fremdeElf = andere.spielerDesVereins.at(verein);
+    fremdeElf.resize(11);
+    fremdeElf[4] = spieler;
+    const std::uint16_t ligaVerein = liga.vereine[1];
+    schreibeRelegation(
+        liga.datenPfad + QStringLiteral("2001-02R.001"),
+        {// The other league's club of the same number against another club of this league.
+         {1004, verein, "003", ligaVerein, "001",
+          {aufstellung(verein, fremdeElf), aufstellung(ligaVerein, liga.spielerDesVereins.at(ligaVerein)),
+           ereignisse('T', {{verein, spieler, 1, 10, 1, 0}}), ereignisse('V', {{verein, spieler, 3, 20}})}},
+         // The club at home against the club of its number there: the away side's goal by the
+         // player of the same number is not his.
+         {1005, verein, "001", verein, "003",
+          {aufstellung(verein, elfMit()), aufstellung(verein, fremdeElf),
+           ereignisse('T', {{verein, spieler, 1, 30, 0, 1}, {verein, spieler, 6, 80, 1, 1}})}}});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+
+    SpielerSaisonInfo info(spielerMitNummer(spieler), verein);
+    info.Berechne();
+    std::vector<TSpielEinsatz> relegation;
+    for (const TSpielEinsatz& z : info.Spiele)
+        if (z.Relegation == 1) relegation.push_back(z);
+    ASSERT_EQ(relegation.size(), 1u) << "only the match the club played";
+    EXPECT_EQ(relegation[0].SpielNummer, 1005);
+    EXPECT_EQ(relegation[0].Gegner, andere.vereinsNamen[0]);
+    EXPECT_EQ(relegation[0].InAufstellung, 1);
+    EXPECT_EQ(relegation[0].Tore, 1);
+    EXPECT_EQ(relegation[0].Kopfballtore, 1);
+    EXPECT_EQ(relegation[0].Linksschuss, 0);
+    EXPECT_EQ(info.RelegationSummen().Kopfballtore, 1);
+}
+
 struct StatusFall {
     char status;
     bool andererVerein;

@@ -265,3 +265,36 @@ TEST_F(SpielerkaderLetzteSaisonTest, TheSaveFromTheOpenLeague) {
 }
 
 }  // namespace
+
+namespace {
+
+// A club that plays under a new name and number from the open season on finds its squad of the
+// season before under its former number, as the club file's name-change links give it.
+TEST(SpielerkaderLetzteSaisonUmbenannt, TheSquadOfTheSeasonBeforeTheNameChangeIsFound) {
+    QTemporaryDir tmp;
+    const QByteArray vorher = qgetenv("FEDRANO_HOME");
+    const TestLiga::Daten liga = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 2, .vereine = 4, .spielerProVerein = 16, .details = false, .namensaenderung = 2});
+    qputenv("FEDRANO_HOME", tmp.path().toLocal8Bit());
+    const TestLiga::Namensaenderung& n = liga.namensaenderung;
+    ASSERT_NE(n.alt, 0);
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    {
+        const KontextWache wache;
+        SpielerkaderLetzteSaisonLogik l;
+        l.SetzeVerein(n.neu, n.neuerName);
+        ASSERT_TRUE(l.WaehleLiga(QString::fromStdString(liga.ligaName)));
+        l.LadeAktuellenKader();
+        l.SucheLetztenKader();
+        EXPECT_EQ(l.QuellSaison(), QString::fromStdString(liga.saisons.front()));
+        std::vector<std::uint16_t> spieler;
+        for (const TUebernahmeEintrag& e : l.Quellliste()) spieler.push_back(e.Spielernummer);
+        EXPECT_EQ(spieler, liga.spielerDesVereins.at(n.alt));
+        ASSERT_FALSE(l.Quellliste().empty());
+        EXPECT_EQ(l.Quellliste()[0].Rueckennummer, 1) << "the entry of the former number gives the shirt";
+    }
+    SchliesseSaison();
+    qputenv("FEDRANO_HOME", vorher);
+}
+
+}  // namespace

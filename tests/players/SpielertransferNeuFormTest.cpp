@@ -117,6 +117,28 @@ TEST_F(SpielertransferNeuFormTest, ChecksPointAtTheirFieldAndTheContextLastsUnti
     EXPECT_EQ(LigaControl.LigaName.sv(), "Testliga");
 }
 
+TEST_F(SpielertransferNeuFormTest, AClubOfTheSameNameInAnotherLeagueIsAnotherClub) {
+    // Both leagues count their clubs from 1 and name them alike: the first club of each has
+    // the same name, in two club files.
+    ASSERT_EQ(a.vereinsNamen[0], c.vereinsNamen[0]);
+    MeldungsRecorder meldungen;
+    TSpielertransferNeu w;
+    w.show();
+    QApplication::processEvents();
+    waehle(w, "ComboBoxAlteLiga", QStringLiteral("Testliga"));
+    waehle(w, "ComboBoxAlterVerein", a.vereinsNamen[0]);
+    auto* spieler = finde<QComboBox>(w, "ComboBoxSpieler");
+    waehle(w, "ComboBoxSpieler", spieler->itemText(3));
+    waehle(w, "ComboBoxNeueLiga", QStringLiteral("Auslandsliga"));
+    waehle(w, "ComboBoxNeuerVerein", c.vereinsNamen[0]);
+    finde<QRadioButton>(w, "TransferRadio")->click();
+    const auto vorher = leseDateiBytes(kaderDatei(c)).size();
+    QTest::mouseClick(finde<QPushButton>(w, "SpeichernButton"), Qt::LeftButton);
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Der Spielertransfer wurde durchgeführt."));
+    EXPECT_EQ(leseDateiBytes(kaderDatei(c)).size(), vorher + 70) << "the new club's entry";
+    w.reject();
+}
+
 TEST_F(SpielertransferNeuFormTest, ATransferIntoAnotherDatabaseAsksTheDuplicateDialog) {
     // A similar player in the other league: same names, no birth date.
     TSpieler alt{};

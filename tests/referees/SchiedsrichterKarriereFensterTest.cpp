@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +23,8 @@
 #include "referees/Fensterregistrierung.h"
 #include "referees/SchiedsrichterInformation.h"
 #include "referees/SchiedsrichterInformationForm.h"
+#include "referees/SchiedsrichterPlatzverweise.h"
+#include "referees/SchiedsrichterPlatzverweiseForm.h"
 #include "referees/SchiedsrichterSaisonEinsaetze.h"
 #include "referees/SchiedsrichterSaisonEinsaetzeForm.h"
 #include "referees/SchiedsrichterSaisonInfoForm.h"
@@ -181,6 +184,47 @@ TEST_F(SchiedsrichterKarriereFensterTest, SpielInfoOpensTheMatchViewOfTheSelecte
     EXPECT_EQ(ansicht.aufrufe[0].Spieltag, z.Spieltag);
     EXPECT_EQ(ansicht.aufrufe[0].Spielmodus, SpielmodusLiga);
     fenster.reject();
+    EXPECT_EQ(SaisonDaten.Saison.str(), liga.saisons.back());
+}
+
+// The sendings-off of a referee: once the scan is done the first row is the chosen and the
+// marked one and has the focus; "Spiel Info" opens the match of the marked row, also after the
+// order was changed and another row chosen.
+TEST_F(SchiedsrichterKarriereFensterTest, SendingsOffOpenTheMatchOfTheMarkedRow) {
+    DienstAttrappe<SpielAnsichtAufruf> ansicht(Befehlsregister().SpielAnsicht);
+    // A referee with sendings-off in his matches.
+    SchiedsrichterInformation karte;
+    for (std::uint16_t n = 1; n <= 5; ++n) {
+        ASSERT_TRUE(karte.LadeSchiedsrichter(n));
+        SchiedsrichterPlatzverweise p;
+        p.SetzeSchiedsrichter(karte.Kopf());
+        p.StarteScan();
+        while (!p.ScanFertig()) p.ScanSchritt();
+        if (p.Anzahl() >= 2) break;
+    }
+    TSchiedsrichterPlatzverweise w;
+    w.SetzeSchiedsrichterDaten(karte.Kopf());
+    w.show();
+    ASSERT_TRUE(warteAuf([&] { return !w.ScanLaeuft(); }));
+    QApplication::processEvents();
+    ASSERT_GE(w.Info().Anzahl(), 2);
+    auto* grid = finde<TMyStringGrid>(w, "MyStringGrid1");
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    ASSERT_EQ(grid->selectedItems().size(), grid->columnCount()) << "the first row is marked";
+    EXPECT_EQ(grid->selectedItems().front()->row() + 1, 1);
+    EXPECT_EQ(w.GewaehlteZeile(), 1);
+    auto* spielInfo = finde<QPushButton>(w, "SpielInfoButton");
+    QTest::mouseClick(spielInfo, Qt::LeftButton);
+    ASSERT_EQ(ansicht.aufrufe.size(), 1u);
+    EXPECT_EQ(ansicht.aufrufe[0].SpielNummer, w.Info().Eintrag(1).SpielNummer);
+
+    finde<QRadioButton>(w, "SortSaisonAbRadio")->click();
+    grid->SetRow(2);
+    QTest::mouseClick(spielInfo, Qt::LeftButton);
+    ASSERT_EQ(ansicht.aufrufe.size(), 2u);
+    EXPECT_EQ(ansicht.aufrufe[1].SpielNummer, w.Info().Eintrag(2).SpielNummer);
+    EXPECT_EQ(ansicht.aufrufe[1].Spieltag, w.Info().Eintrag(2).Spieltag);
+    w.reject();
     EXPECT_EQ(SaisonDaten.Saison.str(), liga.saisons.back());
 }
 

@@ -517,6 +517,43 @@ TEST_F(SchiedsrichterKarriereTest, SendingsOffAreThePlayerCardsAndClubCautionsOf
     EXPECT_EQ(LigaControl.Saison.str(), liga.saisons.back());
 }
 
+// The split season 1991/92 with a promotion round of its own league, whose matches are numbered
+// from 1 as the group's are: a row of the round opens the round's match, one of the group the
+// group's, also where the referee worked a match of that number in each.
+TEST_F(SchiedsrichterKarriereTest, EachRowOfTheSplitSeasonOpensTheMatchOfItsOwnLeague) {
+    oeffne({.saisons = 1, .vereine = 12, .seed = 21, .ersteSaison = 1991, .ligaName = "2. Bundesliga Nord",
+            .schiedsrichter = 4, .aufstiegsrundeExt = "003"});
+    ASSERT_EQ(liga.runden.size(), 1u);
+    bool gleicheNummer = false;
+    for (std::uint16_t nummer = 1; nummer <= 4; ++nummer) {
+        SCOPED_TRACE(nummer);
+        SchiedsrichterInformation info;
+        ASSERT_TRUE(info.LadeSchiedsrichter(nummer));
+        info.StarteScan();
+        while (!info.ScanFertig()) info.ScanSchritt();
+        SchiedsrichterSaisonInfo s;
+        s.SetzeSaisonZeile(info.SaisonZeileFuer(QStringLiteral("1991/92")));
+        s.SetzeSchiedsrichter(info.Kopf());
+        s.UebernimmEinsaetze(info.Einsatzliste(), SaisonInfoBesitzer::Information);
+        ASSERT_TRUE(s.MehrereLigen());
+        s.BerechneSpiele();
+        s.Sortiere(SaisonInfoSortierung::Spieltag);
+        std::map<std::uint16_t, std::set<bool>> runden;  // match number: rows of the group, of the round
+        for (int n = 1; n <= s.Anzahl(); ++n) {
+            const TSchiedsrichterSpielZeile z = s.HoleSpielZeile(n);
+            const bool runde = z.Runde == 1;
+            runden[z.SpielNummer].insert(runde);
+            const SchiedsrichterSaisonInfo::SpielOeffnung o = s.Oeffnung(n);
+            ASSERT_TRUE(o.gefunden);
+            EXPECT_EQ(o.LigaExt.toStdString(), runde ? liga.runden[0].ligaExt : liga.ligaExt) << z.SpielNummer;
+            EXPECT_EQ(o.SpielNummer, z.SpielNummer);
+            EXPECT_EQ(o.Spieltag, runde ? z.Spieltag - 22 : z.Spieltag);
+        }
+        for (const auto& [spiel, arten] : runden) gleicheNummer = gleicheNummer || arten.size() == 2;
+    }
+    EXPECT_TRUE(gleicheNummer) << "a referee worked a match of one number in the group and in the round";
+}
+
 struct GruppenFall {
     const char* liga;
     const char* text;

@@ -21,11 +21,14 @@
 #include <tuple>
 
 #include "core/LigaBackup.h"
+#include "core/MannschaftDatei.h"
+#include "core/NamenVergleich.h"
 #include "core/Programmpfade.h"
 #include "core/Saisondatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
 #include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
@@ -703,6 +706,68 @@ TEST_F(GepfiffeneSpieleTest, DetailOpensTheClubsMatchesUnderTheRefereeOfTheRowAt
     EXPECT_EQ(LigaControl.Saison.str(), a.saisons.back());
 }
 
+// A club that took back its former name (its record and the record of the name in between name
+// each other as predecessor and successor) is a club of today: both club choices offer it, in
+// the order a reader expects (a name beginning with an umlaut among its base letter), and the
+// appearances follow it under the number it played under in each season.
+TEST_F(SchiedsrichterVereinTest, TheClubChoicesOfferAClubThatTookBackItsNameInReadingOrder) {
+    const std::uint16_t basis = a.vereine[2];
+    const std::uint16_t zwischen = a.vereine[4];
+    TMannschaft& b = Mannschaften[VereinsIndex(basis)];
+    TMannschaft& z = Mannschaften[VereinsIndex(zwischen)];
+    b.Vorgaenger = b.Nachfolger = zwischen;
+    b.NameZurueck = 1;
+    b.NamensaenderungSaison.set(a.saisons[2]);
+    z.Vorgaenger = z.Nachfolger = basis;
+    z.NamensaenderungSaison.set(a.saisons[1]);
+    Mannschaften[VereinsIndex(a.vereine[1])].Name.setQ(QStringLiteral("Ölsnitz"));
+    ASSERT_TRUE(SpeichereMannschaften());
+    const QString name = VereinsName(basis);
+
+    const auto pruefeListe = [&](const QStringList& texte) {
+        EXPECT_EQ(std::count_if(texte.begin(), texte.end(), [&](const QString& t) { return NameVorKlammer(t) == name; }),
+                  1)
+            << "the club of today under its name";
+        EXPECT_TRUE(texte.contains(QStringLiteral("Ölsnitz")));
+        for (qsizetype i = 1; i < texte.size(); ++i)
+            EXPECT_LE(VergleicheNamen(texte[i - 1], texte[i]), 0) << texte[i - 1].toStdString() << " before "
+                                                                   << texte[i].toStdString();
+    };
+    {
+        TSchiedsrichterGepfiffeneSpieleVerein g;
+        g.show();
+        QApplication::processEvents();
+        auto* liste = finde<QListWidget>(g, "ListBoxMannschaft");
+        QStringList texte;
+        for (int i = 0; i < liste->count(); ++i) texte << liste->item(i)->text();
+        pruefeListe(texte);
+        g.reject();
+    }
+    TSchiedsrichterVereinEinsatz w;
+    w.show();
+    auto* vereine = finde<QComboBox>(w, "ComboBox1");
+    QStringList texte;
+    for (int i = 0; i < vereine->count(); ++i) texte << vereine->itemText(i);
+    pruefeListe(texte);
+    int eintrag = -1;
+    for (int i = 0; i < vereine->count(); ++i) {
+        if (NameVorKlammer(vereine->itemText(i)) == name) eintrag = i;
+    }
+    ASSERT_GE(eintrag, 0);
+    vereine->setCurrentIndex(eintrag);
+    emit vereine->activated(eintrag);
+    ASSERT_TRUE(warteAuf([&] { return !w.ScanLaeuft(); }));
+    std::map<int, int> erwartet;
+    zaehle(a, {basis, zwischen, basis}, erwartet);
+    ASSERT_FALSE(erwartet.empty());
+    std::map<int, int> gefunden;
+    for (const TVereinEinsatzZeile& r : w.Einsaetze().Gesammelt()) {
+        if (r.StammExt.str() == a.ligaExt) gefunden[r.Schiedsrichter.SchiedsrichterNummer] += r.Spiele;
+    }
+    EXPECT_EQ(gefunden, erwartet);
+    w.reject();
+}
+
 TEST_F(GepfiffeneSpieleTest, OnA1024ScreenTheRefereeListIsTheWiderOneAndShowsItsLinesWhole) {
     TSchiedsrichterGepfiffeneSpieleVerein g;
     g.resize(1000, 700);
@@ -717,6 +782,65 @@ TEST_F(GepfiffeneSpieleTest, OnA1024ScreenTheRefereeListIsTheWiderOneAndShowsIts
     for (int i = 0; i < schiris->count(); ++i)
         breiteste = std::max(breiteste, schiris->fontMetrics().horizontalAdvance(schiris->item(i)->text()));
     EXPECT_LE(breiteste, schiris->viewport()->width());
+    g.reject();
+}
+
+// A club and a referee are chosen with the keys as with the mouse; the focus coming into a list
+// chooses nothing. Another club chosen after a display takes the matches of the club before off
+// the screen, so that neither the grid nor a printout shows them under the new club.
+TEST_F(GepfiffeneSpieleTest, TheListsChooseWithTheKeysAndANewChoiceTakesTheShownMatchesAway) {
+    TSchiedsrichterGepfiffeneSpieleVerein g;
+    g.show();
+    QApplication::processEvents();
+    auto* vereine = finde<QListWidget>(g, "ListBoxMannschaft");
+    auto* schiris = finde<QListWidget>(g, "ListBoxSchiri");
+    auto* anzeigen = finde<QPushButton>(g, "AnzeigenButton");
+    auto* grid = finde<TMyStringGrid>(g, "MyStringGrid1");
+    auto* drucken = finde<QPushButton>(g, "DruckenButton");
+    ASSERT_GT(vereine->count(), 2);
+    ASSERT_GT(schiris->count(), 0);
+
+    vereine->setFocus(Qt::TabFocusReason);
+    schiris->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(anzeigen->isEnabled()) << "the focus chose nothing";
+    QTest::keyClick(schiris, Qt::Key_Space);
+    ASSERT_EQ(schiris->selectedItems().size(), 1);
+    vereine->setFocus(Qt::TabFocusReason);
+    // A club without a former name, whose matches show its name in every season.
+    QTest::keyClick(vereine, Qt::Key_Home);
+    do QTest::keyClick(vereine, Qt::Key_Down);
+    while (vereine->currentItem()->text().contains(u'(') && vereine->currentRow() < vereine->count() - 1);
+    ASSERT_EQ(vereine->selectedItems().size(), 1);
+    const QString erster = NameVorKlammer(vereine->selectedItems().front()->text());
+    EXPECT_EQ(g.Spiele().GewaehlterVerein().toStdString(), erster.toStdString());
+    ASSERT_TRUE(anzeigen->isEnabled());
+    QTest::keyClick(vereine, Qt::Key_Return);
+    ASSERT_TRUE(warteAuf([&] { return !g.ScanLaeuft(); }));
+    ASSERT_GT(g.Spiele().Anzahl(), 0) << "he refereed the club";
+    for (int i = 1; i <= g.Spiele().Anzahl(); ++i) {
+        const TGepfiffenesSpiel& z = g.Spiele().HoleZeile(i);
+        EXPECT_TRUE(z.HeimVerein.q() == erster || z.GastVerein.q() == erster);
+    }
+    EXPECT_TRUE(grid->isVisible());
+
+    QListWidgetItem* anderer = nullptr;
+    for (int i = vereine->currentRow() + 1; i < vereine->count() && !anderer; ++i) {
+        if (!vereine->item(i)->text().contains(u'(')) anderer = vereine->item(i);
+    }
+    ASSERT_NE(anderer, nullptr);
+    QTest::mouseClick(vereine->viewport(), Qt::LeftButton, {}, vereine->visualItemRect(anderer).center());
+    EXPECT_EQ(g.Spiele().GewaehlterVerein().toStdString(), anderer->text().toStdString());
+    EXPECT_FALSE(grid->isVisible()) << "the matches of the club before are not the chosen club's";
+    EXPECT_FALSE(drucken->isEnabled());
+    EXPECT_FALSE(finde<QPushButton>(g, "SpielInfoButton")->isEnabled());
+    finde<QRadioButton>(g, "AlleLigenRadio")->click();
+    EXPECT_FALSE(grid->isVisible()) << "the scope filters no matches of the club before";
+    QTest::mouseClick(anzeigen, Qt::LeftButton);
+    ASSERT_TRUE(warteAuf([&] { return !g.ScanLaeuft(); }));
+    for (int i = 1; i <= g.Spiele().Anzahl(); ++i) {
+        const TGepfiffenesSpiel& z = g.Spiele().HoleZeile(i);
+        EXPECT_TRUE(z.HeimVerein.q() == anderer->text() || z.GastVerein.q() == anderer->text());
+    }
     g.reject();
 }
 

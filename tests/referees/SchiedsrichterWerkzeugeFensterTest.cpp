@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -338,6 +339,48 @@ TEST_F(SchiedsrichterWerkzeugeTest, ChangingAHitOfAnotherLeagueKeepsTheOpenLeagu
     tippe(w, "EditWohnort", QStringLiteral("St. Gallen"));
     klicke(w, "SuchenButton");
     EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Ungültige Zeichen in der Eingabe der Suchkriterien."));
+}
+
+TEST_F(SchiedsrichterWerkzeugeTest, ARefusedCriterionLeavesNoActionOnTheHitsBefore) {
+    TGlobaleSchiedsrichterSuche w;
+    w.show();
+    MeldungsRecorder meldungen;
+    tippe(w, "EditNachname", QStringLiteral("Ku*"));
+    klicke(w, "SuchenButton");
+    auto* grid = finde<TMyStringGrid>(w, "MyStringGrid1");
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_TRUE(finde<QPushButton>(w, "AendernButton")->isEnabled());
+    auto* nachname = finde<QLineEdit>(w, "EditNachname");
+    nachname->selectAll();  // typed over: the field is never empty on the way
+    QTest::keyClicks(nachname, QStringLiteral("K*rz"));
+    klicke(w, "SuchenButton");
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Ungültige Zeichen in der Eingabe der Suchkriterien."));
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_FALSE(finde<QLabel>(w, "SchiriBildImage")->isVisible());
+    EXPECT_FALSE(finde<QPushButton>(w, "AendernButton")->isEnabled());
+    EXPECT_FALSE(finde<QPushButton>(w, "AndereLigaButton")->isEnabled());
+}
+
+// Emptying a search field takes the hits out of sight: "Ändern" and "Andere Liga" no longer act
+// on a hit that is not shown; a sort chosen then shows the hits of the last search again.
+TEST_F(SchiedsrichterWerkzeugeTest, AnEmptiedSearchFieldLeavesNoButtonOnHiddenHits) {
+    TGlobaleSchiedsrichterSuche w;
+    w.show();
+    tippe(w, "EditNachname", QStringLiteral("M*"));
+    klicke(w, "SuchenButton");
+    auto* grid = finde<TMyStringGrid>(w, "MyStringGrid1");
+    ASSERT_TRUE(grid->isVisible());
+    auto* aendern = finde<QPushButton>(w, "AendernButton");
+    auto* andereLiga = finde<QPushButton>(w, "AndereLigaButton");
+    EXPECT_TRUE(aendern->isEnabled());
+    tippe(w, "EditNachname", QString());
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_FALSE(aendern->isEnabled());
+    EXPECT_FALSE(andereLiga->isEnabled());
+    finde<QRadioButton>(w, "NameRadio")->click();
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_TRUE(aendern->isEnabled());
+    w.reject();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "core/Programmpfade.h"
@@ -624,6 +625,133 @@ TEST_F(SchiedsrichterZusatzInfoTest, TheInformationViewOpensItAndSpieleDetailSho
     EXPECT_TRUE(spieleGesehen);
     w.reject();
     EXPECT_EQ(LigaControl.Saison.str(), a.saisons.back());
+}
+
+// The clubs and pairings of a referee across a name change and relegation between two leagues:
+// Liga A renames its first club from its second season on; Liga B plays relegation against
+// Liga A, with match details, between the two leagues' clubs of one number.
+class SchiedsrichterZusatzVereineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        a = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 6, .seed = 61, .ersteSaison = 2004,
+                                           .ligaName = "Liga A", .ligaExt = "001", .schiedsrichter = 4,
+                                           .namensaenderung = 2});
+        b = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 6, .seed = 62, .ersteSaison = 2004,
+                                           .ligaName = "Liga B", .ligaExt = "002", .schiedsrichter = 4,
+                                           .relegationGegen = "001", .relegationMitDetails = true});
+    }
+    void TearDown() override {
+        SchliesseSaison();
+        LigaListe.assign(1, TLiga{});
+        AnzahlLigen = 0;
+        SetzeBasisPfad(QString());
+    }
+
+    // The lines of the club list from counts of clubs named by `name`, sorted.
+    template <class Schluessel, class Name>
+    static std::string zeilen(const std::map<Schluessel, int>& anzahlen, Name name) {
+        QStringList z;
+        for (const auto& [verein, n] : anzahlen)
+            z << (n < 10 ? QStringLiteral("  ") : QString()) + QString::number(n) + QStringLiteral(" x ") + name(verein);
+        return sortiert(z);
+    }
+
+    // The lines sorted, one text to compare.
+    static std::string sortiert(QStringList z) {
+        z.sort();
+        return z.join(u'\n').toStdString();
+    }
+
+    // The lists of referee `nummer` of the open league, from his information's match list.
+    static std::unique_ptr<SchiedsrichterZusatzInfo> zusatz(SchiedsrichterInformation& info, std::uint16_t nummer) {
+        EXPECT_TRUE(info.LadeSchiedsrichter(nummer));
+        info.StarteScan();
+        while (!info.ScanFertig()) info.ScanSchritt();
+        auto z = std::make_unique<SchiedsrichterZusatzInfo>(info.Kopf(), info.ErsteZeileMitSpielen(),
+                                                             info.Saisonzeilen(), info.Einsatzliste());
+        z->ZaehleVereine();
+        z->ZaehleBegegnungen();
+        return z;
+    }
+
+    QTemporaryDir tmp;
+    TestLiga::Daten a, b;
+};
+
+TEST_F(SchiedsrichterZusatzVereineTest, AClubUnderItsFormerNameCountsForTheClubItBecame) {
+    const TestLiga::Namensaenderung& n = a.namensaenderung;
+    ASSERT_NE(n.alt, 0);
+    ASSERT_TRUE(OeffneSaison(a.ligaName, a.saisons.back()));
+    const auto heute = [&n](std::uint16_t v) { return v == n.alt ? n.neu : v; };
+    for (std::uint16_t nummer = 1; nummer <= 4; ++nummer) {
+        SCOPED_TRACE(nummer);
+        std::map<std::uint16_t, int> vereine;
+        std::map<std::pair<std::uint16_t, std::uint16_t>, int> paarungen;
+        bool alterName = false;
+        for (const TestLiga::Spiel& s : a.spiele) {
+            const Spielbytes t = leseSpiel(a.datenPfad, s.saison, a.ligaExt, s.spielnummer);
+            if (!t.gefunden || t.schiri != nummer) continue;
+            alterName = alterName || s.heim == n.alt || s.gast == n.alt;
+            ++vereine[heute(s.heim)];
+            ++vereine[heute(s.gast)];
+            ++paarungen[std::minmax(heute(s.heim), heute(s.gast))];
+        }
+        ASSERT_TRUE(alterName) << "he refereed the club under its former name";
+        SchiedsrichterInformation info;
+        const auto z = zusatz(info, nummer);
+        EXPECT_EQ(sortiert(z->VereinsZeilen()), zeilen(vereine, [](std::uint16_t v) { return VereinsName(v); }));
+        EXPECT_EQ(z->BegegnungsZeilen().size(), static_cast<qsizetype>(paarungen.size()));
+        for (const QString& zeile : z->BegegnungsZeilen())
+            EXPECT_FALSE(zeile.contains(VereinsName(n.alt))) << zeile.toStdString();
+    }
+}
+
+TEST_F(SchiedsrichterZusatzVereineTest, ARelegationOpponentOfAnotherLeagueUnderTheSameNumberIsAnotherClub) {
+    // The clubs of each referee's league matches and of his relegation matches, the relegation
+    // opponent under Liga A's number.
+    using Verein = std::pair<std::string, std::uint16_t>;
+    std::map<int, std::map<Verein, int>> vereine;
+    std::set<int> mitRelegation;
+    for (const TestLiga::Spiel& s : b.spiele) {
+        const Spielbytes t = leseSpiel(b.datenPfad, s.saison, b.ligaExt, s.spielnummer);
+        if (!t.gefunden) continue;
+        ++vereine[t.schiri][{b.ligaExt, s.heim}];
+        ++vereine[t.schiri][{b.ligaExt, s.gast}];
+    }
+    for (std::size_t i = 0; i < b.saisons.size(); ++i) {
+        // The relegation file: 54-byte records, the main records of kind "P" (number at 2, clubs at
+        // 22 and 24, their leagues at 26 and 30, first detail record at 52), the details chained
+        // by their next record at 52, the referee team of kind "S" (referee at 2).
+        const QString datei = b.datenPfad + QString::fromStdString(Saisondateiname(b.saisons[i], 'R', b.ligaExt));
+        const QByteArray r = QFile::exists(datei) ? leseDateiBytes(datei) : QByteArray();
+        for (qsizetype o = 54; o + 54 <= r.size(); o += 54) {
+            if (r[o] != 'P') continue;
+            int schiri = 0;
+            for (int k = u16(r, o + 52), schritte = 0; k != 0 && k * 54 + 54 <= r.size() && ++schritte < 100;
+                 k = u16(r, k * 54 + 52)) {
+                if (r[k * 54] == 'S') schiri = u16(r, k * 54 + 2);
+            }
+            if (schiri == 0) continue;
+            ASSERT_EQ(u16(r, o + 22), u16(r, o + 24)) << "both clubs carry one number";
+            mitRelegation.insert(schiri);
+            ++vereine[schiri][{pstr(r, o + 26).toStdString(), static_cast<std::uint16_t>(u16(r, o + 22))}];
+            ++vereine[schiri][{pstr(r, o + 30).toStdString(), static_cast<std::uint16_t>(u16(r, o + 24))}];
+        }
+    }
+    ASSERT_FALSE(mitRelegation.empty()) << "relegation matches with a referee";
+    ASSERT_TRUE(OeffneSaison(b.ligaName, b.saisons.back()));
+    const auto name = [&](const Verein& v) {
+        if (v.first == b.ligaExt) return VereinsName(v.second);
+        const auto i = std::find(a.vereine.begin(), a.vereine.end(), v.second) - a.vereine.begin();
+        return a.vereinsNamen.at(static_cast<std::size_t>(i));
+    };
+    for (const int nummer : mitRelegation) {
+        SCOPED_TRACE(nummer);
+        SchiedsrichterInformation info;
+        const auto z = zusatz(info, static_cast<std::uint16_t>(nummer));
+        EXPECT_EQ(sortiert(z->VereinsZeilen()), zeilen(vereine[nummer], name));
+    }
 }
 
 }  // namespace

@@ -174,6 +174,28 @@ TEST_F(MannschaftSpielplanTest, LandscapeExportMatchesItsGoldenFile) {
     ErwarteGolden(QStringLiteral(FEDRANO_TEST_DATA "/maspielplan_quer.txt"), export_(n));
 }
 
+// A result decided by the sports court, "(0:3) 2:0*", is longer than the room behind its column
+// in the 124 columns: it ends in the last column, whole.
+TEST_F(MannschaftSpielplanTest, LandscapeExportKeepsEveryResultWhole) {
+    const std::vector<TSpielInfo> zeilen = ErmittleMannschaftSpielplan(1).Zeilen;
+    const int n = MaSpielplanQuerformatExport(zeilen, {QStringLiteral("L"), SpielplanSortierung::Spieltag,
+                                                      QStringLiteral("Aachen"), true});
+    int geprueft = 0;
+    for (const TSpielInfo& z : zeilen) {
+        const QString ergebnis = SpielplanZellen(z).Ergebnis.trimmed();
+        if (ergebnis.isEmpty()) continue;
+        bool gefunden = false;
+        for (int l = 10; l <= n && !gefunden; ++l) {
+            const QString text = AusgabeZeilen[l].text();
+            gefunden = text.contains(SpielplanZellen(z).Paarung) && text.trimmed().endsWith(ergebnis);
+        }
+        EXPECT_TRUE(gefunden) << ergebnis.toStdString();
+        ++geprueft;
+    }
+    EXPECT_GT(geprueft, 0);
+    AusgabeZeilen.freigeben();
+}
+
 TEST_F(MannschaftSpielplanTest, LandscapeLastPageWithoutRoomClosesAfterItsLastRow) {
     std::vector<TSpielInfo> zeilen(32);
     for (int i = 0; i < 32; ++i) zeilen[static_cast<std::size_t>(i)].Spieltag = static_cast<std::uint16_t>(i + 1);

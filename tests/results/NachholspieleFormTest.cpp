@@ -18,7 +18,11 @@
 #include "core/Programmpfade.h"
 #include "core/SaisonDateien.h"
 #include "core/SaisonOeffnen.h"
+#include "core/SpielDetailDatei.h"
+#include "core/SpielDetailsPflege.h"
+#include "core/TKaderEintrag.h"
 #include "core/TLiga.h"
+#include "core/TSpielDetails.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
@@ -32,6 +36,7 @@
 #include "shell/BefehlsRegister.h"
 #include "shell/LigaHaupt.h"
 #include "shell/SelectDrucken1Form.h"
+#include "support/DemoLigen.h"
 #include "support/DienstAttrappe.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
@@ -279,6 +284,116 @@ TEST_F(NachholspieleFormTest, OverviewOpensALeaguesCatchUpMatchesAndScansAgain) 
 
     klicke(w, "DatumSortierung");
     EXPECT_EQ(w.Liste()[0].Datum, QString()) << "by date: the match without a date first";
+}
+
+// The match-detail editor opened from the overview saves a match of the other league with its
+// statistics upkeep, which writes that season's squad file from the squads in memory: the
+// overview loads the league's season whole, squads and last matchday with fixtures included.
+TEST_F(NachholspieleFormTest, DetailsSavedFromTheOverviewKeepTheOtherLeaguesSquads) {
+    const QString kaderdatei = oberliga.datenPfad + QStringLiteral("2001-02N.002");
+    const QByteArray kaderVorher = leseDateiBytes(kaderdatei);
+    ASSERT_FALSE(kaderVorher.isEmpty());
+    DienstAttrappe editor(Befehlsregister().SpielDetailEditor, SpielDetailAntwort{AbschlussGespeichert});
+    int kaderImSpeicher = 0;
+    int letzterSpielplanSpieltag = 0;
+    // What the editor's "Speichern" does with a match whose spectators were typed.
+    editor.waehrendOffen = [&](const SpielDetailAufruf& a) {
+        for (const TKaderEintrag& k : Kader) kaderImSpeicher += k.SpielerNummer != 0 ? 1 : 0;
+        letzterSpielplanSpieltag = LigaControl.LetzterSpielplanSpieltag;
+        TDetailSpiel spiel;
+        spiel.Spieltag = static_cast<std::uint8_t>(a.Spieltag);
+        spiel.Spielnummer = a.SpielNummer;
+        for (const TSpielpaarung& p : Spieltage[a.Spieltag].Paarungen) {
+            if (p.Spielnummer != a.SpielNummer) continue;
+            spiel.HeimVerein = p.HeimVerein;
+            spiel.GastVerein = p.GastVerein;
+        }
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(spiel, GeladeneSpielDetails(), 12345));
+    };
+    TLigaNachholspieleUeberblick w;
+    w.show();
+    auto* grid = w.findChild<TMyStringGrid*>(QStringLiteral("UeberblickGrid"));
+    ASSERT_EQ(grid->Cells(0, 1), QStringLiteral("Oberliga"));
+    grid->SetRow(1);
+    ModalHelfer<TSpieltagNacholspieleNeu> nachholspiele([](TSpieltagNacholspieleNeu* n) {
+        klicke(*n, "EingabeButton");
+        klicke(*n, "DetailButton");
+        klicke(*n, "ZurueckButton");
+    });
+    klicke(w, "EingabeButton");
+    ASSERT_EQ(editor.aufrufe.size(), 1u);
+    EXPECT_EQ(kaderImSpeicher, kaderVorher.size() / static_cast<int>(sizeof(TKaderEintrag)));
+    EXPECT_EQ(letzterSpielplanSpieltag, oberliga.saisonInhalte[0].anzahlSpieltage);
+    EXPECT_EQ(leseDateiBytes(kaderdatei), kaderVorher) << "the Oberliga keeps its squads";
+    EXPECT_EQ(LigaControl.LigaName.q(), QStringLiteral("Testliga"));
+    EXPECT_EQ(LigaControlTiefe(), 0);
+}
+
+// The editor stores a match's details under the date it shows; when that is not the date in the
+// fixture list, the fixture list takes it at once, as in the results window: cancelling the
+// entry afterwards must not leave the details under one date and the fixture list holding
+// another, or a later save takes the coaches' results off at a station they were never put on.
+TEST(NachholspielDetailDatum, CancellingTheEntryAfterTheEditorChangedTheDateLeavesTheCoachCountsRight) {
+    QTemporaryDir tmp;
+    const TestLiga::Daten liga =
+        TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 9, .gespielteSpieltage = 3});
+    demo::BaueStatistikenAuf(liga);
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    // A match of matchday 2 with its details stored is still open: a catch-up match.
+    TSpielpaarung& offen = Spieltage[2].Paarungen[1];
+    const std::uint16_t nummer = offen.Spielnummer;
+    const TDetailSpiel spiel{2, nummer, offen.HeimVerein, offen.GastVerein, QString(), QString()};
+    offen.Spielstatus = 0;
+    ASSERT_TRUE(SpeichereSpieltage());
+    const QString altesDatum = SpieldatumImSpielplan(2, nummer);
+    ASSERT_FALSE(altesDatum.isEmpty());
+    const QString trainerDatei = liga.datenPfad + QStringLiteral("Trainer.001");
+    const QByteArray trainerVorher = leseDateiBytes(trainerDatei);
+
+    // Saves the stored details again under `datum`, as the editor does after its date was changed.
+    const auto speichereUnter = [&spiel](const QString& datum) {
+        int position = 0;
+        ASSERT_TRUE(SucheSpielIndex(spiel.Spielnummer, position));
+        ClearSpielDetails();
+        DetailAnzahlen anzahlen{};
+        DetailSatznummern nummern{};
+        LadeSpielDetails(anzahlen, nummern);
+        TDetailSpiel s = spiel;
+        s.Datum = datum;
+        s.GespeichertesDatum = SpieldatumImSpielplan(s.Spieltag, s.Spielnummer);
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(s, GeladeneSpielDetails(), SpielIndex.Zuschauer));
+    };
+    const QString neuesDatum = QStringLiteral("01.01.1990");
+    DienstAttrappe editor(Befehlsregister().SpielDetailEditor,
+                          SpielDetailAntwort{AbschlussGespeichert, neuesDatum, false, QString(), QString()});
+    editor.waehrendOffen = [&](const SpielDetailAufruf&) { speichereUnter(neuesDatum); };
+    {
+        TSpieltagNacholspieleNeu w;
+        w.show();
+        ASSERT_EQ(w.Liste().size(), 1u);
+        klicke(w, "EingabeButton");
+        klicke(w, "DetailButton");
+        ASSERT_EQ(editor.aufrufe.size(), 1u);
+        EXPECT_EQ(w.findChild<QRadioButton*>(QStringLiteral("DatumRadio"))->text(), neuesDatum);
+        klicke(w, "AbbrechenButton");
+        klicke(w, "ZurueckButton");
+    }
+    ASSERT_TRUE(trainerVorher != leseDateiBytes(trainerDatei)) << "the match left the station of its old date";
+    // The fixture list on disk holds the date the details are stored under.
+    const QByteArray e = leseDateiBytes(liga.datenPfad + QStringLiteral("2001-02E.001"));
+    const qsizetype slot = (2 - 1) * 226 + 10;
+    EXPECT_EQ(e.mid(slot + 9, static_cast<unsigned char>(e[slot + 8])), QByteArray("01011990"));
+
+    // A later save under the old date, as the editor makes it on the season opened again: the
+    // coach file is as before.
+    SchliesseSaison();
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    speichereUnter(altesDatum);
+    EXPECT_TRUE(leseDateiBytes(trainerDatei) == trainerVorher);
+    SchliesseSaison();
+    LigaListe.assign(1, TLiga{});
+    AnzahlLigen = 0;
+    SetzeBasisPfad(QString());
 }
 
 TEST_F(NachholspieleFormTest, BothWindowsOpenFromTheMainWindowsMenus) {

@@ -24,7 +24,9 @@
 #include "core/SaisonOeffnen.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
+#include "core/VereinsLookups.h"
 #include "core/Programmpfade.h"
 #include "platform/MyStringGrid.h"
 #include "platform/Report.h"
@@ -150,6 +152,20 @@ TEST_F(SpielplanAnsichtenFormTest, APresetClubLocksTheList) {
     EXPECT_FALSE(box->isEnabled());
     EXPECT_EQ(box->currentText(), liga.vereinsNamen[2]);
     EXPECT_EQ(static_cast<int>(w.Zeilen().size()), LigaControl.LetzterSpielplanSpieltag);
+}
+
+TEST_F(SpielplanAnsichtenFormTest, APresetClubIsChosenByItsWholeName) {
+    // The first club of the list bears the preset club's name with more after it.
+    const std::uint16_t verein = liga.vereine[2];
+    Mannschaften[VereinsIndex(liga.vereine[0])].Name.setQ(liga.vereinsNamen[2] + QStringLiteral(" II"));
+    TSaisonSpielplanMannschaft w;
+    w.SetzeVorauswahlVerein(verein);
+    w.show();
+    EXPECT_EQ(finde<QComboBox>(w, QStringLiteral("MannschaftComboBox"))->currentText(), liga.vereinsNamen[2]);
+    ASSERT_FALSE(w.Zeilen().empty());
+    for (const TSpielInfo& z : w.Zeilen()) {
+        if (z.Spieltag != 0) EXPECT_TRUE(z.HeimVerein == verein || z.GastVerein == verein) << "matchday " << z.Spieltag;
+    }
 }
 
 TEST_F(SpielplanAnsichtenFormTest, ExtrasChangeADateInTheMatchdayFile) {

@@ -22,6 +22,7 @@
 #include "core/LigaBackup.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "core/TTabellenSaetze.h"
 #include "core/VereinsLookups.h"
@@ -268,6 +269,49 @@ TEST_F(GrafikFensterTest, SeasonComparisonOverSeasonsOfDifferentSizes) {
         EXPECT_EQ(d.Kurven[0].Werte.size(), 10u);
         wache.beende();
     }
+}
+
+TEST_F(GrafikFensterTest, AClubThatTookBackItsNameIsOfferedForTheSeasonComparison) {
+    // The first club was renamed and then took its name back: its record and the record of the
+    // name in between name each other as predecessor and successor.
+    const std::uint16_t verein = liga.vereine[0];
+    std::uint16_t hoechste = 0;
+    for (const TMannschaft& m : Mannschaften) hoechste = std::max(hoechste, m.VereinsNummer);
+    TMannschaft* frei = nullptr;
+    for (TMannschaft& m : Mannschaften) {
+        if (m.Name.empty()) {
+            frei = &m;
+            break;
+        }
+    }
+    ASSERT_NE(frei, nullptr);
+    nullen(*frei);
+    frei->VereinsNummer = static_cast<std::uint16_t>(hoechste + 1);
+    frei->Name.set("FC Zwischenname");
+    frei->Vorgaenger = verein;
+    frei->Nachfolger = verein;
+    frei->NamensaenderungSaison.set("2002/03");
+    TMannschaft& zurueck = Mannschaften[VereinsIndex(verein)];
+    zurueck.Vorgaenger = frei->VereinsNummer;
+    zurueck.Nachfolger = frei->VereinsNummer;
+    zurueck.NamensaenderungSaison.set("2002/03");
+    zurueck.NameZurueck = 1;
+
+    MeldungsRecorder meldungen;
+    TSaisonTabellenVergleichAuswahl auswahl;
+    auswahl.show();
+    auto* club = auswahl.findChild<QComboBox*>(QStringLiteral("MaComboBoxS"));
+    int eintrag = -1;
+    for (int i = 0; i < club->count(); ++i) {
+        if (NameVorKlammer(club->itemText(i)) == VereinsName(verein)) eintrag = i;
+    }
+    ASSERT_GE(eintrag, 0) << "the club is in the list under its name";
+    club->setCurrentIndex(eintrag);
+    emit club->activated(eintrag);
+    auto* s1 = auswahl.findChild<QComboBox*>(QStringLiteral("SaisonComboBox1"));
+    EXPECT_GE(s1->findText(QStringLiteral("2002/03")), 0);
+    EXPECT_GE(s1->findText(QStringLiteral("2001/02")), 0);
+    EXPECT_EQ(meldungen.anzahl(), 0u);
 }
 
 TEST_F(GrafikFensterTest, AnUnreadableSeasonIsNamedAndTheOpenSeasonGivenBack) {

@@ -16,9 +16,11 @@
 #include "core/TBonuspunkteClass.h"
 #include "core/VereinsLookups.h"
 #include "platform/MyStringGrid.h"
+#include "seasonextras/InternationaleWettbewerbeAddForm.h"
 #include "seasonextras/SaisonBonuspunkteAddForm.h"
 #include "seasonextras/SaisonBonuspunkteForm.h"
 #include "seasonextras/SaisonMannschaftStatusForm.h"
+#include "seasonextras/SaisonVerwarnungenVereinDetailForm.h"
 #include "seasonextras/SaisonTestliga.h"
 #include "support/ByteBuilder.h"
 #include "support/MeldungsRecorder.h"
@@ -167,6 +169,33 @@ TEST_F(BonusStatusFormTest, OkIntoAVanishedDirectorySaysSoAndKeepsTheSeason) {
         << meldungen.letzterText().toStdString();
     EXPECT_TRUE(w.isVisible()) << "the dialog stays open";
     EXPECT_EQ(std::memcmp(&SaisonDaten, &vorher, sizeof vorher), 0) << "the season in memory is as it was";
+}
+
+// The sorted club lists of the season windows order names as a reader does: without regard to
+// case, umlauts as their base letters.
+TEST_F(BonusStatusFormTest, TheClubListsSortUmlautsAsTheirBaseLetters) {
+    const QStringList namen{QStringLiteral("Zell FC"), QStringLiteral("Ölberg SV"), QStringLiteral("pfalz 04"),
+                            QStringLiteral("Aachen"), QStringLiteral("Bad Ems"), QStringLiteral("Übach 09")};
+    for (int i = 0; i < 6; ++i) Mannschaften[VereinsIndex(verein(i))].Name.setQ(namen[i]);
+    const QStringList erwartet{QStringLiteral("Aachen"), QStringLiteral("Bad Ems"), QStringLiteral("Ölberg SV"),
+                               QStringLiteral("pfalz 04"), QStringLiteral("Übach 09"), QStringLiteral("Zell FC")};
+    const auto eintraege = [](const QComboBox* liste, int ab) {
+        QStringList texte;
+        for (int i = ab; liste && i < liste->count(); ++i) texte << liste->itemText(i);
+        return texte;
+    };
+    {
+        TSaisonMannschaftStatus w;
+        EXPECT_EQ(eintraege(finde<QComboBox>(w, "ComboBoxMeister"), 1), erwartet);
+    }
+    {
+        TSaisonVerwarnungenVereinDetail w;
+        EXPECT_EQ(eintraege(finde<QComboBox>(w, "ComboBox1"), 0), erwartet);
+    }
+    {
+        TInternationaleWettbewerbeAdd w;
+        EXPECT_EQ(eintraege(finde<QComboBox>(w, "ComboBox1"), 0), erwartet);
+    }
 }
 
 }  // namespace

@@ -416,6 +416,32 @@ TEST_F(ChampionDruck, RowsMergeTheKindsTakenPerYear) {
     EXPECT_EQ(ChampionUeberschrift({}, Druckart::Meister, QStringLiteral("Meister")), QStringLiteral("Die  Meister"));
 }
 
+// Sorted by club, the printout orders names as a reader does: umlauts as their base letters,
+// whatever the case.
+TEST_F(ChampionDruck, ByClubUmlautsSortAsTheirBaseLetters) {
+    const auto hinzu = [&](char art, const char* jahr, const QString& name) {
+        TChampionEintrag t = titel(art, jahr, 0);
+        t.Name.setQ(name);
+        store().Hinzufuegen(t);
+    };
+    hinzu('M', "1990", QStringLiteral("Zell FC"));
+    hinzu('M', "1991", QStringLiteral("Ölberg SV"));
+    hinzu('M', "1992", QStringLiteral("pfalz 04"));
+    hinzu('P', "1990", QStringLiteral("Pfalz 04"));
+    hinzu('P', "1991", QStringLiteral("Ölberg SV"));
+    hinzu('P', "1992", QStringLiteral("Zell FC"));
+    for (const char* modus : {"Meister", "Pokalsieger"}) {
+        SCOPED_TRACE(modus);
+        const bool meister = std::string_view(modus) == "Meister";
+        const auto r = BaueDruckzeilen(store(), meister ? Druckart::Meister : Druckart::Pokalsieger, 2,
+                                       QString::fromLatin1(modus));
+        QStringList folge;
+        for (const TChampionDruckzeile& z : r) folge << (meister ? z.Meister : z.Pokalsieger);
+        EXPECT_EQ(folge.join(u','), meister ? QStringLiteral("Ölberg SV,pfalz 04,Zell FC")
+                                            : QStringLiteral("Ölberg SV,Pfalz 04,Zell FC"));
+    }
+}
+
 TEST_F(ChampionDruck, ExportOfKindSixBreaksThePageAfter52Rows) {
     std::vector<TChampionDruckzeile> r;
     for (int i = 0; i < 53; ++i) r.push_back({QString::number(1900 + i), QStringLiteral("Aachen"), QStringLiteral("Bremen"), {}, std::uint8_t(i == 0)});

@@ -110,4 +110,43 @@ TEST_F(InternationaleWettbewerbeFormTest, AddChangeAndDeleteAreWrittenToTheFile)
     liste.close();
 }
 
+// A participation of a club of the other league, whose club of the same number in the open
+// league has the same name: changed, it stays that league's club; the dialog lists that league's
+// clubs.
+TEST_F(InternationaleWettbewerbeFormTest, AChangedParticipationOfAnotherLeaguesClubKeepsItsLeague) {
+    const std::string saison = liga.saisons.back();
+    const TestLiga::Daten andere = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 8, .seed = 4,
+                                                                   .ligaName = "Andere Liga", .ligaExt = "002",
+                                                                   .details = false});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, saison));
+    const std::uint16_t nummer = verein(2);
+    const QString name = VereinsName(nummer);
+    ASSERT_EQ(VereinsNameInLiga(nummer, "Andere Liga"), name);
+    {
+        TUEFA_Wettbewerb store(saison, LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+        ASSERT_TRUE(store.Hinzufuegen({nummer, QStringLiteral("002"), QStringLiteral("UEFA Pokal"),
+                                       QStringLiteral("Achtelfinale"), 0}));
+    }
+    MeldungsRecorder meldungen;
+    TInternationaleWettbewerbe liste;
+    liste.show();
+    QApplication::processEvents();
+    finde<TMyStringGrid>(liste, "MyStringGrid1")->SetRow(1);
+    ModalHelfer<TInternationaleWettbewerbeAdd> aendern([&](TInternationaleWettbewerbeAdd* d) {
+        auto* vereine = finde<QComboBox>(*d, "ComboBox1");
+        EXPECT_EQ(vereine->currentText(), name);
+        EXPECT_EQ(vereine->count(), 8) << "the clubs of the participation's league";
+        waehle(finde<QComboBox>(*d, "ComboBox3"), QStringLiteral("Viertelfinale"));
+        klicke(*d, "SpeichernButton");
+    });
+    klicke(liste, "AendernButton");
+    ASSERT_EQ(aendern.treffer(), 1);
+    const std::vector<TWettbewerbsAnzeige> t = gespeichert();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Verein, nummer);
+    EXPECT_EQ(t[0].VereinsLigaExt, QStringLiteral("002"));
+    EXPECT_EQ(t[0].Runde, QStringLiteral("Viertelfinale"));
+    liste.close();
+}
+
 }  // namespace

@@ -65,6 +65,8 @@ protected:
         for (const int k : spiele) {
             TRelegationsEingabe& s = e[static_cast<std::size_t>(k)];
             s.Spielnummer = RelegationsSpielnummer(k);
+            s.HeimSeite = 1;
+            s.GastSeite = 2;
             s.HeimName = paarungen[0].Vereinsnamen[1];
             s.GastName = paarungen[0].Vereinsnamen[2];
             s.HeimTore = 2;
@@ -278,6 +280,8 @@ TEST_F(RelegationAndereLigen, EigeneEntscheidungsspieleDerAnderenLigaBleiben) {
         ASSERT_TRUE(ErmittleTeilnehmer(eigene[0]));
         RelegationsEingaben e;
         e[3].Spielnummer = 1003;
+        e[3].HeimSeite = 1;
+        e[3].GastSeite = 2;
         e[3].HeimName = eigene[0].Vereinsnamen[1];
         e[3].GastName = eigene[0].Vereinsnamen[2];
         e[3].HeimTore = 1;

@@ -13,10 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "core/SaisonDateien.h"
 #include "core/SaisonOeffnen.h"
+#include "core/VereinsLookups.h"
 #include "core/TSaisonDaten.h"
 #include "seasonextras/Relegationsspiele.h"
 #include "seasonextras/RelegationsspieleForm.h"
@@ -238,6 +240,116 @@ TEST_F(RelegationsspieleForm, DetailsUndAnstossUeberIhreFensterdienste) {
     EXPECT_EQ(a.RelegationsSpiel->GastLigaExtension.sv(), "001");
     EXPECT_EQ(a.RelegationsSpiel->Datum.sv(), "20052002");
     EXPECT_EQ(finde<QToolButton>(w, "SpeedButton3")->text(), QStringLiteral("✓"));
+}
+
+// Both leagues number their clubs from 1 and name them by number: a pairing of the places where
+// both tables hold the same club number pairs two clubs of the same name. The choice of the list
+// item decides which league's club plays, wherever the window stores or shows the match.
+TEST_F(RelegationsspieleForm, GleichnamigeTeilnehmerBleibenInIhrerLiga) {
+    const std::string saison = ober.saisons.back();
+    const std::vector<RelegationsTeilnehmer> oben = BerechneStandardtabelle("001", saison);
+    const std::vector<RelegationsTeilnehmer> unten = BerechneStandardtabelle("002", saison);
+    int eigener = 0, anderer = 0;
+    for (std::size_t i = 1; i < oben.size() && eigener == 0; ++i) {
+        for (std::size_t j = 1; j < unten.size(); ++j) {
+            if (oben[i].Verein == unten[j].Verein) {
+                eigener = static_cast<int>(i);
+                anderer = static_cast<int>(j);
+                break;
+            }
+        }
+    }
+    ASSERT_NE(eigener, 0);
+    SaisonDaten.Relegation[1].EigenerPlatz = static_cast<std::uint8_t>(eigener);
+    SaisonDaten.Relegation[1].AndererPlatz = static_cast<std::uint8_t>(anderer);
+    ASSERT_TRUE(SpeichereSaisonDaten());
+    const std::uint16_t verein = oben[static_cast<std::size_t>(eigener)].Verein;
+    ASSERT_EQ(oben[static_cast<std::size_t>(eigener)].Name, unten[static_cast<std::size_t>(anderer)].Name);
+
+    DienstAttrappe editor(Befehlsregister().SpielDetailEditor);
+    {
+        MeldungsRecorder meldungen({Antwort::Nein});
+        TRelegationsspiele w;
+        w.show();
+        QApplication::processEvents();
+        waehle(w, "ComboBox1", 2);  // first leg at home: the Unterliga's club
+        tippe(w, "Edit1", QStringLiteral("3"));
+        tippe(w, "Edit2", QStringLiteral("1"));
+        waehle(w, "ComboBox3", 1);  // second leg at home: the Oberliga's club
+        tippe(w, "Edit3", QStringLiteral("0"));
+        tippe(w, "Edit4", QStringLiteral("2"));
+        klicke(w, "SpeedButton1");
+        ASSERT_EQ(editor.aufrufe.size(), 1u);
+        const TRelegationsspielDaten& daten = *editor.aufrufe[0].RelegationsSpiel;
+        EXPECT_EQ(daten.HeimLigaExtension.sv(), "002");
+        EXPECT_EQ(daten.GastLigaExtension.sv(), "001");
+        EXPECT_EQ(daten.HeimVerein, verein);
+        EXPECT_EQ(daten.GastVerein, verein);
+        klicke(w, "SpeichernButton");
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    const std::vector<TRelegationsHauptsatz> saetze = LadeRelegationsBestand().Saetze;
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_EQ(saetze[0].Spielnummer, 1001);
+    EXPECT_EQ(saetze[0].HeimLigaExt.sv(), "002");
+    EXPECT_EQ(saetze[0].GastLigaExt.sv(), "001");
+    EXPECT_EQ(saetze[1].Spielnummer, 1002);
+    EXPECT_EQ(saetze[1].HeimLigaExt.sv(), "001");
+    EXPECT_EQ(saetze[1].GastLigaExt.sv(), "002");
+    for (const TRelegationsHauptsatz& satz : saetze) {
+        EXPECT_EQ(satz.HeimVerein, verein);
+        EXPECT_EQ(satz.GastVerein, verein);
+    }
+    // Opened again, each row shows the club of its league on each side.
+    TRelegationsspiele w;
+    EXPECT_EQ(finde<QComboBox>(w, "ComboBox1")->currentIndex(), 2);
+    EXPECT_EQ(finde<QComboBox>(w, "ComboBox2")->currentIndex(), 1);
+    EXPECT_EQ(finde<QComboBox>(w, "ComboBox3")->currentIndex(), 1);
+    EXPECT_EQ(finde<QComboBox>(w, "ComboBox4")->currentIndex(), 2);
+}
+
+// A match stored between clubs the changed tables no longer put into the pairing: its row shows
+// no club, and saving asks before the match loses them with its result.
+TEST_F(RelegationsspieleForm, EinGespeichertesSpielFruehererTeilnehmerWirdNichtStillGeleert) {
+    {
+        MeldungsRecorder meldungen({Antwort::Nein});
+        TRelegationsspiele w;
+        waehle(w, "ComboBox1", 1);
+        tippe(w, "Edit1", QStringLiteral("3"));
+        tippe(w, "Edit2", QStringLiteral("1"));
+        klicke(w, "SpeichernButton");
+    }
+    const std::vector<TRelegationsHauptsatz> vorher = LadeRelegationsBestand().Saetze;
+    ASSERT_EQ(vorher.size(), 1u);
+    ASSERT_EQ(vorher[0].ErgebnisKennung, 1);
+    SaisonDaten.Relegation[1].EigenerPlatz = 4;
+    SaisonDaten.Relegation[1].AndererPlatz = 3;
+    ASSERT_TRUE(SpeichereSaisonDaten());
+    const QString heim = VereinsName(vorher[0].HeimVerein);
+
+    for (const Antwort antwort : {Antwort::Ja, Antwort::Nein}) {
+        SCOPED_TRACE(antwort == Antwort::Ja ? "Ja" : "Nein");
+        MeldungsRecorder meldungen({antwort});
+        TRelegationsspiele w;
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(finde<QComboBox>(w, "ComboBox1")->currentIndex(), -1);
+        klicke(w, "SpeichernButton");
+        ASSERT_GE(meldungen.anzahl(), 1u);
+        const QString frage = meldungen.texte()[0];
+        EXPECT_TRUE(frage.startsWith(QStringLiteral("Das Hinspiel der 1. Relegationspaarung (") + heim +
+                                     QStringLiteral(" - ")))
+            << frage.toStdString();
+        EXPECT_TRUE(frage.contains(QStringLiteral(" 3:1) wurde mit Vereinen gespeichert")));
+        const std::vector<TRelegationsHauptsatz> nachher = LadeRelegationsBestand().Saetze;
+        if (antwort == Antwort::Ja) {
+            ASSERT_EQ(nachher.size(), 1u);
+            EXPECT_EQ(std::memcmp(&nachher[0], &vorher[0], sizeof vorher[0]), 0);
+        } else {
+            // Only the answer No lets it go, as the rows show it: without clubs, result or date.
+            EXPECT_TRUE(nachher.empty());
+        }
+    }
 }
 
 }  // namespace

@@ -169,6 +169,7 @@ TEST(RelegationsEingaben, UebernimmEingabenAlsTabelle) {
         EXPECT_EQ(s.GastTore, f.gast);
         EXPECT_EQ(s.Datum, f.datum);
         EXPECT_EQ(s.HeimName, f.mitNamen ? f.zeile.HeimName : QString());
+        EXPECT_EQ(s.HeimSeite, f.mitNamen ? f.zeile.HeimWahl : 0);
         EXPECT_EQ(u.FehlerSpiel, f.fehler);
         for (int m = 2; m <= 6; ++m) EXPECT_EQ(u.Spiele[static_cast<std::size_t>(m)].Spielnummer, 0);
     }
@@ -191,6 +192,8 @@ protected:
     TRelegationsEingabe spiel(int k, int heimSeite, int heimTore, int gastTore, const char* datum) const {
         TRelegationsEingabe s;
         s.Spielnummer = RelegationsSpielnummer(k);
+        s.HeimSeite = heimSeite;
+        s.GastSeite = 3 - heimSeite;
         s.HeimName = paarungen[0].Vereinsnamen[static_cast<std::size_t>(heimSeite)];
         s.GastName = paarungen[0].Vereinsnamen[static_cast<std::size_t>(3 - heimSeite)];
         s.HeimTore = heimTore;
@@ -263,6 +266,43 @@ TEST_F(RelegationsSpeichern, EinGeleertesSpielMitDetailsWirdNichtGespeichert) {
     EXPECT_EQ(leseDateiBytes(relegationsPfad()), datei);
 }
 
+// A match with details between clubs that are no longer the participants cannot get its clubs in
+// the rows; kept as stored, the other matches can be saved beside it.
+TEST_F(RelegationsSpeichern, EinVerwaistesSpielBleibtAufWunschWieGespeichert) {
+    const std::uint16_t fremder = static_cast<std::uint16_t>(paarungen[0].Vereinsnummern[2] == 1 ? 2 : 1);
+    QByteArray datei(static_cast<qsizetype>(Satz), '\0');
+    datei += hauptsatz('P', 1001, "20052002", "900", paarungen[0].Vereinsnummern[1], fremder, "001", "002", 3, 1, 2);
+    ByteBuilder detail(Satz);
+    detail.ch(0, 'A');
+    datei += detail.bytes();
+    schreibeDateiBytes(relegationsPfad(), datei);
+    const RelegationsBestand bestand = LadeRelegationsBestand();
+    RelegationsEingaben spiele;
+    spiele[1].Spielnummer = 1001;  // the row shows only the stored date
+    spiele[1].Datum = QStringLiteral("20052002");
+    spiele[2] = spiel(2, 2, 0, 0, "");
+    const std::vector<VerwaistesRelegationsspiel> verwaist = VerwaisteSpiele(bestand, spiele, paarungen);
+    ASSERT_EQ(verwaist.size(), 1u);
+    EXPECT_EQ(verwaist[0].Spielnummer, 1001);
+    EXPECT_TRUE(verwaist[0].Text.startsWith(QStringLiteral("Hinspiel der 1. Relegationspaarung (")));
+    EXPECT_TRUE(verwaist[0].Text.endsWith(QStringLiteral(" 3:1)")));
+    // Merged as the rows show it, the match keeps its date only.
+    const RelegationsSpeicherplan wieGezeigt = MischeRelegationsspiele(bestand, spiele, paarungen);
+    EXPECT_EQ(wieGezeigt.Saetze.at(0).HeimVerein, 0);
+    EXPECT_EQ(wieGezeigt.Saetze.at(0).ErgebnisKennung, 0);
+
+    const RelegationsSpeicherplan plan = MischeRelegationsspiele(bestand, spiele, paarungen, {1001});
+    ASSERT_TRUE(plan.Fehler.isEmpty()) << plan.Fehler.toStdString();
+    SchreibeRelegationsspiele(plan);
+    const QByteArray ist = leseDateiBytes(relegationsPfad());
+    EXPECT_EQ(ist.left(3 * Satz), datei);
+    EXPECT_EQ(ist.mid(3 * Satz, 4), QByteArray("P\0\xEA\x03", 4));
+
+    // A row that names the participants replaces the match; nothing is asked.
+    spiele[1] = spiel(1, 1, 2, 2, "20052002");
+    EXPECT_TRUE(VerwaisteSpiele(LadeRelegationsBestand(), spiele, paarungen).empty());
+}
+
 TEST_F(RelegationsSpeichern, BeschaedigteSaetzeBleibenUnberuehrt) {
     QByteArray datei(static_cast<qsizetype>(Satz), '\0');
     const QByteArray unbekannt = hauptsatz('X', 1001, "", "", 1, 2, "001", "002", -1, -1, 0);
@@ -313,6 +353,8 @@ TEST_F(Relegationsspiele, EinGespeichertesEntscheidungsspielZaehltInDerTabelle) 
 
     RelegationsEingaben spiele;
     spiele[3].Spielnummer = 1003;
+    spiele[3].HeimSeite = 1;
+    spiele[3].GastSeite = 2;
     spiele[3].HeimName = paarungen[0].Vereinsnamen[1];
     spiele[3].GastName = paarungen[0].Vereinsnamen[2];
     spiele[3].HeimTore = 0;

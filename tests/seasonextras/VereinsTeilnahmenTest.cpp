@@ -77,6 +77,19 @@ TEST_F(VereinsTeilnahmenTest, CollectsEverySeasonUnderTheNumberTheClubHadThen) {
     EXPECT_TRUE(SammleVereinsTeilnahmen(liga.vereine[2]).empty());
 }
 
+// A participation of a club of another league (stored with that league's extension) is not the
+// participation of the club that has the same number in this league.
+TEST_F(VereinsTeilnahmenTest, AClubOfAnotherLeagueWithTheSameNumberIsNotThisClub) {
+    const std::uint16_t verein = liga.vereine[2];
+    TWettbewerbsAnzeige fremd = teilnahme(verein, "UEFA Pokal", "Achtelfinale");
+    fremd.VereinsLigaExt = QStringLiteral("002");
+    speichere(liga.saisons[1], {fremd, teilnahme(verein, "UEFA Champions League", "Viertelfinale")});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    const std::vector<TVereinsTeilnahme> t = SammleVereinsTeilnahmen(verein);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Teilnahme.Wettbewerb, QStringLiteral("UEFA Champions League"));
+}
+
 TEST_F(VereinsTeilnahmenTest, WindowShowsTheRowsOrTheMessageForAClubWithout) {
     const std::uint16_t neu = liga.namensaenderung.neu;
     speichere(liga.saisons[0], {teilnahme(liga.namensaenderung.alt, "UEFA Pokal", "Finale", true)});

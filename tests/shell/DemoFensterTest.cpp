@@ -51,8 +51,6 @@ struct GewolltLeer {
     const char* grund;
 };
 const std::vector<GewolltLeer> GewolltLeereListen{
-    {"TInternationaleWettbewerbe", "MyStringGrid1",
-     "the demo clubs play regional leagues and no international competition"},
     {"TSchiedsrichterLoeschen", "ListBox1", "a name search: the list shows the hits of the letters typed"},
     {"TSchiedsrichterSelect", "ListBox1", "a name search: the list shows the hits of the letters typed"},
 };

@@ -2,16 +2,27 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstring>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "core/LigaDat.h"
+#include "core/LigaLookups.h"
+#include "core/SaisonOeffnen.h"
+#include "core/Saisondatei.h"
 #include "core/LigaTestdaten.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "shell/LigaVerwaltung.h"
 #include "support/ByteBuilder.h"
+#include "seasonextras/Relegationsspiele.h"
 #include "support/MeldungsRecorder.h"
+#include "support/Schreibfehler.h"
 #include "support/TestDateien.h"
+#include "support/TestLiga.h"
 
 namespace {
 
@@ -573,6 +584,63 @@ TEST_F(LigaVerwaltung, TakeoverOfATakenExtensionRenamesTheFiles) {
     EXPECT_EQ(leseDateiBytes(dir + QStringLiteral("Spieler.008")), QByteArray("Spieler.001"));
 }
 
+// Data taken over under a new extension name their own league by the new one: the season
+// record's extension and its decider against itself, the relegation match and the coaches of its
+// own side. References to another league, and the files of the league that holds the old
+// extension, stay as they are. A write failing at any step leaves every file as it was.
+TEST_F(LigaVerwaltung, TakeoverUnderANewExtensionRewritesTheReferencesToItself) {
+    const auto saison = [](const char* eigene, const char* zweite) {
+        return ByteBuilder(200).pstr(0, 3, eigene).pstr(4, 7, "1998/99").u8(30, 1).pstr(31, 3, eigene).u8(35, 2)
+            .u8(36, 16).pstr(37, 3, zweite).u8(41, 3).bytes();
+    };
+    const QString dir = BasisPfad + QStringLiteral("OLN/");
+    schreibeDateiBytes(dir + QStringLiteral("1998-99C.001"), saison("001", "002"));
+    schreibeDateiBytes(dir + QStringLiteral("1998-99R.001"),
+                       QByteArray(54, '\0') +
+                           ByteBuilder(54).ch(0, 'P').u16(2, 1006).u16(22, 1).u16(24, 4).pstr(26, 3, "001").pstr(30, 3, "002").bytes() +
+                           ByteBuilder(54).ch(0, 'I').u16(2, 5).u16(4, 6).pstr(10, 3, "001").pstr(14, 3, "002").bytes());
+    schreibeDateiBytes(dir + QStringLiteral("Spieler.001"), QByteArray("Spieler"));
+    schreibeDateiBytes(BasisPfad + QStringLiteral("BL1/1998-99C.001"), saison("001", "001"));
+    const std::map<QString, QByteArray> vorher = DateienUnter(BasisPfad);
+
+    std::map<QString, QByteArray> erwartet = vorher;
+    for (const char* name : {"1998-99C.001", "1998-99R.001", "Spieler.001"}) erwartet.erase(dir + QString::fromLatin1(name));
+    erwartet[dir + QStringLiteral("1998-99C.008")] = saison("008", "002");
+    erwartet[dir + QStringLiteral("1998-99R.008")] =
+        QByteArray(54, '\0') +
+        ByteBuilder(54).ch(0, 'P').u16(2, 1006).u16(22, 1).u16(24, 4).pstr(26, 3, "008").pstr(30, 3, "002").bytes() +
+        ByteBuilder(54).ch(0, 'I').u16(2, 5).u16(4, 6).pstr(10, 3, "008").pstr(14, 3, "002").bytes();
+    erwartet[dir + QStringLiteral("Spieler.008")] = QByteArray("Spieler");
+
+    bool gespeichert = false;
+    QString text;
+    JederSchrittScheitert(
+        [&] {
+            StelleDateienWiederHer(BasisPfad, vorher);
+            ASSERT_TRUE(LadeLigaDat());
+        },
+        [&] {
+            MeldungsRecorder meldungen({Antwort::Ja});
+            LigaNeuEingabe e = gueltigeNeueLiga();
+            QString fokus;
+            gespeichert = SpeichereNeueLiga(e, fokus);
+            text = meldungen.letzterText();
+        },
+        [&](const Schreiblauf& lauf) {
+            if (lauf.schritt != 0) {
+                EXPECT_FALSE(gespeichert);
+                EXPECT_TRUE(text.contains(QStringLiteral("Die Liga wurde nicht angelegt."))) << text.toStdString();
+                EXPECT_TRUE(DateienUnter(BasisPfad) == vorher) << text.toStdString();
+                EXPECT_EQ(LigenInListe(), 3u);
+                return;
+            }
+            ASSERT_TRUE(gespeichert) << text.toStdString();
+            EXPECT_EQ(LigaListe[4].LigaExt.str(), "008");
+            erwartet[BasisPfad + QStringLiteral("LIGA.DAT")] = index();
+            EXPECT_TRUE(DateienUnter(BasisPfad) == erwartet);
+        });
+}
+
 TEST_F(LigaVerwaltung, TakeoverAnsweredNoLeavesTheFiles) {
     const QString dir = dateien(QStringLiteral("OLN"), {QStringLiteral("1998-99C.001")});
     MeldungsRecorder meldungen({Antwort::Nein});
@@ -908,6 +976,174 @@ TEST_F(LigaLoeschen, RemovalNeverLeavesTheTreeThroughALink) {
     QDir().mkpath(BasisPfad + QStringLiteral("A/B"));
     EXPECT_EQ(EntferneDatenverzeichnis(BasisPfad + QStringLiteral("A/B")), 2);
     EXPECT_TRUE(QFileInfo(BasisPfad).isDir());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- an extension change reaches every file that names the league ----
+
+// The league extension "451" as a stored text: its length byte and its digits.
+const QByteArray Alt("\x03" "451", 4);
+const QByteArray Neu("\x03" "453", 4);
+
+// Two leagues with files of their own in directories of their own: the Verbandsliga (452) plays
+// relegation matches against the Oberliga (451), whose completed seasons end with a decider of
+// its own. Beside the generated files, the Verbandsliga's newest season has a European
+// participation of an Oberliga club and one of its own, the relegation file a coach record of
+// both leagues' coaches, and the Oberliga a picture of one of its players kept by the user.
+class Erweiterungswechsel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ober = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 41, .ligaName = "Oberliga",
+                                              .ligaExt = "451", .entscheidungsspiel = true});
+        verbands = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 42, .ligaName = "Verbandsliga",
+                                                  .ligaExt = "452", .relegationGegen = "451"});
+        ASSERT_NE(ober.datenPfad, verbands.datenPfad);
+        saison = verbands.saisons.back();
+        ASSERT_FALSE(verbands.saisonInhalte.back().relegation.empty());
+
+        schreibeDateiBytes(datei(verbands, 'U'),
+                           ByteBuilder(10).u16(0, 3).pstr(2, 3, "451").u8(6, 1).u8(7, 2).bytes() +
+                               ByteBuilder(10).u16(0, 5).pstr(2, 3, "452").u8(6, 1).u8(7, 1).bytes());
+        // A coach record at the end of the relegation file, chained to its first match.
+        const QString r = datei(verbands, 'R');
+        QByteArray relegation = leseDateiBytes(r);
+        const auto nummer = static_cast<std::uint16_t>(relegation.size() / 54);
+        relegation += ByteBuilder(54)
+                          .ch(0, 'I')
+                          .u16(2, 7)
+                          .u16(4, 8)
+                          .u16(6, 3)
+                          .u16(8, 3)
+                          .pstr(10, 3, "452")
+                          .pstr(14, 3, "451")
+                          .bytes();
+        for (qsizetype s = 54; s < relegation.size(); s += 54) {
+            if (relegation.at(s) != 'P') continue;
+            relegation[s + 52] = static_cast<char>(nummer & 0xFF);
+            relegation[s + 53] = static_cast<char>(nummer >> 8);
+            break;
+        }
+        schreibeDateiBytes(r, relegation);
+        schreibeDateiBytes(ober.datenPfad + QStringLiteral("ZusatzInfo.451"),
+                           ByteBuilder(50).ch(0, 'S').u16(2, 4).pstr(4, 3, "451").pstr(8, 20, "KEEPER").bytes());
+        vorher = DateienUnter(tmp.path());
+        ASSERT_TRUE(LadeLigaDat());
+    }
+
+    // A file of the league's newest season.
+    static QString datei(const TestLiga::Daten& liga, char art) {
+        return liga.datenPfad + QString::fromStdString(Saisondateiname(liga.saisons.back(), art, liga.ligaExt));
+    }
+
+    int oberIndex() const {
+        for (std::size_t i = 1; i <= LigenInListe(); ++i)
+            if (LigaListe[i].LigaName.str() == ober.ligaName) return static_cast<int>(i);
+        return 0;
+    }
+
+    bool aendere(QString& fokus) {
+        LigaAendernEingabe e = aenderungVon(oberIndex());
+        e.erweiterungSichtbar = true;
+        e.ext = QStringLiteral("453");
+        e.verknuepfung = 0;
+        return SpeichereLigaAenderung(e, fokus, [](bool) {});
+    }
+
+    // The files after the change: the Oberliga's under the new extension, and in every file each
+    // stored "451" is "453".
+    std::map<QString, QByteArray> erwartet() const {
+        std::map<QString, QByteArray> nachher;
+        for (const auto& [pfad, bytes] : vorher) {
+            QString neuerPfad = pfad;
+            if (pfad.endsWith(QStringLiteral(".451"))) neuerPfad.replace(pfad.size() - 3, 3, QStringLiteral("453"));
+            nachher[neuerPfad] = QByteArray(bytes).replace(Alt, Neu);
+        }
+        nachher[tmp.path() + QStringLiteral("/LIGA.DAT")] = LigaDatInhalt();
+        return nachher;
+    }
+
+    QTemporaryDir tmp;
+    TestLiga::Daten ober;
+    TestLiga::Daten verbands;
+    std::string saison;
+    std::map<QString, QByteArray> vorher;
+};
+
+TEST_F(Erweiterungswechsel, EveryFileNamingTheOldExtensionNamesTheNewOne) {
+    MeldungsRecorder meldungen;
+    QString fokus;
+    ASSERT_TRUE(aendere(fokus)) << meldungen.letzterText().toStdString();
+    EXPECT_EQ(meldungen.texte(), std::vector<QString>{QStringLiteral("Die Änderung wurde durchgeführt.")});
+    const std::map<QString, QByteArray> nachher = DateienUnter(tmp.path());
+    EXPECT_TRUE(nachher == erwartet());
+    // What changed: both leagues' season records and relegation files, the Oberliga's detail
+    // files, the participation and the picture reference.
+    std::set<QString> geaendert;
+    for (const auto& [pfad, bytes] : nachher) {
+        QString alterPfad = pfad;
+        if (pfad.endsWith(QStringLiteral(".453"))) alterPfad.replace(pfad.size() - 3, 3, QStringLiteral("451"));
+        if (vorher.count(alterPfad) && vorher.at(alterPfad) != bytes) geaendert.insert(QFileInfo(pfad).fileName());
+    }
+    for (const std::string& s : ober.saisons) {
+        for (const char art : {'C', 'D'})
+            EXPECT_TRUE(geaendert.count(QString::fromStdString(Saisondateiname(s, art, "453")))) << s << art;
+    }
+    for (const std::string& s : verbands.saisons)
+        EXPECT_TRUE(geaendert.count(QString::fromStdString(Saisondateiname(s, 'C', "452")))) << s;
+    EXPECT_TRUE(geaendert.count(QString::fromStdString(Saisondateiname(saison, 'R', "452"))));
+    EXPECT_TRUE(geaendert.count(QString::fromStdString(Saisondateiname(saison, 'U', "452"))));
+    EXPECT_TRUE(geaendert.count(QStringLiteral("ZusatzInfo.453")));
+
+    // The relegation pairings find their league again: the Verbandsliga's against the Oberliga,
+    // and the Oberliga's decider.
+    for (const TestLiga::Daten* liga : {&verbands, &ober}) {
+        SCOPED_TRACE(liga->ligaName);
+        ASSERT_TRUE(OeffneSaison(liga->ligaName, saison));
+        std::vector<TRelegationInfo> paarungen = RelegationsPaarungen();
+        ASSERT_FALSE(paarungen.empty());
+        PruefePaarungen(paarungen);
+        for (const TRelegationInfo& p : paarungen) {
+            EXPECT_EQ(p.LigaExtensionen[2], "453") << p.EigenerPlatz;
+            EXPECT_EQ(LigaNameVonExt(p.LigaExtensionen[2]), ober.ligaName);
+            EXPECT_TRUE(p.geprueft()) << Paarungsfehler(p).toStdString();
+        }
+    }
+}
+
+// A write failing at any step leaves every file as it was (renamed back, rewritten back) and
+// the league index in memory too, and says the change was not made.
+TEST_F(Erweiterungswechsel, AFailedWriteAtAnyStepLeavesEverythingAsItWas) {
+    const std::vector<TLiga> ligenVorher = LigaListe;
+    bool gespeichert = false;
+    QString text;
+    const int schritte = JederSchrittScheitert(
+        [&] {
+            StelleDateienWiederHer(tmp.path(), vorher);
+            ASSERT_TRUE(LadeLigaDat());
+        },
+        [&] {
+            MeldungsRecorder meldungen;
+            QString fokus;
+            gespeichert = aendere(fokus);
+            text = meldungen.letzterText();
+        },
+        [&](const Schreiblauf& lauf) {
+            if (lauf.schritt == 0) {
+                EXPECT_TRUE(gespeichert);
+                EXPECT_TRUE(DateienUnter(tmp.path()) == erwartet());
+                return;
+            }
+            EXPECT_FALSE(gespeichert);
+            EXPECT_TRUE(text.contains(QStringLiteral("nicht durchgeführt"))) << text.toStdString();
+            EXPECT_TRUE(DateienUnter(tmp.path()) == vorher) << text.toStdString();
+            EXPECT_EQ(LigaListe.size(), ligenVorher.size());
+            EXPECT_EQ(std::memcmp(LigaListe.data(), ligenVorher.data(), ligenVorher.size() * sizeof(TLiga)), 0);
+        },
+        1000);
+    EXPECT_GT(schritte, 20);
 }
 
 }  // namespace

@@ -328,6 +328,36 @@ TEST_F(SaisonFenster, ASeasonListedFromAnotherDirectoryIsNotOpenedFromThere) {
     EXPECT_EQ(LigaControl.Saison.str(), liga.saisons.back());
 }
 
+// Another directory is chosen in the tree with the keys as with the mouse: Enter on it lists
+// its seasons.
+TEST_F(SaisonFenster, EnterInTheTreeListsTheSeasonsOfThatDirectory) {
+    const QString anders = tmp.path() + QStringLiteral("/Anders/");
+    QDir().mkpath(anders);
+    schreibeDateiBytes(anders + QStringLiteral("1995-96C.") + QString::fromStdString(liga.ligaExt), QByteArray(200, 0));
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    TSaisonOeffnen oeffnen;
+    oeffnen.show();
+    auto* baum = finde<QTreeView>(oeffnen, "DirectoryListBox1");
+    auto* saisons = finde<QListWidget>(oeffnen, "ListBox2");
+    auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
+    const QModelIndex ziel = modell->index(QDir::cleanPath(anders));
+    ASSERT_TRUE(ziel.isValid());
+    baum->setFocus();
+    baum->setCurrentIndex(ziel);
+    QTest::keyClick(baum, Qt::Key_Return);
+    ASSERT_EQ(saisons->count(), 1);
+    EXPECT_EQ(saisons->item(0)->text(), QStringLiteral("1995/96"));
+
+    // Enter opens the directory and does not press OK: a directory without seasons lists none
+    // and asks for nothing.
+    MeldungsRecorder meldungen;
+    baum->setCurrentIndex(modell->index(tmp.path()));
+    QTest::keyClick(baum, Qt::Key_Return);
+    EXPECT_EQ(saisons->count(), 0);
+    EXPECT_EQ(meldungen.anzahl(), 0u) << meldungen.letzterText().toStdString();
+    EXPECT_TRUE(oeffnen.isVisible());
+}
+
 TEST_F(SaisonFenster, ANewClubFromTheClubChoiceGoesToTheLeftList) {
     ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
     MeldungsRecorder meldungen;
@@ -460,6 +490,48 @@ TEST_F(SaisonFenster, ANewClubForAFullClubFileKeepsTheWindowOpen) {
     EXPECT_EQ(neu.focusWidget(), finde<QWidget>(neu, "Edit1"));
     EXPECT_EQ(leseDateiBytes(datei), vorher);
     neu.reject();
+}
+
+}  // namespace
+
+namespace {
+
+// Two leagues whose seasons differ: the window follows the league the keys choose, and neither
+// list takes a row for chosen that only has the focus.
+TEST_F(SaisonFenster, TheKeysChooseLeagueAndSeasonAndTheFocusAloneChoosesNothing) {
+    const TestLiga::Daten zweite = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 2, .vereine = 4, .ersteSaison = 1995, .ligaName = "Zweite Liga", .ligaExt = "002"});
+    MeldungsRecorder meldungen;
+    TSaisonOeffnen oeffnen;
+    oeffnen.show();
+    oeffnen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&oeffnen));
+    auto* ligen = finde<QListWidget>(oeffnen, "ListBox1");
+    auto* saisons = finde<QListWidget>(oeffnen, "ListBox2");
+    ASSERT_EQ(ligen->count(), 2);
+    ASSERT_EQ(ligen->item(1)->text(), QString::fromStdString(zweite.ligaName));
+
+    ligen->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(ligen->selectedItems().isEmpty());
+    EXPECT_EQ(saisons->count(), 0);
+    QTest::keyClick(ligen, Qt::Key_Down);
+    ASSERT_EQ(saisons->count(), 1);
+    EXPECT_EQ(saisons->item(0)->text(), QString::fromStdString(liga.saisons.front()));
+    QTest::keyClick(ligen, Qt::Key_Down);
+    ASSERT_EQ(saisons->count(), 2) << "the seasons of the league the keys moved to";
+    EXPECT_EQ(saisons->item(0)->text(), QStringLiteral("1996/97"));
+
+    // The season list has the focus, but no season is chosen: OK opens nothing.
+    saisons->setFocus(Qt::TabFocusReason);
+    klicke(oeffnen, "OkButton");
+    EXPECT_NE(oeffnen.result(), QDialog::Accepted);
+    EXPECT_TRUE(LigaControl.Saison.empty());
+    QTest::keyClick(saisons, Qt::Key_Down);
+    klicke(oeffnen, "OkButton");
+    EXPECT_EQ(oeffnen.result(), QDialog::Accepted);
+    EXPECT_EQ(LigaControl.LigaName.str(), zweite.ligaName);
+    EXPECT_EQ(LigaControl.Saison.str(), "1996/97");
+    EXPECT_EQ(meldungen.anzahl(), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBitmap>
 #include <QDir>
 #include <QImage>
@@ -96,6 +97,42 @@ TEST_F(SelectBildTest, WithoutAMatchingFileNothingIsSelectedAndOkGivesAnEmptyNam
     liste->setCurrentRow(-1);
     klicke(dlg, "OkButton");
     EXPECT_EQ(dlg.BildName, QString());
+}
+
+// A new club without a crest must not get the first crest of the folder: once the window is
+// shown and its list has the focus (Qt then makes the first row current), a picture name with
+// no file, or none at all, still selects nothing, and OK gives an empty name.
+TEST_F(SelectBildTest, NothingIsChosenOnceTheListHasTheFocus) {
+    for (const char* name : {"NIX", "", "NONE"}) {
+        TSelectBild dlg;
+        dlg.Verzeichnis = dir.path();
+        dlg.BildName = QString::fromLatin1(name);
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg)) << name;
+        auto* liste = finde<QListWidget>(dlg, "FileListBox1");
+        liste->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(liste->hasFocus()) << name;
+        EXPECT_TRUE(liste->selectedItems().isEmpty()) << name;
+        EXPECT_FALSE(finde(dlg, "BildImage")->isVisible()) << name;
+        klicke(dlg, "OkButton");
+        EXPECT_EQ(dlg.result(), QDialog::Accepted) << name;
+        EXPECT_EQ(dlg.BildName, QString()) << name;
+    }
+
+    // The keys still choose: Down takes the first file.
+    TSelectBild dlg;
+    dlg.Verzeichnis = dir.path();
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    auto* liste = finde<QListWidget>(dlg, "FileListBox1");
+    liste->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(liste, Qt::Key_Down);
+    EXPECT_TRUE(finde(dlg, "BildImage")->isVisible());
+    klicke(dlg, "OkButton");
+    EXPECT_EQ(dlg.BildName, QStringLiteral("aachen"));
 }
 
 }  // namespace

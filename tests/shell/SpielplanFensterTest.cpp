@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
+#include "core/TStatistikSaetze.h"
 #include "core/VereinsLookups.h"
 #include "platform/MyDateForm.h"
 #include "shell/BefehlsRegister.h"
@@ -175,6 +177,28 @@ TEST_F(SpielplanFensterTest, AWholeFixtureListIsEnteredAndTheSecondHalfMirrored)
             EXPECT_EQ(e.datum, spieltagsDatum(md));
         }
     }
+}
+
+// The list of clubs has the focus when the page opens, and Qt makes its first row current
+// then: a drop from the list before a club was chosen places none.
+TEST_F(SpielplanFensterTest, ADropFromTheListBeforeAClubIsChosenPlacesNone) {
+    ohneSpielplan();
+    TSaisonSpielplan w;
+    w.setWindowTitle(QStringLiteral("Spielplan anlegen"));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* liste = w.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    ASSERT_TRUE(liste->hasFocus());
+    ASSERT_EQ(liste->count(), 4);
+    ablegen(w.findChild<QWidget*>(QStringLiteral("Panel1")), 0);
+    EXPECT_EQ(liste->count(), 4);
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("Panel1"))->findChild<QLabel*>(QStringLiteral("Name"))->text().trimmed().isEmpty());
+    QTest::keyClick(liste, Qt::Key_Down);
+    const QString erster = liste->item(0)->text();
+    ablegen(w.findChild<QWidget*>(QStringLiteral("Panel1")), 0);
+    EXPECT_EQ(liste->count(), 3);
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("Panel1"))->findChild<QLabel*>(QStringLiteral("Name"))->text().trimmed(), erster);
 }
 
 TEST_F(SpielplanFensterTest, AChangedMatchdayIsStoredAndOkWithoutChangeWritesNothing) {
@@ -366,6 +390,100 @@ TEST_F(SpielplanFensterTest, TheFixtureCommandsOpenTheirWindows) {
         erwartet << QString::fromUtf8(f.fenster);
         EXPECT_EQ(titel, erwartet);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The Verbandsliga plays relegation matches against the Oberliga; both leagues have clubs of
+// the same names under their own numbers.
+class RelegationsZusatz : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ober = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 41, .ligaName = "Oberliga",
+                                              .ligaExt = "451", .details = false});
+        verbands = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 6, .seed = 42, .ligaName = "Verbandsliga",
+                                                  .ligaExt = "452", .details = false, .relegationGegen = "451"});
+        ASSERT_TRUE(OeffneSaison(verbands.ligaName, verbands.saisons.back()));
+    }
+    void TearDown() override { SchliesseSaison(); }
+
+    QTemporaryDir tmp;
+    TestLiga::Daten ober;
+    TestLiga::Daten verbands;
+};
+
+// A relegation match whose home club is an Oberliga club: the Verbandsliga club of the same
+// name, its opponent, is another club, so neither its venues are offered nor does the Oberliga
+// club's default venue become its own.
+TEST_F(RelegationsZusatz, AnotherLeaguesHomeClubIsNotTheClubOfItsNameHere) {
+    const auto& relegation = verbands.saisonInhalte.back().relegation;
+    const auto heimOber = std::find_if(relegation.begin(), relegation.end(),
+                                       [](const TRelegationsHauptsatz& h) { return h.HeimLigaExt == "451"; });
+    ASSERT_NE(heimOber, relegation.end());
+    const TRelegationsHauptsatz h = *heimOber;
+    const QString heimName = ober.vereinsNamen[static_cast<std::size_t>(
+        std::find(ober.vereine.begin(), ober.vereine.end(), h.HeimVerein) - ober.vereine.begin())];
+    const std::uint16_t namensvetter = VereinsNummerVonName(heimName);
+    ASSERT_NE(namensvetter, 0) << "the Verbandsliga has a club of that name";
+
+    // The namesake's default venue, stored with one of its league matches.
+    TSpielplanZusatzEintrag platz = TSpielplanZusatz::LeererEintrag();
+    platz.SpielNummer = 1;
+    platz.Spieltag = 1;
+    platz.HeimVerein = namensvetter;
+    platz.Spielort.setQ(QStringLiteral("Platz am Wald"));
+    platz.IstStandardOrt = 1;
+    SpielplanZusatz.Speichern(platz);
+
+    SpielplanZusatzAufruf aufruf;
+    aufruf.Modus = ZusatzModusEinzelspiel;
+    aufruf.Spieltag = 0;
+    aufruf.SpielNummer = h.Spielnummer;
+    aufruf.HeimName = heimName;
+    aufruf.GastName = VereinsName(h.GastVerein);
+    aufruf.Vereine = {h.HeimVerein, h.GastVerein};
+    aufruf.VereinsLigen = {h.HeimLigaExt.q(), h.GastLigaExt.q()};
+    int orte = -1;
+    QString vorgeschlagen;
+    ModalHelfer<TSpielplanZusatzInfo> dialog([&](TSpielplanZusatzInfo* d) {
+        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("SpieltagLabel"))->text(), QStringLiteral("Relegationsspiel"));
+        auto* ort = d->findChild<QComboBox*>(QStringLiteral("SpielortComboBox"));
+        orte = ort->count();
+        vorgeschlagen = ort->currentText();
+        ort->setEditText(QStringLiteral("Gästeplatz"));
+        d->findChild<QCheckBox*>(QStringLiteral("StandardOrtCheckBox"))->setChecked(true);
+        d->findChild<QPushButton*>(QStringLiteral("SpeichernButton"))->click();
+    });
+    BefehlsRegister befehle;
+    RegistriereBefehlsfenster(befehle);
+    const auto antwort = befehle.oeffneSpielplanZusatzInfo(nullptr, aufruf);
+    ASSERT_TRUE(antwort.has_value());
+    EXPECT_TRUE(antwort->Gespeichert);
+    EXPECT_EQ(orte, 0);
+    EXPECT_EQ(vorgeschlagen, QString());
+    EXPECT_EQ(SpielplanZusatz.SpielortText(h.Spielnummer), QStringLiteral("Gästeplatz"));
+    EXPECT_EQ(SpielplanZusatz.Eintrag(h.Spielnummer).HeimVerein, 0);
+    EXPECT_EQ(SpielplanZusatz.StandardOrt(namensvetter), QStringLiteral("Platz am Wald"));
+
+    // The return match at the ground of the Verbandsliga club, the namesake itself: its default
+    // venue is offered.
+    const auto rueckspiel = std::find_if(relegation.begin(), relegation.end(), [&](const TRelegationsHauptsatz& r) {
+        return r.HeimLigaExt == "452" && r.GastVerein == h.HeimVerein;
+    });
+    ASSERT_NE(rueckspiel, relegation.end());
+    ASSERT_EQ(rueckspiel->HeimVerein, namensvetter);
+    aufruf.SpielNummer = rueckspiel->Spielnummer;
+    std::swap(aufruf.HeimName, aufruf.GastName);
+    aufruf.Vereine = {rueckspiel->HeimVerein, rueckspiel->GastVerein};
+    aufruf.VereinsLigen = {rueckspiel->HeimLigaExt.q(), rueckspiel->GastLigaExt.q()};
+    ModalHelfer<TSpielplanZusatzInfo> zweiter([&](TSpielplanZusatzInfo* d) {
+        vorgeschlagen = d->findChild<QComboBox*>(QStringLiteral("SpielortComboBox"))->currentText();
+        d->findChild<QPushButton*>(QStringLiteral("AbbrechenButton"))->click();
+    });
+    befehle.oeffneSpielplanZusatzInfo(nullptr, aufruf);
+    EXPECT_EQ(vorgeschlagen, QStringLiteral("Platz am Wald"));
 }
 
 }  // namespace

@@ -6,31 +6,36 @@
 
 #include "core/LigaDat.h"
 #include "core/Programmpfade.h"
+#include "core/RelegationsDatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/SpielDetailDatei.h"
 #include "core/SpielDetailsPflege.h"
 #include "core/TLiga.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
+#include "seasonextras/RelegationAndereLigen.h"
 
 namespace demo {
 
 std::vector<TestLiga::Optionen> Ligen() {
     // Both leagues with every kind of content the generator writes; the Oberliga has a club that
-    // changes its name, the Verbandsliga shares persons with it and plays relegation against it.
+    // changes its name and plays in the European competitions, the Verbandsliga shares persons
+    // with it and plays relegation against it, with match details, a club of the same number.
     const TestLiga::Optionen oberliga{.saisons = 6, .vereine = 18, .seed = 1954, .ersteSaison = 2001,
                                       .ligaName = "Demo-Oberliga", .ligaExt = "451", .spielerProVerein = 22,
                                       .schiedsrichter = 16, .urteile = true, .bonuspunkte = true,
                                       .vereinsVerwarnungen = true, .entscheidungsspiel = true, .meister = true,
                                       .namensaenderung = 2, .laufendeSaison = 21, .karrieren = true,
-                                      .namensvielfalt = true, .trainerKarrieren = true, .fehlelfmeter = true};
+                                      .namensvielfalt = true, .trainerKarrieren = true, .fehlelfmeter = true,
+                                      .europapokal = true};
     const TestLiga::Optionen verbandsliga{.saisons = 3, .vereine = 12, .seed = 1990, .ersteSaison = 2004,
                                           .ligaName = "Demo-Verbandsliga", .ligaExt = "452", .spielerProVerein = 18,
                                           .schiedsrichter = 10, .urteile = true, .bonuspunkte = true,
                                           .vereinsVerwarnungen = true, .entscheidungsspiel = true,
                                           .relegationGegen = oberliga.ligaExt, .meister = true, .laufendeSaison = 14,
                                           .karrieren = true, .namensvielfalt = true, .personenAus = oberliga.ligaExt,
-                                          .trainerKarrieren = true, .fehlelfmeter = true};
+                                          .trainerKarrieren = true, .fehlelfmeter = true,
+                                          .relegationMitDetails = true};
     return {oberliga, verbandsliga};
 }
 
@@ -66,6 +71,35 @@ TDetailSpiel detailSpiel(const TestLiga::Spiel& s) {
     return spiel;
 }
 
+// The relegation matches of the open season with details: each match's details are taken out
+// without statistics and saved again with them; then the matches are stored in the other leagues
+// of the season's pairings, as the relegation window stores them there.
+void baueRelegationAuf() {
+    bool zwischenLigen = false;
+    for (const TRelegationsHauptsatz& h : RelegationsHauptsaetzeLesen()) {
+        if (h.ErsterDetailsatz == 0) continue;
+        DetailAnzahlen anzahlen{};
+        std::array<TRelegationsHauptsatz, 2> haupt{};
+        nullen(haupt);
+        DetailSatznummern nummern{};
+        std::array<std::uint16_t, 2> positionen{};
+        ClearSpielDetails();
+        RelegationsAbfrage("Detaildaten", h.Spielnummer, anzahlen, haupt, nummern, positionen);
+        const TSpielDetailGruppen details = GeladeneSpielDetails();
+        LoescheRelegationsDatensaetze(std::span(nummern).first(31));
+        haupt[1].ErsterDetailsatz = 0;
+        DetailAnzahlen nurHauptsatz{};
+        nurHauptsatz[6] = 1;
+        SpeichereRelegationsDaten(nurHauptsatz, haupt, nummern, positionen);
+        const TRelegationsDetailSpiel spiel{h.Spielnummer, h.HeimVerein, h.GastVerein, h.HeimLigaExt.str(),
+                                            h.GastLigaExt.str()};
+        if (!SpeichereRelegationsDetailsMitStatistik(spiel, haupt[1], details))
+            throw std::runtime_error("the details of a relegation match do not fit one chain");
+        zwischenLigen = zwischenLigen || !(h.HeimLigaExt == h.GastLigaExt.sv());
+    }
+    if (zwischenLigen) SpeichereInAnderenLigen(RelegationsPaarungen());
+}
+
 }  // namespace
 
 void BaueStatistikenAuf(const TestLiga::Daten& liga, const Fortschritt& fortschritt) {
@@ -87,6 +121,7 @@ void BaueStatistikenAuf(const TestLiga::Daten& liga, const Fortschritt& fortschr
             if (!SpeichereSpielDetailsMitStatistik(detailSpiel(s), details, zuschauer))
                 throw std::runtime_error("the details of a match do not fit one chain");
         }
+        baueRelegationAuf();
         SchliesseSaison();
     }
     for (const TestLiga::Daten& runde : liga.runden) BaueStatistikenAuf(runde, fortschritt);

@@ -5,11 +5,12 @@
 // and saved penalties among them), the newest season partly played with a few open matches on
 // earlier matchdays, rulings, bonus points, club cautions, a decider for the title, champions
 // and cup winners, player careers with transfers, loans and returns, later and artist names,
-// and coach careers; the Oberliga has a club that changes its name, the Verbandsliga shares
-// persons with the Oberliga and plays relegation matches against it. The derived statistics
-// (squad and career counters, referee and coach counters, matchday statistics, scorers) are
-// built match by match through the program's own upkeep. A fixed seed: the same call gives the
-// same bytes.
+// and coach careers; the Oberliga has a club that changes its name and clubs in the European
+// competitions, the Verbandsliga shares persons with the Oberliga and plays relegation matches
+// with match details against it, each between two clubs of the same club number, stored in
+// both leagues' relegation files. The derived statistics (squad and career counters, referee
+// and coach counters, matchday statistics, scorers) are built match by match through the
+// program's own upkeep. A fixed seed: the same call gives the same bytes.
 
 #include <QString>
 #include <functional>
@@ -35,8 +36,9 @@ std::vector<TestLiga::Daten> SchreibeLigen(const QString& verzeichnis,
                                            const Fortschritt& fortschritt = {});
 
 // Builds the derived statistics of every season of a generated league (and of its rounds of the
-// split season) from its stored match details: each match's details are taken out without
-// statistics and saved again with them.
+// split season) from its stored match details: each match's details (relegation matches
+// included) are taken out without statistics and saved again with them; relegation matches
+// against another league are then stored in that league as the relegation window stores them.
 void BaueStatistikenAuf(const TestLiga::Daten& liga, const Fortschritt& fortschritt = {});
 
 }  // namespace demo

@@ -3,10 +3,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <map>
 
 QByteArray leseDateiBytes(const QString& pfad);
 void schreibeDateiBytes(const QString& pfad, const QByteArray& bytes);
-// Fails the calling test when the default font is not a real font (Qt draws empty boxes then).
+// Every file below `verzeichnis` (in its subdirectories too) with its bytes, by path.
+std::map<QString, QByteArray> DateienUnter(const QString& verzeichnis);
+// The files below `verzeichnis` as `stand` (of DateienUnter) holds them; other files removed.
+void StelleDateienWiederHer(const QString& verzeichnis, const std::map<QString, QByteArray>& stand);
+// Fails the calling test when the program's font is not installed (Qt draws empty boxes then).
 void erwarteEchteSchrift();
 
 // While it lives, a test run by root acts as the user "nobody", so that permission bits bind

@@ -29,8 +29,8 @@
 // letter "R"); a newest season played only up to a matchday, with a match of every third
 // earlier matchday still open (postponed); the promotion and relegation rounds of the split
 // season 1991/92 of a group league ("2. Bundesliga Nord"), each a league of its own; player
-// careers (players moving between clubs after and during a season, leaving and joining, some
-// records deleted), later and artist names and missing birth dates and first names, persons
+// careers (players moving between clubs after and during a season, leaving and joining, and
+// records entered by mistake and deleted again), later and artist names and missing birth dates and first names, persons
 // shared with another league of its own files, and a women's league; and coach careers: per
 // club a succession of coaches whose stations use all three date forms ("JJJJ", "JJJJMM",
 // "JJJJMMTT"), changes in summer, in winter and during a season with a reason and an interim
@@ -41,7 +41,10 @@
 // few coaches of another such league of the index (same surname, first name and birth date)
 // into its own coach file. The match details then name the coach whose station covers the
 // match date; the counters are left to the recalculation, which gives each station the record
-// `trainerKarrieren` lists. Last, missed penalties in the match details, half of them saved.
+// `trainerKarrieren` lists. Then missed penalties in the match details, half of them saved;
+// relegation matches against the other league with match details, played by a club of the
+// same number there, which the other league's season names in a pairing of its own; and the
+// participants in the European competitions.
 //
 //     const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 18, .seed = 7});
 //     OeffneSaison(liga.ligaName, liga.saisons.back());
@@ -109,10 +112,12 @@ struct TestLiga {
         std::string abstiegsrundeExt{};
         // Player careers. Between two seasons every club loses two field players and gains two:
         // one player moves to the next club (after an odd season) or back to the club he came
-        // from (after an even one), one leaves the league (every third of them with his record
-        // deleted), one new player joins under a new number. At the middle matchday of every
-        // season two pairs of active clubs swap a field player: the leaving entry "T", "G" or
-        // "V" (in turn), the joining entry "A" with "R"; the line-ups follow. At most
+        // from (after an even one), one leaves the league (his record stays), one new player joins
+        // under a new number. After the last season, for every third player who left, a record
+        // entered by mistake is deleted again at the end of the player file: as the player
+        // deletion allows, no player who stands in a squad is deleted. At the middle matchday of
+        // every season two pairs of active clubs swap a field player: the leaving entry "T", "G"
+        // or "V" (in turn), the joining entry "A" with "R"; the line-ups follow. At most
         // (spielerProVerein + 2) x vereine squad entries must fit 750.
         bool karrieren = false;
         // Every 7th player of the league a later name valid from the first day of the middle
@@ -128,6 +133,19 @@ struct TestLiga {
         // Missed penalties in the match details: in about every sixth played match a field player
         // of one side misses a penalty, every second one saved by the other side's keeper.
         bool fehlelfmeter = false;
+        // With relegationGegen: the relegation matches between the two leagues are played by the
+        // club of the other league that has the club number of this league's participant (when
+        // it plays that season there; else by that league's third, as without this option), and
+        // they have match details (line-ups, substitutions, goals, cards, referee team,
+        // spectators). The other league's season names this league in a pairing of its own, as
+        // "Saison ändern" sets it; demo::BaueStatistikenAuf stores the matches in its relegation
+        // file as the relegation window does.
+        bool relegationMitDetails = false;
+        // From the second season on, the first four of the season before take part in the
+        // European competitions of the season's year (the first two in the champions'
+        // competition, the next two in the UEFA Pokal), each going out in a drawn round; in
+        // every third season, when it is completed, the UEFA Pokal's first participant wins it.
+        bool europapokal = false;
     };
 
     struct Spiel {

@@ -4,7 +4,8 @@ namespace testliga {
 
 Generator::Generator(const QString& verzeichnis, const TestLiga::Optionen& o)
     : o_(o), zufall_(o.seed), extra_(o.seed ^ 0x5851F42D4C957F2Dull), karriere_(o.seed ^ 0x2545F4914F6CDD1Dull),
-      trainerKarriere_(o.seed ^ 0x2545F4914F6CDD1Dull), elfmeter_(o.seed ^ 0x9FB21C651E98DF25ull) {
+      trainerKarriere_(o.seed ^ 0x2545F4914F6CDD1Dull), elfmeter_(o.seed ^ 0x9FB21C651E98DF25ull),
+      relegation_(o.seed ^ 0xD6E8FEB86659FD93ull), europa_(o.seed ^ 0xA0761D6478BD642Full) {
     pruefeOptionen();
     daten_.programmPfad = pfad(verzeichnis);
     daten_.ligaName = o.ligaName;
@@ -15,14 +16,21 @@ TestLiga::Daten Generator::erzeuge() {
     schreibeLigaIndex();
     WaehleLiga(o_.ligaName);
     daten_.datenPfad = LigaControl.DatenPfad;
+    if (o_.relegationMitDetails) {
+        WaehleLigaNachExt(o_.relegationGegen);
+        relegationsPfad_ = LigaControl.DatenPfad;
+        WaehleLiga(o_.ligaName);
+    }
     schreibeVereine();
     schreibeSpieler();
     schreibeSchiedsrichter();
     schreibeTrainer();
     if (o_.trainerKarrieren) planeKarrieren();
     for (int s = 0; s < o_.saisons; ++s) schreibeSaison(s);
+    if (o_.karrieren) schreibeGeloeschteSpieler();
     if (o_.meister) schreibeTitel();
     if (o_.trainerKarrieren) schreibeKarrieren();
+    if (o_.europapokal) schreibeEuropapokal();
     SchliesseSaison();
     sammleDateien();
     schreibeRunden();
@@ -79,6 +87,8 @@ void Generator::pruefeOptionen() const {
     }
     if (o_.rueckzug < 0 || o_.rueckzug > o_.saisons) throw std::invalid_argument("rueckzug: 0 to saisons");
     if (o_.relegationGegen == o_.ligaExt) throw std::invalid_argument("relegationGegen: another league");
+    if (o_.relegationMitDetails && o_.relegationGegen.empty())
+        throw std::invalid_argument("relegationMitDetails: with relegationGegen");
     if (o_.karrieren && o_.vereine * (o_.spielerProVerein + 2) > 750) {
         throw std::invalid_argument("karrieren: more squad entries than 750");
     }

@@ -265,6 +265,11 @@ private:
     // Deletes a player's record as the player deletion leaves it: status "D", his number, zeros.
     static void loescheSpieler(std::uint16_t nummer);
 
+    // With careers, after the last season: for every third player who left the league, a record
+    // entered by mistake and deleted again, at the end of the player file. The player deletion
+    // takes only players no squad holds, so no player who played is ever deleted.
+    void schreibeGeloeschteSpieler();
+
     // A field player (not one of the two keepers) of the squad, not `ausser`.
     std::uint16_t feldspieler(const std::vector<std::uint16_t>& kader, std::uint16_t ausser = 0);
 
@@ -385,11 +390,34 @@ private:
     // decider when level on aggregate), then the decider of the first two.
     void schreibeRelegation(TestLiga::Saison& inhalt, std::uint16_t gegner);
 
+    // With relegationMitDetails: this league's participant and the other league's club of the
+    // same number with its place, from the two standard tables as the relegation window computes
+    // them; the open season's pairing takes that place. Leaves `gegner` (the other league's
+    // third) when that club does not play the season there.
+    std::uint16_t gleicheNummer(const TestLiga::Saison& inhalt, std::uint16_t& gegner);
+
+    // The squad of the other league's club `verein` in `saison` at the season's end: its players
+    // of status "A", the keepers first.
+    std::vector<std::uint16_t> kaderDerAnderenLiga(const std::string& saison, std::uint16_t verein) const;
+
+    // The details of a relegation match between the two leagues, written as the chain of its
+    // main record in the open season's relegation file (without statistics).
+    void schreibeRelegationsDetails(const TRelegationsHauptsatz& satz, const Seite& heim, const Seite& gast,
+                                    std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t>& kartenZaehler);
+
+    // The other league's season names this league in a pairing of its own (places swapped).
+    void schreibeAnderePaarung(const std::string& saison);
+
+    // With europapokal: the participants of every season from the second on.
+    void schreibeEuropapokal();
+
     // The champion of every completed season, as the champions list computes it, and a cup
     // winner entered by hand.
     void schreibeTitel();
 
     Seite aufstellung(std::uint16_t verein, int tag);
+    // A side of club `verein` from its squad `kader` (the two keepers first), drawn by `zufall`.
+    static Seite aufstellungAus(std::uint16_t verein, std::vector<std::uint16_t> kader, Zufall& zufall);
 
     // The pitch tags of the home side are 1 to 47 and its bench places 51 to 54; the away
     // side's are the same plus 100.
@@ -404,15 +432,23 @@ private:
         char art;  // "T" goal, "V" caution
     };
 
-    std::vector<Ereignis> tore(const TSpielpaarung& p, const Seite& heim, const Seite& gast);
+    static std::vector<Ereignis> tore(const TSpielpaarung& p, const Seite& heim, const Seite& gast, Zufall& zufall);
 
-    std::vector<Ereignis> karten(const Seite& heim, const Seite& gast);
+    // The running counts of the cautions go on from `zaehler` (player and card kind).
+    static std::vector<Ereignis> karten(const Seite& heim, const Seite& gast, Zufall& zufall,
+                                        std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t>& kartenZaehler);
 
     // With fehlelfmeter: the missed penalty of a match, if any, into the global "E" record.
     void fehlelfmeter(const Seite& heim, const Seite& gast);
 
     // Goals first, five to a record; the cautions begin a record of their own.
     static void fuelleEreignisse(const std::vector<Ereignis>& ereignisse);
+
+    // The detail groups of a match of the sides `heim` and `gast` with the goals of `p`: line-ups,
+    // substitutions, goals, cautions (their running counts going on from `kartenZaehler`) and a
+    // referee team of four, drawn by `zufall`; no missed penalty, no coaches.
+    void fuelleSpiel(const TSpielpaarung& p, const Seite& heim, const Seite& gast, Zufall& zufall,
+                     std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t>& kartenZaehler) const;
 
     void schreibeDetails(const std::string& saison);
 
@@ -426,6 +462,8 @@ private:
     Zufall karriere_;  // draws of the careers and the shared persons
     Zufall trainerKarriere_;  // draws of the coach careers
     Zufall elfmeter_;  // draws of the missed penalties
+    Zufall relegation_;  // draws of the relegation matches' details
+    Zufall europa_;  // draws of the European competitions
 
     struct Wechsel {
         std::uint16_t spieler;
@@ -441,7 +479,7 @@ private:
     int wechselTag_ = 0;
     std::map<std::uint16_t, std::uint16_t> ankunft_;  // moved on after the last season: player -> club left
     std::map<std::uint16_t, int> seit_;               // player -> index of the season he joined his club
-    std::vector<std::uint16_t> loeschen_;
+    int geloeschte_ = 0;  // records to enter and delete again after the last season
     int aufhoerer_ = 0;
     std::vector<TSpieler> personen_;
     int spielerIndex_ = 0;
@@ -450,6 +488,10 @@ private:
     std::uint16_t trainerBasis_ = 0;  // the records of a shared coach file before this league's
     TestLiga::Daten daten_;
     std::string relegationsLiga_;  // the name of the league of `relegationGegen`
+    QString relegationsPfad_;      // its data directory (with relegationMitDetails)
+    // With relegationMitDetails: the pairing the other league's season gets, by season name:
+    // its place, this league's place.
+    std::map<std::string, std::pair<int, int>> anderePaarungen_;
     std::map<std::uint16_t, QString> ortDesVereins_;
     std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t> kartenZaehler_;
     std::map<std::uint16_t, std::int32_t> zuschauer_;

@@ -1,5 +1,8 @@
 #include "support/TestLigaGenerator.h"
 
+#include "core/TUEFA_WettbewerbClass.h"
+#include "seasonextras/Relegationsspiele.h"
+
 namespace testliga {
 
 std::vector<TTabellenZeile> Generator::endtabelle(bool entscheidungsspiele) {
@@ -104,6 +107,7 @@ void Generator::schreibeSaison(int index) {
         SchliesseSaison();
         WaehleLiga(o_.ligaName);
     }
+    schreibeAnderePaarung(saison);
     if (o_.trainerKarrieren && inhalt.meister != 0) vergibMeistertitel(index, inhalt.meister);
     daten_.saisonInhalte.push_back(std::move(inhalt));
 }
@@ -385,8 +389,11 @@ void Generator::schreibeRelegation(TestLiga::Saison& inhalt, std::uint16_t gegne
     std::vector<TRelegationsHauptsatz> saetze(1);
     nullen(saetze[0]);
     std::uint16_t erste = 1001;
+    std::vector<TRelegationsHauptsatz> zwischenDenLigen;
     if (gegner != 0) {
-        const std::uint16_t verein = tabelle[static_cast<std::size_t>(inhalt.aktiveVereine - 2)].VereinsNummer;
+        const std::uint16_t verein = o_.relegationMitDetails
+                                         ? gleicheNummer(inhalt, gegner)
+                                         : tabelle[static_cast<std::size_t>(inhalt.aktiveVereine - 2)].VereinsNummer;
         const TRelegationsHauptsatz hin = relegationsspiel(erste, 4, verein, o_.ligaExt, gegner, o_.relegationGegen);
         const TRelegationsHauptsatz rueck =
             relegationsspiel(erste + 1, 7, gegner, o_.relegationGegen, verein, o_.ligaExt);
@@ -398,6 +405,7 @@ void Generator::schreibeRelegation(TestLiga::Saison& inhalt, std::uint16_t gegne
             entscheide(entscheidung);
             saetze.push_back(entscheidung);
         }
+        zwischenDenLigen.assign(saetze.begin() + 1, saetze.end());
         erste = 1004;
     }
     if (o_.entscheidungsspiel) {
@@ -413,7 +421,130 @@ void Generator::schreibeRelegation(TestLiga::Saison& inhalt, std::uint16_t gegne
     nullen(saetze.back());
     const DetailSatznummern satznummern{};
     SpeichereRelegationsDaten(anzahlen, saetze, satznummern, positionen);
+    if (o_.relegationMitDetails && !zwischenDenLigen.empty()) {
+        const TRelegationsHauptsatz& hin = zwischenDenLigen.front();
+        const std::uint16_t eigener = hin.HeimVerein;
+        const std::vector<std::uint16_t> eigenerKader =
+            o_.karrieren ? kaderNach_.at(basisVerein(eigener)) : daten_.spielerDesVereins.at(eigener);
+        const std::vector<std::uint16_t> andererKader = kaderDerAnderenLiga(inhalt.name, gegner);
+        std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t> kartenZaehler;
+        for (const TRelegationsHauptsatz& satz : zwischenDenLigen) {
+            const bool eigenerHeim = satz.HeimLigaExt == o_.ligaExt;
+            const Seite heim = aufstellungAus(satz.HeimVerein, eigenerHeim ? eigenerKader : andererKader, relegation_);
+            const Seite gast = aufstellungAus(satz.GastVerein, eigenerHeim ? andererKader : eigenerKader, relegation_);
+            schreibeRelegationsDetails(satz, heim, gast, kartenZaehler);
+        }
+    }
     inhalt.relegation = RelegationsHauptsaetze();
+}
+
+std::uint16_t Generator::gleicheNummer(const TestLiga::Saison& inhalt, std::uint16_t& gegner) {
+    const int eigenerPlatz = inhalt.aktiveVereine - 2;
+    const std::uint16_t verein =
+        BerechneStandardtabelle(o_.ligaExt, inhalt.name).at(static_cast<std::size_t>(eigenerPlatz)).Verein;
+    const std::vector<RelegationsTeilnehmer> andere = BerechneStandardtabelle(o_.relegationGegen, inhalt.name);
+    int andererPlatz = 3;
+    for (std::size_t platz = 1; platz < andere.size(); ++platz) {
+        if (andere[platz].Verein != verein) continue;
+        gegner = verein;
+        andererPlatz = static_cast<int>(platz);
+        SaisonDaten.Relegation[1].AndererPlatz = static_cast<std::uint8_t>(platz);
+        SpeichereSaisonDaten();
+        break;
+    }
+    anderePaarungen_[inhalt.name] = {andererPlatz, eigenerPlatz};
+    return verein;
+}
+
+std::vector<std::uint16_t> Generator::kaderDerAnderenLiga(const std::string& saison, std::uint16_t verein) const {
+    std::vector<TKaderEintrag> eintraege;
+    LeseKaderSaetze(saison, o_.relegationGegen, relegationsPfad_, eintraege);
+    std::vector<std::uint16_t> torhueter;
+    std::vector<std::uint16_t> feld;
+    for (const TKaderEintrag& e : eintraege) {
+        if (e.VereinsNummer != verein || e.KaderStatus != 'A') continue;
+        (e.Spielerposition == 'T' ? torhueter : feld).push_back(e.SpielerNummer);
+    }
+    if (torhueter.size() < 2 || torhueter.size() + feld.size() < 16)
+        throw std::runtime_error("the other league's club has no squad for a relegation match");
+    torhueter.resize(2);
+    torhueter.insert(torhueter.end(), feld.begin(), feld.end());
+    return torhueter;
+}
+
+void Generator::schreibeRelegationsDetails(
+    const TRelegationsHauptsatz& satz, const Seite& heim, const Seite& gast,
+    std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t>& kartenZaehler) {
+    TSpielpaarung p;
+    nullen(p);
+    p.HeimTore = satz.HeimTore;
+    p.GastTore = satz.GastTore;
+    fuelleSpiel(p, heim, gast, relegation_, kartenZaehler);
+
+    std::array<TRelegationsHauptsatz, 2> haupt{};
+    nullen(haupt);
+    DetailAnzahlen anzahlen{};
+    DetailSatznummern nummern{};
+    std::array<std::uint16_t, 2> positionen{};
+    const TSpielDetailGruppen details = GeladeneSpielDetails();
+    RelegationsAbfrage("Detaildaten", satz.Spielnummer, anzahlen, haupt, nummern, positionen);
+    SetzeSpielDetails(details);
+    haupt[1].Zuschauer.setQ(QString::number(relegation_.zahl(3, 25) * 1000 + relegation_.zahl(0, 999)));
+    anzahlen = DetailAnzahlen{};
+    ZaehleSpielDetails(anzahlen);
+    anzahlen[6] = 1;
+    SpeichereRelegationsDaten(anzahlen, haupt, DetailSatznummern{}, positionen);
+}
+
+void Generator::schreibeAnderePaarung(const std::string& saison) {
+    const auto paarung = anderePaarungen_.find(saison);
+    if (paarung == anderePaarungen_.end()) return;
+    oeffne(relegationsLiga_, saison);
+    TSaisonDaten& sd = SaisonDaten;
+    const int slot = sd.Relegation[1].AndereLigaExt.empty() ? 1 : 2;
+    sd.Relegation[slot] = {static_cast<std::uint8_t>(paarung->second.first), {},
+                           static_cast<std::uint8_t>(paarung->second.second)};
+    sd.Relegation[slot].AndereLigaExt = o_.ligaExt;
+    SpeichereSaisonDaten();
+    SchliesseSaison();
+    WaehleLiga(o_.ligaName);
+}
+
+void Generator::schreibeEuropapokal() {
+    for (int index = 1; index < o_.saisons; ++index) {
+        const TestLiga::Saison& vorher = daten_.saisonInhalte[static_cast<std::size_t>(index - 1)];
+        if (!vorher.abgeschlossen) continue;
+        oeffne(o_.ligaName, vorher.name);
+        const std::vector<TTabellenZeile> tabelle = endtabelle(true);
+        SchliesseSaison();
+        WaehleLiga(o_.ligaName);
+        const std::string& saison = daten_.saisons[static_cast<std::size_t>(index)];
+        TUEFA_Wettbewerb store(saison, o_.ligaExt, daten_.datenPfad);
+        const auto wettbewerb = [&store](std::initializer_list<const char*> namen) {
+            for (const char* name : namen) {
+                for (std::uint8_t i = 1; i <= store.AnzahlWettbewerbe(); ++i) {
+                    if (store.WettbewerbName(i) == QLatin1String(name)) return store.WettbewerbName(i);
+                }
+            }
+            throw std::runtime_error("no European competition in the season's year");
+        };
+        const QString meister = wettbewerb({"UEFA Champions League", "Europapokal der Landesmeister"});
+        const QString pokal = wettbewerb({"UEFA Pokal", "UEFA Europa League"});
+        for (std::size_t platz = 1; platz <= 4 && platz < tabelle.size(); ++platz) {
+            TWettbewerbsAnzeige teilnahme;
+            teilnahme.Verein = vereinInSaison(basisVerein(tabelle[platz].VereinsNummer), index);
+            teilnahme.VereinsLigaExt = QString::fromStdString(o_.ligaExt);
+            teilnahme.Wettbewerb = platz <= 2 ? meister : pokal;
+            store.NamenFuerSaison(teilnahme.Wettbewerb);
+            if (platz == 3 && index % 3 == 2 && daten_.saisonInhalte[static_cast<std::size_t>(index)].abgeschlossen) {
+                teilnahme.Gewonnen = 1;
+                teilnahme.Runde = QStringLiteral("Finale");
+            } else {
+                teilnahme.Runde = store.RundenName(static_cast<std::uint8_t>(europa_.zahl(1, store.AnzahlRunden() - 1)));
+            }
+            if (!store.Hinzufuegen(teilnahme)) throw std::runtime_error("a European participation was refused");
+        }
+    }
 }
 
 void Generator::schreibeTitel() {

@@ -122,6 +122,22 @@ void Generator::loescheSpieler(std::uint16_t nummer) {
     ClearSpielerPuffer();
 }
 
+void Generator::schreibeGeloeschteSpieler() {
+    for (int i = 0; i < geloeschte_; ++i) {
+        const std::uint16_t nummer = static_cast<std::uint16_t>(spielerImFile() + 1);
+        ClearSpielerPuffer();
+        SpielerPuffer.SpielerStatus = 'A';
+        SpielerPuffer.Reserviert1 = ' ';
+        SpielerPuffer.SpielerNummer = nummer;
+        SpielerPuffer.Spielerposition = 'M';
+        SpielerPuffer.Reserviert5 = ' ';
+        SpielerPuffer.Nachname = "Doppelt";
+        SpielerPuffer.Bild = "NONE";
+        SchreibeSpieler("Neu");
+        loescheSpieler(nummer);
+    }
+}
+
 std::uint16_t Generator::feldspieler(const std::vector<std::uint16_t>& kader, std::uint16_t ausser) {
     std::vector<std::uint16_t> kandidaten;
     for (std::size_t i = 2; i < kader.size(); ++i) {
@@ -159,7 +175,7 @@ void Generator::wechsleZwischenSaisons(int index) {
         zugaenge.emplace_back(ziel, wechsler);
         const std::uint16_t aufhoerer = feldspieler(kader, wechsler);
         abgaenge.emplace_back(verein, aufhoerer);
-        if (++aufhoerer_ % 3 == 0) loeschen_.push_back(aufhoerer);
+        if (++aufhoerer_ % 3 == 0) ++geloeschte_;
     }
     for (const auto& [verein, spieler] : abgaenge) entferne(kader_[verein], spieler);
     for (const auto& [verein, spieler] : zugaenge) {
@@ -171,8 +187,6 @@ void Generator::wechsleZwischenSaisons(int index) {
         kader_[verein].push_back(neu);
         seit_[neu] = index;
     }
-    for (const std::uint16_t spieler : loeschen_) loescheSpieler(spieler);
-    loeschen_.clear();
     ankunft_ = neueAnkunft;
 }
 

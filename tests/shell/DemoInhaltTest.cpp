@@ -1,0 +1,195 @@
+// What the demo leagues (support/DemoLigen.h) hold for the views to show, read from the bytes of
+// their files: no deleted player stands in a squad (the player deletion takes none that does),
+// the two leagues play relegation matches with match details between two clubs of the same club
+// number, stored in both leagues' relegation files, each league's squad counting its own side of
+// them; the Oberliga's clubs take part in the
+// European competitions; a coach has stations at the renamed club under its former and its new
+// number. The demo is the full data of the window check (FensterDaten.h), only read here.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QString>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "FensterDaten.h"
+#include "support/TestDateien.h"
+
+namespace {
+
+int u8(const QByteArray& b, qsizetype o) { return static_cast<unsigned char>(b[o]); }
+int u16(const QByteArray& b, qsizetype o) { return u8(b, o) | u8(b, o + 1) << 8; }
+QByteArray pstr(const QByteArray& b, qsizetype o) { return b.mid(o + 1, u8(b, o)); }
+
+QString verzeichnis(const char* ext) {
+    return fensterdaten::VolleDaten() + QStringLiteral("/DATEN/L") + QLatin1String(ext) + u'/';
+}
+
+// The season files of one letter of a league, by file name.
+std::map<QString, QByteArray> saisonDateien(const char* ext, char buchstabe) {
+    std::map<QString, QByteArray> dateien;
+    const QDir d(verzeichnis(ext));
+    const QString muster = QStringLiteral("*-??") + QLatin1Char(buchstabe) + u'.' + QLatin1String(ext);
+    for (const QString& name : d.entryList({muster}, QDir::Files)) dateien[name] = leseDateiBytes(d.filePath(name));
+    return dateien;
+}
+
+// A main record of a relegation file (54 bytes): kind +0, number +2, date +4, goals +19 and
+// +20, clubs +22 and +24, their leagues +26 and +30, first detail record +52.
+struct Relegationsspiel {
+    int nummer;
+    QByteArray datum;
+    int heimTore, gastTore;
+    int heim, gast;
+    QByteArray heimLiga, gastLiga;
+    int ersterDetailsatz;
+    std::set<char> detailarten;  // the kinds of the records of its chain
+
+    auto schluessel() const { return std::tie(datum, heimTore, gastTore, heim, gast, heimLiga, gastLiga); }
+};
+
+std::vector<Relegationsspiel> relegationsspiele(const QByteArray& r) {
+    std::vector<Relegationsspiel> spiele;
+    for (qsizetype o = 54; o + 54 <= r.size(); o += 54) {
+        if (r[o] != 'P') continue;
+        Relegationsspiel s{u16(r, o + 2),  pstr(r, o + 4),  u8(r, o + 19),      u8(r, o + 20), u16(r, o + 22),
+                           u16(r, o + 24), pstr(r, o + 26), pstr(r, o + 30), u16(r, o + 52), {}};
+        int schritte = 0;
+        for (int k = s.ersterDetailsatz; k != 0 && k * 54 + 54 <= r.size() && ++schritte <= 66; k = u16(r, k * 54 + 52))
+            s.detailarten.insert(r[k * 54]);
+        spiele.push_back(s);
+    }
+    return spiele;
+}
+
+TEST(DemoInhalt, NoDeletedPlayerStandsInASquad) {
+    for (const char* ext : {"451", "452"}) {
+        SCOPED_TRACE(ext);
+        const QByteArray spieler = leseDateiBytes(verzeichnis(ext) + QStringLiteral("Spieler.") + QLatin1String(ext));
+        ASSERT_EQ(spieler.size() % 256, 0);
+        std::set<int> geloescht;
+        for (qsizetype o = 0; o + 256 <= spieler.size(); o += 256) {
+            if (spieler[o] == 'D') geloescht.insert(u16(spieler, o + 2));
+        }
+        EXPECT_FALSE(geloescht.empty()) << "records deleted as the player deletion leaves them";
+        int eintraege = 0;
+        for (const auto& [name, kader] : saisonDateien(ext, 'N')) {
+            for (qsizetype o = 0; o + 70 <= kader.size(); o += 70, ++eintraege) {
+                EXPECT_FALSE(geloescht.count(u16(kader, o + 4)))
+                    << name.toStdString() << ": player " << u16(kader, o + 4) << " of club " << u16(kader, o + 2)
+                    << " with " << u8(kader, o + 17) << " games";
+            }
+        }
+        EXPECT_GT(eintraege, 0);
+    }
+}
+
+TEST(DemoInhalt, RelegationBetweenTheLeaguesWithDetailsInBothFiles) {
+    const std::map<QString, QByteArray> verbandsliga = saisonDateien("452", 'R');
+    const std::map<QString, QByteArray> oberliga = saisonDateien("451", 'R');
+    int gleicheNummer = 0;
+    for (const auto& [name, r] : verbandsliga) {
+        SCOPED_TRACE(name.toStdString());
+        QString andere = name;
+        andere.replace(QStringLiteral("452"), QStringLiteral("451"));
+        ASSERT_TRUE(oberliga.count(andere)) << "the Oberliga's season holds the matches too";
+        const std::vector<Relegationsspiel> dort = relegationsspiele(oberliga.at(andere));
+        for (const Relegationsspiel& s : relegationsspiele(r)) {
+            if (s.heimLiga == s.gastLiga) continue;
+            EXPECT_NE(s.ersterDetailsatz, 0) << "match " << s.nummer;
+            EXPECT_TRUE(s.detailarten.count('A') && s.detailarten.count('U') && s.detailarten.count('S'))
+                << "match " << s.nummer;
+            gleicheNummer += s.heim == s.gast && s.detailarten.count('T') && s.detailarten.count('V') ? 1 : 0;
+            // The Oberliga's own pairing names the Verbandsliga second: 1001 to 1003 are its
+            // 1004 to 1006, with the same details.
+            const auto kopie = std::find_if(dort.begin(), dort.end(), [&s](const Relegationsspiel& k) {
+                return k.schluessel() == s.schluessel();
+            });
+            ASSERT_NE(kopie, dort.end()) << "match " << s.nummer;
+            EXPECT_EQ(kopie->nummer, s.nummer + 3);
+            EXPECT_NE(kopie->ersterDetailsatz, 0);
+            EXPECT_TRUE(kopie->detailarten.count('A') && kopie->detailarten.count('T'));
+        }
+    }
+    EXPECT_GT(gleicheNummer, 0) << "a match with goals and cards between two clubs of the same number";
+}
+
+TEST(DemoInhalt, TheRelegationCountersOfEachLeagueCountItsOwnSide) {
+    // Each league's squad entries of the club count the games of its side of the matches between
+    // the two leagues: the line-up (the home side's record first) and the players coming on.
+    for (const char* ext : {"451", "452"}) {
+        for (const auto& [name, r] : saisonDateien(ext, 'R')) {
+            SCOPED_TRACE(name.toStdString());
+            std::map<int, int> spieleDesVereins;
+            for (const Relegationsspiel& s : relegationsspiele(r)) {
+                if (s.heimLiga == s.gastLiga || s.ersterDetailsatz == 0) continue;
+                const int seite = s.heimLiga == ext ? 1 : 2;
+                int aufstellung = 0;
+                int wechsel = 0;
+                std::set<int> spieler;
+                int schritte = 0;
+                for (int k = s.ersterDetailsatz; k != 0 && ++schritte <= 66; k = u16(r, k * 54 + 52)) {
+                    const qsizetype o = k * 54;
+                    if (r[o] == 'A' && ++aufstellung == seite) {
+                        for (int i = 0; i < 11; ++i) spieler.insert(u16(r, o + 4 + 2 * i));
+                    } else if (r[o] == 'U' && ++wechsel == seite) {
+                        for (int i = 0; i < 3; ++i)
+                            if (u16(r, o + 28 + 2 * i) != 0) spieler.insert(u16(r, o + 28 + 2 * i));
+                    }
+                }
+                spieleDesVereins[seite == 1 ? s.heim : s.gast] += static_cast<int>(spieler.size());
+            }
+            QString kaderName = name;
+            kaderName.replace(kaderName.indexOf(u'R'), 1, u'N');
+            const QByteArray n = leseDateiBytes(verzeichnis(ext) + kaderName);
+            for (const auto& [verein, spiele] : spieleDesVereins) {
+                int gezaehlt = 0;
+                for (qsizetype o = 0; o + 70 <= n.size(); o += 70)
+                    if (u16(n, o + 2) == verein) gezaehlt += u8(n, o + 27);
+                EXPECT_EQ(gezaehlt, spiele) << "club " << verein;
+            }
+        }
+    }
+}
+
+TEST(DemoInhalt, TheOberligasClubsPlayInEurope) {
+    const std::map<QString, QByteArray> teilnahmen = saisonDateien("451", 'U');
+    EXPECT_EQ(teilnahmen.size(), 5u) << "every season from the second on";
+    std::set<int> vereine;
+    int gewonnen = 0;
+    for (const auto& [name, u] : teilnahmen) {
+        EXPECT_EQ(u.size(), 40) << name.toStdString() << ": four participations of 10 bytes";
+        // Club +0, its league +2, competition +6, round +7, won +8.
+        for (qsizetype o = 0; o + 10 <= u.size(); o += 10) {
+            vereine.insert(u16(u, o));
+            EXPECT_EQ(pstr(u, o + 2), QByteArray("451"));
+            EXPECT_NE(u8(u, o + 6), 0) << "a competition of the season's year";
+            EXPECT_NE(u8(u, o + 7), 0) << "a round of that competition";
+            gewonnen += u8(u, o + 8);
+        }
+    }
+    EXPECT_EQ(gewonnen, 1);
+    EXPECT_TRUE(vereine.count(19)) << "the renamed club under its new number";
+}
+
+TEST(DemoInhalt, ACoachHasStationsAtTheRenamedClubUnderBothNumbers) {
+    // Club 1 of the Oberliga plays as club 19 from 2002/03 on. A stations record ("S") holds 35
+    // stations of 34 bytes from +6: begin +0, end +9, club +18.
+    const QByteArray trainer = leseDateiBytes(verzeichnis("451") + QStringLiteral("Trainer.451"));
+    int beide = 0;
+    int alteNummer = 0;
+    for (qsizetype o = 0; o + 1200 <= trainer.size(); o += 1200) {
+        if (trainer[o] != 'S') continue;
+        std::set<int> vereine;
+        for (int k = 0; k < 35; ++k) vereine.insert(u16(trainer, o + 6 + 34 * k + 18));
+        alteNummer += vereine.count(1) ? 1 : 0;
+        beide += vereine.count(1) && vereine.count(19) ? 1 : 0;
+    }
+    EXPECT_GT(alteNummer, 1);
+    EXPECT_GT(beide, 0);
+}
+
+}  // namespace
