@@ -13,19 +13,21 @@
 // opened it, with the frame the window manager draws: the button stays whole in view.
 //
 // These tests run only on the display that FEDRANO_FENSTERMANAGER names (CTest sets it: ctest
-// -R JedesFensterImRahmen); elsewhere they are skipped. With FEDRANO_GRAB set to a directory,
+// -R JedesFensterImRahmen); elsewhere, and where no X server can start, they are skipped. With FEDRANO_GRAB set to a directory,
 // the screen is written there as each window stands (<class>-<points>pt-rahmen.png).
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "FensterDaten.h"
 #include "FensterPruefung.h"
@@ -47,7 +49,9 @@ std::string text(const QRect& r) {
 }
 
 // The window with the frame the window manager drew, once it has framed the window, the window
-// has computed what it shows and window and frame have stood still for a few rounds of events.
+// has computed what it shows and window and frame have stood still for several rounds of events,
+// each of which waits for the X server to have done every request before (on a busy machine the
+// window manager's answers come late: standing still for a while of time alone is no proof).
 QRect GerahmtUndRuhig(QWidget& w) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
     fensterdaten::WarteAufDasErgebnis(w);
@@ -56,42 +60,53 @@ QRect GerahmtUndRuhig(QWidget& w) {
     int ruhig = 0;
     QElapsedTimer uhr;
     uhr.start();
-    while (ruhig < 5 && uhr.elapsed() < 20000) {
+    while (ruhig < 10 && uhr.elapsed() < 30000) {
         QTest::qWait(20);
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
         const QRect jetzt = fenster->frameGeometry();
         ruhig = !fenster->frameMargins().isNull() && jetzt == zuletzt ? ruhig + 1 : 0;
         zuletzt = jetzt;
     }
-    EXPECT_EQ(ruhig, 5) << "the window manager did not frame the window, or it did not stand still";
+    EXPECT_EQ(ruhig, 10) << "the window manager did not frame the window, or it did not stand still";
     return zuletzt;
 }
 
-// Whether the test runs under the window manager of Fenstermanager.sh; elsewhere it is skipped.
-bool UnterDemFenstermanager() {
-    if (!qEnvironmentVariableIsSet("FEDRANO_FENSTERMANAGER")) return false;
+// Why the test cannot run under the window manager of Fenstermanager.sh, or nothing when it can:
+// outside the run that starts it, and where no X server could start (Fenstermanager.sh).
+std::string OhneFenstermanager() {
+    const QString display = qEnvironmentVariable("FEDRANO_FENSTERMANAGER");
+    if (display.isEmpty()) return "runs under a window manager: ctest -R JedesFensterImRahmen";
+    if (!QFile::exists(display)) return "no X server could start on this machine (the output of FenstermanagerStart says why)";
     EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "no display of Fenstermanager.sh";
     EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().size(), GroesstesFenster)
         << "the screen of Fenstermanager.sh";
-    return true;
+    return {};
 }
 
 class FensterImRahmen : public ::testing::TestWithParam<std::tuple<Fenster, int>> {};
 
 TEST_P(FensterImRahmen, OpensWhollyOnTheScreenInTheSamePlace) {
-    if (!UnterDemFenstermanager()) GTEST_SKIP() << "runs under a window manager: ctest -R JedesFensterImRahmen";
+    if (const std::string grund = OhneFenstermanager(); !grund.empty()) GTEST_SKIP() << grund;
     const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
     const auto& [zeile, punkte] = GetParam();
     const Schriftgroesse schrift(punkte);
     std::unique_ptr<fensterdaten::OffeneLiga> liga;
     if (zeile.liga) liga = std::make_unique<fensterdaten::OffeneLiga>();
     std::array<QRect, 3> plaetze;
+    std::array<std::string, 3> rahmen;
     for (std::size_t lauf = 0; lauf < plaetze.size(); ++lauf) {
         SCOPED_TRACE("opening " + std::to_string(lauf + 1));
         std::unique_ptr<QWidget> w = zeile.erzeuge();
         w->show();
         plaetze[lauf] = GerahmtUndRuhig(*w);
-        const QMargins rahmen = w->windowHandle()->frameMargins();
-        EXPECT_GT(rahmen.top(), rahmen.bottom()) << "a frame with a title bar";
+        const QMargins gezeichnet = w->windowHandle()->frameMargins();
+        EXPECT_GT(gezeichnet.top(), gezeichnet.bottom()) << "a frame with a title bar";
+        const QMargins gezaehlt = Rahmen(w.get());
+        rahmen[lauf] = "drawn " + std::to_string(gezeichnet.left()) + "/" + std::to_string(gezeichnet.top()) + "/" +
+                       std::to_string(gezeichnet.right()) + "/" + std::to_string(gezeichnet.bottom()) + ", counted " +
+                       std::to_string(gezaehlt.left()) + "/" + std::to_string(gezaehlt.top()) + "/" +
+                       std::to_string(gezaehlt.right()) + "/" + std::to_string(gezaehlt.bottom());
         EXPECT_TRUE(bildschirm.contains(plaetze[lauf])) << "the window with its frame: " << text(plaetze[lauf]);
         if (const QString ordner = qEnvironmentVariable("FEDRANO_GRAB"); !ordner.isEmpty() && lauf + 1 == plaetze.size())
             QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + u'/' + QString::fromLatin1(zeile.name) + u'-' +
@@ -99,7 +114,8 @@ TEST_P(FensterImRahmen, OpensWhollyOnTheScreenInTheSamePlace) {
         w.reset();
         QApplication::processEvents();
     }
-    EXPECT_EQ(plaetze[1], plaetze[2]) << "second " << text(plaetze[1]) << ", third " << text(plaetze[2]);
+    EXPECT_EQ(plaetze[1], plaetze[2]) << "second " << text(plaetze[1]) << " (" << rahmen[1] << "), third "
+                                      << text(plaetze[2]) << " (" << rahmen[2] << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(JedesFensterImRahmen, FensterImRahmen,
@@ -112,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(JedesFensterImRahmen, FensterImRahmen,
 class WerkzeugImRahmen : public ::testing::TestWithParam<int> {};
 
 TEST_P(WerkzeugImRahmen, TheCoachToolWindowLeavesTheButtonThatOpenedItWhole) {
-    if (!UnterDemFenstermanager()) GTEST_SKIP() << "runs under a window manager: ctest -R JedesFensterImRahmen";
+    if (const std::string grund = OhneFenstermanager(); !grund.empty()) GTEST_SKIP() << grund;
     const Schriftgroesse schrift(GetParam());
     fensterdaten::OffeneLiga liga;
     RegistriereBefehlsfenster(Befehlsregister());

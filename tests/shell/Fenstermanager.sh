@@ -7,15 +7,19 @@
 #     Fenstermanager.sh stopp DIR
 #
 # Xvfb takes the first free display, so that several checks may run side by side. ./test.sh
-# installs xvfb, xauth and openbox (scripts/deps.sh).
+# installs xvfb, xauth and openbox (scripts/deps.sh). Where Xvfb is installed but cannot start
+# (a machine that allows no X server), `start` ends with 77, which CTest counts as skipped, and
+# the check skips its tests with a message; under CI (the variable CI set, as .ci/run sets it) it
+# fails instead: there the check must run.
 set -euo pipefail
 aktion=${1:?start or stopp}
 ordner=${2:?directory}
 
-warte_auf() {  # a file that is not empty, up to 20 s
+warte_auf() {  # a file that is not empty, up to 20 s or until the process $2 ends
   local i
   for i in $(seq 200); do
     [ -s "$1" ] && return 0
+    kill -0 "$2" 2>/dev/null || { [ -s "$1" ]; return; }
     sleep 0.1
   done
   return 1
@@ -35,7 +39,14 @@ start)
   setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ordner/nummer" \
     </dev/null >"$ordner/xvfb.log" 2>&1 &
   echo $! >"$ordner/xvfb.pid"
-  warte_auf "$ordner/nummer" || { echo "Xvfb did not start:" >&2; cat "$ordner/xvfb.log" >&2; exit 1; }
+  if ! warte_auf "$ordner/nummer" "$(cat "$ordner/xvfb.pid")"; then
+    kill "$(cat "$ordner/xvfb.pid")" 2>/dev/null || true
+    echo "Xvfb did not start:" >&2
+    cat "$ordner/xvfb.log" >&2
+    [ -n "${CI:-}" ] && exit 1
+    echo "The window check in real frames (JedesFensterImRahmen) is skipped on this machine." >&2
+    exit 77
+  fi
   display=":$(tr -d '[:space:]' <"$ordner/nummer")"
   # openbox with its own settings as installed (none of the user's), ready once it has run its
   # start command.
