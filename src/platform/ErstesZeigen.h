@@ -9,10 +9,10 @@
 //         beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 //     }
 //
-// `Vorher` runs before the window's own show handling (a dialog centres itself over its parent
-// there, with the size the step gave it), `Nachher` right after it, `Eingereiht` after it too but
-// queued: once the event loop takes over again, so that the window is on screen while the step
-// computes. The show itself starts a queued step, whoever opened the window and however (exec or
+// `Vorher` runs before the window's own show handling, `Nachher` right after it (the window is
+// placed once both have given it its size, Fensterplatz.h), `Eingereiht` after it too but queued:
+// once the event loop takes over again, so that the window is on screen while the step computes
+// (the window is placed again at the size the step gave it). The show itself starts a queued step, whoever opened the window and however (exec or
 // show, from another window's handler, while another dialog runs); a step that comes due while
 // the window is hidden waits for the window's next show. Later shows run nothing. `Aktivierung`
 // runs queued whenever the window becomes active after another window of the program (not when
