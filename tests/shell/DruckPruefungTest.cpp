@@ -179,7 +179,10 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
     std::map<std::string, int> ausdrucke;
     for (const auto& [liga, saison] : demo.GeoeffneteSaisons()) {
         for (const Fenster& zeile : fensterpruefung::AlleFenster()) {
-            if (NichtGeprueft.count(zeile.name)) continue;
+            // A row of the window check names its window, then after '_' the case it opens.
+            const std::string name = zeile.name;
+            const std::string fenster = name.substr(0, name.find('_'));
+            if (NichtGeprueft.count(fenster)) continue;
             ASSERT_TRUE(OeffneSaison(liga, saison)) << liga << " " << saison;
             const MeldungsRecorder meldungen;
             std::unique_ptr<QWidget> w = zeile.erzeuge();
@@ -201,7 +204,7 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
                     QApplication::processEvents();
                     vorschauen = dialoge.vorschauen();
                 }
-                EXPECT_EQ(vorschauen, MitVorschau.count(zeile.name) ? static_cast<int>(gedruckt.size()) : 0)
+                EXPECT_EQ(vorschauen, MitVorschau.count(fenster) ? static_cast<int>(gedruckt.size()) : 0)
                     << zeile.name << ": " << gedruckt.size() << " printouts, " << vorschauen << " previews";
                 for (std::size_t i = 0; i < gedruckt.size(); ++i) {
                     const report::ReportDokument& d = gedruckt[i];
