@@ -14,25 +14,21 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 . "$root/scripts/deps.sh"
+. "$root/scripts/build-target.sh"
 ensure_packages "${FEDRANO_PACKAGES[@]}"
 
 build="$root/build/release"
 mkdir -p "$build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEDRANO_TESTS=OFF -DFEDRANO_BENCH=OFF \
   >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
-# On a terminal ninja shows its progress on one updating line (the first build takes minutes);
-# otherwise the build goes to build.log, shown when it fails.
-if [ -t 1 ]; then
-  echo "building Fedrano in $build" >&2
-  cmake --build "$build" --target fedrano -j"$(nproc)"
-else
-  cmake --build "$build" --target fedrano -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 200 "$build/build.log"; exit 1; }
-fi
+# The first build takes minutes (README.md); on a terminal its progress shows on one line,
+# otherwise a line names build.log and one follows at every tenth of the build.
+build_target "$build" fedrano Fedrano
 
 export FEDRANO_HOME="${FEDRANO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/fedrano}"
 if [ ! -e "$FEDRANO_HOME/LIGA.DAT" ]; then
   # First run: an empty league index (a header record of 600 zero bytes) and the picture
-  # folders, as an installer leaves them.
+  # folders the program reads.
   mkdir -p "$FEDRANO_HOME"/{WAPPEN/klein,Flaggen,BMP}
   head -c 600 /dev/zero >"$FEDRANO_HOME/LIGA.DAT"
   echo "created an empty league index and the picture folders in $FEDRANO_HOME" >&2

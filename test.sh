@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$root/scripts/deps.sh"
-ensure_packages "${FEDRANO_PACKAGES[@]}" "${FEDRANO_TEST_FONT_PACKAGES[@]}"
+ensure_packages "${FEDRANO_PACKAGES[@]}" "${FEDRANO_TEST_FONT_PACKAGES[@]}" "${FEDRANO_TEST_FENSTER_PACKAGES[@]}"
 
 # The sanitizer build leaves out the benchmarks: their timings mean nothing there. Both builds link
 # the program's libraries shared, so the test executables stay small on a small disk.

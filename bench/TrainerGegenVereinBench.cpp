@@ -90,7 +90,7 @@ private:
         for (const TGegenVereinSpiel& z : g.Zeilen()) mitDetails.insert(std::string(z.Saison.sv()));
         int von = 0;
         int bis = 0;
-        TrainerGegenVerein::Stationsliste(g.Stationen(), VereinsNummernDerKette(VereinsNummerVonName(verein_)), QDate::currentDate(),
+        TrainerGegenVerein::Stationsliste(g.Stationen(), VereinsNummernBisher(VereinsNummerVonName(verein_)), QDate::currentDate(),
                                           von, bis);
         const QString ext = QString::fromStdString(liga_.ligaExt);
         nimm(liga_.datenPfad, QStringLiteral("Trainer.") + ext);

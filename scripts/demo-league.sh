@@ -17,6 +17,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/deps.sh"
+. "$root/scripts/build-target.sh"
 ensure_packages "${FEDRANO_PACKAGES[@]}"
 
 ziel="${1:-${FEDRANO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/fedrano}}"
@@ -37,19 +38,14 @@ if [ -z "$build" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFEDRANO_TESTS=ON -DFEDRANO_BENCH=OFF \
     >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 fi
-# On a terminal ninja shows its progress on one updating line (a first build takes minutes);
-# otherwise the build goes to build.log, shown when it fails.
-echo "building the demo tool in $build" >&2
-if [ -t 1 ]; then
-  cmake --build "$build" --target demoliga -j"$(nproc)"
-else
-  cmake --build "$build" --target demoliga -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -n 200 "$build/build.log"; exit 1; }
-fi
+# A first build takes minutes; on a terminal its progress shows on one line, otherwise a line
+# names build.log and one follows at every tenth of the build.
+build_target "$build" demoliga "the demo tool"
 
-# Writing takes about 5 seconds with the optimised build of its own and about 20 with the Debug
-# build of ./test.sh (more while the disk is busy).
-dauer="about 5 seconds"
-[ "$build" = "$root/build/debug" ] && dauer="about 20 seconds"
+# Writing took 13 to 22 seconds with the optimised build of its own and 27 to 48 with the Debug
+# build of ./test.sh, on 8 cores at a load of 10 to 19 (README.md).
+dauer="13 to 22 seconds"
+[ "$build" = "$root/build/debug" ] && dauer="27 to 48 seconds"
 echo "writing the demo leagues into $ziel ($dauer)" >&2
 QT_QPA_PLATFORM=offscreen "$build/tests/demoliga" "$ziel"
 mkdir -p "$ziel"/{WAPPEN/klein,Flaggen,BMP}

@@ -6,6 +6,9 @@ FEDRANO_PACKAGES=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev libbenc
                   qt6-translations-l10n                          # Qt's own dialogs in German (qtbase_de)
                   clang libclang-rt-14-dev)                      # the fuzz targets (libFuzzer)
 
+# The window check in real frames: an X server without a screen and a window manager on it.
+FEDRANO_TEST_FENSTER_PACKAGES=(xvfb xauth openbox)
+
 # The fonts a desktop often has beside them, for the test run that checks the windows and printouts
 # with each of them installed.
 FEDRANO_TEST_FONT_PACKAGES=(fonts-urw-base35 fonts-liberation2)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Befehlsfenster.h"
+#include "platform/Fensterplatz.h"
 #include "platform/MeldungsDialog.h"
 #include "platform/Schriften.h"
 #include "platform/Uebersetzung.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     schriften::SetzeProgrammschrift();
     LadeQtUebersetzung();
+    fensterplatz::Einrichten();
     meldung::setzeHandler(meldung::zeigeAlsDialog);
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     if (!PruefeBildschirmbreite(bildschirm ? bildschirm->geometry().width() : 0)) return 0;

@@ -116,6 +116,7 @@ void sucheSaisons(const TLigaSaisonList& liste, std::uint16_t v1, std::uint16_t 
             // Each of the two clubs is v1 or v2.
             z.HeimName = p.HeimVerein == v1 ? name1 : name2;
             z.GastName = p.GastVerein == v1 ? name1 : name2;
+            z.Stand = {SaisonDaten.AktuellerSpieltag, SaisonDaten.AnzahlSpieltage, tag.Datum.str()};
             TTabellenSpiel& s = z.Spiel;
             s.Spieltag = static_cast<std::uint8_t>(t.spieltag);
             s.SpielNummer = p.Spielnummer;
@@ -299,7 +300,7 @@ QStringList ChronikSpaltentitel() {
 }
 
 QString ChronikErgebnisZelle(const TChronikZeile& z) {
-    const QString text = TSpieltagTabelleNeu::ErgebnisText(z.Spiel, 2);
+    const QString text = TSpieltagTabelleNeu::ErgebnisText(z.Spiel, 2, z.Stand);
     if (z.Spiel.Urteilsart != 0) return (text.size() == 3 ? QStringLiteral("     ") : QString()) + text + u'*';
     if (z.Spiel.Spielstatus == 1) return QString(z.Spiel.HeimTore > 9 ? 3 : 5, u' ') + text;
     return QStringLiteral(" ");
@@ -324,7 +325,7 @@ std::vector<QStringList> ChronikZellen(const std::vector<TChronikZeile>& zeilen)
 char ChronikHeimBuchstabe(const TChronikZeile& z) { return SpielErgebnisBuchstabe(z.Spiel, z.Spiel.HeimVerein); }
 
 QString ChronikReportErgebnis(const TChronikZeile& z) {
-    const QString text = TSpieltagTabelleNeu::ErgebnisText(z.Spiel, 2);
+    const QString text = TSpieltagTabelleNeu::ErgebnisText(z.Spiel, 2, z.Stand);
     if (z.Spiel.Urteilsart == 0) return text;
     if (text == QStringLiteral("X:0") || text == QStringLiteral("0:X")) return u' ' + text + u'*';
     return text + u'*';
@@ -386,7 +387,7 @@ int ChronikTextExport(const std::vector<TChronikZeile>& zeilen, const TChronikAu
         l.einfuegen(z.Spiel.Spieltag > 9 ? 46 : 47, QString::number(z.Spiel.Spieltag) + u'.');
         l.einfuegen(51, z.Datum);
         l.einfuegen(63, (z.HeimName + QStringLiteral(" - ") + z.GastName).left(50));
-        const QString text = TSpieltagTabelleNeu::ErgebnisText(z.Spiel, 2);
+        const QString text = TSpieltagTabelleNeu::ErgebnisText(z.Spiel, 2, z.Stand);
         if (z.Spiel.Urteilsart != 0)
             l.einfuegen(text.size() == 3 ? 113 : 112, text + u'*');
         else if (z.Spiel.Spielstatus == 1)

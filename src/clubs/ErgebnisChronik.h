@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/TTabellenSaetze.h"
+#include "results/TSpieltagTabelleNeu.h"
 
 // One match of the chronicle.
 struct TChronikZeile {
@@ -25,6 +26,7 @@ struct TChronikZeile {
     QString GastName;
     QString Datum;  // "TT.MM.JJJJ", empty when neither the match nor its matchday has a date
     TTabellenSpiel Spiel{};
+    TSaisonStandDesSpiels Stand;  // of the row's season, for the text of an open match
     std::uint16_t Verein1 = 0;  // the numbers of the two chosen clubs in the row's league and season
     std::uint16_t Verein2 = 0;
 };

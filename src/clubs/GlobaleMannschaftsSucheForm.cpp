@@ -105,12 +105,22 @@ TGlobaleMannschaftsSuche::TGlobaleMannschaftsSuche(QWidget* eltern) : QDialog(el
 }
 
 void TGlobaleMannschaftsSuche::EditMaNameChange() {
-    if (muster_->text().trimmed().isEmpty()) grid_->hide();
+    if (muster_->text().trimmed().isEmpty()) VerbergeTreffer();
     suchen_->setEnabled(SucheMoeglich(muster_->text()));
+}
+
+void TGlobaleMannschaftsSuche::VerbergeTreffer() {
+    // No button acts on a hit out of sight.
+    grid_->hide();
+    wappen_->parentWidget()->hide();
+    aendern_->setEnabled(false);
+    ueberblick_->setEnabled(false);
 }
 
 void TGlobaleMannschaftsSuche::SuchenButtonClick() {
     if (!suchen_->isEnabled()) return;
+    // The hits of the last search go out of sight first, also when the pattern is refused.
+    VerbergeTreffer();
     muster_->setText(muster_->text().trimmed());
     const std::optional<TSuchmuster> muster = SuchmusterAus(muster_->text(), true);
     if (!muster) {

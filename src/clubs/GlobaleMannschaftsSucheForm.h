@@ -24,6 +24,8 @@ public:
 
 private:
     void EditMaNameChange();
+    // The hits of the last search go out of sight, with the crest and the buttons that act on them.
+    void VerbergeTreffer();
     void SuchenButtonClick();
     void RadioGroup1Click();
     void MyStringGrid1SelectCell(int zeile);

@@ -130,5 +130,5 @@ void TLigaSaisongrafik::DruckenButtonClick() {
     if (von < 0 || bis < von) return;
     report::Report bericht(QPageLayout::Landscape);
     BaueLigaGrafikReport(bericht, grafik_, von, bis, ansicht_, LigaControl.LigaName.q(), legende_);
-    bericht.drucke({std::max(auswahl.Kopien, 1), 0, 0});
+    bericht.vorschau(this, {std::max(auswahl.Kopien, 1), 0, 0});
 }

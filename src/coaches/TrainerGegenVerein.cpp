@@ -210,7 +210,7 @@ void TrainerGegenVerein::ErmittleSpiele(const QString& verein, const QDate& heut
     int vonJahr = 0;
     int bisJahr = 0;
     const std::vector<TTrainerStationArbeit> stationen =
-        Stationsliste(stationen_1_, VereinsNummernDerKette(nummer), heute, vonJahr, bisJahr);
+        Stationsliste(stationen_1_, VereinsNummernBisher(nummer), heute, vonJahr, bisJahr);
     if (stationen.empty()) return;
     const std::uint16_t trainer = trainer_1_.TrainerNummer;
 

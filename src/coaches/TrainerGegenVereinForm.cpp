@@ -42,6 +42,12 @@ int handIndex(char ergebnis) {
     }
 }
 
+// The row of the list's selected line; -1 when none is selected.
+int gewaehlteZeile(const QListWidget* liste) {
+    const QList<QListWidgetItem*> gewaehlt = liste->selectedItems();
+    return gewaehlt.isEmpty() ? -1 : liste->row(gewaehlt.front());
+}
+
 QListWidget* neueListe(QWidget* eltern, const QString& name) {
     auto* liste = new QListWidget(eltern);
     liste->setObjectName(name);
@@ -178,10 +184,10 @@ TTrainerGegenVerein::TTrainerGegenVerein(QWidget* eltern) : QDialog(eltern) {
     layout->addLayout(oben);
     layout->addWidget(gruppe_, 1);
 
-    connect(trainerListe_, &QListWidget::itemClicked, this, &TTrainerGegenVerein::ListBoxTrainerClick);
-    connect(trainerListe_, &QListWidget::currentRowChanged, this, &TTrainerGegenVerein::ListBoxTrainerClick);
-    connect(vereinsListe_, &QListWidget::itemClicked, this, &TTrainerGegenVerein::ListBoxVereinClick);
-    connect(vereinsListe_, &QListWidget::currentRowChanged, this, &TTrainerGegenVerein::ListBoxVereinClick);
+    // A coach or club is chosen by selecting its line (a click or the keys), not by the
+    // current row a list takes on when it merely gets the focus.
+    connect(trainerListe_, &QListWidget::itemSelectionChanged, this, &TTrainerGegenVerein::ListBoxTrainerClick);
+    connect(vereinsListe_, &QListWidget::itemSelectionChanged, this, &TTrainerGegenVerein::ListBoxVereinClick);
     connect(anzeigen_, &QPushButton::clicked, this, &TTrainerGegenVerein::AnzeigenButtonClick);
     connect(grid_, &TMyStringGrid::SelectCell, this, [this](int, int zeile) {
         if (zeile >= 1 && zeile <= statistik_.Zeilenanzahl()) zeile_ = zeile;
@@ -240,20 +246,18 @@ void TTrainerGegenVerein::FormActivate() {
 }
 
 void TTrainerGegenVerein::ListBoxTrainerClick() {
-    if (trainerListe_->currentRow() < 0) return;
-    trainerGewaehlt_ = true;
+    trainerGewaehlt_ = gewaehlteZeile(trainerListe_) >= 0;
     anzeigen_->setEnabled(trainerGewaehlt_ && vereinGewaehlt_);
 }
 
 void TTrainerGegenVerein::ListBoxVereinClick() {
-    if (vereinsListe_->currentRow() < 0) return;
-    vereinGewaehlt_ = true;
+    vereinGewaehlt_ = gewaehlteZeile(vereinsListe_) >= 0;
     anzeigen_->setEnabled(trainerGewaehlt_ && vereinGewaehlt_);
 }
 
 void TTrainerGegenVerein::AnzeigenButtonClick() {
-    const int t = trainerListe_->currentRow();
-    const int v = vereinsListe_->currentRow();
+    const int t = gewaehlteZeile(trainerListe_);
+    const int v = gewaehlteZeile(vereinsListe_);
     if (t < 0 || v < 0 || t >= static_cast<int>(statistik_.Trainerliste().size())) return;
     Leeren();
     const QString verein = vereinsListe_->item(v)->text();

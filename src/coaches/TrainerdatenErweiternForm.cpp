@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QIcon>
+#include <QPointer>
 #include <QToolButton>
 
 #include "coaches/TrainerDatenbankForm.h"
@@ -12,10 +13,9 @@
 namespace {
 
 // The window's place by the owner's button "Neuer Trainer": 5 pixels left of its left edge, and
-// above it with its bottom edge 4 pixels down the button (the coach database list) or 15 pixels
-// below its top edge, on the button (the match-detail editor).
+// above it with its frame's bottom edge on the button's top edge (the coach database list) or 15
+// pixels below its top edge, on the button (the match-detail editor).
 constexpr int AbstandLinks = 5;
-constexpr int UeberDemKnopf = 4;
 constexpr int AufDemKnopf = 15;
 
 }  // namespace
@@ -47,23 +47,23 @@ void TTrainerdatenErweitern::FormActivate() {
     neuerTrainer_->setFocus();
 }
 
-// Just above the owner's button "Neuer Trainer" in the coach database list, on it in the
-// match-detail editor, where the system puts a dialog over any other owner. The owner's edge plus
-// the button's place in it is the button's corner on the screen. The window moves by the corner
-// of its frame, so above the button it stands by its whole height, title bar included where the
-// system has told it: only the button's top edge lies under the window. Kept on the button's
-// screen like the other tool windows.
+// Just above the owner's button "Neuer Trainer" in the coach database list, leaving the button
+// whole under any title bar; on it in the match-detail editor, where the system puts a dialog over
+// any other owner. The owner's edge plus the button's place in it is the button's corner on the
+// screen. Kept on the button's screen like the other tool windows.
 void TTrainerdatenErweitern::PlatziereBeimBesitzer() {
     const QWidget* besitzer = parentWidget();
     if (!besitzer) return;
     const bool datenbank = qobject_cast<const TTrainerDatenbank*>(besitzer) != nullptr;
     // The match-detail editor by its class name: its window lies outside this folder's reach.
     if (!datenbank && !besitzer->inherits("TSpielpaarungDetail")) return;
-    const auto* knopf = besitzer->findChild<const QAbstractButton*>(QStringLiteral("TrainerNeuButton"));
+    const QPointer<const QAbstractButton> knopf =
+        besitzer->findChild<const QAbstractButton*>(QStringLiteral("TrainerNeuButton"));
     if (!knopf || !knopf->isVisible()) return;
-    const QPoint ecke = knopf->mapToGlobal(QPoint(0, 0));
-    const int oben = datenbank ? ecke.y() - Groesse().height() + UeberDemKnopf : ecke.y() + AufDemKnopf;
-    Platziere(QPoint(ecke.x() - AbstandLinks, oben), knopf->screen());
+    Platziere([knopf, datenbank](const QSize& mitRahmen) {
+        const QPoint ecke = knopf ? knopf->mapToGlobal(QPoint(0, 0)) : QPoint();
+        return QPoint(ecke.x() - AbstandLinks, datenbank ? ecke.y() - mitRahmen.height() : ecke.y() + AufDemKnopf);
+    });
 }
 
 void TTrainerdatenErweitern::NeuerTrainerButtonClick() {

@@ -51,16 +51,10 @@ TTrainer alsTrainer(const TTrainerChronikZeile& z) {
 QStringList VereinsTrainerChronik::VereinsListe() { return SpielerChronik::VereinsListe(); }
 
 int VereinsTrainerChronik::VorgabeIndex(const QStringList& liste, std::uint16_t verein) {
-    // The club under its current name: the first of its numbers whose record bears one.
-    std::uint16_t aktuell = verein;
-    for (const std::uint16_t nummer : VereinsNummernDerKette(verein)) {
-        const int index = VereinsIndex(nummer);
-        if (index != 0 && IstAktuellerVerein(Mannschaften[static_cast<std::size_t>(index)])) {
-            aktuell = nummer;
-            break;
-        }
-    }
-    const QString name = VereinsName(aktuell);
+    // The club under its current name: itself, or the last of its successors.
+    const int index = VereinsIndex(verein);
+    const bool aktuell = index != 0 && IstAktuellerVerein(Mannschaften[static_cast<std::size_t>(index)]);
+    const QString name = VereinsName(aktuell ? verein : AktuelleVereinsNummer(verein));
     if (name.isEmpty()) return -1;
     // An entry is the name alone or the name followed by its former names in brackets.
     for (int i = 0; i < liste.size(); ++i) {
@@ -87,7 +81,7 @@ QString VereinsTrainerChronik::WappenDatei(std::uint16_t verein) {
 void VereinsTrainerChronik::Ermittle(const QString& vereinsText) {
     vereinsText_ = vereinsText;
     verein_ = VereinsNummerVonName(NameVorKlammer(vereinsText));
-    vereine_ = verein_ != 0 ? VereinsNummernDerKette(verein_) : std::vector<std::uint16_t>{};
+    vereine_ = verein_ != 0 ? VereinsNummernBisher(verein_) : std::vector<std::uint16_t>{};
     ligen_.clear();
     zeilen_.clear();
     eintraege_.clear();
@@ -121,7 +115,7 @@ void VereinsTrainerChronik::SucheLigen() {
         const std::optional<QString> trainerDatei =
             dateiImVerzeichnis(verzeichnis, Stammdateiname("Trainer", liga.LigaExt.sv()));
         if (!trainerDatei || !pfad::istDatei(*trainerDatei)) continue;
-        ligen_.push_back({liga.LigaName.q().left(35), verzeichnis, liga.LigaExt.q(), VereinsNummernDerKette(verein)});
+        ligen_.push_back({liga.LigaName.q().left(35), verzeichnis, liga.LigaExt.q(), VereinsNummernBisher(verein)});
     }
 }
 

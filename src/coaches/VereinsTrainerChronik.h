@@ -24,8 +24,8 @@ struct TTrainerChronikLiga {
     QString LigaName;  // at most 35 characters
     QString DatenPfad;
     QString LigaExt;
-    // The club's numbers in that league under all its names: the number of its current name
-    // first, then its former ones.
+    // The club's numbers in that league: the club of the chosen name first, then those of its
+    // former names there.
     std::vector<std::uint16_t> Vereine;
 };
 

@@ -98,7 +98,11 @@ void TVereinsTrainerChronik::ZeigeVereine() {
     kopf()->aktualisiere();
     vereine_->addItems(VereinsTrainerChronik::VereinsListe());
     vereine_->setCurrentIndex(-1);
-    if (VorgabeVerein == 0) return;
+    if (VorgabeVerein == 0) {
+        // The club is what the window asks for first.
+        vereine_->setFocus();
+        return;
+    }
     vereine_->setCurrentIndex(VereinsTrainerChronik::VorgabeIndex(
         [this] {
             QStringList liste;

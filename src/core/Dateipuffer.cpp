@@ -210,12 +210,19 @@ void Dateipuffer::speichern() {
             ++stand();
         }
     } abgemeldet(this);
+    geschrieben_ = false;
     std::vector<GehalteneDatei*> geloescht;
     for (const std::unique_ptr<GehalteneDatei>& d : dateien_) {
         if (!d->abgelegt) lege(*d);
         if (!d->vorhanden && d->warVorhanden) geloescht.push_back(d.get());
     }
-    stapel_.vollende();
+    try {
+        stapel_.vollende();
+    } catch (const IoFehler&) {
+        geschrieben_ = stapel_.ersetzt() > 0;
+        throw;
+    }
+    geschrieben_ = stapel_.ersetzt() > 0;
     for (const std::unique_ptr<GehalteneDatei>& d : dateien_) {
         if (!d->vorhanden) continue;
         d->alt = d->bytes;
@@ -223,6 +230,7 @@ void Dateipuffer::speichern() {
     }
     for (GehalteneDatei* d : geloescht) {
         loescheDatei(d->pfad);
+        geschrieben_ = true;
         d->alt.clear();
         d->warVorhanden = false;
     }

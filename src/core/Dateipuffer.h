@@ -63,6 +63,10 @@ public:
     // before it stay replaced.
     void speichern();
 
+    // Whether the last speichern replaced or deleted a file on disk; after one that threw, whether
+    // it left some of the files new.
+    bool hatGeschrieben() const { return geschrieben_; }
+
     // How many files it holds, in the order taken.
     std::size_t anzahl() const { return dateien_.size(); }
 
@@ -100,6 +104,7 @@ private:
     };
 
     Sammelspeicherung stapel_;  // the new bytes of the files laid aside
+    bool geschrieben_ = false;  // see hatGeschrieben
     std::vector<std::unique_ptr<GehalteneDatei>> dateien_;
     std::unordered_map<QString, GehalteneDatei*, TextHash, TextGleich> pfade_;  // by `pfad`
     // Each spelling joined to its directory, by the part after its last '/', in the order taken.

@@ -403,13 +403,14 @@ struct Temporaer {
     bool warten = false;  // flushed to disk before it replaces the file
 };
 
-// Removes the temporary file after a failure and throws the error `e` for `pfad`.
-[[noreturn]] void verwirf(Temporaer& t, int e, const QString& pfad) {
+// Removes the temporary file after a failure and throws the error `e` for the file saved: the
+// user knows that one, not its temporary file.
+[[noreturn]] void verwirf(Temporaer& t, int e) {
     if (t.fd >= 0) ::close(t.fd);
     t.fd = -1;
     ::unlink(t.tmpBytes.constData());
     errno = e;
-    systemFehler(pfad);
+    systemFehler(t.ziel);
 }
 
 // The temporary file of the save of `ziel` (as ersetzteDatei gives it) under `tmpName`, beside it.
@@ -434,15 +435,15 @@ Temporaer schreibeTemporaer(const QString& ziel, const QString& tmp, const QByte
     // The new file keeps the permissions of the one it replaces.
     struct stat alt {};
     const bool gabEs = ::stat(QFile::encodeName(t.ziel).constData(), &alt) == 0;
-    if (gabEs && ::fchmod(t.fd, alt.st_mode & 07777) != 0) verwirf(t, errno, tmp);
-    if (const int stoerung = Schreibstoerung::Pruefe()) verwirf(t, stoerung, tmp);
+    if (gabEs && ::fchmod(t.fd, alt.st_mode & 07777) != 0) verwirf(t, errno);
+    if (const int stoerung = Schreibstoerung::Pruefe()) verwirf(t, stoerung);
     qsizetype geschrieben = 0;
     while (geschrieben < inhalt.size()) {
         const ssize_t n =
             ::write(t.fd, inhalt.constData() + geschrieben, static_cast<std::size_t>(inhalt.size() - geschrieben));
         if (n < 0) {
             if (errno == EINTR) continue;
-            verwirf(t, errno, tmp);
+            verwirf(t, errno);
         }
         geschrieben += n;
     }
@@ -465,7 +466,7 @@ void schliesse(Temporaer& t) {
     const int schliessFehler = errno;
     t.fd = -1;
     if (!synchron || !geschlossen) {
-        verwirf(t, synchron ? schliessFehler : fsyncFehler, QFile::decodeName(t.tmpBytes));
+        verwirf(t, synchron ? schliessFehler : fsyncFehler);
     }
 }
 
@@ -504,7 +505,7 @@ void schliesseOffene(std::vector<Temporaer>& temporaer) {
         for (std::size_t i = 0; i < warten.size(); ++i) {
             if (fehler[i] != 0) {
                 errno = fehler[i];
-                systemFehler(QFile::decodeName(warten[i]->tmpBytes));
+                systemFehler(warten[i]->ziel);
             }
             warten[i]->warten = false;
         }
@@ -534,8 +535,8 @@ QString eindeutigerTemporaerPfad(const QString& ziel, const QString& tmpName, st
 
 // Renames the closed temporary file over its file in one step.
 void benenneUm(Temporaer& t) {
-    if (const int stoerung = Schreibstoerung::Pruefe()) verwirf(t, stoerung, t.ziel);
-    if (::rename(t.tmpBytes.constData(), QFile::encodeName(t.ziel).constData()) != 0) verwirf(t, errno, t.ziel);
+    if (const int stoerung = Schreibstoerung::Pruefe()) verwirf(t, stoerung);
+    if (::rename(t.tmpBytes.constData(), QFile::encodeName(t.ziel).constData()) != 0) verwirf(t, errno);
 }
 
 }  // namespace
@@ -572,6 +573,7 @@ struct Sammelspeicherung::Stand {
     std::vector<QString> vergeben;     // their temporary files
     std::size_t offen = 0;             // temporary files still open, each waiting for its flush
     std::size_t umbenannt = 0;         // those renamed over their files so far
+    std::size_t ersetzt = 0;           // those the last vollende renamed
 
     // The directories of the files laid, told once each that their names may have changed.
     void meldeVerzeichnisse() const {
@@ -635,7 +637,7 @@ std::optional<QByteArray> Sammelspeicherung::nimmZurueck(const QString& ziel) {
     QByteArray bytes;
     if (datei.open(QIODevice::ReadOnly)) bytes = datei.readAll();
     if (datei.error() != QFileDevice::NoError) {
-        const IoFehler fehler(datei.fileName(), datei.errorString());
+        const IoFehler fehler(it->ziel, datei.errorString());
         s.leere();
         throw fehler;
     }
@@ -652,17 +654,22 @@ std::optional<QByteArray> Sammelspeicherung::nimmZurueck(const QString& ziel) {
 
 void Sammelspeicherung::vollende() {
     Stand& s = *stand_;
+    s.ersetzt = 0;
     if (s.temporaer.empty()) return;
     try {
         // The disk has taken all new bytes before any of them replaces stored ones.
         schliesseOffene(s.temporaer);
         for (; s.umbenannt < s.temporaer.size(); ++s.umbenannt) benenneUm(s.temporaer[s.umbenannt]);
     } catch (...) {
+        s.ersetzt = s.umbenannt;
         s.leere();
         throw;
     }
+    s.ersetzt = s.umbenannt;
     s.leere();
 }
+
+std::size_t Sammelspeicherung::ersetzt() const { return stand_->ersetzt; }
 
 void loescheDatei(const QString& pfad) {
     if (GehalteneDatei* gehalten = Dateipuffer::gehalten(pfad)) {

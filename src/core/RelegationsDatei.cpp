@@ -149,12 +149,14 @@ void SpeichereRelegationsDaten(const DetailAnzahlen& anzahlen, std::span<const T
     // The chain just written is the one the match's main record points to.
     if (n > 0) haupt[1].ErsterDetailsatz = nummern[0];
 
-    detailkette::legeSatzNullAn(datei);
-    for (std::size_t i = 1; i <= k; ++i) datei.schreibe(plaetze[i], haupt[i]);
+    detailkette::Satzfolge folge(datei);
+    detailkette::legeSatzNullAn(folge);
+    for (std::size_t i = 1; i <= k; ++i) folge.setze(plaetze[i], &haupt[i]);
     if (n > 0) {
-        detailkette::schreibe(datei, anzahlen, std::span<const std::uint16_t>(nummern).first(n));
-        if (n <= m) detailkette::gibFrei(datei, nummern, n, m);
+        detailkette::verkette(folge, anzahlen, std::span<const std::uint16_t>(nummern).first(n));
+        if (n <= m) detailkette::gibFrei(folge, nummern, n, m);
     }
+    folge.schreibe();
 }
 
 void LoescheRelegationsDatensaetze(std::span<std::uint16_t> satznummern) {
@@ -162,6 +164,8 @@ void LoescheRelegationsDatensaetze(std::span<std::uint16_t> satznummern) {
     if (!istDatei(pfad)) return;
     RecordDatei datei(*pfad, SatzGroesse, RecordDatei::Modus::LesenSchreiben);
     if (satznummern.empty()) return;
-    detailkette::gibFrei(datei, satznummern, 0, satznummern.size() - 1);
+    detailkette::Satzfolge folge(datei);
+    detailkette::gibFrei(folge, satznummern, 0, satznummern.size() - 1);
+    folge.schreibe();
     std::fill(satznummern.begin(), satznummern.end(), 0);
 }

@@ -139,11 +139,17 @@ protected:
         for (qint64 i = 0; i < n; ++i) datei->lese(i, liste_[static_cast<std::size_t>(i)]);
     }
 
+    // What a save through the temporary file leaves besides the records: `Bereinigt` no file
+    // when no record is left, and the list read again when records were left out, so that it
+    // holds exactly what is stored; `WieGelistet` a file also when it holds no record, and the
+    // list as it is (removed records stay in memory until the season is read again).
+    enum class Ablage { Bereinigt, WieGelistet };
+
     // Saves the list through the temporary file, in list order, leaving out every record for
-    // which `entfernt` holds. A list with nothing left to write leaves no file. When records
-    // were left out, the file is read again, so that the list holds exactly what is stored.
+    // which `entfernt` holds: the file holds the old records or the new ones, also when the
+    // disk fails on the way.
     template <typename Entfernt>
-    void speichereUeberTmp(Entfernt entfernt) {
+    void speichereUeberTmp(Entfernt entfernt, Ablage ablage = Ablage::Bereinigt) {
         const std::optional<QString> pfad = dateipfad();
         if (!pfad) return;
         pruefeBeschreibbar(*pfad);
@@ -157,13 +163,13 @@ protected:
             }
         }
         const QString tmpName = cp1252::zuQString(SaisonTmpName(saison_, art_));
-        if (inhalt.isEmpty()) {
+        if (inhalt.isEmpty() && ablage == Ablage::Bereinigt) {
             loescheDatei(pfad::datei(verzeichnis_, tmpName));
             loescheDatei(*pfad);
         } else {
             ersetzeDatei(*pfad, tmpName, inhalt);
         }
-        if (ausgelassen) lese();
+        if (ausgelassen && ablage == Ablage::Bereinigt) lese();
     }
 
     // Refuses to replace a file that was refused when read for holding too many records.

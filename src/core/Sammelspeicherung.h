@@ -32,6 +32,10 @@ public:
     // throws IoFehler.
     void vollende();
 
+    // How many files the last vollende renamed over their files, also when it threw: those hold
+    // their new bytes, the others their old ones.
+    std::size_t ersetzt() const;
+
 private:
     struct Stand;
     std::unique_ptr<Stand> stand_;

@@ -215,7 +215,9 @@ void vergebeNummern(const QString& pfad, std::span<std::uint16_t> nummern, qint6
     }
 }
 
-void schreibe(RecordDatei& datei, const DetailAnzahlen& anzahlen, std::span<const std::uint16_t> nummern) {
+void Satzfolge::schreibe() { schreibeZusammen(datei_, sizeof(TDetailDatensatz), auftraege_); }
+
+void verkette(Satzfolge& folge, const DetailAnzahlen& anzahlen, std::span<const std::uint16_t> nummern) {
     std::vector<TDetailDatensatz*> kette;
     for (const Gruppe& g : gruppen()) {
         const std::size_t n = std::min<std::size_t>(anzahlen[g.zaehler], g.elemente.size());
@@ -223,22 +225,23 @@ void schreibe(RecordDatei& datei, const DetailAnzahlen& anzahlen, std::span<cons
     }
     const std::size_t n = std::min(kette.size(), nummern.size());
     for (std::size_t j = 0; j < n; ++j) kette[j]->NaechsterSatz = j + 1 < n ? nummern[j + 1] : 0;
-    for (std::size_t j = 0; j < n; ++j) datei.schreibe(nummern[j], *kette[j]);
+    for (std::size_t j = 0; j < n; ++j) folge.setze(nummern[j], kette[j]);
 }
 
-void gibFrei(RecordDatei& datei, std::span<const std::uint16_t> nummern, std::size_t von, std::size_t bis) {
-    const TDetailDatensatz frei = freierSatz();
-    const qint64 saetze = datei.anzahl();
+void gibFrei(Satzfolge& folge, std::span<const std::uint16_t> nummern, std::size_t von, std::size_t bis) {
+    static const TDetailDatensatz frei = freierSatz();
     for (std::size_t k = von; k <= bis && k < nummern.size(); ++k) {
-        if (nummern[k] != 0 && nummern[k] < saetze) datei.schreibe(nummern[k], frei);
+        if (nummern[k] != 0 && nummern[k] < folge.saetze()) folge.setze(nummern[k], &frei);
     }
 }
 
-void legeSatzNullAn(RecordDatei& datei) {
-    if (datei.anzahl() > 0) return;
-    TDetailDatensatz leer;
-    nullen(leer);
-    datei.schreibe(0, leer);
+void legeSatzNullAn(Satzfolge& folge) {
+    static const TDetailDatensatz leer = [] {
+        TDetailDatensatz satz;
+        nullen(satz);
+        return satz;
+    }();
+    if (folge.saetze() == 0) folge.setze(0, &leer);
 }
 
 }  // namespace detailkette
@@ -290,10 +293,12 @@ void SpeichereSpielDetails(const DetailAnzahlen& anzahlen, const DetailSatznumme
     qint64 naechste = std::max<qint64>(saetze, 1);
     detailkette::vergebeNummern(*pfad, std::span<std::uint16_t>(liste).first(n), naechste);
 
-    detailkette::legeSatzNullAn(datei);
+    detailkette::Satzfolge folge(datei);
+    detailkette::legeSatzNullAn(folge);
+    detailkette::verkette(folge, anzahlen, std::span<const std::uint16_t>(liste).first(n));
+    if (n <= m) detailkette::gibFrei(folge, liste, n, m);
+    folge.schreibe();
     SpielIndex.ErsterDetailsatz = liste[0];
-    detailkette::schreibe(datei, anzahlen, std::span<const std::uint16_t>(liste).first(n));
-    if (n <= m) detailkette::gibFrei(datei, liste, n, m);
 }
 
 void LoescheSpielDetails(int position, DetailSatznummern& satznummern) {
@@ -309,7 +314,9 @@ void LoescheSpielDetails(int position, DetailSatznummern& satznummern) {
     const std::optional<QString> detailPfad = OffeneSaisonDatei('D');
     if (istDatei(detailPfad)) {
         RecordDatei datei(*detailPfad, sizeof(TDetailDatensatz), RecordDatei::Modus::LesenSchreiben);
-        detailkette::gibFrei(datei, satznummern, 0, satznummern.size() - 1);
+        detailkette::Satzfolge folge(datei);
+        detailkette::gibFrei(folge, satznummern, 0, satznummern.size() - 1);
+        folge.schreibe();
         satznummern.fill(0);
     }
     if (!indexPfad) return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/RecordDatei.h"
+#include "core/ZusammenSchreiben.h"
 #include "core/SaisonSpielIndex.h"
 #include "core/TSpielDetails.h"
 
@@ -96,15 +97,41 @@ void pruefeNummern(const QString& pfad, std::span<const std::uint16_t> nummern, 
 // Gives every entry of `nummern` that is 0 the next number from `naechste` on.
 void vergebeNummern(const QString& pfad, std::span<std::uint16_t> nummern, qint64& naechste);
 
+// The records one save writes into a file of chained records (a match's chain, its main
+// record, the records it frees), written as one: when a write fails, the file is put back as it
+// was, so that no link can lead to a record that was not written.
+//
+//     detailkette::Satzfolge folge(datei);
+//     detailkette::legeSatzNullAn(folge);
+//     detailkette::verkette(folge, anzahlen, nummern);
+//     folge.schreibe();
+class Satzfolge {
+public:
+    explicit Satzfolge(RecordDatei& datei) : datei_(datei), saetze_(datei.anzahl()) {}
+
+    // Record `nr` gets the bytes `satz` points at (a record of the file's size that lives until
+    // `schreibe`).
+    void setze(qint64 nr, const void* satz) { auftraege_.push_back({nr, satz}); }
+    // The records the file holds before the save.
+    qint64 saetze() const { return saetze_; }
+    // Writes the records in the order set; throws IoFehler after putting the file back.
+    void schreibe();
+
+private:
+    RecordDatei& datei_;
+    qint64 saetze_;
+    std::vector<Satzauftrag> auftraege_;
+};
+
 // Links the first `anzahl` records of the detail groups in their fixed order (line-ups,
 // substitutions, events, remarks, missed penalties, referees, coaches) through `nummern`
-// and writes them there.
-void schreibe(RecordDatei& datei, const DetailAnzahlen& anzahlen, std::span<const std::uint16_t> nummern);
+// and sets them there.
+void verkette(Satzfolge& folge, const DetailAnzahlen& anzahlen, std::span<const std::uint16_t> nummern);
 
-// Overwrites the records of the non-zero entries `von` to `bis` with free records.
-void gibFrei(RecordDatei& datei, std::span<const std::uint16_t> nummern, std::size_t von, std::size_t bis);
+// Free records for the records of the non-zero entries `von` to `bis` that lie in the file.
+void gibFrei(Satzfolge& folge, std::span<const std::uint16_t> nummern, std::size_t von, std::size_t bis);
 
-// A file of chained records begins with the unused record 0.
-void legeSatzNullAn(RecordDatei& datei);
+// A file of chained records begins with the unused record 0: set when the file is empty.
+void legeSatzNullAn(Satzfolge& folge);
 
 }  // namespace detailkette

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/Bytes.h"
 #include "core/Cp1252.h"
@@ -11,6 +12,7 @@
 #include "core/RecordDatei.h"
 #include "core/SatzPosition.h"
 #include "core/Saisondatei.h"
+#include "core/ZusammenSchreiben.h"
 
 namespace {
 
@@ -110,12 +112,17 @@ void SchreibeTorschuetzen(std::span<const std::uint16_t> positionen, std::span<c
 
 void SchreibeTorschuetzen(RecordDatei& datei, std::span<const std::uint16_t> positionen,
                           std::span<const TTorschuetzenEintrag> liste) {
+    // The records of the match as one: after a failed write the file is as it was.
     const std::size_t ende = std::min(liste.size(), positionen.size());
+    qint64 anzahl = datei.anzahl();
+    std::vector<Satzauftrag> auftraege;
     for (std::size_t i = 1; i < ende; ++i) {
-        if (liste[i].EintragStatus == 'A' || liste[i].EintragStatus == 'D') {
-            schreibeAnPosition(datei, positionen[i], liste[i]);
-        }
+        if (liste[i].EintragStatus != 'A' && liste[i].EintragStatus != 'D') continue;
+        const qint64 nr = satzNummerZurPosition(datei, positionen[i], anzahl);
+        if (nr == anzahl) ++anzahl;
+        auftraege.push_back({nr, &liste[i]});
     }
+    schreibeZusammen(datei, sizeof(TTorschuetzenEintrag), auftraege);
 }
 
 bool LadeStarttabelle(std::string_view saison, std::string_view ext, const QString& verzeichnis) {

@@ -86,16 +86,8 @@ void TSpielplanZusatz::sortiereEintraege() {
     });
 }
 
-// In place from the start of the file: every entry with a match number, in list order; a file
-// that held more records loses the rest.
+// The whole file anew: every entry with a match number, in list order; a cleared entry stays in
+// memory, and a file without entries stays as an empty file.
 void TSpielplanZusatz::schreibe() {
-    const std::optional<QString> pfad = dateipfad();
-    if (!pfad) return;
-    pruefeBeschreibbar(*pfad);
-    RecordDatei datei(*pfad, sizeof(TSpielplanZusatzEintrag), RecordDatei::Modus::LesenSchreiben);
-    qint64 nr = 0;
-    for (const TSpielplanZusatzEintrag& e : liste_) {
-        if (e.SpielNummer != 0) datei.schreibe(nr++, e);
-    }
-    datei.kuerzen(nr);
+    speichereUeberTmp([](const TSpielplanZusatzEintrag& e) { return e.SpielNummer == 0; }, Ablage::WieGelistet);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What is known about a match of the season besides its fixture (season file letter F):
 // kick-off time, the organiser's match number and the venue, with a mark that makes a venue
-// the home club's default. Kept per match number; the file is written in place.
+// the home club's default. Kept per match number; every change writes the whole file anew (through
+// its temporary file, so that a failing disk leaves the file as it was).
 
 #include <QString>
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "core/BildLookups.h"
 #include "core/Cp1252.h"
@@ -38,15 +39,34 @@ const TMannschaft* verknuepfterVerein(const TMannschaftsListe& liste, std::uint1
     return verein == 0 ? nullptr : ersterVerein(liste, verein);
 }
 
-// The last club of the chain of successors from `start`.
+// The club the chain of successors from `start` ends with: the last one, without a successor
+// (or whose link names no club). A chain that runs into a circle (a club that took back an
+// earlier name and its former name point at each other) ends with the club of the circle that
+// took its name back, else with the circle's lowest number, wherever the circle is entered.
 const TMannschaft* letzterNachfolger(const TMannschaftsListe& liste, const TMannschaft* start) {
-    std::set<std::uint16_t> besucht{start->VereinsNummer};
-    const TMannschaft* aktuell = start;
-    while (const TMannschaft* naechster = verknuepfterVerein(liste, aktuell->Nachfolger)) {
-        if (!besucht.insert(naechster->VereinsNummer).second) break;
-        aktuell = naechster;
+    std::vector<const TMannschaft*> weg{start};
+    while (const TMannschaft* naechster = verknuepfterVerein(liste, weg.back()->Nachfolger)) {
+        const auto wieder = std::find_if(weg.begin(), weg.end(), [naechster](const TMannschaft* m) {
+            return m->VereinsNummer == naechster->VereinsNummer;
+        });
+        if (wieder == weg.end()) {
+            weg.push_back(naechster);
+            continue;
+        }
+        const auto vor = [](const TMannschaft* a, const TMannschaft* b) {
+            if ((a->NameZurueck != 0) != (b->NameZurueck != 0)) return a->NameZurueck != 0;
+            return a->VereinsNummer < b->VereinsNummer;
+        };
+        return *std::min_element(wieder, weg.end(), vor);
     }
-    return aktuell;
+    return weg.back();
+}
+
+// Whether `k` and `partner` form a club that took back an earlier name and nothing else: each
+// is the other's predecessor and successor.
+bool reinesRueckkehrPaar(const TMannschaft& k, const TMannschaft& partner) {
+    return k.Vorgaenger == partner.VereinsNummer && k.Nachfolger == partner.VereinsNummer &&
+           partner.Vorgaenger == k.VereinsNummer && partner.Nachfolger == k.VereinsNummer;
 }
 
 // A club of today: a club with a number and a name that bears a current name.
@@ -193,11 +213,10 @@ std::uint16_t VereinsNummerZurSaison(const TMannschaftsListe& liste, std::string
     const TMannschaft* k = verknuepfterVerein(liste, verein);
     if (!k || (k->Vorgaenger == 0 && k->Nachfolger == 0)) return verein;
 
-    if (k->Vorgaenger == k->Nachfolger) {
+    const TMannschaft* partner = k->Vorgaenger == k->Nachfolger ? verknuepfterVerein(liste, k->Nachfolger) : nullptr;
+    if (partner && reinesRueckkehrPaar(*k, *partner)) {
         // A club that took back an earlier name: the flagged record is the club before the
         // first change and after the second, its partner the club in between.
-        const TMannschaft* partner = verknuepfterVerein(liste, k->Nachfolger);
-        if (!partner) return verein;
         const TMannschaft* basis = k->NameZurueck != 0 ? k : partner;
         const TMannschaft* zwischen = verknuepfterVerein(liste, basis->Nachfolger);
         if (!zwischen) return basis->VereinsNummer;
@@ -210,12 +229,16 @@ std::uint16_t VereinsNummerZurSaison(const TMannschaftsListe& liste, std::string
         return basis->VereinsNummer;
     }
 
+    // Back from today's club while the season lies before its name applies. A club met again
+    // is one that took back an earlier name: its record keeps only the later change, so the walk
+    // ends there, with the club under its first name.
     const TMannschaft* aktuell = letzterNachfolger(liste, k);
     std::set<std::uint16_t> besucht{aktuell->VereinsNummer};
     while (saison < aktuell->NamensaenderungSaison.sv()) {
         const TMannschaft* vorher = verknuepfterVerein(liste, aktuell->Vorgaenger);
-        if (!vorher || !besucht.insert(vorher->VereinsNummer).second) break;
+        if (!vorher) break;
         aktuell = vorher;
+        if (!besucht.insert(vorher->VereinsNummer).second) break;
     }
     return aktuell->VereinsNummer;
 }
@@ -237,16 +260,13 @@ std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_
     return k ? letzterNachfolger(liste, k)->VereinsNummer : verein;
 }
 
-std::vector<std::uint16_t> VereinsNummernDerKette(std::uint16_t verein) {
+std::vector<std::uint16_t> VereinsNummernBisher(std::uint16_t verein) {
     std::vector<std::uint16_t> nummern{verein};
-    for (std::size_t i = 0; i < nummern.size(); ++i) {
-        const TMannschaft* m = verknuepfterVerein(Mannschaften, nummern[i]);
-        if (!m) continue;
-        for (const std::uint16_t link : {m->Vorgaenger, m->Nachfolger}) {
-            if (verknuepfterVerein(Mannschaften, link) &&
-                std::find(nummern.begin(), nummern.end(), link) == nummern.end())
-                nummern.push_back(link);
-        }
+    const TMannschaft* m = verknuepfterVerein(Mannschaften, verein);
+    while (m) {
+        m = verknuepfterVerein(Mannschaften, m->Vorgaenger);
+        if (!m || std::find(nummern.begin(), nummern.end(), m->VereinsNummer) != nummern.end()) break;
+        nummern.push_back(m->VereinsNummer);
     }
     return nummern;
 }

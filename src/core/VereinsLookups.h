@@ -59,16 +59,18 @@ std::uint16_t VereinsNummerZurSaison(const TMannschaftsListe& liste, std::string
 // took its former name back; `verein` itself when no club of today played under it then.
 std::uint16_t HeutigerVerein(std::string_view saison, std::uint16_t verein);
 
-// The last club of the club's chain of successors; the walk stops at a club already visited
-// and before a link that no club holds.
+// The one number a club goes by under all its names, the same from each of them: the last club
+// of its chain of successors (the walk stops before a link that no club holds); for a chain that
+// runs into a circle (a name taken back), the club of the circle that took its name back, else
+// the circle's lowest number.
 std::uint16_t AktuelleVereinsNummer(std::uint16_t verein);
 std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_t verein);
 
-// The numbers the club has had under each of its names: the club itself first, then every club
-// its name-change links reach, predecessors and successors alike (a club that took back an
-// earlier name has two). The walk stops at a club already visited and before a link that no
-// club holds; an unknown number gives itself alone.
-std::vector<std::uint16_t> VereinsNummernDerKette(std::uint16_t verein);
+// The numbers the club had under its names up to now: the club itself first, then each club
+// its predecessor links lead back to (a club that took back an earlier name has two). The walk
+// stops at a club already visited and before a link that no club holds; an unknown number
+// gives itself alone.
+std::vector<std::uint16_t> VereinsNummernBisher(std::uint16_t verein);
 
 // Whether the club record bears a current name: it has no successor, or it took back an
 // earlier name (its successor is the club of the name in between).

@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <iterator>
+#include <type_traits>
 #include <unordered_map>
 
 #include "core/AuswahlsortierungNachRang.h"
@@ -188,6 +189,14 @@ void VerlaengereUmTage(TSerienDaten& s, const TLigaSaisonEintrag& e, int von, in
 
 }  // namespace
 
+std::uint16_t GezaehlterVerein(const TSpielpaarung& spiel, int modus) {
+    const int differenz =
+        modus == SerienModus::Niederlagen ? spiel.GastTore - spiel.HeimTore : spiel.HeimTore - spiel.GastTore;
+    if (differenz > 0) return spiel.HeimVerein;
+    if (differenz < 0 && spiel.GastVerein != spiel.HeimVerein) return spiel.GastVerein;
+    return 0;
+}
+
 bool ZaehltFuerVerein(const TSpielpaarung& spiel, std::uint16_t verein, int modus) {
     int eigene = 0;
     int andere = 0;
@@ -276,6 +285,10 @@ void SerienListe<Serie>::TeileSerien() {
                 teile.push_back(std::move(teil));
             }
             Serie& teil = teile.back();
+            // In the league view each part is the club's under its name of that season.
+            if constexpr (std::is_same_v<Serie, TLigaSerie>) {
+                if (teil.Spiele.empty()) teil.VereinsNummer = GezaehlterVerein(spiel.Spiel, modus_);
+            }
             teil.Spiele.push_back(spiel);
             teil.EndSpieltag = spiel.Spieltag;
             teil.LetzterSpieltagStartSaison = spiel.Spieltag;
@@ -376,10 +389,11 @@ QString LigaSiegesserien::ExportTitel(int modus, int teilung) {
 void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschritt, int ohneSpieleUnter) {
     serien_.clear();
     modus_ = modus;
-    const bool niederlagen = modus == SerienModus::Niederlagen;
     std::vector<TLigaSerie> laufend;
-    // The place in `laufend` of every club number met, -1 for the others.
+    // The place in `laufend` of every club number met, -1 for the others: a club keeps its place
+    // under all its names (AktuelleVereinsNummer), so that a run goes on through a name change.
     std::vector<int> platzVon(std::size_t{1} << 16, -1);
+    std::vector<int> platzDesVereins(std::size_t{1} << 16, -1);
     // Per running streak: its row of the season's matchdays, -1 while no match of the season
     // counts for its club; and the first matchday of the season whose match it holds only in
     // that row (0: all its matches are in its list).
@@ -397,30 +411,24 @@ void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschri
         for (int v = 1; v <= vereine; ++v) {
             const std::uint16_t nummer = SaisonDaten.VereinsNummern[v];
             if (nummer == 0 || platzVon[nummer] >= 0) continue;
-            platzVon[nummer] = static_cast<int>(laufend.size());
-            TLigaSerie neu;
-            neu.VereinsNummer = nummer;
-            laufend.push_back(std::move(neu));
-            zeileVon.push_back(-1);
-            offenAb.push_back(0);
+            int& platz = platzDesVereins[AktuelleVereinsNummer(nummer)];
+            if (platz < 0) {
+                platz = static_cast<int>(laufend.size());
+                TLigaSerie neu;
+                neu.VereinsNummer = nummer;
+                laufend.push_back(std::move(neu));
+                zeileVon.push_back(-1);
+                offenAb.push_back(0);
+            }
+            platzVon[nummer] = platz;
         }
         const int tage = RekordSpieltage();  // at most 46: one bit each
         const auto tageZ = static_cast<std::size_t>(tage);
         for (int tag = 1; tag <= tage; ++tag) {
             const std::uint64_t bit = std::uint64_t{1} << (tag - 1);
             for (const TSpielpaarung& spiel : RekordSpieleAm(tag)) {
-                // The one club the match counts for (ZaehltFuerVerein): the home club when it
-                // won (lost), else the away club when it won (lost) and is another club.
-                const int differenz =
-                    niederlagen ? spiel.GastTore - spiel.HeimTore : spiel.HeimTore - spiel.GastTore;
-                std::uint16_t verein = 0;
-                if (differenz > 0) {
-                    verein = spiel.HeimVerein;
-                } else if (differenz < 0 && spiel.GastVerein != spiel.HeimVerein) {
-                    verein = spiel.GastVerein;
-                } else {
-                    continue;
-                }
+                const std::uint16_t verein = GezaehlterVerein(spiel, modus);
+                if (verein == 0) continue;
                 const int platz = platzVon[verein];
                 if (platz < 0) continue;
                 int& zeile = zeileVon[static_cast<std::size_t>(platz)];
@@ -473,6 +481,10 @@ void LigaSiegesserien::BerechneStatistik(int modus, const Fortschritt& fortschri
                     continue;
                 }
                 const int lauf = std::countr_one(rest);
+                // A streak is the club's under the name of its first match.
+                if (s.Laenge == 0)
+                    s.VereinsNummer = GezaehlterVerein(
+                        *zaehlt[static_cast<std::size_t>(zeile) * tageZ + static_cast<std::size_t>(tag)], modus);
                 if (offenAb[k] == 0) offenAb[k] = static_cast<std::uint16_t>(tag + 1);
                 VerlaengereUmTage(s, e, tag + 1, tag + lauf);
                 tag += lauf;

@@ -5,9 +5,10 @@
 // to the long streaks, the grid cells (one line per match), the grid line of a match and the
 // text files; it is also the source their printouts read.
 //
-// League view: every club met in a season's club list keeps a running streak from then on; on
-// each matchday the club's first match that counts (a win, or a defeat) extends it, whatever
-// the match's status (an open 0:0 is a draw, an annulled match counts by its stored goals); a
+// League view: every club met in a season's club list keeps a running streak from then on, under
+// all its names (a name change or a name taken back does not end a run), each streak and each of
+// its parts named as the club was called in its first match; on each matchday the club's first
+// match that counts (a win, or a defeat) extends it, whatever the match's status (an open 0:0 is a draw, an annulled match counts by its stored goals); a
 // matchday without such a match ends it. Club view: the club is followed through its name
 // changes; a season without the club is skipped (the run goes on), only played matches count,
 // and the club's first played match of a matchday decides. A streak still running after the
@@ -117,6 +118,9 @@ protected:
 // Whether the match counts for the club in the mode: a win (a defeat) of the club; false when
 // the club does not play in it.
 bool ZaehltFuerVerein(const TSpielpaarung& spiel, std::uint16_t verein, int modus);
+// The club the match counts for in the mode: the home club when it won (lost), else the away
+// club when it won (lost) and is another club; 0 for a draw.
+std::uint16_t GezaehlterVerein(const TSpielpaarung& spiel, int modus);
 
 // The texts of the first line of a streak: length, start season and matchday, end season and
 // matchday as the grid shows them.

@@ -224,7 +224,7 @@ void VereinsHistorie<Zeile>::BerechneStatistik(std::uint16_t verein, const QStri
     labelLiga_ = FamilienLigaName();
     if (verein != 0) WalkeListe<Zeile>(AlleSaisonsMaske(this->Dateiart()), verein, eigene_, fortschritt);
     zeilen_ = eigene_;
-    Sortiere(item_);
+    this->BaueDruckZeilen();
 }
 
 template <typename Zeile>
@@ -260,7 +260,7 @@ template <typename Zeile>
 void VereinsHistorie<Zeile>::WaehleLigen(bool alle) {
     zeilen_ = eigene_;
     if (alle) zeilen_.insert(zeilen_.end(), andere_.begin(), andere_.end());
-    Sortiere(item_);
+    this->BaueDruckZeilen();
 }
 
 template <typename Zeile>

@@ -102,14 +102,15 @@ public:
 
     // Computes the rows of the current league family for the club (its number now and the text
     // of the club list), telling the progress per entry. Loads other seasons into the season in
-    // memory: the caller holds the league context pushed. Leaves the order as read (seasons
-    // ascending); the sort item stays.
+    // memory: the caller holds the league context pushed. Leaves the rows in the order they were
+    // found (seasons ascending), for the caller to sort by its current choice (Sortiere); the
+    // sort item stays.
     void BerechneStatistik(std::uint16_t verein, const QString& vereinText, const Fortschritt& fortschritt = {});
     // Spectators: the club's rows in every other league with its own club file that holds the
     // club's current name and whose directory exists; pushes and pops the context itself.
     void BerechneAndereLigen(const Fortschritt& fortschritt = {});
     // Spectators: the shown rows become the current league's, followed by the other leagues'
-    // when `alle`; then sorted by the current item.
+    // when `alle`, in the order they were found, for the caller to sort (Sortiere).
     void WaehleLigen(bool alle);
 
     // Sorts the shown rows by the item (from 0); an item out of range sorts by item 0.

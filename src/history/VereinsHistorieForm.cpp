@@ -44,10 +44,14 @@ TVereinsHistorieAnsicht::TVereinsHistorieAnsicht(Aufbau aufbau, HistorieArt art,
     vereine_->addItems(VereinsHistorieVereine());
     vereine_->setCurrentIndex(-1);
     connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
-    // The club choice comes before "&Saison Info" in the tab order.
-    setTabOrder(vereine_, SaisonInfoKnopf());
     // The club choice above the grid.
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, gruppe);
+}
+
+void TVereinsHistorieAnsicht::showEvent(QShowEvent* ereignis) {
+    THistorieAnsicht::showEvent(ereignis);
+    // The club is chosen first: the list takes the focus until rows show.
+    if (!Grid()->isVisibleTo(this)) vereine_->setFocus();
 }
 
 Fortschritt TVereinsHistorieAnsicht::ZeigeWarten(const QString& text) {
@@ -103,6 +107,8 @@ VereinsHistorieFenster<Zeile>::VereinsHistorieFenster(const QString& objektName,
         eigentoreText_->hide();
         Rechts()->insertWidget(2, eigentoreText_);
     }
+    // Tab goes from the club to its rows.
+    setTabOrder(vereine_, Grid());
 }
 
 template <typename Zeile>

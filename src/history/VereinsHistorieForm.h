@@ -30,6 +30,8 @@ protected:
     // The computation with the wait text in the information label and the progress under it.
     Fortschritt ZeigeWarten(const QString& text);
 
+    void showEvent(QShowEvent* ereignis) override;
+
     std::uint16_t verein_ = 0;
     QString vereinText_;
     bool gewaehlt_ = false;

@@ -1,5 +1,6 @@
 #include "platform/ErstesZeigen.h"
 
+#include <QApplication>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -28,8 +29,18 @@ void ErsteAnzeige::ereignis(QWidget* fenster, QEvent::Type typ) {
     if (typ == QEvent::Paint && bildErwartet_) {
         bildErwartet_ = false;
         aktiviere(fenster, true);
+    } else if (typ == QEvent::WindowDeactivate) {
+        // Where the activation went: to another window of the program, or to none at all when
+        // another program takes over (coming back from it is no activation of the program).
+        anProgrammfenster_ = QApplication::activeWindow() != nullptr;
     } else if (typ == QEvent::WindowActivate) {
-        aktiviere(fenster, false);
+        if (anProgrammfenster_) {
+            aktiviere(fenster, false);
+        } else {
+            aktiviert_ = true;
+            ohneAktivierung_ = false;
+            anProgrammfenster_ = true;
+        }
     }
 }
 

@@ -9,13 +9,14 @@
 //         beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 //     }
 //
-// `Vorher` runs before the window's own show handling (a dialog centres itself over its parent
-// there, with the size the step gave it), `Nachher` right after it, `Eingereiht` after it too but
-// queued: once the event loop takes over again, so that the window is on screen while the step
-// computes. The show itself starts a queued step, whoever opened the window and however (exec or
+// `Vorher` runs before the window's own show handling, `Nachher` right after it (the window is
+// placed once both have given it its size, Fensterplatz.h), `Eingereiht` after it too but queued:
+// once the event loop takes over again, so that the window is on screen while the step computes
+// (the window is placed again at the size the step gave it). The show itself starts a queued step, whoever opened the window and however (exec or
 // show, from another window's handler, while another dialog runs); a step that comes due while
 // the window is hidden waits for the window's next show. Later shows run nothing. `Aktivierung`
-// runs queued whenever the window becomes active, and once after the window has first painted
+// runs queued whenever the window becomes active after another window of the program (not when
+// the program itself comes back from another program), and once after the window has first painted
 // itself when the window system has not made it active by then (a window manager that keeps the
 // focus where it was); the activation that comes late after that runs nothing. A window may name
 // several steps; those of one time run in the order they were named. A window that must know
@@ -57,6 +58,7 @@ private:
     bool bildErwartet_ = false;     // the first painting is awaited
     bool aktiviert_ = false;        // the window was active since it was shown
     bool ohneAktivierung_ = false;  // the activation steps ran after the painting alone
+    bool anProgrammfenster_ = true; // the last deactivation went to another window of the program
 };
 
 template <class Basis>

@@ -4,25 +4,55 @@
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 
-// What the frame adds to a window shown on the screen; windows of one desktop have frames alike.
-QSize Rahmen(const QWidget* fenster) {
-    if (fenster->isVisible()) return fenster->frameGeometry().size() - fenster->size();
-    const QWidget* eltern = fenster->parentWidget() ? fenster->parentWidget()->window() : nullptr;
-    for (const QWidget* anderes : {eltern, static_cast<const QWidget*>(QApplication::activeWindow())}) {
-        if (anderes && anderes->isVisible()) return anderes->frameGeometry().size() - anderes->size();
-    }
-    return {0, 0};
+// The largest frame the window system has drawn so far, side by side.
+QMargins& groessterRahmen() {
+    static QMargins rahmen;
+    return rahmen;
+}
+
+bool mitRahmen(const QWidget* fenster) {
+    if (fenster->windowFlags() & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)) return false;
+    const Qt::WindowType art = fenster->windowType();
+    return art == Qt::Window || art == Qt::Dialog || art == Qt::Tool || art == Qt::Sheet;
+}
+
+// The frame the window system drew for the window; none before it drew one.
+QMargins gezeichneterRahmen(const QWidget* fenster) {
+    const QWindow* w = fenster->windowHandle();
+    return w && w->handle() ? w->frameMargins() : QMargins();
 }
 
 }  // namespace
 
+QMargins Rahmen(const QWidget* fenster) {
+    fenster = fenster->window();
+    if (!mitRahmen(fenster)) return {};
+    // The window system's own count, asked afresh: the widget learns of a frame drawn after the
+    // window showed only when the window moves or changes its size next.
+    if (const QMargins eigener = gezeichneterRahmen(fenster); !eigener.isNull()) {
+        QMargins& groesster = groessterRahmen();
+        groesster = QMargins(std::max(groesster.left(), eigener.left()), std::max(groesster.top(), eigener.top()),
+                             std::max(groesster.right(), eigener.right()),
+                             std::max(groesster.bottom(), eigener.bottom()));
+        return eigener;
+    }
+    return groessterRahmen().isNull() ? RahmenVorbehalt : groessterRahmen();
+}
+
+bool RahmenGezeichnet(const QWidget* fenster) {
+    fenster = fenster->window();
+    return !mitRahmen(fenster) || !gezeichneterRahmen(fenster).isNull();
+}
+
 QSize GroessterInhalt(const QWidget* fenster) {
     QSize ganz = GroesstesFenster;
     if (const QScreen* bildschirm = fenster->screen()) ganz = ganz.boundedTo(bildschirm->availableGeometry().size());
-    return ganz - Rahmen(fenster);
+    return ganz.shrunkBy(Rahmen(fenster));
 }
 
 void WachseMitInhalt(QWidget* fenster) {

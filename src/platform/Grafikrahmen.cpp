@@ -83,5 +83,6 @@ void Grafikrahmen::druckeQuer(QWidget* eltern, const std::function<void(report::
     if (!wahl.bestaetigt) return;
     report::Report bericht(QPageLayout::Landscape);
     baue(bericht);
-    bericht.drucke({wahl.kopien, wahl.seitenbereich ? wahl.vonSeite : 0, wahl.seitenbereich ? wahl.bisSeite : 0});
+    bericht.vorschau(eltern,
+                     {wahl.kopien, wahl.seitenbereich ? wahl.vonSeite : 0, wahl.seitenbereich ? wahl.bisSeite : 0});
 }

@@ -80,8 +80,9 @@ public:
     // A button of the row by object name; null when there is none.
     QPushButton* knopf(const QString& name) const;
 
-    // The print dialog, then the report `baue` fills on a landscape page, printed with the copies
-    // and pages chosen; nothing when the dialog is cancelled.
+    // The print dialog, then the report `baue` fills on a landscape page in the print preview,
+    // from which the user prints it with the copies and pages chosen; nothing when the dialog is
+    // cancelled.
     static void druckeQuer(QWidget* eltern, const std::function<void(report::Report&)>& baue);
 
 signals:

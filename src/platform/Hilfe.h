@@ -14,6 +14,7 @@ inline constexpr int AusgabeSpieltag = 9903;
 inline constexpr int AusgabeGrafik = 9100;
 inline constexpr int AusgabeDrucken5 = 9905;
 inline constexpr int AusgabeDrucken6 = 9906;
+inline constexpr int Druckvorschau = 9907;
 inline constexpr int SpieltagAuswahl = 9910;
 inline constexpr int LigaAuswahl = 9911;
 inline constexpr int PfadAuswahl = 9912;

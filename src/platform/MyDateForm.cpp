@@ -1,5 +1,6 @@
 #include "platform/MyDateForm.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -106,6 +107,7 @@ TMyDate::TMyDate(QWidget* eltern) : QDialog(eltern) {
         // Six whole rows: the last one shown is not cut.
         l->setFixedHeight(6 * l->sizeHintForRow(0) + 2 * l->frameWidth());
         connect(l, &QListWidget::itemSelectionChanged, this, &TMyDate::ListBox2Click);
+        l->installEventFilter(this);
     }
     auto* jahrLayout = new QHBoxLayout(jahrGruppe);
     jahrLayout->addWidget(jahrhundert_);
@@ -156,6 +158,23 @@ void TMyDate::SetzeUeberschrift(const QString& zeile1, const QString& zeile2) {
 void TMyDate::showEvent(QShowEvent* ereignis) {
     FormActivate();
     QDialog::showEvent(ereignis);
+}
+
+// A key moves a list's selection in two steps (the current entry, then the selection), each of
+// which would check the choice: the list handles the key with its choices unheard, and the
+// choice it leaves is checked once, so that a refused year is refused with one message.
+bool TMyDate::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() != QEvent::KeyPress || (objekt != jahrhundert_ && objekt != jahr_))
+        return QDialog::eventFilter(objekt, ereignis);
+    auto* liste = static_cast<QListWidget*>(objekt);
+    const QString vorher = Auswahl(liste);
+    {
+        const QSignalBlocker sperre(liste);
+        static_cast<QObject*>(liste)->event(ereignis);
+    }
+    if (Auswahl(liste) != vorher) ListBox2Click();
+    // A key the list left unused (Return, Escape) still goes on to the dialog.
+    return true;
 }
 
 void TMyDate::FormActivate() {

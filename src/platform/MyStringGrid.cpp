@@ -8,7 +8,6 @@
 #include <QLayout>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -352,8 +351,6 @@ void TMyStringGrid::passeFensterAn(const QSize& frei) {
     if (fenster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     if (QLayout* l = fenster->layout()) l->activate();
     const QSize grenze = GroessterInhalt(fenster);
-    QRect schirm;
-    if (const QScreen* s = fenster->screen()) schirm = s->availableGeometry();
     const QSize soll = fenster->sizeHint().boundedTo(grenze).expandedTo(fenster->minimumSize());
     int breite = fenster->width();
     if (breite < soll.width()) {
@@ -371,16 +368,8 @@ void TMyStringGrid::passeFensterAn(const QSize& frei) {
     breite = std::max(std::min(breite, grenze.width()), fenster->minimumSize().width());
     hoehe = std::max(std::min(hoehe, grenze.height()), fenster->minimumSize().height());
     if (breite == fenster->width() && hoehe == fenster->height()) return;
+    // The window is placed again at its new size (Fensterplatz.h).
     fenster->resize(breite, hoehe);
-    if (schirm.isValid()) {
-        // A window that grew over the screen's edge moves back onto it.
-        QRect rahmen = fenster->frameGeometry();
-        if (rahmen.right() > schirm.right()) rahmen.moveRight(schirm.right());
-        if (rahmen.bottom() > schirm.bottom()) rahmen.moveBottom(schirm.bottom());
-        if (rahmen.left() < schirm.left()) rahmen.moveLeft(schirm.left());
-        if (rahmen.top() < schirm.top()) rahmen.moveTop(schirm.top());
-        if (rahmen.topLeft() != fenster->frameGeometry().topLeft()) fenster->move(rahmen.topLeft());
-    }
 }
 
 void TMyStringGrid::changeEvent(QEvent* ereignis) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/Meldungen.h"
 #include "platform/ReportBandLage.h"
 #include "platform/ReportMass.h"
 
@@ -265,17 +264,15 @@ double Report::hoehe() const {
 
 ReportDokument Report::erstelle() { return Satz(*this).mache(); }
 
-void Report::vorschau(QWidget* eltern, const DruckAuftrag& auftrag) {
+bool Report::vorschau(QWidget* eltern, const DruckAuftrag& auftrag) {
     const ReportDokument dokument = erstelle();
-    zeigeVorschau(dokument, aktuellerDrucker(), auftrag, eltern);
+    return zeigeVorschau(dokument, auftrag, eltern);
 }
 
 bool Report::drucke(const DruckAuftrag& auftrag) { return drucke(aktuellerDrucker(), auftrag); }
 
 bool Report::drucke(QPrinter& drucker, const DruckAuftrag& auftrag) {
-    if (report::drucke(erstelle(), drucker, auftrag)) return true;
-    meldung::fehler(QStringLiteral("Der Bericht konnte nicht gedruckt werden."));
-    return false;
+    return druckeOderMelde(erstelle(), drucker, auftrag);
 }
 
 bool Report::schreibePdf(const QString& pfad) { return report::schreibePdf(erstelle(), pfad); }

@@ -20,7 +20,7 @@
 //       tore.text = QString::number(view.tore(k.zeile));
 //   };
 //   r.seitenfuss(30).seitenzahl(600, 8);
-//   r.drucke(dialog.druckAuftrag());       // or r.vorschau(this), r.schreibePdf(pfad)
+//   r.drucke(dialog.druckAuftrag());       // or r.vorschau(this, auftrag), r.schreibePdf(pfad)
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -67,8 +67,10 @@ public:
     // Runs the handlers and lays the bands out into pages.
     ReportDokument erstelle();
 
-    // Lays the report out and shows it in the modal print preview on the current printer.
-    void vorschau(QWidget* eltern, const DruckAuftrag& auftrag = {});
+    // Lays the report out and shows it in the modal print preview, from which the user prints it
+    // on the current printer with the copies and pages of `auftrag` (Druckvorschau.h). True when
+    // it printed.
+    bool vorschau(QWidget* eltern, const DruckAuftrag& auftrag);
     // Lays the report out and prints it on the current printer (or `drucker`); shows an
     // error box and gives false when the printer cannot be started.
     bool drucke(const DruckAuftrag& auftrag);

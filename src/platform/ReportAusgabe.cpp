@@ -1,13 +1,13 @@
 #include "platform/ReportAusgabe.h"
 
+#include "platform/Druckvorschau.h"
+#include "platform/Meldungen.h"
 #include "platform/ReportDruckziel.h"
 
 #include <QFile>
 #include <QPageSize>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <utility>
@@ -24,7 +24,8 @@ QPageLayout blattOhneRand(const ReportDokument& d) {
     return QPageLayout(QPageSize(QPageSize::A4), d.ausrichtung(), QMarginsF(0, 0, 0, 0));
 }
 
-// The sheet is painted from its corner; the report keeps its own margins.
+}  // namespace
+
 void richteDruckerEin(QPrinter& drucker, const ReportDokument& d) {
     drucker.setFullPage(true);
     drucker.setPageSize(QPageSize(QPageSize::A4));
@@ -40,18 +41,6 @@ bool maleSeiten(const ReportDokument& d, QPagedPaintDevice& geraet, const std::v
     }
     return p.end();
 }
-
-DruckAuftrag auftragDesDruckers(const QPrinter& drucker) {
-    DruckAuftrag a;
-    a.kopien = drucker.copyCount();
-    if (drucker.printRange() == QPrinter::PageRange) {
-        a.vonSeite = drucker.fromPage();
-        a.bisSeite = drucker.toPage();
-    }
-    return a;
-}
-
-}  // namespace
 
 std::vector<int> druckSeiten(int seitenAnzahl, const DruckAuftrag& auftrag) {
     const int von = std::max(auftrag.vonSeite, 1);
@@ -89,6 +78,12 @@ bool drucke(const ReportDokument& dokument, QPrinter& drucker, const DruckAuftra
     return maleSeiten(dokument, drucker, seiten);
 }
 
+bool druckeOderMelde(const ReportDokument& dokument, QPrinter& drucker, const DruckAuftrag& auftrag) {
+    if (drucke(dokument, drucker, auftrag)) return true;
+    meldung::fehler(QStringLiteral("Der Bericht konnte nicht gedruckt werden."));
+    return false;
+}
+
 bool schreibePdf(const ReportDokument& dokument, const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
@@ -103,20 +98,9 @@ bool schreibePdf(const ReportDokument& dokument, const QString& pfad) {
     return gut && datei.error() == QFileDevice::NoError;
 }
 
-void zeigeVorschau(const ReportDokument& dokument, QPrinter& drucker, const DruckAuftrag& auftrag, QWidget* eltern) {
-    richteDruckerEin(drucker, dokument);
-    drucker.setPrintRange(QPrinter::AllPages);
-    drucker.setCopyCount(std::max(auftrag.kopien, 1));
-    QPrintPreviewDialog vorschau(&drucker, eltern);
-    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau, [&dokument](QPrinter* p) {
-        // The preview records the pages through a picture engine: it shows every page once.
-        // Any other engine means the user prints from the preview.
-        if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Picture)
-            maleSeiten(dokument, *p, druckSeiten(dokument.seitenAnzahl(), {}));
-        else
-            drucke(dokument, *p, auftragDesDruckers(*p));
-    });
-    vorschau.exec();
+bool zeigeVorschau(const ReportDokument& dokument, const DruckAuftrag& auftrag, QWidget* eltern) {
+    Druckvorschau vorschau(dokument, auftrag, eltern);
+    return vorschau.exec() == QDialog::Accepted;
 }
 
 }  // namespace report

@@ -8,6 +8,7 @@
 
 #include "platform/ReportDokument.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -26,16 +27,27 @@ std::vector<int> druckSeiten(int seitenAnzahl, const DruckAuftrag& auftrag);
 
 QPrinter& aktuellerDrucker();
 
+// Sets `drucker` up for the sheets of the document: A4 in its orientation, painted from the
+// sheet's corner (the report keeps its own margins).
+void richteDruckerEin(QPrinter& drucker, const ReportDokument& dokument);
+
+// Paints the pages `seiten` (from 1, in that order) on `geraet`, each on a sheet of its own;
+// false when the device fails.
+bool maleSeiten(const ReportDokument& dokument, QPagedPaintDevice& geraet, const std::vector<int>& seiten);
+
 // Prints on `drucker`. A printer that makes copies itself is told the number of copies;
 // otherwise (PDF output) the pages are painted once per copy. False when the printer cannot
 // be started.
 bool drucke(const ReportDokument& dokument, QPrinter& drucker, const DruckAuftrag& auftrag);
+// The same, telling the user in an error box when the printer cannot be started.
+bool druckeOderMelde(const ReportDokument& dokument, QPrinter& drucker, const DruckAuftrag& auftrag);
 
 // Writes every page into a PDF file; false when the file cannot be written.
 bool schreibePdf(const ReportDokument& dokument, const QString& pfad);
 
-// Shows the modal print preview of the document on `drucker`; printing from the preview
-// prints with the copies and pages chosen there (preset to the copies of `auftrag`).
-void zeigeVorschau(const ReportDokument& dokument, QPrinter& drucker, const DruckAuftrag& auftrag, QWidget* eltern);
+// Shows the document in the modal print preview (Druckvorschau.h), from which the user prints it
+// on the current printer with the copies and pages of `auftrag`, or closes it without printing.
+// True when it printed.
+bool zeigeVorschau(const ReportDokument& dokument, const DruckAuftrag& auftrag, QWidget* eltern);
 
 }  // namespace report

@@ -12,6 +12,7 @@
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
+#include "core/NamenVergleich.h"
 #include "core/SpielerDatei.h"
 #include "core/TMannschaft.h"
 #include "core/VereinsLookups.h"
@@ -174,7 +175,7 @@ void TKaderUebernahmeFenster::ZeigeListen(bool sichtbar) {
 void TKaderUebernahmeFenster::FuelleLigen(const std::vector<TLiga>& ligen) {
     QStringList namen;
     for (const TLiga& l : ligen) namen << l.LigaName.q();
-    namen.sort(Qt::CaseInsensitive);
+    SortiereNamen(namen);
     liga_->addItems(namen);
 }
 
@@ -208,8 +209,7 @@ SpielerNamenSuche::Schritt TKaderUebernahmeFenster::ZeigeSuche(
 }
 
 void TKaderUebernahmeFenster::Hinzufuegen() {
-    const QList<QListWidgetItem*> gewaehlt = quelle_->selectedItems();
-    const int zeile = gewaehlt.isEmpty() ? quelle_->currentRow() : quelle_->row(gewaehlt.first());
+    const int zeile = quelle_->gewaehlteZeile();
     if (zeile < 0) return;
     if (const std::optional<QString> verbot = FuegeHinzu(zeile)) {
         meldung::information(*verbot);
@@ -221,7 +221,7 @@ void TKaderUebernahmeFenster::Hinzufuegen() {
 }
 
 void TKaderUebernahmeFenster::Entfernen() {
-    const int zeile = kader_->currentRow();
+    const int zeile = kader_->gewaehlteZeile();
     if (zeile < 0) return;
     if (!meldung::frageJaNein(SpielerkaderDatenbankLogik::LoeschFrage(kader_->item(zeile)->text()))) return;
     if (const std::optional<QString> verbot = Entferne(zeile)) {

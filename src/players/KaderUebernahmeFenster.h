@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Auswahlliste.h"
 #include "players/SpielerNamenSuche.h"
 #include "players/SpielerUebernahme.h"
 
@@ -32,7 +33,6 @@ class KontextWache;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class RadioGruppe;
 
@@ -124,8 +124,8 @@ protected:
     QLabel* quellTitel_;
     QLabel* kaderTitel_;
     QLineEdit* suchfeld_ = nullptr;
-    QListWidget* quelle_;
-    QListWidget* kader_;
+    Auswahlliste* quelle_;
+    Auswahlliste* kader_;
     QPushButton* loeschen_;
     RadioGruppe* sortierung_ = nullptr;
     QPushButton* speichern_;

@@ -18,6 +18,7 @@
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
+#include "platform/Auswahlliste.h"
 #include "platform/FensterGroesse.h"
 #include "platform/Inhaltsbreite.h"
 #include "platform/Schriftmass.h"
@@ -131,8 +132,8 @@ void behalteRaum(QWidget* w) {
     w->setSizePolicy(politik);
 }
 
-QListWidget* neueListe(QWidget* eltern, const char* name, int zeichen) {
-    auto* liste = new QListWidget(eltern);
+Auswahlliste* neueListe(QWidget* eltern, const char* name, int zeichen) {
+    auto* liste = new Auswahlliste(eltern);
     liste->setObjectName(QString::fromLatin1(name));
     liste->setMinimumSize(schriftmass::zeichen(liste, zeichen), schriftmass::zeilen(liste, 16));
     behalteRaum(liste);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+class Auswahlliste;
 class QAbstractButton;
 class QComboBox;
 class QLabel;
@@ -64,8 +65,9 @@ namespace kaderfenster {
 
 // Keeps the widget's room in its layout while it is hidden.
 void behalteRaum(QWidget* w);
-// A list of that object name, at least `zeichen` characters wide and 16 lines high.
-QListWidget* neueListe(QWidget* eltern, const char* name, int zeichen);
+// A list of that object name, at least `zeichen` characters wide and 16 lines high, whose line
+// only the user chooses (the focus alone makes none current).
+Auswahlliste* neueListe(QWidget* eltern, const char* name, int zeichen);
 // Fills the list with `zeilen`; it widens to its widest line (up to two fifths of the largest
 // window), and its window grows with it.
 void Fuelle(QListWidget* liste, const std::vector<QString>& zeilen);

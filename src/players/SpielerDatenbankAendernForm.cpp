@@ -21,6 +21,7 @@
 #include "core/SpielerDatei.h"
 #include "core/TLigaControl.h"
 #include "core/TSeparateDatenClass.h"
+#include "platform/Auswahlliste.h"
 #include "platform/EnterWeiter.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -51,7 +52,7 @@ TSpielerDatenbankAendern::TSpielerDatenbankAendern(QWidget* eltern) : QDialog(el
     suchSeite_ = new QGroupBox(QStringLiteral("Spieler suchen"), this);
     suchSeite_->setObjectName(QStringLiteral("GroupBox1"));
     edit1_ = NeuesTextfeld(suchSeite_, QStringLiteral("Edit1"), SpielerNamenSuche::MaxSchluessel, 30);
-    liste_ = new QListWidget(suchSeite_);
+    liste_ = new Auswahlliste(suchSeite_);
     liste_->setObjectName(QStringLiteral("ListBox1"));
     liste_->setMinimumWidth(schriftmass::zeichen(liste_, 36));
     aendern_ = NeuerFeldKnopf(suchSeite_, QStringLiteral("Ä&ndern"), QStringLiteral("AendernButton"));
@@ -201,7 +202,7 @@ void TSpielerDatenbankAendern::Edit1Change() {
 }
 
 void TSpielerDatenbankAendern::AendernButtonClick() {
-    const int zeile = liste_->currentRow();
+    const int zeile = liste_->gewaehlteZeile();
     if (zeile < 0 || zeile >= suche_.Anzahl()) {
         meldung::information(KeinSpielerZurAenderungText);
         edit1_->setFocus();
@@ -319,7 +320,7 @@ void TSpielerDatenbankAendern::SchalteBearbeitung(bool an) {
 }
 
 void TSpielerDatenbankAendern::HistorieButtonClick() {
-    const int zeile = liste_->currentRow();
+    const int zeile = liste_->gewaehlteZeile();
     if (zeile < 0 || zeile >= suche_.Anzahl() || auswahl_ != 0) return;
     TSpieler spieler = SaisonSpieler[static_cast<std::size_t>(zeile) + 1];
     try {

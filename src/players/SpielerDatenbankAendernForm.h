@@ -19,7 +19,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class Auswahlliste;
 class QPushButton;
 
 class TSpielerDatenbankAendern : public QDialog {
@@ -61,7 +61,7 @@ private:
     QGroupBox* suchSeite_;
     QGroupBox* bearbeitung_;
     QLineEdit* edit1_;
-    QListWidget* liste_;
+    Auswahlliste* liste_;
     QPushButton* aendern_;
     QPushButton* historie_;
     QPushButton* zurueck_;

@@ -1,12 +1,12 @@
 #include "players/SpielerDatenbankLoeschenForm.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <vector>
 
 #include "core/IoFehler.h"
 #include "core/TSpieler.h"
+#include "platform/Auswahlliste.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "players/SpielerDatenbankLoeschen.h"
@@ -50,7 +50,7 @@ void TSpielerDatenbankLoeschen::Edit1Change() {
 }
 
 void TSpielerDatenbankLoeschen::LoeschenButtonClick() {
-    const int zeile = liste_->currentRow();
+    const int zeile = liste_->gewaehlteZeile();
     if (zeile < 0 || zeile >= suche_.Anzahl()) {
         meldung::information(KeinSpielerZumLoeschenText);
         suchFeld_->setFocus();
@@ -83,7 +83,7 @@ void TSpielerDatenbankLoeschen::LoeschenButtonClick() {
 }
 
 void TSpielerDatenbankLoeschen::SpielerHistorieButtonClick() {
-    const int zeile = liste_->currentRow();
+    const int zeile = liste_->gewaehlteZeile();
     if (zeile < 0 || zeile >= suche_.Anzahl()) return;
     ZeigeSpielerHistorie(this, SaisonSpieler[static_cast<std::size_t>(zeile) + 1]);
 }

@@ -9,6 +9,7 @@
 #include "core/IoFehler.h"
 #include "core/KaderDatei.h"
 #include "core/LigaBackup.h"
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/SpielerDatei.h"
 #include "core/TLaenderClass.h"
@@ -72,7 +73,7 @@ QStringList NationalitaetenEintraege() {
     tabelle.ListeFuerKontinente({TLaender::AlleLaender});
     QStringList namen;
     for (int i = 1; i <= tabelle.AnzahlListe(); ++i) namen << tabelle.ListenEintrag(i);
-    namen.sort(Qt::CaseInsensitive);
+    SortiereNamen(namen);
     namen.prepend(QStringLiteral(" "));
     return namen;
 }

@@ -128,7 +128,7 @@ void TSpielerkaderAndereLiga::SpeichernButtonClick() {
 }
 
 void TSpielerkaderAndereLiga::SpielerHistorieButtonClick() {
-    const int zeile = quelle_->currentRow();
+    const int zeile = quelle_->gewaehlteZeile();
     const std::vector<TSpieler>& treffer = logik_->Treffer();
     std::optional<TSpieler> spieler;
     if (zeile >= 0 && zeile < static_cast<int>(treffer.size())) spieler = treffer[static_cast<std::size_t>(zeile)];

@@ -14,6 +14,7 @@
 #include "core/BildLookups.h"
 #include "core/BitmapNamen.h"
 #include "core/IoFehler.h"
+#include "core/NamenVergleich.h"
 #include "core/Programmpfade.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaControl.h"
@@ -233,7 +234,7 @@ void TSpielerkaderAnzeigen::FormActivate() {
         const QString name = VereinsName(SaisonDaten.VereinsNummern[static_cast<std::size_t>(i)]).left(30);
         if (!name.trimmed().isEmpty()) namen << name;
     }
-    namen.sort(Qt::CaseInsensitive);
+    SortiereNamen(namen);
     vereine_->addItems(namen);
     vereine_->setCurrentIndex(-1);
     if (!vorgegeben_) {

@@ -141,11 +141,11 @@ void TSpielerkaderDatenbank::SpeichernButtonClick() {
 void TSpielerkaderDatenbank::SpielerHistorieButtonClick() {
     std::optional<TSpieler> spieler;
     if (letzteListe_ == quelle_) {
-        const int zeile = quelle_->currentRow();
+        const int zeile = quelle_->gewaehlteZeile();
         if (zeile >= 0 && zeile < static_cast<int>(suche_.Treffer().size()))
             spieler = suche_.Treffer()[static_cast<std::size_t>(zeile)];
     } else if (letzteListe_ == kader_) {
-        spieler = logik_.Mitglied(kader_->currentRow());
+        spieler = logik_.Mitglied(kader_->gewaehlteZeile());
     }
     if (!spieler) return;
     SpielerPuffer = *spieler;

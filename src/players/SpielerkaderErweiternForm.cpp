@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QIcon>
+#include <QPointer>
 #include <QToolButton>
 #include <cstring>
 #include <memory>
@@ -74,15 +75,16 @@ void TSpielerkaderErweitern::FormActivate() {
 }
 
 void TSpielerkaderErweitern::Platziere() {
-    QPoint ziel;
     if (anker_ != nullptr && anker_->isVisible()) {
-        ziel = anker_->mapToGlobal(QPoint(AnkerRechts, -Groesse().height() - AnkerAbstand));
-    } else {
-        const QAbstractButton* knopf = Ausloeser();
-        if (!knopf) return;
-        ziel = knopf->mapToGlobal(QPoint(0, 0)) + QPoint(-AbstandLinks, AbstandOben);
+        const QPointer<const QWidget> anker = anker_;
+        TWerkzeugfenster::Platziere([anker](const QSize& mitRahmen) {
+            return anker ? anker->mapToGlobal(QPoint(AnkerRechts, -mitRahmen.height() - AnkerAbstand)) : QPoint();
+        });
+    } else if (const QPointer<const QAbstractButton> knopf = Ausloeser()) {
+        TWerkzeugfenster::Platziere([knopf](const QSize&) {
+            return knopf ? knopf->mapToGlobal(QPoint(0, 0)) + QPoint(-AbstandLinks, AbstandOben) : QPoint();
+        });
     }
-    TWerkzeugfenster::Platziere(ziel, screen());
 }
 
 void TSpielerkaderErweitern::NeuerSpielerButtonClick() {

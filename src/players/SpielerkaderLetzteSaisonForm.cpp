@@ -136,7 +136,7 @@ void TSpielerkaderLetzteSaison::SpeichernButtonClick() {
 }
 
 void TSpielerkaderLetzteSaison::SpielerHistorieButtonClick() {
-    const int zeile = quelle_->currentRow();
+    const int zeile = quelle_->gewaehlteZeile();
     const std::vector<TUebernahmeEintrag>& quellliste = logik_->Quellliste();
     std::optional<TSpieler> spieler;
     if (zeile >= 0 && zeile < static_cast<int>(quellliste.size())) {

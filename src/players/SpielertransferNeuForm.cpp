@@ -13,6 +13,7 @@
 #include "core/BildLookups.h"
 #include "core/Cp1252.h"
 #include "core/IoFehler.h"
+#include "core/NamenVergleich.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/RadioGruppe.h"
@@ -64,7 +65,7 @@ TSpielertransferNeu::TSpielertransferNeu(QWidget* eltern)
 
     QStringList ligen;
     for (const std::string& name : logik_->Ligen()) ligen << cp1252::zuQString(name);
-    ligen.sort(Qt::CaseInsensitive);
+    SortiereNamen(ligen);
 
     auto* alt = new QGroupBox(QStringLiteral("Bisheriger Verein"), this);
     alt->setObjectName(QStringLiteral("GroupBoxAlt"));
@@ -166,7 +167,7 @@ void TSpielertransferNeu::ComboBoxLigaClick(QComboBox* liste) {
     }
     if (wahl.vereine.isEmpty()) return;
     QComboBox* vereine = alt ? alterVerein_ : neuerVerein_;
-    wahl.vereine.sort(Qt::CaseInsensitive);
+    SortiereNamen(wahl.vereine);
     vereine->addItems(wahl.vereine);
     vereine->setCurrentIndex(-1);
     vereine->setEnabled(true);

@@ -753,7 +753,7 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
     std::vector<Verein> vereine;
     for (std::size_t m = 1; m <= MaxMannschaften; ++m) {
         const TMannschaft& verein = (*offeneMannschaften)[m];
-        if (verein.VereinsNummer == 0 || verein.Nachfolger != 0) continue;
+        if (verein.VereinsNummer == 0 || !IstAktuellerVerein(verein)) continue;
         Verein& v = vereine.emplace_back();
         v.mannschaft = &verein;
         v.kette = VereinsNamenskette(verein.VereinsNummer);
@@ -863,13 +863,16 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
     SchreibeSpielerUpdates(saetze);
     ergebnis.Spielersaetze = static_cast<int>(saetze.size());
     // The files are replaced one after the other: a failure may leave some new and some old,
-    // which a second run puts right.
+    // which a second run puts right; one before the first is replaced leaves all as they were.
     try {
         puffer.speichern();
     } catch (const IoFehler& fehler) {
-        throw IoFehler(fehler.datei(), fehler.grund() + QStringLiteral("\rDie Vereinszugehörigkeit der Spieler ist nicht "
-                                                                       "vollständig gespeichert. Die Ermittlung kann "
-                                                                       "erneut gestartet werden."));
+        throw IoFehler(fehler.datei(),
+                       fehler.grund() + (puffer.hatGeschrieben()
+                                             ? QStringLiteral("\rDie Vereinszugehörigkeit der Spieler ist nicht "
+                                                              "vollständig gespeichert. Die Ermittlung kann erneut "
+                                                              "gestartet werden.")
+                                             : QStringLiteral("\rEs wurde nichts gespeichert.")));
     }
     wache.beende();
     ClearSaisonSpieler();

@@ -206,11 +206,7 @@ void TGlobaleSchiedsrichterSuche::Fokus(SchiriSuchFeld feld) {
 void TGlobaleSchiedsrichterSuche::SuchenButtonClick() {
     gesucht_ = true;
     // The hits of the last search go out of sight first, also when a criterion is refused.
-    grid_->hide();
-    legende_->hide();
-    bild_->hide();
-    aendern_->setEnabled(false);
-    andereLiga_->setEnabled(false);
+    VerbergeTreffer();
     TSchiriSuchEingabe eingabe;
     eingabe.Nachname = nachname_->text();
     eingabe.Vorname = vorname_->text();

@@ -71,6 +71,10 @@ inline constexpr std::uint8_t EinsatzSchiedsrichter = 1;
 inline constexpr std::uint8_t EinsatzAssistent = 2;
 inline constexpr std::uint8_t EinsatzVierter = 3;
 
+// Relegation and decider matches carry their numbers from 1001 on, the matches of the matchdays
+// numbers below.
+inline constexpr std::uint16_t ErsteRelegationsNummer = 1001;
+
 // One match of a match official.
 struct TSchiedsrichterEinsatz {
     PString<7> Saison{};

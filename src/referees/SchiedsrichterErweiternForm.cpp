@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QToolButton>
 
 #include "platform/Hilfe.h"
@@ -83,9 +84,11 @@ TSchiedsrichterErweitern::TSchiedsrichterErweitern(QWidget* eltern)
 
 // Over the owner's focused button, its bottom edge on the button's top, kept on its screen.
 void TSchiedsrichterErweitern::FormActivate() {
-    if (const QAbstractButton* knopf = Ausloeser()) {
-        const QPoint oben = knopf->mapToGlobal(QPoint(0, 0));
-        Platziere(QPoint(oben.x(), oben.y() - Groesse().height()), knopf->screen());
+    if (const QPointer<const QAbstractButton> knopf = Ausloeser()) {
+        Platziere([knopf](const QSize& mitRahmen) {
+            const QPoint oben = knopf ? knopf->mapToGlobal(QPoint(0, 0)) : QPoint();
+            return QPoint(oben.x(), oben.y() - mitRahmen.height());
+        });
     }
     neuerSchiri_->setFocus();
 }

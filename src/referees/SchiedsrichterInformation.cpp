@@ -66,9 +66,11 @@ void SortiereEinsatzliste(std::vector<TSchiedsrichterEinsatz>& liste) {
     std::vector<Schluessel> schluessel(liste.size());
     for (std::size_t k = 0; k < liste.size(); ++k) {
         const TSchiedsrichterEinsatz& e = liste[k];
+        PString<8> datum = e.Datum;
+        if (e.SpielNummer >= ErsteRelegationsNummer) SetzeSortierDatum(datum, e.Datum);
         // Seven characters at most: the length takes the lowest byte.
-        schluessel[k] = {zeichen(e.Saison.sv()) | e.Saison.size(), zeichen(e.Datum.sv()),
-                         static_cast<std::uint8_t>(e.Datum.size()), k};
+        schluessel[k] = {zeichen(e.Saison.sv()) | e.Saison.size(), zeichen(datum.sv()),
+                         static_cast<std::uint8_t>(datum.size()), k};
     }
     auswahlSortiereNachRang(schluessel, [](const Schluessel& a, const Schluessel& b) {
         if (a.saison != b.saison) return a.saison < b.saison;

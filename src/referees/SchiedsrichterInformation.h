@@ -17,7 +17,8 @@
 #include "referees/SchiedsrichterEinsaetze.h"
 
 // Selection sort of the matches by season, then by date (texts, ascending); equal keys keep the
-// earlier entry in front as the program's selection sort leaves them.
+// earlier entry in front as the program's selection sort leaves them. A relegation match, whose
+// entry keeps the date of its main record ("TTMMJJJJ"), sorts by the day it names.
 void SortiereEinsatzliste(std::vector<TSchiedsrichterEinsatz>& liste);
 
 // The columns of the season grid: season, then the seven counts.

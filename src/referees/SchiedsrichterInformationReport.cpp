@@ -2,6 +2,7 @@
 
 #include "core/TextRoutinen.h"
 #include "platform/Report.h"
+#include "platform/ReportMass.h"
 #include "referees/SchiedsrichterBerichtTeile.h"
 #include "referees/SchiedsrichterInformation.h"
 #include "referees/SchiedsrichterSymbole.h"
@@ -61,13 +62,20 @@ void BaueSchiedsrichterInformationReport(report::Report& bericht, const Schiedsr
 
     const double x0 = links + 100;
     karte.rahmen(QRectF(x0, 20, b - x0, 70));
-    karte.label(x0 + 20, 35, QStringLiteral("Saison   Einsätze   A-Einsätze  4. Off.")).schrift.setBold(true);
     const double spalten[8] = {x0 + 20, x0 + 330, x0 + 550, x0 + 700, x0 + 820, x0 + 940, x0 + 1060, x0 + 1200};
+    // Each head over its column, right-aligned as the counts are.
+    QFont fett = bericht.schrift;
+    fett.setBold(true);
+    karte.label(spalten[0], 35, QStringLiteral("Saison")).schrift = fett;
+    const std::pair<int, const char*> koepfe[] = {{1, "Einsätze"}, {2, "A-Einsätze"}, {3, "4. Off."}, {7, "Elfm."}};
+    for (const auto& [k, text] : koepfe) {
+        report::spaltenkopf(karte, bericht.einheit(), spalten[k - 1] + (k == 1 ? 150 : 10), spalten[k] - 20, 35,
+                            QString::fromUtf8(text), Qt::AlignRight, fett);
+    }
     const QPixmap symbole[3] = {schiri::KartenSymbol(3), schiri::KartenSymbol(2), schiri::KartenSymbol(1)};
     for (int i = 0; i < 3; ++i) {
         karte.bild(QRectF(spalten[4 + i] - 70, 30, 50, 50), report::BildModus::Proportional).bild = symbole[i].toImage();
     }
-    karte.label(spalten[7] - 80, 35, QStringLiteral("Elfm.")).schrift.setBold(true);
     const std::vector<TSchiedsrichterSaisonZeile>& zeilen = info.Saisonzeilen();
     for (int r = 0; r < TabellenZeilen; ++r) {
         const double zy = 110 + r * 60;

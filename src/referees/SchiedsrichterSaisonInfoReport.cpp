@@ -53,13 +53,18 @@ void BaueSchiedsrichterSaisonInfoReport(report::Report& bericht, const Schiedsri
                                 1280, 1800, b, 390, 50);
     kopf.strich(600, 5);
     kopf.rahmen(QRectF(0, 620, b, 70));
-    kopf.label(10, 640, QStringLiteral("Spt.  Datum       Spielpaarung")).schrift.setBold(true);
+    // Each head over its column, aligned as the column's texts are.
     const double spalten[4] = {1290, 1380, 1470, 1560};
+    report::spaltenkopf(kopf, bericht.einheit(), 0, 70, 640, QStringLiteral("Spt."), Qt::AlignRight, fett);
+    kopf.label(100, 640, QStringLiteral("Datum")).schrift = fett;
+    kopf.label(320, 640, QStringLiteral("Spielpaarung")).schrift = fett;
     for (int i = 0; i < 3; ++i) {
         kopf.bild(QRectF(spalten[i] - 60, 630, 50, 50), report::BildModus::Proportional).bild =
             schiri::KartenSymbol(3 - i).toImage();
     }
-    kopf.label(spalten[3] - 60, 640, QStringLiteral("Elfm.  Einsatz als...")).schrift.setBold(true);
+    report::spaltenkopf(kopf, bericht.einheit(), spalten[2] + 10, spalten[3] - 20, 640, QStringLiteral("Elfm."),
+                        Qt::AlignRight, fett);
+    kopf.label(spalten[3] + 40, 640, QStringLiteral("Einsatz als...")).schrift = fett;
 
     report::Band& zeile = bericht.zeilenband(50, zeilen);
     report::Label& spieltag = zeile.labelRechts(0, 70, 5);

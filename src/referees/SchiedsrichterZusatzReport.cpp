@@ -40,12 +40,19 @@ void BaueSchiedsrichterZusatzReport(report::Report& bericht, const Schiedsrichte
     seite.labelZentriert(0, b, 0, QStringLiteral("Schiedsrichter Zusatz Information von "));
     seite.labelZentriert(0, b, 50, name).schrift = report::schrift(12, true);
 
-    // The leagues: no fourth-official column, 0 printed as 0.
+    // The leagues: no fourth-official column, 0 printed as 0. Each head stands over its column,
+    // the counts' heads right-aligned as the counts are.
     double y = 130;
     const double spalten[7] = {1150, 1400, 1600, 1780, 1920, 2120, 2200};
-    balken(seite, 0, b, y, QStringLiteral("Liga             "));
-    seite.label(1000, y + 3, QStringLiteral("S-Einsätze   A-Einsätze   Gelbe")).schrift.setBold(true);
-    seite.label(1660, y + 3, QStringLiteral("Gelb-Rot   Rot   Elfmeter      Zwischen")).schrift.setBold(true);
+    balken(seite, 0, b, y, QStringLiteral("Liga"));
+    QFont fett = bericht.schrift;
+    fett.setBold(true);
+    const char* koepfe[6] = {"S-Einsätze", "A-Einsätze", "Gelbe", "Gelb-Rot", "Rot", "Elfmeter"};
+    for (int k = 0; k < 6; ++k) {
+        report::spaltenkopf(seite, bericht.einheit(), k == 0 ? 850 : spalten[k - 1] + 10, spalten[k], y + 3,
+                            QString::fromUtf8(koepfe[k]), Qt::AlignRight, fett);
+    }
+    seite.label(spalten[6], y + 3, QStringLiteral("Zwischen")).schrift = fett;
     y += Zeile + 15;
     const std::vector<TSchiedsrichterLigaZeile>& ligen = info.Ligazeilen();
     for (int r = 0; r < LigaZeilen; ++r, y += Zeile) {
@@ -80,8 +87,6 @@ void BaueSchiedsrichterZusatzReport(report::Report& bericht, const Schiedsrichte
         {LetzteGelbRot, QStringLiteral("Letzte Gelb-Rote Karte :")}};
     // The values stand 3 mm after the widest of the bold titles before them, the columns after
     // them as far on.
-    QFont fett = bericht.schrift;
-    fett.setBold(true);
     QStringList titelTexte{rollen[0], rollen[1]};
     for (const auto& [k, titel] : bloecke) titelTexte << titel;
     const double versatz =

@@ -40,33 +40,6 @@ void torwerteNeu(TTabellenZeile& z) {
     z.Torquotient = (z.Tore == 0 || z.Gegentore == 0) ? 0.0 : static_cast<double>(z.Tore) / z.Gegentore;
 }
 
-// The successor the club's name-change link names; 0 when there is none or no club holds it.
-std::uint16_t nachfolger(std::uint16_t verein) {
-    const int index = VereinsIndex(verein);
-    if (index == 0) return 0;
-    const std::uint16_t n = Mannschaften[index].Nachfolger;
-    return VereinsIndex(n) != 0 ? n : 0;
-}
-
-// The club a club's totals end up with: the end of its chain of successors; for a chain that
-// runs into a loop, the club of the loop that took its name back, else its lowest number.
-std::uint16_t endgueltigerVerein(std::uint16_t verein) {
-    const std::uint16_t ende = AktuelleVereinsNummer(verein);
-    if (AktuelleVereinsNummer(ende) == ende) return ende;
-    std::uint16_t gewaehlt = ende;
-    bool zurueck = Mannschaften[VereinsIndex(ende)].NameZurueck != 0;
-    std::uint16_t k = nachfolger(ende);
-    for (std::size_t schritt = 0; k != 0 && k != ende && schritt < MaxMannschaften; ++schritt) {
-        const bool kZurueck = Mannschaften[VereinsIndex(k)].NameZurueck != 0;
-        if ((kZurueck && !zurueck) || (kZurueck == zurueck && k < gewaehlt)) {
-            gewaehlt = k;
-            zurueck = kZurueck;
-        }
-        k = nachfolger(k);
-    }
-    return gewaehlt;
-}
-
 // The games, results, goals and points of `q` added to `z`.
 void addiereBilanz(TTabellenZeile& z, const TTabellenZeile& q) {
     z.Spiele += q.Spiele;
@@ -176,7 +149,7 @@ void FasseNamensaenderungenZusammen(std::vector<TEwigeZeile>& zeilen) {
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const std::uint16_t verein = zeilen[i].Zeile.VereinsNummer;
         if (verein == 0 || zeileDesVereins.at(verein) != i) continue;
-        const std::uint16_t ziel = endgueltigerVerein(verein);
+        const std::uint16_t ziel = AktuelleVereinsNummer(verein);
         const auto gefunden = zeileDesVereins.find(ziel);
         if (ziel == verein || gefunden == zeileDesVereins.end()) continue;
         addiere(zeilen[gefunden->second], zeilen[i]);

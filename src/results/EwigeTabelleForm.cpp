@@ -185,5 +185,6 @@ void TEwigeTabelle::DruckenButtonClick() {
                                   [&](report::Report& bericht) {
                                       BaueEwigeTabelleReport(bericht, tabelle_, titel_, gruppe_->title());
                                   },
-                              .textdatei = [&] { return EwigeTabelleExport(tabelle_, titel_); }});
+                              .textdatei = [&] { return EwigeTabelleExport(tabelle_, titel_); },
+                              .vorschau = true});
 }

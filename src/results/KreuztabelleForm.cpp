@@ -165,5 +165,6 @@ void TKreuztabelle::DruckenClick() {
                                   [&](report::Report& bericht) {
                                       BaueKreuztabelleReport(bericht, matrix_, ligaKopf_->text()->text(), Hinweise());
                                   },
-                              .textdatei = [&] { return matrix_.Export(ligaKopf_->text()->text()); }});
+                              .textdatei = [&] { return matrix_.Export(ligaKopf_->text()->text()); },
+                              .vorschau = true});
 }

@@ -162,5 +162,6 @@ void TLigaNachholspieleUeberblick::DruckenClick() {
          .einheit = report::Einheit::ZehntelMm,
          .bericht = [&](report::Report& bericht) { BaueUeberblickReport(bericht, liste_, LigaControl.Saison.q()); },
          .textdatei =
-             [&] { return OffeneSpieleExport(liste_, Titel, QStringLiteral("Saison ") + LigaControl.Saison.q()); }});
+             [&] { return OffeneSpieleExport(liste_, Titel, QStringLiteral("Saison ") + LigaControl.Saison.q()); },
+         .vorschau = true});
 }

@@ -169,5 +169,6 @@ void TSaisonRestprogramm::DruckenClick() {
         this, {.titel = QStringLiteral("Saison Restprogramm ausgeben"),
                .lage = QPageLayout::Landscape,
                .bericht = [&](report::Report& bericht) { BaueRestprogrammReport(bericht, label1_->text(), plaetze); },
-               .textdatei = [&] { return RestprogrammExport(label1_->text(), Slots(true)); }});
+               .textdatei = [&] { return RestprogrammExport(label1_->text(), Slots(true)); },
+               .vorschau = true});
 }

@@ -170,7 +170,7 @@ void TSaisonSpielplanAnzeigen::DruckenClick() {
     if (ausgabe.Ausgabeziel == 1) {
         report::Report bericht(QPageLayout::Portrait);
         BaueSpielplanReport(bericht, ligaLabel_->text(), ausgabe.VonSpieltag, ausgabe.BisSpieltag);
-        bericht.drucke(report::DruckAuftrag{std::max(ausgabe.Kopien, 1), 0, 0});
+        bericht.vorschau(this, report::DruckAuftrag{std::max(ausgabe.Kopien, 1), 0, 0});
         return;
     }
     SchreibeTextAusgabe(ausgabe.Dateiname, [&] {

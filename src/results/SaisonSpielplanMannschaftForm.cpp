@@ -294,7 +294,7 @@ void TSaisonSpielplanMannschaft::DruckenClick() {
     if (ausgabe.Ausgabeziel == 1) {
         report::Report bericht(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
         BaueMaSpielplanReport(bericht, plan_.Zeilen, kopf);
-        bericht.drucke(report::DruckAuftrag{std::max(ausgabe.Kopien, 1), 0, 0});
+        bericht.vorschau(this, report::DruckAuftrag{std::max(ausgabe.Kopien, 1), 0, 0});
         return;
     }
     SchreibeTextAusgabe(ausgabe.Dateiname, [&] {

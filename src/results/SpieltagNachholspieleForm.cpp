@@ -316,5 +316,6 @@ void TSpieltagNacholspieleNeu::DruckenClick() {
                .einheit = report::Einheit::ZehntelMm,
                .bericht =
                    [&](report::Report& bericht) { BaueNachholspieleReport(bericht, liste_, LigaControl.LigaName.q()); },
-               .textdatei = [&] { return NachholspieleExport(liste_, ligaKopf_->text()->text(), Titel); }});
+               .textdatei = [&] { return NachholspieleExport(liste_, ligaKopf_->text()->text(), Titel); },
+               .vorschau = true});
 }

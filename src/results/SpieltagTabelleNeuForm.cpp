@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -150,7 +151,7 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : ErstesZeigen
     vorgezogene_ = NeuesGrid(vorgezogenSeite_, "MyStringGridVorgSpiele", 4, ListenHinweis);
     (new QVBoxLayout(vorgezogenSeite_))->addWidget(vorgezogene_);
     seiten1_->addTab(vorgezogenSeite_, QStringLiteral("Vorgezogene Spiele"));
-    relegationSeite_ = new QWidget(seiten1_);
+    relegationSeite_ = new QWidget;
     auto* relLayout = new QVBoxLayout(relegationSeite_);
     const char* relNamen[] = {"MyStringGridReleg1", "MyStringGridReleg2", "MyStringGridReleg3", "MyStringGridReleg4"};
     const char* kopfNamen[] = {"LabelHdr1", "LabelHdr2", "LabelHdr3", "LabelHdr4"};
@@ -171,7 +172,14 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : ErstesZeigen
         relLayout->addWidget(relegation_[t]);
     }
     relLayout->addStretch(1);
-    seiten1_->addTab(relegationSeite_, QStringLiteral("Relegationsspiele"));
+    // The matches of two pairings need more height than the page has beside a table in a larger
+    // font: they scroll there, so that the page needs no more room than the results.
+    auto* relegationRolle = new QScrollArea(seiten1_);
+    relegationRolle->setObjectName(QStringLiteral("RelegationRolle"));
+    relegationRolle->setFrameShape(QFrame::NoFrame);
+    relegationRolle->setWidgetResizable(true);
+    relegationRolle->setWidget(relegationSeite_);
+    seiten1_->addTab(relegationRolle, QStringLiteral("Relegationsspiele"));
 
     // The five tables.
     seiten2_ = new QTabWidget(this);
@@ -263,7 +271,7 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : ErstesZeigen
     (new QVBoxLayout(nachholSeite_))->addWidget(nachhol_);
     seiten3_->addTab(nachholSeite_, QStringLiteral("Nachholspiele"));
 
-    ergebnisse_->RichteEin({{9, 32, 5, 7.5}, 10});
+    ergebnisse_->RichteEin({{8.5, 32, 4.5, 7.5}, 10});
     vorgezogene_->RichteEin({{4, 9, 32, 6}, 10});
     vorschau_->RichteEin({{9, 32, 10.5}, 8});
     nachhol_->RichteEin({{4, 9, 32}, 8});
@@ -286,7 +294,9 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : ErstesZeigen
     // the columns have the window's width.
     for (QTabWidget* seiten : {seiten1_, seiten3_}) {
         for (int i = 0; i < seiten->count(); ++i) {
-            QLayout* l = seiten->widget(i)->layout();
+            QWidget* seite = seiten->widget(i);
+            if (auto* rolle = qobject_cast<QScrollArea*>(seite)) seite = rolle->widget();
+            QLayout* l = seite->layout();
             const QMargins m = l->contentsMargins();
             l->setContentsMargins(0, m.top(), 0, m.bottom());
         }
@@ -317,6 +327,9 @@ TSpieltagTabelleNeuForm::TSpieltagTabelleNeuForm(QWidget* eltern) : ErstesZeigen
     layout->addLayout(kopf);
     layout->addLayout(mitte, 1);
     layout->addWidget(knoepfe);
+    // The results and the table side by side need the window's whole room in a larger font.
+    const QMargins rand = layout->contentsMargins();
+    layout->setContentsMargins(rand.left() / 2, rand.top() / 2, rand.right() / 2, rand.bottom() / 2);
 
     connect(rueckwaerts_, &QPushButton::clicked, this, &TSpieltagTabelleNeuForm::Rueckwaerts);
     connect(vorwaerts_, &QPushButton::clicked, this, &TSpieltagTabelleNeuForm::Vorwaerts);
@@ -615,7 +628,7 @@ void TSpieltagTabelleNeuForm::Drucken() {
     if (ausgabe.Ausrichtung == u'Q') {
         report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
         BaueTabelleNeuReport(bericht, d, ausgabe.Inhalt != 4);
-        bericht.drucke({1, 0, 0});
+        bericht.vorschau(this, {1, 0, 0});
         return;
     }
     const bool tabelle = ausgabe.Inhalt != 3;
@@ -642,12 +655,12 @@ void TSpieltagTabelleNeuForm::Drucken() {
         if (tabelle) {
             report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
             BaueTabellenReport(bericht, d);
-            if (!bericht.drucke(auftrag)) return;
+            bericht.vorschau(this, auftrag);
         }
         if (statistik) {
             report::Report bericht(QPageLayout::Portrait, report::Einheit::ZehntelMm);
             BaueStatistikReport(bericht, d, *liste, tabelle);
-            bericht.drucke(auftrag);
+            bericht.vorschau(this, auftrag);
         }
     } catch (const IoFehler& fehler) {
         AusgabeZeilen.freigeben();

@@ -232,5 +232,6 @@ void TSpieltagTorschuetzenliste::DruckenClick() {
                  BaueTorschuetzenReport(bericht, liste_, ligaLabel_->text(), spieltagLabel_->text(),
                                         datumLabel_->text());
              },
-         .textdatei = [&] { return liste_.Export(ligaLabel_->text(), spieltagLabel_->text(), datumLabel_->text()); }});
+         .textdatei = [&] { return liste_.Export(ligaLabel_->text(), spieltagLabel_->text(), datumLabel_->text()); },
+         .vorschau = true});
 }

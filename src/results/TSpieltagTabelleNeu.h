@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/TTabellenSaetze.h"
@@ -47,6 +48,15 @@ struct TTabellenBereich {
     int ErsterSpieltag;
     int LetzterSpieltag;
     int Erweiterungsende;
+};
+
+// What the text of an open match depends on beyond the match: its season's current matchday and
+// number of matchdays, and the date of its matchday ("TTMMJJJJ"). A view that shows matches of
+// many seasons keeps it with each match, taken while its season was read.
+struct TSaisonStandDesSpiels {
+    int AktuellerSpieltag = 0;
+    int AnzahlSpieltage = 0;
+    std::string SpieltagsDatum;
 };
 
 // A table of one kind after the last matchday of its range.
@@ -135,12 +145,16 @@ public:
     // The short result text of a match, at most 10 characters. `reihenfolge` 1 puts the
     // result on the pitch before the counted one ("(2:1) 0:2"), 2 the counted one first
     // ("0:2 (2:1) ").
+    // An open match is judged by the season in memory; the second form judges it by `stand`,
+    // the season it belongs to.
     static QString ErgebnisText(const TTabellenSpiel& spiel, int reihenfolge);
+    static QString ErgebnisText(const TTabellenSpiel& spiel, int reihenfolge, const TSaisonStandDesSpiels& stand);
 
     // True when the match's own date lies 4 days or more after its matchday's date; never on
     // the season's last matchday or later, and not when either date is no calendar date
-    // (a match without a date of its own).
+    // (a match without a date of its own). The first form takes the season in memory.
     static bool IstVerlegt(const TTabellenSpiel& spiel);
+    static bool IstVerlegt(const TTabellenSpiel& spiel, const TSaisonStandDesSpiels& stand);
 
     // The date "TTMMJJJJ" of the club's first played match of the matchday in the engine's
     // order; empty when there is none.

@@ -194,7 +194,12 @@ int TSpieltagTabelleNeu::LadeSpieltag(int spieltag, TSpieltagsSpiele& spiele, Ta
     return anzahl;
 }
 
-QString TSpieltagTabelleNeu::ErgebnisText(const TTabellenSpiel& spiel, int reihenfolge) {
+namespace {
+
+// The result text; `offen` gives the text of an open match with an away club and without a
+// point ruling: "verlegt", "ausgef." or nothing.
+template <class Offen>
+QString ergebnisText(const TTabellenSpiel& spiel, int reihenfolge, Offen offen) {
     std::string wertung;
     if (spiel.Wertung[0] != '\0') wertung += spiel.Wertung[0];
     wertung += ':';
@@ -229,22 +234,45 @@ QString TSpieltagTabelleNeu::ErgebnisText(const TTabellenSpiel& spiel, int reihe
     } else if (punktwertung) {
         text = wertung;
     } else if (spiel.GastVerein != 0) {
-        if (IstVerlegt(spiel)) {
-            text = "verlegt";
-        } else if (spiel.Spieltag < SaisonDaten.AktuellerSpieltag) {
-            text = "ausgef.";
-        }
+        text = offen();
     }
     if (text.size() > 10) text.resize(10);
     return cp1252::zuQString(text);
 }
 
-bool TSpieltagTabelleNeu::IstVerlegt(const TTabellenSpiel& spiel) {
-    if (spiel.Spieltag >= SaisonDaten.AnzahlSpieltage || !gueltigerSpieltag(spiel.Spieltag)) return false;
+const char* offenerText(bool verlegt, const TTabellenSpiel& spiel, int aktuellerSpieltag) {
+    if (verlegt) return "verlegt";
+    return spiel.Spieltag < aktuellerSpieltag ? "ausgef." : "";
+}
+
+bool verlegt(const TTabellenSpiel& spiel, int anzahlSpieltage, std::string_view spieltagsDatum) {
+    if (spiel.Spieltag >= anzahlSpieltage) return false;
     const auto spielTag = kalendertagVon(spiel.Datum.sv());
-    const auto spieltagsTag = kalendertagVon(Spieltage[spiel.Spieltag].Datum.sv());
+    const auto spieltagsTag = kalendertagVon(spieltagsDatum);
     if (!spielTag || !spieltagsTag) return false;
     return *spielTag - *spieltagsTag > std::chrono::days{3};
+}
+
+}  // namespace
+
+QString TSpieltagTabelleNeu::ErgebnisText(const TTabellenSpiel& spiel, int reihenfolge) {
+    return ergebnisText(spiel, reihenfolge,
+                        [&spiel] { return offenerText(IstVerlegt(spiel), spiel, SaisonDaten.AktuellerSpieltag); });
+}
+
+QString TSpieltagTabelleNeu::ErgebnisText(const TTabellenSpiel& spiel, int reihenfolge,
+                                          const TSaisonStandDesSpiels& stand) {
+    return ergebnisText(spiel, reihenfolge,
+                        [&] { return offenerText(IstVerlegt(spiel, stand), spiel, stand.AktuellerSpieltag); });
+}
+
+bool TSpieltagTabelleNeu::IstVerlegt(const TTabellenSpiel& spiel) {
+    if (!gueltigerSpieltag(spiel.Spieltag)) return false;
+    return verlegt(spiel, SaisonDaten.AnzahlSpieltage, Spieltage[spiel.Spieltag].Datum.sv());
+}
+
+bool TSpieltagTabelleNeu::IstVerlegt(const TTabellenSpiel& spiel, const TSaisonStandDesSpiels& stand) {
+    return verlegt(spiel, stand.AnzahlSpieltage, stand.SpieltagsDatum);
 }
 
 QString TSpieltagTabelleNeu::SpielTextVonVerein(int spieltag, std::uint16_t verein) {

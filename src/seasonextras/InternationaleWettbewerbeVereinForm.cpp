@@ -140,5 +140,6 @@ void TInternationaleWettbewerbeVerein::DruckenButtonClick() {
                                       BaueVereinsTeilnahmenReport(bericht, teilnahmen_, LigaControl.LigaName.q(),
                                                                   titel);
                                   },
-                              .textdatei = [&] { return VereinsTeilnahmenExport(teilnahmen_, titel); }});
+                              .textdatei = [&] { return VereinsTeilnahmenExport(teilnahmen_, titel); },
+                              .vorschau = true});
 }

@@ -18,6 +18,7 @@
 #include "core/TextExport.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
+#include "seasonstats/SaisonLigen.h"
 #include "seasonstats/SaisonMasken.h"
 
 namespace {
@@ -71,7 +72,16 @@ void SaisonKartenMannschaft::BerechneKarten() {
     liste.SuchPfad = LigaControl.DatenPfad;
     liste.Suchen(SaisonDateiMaske(SaisonDaten.Saison.sv(), Saisondateiart::Saisondatei));
     if (liste.AnzahlSaisons() > 0) {
-        const TLigaSaisonEintrag e = liste.Eintrag(1);
+        // The open league's main round, not another league of the family listed before it.
+        int haupt = 1;
+        for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
+            const TLigaSaisonEintrag k = liste.Eintrag(i);
+            if (k.IstRundenliga != 1 && GehoertZurOffenenSaison(k)) {
+                haupt = i;
+                break;
+            }
+        }
+        const TLigaSaisonEintrag e = liste.Eintrag(haupt);
         ClearSaisonDaten();
         ClearKader();
         if (LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), e.DatenPfad)) {

@@ -19,6 +19,7 @@
 #include "core/TSpielDetails.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
+#include "seasonstats/SaisonLigen.h"
 #include "seasonstats/SaisonMasken.h"
 
 namespace {
@@ -125,7 +126,7 @@ void SaisonKartenSpieler::AddiereRundenKarten(std::vector<TSpielerKartenZeile>& 
         liste.Suchen(SaisonDateiMaske(saison, Saisondateiart::Detaildatei));
         for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
             const TLigaSaisonEintrag e = liste.Eintrag(i);
-            if (e.LigaExt == LigaControl.LigaExt) continue;
+            if (e.LigaExt == LigaControl.LigaExt || !GehoertZurOffenenSaison(e)) continue;
             ClearSpieltage();
             ClearSaisonDaten();
             if (!LadeSaisonDaten(e.Saison.sv(), e.LigaExt.sv(), LigaControl.DatenPfad)) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/SaisonDateien.h"
 #include "core/Saisondatei.h"
@@ -19,6 +20,12 @@ void FuerJedeLigaDerSaison(char art, const Fortschritt& fortschritt,
     FuerJedeListenSaison(liste, fortschritt, [&tue](const TLigaSaisonEintrag& e, bool geladen) {
         if (geladen) tue(e);
     });
+}
+
+bool GehoertZurOffenenSaison(const TLigaSaisonEintrag& e) {
+    const QString runde = LigaControl.RundenStammExt.q().trimmed();
+    const QString haupt = runde.isEmpty() ? LigaControl.LigaExt.q() : runde;
+    return (e.IstRundenliga == 1 ? e.RundenStammExt.q() : e.LigaExt.q()) == haupt;
 }
 
 void FuerJedeDetailLigaDerSaison(const Fortschritt& fortschritt,
@@ -43,6 +50,6 @@ QStringList SaisonVereinsliste(int laenge) {
         const QString name = VereinsName(SaisonDaten.VereinsNummern[i]).left(laenge);
         if (!name.isEmpty() && !namen.contains(name)) namen << name;
     }
-    namen.sort(Qt::CaseInsensitive);
+    SortiereNamen(namen);
     return namen;
 }

@@ -16,6 +16,12 @@
 void FuerJedeLigaDerSaison(char art, const Fortschritt& fortschritt,
                            const std::function<void(const TLigaSaisonEintrag&)>& tue);
 
+// Whether an entry of the open season's list holds the open league's own season: the open
+// league (for a promotion or relegation round of the split season its base league) or one of
+// that league's rounds. Another league of the family that shares the data directory plays a
+// season of its own: its matchdays are not the open league's.
+bool GehoertZurOffenenSaison(const TLigaSaisonEintrag& e);
+
 // For every league of the open season with a detail file in the data directory of LigaControl,
 // with the progress per entry: the entry's season record and matchdays from that directory in
 // memory, then `tue` with the entry and the directory; an entry whose season record cannot be
@@ -24,5 +30,6 @@ void FuerJedeDetailLigaDerSaison(const Fortschritt& fortschritt,
                                  const std::function<void(const TLigaSaisonEintrag&, const QString&)>& tue);
 
 // The names of the open season's clubs, each once, cut to `laenge` characters (all of them for
-// a negative `laenge`), sorted without regard to case: the club list of a season view.
+// a negative `laenge`), in the program's name order (SortiereNamen): the club list of a season
+// view.
 QStringList SaisonVereinsliste(int laenge);

@@ -241,6 +241,7 @@ void SpieltagUeberblick<Zeile>::BerechneStatistik(const Fortschritt& fortschritt
 
     RundenSlots<TStatistikWerte> runden;
     FuerJedeLigaDerSaison(Saisondateiart::Spieltagstatistikdatei, fortschritt, [&](const TLigaSaisonEintrag& e) {
+        if (!GehoertZurOffenenSaison(e)) return;
         const bool runde = e.IstRundenliga == 1;
         // The goals of a group season are read with the records of its own directory.
         const std::map<int, TSpieltagStatistik> saetze = ErsteSaetze(tore && !runde ? e.DatenPfad : LigaControl.DatenPfad);

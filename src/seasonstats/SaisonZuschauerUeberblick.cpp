@@ -49,6 +49,7 @@ void SaisonZuschauerUeberblick::BerechneStatistik(const Fortschritt& fortschritt
 
     RundenSlots<std::int64_t> runden;
     FuerJedeLigaDerSaison(Saisondateiart::Spieltagstatistikdatei, fortschritt, [&](const TLigaSaisonEintrag& e) {
+        if (!GehoertZurOffenenSaison(e)) return;
         const std::map<int, std::int64_t> zuschauer = ZuschauerJeSpieltag(LigaControl.DatenPfad);
         const auto gefunden = [&zuschauer](int m) { return zuschauer.find(m); };
         const int aktuell = SaisonDaten.AktuellerSpieltag;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/LigaBackup.h"
+#include "core/ListenSaison.h"
 #include "core/Saisondatei.h"
 #include "core/StatistikDateien.h"
 #include "core/TLigaControl.h"
@@ -13,7 +14,7 @@
 #include "results/TSpieltagTabelleNeu.h"
 #include "results/TStatistikWerte.h"
 #include "seasonstats/GeteilteSaison.h"
-#include "seasonstats/ListenSaisons.h"
+#include "seasonstats/SaisonLigen.h"
 #include "seasonstats/SaisonMasken.h"
 
 const QColor SpieltagStatistikGrafik::Rot(255, 0, 0);
@@ -368,17 +369,20 @@ void SpieltagStatistikGrafik::Baue() {
         TLigaSaisonList liste(LigaControl);
         liste.SuchPfad = LigaControl.DatenPfad;
         liste.Suchen(SaisonDateiMaske(SaisonDaten.Saison.sv(), Saisondateiart::Torschuetzendatei));
-        const int anzahl = liste.AnzahlSaisons();
-        int i = 0;
-        FuerJedeListenSaison(liste, {}, [&](const TLigaSaisonEintrag& e, bool geladen) {
-            ++i;
-            if (!geladen) return;
-            if (e.IstRundenliga == 1 && i < anzahl) {
+        // The group league and its rounds; another league of the family plays a season of its own.
+        std::vector<TLigaSaisonEintrag> eintraege;
+        for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
+            if (TLigaSaisonEintrag e = liste.Eintrag(i); GehoertZurOffenenSaison(e)) eintraege.push_back(std::move(e));
+        }
+        for (std::size_t i = 0; i < eintraege.size(); ++i) {
+            const TLigaSaisonEintrag& e = eintraege[i];
+            if (!LadeListenSaison(e)) continue;
+            if (e.IstRundenliga == 1 && i + 1 < eintraege.size()) {
                 lauf.addiere();
             } else {
                 lauf.zeichne();
             }
-        });
+        }
         wache.beende();
     } else {
         zeilen_.resize(static_cast<std::size_t>(aktuell_) + 1);

@@ -11,6 +11,7 @@
 #include "core/VereinsLookups.h"
 #include "matchdetails/SpielOeffnen.h"
 #include "platform/Meldungen.h"
+#include "platform/MyStringGrid.h"
 #include "shell/Vereinswahl.h"
 
 void OeffneGelistetesSpiel(QWidget* besitzer, const QString& ligaExt, const QString& saison, std::uint16_t spieltag,
@@ -41,6 +42,8 @@ QGroupBox* TVereinsAnsicht::VereinsGruppe(VereinsWahl wahl) {
     gruppenLayout->addWidget(wappen_);
     gruppenLayout->addStretch(1);
     connect(vereine_, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+    // Tab goes from the club to its rows.
+    setTabOrder(vereine_, Grid());
     return gruppe;
 }
 
@@ -65,6 +68,8 @@ QString TVereinsAnsicht::VereinsText() const { return vereine_ ? vereine_->curre
 void TVereinsAnsicht::showEvent(QShowEvent* ereignis) {
     if (vereine_ && vereine_->count() == 0) FuelleVereine();
     TStatistikAnsicht::showEvent(ereignis);
+    // The club is chosen first: an open list takes the focus until rows show.
+    if (vereine_ && vereine_->isEnabled() && !Grid()->isVisibleTo(this)) vereine_->setFocus();
     if (vorgabeFehlt_) {
         vorgabeFehlt_ = false;
         QMetaObject::invokeMethod(this, &TVereinsAnsicht::ComboBox1Click, Qt::QueuedConnection);

@@ -14,7 +14,10 @@ void DruckeOderSchreibe(QWidget* eltern, const Druckausgabe& ausgabe) {
     if (dialog.Ausgabeziel == 1) {
         report::Report bericht(ausgabe.lage, ausgabe.einheit);
         ausgabe.bericht(bericht);
-        bericht.drucke(dialog.Druckauftrag());
+        if (ausgabe.vorschau)
+            bericht.vorschau(eltern, dialog.Druckauftrag());
+        else
+            bericht.drucke(dialog.Druckauftrag());
     } else {
         SchreibeTextAusgabe(dialog.Dateiname, ausgabe.textdatei);
     }

@@ -78,8 +78,6 @@ TLigaHaupt::TLigaHaupt(BefehlsRegister& befehle, QWidget* parent)
     baueClientBereich();
     baueStatusZeile();
     resize(933, 560);
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - QPoint(933 / 2, 560 / 2));
     wendeZustandAn();
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, &TLigaHaupt::Hilfethemen1Click);

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QVBoxLayout>
 
 #include "platform/Knopfleiste.h"
@@ -25,7 +24,7 @@ TNamenssucheFenster::TNamenssucheFenster(QWidget* eltern, const Aufbau& aufbau) 
     auto* suchText = new QLabel(aufbau.suchText, this);
     if (!aufbau.suchName.isEmpty()) suchText->setObjectName(aufbau.suchName);
     suchText->setBuddy(suchFeld_);
-    liste_ = new QListWidget(this);
+    liste_ = new Auswahlliste(this);
     liste_->setObjectName(QStringLiteral("ListBox1"));
     liste_->setMinimumSize(schriftmass::zeichen(liste_, aufbau.listenZeichen),
                            schriftmass::zeilen(liste_, aufbau.listenZeilen));

@@ -3,7 +3,8 @@
 // his name and act on him (delete him, open his information): the league head, an optional note,
 // the search field ("Edit1") with its caption, the list of found persons ("ListBox1") with its
 // caption, and the button row, to which a window adds its buttons after the frame is built. The
-// search field has the focus. A window adds its search, its list lines and its buttons:
+// search field has the focus; the list (an Auswahlliste) makes no line chosen when it gets the
+// focus. A window adds its search, its list lines and its buttons:
 //
 //     TXxxLoeschen::TXxxLoeschen(QWidget* eltern) : TNamenssucheFenster(eltern, {...}) {
 //         loeschen_ = knoepfe_->ok(QStringLiteral("&Löschen"), QStringLiteral("LoeschenButton"));
@@ -15,12 +16,12 @@
 #include <QDialog>
 #include <QString>
 
+#include "platform/Auswahlliste.h"
 #include "shell/Ansichtskopf.h"
 
 class Knopfleiste;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 
 class TNamenssucheFenster : public QDialog {
     Q_OBJECT
@@ -44,6 +45,6 @@ protected:
     TNamenssucheFenster(QWidget* eltern, const Aufbau& aufbau);
 
     QLineEdit* suchFeld_;
-    QListWidget* liste_;
+    Auswahlliste* liste_;
     Knopfleiste* knoepfe_;
 };

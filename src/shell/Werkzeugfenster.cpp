@@ -3,10 +3,9 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QScreen>
 #include <QToolButton>
-#include <algorithm>
 
+#include "platform/Fensterplatz.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Schriftmass.h"
 #include "platform/Tastenwahl.h"
@@ -53,14 +52,6 @@ const QAbstractButton* TWerkzeugfenster::Ausloeser() const {
     return knopf && knopf->isVisible() ? knopf : nullptr;
 }
 
-QSize TWerkzeugfenster::Groesse() const { return frameGeometry().size().expandedTo(sizeHint()); }
-
-void TWerkzeugfenster::Platziere(QPoint ziel, const QScreen* bildschirm) {
-    if (bildschirm) {
-        const QRect frei = bildschirm->availableGeometry();
-        const QSize groesse = Groesse();
-        ziel.setX(std::clamp(ziel.x(), frei.left(), std::max(frei.left(), frei.right() - groesse.width())));
-        ziel.setY(std::clamp(ziel.y(), frei.top(), std::max(frei.top(), frei.bottom() - groesse.height())));
-    }
-    move(ziel);
+void TWerkzeugfenster::Platziere(std::function<QPoint(const QSize& mitRahmen)> ecke) {
+    fensterplatz::SetzeRegel(this, std::move(ecke));
 }

@@ -13,12 +13,13 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QSize>
 #include <QString>
+#include <functional>
 
 class QAbstractButton;
 class QIcon;
 class QHBoxLayout;
-class QScreen;
 class QToolButton;
 class Tastenwahl;
 
@@ -39,10 +40,10 @@ protected:
 
     // The owner's focused button, the one that opened the window; none when it has none in view.
     const QAbstractButton* Ausloeser() const;
-    // The window's size as it will be shown.
-    QSize Groesse() const;
-    // Moves the window to `ziel`, kept whole on the free room of `bildschirm` (none: as it is).
-    void Platziere(QPoint ziel, const QScreen* bildschirm);
+    // The window stands with its frame's top-left corner where `ecke` puts it for the window's
+    // size with its frame (title bar included, as the window system draws it), kept whole on the
+    // screen (Fensterplatz.h).
+    void Platziere(std::function<QPoint(const QSize& mitRahmen)> ecke);
 
 private:
     int hilfeKontext_;

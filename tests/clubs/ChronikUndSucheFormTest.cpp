@@ -33,6 +33,7 @@
 #include "platform/Report.h"
 #include "shell/BefehlsRegister.h"
 #include "shell/LigaHaupt.h"
+#include "support/DienstAttrappe.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "support/TestLiga.h"
@@ -128,6 +129,61 @@ TEST_F(ChronikUndSucheFormTest, SearchSortAndChangeSearchAgain) {
     EXPECT_EQ(grid->RowCount(), 3);
     EXPECT_EQ(LigaControlTiefe(), 0);
     EXPECT_EQ(LigaControl.Saison.q().toStdString(), erste.saisons.back());
+}
+
+// The buttons act only on hits in sight: emptying the pattern or a pattern refused on "Suchen"
+// takes the hits of the search before out of sight with "Ändern" and "S. Überblick"; a sort
+// chosen then shows them again, the buttons with them.
+TEST_F(ChronikUndSucheFormTest, NoButtonActsOnHitsOutOfSight) {
+    MeldungsRecorder rec;
+    DienstAttrappe ueberblick(Befehlsregister().MannschaftSaisonUeberblick);
+    ModalHelfer<TMannschaftdatenAendern> daten([](TMannschaftdatenAendern* d) { d->reject(); }, 10);
+    TGlobaleMannschaftsSuche w;
+    w.show();
+    auto* muster = w.findChild<QLineEdit*>(QStringLiteral("EditMaName"));
+    auto* grid = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"));
+    const auto sucheAlle = [&] {
+        muster->clear();
+        QTest::keyClicks(muster, erste.vereinsNamen[0]);
+        klicke(w, "SuchenButton");
+        ASSERT_TRUE(grid->isVisible());
+        EXPECT_TRUE(aktiv(w, "AendernButton"));
+        EXPECT_TRUE(aktiv(w, "UeberblickButton"));
+    };
+    const struct {
+        const char* was;
+        QString muster;
+        bool suchen;
+        int meldungen;
+    } faelle[] = {{"emptied", QString(), false, 0},
+                  {"refused on Suchen", QStringLiteral("Tes*liga"), true, 1},
+                  {"refused after a valid one", erste.vereinsNamen[1] + QStringLiteral("!"), true, 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        sucheAlle();
+        const std::size_t vorher = rec.anzahl();
+        muster->clear();
+        QTest::keyClicks(muster, f.muster);
+        if (f.suchen) klicke(w, "SuchenButton");
+        EXPECT_EQ(rec.anzahl(), vorher + static_cast<std::size_t>(f.meldungen));
+        EXPECT_FALSE(grid->isVisible());
+        EXPECT_FALSE(aktiv(w, "AendernButton"));
+        EXPECT_FALSE(aktiv(w, "UeberblickButton"));
+        // Neither the mnemonic nor the grid's double click opens anything.
+        QTest::keyClick(&w, Qt::Key_N, Qt::AltModifier);
+        QTest::keyClick(&w, Qt::Key_B, Qt::AltModifier);
+        emit grid->doubleClicked(grid->model()->index(1, 1));
+        EXPECT_TRUE(ueberblick.aufrufe.empty());
+        EXPECT_EQ(daten.treffer(), 0);
+        w.findChild<QRadioButton*>(QStringLiteral("VereinsnameRadio"))->click();
+        EXPECT_TRUE(grid->isVisible());
+        EXPECT_TRUE(aktiv(w, "AendernButton"));
+        EXPECT_TRUE(aktiv(w, "UeberblickButton"));
+        w.findChild<QRadioButton*>(QStringLiteral("LigaRadio"))->click();
+    }
+    klicke(w, "UeberblickButton");
+    ASSERT_EQ(ueberblick.aufrufe.size(), 1u);
+    w.reject();
 }
 
 TEST_F(ChronikUndSucheFormTest, ChronicleSearchHomeRecordAndReset) {

@@ -4,11 +4,13 @@
 // more meetings in a season than the usual two; the sort; the cells; the text export at the
 // page boundaries.
 
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -267,6 +269,86 @@ TEST(ErgebnisChronik, ARuledMatchShowsTheRuledResultWithStarAndThePlayedOne) {
     EXPECT_EQ(b.Spiele, ohne.Spiele);
     SchliesseSaison();
 }
+
+// An open match's text in the printout ("verlegt", "ausgef." or none) is that of its own season:
+// its current matchday, number of matchdays and the date of its matchday, whichever season the
+// search read last and whichever season is open.
+struct OffenesSpiel {
+    const char* was;
+    int andereErsteSaison;     // the other league's only season
+    int andereLaufend;         // its current matchday; -1 completed
+    bool andereGeoeffnet;      // the chronicle is opened in the other league
+    bool verlegt;              // the first open match of the pair is moved ten days on
+};
+
+void PrintTo(const OffenesSpiel& f, std::ostream* os) { *os << f.was; }
+
+class ChronikOffenesSpielTest : public ::testing::TestWithParam<OffenesSpiel> {};
+
+TEST_P(ChronikOffenesSpielTest, TheTextOfAnOpenMatchIsThatOfItsOwnSeason) {
+    const OffenesSpiel& f = GetParam();
+    QTemporaryDir tmp;
+    // Six clubs play ten matchdays; the newest season has results up to matchday 7, the first
+    // match of matchdays 3 and 6 still open. Both leagues number their clubs alike, under the
+    // same names, and pair them alike on each matchday.
+    const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 2, .vereine = 6, .seed = 41,
+                                                                 .ligaName = "Testliga", .ligaExt = "001",
+                                                                 .details = false, .laufendeSaison = 7});
+    const TestLiga::Daten andere = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 6, .seed = 42, .ersteSaison = f.andereErsteSaison, .ligaName = "Andere Liga",
+                     .ligaExt = "002", .details = false, .laufendeSaison = f.andereLaufend});
+    const auto offen = std::find_if(liga.spiele.begin(), liga.spiele.end(), [&](const TestLiga::Spiel& s) {
+        return s.saison == liga.saisons.back() && s.spieltag == 3 && s.spielstatus == 0 && s.gast != 0;
+    });
+    ASSERT_NE(offen, liga.spiele.end());
+    if (f.verlegt) {
+        ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+        for (TSpielpaarung& p : Spieltage[3].Paarungen) {
+            if (p.Spielnummer != offen->spielnummer) continue;
+            p.Datum.setQ(QDate::fromString(p.Datum.q(), QStringLiteral("ddMMyyyy")).addDays(10).toString(QStringLiteral("ddMMyyyy")));
+        }
+        ASSERT_TRUE(SpeichereSpieltage());
+        SchliesseSaison();
+    }
+    const TestLiga::Daten& geoeffnet = f.andereGeoeffnet ? andere : liga;
+    ASSERT_TRUE(OeffneSaison(geoeffnet.ligaName, geoeffnet.saisons.back()));
+    ASSERT_TRUE(PushLigaControl());
+
+    TErgebnisChronik c;
+    c.SetzeVereine(offen->heim, offen->gast);
+    ASSERT_TRUE(c.Suche(true));
+    std::map<std::string, int> erwartet;
+    for (const TChronikZeile& z : c.Zeilen) {
+        if (z.Spiel.Spielstatus != 0) continue;
+        const TestLiga::Daten& l = z.LigaExt == QStringLiteral("001") ? liga : andere;
+        const auto s = std::find_if(l.saisonInhalte.begin(), l.saisonInhalte.end(),
+                                    [&](const TestLiga::Saison& i) { return i.name == z.Saison.toStdString(); });
+        ASSERT_NE(s, l.saisonInhalte.end());
+        QString text;
+        if (f.verlegt && &l == &liga && z.Spiel.SpielNummer == offen->spielnummer) {
+            text = QStringLiteral("verlegt");
+        } else if (z.Spiel.Spieltag < s->aktuellerSpieltag) {
+            text = QStringLiteral("ausgef.");
+        }
+        ++erwartet[text.toStdString()];
+        EXPECT_EQ(ChronikReportErgebnis(z), text) << z.LigaName.toStdString() << " " << z.Saison.toStdString() << " "
+                                                  << int{z.Spiel.Spieltag};
+        // The window and the text file show no text for an open match.
+        EXPECT_EQ(ChronikErgebnisZelle(z), QStringLiteral(" "));
+    }
+    EXPECT_EQ(erwartet[f.verlegt ? "verlegt" : "ausgef."], 1);
+    EXPECT_GE(erwartet[""], 1);
+    PopLigaControl();
+    SchliesseSaison();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ChronikOffenesSpielTest,
+    ::testing::Values(OffenesSpiel{"AnotherLeaguesSeasonPlayedToItsFirstMatchday", 2001, 1, false, false},
+                      OffenesSpiel{"OpenedInACompletedSeasonOfAnotherLeague", 2002, -1, true, false},
+                      OffenesSpiel{"OpenedInASeasonOfAnotherYear", 1998, -1, true, false},
+                      OffenesSpiel{"APostponedMatchBesideACompletedSeason", 2001, -1, false, true}),
+    [](const ::testing::TestParamInfo<OffenesSpiel>& info) { return std::string(info.param.was); });
 
 TEST(ErgebnisChronik, ClubsMetUnderAFormerNameAreFoundAndAClubAndItsFormerSelfAreRefused) {
     QTemporaryDir tmp;

@@ -557,7 +557,7 @@ TEST_F(TrainerFensterTest, TheToolWindowStandsAboveTheDatabaseButtonOnTheEditorB
         switch (f.platz) {
         case Platz::UeberKnopf:
             EXPECT_EQ(gesehen.x(), ecke.x() - 5);
-            EXPECT_EQ(gesehen.y(), ecke.y() - gesehen.height() + 4) << "only the button's top edge under the window";
+            EXPECT_EQ(gesehen.bottom() + 1, ecke.y()) << "the button whole below the window and its frame";
             break;
         case Platz::AufKnopf:
             EXPECT_EQ(gesehen.x(), ecke.x() - 5);

@@ -605,6 +605,34 @@ TEST_F(TrainerGegenVereinTest, SpielInfoStaysDisabledWithoutTheMatchView) {
     EXPECT_TRUE(meldungen.texte().empty());
 }
 
+TEST_F(TrainerGegenVereinTest, ListsMerelyPassedWithTabChooseNothing) {
+    schreibeKramer();
+    schreibeSpiele();
+    oeffneBundesliga();
+    MeldungsRecorder meldungen;
+    TTrainerGegenVerein w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* trainer = w.findChild<QListWidget*>(QStringLiteral("ListBoxTrainer"));
+    auto* vereine = w.findChild<QListWidget*>(QStringLiteral("ListBoxVerein"));
+    auto* anzeigen = w.findChild<QPushButton*>(QStringLiteral("AnzeigenButton"));
+    // The focus goes through both lists: each gets a current row, but nothing is chosen.
+    trainer->setFocus();
+    QTest::keyClick(trainer, Qt::Key_Tab);
+    ASSERT_EQ(w.focusWidget(), vereine);
+    EXPECT_TRUE(trainer->selectedItems().isEmpty());
+    EXPECT_FALSE(anzeigen->isEnabled()) << "neither a coach nor a club has been chosen";
+    // Chosen with the keys: the row moved to is the choice.
+    QTest::keyClick(vereine, Qt::Key_Down);
+    trainer->setFocus();
+    QTest::keyClick(trainer, Qt::Key_Down);
+    ASSERT_TRUE(anzeigen->isEnabled());
+    QTest::mouseClick(anzeigen, Qt::LeftButton);
+    EXPECT_EQ(w.Statistik().Trainer().TrainerNummer, 7) << "Kramer, the second line";
+    EXPECT_EQ(w.Statistik().GewaehlterVerein(), vereine->item(1)->text());
+    EXPECT_TRUE(meldungen.texte().empty());
+}
+
 TEST_F(TrainerGegenVereinTest, MenuEntryOpensTheWindow) {
     schreibeKramer();
     oeffneBundesliga();

@@ -315,7 +315,7 @@ TEST_F(VereinsTrainerChronikDaten, AClubNoLeagueKnowsGivesNoRows) {
 
 // A club under each of its names: Alt (320) became Mitte (321) in 1996/97 and Neu (322) in
 // 1998/99; Rot (330) played as Blau (331) from 1996/97 and took its name back in 1998/99; 1. FC Rot
-// (350) is another club whose name holds Rot's. One head coach per name.
+// (350) is another club whose name holds Rot's. One head coach per name. Serie A has a Neu too.
 class VereinsTrainerChronikNamen : public HistorienLigen {
 protected:
     void SetUp() override {
@@ -348,6 +348,14 @@ protected:
                       trainer(4, "Dritter", "199807", "", 322), trainer(6, "Vierter", "199507", "199606", 330),
                       trainer(8, "Fuenfter", "199607", "199806", 331), trainer(10, "Sechster", "199807", "", 330),
                       trainer(12, "Siebter", "199507", "", 350)});
+        // Serie A knows a club named Neu, which it renamed Anders in 2000/01: a later name there
+        // is another club's.
+        schreibeDateiBytes(pfad("IT", QStringLiteral("Mannschaft.010")),
+                           verein(600, "Neu", 0, 601, "", false) + verein(601, "Anders", 600, 0, "2000/01", false));
+        saison("IT", "010", "1999/00", {600});
+        saison("IT", "010", "2000/01", {601});
+        trainerDatei("IT", "010",
+                     {trainer(0, "Italiener", "199907", "200006", 600), trainer(2, "Spaeter", "200007", "", 601)});
         oeffneBundesliga();
     }
 
@@ -371,7 +379,7 @@ TEST_F(VereinsTrainerChronikNamen, EveryNameOfTheClubListedAndChosenWithItsCoach
     c.SetzeHeute(QDate(2000, 1, 15));
     c.Ermittle(QStringLiteral("Neu (Mitte / Alt)"));
     EXPECT_EQ(zeilen(c), (std::vector<QString>{"1995/96 Erster", "1996/97 Zweiter", "1997/98 Zweiter",
-                                               "1998/99 Dritter"}));
+                                               "1998/99 Dritter", "1999/00 Italiener"}));
     c.Ermittle(QStringLiteral("Rot (Blau / Rot)"));
     EXPECT_EQ(zeilen(c), (std::vector<QString>{"1995/96 Vierter", "1996/97 Fuenfter", "1997/98 Fuenfter",
                                                "1998/99 Sechster"}));
@@ -564,6 +572,19 @@ TEST_F(VereinsTrainerChronikFenster, PresetThroughItsServiceAndSwitchedWithoutRe
     EXPECT_EQ(meldungen.anzahl(), 0u);
     EXPECT_EQ(LigaControl.Saison, "1998/99") << "the open season is back";
     EXPECT_EQ(LigaControl.LigaName, "Bundesliga");
+}
+
+TEST_F(VereinsTrainerChronikFenster, WithoutPresetTheClubListHasTheFocus) {
+    MeldungsRecorder meldungen;
+    TVereinsTrainerChronik w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    auto* liste = w.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    ASSERT_EQ(QApplication::focusWidget(), liste) << "the club is what the window asks for first";
+    EXPECT_EQ(liste->currentIndex(), -1);
+    EXPECT_EQ(w.Ermittlungen(), 0);
+    w.reject();
 }
 
 TEST_F(VereinsTrainerChronikFenster, APresetClubNotInTheListGetsTheBox) {

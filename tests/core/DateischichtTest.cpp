@@ -159,9 +159,10 @@ TEST(RecordDatei, AFileOpenedToBeWrittenReadsWhatItsWritesLeft) {
     EXPECT_EQ(leseDateiBytes(p), "aaxxzz");
 }
 
-TEST(RecordDatei, AFailedWriteLeavesTheFileAsItWasEvenAfterItIsClosed) {
+TEST(RecordDatei, AFailedWriteLeavesTheFileAsItWasEvenAfterItIsClosedAndNamesIt) {
     // Each save fails at each of its steps in turn; the file then holds its old bytes, also once
-    // the file is closed, or, when the save went through, its new ones.
+    // the file is closed, or, when the save went through, its new ones. The error names the file
+    // the user knows, never the temporary file a save writes first.
     struct Fall {
         const char* name;
         std::function<void(const QString& pfad)> speichere;
@@ -190,6 +191,10 @@ TEST(RecordDatei, AFailedWriteLeavesTheFileAsItWasEvenAfterItIsClosed) {
         const QByteArray vorher("aaaabbbb");
         const auto pruefe = [&](const Schreiblauf& lauf) {
             EXPECT_EQ(lauf.gescheitert, lauf.schritt != 0) << lauf.fehler.toStdString();
+            if (lauf.gescheitert) {
+                EXPECT_TRUE(lauf.fehler.contains(p)) << lauf.fehler.toStdString();
+                EXPECT_FALSE(lauf.fehler.contains(QStringLiteral("R.TMP"))) << lauf.fehler.toStdString();
+            }
             EXPECT_EQ(leseDateiBytes(p), lauf.gescheitert ? vorher : fall.nachher);
             EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"r.dat"}) << "no temporary file left";
         };

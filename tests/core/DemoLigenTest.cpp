@@ -14,6 +14,7 @@
 #include "core/TLiga.h"
 #include "core/TSaisonDaten.h"
 #include "core/TStatistikSaetze.h"
+#include "matchdetails/StatistikNeuBerechnung.h"
 #include "support/DemoLigen.h"
 #include "support/TestDateien.h"
 
@@ -111,6 +112,28 @@ TEST_F(DemoLigen, TheSameCallWritesTheSameBytes) {
         "Demo-Oberliga: Statistiken 2006/07", "Demo-Verbandsliga: Spielzeiten, Kader und Spieldetails",
         "Demo-Verbandsliga: Statistiken 2006/07"};
     EXPECT_EQ(schritte, erwartet);
+}
+
+// The derived statistics are those the program's rebuild makes of the stored data: the club
+// cautions stand on their matchdays' statistics and on the cards of their matches' referees, and a
+// rebuild of either league changes no file.
+TEST_F(DemoLigen, TheStatisticsRebuildChangesNoFile) {
+    const QString programm = tmp.filePath(QStringLiteral("fedrano"));
+    const std::vector<TestLiga::Daten> ligen = demo::SchreibeLigen(programm, kleineLigen());
+    const auto vorher = alleDateien(programm);
+    for (const TestLiga::Daten& liga : ligen) {
+        ASSERT_FALSE(liga.saisonInhalte.front().verwarnungen.empty()) << liga.ligaName;
+        ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+        NeuberechnungStatistiken([](const QString&, const QString&) {});
+        SchliesseSaison();
+    }
+    const auto nachher = alleDateien(programm);
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (const auto& [name, bytes] : vorher) {
+        const auto neu = nachher.find(name);
+        ASSERT_NE(neu, nachher.end()) << name.toStdString();
+        EXPECT_TRUE(neu->second == bytes) << name.toStdString();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/IoFehler.h"
 #include "core/RelegationsDatei.h"
 #include "support/ByteBuilder.h"
+#include "support/Schreibfehler.h"
 
 namespace {
 
@@ -185,6 +186,25 @@ TEST_F(RelegationsDateiTest, AShrinkingChainFreesRecordsThatALaterSaveTakesAgain
                                                       detailSatz('A', 51, 0) + detailSatz('A', 61, 5) +
                                                       detailSatz('A', 62, 6) + detailSatz('I', 63, 0));
     EXPECT_EQ(nummern, DetailSatznummern{}) << "the caller's list is a copy";
+}
+
+// A match's main record, its chain and the records it frees are written as one: a disk that fails
+// on the way leaves the file as it was.
+TEST_F(RelegationsDateiTest, ASaveThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
+    legeDateiAn();
+    PruefeJedenSchreibfehler({relegationsDatei()}, [] {}, [this] {
+        DetailAnzahlen a{};
+        std::array<TRelegationsHauptsatz, 4> haupt{};
+        DetailSatznummern n{};
+        std::array<std::uint16_t, 7> p{};
+        RelegationsAbfrage("Detaildaten", 1001, a, haupt, n, p);
+        Aufstellungen[1] = satzAus<TDetailDatensatz>(detailSatz('A', 51, 0));
+        Aufstellungen[2] = satzAus<TDetailDatensatz>(detailSatz('A', 52, 0));
+        SpielTrainer = satzAus<TDetailDatensatz>(detailSatz('I', 53, 0));
+        Ereignisse[1] = satzAus<TDetailDatensatz>(detailSatz('T', 54, 0));
+        Ereignisse[2] = satzAus<TDetailDatensatz>(detailSatz('V', 55, 0));
+        SpeichereRelegationsDaten({2, 0, 2, 0, 0, 0, 1, 1, 5, a[9]}, haupt, n, p);
+    });
 }
 
 TEST_F(RelegationsDateiTest, NewMainRecordsAndTheirChainGoToTheEndOfANewFile) {

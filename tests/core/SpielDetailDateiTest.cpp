@@ -12,6 +12,7 @@
 #include "core/SaisonSpielIndex.h"
 #include "core/SpielDetailDatei.h"
 #include "support/ByteBuilder.h"
+#include "support/Schreibfehler.h"
 
 namespace {
 
@@ -121,6 +122,33 @@ TEST_F(SpielDetailDateiTest, AShrinkingChainFreesItsSurplusRecordsAndAGrowingOne
                detailSatz('B', 34, 5) + detailSatz('B', 35, 11) + freierSatz() + freierSatz() + freierSatz() +
                andererSpiel + detailSatz('B', 36, 12) + detailSatz('B', 37, 13) + detailSatz('B', 38, 0);
     EXPECT_EQ(leseDateiBytes(detailDatei()), erwartet);
+}
+
+// A match's chain is written as one: a disk that fails on the way leaves the chain as it was,
+// never links to records that were not written (the match could no longer be read) or records of
+// the old chain taken over by the new one.
+TEST_F(SpielDetailDateiTest, AChainThatCannotBeWrittenWholeStaysAsItWas) {
+    bemerkungen({1, 2, 3, 4, 5});
+    SpeichereSpielDetails({0, 0, 0, 5, 0, 0, 0, 0, 5, 0}, {});
+    bemerkungen({9, 10});
+    SpeichereSpielDetails({0, 0, 0, 2, 0, 0, 0, 0, 2, 0}, {});
+    struct Fall {
+        std::vector<std::uint16_t> marken;
+        DetailAnzahlen anzahlen;
+    };
+    const Fall faelle[] = {
+        {{21, 22, 23, 24, 25, 26, 27, 28}, {0, 0, 0, 8, 0, 0, 0, 0, 8, 5}},  // grows beyond the end of the file
+        {{31, 32}, {0, 0, 0, 2, 0, 0, 0, 0, 2, 5}},                          // shrinks: three records freed
+    };
+    for (const Fall& f : faelle) {
+        PruefeJedenSchreibfehler({detailDatei()}, [] {},
+                                 [&f] {
+                                     for (std::size_t i = 0; i < f.marken.size(); ++i)
+                                         BemerkungsZeilen[static_cast<long long>(i) + 1] =
+                                             alsSatz(detailSatz('B', f.marken[i], 0));
+                                     SpeichereSpielDetails(f.anzahlen, {1, 2, 3, 4, 5});
+                                 });
+    }
 }
 
 TEST_F(SpielDetailDateiTest, WritesTheGroupsInTheirFixedOrder) {

@@ -8,6 +8,7 @@
 #include "core/IoFehler.h"
 #include "core/StatistikDateien.h"
 #include "support/ByteBuilder.h"
+#include "support/Schreibfehler.h"
 
 namespace {
 
@@ -230,6 +231,12 @@ TEST_F(StatistikDateienTest, WritesScorerRecordsAtTheirPositionsOrAppendsThem) {
     QByteArray erwartet = torDateiInhalt();
     erwartet.replace(20, 10, torSatz('D', 0, 7, 10, 5, 0));
     erwartet += torSatz('A', 2, 7, 14, 6, 1) + torSatz('A', 2, 7, 16, 6, 2);
+    EXPECT_EQ(leseDateiBytes(torDatei()), erwartet);
+
+    // The records of a match are written as one: a disk that fails on the way leaves the file as
+    // it was, not a match counted partly with its new scorers and partly with its old ones.
+    schreibeDateiBytes(torDatei(), torDateiInhalt());
+    PruefeJedenSchreibfehler({torDatei()}, [] {}, [&] { SchreibeTorschuetzen(positionen, liste); });
     EXPECT_EQ(leseDateiBytes(torDatei()), erwartet);
 }
 

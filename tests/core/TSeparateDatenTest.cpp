@@ -118,4 +118,20 @@ TEST_F(SeparateDatenTest, TheFirstReferenceMakesTheFileWholeOrNotAtAll) {
     EXPECT_FALSE(QFile::exists(tmpDatei));
 }
 
+// A full disk at any step of that first write is told for "ZusatzInfo.001", the file the user
+// knows, not for the temporary file it is written through.
+TEST_F(SeparateDatenTest, AFailedFirstWriteNamesTheFileNotItsTemporaryFile) {
+    int fehler = 0;
+    JederSchrittScheitert([this] { QFile::remove(datei()); },
+                          [this] { store.SetzeSpielerBild(42, "001", QStringLiteral("mueller")); },
+                          [&](const Schreiblauf& lauf) {
+                              if (!lauf.gescheitert) return;
+                              ++fehler;
+                              EXPECT_TRUE(lauf.fehler.contains(datei())) << lauf.fehler.toStdString();
+                              EXPECT_FALSE(lauf.fehler.contains(QStringLiteral("ZusatzInfo.tmp")))
+                                  << lauf.fehler.toStdString();
+                          });
+    EXPECT_GT(fehler, 0);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/TSpielplanZusatzClass.h"
 #include "support/ByteBuilder.h"
+#include "support/Schreibfehler.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -186,6 +187,25 @@ TEST_F(SpielplanZusatzTest, DefaultVenueAndVenuesOfAClub) {
     EXPECT_EQ(store.OrteDesVereins(3), QStringLiteral("Stadion am Park:Ausweichplatz:"));
     EXPECT_EQ(store.OrteDesVereins(4), QStringLiteral("Sportpark:"));
     EXPECT_EQ(store.OrteDesVereins(5), QString());
+}
+
+// Every save rewrites the whole file: a disk that fails on the way leaves the old file or the new
+// one, never entries moved over others (an entry stored between two others, or one removed,
+// moves the later ones by a record) or a record cut short.
+TEST_F(SpielplanZusatzTest, ASaveThatFailsOnTheWayLeavesTheFileAsItWas) {
+    const ZusatzFelder s2{2, 5, "15", "30", "Waldstadion"};
+    const ZusatzFelder s5{5, 6, "18", "00"};
+    const ZusatzFelder s7{7, 4, "20", "30", "Sportpark"};
+    const ZusatzFelder s9{9, 3, "19", "00"};
+    speichere({s2, s7, s9});
+    const QString tmpDatei = tmp.path() + QStringLiteral("/1991-92F.TMP");
+    EXPECT_GT(PruefeJedenSchreibfehler({datei()}, [this] { oeffne(); }, [this, &s5] { store.Speichern(zusatz(s5)); }), 0);
+    EXPECT_EQ(leseDateiBytes(datei()), verkette({s2, s5, s7, s9}));
+    EXPECT_FALSE(QFile::exists(tmpDatei));
+
+    EXPECT_GT(PruefeJedenSchreibfehler({datei()}, [this] { oeffne(); }, [this] { store.Loeschen(2); }), 0);
+    EXPECT_EQ(leseDateiBytes(datei()), verkette({s5, s7, s9}));
+    EXPECT_FALSE(QFile::exists(tmpDatei));
 }
 
 TEST(TSpielplanZusatz, AMissingDirectoryReadsAndWritesNothing) {

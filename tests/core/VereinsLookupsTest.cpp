@@ -235,28 +235,61 @@ TEST_F(VereinsLookups, ClubThatTookBackItsOldNameIsResolvedAndTheWalksEnd) {
             EXPECT_EQ(VereinsNummerZurSaison(f.saison, verein), f.nummer) << verein << " " << f.saison;
         }
     }
-    EXPECT_EQ(AktuelleVereinsNummer(10), 11);
+    // Today the club plays under its first name again: both records lead to the flagged one.
+    EXPECT_EQ(AktuelleVereinsNummer(10), 10);
     EXPECT_EQ(AktuelleVereinsNummer(11), 10);
     // The club of today is the one that took its name back, under each of its numbers.
     EXPECT_EQ(HeutigerVerein("1975/76", 10), 10);
     EXPECT_EQ(HeutigerVerein("1985/86", 11), 10);
     EXPECT_EQ(HeutigerVerein("1995/96", 10), 10);
 
-    EXPECT_EQ(AktuelleVereinsNummer(20), 22);
-    EXPECT_EQ(AktuelleVereinsNummer(22), 21);
+    // A circle without the flag ends at its lowest number, from wherever it is entered.
+    EXPECT_EQ(AktuelleVereinsNummer(20), 20);
+    EXPECT_EQ(AktuelleVereinsNummer(21), 20);
+    EXPECT_EQ(AktuelleVereinsNummer(22), 20);
     EXPECT_EQ(VereinsNummerZurSaison("1960/61", 20), 20);
     EXPECT_EQ(AktuelleVereinsNummer(30), 30);
     EXPECT_EQ(VereinsNummerZurSaison("1990/91", 31), 31);
-    EXPECT_EQ(VereinsNummerZurSaison("1990/91", 40), 41);
+    // Walking back, a club met again is where the walk ends.
+    EXPECT_EQ(VereinsNummerZurSaison("1990/91", 40), 40);
 
     // The same rule on a caller's club list.
     TMannschaftsListe liste = Mannschaften;
     ClearMannschaften();
     EXPECT_EQ(VereinsNummerZurSaison(liste, "1985/86", 10), 11);
-    EXPECT_EQ(AktuelleVereinsNummer(liste, 20), 22);
+    EXPECT_EQ(AktuelleVereinsNummer(liste, 20), 20);
+    EXPECT_EQ(AktuelleVereinsNummer(liste, 10), 10);
 }
 
-TEST_F(VereinsLookups, NumbersOfAClubUnderAllItsNamesAndItsCurrentRecord) {
+TEST_F(VereinsLookups, ClubRenamedAgainAfterTakingBackItsNameIsFoundUnderTheNameOfEachSeason) {
+    // Club 1 "A" played as 2 "B" from 1980/81, took "A" back from 1990/91 and plays as 3 "C"
+    // from 2000/01: the records the name-change dialog leaves (the renamed club 1 loses its flag,
+    // B still points at A both ways).
+    setzeVereine({
+        {1, QStringLiteral("A"), 2, 3, "1990/91", 0},
+        {2, QStringLiteral("B"), 1, 1, "1980/81", 0},
+        {3, QStringLiteral("C"), 1, 0, "2000/01", 0},
+    });
+    const struct {
+        std::string saison;
+        std::uint16_t nummer;
+    } faelle[] = {{"1975/76", 1}, {"1980/81", 2}, {"1985/86", 2}, {"1990/91", 1},
+                  {"1995/96", 1}, {"2000/01", 3}, {"2005/06", 3}};
+    for (const std::uint16_t verein : {1, 2, 3}) {
+        EXPECT_EQ(AktuelleVereinsNummer(verein), 3) << verein;
+        for (const auto& f : faelle) {
+            EXPECT_EQ(VereinsNummerZurSaison(f.saison, verein), f.nummer) << verein << " " << f.saison;
+        }
+    }
+    // Followed season by season from today's club, as the histories follow it.
+    std::uint16_t verein = 3;
+    for (const auto& f : faelle) {
+        verein = VereinsNummerZurSaison(f.saison, verein);
+        EXPECT_EQ(verein, f.nummer) << f.saison;
+    }
+}
+
+TEST_F(VereinsLookups, NumbersOfAClubUpToNowAndItsCurrentRecord) {
     setzeVereine({
         {1, QStringLiteral("A"), 0, 2},
         {2, QStringLiteral("B"), 1, 3, "1990/91"},
@@ -272,9 +305,9 @@ TEST_F(VereinsLookups, NumbersOfAClubUnderAllItsNamesAndItsCurrentRecord) {
     const struct {
         std::uint16_t verein;
         Nummern nummern;
-    } faelle[] = {{3, {3, 2, 1}}, {1, {1, 2, 3}}, {2, {2, 1, 3}}, {10, {10, 11}}, {11, {11, 10}},
+    } faelle[] = {{3, {3, 2, 1}}, {1, {1}}, {2, {2, 1}}, {10, {10, 11}}, {11, {11, 10}},
                   {20, {20, 22, 21}}, {31, {31}}, {50, {50}}};
-    for (const auto& f : faelle) EXPECT_EQ(VereinsNummernDerKette(f.verein), f.nummern) << f.verein;
+    for (const auto& f : faelle) EXPECT_EQ(VereinsNummernBisher(f.verein), f.nummern) << f.verein;
     std::vector<std::uint16_t> aktuell;
     for (const TMannschaft& m : Mannschaften) {
         if (!m.Name.empty() && IstAktuellerVerein(m)) aktuell.push_back(m.VereinsNummer);

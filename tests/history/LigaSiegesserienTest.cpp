@@ -14,7 +14,10 @@
 #include "RekordLiga.h"
 #include "core/LigaBackup.h"
 #include "core/LigaDat.h"
+#include "core/MannschaftDatei.h"
+#include "core/TMannschaft.h"
 #include "core/TextExport.h"
+#include "core/VereinsLookups.h"
 #include "history/LigaSiegesserien.h"
 #include "support/Golden.h"
 
@@ -137,6 +140,64 @@ TEST_F(LigaSiegesserienTest, StreaksOfBothViewsOnBuiltSeasons) {
 struct GesetzteSerien : SerienListe<TVereinsSerie> {
     void setze(std::vector<TVereinsSerie> serien) { serien_ = std::move(serien); }
 };
+
+TEST_F(LigaSiegesserienTest, ARunGoesOnThroughTheClubsNameChangesAndEachPartTakesItsNameOfThatSeason) {
+    // Club 0 plays the first season under its former number and the second under its new one;
+    // the third under the new one, or again under the former, when it took its name back.
+    liga = TestLiga::erzeuge(tmp.path(), {.saisons = 3, .vereine = 4, .seed = 5, .ligaName = "Umbenannt",
+                                          .ligaExt = "005", .spielerProVerein = 16, .details = false,
+                                          .namensaenderung = 2});
+    const TestLiga::Namensaenderung wechsel = liga.namensaenderung;
+    ASSERT_EQ(verein(0), wechsel.alt);
+    oeffne();
+    const QString alterName = VereinsName(wechsel.alt);
+    for (const bool zurueck : {false, true}) {
+        SCOPED_TRACE(zurueck ? "name taken back" : "name changed");
+        if (zurueck) {
+            TMannschaft& alt = Mannschaften[VereinsIndex(wechsel.alt)];
+            TMannschaft& neu = Mannschaften[VereinsIndex(wechsel.neu)];
+            alt.Vorgaenger = alt.Nachfolger = wechsel.neu;
+            alt.NamensaenderungSaison.set(liga.saisons[2]);
+            alt.NameZurueck = 1;
+            neu.Vorgaenger = neu.Nachfolger = wechsel.alt;
+            ASSERT_TRUE(SpeichereMannschaften());
+        }
+        const std::vector<std::string> ausgang = {"DDDDWW", "WWWWWW", "WWDDDD"};
+        for (int s = 0; s < 3; ++s) {
+            liga.vereine[0] = s == 1 || (s == 2 && !zurueck) ? wechsel.neu : wechsel.alt;
+            setzeVereine(s, {0, 1, 2, 3});
+            schreibeSaison(s, ausgang[static_cast<std::size_t>(s)]);
+        }
+        oeffne();
+        const QString dritter = zurueck ? alterName : wechsel.neuerName;
+        struct Fall {
+            int teilung;
+            std::vector<std::pair<int, QString>> serien;  // length and club of each streak of 2 or more
+        };
+        const Fall faelle[] = {
+            {SerienModus::Uebergreifend, {{10, alterName}}},
+            {SerienModus::InnerhalbSaison, {{6, wechsel.neuerName}, {2, alterName}, {2, dritter}}},
+        };
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.teilung);
+            LigaSiegesserien l;
+            {
+                const KontextWache wache;
+                l.BerechneStatistik(SerienModus::Siege);
+            }
+            if (f.teilung == SerienModus::InnerhalbSaison) l.TeileSerien();
+            l.Schwelle(2);
+            l.FuelleZellen();
+            ASSERT_EQ(l.Serien().size(), f.serien.size());
+            int zeile = 1;
+            for (std::size_t i = 0; i < f.serien.size(); ++i) {
+                EXPECT_EQ(l.Serien()[i].Laenge, f.serien[i].first);
+                EXPECT_EQ(l.HoleZeile(zeile)[0], f.serien[i].second);
+                zeile += l.Serien()[i].Laenge;
+            }
+        }
+    }
+}
 
 TEST(SerienListe, LongestFirstEqualLengthsByStartSeasonThenCutAtTheThreshold) {
     const auto serie = [](int laenge, std::string_view saison) {
@@ -292,31 +353,41 @@ TEST_F(LigaSiegesserienTest, StreaksTooShortToShowKeepTheOrderOfTheOthers) {
 }
 
 // The streaks of every club followed match by match: on each matchday of each season every club
-// met so far takes its first match that counts (ZaehltFuerVerein) or ends its streak.
+// met so far (under any of its names) takes its first match that counts under its latest number
+// (ZaehltFuerVerein) or ends its streak; a streak takes the number of its first match.
 struct SerienSpielFuerSpiel : LigaSiegesserien {
     void berechne(int modus) {
         serien_.clear();
-        std::vector<TLigaSerie> laufend;
+        struct Laufend {
+            std::uint16_t kennung = 0;  // the club under all its names
+            std::uint16_t nummer = 0;   // its number in the latest season it was met
+            TLigaSerie serie;
+        };
+        std::vector<Laufend> laufend;
         FuerJedeRekordSaison({}, [&](const TLigaSaisonEintrag& e) {
             if (!LadeRekordSaison(e)) return;
             LadeRekordSpieltage(e);
             for (int v = 1; v <= std::min<int>(SaisonDaten.AnzahlVereine, 24); ++v) {
                 const std::uint16_t nummer = SaisonDaten.VereinsNummern[v];
-                const bool bekannt = std::any_of(laufend.begin(), laufend.end(),
-                                                 [nummer](const TLigaSerie& s) { return s.VereinsNummer == nummer; });
-                if (nummer == 0 || bekannt) continue;
-                laufend.emplace_back().VereinsNummer = nummer;
+                if (nummer == 0) continue;
+                const std::uint16_t kennung = AktuelleVereinsNummer(nummer);
+                const auto bekannt = std::find_if(laufend.begin(), laufend.end(),
+                                                  [kennung](const Laufend& l) { return l.kennung == kennung; });
+                if (bekannt != laufend.end()) bekannt->nummer = nummer;
+                else laufend.push_back({kennung, nummer, {}});
             }
-            for (TLigaSerie& s : laufend) {
+            for (Laufend& l : laufend) {
+                TLigaSerie& s = l.serie;
                 for (int tag = 1; tag <= RekordSpieltage(); ++tag) {
                     const TSpielpaarung* erstes = nullptr;
                     for (const TSpielpaarung& spiel : RekordSpieleAm(tag)) {
-                        if (ZaehltFuerVerein(spiel, s.VereinsNummer, modus)) {
+                        if (ZaehltFuerVerein(spiel, l.nummer, modus)) {
                             erstes = &spiel;
                             break;
                         }
                     }
                     if (erstes != nullptr) {
+                        if (s.Laenge == 0) s.VereinsNummer = l.nummer;
                         Verlaengere(s, e, tag, *erstes);
                     } else {
                         Beende(s);
@@ -324,7 +395,7 @@ struct SerienSpielFuerSpiel : LigaSiegesserien {
                 }
             }
         });
-        for (TLigaSerie& s : laufend) Beende(s);
+        for (Laufend& l : laufend) Beende(l.serie);
     }
 };
 

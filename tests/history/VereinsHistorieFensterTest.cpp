@@ -10,7 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 #include "AllzeitLiga.h"
 #include "app/Befehlsfenster.h"
@@ -180,6 +184,62 @@ TEST_F(VereinsHistorieFensterTest, SpectatorsOfAllLeaguesAndTheirChartOfSeveralL
     EXPECT_EQ(zuschauer.aufrufe[0].VereinsNummer, verein(0));
     EXPECT_EQ(LigaControl.LigaName.str(), "Testliga");
     w.reject();
+}
+
+TEST_F(VereinsHistorieFensterTest, ASortChosenBeforeTheClubOrdersTheRowsAsFoundLikeOneChosenAfterAnotherClub) {
+    // No missed penalty anywhere: every row ties on "Verschossene Elfmeter", so the rows keep the
+    // order they were found in, seasons ascending, whatever was chosen before.
+    const QString anderer = VereinsName(verein(1));
+    for (const bool vorherAndererVerein : {false, true}) {
+        SCOPED_TRACE(vorherAndererVerein ? "after another club" : "sort first");
+        TLigaElfmeterHistoryVerein w;
+        w.show();
+        if (vorherAndererVerein) waehle(w, anderer);
+        finde<RadioGruppe>(w, "RadioGroup1")->SetItemIndex(4);
+        QApplication::processEvents();
+        waehle(w, name);
+        auto* grid = finde<TMyStringGrid>(w, "MyStringGrid1");
+        ASSERT_EQ(grid->RowCount(), 4);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(grid->Cells(3, k).trimmed(), QStringLiteral("0"));
+            EXPECT_EQ(grid->Cells(0, k).toStdString(), liga.saisons[static_cast<std::size_t>(k - 1)]);
+        }
+        w.reject();
+    }
+}
+
+TEST_F(VereinsHistorieFensterTest, TheClubListTakesTheFocusAndAKeyChoosesAClubWhoseRowsTakeItThen) {
+    const std::vector<std::function<std::unique_ptr<QDialog>()>> fenster = {
+        [] { return std::make_unique<TLigaZuschauerHistoryVerein>(); },
+        [] { return std::make_unique<TLigaElfmeterHistoryVerein>(); },
+        [] { return std::make_unique<TLigaToreHistoryVerein>(); },
+        [] { return std::make_unique<TLigaKartenHistoryVerein>(); },
+    };
+    for (const auto& neu : fenster) {
+        const std::unique_ptr<QDialog> w = neu();
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        auto* liste = finde<QComboBox>(*w, "ComboBox1");
+        EXPECT_EQ(QApplication::focusWidget(), liste) << "the club is chosen first";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_EQ(liste->currentIndex(), 0);
+        auto* grid = finde<TMyStringGrid>(*w, "MyStringGrid1");
+        if (w->objectName() == QStringLiteral("LigaKartenHistoryVerein")) {
+            // The generated squads carry no cards: no rows, the list keeps the focus.
+            EXPECT_FALSE(grid->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), liste);
+        } else {
+            ASSERT_TRUE(grid->isVisible()) << "the first club's rows";
+            EXPECT_EQ(QApplication::focusWidget(), grid);
+            liste->setFocus();
+            QTest::keyClick(liste, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), grid) << "Tab goes from the club to its rows";
+        }
+        w->reject();
+    }
 }
 
 TEST_F(VereinsHistorieFensterTest, NoClubChosenGivesTheInformationBox) {

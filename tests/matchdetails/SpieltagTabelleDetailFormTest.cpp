@@ -26,11 +26,13 @@
 #include "shell/BefehlsRegister.h"
 #include "shell/SelectDrucken1Form.h"
 #include "support/DienstAttrappe.h"
+#include "support/Druckfang.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
 #include "support/RelegationEinerNummer.h"
 #include "support/TestLiga.h"
+#include "support/Vorschaudruck.h"
 
 namespace {
 
@@ -231,6 +233,24 @@ TEST_F(MatchView, TextdateiUndFehlerBeimSchreiben) {
         EXPECT_TRUE(rec.letzterText().contains(QStringLiteral("spiel.txt")));
         EXPECT_FALSE(rec.letzterText().startsWith(QStringLiteral("Die Datei wurde erstellt")));
     }
+}
+
+// The match printout goes to the printer at once, without the print preview.
+TEST_F(MatchView, DerAusdruckGehtOhneVorschauAnDenDrucker) {
+    AusgabeDialogAttrappe dialoge;
+    dialoge.druckWahlen = {{true, 1, false, 0, 0}};
+    auto w = oeffne();
+    const Druckfang fang;
+    {
+        ModalHelfer<TSelectDrucken1> ausgabe(
+            [](TSelectDrucken1* d) { d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click(); });
+        const Vorschaudruck vorschau;
+        w->findChild<QPushButton*>(QStringLiteral("DruckenButton"))->click();
+        EXPECT_EQ(ausgabe.treffer(), 1);
+        EXPECT_EQ(vorschau.treffer(), 0);
+    }
+    ASSERT_EQ(fang.gedruckt.size(), 1u);
+    EXPECT_TRUE(fang.gedruckt[0].seite(1).texte().join(u' ').contains(QStringLiteral("Aufstellung")));
 }
 
 TEST(MatchViewDienst, OeffnetInBeidenModi) {

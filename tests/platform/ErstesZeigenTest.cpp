@@ -65,22 +65,18 @@ TEST(ErstesZeigen, AQueuedStepOfAWindowClosedMeanwhileIsDropped) {
     EXPECT_EQ(gerechnet, 0);
 }
 
-TEST(ErstesZeigen, ADialogCentresItselfWithTheSizeItsEarlierStepsGaveIt) {
+TEST(ErstesZeigen, ADialogIsCentredAtTheSizeItsStepsGaveIt) {
     QDialog eltern;
     eltern.setGeometry(100, 100, 600, 400);
     eltern.show();
-    const QPoint mitte = eltern.geometry().center();
+    const QPoint mitte = eltern.frameGeometry().center();
     for (const auto zeitpunkt : {Fenster::Zeitpunkt::Vorher, Fenster::Zeitpunkt::Nachher}) {
         Fenster f(&eltern);
         f.resize(100, 100);
         f.beimErstenZeigen(zeitpunkt, [&f] { f.resize(300, 200); });
         f.show();
         EXPECT_EQ(f.size(), QSize(300, 200));
-        const int abstand = (f.frameGeometry().center() - mitte).manhattanLength();
-        if (zeitpunkt == Fenster::Zeitpunkt::Vorher)
-            EXPECT_LE(abstand, 2) << "centred at its new size";
-        else
-            EXPECT_GT(abstand, 50) << "centred at its size before the step";
+        EXPECT_LE((f.frameGeometry().center() - mitte).manhattanLength(), 2) << "centred at its new size";
     }
 }
 
@@ -136,6 +132,32 @@ TEST(ErstesZeigen, AnActivationStepRunsAtEveryActivationAndOnceForAPaintedWindow
         QApplication::processEvents();
         EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 2) << "active: " << aktiv;
     }
+}
+
+TEST(ErstesZeigen, AnActivationStepWaitsForAnotherWindowOfTheProgramNotForAnotherProgram) {
+    QWidget andere;
+    andere.show();
+    QApplication::processEvents();
+    Fenster f;
+    f.schritt(Fenster::Zeitpunkt::Aktivierung, QStringLiteral("rechnet"));
+    f.show();
+    QApplication::setActiveWindow(&f);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1);
+
+    // Another program takes the activation and gives it back: the program's windows stay as they were.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 1) << "back from another program";
+
+    // A window of the program (a dialog the window opened) closes: the step runs.
+    QApplication::setActiveWindow(&andere);
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&andere);
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    EXPECT_EQ(f.protokoll.count(QStringLiteral("rechnet")), 2) << "back from a window of the program";
 }
 
 }  // namespace

@@ -21,12 +21,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Druckvorschau.h"
 #include "platform/GrafikAnsicht.h"
 #include "platform/Grafikrahmen.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Report.h"
 #include "platform/Schriftmass.h"
 #include "shell/AusgabeDialogAttrappe.h"
+#include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -239,17 +241,18 @@ int seitenImPdf(const QByteArray& pdf) {
     return n;
 }
 
-TEST(Grafikrahmen, DruckeQuerPrintsTheBuiltReportAfterTheDialogWithItsCopiesAndPages) {
+TEST(Grafikrahmen, DruckeQuerShowsTheBuiltReportInThePreviewAndPrintsItWithTheCopiesAndPagesChosen) {
     struct Fall {
         ausgabe::DruckWahl wahl;
-        int seiten;  // pages on paper; 0: nothing printed
+        int vorschau;  // pages the preview shows; 0: no preview
+        int seiten;    // pages on paper; 0: nothing printed
     };
     const Fall faelle[] = {
-        {{false, 2, false, 0, 0}, 0},  // cancelled
-        {{true, 1, false, 0, 0}, 3},   // all three pages
-        {{true, 2, true, 2, 3}, 4},    // pages 2 and 3, twice
-        {{true, 1, true, 3, 3}, 1},    // the last page
-        {{true, 2, false, 2, 2}, 6},   // the chosen numbers count only with the page range
+        {{false, 2, false, 0, 0}, 0, 0},  // cancelled
+        {{true, 1, false, 0, 0}, 3, 3},   // all three pages
+        {{true, 2, true, 2, 3}, 2, 4},    // pages 2 and 3, twice
+        {{true, 1, true, 3, 3}, 1, 1},    // the last page
+        {{true, 2, false, 2, 2}, 3, 6},   // the chosen numbers count only with the page range
     };
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
@@ -264,6 +267,12 @@ TEST(Grafikrahmen, DruckeQuerPrintsTheBuiltReportAfterTheDialogWithItsCopiesAndP
         AusgabeDialogAttrappe dialoge;
         dialoge.druckWahlen = {f.wahl};
         int gebaut = 0;
+        int gezeigt = 0;
+        ModalHelfer<Druckvorschau> vorschau([&](Druckvorschau* v) {
+            gezeigt = v->seitenAnzahl();
+            EXPECT_FALSE(QFileInfo::exists(pdf)) << "printed before the preview";
+            v->findChild<QPushButton*>(QStringLiteral("DruckenButton"))->click();
+        });
         Grafikrahmen::druckeQuer(&eltern, [&](report::Report& r) {
             ++gebaut;
             EXPECT_EQ(r.ausrichtung(), QPageLayout::Landscape);
@@ -275,6 +284,8 @@ TEST(Grafikrahmen, DruckeQuerPrintsTheBuiltReportAfterTheDialogWithItsCopiesAndP
         });
         EXPECT_EQ(dialoge.vorgaben.size(), 1u) << "the print dialog is asked once";
         EXPECT_EQ(gebaut, f.seiten > 0 ? 1 : 0);
+        EXPECT_EQ(vorschau.treffer(), f.vorschau > 0 ? 1 : 0);
+        EXPECT_EQ(gezeigt, f.vorschau);
         if (f.seiten == 0) {
             EXPECT_FALSE(QFileInfo::exists(pdf));
             continue;

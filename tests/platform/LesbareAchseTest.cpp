@@ -44,6 +44,8 @@ QStringList texte(const QChart& chart) {
 
 TEST(LesbareAchse, AChartLabelsWhatItsSizeLeavesReadableAndKeepsTheMarksThatAlwaysShow) {
     QChartView ansicht;
+    // Laid out off the screen, where it may be larger than any window (a printed chart).
+    ansicht.setAttribute(Qt::WA_DontShowOnScreen);
     auto* chart = new QChart;
     ansicht.setChart(chart);
     auto* linie = new QLineSeries;

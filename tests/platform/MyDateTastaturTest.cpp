@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/MyDateForm.h"
+#include "support/MeldungsRecorder.h"
 
 namespace {
 
@@ -51,6 +52,43 @@ TEST(MyDateTastatur, ADateIsPutTogetherWithTheKeyboardAlone) {
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.HoleDatum(), QStringLiteral("12.06.2004"));
+}
+
+// An arrow key onto a year that the date's 29 February does not allow is refused with one
+// message, and the year stays; a possible one is taken; Return in the list still closes with OK.
+TEST(MyDateTastatur, AYearRefusedFromTheKeyboardIsRefusedOnce) {
+    const QString k28 = QStringLiteral("Der Februar hat in dem ausgewählten Jahr leider nur 28 Tage.");
+    MeldungsRecorder rec;
+    TMyDate dlg;
+    dlg.SetzeDatum(QStringLiteral("29.02.2008"));
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_EQ(fokus(), QStringLiteral("ListBox2"));
+    const auto datum = [&dlg] { return dlg.findChild<QLabel*>(QStringLiteral("DatumLabel"))->text(); };
+    const auto jahr = [&dlg](const char* liste) {
+        const auto gewaehlt = dlg.findChild<QListWidget*>(QString::fromLatin1(liste))->selectedItems();
+        return gewaehlt.isEmpty() ? QString() : gewaehlt.first()->text();
+    };
+
+    std::size_t meldungen = 0;
+    for (const Qt::Key k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown}) {
+        taste(k);
+        meldungen += 1;
+        EXPECT_EQ(rec.texte(), std::vector<QString>(meldungen, k28)) << k;
+        EXPECT_EQ(datum(), QStringLiteral("29.02.2008")) << k;
+        EXPECT_EQ(jahr("ListBox2"), QStringLiteral("08")) << k;
+    }
+
+    taste(Qt::Key_Backtab);
+    EXPECT_EQ(fokus(), QStringLiteral("ListBox1"));
+    taste(Qt::Key_Up);
+    EXPECT_EQ(rec.anzahl(), meldungen) << "1908 has a 29 February";
+    EXPECT_EQ(jahr("ListBox1"), QStringLiteral("19"));
+    EXPECT_EQ(datum(), QStringLiteral("29.02.1908"));
+    taste(Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.HoleDatum(), QStringLiteral("29.02.1908"));
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "platform/Druckvorschau.h"
 #include "platform/Report.h"
 #include "support/DruckBild.h"
 #include "support/MeldungsRecorder.h"
@@ -374,28 +376,27 @@ TEST(Report, PrinterThatCannotStartGivesAnErrorBox) {
     EXPECT_EQ(rec.meldungen()[0].art, meldung::Art::Fehler);
 }
 
-TEST(Report, PreviewShowsEveryPageAndPrintsWithTheChoiceOfItsPrintDialog) {
+TEST(Report, PreviewShowsThePagesChosenAndPrintsThemWithTheCopiesChosen) {
     erwarteEchteSchrift();
     QTemporaryDir dir;
     ListenReport l(130);
-    int seiten = -1;
-    QPrinter drucker(QPrinter::HighResolution);
+    QPrinter& drucker = report::aktuellerDrucker();
     drucker.setOutputFormat(QPrinter::PdfFormat);
     const QString pfad = dir.filePath(QStringLiteral("vorschau.pdf"));
     drucker.setOutputFileName(pfad);
-    drucker.setCopyCount(2);
-    drucker.setPrintRange(QPrinter::PageRange);
-    drucker.setFromTo(3, 3);
-    ModalHelfer<QPrintPreviewDialog> helfer([&](QPrintPreviewDialog* d) {
-        seiten = d->findChild<QPrintPreviewWidget*>()->pageCount();
-        // What the preview's print button does once its print dialog is confirmed.
-        emit d->paintRequested(&drucker);
-        d->reject();
+    int seiten = -1;
+    ModalHelfer<Druckvorschau> helfer([&](Druckvorschau* v) {
+        seiten = v->findChild<QPrintPreviewWidget*>()->pageCount();
+        // Nothing printed while the preview is open.
+        EXPECT_FALSE(QFile::exists(pfad));
+        v->findChild<QPushButton*>(QStringLiteral("DruckenButton"))->click();
     });
-    l.r.vorschau(nullptr, {2, 0, 0});
+    // Two copies of pages 2 and 3, as the output dialog chose them.
+    EXPECT_TRUE(l.r.vorschau(nullptr, {2, 2, 3}));
+    drucker.setOutputFileName(QString());
     EXPECT_EQ(helfer.treffer(), 1);
-    EXPECT_EQ(seiten, 3);
-    EXPECT_EQ(pdfSeiten(pfad), 2);
+    EXPECT_EQ(seiten, 2);
+    EXPECT_EQ(pdfSeiten(pfad), 4);
 }
 
 }  // namespace

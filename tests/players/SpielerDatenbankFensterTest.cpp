@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "SpielerTestliga.h"
 #include "core/SpielerDatei.h"
@@ -145,6 +147,52 @@ TEST_F(SpielerDatenbankFenster, DeleteRefusesASquadPlayerAndDeletesAPlayerOfNoSq
         ByteBuilder geloescht(256);
         geloescht.ch(0, 'D').u16(2, 65);
         EXPECT_EQ(spielerBytes(65), geloescht.bytes());
+    }
+}
+
+// Tabbing from the search into the list shows no line chosen, and none is: the change and the
+// deletion window say so instead of acting on the first line. The change window's search finds
+// "Quaresma" by his artist name but selects no line, his surname not beginning with the text.
+TEST_F(SpielerDatenbankFenster, TheFocusAloneChoosesNoLineToChangeOrDelete) {
+    QByteArray datei = leseDateiBytes(spielerDatei());
+    datei += spielerSatz(65, {.nachname = "Xaver", .vorname = "Franz"});
+    datei += spielerSatz(66, {.nachname = "Xylander", .vorname = "Jose", .kuenstler = "Quaresma"});
+    schreibeDateiBytes(spielerDatei(), datei);
+    struct Fall {
+        std::unique_ptr<QDialog> fenster;
+        const char* knopf;
+        QString text;
+    };
+    std::vector<Fall> faelle;
+    faelle.push_back({std::make_unique<TSpielerDatenbankLoeschen>(), "LoeschenButton",
+                      QStringLiteral("Es wurde kein Spieler zum löschen ausgewählt.")});
+    faelle.push_back({std::make_unique<TSpielerDatenbankAendern>(), "AendernButton",
+                      QStringLiteral("Es wurde kein Spieler zur Änderung auswählen.")});
+    for (const QString& suchtext : {QStringLiteral("X"), QStringLiteral("Q")}) {
+        for (Fall& f : faelle) {
+            SCOPED_TRACE((f.fenster->objectName() + QStringLiteral(" ") + suchtext).toStdString());
+            QDialog& w = *f.fenster;
+            w.show();
+            QApplication::setActiveWindow(&w);
+            QApplication::processEvents();
+            auto* edit1 = kind<QLineEdit>(w, "Edit1");
+            auto* liste = kind<QListWidget>(w, "ListBox1");
+            edit1->setFocus();
+            edit1->clear();
+            QTest::keyClicks(edit1, suchtext);
+            ASSERT_GT(liste->count(), 0);
+            if (suchtext == QStringLiteral("X") && f.knopf == std::string("AendernButton")) continue;
+            ASSERT_TRUE(liste->selectedItems().isEmpty());
+            QTest::keyClick(edit1, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), liste);
+            EXPECT_TRUE(liste->selectedItems().isEmpty());
+            MeldungsRecorder meldungen({meldung::Antwort::Ja});
+            QTest::mouseClick(kind<QPushButton>(w, f.knopf), Qt::LeftButton);
+            EXPECT_EQ(meldungen.texte(), std::vector<QString>{f.text});
+            EXPECT_FALSE(kind<QLineEdit>(w, "Edit1")->text().isEmpty());
+            EXPECT_EQ(spielerBytes(65).at(0), 'A');
+            EXPECT_EQ(spielerBytes(66).at(0), 'A');
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "SpielerTestliga.h"
 #include "core/Bytes.h"
 #include "core/IoFehler.h"
+#include "core/NamenVergleich.h"
 #include "core/SpielerDatei.h"
 #include "core/TKaderEintrag.h"
 #include "core/TSpieler.h"
@@ -144,6 +145,18 @@ TEST(SpielerNeuKennung, ChangedSquadEntryFlag) {
     }
     EXPECT_EQ(ZweitesSaisonJahr(QStringLiteral("1999/00")), QStringLiteral("2000"));
     EXPECT_EQ(ZweitesSaisonJahr(QStringLiteral("1999")), QString());
+}
+
+// The nationality lists begin with the blank entry and order the countries as a reader looks
+// for them: Ägypten among the A, Österreich among the O, not after Zypern.
+TEST(SpielerNeuNationen, CountriesInTheOrderOfTheirNamesUmlautsAsBaseLetters) {
+    const QStringList namen = NationalitaetenEintraege();
+    ASSERT_GT(namen.size(), 100);
+    EXPECT_EQ(namen.first(), QStringLiteral(" "));
+    for (qsizetype i = 2; i < namen.size(); ++i) EXPECT_LE(VergleicheNamen(namen[i - 1], namen[i]), 0) << namen[i].toStdString();
+    EXPECT_LT(namen.indexOf(QStringLiteral("Ägypten")), namen.indexOf(QStringLiteral("Albanien")));
+    EXPECT_LT(namen.indexOf(QStringLiteral("Österreich")), namen.indexOf(QStringLiteral("Pakistan")));
+    EXPECT_LT(namen.indexOf(QStringLiteral("Norwegen")), namen.indexOf(QStringLiteral("Österreich")));
 }
 
 TEST(SpielerNeuKader, NewSquadEntryBytes) {

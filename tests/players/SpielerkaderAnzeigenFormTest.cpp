@@ -20,7 +20,10 @@
 #include <set>
 
 #include "SpielerTestliga.h"
+#include "core/MannschaftDatei.h"
+#include "core/NamenVergleich.h"
 #include "core/SpielerDatei.h"
+#include "core/TMannschaft.h"
 #include "core/TLaenderClass.h"
 #include "core/TLigaSortClass.h"
 #include "core/TKaderEintrag.h"
@@ -118,6 +121,31 @@ TEST_F(SpielerkaderAnzeigenFormTest, TheMenuCommandShowsAClubSortsAndRemovesAPla
     });
     EXPECT_EQ(befehle.oeffne(Befehl::KaderAnzeigen, nullptr), std::optional<bool>(false));
     EXPECT_EQ(fenster.treffer(), 1);
+}
+
+// The club list of the view stands in the order a reader expects: a club beginning with an
+// umlaut among its base letter, and it shows that club's squad when chosen.
+TEST_F(SpielerkaderAnzeigenFormTest, TheClubListOrdersUmlautsAsTheirBaseLetters) {
+    const std::uint16_t v = verein(1);
+    for (TMannschaft& m : Mannschaften) {
+        if (m.VereinsNummer == v) m.Name.setQ(QStringLiteral("Ölberg SV"));
+    }
+    ASSERT_TRUE(SpeichereMannschaften());
+    oeffne();
+    MeldungsRecorder meldungen;
+    TSpielerkaderAnzeigen w;
+    w.show();
+    QApplication::processEvents();
+    auto* liste = finde<QComboBox>(w, "ComboBox1");
+    QStringList namen;
+    for (int i = 0; i < liste->count(); ++i) namen << liste->itemText(i);
+    QStringList erwartet = namen;
+    SortiereNamen(erwartet);
+    EXPECT_EQ(namen, erwartet);
+    EXPECT_NE(namen.last(), QStringLiteral("Ölberg SV"));
+    waehleVerein(w, QStringLiteral("Ölberg SV"));
+    EXPECT_EQ(w.VereinsNummer(), v);
+    EXPECT_EQ(finde<TMyStringGrid>(w, "StringGrid1")->RowCount(), eintraege(v) + 1);
 }
 
 TEST_F(SpielerkaderAnzeigenFormTest, APlayerWithGamesIsNotRemovedAndNoRowNoPlayer) {

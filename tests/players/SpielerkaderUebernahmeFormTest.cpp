@@ -19,6 +19,7 @@
 #include "players/Fensterregistrierung.h"
 #include "players/KaderZiehListen.h"
 #include "players/SpielerkaderAndereLigaForm.h"
+#include "players/SpielerkaderDatenbankForm.h"
 #include "players/SpielerkaderErweiternForm.h"
 #include "players/SpielerkaderLetzteSaisonForm.h"
 #include "players/VerifyEingabeForm.h"
@@ -286,6 +287,52 @@ TEST_F(SpielerkaderUebernahmeFormTest, TheOtherLeagueEditorFromTheMenuAddsRemove
     EXPECT_FALSE(finde<QComboBox>(w, "ComboBox1")->currentIndex() >= 0) << "the menu's editor starts afresh";
     EXPECT_FALSE(kader->isVisible());
     w.reject();
+}
+
+// A search whose only hit is found by his artist name selects no line. The focus passing into the
+// found list chooses none either: S. Historie opens no history (the other-league editor says that
+// it needs a chosen player), in the other-league and in the database editor alike.
+TEST_F(SpielerkaderUebernahmeFormTest, TheFocusAloneChoosesNoFoundPlayerForTheHistory) {
+    const QByteArray kuenstler = spielerSatz(4, {.nachname = "Dias", .vorname = "Joao", .kuenstler = "Xandao"});
+    schreibeDateiBytes(andere.datenPfad + QStringLiteral("Spieler.003"),
+                       leseDateiBytes(andere.datenPfad + QStringLiteral("Spieler.003")) + kuenstler);
+    QByteArray eigene = leseDateiBytes(spielerDatei());
+    eigene += spielerSatz(3, {.nachname = "Dias", .vorname = "Joao", .kuenstler = "Xandao"});
+    schreibeDateiBytes(spielerDatei(), eigene);
+    struct Fall {
+        std::unique_ptr<QDialog> fenster;
+        std::vector<QString> meldungen;
+    };
+    std::vector<Fall> faelle;
+    faelle.push_back({std::make_unique<TSpielerkaderAndereLiga>(),
+                      {QStringLiteral("Anzeigen der Spielerhistorie kann nur für einen \rSpieler aus der "
+                                      "Spielerdatenbank aufgerufen werden.")}});
+    faelle.push_back({std::make_unique<TSpielerkaderDatenbank>(), {}});
+    for (Fall& f : faelle) {
+        QDialog& w = *f.fenster;
+        SCOPED_TRACE(w.objectName().toStdString());
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+        waehle(w, "ComboBox1", vereinsName(0));
+        if (w.findChild<QComboBox*>(QStringLiteral("ComboBox2"))) waehle(w, "ComboBox2", QStringLiteral("Auslandsliga"));
+        auto* suche = finde<QLineEdit>(w, "Edit1");
+        ASSERT_TRUE(suche->isEnabled());
+        suche->setFocus();
+        QTest::keyClicks(suche, QStringLiteral("x"));
+        auto* treffer = finde<QListWidget>(w, "ListBox1");
+        ASSERT_EQ(treffer->count(), 1);
+        EXPECT_TRUE(treffer->selectedItems().isEmpty());
+        treffer->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(treffer->selectedItems().isEmpty());
+        MeldungsRecorder meldungen;
+        ModalHelfer<QDialog> historie([](QDialog* d) { d->reject(); });
+        klicke(w, "SpielerHistorieButton");
+        EXPECT_EQ(historie.treffer(), 0);
+        EXPECT_EQ(meldungen.texte(), f.meldungen);
+        w.reject();
+    }
 }
 
 TEST_F(SpielerkaderUebernahmeFormTest, ClosingWithUnsavedChangesAsksAndNoKeepsTheFiles) {

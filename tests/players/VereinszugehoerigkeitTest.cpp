@@ -232,7 +232,7 @@ void direkt() {
     }
     const auto vereine = std::make_unique<TMannschaftsListe>(Mannschaften);
     for (const TMannschaft& m : *vereine) {
-        if (m.VereinsNummer == 0 || m.Nachfolger != 0) continue;
+        if (m.VereinsNummer == 0 || !IstAktuellerVerein(m)) continue;
         const QString k = VereinsNamenskette(m.VereinsNummer);
         const QString name = NameVorKlammer(k);
         std::vector<TSpielerTabelle> gesamt;
@@ -512,9 +512,45 @@ TEST_F(VereinszugehoerigkeitLauf, ClubsTakingTurnsAndAPlayerListedTwice) {
     }
 }
 
+// A club that took back its former name: its record and the record of the name in between
+// name each other as predecessor and successor, so neither has no successor. It is a club of
+// today all the same: its players' stays run through both changes, and their records get its
+// latest season (before, the club was left out, and the reset took its players' last club).
+TEST_F(VereinszugehoerigkeitLauf, AClubThatTookBackItsNameIsFollowedThroughBothChanges) {
+    legeAn();
+    TMannschaft& basis = Mannschaften[VereinsIndex(a_)];
+    TMannschaft& zwischen = Mannschaften[VereinsIndex(neu_)];
+    basis.Vorgaenger = basis.Nachfolger = neu_;
+    basis.NameZurueck = 1;
+    basis.NamensaenderungSaison.set("2004/05");
+    zwischen.Vorgaenger = zwischen.Nachfolger = a_;
+    ASSERT_EQ(zwischen.NamensaenderungSaison.str(), "2003/04");
+    ASSERT_TRUE(SpeichereMannschaften());
+    for (int k = 1; k <= 24; ++k) {
+        if (SaisonDaten.VereinsNummern[k] == neu_) SaisonDaten.VereinsNummern[k] = a_;
+    }
+    ASSERT_TRUE(SpeichereSaisonDaten());
+    schreibe("2004/05", {kaderSatz('A', ' ', a_, 2, "", 1, 'T'), kaderSatz('A', ' ', b_, 6, "", 7, 'S')});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    VereinszugehoerigkeitErmitteln();
+    EXPECT_EQ(seit("2001/02"), (std::vector<QByteArray>{"2001", "2001", "2001", "2001"}));
+    EXPECT_EQ(seit("2003/04"), (std::vector<QByteArray>{"2001", "2003", "2003", "2003", "2003", "2004"}));
+    EXPECT_EQ(seit("2004/05"), (std::vector<QByteArray>{"2001", "2004"}));
+    const std::array<std::tuple<std::uint16_t, std::uint16_t, const char*, const char*>, 3> erwartet = {{
+        {2, a_, "2004/05", "2001"},
+        {3, neu_, "2003/04", "2003"},
+        {6, b_, "2004/05", "2004"}}};
+    for (const auto& [nr, verein, saison, text] : erwartet) {
+        EXPECT_EQ(u16an(satz(nr), 148), verein) << nr;
+        EXPECT_EQ(pstrAn(satz(nr), 158), QByteArray(saison)) << nr;
+        EXPECT_EQ(pstrAn(satz(nr), 150), QByteArray(text)) << nr;
+    }
+}
+
 // The run's files are replaced one after the other at its end, the player file first, then the
 // squads by season. A failure among them leaves each file old or new; when some are new, the
-// message says that another run completes the recalculation, and another run does.
+// message says that another run completes the recalculation, and another run does; when none
+// is, it says that nothing was saved.
 TEST_F(VereinszugehoerigkeitLauf, AFailedSaveSaysThatAnotherRunCompletesIt) {
     legeAn();
     QStringList dateien{spielerDatei()};
@@ -548,7 +584,7 @@ TEST_F(VereinszugehoerigkeitLauf, AFailedSaveSaysThatAnotherRunCompletesIt) {
         zwischenstaende.push_back({welche, erneut});
     }
     const int schritte = PruefeJedenSchreibfehler(dateien, oeffne, [] { VereinszugehoerigkeitErmitteln(); },
-                                                  zwischenstaende);
+                                                  zwischenstaende, QStringLiteral("\rEs wurde nichts gespeichert."));
 
     // The last rename failed: every file but the last squad new; another run completes them.
     zuruecksetzen();

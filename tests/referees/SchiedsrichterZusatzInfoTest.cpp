@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 
+#include "core/DatumRoutinen.h"
 #include "core/Programmpfade.h"
 #include "core/Saisondatei.h"
 #include "core/SaisonOeffnen.h"
@@ -32,11 +33,15 @@
 #include "referees/SchiedsrichterGepfiffeneSpieleVereinForm.h"
 #include "referees/SchiedsrichterInformation.h"
 #include "referees/SchiedsrichterInformationForm.h"
+#include "referees/SchiedsrichterInformationReport.h"
+#include "referees/SchiedsrichterSaisonInfo.h"
+#include "referees/SchiedsrichterSaisonInfoReport.h"
 #include "referees/SchiedsrichterZusatzInfo.h"
 #include "referees/SchiedsrichterZusatzInfoForm.h"
 #include "referees/SchiedsrichterZusatzReport.h"
 #include "referees/SchiriFixtur.h"
 #include "support/ModalHelfer.h"
+#include "support/ReportPruefung.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
@@ -574,6 +579,72 @@ TEST_F(SchiedsrichterZusatzInfoTest, ThePrintoutHoldsSixLeaguesAndFourPairingsOn
     EXPECT_FALSE(texte.contains(druckText(paarungen[4])));
 }
 
+// The printouts of the information, its season and its further information: each column's head
+// stands over the column's texts, whatever the width of the report font's letters.
+TEST_F(SchiedsrichterZusatzInfoTest, EveryHeadOfThePrintoutsStandsOverItsColumn) {
+    using reportpruefung::textUnterKopf;
+    const report::Einheit e = report::Einheit::ZehntelMm;
+    {
+        auto z = zusatz();
+        std::vector<TSchiedsrichterLigaZeile> ligen(1);
+        ligen[0].LigaName.setQ(QStringLiteral("Liga X"));
+        ligen[0].Spiele = 11;
+        ligen[0].AssistentSpiele = 22;
+        ligen[0].Gelb = 33;
+        ligen[0].GelbRot = 44;
+        ligen[0].Rot = 55;
+        ligen[0].Elfmeter = 66;
+        ligen[0].ErstesJahr.setQ(QStringLiteral("1990"));
+        ligen[0].LetztesJahr.setQ(QStringLiteral("1999"));
+        z->SetzeLigazeilen(ligen);
+        report::Report bericht(QPageLayout::Landscape, e);
+        BaueSchiedsrichterZusatzReport(bericht, *z, QStringLiteral("Liga A"), QStringLiteral("Hans Meier"));
+        const report::ReportDokument dok = bericht.erstelle();
+        const std::pair<const char*, const char*> spalten[] = {
+            {"S-Einsätze", "11"}, {"A-Einsätze", "22"}, {"Gelbe", "33"},   {"Gelb-Rot", "44"},
+            {"Rot", "55"},        {"Elfmeter", "66"},   {"Zwischen", "1990 - 1999"}};
+        for (const auto& [kopf, wert] : spalten)
+            EXPECT_EQ(textUnterKopf(dok.seite(1), e, QString::fromUtf8(kopf), QStringLiteral("Liga X")).toStdString(),
+                      wert);
+    }
+    {
+        report::Report bericht(QPageLayout::Landscape, e);
+        BaueSchiedsrichterInformationReport(bericht, *info, QStringLiteral("Liga A"));
+        const report::ReportDokument dok = bericht.erstelle();
+        const TSchiedsrichterSaisonZeile& z = info->Saisonzeilen().front();
+        const std::pair<const char*, int> spalten[] = {
+            {"Einsätze", z.Spiele}, {"A-Einsätze", z.AssistentSpiele}, {"4. Off.", z.VierterSpiele}, {"Elfm.", z.Elfmeter}};
+        int geprueft = 0;
+        for (const auto& [kopf, wert] : spalten) {
+            if (wert == 0) continue;
+            ++geprueft;
+            EXPECT_EQ(textUnterKopf(dok.seite(1), e, QString::fromUtf8(kopf), z.Saison.q()).toStdString(),
+                      std::to_string(wert))
+                << kopf;
+        }
+        EXPECT_GE(geprueft, 2);
+    }
+    {
+        SchiedsrichterSaisonInfo s;
+        s.SetzeSaisonZeile(info->Saisonzeilen().front());
+        s.SetzeSchiedsrichter(info->Kopf());
+        s.UebernimmEinsaetze(info->Einsatzliste(), SaisonInfoBesitzer::Information);
+        s.BerechneSpiele();
+        ASSERT_GT(s.Anzahl(), 0);
+        report::Report bericht(QPageLayout::Portrait, e);
+        BaueSchiedsrichterSaisonInfoReport(bericht, s, s.Titel(), s.Anzahl());
+        const report::ReportDokument dok = bericht.erstelle();
+        const TSchiedsrichterSpielZeile r = s.HoleSpielZeile(1);
+        const QString paarung = s.Paarung(r);
+        const QString datum = DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("JJJJMMTT"), r.Datum.q());
+        EXPECT_EQ(textUnterKopf(dok.seite(1), e, QStringLiteral("Datum"), paarung).toStdString(), datum.toStdString());
+        EXPECT_EQ(textUnterKopf(dok.seite(1), e, QStringLiteral("Spielpaarung"), datum).toStdString(),
+                  paarung.toStdString());
+        EXPECT_EQ(textUnterKopf(dok.seite(1), e, QStringLiteral("Einsatz als..."), paarung).toStdString(),
+                  SchiedsrichterSaisonInfo::EinsatzText(r.Einsatzart).toStdString());
+    }
+}
+
 TEST_F(SchiedsrichterZusatzInfoTest, TheInformationViewOpensItAndSpieleDetailShowsTheClubsMatchesAtOnce) {
     TSchiedsrichterInformation w;
     w.SetzeSchiedsrichterNummer(nummer);
@@ -752,6 +823,40 @@ TEST_F(SchiedsrichterZusatzVereineTest, ARelegationOpponentOfAnotherLeagueUnderT
         const auto z = zusatz(info, static_cast<std::uint16_t>(nummer));
         EXPECT_EQ(sortiert(z->VereinsZeilen()), zeilen(vereine[nummer], name));
     }
+}
+
+// A relegation match keeps the date of its main record ("TTMMJJJJ"); in the match list it stands
+// at the day it names, so that a relegation match of the first season whose date text reads
+// earlier than the league's dates no longer takes the debut's place and leaves it blank.
+TEST_F(SchiedsrichterZusatzVereineTest, TheDebutIsTheFirstMatchByDayAlsoBesideRelegationMatches) {
+    ASSERT_TRUE(OeffneSaison(b.ligaName, b.saisons.back()));
+    const auto tag = [](const TSchiedsrichterEinsatz& e) {
+        const std::string d = e.Datum.str();
+        return e.Saison.str() + (e.SpielNummer >= ErsteRelegationsNummer ? d.substr(4, 4) + d.substr(2, 2) + d.substr(0, 2) : d);
+    };
+    int vorn = 0;  // referees whose relegation match the date texts would put first
+    for (std::uint16_t nummer = 1; nummer <= 4; ++nummer) {
+        SCOPED_TRACE(nummer);
+        SchiedsrichterInformation info;
+        const auto z = zusatz(info, nummer);
+        z->ErmittleDebuet();
+        const TSchiedsrichterEinsatz* erster = nullptr;  // his first match as referee, by day
+        const TSchiedsrichterEinsatz* ersterTextlich = nullptr;  // his first match of any role by the texts
+        for (const TSchiedsrichterEinsatz& e : info.Einsatzliste()) {
+            if (e.Einsatzart == EinsatzSchiedsrichter && (!erster || tag(e) < tag(*erster))) erster = &e;
+            if (e.Einsatzart != EinsatzVierter &&
+                (!ersterTextlich || e.Saison.str() + e.Datum.str() < ersterTextlich->Saison.str() + ersterTextlich->Datum.str()))
+                ersterTextlich = &e;
+        }
+        ASSERT_NE(erster, nullptr);
+        if (ersterTextlich->SpielNummer >= ErsteRelegationsNummer) ++vorn;
+        if (erster->SpielNummer >= ErsteRelegationsNummer) continue;  // a debut in a relegation match stays blank
+        const TDebuet& d = z->Debuet(0);
+        EXPECT_TRUE(d.Gefunden);
+        const std::string datum = erster->Datum.str();
+        EXPECT_EQ(d.Datum.toStdString(), datum.substr(6, 2) + "." + datum.substr(4, 2) + "." + datum.substr(0, 4));
+    }
+    EXPECT_GT(vorn, 0) << "a relegation match whose date text reads before the league's";
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "support/DienstAttrappe.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
+#include "support/Vorschaudruck.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
@@ -219,8 +220,10 @@ TEST_F(SpielplanAnsichtenFormTest, ClubFixturesPrintToPdfAndExport) {
             d->findChild<QRadioButton*>(QStringLiteral("QuerformatRadio"))->click();
             d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
         });
+        const Vorschaudruck vorschau;
         klicke(w, "DruckenButton");
         EXPECT_EQ(dialog.treffer(), 1);
+        EXPECT_EQ(vorschau.treffer(), 1);
     }
     EXPECT_GE(pdfSeiten(pdf), 1);
 
@@ -328,7 +331,9 @@ TEST_F(SpielplanAnsichtenFormTest, FixtureViewOutputDialogChecksTheRangeAndExpor
             d->findChild<QLineEdit*>(QStringLiteral("BisSpieltagEdit"))->setText(QStringLiteral("99"));
             d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
         });
+        const Vorschaudruck vorschau;
         klicke(w, "DruckenButton");
+        EXPECT_EQ(vorschau.treffer(), 1);
     }
     EXPECT_GE(pdfSeiten(pdf), 1);
 }
@@ -375,7 +380,9 @@ TEST_F(SpielplanAnsichtenFormTest, RemainingProgrammeChoosesClubsPrintsAndExport
         ModalHelfer<TSelectDrucken1> dialog([](TSelectDrucken1* d) {
             d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
         });
+        const Vorschaudruck vorschau;
         klicke(w, "DruckenButton");
+        EXPECT_EQ(vorschau.treffer(), 1);
     }
     EXPECT_GE(pdfSeiten(pdf), 1);
     // Shown again after the dialogs: the boxes keep their items and choices.

@@ -1,6 +1,6 @@
 // The matchday page on a generated league: opened through the menu with the chooser answered,
 // stepping forward and back, the chooser reused, switching table kinds, the buttons of windows
-// not registered, printing portrait to PDF and exporting to a file.
+// not registered, printing through the print preview to PDF and exporting to a file.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -28,8 +29,10 @@
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectSpieltagForm.h"
 #include "support/DienstAttrappe.h"
+#include "support/Druckfang.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
+#include "support/Vorschaudruck.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
@@ -224,8 +227,10 @@ TEST_F(SpieltagTabelleNeuFormTest, PrintsPortraitToPdfAndExportsToAFile) {
             knopf(*d, "HochNurTabelleRadio")->click();
             knopf(*d, "OkButton")->click();
         });
+        const Vorschaudruck vorschau;
         QTest::mouseClick(knopf(w, "DruckenButton"), Qt::LeftButton);
         EXPECT_EQ(dialog.treffer(), 1);
+        EXPECT_EQ(vorschau.treffer(), 1);
     }
     EXPECT_EQ(pdfSeiten(pdf), 1);
     drucker.setOutputFileName(QString());
@@ -244,6 +249,66 @@ TEST_F(SpieltagTabelleNeuFormTest, PrintsPortraitToPdfAndExportsToAFile) {
     const QByteArray inhalt = leseDateiBytes(txt);
     EXPECT_EQ(inhalt.count("\r\n"), 116);
     EXPECT_TRUE(inhalt.contains("12. Spieltag"));
+}
+
+// Every printout of the page shows in the print preview first, each of the two portrait ones in
+// its own. Closed, the preview prints nothing; and coming back from it leaves the page as it was:
+// the matchday stepped to, the tab and the row chosen stay, nothing is built again.
+TEST_F(SpieltagTabelleNeuFormTest, PrintsThroughThePreviewAndComingBackLeavesThePageAsItWas) {
+    TSpieltagTabelleNeuForm w;
+    w.SetzeSpieltag(12);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    QTest::mouseClick(knopf(w, "RueckwaertsButton"), Qt::LeftButton);
+    auto* unten = w.findChild<QTabWidget*>(QStringLiteral("PageControl3"));
+    auto* ergebnisse = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGridErg"));
+    ASSERT_TRUE(unten->isTabVisible(1));
+    unten->setCurrentIndex(1);
+    ergebnisse->SetRow(3);
+    ASSERT_EQ(w.Seite()->Daten().Spieltag, 11);
+    const auto* seite = w.Seite();
+    const QString bereich = text(w, "LabelSpieltag");
+    const auto unveraendert = [&] {
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+        EXPECT_EQ(w.Seite(), seite);
+        EXPECT_EQ(w.Seite()->Daten().Spieltag, 11);
+        EXPECT_EQ(text(w, "LabelSpieltag"), bereich);
+        EXPECT_EQ(unten->currentIndex(), 1);
+        EXPECT_EQ(ergebnisse->Row(), 3);
+    };
+
+    const Druckfang fang;
+    const std::vector<report::ReportDokument>& gedruckt = fang.gedruckt;
+    AusgabeDialogAttrappe attrappe;
+    attrappe.druckWahlen = {{true, 1, false, 0, 0}};
+    {
+        // Landscape with the preview of the next matchday, as the tab shown presets it.
+        ModalHelfer<TSelectDrucken3> dialog([](TSelectDrucken3* d) {
+            EXPECT_TRUE(d->findChild<QRadioButton*>(QStringLiteral("QuerVorschauRadio"))->isChecked());
+            knopf(*d, "OkButton")->click();
+        });
+        const Vorschaudruck vorschau(1, "SchliessenButton");
+        QTest::mouseClick(knopf(w, "DruckenButton"), Qt::LeftButton);
+        EXPECT_EQ(vorschau.treffer(), 1);
+    }
+    EXPECT_TRUE(gedruckt.empty());
+    unveraendert();
+    {
+        ModalHelfer<TSelectDrucken3> dialog([](TSelectDrucken3* d) {
+            knopf(*d, "HochformatRadio")->click();
+            knopf(*d, "HochTabelleStatistikRadio")->click();
+            knopf(*d, "OkButton")->click();
+        });
+        const Vorschaudruck vorschau(2);
+        QTest::mouseClick(knopf(w, "DruckenButton"), Qt::LeftButton);
+        EXPECT_EQ(vorschau.treffer(), 2);
+    }
+    ASSERT_EQ(gedruckt.size(), 2u);
+    EXPECT_FALSE(gedruckt[0].seite(1).texte().contains(QStringLiteral("Torschützenstatistik :")));
+    EXPECT_TRUE(gedruckt[1].seite(1).texte().contains(QStringLiteral("Torschützenstatistik :")));
+    unveraendert();
 }
 
 TEST_F(SpieltagTabelleNeuFormTest, DrawsTheCardsAndTrendArrowsAndTheWholeSpectatorCounts) {

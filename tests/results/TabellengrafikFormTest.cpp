@@ -37,6 +37,7 @@
 #include "support/MeldungsRecorder.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
+#include "support/Vorschaudruck.h"
 
 namespace {
 
@@ -133,8 +134,10 @@ TEST_F(GrafikFensterTest, TableChartRendersTogglesAndPrints) {
     const QString pdf = tmp.filePath(QStringLiteral("grafik.pdf"));
     report::aktuellerDrucker().setOutputFormat(QPrinter::PdfFormat);
     report::aktuellerDrucker().setOutputFileName(pdf);
+    const Vorschaudruck vorschau;
     QTest::mouseClick(w.findChild<QAbstractButton*>(QStringLiteral("DruckenButton")), Qt::LeftButton);
     EXPECT_EQ(dialoge.vorgaben.size(), 1u);
+    EXPECT_EQ(vorschau.treffer(), 1);
     EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 

@@ -175,4 +175,29 @@ TEST_F(Tabellengrafik_, TitleNamesKindAndNameChange) {
     }
 }
 
+TEST_F(Tabellengrafik_, TitleOfAClubThatTookBackItsNameNamesItsNameOfToday) {
+    // Club 5 "Alt" played as club 6 "Zwischen" and took "Alt" back: today it is "Alt" again.
+    Mannschaften[5].VereinsNummer = 5;
+    Mannschaften[5].Name.set("Alt");
+    Mannschaften[5].Vorgaenger = 6;
+    Mannschaften[5].Nachfolger = 6;
+    Mannschaften[5].NameZurueck = 1;
+    Mannschaften[6].VereinsNummer = 6;
+    Mannschaften[6].Name.set("Zwischen");
+    Mannschaften[6].Vorgaenger = 5;
+    Mannschaften[6].Nachfolger = 5;
+    const struct {
+        std::uint16_t verein;
+        const char* name;
+        const char* titel;
+    } faelle[] = {
+        {5, "Alt", "Saisonverlauf für Alt"},
+        {6, "Zwischen", "Saisonverlauf für Zwischen (heute Alt)"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(TabellengrafikTitel(f.verein, QString::fromUtf8(f.name), Tabellenart::Standard).toStdString(),
+                  f.titel);
+    }
+}
+
 }  // namespace

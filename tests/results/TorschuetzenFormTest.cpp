@@ -36,6 +36,7 @@
 #include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
+#include "support/Vorschaudruck.h"
 
 namespace {
 
@@ -225,7 +226,9 @@ TEST_F(TorschuetzenFormTest, CrossTableShowsTheMatrixAndPrintsToAPdf) {
         d->findChild<QRadioButton*>(QStringLiteral("DruckerRadio"))->setChecked(true);
         d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
     });
+    const Vorschaudruck vorschau;
     w.findChild<QPushButton*>(QStringLiteral("DruckenButton"))->click();
+    EXPECT_EQ(vorschau.treffer(), 1);
     drucker.setOutputFileName(QString());
     const QString inhalt = QString::fromLatin1(leseDateiBytes(pdf));
     EXPECT_EQ(inhalt.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 1);

@@ -43,6 +43,9 @@ TEST(DemoLigaSkript, ReusesABuildWithTheToolsAndBuildsOnlyTheGenerator) {
         QFile quelle(kSkript);
         ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
         schreibe(wurzel + QStringLiteral("/scripts/demo-league.sh"), quelle.readAll(), true);
+        QFile bauen(QDir::cleanPath(QStringLiteral(FEDRANO_TEST_DATA "/../../../scripts/build-target.sh")));
+        ASSERT_TRUE(bauen.open(QIODevice::ReadOnly));
+        schreibe(wurzel + QStringLiteral("/scripts/build-target.sh"), bauen.readAll());
         schreibe(wurzel + QStringLiteral("/scripts/deps.sh"), "FEDRANO_PACKAGES=()\nensure_packages() { :; }\n");
         // cmake notes each call; a build call leaves a generator that notes where it was run.
         const QString protokoll = tmp.filePath(QStringLiteral("cmake.log"));

@@ -10,7 +10,8 @@
 // settles the names before it. A file named without its folder lies in the folder named last
 // in the same paragraph. Names with "Xxx" or "<…>" stand for any.
 //
-// Neither README points outside the repository.
+// Neither README points outside the repository, numbers subsystems or layers, or names an
+// installation or another system the data come from: they describe this program and its files.
 
 #include <gtest/gtest.h>
 
@@ -269,6 +270,54 @@ TEST(Quellkarte, FindsANameUnderTheWrongFileAMissingFileAndAnUnknownName) {
         Befund befund;
         Karte(befund).pruefe(QString::fromUtf8(f.text));
         EXPECT_EQ(befund.fehler.size(), f.fehler) << befund.fehler.join(u'\n').toStdString();
+    }
+}
+
+// What a README must not say: the numbered subsystems or layers of a plan the reader cannot look
+// up, an installation, or the system or program the files come from ("Windows-1252" names an
+// encoding and stays; "windows" in lower case are the program's own).
+QStringList fremdeVerweise(const QString& text) {
+    constexpr auto ohneFall = QRegularExpression::CaseInsensitiveOption;
+    static const QRegularExpression muster[] = {
+        QRegularExpression(QStringLiteral("\\b(subsystems?|layers?)\\s+\\d"), ohneFall),
+        QRegularExpression(QStringLiteral("\\binstall(ation|er)s?\\b"), ohneFall),
+        QRegularExpression(QStringLiteral("\\bstand-ins?\\b"), ohneFall),
+        QRegularExpression(QStringLiteral("\\b(on|from|of|for) Windows\\b(?!-)|"
+                                          "\\bWindows (installations?|librar(y|ies)|programs?|versions?|forms?|"
+                                          "paths?)\\b")),
+    };
+    QStringList treffer;
+    for (const QRegularExpression& m : muster)
+        for (auto it = m.globalMatch(text); it.hasNext();) treffer << it.next().captured();
+    return treffer;
+}
+
+TEST(Quellkarte, TheCheckForForeignReferencesFindsThemAndLeavesTheProgramsOwnWords) {
+    struct Fall {
+        const char* text;
+        bool verweis;
+    };
+    const Fall faelle[] = {
+        {"A league index copied from a Windows installation opens as it is.", true},
+        {"our stand-ins for the Windows libraries", true},
+        {"| 4 | `results/` | subsystems 3 and 4: the table engine", true},
+        {"layer 2 holds the records", true},
+        {"Data files are byte-compatible with those written on Windows.", true},
+        {"stored Windows paths become real paths", true},
+        {"as an installer leaves them", true},
+        {"texts are Windows-1252", false},
+        {"the windows of a folder reach each other through the registry", false},
+        {"Both install the Debian packages they need", false},
+        {"a window of another folder", false},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(!fremdeVerweise(QString::fromUtf8(f.text)).isEmpty(), f.verweis) << f.text;
+}
+
+TEST(Quellkarte, NeitherReadmeNumbersItsPartsOrNamesAnotherSystem) {
+    for (const char* datei : {"README.md", "src/README.md"}) {
+        const QString text = lies(kWurzel + u'/' + QLatin1String(datei));
+        ASSERT_FALSE(text.isEmpty()) << datei;
+        EXPECT_EQ(fremdeVerweise(text), QStringList{}) << datei;
     }
 }
 

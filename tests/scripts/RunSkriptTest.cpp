@@ -1,7 +1,8 @@
 // ./run.sh on a copy of the project with stand-ins for cmake and the package check: without a
 // display it stops at once, naming the packages that run it under Xvfb, before it installs or
 // builds anything; with one it builds the program, creates the program directory on the first
-// run and starts the program with the arguments it was given.
+// run and starts the program with the arguments it was given. Without a terminal (as here: its
+// output goes to a pipe) it names the build's log and tells every tenth of the build.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 namespace {
 
 const QString kSkript = QDir::cleanPath(QStringLiteral(FEDRANO_TEST_DATA "/../../../run.sh"));
+const QString kBauSkript = QDir::cleanPath(QStringLiteral(FEDRANO_TEST_DATA "/../../../scripts/build-target.sh"));
 
 void schreibe(const QString& pfad, const QByteArray& inhalt, bool ausfuehrbar = false) {
     QDir().mkpath(QFileInfo(pfad).path());
@@ -30,14 +32,20 @@ QStringList zeilen(const QString& pfad) {
     return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+QByteArray inhalt(const QString& pfad) {
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
+    return f.readAll();
+}
+
 // A copy of run.sh in a project of stand-ins: the package check and cmake note each call in a
-// log; a build call leaves a program that notes its arguments.
+// log; a build call prints 20 steps as ninja does and leaves a program that notes its arguments,
+// or, with FEHLSCHLAG set, fails after 3 steps.
 class RunSkript {
 public:
     RunSkript() {
-        QFile quelle(kSkript);
-        EXPECT_TRUE(quelle.open(QIODevice::ReadOnly));
-        schreibe(wurzel() + QStringLiteral("/run.sh"), quelle.readAll(), true);
+        schreibe(wurzel() + QStringLiteral("/run.sh"), inhalt(kSkript), true);
+        schreibe(wurzel() + QStringLiteral("/scripts/build-target.sh"), inhalt(kBauSkript));
         schreibe(wurzel() + QStringLiteral("/scripts/deps.sh"),
                  QStringLiteral("FEDRANO_PACKAGES=(paket)\nensure_packages() { echo \"ensure_packages $*\" >>'%1'; }\n")
                      .arg(protokoll())
@@ -46,6 +54,10 @@ public:
                  QStringLiteral("#!/usr/bin/env bash\n"
                                 "echo \"cmake $*\" >>'%1'\n"
                                 "if [ \"$1\" = --build ]; then\n"
+                                "  for i in $(seq 1 20); do\n"
+                                "    echo \"[$i/20] Building CXX object $i.o\"\n"
+                                "    [ -n \"${FEHLSCHLAG:-}\" ] && [ $i = 3 ] && { echo 'FAILED: 3.o'; exit 1; }\n"
+                                "  done\n"
                                 "  printf '#!/usr/bin/env bash\\necho \"fedrano $*\" >>%1\\n' >\"$2/fedrano\"\n"
                                 "  chmod +x \"$2/fedrano\"\n"
                                 "fi\n")
@@ -59,8 +71,9 @@ public:
     QString programmordner() const { return tmp_.filePath(QStringLiteral("programm")); }
 
     // Runs the script with `anzeige` as DISPLAY (none when empty) and no Wayland display.
-    QProcess& starte(const QString& anzeige, const QStringList& argumente) {
+    QProcess& starte(const QString& anzeige, const QStringList& argumente, bool fehlschlag = false) {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        if (fehlschlag) umgebung.insert(QStringLiteral("FEHLSCHLAG"), QStringLiteral("1"));
         umgebung.remove(QStringLiteral("DISPLAY"));
         umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
         if (!anzeige.isEmpty()) umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
@@ -112,6 +125,29 @@ TEST(RunSkript, WithADisplayBuildsCreatesTheProgramDirectoryAndStartsTheProgram)
     EXPECT_EQ(index.readAll(), QByteArray(600, '\0'));
     for (const char* ordner : {"WAPPEN/klein", "Flaggen", "BMP"})
         EXPECT_TRUE(QDir(skript.programmordner() + u'/' + QLatin1String(ordner)).exists()) << ordner;
+}
+
+TEST(RunSkript, WithoutATerminalNamesTheBuildLogAndTellsEveryTenthOfTheBuild) {
+    RunSkript skript;
+    QProcess& p = skript.starte(QStringLiteral(":99"), {});
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString build = skript.wurzel() + QStringLiteral("/build/release");
+    QStringList erwartet{QStringLiteral("building Fedrano in %1; its output goes to %1/build.log").arg(build)};
+    for (int zehntel = 1; zehntel <= 10; ++zehntel)
+        erwartet << QStringLiteral("building Fedrano: %1 % (%2 of 20 steps)").arg(zehntel * 10).arg(zehntel * 2);
+    QStringList gesagt = QString::fromUtf8(p.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    gesagt.removeIf([](const QString& z) { return z.startsWith(QStringLiteral("created ")); });
+    EXPECT_EQ(gesagt, erwartet);
+    const QStringList log = zeilen(build + QStringLiteral("/build.log"));
+    ASSERT_EQ(log.size(), 20);
+    EXPECT_EQ(log.last(), QStringLiteral("[20/20] Building CXX object 20.o"));
+
+    // A failed build shows the end of its log and starts nothing.
+    RunSkript gescheitert;
+    QProcess& q = gescheitert.starte(QStringLiteral(":99"), {}, true);
+    EXPECT_NE(q.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(q.readAllStandardOutput()).endsWith(QStringLiteral("FAILED: 3.o\n")));
+    EXPECT_FALSE(zeilen(gescheitert.protokoll()).last().startsWith(QStringLiteral("fedrano")));
 }
 
 }  // namespace

@@ -18,10 +18,15 @@
 #include "platform/MyStringGrid.h"
 #include "seasonextras/InternationaleWettbewerbeVereinForm.h"
 #include "seasonextras/VereinsTeilnahmen.h"
+#include "../shell/AusgabeDialogAttrappe.h"
 #include "../shell/Klicken.h"
+#include "shell/SelectDrucken1Form.h"
+#include "support/Druckfang.h"
 #include "support/Golden.h"
+#include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
+#include "support/Vorschaudruck.h"
 
 namespace {
 
@@ -117,6 +122,34 @@ TEST_F(VereinsTeilnahmenTest, WindowShowsTheRowsOrTheMessageForAClubWithout) {
     EXPECT_FALSE(grid->isVisible());
     EXPECT_TRUE(finde<QLabel>(fenster, "LabelMsg")->isVisible());
     EXPECT_FALSE(finde<QPushButton>(fenster, "DruckenButton")->isEnabled());
+}
+
+// The club's participations print through the print preview.
+TEST_F(VereinsTeilnahmenTest, TheWindowPrintsThroughThePreview) {
+    speichere(liga.saisons[0], {teilnahme(liga.namensaenderung.alt, "UEFA Pokal", "Finale", true)});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
+    TInternationaleWettbewerbeVerein fenster;
+    fenster.show();
+    auto* vereine = finde<QComboBox>(fenster, "ComboBox1");
+    const int index = vereine->findText(VereinsNamenskette(liga.namensaenderung.neu));
+    ASSERT_GE(index, 0);
+    vereine->setCurrentIndex(index);
+    emit vereine->activated(index);
+    QApplication::processEvents();
+
+    AusgabeDialogAttrappe dialoge;
+    dialoge.druckWahlen = {{true, 1, false, 0, 0}};
+    const Druckfang fang;
+    {
+        ModalHelfer<TSelectDrucken1> ausgabe(
+            [](TSelectDrucken1* d) { d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click(); });
+        const Vorschaudruck vorschau;
+        finde<QPushButton>(fenster, "DruckenButton")->click();
+        EXPECT_EQ(ausgabe.treffer(), 1);
+        EXPECT_EQ(vorschau.treffer(), 1);
+    }
+    ASSERT_EQ(fang.gedruckt.size(), 1u);
+    EXPECT_TRUE(fang.gedruckt[0].seite(1).texte().join(u' ').contains(QStringLiteral("Sieger")));
 }
 
 std::vector<TVereinsTeilnahme> seitenwechselZeilen() {

@@ -282,4 +282,34 @@ TEST_F(SaisonKartenMannschaftTest, TheRoundNoteGivesWayToThePenaltyPoints) {
     EXPECT_FALSE(bericht.erstelle().seite(1).enthaelt(rundenText));
 }
 
+TEST_F(SaisonKartenMannschaftTest, TheOpenSeasonsClubsAlsoBesideALeagueOfTheFamilyListedFirst) {
+    // A league that uses the open league's club file and directory and sorts before it by its
+    // extension: the open season's clubs are listed with their cards, not that league's; its
+    // rounds of the split season take the main round's clubs.
+    liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 12, .seed = 9, .ersteSaison = 1991,
+                                          .ligaName = "2. Bundesliga Nord", .ligaExt = "010", .details = false,
+                                          .aufstiegsrundeExt = "011"});
+    const TestLiga::Daten andere = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 4, .seed = 4, .ersteSaison = 1991, .ligaName = "Kreisliga",
+                     .ligaExt = "002", .details = false, .stammExt = "010", .datenVerzeichnisVon = "010"});
+    fixtur::SaisonFixtur(liga.datenPfad, "1991/92", "010").kader('A', verein(0), 1, Zaehler{.gelb = 2}).schreibe();
+    fixtur::SaisonFixtur(andere.datenPfad, "1991/92", "002")
+        .kader('A', andere.vereine[0], 2, Zaehler{.gelb = 7})
+        .schreibe();
+    for (const std::string& offen : {liga.ligaName, liga.runden[0].ligaName}) {
+        SCOPED_TRACE(offen);
+        ASSERT_TRUE(OeffneSaison(offen, "1991/92"));
+        SaisonKartenMannschaft r;
+        {
+            const KontextWache wache;
+            r.BerechneStatistik();
+        }
+        ASSERT_EQ(r.Zeilenanzahl(), 12);
+        ASSERT_NE(zeile(r, verein(0)), nullptr);
+        EXPECT_EQ(zeile(r, verein(0))->Gelb, 2);
+        EXPECT_EQ(r.SummeGelb(), 2);
+        EXPECT_TRUE(r.InfoText().endsWith(QStringLiteral("der 2. Bundesliga Nord.")));
+    }
+}
+
 }  // namespace

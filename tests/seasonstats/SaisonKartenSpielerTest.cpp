@@ -265,4 +265,29 @@ TEST_F(KartenSpielerGeteilteSaison, TheRoundAddsTheGroupsCardsAndEachKeepsItsMat
         << "the round's matchdays are back";
 }
 
+TEST_F(KartenSpielerGeteilteSaison, ALeagueOfTheFamilyBesideTheBaseLeagueAddsNoCards) {
+    // A league that shares the base league's club file and directory plays 1991/92 as well:
+    // its cards are no cards of the split season's group or rounds.
+    const TestLiga::Daten andere = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 4, .seed = 7, .ersteSaison = 1991, .ligaName = "Kreisliga",
+                     .ligaExt = "020", .details = false, .stammExt = "010", .datenVerzeichnisVon = "010"});
+    ASSERT_TRUE(OeffneSaison(andere.ligaName, "1991/92"));
+    const std::uint16_t fremderVerein = Spieltage[1].Paarungen[1].HeimVerein;
+    fixtur::SaisonFixtur(andere.datenPfad, "1991/92", andere.ligaExt)
+        .spiel(Spieltage[1].Paarungen[1].Spielnummer, 0, {karte(fremderVerein, 2, Rot, 30)})
+        .schreibe();
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, "1991/92"));
+    fixtur::SaisonFixtur(liga.datenPfad, "1991/92", "010")
+        .spiel(spiel(1), 0, {karte(Spieltage[1].Paarungen[1].HeimVerein, 1, Gelb, 50)})
+        .schreibe();
+    schreibeSpieler({{.nachname = "Eins"}, {.nachname = "Zwei"}});
+    const TestLiga::Daten& runde = liga.runden[0];
+    ASSERT_TRUE(OeffneSaison(runde.ligaName, "1991/92"));
+
+    const SaisonKartenSpieler r = rechne(SaisonDaten.AktuellerSpieltag);
+    ASSERT_EQ(r.Zeilenanzahl(), 1);
+    EXPECT_EQ(r.HoleZeile(1).SpielerNummer, 1);
+    EXPECT_EQ(r.HoleZeile(1).Rot, 0);
+}
+
 }  // namespace

@@ -361,6 +361,35 @@ TEST_F(SaisonSpieltagUeberblickTest, TheRoundsOfTheSplitSeasonFollowAsMatchdays2
                   exportiere(rechne<SaisonToreUeberblick>(nord.ligaName, "1991/92")));
 }
 
+TEST_F(SaisonSpieltagUeberblickTest, ALeagueSharingTheDirectoryAndClubsAddsNoMatchdays) {
+    // A second league of the family in the same data directory plays the same season: each
+    // league lists only its own matchdays and counts only its own cards, penalties and goals.
+    const TestLiga::Daten erste =
+        TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .ligaExt = "002", .details = false});
+    const TestLiga::Daten zweite = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 4, .seed = 2, .ligaName = "Zweite Liga", .ligaExt = "001",
+                     .details = false, .stammExt = "002", .datenVerzeichnisVon = "002"});
+    ASSERT_EQ(zweite.datenPfad, erste.datenPfad);
+    fixtur::SaisonFixtur(erste.datenPfad, "2001/02", "002").spieltag(1, {.gelb = 5, .elfmeter = 1}).schreibe();
+    fixtur::SaisonFixtur(zweite.datenPfad, "2001/02", "001").spieltag(1, {.gelb = 40, .elfmeter = 3}).schreibe();
+
+    for (const TestLiga::Daten* liga : {&erste, &zweite}) {
+        SCOPED_TRACE(liga->ligaName);
+        int tore = 0;
+        for (const TestLiga::Spiel& s : liga->spiele)
+            if (s.spielstatus == 1) tore += s.heimTore + s.gastTore;
+        const SaisonKartenUeberblick k = rechne<SaisonKartenUeberblick>(liga->ligaName, "2001/02");
+        EXPECT_EQ(spieltage(k.Zeilen()), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(k.SummenWerte(), (std::vector<std::int64_t>{liga == &erste ? 5 : 40, 0, 0}));
+        const SaisonElfmeterUeberblick e = rechne<SaisonElfmeterUeberblick>(liga->ligaName, "2001/02");
+        EXPECT_EQ(e.Zeilen().size(), 6u);
+        EXPECT_EQ(e.SummenWerte().front(), liga == &erste ? 1 : 3);
+        const SaisonToreUeberblick t = rechne<SaisonToreUeberblick>(liga->ligaName, "2001/02");
+        EXPECT_EQ(t.Zeilen().size(), 6u);
+        EXPECT_EQ(t.SummenWerte().front(), tore);
+    }
+}
+
 TEST_F(SaisonSpieltagUeberblickTest, UnreachedRoundSlotsStayZeroAndRoundMatchdaysAbove10AreLeftOut) {
     const TestLiga::Daten nord = geteilteSaison();
     setzeSpieltage(nord.runden[0], "1991/92", 12, 12);

@@ -195,6 +195,27 @@ TEST_F(SaisonZuschauerUeberblickTest, RoundMatchdaysAbove10AreLeftOutAndUnreache
     EXPECT_EQ(SaisonZuschauerUeberblick::SpieltagZelle(teil.Zeilen()[31]).trimmed(), QStringLiteral("0."));
 }
 
+TEST_F(SaisonZuschauerUeberblickTest, ALeagueSharingTheDirectoryAndClubsAddsNoMatchdays) {
+    // A second league of the family, in the same data directory, plays the same season: its
+    // matchdays are its own, neither rows nor spectators of the first one (nor the reverse).
+    const TestLiga::Daten erste =
+        TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 4, .ligaExt = "002", .details = false});
+    const TestLiga::Daten zweite = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 4, .seed = 2, .ligaName = "Zweite Liga", .ligaExt = "001",
+                     .details = false, .stammExt = "002", .datenVerzeichnisVon = "002"});
+    ASSERT_EQ(zweite.datenPfad, erste.datenPfad);
+    fixtur::SaisonFixtur(erste.datenPfad, "2001/02", "002").spieltag(1, {.zuschauer = 1000}).spieltag(2, {.zuschauer = 2000}).schreibe();
+    fixtur::SaisonFixtur(zweite.datenPfad, "2001/02", "001").spieltag(1, {.zuschauer = 30}).spieltag(2, {.zuschauer = 40}).schreibe();
+
+    const SaisonZuschauerUeberblick u = rechne(erste.ligaName, "2001/02");
+    const std::vector<Zeile> eigene{{1, 1000, 0}, {2, 2000, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}};
+    EXPECT_EQ(u.Zeilen(), eigene);
+    EXPECT_EQ(u.Gesamt(), 3000);
+    const SaisonZuschauerUeberblick z = rechne(zweite.ligaName, "2001/02");
+    EXPECT_EQ(z.Gesamt(), 70);
+    EXPECT_EQ(z.Zeilen().size(), 6u);
+}
+
 TEST_F(SaisonZuschauerUeberblickTest, TheTextFileOfAWholeSeasonIsOnePageOf60Lines) {
     const TestLiga::Daten liga = TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 18, .details = false});
     fixtur::SaisonFixtur s(liga.datenPfad, "2001/02", "001");

@@ -378,6 +378,41 @@ TEST_F(GeteilteSaisonGrafikTest, TheGroupThenTheRoundsSummedAs1ATo10A) {
     }
 }
 
+TEST_F(GeteilteSaisonGrafikTest, ALeagueOfTheFamilyBesideTheGroupIsNeitherDrawnNorAdded) {
+    // A league that shares the group's club file and directory plays 1991/92 as well, listed
+    // after the rounds: the chart stays the group's and its rounds'.
+    const TestLiga::Daten nord = geteilteSaison();
+    const TestLiga::Daten andere = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 1, .vereine = 4, .seed = 7, .ersteSaison = 1991, .ligaName = "Kreisliga",
+                     .ligaExt = "020", .details = false, .stammExt = "010", .datenVerzeichnisVon = "010"});
+    fixtur::SaisonFixtur fremd(andere.datenPfad, "1991/92", "020");
+    fremd.satz('X', QByteArray(10, '\0'));
+    for (std::uint8_t m = 1; m <= 6; ++m) fremd.spieltag(m, {.gelb = 99});
+    fremd.schreibe();
+    fixtur::SaisonFixtur gruppe(nord.datenPfad, "1991/92", "010");
+    for (std::uint8_t m = 1; m <= 22; ++m) gruppe.spieltag(m, {.gelb = m});
+    gruppe.schreibe();
+    fixtur::SaisonFixtur auf(nord.datenPfad, "1991/92", "011");
+    fixtur::SaisonFixtur ab(nord.datenPfad, "1991/92", "012");
+    for (std::uint8_t m = 1; m <= 10; ++m) {
+        auf.spieltag(m, {.gelb = 10});
+        ab.spieltag(m, {.gelb = m});
+    }
+    auf.schreibe();
+    ab.schreibe();
+
+    for (const std::string& offen : {nord.ligaName, nord.runden[0].ligaName}) {
+        SCOPED_TRACE(offen);
+        const SpieltagStatistikGrafik k = baue(offen, "1991/92", 8);
+        const std::vector<std::int64_t> g = werte(k.Modell().Reihe(2));
+        ASSERT_EQ(g.size(), 32u);
+        for (int md = 1; md <= 22; ++md) EXPECT_EQ(g[md - 1], md);
+        for (int r = 1; r <= 10; ++r) EXPECT_EQ(g[21 + r], 10 + r) << "round " << r;
+        EXPECT_EQ(beschriftungen(k.Modell().Reihe(2))[31], QStringLiteral("10A"));
+        ASSERT_EQ(k.GrafikZeilen().size(), 33u);
+    }
+}
+
 TEST_F(GeteilteSaisonGrafikTest, TheGroupIsDrawnWithItsOwnRulingsAndTheOpenSeasonKeepsItsOwn) {
     const TestLiga::Daten nord = geteilteSaison();
     const QByteArray e = leseDateiBytes(datei(nord, "1991/92", 'E'));

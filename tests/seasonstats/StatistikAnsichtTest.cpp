@@ -210,6 +210,26 @@ TEST_F(StatistikAnsichtTest, ComputesOnEveryActivationButTheOneAfterAPrintRunAnd
     EXPECT_EQ(SaisonDaten.Saison.str(), "2001/02");
 }
 
+TEST_F(StatistikAnsichtTest, BackFromAnotherProgramTheListAndItsChosenRowStay) {
+    // The user switches to another program and back: the list is not made again, and the row the
+    // user chose stays chosen.
+    TestAnsicht w(TStatistikAnsicht::Zeitplan::BeiAktivierung);
+    w.zeilen = 5;
+    w.show();
+    aktiviere(w);
+    ASSERT_EQ(w.berechnungen, 1);
+    auto* grid = w.findChild<TMyStringGrid*>();
+    grid->SetRow(4);
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    EXPECT_EQ(w.berechnungen, 1);
+    EXPECT_EQ(grid->Row(), 4);
+    aktiviere(w);
+    EXPECT_EQ(w.berechnungen, 2) << "back from a window of the program it computes again";
+    w.reject();
+}
+
 TEST_F(StatistikAnsichtTest, AViewThatKeepsThePrintedListComputesNoMoreAfterAPrintRun) {
     TestAnsicht w(TStatistikAnsicht::Zeitplan::BeiAktivierung, 20, true, true);
     w.show();

@@ -3,7 +3,9 @@
 // it found nothing. The views are opened on the newest and the last completed season of the
 // Oberliga and on the last completed season of the Verbandsliga (the one with relegation
 // matches); a list counts as filled when one of these seasons fills it. Editors and input dialogs
-// are left out: their lists hold what the user enters. The demo is written once, for the whole run.
+// are left out: their lists hold what the user enters. Every view, many of which look into other
+// seasons and leagues, leaves the open season in memory as it found it. The demo is written once,
+// for the whole run.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,14 @@
 
 #include "DemoVerzeichnis.h"
 #include "FensterPruefung.h"
+#include "core/LigaBackup.h"
 #include "core/SaisonOeffnen.h"
+#include "core/TKaderEintrag.h"
+#include "core/TLigaControl.h"
+#include "core/TMannschaft.h"
+#include "core/TSaisonDaten.h"
+#include "core/TSpielplanZusatzClass.h"
+#include "core/TSportgerichtClass.h"
 #include "platform/MyStringGrid.h"
 #include "support/MeldungsRecorder.h"
 
@@ -92,6 +101,76 @@ Befund sieheNach(const QWidget& fenster) {
     return b;
 }
 
+// The open season as the views find it in memory: the context and the depth of its stack, the
+// season record, clubs, matchdays, rulings and fixture extras as texts of their fields, and the
+// squad entries in any order (a squad view sorts them).
+struct OffeneSaison {
+    std::string kontext;
+    std::string saison;
+    std::string vereine;
+    std::string spieltage;
+    std::multiset<std::string> kader;
+    std::string urteile;
+    std::string zusatz;
+    bool operator==(const OffeneSaison&) const = default;
+};
+
+template <typename T>
+std::string bytes(const T& satz) {
+    return std::string(reinterpret_cast<const char*>(&satz), sizeof(T));
+}
+
+OffeneSaison offeneSaison() {
+    OffeneSaison o;
+    const TLigaControl& l = LigaControl;
+    o.kontext = l.LigaName.str() + "|" + l.LigaExt.str() + "|" + l.Saison.str() + "|" + l.DatenPfad.toStdString() +
+                "|" + l.StammPfad.toStdString() + "|" + l.StammExt.str() + "|" +
+                std::to_string(l.LetzterSpielplanSpieltag) + "|" + std::to_string(l.IstRundenliga) + "|" +
+                std::to_string(LigaControlTiefe());
+    const TSaisonDaten& d = SaisonDaten;
+    o.saison = d.LigaExt.str() + "|" + d.Saison.str() + "|" + d.Punktesystem.str() + "|" +
+               std::to_string(d.AnzahlVereine) + "|" + std::to_string(d.AnzahlSpieltage) + "|" +
+               std::to_string(d.AktuellerSpieltag) + "|" + std::to_string(d.SpieleProSpieltag);
+    for (int i = 1; i <= 2; ++i) o.saison += "|" + d.Relegation[i].AndereLigaExt.str();
+    for (int i = 1; i <= 24; ++i) o.saison += "|" + std::string(1, d.VereinsStatus[i]) + std::to_string(d.VereinsNummern[i]);
+    for (const TMannschaft& m : Mannschaften) o.vereine += std::to_string(m.VereinsNummer) + m.Name.str() + "|";
+    for (const TSpieltag& t : Spieltage) {
+        o.spieltage += std::to_string(t.Spieltagnummer) + t.Datum.str();
+        for (const TSpielpaarung& p : t.Paarungen) {
+            o.spieltage += "|" + std::to_string(p.Spielnummer) + "," + std::to_string(p.HeimVerein) + "," +
+                           std::to_string(p.GastVerein) + "," + std::to_string(p.HeimTore) + "," +
+                           std::to_string(p.GastTore) + "," + p.Datum.str() + "," + std::to_string(p.Spielstatus);
+        }
+        o.spieltage += "\n";
+    }
+    for (const TKaderEintrag& k : Kader) o.kader.insert(bytes(k));
+    for (int i = 1; i <= Sportgericht.Anzahl(); ++i) o.urteile += bytes(Sportgericht.Eintrag(static_cast<std::uint16_t>(i)));
+    for (int i = 1; i <= SpielplanZusatz.Anzahl(); ++i)
+        o.zusatz += bytes(SpielplanZusatz.EintragAnStelle(static_cast<std::uint16_t>(i)));
+    return o;
+}
+
+// What of the open season a view changed; empty when nothing.
+std::string geaendert(const OffeneSaison& vorher, const OffeneSaison& nachher) {
+    std::string teile;
+    const auto pruefe = [&teile](bool gleich, const char* teil) {
+        if (!gleich) teile += std::string(teile.empty() ? "" : ", ") + teil;
+    };
+    pruefe(vorher.kontext == nachher.kontext, "context");
+    pruefe(vorher.saison == nachher.saison, "season record");
+    pruefe(vorher.vereine == nachher.vereine, "clubs");
+    pruefe(vorher.spieltage == nachher.spieltage, "matchdays");
+    pruefe(vorher.kader == nachher.kader, "squad");
+    pruefe(vorher.urteile == nachher.urteile, "rulings");
+    pruefe(vorher.zusatz == nachher.zusatz, "fixture extras");
+    return teile;
+}
+
+// Windows that may leave the open season otherwise: the main window closes it when it goes, and
+// a view opened only from a window that holds the context for it leaves the giving back to that
+// window.
+const std::set<std::string> OffeneSaisonNichtZurueck{"TLigaHaupt", "TSchiedsrichterZusatzInfo"};
+
 TEST(DemoFenster, EveryWindowShowsContentOnTheDemoLeagues) {
     const DemoVerzeichnis demo;
     std::map<std::string, Befund> befunde;
@@ -100,6 +179,7 @@ TEST(DemoFenster, EveryWindowShowsContentOnTheDemoLeagues) {
             if (!zeile.liga || !istAnsicht(zeile)) continue;
             // Each window on the season as just opened (the main window closes it when it goes).
             ASSERT_TRUE(OeffneSaison(liga, saison)) << liga << " " << saison;
+            const OffeneSaison vorher = offeneSaison();
             const MeldungsRecorder meldungen;
             std::unique_ptr<QWidget> w;
             try {
@@ -122,6 +202,13 @@ TEST(DemoFenster, EveryWindowShowsContentOnTheDemoLeagues) {
             for (const QString& text : meldungen.texte())
                 gesamt.nichtsGefunden.push_back(liga + " " + saison + ": message \"" + text.toStdString() + "\"");
             w->close();
+            w.reset();
+            QApplication::processEvents();
+            const std::string anders = geaendert(vorher, offeneSaison());
+            if (!anders.empty() && OffeneSaisonNichtZurueck.count(zeile.name) == 0) {
+                ADD_FAILURE() << zeile.name << " on " << liga << " " << saison << " left the open season changed: "
+                              << anders;
+            }
         }
         SchliesseSaison();
     }

@@ -2,6 +2,7 @@
 // with their "Drucken" buttons, printed on the demo leagues of scripts/demo-league.sh, reads
 // cleanly on every page: no text covers another, none is wider than its column or cut at its
 // frame, none runs past the edge of the sheet (measured as drawn: tests/support/DruckBild.h).
+// The printouts of the windows in MitVorschau, and only those, show in the print preview first.
 // The windows are opened on the newest and the last completed season of the Oberliga and on the
 // last completed season of the Verbandsliga; every dialog the printing opens is answered with
 // OK, and the printer takes the documents instead of printing them. The demo is written once.
@@ -25,15 +26,17 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "DemoVerzeichnis.h"
 #include "FensterPruefung.h"
 #include "core/SaisonOeffnen.h"
-#include "platform/ReportDruckziel.h"
+#include "platform/Druckvorschau.h"
 #include "shell/AusgabeDialogAttrappe.h"
 #include "support/DruckBild.h"
+#include "support/Druckfang.h"
 #include "support/MeldungsRecorder.h"
 
 namespace {
@@ -41,7 +44,7 @@ namespace {
 using fensterpruefung::Fenster;
 
 // Answers every dialog that opens over the window while it lives with its OK (or its default
-// button): the output dialogs and their choices take what they preset.
+// button): the output dialogs and their choices take what they preset, the print preview prints.
 class DialogeBestaetigen {
 public:
     explicit DialogeBestaetigen(const QWidget& fenster) : fenster_(&fenster) {
@@ -49,6 +52,9 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] { pruefe(); });
         timer_.start();
     }
+
+    // The print previews answered.
+    int vorschauen() const { return vorschauen_; }
 
 private:
     void pruefe() {
@@ -60,6 +66,7 @@ private:
             return;
         }
         beantwortet_.emplace_back(dialog);
+        if (qobject_cast<Druckvorschau*>(dialog)) ++vorschauen_;
         auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OkButton"));
         if (!ok)
             for (QPushButton* k : dialog->findChildren<QPushButton*>())
@@ -72,6 +79,7 @@ private:
 
     const QWidget* fenster_;
     std::vector<QPointer<QDialog>> beantwortet_;
+    int vorschauen_ = 0;
     QTimer timer_;
 };
 
@@ -95,7 +103,8 @@ void waehleErstes(QWidget& fenster) {
         rechneAus(fenster);
     }
     for (QListWidget* l : fenster.findChildren<QListWidget*>()) {
-        if (!l->isVisible() || !l->isEnabled() || l->count() == 0 || l->currentItem()) continue;
+        // A list whose current row came with the focus has chosen nothing yet.
+        if (!l->isVisible() || !l->isEnabled() || l->count() == 0 || !l->selectedItems().isEmpty()) continue;
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
         rechneAus(fenster);
     }
@@ -114,6 +123,26 @@ const std::map<std::string, const char*> NichtGeprueft{
     {"TSchiedsrichterGepfiffeneSpieleVerein",
      "its matches come from a scan over the referee and the club chosen in two lists, which this check does not drive"},
     {"TSpieltagTabelleDetail", "the match sheet places the names on its pitch by its own rules, checked with its view"},
+};
+
+// The windows whose printouts show in the print preview before they print: the matchday page,
+// the season's fixture, result, scorer and table views with their charts, the league-history
+// chart of the clubs and a club's European participations (the last is not printed here, see
+// above). Every other printout goes to the printer at once.
+const std::set<std::string> MitVorschau{
+    "TEwigeTabelle",
+    "TInternationaleWettbewerbeVerein",
+    "TKreuztabelle",
+    "TLigaNachholspieleUeberblick",
+    "TLigaSaisongrafik",
+    "TSaisonRestprogramm",
+    "TSaisonSpielplanAnzeigen",
+    "TSaisonSpielplanMannschaft",
+    "TSaisonTabellenVergleichGrafik",
+    "TSpieltagNacholspieleNeu",
+    "TSpieltagTabelleNeuForm",
+    "TSpieltagTorschuetzenliste",
+    "TTabellengrafik",
 };
 
 // Writes page `seite` of `dokument` as a picture at 100 dpi into the directory FEDRANO_GRAB
@@ -144,9 +173,8 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
     const DemoVerzeichnis demo;
     AusgabeDialogAttrappe druckdialog;
     druckdialog.druckWahlen = {{true, 1, false, 0, 0}};
-    std::vector<report::ReportDokument> gedruckt;
-    const report::DruckZiel vorher =
-        report::setzeDruckZiel([&gedruckt](const report::ReportDokument& d) { gedruckt.push_back(d); });
+    Druckfang fang;
+    std::vector<report::ReportDokument>& gedruckt = fang.gedruckt;
     // Per window that offers printing: the printouts it gave on any of the seasons.
     std::map<std::string, int> ausdrucke;
     for (const auto& [liga, saison] : demo.GeoeffneteSaisons()) {
@@ -166,11 +194,15 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
             for (const QPointer<QAbstractButton>& k : knoepfe) {
                 if (!k || !k->isVisible() || !k->isEnabled()) continue;
                 gedruckt.clear();
+                int vorschauen = 0;
                 {
                     const DialogeBestaetigen dialoge(*w);
                     k->click();
                     QApplication::processEvents();
+                    vorschauen = dialoge.vorschauen();
                 }
+                EXPECT_EQ(vorschauen, MitVorschau.count(zeile.name) ? static_cast<int>(gedruckt.size()) : 0)
+                    << zeile.name << ": " << gedruckt.size() << " printouts, " << vorschauen << " previews";
                 for (std::size_t i = 0; i < gedruckt.size(); ++i) {
                     const report::ReportDokument& d = gedruckt[i];
                     const QString name = QStringLiteral("%1-%2_%3-%4")
@@ -190,7 +222,6 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
         }
         SchliesseSaison();
     }
-    report::setzeDruckZiel(vorher);
     for (const auto& [fenster, anzahl] : ausdrucke) EXPECT_GT(anzahl, 0) << fenster << " printed nothing";
 }
 

@@ -3,9 +3,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "core/TextExport.h"
+#include "platform/Druckvorschau.h"
 #include "platform/Report.h"
 #include "shell/AusgabeDialogAttrappe.h"
 #include "shell/Druckausgabe.h"
@@ -77,6 +79,63 @@ TEST(Druckausgabe, ThePrinterPrintsTheReportTheViewBuildsInItsLayout) {
         EXPECT_TRUE(leseDateiBytes(pdf).startsWith("%PDF"));
     }
     EXPECT_EQ(dialoge.vorgaben.back().maxSeite, 7) << "the print dialog offers the view's pages";
+    report::aktuellerDrucker().setOutputFileName(QString());
+}
+
+// A view whose report is looked at first shows it in the print preview, which prints it with the
+// copies and pages of the print dialog, or closes unprinted; the others print without one.
+TEST(Druckausgabe, AReportLookedAtFirstShowsInThePreviewWhichPrintsItOrClosesUnprinted) {
+    struct Fall {
+        bool vorschau;
+        const char* knopf;  // what the preview is left with
+        int vorschauen;
+        int seitenGedruckt;  // pages on paper, 0: none
+    };
+    const Fall faelle[] = {
+        {false, "DruckenButton", 0, 2},
+        {true, "DruckenButton", 1, 2},
+        {true, "SchliessenButton", 1, 0},
+    };
+    QTemporaryDir tmp;
+    AusgabeDialogAttrappe dialoge;
+    // Two copies of page 2 of the three the report fills.
+    dialoge.druckWahlen = {{true, 2, true, 2, 2}};
+    report::aktuellerDrucker().setOutputFormat(QPrinter::PdfFormat);
+    int fall = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(fall);
+        const QString pdf = tmp.filePath(QStringLiteral("ausgabe%1.pdf").arg(fall++));
+        report::aktuellerDrucker().setOutputFileName(pdf);
+        Druckausgabe art{.titel = QStringLiteral("Ewige Tabelle ausgeben"),
+                         .seiten = 3,
+                         .bericht =
+                             [](report::Report& r) {
+                                 for (int s = 1; s <= 3; ++s) {
+                                     report::Band& band = r.band(r.hoehe() / 2);
+                                     band.neueSeite = true;
+                                     band.label(0, 0, QStringLiteral("Seite %1").arg(s));
+                                 }
+                             },
+                         .textdatei = [] { return 0; },
+                         .vorschau = f.vorschau};
+        ModalHelfer<TSelectDrucken1> dialog(
+            [](TSelectDrucken1* d) { d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click(); });
+        int gezeigt = 0;
+        ModalHelfer<Druckvorschau> vorschau([&](Druckvorschau* v) {
+            gezeigt = v->seitenAnzahl();
+            EXPECT_FALSE(QFile::exists(pdf)) << "printed before the preview";
+            v->findChild<QPushButton*>(QLatin1String(f.knopf))->click();
+        });
+        DruckeOderSchreibe(nullptr, art);
+        EXPECT_EQ(vorschau.treffer(), f.vorschauen);
+        EXPECT_EQ(gezeigt, f.vorschauen ? 1 : 0);
+        if (f.seitenGedruckt == 0) {
+            EXPECT_FALSE(QFile::exists(pdf));
+        } else {
+            static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?!s)"));
+            EXPECT_EQ(QString::fromLatin1(leseDateiBytes(pdf)).count(seite), f.seitenGedruckt);
+        }
+    }
     report::aktuellerDrucker().setOutputFileName(QString());
 }
 

@@ -24,6 +24,7 @@
 #include "shell/SelectDrucken3Form.h"
 #include "shell/SelectSpieltagForm.h"
 #include "support/ModalHelfer.h"
+#include "support/Vorschaudruck.h"
 
 namespace endezuende {
 
@@ -39,6 +40,7 @@ void zeigeTabelle(TLigaHaupt& haupt, std::map<QString, int>& punkteImGrid) {
                 druecke(*d, "OkButton");
             },
             2);
+        const Vorschaudruck vorschau;
         ModalHelfer<TSpieltagTabelleNeuForm> seite([&](TSpieltagTabelleNeuForm* w) {
             auto* grid = finde<TMyStringGrid>(*w, "MyStringGridTab");
             for (int r = 0; r < grid->RowCount(); ++r) punkteImGrid[grid->Cells(2, r).trimmed()] = grid->Cells(9, r).trimmed().toInt();
@@ -49,6 +51,7 @@ void zeigeTabelle(TLigaHaupt& haupt, std::map<QString, int>& punkteImGrid) {
         haupt.aktion(Befehl::TabelleAnzeigen)->trigger();
         ASSERT_EQ(seite.treffer(), 1);
         EXPECT_EQ(ausgabe.treffer(), 2);
+        EXPECT_EQ(vorschau.treffer(), 1);
     }
 }
 

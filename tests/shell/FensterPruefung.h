@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace fensterpruefung {
@@ -30,6 +31,9 @@ std::vector<Fenster> FensterCoaches();       // coaches/
 std::vector<Fenster> FensterReferees();      // referees/
 std::vector<Fenster> FensterSeasonstats();   // seasonstats/
 std::vector<Fenster> FensterHistory();       // history/
+
+// A row named in the checks' messages.
+inline void PrintTo(const Fenster& f, std::ostream* os) { *os << f.name; }
 
 // Every window of the check, subsystem by subsystem in the order above.
 std::vector<Fenster> AlleFenster();

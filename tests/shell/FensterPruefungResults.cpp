@@ -3,7 +3,9 @@
 
 #include "FensterPruefung.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "core/TSaisonDaten.h"
 #include "platform/Hilfe.h"
@@ -17,11 +19,39 @@
 #include "results/SaisonTabellenVergleichGrafikForm.h"
 #include "results/SpieltagErgebnisseForm.h"
 #include "results/SpieltagNachholspieleForm.h"
+#include "results/SpieltagSeite.h"
 #include "results/SpieltagTabelleNeuForm.h"
 #include "results/SpieltagTorschuetzenlisteForm.h"
 #include "results/TabellengrafikForm.h"
 
 namespace fensterpruefung {
+
+namespace {
+
+// The matchday whose page holds the most, found in the running season's data: of the matchdays
+// played so far the one with the most lines in its results and notes (the ruling hint, the
+// table's remark lines), of those the one with the longest result row.
+int VollsterSpieltag() {
+    SpieltagSeite seite(1);
+    int vollster = 1;
+    std::pair<std::size_t, qsizetype> meiste{0, 0};
+    for (int d = 1; d <= SaisonDaten.AktuellerSpieltag; ++d) {
+        seite.SetzeSpieltag(d);
+        seite.Baue(Tabellenart::Standard);
+        const TSpieltagSeitenDaten& daten = seite.Daten();
+        qsizetype laengste = 0;
+        for (const TSeitenZeile& z : daten.Ergebnisse) laengste = std::max(laengste, z.Zellen.join(QString()).size());
+        const std::pair<std::size_t, qsizetype> inhalt{
+            daten.Ergebnisse.size() + (daten.Urteilshinweis ? 1 : 0) + daten.Tabelle.Bemerkungen.Zeilen.size(), laengste};
+        if (inhalt > meiste) {
+            meiste = inhalt;
+            vollster = d;
+        }
+    }
+    return vollster;
+}
+
+}  // namespace
 
 std::vector<Fenster> FensterResults() {
     return {
@@ -66,6 +96,13 @@ std::vector<Fenster> FensterResults() {
          [] {
              auto w = std::make_unique<TSpieltagTabelleNeuForm>();
              w->SetzeSpieltag(5);
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         nullptr, true, true, 5060, true},
+        {"TSpieltagTabelleNeuForm_VollsterSpieltag",
+         [] {
+             auto w = std::make_unique<TSpieltagTabelleNeuForm>();
+             w->SetzeSpieltag(static_cast<std::uint8_t>(VollsterSpieltag()));
              return std::unique_ptr<QWidget>(std::move(w));
          },
          nullptr, true, true, 5060, true},

@@ -8,9 +8,11 @@
 
 #include "core/Programmpfade.h"
 #include "core/TSaisonDaten.h"
+#include "platform/Druckvorschau.h"
 #include "platform/Hilfe.h"
 #include "platform/HilfeFenster.h"
 #include "platform/MyDateForm.h"
+#include "platform/Report.h"
 #include "shell/InfoForm.h"
 #include "shell/LigaAendernForm.h"
 #include "shell/LigaHaupt.h"
@@ -46,10 +48,24 @@ std::unique_ptr<QWidget> mitTitel(const QString& titel) {
     return w;
 }
 
+// The print preview of a list of three pages.
+std::unique_ptr<QWidget> vorschauEinerListe() {
+    report::Report r;
+    r.seitenkopf(40).label(0, 0, QStringLiteral("Die Ewige Tabelle der Demo-Oberliga"));
+    auto& zeile = r.zeilenband(20, 120);
+    auto& name = zeile.label(10, 2);
+    zeile.vorDemDruck = [&name](report::Band&, const report::DruckKontext& k) {
+        name.text = QStringLiteral("%1. SV Lindenau").arg(k.zeile);
+    };
+    r.seitenfuss(30).seitenzahl(600, 8);
+    return std::make_unique<Druckvorschau>(r.erstelle(), report::DruckAuftrag{});
+}
+
 }  // namespace
 
 std::vector<Fenster> FensterShell() {
     return {
+        {"Druckvorschau", vorschauEinerListe, "DruckenButton", true, false, hilfe::Druckvorschau},
         {"HilfeFenster",
          [] {
              auto w = std::make_unique<HilfeFenster>();

@@ -63,70 +63,22 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "FensterDaten.h"
 #include "FensterPruefung.h"
-#include "core/LigaDat.h"
-#include "core/Programmpfade.h"
-#include "core/SaisonOeffnen.h"
 #include "platform/Hilfe.h"
 #include "platform/MyStringGrid.h"
-#include "support/DemoLigen.h"
 #include "support/HilfeAttrappe.h"
 #include "support/Schriftgroesse.h"
-#include "support/TestLiga.h"
-#include "support/TestLigaGenerator.h"
 #include "support/Zeichenflaeche.h"
-
-namespace fensterpruefung {
-
-void PrintTo(const Fenster& f, std::ostream* os) { *os << f.name; }
-
-}  // namespace fensterpruefung
 
 namespace {
 
 using fensterpruefung::Fenster;
-
-// The running season of the full data's first league, open in a copy of its own, with
-// FEDRANO_HOME on the copy.
-class Liga {
-public:
-    Liga() : vorher_(qgetenv("FEDRANO_HOME")) {
-        fensterdaten::kopiere(fensterdaten::VolleDaten(), tmp_.path());
-        qputenv("FEDRANO_HOME", tmp_.path().toLocal8Bit());
-        SetzeBasisPfad(tmp_.path());
-        EXPECT_TRUE(LadeLigaDat());
-        const TestLiga::Optionen erste = demo::Ligen().front();
-        EXPECT_TRUE(OeffneSaison(erste.ligaName,
-                                 testliga::saisonName(erste.ersteSaison + erste.saisons - 1).toStdString()));
-    }
-    ~Liga() {
-        SchliesseSaison();
-        qputenv("FEDRANO_HOME", vorher_);
-    }
-    Liga(const Liga&) = delete;
-    Liga& operator=(const Liga&) = delete;
-
-private:
-    QTemporaryDir tmp_;
-    QByteArray vorher_;
-};
-
-// Waits until what the window computes after showing is in: its single-shot timers have run.
-void warteAufDasErgebnis(const QWidget& w) {
-    const auto rechnet = [&w] {
-        const QList<QTimer*> timer = w.findChildren<QTimer*>();
-        return std::any_of(timer.begin(), timer.end(), [](const QTimer* t) { return t->isSingleShot() && t->isActive(); });
-    };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !rechnet(); }, 60000)) << "the window is still computing";
-}
 
 bool istEingabe(const QWidget* w, const QWidget* fenster) {
     return w->window() == fenster && w->isVisible() && w->isEnabled() &&
@@ -445,15 +397,15 @@ class FensterPruefung : public ::testing::TestWithParam<std::tuple<Fenster, int>
 TEST_P(FensterPruefung, FitsIsReadableAndWorksFromTheKeyboard) {
     const auto& [zeile, punkte] = GetParam();
     const Schriftgroesse schrift(punkte);
-    std::unique_ptr<Liga> liga;
-    if (zeile.liga) liga = std::make_unique<Liga>();
+    std::unique_ptr<fensterdaten::OffeneLiga> liga;
+    if (zeile.liga) liga = std::make_unique<fensterdaten::OffeneLiga>();
     std::unique_ptr<QWidget> w = zeile.erzeuge();
     w->show();
     QApplication::setActiveWindow(w.get());
     // Filling after the first show, the layouts and the charts' axes take a few rounds of events;
     // a wait box shown while a window fills takes the activation with it.
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    warteAufDasErgebnis(*w);
+    fensterdaten::WarteAufDasErgebnis(*w);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <variant>
+#include <vector>
 
 #include "platform/ReportDokument.h"
 
@@ -36,6 +38,31 @@ inline QStringList ueberlappendeTexte(const report::ReportSeite& seite, report::
         }
     }
     return paare;
+}
+
+// The text of the line of `zeilenText` (the first such text below the head `kopf`) that stands
+// under the head: whose printed extent meets the head's. Where the page holds the head's text more
+// than once, the first that has such a text under it counts. Empty when the head or the line is
+// not on the page as a text of its own, or no text of the line stands under the head.
+inline QString textUnterKopf(const report::ReportSeite& seite, report::Einheit einheit, const QString& kopf,
+                             const QString& zeilenText) {
+    std::vector<const report::TextEintrag*> texte;
+    for (const report::Eintrag& e : seite.eintraege)
+        if (const auto* t = std::get_if<report::TextEintrag>(&e); t && !t->text.trimmed().isEmpty()) texte.push_back(t);
+    for (const report::TextEintrag* k : texte) {
+        if (k->text != kopf) continue;
+        const auto z = std::find_if(texte.begin(), texte.end(), [&](const report::TextEintrag* t) {
+            return t->text == zeilenText && t->rahmen.top() > k->rahmen.top();
+        });
+        if (z == texte.end()) continue;
+        const auto [k1, k2] = textBereich(*k, einheit);
+        for (const report::TextEintrag* t : texte) {
+            if (std::abs(t->rahmen.top() - (*z)->rahmen.top()) > 1) continue;
+            const auto [t1, t2] = textBereich(*t, einheit);
+            if (std::max(k1, t1) < std::min(k2, t2)) return t->text;
+        }
+    }
+    return {};
 }
 
 }  // namespace reportpruefung

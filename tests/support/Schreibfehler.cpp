@@ -36,7 +36,7 @@ int JederSchrittScheitert(const std::function<void()>& vorbereite, const std::fu
 
 int PruefeJedenSchreibfehler(const QStringList& dateien, const std::function<void()>& vorbereite,
                              const std::function<void()>& speichere,
-                             const std::vector<Zwischenstand>& zwischenstaende) {
+                             const std::vector<Zwischenstand>& zwischenstaende, const QString& unveraendert) {
     // What each file holds: its bytes, or none when it does not exist.
     const auto stand = [&dateien] {
         std::vector<std::optional<QByteArray>> s;
@@ -74,7 +74,13 @@ int PruefeJedenSchreibfehler(const QStringList& dateien, const std::function<voi
             EXPECT_TRUE(jetzt == neu) << "a save that went through left a file as before";
             return;
         }
-        if (std::none_of(istNeu.begin(), istNeu.end(), [](bool n) { return n; })) return;
+        if (std::none_of(istNeu.begin(), istNeu.end(), [](bool n) { return n; })) {
+            // Nothing was written, and the error says so.
+            for (const Zwischenstand& z : zwischenstaende)
+                EXPECT_FALSE(lauf.fehler.contains(z.text)) << "all files as before: " << lauf.fehler.toStdString();
+            EXPECT_TRUE(lauf.fehler.contains(unveraendert)) << lauf.fehler.toStdString();
+            return;
+        }
         const auto passt = std::find_if(zwischenstaende.begin(), zwischenstaende.end(),
                                         [&](const Zwischenstand& z) { return z.neu == istNeu; });
         ASSERT_NE(passt, zwischenstaende.end()) << "a failed save left some files new: " << lauf.fehler.toStdString();

@@ -29,8 +29,10 @@ struct Zwischenstand {
 // Runs `speichere` once whole and then failing at each step (JederSchrittScheitert), each run on
 // the files `dateien` as they were before the first run (their bytes put back; `vorbereite` then
 // sets up what else the save needs, such as the season in memory). After a run that went
-// through, every file holds its new bytes; after a failed one, every file its old bytes, or the
+// through, every file holds its new bytes; after a failed one, every file its old bytes, and the
+// error says none of the texts of the `zwischenstaende` but `unveraendert` (when given), or the
 // files are in one of the `zwischenstaende` and the error says its text. Returns the steps.
 int PruefeJedenSchreibfehler(const QStringList& dateien, const std::function<void()>& vorbereite,
                              const std::function<void()>& speichere,
-                             const std::vector<Zwischenstand>& zwischenstaende = {});
+                             const std::vector<Zwischenstand>& zwischenstaende = {},
+                             const QString& unveraendert = {});

@@ -1,0 +1,158 @@
+// The window check in real frames: every window of the window check (FensterPruefung.h), at 9 and
+// at 12 point, opened under a window manager (openbox on an X server with a screen of 1024 x 768,
+// started by Fenstermanager.sh for the tests of CTest that need it) as a user opens it, three
+// times in a run:
+//  - each time it opens wholly on the screen with the frame the window manager draws (title bar
+//    and borders, measured once the window manager has framed it, the window has computed what it
+//    shows and stands still); the first time it is the first window of its run, as the main
+//    window is of the program's, and the window system's frame is not known before it draws it;
+//  - the second and the third time it opens in the same place and size, as every window after
+//    the main window opens in every run of the program.
+//
+// And the tool window "Neue Trainer" stands above the coach database's button "Neuer Trainer" that
+// opened it, with the frame the window manager draws: the button stays whole in view.
+//
+// These tests run only on the display that FEDRANO_FENSTERMANAGER names (CTest sets it: ctest
+// -R JedesFensterImRahmen); elsewhere, and where no X server can start, they are skipped. With FEDRANO_GRAB set to a directory,
+// the screen is written there as each window stands (<class>-<points>pt-rahmen.png).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "FensterDaten.h"
+#include "FensterPruefung.h"
+#include "app/Befehlsfenster.h"
+#include "coaches/TrainerDatenbankForm.h"
+#include "coaches/TrainerdatenErweiternForm.h"
+#include "platform/FensterGroesse.h"
+#include "shell/BefehlsRegister.h"
+#include "support/ModalHelfer.h"
+#include "support/Schriftgroesse.h"
+
+namespace {
+
+using fensterpruefung::Fenster;
+
+std::string text(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at (" + std::to_string(r.x()) + ", " +
+           std::to_string(r.y()) + ")";
+}
+
+// The window with the frame the window manager drew, once it has framed the window, the window
+// has computed what it shows and window and frame have stood still for several rounds of events,
+// each of which waits for the X server to have done every request before (on a busy machine the
+// window manager's answers come late: standing still for a while of time alone is no proof).
+QRect GerahmtUndRuhig(QWidget& w) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    fensterdaten::WarteAufDasErgebnis(w);
+    QWindow* fenster = w.windowHandle();
+    QRect zuletzt;
+    int ruhig = 0;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (ruhig < 10 && uhr.elapsed() < 30000) {
+        QTest::qWait(20);
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
+        const QRect jetzt = fenster->frameGeometry();
+        ruhig = !fenster->frameMargins().isNull() && jetzt == zuletzt ? ruhig + 1 : 0;
+        zuletzt = jetzt;
+    }
+    EXPECT_EQ(ruhig, 10) << "the window manager did not frame the window, or it did not stand still";
+    return zuletzt;
+}
+
+// Why the test cannot run under the window manager of Fenstermanager.sh, or nothing when it can:
+// outside the run that starts it, and where no X server could start (Fenstermanager.sh).
+std::string OhneFenstermanager() {
+    const QString display = qEnvironmentVariable("FEDRANO_FENSTERMANAGER");
+    if (display.isEmpty()) return "runs under a window manager: ctest -R JedesFensterImRahmen";
+    if (!QFile::exists(display)) return "no X server could start on this machine (the output of FenstermanagerStart says why)";
+    EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "no display of Fenstermanager.sh";
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().size(), GroesstesFenster)
+        << "the screen of Fenstermanager.sh";
+    return {};
+}
+
+class FensterImRahmen : public ::testing::TestWithParam<std::tuple<Fenster, int>> {};
+
+TEST_P(FensterImRahmen, OpensWhollyOnTheScreenInTheSamePlace) {
+    if (const std::string grund = OhneFenstermanager(); !grund.empty()) GTEST_SKIP() << grund;
+    const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
+    const auto& [zeile, punkte] = GetParam();
+    const Schriftgroesse schrift(punkte);
+    std::unique_ptr<fensterdaten::OffeneLiga> liga;
+    if (zeile.liga) liga = std::make_unique<fensterdaten::OffeneLiga>();
+    std::array<QRect, 3> plaetze;
+    std::array<std::string, 3> rahmen;
+    for (std::size_t lauf = 0; lauf < plaetze.size(); ++lauf) {
+        SCOPED_TRACE("opening " + std::to_string(lauf + 1));
+        std::unique_ptr<QWidget> w = zeile.erzeuge();
+        w->show();
+        plaetze[lauf] = GerahmtUndRuhig(*w);
+        const QMargins gezeichnet = w->windowHandle()->frameMargins();
+        EXPECT_GT(gezeichnet.top(), gezeichnet.bottom()) << "a frame with a title bar";
+        const QMargins gezaehlt = Rahmen(w.get());
+        rahmen[lauf] = "drawn " + std::to_string(gezeichnet.left()) + "/" + std::to_string(gezeichnet.top()) + "/" +
+                       std::to_string(gezeichnet.right()) + "/" + std::to_string(gezeichnet.bottom()) + ", counted " +
+                       std::to_string(gezaehlt.left()) + "/" + std::to_string(gezaehlt.top()) + "/" +
+                       std::to_string(gezaehlt.right()) + "/" + std::to_string(gezaehlt.bottom());
+        EXPECT_TRUE(bildschirm.contains(plaetze[lauf])) << "the window with its frame: " << text(plaetze[lauf]);
+        if (const QString ordner = qEnvironmentVariable("FEDRANO_GRAB"); !ordner.isEmpty() && lauf + 1 == plaetze.size())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + u'/' + QString::fromLatin1(zeile.name) + u'-' +
+                                                                 QString::number(punkte) + QStringLiteral("pt-rahmen.png"));
+        w.reset();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(plaetze[1], plaetze[2]) << "second " << text(plaetze[1]) << " (" << rahmen[1] << "), third "
+                                      << text(plaetze[2]) << " (" << rahmen[2] << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(JedesFensterImRahmen, FensterImRahmen,
+                         ::testing::Combine(::testing::ValuesIn(fensterpruefung::AlleFenster()), ::testing::Values(9, 12)),
+                         [](const ::testing::TestParamInfo<std::tuple<Fenster, int>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::to_string(std::get<1>(info.param)) + "pt";
+                         });
+
+class WerkzeugImRahmen : public ::testing::TestWithParam<int> {};
+
+TEST_P(WerkzeugImRahmen, TheCoachToolWindowLeavesTheButtonThatOpenedItWhole) {
+    if (const std::string grund = OhneFenstermanager(); !grund.empty()) GTEST_SKIP() << grund;
+    const Schriftgroesse schrift(GetParam());
+    fensterdaten::OffeneLiga liga;
+    RegistriereBefehlsfenster(Befehlsregister());
+    TTrainerDatenbank datenbank;
+    datenbank.show();
+    GerahmtUndRuhig(datenbank);
+    auto* knopf = datenbank.findChild<QPushButton*>(QStringLiteral("TrainerNeuButton"));
+    ASSERT_NE(knopf, nullptr);
+    ASSERT_TRUE(knopf->isEnabled());
+    knopf->setFocus();
+    QRect werkzeug;
+    ModalHelfer<TTrainerdatenErweitern> offen([&](TTrainerdatenErweitern* w) {
+        werkzeug = GerahmtUndRuhig(*w);
+        w->reject();
+    });
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    ASSERT_EQ(offen.treffer(), 1);
+    const QRect knopfAmSchirm(knopf->mapToGlobal(QPoint(0, 0)), knopf->size());
+    EXPECT_LE(werkzeug.bottom(), knopfAmSchirm.top() - 1)
+        << "the window with its frame ends at " << werkzeug.bottom() << ", the button begins at " << knopfAmSchirm.top();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(werkzeug)) << text(werkzeug);
+}
+
+INSTANTIATE_TEST_SUITE_P(JedesFensterImRahmen, WerkzeugImRahmen, ::testing::Values(9, 12),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "pt"; });
+
+}  // namespace
