@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <memory>
 
 #include "core/LigaAuswahl.h"
@@ -63,12 +62,7 @@ TLigaAendern::TLigaAendern(QWidget* eltern)
 
 void TLigaAendern::fuelleLigen() {
     ligen_->clear();
-    std::vector<std::pair<QString, int>> ligen;
-    for (std::size_t i = 1; i <= LigenInListe() && !LigaListe[i].LigaName.empty(); ++i)
-        ligen.emplace_back(LigaListe[i].LigaName.q(), static_cast<int>(i));
-    std::stable_sort(ligen.begin(), ligen.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
-    for (const auto& [name, index] : ligen) ligen_->addItem(name, index);
+    for (const auto& [name, index] : LigenNachName()) ligen_->addItem(name, index);
     ligen_->setCurrentIndex(-1);
 }
 

@@ -50,7 +50,7 @@ TLigaLoeschen::TLigaLoeschen(QWidget* eltern) : QDialog(eltern) {
 void TLigaLoeschen::LigaListeFuellen() {
     ligen_->clear();
     mitDaten_->setChecked(false);
-    for (std::size_t i = 1; i <= LigenInListe(); ++i) ligen_->addItem(LigaListe[i].LigaName.q(), static_cast<int>(i));
+    for (const auto& [name, index] : LigenNachName()) ligen_->addItem(name, index);
     ligen_->setCurrentIndex(-1);
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -529,6 +530,15 @@ int EntferneDatenverzeichnis(const QString& verzeichnis) {
         if (!strengDarunter(aktuell, basis) || QFileInfo(aktuell).isSymLink()) break;
     }
     return entfernt;
+}
+
+std::vector<std::pair<QString, int>> LigenNachName() {
+    std::vector<std::pair<QString, int>> ligen;
+    for (std::size_t i = 1; i <= LigenInListe() && !LigaListe[i].LigaName.empty(); ++i)
+        ligen.emplace_back(LigaListe[i].LigaName.q(), static_cast<int>(i));
+    std::stable_sort(ligen.begin(), ligen.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+    return ligen;
 }
 
 bool LoescheLiga(int index, bool mitDaten) {

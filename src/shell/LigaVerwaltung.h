@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/Erweiterungswechsel.h"
@@ -133,6 +134,10 @@ std::vector<int> VerknuepfteLigen(int liga);
 // one reached through a link, is removed alone; a link itself is never removed. The number of
 // directories removed.
 int EntferneDatenverzeichnis(const QString& verzeichnis);
+
+// The leagues of the index with a name, as (name, index) sorted by name without regard to case
+// (leagues of one name in index order): the league lists of the change and delete windows.
+std::vector<std::pair<QString, int>> LigenNachName();
 
 // Deleting league `liga` from the index, with `mitDaten` also its files and data directory;
 // asks first and tells the outcome. Refused while a season of the league is open, and with

@@ -7,9 +7,12 @@
 #include "core/RecordDatei.h"
 #include "core/SaisonDateien.h"
 #include "core/SpielDetailDatei.h"
+#include "core/TBonuspunkteClass.h"
+#include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSportgerichtClass.h"
 #include "core/TStatistikSaetze.h"
+#include "core/TVerwarnungenVereinClass.h"
 #include "core/TextRoutinen.h"
 
 namespace {
@@ -64,6 +67,30 @@ void UrteileVerlegen(const std::map<std::uint16_t, std::uint8_t>& neuerSpieltag,
         }
     }
     if (geaendert) geschrieben << Dateiname('G');
+}
+
+// Moves the records of a store of per-match records (bonus points, club cautions) to the new
+// matchday of their match; each replacement sorts and saves the store.
+template <typename Speicher>
+void SpielSaetzeVerlegen(char art, const std::map<std::uint16_t, std::uint8_t>& neuerSpieltag, QStringList& geschrieben) {
+    const std::optional<QString> pfad = OffeneSaisonDatei(art);
+    if (!pfad || !QFileInfo(*pfad).isFile()) return;
+    Speicher speicher(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+    bool geaendert = false;
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (std::uint16_t i = 1; i <= speicher.Anzahl(); ++i) {
+            const auto alt = speicher.Eintrag(i);
+            const auto neu = neuerSpieltag.find(alt.SpielNummer);
+            if (alt.SpielNummer == 0 || neu == neuerSpieltag.end() || alt.Spieltag == neu->second) continue;
+            auto satz = alt;
+            satz.Spieltag = neu->second;
+            speicher.Ersetzen(alt, satz);
+            geaendert = weiter = true;
+            break;
+        }
+    }
+    if (geaendert) geschrieben << QFileInfo(*pfad).fileName();
 }
 
 void TorschuetzenVerlegen(const std::map<std::uint16_t, std::uint8_t>& neuerSpieltag, QStringList& geschrieben) {
@@ -125,5 +152,7 @@ void TauscheSpieltage(int a, int b, QStringList& geschrieben) {
     UrteileVerlegen(neuerSpieltag, geschrieben);
     TorschuetzenVerlegen(neuerSpieltag, geschrieben);
     StatistikenTauschen(a, b, geschrieben);
+    SpielSaetzeVerlegen<TBonuspunkte>('B', neuerSpieltag, geschrieben);
+    SpielSaetzeVerlegen<TVerwarnungenVerein>('V', neuerSpieltag, geschrieben);
     if (SpeichereSpieltage()) geschrieben << Dateiname('E');
 }

@@ -16,6 +16,7 @@
 
 #include "app/Befehlsfenster.h"
 #include "Klicken.h"
+#include "core/LigaDat.h"
 #include "core/LigaTestdaten.h"
 #include "core/Programmpfade.h"
 #include "core/TLiga.h"
@@ -292,6 +293,30 @@ TEST_F(LigaFenster, DeletingWithAndWithoutTheBox) {
     EXPECT_EQ(inhalt(QStringLiteral("DATEN")), QStringList{QStringLiteral("BL2")});
     EXPECT_EQ(inhalt(QStringLiteral("DATEN/BL2")), QStringList{QStringLiteral("Spieler.002")});
     haupt->hide();
+}
+
+// The list offers the leagues by name, as the change window does; the chosen one goes.
+TEST_F(LigaFenster, TheDeleteListIsSortedByNameAndDeletesTheChosenLeague) {
+    index({ligaSatz({.name = "Zeta-Liga", .ext = "001", .datenPfad = "Z:\\DATEN\\Z\\"}),
+           ligaSatz({.name = "alpha Liga", .ext = "002", .datenPfad = "Z:\\DATEN\\A\\"}),
+           ligaSatz({.name = "Mittelliga", .ext = "003", .datenPfad = "Z:\\DATEN\\M\\"})});
+    SetzeBasisPfad(tmp.path());
+    ASSERT_TRUE(LadeLigaDat());
+    MeldungsRecorder meldungen({Antwort::Ja});
+    TLigaLoeschen w;
+    auto* ligen = finde<QComboBox>(w, "ComboBox1");
+    QStringList namen;
+    for (int i = 0; i < ligen->count(); ++i) namen << ligen->itemText(i);
+    EXPECT_EQ(namen, (QStringList{"alpha Liga", "Mittelliga", "Zeta-Liga"}));
+    ligen->setCurrentIndex(0);
+    klicke(w, "LoeschenButton");
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Die alpha Liga wurde aus der Liga.dat gelöscht."));
+    ASSERT_EQ(LigenInListe(), 2u);
+    EXPECT_EQ(LigaListe[1].LigaName.str(), "Zeta-Liga");
+    EXPECT_EQ(LigaListe[2].LigaName.str(), "Mittelliga");
+    namen.clear();
+    for (int i = 0; i < ligen->count(); ++i) namen << ligen->itemText(i);
+    EXPECT_EQ(namen, (QStringList{"Mittelliga", "Zeta-Liga"}));
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "core/RecordDatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLiga.h"
+#include "core/TBonuspunkteClass.h"
 #include "core/TSportgerichtClass.h"
+#include "core/TVerwarnungenVereinClass.h"
 #include "core/TStatistikSaetze.h"
 #include "results/TabellenSaison.h"
 #include "shell/SpieltageTauschen.h"
@@ -136,6 +138,38 @@ TEST_F(SpieltageTauschenTest, RulingsScorersAndStatisticsMoveWithTheMatchesAndTh
     EXPECT_EQ(statistiken[0].Zuschauer, 1000);
     EXPECT_EQ(statistiken[1].Spieltag, 2);
     EXPECT_EQ(statistiken[2].Spieltag, 1);
+}
+
+// Bonus points and club cautions count on the matchday they name (the table after a matchday,
+// the cautions list): they move with their matches too; one of a match on neither matchday stays.
+TEST_F(SpieltageTauschenTest, BonusPointsAndClubCautionsMoveWithTheirMatches) {
+    const auto bonus = [](std::uint8_t spieltag, std::uint16_t spiel, std::int8_t heim) {
+        ByteBuilder b(10);
+        b.u8(0, spieltag).u16(2, spiel).u16(4, 10).u16(6, 11).u8(8, static_cast<std::uint8_t>(heim));
+        return b.bytes();
+    };
+    const auto verwarnung = [](std::uint8_t spieltag, std::uint16_t spiel, std::uint8_t gelb) {
+        ByteBuilder b(14);
+        b.u8(0, spieltag).u16(2, spiel).u16(4, 12).u16(6, 13).u8(8, gelb);
+        return b.bytes();
+    };
+    schreibeDateiBytes(datei("2003-04B.017"), tabellentest::verkettet({bonus(1, 1, 2), bonus(2, 3, -1), bonus(3, 6, 1)}));
+    schreibeDateiBytes(datei("2003-04V.017"), tabellentest::verkettet({verwarnung(1, 2, 4), verwarnung(3, 5, 6)}));
+
+    QStringList geschrieben;
+    TauscheSpieltage(1, 3, geschrieben);
+    EXPECT_EQ(geschrieben, (QStringList{"2003-04B.017", "2003-04V.017", "2003-04E.017"}));
+
+    const auto punkte = leseAlleSaetze<TBonuspunkteEintrag>(datei("2003-04B.017"));
+    ASSERT_EQ(punkte.size(), 3u);
+    std::map<int, int> bonusTag;
+    for (const TBonuspunkteEintrag& b : punkte) bonusTag[b.SpielNummer] = b.Spieltag;
+    EXPECT_EQ(bonusTag, (std::map<int, int>{{1, 3}, {3, 2}, {6, 1}}));
+    const auto verwarnungen = leseAlleSaetze<TVereinsVerwarnung>(datei("2003-04V.017"));
+    ASSERT_EQ(verwarnungen.size(), 2u);
+    std::map<int, int> verwarnungTag;
+    for (const TVereinsVerwarnung& v : verwarnungen) verwarnungTag[v.SpielNummer] = v.Spieltag;
+    EXPECT_EQ(verwarnungTag, (std::map<int, int>{{2, 3}, {5, 1}}));
 }
 
 TEST_F(SpieltageTauschenTest, AFailedWriteSaysWhichFilesWereAlreadyWritten) {
