@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/BildLookups.h"
 #include "core/BitmapNamen.h"
@@ -251,6 +252,7 @@ TSpieltagTabelleDetail::TSpieltagTabelleDetail(QWidget* eltern) : QDialog(eltern
         }
     }
     wl->setColumnStretch(1, 1);
+    wechselBox_ = wechsel;
     wechsel->setMinimumWidth(fontMetrics().averageCharWidth() * 44);
     rechts->addWidget(wechsel);
 
@@ -422,6 +424,9 @@ void TSpieltagTabelleDetail::ZeigeSpiel() {
         if (tag == 51 && !kleineWappen_[1].isNull()) wappenKlein_[1]->setVisible(true);
         if (tag == 151 && !kleineWappen_[2].isNull()) wappenKlein_[2]->setVisible(true);
     }
+    // The room kept for the substitutions, wider where a match's need more.
+    wechselBox_->setMinimumWidth(
+        std::max(fontMetrics().averageCharWidth() * 44, wechselBox_->minimumSizeHint().width()));
     for (int seite = 1; seite <= 2; ++seite) {
         trainerLabels_[seite]->setText(a.Trainer[seite].Text);
         trainerLabels_[seite]->setToolTip(a.Trainer[seite].Hinweis);

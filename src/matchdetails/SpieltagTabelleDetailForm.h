@@ -73,6 +73,7 @@ private:
     Arr1<QLabel*, 2> wappenGross_{};
     Arr1<QLabel*, 2> wappenKlein_{};
     Arr1<QPixmap, 2> kleineWappen_{};
+    QGroupBox* wechselBox_ = nullptr;
     TMyStringGrid* tore_ = nullptr;
     TMyStringGrid* karten_ = nullptr;
     QPushButton* bemerkung_ = nullptr;

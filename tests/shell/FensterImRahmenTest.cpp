@@ -12,6 +12,10 @@
 // And the tool window "Neue Trainer" stands above the coach database's button "Neuer Trainer" that
 // opened it, with the frame the window manager draws: the button stays whole in view.
 //
+// Each test prints the window's frame as the window manager draws it the last time, for the table
+// of measured frames: "Rahmen TKreuztabelle 12pt: 1012x741 at 6,13" (", scrolls inside" where the
+// window's contents scroll).
+//
 // These tests run only on the display that FEDRANO_FENSTERMANAGER names (CTest sets it: ctest
 // -R JedesFensterImRahmen); elsewhere, and where no X server can start, they are skipped. With FEDRANO_GRAB set to a directory,
 // the screen is written there as each window stands (<class>-<points>pt-rahmen.png).
@@ -23,9 +27,11 @@
 #include <QFile>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QWindow>
 #include <array>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -108,6 +114,12 @@ TEST_P(FensterImRahmen, OpensWhollyOnTheScreenInTheSamePlace) {
                        std::to_string(gezaehlt.left()) + "/" + std::to_string(gezaehlt.top()) + "/" +
                        std::to_string(gezaehlt.right()) + "/" + std::to_string(gezaehlt.bottom());
         EXPECT_TRUE(bildschirm.contains(plaetze[lauf])) << "the window with its frame: " << text(plaetze[lauf]);
+        if (lauf + 1 == plaetze.size()) {
+            const QRect& r = plaetze[lauf];
+            const bool rollt = w->findChild<QScrollArea*>(QStringLiteral("Rollflaeche")) != nullptr;
+            std::cout << "Rahmen " << zeile.name << " " << punkte << "pt: " << r.width() << "x" << r.height() << " at "
+                      << r.x() << "," << r.y() << (rollt ? ", scrolls inside" : "") << std::endl;
+        }
         if (const QString ordner = qEnvironmentVariable("FEDRANO_GRAB"); !ordner.isEmpty() && lauf + 1 == plaetze.size())
             QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + u'/' + QString::fromLatin1(zeile.name) + u'-' +
                                                                  QString::number(punkte) + QStringLiteral("pt-rahmen.png"));

@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "core/TSaisonDaten.h"
 #include "matchdetails/DetailLaden.h"
 #include "matchdetails/GrabberDatenInfoForm.h"
+#include "matchdetails/SpielAnsicht.h"
 #include "matchdetails/SpielpaarungAufstellungForm.h"
 #include "matchdetails/SpielpaarungAufstellungUebernehmenForm.h"
 #include "matchdetails/SpielpaarungAuswechslungForm.h"
@@ -34,6 +36,31 @@ TDetailpuffer& ersterSpielPuffer() {
     LadeSpiel(puffer);
     BereiteSeiteVor(puffer, 1);
     return puffer;
+}
+
+// The played match whose view holds the most, found in the running season's data: the one with
+// the most rows of line-ups, substitutions, goals and cautions (the first of equals).
+std::pair<int, std::uint16_t> VollstesSpiel() {
+    std::pair<int, std::uint16_t> vollstes{1, Spieltage[1].Paarungen[1].Spielnummer};
+    std::size_t meiste = 0;
+    for (int d = 1; d <= SaisonDaten.AktuellerSpieltag; ++d) {
+        for (int k = 1; k <= SaisonDaten.SpieleProSpieltag; ++k) {
+            const TSpielpaarung& paarung = Spieltage[d].Paarungen[k];
+            if (paarung.Spielstatus != 1) continue;
+            TSpielAnsicht ansicht;
+            ansicht.Spieltag = static_cast<std::uint16_t>(d);
+            ansicht.SpielNummer = paarung.Spielnummer;
+            ansicht.Lade();
+            std::size_t zeilen = ansicht.Tore.size() + ansicht.Karten.size();
+            for (const auto& [tag, feld] : ansicht.Spielfeld) zeilen += feld.Text.isEmpty() ? 0 : 1;
+            for (const auto& [tag, wechsel] : ansicht.Bank) zeilen += wechsel.Text.isEmpty() ? 0 : 1;
+            if (zeilen > meiste) {
+                meiste = zeilen;
+                vollstes = {d, paarung.Spielnummer};
+            }
+        }
+    }
+    return vollstes;
 }
 
 }  // namespace
@@ -129,6 +156,15 @@ std::vector<Fenster> FensterMatchdetails() {
              auto w = std::make_unique<TSpieltagTabelleDetail>();
              w->Spieltag = 1;
              w->SpielNummer = Spieltage[1].Paarungen[1].Spielnummer;
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         "DruckenButton", true, true, hilfe::SpielAnsicht},
+        {"TSpieltagTabelleDetail_VollstesSpiel",
+         [] {
+             auto w = std::make_unique<TSpieltagTabelleDetail>();
+             const auto [spieltag, spielNummer] = VollstesSpiel();
+             w->Spieltag = static_cast<std::uint16_t>(spieltag);
+             w->SpielNummer = spielNummer;
              return std::unique_ptr<QWidget>(std::move(w));
          },
          "DruckenButton", true, true, hilfe::SpielAnsicht},
