@@ -21,10 +21,16 @@ bool mitRahmen(const QWidget* fenster) {
     return art == Qt::Window || art == Qt::Dialog || art == Qt::Tool || art == Qt::Sheet;
 }
 
-// The frame the window system drew for the window; none before it drew one.
+// The frame the window system drew for the window; none before it drew one. While a window
+// manager is still resizing its frame it may report one with a side or a bottom edge wider than
+// the title bar (seen: 1/20/140/1 and 1/20/14/69 for a frame of 1/24/1/1); such a frame is not
+// drawn yet either.
 QMargins gezeichneterRahmen(const QWidget* fenster) {
     const QWindow* w = fenster->windowHandle();
-    return w && w->handle() ? w->frameMargins() : QMargins();
+    if (!w || !w->handle()) return {};
+    const QMargins m = w->frameMargins();
+    if (std::max({m.left(), m.right(), m.bottom()}) > m.top()) return {};
+    return m;
 }
 
 }  // namespace
