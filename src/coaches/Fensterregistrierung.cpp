@@ -33,7 +33,7 @@ void RegistriereTrainerFenster(BefehlsRegister& befehle) {
         [](TTrainerInformation& w, const TrainerInformationAufruf& a) { w.SetzeTrainerNummer(a.TrainerNummer); });
     befehle.fenster<TTrainerDatenbank>(Befehl::TrainerDatenbank);
     befehle.TrainerDatenbank.fenster<TTrainerDatenbank>(
-        [](TTrainerDatenbank& w, const TrainerDatenbankAufruf& a) { w.FilterNationalitaet(a.Nationalitaet); });
+        [](TTrainerDatenbank& w, const TrainerDatenbankAufruf& a) { w.FilterNationalitaet(a.Nationalitaet, a.OhneNationalitaet); });
     befehle.fenster<TTrainerSaison>(Befehl::TrainerSaison);
     befehle.fenster<TTrainerSaisonEntlassungen>(Befehl::TrainerSaisonEntlassungen);
     befehle.fenster<TTrainerAndereLiga>(Befehl::TrainerAndereLiga);

@@ -262,7 +262,7 @@ QStringList DatenbankTitel() {
             QStringLiteral("Zwischen"),  QStringLiteral("Bemerkung")};
 }
 
-void TrainerDatenbank::Lade(const QString& nationalitaet) {
+void TrainerDatenbank::Lade(const QString& nationalitaet, bool ohneNationalitaet) {
     datei_ = TTrainerDateiSaetze();
     auswahl_.clear();
     trainer_.clear();
@@ -283,6 +283,7 @@ void TrainerDatenbank::Lade(const QString& nationalitaet) {
             const char art = datei_.Art(k);
             if (art == 'T') {
                 if (trainer_.size() == personendatei::maxAnzahl) break;
+                if (ohneNationalitaet && !GetrimmtLeer(datei_.Trainer(k).Nationalitaet)) continue;
                 trainer_.push_back(&datei_.Trainer(k));
             } else if (art == 'S' && stationen < personendatei::maxAnzahl) {
                 ++stationen;

@@ -66,10 +66,11 @@ class TrainerDatenbank {
 public:
     // Reads the coaches: every coach and every stations record ("AlleTrainer"), or with a
     // nationality the coaches of exactly that code, each with his stations record
-    // ("TrainerNationalitaet"). A missing file gives none. Input/output errors throw IoFehler.
+    // ("TrainerNationalitaet"); with `ohneNationalitaet` the coaches whose code is blank. A
+    // missing file gives none. Input/output errors throw IoFehler.
     // The picture names stay as stored: the window completes the one it shows
     // (TrainerBilderSetzen), the list's other outputs show no pictures.
-    void Lade(const QString& nationalitaet = QString());
+    void Lade(const QString& nationalitaet = QString(), bool ohneNationalitaet = false);
 
     // Builds the list with the filter, then sorts it. Under "Aktive Trainer" the season context
     // is found once for the whole list.

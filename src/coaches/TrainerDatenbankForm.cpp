@@ -130,7 +130,7 @@ void TTrainerDatenbank::showEvent(QShowEvent* ereignis) {
 
 void TTrainerDatenbank::FormActivate() {
     kopf_->aktualisiere();
-    Lade(nationalitaet_);
+    Lade(nationalitaet_, ohneNationalitaet_);
 }
 
 TrainerFilter TTrainerDatenbank::filter() const { return static_cast<TrainerFilter>(std::max(0, filter_->ItemIndex())); }
@@ -139,9 +139,9 @@ TrainerSortierung TTrainerDatenbank::sortierung() const {
     return static_cast<TrainerSortierung>(std::max(0, sortierung_->ItemIndex()));
 }
 
-void TTrainerDatenbank::Lade(const QString& nationalitaet) {
+void TTrainerDatenbank::Lade(const QString& nationalitaet, bool ohneNationalitaet) {
     try {
-        daten_.Lade(nationalitaet);
+        daten_.Lade(nationalitaet, ohneNationalitaet);
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }

@@ -23,7 +23,11 @@ public:
     ~TTrainerDatenbank() override;
 
     // Only coaches of this nationality code; read when the window is first shown.
-    void FilterNationalitaet(const QString& kuerzel) { nationalitaet_ = kuerzel; }
+    // The coaches of one nationality code, or with `ohne` those without a nationality.
+    void FilterNationalitaet(const QString& kuerzel, bool ohne = false) {
+        nationalitaet_ = kuerzel;
+        ohneNationalitaet_ = ohne;
+    }
     const TrainerDatenbank& Datenbank() const { return daten_; }
 
     static constexpr int HilfeKontext = 7020;
@@ -33,7 +37,7 @@ protected:
 
 private:
     void FormActivate();
-    void Lade(const QString& nationalitaet);
+    void Lade(const QString& nationalitaet, bool ohneNationalitaet = false);
     void BaueListe();
     void ZeigeListe();
     void WaehleZeile(int zeile);
@@ -50,6 +54,7 @@ private:
 
     TrainerDatenbank daten_;
     QString nationalitaet_;
+    bool ohneNationalitaet_ = false;
     int zeile_ = 0;
     bool aktiviert_ = false;
 

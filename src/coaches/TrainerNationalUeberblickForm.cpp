@@ -39,7 +39,7 @@ bool TTrainerNationalUeberblick::DetailMoeglich() const { return Befehlsregister
 void TTrainerNationalUeberblick::DetailButtonClick() {
     const TNationenZeile z = ueberblick_.HoleZeile(AusgewaehlteZeile());
     if (z.Art == ' ') return;
-    Befehlsregister().oeffneTrainerDatenbank(this, {z.Kuerzel});
+    Befehlsregister().oeffneTrainerDatenbank(this, {z.Kuerzel, z.Art == 'X'});
 }
 
 void TTrainerNationalUeberblick::DruckenButtonClick() {

@@ -104,12 +104,19 @@ std::optional<QuellTrainer> LadeQuellTrainer(std::uint16_t nummer, const TLigaCo
     return q;
 }
 
-// The club of the other league by name in the own league (Mannschaften); 0 when none.
-std::uint16_t UebersetzeVerein(std::uint16_t verein, const TLigaControl& quelle) {
+// The club of the other league by name in the own league (Mannschaften); 0 when none. A station
+// held now goes only to a club that carries the name now: a club of the own league that once
+// had it (under its former number) is another club, with coaches of its own.
+std::uint16_t UebersetzeVerein(std::uint16_t verein, const TLigaControl& quelle, bool nurAktuell = false) {
     if (verein == 0) return 0;
     const QString name = VereinsNameInLiga(verein, quelle.LigaName.sv()).left(MaxVereinsname);
     if (name.trimmed().isEmpty()) return 0;
-    return VereinsNummerVonName(name);
+    if (!nurAktuell) return VereinsNummerVonName(name);
+    const QString gesucht = Suchschluessel(name);
+    for (const TMannschaft& m : Mannschaften) {
+        if (m.VereinsNummer != 0 && IstAktuellerVerein(m) && Suchschluessel(m.Name.q()) == gesucht) return m.VereinsNummer;
+    }
+    return 0;
 }
 
 bool SchonVorhanden(const TTrainer& kandidat, const TLigaControl& ziel, const std::function<void(const QString&)>& hinweis) {
@@ -240,7 +247,7 @@ int UebernehmeTrainer(std::span<const TTrainer> auswahl, const TLigaControl& zie
         if (q->stationen) {
             if (const int offen = OffeneStation(*q->stationen)) {
                 const TTrainerStation& alt = q->stationen->Stationen[offen];
-                if (const std::uint16_t verein = UebersetzeVerein(alt.VereinsNummer, quelle)) {
+                if (const std::uint16_t verein = UebersetzeVerein(alt.VereinsNummer, quelle, true)) {
                     TTrainerStation& neu = g.stationen.Stationen[1];
                     neu = alt;
                     neu.VereinsNummer = verein;

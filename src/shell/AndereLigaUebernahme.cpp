@@ -11,6 +11,7 @@
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
+#include "platform/Auswahlliste.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriftmass.h"
@@ -42,9 +43,11 @@ TAndereLigaUebernahme::TAndereLigaUebernahme(QWidget* eltern, const Aufbau& aufb
     label5_->setObjectName(QStringLiteral("Label5"));
     label6_ = new QLabel(this);
     label6_->setObjectName(QStringLiteral("Label6"));
-    liste1_ = new QListWidget(this);
+    // Lists that take no row for chosen when they get the focus: the information shows only a
+    // person the user chose.
+    liste1_ = new Auswahlliste(this);
     liste1_->setObjectName(QStringLiteral("ListBox1"));
-    liste2_ = new QListWidget(this);
+    liste2_ = new Auswahlliste(this);
     liste2_->setObjectName(QStringLiteral("ListBox2"));
     for (QListWidget* l : {liste1_, liste2_}) {
         l->setMinimumSize(schriftmass::zeichen(l, aufbau.listenBreite), schriftmass::zeilen(l, 12));
@@ -88,7 +91,10 @@ TAndereLigaUebernahme::TAndereLigaUebernahme(QWidget* eltern, const Aufbau& aufb
         Suche(text);
         zuletzt_ = liste1_;
     });
-    connect(info_, &QPushButton::clicked, this, [this] { Information(zuletzt_ == liste1_, zuletzt_->currentRow()); });
+    connect(info_, &QPushButton::clicked, this, [this] {
+        const QList<QListWidgetItem*> gewaehlt = zuletzt_->selectedItems();
+        Information(zuletzt_ == liste1_, gewaehlt.isEmpty() ? -1 : zuletzt_->row(gewaehlt.first()));
+    });
     // A new window has found nothing and listed nothing yet.
     Grundzustand();
 }

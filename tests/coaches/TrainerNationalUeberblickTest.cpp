@@ -19,6 +19,7 @@
 #include "coaches/Fensterregistrierung.h"
 #include "coaches/TrainerNationalUeberblick.h"
 #include "coaches/TrainerNationalUeberblickForm.h"
+#include "coaches/TrainerDatenbankForm.h"
 #include "core/TLaenderClass.h"
 #include "core/TextExport.h"
 #include "platform/MyStringGrid.h"
@@ -252,6 +253,34 @@ TEST_F(TrainerNationalUeberblickTest, WindowListsTheNationsAndOpensTheFilteredDa
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, zeile3);
     ASSERT_EQ(datenbank.aufrufe.size(), 2u);
     EXPECT_TRUE(datenbank.aufrufe[1].Nationalitaet.isEmpty());
+    EXPECT_TRUE(datenbank.aufrufe[1].OhneNationalitaet);
+    EXPECT_FALSE(datenbank.aufrufe[0].OhneNationalitaet);
+    EXPECT_TRUE(meldungen.texte().empty());
+}
+
+TEST_F(TrainerNationalUeberblickTest, TheDatabaseOfEachRowListsTheCoachesItCounts) {
+    legeAn({"BRD", "", "AUT", "BRD", "   "});
+    RegistriereTrainerFenster(Befehlsregister());
+    MeldungsRecorder meldungen;
+    TTrainerNationalUeberblick w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* grid = w.findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"));
+    ASSERT_EQ(grid->RowCount(), 4);
+    for (int zeile = 1; zeile < grid->RowCount(); ++zeile) {
+        if (zeile > 1) QTest::keyClick(grid, Qt::Key_Down);
+        ASSERT_EQ(grid->Row(), zeile);
+        int gelistet = -1;
+        {
+            ModalHelfer<TTrainerDatenbank> datenbank([&gelistet](TTrainerDatenbank* d) {
+                gelistet = d->findChild<TMyStringGrid*>(QStringLiteral("MyStringGrid1"))->RowCount() - 1;
+                d->reject();
+            });
+            QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("DetailButton")), Qt::LeftButton);
+            ASSERT_EQ(datenbank.treffer(), 1);
+        }
+        EXPECT_EQ(gelistet, grid->Cells(2, zeile).trimmed().toInt()) << grid->Cells(1, zeile).trimmed().toStdString();
+    }
     EXPECT_TRUE(meldungen.texte().empty());
 }
 

@@ -168,6 +168,39 @@ TEST_F(TrainerUebernahmeTest, AFailedWriteGivesTheFlagAndTheClubsBackAndWritesNo
     EXPECT_FALSE(QDir(tmp.path() + QStringLiteral("/fehlt")).exists());
 }
 
+TEST_F(TrainerUebernahmeTest, AnOpenStationGoesToTheClubThatCarriesTheNameNotToAFormerName) {
+    // In the Bundesliga "US Lecce" is the former name of Lecce Calcio, and AC Torino took its
+    // name back from Torino FC.
+    const auto umbenannt = [](std::uint16_t nummer, std::string_view name, std::uint16_t vorgaenger,
+                              std::uint16_t nachfolger, bool zurueck) {
+        QByteArray satz = vereinSatz(nummer, name);
+        ByteBuilder b(120);
+        b.u16(50, vorgaenger).u16(52, nachfolger).u8(86, zurueck ? 1 : 0);
+        satz.replace(50, 4, b.bytes().mid(50, 4));
+        satz[86] = b.bytes()[86];
+        return satz;
+    };
+    schreibeDateiBytes(pfad("BL", QStringLiteral("Mannschaft.001")),
+                       vereinSatz(300, "FC Alpha") + umbenannt(320, "US Lecce", 0, 321, false) +
+                           umbenannt(321, "Lecce Calcio", 320, 0, false) + umbenannt(330, "AC Torino", 331, 331, true) +
+                           umbenannt(331, "Torino FC", 330, 330, false));
+    // In Serie A Conte coaches US Lecce and Sacchi AC Torino.
+    trainerDatei("IT", "010",
+                 {trainerSatz({.satz = 0, .nummer = 1, .nachname = "Conte", .vorname = "Antonio", .stationenSatz = 1}),
+                  stationenSatz(1, 1, {{1, {.beginn = "20040701", .verein = 501, .funktion = 1}}}, 0),
+                  trainerSatz({.satz = 2, .nummer = 2, .nachname = "Sacchi", .vorname = "Arrigo", .stationenSatz = 3}),
+                  stationenSatz(3, 2, {{1, {.beginn = "2003", .verein = 500, .funktion = 1}}}, 0)});
+
+    ASSERT_EQ(UebernehmeTrainer(auswahl({1, 2}), ziel, quelle, {}), 2);
+    const QByteArray nachher = ziel001();
+    ASSERT_EQ(nachher.size(), 9 * 1200);
+    // Conte: no club of the Bundesliga is called US Lecce now; Lecce Calcio, which once was,
+    // has its own coaches. He comes without a station.
+    EXPECT_EQ(nachher.mid(6 * 1200, 1200), stationenSatz(6, 6, {}, 0));
+    // Sacchi: AC Torino carries its name again.
+    EXPECT_EQ(nachher.mid(8 * 1200, 1200), stationenSatz(8, 7, {{1, {.beginn = "2003", .verein = 330, .funktion = 1}}}, 0));
+}
+
 TEST_F(TrainerUebernahmeTest, AnOpenStationIsTheFirstSlotWithAStartAndNoEnd) {
     struct Fall {
         std::vector<std::pair<int, Station>> belegung;

@@ -1,8 +1,9 @@
 // The take-over, the global search and the deletion of coaches offscreen, with real widgets,
 // clicks, keys and drops: the three menu entries open their windows, the coach tool window's
 // buttons are all enabled once they are registered, the take-over lists take drags only from
-// their partner, the search refuses a star inside a name, and the deletion lists a coach
-// without matches and reads the file again only for a new first letter.
+// their partner and its information shows only a coach the user chose, the search refuses a
+// star inside a name, and the deletion lists a coach without matches and reads the file again
+// only for a new first letter.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "coaches/Fensterregistrierung.h"
 #include "coaches/TrainerAndereLigaForm.h"
 #include "coaches/TrainerGlobaleSucheForm.h"
+#include "coaches/TrainerInformationForm.h"
 #include "coaches/TrainerLoeschenForm.h"
 #include "coaches/TrainerdatenErweiternForm.h"
 #include "platform/MyStringGrid.h"
@@ -183,6 +185,52 @@ TEST_F(TrainerWerkzeugeFensterTest, CoachesAreDraggedIntoTheTakeOverListAndSaved
     w.reject();
     EXPECT_EQ(LigaControl.LigaName, std::string_view("Bundesliga"));
     EXPECT_EQ(LigaControl.Saison, std::string_view("1998/99"));
+}
+
+TEST_F(TrainerWerkzeugeFensterTest, TheTakeOverInformationShowsOnlyAChosenCoach) {
+    RegistriereTrainerFenster(Befehlsregister());
+    MeldungsRecorder meldungen;
+    TTrainerAndereLiga w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* liga = finde<QComboBox>(w, "ComboBox1");
+    auto* liste2 = finde<QListWidget>(w, "ListBox2");
+    liga->setCurrentIndex(1);
+    emit liga->activated(1);
+    for (const char* name : {"zo", "za"}) {
+        tippe(w, "Edit1", QString::fromLatin1(name));
+        ASSERT_TRUE(lasseFallen(liste2->viewport(), "ListBox1"));
+    }
+    ASSERT_EQ(zeilen(liste2), (QStringList{QStringLiteral("Zaccheroni, Alberto"), QStringLiteral("Zoff, Dino (28.02.1942)")}));
+    // Zoff pressed in the take-over list and dropped on "Löschen": the list pressed last holds
+    // Zaccheroni, whom nobody chose.
+    QTest::mouseClick(liste2->viewport(), Qt::LeftButton, {}, liste2->visualItemRect(liste2->item(1)).center());
+    ASSERT_TRUE(lasseFallen(finde<QPushButton>(w, "LoeschButton"), "ListBox2"));
+    ASSERT_EQ(zeilen(liste2), QStringList{QStringLiteral("Zaccheroni, Alberto")});
+    // Tabbing through the lists chooses nobody either.
+    QTest::mouseClick(finde<QLineEdit>(w, "Edit1"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(liste2->hasFocus());
+    {
+        ModalHelfer<TTrainerInformation> info([](TTrainerInformation* d) { d->reject(); });
+        klicke(w, "TrainerInfoButton");
+        QApplication::processEvents();
+        EXPECT_EQ(info.treffer(), 0) << "the information opened for a coach nobody chose";
+    }
+    // The coach clicked is the one shown.
+    QTest::mouseClick(liste2->viewport(), Qt::LeftButton, {}, liste2->visualItemRect(liste2->item(0)).center());
+    QString name;
+    {
+        ModalHelfer<TTrainerInformation> info([&name](TTrainerInformation* d) {
+            name = finde<QLabel>(*d, "NameLabel")->text();
+            d->reject();
+        });
+        klicke(w, "TrainerInfoButton");
+        EXPECT_EQ(info.treffer(), 1);
+    }
+    EXPECT_EQ(name, QStringLiteral("Zaccheroni, Alberto"));
+    w.reject();
 }
 
 TEST_F(TrainerWerkzeugeFensterTest, WithoutALeagueChosenTheTakeOverAsksForOne) {

@@ -27,6 +27,8 @@ struct TrainerInformationAufruf {
 // The coach database list, restricted to one nationality code when one is given.
 struct TrainerDatenbankAufruf {
     QString Nationalitaet;
+    // The coaches without a nationality (Nationalitaet is then empty).
+    bool OhneNationalitaet = false;
 };
 
 // The coach chronicle of one club of the current league, by its number.
