@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -298,7 +299,9 @@ QString VereinStatusText(std::uint16_t verein) {
     return QString();
 }
 
-QString WappenDatei(std::string_view saison, std::uint16_t verein, std::string_view ligaName) {
+QString WappenDatei(std::string_view saisonText, std::uint16_t verein, std::string_view ligaName) {
+    // A copy: the season is compared after the league is made current, which clears LigaControl.
+    const std::string saison(saisonText);
     return mitVereinenDerLiga(ligaName, [&](const TMannschaftsListe& liste) {
         for (const TMannschaft& m : liste) {
             if (m.VereinsNummer != verein || m.Wappen.empty()) continue;

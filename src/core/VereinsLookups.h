@@ -94,7 +94,7 @@ QString VereinStatusText(std::uint16_t verein);
 // league's club file with that number and a crest, the previous crest when the season of the
 // current crest comes after `saison`, else the current crest, followed by ".BMP". Empty when
 // no record qualifies or the crest is not a plain file name. LigaControl is kept and given back;
-// the season data are not touched.
+// the season data are not touched. The season is taken before LigaControl changes.
 QString WappenDatei(std::string_view saison, std::uint16_t verein, std::string_view ligaName);
 
 // The number of the first club of the club file of the context's linked league (StammPfad,

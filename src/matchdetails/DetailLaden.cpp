@@ -40,7 +40,7 @@ TVereinswappen wappen(std::uint16_t verein, const std::string& ligaExt, const st
     TVereinswappen w;
     w.VereinsNummer = verein;
     w.LigaExt = ligaExt;
-    w.Wappendatei = WappenDatei(LigaControl.Saison.sv(), verein, ligaName);
+    w.Wappendatei = WappenDatei(LigaControl.Saison.str(), verein, ligaName);
     if (!w.Wappendatei.isEmpty()) {
         w.GrossDatei = pfad::datei(WappenPfad, w.Wappendatei);
         w.KleinDatei = pfad::datei(WappenKleinPfad, w.Wappendatei);

@@ -264,7 +264,7 @@ void TSpielerkaderAnzeigen::ComboBox1Click() {
         return;
     }
     const std::uint16_t verein = vorgegeben_ ? vorgabeVerein_ : VereinsNummerVonName(vereine_->currentText());
-    const QString wappen = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
+    const QString wappen = WappenDatei(LigaControl.Saison.str(), verein, LigaControl.LigaName.str());
     const QPixmap bild = wappen.isEmpty() ? QPixmap() : QPixmap(WappenPfad + wappen);
     wappen_->setPixmap(bild.isNull() ? QPixmap() : bild.scaledToHeight(schriftmass::zeilen(this, 2.5), Qt::SmoothTransformation));
     wappen_->setVisible(!bild.isNull());

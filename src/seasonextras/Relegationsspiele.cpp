@@ -178,7 +178,7 @@ std::vector<RelegationsTeilnehmer> BerechneStandardtabelle(std::string_view ext,
             zeilen.resize(tabelle.size());
             for (std::size_t r = 1; r < tabelle.size(); ++r) {
                 const std::uint16_t verein = tabelle[r].VereinsNummer;
-                zeilen[r] = {verein, VereinsName(verein), WappenDatei(saison, verein, LigaControl.LigaName.sv())};
+                zeilen[r] = {verein, VereinsName(verein), WappenDatei(saison, verein, LigaControl.LigaName.str())};
             }
         }
     }
