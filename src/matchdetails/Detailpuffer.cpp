@@ -57,7 +57,8 @@ TTrainerKandidat TDetailpuffer::HoleTrainerKandidat(int i) const {
 void TDetailpuffer::SetzeTrainerKandidat(const TTrainerKandidat& kandidat) {
     for (std::size_t i = 1; i < TrainerKandidaten.size(); ++i) {
         TTrainerKandidat& k = TrainerKandidaten[i];
-        if (k.TrainerNummer == kandidat.TrainerNummer && k.VereinsNummer == kandidat.VereinsNummer) {
+        if (k.TrainerNummer == kandidat.TrainerNummer && k.VereinsNummer == kandidat.VereinsNummer &&
+            k.LigaExt == kandidat.LigaExt) {
             k = kandidat;
             return;
         }

@@ -146,7 +146,8 @@ public:
     int TrainerAnzahl() const { return static_cast<int>(TrainerKandidaten.size()) - 1; }
     // Candidate i (1 to TrainerAnzahl()); the empty element 0 for any other i.
     TTrainerKandidat HoleTrainerKandidat(int i) const;
-    // Replaces the first candidate with the same coach and club number; nothing when none.
+    // Replaces the first candidate with the same coach number, club number and league (coach
+    // and club numbers count in each league from 1); nothing when none.
     void SetzeTrainerKandidat(const TTrainerKandidat& kandidat);
     // The list emptied to its element 0.
     void LeereTrainerKandidaten() { TrainerKandidaten.assign(1, TTrainerKandidat{}); }
