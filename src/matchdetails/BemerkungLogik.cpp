@@ -101,7 +101,7 @@ std::vector<TElfmeterSpieler> ElfmeterSpieler(const TDetailpuffer& puffer, int s
             name = s.Nachname.q();
         }
         if (!s.Vorname.q().trimmed().isEmpty()) name += QStringLiteral(", ") + s.Vorname.q();
-        const QString text = rueckennummerText(puffer.Rueckennummer(verein, s.SpielerNummer)) + name;
+        const QString text = rueckennummerText(puffer.Rueckennummer(verein, s.SpielerNummer, seite)) + name;
         liste.push_back({s.SpielerNummer, text.left(50)});
     }
     return liste;

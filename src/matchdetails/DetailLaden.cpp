@@ -79,11 +79,14 @@ void nameDerZeile(const TDetailpuffer& puffer, TDetailEreignis& zeile, bool tor)
         zeile.RueckenNummer = 0;
         return;
     }
-    const TSpieler* s = SpielerImSpiel(puffer, zeile.SpielerNummer);
+    // The row's side by its club; where both sides carry the number, by the player's side.
+    const int seite = puffer.Vereinsnummern[1] == puffer.Vereinsnummern[2] ? SeiteDesSpielers(puffer, zeile.SpielerNummer)
+                                                                           : puffer.VereinsSeite(zeile.VereinsNummer);
+    const TSpieler* s = SpielerImSpiel(puffer, zeile.SpielerNummer, seite);
     if (s == nullptr) return;
     zeile.AnzeigeName = (tor ? nachnameAm(*s, puffer.Spieldatum) : s->Nachname.q()).left(25);
     zeile.Vorname = s->Vorname.q().left(20);
-    zeile.RueckenNummer = puffer.Rueckennummer(zeile.VereinsNummer, zeile.SpielerNummer);
+    zeile.RueckenNummer = puffer.Rueckennummer(zeile.VereinsNummer, zeile.SpielerNummer, seite);
 }
 
 // Reads the players of the working copy that are in neither side's copy from the player file
@@ -282,6 +285,7 @@ TSpielAnzeige LadeSpiel(TDetailpuffer& puffer) {
         for (int i = 1; i <= MaxKaderliste; ++i) liste[i] = SaisonSpieler[i];
     }
     for (std::vector<TSpieler>& z : puffer.Zusatzspieler) z.clear();
+    for (std::vector<TKaderEintrag>& k : puffer.Kadereintraege) k.clear();
     puffer.Rueckennummern.clear();
     puffer.EntfernteVerwarnungen.clear();
     puffer.LeereTrainerKandidaten();
@@ -334,14 +338,16 @@ void LadeKaderliste(TDetailpuffer& puffer, std::uint16_t verein, int seite) {
     ClearSaisonSpieler();
     TKaderliste& liste = puffer.Kaderlisten[seite];
     for (int i = 1; i <= MaxKaderliste; ++i) liste[i] = SaisonSpieler[i];
+    puffer.Kadereintraege[seite].clear();
     if (verein == 0) return;
     std::size_t n = 0;
     for (const TKaderEintrag& k : Kader) {
+        if (k.VereinsNummer == verein) puffer.Kadereintraege[seite].push_back(k);
         if (k.VereinsNummer == verein && k.KaderStatus != 'D' && n < MaxSaisonSpieler) {
             SaisonSpieler[++n].SpielerNummer = k.SpielerNummer;
         }
     }
-    puffer.LadeRueckennummern(verein);
+    puffer.LadeRueckennummern(verein, puffer.LigaExtensionen[seite]);
     LadeSaisonSpieler();
     SortiereSaisonSpieler('N');
     for (int i = 1; i <= MaxKaderliste; ++i) liste[i] = SaisonSpieler[i];

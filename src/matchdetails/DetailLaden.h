@@ -42,8 +42,9 @@ QString UeberzaehligText();
 TSpielAnzeige LadeSpiel(TDetailpuffer& puffer);
 
 // The side's copy of its club's players: every squad entry of the club not of status "D"
-// (the club's shirt numbers go to the table), read from the player file of the current
-// league, sorted by display name, the first 60. Uses SaisonSpieler as its workspace.
+// (the club's shirt numbers go to the table under the side's league, its squad entries to the
+// side's Kadereintraege), read from the player file of the current league, sorted by display
+// name, the first 60. Uses SaisonSpieler as its workspace.
 void LadeKaderliste(TDetailpuffer& puffer, std::uint16_t verein, int seite);
 
 // The detail groups into the working copy. A record goes to the side of its club; when both

@@ -70,7 +70,7 @@ void TSpielpaarungAuswechslung::FormActivate() {
     for (int i = 1; i <= MaxListenSpieler; ++i) {
         const TSpieler& s = SaisonSpieler[static_cast<std::size_t>(i)];
         if (s.SpielerNummer == 0 || s.SpielerNummer != AusgewechselterSpieler) continue;
-        const TSpielerListenEintrag e = SpielerListenEintrag(puffer_, VereinsNummer, s);
+        const TSpielerListenEintrag e = SpielerListenEintrag(puffer_, Seite, VereinsNummer, s);
         QString text = e.RueckenNummer != 0 ? QString::number(e.RueckenNummer) + QStringLiteral(" ") : QString();
         text += SpielerAnzeigeNameAm(e, SpielDatum);
         if (!e.Vorname.trimmed().isEmpty()) text += QStringLiteral(", ") + e.Vorname;

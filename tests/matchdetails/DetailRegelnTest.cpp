@@ -57,7 +57,7 @@ TDetailpuffer puffer() {
     p.Kaderlisten[1][4] = spieler(4, "Silva", "Edson", "Pelé");
     p.Kaderlisten[1][5] = spieler(5, "Alt", "Karl", "", "Neu", "20030315");
     p.Kaderlisten[1][6] = spieler(6, "Alt", "", "", "Neu", "20030314");
-    p.Rueckennummern = {{1, 0, Heim}, {1, 7, Heim}, {1, 9, Heim}, {101, 10, Gast}};
+    p.Rueckennummern = {{1, 0, Heim, "001"}, {1, 7, Heim, "001"}, {1, 9, Heim, "001"}, {101, 10, Gast, "001"}};
     return p;
 }
 
@@ -118,8 +118,30 @@ TEST(DetailNamen, SpielerMitAbgangsstatusZaehltNichtFuerDieSeite) {
 
 TEST(DetailNamen, RueckennummerIstDieErsteVonNull) {
     const TDetailpuffer p = puffer();
-    EXPECT_EQ(p.Rueckennummer(Heim, 1), 7);
-    EXPECT_EQ(p.Rueckennummer(Gast, 1), 0);
+    EXPECT_EQ(p.Rueckennummer(Heim, 1, 1), 7);
+    EXPECT_EQ(p.Rueckennummer(Gast, 1, 2), 0);
+    EXPECT_EQ(p.Rueckennummer(Heim, 1, 0), 7) << "the side of the club";
+}
+
+// Two clubs 6 of two leagues whose squads both hold a player 15: each side's shirt number is
+// its own league's.
+TEST(DetailNamen, RueckennummerDerLigaDerSeite) {
+    TDetailpuffer p;
+    p.Spielmodus = 2;
+    p.Vereinsnummern[1] = p.Vereinsnummern[2] = 6;
+    p.LigaExtensionen[1] = "001";
+    p.LigaExtensionen[2] = "002";
+    ClearKader();
+    Kader[1].KaderStatus = 'A';
+    Kader[1].VereinsNummer = 6;
+    Kader[1].SpielerNummer = 15;
+    Kader[1].Trikotnummer = 7;
+    p.LadeRueckennummern(6, "001");
+    Kader[1].Trikotnummer = 12;
+    p.LadeRueckennummern(6, "002");
+    ClearKader();
+    EXPECT_EQ(p.Rueckennummer(6, 15, 1), 7);
+    EXPECT_EQ(p.Rueckennummer(6, 15, 2), 12);
 }
 
 TEST(DetailPuffer, LeereDetailpufferUndSetzer) {

@@ -119,7 +119,7 @@ protected:
         Kader[1].VereinsNummer = 11;
         Kader[1].SpielerNummer = 3;
         Kader[1].Spielerposition = 'T';
-        p.Rueckennummern = {{3, 1, 11}};
+        p.Rueckennummern = {{3, 1, 11, {}}};
     }
     void TearDown() override {
         ClearSaisonSpieler();
@@ -140,7 +140,7 @@ protected:
 };
 
 TEST_F(DialogListen, NurDieErsten60MitSquadEintrag) {
-    const TSpielerListe alle = GanzerKader(p, 11);
+    const TSpielerListe alle = GanzerKader(p, 1, 11);
     ASSERT_EQ(alle.size(), 60u);
     EXPECT_EQ(alle[2].Status, 'G');
     EXPECT_EQ(alle[2].Position, 'T');
@@ -298,7 +298,7 @@ TEST(Bemerkung, ElfmeterZeilenUndSlots) {
     }
     p.Kaderlisten[2][2].Spielerposition = 'T';
     p.Kaderlisten[1][3].Kuenstlername.setQ(QStringLiteral("Kalle"));
-    p.Rueckennummern = {{1, 7, 11}, {2, 12, 11}, {102, 100, 22}};
+    p.Rueckennummern = {{1, 7, 11, {}}, {2, 12, 11, {}}, {102, 100, 22, {}}};
     const std::array<std::vector<TElfmeterSpieler>, 2> spieler = {ElfmeterSpieler(p, 1), ElfmeterSpieler(p, 2)};
     ASSERT_EQ(spieler[0].size(), 3u);
     EXPECT_EQ(spieler[0][0].Text, "  7 Heim1, Hans");
