@@ -222,7 +222,7 @@ bool SchreibeBemerkung(TDetailpuffer& puffer, const TBemerkungEingabe& e, const 
         f.Torhueter = 0;
         if (!z.Torwart.trimmed().isEmpty()) {
             for (const TTorwart& t : torwarte) {
-                if (t.Text == z.Torwart) {
+                if (t.Seite == seite && t.Text == z.Torwart) {
                     f.Torhueter = t.Spieler;
                     break;
                 }
