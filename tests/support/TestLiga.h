@@ -139,7 +139,11 @@ struct TestLiga {
         // they have match details (line-ups, substitutions, goals, cards, referee team,
         // spectators). The other league's season names this league in a pairing of its own, as
         // "Saison ändern" sets it; demo::BaueStatistikenAuf stores the matches in its relegation
-        // file as the relegation window does.
+        // file as the relegation window does. Numbers count in each league from 1, and the
+        // matches show it: their officials are this league's referees 1 to 4, who are the other
+        // league's referees 5 to 8 (same names and birth dates) when it has 8 referees; with
+        // trainerKarrieren they name a coach of each side, where it can be one number
+        // (Generator::relegationsTrainer).
         bool relegationMitDetails = false;
         // From the second season on, the first four of the season before take part in the
         // European competitions of the season's year (the first two in the champions'
