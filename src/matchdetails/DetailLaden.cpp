@@ -79,9 +79,7 @@ void nameDerZeile(const TDetailpuffer& puffer, TDetailEreignis& zeile, bool tor)
         zeile.RueckenNummer = 0;
         return;
     }
-    // The row's side by its club; where both sides carry the number, by the player's side.
-    const int seite = puffer.Vereinsnummern[1] == puffer.Vereinsnummern[2] ? SeiteDesSpielers(puffer, zeile.SpielerNummer)
-                                                                           : puffer.VereinsSeite(zeile.VereinsNummer);
+    const int seite = SeiteDerZeile(puffer, zeile);
     const TSpieler* s = SpielerImSpiel(puffer, zeile.SpielerNummer, seite);
     if (s == nullptr) return;
     zeile.AnzeigeName = (tor ? nachnameAm(*s, puffer.Spieldatum) : s->Nachname.q()).left(25);
@@ -460,6 +458,11 @@ void LadeBemerkungenUndSchiedsrichter(TDetailpuffer& puffer) {
             puffer.Fehlelfmeter[i] = {e.VereinsNummern[i], e.Schuetzen[i], e.Torhueter[i], e.Minuten[i]};
         }
     }
+}
+
+int SeiteDerZeile(const TDetailpuffer& puffer, const TDetailEreignis& zeile) {
+    if (puffer.Vereinsnummern[1] != puffer.Vereinsnummern[2]) return puffer.VereinsSeite(zeile.VereinsNummer);
+    return SeiteDesSpielers(puffer, zeile.SpielerNummer);
 }
 
 int SeiteDesSpielers(const TDetailpuffer& puffer, std::uint16_t spieler) {

@@ -64,6 +64,9 @@ void LadeBemerkungenUndSchiedsrichter(TDetailpuffer& puffer);
 // 2) whose player copy holds the player with a status other than "G", "T" or "V"; for a player
 // in neither copy the side whose player file gave his record; else 1.
 int SeiteDesSpielers(const TDetailpuffer& puffer, std::uint16_t spieler);
+// The side of a goal or caution row: the side of its club; where both sides carry the number
+// (clubs of two leagues), the side of its player (SeiteDesSpielers).
+int SeiteDerZeile(const TDetailpuffer& puffer, const TDetailEreignis& zeile);
 // The one side whose line-up holds the player or who brought him on; 0 for neither or both.
 int SeiteImSpiel(const Arr1<TDetailAufstellung, 2>& aufstellung, const Arr1<TDetailWechsel, 2>& wechsel,
                  std::uint16_t spieler);

@@ -723,6 +723,31 @@ TEST(DetailAufstellung, AufstellungAusAndererSpielpaarung) {
     ClearSpielDetails();
 }
 
+// Clubs of two leagues under two numbers: a caution or goal row of the away club names the away
+// club's player of its number, also when the home line-up holds a player of that number and the
+// away player stood on no place.
+TEST(DetailEreignisse, ZeileEinesVereinsEinerAnderenLiga) {
+    TDetailpuffer p = puffer();
+    p.Spielmodus = SpielmodusRelegation;
+    p.LigaExtensionen[2] = "002";
+    stelleAuf(p, 1, 11);
+    p.Kaderlisten[2][3] = spieler(3, "Gastdrei", "Bernd");
+    p.Verwarnungszeilen[1] = TDetailEreignis{};
+    p.Verwarnungszeilen[1].VereinsNummer = Gast;
+    p.Verwarnungszeilen[1].Art = 'V';
+    p.Verwarnungszeilen[1].SpielerNummer = 3;
+    p.Verwarnungszeilen[1].TorOderKartenart = 3;
+    p.Torzeilen[1] = p.Verwarnungszeilen[1];
+    p.Torzeilen[1].Art = 'T';
+    p.Torzeilen[1].TorOderKartenart = 1;
+    EXPECT_EQ(SeiteDerZeile(p, p.Verwarnungszeilen[1]), 2);
+    EXPECT_EQ(ZeigeVerwarnungen(p).at(0).Name, QStringLiteral("B. Gastdrei"));
+    const TToreAnzeige tore = ZeigeTore(p);
+    EXPECT_EQ(tore.Zeilen.at(0).Name, QStringLiteral("B. Gastdrei"));
+    EXPECT_EQ(tore.Zeilen.at(0).Wappen, QStringLiteral("k/G.BMP"));
+    EXPECT_EQ(p.ToreText[2], QStringLiteral("1"));
+}
+
 // Clubs of two leagues under one number: each side's players are numbered in their own league's
 // player file, so a number may name a player of each side. A record of the line-ups or the
 // substitutions goes to the side whose half its players stand on.
