@@ -31,6 +31,7 @@
 
 #include "FensterDaten.h"
 #include "app/Befehlsfenster.h"
+#include "core/Datenverfuegbarkeit.h"
 #include "core/KaderDatei.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaDat.h"
@@ -211,9 +212,11 @@ protected:
         qputenv("FEDRANO_HOME", vorher_);
     }
 
+    // The league's season open, with the availability flags the main window computes.
     void oeffne(const std::string& ext) {
         SchliesseSaison();
         ASSERT_TRUE(OeffneSaison(LigaNameVonExt(ext), Saison)) << ext;
+        PruefeDatenVerfuegbarkeit();
     }
 
     // The open league's matches between the two leagues with details, in file order.
@@ -409,12 +412,24 @@ TEST_F(EineNummerZweiLigen, DerEditorZeigtUndSpeichertJedeSeiteAusIhrerLiga) {
                 erwartet.insert(SpielerListenZeile(e, s.datum(), Listenart::Aufstellung).toStdString());
             }
             EXPECT_EQ(gezeigt, erwartet) << "the pick window of the away side";
+            // The squad and coach tool windows, which work on the open league's files, are not
+            // offered for a match of two leagues.
+            EXPECT_FALSE(kind<QPushButton>(*auswahl, QStringLiteral("NeuerSpielerButton"))->isEnabled());
+            EXPECT_FALSE(kind<QPushButton>(w, QStringLiteral("TrainerNeuButton"))->isEnabled());
             klicke(kind<QPushButton>(*auswahl, QStringLiteral("AbbruchButton")));
 
-            // The remarks dialog offers, for a side's missed penalty, the other side's keepers
-            // as their league has them.
+            // The remarks dialog shows the officials of the open league's file and offers, for a
+            // side's missed penalty, the other side's keepers as their league has them.
             {
                 ModalHelfer<TSpielpaarungBemerkung> dialog([&](TSpielpaarungBemerkung* d) {
+                    // The referee and the fourth official of the open league's file, chosen among
+                    // its referees (the assistants' lists hold linesmen only, which the demo's
+                    // referees are not).
+                    const TSchiedsrichterDaten& team = s.details.SpielSchiedsrichter.Schiedsrichter;
+                    for (const auto& [box, nummer] : {std::pair(7, team.Schiedsrichter), std::pair(10, team.VierterOffizieller)}) {
+                        const QString text = kind<QComboBox>(*d, QStringLiteral("ComboBox%1").arg(box))->currentText();
+                        EXPECT_TRUE(text.contains(schiedsrichterIn(liga, nummer).Name.q())) << text.toStdString();
+                    }
                     for (int seite = 1; seite <= 2; ++seite) {
                         std::vector<QString> torwarte;
                         for (const TKaderEintrag& k : kaderIn(s.ext(3 - seite), s.verein(3 - seite))) {
