@@ -20,12 +20,12 @@
 #include "core/PersonenStatistik.h"
 #include "core/RelegationsDatei.h"
 #include "core/SaisonDateien.h"
+#include "core/SaisonStatistikAufbau.h"
 #include "core/TLigaControl.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/SpielDetailDatei.h"
 #include "core/SpielerDatei.h"
 #include "core/SpielerSaisonBilanz.h"
-#include "core/SpieltagStatistikPflege.h"
 #include "core/StatistikZaehler.h"
 #include "core/TKaderEintrag.h"
 #include "core/TSaisonDaten.h"
@@ -312,7 +312,6 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
         sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);
         sammleVerwarnte(spiel.GastVerein, verwarnte[1]);
         buchePersonen("MINUS", spiel, datumZumAbziehen(spiel), spieler);
-        AktualisiereSpieltagStatistik("MINUS", spiel.Spieltag);
     }
 
     SetzeSpielDetails(neu);
@@ -329,9 +328,8 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     LadeSpielDetails(gespeichert, gespeicherteNummern);
     buchePersonen("PLUS", spiel, datumZumHinzufuegen(spiel), spieler);
     SpeichereKader();
-    AktualisiereSpieltagStatistik("PLUS", spiel.Spieltag);
-    AktualisiereTorschuetzen(spiel.Spieltag, spiel.Spielnummer, "Insert", true);
     SchreibeSpielIndex(position);
+    BaueSaisonStatistikNeu();
     // The match stands in the fixture at the date it was added under, and its cards are counted
     // at that place of the club's season.
     SpeichereDetailDatumImSpielplan(spiel.Spieltag, spiel.Spielnummer, spiel.Datum);
@@ -354,7 +352,6 @@ bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
     AktualisiereSchiedsrichterEinsatz("MINUS", schiedsrichter, schiedsrichter.size() - 1, true);
     AktualisiereKaderStatistik("MINUS", LigaGruppe, spiel.HeimVerein, spiel.GastVerein);
     AktualisiereSpielerStatistik("MINUS", spiel.HeimVerein, spiel.GastVerein, spieler);
-    AktualisiereSpieltagStatistik("MINUS", spiel.Spieltag);
     SpeichereKader();
     bucheTrainer("MINUS", spiel, datumZumAbziehen(spiel));
 
@@ -366,7 +363,7 @@ bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
 
     ClearSpielIndex();
     ClearSpielDetails();
-    AktualisiereTorschuetzen(spiel.Spieltag, spiel.Spielnummer, "Delete", true);
+    BaueSaisonStatistikNeu();
     return true;
 }
 
