@@ -30,6 +30,7 @@
 #include "core/TKaderEintrag.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpieler.h"
+#include "core/TVerwarnungenVereinClass.h"
 
 using namespace statistik;
 
@@ -110,12 +111,26 @@ void bucheTrainer(std::string_view modus, const TDetailSpiel& spiel, const QStri
     AktualisiereTrainerStatistik(modus, datum, ergebnisBuchstabe(kennung, 1), t.GastTrainer);
 }
 
+// The referee statistics of the loaded match: the appearances of its referee team and, when a
+// club caution record of the season belongs to the match, its cards on the match referee, as
+// the statistics rebuild counts them for a match with details.
+void bucheSchiedsrichter(std::string_view modus, std::uint16_t spielnummer) {
+    std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
+    const std::size_t anzahl = schiedsrichter.size() - 1;
+    AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, anzahl, true);
+    const TVerwarnungenVerein verwarnungen(SaisonDaten.Saison.sv(), SaisonDaten.LigaExt.sv(), LigaControl.DatenPfad);
+    TVereinsVerwarnung v{};
+    if (anzahl == 0 || !verwarnungen.SucheSpiel(spielnummer, v)) return;
+    AktualisiereSchiedsrichterKarten(modus, schiedsrichter, anzahl, static_cast<std::uint16_t>(v.RotHeim + v.RotGast),
+                                     static_cast<std::uint16_t>(v.GelbRotHeim + v.GelbRotGast),
+                                     static_cast<std::uint16_t>(v.GelbHeim + v.GelbGast));
+}
+
 // The referee, squad, player and coach statistics of the loaded match, in the editor's order;
 // the coaches at the stations of `datum`.
 void buchePersonen(std::string_view modus, const TDetailSpiel& spiel, const QString& datum,
                    std::vector<TSpieler>& spieler) {
-    std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
-    AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, schiedsrichter.size() - 1, true);
+    bucheSchiedsrichter(modus, spiel.Spielnummer);
     AktualisiereKaderStatistik(modus, LigaGruppe, spiel.HeimVerein, spiel.GastVerein);
     AktualisiereSpielerStatistik(modus, spiel.HeimVerein, spiel.GastVerein, spieler);
     bucheTrainer(modus, spiel, datum);
@@ -348,8 +363,7 @@ bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
     pruefeSchreibbar({'I', 'D', 'N', 'S', 'X'});
 
     std::vector<TSpieler> spieler = spielerDesSpiels(spiel.HeimVerein, spiel.GastVerein);
-    std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
-    AktualisiereSchiedsrichterEinsatz("MINUS", schiedsrichter, schiedsrichter.size() - 1, true);
+    bucheSchiedsrichter("MINUS", spiel.Spielnummer);
     AktualisiereKaderStatistik("MINUS", LigaGruppe, spiel.HeimVerein, spiel.GastVerein);
     AktualisiereSpielerStatistik("MINUS", spiel.HeimVerein, spiel.GastVerein, spieler);
     SpeichereKader();

@@ -58,8 +58,8 @@ QString TrainerErgebnisKennung(const QString& vereine, std::uint16_t heim, std::
 
 // Saves `details` and `zuschauer` as the match's details. Refused with false, and nothing
 // changed, when the details do not fit one detail chain. Otherwise, in this order: the stored
-// details (if any) are subtracted from the referee, squad (league counters), player and coach
-// statistics (the coaches at the stations of
+// details (if any) are subtracted from the referee (with the cards of the match's club caution
+// record), squad (league counters), player and coach statistics (the coaches at the stations of
 // GespeichertesDatum, or of the fixture's date when that is empty); the new chain is written
 // over the old one; the details as now stored are added to the same statistics (the coaches at
 // the stations of Datum, or of the fixture's date when that is empty); the squad file and the

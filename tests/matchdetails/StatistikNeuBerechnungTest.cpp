@@ -133,9 +133,9 @@ Vorbereitet bereiteVor(const TestLiga::Daten& liga) {
 
 // The statistics built as the editor builds them: every match's details taken out without
 // upkeep and saved again with it, the matches of a season in a shuffled order (seed 0: in
-// fixture order), each save building the matchday statistics with every club caution record of
-// the season; then the club caution records booked, for a match with details, on its referee's
-// cards.
+// fixture order). The club caution records the generator stored come with them: each save books
+// the match's record on its referee's cards and builds the matchday statistics with every record
+// of the season.
 void baueInkrementell(const TestLiga::Daten& liga, std::uint32_t seed) {
     std::mt19937 zufall(seed);
     for (const std::string& saison : liga.saisons) {
@@ -160,24 +160,6 @@ void baueInkrementell(const TestLiga::Daten& liga, std::uint32_t seed) {
         }
         if (seed != 0) std::shuffle(spiele.begin(), spiele.end(), zufall);
         for (const Gespeichert& g : spiele) ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(g.spiel, g.details, g.zuschauer));
-
-        const TVerwarnungenVerein verwarnungen(saison, liga.ligaExt, LigaControl.DatenPfad);
-        for (int i = 1; i <= verwarnungen.Anzahl(); ++i) {
-            const TVereinsVerwarnung v = verwarnungen.Eintrag(static_cast<std::uint16_t>(i));
-            int position = 0;
-            ClearSpielDetails();
-            if (!SucheSpielIndex(v.SpielNummer, position)) continue;
-            DetailAnzahlen anzahlen{};
-            DetailSatznummern nummern{};
-            LadeSpielDetails(anzahlen, nummern);
-            std::vector<TSchiedsrichter> liste(2);
-            for (TSchiedsrichter& s : liste) nullen(s);
-            liste[0].SchiedsrichterNummer = SpielSchiedsrichter.Schiedsrichter.Schiedsrichter;
-            std::uint16_t anzahl = 0;
-            SchiedsrichterAbfrage(QString(), "SearchNummer", anzahl, liste);
-            AktualisiereSchiedsrichterKarten("PLUS", liste, anzahl, v.RotHeim + v.RotGast, v.GelbRotHeim + v.GelbRotGast,
-                                             v.GelbHeim + v.GelbGast);
-        }
         SchliesseSaison();
     }
 }
