@@ -381,6 +381,44 @@ bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
     return true;
 }
 
+void BucheVerlegteSpiele(const Arr1<TSpieltag, 46>& vorher) {
+    // The date a match's stored date bytes give it in the fixture list, "TT.MM.JJJJ".
+    const auto anzeige = [](std::string_view bytes) {
+        const QString datum = cp1252::zuQString(bytes);
+        if (datum.trimmed().isEmpty()) return QString();
+        return DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), datum);
+    };
+    for (int alterTag = 1; alterTag <= 46; ++alterTag) {
+        for (const TSpielpaarung& alt : vorher[alterTag].Paarungen) {
+            if (alt.Spielnummer == 0) continue;
+            const std::string_view altesDatum = !alt.Datum.empty() ? alt.Datum.sv() : vorher[alterTag].Datum.sv();
+            int neuerTag = 0;
+            for (int t = 1; t <= 46 && neuerTag == 0; ++t) {
+                for (const TSpielpaarung& p : Spieltage[t].Paarungen) {
+                    if (p.Spielnummer == alt.Spielnummer) neuerTag = t;
+                }
+            }
+            if (neuerTag == 0) continue;
+            const auto tag = static_cast<std::uint8_t>(neuerTag);
+            if (GespeichertesSpieldatumBytes(tag, alt.Spielnummer) == altesDatum) continue;
+            int position = 0;
+            DetailAnzahlen anzahlen{};
+            DetailSatznummern nummern{};
+            if (!ladeGespeicherteDetails(alt.Spielnummer, position, anzahlen, nummern)) continue;
+            TDetailSpiel spiel{tag, alt.Spielnummer, alt.HeimVerein, alt.GastVerein,
+                               SpieldatumImSpielplan(tag, alt.Spielnummer), anzeige(altesDatum)};
+            bucheTrainer("MINUS", spiel, spiel.GespeichertesDatum);
+            bucheTrainer("PLUS", spiel, spiel.Datum);
+            std::array<std::vector<TSpielerKartenbilanz>, 2> verwarnte;
+            sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);
+            sammleVerwarnte(spiel.GastVerein, verwarnte[1]);
+            nummeriereVerwarnungen(spiel, verwarnte);
+        }
+    }
+    ClearSpielIndex();
+    ClearSpielDetails();
+}
+
 bool SpeichereRelegationsDetailsMitStatistik(const TRelegationsDetailSpiel& spiel, const TRelegationsHauptsatz& haupt,
                                              const TSpielDetailGruppen& details) {
     pruefeSchreibbar({'R', 'N'});

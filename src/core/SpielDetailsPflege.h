@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/Arr1.h"
+#include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
 #include "core/TStatistikSaetze.h"
 
@@ -83,6 +84,15 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
 // False, and nothing changed, when the match has no stored details. Afterwards SpielIndex and
 // the detail groups are cleared.
 bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel);
+
+// After matches of the open season were given other dates in the fixture list (Spieltage,
+// compared with the fixture list `vorher`): each match with details whose date (its own, else
+// its matchday's) changed loses its coaches' results at the stations of the old date and gains
+// them at the stations of the new one, and the running caution counts of both its clubs are
+// renumbered for the players cautioned in it, so that they follow the new order of the matches.
+// The fixture list itself is the caller's to write. Afterwards SpielIndex and the detail groups
+// hold no match the caller loaded. Input/output errors reach the caller as IoFehler.
+void BucheVerlegteSpiele(const Arr1<TSpieltag, 46>& vorher);
 
 // A relegation or decider match of the open season: its number (1001 to 1006) and both sides
 // with their leagues. Only a side of the open league has its squad counters here.

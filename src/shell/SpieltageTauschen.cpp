@@ -2,11 +2,13 @@
 
 #include <QFileInfo>
 #include <map>
+#include <memory>
 
 #include "core/OffeneSaisonDatei.h"
 #include "core/SaisonDateien.h"
 #include "core/SaisonStatistikAufbau.h"
 #include "core/SpielDetailDatei.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TBonuspunkteClass.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
@@ -110,15 +112,16 @@ void TauscheSpieltage(int a, int b, QStringList& geschrieben) {
         if (const std::uint16_t nr = Spieltage[a].Paarungen[j].Spielnummer) neuerSpieltag[nr] = static_cast<std::uint8_t>(b);
         if (const std::uint16_t nr = Spieltage[b].Paarungen[j].Spielnummer) neuerSpieltag[nr] = static_cast<std::uint8_t>(a);
     }
-    const Arr1<TSpielpaarung, 12> alteA = Spieltage[a].Paarungen;
-    const Arr1<TSpielpaarung, 12> alteB = Spieltage[b].Paarungen;
-    Einsetzen(a, alteB);
-    Einsetzen(b, alteA);
+    const auto vorher = std::make_unique<Arr1<TSpieltag, 46>>(Spieltage);
+    Einsetzen(a, (*vorher)[b].Paarungen);
+    Einsetzen(b, (*vorher)[a].Paarungen);
 
     UrteileVerlegen(neuerSpieltag, geschrieben);
     SpielSaetzeVerlegen<TBonuspunkte>('B', neuerSpieltag, geschrieben);
     SpielSaetzeVerlegen<TVerwarnungenVerein>('V', neuerSpieltag, geschrieben);
-    // The matchday statistics and scorers as the swapped matchdays count them.
+    // A match with details dated by its matchday counts at its new matchday's date; the matchday
+    // statistics and scorers as the swapped matchdays count them.
+    BucheVerlegteSpiele(*vorher);
     geschrieben << BaueSaisonStatistikNeu();
     if (SpeichereSpieltage()) geschrieben << Dateiname('E');
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -775,6 +776,60 @@ TEST_F(SpielDetailsPflegeTest, ANewDateMovesTheMatchBetweenTheCoachesStations) {
     s.Datum = alt;
     ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(s, lade(x.spielnummer).details, gespeichert.zuschauer));
     EXPECT_EQ(unterschied(dateien().trainer, vorher.trainer), "");
+}
+
+// A match with details given another date in the fixture list (by the results entry, the
+// fixture entry and the other windows that date matches): its coaches' results and the running
+// counts of its cards follow the new date as when its details are saved at that date, and the
+// old date gives back the files of the season as it was. A match whose date stays, and one
+// without details, change nothing.
+TEST_F(SpielDetailsPflegeTest, AMatchGivenAnotherDateCountsAsItsDetailsSavedAtThatDate) {
+    const TestLiga::Spiel x = spiel(3, 2);
+    // A date no coach station covers, before every other match of the season.
+    const QString neu = QStringLiteral("01.01.1990");
+    const auto setzeDatum = [&](const QString& datum) {
+        for (TSpielpaarung& p : Spieltage[x.spieltag].Paarungen) {
+            if (p.Spielnummer == x.spielnummer)
+                p.Datum.setQ(DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), datum));
+        }
+    };
+    Dateien gespeichert;
+    std::map<std::uint16_t, QByteArray> gespeicherteDetails;
+    {
+        SchliesseSaison();
+        QTemporaryDir verzeichnis;
+        oeffne(verzeichnis.path());
+        baueSaisonAuf();
+        TDetailSpiel s = detailSpiel(x);
+        s.Datum = neu;
+        const Gespeichert g = lade(x.spielnummer);
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(s, g.details, g.zuschauer));
+        gespeichert = dateien();
+        gespeicherteDetails = alleDetails();
+        SchliesseSaison();
+    }
+    QTemporaryDir verzeichnis;
+    oeffne(verzeichnis.path());
+    baueSaisonAuf();
+    const Dateien vorher = dateien();
+    const std::map<std::uint16_t, QByteArray> vorherDetails = alleDetails();
+    const QString alt = detailSpiel(x).Datum;
+    ASSERT_NE(gespeichert.trainer, vorher.trainer) << "the new date lies at other stations";
+
+    auto plan = std::make_unique<Arr1<TSpieltag, 46>>(Spieltage);
+    BucheVerlegteSpiele(*plan);
+    EXPECT_EQ(unterschied(dateien().trainer, vorher.trainer), "") << "no date changed";
+
+    setzeDatum(neu);
+    BucheVerlegteSpiele(*plan);
+    EXPECT_EQ(unterschied(dateien().trainer, gespeichert.trainer), "");
+    erwarteGleicheDetails(alleDetails(), gespeicherteDetails);
+
+    plan = std::make_unique<Arr1<TSpieltag, 46>>(Spieltage);
+    setzeDatum(alt);
+    BucheVerlegteSpiele(*plan);
+    EXPECT_EQ(unterschied(dateien().trainer, vorher.trainer), "");
+    erwarteGleicheDetails(alleDetails(), vorherDetails);
 }
 
 // A caller that names no stored date, or no date for the new details: the coaches' results go
