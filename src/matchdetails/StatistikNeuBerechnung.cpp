@@ -325,9 +325,10 @@ void sammleKarriere(Personen& p) {
 }
 
 // The relegation and decider matches of the season with details: every side of this league
-// counts in the second counter group, the referees their appearances.
+// counts in the second counter group, the referees their appearances. Also in a season whose
+// record names no pairing of its own: the matches another league stored in it (and those left
+// from pairings the season no longer names) were counted when they were stored.
 void relegationsspiele(Personen& p) {
-    if (SaisonDaten.Relegation[1].AndereLigaExt.empty() && SaisonDaten.Relegation[2].AndereLigaExt.empty()) return;
     const std::string_view liga = SaisonDaten.LigaExt.sv();
     for (std::uint16_t nummer = 1001; nummer <= 1006; ++nummer) {
         DetailAnzahlen anzahlen{};
