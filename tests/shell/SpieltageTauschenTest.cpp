@@ -136,7 +136,7 @@ TEST_F(SpieltageTauschenTest, MatchesChangePlacesWithResultsAndTakeTheirNewMatch
 
 // The scorers and the matchday statistics are those the details of the matches give on their new
 // matchdays: records that no details back (left behind by older versions) are gone.
-TEST_F(SpieltageTauschenTest, RulingsMoveAndTheStatisticsCountTheMatchesOnTheirNewMatchdaysAndTheMatchdayFileComesLast) {
+TEST_F(SpieltageTauschenTest, RulingsMoveAndTheStatisticsCountTheMatchesOnTheirNewMatchdays) {
     tabellentest::Urteil spiel2{.art = Urteilsart::Punktabzug, .spieltag = 1, .verein1 = 12, .punktabzug = 3, .spielNummer = 2};
     tabellentest::Urteil ohneSpiel{.art = Urteilsart::Punktabzug, .spieltag = 3, .verein1 = 13, .punktabzug = 1};
     urteile({spiel2, ohneSpiel});
@@ -281,7 +281,9 @@ TEST(SpieltageTauschenGeneriert, EverythingAboutAMovedMatchFollowsIt) {
     // Each matchday's statistics record now belongs to the matchday its matches moved to, and the
     // records stand in the order of their matchdays.
     std::map<int, std::int32_t> zuschauerVorher;
-    for (const TSpieltagStatistik& st : statistikVorher) zuschauerVorher[st.Spieltag == 5 ? 8 : st.Spieltag == 8 ? 5 : st.Spieltag] = st.Zuschauer;
+    for (const TSpieltagStatistik& st : statistikVorher) {
+        zuschauerVorher[st.Spieltag == 5 ? 8 : st.Spieltag == 8 ? 5 : st.Spieltag] = st.Zuschauer;
+    }
     std::map<int, std::int32_t> zuschauerNachher;
     int letzter = 0;
     for (const TSpieltagStatistik& st : leseAlleSaetze<TSpieltagStatistik>(s)) {
