@@ -4,7 +4,7 @@
 // statistics rebuild builds them so, and so does every operation that changes matches, their
 // details or the club cautions, so that the files are record for record what the rebuild
 // writes: records of no match that lost its details or scorers stay behind, and the order of the
-// records does not hang on the order of the matches in the fixture list.
+// records does not hang on the order in which a matchday lists its matches.
 //
 // The walk: matchday by matchday (1 to the season's number of matchdays), on each matchday its
 // matches by match number; every match with a detail index record adds its spectators, cards,
