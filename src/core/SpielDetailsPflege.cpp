@@ -320,7 +320,8 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     SpielIndex.Spielnummer = spiel.Spielnummer;
     SpielIndex.Zuschauer = zuschauer;
     anzahlen[9] = alt[9];
-    SpeichereSpielDetails(anzahlen, nummern);
+    // The chain and the index record that hooks it in: the match changes in one write.
+    SpeichereSpielMitIndex(anzahlen, nummern, position);
 
     // What is added is what the chain now holds, so that a later subtraction takes off the same.
     ClearSpielDetails();
@@ -331,7 +332,6 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     SpeichereKader();
     AktualisiereSpieltagStatistik("PLUS", spiel.Spieltag);
     AktualisiereTorschuetzen(spiel.Spieltag, spiel.Spielnummer, "Insert", true);
-    SchreibeSpielIndex(position);
     // The match stands in the fixture at the date it was added under, and its cards are counted
     // at that place of the club's season.
     SpeichereDetailDatumImSpielplan(spiel.Spieltag, spiel.Spielnummer, spiel.Datum);
@@ -409,11 +409,12 @@ bool LoescheRelegationsDetailsMitStatistik(const TRelegationsDetailSpiel& spiel)
     pruefeSchreibbar({'R', 'N'});
     bucheRelegation("MINUS", spiel);
     SpeichereKader();
-    LoescheRelegationsDatensaetze(std::span(stand.nummern).first(31));
+    // The main record lets go of the chain before its records are freed.
     stand.haupt[1].ErsterDetailsatz = 0;
     DetailAnzahlen nurHauptsatz{};
     nurHauptsatz[6] = 1;
     SpeichereRelegationsDaten(nurHauptsatz, stand.haupt, std::span(stand.nummern).first(31), stand.positionen);
+    LoescheRelegationsDatensaetze(std::span(stand.nummern).first(31));
     ClearSpielDetails();
     return true;
 }

@@ -59,10 +59,11 @@ QString TrainerErgebnisKennung(const QString& vereine, std::uint16_t heim, std::
 // changed, when the details do not fit one detail chain. Otherwise, in this order: the stored
 // details (if any) are subtracted from the referee, squad (league counters), player, coach and
 // matchday statistics (the coaches at the stations of GespeichertesDatum, or of the fixture's
-// date when that is empty); the new chain is written over the old one; the details as now stored
-// are added to the same statistics (the coaches at the stations of Datum, or of the fixture's
-// date when that is empty); the squad file, the matchday statistics record, the
-// scorer records and the index record are written; the match takes Datum in the fixture
+// date when that is empty); the new chain is written over the old one together with the index
+// record (SpeichereSpielMitIndex: a save ended on the way leaves the match's old details or its
+// new ones); the details as now stored are added to the same statistics (the coaches at the
+// stations of Datum, or of the fixture's date when that is empty); the squad file, the matchday
+// statistics record and the scorer records are written; the match takes Datum in the fixture
 // (SpeichereDetailDatumImSpielplan); the running caution counts of both clubs'
 // matches are renumbered for every player with a caution of that club in the old or
 // the new details (every match of the club's season, in date order, this one included).

@@ -36,6 +36,7 @@
 #include "matchdetails/StatistikNeuBerechnung.h"
 #include "core/Schreibstoerung.h"
 #include "support/ByteBuilder.h"
+#include "support/MeldungsRecorder.h"
 #include "support/Schreibfehler.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
@@ -475,9 +476,10 @@ TEST(StatistikNeuBerechnung, EveryDepartedSquadEntryCountsInTheCareers) {
     EXPECT_GT(gezaehlt, 0);
 }
 
-// A damaged file ends the rebuild with its name; the league context is given back, and once the
-// file is mended a new run gives the full result.
-TEST(StatistikNeuBerechnung, ADamagedFileEndsTheRunAndANewRunGivesTheFullResult) {
+// A detail file cut short, whose chains lead behind its end, is named once with a match whose
+// details are damaged, and the rebuild goes on to its end with what can be read; the league
+// context is given back, and once the file is mended a new run gives the full result.
+TEST(StatistikNeuBerechnung, ADamagedDetailFileIsNamedAndTheRunGoesOnAndANewRunGivesTheFullResult) {
     QTemporaryDir dir;
     const TestLiga::Daten liga = TestLiga::erzeuge(dir.path(), GleichheitsLiga);
     neuBerechnen(liga);
@@ -487,11 +489,14 @@ TEST(StatistikNeuBerechnung, ADamagedFileEndsTheRunAndANewRunGivesTheFullResult)
     const QByteArray bytes = leseDateiBytes(details);
     schreibeDateiBytes(details, bytes.left(bytes.size() / 4));
     ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
-    try {
-        NeuberechnungStatistiken([](const QString&, const QString&) {});
-        ADD_FAILURE() << "no error";
-    } catch (const IoFehler& f) {
-        EXPECT_EQ(QFileInfo(f.datei()).fileName().toUpper(), QFileInfo(details).fileName().toUpper());
+    {
+        MeldungsRecorder meldungen;
+        EXPECT_NO_THROW(NeuberechnungStatistiken([](const QString&, const QString&) {}));
+        ASSERT_EQ(meldungen.anzahl(), 1u);
+        EXPECT_TRUE(meldungen.letzterText().startsWith(QStringLiteral("Die Detaildatei ")))
+            << meldungen.letzterText().toStdString();
+        EXPECT_TRUE(meldungen.letzterText().contains(QFileInfo(details).fileName(), Qt::CaseInsensitive));
+        EXPECT_TRUE(meldungen.letzterText().contains(QStringLiteral("hinter dem Dateiende")));
     }
     EXPECT_EQ(LigaControlTiefe(), 0);
     EXPECT_EQ(LigaControl.Saison.str(), liga.saisons.back());
