@@ -82,6 +82,9 @@ void TSpielpaarungAuswechslung::FormActivate() {
     sortierung_->SetItemIndex(Sortierung);
     sortierung_->blockSignals(false);
     RadioGroupSort1Click();
+    // The stored minute goes into the field once, with the player coming on; from then on the
+    // field holds what the user types, also when the list is shown again.
+    if (liste1_->currentRow() >= 0) minute_->setText(Minute != 0 ? QString::number(Minute) : QString());
     KaderGeaendert = false;
     minute_->setFocus();
 }
@@ -105,7 +108,6 @@ void TSpielpaarungAuswechslung::RadioGroupSort1Click() {
         if (liste_[i].SpielerNummer == EingewechselterSpieler && EingewechselterSpieler != 0) {
             liste1_->setCurrentRow(static_cast<int>(i));
             setzeSpieler(liste_[i]);
-            minute_->setText(Minute != 0 ? QString::number(Minute) : QString());
         }
     }
     liste1_->blockSignals(false);
