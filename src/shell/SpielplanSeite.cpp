@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DatumRoutinen.h"
+#include "core/NamenVergleich.h"
 #include "core/SpielDetailDatei.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
@@ -68,7 +69,7 @@ void SpielplanSeite::NeueSeite() {
         return;
     }
     for (int i = 1; i <= n_; ++i) liste_.append(VereinsName(SaisonDaten.VereinsNummern[i]));
-    liste_.sort();
+    SortiereNamen(liste_);
     SpielNummernVergeben();
 }
 
@@ -184,7 +185,7 @@ bool SpielplanSeite::ZurueckInListe(int slot) {
     if (!gefunden) return false;
     leereSlot(slot);
     liste_.append(name);
-    liste_.sort();
+    SortiereNamen(liste_);
     geaendert_ = true;
     const int r = (slot + 1) / 2;
     Zeile& z = zeilen_[r];
