@@ -92,6 +92,9 @@ const QStringList& erwartet(Ordnung o) {
     return EineOrdnung;
 }
 
+// A list as a failure shows it.
+std::string text(const QStringList& liste) { return liste.join(QStringLiteral(" | ")).toStdString(); }
+
 // The test names in a list, in its order; other entries left out.
 QStringList nurTestnamen(const QStringList& liste) {
     QStringList r;
@@ -113,7 +116,7 @@ class ZeilenOrdnung : public ::testing::TestWithParam<Listenquelle> {};
 
 TEST_P(ZeilenOrdnung, SortsTheNamesAsItsOrderSays) {
     const Listenquelle& q = GetParam();
-    EXPECT_EQ(q.namen(), erwartet(q.ordnung)) << q.liste;
+    EXPECT_EQ(text(q.namen()), text(erwartet(q.ordnung))) << q.liste;
 }
 
 // ---- rows built from the names, sorted by the list's own sort ----
@@ -263,7 +266,11 @@ const Listenquelle Zeilenquellen[] = {
     {"player history, league sums", Ordnung::Eine,
      [] {
          SpielerHistorie historie(spielerNamens(QStringLiteral("Muster")));
-         for (const QString& n : Namen) historie.Ligen.push_back({.LigaName = n});
+         for (const QString& n : Namen) {
+             THistorieLiga liga;
+             liga.LigaName = n;
+             historie.Ligen.push_back(liga);
+         }
          historie.SortiereLigaSummen();
          QStringList r;
          for (const THistorieLiga& l : historie.Ligen) r << l.LigaName;
@@ -490,7 +497,7 @@ TEST_F(NamenLiga, ClubListsGiveTheOneOrder) {
         {"clubs of the player chronicle", SpielerChronik::VereinsListe()},
         {"clubs not yet placed in the fixture entry", seite.Liste()},
     };
-    for (const auto& l : listen) EXPECT_EQ(nurTestnamen(l.namen), EineOrdnung) << l.liste;
+    for (const auto& l : listen) EXPECT_EQ(text(nurTestnamen(l.namen)), text(EineOrdnung)) << l.liste;
 }
 
 TEST_F(NamenLiga, LeagueListsGiveTheOneOrder) {
@@ -505,7 +512,7 @@ TEST_F(NamenLiga, LeagueListsGiveTheOneOrder) {
     for (const auto& l : listen) {
         QStringList erwartet = EineOrdnung;
         if (std::string_view(l.liste) == "other leagues with files of their own") erwartet.removeAll(LigaName);
-        EXPECT_EQ(nurTestnamen(l.namen), erwartet) << l.liste;
+        EXPECT_EQ(text(nurTestnamen(l.namen)), text(erwartet)) << l.liste;
     }
 }
 
@@ -514,12 +521,12 @@ TEST_F(NamenLiga, WindowListsGiveTheOneOrder) {
     restprogramm.show();
     auto* box = restprogramm.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
     ASSERT_TRUE(box);
-    EXPECT_EQ(nurTestnamen(eintraege(box)), EineOrdnung) << "remaining programme";
+    EXPECT_EQ(text(nurTestnamen(eintraege(box))), text(EineOrdnung)) << "remaining programme";
 
     TLigaNeu liga;
     auto* verknuepfung = liga.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
     ASSERT_TRUE(verknuepfung);
-    EXPECT_EQ(nurTestnamen(eintraege(verknuepfung)), EineOrdnung) << "leagues to share files with";
+    EXPECT_EQ(text(nurTestnamen(eintraege(verknuepfung))), text(EineOrdnung)) << "leagues to share files with";
 
     // The countries: a name with an umlaut among its base letter's names, whatever the case.
     auto* land = liga.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
@@ -550,11 +557,11 @@ TEST_F(NamenLiga, PenaltiesOfAllSeasonsByNameGiveTheOneOrder) {
     };
     ASSERT_EQ(liste.Zeilenanzahl(), Namen.size());
     liste.Sortiere(LigaMeistenElfmeter::Ordnung::Name);
-    EXPECT_EQ(namen(), EineOrdnung) << "by name";
+    EXPECT_EQ(text(namen()), text(EineOrdnung)) << "by name";
     liste.Sortiere(LigaMeistenElfmeter::Ordnung::Gesamt);
-    EXPECT_EQ(namen(), EineOrdnung) << "equal penalties by surname";
+    EXPECT_EQ(text(namen()), text(EineOrdnung)) << "equal penalties by surname";
     liste.Sortiere(LigaMeistenElfmeter::Ordnung::Elfmeter);
-    EXPECT_EQ(namen(), CodeOrdnung) << "equal converted penalties by surname, by code";
+    EXPECT_EQ(text(namen()), text(CodeOrdnung)) << "equal converted penalties by surname, by code";
 }
 
 // ---- every name comparison of the sources is in a place allowed for it ----

@@ -190,7 +190,7 @@ TEST_F(VereinUnterAllenNamen, TheClubFileHoldsTheNamesOfTheSeasons) {
         EXPECT_EQ(folge->nummer(saisons()[i]), liga().saisonInhalte[i].vereine.front()) << saisons()[i];
     }
     EXPECT_EQ(umbenennungen().size(), 3u);
-    EXPECT_EQ(heutigerName(), folge->name(saisons().front()));
+    EXPECT_EQ(heutigerName().toStdString(), folge->name(saisons().front()).toStdString());
 }
 
 TEST_F(VereinUnterAllenNamen, EachSeasonFindsTheNumberOfItsNameAndTodaysClub) {
@@ -246,7 +246,7 @@ TEST_F(VereinUnterAllenNamen, SeasonOverviewNamesEverySeasonAndMarksEachChange) 
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const std::string s = zeilen[i].Saison.toStdString();
         EXPECT_EQ(s, saisons()[i]);
-        EXPECT_EQ(zeilen[i].VereinsName, folge->name(s)) << s;
+        EXPECT_EQ(zeilen[i].VereinsName.toStdString(), folge->name(s).toStdString()) << s;
         EXPECT_EQ(zeilen[i].VereinsNummer, folge->nummer(s)) << s;
         EXPECT_EQ(zeilen[i].Umbenannt, geaendert.count(s) ? 1 : 0) << s;
         EXPECT_GT(zeilen[i].Spiele, 0) << s;
@@ -256,7 +256,7 @@ TEST_F(VereinUnterAllenNamen, SeasonOverviewNamesEverySeasonAndMarksEachChange) 
         for (const TVereinsSaisonZeile& z : GezeigteSaisonZeilen(zeilen, false, absteigend)) {
             const std::string s = z.Saison.toStdString();
             const QString marke = geaendert.count(s) ? QStringLiteral("Umbenannt in ") + folge->name(s) : QString();
-            EXPECT_EQ(z.Namenshistorie, marke) << s << (absteigend ? " descending" : " ascending");
+            EXPECT_EQ(z.Namenshistorie.toStdString(), marke.toStdString()) << s << (absteigend ? " descending" : " ascending");
         }
     }
     // The league-history chart of the same rows: a bar in every season.
@@ -276,7 +276,7 @@ TEST_F(VereinUnterAllenNamen, AllTimeTableCountsEverySeasonInOneRowUnderTodaysNa
         ++zeilenMitSpielen;
         EXPECT_EQ(z.Zeile.VereinsNummer, erster);
         EXPECT_EQ(z.Jahre, static_cast<int>(saisons().size()));
-        EXPECT_EQ(z.Zeile.Name.q(), heutigerName());
+        EXPECT_EQ(z.Zeile.Name.q().toStdString(), heutigerName().toStdString());
     }
     EXPECT_EQ(zeilenMitSpielen, 1);
 }
@@ -303,7 +303,7 @@ TEST_F(VereinUnterAllenNamen, ResultChronicleNamesTheClubAsItWasCalledInEachSeas
         ++spieleJeSaison[s];
         EXPECT_EQ(z.Verein1, folge->nummer(s)) << s;
         const QString name = z.Spiel.HeimVerein == z.Verein1 ? z.HeimName : z.GastName;
-        EXPECT_EQ(name, folge->name(s)) << s;
+        EXPECT_EQ(name.toStdString(), folge->name(s).toStdString()) << s;
     }
     for (const std::string& s : saisons()) EXPECT_EQ(spieleJeSaison[s], 2) << s;
 }
@@ -376,7 +376,7 @@ TEST_F(VereinUnterAllenNamen, SeasonRecordsNameTheClubAsItWasCalledThen) {
     for (const TMeistenSaisonToreZeile& z : tore.Zeilen()) {
         if (!istDerVerein(z.VereinsNummer)) continue;
         EXPECT_EQ(z.VereinsNummer, folge->nummer(z.Saison.str())) << z.Saison.str();
-        EXPECT_EQ(z.VereinsName, folge->name(z.Saison.str())) << z.Saison.str();
+        EXPECT_EQ(z.VereinsName.toStdString(), folge->name(z.Saison.str()).toStdString()) << z.Saison.str();
     }
     // The club's goals season by season, against the generator's matches.
     VereinsToreHistorie historie;
@@ -405,8 +405,8 @@ TEST_F(VereinUnterAllenNamen, ChroniclesOfPlayersAndCoachesCoverEverySeason) {
     std::set<std::uint16_t> gefunden;
     for (const TSpielerChronikZeile& z : spieler.Chronik()) {
         gefunden.insert(z.SpielerNummer);
-        EXPECT_EQ(z.LigaErstesJahr, erstesJahr) << z.Nachname.toStdString();
-        EXPECT_EQ(z.LigaLetztesJahr, letztesJahr) << z.Nachname.toStdString();
+        EXPECT_EQ(z.LigaErstesJahr.toStdString(), erstesJahr.toStdString()) << z.Nachname.toStdString();
+        EXPECT_EQ(z.LigaLetztesJahr.toStdString(), letztesJahr.toStdString()) << z.Nachname.toStdString();
     }
     const std::vector<std::uint16_t>& kader = liga().spielerDesVereins.at(erster);
     EXPECT_EQ(gefunden, std::set<std::uint16_t>(kader.begin(), kader.end()));
@@ -432,7 +432,7 @@ TEST_F(VereinUnterAllenNamen, ChampionsAndEuropeanCompetitionsNameTheClubOfTheir
         const std::string s = saisonDesJahres(e.Jahr.q());
         ASSERT_FALSE(s.empty()) << e.Jahr.str();
         EXPECT_EQ(e.Verein, folge->nummer(s)) << s;
-        EXPECT_EQ(e.Name.q(), folge->name(s)) << s;
+        EXPECT_EQ(e.Name.q().toStdString(), folge->name(s).toStdString()) << s;
     }
     // Every participation of the club, under the number of its season, and nothing else.
     std::vector<std::string> erwartet;
@@ -456,12 +456,12 @@ TEST_F(VereinUnterAllenNamen, ClubSearchListsEachNameWithTheLastSeasonItWasBorne
     // The place every name of the club ends with.
     const auto muster = SuchmusterAus(QStringLiteral("*") + heutigerName().section(u' ', -1) + QStringLiteral("*"), false);
     ASSERT_TRUE(muster);
-    std::map<std::uint16_t, QString> letzte;
+    std::map<std::uint16_t, std::string> letzte;
     for (const TVereinsTreffer& t : SucheVereine(*muster)) {
-        if (istDerVerein(t.VereinsNummer)) letzte[t.VereinsNummer] = t.LetzteSaison;
+        if (istDerVerein(t.VereinsNummer)) letzte[t.VereinsNummer] = t.LetzteSaison.toStdString();
     }
-    std::map<std::uint16_t, QString> erwartet;
-    for (const std::string& s : saisons()) erwartet[folge->nummer(s)] = QString::fromStdString(s);
+    std::map<std::uint16_t, std::string> erwartet;
+    for (const std::string& s : saisons()) erwartet[folge->nummer(s)] = s;
     EXPECT_EQ(letzte, erwartet);
 }
 
@@ -493,7 +493,9 @@ TEST_F(VereinUnterAllenNamen, ViewsOfAnOpenSeasonNameTheClubOfThatSeason) {
         for (int i = 1; i <= kreuz.Anzahl(); ++i) namen << kreuz.HoleZeile(i).Name;
         EXPECT_TRUE(namen.contains(folge->name(s))) << s;
         for (const auto& n : folge->namen) {
-            if (n.name != folge->name(s)) EXPECT_FALSE(namen.contains(n.name)) << s;
+            if (n.name != folge->name(s)) {
+                EXPECT_FALSE(namen.contains(n.name)) << s;
+            }
         }
     }
 }
