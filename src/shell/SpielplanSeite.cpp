@@ -1,10 +1,12 @@
 #include "shell/SpielplanSeite.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/DatumRoutinen.h"
 #include "core/NamenVergleich.h"
 #include "core/SpielDetailDatei.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TextRoutinen.h"
@@ -291,6 +293,7 @@ bool SpielplanSeite::SpieltagUebernehmen() {
         }
     }
 
+    const auto vorher = std::make_unique<Arr1<TSpieltag, 46>>(Spieltage);
     tag.Spieltagnummer = static_cast<std::uint8_t>(spieltag_);
     const QString spieltagDatum = AlsSpeicher(spieltagDatum_);
     tag.Datum.setQ(spieltagDatum);
@@ -341,5 +344,7 @@ bool SpielplanSeite::SpieltagUebernehmen() {
         eintrag.Spielort.setQ(ort);
         SpielplanZusatz.Speichern(eintrag);
     }
+    // A match with details on another date counts for its coaches and among the cards there.
+    BucheVerlegteSpiele(*vorher);
     return true;
 }
