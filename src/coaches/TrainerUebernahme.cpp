@@ -114,7 +114,7 @@ std::uint16_t UebersetzeVerein(std::uint16_t verein, const TLigaControl& quelle,
     if (!nurAktuell) return VereinsNummerVonName(name);
     const QString gesucht = Suchschluessel(name);
     for (const TMannschaft& m : Mannschaften) {
-        if (m.VereinsNummer != 0 && IstAktuellerVerein(m) && Suchschluessel(m.Name.q()) == gesucht) return m.VereinsNummer;
+        if (m.VereinsNummer != 0 && IstAktuellerVerein(Mannschaften, m) && Suchschluessel(m.Name.q()) == gesucht) return m.VereinsNummer;
     }
     return 0;
 }

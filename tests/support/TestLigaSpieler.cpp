@@ -219,7 +219,9 @@ void Generator::planeWechselInDerSaison(const TestLiga::Saison& inhalt, int inde
 
 std::uint16_t Generator::basisVerein(std::uint16_t verein) const {
     const TestLiga::Namensaenderung& n = daten_.namensaenderung;
-    return n.alt != 0 && verein == n.neu ? n.alt : verein;
+    const TestLiga::Namensaenderung& n2 = daten_.zweiteNamensaenderung;
+    if (n.alt != 0 && verein == n.neu) return n.alt;
+    return n2.alt != 0 && verein == n2.neu ? n.alt : verein;
 }
 
 const std::vector<std::uint16_t>& Generator::kaderImSpiel(std::uint16_t verein, int tag) {
