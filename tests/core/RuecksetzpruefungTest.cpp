@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "core/KaderDatei.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackupSaison.h"
 #include "core/LigaDat.h"
 #include "core/Ruecksetzpruefung.h"
 #include "core/SaisonDateien.h"
 #include "core/SaisonOeffnen.h"
+#include "core/StatistikDateien.h"
 #include "core/TKaderEintrag.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
@@ -164,6 +166,18 @@ TEST_F(Ruecksetzende, EachResettingRoutineReportsAViewOfWhatItResets) {
          [] { OeffneSaison(LigaControl.LigaName.str(), LigaControl.Saison.str()); }},
         {"LadeSaisonDaten", [] { LadeSaisonDaten(SaisonDaten.Saison.sv(), "001", LigaControl.DatenPfad); },
          [] { LadeSaisonDaten(SaisonDaten.Saison.str(), "001", LigaControl.DatenPfad); }},
+        {"LadeSpieltage",
+         [] { LadeSpieltage("2000/01", speicherVon(Spieltage[1]).substr(0, 3), LigaControl.DatenPfad); },
+         [] {
+             LadeSpieltage("2000/01", std::string(speicherVon(Spieltage[1]).substr(0, 3)), LigaControl.DatenPfad);
+         }},
+        {"LadeKader", [] { LadeKader(Kader[1].ImVereinSeit.sv(), "001", LigaControl.DatenPfad); },
+         [] { LadeKader(Kader[1].ImVereinSeit.str(), "001", LigaControl.DatenPfad); }},
+        {"LadeStarttabelle",
+         [] { LadeStarttabelle("2000/01", speicherVon(Starttabelle[1]).substr(0, 3), LigaControl.DatenPfad); },
+         [] {
+             LadeStarttabelle("2000/01", std::string(speicherVon(Starttabelle[1]).substr(0, 3)), LigaControl.DatenPfad);
+         }},
         {"WappenDatei", [] { WappenDatei(LigaControl.Saison.sv(), 5, "Offene Liga"); },
          [] { WappenDatei(LigaControl.Saison.str(), 5, "Offene Liga"); }},
         {"VereinsNameInLiga", [] { VereinsNameInLiga(5, LigaControl.LigaName.sv()); },
