@@ -12,6 +12,11 @@
 // And the tool window "Neue Trainer" stands above the coach database's button "Neuer Trainer" that
 // opened it, with the frame the window manager draws: the button stays whole in view.
 //
+// And the main window, opened as the program opens it (the splash, then the main window, which
+// maximizes itself on this screen), takes the size the window manager gives it and the screen
+// shows it drawn whole (what the screen holds in its place is what it draws); a dialog opened over
+// it stands centred over it, in the same place at every start.
+//
 // Each test prints the window's frame as the window manager draws it the last time, for the table
 // of measured frames: "Rahmen TKreuztabelle 12pt: 1012x741 at 6,13" (", scrolls inside" where the
 // window's contents scroll).
@@ -23,14 +28,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 #include <QWindow>
 #include <array>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -40,8 +49,14 @@
 #include "app/Befehlsfenster.h"
 #include "coaches/TrainerDatenbankForm.h"
 #include "coaches/TrainerdatenErweiternForm.h"
+#include "core/LigaDat.h"
+#include "core/SaisonOeffnen.h"
+#include "core/TLigaControl.h"
 #include "platform/FensterGroesse.h"
 #include "shell/BefehlsRegister.h"
+#include "shell/InfoForm.h"
+#include "shell/LigaHaupt.h"
+#include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "support/Schriftgroesse.h"
 
@@ -165,6 +180,117 @@ TEST_P(WerkzeugImRahmen, TheCoachToolWindowLeavesTheButtonThatOpenedItWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(JedesFensterImRahmen, WerkzeugImRahmen, ::testing::Values(9, 12),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "pt"; });
+
+// The program directory of a start of the program: a copy of the full data, the league index not
+// read yet, FEDRANO_HOME on it while the start lasts.
+class Programmordner {
+public:
+    Programmordner() : vorher_(qgetenv("FEDRANO_HOME")) {
+        fensterdaten::kopiere(fensterdaten::VolleDaten(), tmp_.path());
+        qputenv("FEDRANO_HOME", tmp_.path().toLocal8Bit());
+    }
+    ~Programmordner() {
+        SchliesseSaison();
+        ClearLigaControl();
+        LigaListe.clear();
+        AnzahlLigen = 0;
+        qputenv("FEDRANO_HOME", vorher_);
+    }
+    Programmordner(const Programmordner&) = delete;
+    Programmordner& operator=(const Programmordner&) = delete;
+
+private:
+    QTemporaryDir tmp_;
+    QByteArray vorher_;
+};
+
+// The share of the pixels of `a` that differ from those of `b` (of the same size) by more than a
+// shade in any colour.
+double andereBildpunkte(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull()) return 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 anders = 0;
+    for (int r = 0; r < x.height(); ++r) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(r));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(r));
+        for (int c = 0; c < x.width(); ++c) {
+            const bool gleich = std::abs(qRed(p[c]) - qRed(q[c])) <= 8 && std::abs(qGreen(p[c]) - qGreen(q[c])) <= 8 &&
+                                std::abs(qBlue(p[c]) - qBlue(q[c])) <= 8;
+            anders += gleich ? 0 : 1;
+        }
+    }
+    return double(anders) / (double(x.width()) * x.height());
+}
+
+// A start of the program as main() makes it: the splash, then the main window, which maximizes
+// itself on a screen less than 1152 pixels wide when it is first activated. Gives the main window
+// once the window manager has framed it and it stands still.
+std::unique_ptr<TLigaHaupt> StarteProgramm() {
+    RegistriereBefehlsfenster(Befehlsregister());
+    {
+        auto startbild = std::make_unique<TInfo>();
+        startbild->ZeigeAlsSplash();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(startbild.get()));
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
+    }
+    auto fenster = std::make_unique<TLigaHaupt>();
+    fenster->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster->isMaximized(); }, 30000)) << "the main window maximizes itself";
+    GerahmtUndRuhig(*fenster);
+    return fenster;
+}
+
+class HauptfensterImRahmen : public ::testing::TestWithParam<int> {};
+
+// The main window takes the size the window manager gives it (the free room of the screen) and
+// the screen shows it drawn whole: in its place the screen holds what the window draws, no black
+// and nothing of the splash or of a window closed before.
+TEST_P(HauptfensterImRahmen, OpensMaximizedDrawnWholeAndDialogsStandInTheSamePlaceEveryStart) {
+    if (const std::string grund = OhneFenstermanager(); !grund.empty()) GTEST_SKIP() << grund;
+    const Schriftgroesse schrift(GetParam());
+    QScreen* bildschirm = QGuiApplication::primaryScreen();
+    std::array<QRect, 2> dialogPlaetze;
+    for (std::size_t start = 0; start < dialogPlaetze.size(); ++start) {
+        SCOPED_TRACE("start " + std::to_string(start + 1));
+        const Programmordner ordner;
+        MeldungsRecorder meldungen;
+        std::unique_ptr<TLigaHaupt> fenster = StarteProgramm();
+        QWindow* handle = fenster->windowHandle();
+        EXPECT_EQ(handle->frameGeometry(), bildschirm->availableGeometry())
+            << "maximized: " << text(handle->frameGeometry());
+        EXPECT_EQ(fenster->geometry(), handle->geometry())
+            << "the window draws " << text(fenster->geometry()) << ", the window manager gave " << text(handle->geometry());
+        // What the screen shows in the window's place, against what the window draws.
+        const QImage gezeigt = bildschirm->grabWindow(0).toImage().copy(handle->geometry());
+        const QImage gezeichnet = fenster->grab().toImage();
+        const double anders = andereBildpunkte(gezeigt, gezeichnet);
+        if (const QString ziel = qEnvironmentVariable("FEDRANO_GRAB"); !ziel.isEmpty())
+            bildschirm->grabWindow(0).save(ziel + QStringLiteral("/TLigaHaupt-") + QString::number(GetParam()) +
+                                          QStringLiteral("pt-start") + QString::number(start + 1) + QStringLiteral(".png"));
+        EXPECT_LT(anders, 0.001) << "of the window's place on the screen, " << anders * 100
+                                << " % show something else than the window draws";
+        EXPECT_EQ(meldungen.anzahl(), 0u);
+
+        // A dialog opened over the main window stands centred over it, in the same place every start.
+        ModalHelfer<QDialog> dialog([&](QDialog* d) {
+            dialogPlaetze[start] = GerahmtUndRuhig(*d);
+            d->reject();
+        });
+        fenster->fuehreAus(Befehl::LigaNeu);
+        ASSERT_EQ(dialog.treffer(), 1);
+        const QRect haupt = handle->frameGeometry();
+        EXPECT_LE(std::abs(dialogPlaetze[start].center().x() - haupt.center().x()), 1) << text(dialogPlaetze[start]);
+        EXPECT_LE(std::abs(dialogPlaetze[start].center().y() - haupt.center().y()), 1) << text(dialogPlaetze[start]);
+        fenster.reset();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(dialogPlaetze[0], dialogPlaetze[1]) << text(dialogPlaetze[0]) << ", then " << text(dialogPlaetze[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(JedesFensterImRahmen, HauptfensterImRahmen, ::testing::Values(9, 12),
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "pt"; });
 
 }  // namespace
