@@ -7,7 +7,9 @@
 //    shows and stands still); the first time it is the first window of its run, as the main
 //    window is of the program's, and the window system's frame is not known before it draws it;
 //  - the second and the third time it opens in the same place and size, as every window after
-//    the main window opens in every run of the program.
+//    the main window opens in every run of the program;
+//  - its title stands whole in the title bar the window manager draws (the window is as wide as
+//    its title needs in the window manager's font).
 //
 // And the tool window "Neue Trainer" stands above the coach database's button "Neuer Trainer" that
 // opened it, with the frame the window manager draws: the button stays whole in view.
@@ -33,16 +35,19 @@
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FensterDaten.h"
 #include "FensterPruefung.h"
@@ -105,6 +110,63 @@ std::string OhneFenstermanager() {
     return {};
 }
 
+// How many columns of the title bar of the frame `rahmen` (title bar `titelHoehe` high) show
+// something on the screen: the window's icon, its title and the frame's buttons. The title bar's
+// background changes from its top to its bottom only, so a column shows something where one of
+// its pixels differs from the colour most of its row has.
+int gezeichneteTitelSpalten(const QRect& rahmen, int titelHoehe) {
+    const QImage bild = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const int oben = rahmen.top() + 2;
+    const int unten = rahmen.top() + titelHoehe - 3;
+    const int links = rahmen.left() + 1;
+    const int rechts = rahmen.right() - 1;
+    std::vector<QRgb> grund;
+    for (int y = oben; y <= unten; ++y) {
+        std::map<QRgb, int> anzahl;
+        for (int x = links; x <= rechts; ++x) ++anzahl[bild.pixel(x, y)];
+        grund.push_back(std::max_element(anzahl.begin(), anzahl.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                        })->first);
+    }
+    int spalten = 0;
+    for (int x = links; x <= rechts; ++x) {
+        bool etwas = false;
+        for (int y = oben; y <= unten && !etwas; ++y) {
+            const QRgb p = bild.pixel(x, y);
+            const QRgb g = grund[static_cast<std::size_t>(y - oben)];
+            etwas = std::abs(qRed(p) - qRed(g)) + std::abs(qGreen(p) - qGreen(g)) + std::abs(qBlue(p) - qBlue(g)) > 60;
+        }
+        spalten += etwas ? 1 : 0;
+    }
+    return spalten;
+}
+
+// The window's title stands whole in its title bar. The window manager shortens a title too long
+// for its title bar, in a font of its own: the title bar of the window shows as much as that of a
+// window of its kind with the same title as wide as the screen allows, which shows the whole title
+// (the icon and the buttons of the two are the same).
+void titelGanz(QWidget& w, const QRect& rahmen) {
+    const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+    if (w.windowTitle().isEmpty() || rahmen.width() >= bildschirm.width()) return;
+    const QMargins gezeichnet = w.windowHandle()->frameMargins();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const int fenster = gezeichneteTitelSpalten(rahmen, gezeichnet.top());
+    QWidget muster(nullptr, w.windowFlags());
+    muster.setWindowTitle(w.windowTitle());
+    const QSize breit(bildschirm.width() - gezeichnet.left() - gezeichnet.right(), w.height());
+    if (w.minimumSize() == w.maximumSize()) {
+        muster.setFixedSize(breit);
+    } else {
+        muster.resize(breit);
+    }
+    muster.show();
+    const QRect musterRahmen = GerahmtUndRuhig(muster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&muster));
+    const int ganz = gezeichneteTitelSpalten(musterRahmen, muster.windowHandle()->frameMargins().top());
+    EXPECT_GE(fenster, ganz - 2) << "the title \"" << w.windowTitle().toStdString() << "\" is cut in the title bar: "
+                                 << fenster << " columns show something, " << ganz << " where the title stands whole";
+}
+
 class FensterImRahmen : public ::testing::TestWithParam<std::tuple<Fenster, int>> {};
 
 TEST_P(FensterImRahmen, OpensWhollyOnTheScreenInTheSamePlace) {
@@ -138,6 +200,7 @@ TEST_P(FensterImRahmen, OpensWhollyOnTheScreenInTheSamePlace) {
         if (const QString ordner = qEnvironmentVariable("FEDRANO_GRAB"); !ordner.isEmpty() && lauf + 1 == plaetze.size())
             QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + u'/' + QString::fromLatin1(zeile.name) + u'-' +
                                                                  QString::number(punkte) + QStringLiteral("pt-rahmen.png"));
+        if (lauf + 1 == plaetze.size()) titelGanz(*w, plaetze[lauf]);
         w.reset();
         QApplication::processEvents();
     }
