@@ -287,6 +287,18 @@ double andereBildpunkte(const QImage& a, const QImage& b) {
     return double(anders) / (double(x.width()) * x.height());
 }
 
+// The window has the size and place the window manager gave it, and in its place the screen shows
+// what it draws: no black, nothing of a window before it.
+void ganzGezeichnet(QWidget& fenster) {
+    const QWindow* handle = fenster.windowHandle();
+    EXPECT_EQ(fenster.geometry(), handle->geometry())
+        << "the window draws " << text(fenster.geometry()) << ", the window manager gave " << text(handle->geometry());
+    const QImage gezeigt = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(handle->geometry());
+    const double anders = andereBildpunkte(gezeigt, fenster.grab().toImage());
+    EXPECT_LT(anders, 0.001) << "of the window's place on the screen, " << anders * 100
+                             << " % show something else than the window draws";
+}
+
 // A start of the program as main() makes it: the splash, then the main window, which maximizes
 // itself on a screen less than 1152 pixels wide when it is first activated. Gives the main window
 // once the window manager has framed it and it stands still.
@@ -324,17 +336,10 @@ TEST_P(HauptfensterImRahmen, OpensMaximizedDrawnWholeAndDialogsStandInTheSamePla
         QWindow* handle = fenster->windowHandle();
         EXPECT_EQ(handle->frameGeometry(), bildschirm->availableGeometry())
             << "maximized: " << text(handle->frameGeometry());
-        EXPECT_EQ(fenster->geometry(), handle->geometry())
-            << "the window draws " << text(fenster->geometry()) << ", the window manager gave " << text(handle->geometry());
-        // What the screen shows in the window's place, against what the window draws.
-        const QImage gezeigt = bildschirm->grabWindow(0).toImage().copy(handle->geometry());
-        const QImage gezeichnet = fenster->grab().toImage();
-        const double anders = andereBildpunkte(gezeigt, gezeichnet);
+        ganzGezeichnet(*fenster);
         if (const QString ziel = qEnvironmentVariable("FEDRANO_GRAB"); !ziel.isEmpty())
             bildschirm->grabWindow(0).save(ziel + QStringLiteral("/TLigaHaupt-") + QString::number(GetParam()) +
                                           QStringLiteral("pt-start") + QString::number(start + 1) + QStringLiteral(".png"));
-        EXPECT_LT(anders, 0.001) << "of the window's place on the screen, " << anders * 100
-                                << " % show something else than the window draws";
         EXPECT_EQ(meldungen.anzahl(), 0u);
 
         // A dialog opened over the main window stands centred over it, in the same place every start.
@@ -347,6 +352,20 @@ TEST_P(HauptfensterImRahmen, OpensMaximizedDrawnWholeAndDialogsStandInTheSamePla
         const QRect haupt = handle->frameGeometry();
         EXPECT_LE(std::abs(dialogPlaetze[start].center().x() - haupt.center().x()), 1) << text(dialogPlaetze[start]);
         EXPECT_LE(std::abs(dialogPlaetze[start].center().y() - haupt.center().y()), 1) << text(dialogPlaetze[start]);
+
+        // Back to its normal size and maximized again, the window is drawn whole each time.
+        fenster->showNormal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster->isMaximized(); }, 30000));
+        const QRect normal = GerahmtUndRuhig(*fenster);
+        EXPECT_TRUE(bildschirm->availableGeometry().contains(normal)) << text(normal);
+        EXPECT_LT(normal.width(), bildschirm->availableGeometry().width()) << text(normal);
+        ganzGezeichnet(*fenster);
+        fenster->showMaximized();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fenster->isMaximized(); }, 30000));
+        GerahmtUndRuhig(*fenster);
+        EXPECT_EQ(handle->frameGeometry(), bildschirm->availableGeometry())
+            << "maximized again: " << text(handle->frameGeometry());
+        ganzGezeichnet(*fenster);
         fenster.reset();
         QApplication::processEvents();
     }
