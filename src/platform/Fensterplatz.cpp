@@ -7,6 +7,7 @@
 #include <QMoveEvent>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QWindowStateChangeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -122,6 +123,7 @@ protected:
         case QEvent::Move:
         case QEvent::Resize:
             gewollt_ = fenster_->geometry();
+            if (imNormalzustand() && !uebernimmt_) normal_ = gewollt_;
             if (e->spontaneous() || uebernimmt_ || !gezeigt_ || !fenster_->isVisible()) break;
             // Asked of the window system by the program (or here): on its way until reported.
             offen_ = true;
@@ -146,6 +148,8 @@ protected:
                 offen_ = false;
                 nachgefragt_ = 0;
                 uebernimmFensterSystem();
+            } else if (!istNormal(static_cast<QWindowStateChangeEvent*>(e)->oldState())) {
+                stelleWiederHer();
             }
             break;
         default:
@@ -203,8 +207,24 @@ private:
         return false;
     }
 
-    bool imNormalzustand() const {
-        return !(fenster_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    static bool istNormal(Qt::WindowStates zustand) {
+        return !(zustand & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    }
+    bool imNormalzustand() const { return istNormal(fenster_->windowState()); }
+
+    // Back from maximized (full screen, minimized): the window takes the size and place it had
+    // before at once, and asks them of the window system. What the window manager reports on its
+    // way back, the maximized size at the old place say, is passed over; placed at such a size
+    // the window would stay as large as the screen.
+    void stelleWiederHer() {
+        if (!normal_.isValid() || !gezeigt_) return;
+        amWerk_ = true;
+        fenster_->setGeometry(normal_);
+        amWerk_ = false;
+        gewollt_ = normal_;
+        offen_ = true;
+        nachgefragt_ = 0;
+        vormerken();
     }
 
     // The window takes the size and place the window system last reported for it, where it
@@ -324,6 +344,7 @@ private:
     Regel regel_;
     QMargins rahmen_;
     QRect gewollt_;            // the size and place asked for
+    QRect normal_;             // the size and place in the normal state, kept while maximized
     bool gezeigt_ = false;     // placed at its first show
     bool folgt_ = true;        // stands where its rule puts it
     bool belichtet_ = false;   // on screen
