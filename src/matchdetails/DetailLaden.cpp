@@ -298,7 +298,7 @@ TSpielAnzeige LadeSpiel(TDetailpuffer& puffer) {
         puffer.Vereinswappen[seite] = TVereinswappen{};
     }
 
-    anzeige.LigaText = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q();
+    anzeige.LigaText = LigaMitSaison();
     if (puffer.Spielmodus == 2) {
         ladeRelegationsspiel(puffer, anzeige);
     } else {

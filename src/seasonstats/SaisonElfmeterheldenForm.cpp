@@ -38,7 +38,7 @@ TSaisonElfmeterhelden::TSaisonElfmeterhelden(QWidget* eltern)
 void TSaisonElfmeterhelden::SetzeSpieltag(std::uint8_t spieltag) { statistik_.SetzeSpieltag(spieltag); }
 
 QString TSaisonElfmeterhelden::Kopfzeile() const {
-    return LigaControl.LigaName.q() + QStringLiteral(" Saison ") + SaisonDaten.Saison.q();
+    return LigaMitSaison(LigaControl.LigaName.q(), SaisonDaten.Saison.q());
 }
 
 void TSaisonElfmeterhelden::InitTabelle() {
