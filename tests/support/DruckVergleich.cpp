@@ -150,9 +150,9 @@ bool istWahlgruppe(const QGroupBox& g) {
 }
 
 // Rich text (a chart title with line breaks) as its plain text.
-QString alsText(QString text) {
-    if (!Qt::mightBeRichText(text)) return text;
-    text.replace(QRegularExpression(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption), QStringLiteral("\n"));
+QString alsText(const QString& text) {
+    static const QRegularExpression umbruch(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
+    if (!text.contains(umbruch) && !Qt::mightBeRichText(text)) return text;
     return QTextDocumentFragment::fromHtml(text).toPlainText();
 }
 
@@ -185,10 +185,10 @@ std::vector<FensterText> TexteDesFensters(const QWidget& fenster) {
         // A head "<league> Saison <season>" is printed as the league and the season, which a
         // printout may word in a title of its own ("Alle Trainer der Saison 2006/07").
         static const QRegularExpression ligaUndSaison(QStringLiteral(R"(^(.+) Saison (\d{4}(?:/\d{2})?)(.*)$)"));
-        if (const auto m = ligaUndSaison.match(text); art == Art::Kopf && m.hasMatch()) {
+        if (const auto m = ligaUndSaison.match(text); (art == Art::Kopf || art == Art::Beschriftung) && m.hasMatch()) {
             for (int teil = 1; teil <= 3; ++teil)
-                if (const QString t = m.captured(teil).trimmed(); !t.isEmpty() && schon.emplace(static_cast<int>(art), t).second)
-                    texte.push_back({art, t, herkunftVon(von)});
+                if (const QString t = m.captured(teil).trimmed(); !t.isEmpty() && schon.emplace(static_cast<int>(Art::Kopf), t).second)
+                    texte.push_back({Art::Kopf, t, herkunftVon(von)});
             return;
         }
         if (!schon.emplace(static_cast<int>(art), text).second) return;
@@ -220,9 +220,9 @@ std::vector<FensterText> TexteDesFensters(const QWidget& fenster) {
             neu(Art::Legende, alsText(chart.title()), *c);
             if (chart.legend() && chart.legend()->isVisible())
                 for (QLegendMarker* m : chart.legend()->markers())
-                    if (m->isVisible()) neu(Art::Legende, m->label(), *c);
+                    if (m->isVisible()) neu(Art::Legende, alsText(m->label()), *c);
             for (QAbstractAxis* a : chart.axes())
-                if (a->isVisible() && a->isTitleVisible()) neu(Art::Legende, a->titleText(), *c);
+                if (a->isVisible() && a->isTitleVisible()) neu(Art::Legende, alsText(a->titleText()), *c);
         }
     }
     return texte;
