@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/DatumRoutinen.h"
+#include "core/NamenVergleich.h"
 #include "core/SpielDetailDatei.h"
 #include "core/SpielDetailsPflege.h"
 #include "core/TSaisonDaten.h"
@@ -70,7 +71,7 @@ void SpielplanSeite::NeueSeite() {
         return;
     }
     for (int i = 1; i <= n_; ++i) liste_.append(VereinsName(SaisonDaten.VereinsNummern[i]));
-    liste_.sort();
+    SortiereNamen(liste_);
     SpielNummernVergeben();
 }
 
@@ -186,7 +187,7 @@ bool SpielplanSeite::ZurueckInListe(int slot) {
     if (!gefunden) return false;
     leereSlot(slot);
     liste_.append(name);
-    liste_.sort();
+    SortiereNamen(liste_);
     geaendert_ = true;
     const int r = (slot + 1) / 2;
     Zeile& z = zeilen_[r];

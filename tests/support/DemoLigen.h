@@ -8,10 +8,14 @@
 // and coach careers; the Oberliga has a club that changes its name and clubs in the European
 // competitions, the Verbandsliga shares persons with the Oberliga and plays relegation matches
 // with match details against it, each between two clubs of the same club number, stored in
-// both leagues' relegation files. The derived statistics (squad and career counters, referee
-// and coach counters, matchday statistics, scorers) are built match by match through the
-// program's own upkeep, which also books the club cautions the generator stored before on the
-// referees of their matches: the program's statistics rebuild changes none of them. A fixed seed: the same call gives the same bytes.
+// both leagues' relegation files: a player number stands in both line-ups, one coach number
+// names both sides' coaches (an interim coach of the Verbandsliga's club), and the officials are
+// referees of both leagues under numbers that name other referees in the other league. The
+// derived statistics (squad and career counters, referee and coach counters, matchday
+// statistics, scorers) are built match by match through the program's own upkeep, which also
+// books the club cautions the generator stored before on the referees of their matches: the
+// program's statistics rebuild changes none of them. A fixed seed: the same call gives the same
+// bytes.
 
 #include <QString>
 #include <functional>
