@@ -95,22 +95,21 @@ inline const std::vector<druckvergleich::Ausnahme> DruckAusnahmen{
     {"TMannschaftErfolgsueberblick", "MyStringGrid1", "", "the printout heads the title columns with their trophies"},
     {"TSaisonAuslaenderStatistik", "GroupBox1", "", "the nationality printout has the league line, its title and the rows, no share or count of the whole"},
     {"TTrainerNationalUeberblick", "GroupBox1", "", "the nationality printout has the league line, its title and the rows, no count of the whole"},
-};
-
-// Texts the printout leaves out or words otherwise whose report design has not yet been compared
-// with the window: each printout shows the window's rows under heads of its own.
-inline const std::vector<druckvergleich::Ausnahme> DruckNochAbzugleichen{
-    {"TMannschaftSaisonUeberblick", "MyStringGrid1", "Platz.", "the printout heads the place column otherwise"},
-    {"TMannschaftSpielerChronik", "MyStringGrid1", "Name", "the printout heads the name column otherwise"},
-    {"TSchiedsrichterInformation", "GroupBoxBemerkung", "", "the remark prints only when there is one"},
-    {"TSchiedsrichterInformation", "GroupBox2", "", "the counts print under heads of their own"},
-    {"TSchiedsrichterInformation", "QLabel", "Verband", "the referee's details print without these captions"},
-    {"TSchiedsrichterInformation", "QLabel", "Verein", "the referee's details print without these captions"},
-    {"TSchiedsrichterSaisonEinsaetze", "StringGrid1", "Name", "the printout heads the name column otherwise"},
-    {"TSchiedsrichterSaisonInfo", "GroupBox2", "", "the list prints under a title of its own"},
-    {"TSchiedsrichterZusatzInfo", "QLabel", "", "the list prints under heads of its own"},
-    {"TSpielerSaisonInfoAnzeigen", "GroupBox1", "", "the player prints under a head of his own"},
-    {"TSpielerSaisonInfoAnzeigen", "StringGrid1", "", "the matchday columns print under heads of their own"},
-    {"TTrainerHistorie", "MyStringGridHeader", "", "the printout heads its column groups otherwise"},
-    {"TTrainerHistorie", "TrainerLabel", "", "the printout names the coach surname first"},
+    // The club's season overview and player chronicle.
+    {"TMannschaftSaisonUeberblick", "MyStringGrid1", "Platz.", "the printout heads the column \"Platz\""},
+    {"TMannschaftSpielerChronik", "MyStringGrid1", "Name", "the printout heads the column \"Spielername\""},
+    // The referees' cards and lists.
+    {"TSchiedsrichterInformation", "GroupBoxBemerkung", "", "the printout adds the remark, under \"Bemerkung :\", only when there is one"},
+    {"TSchiedsrichterInformation", "GroupBox2", "", "the printout heads the counts \"Einsätze\""},
+    {"TSchiedsrichterInformation", "QLabel", "Verband", "the printout joins home town, club and association after \"Wohnort :\""},
+    {"TSchiedsrichterInformation", "QLabel", "Verein", "the printout joins home town, club and association after \"Wohnort :\""},
+    {"TSchiedsrichterSaisonEinsaetze", "StringGrid1", "Name", "the printout heads the column \"Schiedsrichtername\""},
+    {"TSchiedsrichterSaisonInfo", "GroupBox2", "", "the printout lists the matches under its column heads alone"},
+    {"TSchiedsrichterZusatzInfo", "QLabel", "Datum Saison Spt.", "the printout gives a debut's date, season and matchday without captions"},
+    {"TSchiedsrichterZusatzInfo", "QLabel", "Spielpaarung", "the printout gives a debut's pairing without a caption"},
+    {"TTrainerHistorie", "TrainerLabel", "", "the printout names the coach surname first (\"Beck, Michael\")"},
+    // The season information of a player and the history of a coach.
+    {"TSpielerSaisonInfoAnzeigen", "GroupBox1", "", "the printout gives the player and his club after \"Spielername :\" and \"Verein :\""},
+    {"TSpielerSaisonInfoAnzeigen", "StringGrid1", "", "the printout heads the columns with two-line heads of its own and the card pictures"},
+    {"TTrainerHistorie", "MyStringGridHeader", "", "the printout frames the leagues under \"Liga\" / \"Einsätze\" and heads the stations itself"},
 };

@@ -176,8 +176,6 @@ void SchreibeSeitenbild(const report::ReportDokument& dokument, int seite, const
 bool istDruckknopf(const QAbstractButton& k) { return QString(k.text()).remove(u'&') == QStringLiteral("Drucken"); }
 
 TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
-    std::vector<druckvergleich::Ausnahme> druckAusnahmen = DruckAusnahmen;
-    druckAusnahmen.insert(druckAusnahmen.end(), DruckNochAbzugleichen.begin(), DruckNochAbzugleichen.end());
     const DemoVerzeichnis demo;
     AusgabeDialogAttrappe druckdialog;
     druckdialog.druckWahlen = {{true, 1, false, 0, 0}};
@@ -225,7 +223,7 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
                                                   QString::fromStdString(saison).replace(u'/', u'_'))
                                              .arg(ausdrucke[zeile.name] + static_cast<int>(i));
                     for (const QString& f : druckvergleich::FehlerDesAusdrucks(QString::fromStdString(zeile.name), fensterTexte,
-                                                                                d, druckAusnahmen))
+                                                                                d, DruckAusnahmen))
                         ADD_FAILURE() << zeile.name << " on " << liga << " " << saison << ", printout " << i + 1
                                       << ": " << f.toStdString();
                     if (d.seitenAnzahl() > 1) ++(d.seite(2).anzahlGrafiken() > 0 ? mehrseitigeGrafiken : mehrseitigeListen);
