@@ -2,6 +2,10 @@
 // with their "Drucken" buttons, printed on the demo leagues of scripts/demo-league.sh, reads
 // cleanly on every page: no text covers another, none is wider than its column or cut at its
 // frame, none runs past the edge of the sheet (measured as drawn: tests/support/DruckBild.h).
+// Every printout says what its window says: the window's head, labels, group titles, column
+// heads, totals and chart texts stand on its pages, and a printout of several pages repeats on
+// each the heads and legends its first page carries (support/DruckVergleich.h); where the
+// printout's design words a text otherwise, DruckAusnahmen.h names it with the reason.
 // The printouts of the windows in MitVorschau, and only those, show in the print preview first.
 // The windows are opened on the newest and the last completed season of the Oberliga and on the
 // last completed season of the Verbandsliga; every dialog the printing opens is answered with
@@ -31,11 +35,13 @@
 #include <vector>
 
 #include "DemoVerzeichnis.h"
+#include "DruckAusnahmen.h"
 #include "FensterPruefung.h"
 #include "core/SaisonOeffnen.h"
 #include "platform/Druckvorschau.h"
 #include "shell/AusgabeDialogAttrappe.h"
 #include "support/DruckBild.h"
+#include "support/DruckVergleich.h"
 #include "support/Druckfang.h"
 #include "support/MeldungsRecorder.h"
 
@@ -177,6 +183,9 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
     std::vector<report::ReportDokument>& gedruckt = fang.gedruckt;
     // Per window that offers printing: the printouts it gave on any of the seasons.
     std::map<std::string, int> ausdrucke;
+    // The printouts of several pages compared, lists and charts: the repeated frame is checked.
+    int mehrseitigeListen = 0;
+    int mehrseitigeGrafiken = 0;
     for (const auto& [liga, saison] : demo.GeoeffneteSaisons()) {
         for (const Fenster& zeile : fensterpruefung::AlleFenster()) {
             // A row of the window check names its window, then after '_' the case it opens.
@@ -196,6 +205,7 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
             if (!knoepfe.empty()) ausdrucke.try_emplace(zeile.name, 0);
             for (const QPointer<QAbstractButton>& k : knoepfe) {
                 if (!k || !k->isVisible() || !k->isEnabled()) continue;
+                const auto fensterTexte = druckvergleich::TexteDesFensters(*w);
                 gedruckt.clear();
                 int vorschauen = 0;
                 {
@@ -212,6 +222,11 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
                                              .arg(QString::fromStdString(zeile.name), QString::fromStdString(liga),
                                                   QString::fromStdString(saison).replace(u'/', u'_'))
                                              .arg(ausdrucke[zeile.name] + static_cast<int>(i));
+                    for (const QString& f : druckvergleich::FehlerDesAusdrucks(QString::fromStdString(zeile.name), fensterTexte,
+                                                                                d, DruckAusnahmen))
+                        ADD_FAILURE() << zeile.name << " on " << liga << " " << saison << ", printout " << i + 1
+                                      << ": " << f.toStdString();
+                    if (d.seitenAnzahl() > 1) ++(d.seite(2).anzahlGrafiken() > 0 ? mehrseitigeGrafiken : mehrseitigeListen);
                     for (int s = 1; s <= d.seitenAnzahl(); ++s) {
                         SchreibeSeitenbild(d, s, name);
                         for (const QString& f : druckbild::FehlerDerSeite(d, s))
@@ -226,6 +241,8 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
         SchliesseSaison();
     }
     for (const auto& [fenster, anzahl] : ausdrucke) EXPECT_GT(anzahl, 0) << fenster << " printed nothing";
+    EXPECT_GT(mehrseitigeListen, 0);
+    EXPECT_GT(mehrseitigeGrafiken, 0);
 }
 
 }  // namespace
