@@ -98,7 +98,8 @@ QStringList saison() {
 }
 
 // The players held in SaisonSpieler as a set: a window reading a club's squad again may hold the
-// same players in another order.
+// same players in another order. (SpielerPuffer is how a window hands the player it opens a
+// window on to that window: it may hold him afterwards.)
 QByteArray spieler() {
     std::vector<QByteArray> saetze;
     for (const TSpieler& sp : SaisonSpieler) {
@@ -108,7 +109,6 @@ QByteArray spieler() {
     QByteArray b;
     QDataStream s(&b, QIODevice::WriteOnly);
     for (const QByteArray& satz : saetze) s << satz;
-    roh(s, SpielerPuffer);
     return b;
 }
 
@@ -241,7 +241,7 @@ QStringList Zustand::Unterschiede(const Zustand& vorher) const {
         teile << QStringLiteral("the league context") + erste;
     }
     if (saison != vorher.saison) teile << QStringLiteral("the open season in memory") + ersteAbweichung(vorher.saison, saison);
-    if (spieler != vorher.spieler) teile << QStringLiteral("the players in memory (SaisonSpieler, SpielerPuffer)");
+    if (spieler != vorher.spieler) teile << QStringLiteral("the players in memory (SaisonSpieler)");
     if (details != vorher.details) teile << QStringLiteral("the loaded match details");
     if (arbeitskopie != vorher.arbeitskopie)
         teile << QStringLiteral("the match-detail editor's working copy") + ersteAbweichung(vorher.arbeitskopie, arbeitskopie);

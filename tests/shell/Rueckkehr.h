@@ -27,7 +27,7 @@ namespace rueckkehr {
 struct Zustand {
     QStringList kontext;      // the league context, the depth of the context stack, whether a player history is open
     QStringList saison;       // the open season in memory: record, clubs, matchdays, squad, rulings, fixture extras
-    QByteArray spieler;       // the players held in memory (SaisonSpieler, SpielerPuffer)
+    QByteArray spieler;       // the players held in memory (SaisonSpieler)
     QByteArray details;       // the loaded match's details (index record and detail groups)
     QStringList arbeitskopie; // the working copy of every open match-detail editor
     QStringList listen;       // the visible lists of every window on screen: grid cells, list entries, combos

@@ -106,20 +106,26 @@ void pruefe(const Weg& weg, Lauf& lauf, MeldungsRecorder& recorder) {
     }
     EXPECT_EQ(namenDerTeile(nachher.Unterschiede(vorher)), "")
         << weg.fenster << " cancelled changed what its opener holds";
-    if (gespeichertVorher) EXPECT_TRUE(saisonWieGespeichert()) << "the season in memory is not what its files hold";
+    if (gespeichertVorher) {
+        EXPECT_TRUE(saisonWieGespeichert()) << "the season in memory is not what its files hold";
+    }
 
     if (!weg.speichere) return;
     // A save writes what the window shows into the open season (a venue the window proposes, a
-    // chain written again): the season in memory is then what its files hold; everything else
-    // is as before.
+    // chain written again) or a player's record as the editor keeps it: the season in memory is
+    // then what its files hold, and the opener reads its players again; everything else is as
+    // before.
     recorder.antworte(meldung::Antwort::Ja);
     Zustand vorDemSpeichern = Erfasse();
     oeffneUndSchliesse(weg, lauf, Schluss::Speichern);
     Zustand nachDemSpeichern = Erfasse();
     nachDemSpeichern.saison = vorDemSpeichern.saison;
+    nachDemSpeichern.spieler = vorDemSpeichern.spieler;
     EXPECT_EQ(namenDerTeile(nachDemSpeichern.Unterschiede(vorDemSpeichern)), "")
         << weg.fenster << " saved without a change changed what its opener holds";
-    if (gespeichertVorher) EXPECT_TRUE(saisonWieGespeichert()) << "the season in memory is not what its files hold";
+    if (gespeichertVorher) {
+        EXPECT_TRUE(saisonWieGespeichert()) << "the season in memory is not what its files hold";
+    }
 }
 
 // Runs the steps from `ab` on, then the check; a step that opens a modal window continues inside
@@ -166,8 +172,10 @@ TEST_P(RueckkehrPruefung, DerOeffnerBleibtWieErWar) {
     lauf.fenster.push_back(weg.oeffner());
     lauf.aktuell = lauf.fenster.front().get();
     lauf.aktuell->show();
+    // Views that compute when they become active: the window is made active as a user's click
+    // makes it (a window system may not; what the views do without is their own check's).
     lauf.aktuell->activateWindow();
-    QTest::qWaitForWindowActive(lauf.aktuell);
+    [[maybe_unused]] const bool aktiv = QTest::qWaitForWindowActive(lauf.aktuell);
     rueckkehr::WarteAufErgebnis(*lauf.aktuell);
     fuehreAus(weg, lauf, 0, recorder);
     // The openers close as the user closes them, their own windows last.
