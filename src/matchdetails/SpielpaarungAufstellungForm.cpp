@@ -150,8 +150,12 @@ void TSpielpaarungAufstellung::LadeSpielerkader() {
 }
 
 void TSpielpaarungAufstellung::NeuerSpielerButtonClick() {
-    if (!ErweitereKader(this, VereinsNummer)) return;
-    KaderGeaendert = true;
+    if (ErweitereKader(this, VereinsNummer)) KaderGeaendert = true;
+    LadeSpielerkader();
+}
+
+void TSpielpaarungAufstellung::LadeKaderNeu(bool geaendert) {
+    if (geaendert) KaderGeaendert = true;
     LadeSpielerkader();
 }
 

@@ -156,7 +156,11 @@ void TSpielpaarungAuswechslung::LadeSpielerkader() {
 }
 
 void TSpielpaarungAuswechslung::NeuerSpielerButtonClick() {
-    if (!ErweitereKader(this, VereinsNummer)) return;
-    KaderGeaendert = true;
+    if (ErweitereKader(this, VereinsNummer)) KaderGeaendert = true;
+    LadeSpielerkader();
+}
+
+void TSpielpaarungAuswechslung::LadeKaderNeu(bool geaendert) {
+    if (geaendert) KaderGeaendert = true;
     LadeSpielerkader();
 }

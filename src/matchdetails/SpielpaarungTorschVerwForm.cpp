@@ -283,7 +283,11 @@ void TSpielpaarungTorschVerw::LadeSpielerkader() {
 }
 
 void TSpielpaarungTorschVerw::NeuerSpielerButtonClick() {
-    if (!ErweitereKader(this, VereinsNummer)) return;
-    KaderGeaendert = true;
+    if (ErweitereKader(this, VereinsNummer)) KaderGeaendert = true;
+    LadeSpielerkader();
+}
+
+void TSpielpaarungTorschVerw::LadeKaderNeu(bool geaendert) {
+    if (geaendert) KaderGeaendert = true;
     LadeSpielerkader();
 }

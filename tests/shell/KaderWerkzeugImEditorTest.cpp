@@ -178,11 +178,11 @@ TEST_P(KaderWerkzeugImEditor, AbgebrochenBleibtDieAuswahllisteDerKaderDesVereins
 
     // OK on its first line takes that player, a man of the club's squad.
     ASSERT_GT(liste->count(), 0);
-    liste->setCurrentRow(0);
-    const std::uint16_t gewaehlt = auswahl->SpielerNummer;
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
     klicke(kind<QAbstractButton>(*auswahl, "OkButton"));
     const std::uint16_t aufgestellt = p.Aufstellung[1].Spieler[1];
-    EXPECT_EQ(aufgestellt, gewaehlt);
+    EXPECT_NE(aufgestellt, 0);
+    EXPECT_EQ(aufgestellt, auswahl->SpielerNummer);
     bool vomVerein = false;
     for (const TKaderEintrag& k : Kader) vomVerein |= k.VereinsNummer == verein && k.SpielerNummer == aufgestellt;
     EXPECT_TRUE(vomVerein) << "player " << aufgestellt << " is not in the squad of club " << verein;
