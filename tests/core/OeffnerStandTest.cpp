@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
 #include "core/LigaDat.h"
@@ -63,9 +66,9 @@ TEST_F(OeffnerStandTest, TheOpenerFindsWhatItHeldButForTheFilesTheWindowWrote) {
         {"reads the open season again", [] { LadeOffeneSaisonNeu(); }, 4},
         // Another file of the open season written: the season record the opener changed stays.
         {"writes the rulings",
-         [] { schreibeDateiBytes(basis(QStringLiteral("A/2003-04G.001")), QByteArray()); }, 4},
+         [this] { schreibeDateiBytes(basis(QStringLiteral("A/2003-04G.001")), QByteArray()); }, 4},
         {"writes the season record",
-         [] { schreibeDateiBytes(basis(QStringLiteral("A/2003-04C.001")), saisonSatz("001", "2003/04", 6)); }, 6},
+         [this] { schreibeDateiBytes(basis(QStringLiteral("A/2003-04C.001")), saisonSatz("001", "2003/04", 6)); }, 6},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
