@@ -150,7 +150,8 @@ void TSpielpaarungAufstellung::LadeSpielerkader() {
 }
 
 void TSpielpaarungAufstellung::NeuerSpielerButtonClick() {
-    if (ErweitereKader(this, VereinsNummer)) KaderGeaendert = true;
+    if (!ErweitereKader(this, VereinsNummer)) return;
+    KaderGeaendert = true;
     LadeSpielerkader();
 }
 

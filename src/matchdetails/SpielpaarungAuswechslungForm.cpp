@@ -158,7 +158,8 @@ void TSpielpaarungAuswechslung::LadeSpielerkader() {
 }
 
 void TSpielpaarungAuswechslung::NeuerSpielerButtonClick() {
-    if (ErweitereKader(this, VereinsNummer)) KaderGeaendert = true;
+    if (!ErweitereKader(this, VereinsNummer)) return;
+    KaderGeaendert = true;
     LadeSpielerkader();
 }
 

@@ -283,7 +283,8 @@ void TSpielpaarungTorschVerw::LadeSpielerkader() {
 }
 
 void TSpielpaarungTorschVerw::NeuerSpielerButtonClick() {
-    if (ErweitereKader(this, VereinsNummer)) KaderGeaendert = true;
+    if (!ErweitereKader(this, VereinsNummer)) return;
+    KaderGeaendert = true;
     LadeSpielerkader();
 }
 
