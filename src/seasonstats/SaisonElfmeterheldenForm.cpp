@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/OeffnerStand.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "platform/MyStringGrid.h"
@@ -65,6 +66,7 @@ void TSaisonElfmeterhelden::SpielerInfoButtonClick() {
     const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
     if (zeile == 0) return;
     const TTorhueterZeile& z = statistik_.HoleZeile(zeile);
+    const OeffnerStand stand;
     TSaisonGehalteneElfmeterUeberblick fenster(this);
     fenster.SetzeTorhueter({.SpielerNummer = z.SpielerNummer, .Nachname = z.Nachname, .Vorname = z.Vorname,
                             .Verein = z.Verein, .ZweiterVerein = z.ZweiterVerein});

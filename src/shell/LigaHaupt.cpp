@@ -315,7 +315,7 @@ void TLigaHaupt::fuehreAus(Befehl befehl) {
     std::optional<bool> ok;
     try {
         const FlaggenFreigabe freigabe(befehl == Befehl::TrainerDatenbank);
-        ok = befehle_.oeffne(befehl, this);
+        ok = befehle_.fuehreAus(befehl, this);
     } catch (const IoFehler& e) {
         meldung::fehler(e.meldung());
         return;
