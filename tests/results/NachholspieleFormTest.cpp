@@ -293,7 +293,7 @@ TEST_F(NachholspieleFormTest, DetailsSavedFromTheOverviewKeepTheOtherLeaguesSqua
     const QString kaderdatei = oberliga.datenPfad + QStringLiteral("2001-02N.002");
     const QByteArray kaderVorher = leseDateiBytes(kaderdatei);
     ASSERT_FALSE(kaderVorher.isEmpty());
-    DienstAttrappe editor(Befehlsregister().SpielDetailEditor, SpielDetailAntwort{AbschlussGespeichert});
+    DienstAttrappe editor(Befehlsregister().SpielDetailEditor, SpielDetailAntwort{AbschlussGespeichert, QString(), false, QString(), QString()});
     int kaderImSpeicher = 0;
     int letzterSpielplanSpieltag = 0;
     // What the editor's "Speichern" does with a match whose spectators were typed.

@@ -165,7 +165,9 @@ TEST_F(SpielplanAnsichtenFormTest, APresetClubIsChosenByItsWholeName) {
     EXPECT_EQ(finde<QComboBox>(w, QStringLiteral("MannschaftComboBox"))->currentText(), liga.vereinsNamen[2]);
     ASSERT_FALSE(w.Zeilen().empty());
     for (const TSpielInfo& z : w.Zeilen()) {
-        if (z.Spieltag != 0) EXPECT_TRUE(z.HeimVerein == verein || z.GastVerein == verein) << "matchday " << z.Spieltag;
+        if (z.Spieltag != 0) {
+            EXPECT_TRUE(z.HeimVerein == verein || z.GastVerein == verein) << "matchday " << z.Spieltag;
+        }
     }
 }
 

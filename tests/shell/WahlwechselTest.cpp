@@ -47,9 +47,9 @@ const QStringList Rechenknoepfe{QStringLiteral("SuchenButton"), QStringLiteral("
 const std::set<std::string> SortierenDieGezeigteFolge{"TSaisonElfmeterUeberblick", "TSaisonToreUeberblick",
                                                        "TTrainerSaison"};
 
-// Windows with choices of which none can be compared with a fresh window, and why.
-// Each is a dialog that computes and shows nothing from its choice: there is no old result that
-// could stay in sight.
+// Windows (in all their cases) with choices of which none can be compared with a fresh window, and
+// why. Each is a dialog that computes and shows nothing from its choice: there is no old result
+// that could stay in sight.
 const std::map<std::string, std::string> OhneVergleich{
     {"TSelectDrucken1", "the choice of the output: acted on only by OK"},
     {"TSelectLiga", "the choice of one of two leagues: acted on only by OK"},
@@ -241,7 +241,9 @@ TEST_P(Wahlwechsel, AChangedChoiceShowsTheNewResultOrNone) {
     // A window whose choices all drop out would pass unseen: only the windows named here, for the
     // reason given, may do so.
     if (!geaenderte.empty() && geprueft == 0) {
-        EXPECT_TRUE(OhneVergleich.count(zeile.name))
+        // A row names its window, then after '_' the case it opens.
+        const std::string fenster = std::string(zeile.name).substr(0, std::string(zeile.name).find('_'));
+        EXPECT_TRUE(OhneVergleich.count(fenster))
             << zeile.name << ": none of its " << geaenderte.size() << " choices could be checked";
     }
 }
