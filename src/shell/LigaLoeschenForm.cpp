@@ -61,8 +61,8 @@ void TLigaLoeschen::LoeschenButtonClick() {
         ligen_->showPopup();
         return;
     }
-    LoescheLiga(ligen_->currentData().toInt(), mitDaten_->isChecked());
-    LigaListeFuellen();
+    // A No, a refusal or a failed write deletes nothing: the choice and the tick stay.
+    if (LoescheLiga(ligen_->currentData().toInt(), mitDaten_->isChecked())) LigaListeFuellen();
 }
 
 bool TLigaLoeschen::eventFilter(QObject* objekt, QEvent* ereignis) {

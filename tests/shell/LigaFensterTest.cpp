@@ -319,6 +319,27 @@ TEST_F(LigaFenster, TheDeleteListIsSortedByNameAndDeletesTheChosenLeague) {
     EXPECT_EQ(namen, (QStringList{"Mittelliga", "Zeta-Liga"}));
 }
 
+// No to the question deletes nothing and leaves the chosen league and the tick as they were.
+TEST_F(LigaFenster, NoToTheDeleteQuestionKeepsTheChoiceAndTheTick) {
+    index({ligaSatz({.name = "Zeta-Liga", .ext = "001", .datenPfad = "Z:\\DATEN\\Z\\"}),
+           ligaSatz({.name = "alpha Liga", .ext = "002", .datenPfad = "Z:\\DATEN\\A\\"})});
+    SetzeBasisPfad(tmp.path());
+    ASSERT_TRUE(LadeLigaDat());
+    const QByteArray indexVorher = leseDateiBytes(tmp.filePath(QStringLiteral("LIGA.DAT")));
+    MeldungsRecorder meldungen({Antwort::Nein});
+    TLigaLoeschen w;
+    auto* ligen = finde<QComboBox>(w, "ComboBox1");
+    auto* mitDaten = finde<QCheckBox>(w, "CheckBox1");
+    ligen->setCurrentIndex(1);
+    mitDaten->setChecked(true);
+    klicke(w, "LoeschenButton");
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral("Wollen Sie die Liga Zeta-Liga wirklich löschen."));
+    EXPECT_EQ(ligen->currentText(), QStringLiteral("Zeta-Liga"));
+    EXPECT_TRUE(mitDaten->isChecked());
+    EXPECT_EQ(LigenInListe(), 2u);
+    EXPECT_EQ(leseDateiBytes(tmp.filePath(QStringLiteral("LIGA.DAT"))), indexVorher);
+}
+
 }  // namespace
 
 namespace {
