@@ -17,7 +17,9 @@
 //  - no label or title of a chart axis is shortened;
 //  - the default button is the window's OK (or there is none where the window has no OK);
 //  - every enabled input is reached with Tab (of a group of radio buttons one member);
-//  - a modal dialog closes with Escape and reports Cancel.
+//  - a modal dialog closes with Escape and reports Cancel;
+//  - every text it shows reads as stored: no stored name decoded as anything but Windows-1252
+//    (support/Zeichenpruefung.h).
 //
 // A new window adds one row to the rows of its subsystem (FensterPruefung<Subsystem>.cpp), in
 // alphabetical order of its class:
@@ -75,6 +77,7 @@
 #include "support/HilfeAttrappe.h"
 #include "support/Schriftgroesse.h"
 #include "support/Zeichenflaeche.h"
+#include "support/Zeichenpruefung.h"
 
 namespace {
 
@@ -421,6 +424,7 @@ TEST_P(FensterPruefung, FitsIsReadableAndWorksFromTheKeyboard) {
     reiterGanz(*w);
     achsenLesbar(*w);
     bilderZeigenEtwas(*w);
+    for (const QString& f : zeichenpruefung::FehlerImFenster(*w)) ADD_FAILURE() << f.toStdString();
     standardKnopf(*w, zeile.standardKnopf);
     tabErreichtAlles(*w);
     if (zeile.hilfe >= 0) f1ZeigtDieHilfe(*w, zeile.hilfe);
