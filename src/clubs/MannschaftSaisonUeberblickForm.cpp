@@ -227,13 +227,12 @@ void TMannschaftSaisonUeberblick::SaisonGrafikButtonClick() {
 }
 
 void TMannschaftSaisonUeberblick::LigaGrafikButtonClick() {
-    SortiereSaisons(ueberblick_.Zeilen, false);
-    {
-        TLigaSaisongrafik grafik(ueberblick_.Zeilen, this);
-        grafik.SetzeVereinsName(ueberblick_.VereinsEintrag);
-        grafik.exec();
-    }
-    RadioGroup2SortClick();
+    // The chart takes the seasons in their order; the list keeps its own order and chosen row.
+    std::vector<TVereinsSaisonZeile> saisons = ueberblick_.Zeilen;
+    SortiereSaisons(saisons, false);
+    TLigaSaisongrafik grafik(saisons, this);
+    grafik.SetzeVereinsName(ueberblick_.VereinsEintrag);
+    grafik.exec();
 }
 
 void TMannschaftSaisonUeberblick::DruckenButtonClick() {

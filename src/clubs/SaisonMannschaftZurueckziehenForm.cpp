@@ -98,10 +98,9 @@ void TSaisonMannschaftZurueckziehen::ComboBox1Click() {
 void TSaisonMannschaftZurueckziehen::OkButtonClick() {
     const QString name = vereine_->currentText();
     if (verein_ == 0) return;
-    if (!meldung::frageJaNein(QStringLiteral("Wollen Sie die Mannschaft \r%1\rwirklich aus der Saison löschen ?").arg(name))) {
-        FuelleVereinsliste();
+    // No leaves the chosen club and the ticks as they are.
+    if (!meldung::frageJaNein(QStringLiteral("Wollen Sie die Mannschaft \r%1\rwirklich aus der Saison löschen ?").arg(name)))
         return;
-    }
     const RueckzugErgebnis r = ZieheVereinZurueck(verein_, insolvenz_->isChecked(), statistik_->isChecked());
     if (!r.gespeichert) {
         meldung::fehler(r.fehler);

@@ -230,20 +230,24 @@ void TTrainerDatenbank::TrainerHistorieButtonClick() {
 void TTrainerDatenbank::AendernButtonClick() {
     const TTrainer* t = ausgewaehlt();
     if (!t) return;
-    const int vorher = zeile_;
     const TTrainer trainer = *t;
     if (!Befehlsregister().oeffneTrainerdatenAendern(this, {trainer})) return;
-    Lade(QString());
-    if (vorher <= static_cast<int>(daten_.Liste().size())) {
-        zeile_ = vorher;
-        grid_->SetRow(vorher);
-        WaehleZeile(vorher);
-    }
+    LadeNachEditor();
 }
 
 void TTrainerDatenbank::TrainerNeuButtonClick() {
     if (!Befehlsregister().oeffneTrainerErweitern(this)) return;
-    Lade(QString());
+    LadeNachEditor();
+}
+
+void TTrainerDatenbank::LadeNachEditor() {
+    const int vorher = zeile_;
+    Lade(nationalitaet_, ohneNationalitaet_);
+    if (vorher >= 1 && vorher <= static_cast<int>(daten_.Liste().size())) {
+        zeile_ = vorher;
+        grid_->SetRow(vorher);
+        WaehleZeile(vorher);
+    }
 }
 
 void TTrainerDatenbank::DruckenButtonClick() {

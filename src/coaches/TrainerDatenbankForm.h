@@ -38,6 +38,9 @@ protected:
 private:
     void FormActivate();
     void Lade(const QString& nationalitaet, bool ohneNationalitaet = false);
+    // After an editor the window opened: the coaches read again under the window's nationality,
+    // in the chosen filter and order, the chosen row kept while the list reaches it.
+    void LadeNachEditor();
     void BaueListe();
     void ZeigeListe();
     void WaehleZeile(int zeile);

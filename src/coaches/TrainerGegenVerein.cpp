@@ -9,6 +9,7 @@
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/SaisonDateien.h"
 #include "core/SaisonDetailLeser.h"
@@ -115,10 +116,9 @@ QStringList TrainerGegenVerein::Vereinsliste() {
     QStringList namen;
     for (std::size_t i = 1; i <= MaxMannschaften; ++i) {
         const TMannschaft& m = Mannschaften[i];
-        if (!m.Name.q().isEmpty() && IstAktuellerVerein(m)) namen << m.Name.q();
+        if (!m.Name.q().isEmpty() && IstAktuellerVerein(Mannschaften, m)) namen << m.Name.q();
     }
-    std::stable_sort(namen.begin(), namen.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    SortiereNamen(namen);
     return namen;
 }
 

@@ -248,11 +248,23 @@ void TTrainerGegenVerein::FormActivate() {
 void TTrainerGegenVerein::ListBoxTrainerClick() {
     trainerGewaehlt_ = gewaehlteZeile(trainerListe_) >= 0;
     anzeigen_->setEnabled(trainerGewaehlt_ && vereinGewaehlt_);
+    VerwerfeErgebnis();
 }
 
 void TTrainerGegenVerein::ListBoxVereinClick() {
     vereinGewaehlt_ = gewaehlteZeile(vereinsListe_) >= 0;
     anzeigen_->setEnabled(trainerGewaehlt_ && vereinGewaehlt_);
+    VerwerfeErgebnis();
+}
+
+void TTrainerGegenVerein::VerwerfeErgebnis() {
+    Leeren();
+    bild_->hide();
+    gruppe_->setTitle(QString());
+    grid_->hide();
+    leer_->hide();
+    zeile_ = 0;
+    for (QPushButton* k : {spielInfo_, trainerInfo_, historie_, drucken_}) k->setEnabled(false);
 }
 
 void TTrainerGegenVerein::AnzeigenButtonClick() {

@@ -42,6 +42,9 @@ private:
     void Leeren();
     void ListBoxTrainerClick();
     void ListBoxVereinClick();
+    // Another coach or club chosen: the statistics shown are not theirs; out of sight, with the
+    // buttons that act on them, until "Anzeigen".
+    void VerwerfeErgebnis();
     void AnzeigenButtonClick();
     void ZeigeTrainer();
     void FuelleTabelle();

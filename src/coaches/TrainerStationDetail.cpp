@@ -2,6 +2,7 @@
 
 #include "core/DatumRoutinen.h"
 #include "core/LigaRoutinen.h"
+#include "core/NamenVergleich.h"
 #include "core/TMannschaft.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
@@ -49,7 +50,7 @@ QStringList TrainerVereinsEintraege() {
         const QString name = m.Name.q();
         if (!name.isEmpty()) namen << name;
     }
-    namen.sort(Qt::CaseInsensitive);
+    SortiereNamen(namen);
     namen.prepend(KeinVereinEintrag);
     return namen;
 }

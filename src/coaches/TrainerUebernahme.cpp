@@ -114,26 +114,34 @@ std::uint16_t UebersetzeVerein(std::uint16_t verein, const TLigaControl& quelle,
     if (!nurAktuell) return VereinsNummerVonName(name);
     const QString gesucht = Suchschluessel(name);
     for (const TMannschaft& m : Mannschaften) {
-        if (m.VereinsNummer != 0 && IstAktuellerVerein(m) && Suchschluessel(m.Name.q()) == gesucht) return m.VereinsNummer;
+        if (m.VereinsNummer != 0 && IstAktuellerVerein(Mannschaften, m) && Suchschluessel(m.Name.q()) == gesucht) return m.VereinsNummer;
     }
     return 0;
 }
 
-bool SchonVorhanden(const TTrainer& kandidat, const TLigaControl& ziel, const std::function<void(const QString&)>& hinweis) {
+bool gleichePerson(const TTrainer& a, const TTrainer& b) {
+    return a.Nachname == b.Nachname && a.Vorname == b.Vorname && a.Geburtsdatum == b.Geburtsdatum;
+}
+
+// Whether the own file holds the coach, or this take-over already writes him: the other league
+// may hold one person under two numbers, and both may be chosen.
+bool SchonVorhanden(const TTrainer& kandidat, const std::vector<Geplant>& plan, const TLigaControl& ziel,
+                    const std::function<void(const QString&)>& hinweis) {
     std::vector<TTrainer> t(1);
     std::vector<TTrainerStationen> s;
     std::vector<TTrainerErfolge> e;
     std::uint16_t anzahl = 0;
     TrainerAbfrage(kandidat.Nachname.q(), "SearchName", anzahl, t, s, e);
-    bool vorhanden = false;
+    int gefunden = 0;
     for (std::size_t i = 1; i <= anzahl; ++i) {
-        if (t[i].Nachname == kandidat.Nachname && t[i].Vorname == kandidat.Vorname &&
-            t[i].Geburtsdatum == kandidat.Geburtsdatum) {
-            if (hinweis) hinweis(TrainerVorhandenText(TrainerAuswahlZeile(kandidat), ziel.LigaName.q()));
-            vorhanden = true;
-        }
+        if (gleichePerson(t[i], kandidat)) ++gefunden;
     }
-    return vorhanden;
+    for (const Geplant& g : plan) {
+        if (gleichePerson(g.trainer, kandidat)) ++gefunden;
+    }
+    for (int i = 0; i < gefunden && hinweis; ++i)
+        hinweis(TrainerVorhandenText(TrainerAuswahlZeile(kandidat), ziel.LigaName.q()));
+    return gefunden > 0;
 }
 
 }  // namespace
@@ -228,7 +236,7 @@ int UebernehmeTrainer(std::span<const TTrainer> auswahl, const TLigaControl& zie
     std::vector<Geplant> plan;
     for (std::size_t k = 0; k < auswahl.size(); ++k) {
         const TTrainer& gewaehlt = auswahl[k];
-        if (SchonVorhanden(gewaehlt, ziel, hinweis)) continue;
+        if (SchonVorhanden(gewaehlt, plan, ziel, hinweis)) continue;
         const std::optional<QuellTrainer> q = LadeQuellTrainer(gewaehlt.TrainerNummer, quelle);
         if (!q) continue;
 

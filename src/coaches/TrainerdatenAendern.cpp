@@ -1,6 +1,5 @@
 #include "coaches/TrainerdatenAendern.h"
 
-#include <QCollator>
 #include <span>
 
 #include "coaches/TrainerAuswahl.h"
@@ -11,6 +10,7 @@
 #include "core/Bytes.h"
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
+#include "core/NamenVergleich.h"
 #include "core/PersonenDatei.h"
 #include "core/Pfade.h"
 #include "core/TLigaControl.h"
@@ -60,12 +60,10 @@ QString TrainerListenZeile(const TTrainerKurz& trainer) {
 }
 
 void SortiereTrainerListe(std::vector<TTrainerKurz>& liste) {
-    QCollator vergleich;
-    vergleich.setCaseSensitivity(Qt::CaseInsensitive);
-    auswahlSortiere(liste, [&vergleich](const TTrainerKurz& spaeter, const TTrainerKurz& bisher) {
-        const int name = vergleich.compare(spaeter.Nachname.q(), bisher.Nachname.q());
+    auswahlSortiere(liste, [](const TTrainerKurz& spaeter, const TTrainerKurz& bisher) {
+        const int name = VergleicheNamen(spaeter.Nachname.q(), bisher.Nachname.q());
         if (name != 0) return name < 0;
-        return vergleich.compare(spaeter.Vorname.q(), bisher.Vorname.q()) < 0;
+        return VergleicheNamen(spaeter.Vorname.q(), bisher.Vorname.q()) < 0;
     });
 }
 

@@ -53,7 +53,7 @@ QStringList VereinsTrainerChronik::VereinsListe() { return SpielerChronik::Verei
 int VereinsTrainerChronik::VorgabeIndex(const QStringList& liste, std::uint16_t verein) {
     // The club under its current name: itself, or the last of its successors.
     const int index = VereinsIndex(verein);
-    const bool aktuell = index != 0 && IstAktuellerVerein(Mannschaften[static_cast<std::size_t>(index)]);
+    const bool aktuell = index != 0 && IstAktuellerVerein(Mannschaften, Mannschaften[static_cast<std::size_t>(index)]);
     const QString name = VereinsName(aktuell ? verein : AktuelleVereinsNummer(verein));
     if (name.isEmpty()) return -1;
     // An entry is the name alone or the name followed by its former names in brackets.

@@ -19,11 +19,13 @@ std::set<Stand>& gemeldet() {
 
 }  // namespace
 
-void MeldeBeschaedigteDatei(const QString& pfad, const QString& dateiart) {
+void MeldeBeschaedigteDatei(const QString& pfad, const QString& dateiart, const QString& naeheres) {
     const QFileInfo info(pfad);
     if (!gemeldet().emplace(pfad, info.size(), info.lastModified().toMSecsSinceEpoch()).second) return;
-    meldung::warnung(QStringLiteral("Die %1 %2 ist beschädigt. Es wird nur verwendet, was sich aus ihr lesen lässt.")
-                         .arg(dateiart, pfad));
+    QString text = QStringLiteral("Die %1 %2 ist beschädigt. Es wird nur verwendet, was sich aus ihr lesen lässt.")
+                       .arg(dateiart, pfad);
+    if (!naeheres.isEmpty()) text += QStringLiteral("\r") + naeheres;
+    meldung::warnung(text);
 }
 
 void VergissBeschaedigteDateien() { gemeldet().clear(); }

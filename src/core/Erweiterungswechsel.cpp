@@ -1,7 +1,9 @@
 #include "core/Erweiterungswechsel.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -218,37 +220,243 @@ void PlaneErweiterungswechselIn(Dateitransaktion& t, const QString& verzeichnis,
     Wechsel(t, cp1252::vonQString(alt), cp1252::vonQString(neu)).dateienDerLiga(verzeichnis, neu);
 }
 
-std::optional<QString> WechsleErweiterung(const QString& verzeichnis, const QString& alt, const QString& neu,
-                                          Erweiterungsumfang umfang, const QString& nichtGemacht) {
-    const bool umbenennen = !verzeichnis.isEmpty() && pfad::istVerzeichnis(verzeichnis);
+const QString ErweiterungswechselNotiz = QStringLiteral("ERWEITERUNGSWECHSEL.DAT");
+
+namespace {
+
+const QString NotizTmp = QStringLiteral("ERWEITERUNGSWECHSEL.TMP");
+const QString LigaDatName = QStringLiteral("LIGA.DAT");
+constexpr quint32 NotizKennung = 0x46455257;  // "FERW"
+constexpr quint32 NotizVersion = 1;
+
+// An extension change as the note keeps it: where and what, and the league index before and
+// after it.
+struct Notiz {
+    QString verzeichnis;
+    QString alt;
+    QString neu;
+    Erweiterungsumfang umfang = Erweiterungsumfang::AlleLigen;
+    QByteArray vorher;
+    QByteArray nachher;
+};
+
+QByteArray alsBytes(const Notiz& n) {
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_6_0);
+    s << NotizKennung << NotizVersion << n.verzeichnis << n.alt << n.neu << static_cast<qint32>(n.umfang) << n.vorher
+      << n.nachher;
+    return bytes;
+}
+
+std::optional<Notiz> ausBytes(const QByteArray& bytes) {
+    QDataStream s(bytes);
+    s.setVersion(QDataStream::Qt_6_0);
+    quint32 kennung = 0;
+    quint32 version = 0;
+    qint32 umfang = -1;
+    Notiz n;
+    s >> kennung >> version >> n.verzeichnis >> n.alt >> n.neu >> umfang >> n.vorher >> n.nachher;
+    if (s.status() != QDataStream::Ok || kennung != NotizKennung || version != NotizVersion ||
+        !ErweiterungGueltig(n.alt) || !ErweiterungGueltig(n.neu) || umfang < 0 || umfang > 1) {
+        return std::nullopt;
+    }
+    n.umfang = static_cast<Erweiterungsumfang>(umfang);
+    return n;
+}
+
+std::optional<QString> notizPfad() { return dateiImVerzeichnis(BasisPfad, ErweiterungswechselNotiz); }
+
+// Removes the note. One that cannot be removed stays: the next opening of the index finds the
+// change done and removes it then.
+void entferneNotiz() {
+    const std::optional<QString> pfad = notizPfad();
+    if (!pfad) return;
+    try {
+        loescheDatei(*pfad);
+    } catch (const IoFehler&) {
+    }
+}
+
+// The leagues of index bytes in LigaListe, as LadeLigaDat reads them.
+void setzeLigaListe(const QByteArray& bytes) {
+    constexpr qsizetype groesse = sizeof(TLiga);
+    const qsizetype saetze = bytes.size() / groesse;
+    const qsizetype ligen = std::clamp<qsizetype>(saetze - 1, 0, 0xFFFF);
+    std::vector<TLiga> liste(static_cast<std::size_t>(ligen) + 1, TLiga{});
+    if (saetze > 0) std::memcpy(static_cast<void*>(&LigaDatKopf), bytes.constData(), sizeof(TLiga));
+    for (qsizetype i = 1; i <= ligen; ++i)
+        std::memcpy(static_cast<void*>(&liste[static_cast<std::size_t>(i)]), bytes.constData() + i * groesse, sizeof(TLiga));
+    LigaListe = std::move(liste);
+    AnzahlLigen = static_cast<std::uint16_t>(ligen);
+}
+
+// The name of the league with extension `ext` in the leagues of index bytes; empty for none.
+QString ligaNameIn(const QByteArray& bytes, const QString& ext) {
+    constexpr qsizetype groesse = sizeof(TLiga);
+    for (qsizetype i = 1; (i + 1) * groesse <= bytes.size(); ++i) {
+        TLiga l;
+        std::memcpy(static_cast<void*>(&l), bytes.constData() + i * groesse, sizeof l);
+        if (!l.LigaName.empty() && l.LigaExt.q() == ext) return l.LigaName.q();
+    }
+    return {};
+}
+
+// The outcome of carrying a change out: the error text (none when it went through), and
+// whether whatever it had changed was put back.
+struct Durchfuehrung {
+    std::optional<QString> fehler;
+    bool zurueckgesetzt = true;
+};
+
+// Renames the league's files, then writes the files that name `alt` and the index `n.nachher`
+// last as one transaction (LigaListe holds the leagues after the change). A failure puts back
+// what was written and renames the files back.
+Durchfuehrung fuehreDurch(const Notiz& n, const QString& nichtGemacht) {
+    const bool umbenennen = !n.verzeichnis.isEmpty() && pfad::istVerzeichnis(n.verzeichnis);
     if (umbenennen) {
-        if (const std::optional<QString> fehler = BenenneDateienUm(verzeichnis, alt, neu))
-            return *fehler + QStringLiteral("\r\r") + nichtGemacht;
+        if (const std::optional<QString> fehler = BenenneDateienUm(n.verzeichnis, n.alt, n.neu)) {
+            // Renamed back as far as it went; what could not be is named in the text.
+            const bool zurueck = !fehler->contains(QStringLiteral("nicht zurück umbenannt"));
+            return {*fehler + QStringLiteral("\r\r") + nichtGemacht, zurueck};
+        }
     }
     // After a failure: the league's files back under their old names, or the text saying they are not.
+    bool zurueckGelungen = true;
     const auto zurueck = [&]() -> QString {
         if (!umbenennen) return {};
-        const std::optional<QString> fehler = BenenneDateienUm(verzeichnis, neu, alt);
+        const std::optional<QString> fehler = BenenneDateienUm(n.verzeichnis, n.neu, n.alt);
         if (!fehler) return {};
-        return QStringLiteral("\r\rDie Dateien der Liga tragen noch die Erweiterung ") + neu +
-               QStringLiteral(", die Liga.dat die Erweiterung ") + alt + QStringLiteral(":\r") + *fehler;
+        zurueckGelungen = false;
+        return QStringLiteral("\r\rDie Dateien der Liga tragen noch die Erweiterung ") + n.neu +
+               QStringLiteral(", die Liga.dat die Erweiterung ") + n.alt + QStringLiteral(":\r") + *fehler;
     };
     Dateitransaktion t;
     try {
-        if (umfang == Erweiterungsumfang::AlleLigen) {
-            PlaneErweiterungswechsel(t, alt, neu);
+        if (n.umfang == Erweiterungsumfang::AlleLigen) {
+            PlaneErweiterungswechsel(t, n.alt, n.neu);
         } else {
-            PlaneErweiterungswechselIn(t, verzeichnis, alt, neu);
+            PlaneErweiterungswechselIn(t, n.verzeichnis, n.alt, n.neu);
         }
-        const std::optional<QString> index = dateiImVerzeichnis(BasisPfad, QStringLiteral("LIGA.DAT"));
+        const std::optional<QString> index = dateiImVerzeichnis(BasisPfad, LigaDatName);
         if (!index)
-            throw IoFehler(BasisPfad + QStringLiteral("LIGA.DAT"),
-                           QStringLiteral("Das Programmverzeichnis ist nicht vorhanden."));
-        t.plane(*index, QStringLiteral("LIGA.TMP"), leseDateiGanz(*index).value_or(QByteArray("")), LigaDatInhalt());
+            throw IoFehler(BasisPfad + LigaDatName, QStringLiteral("Das Programmverzeichnis ist nicht vorhanden."));
+        t.plane(*index, QStringLiteral("LIGA.TMP"), leseDateiGanz(*index).value_or(QByteArray("")), n.nachher);
     } catch (const IoFehler& fehler) {
-        return fehler.meldung() + QStringLiteral("\r\r") + nichtGemacht + zurueck();
+        QString text = fehler.meldung() + QStringLiteral("\r\r") + nichtGemacht + zurueck();
+        return {text, zurueckGelungen};
     }
     const Dateitransaktion::Ergebnis ergebnis = t.Ausfuehren();
-    if (!ergebnis.ok) return Dateitransaktion::fehlertext(ergebnis, nichtGemacht) + zurueck();
-    return std::nullopt;
+    if (!ergebnis.ok) {
+        QString text = Dateitransaktion::fehlertext(ergebnis, nichtGemacht) + zurueck();
+        return {text, zurueckGelungen && ergebnis.nichtZurueckgesetzt.isEmpty()};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<QString> WechsleErweiterung(const QString& verzeichnis, const QString& alt, const QString& neu,
+                                          Erweiterungsumfang umfang, const QString& nichtGemacht) {
+    const std::optional<QString> index = dateiImVerzeichnis(BasisPfad, LigaDatName);
+    const std::optional<QString> notiz = notizPfad();
+    if (!index || !notiz) {
+        return IoFehler(BasisPfad + LigaDatName, QStringLiteral("Das Programmverzeichnis ist nicht vorhanden."))
+                   .meldung() +
+               QStringLiteral("\r\r") + nichtGemacht;
+    }
+    Notiz n{verzeichnis, alt, neu, umfang, {}, LigaDatInhalt()};
+    try {
+        n.vorher = leseDateiGanz(*index).value_or(QByteArray(""));
+        // Before the first file is renamed: a change ended on the way is finished from the note.
+        ersetzeDatei(*notiz, NotizTmp, alsBytes(n));
+    } catch (const IoFehler& fehler) {
+        return fehler.meldung() + QStringLiteral("\r\r") + nichtGemacht;
+    }
+    const Durchfuehrung d = fuehreDurch(n, nichtGemacht);
+    if (!d.fehler) {
+        entferneNotiz();
+        return std::nullopt;
+    }
+    if (d.zurueckgesetzt) {
+        entferneNotiz();
+        return d.fehler;
+    }
+    return *d.fehler + QStringLiteral("\r\rBitte beenden Sie Fedrano und starten Sie es erneut: beim nächsten Start "
+                                      "wird die Änderung der Datei Erweiterung zu Ende geführt.");
+}
+
+Erweiterungsvollendung VollendeErweiterungswechsel() {
+    const std::optional<QString> pfad = notizPfad();
+    if (!pfad || !pfad::istDatei(*pfad)) return {};
+    std::optional<QByteArray> bytes;
+    std::optional<QByteArray> index;
+    try {
+        bytes = leseDateiGanz(*pfad);
+        if (const std::optional<QString> p = dateiImVerzeichnis(BasisPfad, LigaDatName)) index = leseDateiGanz(*p);
+    } catch (const IoFehler& fehler) {
+        return {false, fehler.meldung()};
+    }
+    const std::optional<Notiz> n = bytes ? ausBytes(*bytes) : std::nullopt;
+    if (!n) {
+        entferneNotiz();
+        return {true, QStringLiteral("Die Notiz %1 einer Änderung der Datei Erweiterung ist beschädigt und wurde "
+                                     "entfernt.\rBitte prüfen Sie im Fenster \"Liga Ändern\", ob die Ligen die "
+                                     "Erweiterungen ihrer Dateien tragen.")
+                               .arg(*pfad)};
+    }
+    const QString name = ligaNameIn(n->nachher, n->neu);
+    const QString welche = QStringLiteral("Die Änderung der Datei Erweiterung der %1 von %2 auf %3")
+                               .arg(name.isEmpty() ? QStringLiteral("Liga") : name, n->alt, n->neu);
+    if (index && *index == n->nachher) {
+        entferneNotiz();
+        return {};
+    }
+    if (!index || *index != n->vorher) {
+        // The index was written again since the change failed: nothing to finish from the note.
+        const bool ligaHatNeue = index && !ligaNameIn(*index, n->neu).isEmpty();
+        if (ligaHatNeue || DateienMitErweiterung(n->verzeichnis, n->neu).isEmpty()) {
+            entferneNotiz();
+            return {};
+        }
+        return {false, welche + QStringLiteral(" wurde nicht abgeschlossen, und die Liga.dat wurde seither "
+                                               "geändert.\rIm Verzeichnis ") +
+                           n->verzeichnis + QStringLiteral(" tragen Dateien die Erweiterung ") + n->neu +
+                           QStringLiteral(", die keine Liga hat.\rBitte ändern Sie im Fenster \"Liga Ändern\" die "
+                                          "Datei Erweiterung der Liga erneut von ") +
+                           n->alt + QStringLiteral(" auf ") + n->neu +
+                           QStringLiteral(", dann tragen alle ihre Dateien die Erweiterung ") + n->neu +
+                           QStringLiteral(".")};
+    }
+    // The change was ended before the index was written: finished with the leagues after it.
+    const std::vector<TLiga> liste = LigaListe;
+    const std::uint16_t anzahl = AnzahlLigen;
+    const TLiga kopf = LigaDatKopf;
+    setzeLigaListe(n->nachher);
+    const Durchfuehrung d = fuehreDurch(*n, QStringLiteral("Die Änderung wurde nicht zu Ende geführt."));
+    LigaListe = liste;
+    AnzahlLigen = anzahl;
+    LigaDatKopf = kopf;
+    if (!d.fehler) {
+        entferneNotiz();
+        return {true, welche + QStringLiteral(" war nicht abgeschlossen, als Fedrano beendet wurde.\rSie wurde "
+                                              "jetzt zu Ende geführt.")};
+    }
+    return {false, welche + QStringLiteral(" war nicht abgeschlossen, als Fedrano beendet wurde, und konnte auch jetzt "
+                                           "nicht zu Ende geführt werden:\r") +
+                       *d.fehler +
+                       QStringLiteral("\r\rBitte beheben Sie die Ursache und starten Sie Fedrano erneut; die Änderung "
+                                      "wird dann zu Ende geführt.")};
+}
+
+bool ErweiterungswechselOffen(const QString& ext) {
+    const std::optional<QString> pfad = notizPfad();
+    if (!pfad || !pfad::istDatei(*pfad)) return false;
+    try {
+        const std::optional<QByteArray> bytes = leseDateiGanz(*pfad);
+        const std::optional<Notiz> n = bytes ? ausBytes(*bytes) : std::nullopt;
+        return n && (n->alt == ext || n->neu == ext);
+    } catch (const IoFehler&) {
+        return false;
+    }
 }

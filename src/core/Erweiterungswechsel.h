@@ -51,11 +51,40 @@ void PlaneErweiterungswechselIn(Dateitransaktion& t, const QString& verzeichnis,
 enum class Erweiterungsumfang { AlleLigen, NurDasVerzeichnis };
 
 // Changes a league's extension from `alt` to `neu` on disk. LigaListe already holds the change
-// (the league's extension and the links of the leagues that use its files). Renames the league's
-// files in `verzeichnis` (its data directory, native; nothing to rename when it is missing), then
-// writes the files that name `alt` (of the `umfang` given) and the league index last, as one
-// transaction. On a failure whatever was written is put back and the files are renamed back; the
-// error text says what failed, then `nichtGemacht`, and which files are still changed when
-// putting back failed too. None when the change went through.
+// (the league's extension and the links of the leagues that use its files). First a note of the
+// change goes to the program directory (ErweiterungswechselNotiz), then the league's files in
+// `verzeichnis` (its data directory, native; nothing to rename when it is missing) are renamed,
+// the files that name `alt` (of the `umfang` given) and the league index last are written as one
+// transaction, and the note is removed. On a failure whatever was written is put back and the
+// files are renamed back; the error text says what failed, then `nichtGemacht`, and which files
+// are still changed when putting back failed too: the note then stays, and the next opening of
+// the index finishes the change (VollendeErweiterungswechsel), as it does after a change the
+// program was ended in. None when the change went through.
 std::optional<QString> WechsleErweiterung(const QString& verzeichnis, const QString& alt, const QString& neu,
                                           Erweiterungsumfang umfang, const QString& nichtGemacht);
+
+// The name of the note of an extension change under way, in the program directory.
+extern const QString ErweiterungswechselNotiz;  // "ERWEITERUNGSWECHSEL.DAT"
+
+// What VollendeErweiterungswechsel did: `fertig` when no change is left half done; `text` what
+// the user is to be told (empty: nothing).
+struct Erweiterungsvollendung {
+    bool fertig = true;
+    QString text;
+};
+
+// Looks for the note of an extension change left half done (WechsleErweiterung ended on the way)
+// and finishes the change: while the league index is as it was before the change, the league's
+// files still under the old extension are renamed, the files that name it rewritten and the
+// index written as the change would have left it; then the note goes and the text says what was
+// finished. When that fails the note stays and the text says what failed and what to do. A
+// note of a change that went through goes without a word; one whose index was written again
+// since (a change that failed on a failing disk, and the program went on) goes when no file of
+// the data directory carries the new extension or a league has it now, and otherwise stays with
+// a text that tells how to bring the league's files under one extension. Reads and writes files;
+// LigaListe is as before. Call it before the index is read.
+Erweiterungsvollendung VollendeErweiterungswechsel();
+
+// Whether the note of an extension change left half done names the extension `ext` (as the old
+// or the new one).
+bool ErweiterungswechselOffen(const QString& ext);

@@ -4,6 +4,7 @@
 
 #include "core/Auswahlsortierung.h"
 #include "core/Dateinamen.h"
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
 #include "core/TLigaControl.h"
@@ -112,7 +113,7 @@ std::vector<TLiga> LigenMitGleichenDateien() {
         if (verzeichnis.isEmpty() || !pfad::istVerzeichnis(verzeichnis)) continue;
         ligen.push_back(liga);
     }
-    auswahlSortiere(ligen, [](const TLiga& a, const TLiga& b) { return a.LigaName.sv() < b.LigaName.sv(); });
+    auswahlSortiere(ligen, [](const TLiga& a, const TLiga& b) { return VergleicheNamen(a.LigaName.q(), b.LigaName.q()) < 0; });
     return ligen;
 }
 

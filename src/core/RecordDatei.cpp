@@ -321,7 +321,7 @@ void RecordDatei::schreibe(qint64 nr, const void* quelle) {
     void* neu = const_cast<void*>(quelle);  // only read, by pwrite
     bool geschrieben = false;
     if (const int stoerung = Schreibstoerung::Pruefe()) {
-        schreibeOderLese(fd, neu, satzgroesse_ / 2, position, true);
+        if (Schreibstoerung::SchreibtHalb()) schreibeOderLese(fd, neu, satzgroesse_ / 2, position, true);
         errno = stoerung;
     } else {
         geschrieben = schreibeOderLese(fd, neu, satzgroesse_, position, true);

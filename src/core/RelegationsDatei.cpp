@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -57,19 +58,23 @@ void detaildatenLesen(RecordDatei& datei, std::uint16_t spielnummer, DetailAnzah
         if (hauptsaetze.size() > 1) hauptsaetze[1] = satz;
         if (positionen.size() > 1) positionen[1] = static_cast<std::uint16_t>(nr);
         anzahlen[6] = 1;
-        if (satz.ErsterDetailsatz != 0) detailkette::lade(datei, satz.ErsterDetailsatz, anzahlen, satznummern);
+        if (satz.ErsterDetailsatz != 0) {
+            detailkette::lade(datei, satz.ErsterDetailsatz, {spielnummer, true}, anzahlen, satznummern);
+        }
         return;
     }
     if (hauptsaetze.size() > 1) hauptsaetze[1] = hauptsaetze[0];
 }
 
 // Free records go to the empty entries of `satznummern` whose index is their ordinal among
-// the free records of the file.
+// the free records of the file. A free record the list names already (a chain that ends in it)
+// is not listed twice.
 void freieSaetzeVormerken(RecordDatei& datei, std::span<std::uint16_t> satznummern) {
     std::size_t j = 0;
     for (qint64 nr = 1; nr < adressierbar(datei) && j < satznummern.size(); ++nr) {
         if (leseSatz(datei, nr).Satzart != 'D') continue;
-        if (satznummern[j] == 0) satznummern[j] = static_cast<std::uint16_t>(nr);
+        const bool genannt = std::find(satznummern.begin(), satznummern.end(), nr) != satznummern.end();
+        if (satznummern[j] == 0 && !genannt) satznummern[j] = static_cast<std::uint16_t>(nr);
         ++j;
     }
 }
@@ -129,6 +134,9 @@ void SpeichereRelegationsDaten(const DetailAnzahlen& anzahlen, std::span<const T
     const std::span<const std::uint16_t> kette = satznummern.first(listenlaenge);
     std::vector<std::uint16_t> nummern(kette.begin(), kette.end());
     std::vector<std::uint16_t> plaetze(positionen.begin(), positionen.end());
+    // The old chain: the numbers as loaded, before free records fill the empty entries.
+    std::vector<std::uint16_t> alt;
+    for (std::size_t i = 0; i < nummern.size() && nummern[i] != 0; ++i) alt.push_back(nummern[i]);
 
     RecordDatei datei(*pfad, SatzGroesse, RecordDatei::Modus::LesenSchreiben);
     if (n > 0) freieSaetzeVormerken(datei, nummern);
@@ -149,12 +157,22 @@ void SpeichereRelegationsDaten(const DetailAnzahlen& anzahlen, std::span<const T
     // The chain just written is the one the match's main record points to.
     if (n > 0) haupt[1].ErsterDetailsatz = nummern[0];
 
-    detailkette::Satzfolge folge(datei);
-    detailkette::legeSatzNullAn(folge);
-    for (std::size_t i = 1; i <= k; ++i) folge.setze(plaetze[i], &haupt[i]);
+    Schreibfolge folge;
+    detailkette::legeSatzNullAn(folge, datei);
+    // The main record of the match with details hooks its chain in, after the chain is written.
+    const std::size_t erster = n > 0 ? 2 : 1;
+    for (std::size_t i = erster; i <= k; ++i) folge.setze(datei, SatzGroesse, plaetze[i], &haupt[i]);
     if (n > 0) {
-        detailkette::verkette(folge, anzahlen, std::span<const std::uint16_t>(nummern).first(n));
-        if (n <= m) detailkette::gibFrei(folge, nummern, n, m);
+        std::vector<std::uint16_t> frei;
+        for (std::size_t i = n; i <= m && i < nummern.size(); ++i) {
+            if (nummern[i] != 0 && nummern[i] < saetze) frei.push_back(nummern[i]);
+        }
+        const detailkette::Aufhaenger aufhaenger{
+            datei, SatzGroesse, plaetze[1],
+            QByteArray(reinterpret_cast<const char*>(&haupt[1]), sizeof(TRelegationsHauptsatz)),
+            static_cast<qsizetype>(offsetof(TRelegationsHauptsatz, ErsterDetailsatz))};
+        detailkette::schreibeKette(folge, datei, anzahlen, alt, std::span<const std::uint16_t>(nummern).first(n), frei,
+                                   naechste, &aufhaenger);
     }
     folge.schreibe();
 }
@@ -164,8 +182,11 @@ void LoescheRelegationsDatensaetze(std::span<std::uint16_t> satznummern) {
     if (!istDatei(pfad)) return;
     RecordDatei datei(*pfad, SatzGroesse, RecordDatei::Modus::LesenSchreiben);
     if (satznummern.empty()) return;
-    detailkette::Satzfolge folge(datei);
-    detailkette::gibFrei(folge, satznummern, 0, satznummern.size() - 1);
+    static const TDetailDatensatz frei = detailkette::freierSatz();
+    Schreibfolge folge;
+    for (const std::uint16_t nr : satznummern) {
+        if (nr != 0 && nr < datei.anzahl()) folge.setze(datei, SatzGroesse, nr, &frei);
+    }
     folge.schreibe();
     std::fill(satznummern.begin(), satznummern.end(), 0);
 }

@@ -35,7 +35,7 @@ bool SaisonDetailLeser::LadeSpiel(std::uint16_t spielnummer) {
     if (SpielIndex.ErsterDetailsatz == 0 || details_.empty()) return true;
     DetailAnzahlen anzahlen{};
     DetailSatznummern nummern{};
-    detailkette::lade(details_, detailPfad_, SpielIndex.ErsterDetailsatz, anzahlen, nummern);
+    detailkette::lade(details_, detailPfad_, SpielIndex.ErsterDetailsatz, {spielnummer, false}, anzahlen, nummern);
     return true;
 }
 
@@ -45,6 +45,6 @@ bool SaisonDetailLeser::LeseKette(std::uint16_t spielnummer, std::vector<const T
     if (erster == nullptr) return false;
     const std::uint16_t detailsatz = erster->ErsterDetailsatz;
     if (detailsatz == 0 || details_.empty()) return true;
-    detailkette::folge(details_, detailPfad_, detailsatz, kette);
+    detailkette::folge(details_, detailPfad_, detailsatz, {spielnummer, false}, kette);
     return true;
 }

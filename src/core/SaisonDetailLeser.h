@@ -24,14 +24,14 @@ public:
     // As SucheSpielIndex followed by ClearSpielDetails and LadeSpielDetails: the first index
     // record of the match goes to SpielIndex and its chain into the detail groups, and the
     // answer is true. Without such a record (and for match number 0) the detail groups are
-    // cleared and the answer is false. A chain that leads past the end of the detail file is an
-    // IoFehler, as the file layer reads it.
+    // cleared and the answer is false. A damaged chain is loaded up to the damage and reported,
+    // as the file layer reads it (LadeSpielDetails).
     bool LadeSpiel(std::uint16_t spielnummer);
 
     // The records of the match's chain that LadeSpiel would take into the detail groups, in
     // chain order, without touching the detail groups or SpielIndex; they stay valid while the
     // reader lives. True when the match has an index record (`kette` may still be empty);
-    // false, with `kette` empty, otherwise. IoFehler as LadeSpiel.
+    // false, with `kette` empty, otherwise. A damaged chain as LadeSpiel.
     bool LeseKette(std::uint16_t spielnummer, std::vector<const TDetailDatensatz*>& kette) const;
 
     // The number of records of the detail index.

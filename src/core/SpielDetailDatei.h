@@ -3,6 +3,7 @@
 // Each match with details has an index record; its details are a chain of detail records.
 // Record 0 of the detail file is never used, so that record number 0 means "no record".
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -27,7 +28,9 @@ void SchreibeSpielIndex(int& position);
 // caller has cleared). The record numbers go to `satznummern` from entry 0; `anzahlen` gets
 // the group counts [0] to [5] and [7] and their sum [9]. The chain ends at a record of
 // unknown kind or one that its group has no room for (both listed, so that a later save
-// frees them), at a record already in the chain (a damaged file) and after 66 records.
+// frees them) and after 66 records. A chain that leads behind the end of the file or back into
+// itself is damaged: it is loaded up to the damage, and the user is told which file and which
+// match (MeldeBeschaedigteDatei); saving the match again mends it.
 void LadeSpielDetails(DetailAnzahlen& anzahlen, DetailSatznummern& satznummern);
 // LadeSpielDetails from the detail file `datei` opened already (nullptr: there is none): the
 // chain beginning at SpielIndex.ErsterDetailsatz into the cleared detail groups.
@@ -42,7 +45,16 @@ bool DetailAnzahlenZulaessig(const DetailAnzahlen& anzahlen);
 // entry [8] to [9] are freed. Sets SpielIndex.ErsterDetailsatz (0 when [8] is 0, which
 // leaves the old records as they are). Counts that do not fit (DetailAnzahlenZulaessig) or
 // record numbers outside the file are refused with IoFehler before anything is written.
+// The writes go in an order in which a save ended after any of them leaves the match's old
+// chain or its new one to be read whole (detailkette::schreibeKette).
 void SpeichereSpielDetails(const DetailAnzahlen& anzahlen, const DetailSatznummern& satznummern);
+
+// SpeichereSpielDetails and then SchreibeSpielIndex at `position`, as one save: the index
+// record, which hooks the chain in, changes the match from its old details and spectators to
+// its new ones in one write, so that a save ended after any write leaves the match as it was or
+// as saved. A failing write puts both files back. `position` as SchreibeSpielIndex takes and
+// gives it; a position behind the end of the index is refused before anything is written.
+void SpeichereSpielMitIndex(const DetailAnzahlen& anzahlen, const DetailSatznummern& satznummern, int& position);
 
 // Frees every listed detail record (the entries become 0) and marks the index record at the
 // 1-based position free.
@@ -74,17 +86,24 @@ namespace detailkette {
 // "D", a text of 50 blanks, no next record.
 TDetailDatensatz freierSatz();
 
+// The match whose chain is read, to name it when the chain is damaged.
+struct Spiel {
+    std::uint16_t nummer;
+    bool relegation;  // a match of the relegation file, else of the detail file
+};
+
 // Loads the chain that begins at record `erster` (see LadeSpielDetails); at most as many
 // records as `nummern` has entries.
-void lade(RecordDatei& datei, std::uint16_t erster, DetailAnzahlen& anzahlen, std::span<std::uint16_t> nummern);
-// The same from the records of a file read whole (record k at element k); `pfad` names the file
-// in an error.
-void lade(std::span<const TDetailDatensatz> saetze, const QString& pfad, std::uint16_t erster, DetailAnzahlen& anzahlen,
+void lade(RecordDatei& datei, std::uint16_t erster, Spiel spiel, DetailAnzahlen& anzahlen,
           std::span<std::uint16_t> nummern);
+// The same from the records of a file read whole (record k at element k); `pfad` names the file
+// in the word about damage.
+void lade(std::span<const TDetailDatensatz> saetze, const QString& pfad, std::uint16_t erster, Spiel spiel,
+          DetailAnzahlen& anzahlen, std::span<std::uint16_t> nummern);
 // Follows the chain from `erster` through the records of a file read whole by the same rules
 // and lists, in chain order, the records lade would take into the detail groups, leaving the
 // detail groups as they are; the pointers point into `saetze`.
-void folge(std::span<const TDetailDatensatz> saetze, const QString& pfad, std::uint16_t erster,
+void folge(std::span<const TDetailDatensatz> saetze, const QString& pfad, std::uint16_t erster, Spiel spiel,
            std::vector<const TDetailDatensatz*>& kette);
 
 // Throws IoFehler for `pfad` unless the counts fit a chain listed in `listenlaenge` entries.
@@ -97,41 +116,39 @@ void pruefeNummern(const QString& pfad, std::span<const std::uint16_t> nummern, 
 // Gives every entry of `nummern` that is 0 the next number from `naechste` on.
 void vergebeNummern(const QString& pfad, std::span<std::uint16_t> nummern, qint64& naechste);
 
-// The records one save writes into a file of chained records (a match's chain, its main
-// record, the records it frees), written as one: when a write fails, the file is put back as it
-// was, so that no link can lead to a record that was not written.
-//
-//     detailkette::Satzfolge folge(datei);
-//     detailkette::legeSatzNullAn(folge);
-//     detailkette::verkette(folge, anzahlen, nummern);
-//     folge.schreibe();
-class Satzfolge {
-public:
-    explicit Satzfolge(RecordDatei& datei) : datei_(datei), saetze_(datei.anzahl()) {}
-
-    // Record `nr` gets the bytes `satz` points at (a record of the file's size that lives until
-    // `schreibe`).
-    void setze(qint64 nr, const void* satz) { auftraege_.push_back({nr, satz}); }
-    // The records the file holds before the save.
-    qint64 saetze() const { return saetze_; }
-    // Writes the records in the order set; throws IoFehler after putting the file back.
-    void schreibe();
-
-private:
-    RecordDatei& datei_;
-    qint64 saetze_;
-    std::vector<Satzauftrag> auftraege_;
+// The record that names the first record of a match's chain: its index record in the detail
+// index, or its main record in the relegation file.
+struct Aufhaenger {
+    RecordDatei& datei;
+    qint64 satzgroesse;
+    qint64 nr;       // its place (0-based)
+    QByteArray satz;  // its new bytes; the chain's first record number goes to offset `feld`
+    qsizetype feld;
 };
 
-// Links the first `anzahl` records of the detail groups in their fixed order (line-ups,
-// substitutions, events, remarks, missed penalties, referees, coaches) through `nummern`
-// and sets them there.
-void verkette(Satzfolge& folge, const DetailAnzahlen& anzahlen, std::span<const std::uint16_t> nummern);
+// Plans into `folge` the records of a match's new chain, `neu` (the first neu.size() records of
+// the detail groups in their fixed order: line-ups, substitutions, events, remarks, missed
+// penalties, referees, coaches, each linked to the next number of `neu`), in place of its old
+// chain `alt` (the numbers loaded, in chain order, up to the first 0; the new chain takes them
+// over in order, so neu[k] == alt[k] where both have an entry), then the records `frei` freed,
+// and the record `aufhaenger` (when given) naming the new chain. The order makes every prefix
+// of the writes leave the old chain or the new one to be read whole from the record that hooks
+// it in:
+//   1. the records new to the chain (not in `alt`), which nothing links to yet;
+//   2. when records of the old chain change: copies of them at the end of the file from record
+//      `ende` on (behind every record the save writes), linked as the new chain;
+//   3. the record that turns the chain to the copies: the first changed record of the old chain,
+//      or `aufhaenger` when it changes too (so that it and the chain change in one write);
+//   4. the old chain's records rewritten in place, which nothing reaches while the copies stand in;
+//   5. the record that turns the chain back to them (the same as in 3), then `aufhaenger`;
+//   6. the records `frei`, then the file cut to `ende` records again.
+// A save ended on the way leaves at worst records that nothing links to at the end of the file.
+void schreibeKette(Schreibfolge& folge, RecordDatei& datei, const DetailAnzahlen& anzahlen,
+                   std::span<const std::uint16_t> alt, std::span<const std::uint16_t> neu,
+                   std::span<const std::uint16_t> frei, qint64 ende, const Aufhaenger* aufhaenger);
 
-// Free records for the records of the non-zero entries `von` to `bis` that lie in the file.
-void gibFrei(Satzfolge& folge, std::span<const std::uint16_t> nummern, std::size_t von, std::size_t bis);
-
-// A file of chained records begins with the unused record 0: set when the file is empty.
-void legeSatzNullAn(Satzfolge& folge);
+// A file of chained records begins with the unused record 0: planned into `folge` when the
+// file is empty.
+void legeSatzNullAn(Schreibfolge& folge, RecordDatei& datei);
 
 }  // namespace detailkette

@@ -20,16 +20,17 @@
 #include "core/PersonenStatistik.h"
 #include "core/RelegationsDatei.h"
 #include "core/SaisonDateien.h"
+#include "core/SaisonStatistikAufbau.h"
 #include "core/TLigaControl.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/SpielDetailDatei.h"
 #include "core/SpielerDatei.h"
 #include "core/SpielerSaisonBilanz.h"
-#include "core/SpieltagStatistikPflege.h"
 #include "core/StatistikZaehler.h"
 #include "core/TKaderEintrag.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpieler.h"
+#include "core/TVerwarnungenVereinClass.h"
 
 using namespace statistik;
 
@@ -110,12 +111,26 @@ void bucheTrainer(std::string_view modus, const TDetailSpiel& spiel, const QStri
     AktualisiereTrainerStatistik(modus, datum, ergebnisBuchstabe(kennung, 1), t.GastTrainer);
 }
 
+// The referee statistics of the loaded match: the appearances of its referee team and, when a
+// club caution record of the season belongs to the match, its cards on the match referee, as
+// the statistics rebuild counts them for a match with details.
+void bucheSchiedsrichter(std::string_view modus, std::uint16_t spielnummer) {
+    std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
+    const std::size_t anzahl = schiedsrichter.size() - 1;
+    AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, anzahl, true);
+    const TVerwarnungenVerein verwarnungen(SaisonDaten.Saison.sv(), SaisonDaten.LigaExt.sv(), LigaControl.DatenPfad);
+    TVereinsVerwarnung v{};
+    if (anzahl == 0 || !verwarnungen.SucheSpiel(spielnummer, v)) return;
+    AktualisiereSchiedsrichterKarten(modus, schiedsrichter, anzahl, static_cast<std::uint16_t>(v.RotHeim + v.RotGast),
+                                     static_cast<std::uint16_t>(v.GelbRotHeim + v.GelbRotGast),
+                                     static_cast<std::uint16_t>(v.GelbHeim + v.GelbGast));
+}
+
 // The referee, squad, player and coach statistics of the loaded match, in the editor's order;
 // the coaches at the stations of `datum`.
 void buchePersonen(std::string_view modus, const TDetailSpiel& spiel, const QString& datum,
                    std::vector<TSpieler>& spieler) {
-    std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
-    AktualisiereSchiedsrichterEinsatz(modus, schiedsrichter, schiedsrichter.size() - 1, true);
+    bucheSchiedsrichter(modus, spiel.Spielnummer);
     AktualisiereKaderStatistik(modus, LigaGruppe, spiel.HeimVerein, spiel.GastVerein);
     AktualisiereSpielerStatistik(modus, spiel.HeimVerein, spiel.GastVerein, spieler);
     bucheTrainer(modus, spiel, datum);
@@ -312,7 +327,6 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
         sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);
         sammleVerwarnte(spiel.GastVerein, verwarnte[1]);
         buchePersonen("MINUS", spiel, datumZumAbziehen(spiel), spieler);
-        AktualisiereSpieltagStatistik("MINUS", spiel.Spieltag);
     }
 
     SetzeSpielDetails(neu);
@@ -320,7 +334,8 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     SpielIndex.Spielnummer = spiel.Spielnummer;
     SpielIndex.Zuschauer = zuschauer;
     anzahlen[9] = alt[9];
-    SpeichereSpielDetails(anzahlen, nummern);
+    // The chain and the index record that hooks it in: the match changes in one write.
+    SpeichereSpielMitIndex(anzahlen, nummern, position);
 
     // What is added is what the chain now holds, so that a later subtraction takes off the same.
     ClearSpielDetails();
@@ -329,9 +344,7 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
     LadeSpielDetails(gespeichert, gespeicherteNummern);
     buchePersonen("PLUS", spiel, datumZumHinzufuegen(spiel), spieler);
     SpeichereKader();
-    AktualisiereSpieltagStatistik("PLUS", spiel.Spieltag);
-    AktualisiereTorschuetzen(spiel.Spieltag, spiel.Spielnummer, "Insert", true);
-    SchreibeSpielIndex(position);
+    BaueSaisonStatistikNeu();
     // The match stands in the fixture at the date it was added under, and its cards are counted
     // at that place of the club's season.
     SpeichereDetailDatumImSpielplan(spiel.Spieltag, spiel.Spielnummer, spiel.Datum);
@@ -350,11 +363,9 @@ bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
     pruefeSchreibbar({'I', 'D', 'N', 'S', 'X'});
 
     std::vector<TSpieler> spieler = spielerDesSpiels(spiel.HeimVerein, spiel.GastVerein);
-    std::vector<TSchiedsrichter> schiedsrichter = schiedsrichterDesSpiels();
-    AktualisiereSchiedsrichterEinsatz("MINUS", schiedsrichter, schiedsrichter.size() - 1, true);
+    bucheSchiedsrichter("MINUS", spiel.Spielnummer);
     AktualisiereKaderStatistik("MINUS", LigaGruppe, spiel.HeimVerein, spiel.GastVerein);
     AktualisiereSpielerStatistik("MINUS", spiel.HeimVerein, spiel.GastVerein, spieler);
-    AktualisiereSpieltagStatistik("MINUS", spiel.Spieltag);
     SpeichereKader();
     bucheTrainer("MINUS", spiel, datumZumAbziehen(spiel));
 
@@ -366,8 +377,46 @@ bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel) {
 
     ClearSpielIndex();
     ClearSpielDetails();
-    AktualisiereTorschuetzen(spiel.Spieltag, spiel.Spielnummer, "Delete", true);
+    BaueSaisonStatistikNeu();
     return true;
+}
+
+void BucheVerlegteSpiele(const Arr1<TSpieltag, 46>& vorher) {
+    // The date a match's stored date bytes give it in the fixture list, "TT.MM.JJJJ".
+    const auto anzeige = [](std::string_view bytes) {
+        const QString datum = cp1252::zuQString(bytes);
+        if (datum.trimmed().isEmpty()) return QString();
+        return DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"), datum);
+    };
+    for (int alterTag = 1; alterTag <= 46; ++alterTag) {
+        for (const TSpielpaarung& alt : vorher[alterTag].Paarungen) {
+            if (alt.Spielnummer == 0) continue;
+            const std::string_view altesDatum = !alt.Datum.empty() ? alt.Datum.sv() : vorher[alterTag].Datum.sv();
+            int neuerTag = 0;
+            for (int t = 1; t <= 46 && neuerTag == 0; ++t) {
+                for (const TSpielpaarung& p : Spieltage[t].Paarungen) {
+                    if (p.Spielnummer == alt.Spielnummer) neuerTag = t;
+                }
+            }
+            if (neuerTag == 0) continue;
+            const auto tag = static_cast<std::uint8_t>(neuerTag);
+            if (GespeichertesSpieldatumBytes(tag, alt.Spielnummer) == altesDatum) continue;
+            int position = 0;
+            DetailAnzahlen anzahlen{};
+            DetailSatznummern nummern{};
+            if (!ladeGespeicherteDetails(alt.Spielnummer, position, anzahlen, nummern)) continue;
+            TDetailSpiel spiel{tag, alt.Spielnummer, alt.HeimVerein, alt.GastVerein,
+                               SpieldatumImSpielplan(tag, alt.Spielnummer), anzeige(altesDatum)};
+            bucheTrainer("MINUS", spiel, spiel.GespeichertesDatum);
+            bucheTrainer("PLUS", spiel, spiel.Datum);
+            std::array<std::vector<TSpielerKartenbilanz>, 2> verwarnte;
+            sammleVerwarnte(spiel.HeimVerein, verwarnte[0]);
+            sammleVerwarnte(spiel.GastVerein, verwarnte[1]);
+            nummeriereVerwarnungen(spiel, verwarnte);
+        }
+    }
+    ClearSpielIndex();
+    ClearSpielDetails();
 }
 
 bool SpeichereRelegationsDetailsMitStatistik(const TRelegationsDetailSpiel& spiel, const TRelegationsHauptsatz& haupt,
@@ -409,11 +458,12 @@ bool LoescheRelegationsDetailsMitStatistik(const TRelegationsDetailSpiel& spiel)
     pruefeSchreibbar({'R', 'N'});
     bucheRelegation("MINUS", spiel);
     SpeichereKader();
-    LoescheRelegationsDatensaetze(std::span(stand.nummern).first(31));
+    // The main record lets go of the chain before its records are freed.
     stand.haupt[1].ErsterDetailsatz = 0;
     DetailAnzahlen nurHauptsatz{};
     nurHauptsatz[6] = 1;
     SpeichereRelegationsDaten(nurHauptsatz, stand.haupt, std::span(stand.nummern).first(31), stand.positionen);
+    LoescheRelegationsDatensaetze(std::span(stand.nummern).first(31));
     ClearSpielDetails();
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Saving and deleting the details of a league match of the open season together with every
-// statistic derived from them: the referee, squad, player, coach and matchday statistics lose
-// the stored details and gain the new ones, the scorer records are rewritten and the running
-// caution counts of the clubs' earlier matches renumbered. The match-detail editor collects
+// statistic derived from them: the referee, squad, player and coach statistics lose the stored
+// details and gain the new ones, the season's matchday statistics and scorer records are built
+// again (SaisonStatistikAufbau.h) and the running caution counts of the clubs' matches
+// renumbered. The match-detail editor collects
 // its input and calls these; they show no message.
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "core/Arr1.h"
+#include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
 #include "core/TStatistikSaetze.h"
 
@@ -57,12 +59,14 @@ QString TrainerErgebnisKennung(const QString& vereine, std::uint16_t heim, std::
 
 // Saves `details` and `zuschauer` as the match's details. Refused with false, and nothing
 // changed, when the details do not fit one detail chain. Otherwise, in this order: the stored
-// details (if any) are subtracted from the referee, squad (league counters), player, coach and
-// matchday statistics (the coaches at the stations of GespeichertesDatum, or of the fixture's
-// date when that is empty); the new chain is written over the old one; the details as now stored
-// are added to the same statistics (the coaches at the stations of Datum, or of the fixture's
-// date when that is empty); the squad file, the matchday statistics record, the
-// scorer records and the index record are written; the match takes Datum in the fixture
+// details (if any) are subtracted from the referee (with the cards of the match's club caution
+// record), squad (league counters), player and coach statistics (the coaches at the stations of
+// GespeichertesDatum, or of the fixture's date when that is empty); the new chain is written
+// over the old one together with the index record (SpeichereSpielMitIndex: a save ended on the
+// way leaves the match's old details or its new ones); the details as now stored are added to
+// the same statistics (the coaches at the stations of Datum, or of the fixture's date when that
+// is empty); the squad file is written and the season's matchday statistics and scorer files
+// built again (BaueSaisonStatistikNeu); the match takes Datum in the fixture
 // (SpeichereDetailDatumImSpielplan); the running caution counts of both clubs'
 // matches are renumbered for every player with a caution of that club in the old or
 // the new details (every match of the club's season, in date order, this one included).
@@ -76,10 +80,20 @@ bool SpeichereSpielDetailsMitStatistik(const TDetailSpiel& spiel, const TSpielDe
 // Deletes the stored details of the match after subtracting them from the same statistics
 // (the coaches at the stations of GespeichertesDatum, or of the fixture's date when empty),
 // frees its chain and index record, renumbers the running caution counts of the clubs' earlier
-// matches for the players of the removed cautions, and marks its scorer records deleted.
+// matches for the players of the removed cautions, and builds the season's matchday statistics
+// and scorer files again, without the match.
 // False, and nothing changed, when the match has no stored details. Afterwards SpielIndex and
 // the detail groups are cleared.
 bool LoescheSpielDetailsMitStatistik(const TDetailSpiel& spiel);
+
+// After matches of the open season were given other dates in the fixture list (Spieltage,
+// compared with the fixture list `vorher`): each match with details whose date (its own, else
+// its matchday's) changed loses its coaches' results at the stations of the old date and gains
+// them at the stations of the new one, and the running caution counts of both its clubs are
+// renumbered for the players cautioned in it, so that they follow the new order of the matches.
+// The fixture list itself is the caller's to write. Afterwards SpielIndex and the detail groups
+// hold no match the caller loaded. Input/output errors reach the caller as IoFehler.
+void BucheVerlegteSpiele(const Arr1<TSpieltag, 46>& vorher);
 
 // A relegation or decider match of the open season: its number (1001 to 1006) and both sides
 // with their leagues. Only a side of the open league has its squad counters here.

@@ -71,7 +71,7 @@ bool reinesRueckkehrPaar(const TMannschaft& k, const TMannschaft& partner) {
 
 // A club of today: a club with a number and a name that bears a current name.
 bool istHeutigerVerein(const TMannschaft& m) {
-    return m.VereinsNummer != 0 && !m.Name.empty() && IstAktuellerVerein(m);
+    return m.VereinsNummer != 0 && !m.Name.empty() && IstAktuellerVerein(Mannschaften, m);
 }
 
 bool istVereinsname(const QString& text) { return VereinsNummerVonName(text) != 0; }
@@ -271,7 +271,10 @@ std::vector<std::uint16_t> VereinsNummernBisher(std::uint16_t verein) {
     return nummern;
 }
 
-bool IstAktuellerVerein(const TMannschaft& m) { return m.Nachfolger == 0 || m.NameZurueck == 1; }
+bool IstAktuellerVerein(const TMannschaftsListe& liste, const TMannschaft& m) {
+    if (m.Nachfolger == 0 || m.NameZurueck == 1) return true;
+    return letzterNachfolger(liste, &m)->VereinsNummer == m.VereinsNummer;
+}
 
 TRueckzugStatus IstVereinZurueckgezogen(std::uint16_t verein) {
     for (int slot = 1; slot <= 24; ++slot) {

@@ -72,9 +72,11 @@ std::uint16_t AktuelleVereinsNummer(const TMannschaftsListe& liste, std::uint16_
 // gives itself alone.
 std::vector<std::uint16_t> VereinsNummernBisher(std::uint16_t verein);
 
-// Whether the club record bears a current name: it has no successor, or it took back an
-// earlier name (its successor is the club of the name in between).
-bool IstAktuellerVerein(const TMannschaft& m);
+// Whether the club record of `liste` bears a current name: it has no successor, it took back an
+// earlier name (its successor is the club of the name in between), or its chain of successors
+// ends with itself (AktuelleVereinsNummer): a club that took back its first name after two or
+// more changes, whose links run in a circle without the flag of a name taken back.
+bool IstAktuellerVerein(const TMannschaftsListe& liste, const TMannschaft& m);
 
 struct TRueckzugStatus {
     bool Zurueckgezogen;
@@ -113,7 +115,7 @@ std::uint16_t VereinsNummerInLiga(const QString& name, std::string_view ligaName
 // names left out, sorted as a reader orders names (SortiereNamen): the club choice of the squad editors.
 QStringList SaisonVereinsnamen();
 
-// The club list of the views over all seasons: every current club of Mannschaften (no
-// successor, or a name taken back), with its former names (VereinsNamenskette) when it has
-// any, sorted by name.
+// The club list of the views over all seasons: every current club of Mannschaften
+// (IstAktuellerVerein), with its former names (VereinsNamenskette) when it has any, sorted by
+// name.
 QStringList AktuelleVereineMitNamenskette();

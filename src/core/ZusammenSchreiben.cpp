@@ -42,3 +42,61 @@ void schreibeZusammen(RecordDatei& datei, qint64 satzgroesse, std::span<const Sa
         throw;
     }
 }
+
+void Schreibfolge::setze(RecordDatei& datei, qint64 satzgroesse, qint64 nr, const void* satz) {
+    schritte_.push_back(
+        {&datei, satzgroesse, nr, false, QByteArray(static_cast<const char*>(satz), static_cast<qsizetype>(satzgroesse))});
+}
+
+void Schreibfolge::kuerze(RecordDatei& datei, qint64 satzgroesse, qint64 saetze) {
+    schritte_.push_back({&datei, satzgroesse, saetze, true, {}});
+}
+
+void Schreibfolge::schreibe() {
+    // What a record written held before, to be put back: none for a place at or after the end.
+    struct Vorher {
+        const Schritt* schritt;
+        QByteArray bytes;
+    };
+    std::vector<Vorher> geschrieben;
+    // Each file with the number of records it held before the first step.
+    std::vector<std::pair<RecordDatei*, qint64>> laengen;
+    const auto merkeLaenge = [&laengen](RecordDatei& datei, qint64 satzgroesse) {
+        for (const auto& [d, n] : laengen) {
+            if (d == &datei) return;
+        }
+        laengen.emplace_back(&datei, datei.groesse() / satzgroesse);
+    };
+    QByteArray jetzt;
+    try {
+        for (const Schritt& s : schritte_) {
+            merkeLaenge(*s.datei, s.satzgroesse);
+            if (s.kuerzen) {
+                if (s.datei->anzahl() > s.nr) s.datei->kuerzen(s.nr);
+                continue;
+            }
+            jetzt.resize(static_cast<qsizetype>(s.satzgroesse));
+            const bool da = s.datei->lese(s.nr, static_cast<void*>(jetzt.data()));
+            if (da && jetzt == s.bytes) continue;
+            // In memory nothing but the first write can fail: nothing to put back.
+            const bool gehalten = Dateipuffer::gehalten(s.datei->pfad()) != nullptr;
+            if (!gehalten) geschrieben.push_back({&s, da ? jetzt : QByteArray()});
+            s.datei->schreibe(s.nr, static_cast<const void*>(s.bytes.constData()));
+        }
+    } catch (const IoFehler& fehler) {
+        try {
+            for (auto it = geschrieben.rbegin(); it != geschrieben.rend(); ++it) {
+                if (!it->bytes.isEmpty()) {
+                    it->schritt->datei->schreibe(it->schritt->nr, static_cast<const void*>(it->bytes.constData()));
+                }
+            }
+            for (const auto& [datei, saetze] : laengen) {
+                if (Dateipuffer::gehalten(datei->pfad()) == nullptr && datei->anzahl() > saetze) datei->kuerzen(saetze);
+            }
+        } catch (const IoFehler&) {
+            throw IoFehler(fehler.datei(), fehler.grund() + QStringLiteral("\rDie Datei konnte nicht wiederhergestellt "
+                                                                          "werden und ist teilweise geändert."));
+        }
+        throw;
+    }
+}

@@ -3,14 +3,15 @@
 #include <QLocale>
 
 #include "core/AuswahlsortierungNachRang.h"
+#include "core/NamenVergleich.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/VereinsLookups.h"
 
 namespace {
 
-// Surnames compared without regard to case in the user's locale: < 0, 0 or > 0.
+// Surnames in the program's name order (VergleicheNamen): < 0, 0 or > 0.
 int NamensVergleich(const TElfmeterSpielerZeile& a, const TElfmeterSpielerZeile& b) {
-    return QString::localeAwareCompare(a.Spieler.Nachname.q().toCaseFolded(), b.Spieler.Nachname.q().toCaseFolded());
+    return VergleicheNamen(a.Spieler.Nachname.q(), b.Spieler.Nachname.q());
 }
 
 }  // namespace

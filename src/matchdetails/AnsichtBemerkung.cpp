@@ -150,7 +150,7 @@ TBemerkungsAnsicht BaueBemerkungsAnsicht(const TBemerkungsAufruf& aufruf) {
                         e.vorname = s->Vorname.q();
                     }
                 }
-                if (aufruf.Rueckennummer) e.rueckennummer = aufruf.Rueckennummer(e.verein, e.spieler);
+                if (aufruf.Rueckennummer) e.rueckennummer = aufruf.Rueckennummer(e.verein, e.spieler, e.seite);
             }
             LigaControl = offen;
         }

@@ -25,7 +25,8 @@ struct TBemerkungsAufruf {
     Arr1<std::uint16_t, 2> Vereinsnummern{};
     Arr1<QString, 2> Vereinsnamen{};
     QString Spieldatum;  // "JJJJMMTT"
-    std::function<std::uint8_t(std::uint16_t verein, std::uint16_t spieler)> Rueckennummer;
+    // The shirt number of a player of the club on side `seite`.
+    std::function<std::uint8_t(std::uint16_t verein, std::uint16_t spieler, int seite)> Rueckennummer;
     // The side (1 home, 2 away) of a player of the club; unset: the side of the club. Where
     // both sides carry one club number (clubs of two leagues) only the player tells the side.
     std::function<int(std::uint16_t verein, std::uint16_t spieler)> Seite;

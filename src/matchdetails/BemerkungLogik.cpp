@@ -101,7 +101,7 @@ std::vector<TElfmeterSpieler> ElfmeterSpieler(const TDetailpuffer& puffer, int s
             name = s.Nachname.q();
         }
         if (!s.Vorname.q().trimmed().isEmpty()) name += QStringLiteral(", ") + s.Vorname.q();
-        const QString text = rueckennummerText(puffer.Rueckennummer(verein, s.SpielerNummer)) + name;
+        const QString text = rueckennummerText(puffer.Rueckennummer(verein, s.SpielerNummer, seite)) + name;
         liste.push_back({s.SpielerNummer, text.left(50)});
     }
     return liste;
@@ -222,7 +222,7 @@ bool SchreibeBemerkung(TDetailpuffer& puffer, const TBemerkungEingabe& e, const 
         f.Torhueter = 0;
         if (!z.Torwart.trimmed().isEmpty()) {
             for (const TTorwart& t : torwarte) {
-                if (t.Text == z.Torwart) {
+                if (t.Seite == seite && t.Text == z.Torwart) {
                     f.Torhueter = t.Spieler;
                     break;
                 }

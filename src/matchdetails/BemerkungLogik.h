@@ -81,8 +81,9 @@ struct TBemerkungEinwand {
 };
 std::optional<TBemerkungEinwand> PruefeBemerkung(const TBemerkungEingabe& eingabe);
 
-// Writes referee team, remark text and penalty rows; true when something changed that must be
-// saved. `gespeichert` are the match's stored referee-team and first remark records.
+// Writes referee team, remark text and penalty rows (a row's keeper is the keeper of the chosen
+// text on the other side); true when something changed that must be saved. `gespeichert` are
+// the match's stored referee-team and first remark records.
 bool SchreibeBemerkung(TDetailpuffer& puffer, const TBemerkungEingabe& eingabe, const TSchiedsrichterListen& listen,
                        const QString& text, const std::array<std::vector<TElfmeterSpieler>, 2>& spieler,
                        const std::vector<TTorwart>& torwarte, const TDetailDatensatz& gespeichertesTeam,

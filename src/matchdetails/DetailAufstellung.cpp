@@ -188,7 +188,7 @@ TWechselVorlage BereiteWechselVor(const TDetailpuffer& puffer, int tag, const QS
             if (p.Ausgewechselt != 0 && p.Bankplatz == tag) v.Ausgewechselt = p.Eingewechselt;
         }
         const std::uint16_t verein = puffer.Vereinsnummern[seite];
-        v.Beschriftung = mitNummer(puffer.Rueckennummer(verein, v.Ausgewechselt),
+        v.Beschriftung = mitNummer(puffer.Rueckennummer(verein, v.Ausgewechselt, seite),
                                    AnzeigeNameImSpiel(puffer, v.Ausgewechselt, puffer.Spieldatum, seite));
     } else {
         const TDetailAufstellung& a = puffer.Aufstellung[seite];
@@ -255,7 +255,7 @@ TAufstellungsAnzeige ZeigeAufstellungen(const TDetailpuffer& puffer) {
         for (int k = 1; k <= 11; ++k) {
             if (a.Position[k] == 0 || !istPitchTag(a.Position[k], seite)) continue;
             anzeige.Beschriftungen[a.Position[k]] =
-                mitNummer(puffer.Rueckennummer(puffer.Vereinsnummern[seite], a.Spieler[k]),
+                mitNummer(puffer.Rueckennummer(puffer.Vereinsnummern[seite], a.Spieler[k], seite),
                           AnzeigeNameImSpiel(puffer, a.Spieler[k], puffer.Spieldatum, seite));
         }
         anzeige.Zaehler[seite] = ZaehlerText(puffer, seite);
@@ -270,10 +270,10 @@ TWechselAnzeige ZeigeWechsel(const TDetailpuffer& puffer) {
         const int basis = seite == 1 ? 50 : 150;
         for (const TDetailWechselPlatz& p : puffer.Wechsel[seite].Platz) {
             if (p.Ausgewechselt == 0 || p.Bankplatz <= basis || p.Bankplatz > basis + 4) continue;
-            const QString raus = mitNummer(puffer.Rueckennummer(verein, p.Ausgewechselt),
+            const QString raus = mitNummer(puffer.Rueckennummer(verein, p.Ausgewechselt, seite),
                                            AnzeigeNameImSpiel(puffer, p.Ausgewechselt, puffer.Spieldatum, seite).left(30));
             anzeige.Beschriftungen[p.Bankplatz] =
-                bankBeschriftung(p.Minute, puffer.Rueckennummer(verein, p.Eingewechselt),
+                bankBeschriftung(p.Minute, puffer.Rueckennummer(verein, p.Eingewechselt, seite),
                                  AnzeigeNameImSpiel(puffer, p.Eingewechselt, puffer.Spieldatum, seite), raus);
             anzeige.Wappen[seite] = true;
         }

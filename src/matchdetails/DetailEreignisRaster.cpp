@@ -174,9 +174,7 @@ bool DetailEreignisRaster::BearbeiteZeile(bool tor, int zeile) {
     if (zeile < 1 || zeile > (tor ? MaxTorzeilen : MaxVerwarnungszeilen)) return false;
     const TDetailEreignis row = tor ? puffer_.Torzeilen[zeile] : puffer_.Verwarnungszeilen[zeile];
     if (!row.inGebrauch()) return false;
-    const int seite = row.SpielerNummer == UnbekannterTorschuetze
-                          ? (row.VereinsNummer == puffer_.Vereinsnummern[2] && puffer_.Vereinsnummern[1] != puffer_.Vereinsnummern[2] ? 2 : 1)
-                          : SeiteDesSpielers(puffer_, row.SpielerNummer);
+    const int seite = SeiteDerZeile(puffer_, row);
     BereiteSeiteVor(puffer_, seite);
     TSpielpaarungTorschVerw d(puffer_, editor_);
     d.setWindowTitle((tor ? QStringLiteral("Torschütze ") : QStringLiteral("Verwarnung ")) + puffer_.Vereinsnamen[seite]);

@@ -88,7 +88,7 @@ void ordne(Arr1<TDetailEreignis, N>& zeilen) {
 // The side whose crest a row shows: side 1 when the row's club and the league of the player's
 // side are those of the home crest.
 QString kleinesWappen(const TDetailpuffer& puffer, const TDetailEreignis& z) {
-    const int seiteSpieler = SeiteDesSpielers(puffer, z.SpielerNummer);
+    const int seiteSpieler = SeiteDerZeile(puffer, z);
     const TVereinswappen& heim = puffer.Vereinswappen[1];
     const bool istHeim = z.VereinsNummer == heim.VereinsNummer && puffer.LigaExtensionen[seiteSpieler] == heim.LigaExt;
     return puffer.Vereinswappen[istHeim ? 1 : 2].KleinDatei;
@@ -291,7 +291,7 @@ TToreAnzeige ZeigeTore(TDetailpuffer& puffer) {
         } else {
             zeile.Stand = QStringLiteral(" ");
         }
-        zeile.Name = AnzeigeNameImSpiel(puffer, z.SpielerNummer, puffer.Spieldatum);
+        zeile.Name = AnzeigeNameImSpiel(puffer, z.SpielerNummer, puffer.Spieldatum, SeiteDerZeile(puffer, z));
         zeile.Minute = MinutenText(z.Minute);
         zeile.Art = TorartText(z.TorOderKartenart);
         anzeige.Zeilen.push_back(zeile);
@@ -329,7 +329,7 @@ std::vector<TVerwarnungAnzeigeZeile> ZeigeVerwarnungen(TDetailpuffer& puffer) {
         } else {
             zeile.Zaehler = QStringLiteral(" ");
         }
-        zeile.Name = AnzeigeNameImSpiel(puffer, z.SpielerNummer, puffer.Spieldatum);
+        zeile.Name = AnzeigeNameImSpiel(puffer, z.SpielerNummer, puffer.Spieldatum, SeiteDerZeile(puffer, z));
         zeile.Minute = MinutenText(z.Minute);
         zeile.RoteSchrift = z.TorOderKartenart == 3 && n > 0 && n % 5 == 0;
         zeilen.push_back(zeile);

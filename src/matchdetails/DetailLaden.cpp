@@ -79,11 +79,12 @@ void nameDerZeile(const TDetailpuffer& puffer, TDetailEreignis& zeile, bool tor)
         zeile.RueckenNummer = 0;
         return;
     }
-    const TSpieler* s = SpielerImSpiel(puffer, zeile.SpielerNummer);
+    const int seite = SeiteDerZeile(puffer, zeile);
+    const TSpieler* s = SpielerImSpiel(puffer, zeile.SpielerNummer, seite);
     if (s == nullptr) return;
     zeile.AnzeigeName = (tor ? nachnameAm(*s, puffer.Spieldatum) : s->Nachname.q()).left(25);
     zeile.Vorname = s->Vorname.q().left(20);
-    zeile.RueckenNummer = puffer.Rueckennummer(zeile.VereinsNummer, zeile.SpielerNummer);
+    zeile.RueckenNummer = puffer.Rueckennummer(zeile.VereinsNummer, zeile.SpielerNummer, seite);
 }
 
 // Reads the players of the working copy that are in neither side's copy from the player file
@@ -282,6 +283,7 @@ TSpielAnzeige LadeSpiel(TDetailpuffer& puffer) {
         for (int i = 1; i <= MaxKaderliste; ++i) liste[i] = SaisonSpieler[i];
     }
     for (std::vector<TSpieler>& z : puffer.Zusatzspieler) z.clear();
+    for (std::vector<TKaderEintrag>& k : puffer.Kadereintraege) k.clear();
     puffer.Rueckennummern.clear();
     puffer.EntfernteVerwarnungen.clear();
     puffer.LeereTrainerKandidaten();
@@ -334,14 +336,16 @@ void LadeKaderliste(TDetailpuffer& puffer, std::uint16_t verein, int seite) {
     ClearSaisonSpieler();
     TKaderliste& liste = puffer.Kaderlisten[seite];
     for (int i = 1; i <= MaxKaderliste; ++i) liste[i] = SaisonSpieler[i];
+    puffer.Kadereintraege[seite].clear();
     if (verein == 0) return;
     std::size_t n = 0;
     for (const TKaderEintrag& k : Kader) {
+        if (k.VereinsNummer == verein) puffer.Kadereintraege[seite].push_back(k);
         if (k.VereinsNummer == verein && k.KaderStatus != 'D' && n < MaxSaisonSpieler) {
             SaisonSpieler[++n].SpielerNummer = k.SpielerNummer;
         }
     }
-    puffer.LadeRueckennummern(verein);
+    puffer.LadeRueckennummern(verein, puffer.LigaExtensionen[seite]);
     LadeSaisonSpieler();
     SortiereSaisonSpieler('N');
     for (int i = 1; i <= MaxKaderliste; ++i) liste[i] = SaisonSpieler[i];
@@ -454,6 +458,11 @@ void LadeBemerkungenUndSchiedsrichter(TDetailpuffer& puffer) {
             puffer.Fehlelfmeter[i] = {e.VereinsNummern[i], e.Schuetzen[i], e.Torhueter[i], e.Minuten[i]};
         }
     }
+}
+
+int SeiteDerZeile(const TDetailpuffer& puffer, const TDetailEreignis& zeile) {
+    if (puffer.Vereinsnummern[1] != puffer.Vereinsnummern[2]) return puffer.VereinsSeite(zeile.VereinsNummer);
+    return SeiteDesSpielers(puffer, zeile.SpielerNummer);
 }
 
 int SeiteDesSpielers(const TDetailpuffer& puffer, std::uint16_t spieler) {

@@ -42,8 +42,9 @@ QString UeberzaehligText();
 TSpielAnzeige LadeSpiel(TDetailpuffer& puffer);
 
 // The side's copy of its club's players: every squad entry of the club not of status "D"
-// (the club's shirt numbers go to the table), read from the player file of the current
-// league, sorted by display name, the first 60. Uses SaisonSpieler as its workspace.
+// (the club's shirt numbers go to the table under the side's league, its squad entries to the
+// side's Kadereintraege), read from the player file of the current league, sorted by display
+// name, the first 60. Uses SaisonSpieler as its workspace.
 void LadeKaderliste(TDetailpuffer& puffer, std::uint16_t verein, int seite);
 
 // The detail groups into the working copy. A record goes to the side of its club; when both
@@ -63,6 +64,9 @@ void LadeBemerkungenUndSchiedsrichter(TDetailpuffer& puffer);
 // 2) whose player copy holds the player with a status other than "G", "T" or "V"; for a player
 // in neither copy the side whose player file gave his record; else 1.
 int SeiteDesSpielers(const TDetailpuffer& puffer, std::uint16_t spieler);
+// The side of a goal or caution row: the side of its club; where both sides carry the number
+// (clubs of two leagues), the side of its player (SeiteDesSpielers).
+int SeiteDerZeile(const TDetailpuffer& puffer, const TDetailEreignis& zeile);
 // The one side whose line-up holds the player or who brought him on; 0 for neither or both.
 int SeiteImSpiel(const Arr1<TDetailAufstellung, 2>& aufstellung, const Arr1<TDetailWechsel, 2>& wechsel,
                  std::uint16_t spieler);

@@ -1,5 +1,6 @@
 #include "matchdetails/DetailTrainer.h"
 
+#include <tuple>
 #include <vector>
 
 #include "core/LigaAuswahl.h"
@@ -118,12 +119,16 @@ void WaehleTrainerVor(TDetailpuffer& puffer) {
         }
         return;
     }
-    for (const auto& [nummer, verein] : {std::pair(gespeichert.HeimTrainer, gespeichert.HeimVerein),
-                                         std::pair(gespeichert.GastTrainer, gespeichert.GastVerein)}) {
+    // Each stored coach is a candidate of his own side's league: where two leagues meet, one
+    // coach number may name a coach in each.
+    const std::tuple<std::uint16_t, std::uint16_t, int> gespeicherte[2] = {
+        {gespeichert.HeimTrainer, gespeichert.HeimVerein, 1}, {gespeichert.GastTrainer, gespeichert.GastVerein, 2}};
+    for (const auto& [nummer, verein, seite] : gespeicherte) {
         if (verein == 0) continue;
         for (std::size_t i = 1; i < puffer.TrainerKandidaten.size(); ++i) {
-            if (puffer.TrainerKandidaten[i].TrainerNummer == nummer) {
-                puffer.TrainerKandidaten[i].Ausgewaehlt = 1;
+            TTrainerKandidat& k = puffer.TrainerKandidaten[i];
+            if (k.TrainerNummer == nummer && k.LigaExt == puffer.LigaExtensionen[seite]) {
+                k.Ausgewaehlt = 1;
                 break;
             }
         }

@@ -30,7 +30,7 @@ void LadeTrainerKandidatenRelegation(TDetailpuffer& puffer);
 
 // With no coach stored: per side the first candidate of the side whose function is 1, 2, 3,
 // 4 or 8 gets selected, which marks the details changed. Otherwise the first candidate of each
-// stored coach with a club gets selected.
+// stored coach with a club gets selected, of his side's league (home coach: the home side's).
 void WaehleTrainerVor(TDetailpuffer& puffer);
 
 // The captions of the two coach buttons: the first selected candidate of each side's club and

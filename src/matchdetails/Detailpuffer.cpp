@@ -32,19 +32,27 @@ QString TDetailpuffer::HoleTore(int seite) const {
     return Arr1<QString, 2>::gueltig(seite) ? ToreText[seite] : QString();
 }
 
-void TDetailpuffer::LadeRueckennummern(std::uint16_t verein) {
+void TDetailpuffer::LadeRueckennummern(std::uint16_t verein, const std::string& ligaExt) {
     for (const TKaderEintrag& k : Kader) {
         if (k.VereinsNummer != verein || k.KaderStatus == 'D') continue;
         const bool bekannt = std::any_of(Rueckennummern.begin(), Rueckennummern.end(), [&](const TRueckennummer& r) {
-            return r.SpielerNummer == k.SpielerNummer && r.Nummer == k.Trikotnummer && r.VereinsNummer == verein;
+            return r.SpielerNummer == k.SpielerNummer && r.Nummer == k.Trikotnummer && r.VereinsNummer == verein &&
+                   r.LigaExt == ligaExt;
         });
-        if (!bekannt) Rueckennummern.push_back({k.SpielerNummer, k.Trikotnummer, verein});
+        if (!bekannt) Rueckennummern.push_back({k.SpielerNummer, k.Trikotnummer, verein, ligaExt});
     }
 }
 
-std::uint8_t TDetailpuffer::Rueckennummer(std::uint16_t verein, std::uint16_t spieler) const {
+int TDetailpuffer::VereinsSeite(std::uint16_t verein) const {
+    return verein == Vereinsnummern[2] && verein != Vereinsnummern[1] ? 2 : 1;
+}
+
+std::uint8_t TDetailpuffer::Rueckennummer(std::uint16_t verein, std::uint16_t spieler, int seite) const {
+    if (seite != 1 && seite != 2) seite = VereinsSeite(verein);
+    const std::string& ligaExt = LigaExtensionen[seite];
     for (const TRueckennummer& r : Rueckennummern) {
-        if (r.VereinsNummer == verein && r.SpielerNummer == spieler && r.Nummer != 0) return r.Nummer;
+        if (r.VereinsNummer == verein && r.SpielerNummer == spieler && r.LigaExt == ligaExt && r.Nummer != 0)
+            return r.Nummer;
     }
     return 0;
 }
@@ -57,7 +65,8 @@ TTrainerKandidat TDetailpuffer::HoleTrainerKandidat(int i) const {
 void TDetailpuffer::SetzeTrainerKandidat(const TTrainerKandidat& kandidat) {
     for (std::size_t i = 1; i < TrainerKandidaten.size(); ++i) {
         TTrainerKandidat& k = TrainerKandidaten[i];
-        if (k.TrainerNummer == kandidat.TrainerNummer && k.VereinsNummer == kandidat.VereinsNummer) {
+        if (k.TrainerNummer == kandidat.TrainerNummer && k.VereinsNummer == kandidat.VereinsNummer &&
+            k.LigaExt == kandidat.LigaExt) {
             k = kandidat;
             return;
         }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Arr1.h"
+#include "core/TKaderEintrag.h"
 #include "core/TSpielDetails.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TSpieler.h"
@@ -100,10 +101,13 @@ struct TTrainerKandidat {
     std::uint8_t Ausgewaehlt = 0;  // 1 = a coach of this match
 };
 
+// A shirt number of a player of a club in a league: where two leagues meet, the club and the
+// player numbers may name a club and a player of each.
 struct TRueckennummer {
     std::uint16_t SpielerNummer = 0;
     std::uint8_t Nummer = 0;
     std::uint16_t VereinsNummer = 0;
+    std::string LigaExt;
 };
 
 struct TEntfernteVerwarnung {
@@ -137,16 +141,22 @@ public:
     // What the caller reads back, as the window service hands it back.
     SpielDetailAntwort HoleAntwort() const;
 
-    // Appends (player, shirt number, club) of every squad entry of the club whose status is not
-    // "D", unless the table holds that triple already.
-    void LadeRueckennummern(std::uint16_t verein);
-    // The first non-zero shirt number of the club's player in the table; 0 when none.
-    std::uint8_t Rueckennummer(std::uint16_t verein, std::uint16_t spieler) const;
+    // Appends (player, shirt number, club, league) of every squad entry of the club in Kader
+    // (the squad of the league `ligaExt`) whose status is not "D", unless the table holds it
+    // already.
+    void LadeRueckennummern(std::uint16_t verein, const std::string& ligaExt);
+    // The first non-zero shirt number of the club's player in the league of side `seite` (1 or
+    // 2; any other value: the side of the club, VereinsSeite); 0 when none.
+    std::uint8_t Rueckennummer(std::uint16_t verein, std::uint16_t spieler, int seite) const;
+    // The side of club `verein` where the caller does not know it: 2 when only the away side
+    // carries the number, else 1.
+    int VereinsSeite(std::uint16_t verein) const;
 
     int TrainerAnzahl() const { return static_cast<int>(TrainerKandidaten.size()) - 1; }
     // Candidate i (1 to TrainerAnzahl()); the empty element 0 for any other i.
     TTrainerKandidat HoleTrainerKandidat(int i) const;
-    // Replaces the first candidate with the same coach and club number; nothing when none.
+    // Replaces the first candidate with the same coach number, club number and league (coach
+    // and club numbers count in each league from 1); nothing when none.
     void SetzeTrainerKandidat(const TTrainerKandidat& kandidat);
     // The list emptied to its element 0.
     void LeereTrainerKandidaten() { TrainerKandidaten.assign(1, TTrainerKandidat{}); }
@@ -187,6 +197,10 @@ public:
     TSchiedsrichterDaten Schiedsrichterteam{};
     std::vector<TTrainerKandidat> TrainerKandidaten;  // element 0 stays empty
     Arr1<TKaderliste, 2> Kaderlisten{};
+    // The squad entries of each side's club (status "D" too) as read from its league's squad
+    // file when loading; the player dialogs of a side of another league take its players' squad
+    // status and position from here.
+    Arr1<std::vector<TKaderEintrag>, 2> Kadereintraege{};
     // Players of the stored details that are not in their side's copy (a squad of more than
     // 60, or a squad entry removed later), read from their side's player file when loading.
     Arr1<std::vector<TSpieler>, 2> Zusatzspieler{};

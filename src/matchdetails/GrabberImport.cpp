@@ -260,7 +260,7 @@ void ImportiereVerwarnungen(TDetailpuffer& puffer, const TGrabberDaten& daten, s
             z.Vorname = s.Vorname.q().left(20);
             break;
         }
-        z.RueckenNummer = puffer.Rueckennummer(v.VereinsNummer, v.SpielerNummer);
+        z.RueckenNummer = puffer.Rueckennummer(v.VereinsNummer, v.SpielerNummer, seite);
     }
 }
 

@@ -260,7 +260,7 @@ void TSpielAnsicht::ZeigeSpielDetails() {
             const int tag = a.Position[k];
             if (spieler == 0 || tag == 0 || Spielfeld.contains(tag)) continue;
             const TSpieler s = HoleSpieler(spieler, a.VereinsNummer, seite);
-            const std::uint8_t nummer = Rueckennummer(a.VereinsNummer, spieler);
+            const std::uint8_t nummer = Rueckennummer(a.VereinsNummer, spieler, seite);
             QString text = nummer != 0 ? QString::number(nummer) + u' ' : QString();
             text = (text + AnzeigeNameImSpiel(a.VereinsNummer, s, seite)).left(48);
             TAnsichtSpielfeld label;
@@ -281,10 +281,10 @@ void TSpielAnsicht::ZeigeSpielDetails() {
             const TSpieler raus = HoleSpieler(p.Ausgewechselt, w.VereinsNummer, seite);
             QString text;
             if (p.Minute != 0) text = u'(' + QString::number(p.Minute) + QStringLiteral(".) ");
-            const std::uint8_t nrRein = Rueckennummer(w.VereinsNummer, p.Eingewechselt);
+            const std::uint8_t nrRein = Rueckennummer(w.VereinsNummer, p.Eingewechselt, seite);
             if (nrRein != 0) text += QString::number(nrRein) + u' ';
             text += AnzeigeNameImSpiel(w.VereinsNummer, rein, seite) + QStringLiteral(" für ");
-            const std::uint8_t nrRaus = Rueckennummer(w.VereinsNummer, p.Ausgewechselt);
+            const std::uint8_t nrRaus = Rueckennummer(w.VereinsNummer, p.Ausgewechselt, seite);
             if (nrRaus != 0) text += QString::number(nrRaus) + u' ';
             text += AnzeigeNameImSpiel(w.VereinsNummer, raus, seite);
             Bank[p.Bankplatz] = {text.left(48), SpielerHinweis(rein), p.Eingewechselt, w.VereinsNummer, seite};
@@ -487,12 +487,18 @@ TSpieler TSpielAnsicht::HoleSpieler(std::uint16_t spieler, std::uint16_t verein,
     for (const TSpieler& s : Puffer.Zusatzspieler[seite]) {
         if (s.SpielerNummer == spieler) return s;
     }
-    if (std::optional<TSpieler> s = LeseSpieler(spieler)) return *s;
-    return leer;
+    // Else from the player file of the side's league.
+    const std::string ext = Puffer.LigaExtensionen[seite];
+    const TLigaControl offen = LigaControl;
+    if (!ext.empty() && ext != offen.LigaExt.sv()) WaehleLigaNachExt(ext);
+    const std::optional<TSpieler> s = LeseSpieler(spieler);
+    LigaControl = offen;
+    return s ? *s : leer;
 }
 
-std::uint8_t TSpielAnsicht::Rueckennummer(std::uint16_t verein, std::uint16_t spieler) const {
-    return Puffer.Rueckennummer(verein, spieler);
+std::uint8_t TSpielAnsicht::Rueckennummer(std::uint16_t verein, std::uint16_t spieler, int seite) const {
+    if (seite != 1 && seite != 2) seite = SeiteDesVereins(verein, spieler);
+    return Puffer.Rueckennummer(verein, spieler, seite);
 }
 
 int TSpielAnsicht::SeiteDesSpielers(std::uint16_t spieler) const {

@@ -138,7 +138,7 @@ public:
     // side of his club, and where both sides carry one club number (clubs of two leagues) the
     // side of the player.
     TSpieler HoleSpieler(std::uint16_t spieler, std::uint16_t verein, int seite = 0) const;
-    std::uint8_t Rueckennummer(std::uint16_t verein, std::uint16_t spieler) const;
+    std::uint8_t Rueckennummer(std::uint16_t verein, std::uint16_t spieler, int seite = 0) const;
     // The one side whose line-up or bench holds him, else the first whose squad list does; 1.
     int SeiteDesSpielers(std::uint16_t spieler) const;
     int SeiteDesVereins(std::uint16_t verein, std::uint16_t spieler) const;

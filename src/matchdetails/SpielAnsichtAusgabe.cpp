@@ -40,7 +40,7 @@ QString praefix(std::uint8_t nummer, bool kurz) {
 
 QString kurzname(const TSpielAnsicht& a, std::uint16_t spieler, std::uint16_t verein, int seite = 0) {
     const TSpieler s = a.HoleSpieler(spieler, verein, seite);
-    return ExportKurzname(a.Rueckennummer(verein, spieler), s.Vorname.q(), s.Nachname.q(), false);
+    return ExportKurzname(a.Rueckennummer(verein, spieler, seite), s.Vorname.q(), s.Nachname.q(), false);
 }
 
 QString kartenText(std::uint8_t art) {
@@ -298,7 +298,7 @@ QString druckName(const TSpielAnsicht& a, const TSpieler& s) {
 }
 
 QString druckSpieler(const TSpielAnsicht& a, std::uint16_t spieler, std::uint16_t verein, int seite = 0) {
-    return DruckRueckennummer(a.Rueckennummer(verein, spieler)) + druckName(a, a.HoleSpieler(spieler, verein, seite));
+    return DruckRueckennummer(a.Rueckennummer(verein, spieler, seite)) + druckName(a, a.HoleSpieler(spieler, verein, seite));
 }
 
 QImage karte(std::uint8_t art) {

@@ -5,6 +5,7 @@
 #include "core/NamenVergleich.h"
 #include "core/SpielerDatei.h"
 #include "core/TKaderEintrag.h"
+#include "core/TLigaControl.h"
 #include "core/TSpieler.h"
 
 namespace {
@@ -57,19 +58,33 @@ bool kommtInWechsel(const TDetailpuffer& puffer, int seite, std::uint16_t spiele
 }
 
 template <typename Filter>
-TSpielerListe liste(const TDetailpuffer& puffer, std::uint16_t verein, Filter behalten) {
+TSpielerListe liste(const TDetailpuffer& puffer, int seite, std::uint16_t verein, Filter behalten) {
     TSpielerListe ergebnis;
     for (int i = 1; i <= MaxListenSpieler; ++i) {
         const TSpieler& s = SaisonSpieler[static_cast<std::size_t>(i)];
         if (s.SpielerNummer == 0 || !behalten(s.SpielerNummer)) continue;
-        ergebnis.push_back(SpielerListenEintrag(puffer, verein, s));
+        ergebnis.push_back(SpielerListenEintrag(puffer, seite, verein, s));
     }
     return ergebnis;
 }
 
+// The squad entries a side's players are looked up in: the open league's squad in memory, or,
+// for a side of another league, the entries read from that league's squad file when loading.
+template <typename Aktion>
+void fuerKadereintraege(const TDetailpuffer& puffer, int seite, Aktion aktion) {
+    const std::string& ext = puffer.LigaExtensionen[seite];
+    if (ext.empty() || ext == LigaControl.LigaExt.sv()) {
+        for (const TKaderEintrag& k : Kader) aktion(k);
+    } else {
+        for (const TKaderEintrag& k : puffer.Kadereintraege[seite]) aktion(k);
+    }
+}
+
 }  // namespace
 
-TSpielerListenEintrag SpielerListenEintrag(const TDetailpuffer& puffer, std::uint16_t verein, const TSpieler& spieler) {
+TSpielerListenEintrag SpielerListenEintrag(const TDetailpuffer& puffer, int seite, std::uint16_t verein,
+                                           const TSpieler& spieler) {
+    if (seite != 1 && seite != 2) seite = puffer.VereinsSeite(verein);
     TSpielerListenEintrag e;
     e.SpielerNummer = spieler.SpielerNummer;
     e.Nachname = spieler.Nachname.q();
@@ -78,14 +93,15 @@ TSpielerListenEintrag SpielerListenEintrag(const TDetailpuffer& puffer, std::uin
     e.NeuerName = spieler.NeuerName.q();
     e.NeuerNameAb = spieler.NeuerNameAb.q();
     e.Position = spieler.Spielerposition;
-    for (const TKaderEintrag& k : Kader) {
-        if (k.SpielerNummer == spieler.SpielerNummer && k.VereinsNummer == verein && spieler.SpielerNummer != 0) {
-            e.Position = k.Spielerposition;
-            e.Status = k.KaderStatus;
-            break;
-        }
-    }
-    e.RueckenNummer = puffer.Rueckennummer(verein, spieler.SpielerNummer);
+    bool gefunden = false;
+    fuerKadereintraege(puffer, seite, [&](const TKaderEintrag& k) {
+        if (gefunden || k.SpielerNummer != spieler.SpielerNummer || k.VereinsNummer != verein || spieler.SpielerNummer == 0)
+            return;
+        e.Position = k.Spielerposition;
+        e.Status = k.KaderStatus;
+        gefunden = true;
+    });
+    e.RueckenNummer = puffer.Rueckennummer(verein, spieler.SpielerNummer, seite);
     return e;
 }
 
@@ -159,20 +175,20 @@ void LadeSpielerkader(TDetailpuffer& puffer, std::uint16_t verein) {
             SaisonSpieler[++n].SpielerNummer = k.SpielerNummer;
         }
     }
-    puffer.LadeRueckennummern(verein);
+    puffer.LadeRueckennummern(verein, puffer.LigaExtensionen[puffer.VereinsSeite(verein)]);
     LadeSaisonSpieler();
 }
 
-TSpielerListe GanzerKader(const TDetailpuffer& puffer, std::uint16_t verein) {
-    return liste(puffer, verein, [](std::uint16_t) { return true; });
+TSpielerListe GanzerKader(const TDetailpuffer& puffer, int seite, std::uint16_t verein) {
+    return liste(puffer, seite, verein, [](std::uint16_t) { return true; });
 }
 
 TSpielerListe AufstellungsListe(const TDetailpuffer& puffer, int seite, std::uint16_t verein) {
-    return liste(puffer, verein, [&](std::uint16_t s) { return !inAufstellung(puffer, seite, s); });
+    return liste(puffer, seite, verein, [&](std::uint16_t s) { return !inAufstellung(puffer, seite, s); });
 }
 
 TSpielerListe WechselListe(const TDetailpuffer& puffer, int seite, std::uint16_t verein, std::uint16_t eingewechselt) {
-    return liste(puffer, verein, [&](std::uint16_t s) {
+    return liste(puffer, seite, verein, [&](std::uint16_t s) {
         if (s == eingewechselt) return true;
         return !inAufstellung(puffer, seite, s) && !kommtInWechsel(puffer, seite, s);
     });
@@ -182,14 +198,14 @@ TSpielerListe TorVerwarnungsListe(const TDetailpuffer& puffer, int seite, std::u
                                   std::uint16_t aktuell) {
     const TDetailAufstellung& a = puffer.Aufstellung[seite];
     const bool mitAufstellung = std::any_of(a.Spieler.begin(), a.Spieler.end(), [](std::uint16_t s) { return s != 0; });
-    if (!mitAufstellung) return GanzerKader(puffer, verein);
-    TSpielerListe gespielt = liste(puffer, verein, [&](std::uint16_t s) {
+    if (!mitAufstellung) return GanzerKader(puffer, seite, verein);
+    TSpielerListe gespielt = liste(puffer, seite, verein, [&](std::uint16_t s) {
         return inAufstellung(puffer, seite, s) || kommtInWechsel(puffer, seite, s);
     });
     const bool spieler = aktuell != 0 && aktuell != UnbekannterTorschuetze;
     if (spieler && std::none_of(gespielt.begin(), gespielt.end(),
                                 [&](const TSpielerListenEintrag& e) { return e.SpielerNummer == aktuell; })) {
-        return GanzerKader(puffer, verein);
+        return GanzerKader(puffer, seite, verein);
     }
     return gespielt;
 }

@@ -35,10 +35,12 @@ enum class Listenordnung : std::uint8_t { Name = 0, Rueckennummer = 1, Position 
 // shirt number, the pick window and the substitution dialog add the squad status.
 enum class Listenart { Aufstellung, Wechsel, TorVerwarnung };
 
-// The entry of a season player at the club: names and number from the player record; position
-// and status from the player's first squad entry at the club (else the record's position and a
-// blank status); the shirt number from the editor's table.
-TSpielerListenEintrag SpielerListenEintrag(const TDetailpuffer& puffer, std::uint16_t verein, const TSpieler& spieler);
+// The entry of a season player at the club of side `seite` (any other value: the side of the
+// club): names and number from the player record; position and status from the player's first
+// squad entry at the club in the side's league (else the record's position and a blank
+// status); the shirt number from the editor's table.
+TSpielerListenEintrag SpielerListenEintrag(const TDetailpuffer& puffer, int seite, std::uint16_t verein,
+                                           const TSpieler& spieler);
 
 // The name part of a line at `datum` ("JJJJMMTT"), at most 75 characters:
 // "Artist (Surname, First)" or "Surname, First", the later name replacing the surname once it
@@ -63,12 +65,12 @@ void SortiereNachPosition(TSpielerListe& liste);
 void SortiereSpielerListe(TSpielerListe& liste, std::uint8_t sortierung);
 
 // The club's squad into the season players: every squad entry of the club whose status is not
-// "D", from player 1 on, its shirt numbers into the editor's table, the records read from the
-// player file.
+// "D", from player 1 on, its shirt numbers into the editor's table (under the league of the club's side),
+// the records read from the player file.
 void LadeSpielerkader(TDetailpuffer& puffer, std::uint16_t verein);
 
 // The entries of the first 60 season players with a number, in their order.
-TSpielerListe GanzerKader(const TDetailpuffer& puffer, std::uint16_t verein);
+TSpielerListe GanzerKader(const TDetailpuffer& puffer, int seite, std::uint16_t verein);
 
 // The pick window: every player of the squad who is not in the side's line-up.
 TSpielerListe AufstellungsListe(const TDetailpuffer& puffer, int seite, std::uint16_t verein);

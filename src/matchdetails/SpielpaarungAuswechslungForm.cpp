@@ -70,7 +70,7 @@ void TSpielpaarungAuswechslung::FormActivate() {
     for (int i = 1; i <= MaxListenSpieler; ++i) {
         const TSpieler& s = SaisonSpieler[static_cast<std::size_t>(i)];
         if (s.SpielerNummer == 0 || s.SpielerNummer != AusgewechselterSpieler) continue;
-        const TSpielerListenEintrag e = SpielerListenEintrag(puffer_, VereinsNummer, s);
+        const TSpielerListenEintrag e = SpielerListenEintrag(puffer_, Seite, VereinsNummer, s);
         QString text = e.RueckenNummer != 0 ? QString::number(e.RueckenNummer) + QStringLiteral(" ") : QString();
         text += SpielerAnzeigeNameAm(e, SpielDatum);
         if (!e.Vorname.trimmed().isEmpty()) text += QStringLiteral(", ") + e.Vorname;
@@ -82,6 +82,9 @@ void TSpielpaarungAuswechslung::FormActivate() {
     sortierung_->SetItemIndex(Sortierung);
     sortierung_->blockSignals(false);
     RadioGroupSort1Click();
+    // The stored minute goes into the field once, with the player coming on; from then on the
+    // field holds what the user types, also when the list is shown again.
+    if (liste1_->currentRow() >= 0) minute_->setText(Minute != 0 ? QString::number(Minute) : QString());
     KaderGeaendert = false;
     minute_->setFocus();
 }
@@ -105,7 +108,6 @@ void TSpielpaarungAuswechslung::RadioGroupSort1Click() {
         if (liste_[i].SpielerNummer == EingewechselterSpieler && EingewechselterSpieler != 0) {
             liste1_->setCurrentRow(static_cast<int>(i));
             setzeSpieler(liste_[i]);
-            minute_->setText(Minute != 0 ? QString::number(Minute) : QString());
         }
     }
     liste1_->blockSignals(false);

@@ -175,8 +175,10 @@ void TSpielpaarungBemerkung::fuelleListen() {
         for (const TElfmeterSpieler& s : spieler_[static_cast<std::size_t>(seite - 1)]) {
             schuetze_[static_cast<std::size_t>(i)]->addItem(s.Text);
         }
+        // The other side's keepers; where both sides carry one club number (clubs of two
+        // leagues) only the side tells them apart.
         for (const TTorwart& t : torwarte_) {
-            if (t.Verein == puffer_.Vereinsnummern[seite]) torwart_[static_cast<std::size_t>(i)]->addItem(t.Text);
+            if (t.Seite == seite) torwart_[static_cast<std::size_t>(i)]->addItem(t.Text);
         }
         schuetze_[static_cast<std::size_t>(i)]->setCurrentIndex(-1);
         torwart_[static_cast<std::size_t>(i)]->setCurrentIndex(-1);

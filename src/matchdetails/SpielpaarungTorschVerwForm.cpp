@@ -266,7 +266,7 @@ void TSpielpaarungTorschVerw::LoeschenButtonClick() {
 }
 
 void TSpielpaarungTorschVerw::SpielerKaderButtonClick() {
-    liste_ = GanzerKader(puffer_, VereinsNummer);
+    liste_ = GanzerKader(puffer_, Seite, VereinsNummer);
     SortiereSpielerListe(liste_, static_cast<std::uint8_t>(std::max(0, sortierung_->ItemIndex())));
     zeigeListe();
 }

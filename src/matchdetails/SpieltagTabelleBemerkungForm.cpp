@@ -126,7 +126,7 @@ void TSpieltagTabelleBemerkung::SetzeDatum(const QString& datum) {
 }
 
 void TSpieltagTabelleBemerkung::SetzeRueckennummern(
-    std::function<std::uint8_t(std::uint16_t verein, std::uint16_t spieler)> lookup) {
+    std::function<std::uint8_t(std::uint16_t verein, std::uint16_t spieler, int seite)> lookup) {
     aufruf_.Rueckennummer = std::move(lookup);
 }
 

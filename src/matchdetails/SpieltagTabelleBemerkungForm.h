@@ -29,7 +29,7 @@ public:
     void SetzeMannschaftsnamen(const QString& heim, const QString& gast);
     // "TT.MM.JJJJ"; the reference date of the names.
     void SetzeDatum(const QString& datum);
-    void SetzeRueckennummern(std::function<std::uint8_t(std::uint16_t verein, std::uint16_t spieler)> lookup);
+    void SetzeRueckennummern(std::function<std::uint8_t(std::uint16_t verein, std::uint16_t spieler, int seite)> lookup);
     // The side of a player of a club of the match (1 home, 2 away), from the match view.
     void SetzeSeiten(std::function<int(std::uint16_t verein, std::uint16_t spieler)> seite);
 

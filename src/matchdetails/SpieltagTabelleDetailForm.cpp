@@ -571,7 +571,9 @@ void TSpieltagTabelleDetail::BemerkungButtonClick() {
     bemerkung.SetzeLigaExtensionen(p.LigaExtensionen[1], p.LigaExtensionen[2]);
     bemerkung.SetzeDatum(datumLabel_->text());
     bemerkung.SetzeRueckennummern(
-        [this](std::uint16_t verein, std::uint16_t spieler) { return ansicht_.Rueckennummer(verein, spieler); });
+        [this](std::uint16_t verein, std::uint16_t spieler, int seite) {
+            return ansicht_.Rueckennummer(verein, spieler, seite);
+        });
     bemerkung.SetzeSeiten(
         [this](std::uint16_t verein, std::uint16_t spieler) { return ansicht_.SeiteDesVereins(verein, spieler); });
     bemerkung.exec();

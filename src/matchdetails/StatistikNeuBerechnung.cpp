@@ -26,6 +26,7 @@
 #include "core/RelegationsDatei.h"
 #include "core/SaisonDateien.h"
 #include "core/SaisonSpielIndex.h"
+#include "core/SaisonStatistikAufbau.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/SpielDetailDatei.h"
 #include "core/SpielDetailsPflege.h"
@@ -258,49 +259,25 @@ void spieleDerSaison(const TLigaSaisonEintrag& e, SaisonSpiele& spiele, Gemerkte
         const TVerwarnungenVerein datei(e.Saison.sv(), e.LigaExt.sv(), LigaControl.DatenPfad);
         for (int i = 1; i <= datei.Anzahl(); ++i) verwarnungen.push_back(datei.Eintrag(static_cast<std::uint16_t>(i)));
     }
-    std::vector<bool> gebucht(verwarnungen.size(), false);
     KaderStatistikFolge kader;
     SaisonStatistikDateien statistik;
     const QString liga = e.LigaName.q();
     const QString saison = QStringLiteral("Neuberechnung der Saison ") + saisonText(e);
-
-    for (int tag = 1; tag <= SaisonDaten.AnzahlSpieltage && Arr1<TSpieltag, 46>::gueltig(tag); ++tag) {
+    SaisonStatistikSchritte schritte;
+    schritte.spieltag = [&](int tag) {
         melde(liga, tag > SaisonDaten.AktuellerSpieltag
                         ? saison + QStringLiteral(" - suche vorgezogene Spiele.")
                         : saison + QStringLiteral(", Spieltag ") + QString::number(tag) +
                               QStringLiteral(" wird durchgeführt !"));
-        for (int k = 1; k <= SaisonDaten.SpieleProSpieltag && k <= 12; ++k) {
-            const TSpielpaarung paarung = Spieltage[tag].Paarungen[k];
-            if (paarung.Spielnummer == 0) continue;
-            const auto spieltag = static_cast<std::uint8_t>(tag);
-            ClearSpielIndex();
-            ClearSpielDetails();
-            int position = 0;
-            const bool details = spiele.suche(paarung.Spielnummer, position);
-            if (details) {
-                DetailAnzahlen anzahlen{};
-                DetailSatznummern nummern{};
-                spiele.ladeDetails(anzahlen, nummern);
-                karten.merke(paarung.Spielnummer);
-                kader.aktualisiere("PLUS", LigaGruppe, paarung.HeimVerein, paarung.GastVerein);
-                AktualisiereTorschuetzen(spieltag, paarung.Spielnummer, "Insert", false, statistik);
-                AktualisiereSpieltagStatistik("PLUS", spieltag, statistik);
-                p.einsaetze->aktualisiere("PLUS");
-                bucheTrainerDesSpiels(p, paarung, spieltag);
-            }
-            for (std::size_t v = 0; v < verwarnungen.size(); ++v) {
-                if (gebucht[v] || verwarnungen[v].SpielNummer != paarung.Spielnummer) continue;
-                gebucht[v] = true;
-                AktualisiereSpieltagStatistikVerwarnung("PLUS", verwarnungen[v], statistik);
-                if (details) bucheSchiedsrichterKarten(p, verwarnungen[v]);
-            }
-        }
-    }
-    for (std::size_t v = 0; v < verwarnungen.size(); ++v) {
-        if (!gebucht[v]) AktualisiereSpieltagStatistikVerwarnung("PLUS", verwarnungen[v], statistik);
-    }
-    ClearSpielIndex();
-    ClearSpielDetails();
+    };
+    schritte.spiel = [&](std::uint8_t spieltag, const TSpielpaarung& paarung) {
+        karten.merke(paarung.Spielnummer);
+        kader.aktualisiere("PLUS", LigaGruppe, paarung.HeimVerein, paarung.GastVerein);
+        p.einsaetze->aktualisiere("PLUS");
+        bucheTrainerDesSpiels(p, paarung, spieltag);
+    };
+    schritte.verwarnung = [&p](const TVereinsVerwarnung& v) { bucheSchiedsrichterKarten(p, v); };
+    DurchlaufeSaisonStatistik(spiele, verwarnungen, statistik, schritte);
 }
 
 // Renumbers the running card numbers of every match of the season, club by club, for the
@@ -349,9 +326,10 @@ void sammleKarriere(Personen& p) {
 }
 
 // The relegation and decider matches of the season with details: every side of this league
-// counts in the second counter group, the referees their appearances.
+// counts in the second counter group, the referees their appearances. Also in a season whose
+// record names no pairing of its own: the matches another league stored in it (and those left
+// from pairings the season no longer names) were counted when they were stored.
 void relegationsspiele(Personen& p) {
-    if (SaisonDaten.Relegation[1].AndereLigaExt.empty() && SaisonDaten.Relegation[2].AndereLigaExt.empty()) return;
     const std::string_view liga = SaisonDaten.LigaExt.sv();
     for (std::uint16_t nummer = 1001; nummer <= 1006; ++nummer) {
         DetailAnzahlen anzahlen{};

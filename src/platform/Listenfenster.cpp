@@ -66,7 +66,8 @@ bool Listenfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void Listenfenster::fuelle() {
-    const std::vector<QStringList> zeilen = Zeilen ? Zeilen() : std::vector<QStringList>{};
+    std::vector<QStringList> zeilen = Zeilen ? Zeilen() : std::vector<QStringList>{};
+    const bool wieGezeigt = zeilen == gezeigt_;
     anzahl_ = static_cast<int>(zeilen.size());
     const bool mitZeilen = anzahl_ > 0;
     for (QPushButton* k : zeilenKnoepfe_) k->setEnabled(mitZeilen);
@@ -75,12 +76,14 @@ void Listenfenster::fuelle() {
     const QSignalBlocker sperre(grid_);
     grid_->SetRowCount(anzahl_ + 1);
     for (int i = 0; i < anzahl_; ++i) grid_->FuelleZeile(i + 1, zeilen[std::size_t(i)]);
+    gezeigt_ = std::move(zeilen);
     grid_->show();
     SpaltenNachInhalt(*grid_);
     grid_->clearSelection();
     grid_->setCurrentItem(nullptr);
     if (!mitZeilen) return;
-    const int zeile = vorher >= 1 && vorher <= anzahl_ ? vorher : ersteZeileWaehlen_ ? 1 : 0;
+    const bool behalten = vorher >= 1 && vorher <= anzahl_ && (wieGezeigt || !ersteZeileWaehlen_);
+    const int zeile = behalten ? vorher : ersteZeileWaehlen_ ? 1 : 0;
     if (zeile != 0) {
         grid_->SetRow(zeile);
         gewaehlt_ = zeile;

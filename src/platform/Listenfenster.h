@@ -3,7 +3,9 @@
 // its header row) and the button row "&Hinzufügen", "&Ändern", "&Löschen", the window's own
 // buttons, "&Hilfe" and the closing button. The list is filled whenever the window is shown or
 // becomes active again (after an editor or a message box it opened has closed) and after each
-// of its three actions; a refill keeps the selected row while the list still has it.
+// of its three actions; a refill keeps the selected row while the list still has it, and one
+// that finds the rows as they were (an editor cancelled, a question answered No) leaves the list
+// as it was.
 //
 //     liste_ = new Listenfenster(this, {.hilfe = 2180});
 //     liste_->grid()->SetColCount(5);                    // header row, widths: the window's own
@@ -47,7 +49,8 @@ public:
         QString abbruchText = QStringLiteral("&Abbrechen");
         QString abbruchName = QStringLiteral("AbbrechenButton");
         bool doppelklickAendert = true;
-        // A fill that keeps no selected row selects the first one (the list opens with it).
+        // A fill that finds other rows than those shown (the list opening, a row added, changed or
+        // deleted) selects the first row; else the selected row stays while the list has it.
         bool ersteZeileWaehlen = false;
         // Buttons after "&Löschen", enabled while the list has rows.
         std::vector<Knopf> weitereKnoepfe{};
@@ -87,6 +90,7 @@ private:
     TMyStringGrid* grid_;
     Knopfleiste* knoepfe_;
     std::vector<QPushButton*> zeilenKnoepfe_;  // enabled only while the list has rows
+    std::vector<QStringList> gezeigt_;          // the rows shown now
     bool ersteZeileWaehlen_;
     int gewaehlt_ = 0;
     int anzahl_ = 0;

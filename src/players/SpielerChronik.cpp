@@ -14,6 +14,7 @@
 #include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
 #include "core/MannschaftDatei.h"
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/PersonenLookups.h"
 #include "core/SeitenweiseAusgabe.h"
@@ -35,8 +36,6 @@ QString mitBlanks(int wert, int unter10) {
     const int blanks = wert < 10 ? unter10 : (wert < 100 ? unter10 - 2 : unter10 - 4);
     return QString(blanks, u' ') + QString::number(wert);
 }
-
-int vergleicheOhneGross(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive); }
 
 // The rows of the chronicle that a row of a pass is the same player as: a row with a record of
 // equal surname, first name and birth date, or of equal surname and picture when the pass's row
@@ -97,17 +96,7 @@ void uebernimm(TSpielerChronikZeile& z, const TSpieler& s) {
 
 }  // namespace
 
-QStringList SpielerChronik::VereinsListe() {
-    QStringList liste;
-    for (std::size_t i = 1; i <= MaxMannschaften; ++i) {
-        const TMannschaft& m = Mannschaften[i];
-        if (m.Name.q().isEmpty() || !IstAktuellerVerein(m)) continue;
-        liste << (m.Vorgaenger != 0 ? VereinsNamenskette(m.VereinsNummer) : m.Name.q());
-    }
-    std::sort(liste.begin(), liste.end(),
-              [](const QString& a, const QString& b) { return vergleicheOhneGross(a, b) < 0; });
-    return liste;
-}
+QStringList SpielerChronik::VereinsListe() { return AktuelleVereineMitNamenskette(); }
 
 std::pair<QString, QString> SpielerChronik::SaisonJahre(const QString& saison) {
     const QString erstes = saison.left(4);
@@ -253,8 +242,8 @@ void SpielerChronik::Sortiere(Sortierung art) {
         namen.reserve(chronik_.size());
         for (std::size_t i = 0; i < chronik_.size(); ++i) namen.emplace_back(AnzeigeName(chronik_[i], QStringLiteral("Sortieren")), i);
         auswahlSortiereNachRang(namen, [this](const auto& a, const auto& b) {
-            const int name = vergleicheOhneGross(a.first, b.first);
-            return name != 0 ? name < 0 : vergleicheOhneGross(chronik_[a.second].Vorname, chronik_[b.second].Vorname) < 0;
+            const int name = VergleicheNamen(a.first, b.first);
+            return name != 0 ? name < 0 : VergleicheNamen(chronik_[a.second].Vorname, chronik_[b.second].Vorname) < 0;
         });
         std::vector<TSpielerChronikZeile> sortiert;
         sortiert.reserve(chronik_.size());
@@ -266,7 +255,7 @@ void SpielerChronik::Sortiere(Sortierung art) {
         auswahlSortiereNachRang(chronik_, [feld](const TSpielerChronikZeile& a, const TSpielerChronikZeile& b) {
             const int x = a.*feld;
             const int y = b.*feld;
-            return x != y ? x > y : vergleicheOhneGross(a.Nachname, b.Nachname) < 0;
+            return x != y ? x > y : VergleicheNamen(a.Nachname, b.Nachname) < 0;
         });
         sortierText_ = QString::fromUtf8(text);
     }

@@ -1,12 +1,11 @@
 #include "players/SpielerGlobaleSuche.h"
 
-#include <QCollator>
-
 #include "core/Auswahlsortierung.h"
 #include "core/BildLookups.h"
 #include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/MannschaftDatei.h"
+#include "core/NamenVergleich.h"
 #include "core/PersonenLookups.h"
 #include "core/SpielerDatei.h"
 #include "core/TLigaControl.h"
@@ -92,11 +91,9 @@ void SortiereNachLiga(std::vector<TSpielerSuchTreffer>& treffer) {
 }
 
 void SortiereNachName(std::vector<TSpielerSuchTreffer>& treffer) {
-    QCollator vergleich;
-    vergleich.setCaseSensitivity(Qt::CaseInsensitive);
-    auswahlSortiere(treffer, [&vergleich](const TSpielerSuchTreffer& a, const TSpielerSuchTreffer& b) {
-        if (const int n = vergleich.compare(a.Spieler.Nachname.q(), b.Spieler.Nachname.q()); n != 0) return n < 0;
-        if (const int v = vergleich.compare(a.Spieler.Vorname.q(), b.Spieler.Vorname.q()); v != 0) return v < 0;
+    auswahlSortiere(treffer, [](const TSpielerSuchTreffer& a, const TSpielerSuchTreffer& b) {
+        if (const int n = VergleicheNamen(a.Spieler.Nachname.q(), b.Spieler.Nachname.q()); n != 0) return n < 0;
+        if (const int v = VergleicheNamen(a.Spieler.Vorname.q(), b.Spieler.Vorname.q()); v != 0) return v < 0;
         if (a.Spieler.Geburtsdatum.sv() != b.Spieler.Geburtsdatum.sv())
             return a.Spieler.Geburtsdatum.sv() < b.Spieler.Geburtsdatum.sv();
         return a.LigaName.sv() < b.LigaName.sv();

@@ -65,6 +65,7 @@ void TSpielerGlobaleSuche::RadioButtonDatumClick() {
     if (datum_->text() != DatumKnopfLeer) datum.SetzeDatum(datum_->text());
     if (datum.exec() == QDialog::Accepted) {
         const QString gewaehlt = datum.DatumUebernommen ? datum.HoleDatum() : QString();
+        if ((gewaehlt.isEmpty() ? DatumKnopfLeer : gewaehlt) != datum_->text()) KriteriumGeaendert();
         if (gewaehlt.isEmpty()) {
             datum_->setText(DatumKnopfLeer);
             PruefeSuchbarkeit();

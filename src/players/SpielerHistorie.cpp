@@ -14,6 +14,7 @@
 #include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
 #include "core/MannschaftDatei.h"
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/SpielerDatei.h"
@@ -291,7 +292,7 @@ void SpielerHistorie::SortiereNachSaison() {
 
 void SpielerHistorie::SortiereLigaSummen() {
     auswahlSortiere(Ligen,
-                    [](const THistorieLiga& a, const THistorieLiga& b) { return vergleicheText(a.LigaName, b.LigaName) < 0; });
+                    [](const THistorieLiga& a, const THistorieLiga& b) { return VergleicheNamen(a.LigaName, b.LigaName) < 0; });
 }
 
 QStringList SpielerHistorie::LigaTitel() {

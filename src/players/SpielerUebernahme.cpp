@@ -13,6 +13,7 @@
 #include "core/KaderDatei.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/PersonenLookups.h"
 #include "core/SpielerDatei.h"
@@ -384,15 +385,12 @@ std::optional<QString> EntferneEintrag(std::vector<TUebernahmeEintrag>& liste, i
 
 namespace {
 
-int lokalVergleich(const QString& a, const QString& b) {
-    return QString::localeAwareCompare(a.toLower(), b.toLower());
-}
-
+// `lokal`: in the program's name order (VergleicheNamen), else by character code.
 bool namensVor(const TSpieler& a, const TSpieler& b, bool lokal) {
     if (lokal) {
-        const int nachname = lokalVergleich(a.Nachname.q(), b.Nachname.q());
+        const int nachname = VergleicheNamen(a.Nachname.q(), b.Nachname.q());
         if (nachname != 0) return nachname < 0;
-        return lokalVergleich(a.Vorname.q(), b.Vorname.q()) < 0;
+        return VergleicheNamen(a.Vorname.q(), b.Vorname.q()) < 0;
     }
     if (a.Nachname.sv() != b.Nachname.sv()) return a.Nachname.sv() < b.Nachname.sv();
     return a.Vorname.sv() < b.Vorname.sv();

@@ -753,7 +753,7 @@ VereinszugehoerigkeitErgebnis VereinszugehoerigkeitErmitteln(const Vereinszugeho
     std::vector<Verein> vereine;
     for (std::size_t m = 1; m <= MaxMannschaften; ++m) {
         const TMannschaft& verein = (*offeneMannschaften)[m];
-        if (verein.VereinsNummer == 0 || !IstAktuellerVerein(verein)) continue;
+        if (verein.VereinsNummer == 0 || !IstAktuellerVerein(*offeneMannschaften, verein)) continue;
         Verein& v = vereine.emplace_back();
         v.mannschaft = &verein;
         v.kette = VereinsNamenskette(verein.VereinsNummer);

@@ -176,8 +176,12 @@ TGlobaleSchiedsrichterSuche::TGlobaleSchiedsrichterSuche(QWidget* eltern) : QDia
     for (QLineEdit* e : {nachname_, wohnort_, verband_}) {
         connect(e, &QLineEdit::textChanged, this, &TGlobaleSchiedsrichterSuche::EditChange);
     }
+    for (QLineEdit* e : {nachname_, vorname_, wohnort_, verband_}) {
+        connect(e, &QLineEdit::textEdited, this, &TGlobaleSchiedsrichterSuche::KriteriumGeaendert);
+    }
     connect(datum_, &QRadioButton::clicked, this, &TGlobaleSchiedsrichterSuche::RadioButtonDatumClick);
     connect(ohneVorname_, &QCheckBox::toggled, this, &TGlobaleSchiedsrichterSuche::CheckBox1Click);
+    connect(ohneVorname_, &QCheckBox::clicked, this, &TGlobaleSchiedsrichterSuche::KriteriumGeaendert);
     connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, &TGlobaleSchiedsrichterSuche::RadioGroup1Click);
     connect(grid_, &TMyStringGrid::SelectCell, this, [this](int, int zeile) { MyStringGrid1SelectCell(zeile); });
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
@@ -303,8 +307,18 @@ void TGlobaleSchiedsrichterSuche::VerbergeTreffer() {
     andereLiga_->setEnabled(false);
 }
 
+void TGlobaleSchiedsrichterSuche::KriteriumGeaendert() {
+    // The hits of the last search, or its message that none were found, are not those of the
+    // criteria now: out of sight until the next search.
+    gesucht_ = false;
+    infoMsg_->hide();
+    VerbergeTreffer();
+}
+
 void TGlobaleSchiedsrichterSuche::RadioButtonDatumClick() {
+    const QString vorher = datum_->text();
     schiri::WaehleDatum(this, datum_, QStringLiteral("Suchkriterium Geburtsdatum"), QString(), QString());
+    if (datum_->text() != vorher) KriteriumGeaendert();
     if (datum_->text() != KeinDatum) {
         suchen_->setEnabled(true);
     } else {

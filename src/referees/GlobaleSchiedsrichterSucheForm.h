@@ -33,6 +33,8 @@ private:
     void EditChange(const QString& text);
     // The hits of the last search go out of sight, with the buttons that act on them.
     void VerbergeTreffer();
+    // A criterion changed: the last search's hits and its message go out of sight.
+    void KriteriumGeaendert();
     void RadioButtonDatumClick();
     void CheckBox1Click(bool an);
     void RadioGroup1Click();

@@ -84,10 +84,22 @@ TSchiriUebernahme PlaneUebernahme(std::span<const TSchiedsrichter> eintraege, co
         ClearSchiedsrichterListe(eigeneListe);
         std::uint16_t gefunden = 0;
         SchiedsrichterAbfrage(GrossAscii(eintrag.Name.q()), "SearchName", gefunden, eigeneListe);
+        const auto gleichePerson = [&eintrag](const TSchiedsrichter& v) {
+            return v.Name == eintrag.Name && v.Vorname == eintrag.Vorname && v.Geburtsdatum == eintrag.Geburtsdatum;
+        };
         bool doppelt = false;
         for (std::size_t f = 1; f <= gefunden; ++f) {
             const TSchiedsrichter& v = eigeneListe[f];
-            if (v.Name == eintrag.Name && v.Vorname == eintrag.Vorname && v.Geburtsdatum == eintrag.Geburtsdatum) {
+            if (gleichePerson(v)) {
+                plan.Duplikate << DuplikatText(v, eigene.LigaName.q());
+                doppelt = true;
+            }
+        }
+        // The other league may hold one person under two numbers, and both may be chosen: the
+        // referee this take-over already writes counts as present too.
+        for (std::size_t f = 1; f < plan.Neu.size(); ++f) {
+            const TSchiedsrichter& v = plan.Neu[f];
+            if (v.Hauptsatz == 0 && gleichePerson(v)) {
                 plan.Duplikate << DuplikatText(v, eigene.LigaName.q());
                 doppelt = true;
             }

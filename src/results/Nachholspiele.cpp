@@ -1,12 +1,14 @@
 #include "results/Nachholspiele.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/SaisonDateien.h"
 #include "core/Auswahlsortierung.h"
 #include "core/SeitenweiseAusgabe.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
@@ -109,6 +111,7 @@ NachholspielPruefung PruefeNachholspiel(const TNachholspiel& eintrag) {
 
 void SpeichereNachholspiel(const TNachholspiel& eintrag) {
     if (!Arr1<TSpieltag, 46>::gueltig(eintrag.Spieltag)) return;
+    const auto vorher = std::make_unique<Arr1<TSpieltag, 46>>(Spieltage);
     for (TSpielpaarung& s : Spieltage[eintrag.Spieltag].Paarungen) {
         if (s.Spielnummer != eintrag.SpielNummer) continue;
         s.Datum.setQ(eintrag.Datum);
@@ -122,4 +125,5 @@ void SpeichereNachholspiel(const TNachholspiel& eintrag) {
         break;
     }
     GespeichertOderFehler(SpeichereSpieltage(), LigaControl.DatenPfad);
+    BucheVerlegteSpiele(*vorher);
 }

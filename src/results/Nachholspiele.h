@@ -49,6 +49,6 @@ enum class NachholspielPruefung {
 NachholspielPruefung PruefeNachholspiel(const TNachholspiel& eintrag);
 
 // Stores the entry into its slot of its matchday (date; goals and status 1 when both goal
-// texts are given, else only the date) and writes the matchday file. Call after a check that
-// passed.
+// texts are given, else only the date) and writes the matchday file; a match with details keeps
+// its statistics at its new date (BucheVerlegteSpiele). Call after a check that passed.
 void SpeichereNachholspiel(const TNachholspiel& eintrag);

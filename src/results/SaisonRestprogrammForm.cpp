@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/BildLookups.h"
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
@@ -111,8 +112,7 @@ void TSaisonRestprogramm::Initialisieren() {
     for (int slot = 1; slot <= std::min<int>(SaisonDaten.AnzahlVereine, 24); ++slot) {
         namen << VereinsName(SaisonDaten.VereinsNummern[slot]);
     }
-    std::sort(namen.begin(), namen.end(),
-              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    SortiereNamen(namen);
     for (QComboBox* box : vereine_) {
         box->clear();
         box->addItem(KeinVerein);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/BildLookups.h"
 #include "core/BitmapNamen.h"
@@ -14,6 +15,7 @@
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/SaisonDateien.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/VereinsLookups.h"
@@ -263,19 +265,26 @@ void TSaisonSpielplanMannschaft::ZusatzClick() {
     const std::optional<SpielplanZusatzAntwort> antwort = Befehlsregister().oeffneSpielplanZusatzInfo(this, aufruf);
     if (antwort && antwort->Gespeichert && antwort->Datum != z.Datum && Arr1<TSpieltag, 46>::gueltig(z.Spieltag)) {
         TSpieltag& tag = Spieltage[z.Spieltag];
-        const TSpieltag vorher = tag;
+        const auto vorher = std::make_unique<Arr1<TSpieltag, 46>>(Spieltage);
         for (int i = 1; i <= std::min<int>(SaisonDaten.SpieleProSpieltag, 12); ++i) {
             if (tag.Paarungen[i].Spielnummer == z.SpielNummer) tag.Paarungen[i].Datum.setQ(antwort->Datum);
         }
+        bool gespeichert = false;
         try {
-            if (SpeichereSpieltage()) {
-                z.Datum = antwort->Datum;
-            } else {
-                tag = vorher;
-            }
+            gespeichert = SpeichereSpieltage();
         } catch (const IoFehler& fehler) {
-            tag = vorher;
             meldung::fehler(fehler.meldung());
+        }
+        if (gespeichert) {
+            z.Datum = antwort->Datum;
+            // A match with details counts for its coaches and among the cards at its new date.
+            try {
+                BucheVerlegteSpiele(*vorher);
+            } catch (const IoFehler& fehler) {
+                meldung::fehler(fehler.meldung());
+            }
+        } else {
+            tag = (*vorher)[z.Spieltag];
         }
     }
     AktualisiereZusatzangaben(z);

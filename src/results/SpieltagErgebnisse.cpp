@@ -1,11 +1,13 @@
 #include "results/SpieltagErgebnisse.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/SaisonDateien.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/Auswahlsortierung.h"
 #include "core/IoFehler.h"
 #include "core/TLigaControl.h"
@@ -143,6 +145,7 @@ TErgebnisPruefung PruefeErgebnisse(const std::vector<TErgebnisEingabe>& eingaben
 void SpeichereErgebnisse(int spieltag, const std::vector<TErgebnisZeile>& zeilen,
                          const std::vector<TErgebnisEingabe>& eingaben, int spielAnzahl) {
     if (!SpieltagGueltig(spieltag)) return;
+    const auto vorher = std::make_unique<Arr1<TSpieltag, 46>>(Spieltage);
     TSpieltag& tag = Spieltage[spieltag];
     const int anzahl = std::min({spielAnzahl, static_cast<int>(zeilen.size()), static_cast<int>(eingaben.size())});
     for (int i = 1; i <= anzahl; ++i) {
@@ -173,6 +176,9 @@ void SpeichereErgebnisse(int spieltag, const std::vector<TErgebnisZeile>& zeilen
             break;
         }
     }
+    // A match with details on another date counts for its coaches and in the order of the cards
+    // as on that date.
+    BucheVerlegteSpiele(*vorher);
 }
 
 void SpeichereErgebnisseEndgueltig(ErgebnisModus modus, int spieltag) {

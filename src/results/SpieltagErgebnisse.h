@@ -106,8 +106,9 @@ TErgebnisPruefung PruefeErgebnisse(const std::vector<TErgebnisEingabe>& eingaben
 
 // Stores rows 1..min(spielAnzahl, rows) that are not annulled into the slot among
 // 1..spielAnzahl with the row's match number: the date (the matchday's date for an empty one),
-// goals and status 1 for a result, 0:0 and status 0 for two empty fields. Call after a check
-// that passed.
+// goals and status 1 for a result, 0:0 and status 0 for two empty fields. A match with details
+// whose date changed has its coaches' results and the running counts of its cards moved to the
+// new date (BucheVerlegteSpiele). Call after a check that passed.
 void SpeichereErgebnisse(int spieltag, const std::vector<TErgebnisZeile>& zeilen,
                          const std::vector<TErgebnisEingabe>& eingaben, int spielAnzahl);
 

@@ -196,7 +196,7 @@ void TInternationaleWettbewerbeAdd::ZeigeVereineDerLiga(const std::string& liga)
     LadeMannschaftenVon(LigaControl.StammPfad, LigaControl.StammExt.sv(), liste);
     QStringList namen;
     for (const TMannschaft& m : liste) {
-        if (!m.Name.empty() && m.Nachfolger == 0) namen << m.Name.q();
+        if (!m.Name.empty() && IstAktuellerVerein(liste, m)) namen << m.Name.q();
     }
     SortiereNamen(namen);
     comboBox1_->clear();

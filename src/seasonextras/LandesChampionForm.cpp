@@ -1,5 +1,6 @@
 #include "seasonextras/LandesChampionForm.h"
 
+#include <QByteArray>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/BildLookups.h"
 #include "core/IoFehler.h"
@@ -424,7 +426,24 @@ void TLandesChampion::HinzufuegenButtonClick() {
         TLandesChampionAdd editor(*store_, Titelart, this);
         editor.exec();
     }
-    LadeEintraege();
+    NachDemEditor();
+}
+
+void TLandesChampion::NachDemEditor() {
+    std::vector<TChampionEintrag> neu = ::LadeEintraege(*store_, titelart_);
+    const auto bytes = [](const std::vector<TChampionEintrag>& eintraege) {
+        std::vector<QByteArray> b;
+        for (const TChampionEintrag& e : eintraege) b.emplace_back(reinterpret_cast<const char*>(&e), sizeof e);
+        std::sort(b.begin(), b.end());
+        return b;
+    };
+    // An editor that stored no entry (cancelled, or a remark alone changed) leaves the list as it
+    // is, in its order and with its row; a changed remark shows.
+    if (bytes(neu) == bytes(eintraege_)) {
+        if (!rangliste_) ZeigeBemerkung();
+        return;
+    }
+    eintraege_ = std::move(neu);
     RadioGroup1SortClick();
 }
 
@@ -439,8 +458,7 @@ void TLandesChampion::AendernButtonClick() {
         editor.SetzeEintrag(*e, b);
         editor.exec();
     }
-    LadeEintraege();
-    RadioGroup1SortClick();
+    NachDemEditor();
 }
 
 void TLandesChampion::LoeschenButtonClick() {

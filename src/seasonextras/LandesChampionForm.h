@@ -32,6 +32,8 @@ public:
 private:
     void Einrichten();
     void LadeEintraege();
+    // After the editor: the entries read again and shown in the chosen order where they changed.
+    void NachDemEditor();
     void RadioGroup1SortClick();
     void FuelleListe();
     void FuelleTitelanzahlListe();

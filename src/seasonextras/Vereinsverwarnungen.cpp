@@ -6,9 +6,9 @@
 #include "core/IoFehler.h"
 #include "core/LigaBackupSaison.h"
 #include "core/PersonenStatistik.h"
+#include "core/SaisonStatistikAufbau.h"
 #include "core/SchiedsrichterDatei.h"
 #include "core/SpielDetailDatei.h"
-#include "core/SpieltagStatistikPflege.h"
 #include "core/TSchiedsrichter.h"
 #include "core/TSpielDetails.h"
 #include "core/TextRoutinen.h"
@@ -106,14 +106,9 @@ void BucheSchiedsrichterKarten(std::string_view wort, const TVereinsVerwarnung& 
 void BucheVerwarnungsAenderung(const std::optional<TVereinsVerwarnung>& alt,
                                const std::optional<TVereinsVerwarnung>& neu) {
     const DetailsBewahren bewahren;
-    if (alt) {
-        AktualisiereSpieltagStatistikVerwarnung("MINUS", *alt);
-        BucheSchiedsrichterKarten("MINUS", *alt);
-    }
-    if (neu) {
-        AktualisiereSpieltagStatistikVerwarnung("PLUS", *neu);
-        BucheSchiedsrichterKarten("PLUS", *neu);
-    }
+    if (alt) BucheSchiedsrichterKarten("MINUS", *alt);
+    if (neu) BucheSchiedsrichterKarten("PLUS", *neu);
+    BaueSaisonStatistikNeu();
 }
 
 std::optional<QString> VerwarnungHinzufuegen(TVerwarnungenVerein& store, const TVereinsVerwarnung& neu,

@@ -37,9 +37,10 @@ bool HatVerwarnungFuerSpiel(const TVerwarnungenVerein& store, std::uint16_t spie
 // without a referee books nothing.
 void BucheSchiedsrichterKarten(std::string_view wort, const TVereinsVerwarnung& satz);
 
-// The bookings of one change of the file, in this order: the old record off the matchday
-// statistics, off the referee, then the new record on the matchday statistics and the referee.
-// Adding has no old record, deleting no new one. The loaded match details are kept around it.
+// The bookings of one change of the file, made after the file was saved: the old record off
+// its referee, the new record on its referee, then the season's matchday statistics built again
+// from the details and the club cautions as they now stand (BaueSaisonStatistikNeu). Adding has
+// no old record, deleting no new one. The loaded match details are kept around it.
 void BucheVerwarnungsAenderung(const std::optional<TVereinsVerwarnung>& alt,
                                const std::optional<TVereinsVerwarnung>& neu);
 

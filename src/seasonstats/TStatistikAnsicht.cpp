@@ -252,6 +252,9 @@ void TStatistikAnsicht::Timer1Timer() {
 void TStatistikAnsicht::Rechne() {
     if (fehler_ || rechnet_) return;
     rechnet_ = true;
+    // Computed again (after a window the view opened has closed), the view keeps the row the user
+    // chose while the rows still reach it.
+    const int gewaehlt = grid_->isVisibleTo(this) ? grid_->Row() : 0;
     if (a_.kontext && !wache_) wache_ = std::make_unique<KontextWache>();
     SetzeKopf();
     InitTabelle();
@@ -271,6 +274,7 @@ void TStatistikAnsicht::Rechne() {
         return;
     }
     FuelleTabelle();
+    if (gewaehlt > 1 && grid_->isVisibleTo(this) && gewaehlt < grid_->RowCount()) grid_->SetRow(gewaehlt);
     rechnet_ = false;
 }
 

@@ -21,7 +21,8 @@
 // When it computes (`Zeitplan`):
 //  - BeiAktivierung: once the window is on screen after it was shown, however it was opened, and
 //    every time it becomes active again (after a modal window it opened has closed), except right
-//    after a print run (`DruckLaeuft`, cleared by that activation);
+//    after a print run (`DruckLaeuft`, cleared by that activation); computed again, the view keeps
+//    the row the user chose while its rows reach it;
 //  - BeiErstellung: once, when the window is first shown;
 //  - Verzoegert: the waiting text is shown first; `Timer1` (single shot, `timerIntervall`)
 //    stops itself and then computes, once.

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/TLiga.h"
@@ -61,7 +62,7 @@ LigaFormular::LigaFormular(QWidget* eltern, const Namen& namen) : QDialog(eltern
     laender_.ListeEuropa();
     QStringList laender;
     for (int i = 1; i <= laender_.AnzahlListe(); ++i) laender << laender_.ListenEintrag(i);
-    laender.sort(Qt::CaseInsensitive);
+    SortiereNamen(laender);
     land_->addItems(laender);
     land_->setCurrentIndex(-1);
 
@@ -235,7 +236,7 @@ void LigaFormular::fuelleVerknuepfungen() {
         if (!l.LigaName.empty() && l.StammExt == l.LigaExt) ligen.emplace_back(l.LigaName.q(), static_cast<int>(i));
     }
     std::stable_sort(ligen.begin(), ligen.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+                     [](const auto& a, const auto& b) { return VergleicheNamen(a.first, b.first) < 0; });
     for (const auto& [name, index] : ligen) verknuepfung_->addItem(name, index);
 }
 

@@ -19,6 +19,7 @@
 
 #include "core/BitmapNamen.h"
 #include "core/Datenverfuegbarkeit.h"
+#include "core/Erweiterungswechsel.h"
 #include "core/IoFehler.h"
 #include "core/LigaDat.h"
 #include "core/Programmpfade.h"
@@ -251,6 +252,16 @@ void TLigaHaupt::ladeLigaIndex() {
         meldung::fehler(QStringLiteral("Es wurde keine LIGA.DAT gefunden.\rBitte installieren Sie die Fedrano "
                                        "Software neu."));
         return;
+    }
+    // A change of a league's extension the program was ended in is finished before the index
+    // is read, so that no league's seasons open without their files.
+    const Erweiterungsvollendung vollendung = VollendeErweiterungswechsel();
+    if (!vollendung.text.isEmpty()) {
+        if (vollendung.fertig) {
+            meldung::information(vollendung.text);
+        } else {
+            meldung::fehler(vollendung.text);
+        }
     }
     bool gelesen = false;
     try {

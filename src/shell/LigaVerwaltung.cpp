@@ -15,6 +15,7 @@
 #include "core/LigaAuswahl.h"
 #include "core/LigaDat.h"
 #include "core/LigaLookups.h"
+#include "core/NamenVergleich.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
@@ -538,7 +539,7 @@ std::vector<std::pair<QString, int>> LigenNachName() {
     for (std::size_t i = 1; i <= LigenInListe() && !LigaListe[i].LigaName.empty(); ++i)
         ligen.emplace_back(LigaListe[i].LigaName.q(), static_cast<int>(i));
     std::stable_sort(ligen.begin(), ligen.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+                     [](const auto& a, const auto& b) { return VergleicheNamen(a.first, b.first) < 0; });
     return ligen;
 }
 

@@ -121,7 +121,10 @@ TPersonenSucheFenster::TPersonenSucheFenster(QWidget* eltern, const Texte& texte
     layout->addWidget(knoepfe_);
 
     connect(nachname_, &QLineEdit::textChanged, this, &TPersonenSucheFenster::PruefeSuchbarkeit);
+    connect(nachname_, &QLineEdit::textEdited, this, &TPersonenSucheFenster::KriteriumGeaendert);
+    connect(vorname_, &QLineEdit::textEdited, this, &TPersonenSucheFenster::KriteriumGeaendert);
     connect(ohneVorname_, &QCheckBox::clicked, this, &TPersonenSucheFenster::CheckBox1Click);
+    connect(ohneVorname_, &QCheckBox::clicked, this, &TPersonenSucheFenster::KriteriumGeaendert);
     connect(suchen_, &QPushButton::clicked, this, &TPersonenSucheFenster::SuchenButtonClick);
     connect(sortierung_, &RadioGruppe::ItemIndexGeaendert, this, &TPersonenSucheFenster::RadioGroup1Click);
     connect(gitter_, &TMyStringGrid::SelectCell, this, [this] {
@@ -159,6 +162,14 @@ void TPersonenSucheFenster::PruefeSuchbarkeit() {
     }
     const QString erstes = text.left(1);
     suchen_->setEnabled(erstes != QStringLiteral("-") && SuchEingabeGueltig(erstes, false, false));
+}
+
+void TPersonenSucheFenster::KriteriumGeaendert() {
+    sucheErfolgt_ = false;
+    gitter_->hide();
+    bild_->hide();
+    info_->hide();
+    SchalteAktionen();
 }
 
 void TPersonenSucheFenster::CheckBox1Click() {

@@ -2,7 +2,8 @@
 // The frame of the windows that find persons by surname and first name (each a whole name or a
 // beginning ending in "*") in the person files of every league of the index: the league head,
 // the criteria group, the result grid with the person's picture and the choice of order, and
-// the button row with "&Suchen". A window derived from it searches, orders and describes its
+// the button row with "&Suchen". A changed criterion puts the hits of the last search out of
+// sight until the next search. A window derived from it searches, orders and describes its
 // hits, adds its own buttons to the row between the constructor and `SchliesseAufbau`, and
 // enables them in `SchalteAktionen`.
 
@@ -76,6 +77,10 @@ protected:
     // Whether "&Suchen" may start now: a valid first character of the surname, or a search
     // without one.
     void PruefeSuchbarkeit();
+    // A criterion changed: the hits of the last search (or its message that none were found) go
+    // out of sight, and no button acts on them, until the next search. The name fields and the
+    // option of the frame tell it themselves; a window calls it for a criterion of its own.
+    void KriteriumGeaendert();
 
     Knopfleiste* knoepfe() const { return knoepfe_; }
     QWidget* kriterienGruppe() const { return kriterien_; }

@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 
 #include "core/Cp1252.h"
+#include "core/Erweiterungswechsel.h"
+#include "core/IoFehler.h"
+#include "core/LigaDat.h"
 #include "core/LigaLookups.h"
 #include "core/Pfade.h"
 #include "core/TLigaControl.h"
@@ -126,7 +129,25 @@ void TSaisonOeffnen::DirectoryListBox1Change(const QString& verzeichnis) {
 void TSaisonOeffnen::SaisonListeFuellen() {
     saisons_->clear();
     if (ligen_->gewaehlt() && !verzeichnis_.isEmpty()) {
-        const std::string ext = LigaExtVonName(cp1252::vonQString(ligen_->gewaehlt()->text()));
+        const std::string name = cp1252::vonQString(ligen_->gewaehlt()->text());
+        std::string ext = LigaExtVonName(name);
+        // A change of the league's extension left half done is finished first: its seasons
+        // would not be found under either extension alone.
+        if (ErweiterungswechselOffen(cp1252::zuQString(ext))) {
+            const Erweiterungsvollendung vollendung = VollendeErweiterungswechsel();
+            if (!vollendung.fertig) {
+                meldung::fehler(vollendung.text);
+                ok_->setEnabled(false);
+                return;
+            }
+            if (!vollendung.text.isEmpty()) meldung::information(vollendung.text);
+            try {
+                LadeLigaDat();
+            } catch (const IoFehler& fehler) {
+                meldung::fehler(fehler.meldung());
+            }
+            ext = LigaExtVonName(name);
+        }
         saisons_->addItems(SaisonenImVerzeichnis(verzeichnis_, cp1252::zuQString(ext)));
     }
     ok_->setEnabled(saisons_->count() > 0);

@@ -98,7 +98,6 @@ public:
         : Auswahlliste(eltern), abgelegt_(std::move(abgelegt)) {
         setObjectName(QStringLiteral("ListBox1"));
         setAcceptDrops(true);
-        setSortingEnabled(true);
     }
 
 protected:

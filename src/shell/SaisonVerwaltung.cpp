@@ -405,7 +405,7 @@ QStringList VereineDerSaison() {
 QStringList WaehlbareVereine(const QStringList& gewaehlt) {
     QStringList namen;
     for (const TMannschaft& m : Mannschaften) {
-        if (m.Name.empty() || (m.Nachfolger != 0 && m.NameZurueck != 1)) continue;
+        if (m.Name.empty() || !IstAktuellerVerein(Mannschaften, m)) continue;
         const QString text = m.Vorgaenger != 0 ? NameVorKlammer(VereinsNamenskette(m.VereinsNummer)) : m.Name.q();
         if (!gewaehlt.contains(text)) namen << text;
     }

@@ -1,9 +1,12 @@
 #include "shell/SpielplanSeite.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/DatumRoutinen.h"
+#include "core/NamenVergleich.h"
 #include "core/SpielDetailDatei.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TextRoutinen.h"
@@ -68,7 +71,7 @@ void SpielplanSeite::NeueSeite() {
         return;
     }
     for (int i = 1; i <= n_; ++i) liste_.append(VereinsName(SaisonDaten.VereinsNummern[i]));
-    liste_.sort();
+    SortiereNamen(liste_);
     SpielNummernVergeben();
 }
 
@@ -184,7 +187,7 @@ bool SpielplanSeite::ZurueckInListe(int slot) {
     if (!gefunden) return false;
     leereSlot(slot);
     liste_.append(name);
-    liste_.sort();
+    SortiereNamen(liste_);
     geaendert_ = true;
     const int r = (slot + 1) / 2;
     Zeile& z = zeilen_[r];
@@ -290,6 +293,7 @@ bool SpielplanSeite::SpieltagUebernehmen() {
         }
     }
 
+    const auto vorher = std::make_unique<Arr1<TSpieltag, 46>>(Spieltage);
     tag.Spieltagnummer = static_cast<std::uint8_t>(spieltag_);
     const QString spieltagDatum = AlsSpeicher(spieltagDatum_);
     tag.Datum.setQ(spieltagDatum);
@@ -340,5 +344,7 @@ bool SpielplanSeite::SpieltagUebernehmen() {
         eintrag.Spielort.setQ(ort);
         SpielplanZusatz.Speichern(eintrag);
     }
+    // A match with details on another date counts for its coaches and among the cards there.
+    BucheVerlegteSpiele(*vorher);
     return true;
 }

@@ -98,8 +98,10 @@ public:
     QString ZusatzDatum(int zeile) const;
 
     // Checks the page and stores it in Spieltage, the withdrawn clubs' matches annulled and the
-    // default venues in the fixture extras. Refusals are shown as error boxes and change
-    // nothing. Throws IoFehler when the fixture extras file cannot be written.
+    // default venues in the fixture extras; a match with details given another date keeps its
+    // statistics at that date (BucheVerlegteSpiele). Refusals are shown as error boxes and change
+    // nothing. Throws IoFehler when the fixture extras file or a statistics file cannot be
+    // written.
     bool SpieltagUebernehmen();
 
 private:

@@ -12,11 +12,13 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/SaisonDateien.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TLigaControl.h"
 #include "core/TSpielplanZusatzClass.h"
 #include "core/TextRoutinen.h"
@@ -278,9 +280,13 @@ bool TSpielplanZusatzInfo::AenderungSpeichern() {
         }
         if (modus_ == ModusEinzelspiel) {
             datum_ = datum;
-        } else if (SpielDatumSetzen(spieltag_, p.Spielnummer, datum)) {
-            p.Datum.setQ(datum);
-            GespeichertOderFehler(SpeichereSpieltage(), LigaControl.DatenPfad);
+        } else {
+            const auto vorher = std::make_unique<Arr1<TSpieltag, 46>>(Spieltage);
+            if (SpielDatumSetzen(spieltag_, p.Spielnummer, datum)) {
+                p.Datum.setQ(datum);
+                GespeichertOderFehler(SpeichereSpieltage(), LigaControl.DatenPfad);
+                BucheVerlegteSpiele(*vorher);
+            }
         }
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());

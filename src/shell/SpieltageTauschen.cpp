@@ -2,16 +2,17 @@
 
 #include <QFileInfo>
 #include <map>
+#include <memory>
 
 #include "core/OffeneSaisonDatei.h"
-#include "core/RecordDatei.h"
 #include "core/SaisonDateien.h"
+#include "core/SaisonStatistikAufbau.h"
 #include "core/SpielDetailDatei.h"
+#include "core/SpielDetailsPflege.h"
 #include "core/TBonuspunkteClass.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSportgerichtClass.h"
-#include "core/TStatistikSaetze.h"
 #include "core/TVerwarnungenVereinClass.h"
 #include "core/TextRoutinen.h"
 
@@ -93,39 +94,6 @@ void SpielSaetzeVerlegen(char art, const std::map<std::uint16_t, std::uint8_t>& 
     if (geaendert) geschrieben << QFileInfo(*pfad).fileName();
 }
 
-void TorschuetzenVerlegen(const std::map<std::uint16_t, std::uint8_t>& neuerSpieltag, QStringList& geschrieben) {
-    const std::optional<QString> pfad = OffeneSaisonDatei('X');
-    if (!pfad || !QFileInfo(*pfad).isFile()) return;
-    RecordDatei datei(*pfad, sizeof(TTorschuetzenEintrag), RecordDatei::Modus::LesenSchreiben);
-    bool geaendert = false;
-    for (qint64 nr = 0; nr < datei.anzahl(); ++nr) {
-        TTorschuetzenEintrag satz{};
-        datei.lese(nr, satz);
-        const auto neu = neuerSpieltag.find(satz.Spielnummer);
-        if (satz.EintragStatus != 'A' || neu == neuerSpieltag.end() || satz.Spieltag == neu->second) continue;
-        satz.Spieltag = neu->second;
-        datei.schreibe(nr, satz);
-        geaendert = true;
-    }
-    if (geaendert) geschrieben << QFileInfo(*pfad).fileName();
-}
-
-void StatistikenTauschen(int a, int b, QStringList& geschrieben) {
-    const std::optional<QString> pfad = OffeneSaisonDatei('S');
-    if (!pfad || !QFileInfo(*pfad).isFile()) return;
-    RecordDatei datei(*pfad, sizeof(TSpieltagStatistik), RecordDatei::Modus::LesenSchreiben);
-    bool geaendert = false;
-    for (qint64 nr = 0; nr < datei.anzahl(); ++nr) {
-        TSpieltagStatistik satz{};
-        datei.lese(nr, satz);
-        if (satz.Spieltag != a && satz.Spieltag != b) continue;
-        satz.Spieltag = static_cast<std::uint8_t>(satz.Spieltag == a ? b : a);
-        datei.schreibe(nr, satz);
-        geaendert = true;
-    }
-    if (geaendert) geschrieben << QFileInfo(*pfad).fileName();
-}
-
 }  // namespace
 
 std::optional<SpieltagEingabeFehler> SpieltagePruefen(const QString& feld1, const QString& feld2) {
@@ -144,15 +112,16 @@ void TauscheSpieltage(int a, int b, QStringList& geschrieben) {
         if (const std::uint16_t nr = Spieltage[a].Paarungen[j].Spielnummer) neuerSpieltag[nr] = static_cast<std::uint8_t>(b);
         if (const std::uint16_t nr = Spieltage[b].Paarungen[j].Spielnummer) neuerSpieltag[nr] = static_cast<std::uint8_t>(a);
     }
-    const Arr1<TSpielpaarung, 12> alteA = Spieltage[a].Paarungen;
-    const Arr1<TSpielpaarung, 12> alteB = Spieltage[b].Paarungen;
-    Einsetzen(a, alteB);
-    Einsetzen(b, alteA);
+    const auto vorher = std::make_unique<Arr1<TSpieltag, 46>>(Spieltage);
+    Einsetzen(a, (*vorher)[b].Paarungen);
+    Einsetzen(b, (*vorher)[a].Paarungen);
 
     UrteileVerlegen(neuerSpieltag, geschrieben);
-    TorschuetzenVerlegen(neuerSpieltag, geschrieben);
-    StatistikenTauschen(a, b, geschrieben);
     SpielSaetzeVerlegen<TBonuspunkte>('B', neuerSpieltag, geschrieben);
     SpielSaetzeVerlegen<TVerwarnungenVerein>('V', neuerSpieltag, geschrieben);
+    // A match with details dated by its matchday counts at its new matchday's date; the matchday
+    // statistics and scorers as the swapped matchdays count them.
+    BucheVerlegteSpiele(*vorher);
+    geschrieben << BaueSaisonStatistikNeu();
     if (SpeichereSpieltage()) geschrieben << Dateiname('E');
 }

@@ -18,8 +18,8 @@ std::optional<SpieltagEingabeFehler> SpieltagePruefen(const QString& feld1, cons
 
 // Exchanges the twelve match entries of matchdays a and b in Spieltage; a match without match
 // details takes the date of its new matchday, a matchday without fixtures that receives
-// matches takes its own number. Rulings about a moved match and the scorer records of moved
-// matches get the new matchday, the two matchdays' statistics records exchange their
-// matchdays; the matchday file is written last. Each file written is added to `geschrieben`,
-// so that an IoFehler thrown halfway can say what was already written.
+// matches takes its own number. Rulings, bonus points and club cautions of a moved match get
+// the new matchday, and the season's matchday statistics and scorer records are built again for
+// the matches on their new matchdays; the matchday file is written last. Each file written is
+// added to `geschrieben`, so that an IoFehler thrown halfway can say what was already written.
 void TauscheSpieltage(int a, int b, QStringList& geschrieben);

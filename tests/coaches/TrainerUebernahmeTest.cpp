@@ -152,6 +152,29 @@ TEST_F(TrainerUebernahmeTest, CoachesBecomeNewCoachesWithTheirOpenStationWithout
     EXPECT_EQ(DatenVerfuegbarkeit[VerfuegbarZusatzInfo], 0) << "the flag set for Serie A's store is given back";
 }
 
+TEST_F(TrainerUebernahmeTest, OnePersonUnderTwoNumbersOfTheOtherLeagueIsTakenOverOnce) {
+    // Serie A holds Zoff a second time, as coach 11 without stations: one name and birth date.
+    const QString serieA = pfad("IT", QStringLiteral("Trainer.010"));
+    schreibeDateiBytes(serieA, leseDateiBytes(serieA) +
+                                   trainerSatz({.satz = 10, .nummer = 11, .nachname = "Zoff", .vorname = "Dino",
+                                                .geburtsdatum = "28021942", .stationenSatz = 11}) +
+                                   stationenSatz(11, 11, {}, 0));
+    const std::vector<TTrainer> gewaehlt = auswahl({2, 11});
+    ASSERT_EQ(gewaehlt.size(), 2u) << "two numbers, so both can be chosen";
+    QStringList hinweise;
+    const int geschrieben =
+        UebernehmeTrainer(gewaehlt, ziel, quelle, [&hinweise](const QString& text) { hinweise << text; });
+
+    EXPECT_EQ(geschrieben, 1);
+    EXPECT_EQ(hinweise, QStringList{QStringLiteral("Der Trainer Zoff, Dino (28.02.1942)\rist bereits in der "
+                                                   "Trainer Datenbank der\rBundesliga vorhanden.")});
+    const QByteArray nachher = ziel001();
+    ASSERT_EQ(nachher.size(), 8 * 1200) << "the first of the two, with his station and successes, once";
+    EXPECT_EQ(nachher.mid(5 * 1200, 1200),
+              trainerSatz({.satz = 5, .nummer = 6, .nachname = "Zoff", .vorname = "Dino", .geburtsdatum = "28021942",
+                           .nationalitaet = "ITA", .stationenSatz = 6}));
+}
+
 TEST_F(TrainerUebernahmeTest, AFailedWriteGivesTheFlagAndTheClubsBackAndWritesNothing) {
     DatenVerfuegbarkeit.fill(0);
     ClearMannschaften();

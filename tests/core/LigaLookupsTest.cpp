@@ -93,15 +93,17 @@ TEST_F(LigaLookups, LeaguesWithFilesOfTheirOwnSortedByName) {
     std::vector<std::string> namen;
     for (const TLiga& liga : LigenMitGleichenDateien()) namen.push_back(liga.LigaName.str());
     // Not the league whose files are used, not a linked league, not one without a directory or
-    // a name; the round "007" keeps its own files.
-    const std::vector<std::string> erwartet{"1. Bundesliga", "2. BUNDESLIGA S\xFC" "D Abstiegsrunde",
-                                            "2. Bundesliga S\xFC" "d", "Frauen Bundesliga"};
+    // a name; the round "007" keeps its own files. In the program's name order: without regard
+    // to case, so the round follows the shorter name it begins with.
+    const std::vector<std::string> erwartet{"1. Bundesliga", "2. Bundesliga S\xFC" "d",
+                                            "2. BUNDESLIGA S\xFC" "D Abstiegsrunde", "Frauen Bundesliga"};
     EXPECT_EQ(namen, erwartet);
 
     LigaControl.StammExt = "001";
     const std::vector<TLiga> ligen = LigenMitGleichenDateien();
     ASSERT_EQ(ligen.size(), 4u);
-    EXPECT_EQ(ligen[0].LigaName.str(), "2. BUNDESLIGA S\xFC" "D Abstiegsrunde");
+    EXPECT_EQ(ligen[0].LigaName.str(), "2. Bundesliga Nord");
+    EXPECT_EQ(ligen[2].LigaName.str(), "2. BUNDESLIGA S\xFC" "D Abstiegsrunde");
     EXPECT_EQ(bytesVon(ligen[3]), bytesVon(LigaListe[4]));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,110 @@ TEST_F(RelegationsDateiTest, DeletingMarksTheListedRecordsFree) {
     LoescheRelegationsDatensaetze(liste);
     EXPECT_EQ(liste[0], 3);
     EXPECT_FALSE(QFile::exists(relegationsDatei()));
+}
+
+// Saving a relegation match, its details growing into appended records, shrinking, unchanged
+// beside a new result, or saved for the first time into free records, ended after any of its
+// writes (a process killed, or a disk that keeps failing): the match reads whole, with its old
+// main record and details or its new ones, and the other match as before.
+TEST_F(RelegationsDateiTest, ASaveEndedAfterAnyWriteLeavesTheMatchWithItsOldOrItsNewDetails) {
+    struct Fall {
+        const char* name;
+        std::uint16_t spiel;
+        std::vector<QByteArray> neu;  // the new details in the groups' fixed order (links 0)
+        std::uint8_t heimTore;        // of the new main record
+    };
+    const Fall faelle[] = {
+        {"grows",
+         1001,
+         {detailSatz('A', 51, 0), detailSatz('A', 52, 0), detailSatz('T', 54, 0), detailSatz('V', 55, 0),
+          detailSatz('I', 53, 0)},
+         3},
+        {"grows, the result as it was",
+         1001,
+         {detailSatz('A', 41, 0), detailSatz('A', 52, 0), detailSatz('T', 42, 0), detailSatz('V', 55, 0)},
+         2},
+        {"shrinks", 1001, {detailSatz('A', 51, 0)}, 2},
+        {"a new result", 1001, {detailSatz('A', 41, 0), detailSatz('T', 42, 0)}, 5},
+        {"a new match", 1004, {detailSatz('A', 71, 0), detailSatz('S', 72, 0), detailSatz('I', 73, 0)}, 1},
+    };
+    // The records of the loaded match in the groups' fixed order, without their links.
+    const auto gelesen = [](const DetailAnzahlen& a) {
+        std::vector<QByteArray> saetze;
+        const auto nimm = [&saetze](const TDetailDatensatz* gruppe, std::size_t n) {
+            for (std::size_t k = 0; k < n; ++k) saetze.push_back(bytesVon(gruppe[k]).left(52));
+        };
+        nimm(Aufstellungen.elemente, a[0]);
+        nimm(Auswechslungen.elemente, a[1]);
+        nimm(Ereignisse.elemente, a[2]);
+        nimm(BemerkungsZeilen.elemente, a[3]);
+        nimm(&VerschosseneElfmeter, a[4]);
+        nimm(&SpielSchiedsrichter, a[5]);
+        nimm(&SpielTrainer, a[7]);
+        return saetze;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QByteArray alterHaupt = f.spiel == 1001 ? hauptSatz(1001, 3).left(52) : QByteArray();
+        const std::vector<QByteArray> alteDetails =
+            f.spiel == 1001 ? std::vector<QByteArray>{detailSatz('A', 41, 0).left(52), detailSatz('T', 42, 0).left(52)}
+                            : std::vector<QByteArray>{};
+        std::vector<QByteArray> neueDetails;
+        for (const QByteArray& b : f.neu) neueDetails.push_back(b.left(52));
+        QByteArray neuerHaupt = hauptSatz(f.spiel, 0).left(52);
+        neuerHaupt[19] = static_cast<char>(f.heimTore);
+
+        NachJedemSchrittBeendet([this] { legeDateiAn(); },
+                                [&] {
+                                    DetailAnzahlen a{};
+                                    std::array<TRelegationsHauptsatz, 2> haupt{};
+                                    std::array<std::uint16_t, 2> p{};
+                                    DetailSatznummern n{};
+                                    ClearSpielDetails();
+                                    RelegationsAbfrage("Detaildaten", f.spiel, a, haupt, std::span(n).first(31), p);
+                                    ClearSpielDetails();
+                                    DetailAnzahlen neu{};
+                                    for (const QByteArray& b : f.neu) {
+                                        const TDetailDatensatz satz = satzAus<TDetailDatensatz>(b);
+                                        switch (satz.Detailart) {
+                                            case 'A': Aufstellungen[++neu[0]] = satz; break;
+                                            case 'T':
+                                            case 'V': Ereignisse[++neu[2]] = satz; break;
+                                            case 'S': SpielSchiedsrichter = satz; neu[5] = 1; break;
+                                            case 'I': SpielTrainer = satz; neu[7] = 1; break;
+                                            default: break;
+                                        }
+                                    }
+                                    neu[6] = 1;
+                                    neu[8] = static_cast<std::uint8_t>(f.neu.size());
+                                    neu[9] = a[9];
+                                    haupt[1] = satzAus<TRelegationsHauptsatz>(hauptSatz(f.spiel, haupt[1].ErsterDetailsatz));
+                                    haupt[1].HeimTore = f.heimTore;
+                                    SpeichereRelegationsDaten(neu, haupt, std::span(n).first(31), p);
+                                },
+                                [&](int, const Schreiblauf& lauf) {
+                                    for (const std::uint16_t spiel : {std::uint16_t{1002}, f.spiel}) {
+                                        DetailAnzahlen a{};
+                                        std::array<TRelegationsHauptsatz, 2> haupt{};
+                                        std::array<std::uint16_t, 2> p{};
+                                        DetailSatznummern n{};
+                                        ClearSpielDetails();
+                                        RelegationsAbfrage("Detaildaten", spiel, a, haupt, std::span(n).first(31), p);
+                                        if (spiel == 1002) {
+                                            EXPECT_EQ(bytesVon(haupt[1]), hauptSatz(1002, 0));
+                                            continue;
+                                        }
+                                        const QByteArray h = a[6] == 1 ? bytesVon(haupt[1]).left(52) : QByteArray();
+                                        const std::vector<QByteArray> d = gelesen(a);
+                                        const bool alt = h == alterHaupt && d == alteDetails;
+                                        const bool neu = h == neuerHaupt && d == neueDetails;
+                                        EXPECT_TRUE(alt || neu) << "neither the old nor the new match";
+                                        if (lauf.schritt == 0) {
+                                            EXPECT_TRUE(neu);
+                                        }
+                                    }
+                                });
+    }
 }
 
 }  // namespace

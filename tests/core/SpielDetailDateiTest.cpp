@@ -5,13 +5,16 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SaisonTestVerzeichnis.h"
+#include "core/BeschaedigteDatei.h"
 #include "core/IoFehler.h"
 #include "core/SaisonSpielIndex.h"
 #include "core/SpielDetailDatei.h"
 #include "support/ByteBuilder.h"
+#include "support/MeldungsRecorder.h"
 #include "support/Schreibfehler.h"
 
 namespace {
@@ -329,33 +332,61 @@ struct KettenFall {
     std::vector<std::uint16_t> nummern;
 };
 
+// A chain that ends in a record of unknown kind, a full group or a free record ends there as the
+// reader's rules say. One that leads behind the end of the file or back into itself is damaged:
+// it loads up to the damage, and the user is told once which file and which match.
 TEST_F(SpielDetailDateiTest, DamagedChainsLoadUpToTheDamageAndStop) {
     std::vector<QByteArray> lang;
     for (std::uint16_t i = 1; i <= 68; ++i) lang.push_back(detailSatz(i <= 15 ? 'T' : 'B', i, i < 68 ? i + 1 : 0));
     std::vector<std::uint16_t> ersteSechsundsechzig;
     for (std::uint16_t i = 1; i <= 66; ++i) ersteSechsundsechzig.push_back(i);
 
-    const KettenFall faelle[] = {
-        {"loop", {detailSatz('A', 1, 2), detailSatz('T', 2, 1)}, {1, 0, 1, 0, 0, 0, 0, 0, 0, 2}, {1, 2}},
-        {"self loop", {detailSatz('B', 1, 1)}, {0, 0, 0, 1, 0, 0, 0, 0, 0, 1}, {1}},
-        {"unknown kind", {detailSatz('A', 1, 2), detailSatz('Q', 2, 3), detailSatz('T', 3, 0)},
-         {1, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {1, 2}},
-        {"group full", {detailSatz('A', 1, 2), detailSatz('A', 2, 3), detailSatz('A', 3, 4), detailSatz('T', 4, 0)},
-         {2, 0, 0, 0, 0, 0, 0, 0, 0, 2}, {1, 2, 3}},
-        {"free record", {detailSatz('S', 1, 2), detailSatz('D', 2, 0)}, {0, 0, 0, 0, 0, 1, 0, 0, 0, 1}, {1, 2}},
-        {"longer than the list", lang, {0, 0, 15, 51, 0, 0, 0, 0, 0, 66}, ersteSechsundsechzig},
+    struct Fall : KettenFall {
+        const char* schaden;  // what the word about the damage says; nullptr: there is none
     };
-    for (const KettenFall& f : faelle) {
+    const Fall faelle[] = {
+        {{"loop", {detailSatz('A', 1, 2), detailSatz('T', 2, 1)}, {1, 0, 1, 0, 0, 0, 0, 0, 0, 2}, {1, 2}},
+         "führen beim Satz 1 im Kreis"},
+        {{"self loop", {detailSatz('B', 1, 1)}, {0, 0, 0, 1, 0, 0, 0, 0, 0, 1}, {1}}, "führen beim Satz 1 im Kreis"},
+        {{"behind the end", {detailSatz('A', 1, 2), detailSatz('T', 2, 471)}, {1, 0, 1, 0, 0, 0, 0, 0, 0, 2}, {1, 2}},
+         "verweisen auf den Satz 471 hinter dem Dateiende"},
+        {{"unknown kind", {detailSatz('A', 1, 2), detailSatz('Q', 2, 3), detailSatz('T', 3, 0)},
+          {1, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {1, 2}},
+         nullptr},
+        {{"group full", {detailSatz('A', 1, 2), detailSatz('A', 2, 3), detailSatz('A', 3, 4), detailSatz('T', 4, 0)},
+          {2, 0, 0, 0, 0, 0, 0, 0, 0, 2}, {1, 2, 3}},
+         nullptr},
+        {{"free record", {detailSatz('S', 1, 2), detailSatz('D', 2, 0)}, {0, 0, 0, 0, 0, 1, 0, 0, 0, 1}, {1, 2}},
+         nullptr},
+        {{"longer than the list", lang, {0, 0, 15, 51, 0, 0, 0, 0, 0, 66}, ersteSechsundsechzig}, nullptr},
+    };
+    for (const Fall& f : faelle) {
         QByteArray datei = satzNull();
         for (const QByteArray& s : f.saetze) datei += s;
         schreibeDateiBytes(detailDatei(), datei);
-        ClearSpielDetails();
-        SpielIndex.ErsterDetailsatz = 1;
-        DetailAnzahlen anzahlen{};
-        DetailSatznummern nummern{};
-        LadeSpielDetails(anzahlen, nummern);
-        EXPECT_EQ(anzahlen, f.anzahlen) << f.name;
-        EXPECT_EQ(liste(nummern), f.nummern) << f.name;
+        VergissBeschaedigteDateien();
+        MeldungsRecorder meldungen;
+        for (int mal = 0; mal < 2; ++mal) {
+            ClearSpielDetails();
+            SpielIndex.Spielnummer = 17;
+            SpielIndex.ErsterDetailsatz = 1;
+            DetailAnzahlen anzahlen{};
+            DetailSatznummern nummern{};
+            LadeSpielDetails(anzahlen, nummern);
+            EXPECT_EQ(anzahlen, f.anzahlen) << f.name;
+            EXPECT_EQ(liste(nummern), f.nummern) << f.name;
+        }
+        if (f.schaden == nullptr) {
+            EXPECT_EQ(meldungen.anzahl(), 0u) << f.name;
+            continue;
+        }
+        ASSERT_EQ(meldungen.anzahl(), 1u) << f.name << ": once for the file as it is";
+        const QString text = meldungen.letzterText();
+        EXPECT_EQ(meldungen.meldungen()[0].art, meldung::Art::Warnung) << f.name;
+        for (const QString& teil : {QStringLiteral("Die Detaildatei ") + detailDatei() + QStringLiteral(" ist beschädigt"),
+                                    QStringLiteral("Die Spieldetails des Spiels 17 ") + QString::fromUtf8(f.schaden),
+                                    QStringLiteral("Speichern Sie die Details dieses Spiels in der Detaileingabe erneut")})
+            EXPECT_TRUE(text.contains(teil)) << f.name << ": " << text.toStdString();
     }
     EXPECT_EQ(bytesVon(BemerkungsZeilen[51]), lang[65]);
     EXPECT_EQ(bytesVon(Ereignisse[15]), lang[14]);
@@ -393,7 +424,8 @@ TEST_F(SpielDetailDateiTest, FollowingAChainListsTheRecordsLoadingTakes) {
         ClearSpielDetails();
         const TDetailDatensatz vorher = SpielSchiedsrichter;
         std::vector<const TDetailDatensatz*> kette;
-        detailkette::folge(saetze, QStringLiteral("D"), 1, kette);
+        MeldungsRecorder schleifen;
+        detailkette::folge(saetze, QStringLiteral("D"), 1, {5, false}, kette);
         std::vector<std::uint16_t> genommen;
         for (const TDetailDatensatz* satz : kette) genommen.push_back(static_cast<std::uint16_t>(satz - saetze.data()));
         EXPECT_EQ(genommen, f.genommen) << f.name;
@@ -402,7 +434,11 @@ TEST_F(SpielDetailDateiTest, FollowingAChainListsTheRecordsLoadingTakes) {
         // Loading the same chain takes the same records into the groups.
         DetailAnzahlen anzahlen{};
         DetailSatznummern nummern{};
-        detailkette::lade(saetze, QStringLiteral("D"), 1, anzahlen, nummern);
+        VergissBeschaedigteDateien();
+        detailkette::lade(saetze, QStringLiteral("D"), 1, {5, false}, anzahlen, nummern);
+        EXPECT_EQ(schleifen.anzahl(), std::string_view(f.name).find("loop") != std::string_view::npos ? 2u : 0u)
+            << f.name << ": following and loading each tell of a loop";
+        VergissBeschaedigteDateien();
         std::vector<QByteArray> geladen;
         const auto nimm = [&geladen](const TDetailDatensatz* gruppe, std::size_t n) {
             for (std::size_t k = 0; k < n; ++k) geladen.push_back(bytesVon(gruppe[k]));
@@ -421,10 +457,15 @@ TEST_F(SpielDetailDateiTest, FollowingAChainListsTheRecordsLoadingTakes) {
         EXPECT_EQ(gefolgt, geladen) << f.name;
     }
 
-    // A link behind the end of the records is the same input/output error.
+    // A link behind the end of the records ends the chain there, and the damage is told.
     const std::vector<TDetailDatensatz> kurz{alsSatz(satzNull()), alsSatz(detailSatz('A', 1, 7))};
     std::vector<const TDetailDatensatz*> kette;
-    EXPECT_THROW(detailkette::folge(kurz, QStringLiteral("D"), 1, kette), IoFehler);
+    MeldungsRecorder schaden;
+    detailkette::folge(kurz, QStringLiteral("D"), 1, {5, false}, kette);
+    ASSERT_EQ(kette.size(), 1u);
+    EXPECT_EQ(kette[0], &kurz[1]);
+    EXPECT_EQ(schaden.anzahl(), 1u);
+    VergissBeschaedigteDateien();
 }
 
 // Records whose numbers are 256 apart (a long detail file) are different records of one chain:
@@ -441,16 +482,20 @@ TEST_F(SpielDetailDateiTest, AChainThroughRecordsFarApartEndsOnlyWhereANumberCom
             saetze[weg[k]] = alsSatz(detailSatz('T', weg[k], naechster));
         }
         std::vector<const TDetailDatensatz*> kette;
-        detailkette::folge(saetze, QStringLiteral("D"), 1, kette);
+        MeldungsRecorder schleife;
+        VergissBeschaedigteDateien();
+        detailkette::folge(saetze, QStringLiteral("D"), 1, {5, false}, kette);
         std::vector<std::uint16_t> genommen;
         for (const TDetailDatensatz* satz : kette) genommen.push_back(static_cast<std::uint16_t>(satz - saetze.data()));
         EXPECT_EQ(genommen, weg);
+        EXPECT_EQ(schleife.anzahl(), zurueck ? 1u : 0u);
 
         ClearSpielDetails();
         DetailAnzahlen anzahlen{};
         DetailSatznummern nummern{};
         nummern.fill(9);
-        detailkette::lade(saetze, QStringLiteral("D"), 1, anzahlen, nummern);
+        detailkette::lade(saetze, QStringLiteral("D"), 1, {5, false}, anzahlen, nummern);
+        VergissBeschaedigteDateien();
         EXPECT_EQ(liste(nummern), weg);
         EXPECT_EQ(int{anzahlen[2]}, static_cast<int>(weg.size()));
         EXPECT_EQ(int{anzahlen[9]}, static_cast<int>(weg.size()));
@@ -472,12 +517,20 @@ TEST_F(SpielDetailDateiTest, SavingAgainFreesTheRecordOfUnknownKind) {
               satzNull() + detailSatz('A', 1, 0) + freierSatz() + detailSatz('T', 3, 0));
 }
 
-TEST_F(SpielDetailDateiTest, ALinkBehindTheEndOfTheFileIsAnInputOutputError) {
+TEST_F(SpielDetailDateiTest, ALinkBehindTheEndOfTheFileEndsTheChainThereAndAMissingFileLoadsNothing) {
     schreibeDateiBytes(detailDatei(), satzNull() + detailSatz('A', 1, 7));
+    SpielIndex.Spielnummer = 3;
     SpielIndex.ErsterDetailsatz = 1;
     DetailAnzahlen anzahlen{};
     DetailSatznummern nummern{};
-    EXPECT_THROW(LadeSpielDetails(anzahlen, nummern), IoFehler);
+    {
+        MeldungsRecorder meldungen;
+        LadeSpielDetails(anzahlen, nummern);
+        EXPECT_EQ(meldungen.anzahl(), 1u);
+    }
+    EXPECT_EQ(anzahlen, (DetailAnzahlen{1, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(liste(nummern), std::vector<std::uint16_t>{1});
+    EXPECT_EQ(bytesVon(Aufstellungen[1]), detailSatz('A', 1, 7));
 
     QFile::remove(detailDatei());
     ClearSpielDetails();
@@ -518,3 +571,237 @@ TEST_F(SpielDetailDateiTest, RefusesWhatDoesNotFitAndChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The records of the loaded match in the groups' fixed order, without their links.
+std::vector<QByteArray> geladeneSaetze(const DetailAnzahlen& anzahlen) {
+    std::vector<QByteArray> saetze;
+    const auto nimm = [&saetze](const TDetailDatensatz* gruppe, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k) saetze.push_back(bytesVon(gruppe[k]).left(52));
+    };
+    nimm(Aufstellungen.elemente, anzahlen[0]);
+    nimm(Auswechslungen.elemente, anzahlen[1]);
+    nimm(Ereignisse.elemente, anzahlen[2]);
+    nimm(BemerkungsZeilen.elemente, anzahlen[3]);
+    nimm(&VerschosseneElfmeter, anzahlen[4]);
+    nimm(&SpielSchiedsrichter, anzahlen[5]);
+    nimm(&SpielTrainer, anzahlen[7]);
+    return saetze;
+}
+
+std::vector<QByteArray> ohneVerweise(const std::vector<QByteArray>& saetze) {
+    std::vector<QByteArray> ohne;
+    for (const QByteArray& s : saetze) ohne.push_back(s.left(52));
+    return ohne;
+}
+
+// A match's chain save: the records of its old chain and of its new one (in the groups' fixed
+// order, links 0), the new spectators, and the detail file the whole save leaves (its records
+// from 1 on).
+struct Kettenfall {
+    const char* name;
+    std::vector<QByteArray> alt;
+    std::vector<QByteArray> neu;
+    std::int32_t zuschauer;
+    std::vector<QByteArray> danach;
+};
+
+}  // namespace
+
+// Saving a match's chain, growing, shrinking or changing records in place, and with or without
+// new spectators, ended after any of its writes (a process killed, or a disk that keeps failing
+// so that nothing is put back): the match reads whole, with its old details and spectators or its
+// new ones, and the other match of the file as before. At worst records that nothing links to
+// stand at the end of the file. The whole save leaves the records where the design puts them: the
+// old chain's numbers rewritten in order, new records at the end, surplus ones freed.
+TEST_F(SpielDetailDateiTest, ASaveEndedAfterAnyWriteLeavesTheMatchWithItsOldOrItsNewDetails) {
+    // Match 12: records 1 to 5; match 13: records 6 and 7.
+    const std::vector<QByteArray> alt = {detailSatz('A', 1, 0), detailSatz('A', 2, 0), detailSatz('T', 3, 0),
+                                         detailSatz('B', 4, 0), detailSatz('S', 5, 0)};
+    const QByteArray anderes = detailSatz('A', 61, 7) + detailSatz('S', 62, 0);
+    const auto kette = [](std::vector<QByteArray> saetze, std::vector<std::uint16_t> nummern) {
+        for (std::size_t k = 0; k < saetze.size(); ++k) {
+            saetze[k] = saetze[k].left(52) + ByteBuilder(2).u16(0, k + 1 < nummern.size() ? nummern[k + 1] : 0).bytes();
+        }
+        return saetze;
+    };
+    const Kettenfall faelle[] = {
+        {"grows in the middle",
+         alt,
+         {alt[0], alt[1], alt[2], detailSatz('B', 41, 0), detailSatz('B', 42, 0), detailSatz('B', 43, 0),
+          detailSatz('B', 44, 0), alt[4]},
+         700,
+         {}},
+        {"shrinks", alt, {alt[0], alt[4]}, 700, {}},
+        {"one record changes", alt, {alt[0], alt[1], detailSatz('T', 33, 0), alt[3], alt[4]}, 700, {}},
+        {"several records change",
+         alt,
+         {detailSatz('A', 11, 0), alt[1], detailSatz('T', 33, 0), alt[3], detailSatz('S', 55, 0)},
+         700,
+         {}},
+        {"the spectators and the last record change",
+         alt,
+         {alt[0], alt[1], alt[2], alt[3], detailSatz('S', 55, 0)},
+         701,
+         {}},
+        {"the spectators and several records change",
+         alt,
+         {alt[0], detailSatz('A', 22, 0), alt[2], detailSatz('B', 44, 0), detailSatz('B', 45, 0), alt[4]},
+         702,
+         {}},
+        {"the spectators alone change", alt, alt, 703, {}},
+    };
+    std::vector<Kettenfall> mitDatei(std::begin(faelle), std::end(faelle));
+    mitDatei[0].danach = kette(mitDatei[0].neu, {1, 2, 3, 4, 5, 8, 9, 10});
+    mitDatei[1].danach = kette(mitDatei[1].neu, {1, 2});
+    mitDatei[1].danach.insert(mitDatei[1].danach.end(), {freierSatz(), freierSatz(), freierSatz()});
+    for (std::size_t i = 2; i < mitDatei.size(); ++i) mitDatei[i].danach = kette(mitDatei[i].neu, {1, 2, 3, 4, 5});
+    mitDatei[5].danach = kette(mitDatei[5].neu, {1, 2, 3, 4, 5, 8});
+
+    for (const Kettenfall& f : mitDatei) {
+        SCOPED_TRACE(f.name);
+        QByteArray vorher = satzNull();
+        for (const QByteArray& s : kette(f.alt, {1, 2, 3, 4, 5})) vorher += s;
+        vorher += anderes;
+        // The new details as the editor leaves them in the groups.
+        const auto setzeGruppen = [&f] {
+            ClearSpielDetails();
+            DetailAnzahlen a{};
+            for (const QByteArray& b : f.neu) {
+                const TDetailDatensatz satz = alsSatz(b);
+                switch (satz.Detailart) {
+                    case 'A': Aufstellungen[++a[0]] = satz; break;
+                    case 'T': Ereignisse[++a[2]] = satz; break;
+                    case 'B': BemerkungsZeilen[++a[3]] = satz; break;
+                    case 'S': SpielSchiedsrichter = satz; a[5] = 1; break;
+                    default: break;
+                }
+            }
+            a[8] = static_cast<std::uint8_t>(f.neu.size());
+            return a;
+        };
+        const auto vorbereite = [&] {
+            schreibeDateiBytes(detailDatei(), vorher);
+            schreibeDateiBytes(indexDatei(), indexSatz('A', 12, 700, 1) + indexSatz('A', 13, 130, 6));
+        };
+        const auto speichere = [&] {
+            int position = 0;
+            ASSERT_TRUE(SucheSpielIndex(12, position));
+            ClearSpielDetails();
+            DetailAnzahlen anzahlen{};
+            DetailSatznummern nummern{};
+            LadeSpielDetails(anzahlen, nummern);
+            DetailAnzahlen neu = setzeGruppen();
+            neu[9] = anzahlen[9];
+            SpielIndex.Zuschauer = f.zuschauer;
+            SpeichereSpielMitIndex(neu, nummern, position);
+        };
+        const int schritte = NachJedemSchrittBeendet(vorbereite, speichere, [&](int, const Schreiblauf& lauf) {
+            EXPECT_EQ(lauf.gescheitert, lauf.schritt != 0) << lauf.fehler.toStdString();
+            for (const std::uint16_t spiel : {12, 13}) {
+                int position = 0;
+                ClearSpielIndex();
+                ASSERT_TRUE(SucheSpielIndex(spiel, position)) << spiel;
+                ClearSpielDetails();
+                DetailAnzahlen anzahlen{};
+                DetailSatznummern nummern{};
+                LadeSpielDetails(anzahlen, nummern);
+                const std::vector<QByteArray> gelesen = geladeneSaetze(anzahlen);
+                if (spiel == 13) {
+                    EXPECT_EQ(gelesen, ohneVerweise({anderes.left(54), anderes.mid(54)}));
+                    EXPECT_EQ(SpielIndex.Zuschauer, 130);
+                    continue;
+                }
+                const bool alte = gelesen == ohneVerweise(f.alt);
+                const bool neue = gelesen == ohneVerweise(f.neu);
+                EXPECT_TRUE(alte || neue) << "neither the old nor the new details";
+                if (alte != neue) {
+                    EXPECT_EQ(SpielIndex.Zuschauer, alte ? 700 : f.zuschauer);
+                }
+                EXPECT_TRUE(SpielIndex.Zuschauer == 700 || SpielIndex.Zuschauer == f.zuschauer);
+                if (lauf.schritt == 0) {
+                    EXPECT_TRUE(neue && SpielIndex.Zuschauer == f.zuschauer);
+                }
+            }
+            // Behind the records of the old and the new chain only records nothing links to.
+            if (lauf.schritt == 0) {
+                QByteArray erwartet = satzNull();
+                for (std::size_t k = 0; k < f.danach.size() && k < 5; ++k) erwartet += f.danach[k];
+                erwartet += anderes;
+                for (std::size_t k = 5; k < f.danach.size(); ++k) erwartet += f.danach[k];
+                EXPECT_EQ(leseDateiBytes(detailDatei()), erwartet);
+            }
+        });
+        EXPECT_GE(schritte, 1);
+    }
+}
+
+// Deleting a match's details ended after any write: the match has its old details, or its index
+// record is free; never an index record that links to freed records.
+TEST_F(SpielDetailDateiTest, ADeletionEndedAfterAnyWriteLeavesTheMatchWholeOrWithoutDetails) {
+    const QByteArray details = satzNull() + detailSatz('A', 1, 2) + detailSatz('S', 2, 0);
+    NachJedemSchrittBeendet(
+        [&] {
+            schreibeDateiBytes(detailDatei(), details);
+            schreibeDateiBytes(indexDatei(), indexSatz('A', 12, 700, 1));
+        },
+        [] {
+            int position = 0;
+            ASSERT_TRUE(SucheSpielIndex(12, position));
+            DetailAnzahlen anzahlen{};
+            DetailSatznummern nummern{};
+            LadeSpielDetails(anzahlen, nummern);
+            LoescheSpielDetails(position, nummern);
+        },
+        [&](int, const Schreiblauf& lauf) {
+            int position = 0;
+            ClearSpielDetails();
+            if (!SucheSpielIndex(12, position)) {
+                EXPECT_EQ(leseDateiBytes(indexDatei()), indexSatz('D', 0, 0, 0));
+                return;
+            }
+            EXPECT_NE(lauf.schritt, 0);
+            DetailAnzahlen anzahlen{};
+            DetailSatznummern nummern{};
+            LadeSpielDetails(anzahlen, nummern);
+            EXPECT_EQ(geladeneSaetze(anzahlen), ohneVerweise({detailSatz('A', 1, 0), detailSatz('S', 2, 0)}));
+        });
+}
+
+// The first save of a match's details, ended after any write: the match has none, or all of them
+// with its spectators; its index record, in the free slot, hooks the appended chain in last.
+TEST_F(SpielDetailDateiTest, TheFirstSaveOfAMatchIsHookedInByItsIndexRecordLast) {
+    NachJedemSchrittBeendet(
+        [&] {
+            schreibeDateiBytes(detailDatei(), satzNull() + detailSatz('S', 1, 0));
+            schreibeDateiBytes(indexDatei(), indexSatz('A', 13, 130, 1) + indexSatz('D', 0, 0, 0));
+        },
+        [] {
+            int position = 0;
+            ASSERT_FALSE(SucheSpielIndex(12, position));
+            ASSERT_EQ(position, 2) << "the free slot";
+            ClearSpielDetails();
+            Aufstellungen[1] = alsSatz(detailSatz('A', 7, 0));
+            SpielSchiedsrichter = alsSatz(detailSatz('S', 8, 0));
+            SpielIndex = satzAus<TSpielIndex>(indexSatz('A', 12, 900, 0));
+            SpeichereSpielMitIndex({1, 0, 0, 0, 0, 1, 0, 0, 2, 0}, {}, position);
+            EXPECT_EQ(position, 1);
+        },
+        [&](int, const Schreiblauf& lauf) {
+            int position = 0;
+            ClearSpielDetails();
+            if (!SucheSpielIndex(12, position)) {
+                EXPECT_NE(lauf.schritt, 0);
+                return;
+            }
+            DetailAnzahlen anzahlen{};
+            DetailSatznummern nummern{};
+            LadeSpielDetails(anzahlen, nummern);
+            EXPECT_EQ(geladeneSaetze(anzahlen), ohneVerweise({detailSatz('A', 7, 0), detailSatz('S', 8, 0)}));
+            EXPECT_EQ(SpielIndex.Zuschauer, 900);
+        });
+    EXPECT_EQ(leseDateiBytes(detailDatei()),
+              satzNull() + detailSatz('S', 1, 0) + detailSatz('A', 7, 3) + detailSatz('S', 8, 0));
+    EXPECT_EQ(leseDateiBytes(indexDatei()), indexSatz('A', 13, 130, 1) + indexSatz('A', 12, 900, 2));
+}

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "core/LigaRoutinen.h"
 #include "core/PersonenStatistik.h"
 #include "core/Programmpfade.h"
+#include "core/RecordDatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/SpielDetailDatei.h"
 #include "core/SpielDetailsPflege.h"
@@ -30,7 +32,9 @@
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "core/TSchiedsrichter.h"
 #include "core/TSpieler.h"
+#include "core/TVerwarnungenVereinClass.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
 
@@ -626,6 +630,72 @@ TEST_F(SpielDetailsPflegeTest, ARefereeInTwoRolesIsCountedInBoth) {
     EXPECT_EQ(bau::wort(schiedsrichter, 458), 1) << "appearances as fourth official";
 }
 
+// A club caution record counts on the cards of its match's referee while the match has details,
+// as the statistics rebuild counts it: saving the details (the record stored before them) puts
+// its cards on the referee, a change of referee moves them, deleting the details takes them off.
+// The same season without the record gives the referee counters to compare with.
+TEST_F(SpielDetailsPflegeTest, AClubCautionCountsOnTheRefereeOfItsMatchWhileTheMatchHasDetails) {
+    const std::uint16_t x = spiel(4, 2).spielnummer;
+    struct Stand {
+        std::map<std::uint16_t, TSchiedsrichter> gespeichert, gewechselt;
+        QByteArray geloescht;
+    };
+    std::uint16_t erster = 0;
+    std::uint16_t zweiter = 0;
+    const auto durchlaufe = [&](bool mitVerwarnung) {
+        Stand stand;
+        SchliesseSaison();
+        QTemporaryDir verzeichnis;
+        oeffne(verzeichnis.path());
+        const TestLiga::Spiel s = spiel(4, 2);
+        Gespeichert g = lade(x);
+        baueSaisonAuf(std::nullopt, x);
+        if (mitVerwarnung) {
+            TVerwarnungenVerein store(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
+            TVereinsVerwarnung v{};
+            v.Spieltag = static_cast<std::uint8_t>(s.spieltag);
+            v.SpielNummer = x;
+            v.HeimVerein = s.heim;
+            v.GastVerein = s.gast;
+            v.GelbHeim = 2;
+            v.GelbRotGast = 1;
+            v.RotHeim = 1;
+            EXPECT_TRUE(store.Hinzufuegen(v));
+        }
+        const auto schiedsrichter = [this] {
+            std::map<std::uint16_t, TSchiedsrichter> alle;
+            for (const TSchiedsrichter& r : leseAlleSaetze<TSchiedsrichter>(datei("Schiedsrichter.001")))
+                alle[r.SchiedsrichterNummer] = r;
+            return alle;
+        };
+        TSchiedsrichterDaten& team = g.details.SpielSchiedsrichter.Schiedsrichter;
+        erster = team.Schiedsrichter;
+        EXPECT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(s), g.details, g.zuschauer));
+        stand.gespeichert = schiedsrichter();
+        zweiter = static_cast<std::uint16_t>(erster % liga.schiedsrichter + 1);
+        team.Schiedsrichter = zweiter;
+        EXPECT_TRUE(SpeichereSpielDetailsMitStatistik(detailSpiel(s), g.details, g.zuschauer));
+        stand.gewechselt = schiedsrichter();
+        EXPECT_TRUE(LoescheSpielDetailsMitStatistik(detailSpiel(s)));
+        stand.geloescht = leseDateiBytes(datei("Schiedsrichter.001"));
+        SchliesseSaison();
+        return stand;
+    };
+    const Stand ohne = durchlaufe(false);
+    const Stand mit = durchlaufe(true);
+    ASSERT_NE(erster, 0);
+    const auto erwarteKarten = [](const TSchiedsrichter& r, const TSchiedsrichter& basis, int plus, const char* wann) {
+        EXPECT_EQ(r.GelbeKarten, basis.GelbeKarten + 2 * plus) << wann;
+        EXPECT_EQ(r.GelbRoteKarten, basis.GelbRoteKarten + plus) << wann;
+        EXPECT_EQ(r.RoteKarten, basis.RoteKarten + plus) << wann;
+        EXPECT_EQ(r.EinsaetzeSchiedsrichter, basis.EinsaetzeSchiedsrichter) << wann;
+    };
+    erwarteKarten(mit.gespeichert.at(erster), ohne.gespeichert.at(erster), 1, "saved");
+    erwarteKarten(mit.gewechselt.at(erster), ohne.gewechselt.at(erster), 0, "the first referee after the change");
+    erwarteKarten(mit.gewechselt.at(zweiter), ohne.gewechselt.at(zweiter), 1, "the second referee after the change");
+    EXPECT_EQ(unterschied(mit.geloescht, ohne.geloescht), "") << "deleted";
+}
+
 TEST_F(SpielDetailsPflegeTest, ARefusedSaveAndDeletingAMatchWithoutDetailsChangeNothing) {
     const Dateien vorher = dateien();
     const TestLiga::Spiel& x = spiel(2, 1);
@@ -706,6 +776,60 @@ TEST_F(SpielDetailsPflegeTest, ANewDateMovesTheMatchBetweenTheCoachesStations) {
     s.Datum = alt;
     ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(s, lade(x.spielnummer).details, gespeichert.zuschauer));
     EXPECT_EQ(unterschied(dateien().trainer, vorher.trainer), "");
+}
+
+// A match with details given another date in the fixture list (by the results entry, the
+// fixture entry and the other windows that date matches): its coaches' results and the running
+// counts of its cards follow the new date as when its details are saved at that date, and the
+// old date gives back the files of the season as it was. A match whose date stays, and one
+// without details, change nothing.
+TEST_F(SpielDetailsPflegeTest, AMatchGivenAnotherDateCountsAsItsDetailsSavedAtThatDate) {
+    const TestLiga::Spiel x = spiel(3, 2);
+    // A date no coach station covers, before every other match of the season.
+    const QString neu = QStringLiteral("01.01.1990");
+    const auto setzeDatum = [&](const QString& datum) {
+        for (TSpielpaarung& p : Spieltage[x.spieltag].Paarungen) {
+            if (p.Spielnummer == x.spielnummer)
+                p.Datum.setQ(DatumUmwandeln(QStringLiteral("TTMMJJJJ"), QStringLiteral("TT.MM.JJJJ"), datum));
+        }
+    };
+    Dateien gespeichert;
+    std::map<std::uint16_t, QByteArray> gespeicherteDetails;
+    {
+        SchliesseSaison();
+        QTemporaryDir verzeichnis;
+        oeffne(verzeichnis.path());
+        baueSaisonAuf();
+        TDetailSpiel s = detailSpiel(x);
+        s.Datum = neu;
+        const Gespeichert g = lade(x.spielnummer);
+        ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(s, g.details, g.zuschauer));
+        gespeichert = dateien();
+        gespeicherteDetails = alleDetails();
+        SchliesseSaison();
+    }
+    QTemporaryDir verzeichnis;
+    oeffne(verzeichnis.path());
+    baueSaisonAuf();
+    const Dateien vorher = dateien();
+    const std::map<std::uint16_t, QByteArray> vorherDetails = alleDetails();
+    const QString alt = detailSpiel(x).Datum;
+    ASSERT_NE(gespeichert.trainer, vorher.trainer) << "the new date lies at other stations";
+
+    auto plan = std::make_unique<Arr1<TSpieltag, 46>>(Spieltage);
+    BucheVerlegteSpiele(*plan);
+    EXPECT_EQ(unterschied(dateien().trainer, vorher.trainer), "") << "no date changed";
+
+    setzeDatum(neu);
+    BucheVerlegteSpiele(*plan);
+    EXPECT_EQ(unterschied(dateien().trainer, gespeichert.trainer), "");
+    erwarteGleicheDetails(alleDetails(), gespeicherteDetails);
+
+    plan = std::make_unique<Arr1<TSpieltag, 46>>(Spieltage);
+    setzeDatum(alt);
+    BucheVerlegteSpiele(*plan);
+    EXPECT_EQ(unterschied(dateien().trainer, vorher.trainer), "");
+    erwarteGleicheDetails(alleDetails(), vorherDetails);
 }
 
 // A caller that names no stored date, or no date for the new details: the coaches' results go

@@ -230,6 +230,37 @@ TEST_F(TestLigaOptionen, NameChangeLinksBothClubsAndMovesTheLaterSeasons) {
     EXPECT_EQ(liga.spielerDesVereins.at(n.neu), liga.spielerDesVereins.at(n.alt));
 }
 
+TEST_F(TestLigaOptionen, ClubRenamedTwiceTakesBackItsFirstNameAsTheDialogStoresIt) {
+    const TestLiga::Daten liga =
+        TestLiga::erzeuge(tmp.path(), {.saisons = 5, .vereine = 4, .seed = 10, .spielerProVerein = 16,
+                                       .namensaenderung = 2, .zweiteNamensaenderung = 3, .rueckbenennung = 5});
+    const TestLiga::Namensaenderung& n = liga.namensaenderung;
+    const TestLiga::Namensaenderung& n2 = liga.zweiteNamensaenderung;
+    EXPECT_EQ(n.neu, 5);
+    EXPECT_EQ(n2.alt, 5);
+    EXPECT_EQ(n2.neu, 6);
+    EXPECT_EQ(n2.saison, liga.saisons[2]);
+    EXPECT_EQ(liga.rueckbenennung, liga.saisons[4]);
+    const std::uint16_t folge[] = {n.alt, n.neu, n2.neu, n2.neu, n.alt};
+    for (std::size_t i = 0; i < liga.saisonInhalte.size(); ++i) {
+        EXPECT_EQ(liga.saisonInhalte[i].vereine.front(), folge[i]) << liga.saisons[i];
+    }
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons[4]));
+    const TMannschaft& erster = Mannschaften[static_cast<std::size_t>(VereinsIndex(n.alt))];
+    const TMannschaft& zweiter = Mannschaften[static_cast<std::size_t>(VereinsIndex(n.neu))];
+    const TMannschaft& dritter = Mannschaften[static_cast<std::size_t>(VereinsIndex(n2.neu))];
+    EXPECT_EQ(erster.Vorgaenger, n2.neu);
+    EXPECT_EQ(erster.Nachfolger, n.neu);
+    EXPECT_EQ(erster.NamensaenderungSaison.sv(), liga.rueckbenennung);
+    EXPECT_EQ(erster.NameZurueck, 0);
+    EXPECT_EQ(zweiter.Nachfolger, n2.neu);
+    EXPECT_EQ(dritter.Vorgaenger, n.neu);
+    EXPECT_EQ(dritter.Nachfolger, n.alt);
+    EXPECT_EQ(VereinsName(n2.neu), n2.neuerName);
+    EXPECT_EQ(liga.spielerDesVereins.at(n2.neu), liga.spielerDesVereins.at(n.alt));
+    EXPECT_EQ(liga.trainerDesVereins.at(n2.neu), liga.trainerDesVereins.at(n.alt));
+}
+
 TEST_F(TestLigaOptionen, LinkedLeagueSharesFilesAndPlaysRelegationAgainstTheOther) {
     const TestLiga::Daten erste =
         TestLiga::erzeuge(tmp.path(), {.saisons = 2, .vereine = 6, .seed = 11, .spielerProVerein = 16,

@@ -310,9 +310,11 @@ TEST_F(VereinsLookups, NumbersOfAClubUpToNowAndItsCurrentRecord) {
     for (const auto& f : faelle) EXPECT_EQ(VereinsNummernBisher(f.verein), f.nummern) << f.verein;
     std::vector<std::uint16_t> aktuell;
     for (const TMannschaft& m : Mannschaften) {
-        if (!m.Name.empty() && IstAktuellerVerein(m)) aktuell.push_back(m.VereinsNummer);
+        if (!m.Name.empty() && IstAktuellerVerein(Mannschaften, m)) aktuell.push_back(m.VereinsNummer);
     }
-    EXPECT_EQ(aktuell, (Nummern{3, 10, 31})) << "the last name, a name taken back, an open link";
+    // A circle without the flag (a club that took back its first name after two changes) is a
+    // club of today too, under the record its successors end with.
+    EXPECT_EQ(aktuell, (Nummern{3, 10, 20, 31})) << "the last name, a name taken back, a circle, an open link";
 }
 
 TEST_F(VereinsLookups, ClubNamesOfTheOpenSeasonSortedWithoutCase) {

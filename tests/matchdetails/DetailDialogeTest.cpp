@@ -20,6 +20,7 @@
 #include <QTextCursor>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "core/Datenverfuegbarkeit.h"
 #include "core/PersonenLookups.h"
@@ -427,6 +428,49 @@ TEST_F(DetailDialoge, AuswechslungListeUndPruefungen) {
     klicke(neu, "OkButton");
     EXPECT_EQ(recorder.letzterText(), "Bitte einen Einwechselspieler auswählen!");
     EXPECT_TRUE(neu.isVisible());
+}
+
+// The minute the user typed stays when the list is shown again: after another sort order and
+// after the squad was read again (a new player added); OK stores it.
+TEST_F(DetailDialoge, AuswechslungBehaeltDieGetippteMinute) {
+    const TDetailWechselPlatz* platz = nullptr;
+    for (const TDetailWechselPlatz& w : p.Wechsel[1].Platz) {
+        if (w.Ausgewechselt != 0 && w.Minute != 77 && platz == nullptr) platz = &w;
+    }
+    ASSERT_NE(platz, nullptr) << "the generated match has a home substitution";
+    struct Fall {
+        const char* name;
+        std::function<void(TSpielpaarungAuswechslung&)> zeigeNeu;
+    };
+    const Fall faelle[] = {
+        {"another sort order", [](TSpielpaarungAuswechslung& d) {
+             QTest::mouseClick(kind<QRadioButton>(d, "SortNummerRadio"), Qt::LeftButton);
+         }},
+        {"the squad read again", [](TSpielpaarungAuswechslung& d) { d.LadeSpielerkader(); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        MeldungsRecorder recorder;
+        TSpielpaarungAuswechslung d(p);
+        d.VereinsNummer = p.Vereinsnummern[1];
+        d.SpielDatum = p.Spieldatum;
+        d.AusgewechselterSpieler = platz->Ausgewechselt;
+        d.EingewechselterSpieler = platz->Eingewechselt;
+        d.Minute = platz->Minute;
+        d.show();
+        auto* minute = kind<QLineEdit>(d, "Edit1");
+        minute->selectAll();
+        QTest::keyClicks(minute, QStringLiteral("77"));
+        ASSERT_EQ(minute->text(), QStringLiteral("77"));
+        fall.zeigeNeu(d);
+        EXPECT_EQ(minute->text(), QStringLiteral("77"));
+        EXPECT_EQ(kind<QListWidget>(d, "ListBox1")->currentRow(), zeileVon(kind<QListWidget>(d, "ListBox1"), platz->Eingewechselt));
+        klicke(d, "OkButton");
+        EXPECT_EQ(d.Ergebnis, "OK");
+        EXPECT_EQ(d.Minute, 77);
+        EXPECT_EQ(d.Eingabe().Eingewechselt, platz->Eingewechselt);
+        EXPECT_EQ(recorder.anzahl(), 0u);
+    }
 }
 
 TEST_F(DetailDialoge, TrainerTexteUndAuswahl) {

@@ -57,7 +57,7 @@ TDetailpuffer puffer() {
     p.Kaderlisten[1][4] = spieler(4, "Silva", "Edson", "Pelé");
     p.Kaderlisten[1][5] = spieler(5, "Alt", "Karl", "", "Neu", "20030315");
     p.Kaderlisten[1][6] = spieler(6, "Alt", "", "", "Neu", "20030314");
-    p.Rueckennummern = {{1, 0, Heim}, {1, 7, Heim}, {1, 9, Heim}, {101, 10, Gast}};
+    p.Rueckennummern = {{1, 0, Heim, "001"}, {1, 7, Heim, "001"}, {1, 9, Heim, "001"}, {101, 10, Gast, "001"}};
     return p;
 }
 
@@ -118,8 +118,30 @@ TEST(DetailNamen, SpielerMitAbgangsstatusZaehltNichtFuerDieSeite) {
 
 TEST(DetailNamen, RueckennummerIstDieErsteVonNull) {
     const TDetailpuffer p = puffer();
-    EXPECT_EQ(p.Rueckennummer(Heim, 1), 7);
-    EXPECT_EQ(p.Rueckennummer(Gast, 1), 0);
+    EXPECT_EQ(p.Rueckennummer(Heim, 1, 1), 7);
+    EXPECT_EQ(p.Rueckennummer(Gast, 1, 2), 0);
+    EXPECT_EQ(p.Rueckennummer(Heim, 1, 0), 7) << "the side of the club";
+}
+
+// Two clubs 6 of two leagues whose squads both hold a player 15: each side's shirt number is
+// its own league's.
+TEST(DetailNamen, RueckennummerDerLigaDerSeite) {
+    TDetailpuffer p;
+    p.Spielmodus = 2;
+    p.Vereinsnummern[1] = p.Vereinsnummern[2] = 6;
+    p.LigaExtensionen[1] = "001";
+    p.LigaExtensionen[2] = "002";
+    ClearKader();
+    Kader[1].KaderStatus = 'A';
+    Kader[1].VereinsNummer = 6;
+    Kader[1].SpielerNummer = 15;
+    Kader[1].Trikotnummer = 7;
+    p.LadeRueckennummern(6, "001");
+    Kader[1].Trikotnummer = 12;
+    p.LadeRueckennummern(6, "002");
+    ClearKader();
+    EXPECT_EQ(p.Rueckennummer(6, 15, 1), 7);
+    EXPECT_EQ(p.Rueckennummer(6, 15, 2), 12);
 }
 
 TEST(DetailPuffer, LeereDetailpufferUndSetzer) {
@@ -699,6 +721,31 @@ TEST(DetailAufstellung, AufstellungAusAndererSpielpaarung) {
     EXPECT_TRUE(p.DetailsGeaendert && p.StatistikGeaendert);
     EXPECT_FALSE(UebernimmAufstellung(p, 1, antwort)) << "no substitutions removed, no message";
     ClearSpielDetails();
+}
+
+// Clubs of two leagues under two numbers: a caution or goal row of the away club names the away
+// club's player of its number, also when the home line-up holds a player of that number and the
+// away player stood on no place.
+TEST(DetailEreignisse, ZeileEinesVereinsEinerAnderenLiga) {
+    TDetailpuffer p = puffer();
+    p.Spielmodus = SpielmodusRelegation;
+    p.LigaExtensionen[2] = "002";
+    stelleAuf(p, 1, 11);
+    p.Kaderlisten[2][3] = spieler(3, "Gastdrei", "Bernd");
+    p.Verwarnungszeilen[1] = TDetailEreignis{};
+    p.Verwarnungszeilen[1].VereinsNummer = Gast;
+    p.Verwarnungszeilen[1].Art = 'V';
+    p.Verwarnungszeilen[1].SpielerNummer = 3;
+    p.Verwarnungszeilen[1].TorOderKartenart = 3;
+    p.Torzeilen[1] = p.Verwarnungszeilen[1];
+    p.Torzeilen[1].Art = 'T';
+    p.Torzeilen[1].TorOderKartenart = 1;
+    EXPECT_EQ(SeiteDerZeile(p, p.Verwarnungszeilen[1]), 2);
+    EXPECT_EQ(ZeigeVerwarnungen(p).at(0).Name, QStringLiteral("B. Gastdrei"));
+    const TToreAnzeige tore = ZeigeTore(p);
+    EXPECT_EQ(tore.Zeilen.at(0).Name, QStringLiteral("B. Gastdrei"));
+    EXPECT_EQ(tore.Zeilen.at(0).Wappen, QStringLiteral("k/G.BMP"));
+    EXPECT_EQ(p.ToreText[2], QStringLiteral("1"));
 }
 
 // Clubs of two leagues under one number: each side's players are numbered in their own league's

@@ -12,6 +12,7 @@
 #include "core/TSpielDetails.h"
 #include "matchdetails/AufstellungUebernahme.h"
 #include "matchdetails/BemerkungLogik.h"
+#include "matchdetails/DetailGruppen.h"
 #include "matchdetails/DetailTrainer.h"
 #include "matchdetails/Ereignisarten.h"
 #include "matchdetails/SpielerListe.h"
@@ -118,7 +119,7 @@ protected:
         Kader[1].VereinsNummer = 11;
         Kader[1].SpielerNummer = 3;
         Kader[1].Spielerposition = 'T';
-        p.Rueckennummern = {{3, 1, 11}};
+        p.Rueckennummern = {{3, 1, 11, {}}};
     }
     void TearDown() override {
         ClearSaisonSpieler();
@@ -139,7 +140,7 @@ protected:
 };
 
 TEST_F(DialogListen, NurDieErsten60MitSquadEintrag) {
-    const TSpielerListe alle = GanzerKader(p, 11);
+    const TSpielerListe alle = GanzerKader(p, 1, 11);
     ASSERT_EQ(alle.size(), 60u);
     EXPECT_EQ(alle[2].Status, 'G');
     EXPECT_EQ(alle[2].Position, 'T');
@@ -297,7 +298,7 @@ TEST(Bemerkung, ElfmeterZeilenUndSlots) {
     }
     p.Kaderlisten[2][2].Spielerposition = 'T';
     p.Kaderlisten[1][3].Kuenstlername.setQ(QStringLiteral("Kalle"));
-    p.Rueckennummern = {{1, 7, 11}, {2, 12, 11}, {102, 100, 22}};
+    p.Rueckennummern = {{1, 7, 11, {}}, {2, 12, 11, {}}, {102, 100, 22, {}}};
     const std::array<std::vector<TElfmeterSpieler>, 2> spieler = {ElfmeterSpieler(p, 1), ElfmeterSpieler(p, 2)};
     ASSERT_EQ(spieler[0].size(), 3u);
     EXPECT_EQ(spieler[0][0].Text, "  7 Heim1, Hans");
@@ -474,6 +475,58 @@ TEST(Trainer, AuswahlTexteUndUebernahme) {
     EXPECT_EQ(p.TrainerKandidaten[1].Ausgewaehlt, 1);
     EXPECT_EQ(p.TrainerKandidaten[2].Ausgewaehlt, 0);
     EXPECT_EQ(p.TrainerKandidaten[3].Ausgewaehlt, 1);  // another league: untouched
+}
+
+// A relegation match between two clubs 6 of two leagues whose coach files both have a coach 39:
+// the home side's 39 and the away side's 39 are two coaches.
+TEST(Trainer, EineNummerInZweiLigen) {
+    ClearSpielTrainer();
+    TDetailpuffer p;
+    p.Spielmodus = 2;
+    p.Vereinsnummern[1] = p.Vereinsnummern[2] = 6;
+    p.LigaExtensionen[1] = "001";
+    p.LigaExtensionen[2] = "002";
+    const auto kandidat = [](std::uint16_t nr, const char* nach, const char* ext, std::uint8_t aus) {
+        TTrainerKandidat k;
+        k.TrainerNummer = nr;
+        k.Nachname = QString::fromUtf8(nach);
+        k.VereinsNummer = 6;
+        k.LigaExt = ext;
+        k.Trainerfunktion = 1;
+        k.Ausgewaehlt = aus;
+        return k;
+    };
+    p.TrainerKandidaten.push_back(kandidat(39, "Heimtrainer", "001", 1));
+    p.TrainerKandidaten.push_back(kandidat(39, "Gasttrainer", "002", 0));
+    p.TrainerKandidaten.push_back(kandidat(40, "Zweiter", "002", 1));
+
+    // The away side's dialog: choosing its coach 39 leaves the home side's coach 39 alone.
+    std::vector<TTrainerKandidat> gast = TrainerDerSeite(p, 6, "002");
+    ASSERT_EQ(gast.size(), 2u);
+    UebernimmTrainerAuswahl(p, gast, 1);
+    EXPECT_EQ(p.HoleTrainerKandidat(1).Nachname, QStringLiteral("Heimtrainer"));
+    EXPECT_EQ(p.HoleTrainerKandidat(1).Ausgewaehlt, 1);
+    EXPECT_EQ(p.HoleTrainerKandidat(2).Ausgewaehlt, 1);
+    EXPECT_EQ(p.HoleTrainerKandidat(3).Ausgewaehlt, 0);
+    const Arr1<QString, 2> texte = ZeigeTrainer(p);
+    EXPECT_EQ(texte[1], QStringLiteral("Heimtrainer"));
+    EXPECT_EQ(texte[2], QStringLiteral("Gasttrainer"));
+    // Saving stores each side's coach with its league.
+    const TTrainerDaten& t = FuelleDetailgruppen(p, GeladeneSpielDetails()).Gruppen.SpielTrainer.Trainer;
+    EXPECT_EQ(t.HeimTrainer, 39);
+    EXPECT_EQ(t.HeimLigaExt, std::string_view("001"));
+    EXPECT_EQ(t.GastTrainer, 39);
+    EXPECT_EQ(t.GastLigaExt, std::string_view("002"));
+
+    // The stored coaches 39 and 39 preselect a candidate of each side's league.
+    for (TTrainerKandidat& k : p.TrainerKandidaten) k.Ausgewaehlt = 0;
+    SpielTrainer.Detailart = 'I';
+    SpielTrainer.Trainer.HeimTrainer = SpielTrainer.Trainer.GastTrainer = 39;
+    SpielTrainer.Trainer.HeimVerein = SpielTrainer.Trainer.GastVerein = 6;
+    WaehleTrainerVor(p);
+    EXPECT_EQ(p.HoleTrainerKandidat(1).Ausgewaehlt, 1);
+    EXPECT_EQ(p.HoleTrainerKandidat(2).Ausgewaehlt, 1);
+    ClearSpielTrainer();
 }
 
 }  // namespace

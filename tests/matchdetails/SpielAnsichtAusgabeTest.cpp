@@ -57,7 +57,7 @@ TSpielAnsicht beispiel() {
             a.Puffer.Kaderlisten[seite][k] =
                 spieler(nummer, QStringLiteral("Vor%1").arg(nummer), QStringLiteral("Name%1").arg(nummer));
             a.Puffer.Rueckennummern.push_back(
-                {nummer, static_cast<std::uint8_t>(k), static_cast<std::uint16_t>(seite)});
+                {nummer, static_cast<std::uint8_t>(k), static_cast<std::uint16_t>(seite), {}});
             if (k <= 11) {
                 auf.Spieler[k] = nummer;
                 auf.Position[k] = static_cast<std::uint8_t>((seite - 1) * 100 + k);
@@ -351,7 +351,7 @@ TEST(AnsichtBemerkung, VerschossenerElfmeterMitTorwart) {
     aufruf.Vereinsnamen[1] = QStringLiteral("Heim");
     aufruf.Vereinsnamen[2] = QStringLiteral("Gast");
     aufruf.Spieldatum = QStringLiteral("20030913");
-    aufruf.Rueckennummer = [&](std::uint16_t, std::uint16_t s) -> std::uint8_t {
+    aufruf.Rueckennummer = [&](std::uint16_t, std::uint16_t s, int) -> std::uint8_t {
         return s == schuetze ? 9 : s == torwart ? 1 : 0;
     };
     const TBemerkungsAnsicht b = BaueBemerkungsAnsicht(aufruf);

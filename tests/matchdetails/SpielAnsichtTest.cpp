@@ -316,8 +316,8 @@ TEST(SpielAnsicht, Namensregeln) {
     EXPECT_EQ(a.SpielerHinweis(a.HoleSpieler(13, 1)), QStringLiteral("Hans Neu "));
     EXPECT_EQ(a.SeiteDesSpielers(14), 2);
     EXPECT_EQ(a.SeiteDesSpielers(99), 1);
-    a.Puffer.Rueckennummern.push_back({10, 0, 1});
-    a.Puffer.Rueckennummern.push_back({10, 7, 1});
+    a.Puffer.Rueckennummern.push_back({10, 0, 1, {}});
+    a.Puffer.Rueckennummern.push_back({10, 7, 1, {}});
     EXPECT_EQ(a.Rueckennummer(1, 10), 7);
     EXPECT_EQ(a.Rueckennummer(2, 10), 0);
 }

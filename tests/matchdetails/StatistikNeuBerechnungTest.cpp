@@ -36,6 +36,7 @@
 #include "matchdetails/StatistikNeuBerechnung.h"
 #include "core/Schreibstoerung.h"
 #include "support/ByteBuilder.h"
+#include "support/MeldungsRecorder.h"
 #include "support/Schreibfehler.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
@@ -133,8 +134,9 @@ Vorbereitet bereiteVor(const TestLiga::Daten& liga) {
 
 // The statistics built as the editor builds them: every match's details taken out without
 // upkeep and saved again with it, the matches of a season in a shuffled order (seed 0: in
-// fixture order); then the club caution records booked on their matchday's statistics and, for
-// a match with details, on its referee's cards.
+// fixture order). The club caution records the generator stored come with them: each save books
+// the match's record on its referee's cards and builds the matchday statistics with every record
+// of the season.
 void baueInkrementell(const TestLiga::Daten& liga, std::uint32_t seed) {
     std::mt19937 zufall(seed);
     for (const std::string& saison : liga.saisons) {
@@ -159,25 +161,6 @@ void baueInkrementell(const TestLiga::Daten& liga, std::uint32_t seed) {
         }
         if (seed != 0) std::shuffle(spiele.begin(), spiele.end(), zufall);
         for (const Gespeichert& g : spiele) ASSERT_TRUE(SpeichereSpielDetailsMitStatistik(g.spiel, g.details, g.zuschauer));
-
-        const TVerwarnungenVerein verwarnungen(saison, liga.ligaExt, LigaControl.DatenPfad);
-        for (int i = 1; i <= verwarnungen.Anzahl(); ++i) {
-            const TVereinsVerwarnung v = verwarnungen.Eintrag(static_cast<std::uint16_t>(i));
-            AktualisiereSpieltagStatistikVerwarnung("PLUS", v);
-            int position = 0;
-            ClearSpielDetails();
-            if (!SucheSpielIndex(v.SpielNummer, position)) continue;
-            DetailAnzahlen anzahlen{};
-            DetailSatznummern nummern{};
-            LadeSpielDetails(anzahlen, nummern);
-            std::vector<TSchiedsrichter> liste(2);
-            for (TSchiedsrichter& s : liste) nullen(s);
-            liste[0].SchiedsrichterNummer = SpielSchiedsrichter.Schiedsrichter.Schiedsrichter;
-            std::uint16_t anzahl = 0;
-            SchiedsrichterAbfrage(QString(), "SearchNummer", anzahl, liste);
-            AktualisiereSchiedsrichterKarten("PLUS", liste, anzahl, v.RotHeim + v.RotGast, v.GelbRotHeim + v.GelbRotGast,
-                                             v.GelbHeim + v.GelbGast);
-        }
         SchliesseSaison();
     }
 }
@@ -475,9 +458,10 @@ TEST(StatistikNeuBerechnung, EveryDepartedSquadEntryCountsInTheCareers) {
     EXPECT_GT(gezaehlt, 0);
 }
 
-// A damaged file ends the rebuild with its name; the league context is given back, and once the
-// file is mended a new run gives the full result.
-TEST(StatistikNeuBerechnung, ADamagedFileEndsTheRunAndANewRunGivesTheFullResult) {
+// A detail file cut short, whose chains lead behind its end, is named once with a match whose
+// details are damaged, and the rebuild goes on to its end with what can be read; the league
+// context is given back, and once the file is mended a new run gives the full result.
+TEST(StatistikNeuBerechnung, ADamagedDetailFileIsNamedAndTheRunGoesOnAndANewRunGivesTheFullResult) {
     QTemporaryDir dir;
     const TestLiga::Daten liga = TestLiga::erzeuge(dir.path(), GleichheitsLiga);
     neuBerechnen(liga);
@@ -487,11 +471,14 @@ TEST(StatistikNeuBerechnung, ADamagedFileEndsTheRunAndANewRunGivesTheFullResult)
     const QByteArray bytes = leseDateiBytes(details);
     schreibeDateiBytes(details, bytes.left(bytes.size() / 4));
     ASSERT_TRUE(OeffneSaison(liga.ligaName, liga.saisons.back()));
-    try {
-        NeuberechnungStatistiken([](const QString&, const QString&) {});
-        ADD_FAILURE() << "no error";
-    } catch (const IoFehler& f) {
-        EXPECT_EQ(QFileInfo(f.datei()).fileName().toUpper(), QFileInfo(details).fileName().toUpper());
+    {
+        MeldungsRecorder meldungen;
+        EXPECT_NO_THROW(NeuberechnungStatistiken([](const QString&, const QString&) {}));
+        ASSERT_EQ(meldungen.anzahl(), 1u);
+        EXPECT_TRUE(meldungen.letzterText().startsWith(QStringLiteral("Die Detaildatei ")))
+            << meldungen.letzterText().toStdString();
+        EXPECT_TRUE(meldungen.letzterText().contains(QFileInfo(details).fileName(), Qt::CaseInsensitive));
+        EXPECT_TRUE(meldungen.letzterText().contains(QStringLiteral("hinter dem Dateiende")));
     }
     EXPECT_EQ(LigaControlTiefe(), 0);
     EXPECT_EQ(LigaControl.Saison.str(), liga.saisons.back());
@@ -572,7 +559,8 @@ TEST(StatistikNeuBerechnung, AWriteFailingAtAnyStepLeavesEveryFileOldOrNewAndNoT
 
 // The files of a generated league with most options, as the rebuild and, separately, the
 // editor's upkeep (matches entered in a shuffled order) leave them, pinned by their SHA-256:
-// speeding either up must not move a byte of any file.
+// speeding either up must not move a byte of any file. The matchday statistics and scorer files
+// of the upkeep are those of the rebuild, record for record, in whatever order the matches came.
 std::map<QString, QByteArray> pruefsummen(const QString& verzeichnis) {
     std::map<QString, QByteArray> summen;
     for (const auto& [name, bytes] : alleDateien(verzeichnis)) {
@@ -663,9 +651,9 @@ constexpr std::array<std::pair<const char*, const char*>, 51> GepflegtFest{{
     {"2001-02I.001", "9df8ada350df3243"},
     {"2001-02N.001", "247de4d9edcfefbb"},
     {"2001-02R.001", "d6dc74c37c7af5fa"},
-    {"2001-02S.001", "2535c231aa438c59"},
+    {"2001-02S.001", "89ca00673d349889"},
     {"2001-02V.001", "a4ca3b5ca13321d2"},
-    {"2001-02X.001", "160a3769e49ce230"},
+    {"2001-02X.001", "5e21d9a60302122c"},
     {"2002-03B.001", "8b4910aaf725acd4"},
     {"2002-03C.001", "cdd893e28f0bde2a"},
     {"2002-03D.001", "9def288e84bb62a1"},
@@ -675,9 +663,9 @@ constexpr std::array<std::pair<const char*, const char*>, 51> GepflegtFest{{
     {"2002-03I.001", "7cd5fcfd24881996"},
     {"2002-03N.001", "1e7140c375151904"},
     {"2002-03R.001", "cc6423dfdc96c282"},
-    {"2002-03S.001", "108c08f87ab583e4"},
+    {"2002-03S.001", "3feba4cbebd16a10"},
     {"2002-03V.001", "4c6a44bb073041d0"},
-    {"2002-03X.001", "5e8ed29e06e6d988"},
+    {"2002-03X.001", "fda67acc717d9256"},
     {"2003-04B.001", "0a55a0877e922520"},
     {"2003-04C.001", "cf7e40e767d739ad"},
     {"2003-04D.001", "b96d29c3963f3f2f"},
@@ -687,9 +675,9 @@ constexpr std::array<std::pair<const char*, const char*>, 51> GepflegtFest{{
     {"2003-04I.001", "dbf5e3ca707f0426"},
     {"2003-04N.001", "3ecff521f07244e3"},
     {"2003-04R.001", "8afca2511ccbf465"},
-    {"2003-04S.001", "50b8c68b2ff2afbf"},
+    {"2003-04S.001", "1f856b00efe840d6"},
     {"2003-04V.001", "a5f7d93dcfe7b416"},
-    {"2003-04X.001", "07346f4f7c92e1a0"},
+    {"2003-04X.001", "7ddbb52acab190c3"},
     {"2004-05B.001", "8400864d2222f222"},
     {"2004-05C.001", "6053cddbbf74d9ab"},
     {"2004-05D.001", "a74165e5d9e0599f"},
@@ -698,8 +686,8 @@ constexpr std::array<std::pair<const char*, const char*>, 51> GepflegtFest{{
     {"2004-05G.001", "e68cdb98827c4272"},
     {"2004-05I.001", "36632d548eae72a4"},
     {"2004-05N.001", "78dcf218ecc7db7c"},
-    {"2004-05S.001", "dc5a4ba18705d6f0"},
-    {"2004-05X.001", "d4676dd0ffca21e1"},
+    {"2004-05S.001", "050d713be1447aa9"},
+    {"2004-05X.001", "2934b76ef185f8a7"},
     {"LIGA.DAT", "5890eb0fb34908b8"},
     {"Mannschaft.001", "36d06e9ea8fcf9e3"},
     {"Schiedsrichter.001", "1b3c1fed047319df"},

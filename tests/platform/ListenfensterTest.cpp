@@ -174,21 +174,27 @@ TEST(Listenfenster, TheSelectedRowIsKeptWhileTheListHasItAndDroppedWhenItIsGone)
     struct Fall {
         bool ersteZeile;
         int beimOeffnen;      // selected when the list first fills
+        int nachAenderung;    // selected after a refill that found the first row changed
         int nachKuerzen;      // selected after the selected third row went away
     };
-    for (const Fall f : {Fall{false, 0, 0}, Fall{true, 1, 1}}) {
-        SCOPED_TRACE(f.ersteZeile ? "the first row chosen when none is kept" : "plain");
+    for (const Fall f : {Fall{false, 0, 3, 0}, Fall{true, 1, 1, 1}}) {
+        SCOPED_TRACE(f.ersteZeile ? "the first row chosen after every change of the rows" : "plain");
         Liste l({.ersteZeileWaehlen = f.ersteZeile});
         l.zeilen = Zeilen(3);
         l.zeige();
         EXPECT_EQ(l.liste->gewaehlt(), f.beimOeffnen);
 
         l.waehle(3);
+        l.aktiviere();
+        EXPECT_EQ(l.liste->gewaehlt(), 3) << "a refill that finds the rows as they were leaves the list as it was";
+        EXPECT_EQ(l.grid()->Row(), 3);
+
         l.zeilen[0][1] = QStringLiteral("neu");
         l.aktiviere();
-        EXPECT_EQ(l.liste->gewaehlt(), 3);
-        EXPECT_EQ(l.grid()->Row(), 3);
+        EXPECT_EQ(l.liste->gewaehlt(), f.nachAenderung);
+        EXPECT_EQ(l.grid()->Row(), f.nachAenderung);
         EXPECT_EQ(l.grid()->Cells(1, 1), QStringLiteral("neu"));
+        l.waehle(3);
 
         l.zeilen = Zeilen(2);
         l.aktiviere();
@@ -199,6 +205,47 @@ TEST(Listenfenster, TheSelectedRowIsKeptWhileTheListHasItAndDroppedWhenItIsGone)
         const std::vector<std::string> erwartet =
             f.nachKuerzen == 0 ? std::vector<std::string>{} : std::vector<std::string>{"loeschen 1", "gelesen"};
         EXPECT_EQ(l.nimmAblauf(), erwartet) << "the row that went away is not deleted";
+    }
+}
+
+// After a change or a deletion the list selects the row its window names: the first (a window
+// that selects it after every change of its rows) or the row it had. An editor cancelled or a
+// question answered No leaves the list as it was.
+TEST(Listenfenster, AfterAnActionTheSelectedRowIsTheOneTheWindowNames) {
+    enum class Aktion { AendernAbgebrochen, AendernGespeichert, LoeschenNein, LoeschenJa };
+    struct Fall {
+        const char* name;
+        Aktion aktion;
+        bool ersteZeile;
+        int danach;
+    };
+    const Fall faelle[] = {
+        {"change cancelled", Aktion::AendernAbgebrochen, true, 2},
+        {"change saved", Aktion::AendernGespeichert, true, 1},
+        {"deletion answered No", Aktion::LoeschenNein, true, 2},
+        {"deletion", Aktion::LoeschenJa, true, 1},
+        {"change cancelled, plain", Aktion::AendernAbgebrochen, false, 2},
+        {"change saved, plain", Aktion::AendernGespeichert, false, 2},
+        {"deletion answered No, plain", Aktion::LoeschenNein, false, 2},
+        {"deletion, plain", Aktion::LoeschenJa, false, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Liste l({.ersteZeileWaehlen = f.ersteZeile});
+        l.zeilen = Zeilen(3);
+        QObject::connect(l.liste, &Listenfenster::aendern, [&l, &f](int zeile) {
+            if (f.aktion == Aktion::AendernGespeichert) l.zeilen[std::size_t(zeile - 1)][1] = QStringLiteral("geändert");
+        });
+        QObject::connect(l.liste, &Listenfenster::loeschen, [&l, &f](int zeile) {
+            if (f.aktion == Aktion::LoeschenJa) l.zeilen.erase(l.zeilen.begin() + zeile - 1);
+        });
+        l.zeige();
+        l.waehle(2);
+        const bool aendern = f.aktion == Aktion::AendernAbgebrochen || f.aktion == Aktion::AendernGespeichert;
+        l.klicke(aendern ? "AendernButton" : "LoeschenButton");
+        l.aktiviere();
+        EXPECT_EQ(l.liste->gewaehlt(), f.danach);
+        EXPECT_EQ(l.grid()->Row(), f.danach);
     }
 }
 

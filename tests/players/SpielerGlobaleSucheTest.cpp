@@ -215,21 +215,21 @@ std::vector<std::string> reihenfolge(const std::vector<TSpielerSuchTreffer>& lis
 
 TEST(SpielerSucheSortierung, ByLeagueAndByNameWithNamesakes) {
     std::vector<TSpielerSuchTreffer> liste{
-        treffer("Gamma", "Müller", "Hans", "02011990"), treffer("Alpha", "müller", "Hans", "01021985"),
-        treffer("Alpha", "Meier", "Udo", "01011970"), treffer("Beta", "Müller", "Hans", "01021985"),
-        treffer("Alpha", "Müller", "Anna", "05051980")};
+        treffer("Gamma", "M\xFC" "ller", "Hans", "02011990"), treffer("Alpha", "m\xFC" "ller", "Hans", "01021985"),
+        treffer("Alpha", "Meier", "Udo", "01011970"), treffer("Beta", "M\xFC" "ller", "Hans", "01021985"),
+        treffer("Alpha", "M\xFC" "ller", "Anna", "05051980")};
     SortiereNachLiga(liste);
-    EXPECT_EQ(reihenfolge(liste), (std::vector<std::string>{"Alpha/Meier/Udo/01011970", "Alpha/Müller/Anna/05051980",
-                                                             "Alpha/müller/Hans/01021985", "Beta/Müller/Hans/01021985",
-                                                             "Gamma/Müller/Hans/02011990"}));
+    EXPECT_EQ(reihenfolge(liste), (std::vector<std::string>{"Alpha/Meier/Udo/01011970", "Alpha/M\xFC" "ller/Anna/05051980",
+                                                             "Alpha/m\xFC" "ller/Hans/01021985", "Beta/M\xFC" "ller/Hans/01021985",
+                                                             "Gamma/M\xFC" "ller/Hans/02011990"}));
     SortiereNachName(liste);
     // Namesakes by the text of their birth dates, day first; then the league.
-    EXPECT_EQ(reihenfolge(liste), (std::vector<std::string>{"Alpha/Meier/Udo/01011970", "Alpha/Müller/Anna/05051980",
-                                                             "Alpha/müller/Hans/01021985", "Beta/Müller/Hans/01021985",
-                                                             "Gamma/Müller/Hans/02011990"}));
+    EXPECT_EQ(reihenfolge(liste), (std::vector<std::string>{"Alpha/Meier/Udo/01011970", "Alpha/M\xFC" "ller/Anna/05051980",
+                                                             "Alpha/m\xFC" "ller/Hans/01021985", "Beta/M\xFC" "ller/Hans/01021985",
+                                                             "Gamma/M\xFC" "ller/Hans/02011990"}));
     std::swap(liste[2], liste[3]);
     SortiereNachName(liste);
-    EXPECT_EQ(reihenfolge(liste)[2], "Alpha/müller/Hans/01021985");
+    EXPECT_EQ(reihenfolge(liste)[2], "Alpha/m\xFC" "ller/Hans/01021985");
 }
 
 TEST(SpielerSucheZeilen, SixCellsLeagueOnlyOnAGroupsFirstRowByLeague) {

@@ -232,7 +232,7 @@ void direkt() {
     }
     const auto vereine = std::make_unique<TMannschaftsListe>(Mannschaften);
     for (const TMannschaft& m : *vereine) {
-        if (m.VereinsNummer == 0 || !IstAktuellerVerein(m)) continue;
+        if (m.VereinsNummer == 0 || !IstAktuellerVerein(*vereine, m)) continue;
         const QString k = VereinsNamenskette(m.VereinsNummer);
         const QString name = NameVorKlammer(k);
         std::vector<TSpielerTabelle> gesamt;

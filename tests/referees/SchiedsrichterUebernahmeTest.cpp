@@ -131,6 +131,25 @@ TEST_F(SchiedsrichterUebernahmeTest, NewNumbersBehindTheLastRecordWithTheContinu
     EXPECT_EQ(eigenerSatz(44), schiriBytes(d).bytes()) << "another birth date is another referee";
 }
 
+TEST_F(SchiedsrichterUebernahmeTest, OnePersonUnderTwoNumbersOfTheOtherLeagueIsTakenOverOnce) {
+    // The other league holds Berg a second time, as referee 6: one name, first name and birth date.
+    const QString andereDatei = andereLiga.datenPfad + QStringLiteral("Schiedsrichter.003");
+    SchiriFelder bergNochmal = berg;
+    bergNochmal.satz = 6;
+    schreibeDateiBytes(andereDatei, leseDateiBytes(andereDatei) + schiriBytes(bergNochmal).bytes());
+    SchiedsrichterUebernahmeListe liste;
+    ASSERT_TRUE(liste.Fuege(schiriSatz(berg)));
+    ASSERT_TRUE(liste.Fuege(schiriSatz(bergNochmal))) << "two numbers, so both can be chosen";
+    const TSchiriUebernahme plan = PlaneUebernahme(liste.Eintraege(), eigene, andere);
+    EXPECT_EQ(plan.Duplikate, QStringList{QStringLiteral("Der Schiedsrichter Berg, Uwe\rist bereits in der "
+                                                         "Schiedsrichter Datenbank der\rErste Liga vorhanden.")});
+    ASSERT_TRUE(SchreibeUebernahme(plan));
+    EXPECT_EQ(leseDateiBytes(eigeneLiga.datenPfad + QStringLiteral("Schiedsrichter.001")).size(), 41 * 500);
+    SchiriFelder b = berg;
+    b.satz = 41;
+    EXPECT_EQ(eigenerSatz(41), schiriBytes(b).bytes());
+}
+
 TEST_F(SchiedsrichterUebernahmeTest, OnlyDuplicatesWriteNothing) {
     SchiedsrichterUebernahmeListe liste;
     ASSERT_TRUE(liste.Fuege(schiriSatz(claus)));

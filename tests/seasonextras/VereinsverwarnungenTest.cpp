@@ -80,6 +80,16 @@ protected:
                     DetailSatznummern nummern{};
                     LadeSpielDetails(anzahlen, nummern);
                     schiri = SpielSchiedsrichter.Schiedsrichter.Schiedsrichter;
+                    for (const TDetailDatensatz& satz : Ereignisse) {
+                        if (satz.Detailart != 'V') continue;
+                        for (const TSpielEreignis& e : satz.Ereignis.Eintrag) {
+                            if (e.SpielerNummer == 0) continue;
+                            Karten& k = kartenDerSpiele[spieltag];
+                            k.rot += e.Art == 1;
+                            k.gelbRot += e.Art == 2;
+                            k.gelb += e.Art == 3;
+                        }
+                    }
                 }
                 schiriDesSpiels[s.Spielnummer] = schiri;
             }
@@ -107,10 +117,11 @@ protected:
         return {liste[1].GelbeKarten, liste[1].GelbRoteKarten, liste[1].RoteKarten};
     }
 
-    // The matchday statistics and the referees' counters equal the sums over the stored records.
+    // The referees' counters equal the sums over the stored records, and the matchday statistics
+    // those sums and the cards of the players in the matches' details.
     void erwarteNachzaehlung(const char* schritt) {
         const TVerwarnungenVerein store(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-        std::map<int, Karten> spieltage;
+        std::map<int, Karten> spieltage = kartenDerSpiele;
         std::map<std::uint16_t, Karten> schiris;
         for (std::uint16_t i = 1; i <= store.Anzahl(); ++i) {
             const TVereinsVerwarnung v = store.Eintrag(i);
@@ -134,6 +145,7 @@ protected:
     }
 
     std::map<std::uint16_t, std::uint16_t> schiriDesSpiels;
+    std::map<int, Karten> kartenDerSpiele;  // by matchday: the players' cards in the details
 };
 
 TEST_F(VereinsverwarnungenTest, EveryAddChangeAndDeleteEqualsARecountOfTheStoredRecords) {

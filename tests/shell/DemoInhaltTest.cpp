@@ -2,7 +2,8 @@
 // their files: no deleted player stands in a squad (the player deletion takes none that does),
 // the two leagues play relegation matches with match details between two clubs of the same club
 // number, stored in both leagues' relegation files, each league's squad counting its own side of
-// them; the Oberliga's clubs take part in the
+// them, naming players, coaches and referees whose numbers name other persons in the other
+// league; the Oberliga's clubs take part in the
 // European competitions; a coach has stations at the renamed club under its former and its new
 // number; the names of leagues, clubs, persons and venues hold umlauts and ß in Windows-1252, as
 // the program stores them. The demo is the full data of the window check (FensterDaten.h), only
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <tuple>
@@ -221,6 +223,61 @@ TEST(DemoInhalt, TheRelegationCountersOfEachLeagueCountItsOwnSide) {
             }
         }
     }
+}
+
+TEST(DemoInhalt, TheRelegationMatchesNameAPlayerACoachAndRefereesOfOneNumberInBothLeagues) {
+    // The chain's records: line-up "A" (club +2, players +4), coaches "I" (home +2, away +4),
+    // referee team "S" (referee, assistants, fourth official from +2). Referee records of 500
+    // bytes: number +4, name +7, first name +33, birth date +49.
+    const auto kette = [](const QByteArray& r, int erster, char art) {
+        std::vector<qsizetype> saetze;
+        int schritte = 0;
+        for (int k = erster; k != 0 && k * 54 + 54 <= r.size() && ++schritte <= 66; k = u16(r, k * 54 + 52))
+            if (r[k * 54] == art) saetze.push_back(k * 54);
+        return saetze;
+    };
+    const auto person = [](const char* ext, int nummer) {
+        const QByteArray s = leseDateiBytes(verzeichnis(ext) + QStringLiteral("Schiedsrichter.") + QLatin1String(ext));
+        for (qsizetype o = 0; o + 500 <= s.size(); o += 500)
+            if (u16(s, o + 4) == nummer) return pstr(s, o + 7) + ',' + pstr(s, o + 33) + ',' + pstr(s, o + 49);
+        return QByteArray();
+    };
+    bool spieler = false;
+    bool trainer = false;
+    std::map<std::pair<QByteArray, int>, std::array<int, 4>> teams;  // by season file and match date
+    for (const char* ext : {"452", "451"}) {
+        for (const auto& [name, r] : saisonDateien(ext, 'R')) {
+            for (const Relegationsspiel& s : relegationsspiele(r)) {
+                if (s.heimLiga == s.gastLiga || s.ersterDetailsatz == 0) continue;
+                const std::vector<qsizetype> a = kette(r, s.ersterDetailsatz, 'A');
+                ASSERT_EQ(a.size(), 2u);
+                for (int i = 0; i < 11; ++i)
+                    for (int j = 0; j < 11; ++j) spieler = spieler || u16(r, a[0] + 4 + 2 * i) == u16(r, a[1] + 4 + 2 * j);
+                for (const qsizetype i : kette(r, s.ersterDetailsatz, 'I'))
+                    trainer = trainer || (u16(r, i + 2) != 0 && u16(r, i + 2) == u16(r, i + 4));
+                const std::vector<qsizetype> team = kette(r, s.ersterDetailsatz, 'S');
+                ASSERT_EQ(team.size(), 1u) << name.toStdString() << " match " << s.nummer;
+                std::array<int, 4> nummern{};
+                for (int i = 0; i < 4; ++i) nummern[static_cast<std::size_t>(i)] = u16(r, team[0] + 2 + 2 * i);
+                if (ext == std::string_view("452")) {
+                    teams[{s.datum, s.heim}] = nummern;
+                    continue;
+                }
+                // The Oberliga's copy names the same officials under its own numbers, and their
+                // numbers in the Verbandsliga name other referees here.
+                const std::array<int, 4>& dort = teams.at({s.datum, s.heim});
+                for (std::size_t i = 0; i < 4; ++i) {
+                    ASSERT_NE(nummern[i], 0) << name.toStdString() << " match " << s.nummer;
+                    EXPECT_EQ(person("451", nummern[i]), person("452", dort[i]));
+                    EXPECT_NE(nummern[i], dort[i]);
+                    EXPECT_NE(person("451", dort[i]), person("452", dort[i]));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(teams.size(), 4u) << "two seasons' first and second legs";
+    EXPECT_TRUE(spieler) << "a player number in both line-ups of a match";
+    EXPECT_TRUE(trainer) << "a coach number for both sides of a match";
 }
 
 TEST(DemoInhalt, TheOberligasClubsPlayInEurope) {

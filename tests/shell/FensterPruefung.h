@@ -1,6 +1,7 @@
 #pragma once
 // The rows of the window check (FensterPruefungTest.cpp): one per window, each subsystem's in its
-// own file FensterPruefung<Subsystem>.cpp, in alphabetical order of their classes.
+// own file FensterPruefung<Subsystem>.cpp, in alphabetical order of their classes. The same rows
+// are driven through their choices (WahlwechselTest.cpp) and their questions (NeinUndAbbruchTest.cpp).
 
 #include <QWidget>
 #include <functional>

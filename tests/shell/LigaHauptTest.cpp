@@ -21,20 +21,25 @@
 #include <functional>
 
 #include "core/Datenverfuegbarkeit.h"
+#include "core/Erweiterungswechsel.h"
 #include "core/IoFehler.h"
+#include "core/LigaDat.h"
 #include "core/Programmpfade.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLaenderClass.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
+#include "core/Schreibstoerung.h"
 #include "core/TextRoutinen.h"
 #include "platform/Hilfe.h"
 #include "platform/HilfeFenster.h"
 #include "shell/LigaHaupt.h"
+#include "shell/SaisonVerwaltung.h"
 #include "support/ByteBuilder.h"
 #include "support/MeldungsRecorder.h"
 #include "support/TestDateien.h"
+#include "support/TestLiga.h"
 
 namespace {
 
@@ -183,6 +188,42 @@ TEST(LigaHaupt, StartWithoutUnreadableAndGoodLeagueIndex) {
         EXPECT_TRUE(LigaControl.LigaName.empty());
         EXPECT_EQ(BasisPfad, dir.basis());
     }
+}
+
+// A change of a league's extension the program was ended in (after the note of the change and
+// the first two renames) is finished when the main window reads the index, with a word to the
+// user; the league then has the new extension and all its seasons carry it.
+TEST(LigaHaupt, FinishesAnExtensionChangeTheProgramWasEndedIn) {
+    Programmverzeichnis dir;
+    const TestLiga::Daten liga =
+        TestLiga::erzeuge(dir.basis(), {.saisons = 2, .vereine = 4, .seed = 5, .ligaName = "Oberliga", .ligaExt = "451"});
+    ASSERT_TRUE(LadeLigaDat());
+    LigaListe[1].LigaExt.set("453");
+    LigaListe[1].StammExt.set("453");
+    {
+        Schreibstoerung ende(6, EIO, Schreibstoerung::Dauer::Fortan);
+        EXPECT_TRUE(WechsleErweiterung(liga.datenPfad, QStringLiteral("451"), QStringLiteral("453"),
+                                       Erweiterungsumfang::AlleLigen, QStringLiteral("Nicht geändert.")));
+    }
+    ASSERT_FALSE(DateienMitErweiterung(liga.datenPfad, QStringLiteral("451")).isEmpty());
+    ASSERT_EQ(DateienMitErweiterung(liga.datenPfad, QStringLiteral("453")).size(), 2);
+    LigaListe.clear();
+    AnzahlLigen = 0;
+
+    BefehlsRegister r;
+    registriereLigaUndSaison(r);
+    MeldungsRecorder rec;
+    TLigaHaupt fenster(r);
+    aktiviere(fenster);
+    EXPECT_EQ(rec.texte(), std::vector<QString>{QStringLiteral(
+                               "Die Änderung der Datei Erweiterung der Oberliga von 451 auf 453 war nicht "
+                               "abgeschlossen, als Fedrano beendet wurde.\rSie wurde jetzt zu Ende geführt.")});
+    for (const auto& m : rec.meldungen()) EXPECT_EQ(m.art, meldung::Art::Information);
+    ASSERT_EQ(AnzahlLigen, 1);
+    EXPECT_EQ(LigaListe[1].LigaExt.str(), "453");
+    EXPECT_TRUE(DateienMitErweiterung(liga.datenPfad, QStringLiteral("451")).isEmpty());
+    EXPECT_EQ(SaisonenImVerzeichnis(liga.datenPfad, QStringLiteral("453")).size(), 2);
+    EXPECT_FALSE(QFile::exists(dir.pfad(ErweiterungswechselNotiz)));
 }
 
 // Keeps every activation from the window, as a plain X server without a window manager does.

@@ -9,13 +9,16 @@
 #include <map>
 #include <set>
 
+#include "core/Erweiterungswechsel.h"
 #include "core/LigaDat.h"
 #include "core/LigaLookups.h"
 #include "core/SaisonOeffnen.h"
 #include "core/Saisondatei.h"
 #include "core/LigaTestdaten.h"
 #include "core/Programmpfade.h"
+#include "core/Schreibstoerung.h"
 #include "core/TLigaControl.h"
+#include "core/TSaisonDaten.h"
 #include "shell/LigaVerwaltung.h"
 #include "support/ByteBuilder.h"
 #include "seasonextras/Relegationsspiele.h"
@@ -614,7 +617,8 @@ TEST_F(LigaVerwaltung, TakeoverUnderANewExtensionRewritesTheReferencesToItself) 
 
     bool gespeichert = false;
     QString text;
-    JederSchrittScheitert(
+    int notizBlieb = 0;
+    const int schritte = JederSchrittScheitert(
         [&] {
             StelleDateienWiederHer(BasisPfad, vorher);
             ASSERT_TRUE(LadeLigaDat());
@@ -627,8 +631,7 @@ TEST_F(LigaVerwaltung, TakeoverUnderANewExtensionRewritesTheReferencesToItself) 
             text = meldungen.letzterText();
         },
         [&](const Schreiblauf& lauf) {
-            if (lauf.schritt != 0) {
-                EXPECT_FALSE(gespeichert);
+            if (lauf.schritt != 0 && !gespeichert) {
                 EXPECT_TRUE(text.contains(QStringLiteral("Die Liga wurde nicht angelegt."))) << text.toStdString();
                 EXPECT_TRUE(DateienUnter(BasisPfad) == vorher) << text.toStdString();
                 EXPECT_EQ(LigenInListe(), 3u);
@@ -637,8 +640,17 @@ TEST_F(LigaVerwaltung, TakeoverUnderANewExtensionRewritesTheReferencesToItself) 
             ASSERT_TRUE(gespeichert) << text.toStdString();
             EXPECT_EQ(LigaListe[4].LigaExt.str(), "008");
             erwartet[BasisPfad + QStringLiteral("LIGA.DAT")] = index();
+            if (lauf.schritt != 0) {
+                // The note of the change could not be removed: the next opening of the index does.
+                notizBlieb = lauf.schritt;
+                EXPECT_TRUE(QFile::exists(BasisPfad + ErweiterungswechselNotiz));
+                const Erweiterungsvollendung vollendung = VollendeErweiterungswechsel();
+                EXPECT_TRUE(vollendung.fertig);
+                EXPECT_EQ(vollendung.text, QString());
+            }
             EXPECT_TRUE(DateienUnter(BasisPfad) == erwartet);
         });
+    EXPECT_EQ(notizBlieb, schritte) << "only the last step, the note's removal, may fail with the league created";
 }
 
 TEST_F(LigaVerwaltung, TakeoverAnsweredNoLeavesTheFiles) {
@@ -1119,6 +1131,7 @@ TEST_F(Erweiterungswechsel, AFailedWriteAtAnyStepLeavesEverythingAsItWas) {
     const std::vector<TLiga> ligenVorher = LigaListe;
     bool gespeichert = false;
     QString text;
+    int notizBlieb = 0;
     const int schritte = JederSchrittScheitert(
         [&] {
             StelleDateienWiederHer(tmp.path(), vorher);
@@ -1136,7 +1149,16 @@ TEST_F(Erweiterungswechsel, AFailedWriteAtAnyStepLeavesEverythingAsItWas) {
                 EXPECT_TRUE(DateienUnter(tmp.path()) == erwartet());
                 return;
             }
-            EXPECT_FALSE(gespeichert);
+            if (gespeichert) {
+                // The note of the change could not be removed: the next opening of the index does.
+                notizBlieb = lauf.schritt;
+                EXPECT_TRUE(QFile::exists(tmp.path() + u'/' + ErweiterungswechselNotiz));
+                const Erweiterungsvollendung vollendung = VollendeErweiterungswechsel();
+                EXPECT_TRUE(vollendung.fertig);
+                EXPECT_EQ(vollendung.text, QString());
+                EXPECT_TRUE(DateienUnter(tmp.path()) == erwartet());
+                return;
+            }
             EXPECT_TRUE(text.contains(QStringLiteral("nicht durchgeführt"))) << text.toStdString();
             EXPECT_TRUE(DateienUnter(tmp.path()) == vorher) << text.toStdString();
             EXPECT_EQ(LigaListe.size(), ligenVorher.size());
@@ -1144,6 +1166,121 @@ TEST_F(Erweiterungswechsel, AFailedWriteAtAnyStepLeavesEverythingAsItWas) {
         },
         1000);
     EXPECT_GT(schritte, 20);
+    EXPECT_EQ(notizBlieb, schritte) << "only the last step, the note's removal, may fail with the change made";
+}
+
+// A change ended after any of its steps (the program killed there, or a disk that keeps failing so
+// that nothing is put back) is found when the index is opened next and finished, with a word to
+// the user: every file is then as the change leaves it (as before it, when it ended before its
+// note was written), and the Oberliga's season opens with its files under the new extension.
+TEST_F(Erweiterungswechsel, AChangeEndedAfterAnyStepIsFinishedWhenTheIndexIsOpenedNext) {
+    bool gespeichert = false;
+    QString text;
+    int unveraendert = 0;
+    int vollendet = 0;
+    const int schritte = NachJedemSchrittBeendet(
+        [&] {
+            StelleDateienWiederHer(tmp.path(), vorher);
+            ASSERT_TRUE(LadeLigaDat());
+        },
+        [&] {
+            MeldungsRecorder meldungen;
+            QString fokus;
+            gespeichert = aendere(fokus);
+            text = meldungen.letzterText();
+        },
+        [&](int, const Schreiblauf& lauf) {
+            EXPECT_EQ(gespeichert, lauf.schritt == 0 || text == QStringLiteral("Die Änderung wurde durchgeführt."))
+                << text.toStdString();
+            // The program starts again.
+            ClearLigaControl();
+            const Erweiterungsvollendung vollendung = VollendeErweiterungswechsel();
+            ASSERT_TRUE(LadeLigaDat());
+            EXPECT_TRUE(vollendung.fertig) << vollendung.text.toStdString();
+            EXPECT_FALSE(QFile::exists(tmp.path() + u'/' + ErweiterungswechselNotiz));
+            if (DateienUnter(tmp.path()) == vorher) {
+                ++unveraendert;
+                EXPECT_FALSE(gespeichert);
+                EXPECT_EQ(vollendung.text, QString());
+                return;
+            }
+            EXPECT_TRUE(DateienUnter(tmp.path()) == erwartet()) << vollendung.text.toStdString();
+            if (!gespeichert) {
+                ++vollendet;
+                EXPECT_EQ(vollendung.text,
+                          QStringLiteral("Die Änderung der Datei Erweiterung der Oberliga von 451 auf 453 war nicht "
+                                         "abgeschlossen, als Fedrano beendet wurde.\rSie wurde jetzt zu Ende geführt."));
+                EXPECT_TRUE(text.contains(QStringLiteral("nicht durchgeführt"))) << text.toStdString();
+            }
+            ASSERT_TRUE(OeffneSaison(ober.ligaName, saison));
+            EXPECT_EQ(LigaControl.LigaExt.str(), "453");
+            EXPECT_GT(SaisonDaten.AnzahlSpieltage, 0);
+            EXPECT_NE(Spieltage[1].Paarungen[1].Spielnummer, 0) << "the matchdays were read";
+            SchliesseSaison();
+        },
+        1000);
+    EXPECT_GT(schritte, 20);
+    EXPECT_EQ(unveraendert, 3) << "the note is written in three steps";
+    EXPECT_GT(vollendet, 20);
+}
+
+// A note of a change left half done whose index was written again since (the change failed on a
+// failing disk and the program went on): when files of the new extension are left, the user is
+// told to make the change again, which brings all the league's files under it; when none are
+// left, the note goes without a word. A damaged note goes with a word.
+TEST_F(Erweiterungswechsel, ANoteWhoseIndexWasWrittenAgainSinceTellsHowToFinishTheChange) {
+    const QString notiz = tmp.path() + u'/' + ErweiterungswechselNotiz;
+    const auto verbandsIndex = [this] {
+        for (std::size_t i = 1; i <= LigenInListe(); ++i)
+            if (LigaListe[i].LigaName.str() == verbands.ligaName) return i;
+        return std::size_t{0};
+    };
+    for (const int schritte : {3, 5}) {
+        SCOPED_TRACE(schritte);
+        StelleDateienWiederHer(tmp.path(), vorher);
+        ASSERT_TRUE(LadeLigaDat());
+        {
+            MeldungsRecorder meldungen;
+            Schreibstoerung ende(schritte + 1, EIO, Schreibstoerung::Dauer::Fortan);
+            QString fokus;
+            EXPECT_FALSE(aendere(fokus));
+            // With files renamed and not renamed back, the user is told the change will be finished.
+            EXPECT_EQ(meldungen.letzterText().contains(QStringLiteral("beim nächsten Start")), schritte == 5)
+                << meldungen.letzterText().toStdString();
+        }
+        ASSERT_TRUE(QFile::exists(notiz));
+        // The program went on and wrote the index.
+        LigaListe[verbandsIndex()].LigaName.set("Landesliga");
+        ASSERT_TRUE(SpeichereLigaDat());
+
+        const Erweiterungsvollendung vollendung = VollendeErweiterungswechsel();
+        if (schritte == 3) {
+            EXPECT_TRUE(vollendung.fertig);
+            EXPECT_EQ(vollendung.text, QString());
+            EXPECT_FALSE(QFile::exists(notiz));
+            continue;
+        }
+        EXPECT_FALSE(vollendung.fertig);
+        EXPECT_TRUE(vollendung.text.contains(QStringLiteral("Datei Erweiterung der Liga erneut von 451 auf 453")))
+            << vollendung.text.toStdString();
+        EXPECT_TRUE(ErweiterungswechselOffen(QStringLiteral("451")));
+        EXPECT_TRUE(ErweiterungswechselOffen(QStringLiteral("453")));
+        EXPECT_FALSE(ErweiterungswechselOffen(QStringLiteral("452")));
+        // Made again, the change brings every file of the Oberliga under the new extension.
+        ASSERT_TRUE(LadeLigaDat());
+        MeldungsRecorder meldungen;
+        QString fokus;
+        ASSERT_TRUE(aendere(fokus)) << meldungen.letzterText().toStdString();
+        EXPECT_TRUE(DateienMitErweiterung(ober.datenPfad, QStringLiteral("451")).isEmpty());
+        EXPECT_FALSE(QFile::exists(notiz));
+        EXPECT_EQ(VollendeErweiterungswechsel().text, QString());
+    }
+
+    schreibeDateiBytes(notiz, QByteArray("kein Wechsel"));
+    const Erweiterungsvollendung beschaedigt = VollendeErweiterungswechsel();
+    EXPECT_TRUE(beschaedigt.text.contains(QStringLiteral("ist beschädigt und wurde entfernt")))
+        << beschaedigt.text.toStdString();
+    EXPECT_FALSE(QFile::exists(notiz));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -22,9 +23,13 @@
 #include "EndeZuEndeStrasse.h"
 #include "Klicken.h"
 #include "app/Befehlsfenster.h"
+#include "core/Erweiterungswechsel.h"
 #include "core/LigaBackup.h"
+#include "core/LigaDat.h"
 #include "core/MannschaftDatei.h"
 #include "core/SaisonOeffnen.h"
+#include "core/Schreibstoerung.h"
+#include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
@@ -532,6 +537,60 @@ TEST_F(SaisonFenster, TheKeysChooseLeagueAndSeasonAndTheFocusAloneChoosesNothing
     EXPECT_EQ(LigaControl.LigaName.str(), zweite.ligaName);
     EXPECT_EQ(LigaControl.Saison.str(), "1996/97");
     EXPECT_EQ(meldungen.anzahl(), 0u);
+}
+
+// A change of the league's extension left half done, which could not be finished when the index
+// was read (a file of the new extension in the way of one still to be renamed), is tried again
+// when the league is chosen in the season window: while it still fails the user is told and no
+// season is listed, rather than those that happen to carry one of the extensions; with the file
+// out of the way the change is finished, told, and every season of the league is listed.
+TEST_F(SaisonFenster, AnExtensionChangeLeftHalfDoneIsFinishedWhenTheLeagueIsChosen) {
+    const TestLiga::Daten zweite = TestLiga::erzeuge(
+        tmp.path(), {.saisons = 2, .vereine = 4, .ersteSaison = 1995, .ligaName = "Zweite Liga", .ligaExt = "002"});
+    ASSERT_TRUE(LadeLigaDat());
+    ASSERT_EQ(LigaListe[2].LigaName.str(), zweite.ligaName);
+    LigaListe[2].LigaExt.set("453");
+    LigaListe[2].StammExt.set("453");
+    {
+        // Ended after the note of the change and two renames.
+        Schreibstoerung ende(6, EIO, Schreibstoerung::Dauer::Fortan);
+        EXPECT_TRUE(WechsleErweiterung(zweite.datenPfad, QStringLiteral("002"), QStringLiteral("453"),
+                                       Erweiterungsumfang::AlleLigen, QStringLiteral("Nicht geändert.")));
+    }
+    const QStringList uebrig = DateienMitErweiterung(zweite.datenPfad, QStringLiteral("002"));
+    ASSERT_FALSE(uebrig.isEmpty());
+    const QString imWeg = zweite.datenPfad + uebrig.back().left(uebrig.back().indexOf(u'.') + 1) + QStringLiteral("453");
+    schreibeDateiBytes(imWeg, QByteArray("im Weg"));
+    ASSERT_TRUE(LadeLigaDat());
+    EXPECT_FALSE(VollendeErweiterungswechsel().fertig) << "the file in the way";
+
+    TSaisonOeffnen oeffnen;
+    oeffnen.show();
+    auto* ligen = finde<QListWidget>(oeffnen, "ListBox1");
+    auto* saisons = finde<QListWidget>(oeffnen, "ListBox2");
+    {
+        MeldungsRecorder meldungen;
+        ligen->setCurrentRow(1);
+        ASSERT_EQ(meldungen.anzahl(), 1u);
+        EXPECT_EQ(meldungen.meldungen()[0].art, meldung::Art::Fehler);
+        EXPECT_TRUE(meldungen.letzterText().contains(QStringLiteral("konnte auch jetzt nicht zu Ende geführt werden")))
+            << meldungen.letzterText().toStdString();
+        EXPECT_EQ(saisons->count(), 0);
+        EXPECT_FALSE(finde<QPushButton>(oeffnen, "OkButton")->isEnabled());
+    }
+    QFile::remove(imWeg);
+    {
+        MeldungsRecorder meldungen;
+        ligen->setCurrentRow(0);
+        ligen->setCurrentRow(1);
+        ASSERT_EQ(meldungen.anzahl(), 1u);
+        EXPECT_EQ(meldungen.meldungen()[0].art, meldung::Art::Information);
+        EXPECT_TRUE(meldungen.letzterText().contains(QStringLiteral("Sie wurde jetzt zu Ende geführt.")))
+            << meldungen.letzterText().toStdString();
+        EXPECT_EQ(saisons->count(), 2);
+        EXPECT_EQ(LigaListe[2].LigaExt.str(), "453");
+        EXPECT_TRUE(DateienMitErweiterung(zweite.datenPfad, QStringLiteral("002")).isEmpty());
+    }
 }
 
 }  // namespace

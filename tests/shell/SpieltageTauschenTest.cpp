@@ -1,6 +1,6 @@
 // Swapping two matchdays without a window: the check of the typed matchdays, the match entries
-// with their dates and results, and the rulings, scorer records and matchday statistics that
-// move with them.
+// with their dates and results, the rulings, bonus points and club cautions that move with them,
+// and the scorer records and matchday statistics counted for the matches on their new matchdays.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,10 @@
 #include "core/LigaDat.h"
 #include "core/Programmpfade.h"
 #include "core/RecordDatei.h"
+#include "core/LigaRoutinen.h"
 #include "core/SaisonOeffnen.h"
+#include "core/SpielDetailDatei.h"
+#include "core/TSpielDetails.h"
 #include "core/TLiga.h"
 #include "core/TBonuspunkteClass.h"
 #include "core/TSportgerichtClass.h"
@@ -55,6 +58,27 @@ protected:
         ByteBuilder b(24);
         b.u8(0, 'A').u8(1, spieltag).u32(4, static_cast<std::uint32_t>(zuschauer));
         return b.bytes();
+    }
+    // The details of match 1 as the editor stores them: a goal of player 100 of club 10 and
+    // `zuschauer` spectators.
+    static void detailsVonSpiel1(std::int32_t zuschauer) {
+        ClearSpielDetails();
+        ClearSpielIndex();
+        Ereignisse[1].Detailart = 'T';
+        Ereignisse[1].Ereignis.Eintrag[1] = {10, 1, 0, 100, 1, 20, 0, 1};
+        SpielIndex.IndexStatus = 'A';
+        SpielIndex.Spielnummer = 1;
+        SpielIndex.Zuschauer = zuschauer;
+        DetailAnzahlen anzahlen{};
+        ZaehleSpielDetails(anzahlen);
+        SpeichereSpielDetails(anzahlen, DetailSatznummern{});
+        int position = 0;
+        ASSERT_TRUE(SucheSpielIndex(1, position));
+        SpielIndex.Zuschauer = zuschauer;
+        SpielIndex.ErsterDetailsatz = 1;
+        SchreibeSpielIndex(position);
+        ClearSpielDetails();
+        ClearSpielIndex();
     }
 };
 
@@ -105,21 +129,25 @@ TEST_F(SpieltageTauschenTest, MatchesChangePlacesWithResultsAndTakeTheirNewMatch
     EXPECT_EQ(gespielt.Datum.str(), "02082003");  // has details: keeps its date
     EXPECT_EQ(Spieltage[3].Paarungen[2].Datum.str(), "15082003");
     EXPECT_EQ(SaisonDaten.AktuellerSpieltag, 3);
-    EXPECT_EQ(geschrieben, QStringList{"2003-04E.017"});
+    // The match with an index record now counts on matchday 3 of the matchday statistics.
+    EXPECT_EQ(geschrieben, (QStringList{"2003-04S.017", "2003-04E.017"}));
     EXPECT_EQ(QFileInfo(datei("2003-04E.017")).size(), 3 * 226);
 }
 
-TEST_F(SpieltageTauschenTest, RulingsScorersAndStatisticsMoveWithTheMatchesAndTheMatchdayFileComesLast) {
+// The scorers and the matchday statistics are those the details of the matches give on their new
+// matchdays: records that no details back (left behind by older versions) are gone.
+TEST_F(SpieltageTauschenTest, RulingsMoveAndTheStatisticsCountTheMatchesOnTheirNewMatchdays) {
     tabellentest::Urteil spiel2{.art = Urteilsart::Punktabzug, .spieltag = 1, .verein1 = 12, .punktabzug = 3, .spielNummer = 2};
     tabellentest::Urteil ohneSpiel{.art = Urteilsart::Punktabzug, .spieltag = 3, .verein1 = 13, .punktabzug = 1};
     urteile({spiel2, ohneSpiel});
+    detailsVonSpiel1(1000);
     schreibeDateiBytes(datei("2003-04X.017"), tabellentest::verkettet({torschuetze('A', 1, 1, 2), torschuetze('D', 0, 1, 0),
                                                                         torschuetze('A', 3, 6, 1)}));
     schreibeDateiBytes(datei("2003-04S.017"), tabellentest::verkettet({statistik(1, 1000), statistik(2, 2000), statistik(3, 3000)}));
 
     QStringList geschrieben;
     TauscheSpieltage(1, 3, geschrieben);
-    EXPECT_EQ(geschrieben, (QStringList{"2003-04G.017", "2003-04X.017", "2003-04S.017", "2003-04E.017"}));
+    EXPECT_EQ(geschrieben, (QStringList{"2003-04G.017", "2003-04S.017", "2003-04X.017", "2003-04E.017"}));
 
     Sportgericht.Oeffnen("2003/04", "017", LigaControl.DatenPfad);
     ASSERT_EQ(Sportgericht.Anzahl(), 2);
@@ -128,16 +156,17 @@ TEST_F(SpieltageTauschenTest, RulingsScorersAndStatisticsMoveWithTheMatchesAndTh
         EXPECT_EQ(u.Spieltag, 3) << u.SpielNummer;  // the ruling of match 2 and the one of matchday 3
     }
     const auto torschuetzen = leseAlleSaetze<TTorschuetzenEintrag>(datei("2003-04X.017"));
-    ASSERT_EQ(torschuetzen.size(), 3u);
+    ASSERT_EQ(torschuetzen.size(), 1u);
+    EXPECT_EQ(torschuetzen[0].EintragStatus, 'A');
     EXPECT_EQ(torschuetzen[0].Spieltag, 3);
-    EXPECT_EQ(torschuetzen[1].Spieltag, 0);
-    EXPECT_EQ(torschuetzen[2].Spieltag, 1);
+    EXPECT_EQ(torschuetzen[0].Spielnummer, 1);
+    EXPECT_EQ(torschuetzen[0].SpielerNummer, 100);
+    EXPECT_EQ(torschuetzen[0].VereinsNummer, 10);
+    EXPECT_EQ(torschuetzen[0].Tore, 1);
     const auto statistiken = leseAlleSaetze<TSpieltagStatistik>(datei("2003-04S.017"));
-    ASSERT_EQ(statistiken.size(), 3u);
+    ASSERT_EQ(statistiken.size(), 1u);
     EXPECT_EQ(statistiken[0].Spieltag, 3);
     EXPECT_EQ(statistiken[0].Zuschauer, 1000);
-    EXPECT_EQ(statistiken[1].Spieltag, 2);
-    EXPECT_EQ(statistiken[2].Spieltag, 1);
 }
 
 // Bonus points and club cautions count on the matchday they name (the table after a matchday,
@@ -158,7 +187,7 @@ TEST_F(SpieltageTauschenTest, BonusPointsAndClubCautionsMoveWithTheirMatches) {
 
     QStringList geschrieben;
     TauscheSpieltage(1, 3, geschrieben);
-    EXPECT_EQ(geschrieben, (QStringList{"2003-04B.017", "2003-04V.017", "2003-04E.017"}));
+    EXPECT_EQ(geschrieben, (QStringList{"2003-04B.017", "2003-04V.017", "2003-04S.017", "2003-04E.017"}));
 
     const auto punkte = leseAlleSaetze<TBonuspunkteEintrag>(datei("2003-04B.017"));
     ASSERT_EQ(punkte.size(), 3u);
@@ -249,13 +278,20 @@ TEST(SpieltageTauschenGeneriert, EverythingAboutAMovedMatchFollowsIt) {
             EXPECT_EQ(t.Spieltag, neu->second) << t.Spielnummer;
         }
     }
-    const auto statistikNachher = leseAlleSaetze<TSpieltagStatistik>(s);
-    ASSERT_EQ(statistikNachher.size(), statistikVorher.size());
-    for (std::size_t i = 0; i < statistikVorher.size(); ++i) {
-        const int vorher = statistikVorher[i].Spieltag;
-        EXPECT_EQ(statistikNachher[i].Spieltag, vorher == 5 ? 8 : vorher == 8 ? 5 : vorher);
-        EXPECT_EQ(statistikNachher[i].Zuschauer, statistikVorher[i].Zuschauer);
+    // Each matchday's statistics record now belongs to the matchday its matches moved to, and the
+    // records stand in the order of their matchdays.
+    std::map<int, std::int32_t> zuschauerVorher;
+    for (const TSpieltagStatistik& st : statistikVorher) {
+        zuschauerVorher[st.Spieltag == 5 ? 8 : st.Spieltag == 8 ? 5 : st.Spieltag] = st.Zuschauer;
     }
+    std::map<int, std::int32_t> zuschauerNachher;
+    int letzter = 0;
+    for (const TSpieltagStatistik& st : leseAlleSaetze<TSpieltagStatistik>(s)) {
+        EXPECT_GT(st.Spieltag, letzter);
+        letzter = st.Spieltag;
+        zuschauerNachher[st.Spieltag] = st.Zuschauer;
+    }
+    EXPECT_EQ(zuschauerNachher, zuschauerVorher);
     SchliesseSaison();
     LigaListe.assign(1, TLiga{});
     AnzahlLigen = 0;

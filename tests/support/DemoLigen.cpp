@@ -15,9 +15,7 @@
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
-#include "core/TVerwarnungenVereinClass.h"
 #include "seasonextras/RelegationAndereLigen.h"
-#include "seasonextras/Vereinsverwarnungen.h"
 
 namespace demo {
 
@@ -106,15 +104,6 @@ void baueRelegationAuf() {
     if (zwischenLigen) SpeichereInAnderenLigen(RelegationsPaarungen());
 }
 
-// The club cautions of the open season, which the generator stores without their bookings, are
-// booked as the caution window books a new record: on their matchday's statistics and on the
-// cards of their match's referee.
-void bucheVereinsVerwarnungen() {
-    const TVerwarnungenVerein verwarnungen(LigaControl.Saison.sv(), LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
-    for (int i = 1; i <= verwarnungen.Anzahl(); ++i)
-        BucheVerwarnungsAenderung(std::nullopt, verwarnungen.Eintrag(static_cast<std::uint16_t>(i)));
-}
-
 }  // namespace
 
 void BaueStatistikenAuf(const TestLiga::Daten& liga, const Fortschritt& fortschritt) {
@@ -137,7 +126,6 @@ void BaueStatistikenAuf(const TestLiga::Daten& liga, const Fortschritt& fortschr
             if (!SpeichereSpielDetailsMitStatistik(detailSpiel(s), details, zuschauer))
                 throw std::runtime_error("the details of a match do not fit one chain");
         }
-        bucheVereinsVerwarnungen();
         baueRelegationAuf();
         SchliesseSaison();
     }

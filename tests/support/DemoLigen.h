@@ -10,10 +10,14 @@
 // and coach careers; the Oberliga has a club that changes its name and clubs in the European
 // competitions, the Verbandsliga shares persons with the Oberliga and plays relegation matches
 // with match details against it, each between two clubs of the same club number, stored in
-// both leagues' relegation files. The derived statistics (squad and career counters, referee
-// and coach counters, matchday statistics, scorers) are built match by match through the
-// program's own upkeep, the club cautions booked as their window books them: the program's
-// statistics rebuild changes none of them. A fixed seed: the same call gives the same bytes.
+// both leagues' relegation files: a player number stands in both line-ups, one coach number
+// names both sides' coaches (an interim coach of the Verbandsliga's club), and the officials are
+// referees of both leagues under numbers that name other referees in the other league. The
+// derived statistics (squad and career counters, referee and coach counters, matchday
+// statistics, scorers) are built match by match through the program's own upkeep, which also
+// books the club cautions the generator stored before on the referees of their matches: the
+// program's statistics rebuild changes none of them. A fixed seed: the same call gives the same
+// bytes.
 
 #include <QString>
 #include <functional>
@@ -40,9 +44,10 @@ std::vector<TestLiga::Daten> SchreibeLigen(const QString& verzeichnis,
 
 // Builds the derived statistics of every season of a generated league (and of its rounds of the
 // split season) from its stored match details: each match's details (relegation matches
-// included) are taken out without statistics and saved again with them, and each club caution
-// record is booked on its matchday's statistics and its referee's cards; relegation matches
-// against another league are then stored in that league as the relegation window stores them.
+// included) are taken out without statistics and saved again with them, which books the club
+// caution record of a match on its referee's cards and the season's club cautions on the
+// matchday statistics; relegation matches against another league are then stored in that league
+// as the relegation window stores them.
 void BaueStatistikenAuf(const TestLiga::Daten& liga, const Fortschritt& fortschritt = {});
 
 }  // namespace demo

@@ -34,6 +34,31 @@ int JederSchrittScheitert(const std::function<void()>& vorbereite, const std::fu
     return hoechstens;
 }
 
+int NachJedemSchrittBeendet(const std::function<void()>& vorbereite, const std::function<void()>& speichere,
+                            const std::function<void(int, const Schreiblauf&)>& pruefe, int hoechstens) {
+    for (int fertig = 0; fertig <= hoechstens; ++fertig) {
+        vorbereite();
+        Schreiblauf lauf;
+        bool ausgeloest = false;
+        {
+            Schreibstoerung stoerung(fertig + 1, EIO, Schreibstoerung::Dauer::Fortan);
+            try {
+                speichere();
+            } catch (const IoFehler& f) {
+                lauf.gescheitert = true;
+                lauf.fehler = f.meldung();
+            }
+            ausgeloest = stoerung.Ausgeloest();
+        }
+        lauf.schritt = ausgeloest ? fertig + 1 : 0;
+        SCOPED_TRACE(testing::Message() << "ended after " << fertig << " steps" << (ausgeloest ? "" : " (none failed)"));
+        pruefe(fertig, lauf);
+        if (!ausgeloest) return fertig;
+    }
+    ADD_FAILURE() << "the save takes more than " << hoechstens << " steps";
+    return hoechstens;
+}
+
 int PruefeJedenSchreibfehler(const QStringList& dateien, const std::function<void()>& vorbereite,
                              const std::function<void()>& speichere,
                              const std::vector<Zwischenstand>& zwischenstaende, const QString& unveraendert) {

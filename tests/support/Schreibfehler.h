@@ -19,6 +19,15 @@ struct Schreiblauf {
 int JederSchrittScheitert(const std::function<void()>& vorbereite, const std::function<void()>& speichere,
                           const std::function<void(const Schreiblauf&)>& pruefe, int hoechstens = 200);
 
+// A save ended after each of its steps: for k = 0, 1, 2, ...: `vorbereite` (fresh files), then
+// `speichere` with the first k steps done and every later one failing without changing anything
+// (Schreibstoerung::Dauer::Fortan: what a process killed after k steps leaves on disk, or a disk
+// that keeps failing, so that putting back fails too), then `pruefe(k, lauf)`. The run in which no
+// step failed comes last (lauf.schritt 0, k the number of steps). Returns that number; fails the
+// test when a save takes more than `hoechstens` steps.
+int NachJedemSchrittBeendet(const std::function<void()>& vorbereite, const std::function<void()>& speichere,
+                            const std::function<void(int, const Schreiblauf&)>& pruefe, int hoechstens = 400);
+
 // A state between before and after that a save may leave when it says so: which of the files
 // hold their new bytes (the others their old ones), and a text its error must contain.
 struct Zwischenstand {

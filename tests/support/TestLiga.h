@@ -23,7 +23,8 @@
 // national champions computed from the final tables (deciders applied) and cup winners in
 // "Champion."; a club that plays under a new name from a given season on, stored as the
 // name-change dialog stores it (successor record, links, the change season's and later
-// seasons' files under the new number, the coach's open station moved); a club withdrawn
+// seasons' files under the new number, the coach's open station moved), also renamed again
+// and taking back its first name after that; a club withdrawn
 // from a season as the withdrawal with "Statistiken löschen" leaves it (its matches
 // annulled 0:0 without details, its squad entries dropped, behind the active clubs with the
 // letter "R"); a newest season played only up to a matchday, with a match of every third
@@ -97,6 +98,15 @@ struct TestLiga {
         std::string relegationGegen{};
         bool meister = false;     // champions of the completed seasons and cup winners
         int namensaenderung = 0;  // 2 to saisons: the first club's new name applies from that season on
+        // With namensaenderung: from this season on (after namensaenderung, up to saisons) the
+        // club plays under a third name, a record of its own linked to the second; 0 for none.
+        int zweiteNamensaenderung = 0;
+        // With zweiteNamensaenderung: from this season on (after it, up to saisons) the club takes
+        // back its first name, as the name-change dialog stores it: the first record becomes the
+        // third's successor, with the third as its predecessor and this season as its change
+        // season; its flag of a name taken back stays 0, as its successor is the second record.
+        // The files of this season on hold the first number again. 0 for none.
+        int rueckbenennung = 0;
         int rueckzug = 0;         // 1 to saisons: the season in which the club of the last slot withdraws
         // 0 to the number of matchdays: the newest season has results up to this matchday only,
         // and the first match of every third matchday before it is still open; -1: as the others.
@@ -139,7 +149,11 @@ struct TestLiga {
         // they have match details (line-ups, substitutions, goals, cards, referee team,
         // spectators). The other league's season names this league in a pairing of its own, as
         // "Saison ändern" sets it; demo::BaueStatistikenAuf stores the matches in its relegation
-        // file as the relegation window does.
+        // file as the relegation window does. Numbers count in each league from 1, and the
+        // matches show it: their officials are this league's referees 1 to 4, who are the other
+        // league's referees 5 to 8 (same names and birth dates) when it has 8 referees; with
+        // trainerKarrieren they name a coach of each side, where it can be one number
+        // (Generator::relegationsTrainer).
         bool relegationMitDetails = false;
         // From the second season on, the first four of the season before take part in the
         // European competitions of the season's year (the first two in the champions'
@@ -228,6 +242,8 @@ struct TestLiga {
         std::vector<QString> dateien;  // every file written: LIGA.DAT and the league's files
         std::vector<Saison> saisonInhalte;  // in the order of `saisons`
         Namensaenderung namensaenderung;
+        Namensaenderung zweiteNamensaenderung;  // alt: the second record; 0 without a second change
+        std::string rueckbenennung;  // the first season under the first name again; empty for none
         std::vector<TChampionEintrag> titel;  // as added to "Champion.", in season order
         // The promotion and relegation rounds of the split season, in that order, each as a
         // league of its own (its `dateien` only the files of its extension).

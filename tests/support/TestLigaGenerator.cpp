@@ -44,13 +44,17 @@ TestLiga::Daten Generator::erzeugeRunde(const TestLiga::Daten& basis, const std:
     daten_.datenPfad = LigaControl.DatenPfad;
     for (const std::uint16_t verein : vereine) {
         const TestLiga::Namensaenderung& n = basis.namensaenderung;
+        const TestLiga::Namensaenderung& n2 = basis.zweiteNamensaenderung;
         const bool umbenannt = n.alt != 0 && verein == n.neu;
+        const bool zweiterName = n2.alt != 0 && verein == n2.neu;
         const auto stelle = std::find(basis.vereine.begin(), basis.vereine.end(), verein) - basis.vereine.begin();
         daten_.vereine.push_back(verein);
-        daten_.vereinsNamen.push_back(umbenannt ? n.neuerName : basis.vereinsNamen[static_cast<std::size_t>(stelle)]);
+        daten_.vereinsNamen.push_back(umbenannt    ? n.neuerName
+                                      : zweiterName ? n2.neuerName
+                                                    : basis.vereinsNamen[static_cast<std::size_t>(stelle)]);
         daten_.spielerDesVereins[verein] = basis.spielerDesVereins.at(verein);
         daten_.trainerDesVereins[verein] = basis.trainerDesVereins.at(verein);
-        ortDesVereins_[verein] = ortVon(umbenannt ? n.alt : verein);
+        ortDesVereins_[verein] = ortVon(umbenannt || zweiterName ? n.alt : verein);
     }
     daten_.schiedsrichter = basis.schiedsrichter;
     schreibeSaison(0);
@@ -84,6 +88,14 @@ void Generator::pruefeOptionen() const {
     }
     if (o_.namensaenderung != 0 && (o_.namensaenderung < 2 || o_.namensaenderung > o_.saisons)) {
         throw std::invalid_argument("namensaenderung: 0 or 2 to saisons");
+    }
+    if (o_.zweiteNamensaenderung != 0 &&
+        (o_.namensaenderung == 0 || o_.zweiteNamensaenderung <= o_.namensaenderung || o_.zweiteNamensaenderung > o_.saisons)) {
+        throw std::invalid_argument("zweiteNamensaenderung: 0 or after namensaenderung up to saisons");
+    }
+    if (o_.rueckbenennung != 0 &&
+        (o_.zweiteNamensaenderung == 0 || o_.rueckbenennung <= o_.zweiteNamensaenderung || o_.rueckbenennung > o_.saisons)) {
+        throw std::invalid_argument("rueckbenennung: 0 or after zweiteNamensaenderung up to saisons");
     }
     if (o_.rueckzug < 0 || o_.rueckzug > o_.saisons) throw std::invalid_argument("rueckzug: 0 to saisons");
     if (o_.relegationGegen == o_.ligaExt) throw std::invalid_argument("relegationGegen: another league");
@@ -227,7 +239,11 @@ void Generator::schreibeLigaIndex() {
 
 std::uint16_t Generator::vereinInSaison(std::uint16_t verein, int index) const {
     const TestLiga::Namensaenderung& n = daten_.namensaenderung;
-    return (n.alt != 0 && verein == n.alt && index + 1 >= o_.namensaenderung) ? n.neu : verein;
+    if (n.alt == 0 || verein != n.alt) return verein;
+    const int saison = index + 1;
+    if (o_.rueckbenennung != 0 && saison >= o_.rueckbenennung) return n.alt;
+    if (o_.zweiteNamensaenderung != 0 && saison >= o_.zweiteNamensaenderung) return daten_.zweiteNamensaenderung.neu;
+    return saison >= o_.namensaenderung ? n.neu : verein;
 }
 
 void Generator::schreibeVereine() {
@@ -238,7 +254,8 @@ void Generator::schreibeVereine() {
         belegt = LadeMannschaften();
         for (int i = 1; i <= belegt; ++i) hoechste = std::max(hoechste, Mannschaften[i].VereinsNummer);
     }
-    if (belegt + o_.vereine + (o_.namensaenderung > 0 ? 1 : 0) > static_cast<int>(MaxMannschaften)) {
+    const int weitereSaetze = (o_.namensaenderung > 0 ? 1 : 0) + (o_.zweiteNamensaenderung > 0 ? 1 : 0);
+    if (belegt + o_.vereine + weitereSaetze > static_cast<int>(MaxMannschaften)) {
         throw std::invalid_argument("the club file holds no more clubs");
     }
     for (int i = 1; i <= o_.vereine; ++i) {
@@ -269,6 +286,31 @@ void Generator::schreibeVereine() {
         neu.NamensaenderungSaison = n.saison;
         alt.Nachfolger = n.neu;
         ortDesVereins_[n.neu] = ortVon(n.alt);
+    }
+    if (o_.zweiteNamensaenderung > 0) {
+        const TestLiga::Namensaenderung& n = daten_.namensaenderung;
+        TMannschaft& alt = Mannschaften[belegt + 1];
+        TMannschaft& zweiter = Mannschaften[belegt + o_.vereine + 1];
+        TMannschaft& dritter = Mannschaften[belegt + o_.vereine + 2];
+        TestLiga::Namensaenderung& n2 = daten_.zweiteNamensaenderung;
+        n2.alt = n.neu;
+        n2.neu = static_cast<std::uint16_t>(n.neu + 1);
+        n2.saison = saisonName(o_.ersteSaison + o_.zweiteNamensaenderung - 1).toStdString();
+        n2.neuerName = QStringLiteral("Sportfreunde ") + ortVon(n.alt);
+        dritter.VereinsNummer = n2.neu;
+        dritter.Name.setQ(n2.neuerName);
+        dritter.Vorgaenger = n2.alt;
+        dritter.NamensaenderungSaison = n2.saison;
+        zweiter.Nachfolger = n2.neu;
+        ortDesVereins_[n2.neu] = ortVon(n.alt);
+        if (o_.rueckbenennung > 0) {
+            // The first record, found again by its name: the third's successor; its own
+            // successor stays the second record, so the flag of a name taken back stays 0.
+            daten_.rueckbenennung = saisonName(o_.ersteSaison + o_.rueckbenennung - 1).toStdString();
+            alt.Vorgaenger = n2.neu;
+            alt.NamensaenderungSaison = daten_.rueckbenennung;
+            dritter.Nachfolger = alt.VereinsNummer;
+        }
     }
     SpeichereMannschaften();
 }

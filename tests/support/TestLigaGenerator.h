@@ -401,9 +401,21 @@ private:
     std::vector<std::uint16_t> kaderDerAnderenLiga(const std::string& saison, std::uint16_t verein) const;
 
     // The details of a relegation match between the two leagues, written as the chain of its
-    // main record in the open season's relegation file (without statistics).
+    // main record in the open season's relegation file (without statistics): its coaches
+    // `trainer`, its officials the referees both leagues hold (GemeinsameSchiedsrichter), where
+    // they do.
     void schreibeRelegationsDetails(const TRelegationsHauptsatz& satz, const Seite& heim, const Seite& gast,
-                                    std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t>& kartenZaehler);
+                                    std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t>& kartenZaehler,
+                                    const TTrainerDaten& trainer);
+
+    // With trainerKarrieren, the coaches of the matches `spiele` between the two leagues, in their
+    // order. The other league's side: the first coach at its club on the first match's day (head
+    // coaches first, each in the order of its coach file) whose number names a coach of this
+    // league free on the days of the matches; that coach of this league is engaged as interim coach of this league's side
+    // for the matches (a station of function 3 at its club from the first match's day to the
+    // last's), so that one number names a coach of each side. Without such a coach, each side's
+    // coach at the match's day (the head coach first). Without trainerKarrieren none.
+    std::vector<TTrainerDaten> relegationsTrainer(const std::vector<TRelegationsHauptsatz>& spiele);
 
     // The other league's season names this league in a pairing of its own (places swapped).
     void schreibeAnderePaarung(const std::string& saison);
@@ -489,6 +501,11 @@ private:
     TestLiga::Daten daten_;
     std::string relegationsLiga_;  // the name of the league of `relegationGegen`
     QString relegationsPfad_;      // its data directory (with relegationMitDetails)
+    // With relegationMitDetails, when the other league has 8 referees: referees 1 to
+    // GemeinsameSchiedsrichter of this league are persons of the other league's referee file (its
+    // referees 5 to 8), the officials of the relegation matches with details.
+    static constexpr int GemeinsameSchiedsrichter = 4;
+    bool gemeinsameSchiedsrichter_ = false;
     // With relegationMitDetails: the pairing the other league's season gets, by season name:
     // its place, this league's place.
     std::map<std::string, std::pair<int, int>> anderePaarungen_;

@@ -1,6 +1,7 @@
 #include "support/TestLigaGenerator.h"
 
 #include "core/TUEFA_WettbewerbClass.h"
+#include "matchdetails/DetailTrainer.h"
 #include "seasonextras/Relegationsspiele.h"
 
 namespace testliga {
@@ -428,11 +429,13 @@ void Generator::schreibeRelegation(TestLiga::Saison& inhalt, std::uint16_t gegne
             o_.karrieren ? kaderNach_.at(basisVerein(eigener)) : daten_.spielerDesVereins.at(eigener);
         const std::vector<std::uint16_t> andererKader = kaderDerAnderenLiga(inhalt.name, gegner);
         std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t> kartenZaehler;
-        for (const TRelegationsHauptsatz& satz : zwischenDenLigen) {
+        const std::vector<TTrainerDaten> trainer = relegationsTrainer(zwischenDenLigen);
+        for (std::size_t i = 0; i < zwischenDenLigen.size(); ++i) {
+            const TRelegationsHauptsatz& satz = zwischenDenLigen[i];
             const bool eigenerHeim = satz.HeimLigaExt == o_.ligaExt;
             const Seite heim = aufstellungAus(satz.HeimVerein, eigenerHeim ? eigenerKader : andererKader, relegation_);
             const Seite gast = aufstellungAus(satz.GastVerein, eigenerHeim ? andererKader : eigenerKader, relegation_);
-            schreibeRelegationsDetails(satz, heim, gast, kartenZaehler);
+            schreibeRelegationsDetails(satz, heim, gast, kartenZaehler, trainer[i]);
         }
     }
     inhalt.relegation = RelegationsHauptsaetze();
@@ -472,14 +475,124 @@ std::vector<std::uint16_t> Generator::kaderDerAnderenLiga(const std::string& sai
     return torhueter;
 }
 
+std::vector<TTrainerDaten> Generator::relegationsTrainer(const std::vector<TRelegationsHauptsatz>& spiele) {
+    std::vector<TTrainerDaten> ergebnis(spiele.size());
+    for (TTrainerDaten& t : ergebnis) nullen(t);
+    if (!o_.trainerKarrieren || spiele.empty()) return ergebnis;
+    const TRelegationsHauptsatz& erstes = spiele.front();
+    const bool eigenerHeim = erstes.HeimLigaExt == o_.ligaExt;
+    const std::uint16_t eigener = eigenerHeim ? erstes.HeimVerein : erstes.GastVerein;
+    const std::uint16_t anderer = eigenerHeim ? erstes.GastVerein : erstes.HeimVerein;
+    const TestLiga::Namensaenderung& n = daten_.namensaenderung;
+    const std::uint16_t basis = (n.alt != 0 && eigener == n.neu) ? n.alt : eigener;
+    const auto tag = [](const TRelegationsHauptsatz& s) { return QDate::fromString(s.Datum.q(), QStringLiteral("ddMMyyyy")); };
+    QDate von = tag(erstes);
+    QDate bis = von;
+    for (const TRelegationsHauptsatz& s : spiele) {
+        von = std::min(von, tag(s));
+        bis = std::max(bis, tag(s));
+    }
+
+    // The other league's stations at its club, in the order of its coach file.
+    const TLigaControl eigene = LigaControl;
+    WaehleLigaNachExt(o_.relegationGegen);
+    std::vector<TTrainerKurz> kurz;
+    std::vector<TTrainerStationKurz> stationen;
+    const std::uint16_t filter[3] = {0, anderer, 0};
+    const std::uint16_t anzahl = TrainerKurzAbfrage("AlleTrainerMannschaft", filter, kurz, stationen);
+    LigaControl = eigene;
+    // Its coaches covering a day: head coaches first, each group in file order.
+    const auto andereAm = [&](const QDate& am) {
+        std::vector<std::uint16_t> nummern;
+        for (int kopf = 1; kopf >= 0; --kopf) {
+            for (std::size_t i = 1; i <= anzahl && i < stationen.size(); ++i) {
+                const TTrainerStationKurz& st = stationen[i];
+                if ((st.Trainerfunktion == 1) != (kopf == 1) ||
+                    !StationDecktDatum(st.Beginn.q(), st.Ende.q(), tagText(am)))
+                    continue;
+                nummern.push_back(st.TrainerNummer);
+            }
+        }
+        return nummern;
+    };
+    const auto eigenerAm = [&](const QDate& am) -> std::uint16_t {
+        for (const PlanTrainer& t : plan_) {
+            for (const PlanStation& st : t.stationen) {
+                if (st.benannt && st.basisVerein == basis && st.deckt(am)) return t.nummer;
+            }
+        }
+        return 0;
+    };
+    const auto freiWaehrend = [&](const PlanTrainer& t) {
+        return !t.vergeben && t.stationen.size() < 30 &&
+               std::none_of(t.stationen.begin(), t.stationen.end(), [&](const PlanStation& st) {
+                   return st.von <= bis && (!st.bis.isValid() || von <= st.bis);
+               });
+    };
+
+    std::uint16_t gemeinsam = 0;
+    for (const std::uint16_t nummer : andereAm(von)) {
+        const auto t = std::find_if(plan_.begin(), plan_.end(), [nummer](const PlanTrainer& p) { return p.nummer == nummer; });
+        if (t == plan_.end() || !freiWaehrend(*t)) continue;
+        PlanStation st;
+        st.von = von;
+        st.bis = bis;
+        st.basisVerein = basis;
+        st.verein = vereinInSaison(basis, saisonIndex(von));
+        st.funktion = 3;
+        st.abgang = 7;
+        st.beginn = tagText(von);
+        st.ende = tagText(bis);
+        st.benannt = true;
+        const auto stelle = std::find_if(t->stationen.begin(), t->stationen.end(),
+                                         [&](const PlanStation& s) { return von < s.von; });
+        t->stationen.insert(stelle, st);
+        gemeinsam = nummer;
+        break;
+    }
+    for (std::size_t i = 0; i < spiele.size(); ++i) {
+        const TRelegationsHauptsatz& s = spiele[i];
+        const QDate am = tag(s);
+        const std::vector<std::uint16_t> andere = andereAm(am);
+        const bool mitGemeinsamem = gemeinsam != 0 && std::count(andere.begin(), andere.end(), gemeinsam) > 0;
+        const std::uint16_t eigenerTrainer = gemeinsam != 0 ? gemeinsam : eigenerAm(am);
+        const std::uint16_t andererTrainer = mitGemeinsamem ? gemeinsam : (andere.empty() ? 0 : andere.front());
+        const bool heimEigen = s.HeimLigaExt == o_.ligaExt;
+        TTrainerDaten& t = ergebnis[i];
+        t.HeimTrainer = heimEigen ? eigenerTrainer : andererTrainer;
+        t.GastTrainer = heimEigen ? andererTrainer : eigenerTrainer;
+        t.HeimVerein = s.HeimVerein;
+        t.GastVerein = s.GastVerein;
+        t.HeimLigaExt = s.HeimLigaExt;
+        t.GastLigaExt = s.GastLigaExt;
+    }
+    return ergebnis;
+}
+
 void Generator::schreibeRelegationsDetails(
     const TRelegationsHauptsatz& satz, const Seite& heim, const Seite& gast,
-    std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t>& kartenZaehler) {
+    std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t>& kartenZaehler, const TTrainerDaten& trainer) {
     TSpielpaarung p;
     nullen(p);
     p.HeimTore = satz.HeimTore;
     p.GastTore = satz.GastTore;
     fuelleSpiel(p, heim, gast, relegation_, kartenZaehler);
+    // The officials are referees both leagues hold, where there are; the coaches as chosen.
+    if (gemeinsameSchiedsrichter_) {
+        TSchiedsrichterDaten& team = SpielSchiedsrichter.Schiedsrichter;
+        const int versatz = satz.Spielnummer % GemeinsameSchiedsrichter;
+        for (int r = 0; r < GemeinsameSchiedsrichter; ++r) {
+            const auto nummer = static_cast<std::uint16_t>(1 + (versatz + r) % GemeinsameSchiedsrichter);
+            (r == 0   ? team.Schiedsrichter
+             : r == 1 ? team.Assistent1
+             : r == 2 ? team.Assistent2
+                      : team.VierterOffizieller) = nummer;
+        }
+    }
+    if (trainer.HeimTrainer != 0 || trainer.GastTrainer != 0) {
+        SpielTrainer.Detailart = 'I';
+        SpielTrainer.Trainer = trainer;
+    }
 
     std::array<TRelegationsHauptsatz, 2> haupt{};
     nullen(haupt);

@@ -219,7 +219,9 @@ void Generator::planeWechselInDerSaison(const TestLiga::Saison& inhalt, int inde
 
 std::uint16_t Generator::basisVerein(std::uint16_t verein) const {
     const TestLiga::Namensaenderung& n = daten_.namensaenderung;
-    return n.alt != 0 && verein == n.neu ? n.alt : verein;
+    const TestLiga::Namensaenderung& n2 = daten_.zweiteNamensaenderung;
+    if (n.alt != 0 && verein == n.neu) return n.alt;
+    return n2.alt != 0 && verein == n2.neu ? n.alt : verein;
 }
 
 const std::vector<std::uint16_t>& Generator::kaderImSpiel(std::uint16_t verein, int tag) {
@@ -250,6 +252,30 @@ void Generator::schreibeSchiedsrichter() {
         s.Wohnort.setQ(zufall_.eines(Orte));
         s.Verband.setQ(zufall_.eines(Verbaende));
         s.Bild = "NONE";
+    }
+    if (o_.relegationMitDetails && o_.schiedsrichter >= GemeinsameSchiedsrichter) {
+        // The officials of the relegation matches whistle in both leagues: referees 1 to 4 here
+        // are referees 5 to 8 of the other league (when it has them), so that a number of theirs
+        // names another referee there.
+        const TLigaControl eigene = LigaControl;
+        WaehleLigaNachExt(o_.relegationGegen);
+        std::vector<TSchiedsrichter> andere(1);
+        std::uint16_t anzahl = 0;
+        SchiedsrichterAbfrage(QString(), "AlleSchiri", anzahl, andere);
+        LigaControl = eigene;
+        for (int k = 1; k <= GemeinsameSchiedsrichter; ++k) {
+            const auto person = std::find_if(andere.begin() + 1, andere.end(), [k](const TSchiedsrichter& a) {
+                return a.Hauptsatz == 0 && a.SchiedsrichterNummer == GemeinsameSchiedsrichter + k;
+            });
+            if (person == andere.end()) break;
+            gemeinsameSchiedsrichter_ = k == GemeinsameSchiedsrichter;
+            TSchiedsrichter& s = liste[static_cast<std::size_t>(k)];
+            s.Name = person->Name;
+            s.Vorname = person->Vorname;
+            s.Geburtsdatum = person->Geburtsdatum;
+            s.Wohnort = person->Wohnort;
+            s.Verband = person->Verband;
+        }
     }
     SchreibeSchiedsrichter("Neu", liste);
     daten_.schiedsrichter = o_.schiedsrichter;

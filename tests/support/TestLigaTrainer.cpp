@@ -46,9 +46,10 @@ void Generator::schreibeTrainer() {
         daten_.trainerDesVereins[verein] = trainer.TrainerNummer;
         satz = static_cast<std::uint16_t>(satz + 2);
     }
-    if (const TestLiga::Namensaenderung& n = daten_.namensaenderung; n.alt != 0) {
-        daten_.spielerDesVereins[n.neu] = daten_.spielerDesVereins[n.alt];
-        daten_.trainerDesVereins[n.neu] = daten_.trainerDesVereins[n.alt];
+    for (const TestLiga::Namensaenderung* n : {&daten_.namensaenderung, &daten_.zweiteNamensaenderung}) {
+        if (n->alt == 0) continue;
+        daten_.spielerDesVereins[n->neu] = daten_.spielerDesVereins[n->alt];
+        daten_.trainerDesVereins[n->neu] = daten_.trainerDesVereins[n->alt];
     }
 }
 
@@ -231,8 +232,8 @@ void Generator::planeKarrieren() {
             if (st.benannt && !st.bis.isValid()) daten_.trainerDesVereins[st.basisVerein] = t.nummer;
         }
     }
-    if (const TestLiga::Namensaenderung& n = daten_.namensaenderung; n.alt != 0) {
-        daten_.trainerDesVereins[n.neu] = daten_.trainerDesVereins[n.alt];
+    for (const TestLiga::Namensaenderung* n : {&daten_.namensaenderung, &daten_.zweiteNamensaenderung}) {
+        if (n->alt != 0) daten_.trainerDesVereins[n->neu] = daten_.trainerDesVereins[n->alt];
     }
 }
 
@@ -291,8 +292,7 @@ void Generator::planeVerbandsposten() {
 
 std::uint16_t Generator::benenneTrainer(const TSpielpaarung& p, bool heim) {
     const std::uint16_t verein = heim ? p.HeimVerein : p.GastVerein;
-    const TestLiga::Namensaenderung& n = daten_.namensaenderung;
-    const std::uint16_t basis = (n.alt != 0 && verein == n.neu) ? n.alt : verein;
+    const std::uint16_t basis = basisVerein(verein);
     const QDate tag = QDate::fromString(p.Datum.q(), QStringLiteral("ddMMyyyy"));
     for (PlanTrainer& t : plan_) {
         for (PlanStation& st : t.stationen) {
@@ -308,8 +308,7 @@ std::uint16_t Generator::benenneTrainer(const TSpielpaarung& p, bool heim) {
 }
 
 void Generator::vergibMeistertitel(int index, std::uint16_t meister) {
-    const TestLiga::Namensaenderung& n = daten_.namensaenderung;
-    const std::uint16_t basis = (n.alt != 0 && meister == n.neu) ? n.alt : meister;
+    const std::uint16_t basis = basisVerein(meister);
     const int jahr = o_.ersteSaison + index;
     const QDate tag = spieltagsDatum(jahr, spieltageBei(o_.vereine));
     for (PlanTrainer& t : plan_) {
