@@ -107,11 +107,11 @@ TEST_F(DemoLigen, TheSameCallWritesTheSameBytes) {
     EXPECT_GT(a.size(), 20u);
     EXPECT_EQ(a, alleDateien(zweites));
     // The progress names each league, then each of its seasons.
-    const QStringList erwartet{QStringLiteral("Demo-Liga Süd: Spielzeiten, Kader und Spieldetails"),
-                               QStringLiteral("Demo-Liga Süd: Statistiken 2005/06"),
-                               QStringLiteral("Demo-Liga Süd: Statistiken 2006/07"),
-                               QStringLiteral("Demo-Liga Gießen: Spielzeiten, Kader und Spieldetails"),
-                               QStringLiteral("Demo-Liga Gießen: Statistiken 2006/07")};
+    const QStringList erwartet{QStringLiteral("Demo-Oberliga Süd: Spielzeiten, Kader und Spieldetails"),
+                               QStringLiteral("Demo-Oberliga Süd: Statistiken 2005/06"),
+                               QStringLiteral("Demo-Oberliga Süd: Statistiken 2006/07"),
+                               QStringLiteral("Demo-Verbandsliga Gießen: Spielzeiten, Kader und Spieldetails"),
+                               QStringLiteral("Demo-Verbandsliga Gießen: Statistiken 2006/07")};
     EXPECT_EQ(schritte, erwartet);
 }
 

@@ -25,14 +25,14 @@ std::vector<TestLiga::Optionen> Ligen() {
     // with it and plays relegation against it, with match details, a club of the same number.
     // Their names are stored in Windows-1252 as the program stores them, with an umlaut and a ß.
     const TestLiga::Optionen oberliga{.saisons = 6, .vereine = 18, .seed = 1954, .ersteSaison = 2001,
-                                      .ligaName = "Demo-Liga S\xFC" "d", .ligaExt = "451", .spielerProVerein = 22,
+                                      .ligaName = "Demo-Oberliga S\xFC" "d", .ligaExt = "451", .spielerProVerein = 22,
                                       .schiedsrichter = 16, .urteile = true, .bonuspunkte = true,
                                       .vereinsVerwarnungen = true, .entscheidungsspiel = true, .meister = true,
                                       .namensaenderung = 2, .laufendeSaison = 21, .karrieren = true,
                                       .namensvielfalt = true, .trainerKarrieren = true, .fehlelfmeter = true,
                                       .europapokal = true};
     const TestLiga::Optionen verbandsliga{.saisons = 3, .vereine = 12, .seed = 1990, .ersteSaison = 2004,
-                                          .ligaName = "Demo-Liga Gie\xDF" "en", .ligaExt = "452", .spielerProVerein = 18,
+                                          .ligaName = "Demo-Verbandsliga Gie\xDF" "en", .ligaExt = "452", .spielerProVerein = 18,
                                           .schiedsrichter = 10, .urteile = true, .bonuspunkte = true,
                                           .vereinsVerwarnungen = true, .entscheidungsspiel = true,
                                           .relegationGegen = oberliga.ligaExt, .meister = true, .laufendeSaison = 14,

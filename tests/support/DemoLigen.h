@@ -1,6 +1,6 @@
 #pragma once
 // The demo data of scripts/demo-league.sh: two generated leagues whose seasons share names,
-// "Demo-Liga Süd", the Oberliga (18 clubs, six seasons from 2001/02), and "Demo-Liga Gießen",
+// "Demo-Oberliga Süd", the Oberliga (18 clubs, six seasons from 2001/02), and "Demo-Verbandsliga Gießen",
 // the Verbandsliga (12 clubs, three seasons from 2004/05), with umlauts and ß in the names of
 // leagues, clubs, persons and venues, stored in Windows-1252 as the program stores them, each
 // with fixtures, results, squads and match details (missed and saved penalties among them), the
@@ -31,7 +31,7 @@ namespace demo {
 // The options of the two demo leagues, in the order they are written.
 std::vector<TestLiga::Optionen> Ligen();
 
-// Told what is being done next, a line such as "Demo-Liga Süd: Statistiken 2003/04".
+// Told what is being done next, a line such as "Demo-Oberliga Süd: Statistiken 2003/04".
 using Fortschritt = std::function<void(const QString&)>;
 
 // Writes the leagues `ligen` into the program directory `verzeichnis` (created when missing,
