@@ -89,7 +89,7 @@ TMannschaftErfolgsstatistik::~TMannschaftErfolgsstatistik() = default;
 void TMannschaftErfolgsstatistik::FormActivate() {
     try {
         WaehleChampionLiga();
-        zeilen_ = ZaehleVereinsTitel(LadeErfolgsQuellen(), LigaControl.Saison.sv(), LigaControl.LigaName.sv());
+        zeilen_ = ZaehleVereinsTitel(LadeErfolgsQuellen(), LigaControl.Saison.str(), LigaControl.LigaName.str());
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }

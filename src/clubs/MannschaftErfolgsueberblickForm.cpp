@@ -75,7 +75,7 @@ TMannschaftErfolgsueberblick::TMannschaftErfolgsueberblick(QWidget* eltern)
     try {
         WaehleChampionLiga();
         quellen_ = LadeErfolgsQuellen();
-        ueberblick_.SammleVereine(quellen_, LigaControl.Saison.sv(), LigaControl.LigaName.sv());
+        ueberblick_.SammleVereine(quellen_, LigaControl.Saison.str(), LigaControl.LigaName.str());
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }

@@ -39,7 +39,7 @@ TMannschaftdatenAendern::TMannschaftdatenAendern(QWidget* eltern) : ErstesZeigen
     const bool kurz = ligaName.size() < 24;
     auto* kopf1 = new QLabel(kurz ? Ansichtskopf::LigaUndSaison() : ligaName, this);
     kopf1->setObjectName(QStringLiteral("Label1"));
-    auto* kopf2 = new QLabel(kurz ? QString() : QStringLiteral("Saison ") + saison, this);
+    auto* kopf2 = new QLabel(kurz || saison.trimmed().isEmpty() ? QString() : QStringLiteral("Saison ") + saison, this);
     kopf2->setObjectName(QStringLiteral("Label2"));
     auto* flagge = new QLabel(this);
     flagge->setObjectName(QStringLiteral("FlaggenImage"));

@@ -98,9 +98,18 @@ void TSaisonMannschaftZurueckziehen::ComboBox1Click() {
 void TSaisonMannschaftZurueckziehen::OkButtonClick() {
     const QString name = vereine_->currentText();
     if (verein_ == 0) return;
-    // No leaves the chosen club and the ticks as they are.
-    if (!meldung::frageJaNein(QStringLiteral("Wollen Sie die Mannschaft \r%1\rwirklich aus der Saison löschen ?").arg(name)))
+    if (!meldung::frageJaNein(QStringLiteral("Wollen Sie die Mannschaft \r%1\rwirklich aus der Saison löschen ?").arg(name))) {
+        // No refills the list and keeps the chosen club and the ticks.
+        const bool insolvenz = insolvenz_->isChecked();
+        const bool statistik = statistik_->isChecked();
+        FuelleVereinsliste();
+        vereine_->setCurrentIndex(vereine_->findText(name));
+        if (vereine_->currentIndex() < 0) return;
+        insolvenz_->setChecked(insolvenz);
+        statistik_->setChecked(statistik);
+        ComboBox1Click();
         return;
+    }
     const RueckzugErgebnis r = ZieheVereinZurueck(verein_, insolvenz_->isChecked(), statistik_->isChecked());
     if (!r.gespeichert) {
         meldung::fehler(r.fehler);

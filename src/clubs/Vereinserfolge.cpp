@@ -12,6 +12,7 @@
 #include "core/MannschaftDatei.h"
 #include "core/NamenVergleich.h"
 #include "core/Programmpfade.h"
+#include "core/Ruecksetzpruefung.h"
 #include "core/SaisonSeitenSpeicher.h"
 #include "core/SeitenweiseAusgabe.h"
 #include "core/TLigaControl.h"
@@ -147,6 +148,7 @@ void TErfolgsueberblick::NeuerVerein(std::uint16_t nummer, const QString& name, 
 
 void TErfolgsueberblick::SammleVereine(const TErfolgsQuellen& quellen, std::string_view saison,
                                        std::string_view ligaName) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::LigaControl, "TErfolgsueberblick::SammleVereine", saison, ligaName);
     vereine_.clear();
     for (const TChampionEintrag& e : quellen.Titel) NeuerVerein(e.Verein, e.Name.q(), e.Wappen.q());
     for (const TTrainerErfolge& satz : quellen.Erfolge) {
@@ -249,6 +251,7 @@ int TErfolgsueberblick::ExportiereTextdatei(const QString& liga, const QString& 
 
 std::vector<TVereinsTitel> ZaehleVereinsTitel(const TErfolgsQuellen& quellen, std::string_view saison,
                                               std::string_view ligaName) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::LigaControl, "ZaehleVereinsTitel", saison, ligaName);
     std::vector<TVereinsTitel> zeilen;
     const auto wappen = [&](std::uint16_t verein, const QString& bild) -> QString {
         if (!istLeer(bild)) return WappenKleinPfad + bild.trimmed() + QStringLiteral(".bmp");

@@ -82,7 +82,8 @@ class TErfolgsueberblick {
 public:
     // The club list: the store's clubs in store order, then every club of a success record; the
     // names of numbered clubs from the club file (Mannschaften), a missing crest by WappenDatei
-    // of `saison` in the league `ligaName`.
+    // of `saison` in the league `ligaName`. The lookup makes that league current for a moment: the
+    // texts must not be views of LigaControl.
     void SammleVereine(const TErfolgsQuellen& quellen, std::string_view saison, std::string_view ligaName);
     // An entry matches by number (not 0), else by exactly the name (not blank); else a new one.
     void NeuerVerein(std::uint16_t nummer, const QString& name, const QString& bild);
@@ -130,7 +131,8 @@ struct TVereinsTitel {
 // The ranking rows: every club of the store (championships and cups counted, a supercup gives
 // the row only) and of the success records (league cup, supercup and the international titles
 // counted, each title of a club once). Names of numbered clubs from Mannschaften; crests below
-// WappenKleinPfad, from the entry's crest name or WappenDatei of `saison` in `ligaName`.
+// WappenKleinPfad, from the entry's crest name or WappenDatei of `saison` in `ligaName` (not views
+// of LigaControl, which the lookup changes for a moment).
 std::vector<TVereinsTitel> ZaehleVereinsTitel(const TErfolgsQuellen& quellen, std::string_view saison,
                                               std::string_view ligaName);
 

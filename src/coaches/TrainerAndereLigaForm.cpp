@@ -5,10 +5,6 @@
 
 #include "coaches/TrainerAuswahl.h"
 #include "coaches/TrainerSuchliste.h"
-#include "core/IoFehler.h"
-#include "core/LigaBackup.h"
-#include "core/MannschaftDatei.h"
-#include "core/TMannschaft.h"
 #include "platform/Meldungen.h"
 #include "players/KaderZiehListen.h"
 #include "shell/BefehlsRegister.h"
@@ -52,16 +48,7 @@ void TTrainerAndereLiga::FuelleListe() {
 
 void TTrainerAndereLiga::ZeigeInfo(const TTrainer& trainer) {
     if (trainer.TrainerNummer == 0) return;
-    // The information names the clubs of the league current now.
-    SichereMannschaften();
-    try {
-        ClearMannschaften();
-        LadeMannschaften();
-        Befehlsregister().oeffneTrainerInformation(this, {trainer.TrainerNummer});
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-    }
-    StelleMannschaftenWiederHer();
+    MitVereinenDerLiga([&] { Befehlsregister().oeffneTrainerInformation(this, {trainer.TrainerNummer}); });
 }
 
 void TTrainerAndereLiga::SchreibeUebernahme() {

@@ -77,7 +77,7 @@ void BaueTrainerSaisonReport(report::Report& bericht, int zeilen, GridZeile zeil
                {{0, 0, QStringLiteral(" Nr.  Name ")},
                 {SpalteVerein, 0, QStringLiteral("Verein")},
                 {SpalteFunktion, 0, QStringLiteral("Tätigkeit")},
-                {SpalteSpieltag, 0, QStringLiteral("Von/Bis Spieltag")},
+                {SpalteSpieltag, 0, QStringLiteral("vom/bis Spieltag")},
                 {SpalteBemerkung, 0, QStringLiteral("Bemerkung")}});
 
     // A range right-aligned; any other text at the range's place, as it stands.

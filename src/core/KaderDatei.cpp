@@ -14,6 +14,7 @@
 #include "core/OffeneSaisonDatei.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
+#include "core/Ruecksetzpruefung.h"
 #include "core/Saisondatei.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
@@ -40,6 +41,7 @@ bool wirdGespeichert(char status) {
 }  // namespace
 
 void LadeKader(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::Kader, "LadeKader", saison, ext, verzeichnis);
     std::optional<RecordDatei> datei =
         RecordDatei::lesenIn(verzeichnis, alsName(Saisondateiname(saison, 'N', ext)), sizeof(TKaderEintrag));
     if (!datei || !datei->vorhanden()) return;

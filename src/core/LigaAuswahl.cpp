@@ -6,6 +6,7 @@
 
 #include "core/Programmpfade.h"
 #include "core/RecordDatei.h"
+#include "core/Ruecksetzpruefung.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
 #include "core/ZPfad.h"
@@ -22,8 +23,7 @@ const TLiga* ersteLiga(Suchfeld feld, std::string_view wert) {
     return nullptr;
 }
 
-// `gesucht` is copied first: callers may pass a text of LigaControl itself, which the clearing
-// below empties.
+// `gesucht` is copied first: the clearing below empties LigaControl.
 void waehleNach(Suchfeld feld, std::string_view gesucht, LigaWahl wahl) {
     const std::string wert{gesucht};
     ClearLigaControl();
@@ -60,9 +60,15 @@ void waehleNach(Suchfeld feld, std::string_view gesucht, LigaWahl wahl) {
 
 }  // namespace
 
-void WaehleLiga(std::string_view ligaName, LigaWahl wahl) { waehleNach(Suchfeld::Name, ligaName, wahl); }
+void WaehleLiga(std::string_view ligaName, LigaWahl wahl) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::LigaControl, "WaehleLiga", ligaName);
+    waehleNach(Suchfeld::Name, ligaName, wahl);
+}
 
-void WaehleLigaNachExt(std::string_view ligaExt, LigaWahl wahl) { waehleNach(Suchfeld::Ext, ligaExt, wahl); }
+void WaehleLigaNachExt(std::string_view ligaExt, LigaWahl wahl) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::LigaControl, "WaehleLigaNachExt", ligaExt);
+    waehleNach(Suchfeld::Ext, ligaExt, wahl);
+}
 
 QString LigaFlaggenDatei(std::string_view ligaName) {
     const TLiga* liga = ersteLiga(Suchfeld::Name, ligaName);

@@ -17,6 +17,8 @@ enum class LigaWahl { Ganz, OhneBilder };
 // and qualifier flags from the season-end mode, and the name and data directory of the league
 // whose club and person files it uses. No season is opened. An unknown name leaves
 // LigaControl cleared. A picture directory that is not stored stays empty (no directory).
+// The name is taken before LigaControl is cleared; a view of LigaControl is a caller's fault that
+// the Debug check reports (core/Ruecksetzpruefung.h).
 void WaehleLiga(std::string_view ligaName, LigaWahl wahl = LigaWahl::Ganz);
 
 // The same, the league chosen by its extension.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/Ruecksetzpruefung.h"
 #include "core/TKaderEintrag.h"
 #include "core/TSpielDetails.h"
 
@@ -31,12 +32,14 @@ void StelleKaderWiederHer() {
 }
 
 void SichereSaisonSpieler(std::span<TSpieler> puffer, std::size_t n) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::SaisonSpieler, "SichereSaisonSpieler", puffer);
     const std::size_t anzahl = begrenzt(n, puffer.size());
     ClearSpielerListe(puffer, anzahl);
     for (std::size_t i = 1; i <= anzahl; ++i) puffer[i] = SaisonSpieler[i];
 }
 
 void StelleSaisonSpielerWiederHer(std::span<const TSpieler> puffer, std::size_t n) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::SaisonSpieler, "StelleSaisonSpielerWiederHer", puffer);
     ClearSaisonSpieler();
     const std::size_t anzahl = begrenzt(n, puffer.size());
     for (std::size_t i = 1; i <= anzahl; ++i) SaisonSpieler[i] = puffer[i];

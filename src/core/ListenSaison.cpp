@@ -1,6 +1,7 @@
 #include "core/ListenSaison.h"
 
 #include "core/IoFehler.h"
+#include "core/Ruecksetzpruefung.h"
 #include "core/SaisonDateien.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
@@ -8,6 +9,9 @@
 #include "core/TStatistikSaetze.h"
 
 bool LadeListenSaison(const TLigaSaisonEintrag& e) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::SaisonDaten | ruecksetzen::Satz::Spieltage |
+                                     ruecksetzen::Satz::Starttabelle | ruecksetzen::Satz::Sportgericht,
+                                 "LadeListenSaison", e);
     ClearSaisonDaten();
     ClearSpieltage();
     ClearStarttabelle();

@@ -3,10 +3,12 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "core/Cp1252.h"
 #include "core/Pfade.h"
 #include "core/RecordDatei.h"
+#include "core/Ruecksetzpruefung.h"
 #include "core/Saisondatei.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
@@ -37,7 +39,11 @@ bool speichereSaisonDatei(char art, const QByteArray& inhalt) {
 
 }  // namespace
 
-bool LadeSaisonDaten(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
+bool LadeSaisonDaten(std::string_view saisonText, std::string_view extText, const QString& verzeichnis) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::SaisonDaten, "LadeSaisonDaten", saisonText, extText, verzeichnis);
+    // Copies: both are read again after SaisonDaten is replaced.
+    const std::string saison(saisonText);
+    const std::string ext(extText);
     QString pfad;
     TSaisonDaten gelesen;
     {
@@ -65,6 +71,7 @@ bool SpeichereSaisonDaten() {
 }
 
 int LadeSpieltage(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::Spieltage, "LadeSpieltage", saison, ext, verzeichnis);
     std::optional<RecordDatei> datei = leseDatei(verzeichnis, saison, Saisondateiart::Spielplandatei, ext, sizeof(TSpieltag));
     if (!datei || !datei->vorhanden()) return 0;
     const qint64 n = std::min<qint64>({datei->anzahl(), SaisonDaten.AnzahlSpieltage,

@@ -12,6 +12,7 @@
 #include "core/LigaLookups.h"
 #include "core/MannschaftDatei.h"
 #include "core/Pfade.h"
+#include "core/Ruecksetzpruefung.h"
 #include "core/SaisonDateien.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLigaControl.h"
@@ -68,7 +69,8 @@ void ladeSaison() {
 }  // namespace
 
 bool OeffneSaison(std::string_view ligaNameText, std::string_view saisonText) {
-    // Copies: the texts may be views of the context that is cleared below.
+    ruecksetzen::PruefeArgumente(ruecksetzen::OffeneSaison, "OeffneSaison", ligaNameText, saisonText);
+    // Copies: everything the texts could come from is cleared below.
     const std::string ligaName(ligaNameText);
     const std::string saison(saisonText);
     if (saison.empty() || !ligaVorhanden(ligaName)) return false;
@@ -103,6 +105,10 @@ void SchliesseSaison() {
 }
 
 bool LadeSaisonEintrag(const TLigaSaisonEintrag& e) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::LigaControl | ruecksetzen::Satz::SaisonDaten |
+                                     ruecksetzen::Satz::Spieltage | ruecksetzen::Satz::Starttabelle |
+                                     ruecksetzen::Satz::Sportgericht,
+                                 "LadeSaisonEintrag", e);
     const pfad::Vorgang vorgang;
     ClearSaisonDaten();
     ClearSpieltage();

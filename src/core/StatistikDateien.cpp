@@ -10,6 +10,7 @@
 #include "core/Cp1252.h"
 #include "core/OffeneSaisonDatei.h"
 #include "core/RecordDatei.h"
+#include "core/Ruecksetzpruefung.h"
 #include "core/SatzPosition.h"
 #include "core/Saisondatei.h"
 #include "core/ZusammenSchreiben.h"
@@ -126,6 +127,7 @@ void SchreibeTorschuetzen(RecordDatei& datei, std::span<const std::uint16_t> pos
 }
 
 bool LadeStarttabelle(std::string_view saison, std::string_view ext, const QString& verzeichnis) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::Starttabelle, "LadeStarttabelle", saison, ext, verzeichnis);
     std::optional<RecordDatei> datei = RecordDatei::lesenIn(
         verzeichnis, cp1252::zuQString(Saisondateiname(saison, 'Z', ext)), sizeof(TStarttabellenEintrag));
     if (!datei || !datei->vorhanden() || datei->anzahl() == 0) return false;

@@ -6,6 +6,13 @@ TLigaControl LigaControl;
 
 TLigaControl::TLigaControl() { ClearLigaControl(*this); }
 
+QString LigaMitSaison(const QString& liga, const QString& saison) {
+    if (saison.trimmed().isEmpty()) return liga;
+    return liga + QStringLiteral(" Saison ") + saison;
+}
+
+QString LigaMitSaison() { return LigaMitSaison(LigaControl.LigaName.q(), LigaControl.Saison.q()); }
+
 void ClearLigaControl(TLigaControl& lc) {
     nullen(lc.LigaName);
     nullen(lc.LigaExt);

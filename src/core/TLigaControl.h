@@ -37,6 +37,13 @@ struct TLigaControl {
 
 extern TLigaControl LigaControl;
 
+// The head of a view of a league and one of its seasons: "<league> Saison <season>"; the league
+// alone while no season is given (a league made current without one of its seasons, as the club
+// search and the views of other leagues make it).
+QString LigaMitSaison(const QString& liga, const QString& saison);
+// The same for the current league and its season.
+QString LigaMitSaison();
+
 // Every text empty except FlaggenBitmap ("NONE"), the flags 0, JuniorenKlasse blank.
 void ClearLigaControl();
 void ClearLigaControl(TLigaControl& lc);

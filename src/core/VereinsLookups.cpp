@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/LigaAuswahl.h"
 #include "core/MannschaftDatei.h"
 #include "core/NamenVergleich.h"
+#include "core/Ruecksetzpruefung.h"
 #include "core/TSaisonDaten.h"
 #include "core/TextRoutinen.h"
 
@@ -301,7 +303,10 @@ QString VereinStatusText(std::uint16_t verein) {
     return QString();
 }
 
-QString WappenDatei(std::string_view saison, std::uint16_t verein, std::string_view ligaName) {
+QString WappenDatei(std::string_view saisonText, std::uint16_t verein, std::string_view ligaName) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::LigaControl, "WappenDatei", saisonText, ligaName);
+    // A copy: the season is compared after the league is made current, which clears LigaControl.
+    const std::string saison(saisonText);
     return mitVereinenDerLiga(ligaName, [&](const TMannschaftsListe& liste) {
         for (const TMannschaft& m : liste) {
             if (m.VereinsNummer != verein || m.Wappen.empty()) continue;
@@ -324,6 +329,7 @@ std::optional<std::uint16_t> SucheVereinInLiga(const QString& name, const TLigaC
 }
 
 QString VereinsNameInLiga(std::uint16_t verein, std::string_view ligaName) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::LigaControl, "VereinsNameInLiga", ligaName);
     return mitVereinenDerLiga(ligaName, [&](const TMannschaftsListe& liste) {
         const TMannschaft* m = ersterVerein(liste, verein);
         return m ? m->Name.q() : QString();
@@ -331,6 +337,7 @@ QString VereinsNameInLiga(std::uint16_t verein, std::string_view ligaName) {
 }
 
 std::uint16_t VereinsNummerInLiga(const QString& name, std::string_view ligaName) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::Satz::LigaControl, "VereinsNummerInLiga", ligaName);
     const std::string gesucht = cp1252::vonQString(name);
     return mitVereinenDerLiga(ligaName, [&](const TMannschaftsListe& liste) -> std::uint16_t {
         for (const TMannschaft& m : liste) {

@@ -96,7 +96,8 @@ QString VereinStatusText(std::uint16_t verein);
 // league's club file with that number and a crest, the previous crest when the season of the
 // current crest comes after `saison`, else the current crest, followed by ".BMP". Empty when
 // no record qualifies or the crest is not a plain file name. LigaControl is kept and given back;
-// the season data are not touched.
+// the season data are not touched. The texts are taken before LigaControl changes; callers pass
+// copies, not views of LigaControl (core/Ruecksetzpruefung.h).
 QString WappenDatei(std::string_view saison, std::uint16_t verein, std::string_view ligaName);
 
 // The number of the first club of the club file of the context's linked league (StammPfad,
@@ -105,6 +106,8 @@ QString WappenDatei(std::string_view saison, std::uint16_t verein, std::string_v
 std::optional<std::uint16_t> SucheVereinInLiga(const QString& name, const TLigaControl& liga);
 
 // The name of the club number in the club file of the league of that name; empty when none.
+// Both lookups make that league current for a moment and give LigaControl back; `ligaName` is a
+// copy, not a view of LigaControl.
 QString VereinsNameInLiga(std::uint16_t verein, std::string_view ligaName);
 
 // The number of the first club of that league's club file whose name equals the name exactly;

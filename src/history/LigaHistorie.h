@@ -81,7 +81,32 @@ template <typename Zeile>
 inline constexpr bool IstZuschauerHistorie = Zeile::Art == HistorieArt::Zuschauer;
 
 template <typename Zeile>
-class LigaHistorie : public HistorieListe<Zeile> {
+class LigaHistorie;
+
+namespace historie {
+
+// The base of a league view's logic. Penalties and goals give their printouts the caption of
+// the view's totals box, which the printouts put over the totals; spectators and cards have no
+// caption of their own to give.
+template <typename Zeile, bool MitSummenTitel = Zeile::Art == HistorieArt::Elfmeter || Zeile::Art == HistorieArt::Tore>
+class LigaListe : public HistorieListe<Zeile> {
+protected:
+    using HistorieListe<Zeile>::HistorieListe;
+};
+
+template <typename Zeile>
+class LigaListe<Zeile, true> : public HistorieListe<Zeile> {
+public:
+    QString GesamtTitel() const override { return static_cast<const LigaHistorie<Zeile>&>(*this).ZeigeGesamtwerte(); }
+
+protected:
+    using HistorieListe<Zeile>::HistorieListe;
+};
+
+}  // namespace historie
+
+template <typename Zeile>
+class LigaHistorie : public historie::LigaListe<Zeile> {
 public:
     using HistorieListe<Zeile>::Art;
     using HistorieListe<Zeile>::Gesamtwerte;
@@ -89,7 +114,7 @@ public:
     using HistorieListe<Zeile>::Summen;
     using HistorieListe<Zeile>::Zeilenanzahl;
 
-    LigaHistorie() : HistorieListe<Zeile>(HistorieOrdnung::SaisonAbsteigend) {}
+    LigaHistorie() : historie::LigaListe<Zeile>(HistorieOrdnung::SaisonAbsteigend) {}
 
     // Computes the rows afresh (in season order) for the league family of LigaControl, with the
     // progress per season entry. Loads other seasons into the season in memory: the caller holds

@@ -45,7 +45,6 @@ TLigaHistoryGrafik::TLigaHistoryGrafik(const LigaHistoryGrafikQuelle& quelle, QW
     naechste_ = rahmen_->knopf(QStringLiteral("NaechsteSeiteButton"));
     zuschauer_ = rahmen_->knopf(QStringLiteral("ZuschauerButton"));
     drucken_ = rahmen_->knopf(QStringLiteral("DruckenButton"));
-    drucken_->setText(QStringLiteral("&Drucken"));
     rahmen_->knoepfe()->hilfe(hilfe::LigaHistoryGrafik)->setAutoDefault(false);
     vorige_->setEnabled(false);
     connect(vorige_, &QPushButton::clicked, this, &TLigaHistoryGrafik::VorigeSeiteButtonClick);

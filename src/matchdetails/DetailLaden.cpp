@@ -40,7 +40,7 @@ TVereinswappen wappen(std::uint16_t verein, const std::string& ligaExt, const st
     TVereinswappen w;
     w.VereinsNummer = verein;
     w.LigaExt = ligaExt;
-    w.Wappendatei = WappenDatei(LigaControl.Saison.sv(), verein, ligaName);
+    w.Wappendatei = WappenDatei(LigaControl.Saison.str(), verein, ligaName);
     if (!w.Wappendatei.isEmpty()) {
         w.GrossDatei = pfad::datei(WappenPfad, w.Wappendatei);
         w.KleinDatei = pfad::datei(WappenKleinPfad, w.Wappendatei);
@@ -298,7 +298,7 @@ TSpielAnzeige LadeSpiel(TDetailpuffer& puffer) {
         puffer.Vereinswappen[seite] = TVereinswappen{};
     }
 
-    anzeige.LigaText = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q();
+    anzeige.LigaText = LigaMitSaison();
     if (puffer.Spielmodus == 2) {
         ladeRelegationsspiel(puffer, anzeige);
     } else {

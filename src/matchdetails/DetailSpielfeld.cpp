@@ -62,20 +62,43 @@ void Positionsknopf::paintEvent(QPaintEvent*) {
     maler.drawControl(QStyle::CE_RadioButton, option);
 }
 
-void Positionsknopf::kuerze() {
-    if (!grund_) grund_ = font();
-    if (font() != *grund_) setFont(*grund_);
-    setText(voll_);
-    if (voll_.isEmpty() || width() <= 0) return;
+void Positionsknopf::GleicheSchrift(Positionsknopf* a, Positionsknopf* b) {
+    a->partner_ = b;
+    b->partner_ = a;
+    a->kuerze();
+}
+
+double Positionsknopf::passendePunkte() const {
+    const double groesste = grund_->pointSizeF();
+    if (voll_.isEmpty() || width() <= 0) return groesste;
     // A caption a little too long for its room takes a smaller font, down to one still
     // readable, before it is shortened.
+    const QString darstellung = zeilen_.isEmpty() ? voll_ : zeilen_;
     QFont kleiner = *grund_;
-    for (double punkte = grund_->pointSizeF() - 0.5; sizeHint().width() > width() && punkte >= kKleinstePunkte;
-         punkte -= 0.5) {
+    double punkte = groesste;
+    while (GroesseFuer(kleiner, darstellung).width() > width() && punkte - 0.5 >= kKleinstePunkte) {
+        punkte -= 0.5;
         kleiner.setPointSizeF(punkte);
-        setFont(kleiner);
     }
-    if (sizeHint().width() <= width()) return;
+    return punkte;
+}
+
+void Positionsknopf::kuerze() {
+    if (!grund_) grund_ = font();
+    passend_ = passendePunkte();
+    zeige();
+    if (partner_) partner_->zeige();
+}
+
+void Positionsknopf::zeige() {
+    if (!grund_) grund_ = font();
+    double punkte = passend_ > 0 ? passend_ : grund_->pointSizeF();
+    if (partner_ && partner_->passend_ > 0 && !partner_->voll_.isEmpty()) punkte = std::min(punkte, partner_->passend_);
+    QFont schrift = *grund_;
+    if (punkte != grund_->pointSizeF()) schrift.setPointSizeF(punkte);
+    if (font() != schrift) setFont(schrift);
+    setText(voll_);
+    if (voll_.isEmpty() || width() <= 0 || sizeHint().width() <= width()) return;
     int rest = fontMetrics().horizontalAdvance(voll_) - (sizeHint().width() - width());
     while (sizeHint().width() > width() && rest > 0) {
         setText(fontMetrics().elidedText(voll_, Qt::ElideRight, rest));

@@ -5,6 +5,7 @@
 // the coaches of the editor use too.
 
 #include <QPixmap>
+#include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
 #include <functional>
@@ -20,8 +21,9 @@ bool IstFeldTag(int tag);
 // A pitch, bench or coach button. The whole button takes a click, also while it has no caption
 // (a radio button alone takes it only on its circle and caption); a caption longer than the
 // button takes a smaller font and, when that is not enough, is shortened with "…"; it is shown
-// whole as its tool tip. Pitch buttons take the font and line break the pitch lays out for
-// them, and drops, which they hand to the editor.
+// whole as its tool tip. Buttons that belong together (the two coaches) show their captions in
+// one font, the smallest one of them needs. Pitch buttons take the font and line break the pitch
+// lays out for them, and drops, which they hand to the editor.
 class Positionsknopf : public QRadioButton {
 public:
     explicit Positionsknopf(QWidget* eltern);
@@ -41,6 +43,9 @@ public:
     QSize GroesseFuer(const QFont& schrift, const QString& beschriftung) const;
     QSize sizeHint() const override;
 
+    // The buttons show their captions in one font from now on.
+    static void GleicheSchrift(Positionsknopf* a, Positionsknopf* b);
+
 protected:
     bool hitButton(const QPoint& punkt) const override { return rect().contains(punkt); }
     void resizeEvent(QResizeEvent* ereignis) override;
@@ -51,6 +56,11 @@ protected:
 
 private:
     void kuerze();
+    // The caption in the font of its group, shortened where that is not enough.
+    void zeige();
+    // The largest size of the button's font, down to the smallest readable one, at which its
+    // caption fits the button.
+    double passendePunkte() const;
     // The caption as drawn: broken onto two lines where the pitch laid it out so, unless it had
     // to be shortened.
     QString gezeigt() const;
@@ -60,6 +70,8 @@ private:
     QString voll_;
     QString zeilen_;  // the caption with its line break; empty for one line
     std::optional<QFont> grund_;  // the font the button was given
+    double passend_ = 0;          // passendePunkte() when the caption or the size last changed
+    QPointer<Positionsknopf> partner_;  // shows its caption in the same font
 };
 
 // Sets the caption of the button `tag` of `knoepfe`; nothing where there is none.

@@ -91,7 +91,7 @@ void TSpielAnsicht::leere() {
 
 void TSpielAnsicht::Lade() {
     leere();
-    LigaText = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + SaisonDaten.Saison.q();
+    LigaText = LigaMitSaison(LigaControl.LigaName.q(), SaisonDaten.Saison.q());
     Spielort = SpielplanZusatz.SpielortText(SpielNummer);
     UhrzeitText = SpielplanZusatz.AnstossText(SpielNummer);
     Puffer.SetzeModus(Spielmodus);

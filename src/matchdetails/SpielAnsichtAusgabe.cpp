@@ -371,7 +371,7 @@ void BaueSpielAnsichtReport(report::Report& bericht, const TSpielAnsicht& a) {
     bericht.schrift = report::schriftPixel(13);
 
     report::Band& kopf = bericht.seitenkopf(80);
-    kopf.label(1, 1, LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q()).schrift =
+    kopf.label(1, 1, LigaMitSaison()).schrift =
         report::schmaleSchriftPixel(21, true);
     kopf.label(1, 30, a.SpieltagText).schrift = report::schriftPixel(16, true);
     kopf.labelRechts(595, 716, 15, a.DatumText).schrift = report::schriftPixel(15);

@@ -155,6 +155,11 @@ void TSpielpaarungAufstellung::NeuerSpielerButtonClick() {
     LadeSpielerkader();
 }
 
+void TSpielpaarungAufstellung::LadeKaderNeu(bool geaendert) {
+    if (geaendert) KaderGeaendert = true;
+    LadeSpielerkader();
+}
+
 void TSpielpaarungAufstellung::ListBox1MouseDown(const QPoint& punkt) {
     Ergebnis = QStringLiteral("DragDrop");
     druckPunkt_ = punkt;

@@ -10,13 +10,14 @@
 
 #include "matchdetails/DetailAufstellung.h"
 #include "matchdetails/SpielerListe.h"
+#include "shell/KaderBesitzer.h"
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 class RadioGruppe;
 
-class TSpielpaarungAufstellung : public QDialog {
+class TSpielpaarungAufstellung : public QDialog, public KaderBesitzer {
     Q_OBJECT
 
 public:
@@ -39,8 +40,11 @@ public:
 
     // Rebuilds and shows the list (after the editor placed a player).
     void AktualisiereListe();
-    // Reloads the club's squad and the list (also after the squad tool window added players).
+    // Reloads the club's squad and the list (also after the squad tool window, whatever its
+    // editors did).
     void LadeSpielerkader();
+    // After an editor of the squad tool window, saved or cancelled: the squad read again.
+    void LadeKaderNeu(bool geaendert) override;
 
 signals:
     // The window was hidden (by any of its buttons, a double click, Escape or the close box).

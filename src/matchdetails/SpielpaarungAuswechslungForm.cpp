@@ -162,3 +162,8 @@ void TSpielpaarungAuswechslung::NeuerSpielerButtonClick() {
     KaderGeaendert = true;
     LadeSpielerkader();
 }
+
+void TSpielpaarungAuswechslung::LadeKaderNeu(bool geaendert) {
+    if (geaendert) KaderGeaendert = true;
+    LadeSpielerkader();
+}

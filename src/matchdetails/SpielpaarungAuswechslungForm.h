@@ -9,6 +9,7 @@
 #include "matchdetails/DetailAufstellung.h"
 #include "matchdetails/SpielerListe.h"
 #include "platform/ErstesZeigen.h"
+#include "shell/KaderBesitzer.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +17,7 @@ class QListWidget;
 class QPushButton;
 class RadioGruppe;
 
-class TSpielpaarungAuswechslung : public ErstesZeigen<QDialog> {
+class TSpielpaarungAuswechslung : public ErstesZeigen<QDialog>, public KaderBesitzer {
     Q_OBJECT
 
 public:
@@ -39,6 +40,8 @@ public:
     TWechselEingabe Eingabe() const;
 
     void LadeSpielerkader();
+    // After an editor of the squad tool window, saved or cancelled: the squad read again.
+    void LadeKaderNeu(bool geaendert) override;
 
 private:
     void FormActivate();

@@ -148,6 +148,8 @@ TSpielpaarungDetail::TSpielpaarungDetail(QWidget* eltern) : QDialog(eltern) {
             wappenSpalte->addWidget(wappenGross_[s]);
         }
     }
+    // The two coaches stand in one column: a name too long for it makes both smaller.
+    Positionsknopf::GleicheSchrift(knoepfe_[201], knoepfe_[202]);
 
     // Labels, date, kick-off and spectators.
     ligaLabel_ = new QLabel(this);

@@ -287,3 +287,8 @@ void TSpielpaarungTorschVerw::NeuerSpielerButtonClick() {
     KaderGeaendert = true;
     LadeSpielerkader();
 }
+
+void TSpielpaarungTorschVerw::LadeKaderNeu(bool geaendert) {
+    if (geaendert) KaderGeaendert = true;
+    LadeSpielerkader();
+}

@@ -11,6 +11,7 @@
 #include "matchdetails/DetailEreignisse.h"
 #include "matchdetails/SpielerListe.h"
 #include "platform/ErstesZeigen.h"
+#include "shell/KaderBesitzer.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +22,7 @@ class QListWidget;
 class QPushButton;
 class RadioGruppe;
 
-class TSpielpaarungTorschVerw : public ErstesZeigen<QDialog> {
+class TSpielpaarungTorschVerw : public ErstesZeigen<QDialog>, public KaderBesitzer {
     Q_OBJECT
 
 public:
@@ -48,8 +49,11 @@ public:
     // The values for the editor's goal and caution rows.
     TEreignisEingabe Eingabe() const;
 
-    // Reloads the club's squad and the list (also after the squad tool window added players).
+    // Reloads the club's squad and the list (also after the squad tool window, whatever its
+    // editors did).
     void LadeSpielerkader();
+    // After an editor of the squad tool window, saved or cancelled: the squad read again.
+    void LadeKaderNeu(bool geaendert) override;
 
     bool Torschuetze() const;
     bool Verwarnung() const;

@@ -4,7 +4,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMoveEvent>
 #include <QPointer>
+#include <QResizeEvent>
+#include <QWindowStateChangeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -120,7 +123,8 @@ protected:
         case QEvent::Move:
         case QEvent::Resize:
             gewollt_ = fenster_->geometry();
-            if (e->spontaneous() || !gezeigt_ || !fenster_->isVisible()) break;
+            if (imNormalzustand() && !uebernimmt_) normal_ = gewollt_;
+            if (e->spontaneous() || uebernimmt_ || !gezeigt_ || !fenster_->isVisible()) break;
             // Asked of the window system by the program (or here): on its way until reported.
             offen_ = true;
             nachgefragt_ = 0;
@@ -136,6 +140,17 @@ protected:
         case QEvent::WindowActivate:
             // Active once the window system has framed and shown it.
             if (gezeigt_) vormerken();
+            break;
+        case QEvent::WindowStateChange:
+            if (!imNormalzustand()) {
+                // Maximized, full screen or minimized: the window manager gives the size and
+                // place now, and what it reported meanwhile is the window's.
+                offen_ = false;
+                nachgefragt_ = 0;
+                uebernimmFensterSystem();
+            } else if (!istNormal(static_cast<QWindowStateChangeEvent*>(e)->oldState())) {
+                stelleWiederHer();
+            }
             break;
         default:
             break;
@@ -154,7 +169,9 @@ private:
     // An event of the window system's window. Its reports of the window's size and place that
     // differ from what was asked of it while the request is on its way are passed over: the size
     // and place the window was created with, before it was laid out and placed, or a request it
-    // passed over while it framed the window. It is asked again, a few times.
+    // passed over while it framed the window. It is asked again, a few times. A window that is
+    // not in its normal state (maximized, say) takes every report: its size and place are the
+    // window manager's; one passed over before the state changed is taken then.
     bool fensterSystem(QEvent* e) {
         switch (e->type()) {
         case QEvent::Show:
@@ -167,7 +184,12 @@ private:
         case QEvent::Move:
         case QEvent::Resize:
             if (!e->spontaneous()) break;
-            if (handle_->geometry() == gewollt_) {
+            if (!imNormalzustand()) {
+                // The window manager's size and place of a maximized (full-screen, minimized)
+                // window are the window's, whatever was asked before.
+                offen_ = false;
+                nachgefragt_ = 0;
+            } else if (handle_->geometry() == gewollt_) {
                 offen_ = false;
                 nachgefragt_ = 0;
             } else if (offen_ && nachgefragt_ < 3) {
@@ -183,6 +205,45 @@ private:
             break;
         }
         return false;
+    }
+
+    static bool istNormal(Qt::WindowStates zustand) {
+        return !(zustand & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    }
+    bool imNormalzustand() const { return istNormal(fenster_->windowState()); }
+
+    // Back from maximized (full screen, minimized): the window takes the size and place it had
+    // before at once, and asks them of the window system. What the window manager reports on its
+    // way back, the maximized size at the old place say, is passed over; placed at such a size
+    // the window would stay as large as the screen.
+    void stelleWiederHer() {
+        if (!normal_.isValid() || !gezeigt_) return;
+        amWerk_ = true;
+        fenster_->setGeometry(normal_);
+        amWerk_ = false;
+        gewollt_ = normal_;
+        offen_ = true;
+        nachgefragt_ = 0;
+        vormerken();
+    }
+
+    // The window takes the size and place the window system last reported for it, where it
+    // passed a report over.
+    void uebernimmFensterSystem() {
+        if (!handle_) return;
+        const QRect system = handle_->geometry();
+        const QRect bisher = fenster_->geometry();
+        if (system == bisher) return;
+        uebernimmt_ = true;
+        if (system.size() != bisher.size()) {
+            QResizeEvent groesse(system.size(), bisher.size());
+            QCoreApplication::sendEvent(handle_, &groesse);
+        }
+        if (system.topLeft() != bisher.topLeft()) {
+            QMoveEvent ort(system.topLeft(), bisher.topLeft());
+            QCoreApplication::sendEvent(handle_, &ort);
+        }
+        uebernimmt_ = false;
     }
 
     // Just before the window appears, after its own show handling has filled it.
@@ -225,7 +286,7 @@ private:
 
     void passeAn() {
         if (!gezeigt_ || amWerk_ || !fenster_->isVisible()) return;
-        if (fenster_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+        if (!imNormalzustand()) return;
         amWerk_ = true;
         const QMargins rahmen = Rahmen(fenster_);
         const QSize raum = GroessterInhalt(fenster_);
@@ -283,6 +344,7 @@ private:
     Regel regel_;
     QMargins rahmen_;
     QRect gewollt_;            // the size and place asked for
+    QRect normal_;             // the size and place in the normal state, kept while maximized
     bool gezeigt_ = false;     // placed at its first show
     bool folgt_ = true;        // stands where its rule puts it
     bool belichtet_ = false;   // on screen
@@ -290,6 +352,7 @@ private:
     int nachgefragt_ = 0;      // times the window system was asked again
     bool vorgemerkt_ = false;  // placing again waits for the event loop
     bool amWerk_ = false;
+    bool uebernimmt_ = false;  // takes the window system's report passed over before
 };
 
 class Beobachter : public QObject {

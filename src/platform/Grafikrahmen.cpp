@@ -48,7 +48,7 @@ Grafikrahmen::Grafikrahmen(QDialog* fenster, const Art& art) : QWidget(fenster) 
 
     knoepfe_ = new Knopfleiste(fenster, Knopfleiste::Enter::NurOk);
     for (const Knopf& k : art.weitereKnoepfe) knoepfe_->knopf(k.text, k.name);
-    QPushButton* drucken = knoepfe_->knopf(QStringLiteral("Drucken"), QStringLiteral("DruckenButton"));
+    QPushButton* drucken = knoepfe_->knopf(QStringLiteral("&Drucken"), QStringLiteral("DruckenButton"));
     knoepfe_->abbruch(QStringLiteral("&Zurück"), QStringLiteral("ZurueckButton"));
     connect(drucken, &QPushButton::clicked, this, &Grafikrahmen::drucken);
 

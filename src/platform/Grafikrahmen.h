@@ -1,7 +1,7 @@
 #pragma once
 // The frame of a chart window below its head: a group box with the chart's title (bold; larger
 // and blue where the window asks), a legend row the window fills (above the chart or below it),
-// the chart view, and the button row with the window's own buttons, "Drucken" and "&Zurück" (no
+// the chart view, and the button row with the window's own buttons, "&Drucken" and "&Zurück" (no
 // button is the default).
 //
 //     rahmen_ = new Grafikrahmen(this, {.boxName = QStringLiteral("GroupBox1"), .grosserTitel = true});
@@ -55,7 +55,7 @@ public:
         QString legendenTextName = QStringLiteral("LegendeText");
         bool grosserTitel = false;  // 1.3 times the size, blue
         bool legendeUnten = false;  // the legend row below the chart rather than above it
-        // Buttons before "Drucken", in this order.
+        // Buttons before "&Drucken", in this order.
         std::vector<Knopf> weitereKnoepfe = {};
     };
 

@@ -1,6 +1,8 @@
 #include "platform/Report.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QLegend>
 #include <QPainter>
 #include <algorithm>
 #include <map>
@@ -205,6 +207,11 @@ private:
         QGraphicsScene szene;
         szene.addItem(&chart);
         chart.resize(pixel);
+        // A chart whose series a band handler changed lays its legend out again only when its
+        // layout requests are handled, which the event loop would do after printing: done here,
+        // so that every page's chart prints its legend, not only the first one's.
+        QCoreApplication::sendPostedEvents(chart.legend(), QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(&chart, QEvent::LayoutRequest);
         QPicture bild;
         {
             QPainter p(&bild);

@@ -1,8 +1,12 @@
 #include "platform/Schriftmass.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+
+#include "platform/FensterGroesse.h"
 
 namespace schriftmass {
 
@@ -11,10 +15,16 @@ int zeichen(const QWidget* w, double n) { return int(std::ceil(n * w->fontMetric
 int zeilen(const QWidget* w, double n) { return int(std::ceil(n * w->fontMetrics().lineSpacing())); }
 
 int titelBreite(const QWidget* fenster) {
-    // Icon, close box and the gaps between them take about five lines' worth of width.
+    // The window manager draws the title in a bold font of its own, which may be a little larger
+    // than the program's: a tenth more. Beside it the title bar holds the window's icon and three
+    // buttons (minimize, maximize, close), each about as wide as the bar is high, with gaps between
+    // them and the title: about seven lines' worth of width.
     QFont titelSchrift = fenster->font();
     titelSchrift.setBold(true);
-    return QFontMetrics(titelSchrift).horizontalAdvance(fenster->windowTitle()) + zeilen(fenster, 5);
+    const double titel = QFontMetricsF(titelSchrift).horizontalAdvance(fenster->windowTitle()) * 1.1;
+    const int breite = int(std::ceil(titel)) + zeilen(fenster, 7);
+    // A title longer than the largest window can give is shortened by the window manager.
+    return std::min(breite, GroessterInhalt(fenster).width());
 }
 
 QFont grossFett(const QWidget* w, double faktor) {

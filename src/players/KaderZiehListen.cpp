@@ -171,7 +171,7 @@ QComboBox* neueVereinsAuswahl(QWidget* eltern) {
 void ZeigeWappen(QLabel* wappen, std::uint16_t verein) {
     wappen->hide();
     if (verein == 0) return;
-    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
+    const QString name = WappenDatei(LigaControl.Saison.str(), verein, LigaControl.LigaName.str());
     if (name.isEmpty() || name.startsWith(QStringLiteral("NONE."), Qt::CaseInsensitive)) return;
     const QString datei = pfad::datei(WappenPfad, name);
     if (!pfad::istDatei(datei)) return;

@@ -310,7 +310,7 @@ void TMannschaftSpielerChronik::ZeigeWappen() {
     wappen_->hide();
     const std::uint16_t verein = VereinsNummerVonName(NameVorKlammer(vereine_->currentText()));
     if (verein == 0) return;
-    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
+    const QString name = WappenDatei(LigaControl.Saison.str(), verein, LigaControl.LigaName.str());
     if (name.isEmpty()) return;
     const QString datei = pfad::datei(WappenPfad, name);
     if (!pfad::istDatei(datei)) return;

@@ -31,7 +31,7 @@ QString NationenUeberblickTitel(std::uint8_t quelle) {
 
 QString NationenUeberblickLigaZeile(std::uint8_t quelle) {
     const QString liga = LigaControl.LigaName.q().trimmed();
-    return quelle == 1 ? liga + QStringLiteral(" Saison ") + LigaControl.Saison.q().trimmed() : liga;
+    return quelle == 1 ? LigaMitSaison(liga, LigaControl.Saison.q().trimmed()) : liga;
 }
 
 void BaueNationalitaetenUeberblickReport(report::Report& bericht, std::uint8_t quelle, int zeilen,

@@ -6,9 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 
-#include "core/Arr1.h"
 #include "core/BildLookups.h"
 #include "core/BitmapNamen.h"
 #include "core/IoFehler.h"
@@ -160,10 +158,8 @@ void TSaisonAuslaenderDetail::SpielerHistorieButtonClick() {
     if (ausgewaehlteZeile_ < 1 || ausgewaehlteZeile_ > detail_.Zeilenanzahl()) return;
     if (SpielerHistorieAktiv != 0 || !Befehlsregister().hatSpielerHistorie()) return;
     const TSpieler spieler = detail_.HoleZeile(ausgewaehlteZeile_);
-    const auto gesichert = std::make_unique<Arr1<TSpieler, MaxSaisonSpieler>>(SaisonSpieler);
     SpielerPuffer = spieler;
     Befehlsregister().oeffneSpielerHistorie(this, {spieler, spieler.LetzterVerein});
-    SaisonSpieler = *gesichert;
 }
 
 void TSaisonAuslaenderDetail::DruckenButtonClick() {

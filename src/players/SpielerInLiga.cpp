@@ -6,6 +6,7 @@
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
 #include "core/MannschaftDatei.h"
+#include "core/OeffnerStand.h"
 #include "core/SpielerDatei.h"
 #include "platform/Meldungen.h"
 #include "players/SpielerDatenbankAendernForm.h"
@@ -14,6 +15,7 @@
 
 void AendereSpielerInLiga(QWidget* fenster, const std::function<void()>& waehleLiga, std::uint16_t nummer,
                           const QString& nachname, const std::function<void(const TSpieler&)>& uebernimm) {
+    OeffnerStand stand;
     try {
         KontextWache kontext;
         ClearSaisonSpieler();
@@ -34,10 +36,12 @@ void AendereSpielerInLiga(QWidget* fenster, const std::function<void()>& waehleL
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }
+    stand.gibZurueck();
 }
 
 void ZeigeSpielerHistorieInLiga(QWidget* fenster, const std::function<void()>& waehleLiga,
                                 const std::function<TSpieler()>& spieler) {
+    OeffnerStand stand;
     try {
         KontextWache kontext;
         waehleLiga();
@@ -48,4 +52,5 @@ void ZeigeSpielerHistorieInLiga(QWidget* fenster, const std::function<void()>& w
     } catch (const IoFehler& fehler) {
         meldung::fehler(fehler.meldung());
     }
+    stand.gibZurueck();
 }

@@ -2,8 +2,8 @@
 // The doors of the player lists that span several leagues (the club's player chronicle, the
 // search in every league) into the windows of one player of another league: his record change
 // and his history, each with that league made current (and its clubs read) under a context
-// guard, the open league and season given back afterwards. A file that cannot be read shows the
-// error box.
+// guard; the open league and season, and the players and match the caller holds in memory, come
+// back afterwards (OeffnerStand). A file that cannot be read shows the error box.
 
 #include <QString>
 #include <cstdint>

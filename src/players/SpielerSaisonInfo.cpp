@@ -78,7 +78,7 @@ void SpielerSaisonInfo::Berechne() {
     Stichtag = aktuell == 0 || datum.trimmed().isEmpty()
                    ? QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
                    : DatumUmwandeln(QStringLiteral("JJJJMMTT"), QStringLiteral("TTMMJJJJ"), datum);
-    Titel = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + SaisonDaten.Saison.q();
+    Titel = LigaMitSaison(LigaControl.LigaName.q(), SaisonDaten.Saison.q());
     AnzeigeName = SpielerAnzeigeName(spieler_, true, Stichtag);
     VereinsName = ::VereinsName(verein_);
     GruppenTitel = AnzeigeName + QStringLiteral(" (") + VereinsName + u')';

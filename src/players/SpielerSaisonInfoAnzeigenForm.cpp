@@ -300,9 +300,7 @@ void TSpielerSaisonInfoAnzeigen::SpielInfoButtonClick() {
 
 void TSpielerSaisonInfoAnzeigen::HistorieButtonClick() {
     if (SpielerHistorieAktiv != 0 || !Befehlsregister().hatSpielerHistorie()) return;
-    const TSpieler spieler = SpielerPuffer;
     Befehlsregister().oeffneSpielerHistorie(this, {spieler_, VereinsNummer});
-    SpielerPuffer = spieler;
     historie_->setEnabled(SpielerHistorieAktiv == 0);
 }
 

@@ -34,7 +34,7 @@ void FuelleSpielerListe(QListWidget* liste, const SpielerNamenSuche& suche,
     ListeNachInhalt(*liste, GroesstesFenster.width() / 2);
 }
 
-void ZeigeSpielerHistorie(QWidget* eltern, const TSpieler& spieler) {
+void ZeigeSpielerHistorie(QWidget* eltern, TSpieler spieler) {
     std::vector<TSpieler> gesichert(MaxSaisonSpieler + 1);
     SichereSaisonSpieler(gesichert, MaxSaisonSpieler);
     try {

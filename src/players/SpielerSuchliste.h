@@ -24,5 +24,6 @@ void FuelleSpielerListe(QListWidget* liste, const SpielerNamenSuche& suche,
                         const std::function<QString(const TSpieler&)>& zeile);
 
 // The history of the player over `eltern` (a file error is shown); SaisonSpieler is as before
-// afterwards.
-void ZeigeSpielerHistorie(QWidget* eltern, const TSpieler& spieler);
+// afterwards. The player is taken by value: callers hand in an element of SaisonSpieler, which
+// the history reloads.
+void ZeigeSpielerHistorie(QWidget* eltern, TSpieler spieler);

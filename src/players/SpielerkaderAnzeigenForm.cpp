@@ -264,7 +264,7 @@ void TSpielerkaderAnzeigen::ComboBox1Click() {
         return;
     }
     const std::uint16_t verein = vorgegeben_ ? vorgabeVerein_ : VereinsNummerVonName(vereine_->currentText());
-    const QString wappen = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
+    const QString wappen = WappenDatei(LigaControl.Saison.str(), verein, LigaControl.LigaName.str());
     const QPixmap bild = wappen.isEmpty() ? QPixmap() : QPixmap(WappenPfad + wappen);
     wappen_->setPixmap(bild.isNull() ? QPixmap() : bild.scaledToHeight(schriftmass::zeilen(this, 2.5), Qt::SmoothTransformation));
     wappen_->setVisible(!bild.isNull());
@@ -430,26 +430,23 @@ void TSpielerkaderAnzeigen::NeuerSpielerButtonClick() {
     if (kader_.VereinsNummer() == 0) return;
     TSpielerkaderErweitern werkzeug(this);
     werkzeug.SetzeVereinsNummer(kader_.VereinsNummer());
-    werkzeug.SetzeAktualisierung([this] { AktualisiereAnzeige(); });
     werkzeug.SetzeAnker(spielerInfo_);
     werkzeug.exec();
 }
 
+void TSpielerkaderAnzeigen::LadeKaderNeu(bool) { AktualisiereAnzeige(); }
+
 void TSpielerkaderAnzeigen::SpielerInfoButtonClick() {
     TSpieler spieler{};
     if (!Befehlsregister().hatSpielerSaisonInfo() || !GewaehlterSpieler(spieler)) return;
-    const auto gesichert = std::make_unique<Arr1<TSpieler, MaxSaisonSpieler>>(SaisonSpieler);
     Befehlsregister().oeffneSpielerSaisonInfo(this, {spieler, kader_.VereinsNummer()});
-    SaisonSpieler = *gesichert;
     SpielerPuffer = spieler;
 }
 
 void TSpielerkaderAnzeigen::SpielerHistorieButtonClick() {
     TSpieler spieler{};
     if (SpielerHistorieAktiv != 0 || !Befehlsregister().hatSpielerHistorie() || !GewaehlterSpieler(spieler)) return;
-    const auto gesichert = std::make_unique<Arr1<TSpieler, MaxSaisonSpieler>>(SaisonSpieler);
     Befehlsregister().oeffneSpielerHistorie(this, {spieler, kader_.VereinsNummer()});
-    SaisonSpieler = *gesichert;
     SpielerPuffer = spieler;
 }
 

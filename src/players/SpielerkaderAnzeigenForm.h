@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "players/SpielerkaderAnzeige.h"
+#include "shell/KaderBesitzer.h"
 
 class Ansichtskopf;
 class QComboBox;
@@ -28,7 +29,7 @@ class TMyStringGrid;
 struct SpielerkaderAufruf;
 enum class KaderOeffner : std::uint8_t;
 
-class TSpielerkaderAnzeigen : public QDialog {
+class TSpielerkaderAnzeigen : public QDialog, public KaderBesitzer {
     Q_OBJECT
 
 public:
@@ -40,6 +41,8 @@ public:
 
     // Rebuilds the view for the club shown, from the squad in memory.
     void AktualisiereAnzeige();
+    // After an editor of the squad tool window: the view is rebuilt.
+    void LadeKaderNeu(bool geaendert) override;
 
     const SpielerkaderAnzeige& Kader() const { return kader_; }
     std::uint16_t VereinsNummer() const { return kader_.VereinsNummer(); }

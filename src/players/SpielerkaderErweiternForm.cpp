@@ -12,6 +12,7 @@
 #include "players/SpielerNeuForm.h"
 #include "players/SpielerkaderDatenbankForm.h"
 #include "shell/BefehlsRegister.h"
+#include "shell/KaderBesitzer.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ void TSpielerkaderErweitern::SpielerSucheButtonClick() {
 void TSpielerkaderErweitern::NachEditor(const std::function<void()>& editor) {
     const auto vorher = kaderAbbild();
     editor();
-    if (std::memcmp(vorher->begin(), Kader.begin(), sizeof(TKaderEintrag) * MaxKaderEintraege) != 0) geaendert_ = true;
-    if (aktualisierung_) aktualisierung_();
+    const bool geaendert = std::memcmp(vorher->begin(), Kader.begin(), sizeof(TKaderEintrag) * MaxKaderEintraege) != 0;
+    geaendert_ = geaendert_ || geaendert;
+    if (auto* besitzer = dynamic_cast<KaderBesitzer*>(parentWidget())) besitzer->LadeKaderNeu(geaendert);
 }

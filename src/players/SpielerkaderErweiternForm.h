@@ -3,11 +3,11 @@
 // club's squad of the open season: a new player, the player database, the last season, another
 // league, a transfer, the search in all leagues. Each opens its editor over the tool window with
 // the club preset; after every editor, saved or cancelled, the window that opened the tool window
-// reads the squad again (its refresh). Buttons whose editor has no window stay disabled. Arrow
-// keys move between the buttons, Enter opens one.
+// reads the squad again (its owner's KaderBesitzer::LadeKaderNeu). Buttons whose editor has no
+// window stay disabled. Arrow keys move between the buttons, Enter opens one.
 //
-// The squad view creates it itself with its refresh and the button it sits over; the dialogs of
-// the match-detail editor open it through the window service and read back whether the squad
+// The squad view creates it itself with the button it sits over; the dialogs of the
+// match-detail editor open it through the window service and read back whether the squad
 // changed; it then sits over the opener's focused button.
 
 #include <array>
@@ -26,8 +26,6 @@ public:
     explicit TSpielerkaderErweitern(QWidget* eltern = nullptr);
 
     void SetzeVereinsNummer(std::uint16_t verein) { vereinsNummer_ = verein; }
-    // Runs after every editor, saved or cancelled.
-    void SetzeAktualisierung(std::function<void()> aktualisierung) { aktualisierung_ = std::move(aktualisierung); }
     // The button of the owner the window sits over; without one, the owner's focused button.
     void SetzeAnker(const QWidget* anker) { anker_ = anker; }
 
@@ -41,11 +39,10 @@ private:
     void NeuerSpielerButtonClick();
     void SpielerDatenbankButtonClick();
     void SpielerSucheButtonClick();
-    // Runs an editor and then the owner's refresh; notes whether the squad changed.
+    // Runs an editor and then has the owner read the squad again; notes whether the squad changed.
     void NachEditor(const std::function<void()>& editor);
 
     std::uint16_t vereinsNummer_ = 0;
-    std::function<void()> aktualisierung_;
     const QWidget* anker_ = nullptr;
     bool geaendert_ = false;
     std::array<QToolButton*, 6> knoepfe_{};

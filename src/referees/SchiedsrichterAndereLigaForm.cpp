@@ -4,10 +4,7 @@
 #include <QMimeData>
 #include <QPushButton>
 
-#include "core/IoFehler.h"
 #include "core/LigaAuswahl.h"
-#include "core/MannschaftDatei.h"
-#include "core/TMannschaft.h"
 #include "platform/Meldungen.h"
 #include "players/KaderZiehListen.h"
 #include "referees/SchiedsrichterSuchliste.h"
@@ -78,15 +75,7 @@ void TSchiedsrichterAndereLiga::LeereSuche() {
 
 void TSchiedsrichterAndereLiga::ZeigeInfo(const TSchiedsrichter& schiedsrichter) {
     if (schiedsrichter.SchiedsrichterNummer == 0) return;
-    try {
-        // The information reads the clubs of the other league.
-        ClearMannschaften();
-        LadeMannschaften();
-    } catch (const IoFehler& fehler) {
-        meldung::fehler(fehler.meldung());
-        return;
-    }
-    Befehlsregister().oeffneSchiedsrichterInfo(this, {schiedsrichter.SchiedsrichterNummer});
+    MitVereinenDerLiga([&] { Befehlsregister().oeffneSchiedsrichterInfo(this, {schiedsrichter.SchiedsrichterNummer}); });
 }
 
 void TSchiedsrichterAndereLiga::SchreibeUebernahme() {

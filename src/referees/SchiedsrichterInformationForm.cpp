@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
+#include "core/OeffnerStand.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
 #include "platform/MyStringGrid.h"
@@ -190,6 +191,7 @@ void TSchiedsrichterInformation::MyStringGrid1SelectCell(int zeile) {
 }
 
 void TSchiedsrichterInformation::SaisonInfoButtonClick() {
+    const OeffnerStand stand;
     TSchiedsrichterSaisonInfo saison(this);
     saison.SetzeSaisonZeile(info_.SaisonZeileFuer(gewaehlteSaison_));
     saison.SetzeSchiedsrichter(info_.Kopf());
@@ -198,12 +200,14 @@ void TSchiedsrichterInformation::SaisonInfoButtonClick() {
 }
 
 void TSchiedsrichterInformation::ZusatzInfoButtonClick() {
+    const OeffnerStand stand;
     TSchiedsrichterZusatzInfo zusatz(this, info_.Kopf(), info_.ErsteZeileMitSpielen(), info_.Saisonzeilen(),
                                      info_.Einsatzliste());
     zusatz.exec();
 }
 
 void TSchiedsrichterInformation::PlatzverweiseButtonClick() {
+    const OeffnerStand stand;
     TSchiedsrichterPlatzverweise platzverweise(this);
     platzverweise.SetzeSchiedsrichterDaten(info_.Kopf());
     platzverweise.exec();

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
+#include "core/OeffnerStand.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "core/TextExport.h"
@@ -167,6 +168,7 @@ void TSchiedsrichterSaisonEinsaetze::SaisonInfoButtonClick() {
         meldung::fehler(fehler.meldung());
         return;
     }
+    const OeffnerStand stand;
     TSchiedsrichterSaisonInfo saison(this);
     saison.SetzeSaisonZeile(info_.SaisonZeile(zeile_));
     saison.SetzeSchiedsrichter(karte.Kopf());

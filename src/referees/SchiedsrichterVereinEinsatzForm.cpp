@@ -10,6 +10,7 @@
 
 #include "core/IoFehler.h"
 #include "core/LigaLookups.h"
+#include "core/OeffnerStand.h"
 #include "core/Pfade.h"
 #include "core/Programmpfade.h"
 #include "core/TLigaControl.h"
@@ -225,6 +226,7 @@ void TSchiedsrichterVereinEinsatz::DetailButtonClick() {
     daten.NeuerName = s.NeuerName;
     daten.Bild = s.Bild;
     try {
+        const OeffnerStand stand;
         TSchiedsrichterGepfiffeneSpieleVerein spiele(this);
         spiele.SetzeGewaehlterVerein(NameVorKlammer(vereine_->currentText()));
         spiele.SetzeSchiedsrichterDaten(daten);

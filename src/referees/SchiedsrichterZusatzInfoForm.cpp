@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/IoFehler.h"
+#include "core/OeffnerStand.h"
 #include "core/PersonenLookups.h"
 #include "platform/FensterGroesse.h"
 #include "platform/Knopfleiste.h"
@@ -304,6 +305,7 @@ void TSchiedsrichterZusatzInfo::ListBox1Click() {
 }
 
 void TSchiedsrichterZusatzInfo::SpieleDetailButtonClick() {
+    const OeffnerStand stand;
     TSchiedsrichterGepfiffeneSpieleVerein spiele(this);
     spiele.SetzeGewaehlterVerein(gewaehlterName_.left(VereinsNameLaenge));
     spiele.SetzeSchiedsrichterDaten(info_.SchiedsrichterDaten());

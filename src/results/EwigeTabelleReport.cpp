@@ -13,10 +13,12 @@ void BaueEwigeTabelleReport(report::Report& bericht, const EwigeTabellenStand& t
     kopf.label(0, 0, titel).schrift = report::schrift(16, true);
     kopf.label(0, 90, bilanz).schrift = report::schrift(12, true);
     kopf.strich(170, 5);
+    // The heads stand in their frame as far from its right line as "Pl" from its left one.
+    constexpr double Innenrand = 20;
     kopf.rahmen(QRectF(0, 200, b, 70), 3);
-    kopf.label(20, 220, QStringLiteral("Pl   Mannschaft")).schrift.setBold(true);
+    kopf.label(Innenrand, 220, QStringLiteral("Pl   Mannschaft")).schrift.setBold(true);
     // Each head stands right-aligned over its column of numbers.
-    const double rechts[] = {900, 1010, 1110, 1210, 1310, 1560, b};
+    const double rechts[] = {900, 1010, 1110, 1210, 1310, 1560, b - Innenrand};
     const char* const koepfe[] = {"Jahre", "Sp", "Ge", "Un", "Ve", "Tore", "Punkte"};
     for (std::size_t i = 0; i < std::size(koepfe); ++i)
         kopf.labelRechts(rechts[i] - 200, rechts[i], 220, QString::fromLatin1(koepfe[i])).schrift.setBold(true);

@@ -39,7 +39,7 @@ void Kreuztabelle::BerechneMatrix() {
         TKreuztabellenZeile z;
         z.VereinsNummer = SaisonDaten.VereinsNummern[slot];
         z.Name = VereinsName(z.VereinsNummer);
-        z.WappenDatei = WappenDatei(LigaControl.Saison.sv(), z.VereinsNummer, LigaControl.LigaName.sv());
+        z.WappenDatei = WappenDatei(LigaControl.Saison.str(), z.VereinsNummer, LigaControl.LigaName.str());
         zeilen.push_back(std::move(z));
     }
     SortiereVereine(zeilen);

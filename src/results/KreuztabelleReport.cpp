@@ -56,7 +56,11 @@ void BaueKreuztabelleReport(report::Report& bericht, const Kreuztabelle& matrix,
     ball.bild = LadeBitmap(QStringLiteral("BALLWEISS1")).toImage();
     for (int k = 1; k <= n + 1; ++k) zeile.linie(spalte(k), 0, spalte(k), ZeilenHoehe, k == n + 1 ? 4 : 1);
     zeile.linie(links, 0, links, ZeilenHoehe, 1);
-    report::Linie& boden = zeile.linie(links, ZeilenHoehe, links + breite, ZeilenHoehe, 3);
+    // The thicker rule that closes the matrix under the last row, inside the row's band (an
+    // element at the band's lower edge belongs to the band below).
+    constexpr double Bodenstaerke = 3;
+    const double bodenY = ZeilenHoehe - Bodenstaerke / 2;
+    report::Linie& boden = zeile.linie(links, bodenY, links + breite, bodenY, Bodenstaerke);
     zeile.vorDemDruck = [&matrix, &name, zellen, &ball, &boden, spalte, n](report::Band&,
                                                                          const report::DruckKontext& k) {
         name.text = matrix.DruckZeilenKopf(k.zeile);

@@ -3,7 +3,7 @@
 // chart, either one club over up to four seasons ("SaisonVergleich", computed inside the
 // context its caller pushed) or up to four clubs of the open season ("MannschaftVergleich").
 // The caller sets the fields; the curves are computed when the window is first shown.
-// "Drucken" prints the chart.
+// "&Drucken" prints the chart.
 
 #include <QDialog>
 #include <array>

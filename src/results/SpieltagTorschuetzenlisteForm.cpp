@@ -7,11 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <vector>
 
 #include "core/BildLookups.h"
 #include "core/IoFehler.h"
-#include "core/LigaBackupSaison.h"
 #include "core/TLigaControl.h"
 #include "core/TextRoutinen.h"
 #include "platform/Hilfe.h"
@@ -212,13 +210,10 @@ void TSpieltagTorschuetzenliste::ZeigeSpielerbild() {
 void TSpieltagTorschuetzenliste::SpielerInfoClick() {
     const int zeile = GewaehlteZeile();
     if (zeile == 0 || !Befehlsregister().hatSpielerSaisonInfo()) return;
-    std::vector<TSpieler> puffer(MaxSaisonSpieler + 1);
-    SichereSaisonSpieler(puffer, MaxSaisonSpieler);
     SpielerAufruf aufruf;
     aufruf.Spieler = liste_.Spieler(zeile);
     aufruf.VereinsNummer = liste_.HoleTorschuetze(zeile).VereinsNummer;
     Befehlsregister().oeffneSpielerSaisonInfo(this, aufruf);
-    StelleSaisonSpielerWiederHer(puffer, MaxSaisonSpieler);
 }
 
 void TSpieltagTorschuetzenliste::DruckenClick() {

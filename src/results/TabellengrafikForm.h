@@ -2,7 +2,7 @@
 // The window "Tabellengrafik": the course of one club's table position through the season in
 // memory, for one table kind, as a chart; in 1991/92 from a club's season overview continued
 // with the club's promotion or relegation round. The caller sets the fields before showing it;
-// the course is computed when the window is first shown. "Drucken" prints the chart.
+// the course is computed when the window is first shown. "&Drucken" prints the chart.
 
 #include <QDialog>
 #include <cstdint>

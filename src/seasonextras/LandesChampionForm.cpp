@@ -373,9 +373,12 @@ void TLandesChampion::ZeigeChampionWappen() {
     if (!name.trimmed().isEmpty()) {
         if (IstEinfacherDateiname(name.trimmed())) datei = pfad::datei(WappenPfad, name.trimmed() + QStringLiteral(".bmp"));
     } else if (verein != 0) {
+        // The season the user has open: the context holds the champion league without a season,
+        // or the season of a champion's squad shown last.
+        const QString offeneSaison = OffenerKontext().Saison.q();
         for (const TMannschaft& m : Mannschaften) {
             if (m.VereinsNummer != verein || m.Wappen.empty()) continue;
-            const bool alt = !m.WappenAbSaison.empty() && m.WappenAbSaison.q() > LigaControl.Saison.q();
+            const bool alt = !m.WappenAbSaison.empty() && m.WappenAbSaison.q() > offeneSaison;
             const QString w = alt ? m.AltesWappen.q() : m.Wappen.q();
             if (IstEinfacherDateiname(w)) datei = pfad::datei(WappenPfad, w + QStringLiteral(".BMP"));
             break;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "core/Cp1252.h"
 #include "core/LigaAuswahl.h"
@@ -13,6 +14,7 @@
 #include "core/MannschaftDatei.h"
 #include "core/OffeneSaisonDatei.h"
 #include "core/RelegationsDatei.h"
+#include "core/Ruecksetzpruefung.h"
 #include "core/SaisonDateien.h"
 #include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
@@ -158,7 +160,11 @@ QString Paarungsfehler(const TRelegationInfo& paarung) {
     return text;
 }
 
-std::vector<RelegationsTeilnehmer> BerechneStandardtabelle(std::string_view ext, std::string_view saison) {
+std::vector<RelegationsTeilnehmer> BerechneStandardtabelle(std::string_view extText, std::string_view saisonText) {
+    ruecksetzen::PruefeArgumente(ruecksetzen::GeladeneSaison, "BerechneStandardtabelle", extText, saisonText);
+    // Copies: the context and the season in memory are cleared below.
+    const std::string ext(extText);
+    const std::string saison(saisonText);
     KontextWache wache;
     ClearLigaControl();
     ClearSaisonDaten();
@@ -178,7 +184,7 @@ std::vector<RelegationsTeilnehmer> BerechneStandardtabelle(std::string_view ext,
             zeilen.resize(tabelle.size());
             for (std::size_t r = 1; r < tabelle.size(); ++r) {
                 const std::uint16_t verein = tabelle[r].VereinsNummer;
-                zeilen[r] = {verein, VereinsName(verein), WappenDatei(saison, verein, LigaControl.LigaName.sv())};
+                zeilen[r] = {verein, VereinsName(verein), WappenDatei(saison, verein, LigaControl.LigaName.str())};
             }
         }
     }

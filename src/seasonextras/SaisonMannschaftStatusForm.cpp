@@ -114,7 +114,7 @@ void TSaisonMannschaftStatus::ComboBoxClick(int tag) {
     wappen->clear();
     const QString name = listen_[std::size_t(tag)]->currentText();
     if (name.trimmed().isEmpty()) return;
-    const QString datei = WappenDatei(LigaControl.Saison.sv(), VereinsNummerVonName(name), LigaControl.LigaName.sv());
+    const QString datei = WappenDatei(LigaControl.Saison.str(), VereinsNummerVonName(name), LigaControl.LigaName.str());
     if (datei.isEmpty()) return;
     const QString pfad = pfad::datei(WappenPfad, datei);
     if (pfad::istDatei(pfad)) wappen->setPixmap(LadeTransparentesBitmap(pfad));

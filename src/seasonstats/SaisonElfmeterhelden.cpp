@@ -25,7 +25,7 @@ QString Paradentext(int paraden, int blanksEinstellig, int blanksZweistellig) {
 }  // namespace
 
 void SaisonElfmeterhelden::SetzeKopf() {
-    ligaText_ = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + SaisonDaten.Saison.q();
+    ligaText_ = LigaMitSaison(LigaControl.LigaName.q(), SaisonDaten.Saison.q());
     spieltagText_ = QString::number(spieltag_) + QStringLiteral(". Spieltag");
     datumText_ = Arr1<TSpieltag, 46>::gueltig(spieltag_)
                      ? DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"),

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/OeffnerStand.h"
 #include "core/TLigaControl.h"
 #include "core/TSaisonDaten.h"
 #include "platform/MyStringGrid.h"
@@ -38,7 +39,7 @@ TSaisonElfmeterhelden::TSaisonElfmeterhelden(QWidget* eltern)
 void TSaisonElfmeterhelden::SetzeSpieltag(std::uint8_t spieltag) { statistik_.SetzeSpieltag(spieltag); }
 
 QString TSaisonElfmeterhelden::Kopfzeile() const {
-    return LigaControl.LigaName.q() + QStringLiteral(" Saison ") + SaisonDaten.Saison.q();
+    return LigaMitSaison(LigaControl.LigaName.q(), SaisonDaten.Saison.q());
 }
 
 void TSaisonElfmeterhelden::InitTabelle() {
@@ -65,6 +66,7 @@ void TSaisonElfmeterhelden::SpielerInfoButtonClick() {
     const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
     if (zeile == 0) return;
     const TTorhueterZeile& z = statistik_.HoleZeile(zeile);
+    const OeffnerStand stand;
     TSaisonGehalteneElfmeterUeberblick fenster(this);
     fenster.SetzeTorhueter({.SpielerNummer = z.SpielerNummer, .Nachname = z.Nachname, .Vorname = z.Vorname,
                             .Verein = z.Verein, .ZweiterVerein = z.ZweiterVerein});

@@ -98,7 +98,5 @@ void TSaisonGehalteneElfmeterUeberblick::SpielInfoButtonClick() {
     if (!grid_->isVisible() || zeile < 1 || zeile > liste_.Zeilenanzahl() || !Befehlsregister().hatSpielAnsicht())
         return;
     const TGehaltenerElfmeter& z = liste_.HoleZeile(zeile);
-    const TSpieler spieler = SpielerPuffer;
     Befehlsregister().oeffneSpielAnsicht(this, {.Spieltag = z.Spieltag, .SpielNummer = z.SpielNummer});
-    SpielerPuffer = spieler;
 }

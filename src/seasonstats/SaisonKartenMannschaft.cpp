@@ -55,7 +55,7 @@ QString SaisonKartenMannschaft::ReportSortierTitel(int item) {
 }
 
 void SaisonKartenMannschaft::BerechneStatistik(const Fortschritt& fortschritt) {
-    kopf_ = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q();
+    kopf_ = LigaMitSaison();
     if (fortschritt) fortschritt(1, 1);
     BerechneKarten();
     BerechneStrafpunkte();

@@ -74,7 +74,7 @@ QString ExportZahl(int gesamt, int amSpieltag) {
 }  // namespace
 
 void SaisonKartenSpieler::SetzeKopf() {
-    kopf_ = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q();
+    kopf_ = LigaMitSaison();
     spieltagText_ = QString::number(spieltag_) + QStringLiteral(". Spieltag");
     const bool gueltig = Arr1<TSpieltag, 46>::gueltig(spieltag_);
     datumText_ = gueltig ? DatumUmwandeln(QStringLiteral("TT.MM.JJJJ"), QStringLiteral("TTMMJJJJ"),

@@ -237,7 +237,7 @@ void SpieltagUeberblick<Zeile>::BerechneStatistik(const Fortschritt& fortschritt
     zeilen_.clear();
     rundenText_.clear();
     const QString kopfLiga = SaisonZuschauerUeberblick::KopfLiga();
-    ueberschrift_ = kopfLiga + QStringLiteral(" Saison ") + LigaControl.Saison.q();
+    ueberschrift_ = LigaMitSaison(kopfLiga, LigaControl.Saison.q());
 
     RundenSlots<TStatistikWerte> runden;
     FuerJedeLigaDerSaison(Saisondateiart::Spieltagstatistikdatei, fortschritt, [&](const TLigaSaisonEintrag& e) {

@@ -85,7 +85,7 @@ TSaisonSpieltagUeberblick::TSaisonSpieltagUeberblick(Aufbau aufbau, Art art,
 }
 
 QString TSaisonSpieltagUeberblick::Kopfzeile() const {
-    return SaisonZuschauerUeberblick::KopfLiga() + QStringLiteral(" Saison ") + LigaControl.Saison.q();
+    return LigaMitSaison(SaisonZuschauerUeberblick::KopfLiga(), LigaControl.Saison.q());
 }
 
 void TSaisonSpieltagUeberblick::InitTabelle() {

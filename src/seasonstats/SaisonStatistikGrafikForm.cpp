@@ -25,7 +25,6 @@ TSaisonStatistikGrafik::TSaisonStatistikGrafik(const SaisonZuschauerMannschaft& 
                                       .weitereKnoepfe = {{QStringLiteral("&Auswärtsb."), QStringLiteral("BilanzButton")}}});
     rahmen_->grafik()->setMinimumSize(schriftmass::zeichen(this, 90), schriftmass::zeilen(this, 22));
     rahmen_->grafik()->setObjectName(QStringLiteral("Chart1"));
-    rahmen_->knopf(QStringLiteral("DruckenButton"))->setText(QStringLiteral("&Drucken"));
     bilanz_ = rahmen_->knopf(QStringLiteral("BilanzButton"));
     rahmen_->knoepfe()->hilfe(hilfe::SaisonStatistikGrafik)->setAutoDefault(false);
     connect(bilanz_, &QPushButton::clicked, this, &TSaisonStatistikGrafik::BilanzButtonClick);

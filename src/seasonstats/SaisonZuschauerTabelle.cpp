@@ -47,7 +47,7 @@ QString SaisonZuschauerTabelle::SortierTitel(int item) {
 void SaisonZuschauerTabelle::BerechneStatistik(const Fortschritt& fortschritt) {
     zeilen_.clear();
     runde_ = false;
-    kopf_ = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q();
+    kopf_ = LigaMitSaison();
     rundenText_ = ZuschauerRundenText(LigaControl.LigaName.q());
     const int vereine = std::min<int>(SaisonDaten.AnzahlVereine, 24);
     for (int slot = 1; slot <= vereine; ++slot) {

@@ -94,7 +94,7 @@ void TSaisonZuschauerTabelle::ZeigeWappen() {
     const int zeile = GewaehlteZeile(statistik_.Zeilenanzahl());
     if (zeile == 0) return;
     const QString datei =
-        WappenDatei(LigaControl.Saison.sv(), statistik_.HoleZeile(zeile).VereinsNummer, LigaControl.LigaName.sv());
+        WappenDatei(LigaControl.Saison.str(), statistik_.HoleZeile(zeile).VereinsNummer, LigaControl.LigaName.str());
     if (datei.isEmpty()) return;
     const QPixmap bild(WappenPfad + datei);
     if (bild.isNull()) return;

@@ -44,8 +44,8 @@ void SaisonZuschauerUeberblick::BerechneStatistik(const Fortschritt& fortschritt
     gesamt_ = 0;
     rundenText_.clear();
     const QString kopfLiga = KopfLiga();
-    ueberschrift_ = kopfLiga + QStringLiteral(" Saison ") + LigaControl.Saison.q();
-    druckKopf_ = LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q();
+    ueberschrift_ = LigaMitSaison(kopfLiga, LigaControl.Saison.q());
+    druckKopf_ = LigaMitSaison();
 
     RundenSlots<std::int64_t> runden;
     FuerJedeLigaDerSaison(Saisondateiart::Spieltagstatistikdatei, fortschritt, [&](const TLigaSaisonEintrag& e) {

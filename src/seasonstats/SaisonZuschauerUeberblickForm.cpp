@@ -46,7 +46,7 @@ TSaisonZuschauerUeberblick::TSaisonZuschauerUeberblick(QWidget* eltern)
 }
 
 QString TSaisonZuschauerUeberblick::Kopfzeile() const {
-    return SaisonZuschauerUeberblick::KopfLiga() + QStringLiteral(" Saison ") + LigaControl.Saison.q();
+    return LigaMitSaison(SaisonZuschauerUeberblick::KopfLiga(), LigaControl.Saison.q());
 }
 
 void TSaisonZuschauerUeberblick::InitTabelle() {

@@ -4,10 +4,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <span>
-#include <vector>
 
 #include "core/BildLookups.h"
-#include "core/LigaBackupSaison.h"
 #include "core/TLigaControl.h"
 #include "core/TSpieler.h"
 #include "platform/Schriftmass.h"
@@ -46,12 +44,6 @@ void SpielerBildPanel::ZeigeSpieler(TSpieler satz) {
 }
 
 void OeffneSpielerSaisonInfo(QWidget* besitzer, const TSpieler& spieler, std::uint16_t verein) {
-    std::vector<TSpieler> kopie(MaxSaisonSpieler + 1);
-    SichereSaisonSpieler(kopie, MaxSaisonSpieler);
-    struct Zurueck {
-        const std::vector<TSpieler>& kopie;
-        ~Zurueck() { StelleSaisonSpielerWiederHer(kopie, MaxSaisonSpieler); }
-    } zurueck{kopie};
     ClearSpielerPuffer();
     SpielerPuffer = spieler;
     Befehlsregister().oeffneSpielerSaisonInfo(besitzer, SpielerAufruf{SpielerPuffer, verein});

@@ -27,6 +27,6 @@ private:
     QLabel* bild_;
 };
 
-// Opens the player's season information for his club `verein`. The open season's players are
-// kept aside meanwhile and put back afterwards, also when the window ends with an error.
+// Opens the player's season information for his club `verein` (the registry gives the players
+// held in memory back afterwards, also when the window ends with an error).
 void OeffneSpielerSaisonInfo(QWidget* besitzer, const TSpieler& spieler, std::uint16_t verein);

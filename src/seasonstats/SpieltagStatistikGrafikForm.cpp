@@ -25,7 +25,6 @@ TSpieltagStatistikGrafik::TSpieltagStatistikGrafik(QWidget* eltern) : QDialog(el
     rahmen_ = new Grafikrahmen(this, {.grosserTitel = true});
     rahmen_->grafik()->setMinimumSize(schriftmass::zeichen(this, 90), schriftmass::zeilen(this, 22));
     drucken_ = rahmen_->knopf(QStringLiteral("DruckenButton"));
-    drucken_->setText(QStringLiteral("&Drucken"));
     rahmen_->knoepfe()->hilfe(hilfe::SpieltagStatistikGrafik)->setAutoDefault(false);
     connect(rahmen_, &Grafikrahmen::drucken, this, &TSpieltagStatistikGrafik::DruckenButtonClick);
 

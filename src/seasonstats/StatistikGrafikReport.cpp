@@ -29,7 +29,7 @@ QString TStatistikGrafikReport::Ueberschrift() const {
     switch (quelle_) {
         case 3: return {};
         case 10:
-        case 11: return LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q();
+        case 11: return LigaMitSaison();
         default: return titel_;
     }
 }

@@ -11,6 +11,8 @@
 #include "core/IoFehler.h"
 #include "core/LigaBackup.h"
 #include "core/LigaLookups.h"
+#include "core/MannschaftDatei.h"
+#include "core/TMannschaft.h"
 #include "platform/Auswahlliste.h"
 #include "platform/Knopfleiste.h"
 #include "platform/Meldungen.h"
@@ -194,4 +196,16 @@ void TAndereLigaUebernahme::SpeichernButtonClick() {
     LigaControl = ziel_;
     LeereAuswahl();
     Grundzustand();
+}
+
+void TAndereLigaUebernahme::MitVereinenDerLiga(const std::function<void()>& zeige) {
+    SichereMannschaften();
+    try {
+        ClearMannschaften();
+        LadeMannschaften();
+        zeige();
+    } catch (const IoFehler& fehler) {
+        meldung::fehler(fehler.meldung());
+    }
+    StelleMannschaftenWiederHer();
 }

@@ -96,6 +96,9 @@ protected:
     int GewaehlteSuchzeile() const;
     // The note that the person of row `zeile` of the found list is chosen already.
     void MeldeZweimal(int zeile) const;
+    // Runs `zeige` (the information on a person of the chosen league) with the clubs of the
+    // chosen league in memory, which it names; the clubs held before come back afterwards.
+    static void MitVereinenDerLiga(const std::function<void()>& zeige);
 
     // Takes the drags and presses of the drag pair (KaderZiehListen) on the lists and "Löschen".
     template <typename Ziehen>

@@ -49,13 +49,13 @@ void Ansichtskopf::ZeigeLigaFlagge(QLabel* bild) {
     bild->setVisible(!flagge.isNull());
 }
 
-QString Ansichtskopf::LigaUndSaison() {
-    return LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q();
-}
+QString Ansichtskopf::LigaUndSaison() { return LigaMitSaison(); }
 
 Ansichtskopf::Einzelteile Ansichtskopf::EinzelneTeile(QWidget* eltern) {
+    const QString saison = LigaControl.Saison.q();
     Einzelteile teile{new QLabel(LigaControl.LigaName.q(), eltern),
-                      new QLabel(QStringLiteral("Saison ") + LigaControl.Saison.q(), eltern), new QLabel(eltern)};
+                      new QLabel(saison.trimmed().isEmpty() ? QString() : QStringLiteral("Saison ") + saison, eltern),
+                      new QLabel(eltern)};
     teile.liga->setObjectName(QStringLiteral("LabelLiga"));
     teile.saison->setObjectName(QStringLiteral("LabelSaison"));
     teile.flagge->setObjectName(QStringLiteral("FlaggenImage"));

@@ -1,8 +1,8 @@
 #pragma once
 // The head of a league or season view: the current league's name (with " Saison " and the
-// season where the view shows it, and any text the view appends, such as its matchday) and,
-// at the right end, the league's flag, hidden when the league has none. The texts come from
-// LigaControl when the head is built and whenever `aktualisiere` is called.
+// season where the view shows it and a season is current, and any text the view appends, such as
+// its matchday) and, at the right end, the league's flag, hidden when the league has none. The
+// texts come from LigaControl when the head is built and whenever `aktualisiere` is called.
 //
 //     auto* kopf = new Ansichtskopf(this, {.text = Ansichtskopf::Text::LigaUndSaison});
 //     layout->addWidget(kopf);                        // "Bundesliga Saison 1991/92"    [flag]
@@ -48,11 +48,12 @@ public:
     static QPixmap LigaFlagge();
     // Puts the current league's flag into `bild`, or hides it when the league has none.
     static void ZeigeLigaFlagge(QLabel* bild);
-    // "<league> Saison <season>".
+    // "<league> Saison <season>", the league alone without a season (LigaMitSaison).
     static QString LigaUndSaison();
 
     // The head in three loose labels, for a window that lays them out itself: the league's
-    // name ("LabelLiga"), "Saison <season>" ("LabelSaison") and the flag ("FlaggenImage").
+    // name ("LabelLiga"), "Saison <season>" ("LabelSaison", empty without a season) and the flag
+    // ("FlaggenImage").
     struct Einzelteile {
         QLabel* liga;
         QLabel* saison;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/OeffnerStand.h"
+
 void BefehlsRegister::registriere(Befehl befehl, Fabrik fabrik) {
     if (befehlsEintrag(befehl).art != BefehlsArt::Fenster)
         throw std::logic_error("a menu or a built-in command takes no window");
@@ -15,7 +17,16 @@ bool BefehlsRegister::hat(Befehl befehl) const {
 std::optional<bool> BefehlsRegister::oeffne(Befehl befehl, QWidget* besitzer) const {
     const Fabrik& f = fabriken_.at(static_cast<std::size_t>(nr(befehl)));
     if (!f) return std::nullopt;
-    return f(besitzer);
+    OeffnerStand stand;
+    const bool ok = f(besitzer);
+    stand.gibZurueck();
+    return ok;
+}
+
+std::optional<bool> BefehlsRegister::fuehreAus(Befehl befehl, QWidget* hauptfenster) const {
+    const Fabrik& f = fabriken_.at(static_cast<std::size_t>(nr(befehl)));
+    if (!f) return std::nullopt;
+    return f(hauptfenster);
 }
 
 BefehlsRegister& Befehlsregister() {

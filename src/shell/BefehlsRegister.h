@@ -106,9 +106,14 @@ public:
 
     bool hat(Befehl befehl) const;
 
-    // Runs the window of `befehl`: its result, or nothing when no window is registered.
-    // Exceptions of the window pass through; the window is destroyed on the way.
+    // Runs the window of `befehl` for the window `besitzer`: its result, or nothing when no window
+    // is registered. What the owner holds in the shared memory (OeffnerStand) is as before once
+    // the window has closed, but for what it saved. Exceptions of the window pass through; the
+    // window is destroyed on the way.
     std::optional<bool> oeffne(Befehl befehl, QWidget* besitzer) const;
+    // Runs the window of `befehl` as the main window's command: what it makes current (a league,
+    // a season it opens) stays.
+    std::optional<bool> fuehreAus(Befehl befehl, QWidget* hauptfenster) const;
 
     // Window services.
 

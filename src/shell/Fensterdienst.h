@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/OeffnerStand.h"
+
 // The parameters of a service whose window is opened without any.
 struct OhneParameter {};
 
@@ -55,15 +57,22 @@ public:
     // The registered factory, so that a test can put back what it replaced.
     const Fabrik& fabrik() const { return fabrik_; }
 
-    // Runs the window. Exceptions of the window pass through; the window is destroyed on the way.
+    // Runs the window. What its owner holds in the shared memory (OeffnerStand) is as before once
+    // it has closed, but for what it saved. Exceptions of the window pass through; the window is
+    // destroyed on the way.
     Ergebnis oeffne(QWidget* besitzer, const Aufruf& aufruf) const {
         if constexpr (std::is_void_v<Antwort>) {
             if (!fabrik_) return false;
+            OeffnerStand stand;
             fabrik_(besitzer, aufruf);
+            stand.gibZurueck();
             return true;
         } else {
             if (!fabrik_) return std::nullopt;
-            return fabrik_(besitzer, aufruf);
+            OeffnerStand stand;
+            Antwort antwort = fabrik_(besitzer, aufruf);
+            stand.gibZurueck();
+            return antwort;
         }
     }
 

@@ -26,6 +26,7 @@
 #include "core/RecordDatei.h"
 #include "core/TKaderEintrag.h"
 #include "core/TLaenderClass.h"
+#include "core/TLigaControl.h"
 #include "core/TMannschaft.h"
 #include "core/TSaisonDaten.h"
 #include "core/TSpielDetails.h"
@@ -314,7 +315,7 @@ void TLigaHaupt::fuehreAus(Befehl befehl) {
     std::optional<bool> ok;
     try {
         const FlaggenFreigabe freigabe(befehl == Befehl::TrainerDatenbank);
-        ok = befehle_.oeffne(befehl, this);
+        ok = befehle_.fuehreAus(befehl, this);
     } catch (const IoFehler& e) {
         meldung::fehler(e.meldung());
         return;
@@ -334,7 +335,7 @@ void TLigaHaupt::nachDemFenster(const Danach& danach, bool ok) {
 }
 
 void TLigaHaupt::FuelleStatusZeile() {
-    statusPanel0_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
+    statusPanel0_->setText(LigaMitSaison());
     statusPanel1_->setText(LigaControl.DatenPfad);
 }
 

@@ -227,7 +227,7 @@ int TSaisonSpielplan::Hilfekontext() const { return AnlegeModus() ? 2080 : 2060;
 
 void TSaisonSpielplan::FormActivate() {
     seite_ = SpielplanSeite();
-    label1_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + SaisonDaten.Saison.q());
+    label1_->setText(LigaMitSaison(LigaControl.LigaName.q(), SaisonDaten.Saison.q()));
     seite_.SeiteLeeren();
     Ansichtskopf::ZeigeLigaFlagge(flagge_);
     for (int slot = 1; slot <= SpielplanSeite::Slots; ++slot) slots_[slot]->setVisible(slot <= seite_.Vereine());

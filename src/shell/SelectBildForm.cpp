@@ -59,7 +59,7 @@ TSelectBild::TSelectBild(QWidget* eltern) : QDialog(eltern) {
 }
 
 void TSelectBild::showEvent(QShowEvent* ereignis) {
-    ligaLabel_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
+    ligaLabel_->setText(LigaMitSaison());
     beschreibungLabel_->setText(Beschreibung);
     verzeichnisLabel_->setText(Verzeichnis);
     const QStringList dateien = TSelectBildLogik::Bilddateien(Verzeichnis);

@@ -69,7 +69,7 @@ void TSelectSpieltag::SetzeMaxSpieltag(std::uint8_t spieltag) { MaxSpieltag = sp
 
 void TSelectSpieltag::showEvent(QShowEvent* ereignis) {
     GewaehlterSpieltag = 0;
-    ligaLabel_->setText(LigaControl.LigaName.q() + QStringLiteral(" Saison ") + LigaControl.Saison.q());
+    ligaLabel_->setText(LigaMitSaison());
     for (int i = 0; i < AnzahlKnoepfe; ++i) {
         const int spieltag = i + 1;
         QToolButton* k = knoepfe_[std::size_t(i)];

@@ -23,7 +23,7 @@ std::pair<QComboBox*, QLabel*> Vereinswahl(QWidget* eltern, const VereinswahlArt
 }
 
 void ZeigeSaisonWappen(QLabel* wappen, std::uint16_t verein, double zeilen) {
-    const QString datei = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
+    const QString datei = WappenDatei(LigaControl.Saison.str(), verein, LigaControl.LigaName.str());
     const QPixmap bild = datei.isEmpty() ? QPixmap() : QPixmap(WappenPfad + datei);
     wappen->setPixmap(bild.isNull() || zeilen <= 0
                           ? bild
@@ -37,7 +37,7 @@ namespace {
 // the club has none or its file cannot be read.
 std::optional<QPixmap> vereinsWappen(std::uint16_t verein) {
     if (verein == 0) return std::nullopt;
-    const QString name = WappenDatei(LigaControl.Saison.sv(), verein, LigaControl.LigaName.sv());
+    const QString name = WappenDatei(LigaControl.Saison.str(), verein, LigaControl.LigaName.str());
     if (name.isEmpty()) return std::nullopt;
     const QString datei = pfad::datei(WappenPfad, name);
     QPixmap bild(datei);

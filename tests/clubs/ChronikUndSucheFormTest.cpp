@@ -121,6 +121,10 @@ TEST_F(ChronikUndSucheFormTest, SearchSortAndChangeSearchAgain) {
     ModalHelfer<TMannschaftdatenAendern> daten([&](TMannschaftdatenAendern* d) {
         EXPECT_EQ(d->VorgabeVerein, name);
         EXPECT_EQ(LigaControl.LigaName.q(), QStringLiteral("Testliga"));
+        // The search makes the hit's league current without a season: the head names the
+        // league alone.
+        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("Label1"))->text().toStdString(), "Testliga");
+        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("Label2"))->text().toStdString(), "");
         d->reject();
     });
     klicke(w, "AendernButton");

@@ -9,6 +9,7 @@
 #include "core/SaisonDateien.h"
 #include "core/TSaisonDaten.h"
 #include "LigaTestdaten.h"
+#include "support/Ruecksetzberichte.h"
 #include "support/TestDateien.h"
 
 namespace {
@@ -212,12 +213,18 @@ TEST_F(LigaAuswahl, FlagPictureOfALeague) {
 namespace {
 
 // A caller may pass the name or extension held by the context itself.
+// A view of the context is a caller's fault the check reports; the choice still takes the text
+// before it clears the context.
 TEST_F(LigaAuswahl, ChoosingTheCurrentLeagueAgainByItsOwnNameOrExtension) {
+    Ruecksetzberichte berichte;
     WaehleLiga("Regionalliga");
     WaehleLiga(LigaControl.LigaName.sv());
     EXPECT_EQ(LigaControl.LigaExt.str(), "017");
     WaehleLigaNachExt(LigaControl.LigaExt.sv());
     EXPECT_EQ(LigaControl.LigaName.str(), "Regionalliga");
+#ifndef NDEBUG
+    EXPECT_EQ(berichte.nimm().size(), 2u);
+#endif
 }
 
 }  // namespace

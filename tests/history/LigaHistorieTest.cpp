@@ -13,6 +13,9 @@
 #include "core/Saisondatei.h"
 #include "core/TLigaControl.h"
 #include "history/LigaHistorie.h"
+#include "platform/Report.h"
+#include "seasonstats/LigaElfmeterHistoryReport.h"
+#include "seasonstats/LigaToreHistoryReport.h"
 #include "support/Golden.h"
 
 namespace {
@@ -132,6 +135,25 @@ TEST_F(LigaHistorieTest, ASplitSeasonIsOneRowWithSummedFiguresAndOneAverage) {
     EXPECT_EQ(eintraege[1].LigaExt.str(), "002");
     EXPECT_EQ(SaisonInfoEintraege(QStringLiteral("2002/03"), 'S').size(), 1u);
     EXPECT_TRUE(SaisonInfoEintraege(QStringLiteral("1999/00"), 'S').empty());
+}
+
+// The penalty and goal printouts of the league views head their totals with the caption of the
+// view's totals box ("Gesamtstatistik nach 3 Jahren Testliga"), as the window does.
+TEST_F(LigaHistorieTest, PenaltyAndGoalPrintoutsHeadTheirTotalsWithTheViewsCaption) {
+    saison("2001/02").spieltag(1, {.elfmeter = 1}).schreibe();
+    oeffne();
+    auto ersteSeite = [](HistoryReport& bericht, int zeilen) {
+        bericht.SetzeZeilenanzahl(zeilen);
+        return bericht.Erstelle()->erstelle().seite(1).texte();
+    };
+    const LigaElfmeterHistorie e = rechne<LigaElfmeterHistorie>();
+    TLigaElfmeterHistoryReport elfmeter(e);
+    elfmeter.SetzeModus(HistoryReport::ModusLiga);
+    EXPECT_TRUE(ersteSeite(elfmeter, e.Zeilenanzahl()).contains(QStringLiteral("Gesamtstatistik nach 3 Jahren Testliga")));
+    const LigaToreHistorie t = rechne<LigaToreHistorie>();
+    TLigaToreHistoryReport tore(t);
+    tore.SetzeModus(HistoryReport::ModusLiga);
+    EXPECT_TRUE(ersteSeite(tore, t.Zeilenanzahl()).contains(QStringLiteral("Gesamtstatistik nach 3 Jahren Testliga")));
 }
 
 TEST_F(LigaHistorieTest, PenaltiesOfAMatchdayAfterTheCurrentOneWaitButItsCardsAndSpectatorsCount) {

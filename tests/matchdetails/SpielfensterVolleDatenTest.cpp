@@ -256,6 +256,31 @@ TEST(SpielAnsichtVolleDaten, DruckOhneTexteAufeinander) {
     SchliesseSaison();
 }
 
+// The coaches of both sides stand in one font, also where one name is too long for the room the
+// other's fits in.
+TEST_P(SpielfensterVolleDaten, BeideTrainerInEinerSchrift) {
+    const std::unique_ptr<QWidget> w = oeffne();
+    w->show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const bool editor = std::string(GetParam().fenster) == "Editor";
+    std::vector<const QWidget*> trainer;
+    for (const char* name : editor ? std::initializer_list<const char*>{"RadioButton201", "RadioButton202"}
+                                   : std::initializer_list<const char*>{"TrainerLabel1", "TrainerLabel2"}) {
+        const auto* t = w->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(t, nullptr) << name;
+        ASSERT_TRUE(t->isVisible()) << name << ": the match has its coaches";
+        trainer.push_back(t);
+    }
+    const auto text = [editor](const QWidget* t) {
+        return (editor ? static_cast<const QRadioButton*>(t)->text() : static_cast<const QLabel*>(t)->text()).toStdString();
+    };
+    EXPECT_EQ(trainer[0]->font().pointSizeF(), trainer[1]->font().pointSizeF())
+        << text(trainer[0]) << " at " << trainer[0]->font().pointSizeF() << " pt, " << text(trainer[1]) << " at "
+        << trainer[1]->font().pointSizeF() << " pt";
+    EXPECT_EQ(trainer[0]->font().bold(), trainer[1]->font().bold());
+    EXPECT_EQ(trainer[0]->font().family(), trainer[1]->font().family());
+}
+
 INSTANTIATE_TEST_SUITE_P(NeunUndZwoelfPunkte, SpielfensterVolleDaten,
                          ::testing::Values(Fall{"Ansicht", 9}, Fall{"Ansicht", 12}, Fall{"Editor", 9},
                                            Fall{"Editor", 12}),

@@ -1,5 +1,5 @@
 // The chart window frame: its object names, the two kinds of title, the legend row, the place of
-// a row of the window's own, the button row (own buttons, "Drucken", "&Zurück", none of them the
+// a row of the window's own, the button row (own buttons, "&Drucken", "&Zurück", none of them the
 // default) and the landscape printout after the print dialog.
 
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ TEST(Grafikrahmen, ObjectNamesAreTheDefaultsOrTheWindowsOwn) {
         EXPECT_TRUE(box->isAncestorOf(grafik));
         EXPECT_TRUE(box->isAncestorOf(w.rahmen->titel()));
         EXPECT_TRUE(box->isAncestorOf(w.rahmen->legende()));
-        EXPECT_EQ(w.finde<QPushButton>(QStringLiteral("DruckenButton"))->text(), QStringLiteral("Drucken"));
+        EXPECT_EQ(w.finde<QPushButton>(QStringLiteral("DruckenButton"))->text(), QStringLiteral("&Drucken"));
         EXPECT_EQ(w.finde<QPushButton>(QStringLiteral("ZurueckButton"))->text(), QStringLiteral("&Zurück"));
         EXPECT_EQ(w.rahmen->knopf(QStringLiteral("DruckenButton")), w.finde<QPushButton>(QStringLiteral("DruckenButton")));
         EXPECT_EQ(w.rahmen->knopf(QStringLiteral("GibtEsNicht")), nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QBarSeries>
+#include <QBarSet>
 #include <QFile>
 #include <QImage>
 #include <QLineSeries>
@@ -13,6 +15,7 @@
 #include "platform/Druckvorschau.h"
 #include "platform/Report.h"
 #include "support/DruckBild.h"
+#include "support/DruckVergleich.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
@@ -338,6 +341,29 @@ TEST(Report, ChartIsRecordedAndPaintedInsideItsFrameAtPrinterResolution) {
     EXPECT_GT(dunkel(QRect(0, 0, int(400 * s), int(250 * s))), 100);
     EXPECT_EQ(dunkel(QRect(int(405 * s), 0, int(300 * s), int(600 * s))), 0);
     EXPECT_EQ(dunkel(QRect(0, int(255 * s), int(400 * s), int(300 * s))), 0);
+}
+
+// A chart a row band fills anew for every page prints with its legend on every page, not only
+// on the first, where the chart was laid out for the first time.
+TEST(Report, ChartFilledAnewOnEveryPagePrintsItsLegendOnEach) {
+    report::Report r;
+    auto& band = r.zeilenband(900, 3);
+    auto& grafik = band.grafik(QRectF(0, 0, 600, 400));
+    band.vorDemDruck = [&](Band&, const DruckKontext& k) {
+        QChart& chart = grafik.chart();
+        chart.removeAllSeries();
+        auto* reihe = new QBarSeries;
+        auto* satz = new QBarSet(QStringLiteral("Reihe %1").arg(k.zeile));
+        *satz << k.zeile << 2 * k.zeile;
+        reihe->append(satz);
+        chart.addSeries(reihe);
+        chart.legend()->setVisible(true);
+    };
+    const auto dok = r.erstelle();
+    ASSERT_EQ(dok.seitenAnzahl(), 3);
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_TRUE(druckvergleich::TexteDerSeite(dok, s).contains(QStringLiteral("Reihe %1").arg(s)))
+            << "page " << s << ": " << druckvergleich::TexteDerSeite(dok, s).join(u'|').toStdString();
 }
 
 TEST(Report, PrintPagesFollowRangeAndCopies) {

@@ -29,6 +29,7 @@
 #include "support/ModalHelfer.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
+#include "support/Wappenwechsel.h"
 
 namespace {
 
@@ -147,6 +148,39 @@ TEST_F(MannschaftSpielerChronikFenster, TheMenuCommandListsTheClubsPlayersSortsF
     EXPECT_TRUE(zeilen[1].startsWith("Spieler aus allen Ligen."));
     EXPECT_TRUE(zeilen[3].startsWith("Sortiert nach Anzahl Tore Gesamt"));
     EXPECT_EQ(LigaControlTiefe(), 0);
+}
+
+// A club that took a new crest shows the crest of the open season when it is chosen: the new one
+// from the season it was taken with on, the one before it in earlier seasons.
+TEST_F(MannschaftSpielerChronikFenster, AChosenClubShowsItsCrestOfTheOpenSeason) {
+    const std::string offen = LigaControl.Saison.str();
+    const struct {
+        std::string abSaison;
+        wappenwechsel::Wappen wappen;
+    } faelle[] = {
+        {offen, wappenwechsel::Wappen::Neu},
+        {"1900/01", wappenwechsel::Wappen::Neu},
+        {"2099/00", wappenwechsel::Wappen::Alt},
+    };
+    const std::uint16_t verein = liga.vereine[2];
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.abSaison);
+        wappenwechsel::Gib(verein, f.abSaison);
+        ModalHelfer<TMannschaftSpielerChronik> fenster([&](TMannschaftSpielerChronik* w) {
+            auto* vereine = finde<QComboBox>(*w, "ComboBox1");
+            const int index = vereine->findText(VereinsName(verein));
+            ASSERT_GE(index, 0);
+            vereine->setCurrentIndex(index);
+            emit vereine->activated(index);
+            auto* wappen = finde<QLabel>(*w, "WappenImage");
+            EXPECT_TRUE(wappen->isVisible());
+            EXPECT_EQ(wappenwechsel::Welches(wappen->pixmap()), f.wappen);
+            w->reject();
+        });
+        befehle.oeffne(Befehl::VereinSpielerChronik, nullptr);
+        EXPECT_EQ(fenster.treffer(), 1);
+        EXPECT_EQ(LigaControl.Saison.str(), offen);
+    }
 }
 
 TEST_F(MannschaftSpielerChronikFenster, AFileThatCannotBeWrittenGivesTheErrorAndStaysAsItWas) {

@@ -19,6 +19,7 @@
 
 #include <set>
 
+#include "KaderBesitzerAttrappe.h"
 #include "SpielerTestliga.h"
 #include "core/MannschaftDatei.h"
 #include "core/NamenVergleich.h"
@@ -214,10 +215,9 @@ TEST_F(SpielerkaderAnzeigenFormTest, TheChampionsListShowsItsClubLockedAndReadOn
 
 TEST_F(SpielerkaderAnzeigenFormTest, TheToolWindowRefreshesItsOwnerAfterEveryEditor) {
     MeldungsRecorder meldungen;
-    int aufrufe = 0;
-    TSpielerkaderErweitern w;
+    KaderBesitzerAttrappe besitzer;
+    TSpielerkaderErweitern w(&besitzer);
     w.SetzeVereinsNummer(verein(2));
-    w.SetzeAktualisierung([&aufrufe] { ++aufrufe; });
     w.show();
     QApplication::processEvents();
     // The editors whose windows are not registered stay disabled; the database editor is the
@@ -235,7 +235,7 @@ TEST_F(SpielerkaderAnzeigenFormTest, TheToolWindowRefreshesItsOwnerAfterEveryEdi
         klicke(w, "NeuerSpielerButton");
         EXPECT_EQ(abbruch.treffer(), 1);
     }
-    EXPECT_EQ(aufrufe, 1) << "also after a cancel";
+    EXPECT_EQ(besitzer.aufrufe, 1) << "also after a cancel";
     EXPECT_FALSE(w.KaderGeaendert());
     {
         ModalHelfer<TSpielerNeu> neu([](TSpielerNeu* d) {
@@ -249,7 +249,7 @@ TEST_F(SpielerkaderAnzeigenFormTest, TheToolWindowRefreshesItsOwnerAfterEveryEdi
         klicke(w, "NeuerSpielerButton");
         EXPECT_EQ(neu.treffer(), 1);
     }
-    EXPECT_EQ(aufrufe, 2);
+    EXPECT_EQ(besitzer.aufrufe, 2);
     EXPECT_TRUE(w.KaderGeaendert());
     const int neuer = static_cast<int>(leseDateiBytes(spielerDatei()).size() / 256);
     ASSERT_EQ(kaderBytes(static_cast<std::uint16_t>(neuer)).size(), 1u);
@@ -264,7 +264,7 @@ TEST_F(SpielerkaderAnzeigenFormTest, TheToolWindowRefreshesItsOwnerAfterEveryEdi
         klicke(w, "SpielerSucheButton");
         EXPECT_EQ(suche.treffer(), 1);
     }
-    EXPECT_EQ(aufrufe, 3);
+    EXPECT_EQ(besitzer.aufrufe, 3);
 }
 
 TEST_F(SpielerkaderAnzeigenFormTest, TheToolWindowServiceAnswersWhetherTheSquadChanged) {

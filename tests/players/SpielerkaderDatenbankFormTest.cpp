@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "KaderBesitzerAttrappe.h"
 #include "SpielerTestliga.h"
 #include "players/KaderZiehListen.h"
 #include "players/SpielerkaderDatenbankForm.h"
@@ -201,10 +202,9 @@ TEST_F(SpielerkaderDatenbankFormTest, ASaveThatWritesNothingKeepsTheChangedSquad
 
 TEST_F(SpielerkaderDatenbankFormTest, TheSquadToolWindowOpensTheEditorForItsClub) {
     MeldungsRecorder meldungen;
-    int aufrufe = 0;
-    TSpielerkaderErweitern werkzeug;
+    KaderBesitzerAttrappe besitzer;
+    TSpielerkaderErweitern werkzeug(&besitzer);
     werkzeug.SetzeVereinsNummer(verein(1));
-    werkzeug.SetzeAktualisierung([&aufrufe] { ++aufrufe; });
     werkzeug.show();
     QApplication::processEvents();
     ModalHelfer<TSpielerkaderDatenbank> editor([&](TSpielerkaderDatenbank* w) {
@@ -219,7 +219,7 @@ TEST_F(SpielerkaderDatenbankFormTest, TheSquadToolWindowOpensTheEditorForItsClub
     ASSERT_TRUE(knopf->isEnabled());
     knopf->click();
     EXPECT_EQ(editor.treffer(), 1);
-    EXPECT_EQ(aufrufe, 1) << "the owner reads its squad again";
+    EXPECT_EQ(besitzer.aufrufe, 1) << "the owner reads its squad again";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "KaderBesitzerAttrappe.h"
 #include "SpielerTestliga.h"
 #include "players/Fensterregistrierung.h"
 #include "players/KaderZiehListen.h"
@@ -124,10 +125,9 @@ private:
 
 TEST_F(SpielerkaderUebernahmeFormTest, TheEarlierSquadOfAnotherLeagueFromTheToolWindow) {
     MeldungsRecorder meldungen;
-    int aufrufe = 0;
-    TSpielerkaderErweitern werkzeug;
+    KaderBesitzerAttrappe besitzer;
+    TSpielerkaderErweitern werkzeug(&besitzer);
     werkzeug.SetzeVereinsNummer(verein(0));
-    werkzeug.SetzeAktualisierung([&aufrufe] { ++aufrufe; });
     werkzeug.show();
     QApplication::processEvents();
     bool warteBoxWaehrendDialog = false;
@@ -176,7 +176,7 @@ TEST_F(SpielerkaderUebernahmeFormTest, TheEarlierSquadOfAnotherLeagueFromTheTool
     EXPECT_EQ(editor.treffer(), 1);
     EXPECT_EQ(dialog.treffer(), 1);
     EXPECT_TRUE(warteBoxWaehrendDialog) << "the wait box stood while the players were taken";
-    EXPECT_EQ(aufrufe, 1);
+    EXPECT_EQ(besitzer.aufrufe, 1);
     EXPECT_TRUE(werkzeug.KaderGeaendert());
     ASSERT_EQ(spielerImFile(), 4);
     EXPECT_EQ(pstrAn(spielerBytes(3), 6), QByteArray("Maier"));
@@ -193,10 +193,9 @@ TEST_F(SpielerkaderUebernahmeFormTest, TheEarlierSquadOfAnotherLeagueFromTheTool
 
 TEST_F(SpielerkaderUebernahmeFormTest, TheOtherLeagueEditorFromTheToolWindowKeepsItsChoicesAfterSaving) {
     MeldungsRecorder meldungen;
-    int aufrufe = 0;
-    TSpielerkaderErweitern werkzeug;
+    KaderBesitzerAttrappe besitzer;
+    TSpielerkaderErweitern werkzeug(&besitzer);
     werkzeug.SetzeVereinsNummer(verein(0));
-    werkzeug.SetzeAktualisierung([&aufrufe] { ++aufrufe; });
     werkzeug.show();
     QApplication::processEvents();
     ModalHelfer<TSpielerkaderAndereLiga> editor([&](TSpielerkaderAndereLiga* w) {
@@ -220,7 +219,7 @@ TEST_F(SpielerkaderUebernahmeFormTest, TheOtherLeagueEditorFromTheToolWindowKeep
     ASSERT_TRUE(knopf->isEnabled());
     knopf->click();
     EXPECT_EQ(editor.treffer(), 1);
-    EXPECT_EQ(aufrufe, 1) << "the owner reads its squad again";
+    EXPECT_EQ(besitzer.aufrufe, 1) << "the owner reads its squad again";
     EXPECT_EQ(kaderBytes(3).size(), 1U);
 }
 

@@ -38,10 +38,13 @@
 #include "shell/LigaHaupt.h"
 #include "shell/SelectDrucken1Form.h"
 #include "support/DienstAttrappe.h"
+#include "support/Druckfang.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
+#include "support/ReportPruefung.h"
 #include "support/TestDateien.h"
 #include "support/TestLiga.h"
+#include "support/Vorschaudruck.h"
 
 namespace {
 
@@ -211,6 +214,44 @@ TEST_F(EwigeTabelleFormTest, TheTableIsWrittenAsATextFileAndPrinted) {
     ASSERT_TRUE(bericht.schreibePdf(pdf));
     const QString inhalt = QString::fromLatin1(leseDateiBytes(pdf));
     EXPECT_EQ(inhalt.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 1);
+}
+
+// The column heads of the printout stand in their frame with room on both sides: the first head
+// at its left line, the last one ("Punkte", right-aligned over its column) at its right line.
+TEST_F(EwigeTabelleFormTest, ThePrintedHeadsKeepTheirDistanceFromTheFrame) {
+    AusgabeDialogAttrappe dialoge;
+    dialoge.druckWahlen = {{true, 1, false, 0, 0}};
+    const Druckfang fang;
+    TEwigeTabelle w;
+    w.show();
+    {
+        ModalHelfer<TSelectDrucken1> ausgabe(
+            [](TSelectDrucken1* d) { d->findChild<QPushButton*>(QStringLiteral("OkButton"))->click(); });
+        const Vorschaudruck vorschau;
+        klicke(w, "DruckenButton");
+        ASSERT_EQ(ausgabe.treffer(), 1);
+        ASSERT_EQ(vorschau.treffer(), 1);
+    }
+    ASSERT_EQ(fang.gedruckt.size(), 1u);
+    const report::ReportDokument& dok = fang.gedruckt[0];
+    const report::ReportSeite& seite = dok.seite(1);
+    const report::RahmenEintrag* rahmen = nullptr;
+    for (const report::Eintrag& e : seite.eintraege)
+        if (const auto* r = std::get_if<report::RahmenEintrag>(&e)) rahmen = r;
+    ASSERT_NE(rahmen, nullptr);
+    // The inner edges of the frame's lines.
+    const double innenLinks = rahmen->rahmen.left() + rahmen->stift.widthF() / 2;
+    const double innenRechts = rahmen->rahmen.right() - rahmen->stift.widthF() / 2;
+    int koepfe = 0;
+    for (const report::Eintrag& e : seite.eintraege) {
+        const auto* t = std::get_if<report::TextEintrag>(&e);
+        if (!t || !rahmen->rahmen.contains(t->rahmen.center())) continue;
+        ++koepfe;
+        const auto [von, bis] = reportpruefung::textBereich(*t, dok.einheit());
+        EXPECT_GE(von - innenLinks, 10) << t->text.toStdString() << ": at least 1 mm from the left line";
+        EXPECT_GE(innenRechts - bis, 10) << t->text.toStdString() << ": at least 1 mm from the right line";
+    }
+    EXPECT_EQ(koepfe, 8) << "\"Pl   Mannschaft\", Jahre, Sp, Ge, Un, Ve, Tore, Punkte";
 }
 
 TEST_F(EwigeTabelleFormTest, AnUnreadableSeasonIsNamedOnceAndTheContextIsPoppedAsUsual) {

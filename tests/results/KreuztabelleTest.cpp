@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -135,6 +136,35 @@ TEST_F(KreuztabelleTest, PrintoutPageTexts) {
     int baelle = 0;
     for (const report::Eintrag& e : dok.seite(1).eintraege) baelle += std::holds_alternative<report::BildEintrag>(e);
     EXPECT_EQ(baelle, 6) << "the ball on every diagonal cell";
+}
+
+// The rules across the matrix: one above the column heads, one above every row and a thicker one
+// under the last row, which closes the matrix.
+TEST_F(KreuztabelleTest, PrintoutClosesTheMatrixWithAThickerRuleUnderTheLastRow) {
+    report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+    BaueKreuztabelleReport(bericht, matrix, QStringLiteral("Oberliga Saison 2003/04"), {});
+    const report::ReportDokument dok = bericht.erstelle();
+    ASSERT_EQ(dok.seitenAnzahl(), 1);
+    const report::ReportSeite& seite = dok.seite(1);
+    const report::TextEintrag* letzteZeile = nullptr;
+    for (const report::Eintrag& e : seite.eintraege)
+        if (const auto* t = std::get_if<report::TextEintrag>(&e); t && t->text == QStringLiteral("  6. Fulda")) letzteZeile = t;
+    ASSERT_NE(letzteZeile, nullptr);
+    // The horizontal rules of the matrix (the rules of the page's heads run across the page), from
+    // the top down.
+    std::vector<report::LinienEintrag> regeln;
+    for (const report::Eintrag& e : seite.eintraege)
+        if (const auto* l = std::get_if<report::LinienEintrag>(&e);
+            l && l->linie.dy() == 0 && l->linie.dx() > 0 && l->linie.dx() < bericht.breite() / 2)
+            regeln.push_back(*l);
+    std::sort(regeln.begin(), regeln.end(),
+              [](const report::LinienEintrag& a, const report::LinienEintrag& b) { return a.linie.y1() < b.linie.y1(); });
+    ASSERT_EQ(regeln.size(), 6u + 2u) << "above the heads, above each of the 6 rows, under the last row";
+    const report::LinienEintrag& boden = regeln.back();
+    EXPECT_GE(boden.linie.y1(), letzteZeile->rahmen.bottom()) << "the closing rule stands under the last row";
+    for (std::size_t i = 1; i + 1 < regeln.size(); ++i) {
+        EXPECT_GT(boden.stift.widthF(), regeln[i].stift.widthF()) << "thicker than the rule above row " << i;
+    }
 }
 
 TEST_F(KreuztabelleTest, MoreWithdrawnClubsGiveOneNoteEach) {

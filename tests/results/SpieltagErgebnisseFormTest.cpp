@@ -15,6 +15,7 @@
 #include "app/Befehlsfenster.h"
 #include "core/LigaBackup.h"
 #include "core/Programmpfade.h"
+#include "core/SaisonDateien.h"
 #include "core/SaisonOeffnen.h"
 #include "core/TLiga.h"
 #include "core/TLigaControl.h"
@@ -313,7 +314,7 @@ TEST_F(SpieltagErgebnisseFormTest, ArrowKeysMoveBetweenTheRowsOfOneSide) {
 TEST_F(SpieltagErgebnisseFormTest, KickOffAndExtrasGoThroughTheFixtureExtrasService) {
     DienstAttrappe<SpielplanZusatzAufruf, SpielplanZusatzAntwort> zusatz(
         Befehlsregister().SpielplanZusatzInfo, SpielplanZusatzAntwort{true, QStringLiteral("15092001")});
-    // The dialog stores the kick-off itself.
+    // The dialog stores the kick-off and, for a whole matchday, the dates itself.
     zusatz.waehrendOffen = [](const SpielplanZusatzAufruf& a) {
         const std::uint16_t nummer = a.SpielNummer != 0 ? a.SpielNummer : Spieltage[4].Paarungen[3].Spielnummer;
         TSpielplanZusatzEintrag e = TSpielplanZusatz::LeererEintrag();
@@ -322,7 +323,10 @@ TEST_F(SpieltagErgebnisseFormTest, KickOffAndExtrasGoThroughTheFixtureExtrasServ
         e.AnstossStunde = "20";
         e.AnstossMinute = "15";
         ASSERT_TRUE(SpielplanZusatz.Speichern(e));
-        if (a.Modus == ZusatzModusSpieltag) Spieltage[4].Paarungen[3].Datum.set("16092001");
+        if (a.Modus == ZusatzModusSpieltag) {
+            Spieltage[4].Paarungen[3].Datum.set("16092001");
+            ASSERT_TRUE(SpeichereSpieltage());
+        }
     };
     TSpieltagErgebnisse w;
     w.SetzeModus(ErgebnisModus::Eingeben);

@@ -25,6 +25,7 @@
 #include "support/ByteBuilder.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
+#include "support/Wappenwechsel.h"
 #include "../shell/Klicken.h"
 
 namespace {
@@ -169,6 +170,39 @@ TEST_F(BonusStatusFormTest, OkIntoAVanishedDirectorySaysSoAndKeepsTheSeason) {
         << meldungen.letzterText().toStdString();
     EXPECT_TRUE(w.isVisible()) << "the dialog stays open";
     EXPECT_EQ(std::memcmp(&SaisonDaten, &vorher, sizeof vorher), 0) << "the season in memory is as it was";
+}
+
+// A club that took a new crest shows the crest of the open season beside each list it is chosen
+// in: the new one from the season it was taken with on, the one before it in earlier seasons.
+TEST_F(BonusStatusFormTest, AChosenClubShowsItsCrestOfTheOpenSeason) {
+    const std::string offen = LigaControl.Saison.str();
+    const struct {
+        std::string abSaison;
+        wappenwechsel::Wappen wappen;
+    } faelle[] = {
+        {offen, wappenwechsel::Wappen::Neu},
+        {"1900/01", wappenwechsel::Wappen::Neu},
+        {"2099/00", wappenwechsel::Wappen::Alt},
+    };
+    const int slot = 2;
+    const std::uint16_t verein = SaisonDaten.VereinsNummern[slot];
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.abSaison);
+        wappenwechsel::Gib(verein, f.abSaison);
+        SaisonDaten.VereinsStatus[slot] = 'N';
+        TSaisonMannschaftStatus w;
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(wappenwechsel::Welches(finde<QLabel>(w, "WappenImageAufsteiger1")->pixmap()), f.wappen) << "the stored letter";
+
+        auto* meister = finde<QComboBox>(w, "ComboBoxMeister");
+        const int index = meister->findText(VereinsName(verein));
+        ASSERT_GE(index, 0);
+        meister->setCurrentIndex(index);
+        emit meister->activated(index);
+        EXPECT_EQ(wappenwechsel::Welches(finde<QLabel>(w, "WappenImageMeister")->pixmap()), f.wappen) << "the club chosen";
+        EXPECT_EQ(LigaControl.Saison.str(), offen);
+    }
 }
 
 // The sorted club lists of the season windows order names as a reader does: without regard to

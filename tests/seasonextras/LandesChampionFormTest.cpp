@@ -24,6 +24,7 @@
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "support/TestLiga.h"
+#include "support/Wappenwechsel.h"
 #include "../shell/Klicken.h"
 
 namespace {
@@ -80,6 +81,34 @@ TEST_F(LandesChampionFormTest, TheSquadButtonOpensTheChampionsSquadAsTheChampion
     EXPECT_NE(kader.aufrufe[0].VereinsNummer, 0);
     EXPECT_EQ(kader.besitzer[0], &w);
     w.reject();
+}
+
+// A computed champion has no crest of its own: the club's crest of the season the user has open is
+// shown, also after the squad of an earlier champion, whose season the squad view took into memory.
+TEST_F(LandesChampionFormTest, AChampionsCrestIsTheOneOfTheOpenSeasonAlsoAfterAnEarlierSquad) {
+    MeldungsRecorder rec({Antwort::Nein});
+    DienstAttrappe<SpielerkaderAufruf> kader(Befehlsregister().Spielerkader);
+    const std::string offen = LigaControl.Saison.str();
+    for (const std::uint16_t verein : liga.vereine) wappenwechsel::Gib(verein, offen);
+    TLandesChampion w;
+    w.Titelart = QStringLiteral("Meister");
+    w.show();
+    QApplication::processEvents();
+    auto* wappen = finde<QLabel>(w, "WappenImage");
+    const int letzte = grid(w)->RowCount() - 1;
+    ASSERT_GE(letzte, 1);
+
+    emit grid(w)->SelectCell(0, 0);
+    EXPECT_EQ(wappenwechsel::Welches(wappen->pixmap()), wappenwechsel::Wappen::Neu);
+    emit grid(w)->SelectCell(0, letzte);
+    ASSERT_TRUE(finde<QPushButton>(w, "SpielerkaderButton")->isEnabled());
+    klicke(w, "SpielerkaderButton");
+    ASSERT_EQ(kader.aufrufe.size(), 1u);
+    ASSERT_NE(LigaControl.Saison.str(), offen) << "the squad's season is in memory";
+    emit grid(w)->SelectCell(0, 0);
+    EXPECT_EQ(wappenwechsel::Welches(wappen->pixmap()), wappenwechsel::Wappen::Neu);
+    w.reject();
+    EXPECT_EQ(LigaControl.Saison.str(), offen);
 }
 
 TEST_F(LandesChampionFormTest, AddChangeAndDeleteACupWinner) {

@@ -62,6 +62,34 @@ TEST_F(ViewHead, ShowsTheLeagueWithOrWithoutTheSeasonAndTheAppendedText) {
     EXPECT_EQ(Ansichtskopf::LigaUndSaison(), QStringLiteral("Österreichische Bundesliga Saison 1991/92"));
 }
 
+// A league made current without one of its seasons (the club search, a view of another league's
+// match) has no season to name: the head names the league alone, without a dangling "Saison".
+TEST_F(ViewHead, WithoutASeasonNamesTheLeagueAlone) {
+    struct Fall {
+        const char* saison;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"1991/92", "Österreichische Bundesliga Saison 1991/92"},
+        {"", "Österreichische Bundesliga"},
+        {"   ", "Österreichische Bundesliga"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.saison);
+        LigaControl.Saison.setQ(QString::fromUtf8(fall.saison));
+        const std::string erwartet = fall.erwartet;
+        EXPECT_EQ(LigaMitSaison().toStdString(), erwartet);
+        EXPECT_EQ(LigaMitSaison(QStringLiteral("Österreichische Bundesliga"), QString::fromUtf8(fall.saison)).toStdString(),
+                  erwartet);
+        EXPECT_EQ(Ansichtskopf::LigaUndSaison().toStdString(), erwartet);
+        const Ansichtskopf kopf(&fenster, {.text = Ansichtskopf::Text::LigaUndSaison});
+        EXPECT_EQ(kopf.text()->text().toStdString(), erwartet);
+        const Ansichtskopf::Einzelteile teile = Ansichtskopf::EinzelneTeile(&fenster);
+        EXPECT_EQ(teile.liga->text().toStdString(), "Österreichische Bundesliga");
+        EXPECT_EQ(teile.saison->text().toStdString(), *fall.saison == '1' ? "Saison 1991/92" : "");
+    }
+}
+
 struct SchriftFall {
     Ansichtskopf::Schrift schrift;
     bool fett;

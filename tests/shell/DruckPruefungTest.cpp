@@ -2,6 +2,10 @@
 // with their "Drucken" buttons, printed on the demo leagues of scripts/demo-league.sh, reads
 // cleanly on every page: no text covers another, none is wider than its column or cut at its
 // frame, none runs past the edge of the sheet (measured as drawn: tests/support/DruckBild.h).
+// Every printout says what its window says: the window's head, labels, group titles, column
+// heads, totals and chart texts stand on its pages, and a printout of several pages repeats on
+// each the heads and legends its first page carries (support/DruckVergleich.h); where the
+// printout's design words a text otherwise, DruckAusnahmen.h names it with the reason.
 // The printouts of the windows in MitVorschau, and only those, show in the print preview first.
 // The windows are opened on the newest and the last completed season of the Oberliga and on the
 // last completed season of the Verbandsliga; every dialog the printing opens is answered with
@@ -37,12 +41,14 @@
 #include <vector>
 
 #include "DemoVerzeichnis.h"
+#include "DruckAusnahmen.h"
 #include "FensterPruefung.h"
 #include "core/Cp1252.h"
 #include "core/SaisonOeffnen.h"
 #include "platform/Druckvorschau.h"
 #include "shell/AusgabeDialogAttrappe.h"
 #include "support/DruckBild.h"
+#include "support/DruckVergleich.h"
 #include "support/Druckfang.h"
 #include "support/MeldungsRecorder.h"
 #include "support/TestDateien.h"
@@ -235,6 +241,9 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
     const QString textdatei = ausgaben.filePath(QStringLiteral("ausgabe.txt"));
     // The windows that wrote their output as a text file.
     std::set<std::string> mitTextdatei;
+    // The printouts of several pages compared, lists and charts: the repeated frame is checked.
+    int mehrseitigeListen = 0;
+    int mehrseitigeGrafiken = 0;
     for (const auto& [liga, saison] : demo.GeoeffneteSaisons()) {
         const std::string ligaText = cp1252::zuQString(liga).toStdString();
         for (const Fenster& zeile : fensterpruefung::AlleFenster()) {
@@ -257,6 +266,7 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
             if (!knoepfe.empty()) ausdrucke.try_emplace(zeile.name, 0);
             for (const QPointer<QAbstractButton>& k : knoepfe) {
                 if (!k || !k->isVisible() || !k->isEnabled()) continue;
+                const auto fensterTexte = druckvergleich::TexteDesFensters(*w);
                 gedruckt.clear();
                 int vorschauen = 0;
                 {
@@ -273,6 +283,11 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
                                              .arg(QString::fromStdString(zeile.name), cp1252::zuQString(liga),
                                                   QString::fromStdString(saison).replace(u'/', u'_'))
                                              .arg(ausdrucke[zeile.name] + static_cast<int>(i));
+                    for (const QString& f : druckvergleich::FehlerDesAusdrucks(QString::fromStdString(zeile.name), fensterTexte,
+                                                                                d, DruckAusnahmen))
+                        ADD_FAILURE() << zeile.name << " on " << liga << " " << saison << ", printout " << i + 1
+                                      << ": " << f.toStdString();
+                    if (d.seitenAnzahl() > 1) ++(d.seite(2).anzahlGrafiken() > 0 ? mehrseitigeGrafiken : mehrseitigeListen);
                     for (int s = 1; s <= d.seitenAnzahl(); ++s) {
                         SchreibeSeitenbild(d, s, name);
                         const QStringList fehler =
@@ -310,6 +325,8 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
     std::string geschrieben;
     for (const std::string& f : mitTextdatei) geschrieben += ' ' + f;
     EXPECT_EQ(mitTextdatei, MitTextdatei) << "the windows that wrote a text file:" << geschrieben;
+    EXPECT_GT(mehrseitigeListen, 0);
+    EXPECT_GT(mehrseitigeGrafiken, 0);
 }
 
 }  // namespace

@@ -119,6 +119,12 @@ std::vector<Fenster> FensterShell() {
          "OkButton", true, true, hilfe::BildAuswahl},
         {"TSelectDrucken1", [] { return mitTitel<TSelectDrucken1>(QStringLiteral("Saison Restprogramm ausgeben")); },
          "OkButton", true, false, hilfe::AusgabeDrucken1},
+        // The output dialog under a short title and under the longest it takes.
+        {"TSelectDrucken1_Kreuztabelle", [] { return mitTitel<TSelectDrucken1>(QStringLiteral("Kreuztabelle ausgeben")); },
+         "OkButton", true, false, hilfe::AusgabeDrucken1},
+        {"TSelectDrucken1_Platzverweise",
+         [] { return mitTitel<TSelectDrucken1>(QStringLiteral("Drucken der Platzverweise eines Schiedsrichter")); },
+         "OkButton", true, false, hilfe::AusgabeDrucken1},
         {"TSelectDrucken2", [] { return std::make_unique<TSelectDrucken2>(); }, "OkButton", true, true,
          hilfe::AusgabeDrucken1},
         {"TSelectDrucken3", [] { return std::make_unique<TSelectDrucken3>(); }, "OkButton", true, false,

@@ -15,6 +15,7 @@
 //    caption shortened);
 //  - every picture a string grid draws into a cell shows something (crests, trend arrows, cards);
 //  - no label or title of a chart axis is shortened;
+//  - a chart window's "&Drucken" has its access key;
 //  - the default button is the window's OK (or there is none where the window has no OK);
 //  - every enabled input is reached with Tab (of a group of radio buttons one member);
 //  - a modal dialog closes with Escape and reports Cancel;
@@ -57,6 +58,7 @@
 #include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListView>
 #include <QPaintEngine>
@@ -346,6 +348,15 @@ void achsenLesbar(const QWidget& w) {
     }
 }
 
+// A chart window prints with Alt+D, as every view with "&Drucken" does.
+void grafikDrucktMitTaste(const QWidget& w) {
+    if (w.findChildren<QChartView*>().isEmpty()) return;
+    const auto* drucken = w.findChild<QPushButton*>(QStringLiteral("DruckenButton"));
+    ASSERT_NE(drucken, nullptr) << "a chart window prints";
+    EXPECT_EQ(QKeySequence::mnemonic(drucken->text()), QKeySequence(Qt::ALT | Qt::Key_D))
+        << "\"" << drucken->text().toStdString() << "\" has no access key D";
+}
+
 void standardKnopf(const QWidget& w, const char* erwartet) {
     std::vector<QString> standard;
     for (const QPushButton* k : w.findChildren<QPushButton*>())
@@ -425,6 +436,7 @@ TEST_P(FensterPruefung, FitsIsReadableAndWorksFromTheKeyboard) {
     achsenLesbar(*w);
     bilderZeigenEtwas(*w);
     for (const QString& f : zeichenpruefung::FehlerImFenster(*w)) ADD_FAILURE() << f.toStdString();
+    grafikDrucktMitTaste(*w);
     standardKnopf(*w, zeile.standardKnopf);
     tabErreichtAlles(*w);
     if (zeile.hilfe >= 0) f1ZeigtDieHilfe(*w, zeile.hilfe);

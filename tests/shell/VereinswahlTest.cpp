@@ -18,6 +18,7 @@
 #include "platform/Schriftmass.h"
 #include "shell/Vereinswahl.h"
 #include "support/TestLiga.h"
+#include "support/Wappenwechsel.h"
 
 namespace {
 
@@ -110,6 +111,32 @@ TEST_F(VereinswahlTest, TheCrestFoundInAnyLetterCaseKeepsItsLastPictureWhileHidd
         ZeigeVereinsWappen(wappen, ohne);
         EXPECT_FALSE(wappen->isVisible()) << ohne;
         EXPECT_FALSE(wappen->pixmap().isNull()) << ohne;
+    }
+}
+
+// A club that took a new crest: the crest of the open season is the new one from the season it
+// was taken with on, the one before it in earlier seasons.
+TEST_F(VereinswahlTest, TheCrestOfAClubThatChangedItIsTheOneOfTheOpenSeason) {
+    const std::string offen = LigaControl.Saison.str();
+    const struct {
+        std::string abSaison;
+        wappenwechsel::Wappen wappen;
+    } faelle[] = {
+        {offen, wappenwechsel::Wappen::Neu},
+        {"1900/01", wappenwechsel::Wappen::Neu},
+        {"2099/00", wappenwechsel::Wappen::Alt},
+    };
+    QWidget eltern;
+    const auto [liste, wappen] = Vereinswahl(&eltern, {});
+    eltern.show();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.abSaison);
+        wappenwechsel::Gib(liga.vereine[1], f.abSaison);
+        ZeigeSaisonWappen(wappen, liga.vereine[1]);
+        EXPECT_EQ(wappenwechsel::Welches(wappen->pixmap()), f.wappen);
+        ZeigeVereinsWappen(wappen, liga.vereine[1]);
+        EXPECT_EQ(wappenwechsel::Welches(wappen->pixmap()), f.wappen);
+        EXPECT_EQ(LigaControl.Saison.str(), offen);
     }
 }
 

@@ -47,6 +47,16 @@ const QStringList Rechenknoepfe{QStringLiteral("SuchenButton"), QStringLiteral("
 const std::set<std::string> SortierenDieGezeigteFolge{"TSaisonElfmeterUeberblick", "TSaisonToreUeberblick",
                                                        "TTrainerSaison"};
 
+// Windows with choices of which none can be compared with a fresh window, and why.
+// Each is a dialog that computes and shows nothing from its choice: there is no old result that
+// could stay in sight.
+const std::map<std::string, std::string> OhneVergleich{
+    {"TSelectDrucken1", "the choice of the output: acted on only by OK"},
+    {"TSelectLiga", "the choice of one of two leagues: acted on only by OK"},
+    {"TSaisonBonuspunkteAdd", "the entry of bonus points: its one field takes digits only, stored only by OK"},
+    {"TSaisonVerwarnungenVereinAdd", "the entry of a club caution: its one field takes digits only, stored only by OK"},
+};
+
 // The rows of each string grid below its header as a set (in text order); a running number in
 // the first column left out.
 Zustand ZeilenAlsMenge(const Zustand& zustand) {
@@ -150,6 +160,7 @@ TEST_P(Wahlwechsel, AChangedChoiceShowsTheNewResultOrNone) {
         }
     }
     int geprueft = 0;
+    std::map<QString, QString> uebergangen;  // choice left unchecked -> why
     for (const QString& geaendert : geaenderte) {
         // The window: every choice to another value, computed, then the one choice changed again.
         fensterlauf::Offen a = fensterlauf::Oeffne(zeile);
@@ -160,14 +171,23 @@ TEST_P(Wahlwechsel, AChangedChoiceShowsTheNewResultOrNone) {
         Rechne(fa);
         const std::vector<Wahl> vorher = Wahlen(fa);
         const Wahl* wahl = Finde(vorher, geaendert);
-        if (!wahl || AndereWerte(*wahl).isEmpty()) continue;
+        if (!wahl || AndereWerte(*wahl).isEmpty()) {
+            uebergangen[geaendert] = QStringLiteral("no other value to choose after the others were chosen");
+            continue;
+        }
         const QString name = Name(*wahl);
         const Art art = wahl->art;
         const QString wert = AndereWerte(*wahl).front();
-        if (!Setze(*wahl, wert)) continue;
+        if (!Setze(*wahl, wert)) {
+            uebergangen[geaendert] = QStringLiteral("the window does not take ") + wert;
+            continue;
+        }
         if (art == Art::Feld) getippt[geaendert] = wert;
         fensterlauf::Warte(fa);
-        if (!fa.isVisible()) continue;
+        if (!fa.isVisible()) {
+            uebergangen[geaendert] = QStringLiteral("the choice closes the window");
+            continue;
+        }
         const Zustand ist = Erfasse(fa);
         // The choices as the window shows them now. After another order or option (radio buttons, a
         // check box), a field holds what the user typed into it; choosing an entry of a list may fill
@@ -201,8 +221,7 @@ TEST_P(Wahlwechsel, AChangedChoiceShowsTheNewResultOrNone) {
             if ((genommen = NimmtDieWerte(*b.fenster, endwerte))) break;
         }
         if (!genommen) {
-            std::cout << zeile.name << ": " << name.toStdString() << " = " << wert.toStdString()
-                      << ": a fresh window does not take the same choices, not checked\n";
+            uebergangen[geaendert] = name + QStringLiteral(" = ") + wert + QStringLiteral(": a fresh window does not take the same choices");
             continue;
         }
         QWidget& fb = *b.fenster;
@@ -218,6 +237,13 @@ TEST_P(Wahlwechsel, AChangedChoiceShowsTheNewResultOrNone) {
             << Unterschied(ist, soll).toStdString();
     }
     std::cout << zeile.name << ": " << geprueft << " of " << geaenderte.size() << " choices checked\n";
+    for (const auto& [ort, warum] : uebergangen) std::cout << "  not checked: " << ort.toStdString() << ": " << warum.toStdString() << '\n';
+    // A window whose choices all drop out would pass unseen: only the windows named here, for the
+    // reason given, may do so.
+    if (!geaenderte.empty() && geprueft == 0) {
+        EXPECT_TRUE(OhneVergleich.count(zeile.name))
+            << zeile.name << ": none of its " << geaenderte.size() << " choices could be checked";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(JedesFenster, Wahlwechsel, ::testing::ValuesIn(fensterpruefung::AlleFenster()),

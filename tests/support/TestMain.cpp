@@ -4,13 +4,15 @@
 // FEDRANO_FENSTERMANAGER (the file that names the display of tests/shell/Fenstermanager.sh) they
 // run on that display instead, with its window manager. The application font is the program's,
 // as the program sets it at start.
-// A message box that no test expects fails the test instead of waiting for a click.
+// A message box that no test expects fails the test instead of waiting for a click, and so does
+// an argument handed to a routine that resets the records it lies in (core/Ruecksetzpruefung.h).
 
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <gtest/gtest.h>
 
+#include "core/Ruecksetzpruefung.h"
 #include "platform/Fensterplatz.h"
 #include "platform/Meldungen.h"
 #include "platform/Schriften.h"
@@ -55,5 +57,6 @@ int main(int argc, char** argv) {
         ADD_FAILURE() << "unexpected message box: " << m.text.toStdString();
         return m.knoepfe == meldung::Knoepfe::Ok ? meldung::Antwort::Ok : meldung::Antwort::Nein;
     });
+    ruecksetzen::SetzeMelder([](const std::string& bericht) { ADD_FAILURE() << bericht; });
     return RUN_ALL_TESTS();
 }

@@ -62,7 +62,7 @@ struct SpielDetailAntwort {
 
 // The read-only view of one match of the open season; for a relegation or decider match
 // `Spielmodus` is SpielmodusRelegation and the match number 1001 to 1006. The view may change
-// SpielerPuffer: a caller that keeps a player there saves it before and restores it afterwards.
+// SpielerPuffer; the registry gives the caller's back when it closes.
 struct SpielAnsichtAufruf {
     std::uint8_t Spielmodus = SpielmodusLiga;
     std::uint16_t Spieltag = 0;

@@ -28,7 +28,7 @@ struct SpielerkaderErweiternAntwort {
 
 // A window about one player: his record (it goes into SpielerPuffer) and, for the season
 // information, the club whose season is shown. The season information may load other players
-// into SaisonSpieler: the caller saves it before and restores it afterwards.
+// into SaisonSpieler; the registry gives the caller's back when it closes.
 struct SpielerAufruf {
     TSpieler Spieler{};
     std::uint16_t VereinsNummer = 0;
