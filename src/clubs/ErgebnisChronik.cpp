@@ -127,8 +127,8 @@ void sucheSaisons(const TLigaSaisonList& liste, std::uint16_t v1, std::uint16_t 
             s.GastTore = p.GastTore;
             s.ErzielteHeimTore = -1;
             s.ErzielteGastTore = -1;
-            const QString datum = p.Datum.empty() ? tag.Datum.q() : p.Datum.q();
-            s.Datum = datum.toStdString();
+            s.Datum = p.Datum.empty() ? tag.Datum.sv() : p.Datum.sv();
+            const QString datum = s.Datum.q();
             if (!datum.trimmed().isEmpty()) z.Datum = ChronikDatum(datum);
             TUrteil u{};
             if (gericht.SucheSpiel(p.Spielnummer, u) &&

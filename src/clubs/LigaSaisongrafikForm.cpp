@@ -59,7 +59,7 @@ TLigaSaisongrafik::TLigaSaisongrafik(const std::vector<TVereinsSaisonZeile>& zei
         new Ansichtskopf(this, {.text = Ansichtskopf::Text::Liga, .schrift = Ansichtskopf::Schrift::GrossFett}));
     layout->addWidget(rahmen_, 1);
 
-    const QString stamm = cp1252::zuQString(LigaNameVonExt(LigaControl.StammExt.sv()));
+    const QString stamm = LigaNameTextVonExt(LigaControl.StammExt.sv());
     ansicht_.EigeneLiga = EigeneLigaTitel(LigaControl.LigaName.q(), stamm, LigaControl.LigaExt == LigaControl.StammExt);
     beimErstenZeigen(Zeitpunkt::Nachher, [this] { FormActivate(); });
 }

@@ -203,5 +203,5 @@ QString TrainerAnzeigename(const QString& nachname, const QString& vorname, int 
 
 QString TrainerSaisonLigaName() {
     if (LigaControl.RundenStammExt.q().trimmed().isEmpty()) return LigaControl.LigaName.q();
-    return cp1252::zuQString(LigaNameVonExt(LigaControl.RundenStammExt.sv()));
+    return LigaNameTextVonExt(LigaControl.RundenStammExt.sv());
 }

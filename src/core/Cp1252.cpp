@@ -28,6 +28,10 @@ char vonUnicode(char16_t ch) {
     return '?';
 }
 
+QChar zuQChar(char byte) { return QChar(zuUnicode(static_cast<unsigned char>(byte))); }
+
+char vonQChar(QChar ch) { return vonUnicode(ch.unicode()); }
+
 QString zuQString(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -14,6 +14,10 @@ char16_t zuUnicode(unsigned char byte);
 // The byte of one character; characters Windows-1252 cannot hold give '?'.
 char vonUnicode(char16_t ch);
 
+// The character of one stored byte, and the byte of one character, as QChar.
+QChar zuQChar(char byte);
+char vonQChar(QChar ch);
+
 QString zuQString(std::string_view bytes);
 std::string vonQString(const QString& text);
 

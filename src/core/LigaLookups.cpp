@@ -51,6 +51,11 @@ std::string LigaNameVonExt(std::string_view ext) {
     return liga ? liga->LigaName.str() : std::string();
 }
 
+QString LigaNameTextVonExt(std::string_view ext) {
+    const TLiga* liga = ersteLiga([&](const TLiga& l) { return l.LigaExt.sv() == ext; });
+    return liga ? liga->LigaName.q() : QString();
+}
+
 std::string LigaExtVonName(std::string_view name) {
     const TLiga* liga = ersteLiga([&](const TLiga& l) { return l.LigaName.sv() == name; });
     return liga ? liga->LigaExt.str() : std::string();

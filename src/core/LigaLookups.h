@@ -15,6 +15,8 @@
 
 // The name of the first league with that extension; empty when none.
 std::string LigaNameVonExt(std::string_view ext);
+// The same name as text (decoded from Windows-1252), for what the user sees.
+QString LigaNameTextVonExt(std::string_view ext);
 
 // The extension of the first league with that name; empty when none.
 std::string LigaExtVonName(std::string_view name);

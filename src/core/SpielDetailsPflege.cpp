@@ -98,7 +98,7 @@ std::vector<TSchiedsrichter> schiedsrichterDesSpiels() {
 }
 
 char ergebnisBuchstabe(const QString& kennung, qsizetype stelle) {
-    return stelle < kennung.size() ? kennung.at(stelle).toLatin1() : ' ';
+    return stelle < kennung.size() ? cp1252::vonQChar(kennung.at(stelle)) : ' ';
 }
 
 // The coach statistics of the loaded match at the stations of `datum`: each coach gets the

@@ -169,7 +169,7 @@ void LigaHistoryGrafik::baueLigen(bool gesamt) {
         r.Aktiv = true;
         r.Farbe = farben[k - 1];
         r.GestapeltAuf = k - 1;
-        r.Legende = cp1252::zuQString(LigaNameVonExt(cp1252::vonQString(ligaListe_[k - 1])));
+        r.Legende = LigaNameTextVonExt(cp1252::vonQString(ligaListe_[k - 1]));
         daten_.LigaNamen << r.Legende;
     }
     for (const LigaHistoryQuellZeile& z : zeilen_) {

@@ -260,7 +260,7 @@ TJungAltZeile Zeile(const Kandidat& k) {
     z.GastVerein = k.GastVerein;
     if (k.Spieltag != 0) z.SpielDatum = Anzeige(cp1252::zuQString({k.SpielDatum.data(), k.SpielDatum.size()}));
     if (k.Bezugsdatum >= 0) z.Bezugsdatum = QStringLiteral("%1").arg(k.Bezugsdatum, 8, 10, QChar(u'0'));
-    z.Alter = QString::fromLatin1(k.Alter.sv());
+    z.Alter = cp1252::zuQString(k.Alter.sv());
     z.LigaExt = k.LigaExt;
     z.Aktiv = k.Aktiv ? 1 : 0;
     return z;

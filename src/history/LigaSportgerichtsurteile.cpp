@@ -1,6 +1,7 @@
 #include "history/LigaSportgerichtsurteile.h"
 
 #include "core/AuswahlsortierungNachRang.h"
+#include "core/Cp1252.h"
 #include "core/IoFehler.h"
 #include "core/Pfade.h"
 #include "core/SeitenweiseAusgabe.h"
@@ -21,7 +22,7 @@ QString Name30(std::uint16_t verein) { return VereinsName(verein).left(30); }
 
 QString Paarung(const TUrteil& u) { return Name30(u.Verein1) + QStringLiteral(" - ") + Name30(u.Verein2); }
 
-QString Zeichen(char c) { return QString(QChar::fromLatin1(c)); }
+QString Zeichen(char c) { return QString(cp1252::zuQChar(c)); }
 
 }  // namespace
 

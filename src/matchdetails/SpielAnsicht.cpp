@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/Bytes.h"
+#include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/DetailSeiten.h"
 #include "core/LigaAuswahl.h"
@@ -143,8 +144,8 @@ void TSpielAnsicht::ladeLigaspiel() {
         if (urteil.Urteilsart == 2 || urteil.Urteilsart == 6) {
             ErgebnisText = tore(urteil.Tore1, urteil.Tore2);
         } else if (urteil.Urteilsart == 4) {
-            ErgebnisText = QString(QChar::fromLatin1(urteil.WertungAnfang[0])) + QStringLiteral(" : ") +
-                           QString(QChar::fromLatin1(urteil.WertungAnfang[1]));
+            ErgebnisText = QString(cp1252::zuQChar(urteil.WertungAnfang[0])) + QStringLiteral(" : ") +
+                           QString(cp1252::zuQChar(urteil.WertungAnfang[1]));
         }
         if (gespielt) ErgebnisText += QStringLiteral("    (") + tore(spiel->HeimTore, spiel->GastTore) + u')';
     }

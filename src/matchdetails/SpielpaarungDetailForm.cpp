@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/TextRoutinen.h"
 #include "core/TSaisonDaten.h"
@@ -550,7 +551,7 @@ void TSpielpaarungDetail::RadioButtonUhrzeitClick() {
         // mean other clubs in this league's club file.
         for (int seite = 1; seite <= 2; ++seite) {
             aufruf.Vereine[static_cast<std::size_t>(seite - 1)] = puffer_.Vereinsnummern[seite];
-            aufruf.VereinsLigen[static_cast<std::size_t>(seite - 1)] = QString::fromStdString(puffer_.LigaExtensionen[seite]);
+            aufruf.VereinsLigen[static_cast<std::size_t>(seite - 1)] = cp1252::zuQString(puffer_.LigaExtensionen[seite]);
         }
     }
     const std::optional<SpielplanZusatzAntwort> antwort = Befehlsregister().oeffneSpielplanZusatzInfo(this, aufruf);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Bytes.h"
+#include "core/Cp1252.h"
 #include "core/Dateipuffer.h"
 #include "core/GemerkteDaten.h"
 #include "core/IoFehler.h"
@@ -182,8 +183,8 @@ void bucheTrainerDesSpiels(Personen& p, const TSpielpaarung& paarung, std::uint8
         TrainerErgebnisKennung(SpielBilanzKennung(paarung.HeimVerein, paarung.GastVerein), paarung.HeimVerein,
                                paarung.GastVerein, t.HeimVerein, t.GastVerein);
     const QString datum = stationsDatumDesSpiels(p, spieltag, paarung.Spielnummer);
-    bucheTrainer(p, t.HeimTrainer, kennung.at(0).toLatin1(), datum);
-    bucheTrainer(p, t.GastTrainer, kennung.at(1).toLatin1(), datum);
+    bucheTrainer(p, t.HeimTrainer, cp1252::vonQChar(kennung.at(0)), datum);
+    bucheTrainer(p, t.GastTrainer, cp1252::vonQChar(kennung.at(1)), datum);
 }
 
 // The match referee's cards of a club caution record, on his records in memory.

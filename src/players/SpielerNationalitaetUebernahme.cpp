@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Cp1252.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
 #include "core/PersonenDateiDurchlauf.h"
@@ -236,7 +237,7 @@ std::int64_t UebernahmeProzent(int verarbeitet, int gesamt) {
 TUebernahmeZahlen UebernehmeInLiga(std::string_view zielLiga, const std::function<void(const QString&)>& melde) {
     const LigaControlSicherung sicherung;
     const TLigaControl offen = LigaControl;
-    const QString zielName = QString::fromLatin1(zielLiga.data(), static_cast<qsizetype>(zielLiga.size()));
+    const QString zielName = cp1252::zuQString(zielLiga);
     TUebernahmeZahlen zahlen;
 
     // The target's records, and the last record of each person in file order.

@@ -47,7 +47,7 @@ int Jahr(std::string_view text) {
         return (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
     }
     bool ok = false;
-    const int jahr = QString::fromLatin1(text.substr(0, 4)).toInt(&ok);
+    const int jahr = cp1252::zuQString(text.substr(0, 4)).toInt(&ok);
     return ok ? jahr : 0;
 }
 

@@ -143,7 +143,7 @@ std::vector<QStringList> SchiedsrichterGepfiffeneSpiele::Zellen() const {
     for (const TGepfiffenesSpiel& z : zeilen_) {
         zellen.push_back({z.Saison.q(), NachStellenEingerueckt(z.Spieltag, {3, 1}) + QStringLiteral("."),
                           z.HeimVerein.q() + QStringLiteral(" - ") + z.GastVerein.q(),
-                          QString::fromStdString(LigaNameVonExt(z.LigaExt.sv())), zahl(z.Gelb), zahl(z.GelbRot),
+                          LigaNameTextVonExt(z.LigaExt.sv()), zahl(z.Gelb), zahl(z.GelbRot),
                           zahl(z.Rot), zahl(z.Elfmeter)});
     }
     return zellen;
@@ -199,7 +199,7 @@ int SchiedsrichterGepfiffeneSpiele::Exportiere(bool alleLigen, bool alleSaisons)
         zeile.einfuegen(1, z.Saison.q());
         zeile.rechtsbuendig(12, QString::number(z.Spieltag) + QStringLiteral("."));
         zeile.einfuegen(15, z.HeimVerein.q() + QStringLiteral(" - ") + z.GastVerein.q());
-        zeile.einfuegen(60, QString::fromStdString(LigaNameVonExt(z.LigaExt.sv())));
+        zeile.einfuegen(60, LigaNameTextVonExt(z.LigaExt.sv()));
         zahlEinfuegen(zeile, 101, z.Gelb);
         zahlEinfuegen(zeile, 106, z.GelbRot);
         zahlEinfuegen(zeile, 110, z.Rot);

@@ -53,7 +53,7 @@ void BaueSchiedsrichterMannschaftDetailReport(report::Report& bericht, const Sch
         saison.text = z.Saison.q();
         spt.text = QString::number(z.Spieltag) + QStringLiteral(".");
         paarung.text = z.HeimVerein.q() + QStringLiteral(" - ") + z.GastVerein.q();
-        liga.text = QString::fromStdString(LigaNameVonExt(z.LigaExt.sv()));
+        liga.text = LigaNameTextVonExt(z.LigaExt.sv());
         zahlen[0]->text = zahl(z.Gelb);
         zahlen[1]->text = zahl(z.GelbRot);
         zahlen[2]->text = zahl(z.Rot);

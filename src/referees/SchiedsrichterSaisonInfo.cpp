@@ -138,7 +138,7 @@ void SchiedsrichterSaisonInfo::BerechneSpiele() {
                 }
             }
             setzeRolle(z, nummer);
-            if (mehrereLigen_) z.Gruppe.setQ(LigaZusatzText(cp1252::zuQString(LigaNameVonExt(e.LigaExt.sv()))));
+            if (mehrereLigen_) z.Gruppe.setQ(LigaZusatzText(LigaNameTextVonExt(e.LigaExt.sv())));
             const QString gruppe = z.Gruppe.q();
             if (gruppe.contains(QStringLiteral("Abstiegsr.")) || gruppe.contains(QStringLiteral("Aufstiegsr."))) {
                 z.Runde = 1;

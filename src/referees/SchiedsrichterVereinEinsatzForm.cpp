@@ -68,7 +68,7 @@ TSchiedsrichterVereinEinsatz::TSchiedsrichterVereinEinsatz(QWidget* eltern)
     umfang_ = new RadioGruppe(QString(), this);
     umfang_->setObjectName(QStringLiteral("RadioGroup1"));
     umfang_->fuegeHinzu(QStringLiteral("Schiedsrichter Einsätze nur für die ") +
-                            QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv())) +
+                            LigaNameTextVonExt(LigaControl.StammExt.sv()) +
                             QStringLiteral(" anzeigen."),
                         QStringLiteral("NurLigaRadio"));
     umfang_->fuegeHinzu(QStringLiteral("Schiedsrichter Einsätze aus allen Ligen anzeigen."),

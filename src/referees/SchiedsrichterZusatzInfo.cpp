@@ -151,7 +151,7 @@ void SchiedsrichterZusatzInfo::ErmittleAndereLigen() {
         z.LetztesJahr.setQ(zeitraum.LetztesJahr);
         return z;
     };
-    ligen_.push_back(zeileVon(schiedsrichter_, QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv()))));
+    ligen_.push_back(zeileVon(schiedsrichter_, LigaNameTextVonExt(LigaControl.StammExt.sv())));
 
     const QString gesucht = GrossAscii(schiedsrichter_.Name.q());
     for (const TLiga& liga : LigenMitGleichenDateien()) {

@@ -102,7 +102,7 @@ TEwigeTabelle::TEwigeTabelle(QWidget* eltern) : KontextFenster(eltern, AnsichtsK
 
     Ansichtskopf::ZeigeLigaFlagge(flagge);
 
-    const QString ligaName = cp1252::zuQString(LigaNameVonExt(LigaControl.StammExt.sv()));
+    const QString ligaName = LigaNameTextVonExt(LigaControl.StammExt.sv());
     const bool frauen = LigaControl.FrauenLiga != 0;
     Berechnen();
     titel_ = EwigeTabelleTitel(ligaName.isEmpty() ? LigaControl.LigaName.q() : ligaName, frauen,

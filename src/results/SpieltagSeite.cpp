@@ -53,12 +53,12 @@ public:
     // Two leading blanks for a number of one digit (also -1 to -9), as NachStellenEingerueckt
     // with {2, 0} gives it.
     Zellentext& zweistellig(std::int64_t wert) { return blanks(wert > -10 && wert < 10 ? 2 : 0).zahl(wert); }
-    QString text() const { return QString::fromLatin1(puffer_.data(), static_cast<qsizetype>(laenge_)); }
+    QString text() const { return cp1252::zuQString({puffer_.data(), laenge_}); }
     // The text into `ziel`, whose characters are reused when it holds them alone and has room.
     void in(QString& ziel) const {
         ziel.resize(static_cast<qsizetype>(laenge_));
         QChar* zeichen = ziel.data();
-        for (std::size_t k = 0; k < laenge_; ++k) zeichen[k] = QChar::fromLatin1(puffer_[k]);
+        for (std::size_t k = 0; k < laenge_; ++k) zeichen[k] = cp1252::zuQChar(puffer_[k]);
     }
 
 private:
@@ -654,7 +654,7 @@ void SpieltagSeite::baueStatistik(Spieltagsspeicher& spieltage) {
             liste.SuchPfad = LigaControl.DatenPfad;
             liste.Suchen(maske);
             const PString<3> offen = LigaControl.LigaExt;
-            const std::string s = saison.toStdString();
+            const std::string s = cp1252::vonQString(saison);
             for (int i = 1; i <= liste.AnzahlSaisons(); ++i) {
                 const TLigaSaisonEintrag e = liste.Eintrag(i);
                 if (e.LigaExt == offen) continue;
@@ -788,7 +788,7 @@ void SpieltagSeite::baueRelegation(const std::vector<TRelegationsHauptsatz>& sae
     const QString ligaName = LigaControl.LigaName.q();
     for (int p = 1; p <= 2; ++p) {
         const TRelegationsPaarung& paar = s.Relegation[p];
-        const QString andereLiga = cp1252::zuQString(LigaNameVonExt(paar.AndereLigaExt.sv()));
+        const QString andereLiga = LigaNameTextVonExt(paar.AndereLigaExt.sv());
         if (andereLiga.isEmpty()) continue;
         if (saetze.empty()) {
             r.Info[static_cast<std::size_t>(p - 1)] =

@@ -150,7 +150,7 @@ void TInternationaleWettbewerbeAdd::SpeichernButtonClick() {
     TWettbewerbsAnzeige neu;
     neu.Verein = offeneLiga ? VereinsNummerVonName(comboBox1_->currentText())
                             : VereinsNummerInLiga(comboBox1_->currentText(), GewaehlteLiga);
-    neu.VereinsLigaExt = QString::fromStdString(LigaExtVonName(GewaehlteLiga));
+    neu.VereinsLigaExt = cp1252::zuQString(LigaExtVonName(GewaehlteLiga));
     neu.Wettbewerb = comboBox2_->currentText();
     neu.Runde = comboBox3_->currentText();
     neu.Gewonnen = checkBox1_->isChecked() ? 1 : 0;
@@ -183,7 +183,7 @@ void TInternationaleWettbewerbeAdd::AndereVereineButtonClick() {
         return;
     }
     meldung::information(QStringLiteral("In der Auswahlbox der Vereine wurden die Vereine \raus der ") +
-                         QString::fromStdString(GewaehlteLiga) + QStringLiteral(" gesetzt."));
+                         cp1252::zuQString(GewaehlteLiga) + QStringLiteral(" gesetzt."));
 }
 
 void TInternationaleWettbewerbeAdd::ZeigeVereineDerLiga(const std::string& liga) {

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/BildLookups.h"
+#include "core/Cp1252.h"
 #include "core/IoFehler.h"
 #include "core/LigaLookups.h"
 #include "core/Programmpfade.h"
@@ -93,7 +94,7 @@ void TInternationaleWettbewerbe::LadeWappen() {
     for (int i = 1; i <= UEFA_Wettbewerb->Anzahl(); ++i) {
         const TWettbewerbsAnzeige t = UEFA_Wettbewerb->Eintrag(static_cast<std::uint8_t>(i));
         const QString datei =
-            WappenDatei(LigaControl.Saison.str(), t.Verein, LigaNameVonExt(t.VereinsLigaExt.toStdString()));
+            WappenDatei(LigaControl.Saison.str(), t.Verein, LigaNameVonExt(cp1252::vonQString(t.VereinsLigaExt)));
         Wappenbilder.push_back(datei.isEmpty() ? QPixmap() : LadeTransparentesBitmap(WappenKleinPfad + datei));
     }
 }

@@ -147,7 +147,7 @@ QString Paarungsfehler(const TRelegationInfo& paarung) {
     if (!paarung.PfadVorhanden) text += QStringLiteral("- Der Datenpfad für die Liga existiert nicht.\r");
     if (!paarung.LigaVorhanden) text += QStringLiteral("- Die Liga für die Relegation existiert nicht.\r");
     if (!paarung.SaisonVorhanden) {
-        text += QStringLiteral("- Für die ") + cp1252::zuQString(LigaNameVonExt(paarung.LigaExtensionen[2])) +
+        text += QStringLiteral("- Für die ") + LigaNameTextVonExt(paarung.LigaExtensionen[2]) +
                 QStringLiteral(" ist keine Saison ") + cp1252::zuQString(paarung.Saison) +
                 QStringLiteral(" vorhanden.\r");
     }

@@ -1,5 +1,6 @@
 #include "seasonextras/SportgerichtEingabe.h"
 
+#include "core/Cp1252.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
 
@@ -19,7 +20,7 @@ bool Einer(std::uint8_t art, std::initializer_list<std::uint8_t> arten) {
 
 QString ZahlText(std::uint8_t wert) { return QString::number(wert); }
 
-QString Zeichen(char c) { return c == 0 ? QString() : QString(QChar::fromLatin1(c)); }
+QString Zeichen(char c) { return c == 0 ? QString() : QString(cp1252::zuQChar(c)); }
 
 }  // namespace
 
@@ -132,7 +133,7 @@ TUrteil BaueUrteil(const TUrteilEingabe& e, std::uint8_t anzahlSpieltage) {
         case A::Punktwertung: {
             u.Spieltag = AlsByte(e.Spieltag);
             const QString marken = (e.Wert1 + e.Wert2).left(2);
-            for (int i = 0; i < marken.size(); ++i) u.Wertung.zeichen[i] = marken[i].toLatin1();
+            for (int i = 0; i < marken.size(); ++i) u.Wertung.zeichen[i] = cp1252::vonQChar(marken[i]);
             break;
         }
         case A::NichtAufstieg:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/LigaRoutinen.h"
 #include "core/SaisonDateien.h"
@@ -56,7 +57,7 @@ QString referenzDatumDerSaison(const QString& jahr, std::uint16_t verein, bool s
     if (!saisonGeladen && LigaControl.Saison.q() != saison) {
         ClearSaisonDaten();
         ClearSpieltage();
-        const std::string s = saison.toStdString();
+        const std::string s = cp1252::vonQString(saison);
         if (LadeSaisonDaten(s, LigaControl.LigaExt.sv(), LigaControl.DatenPfad)) {
             LadeSpieltage(s, LigaControl.LigaExt.sv(), LigaControl.DatenPfad);
         }

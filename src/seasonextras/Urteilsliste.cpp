@@ -1,5 +1,6 @@
 #include "seasonextras/Urteilsliste.h"
 
+#include "core/Cp1252.h"
 #include "core/TextRoutinen.h"
 #include "core/VereinsLookups.h"
 
@@ -16,7 +17,7 @@ QString Spieltagstext(std::uint8_t spieltag, std::uint8_t anzahlSpieltage) {
     return NachStellenEingerueckt(spieltag, {6, 4}) + QLatin1Char('.');
 }
 
-QString Marke(char c) { return c == 0 ? QString() : QString(QChar::fromLatin1(c)); }
+QString Marke(char c) { return c == 0 ? QString() : QString(cp1252::zuQChar(c)); }
 
 }  // namespace
 

@@ -1,12 +1,13 @@
 #include "seasonextras/Wettbewerbsliste.h"
 
+#include "core/Cp1252.h"
 #include "core/LigaLookups.h"
 #include "core/TLigaControl.h"
 #include "core/VereinsLookups.h"
 
 QString TeilnahmeVereinsName(const TWettbewerbsAnzeige& teilnahme) {
     if (teilnahme.VereinsLigaExt == LigaControl.LigaExt.q()) return VereinsName(teilnahme.Verein);
-    const std::string liga = LigaNameVonExt(teilnahme.VereinsLigaExt.toStdString());
+    const std::string liga = LigaNameVonExt(cp1252::vonQString(teilnahme.VereinsLigaExt));
     return liga.empty() ? QString() : VereinsNameInLiga(teilnahme.Verein, liga);
 }
 

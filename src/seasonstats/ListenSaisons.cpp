@@ -36,4 +36,4 @@ int SetzeLetztenSpielplanSpieltag() {
     return std::min<int>(LigaControl.LetzterSpielplanSpieltag, 46);
 }
 
-QString FamilienLigaName() { return QString::fromStdString(LigaNameVonExt(LigaControl.StammExt.sv())); }
+QString FamilienLigaName() { return LigaNameTextVonExt(LigaControl.StammExt.sv()); }

@@ -137,7 +137,7 @@ void SaisonKartenSpieler::AddiereRundenKarten(std::vector<TSpielerKartenZeile>& 
     }
     const QString stamm = LigaControl.RundenStammExt.q().trimmed();
     const QString name =
-        stamm.isEmpty() ? LigaControl.LigaName.q() : QString::fromStdString(LigaNameVonExt(LigaControl.RundenStammExt.sv()));
+        stamm.isEmpty() ? LigaControl.LigaName.q() : LigaNameTextVonExt(LigaControl.RundenStammExt.sv());
     rundenHinweis_ =
         QStringLiteral("Die angezeigten Daten beinhalten die Daten der Haupt-, Auf- und Abstiegsrunde der ") + name + u'.';
 }

@@ -35,7 +35,7 @@ QString SaisonZuschauerUeberblick::KeineStatistikText() { return QStringLiteral(
 
 QString SaisonZuschauerUeberblick::KopfLiga() {
     if (!LigaControl.RundenStammExt.q().trimmed().isEmpty())
-        return QString::fromStdString(LigaNameVonExt(LigaControl.RundenStammExt.sv()));
+        return LigaNameTextVonExt(LigaControl.RundenStammExt.sv());
     return LigaControl.LigaName.q();
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "core/Cp1252.h"
 #include "core/LigaAuswahl.h"
 #include "core/TLiga.h"
 #include "platform/EnterWeiter.h"
@@ -92,7 +93,7 @@ void TLigaAendern::ComboBox1Click() {
         klasse_->setCurrentIndex(klasse_->findText(QStringLiteral("Unbekannt")));
     } else if (l.JuniorenKlasse != '\0') {
         klasse_->setCurrentIndex(
-            klasse_->findText(QString(QChar::fromLatin1(l.JuniorenKlasse)) + QStringLiteral(" - Junioren")));
+            klasse_->findText(QString(cp1252::zuQChar(l.JuniorenKlasse)) + QStringLiteral(" - Junioren")));
     }
     verknuepfung_->setCurrentIndex(-1);
     for (std::size_t i = 1; i <= LigenInListe(); ++i) {
@@ -107,7 +108,7 @@ void TLigaAendern::ComboBox1Click() {
     land_->setCurrentIndex(land_->findText(laender_.NameVonKuerzel(l.LandKuerzel.q())));
     setzeSaisonende(l.SaisonendeModus == '\0'
                         ? -1
-                        : static_cast<int>(QStringLiteral("MAQ").indexOf(QChar::fromLatin1(l.SaisonendeModus))));
+                        : static_cast<int>(QStringLiteral("MAQ").indexOf(cp1252::zuQChar(l.SaisonendeModus))));
     zeigeFlagge(LandFlaggenDatei(l.LandKuerzel.q()));
     speichern_->setEnabled(true);
 }

@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 
+#include "core/Cp1252.h"
 #include "core/DatumRoutinen.h"
 #include "core/IoFehler.h"
 #include "core/LigaAuswahl.h"
@@ -162,7 +163,7 @@ char saisonendeBuchstabe(int item) {
 
 // The first character of the chosen class item (0 when none).
 char klassenBuchstabe(const QString& klasse) {
-    return klasse.isEmpty() ? '\0' : static_cast<char>(klasse.at(0).toLatin1());
+    return klasse.isEmpty() ? '\0' : cp1252::vonQChar(klasse.at(0));
 }
 
 QString gross(const QString& text) { return text.toUpper(); }

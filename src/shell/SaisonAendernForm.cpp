@@ -77,7 +77,7 @@ void TSaisonAendern::FormActivate() {
         eigenerPlatz(zeile)->setText(QString::number(p.EigenerPlatz));
         andererPlatz(zeile)->setText(QString::number(p.AndererPlatz));
         QComboBox* liste = andereLiga_[static_cast<std::size_t>(zeile)];
-        liste->setCurrentIndex(liste->findText(cp1252::zuQString(LigaNameVonExt(p.AndereLigaExt.sv()))));
+        liste->setCurrentIndex(liste->findText(LigaNameTextVonExt(p.AndereLigaExt.sv())));
     };
     if (s.Relegation[1].EigenerPlatz != 0) zeigePaarung(0, s.Relegation[1]);
     if (s.Relegation[2].AndererPlatz != 0) zeigePaarung(1, s.Relegation[2]);

@@ -14,6 +14,8 @@ TEST(Cp1252, AllBytesDecodeAndEncodeBack) {
         const char16_t erwartet = (b >= 0x80 && b <= 0x9F) ? oben[b - 0x80] : static_cast<char16_t>(b);
         EXPECT_EQ(cp1252::zuUnicode(static_cast<unsigned char>(b)), erwartet) << "byte " << b;
         EXPECT_EQ(static_cast<unsigned char>(cp1252::vonUnicode(erwartet)), b) << "byte " << b;
+        EXPECT_EQ(cp1252::zuQChar(static_cast<char>(b)), QChar(erwartet)) << "byte " << b;
+        EXPECT_EQ(static_cast<unsigned char>(cp1252::vonQChar(QChar(erwartet))), b) << "byte " << b;
     }
 }
 

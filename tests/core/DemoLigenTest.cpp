@@ -101,16 +101,17 @@ TEST_F(DemoLigen, TheSameCallWritesTheSameBytes) {
     const QString erstes = tmp.filePath(QStringLiteral("erstes"));
     const QString zweites = tmp.filePath(QStringLiteral("zweites"));
     demo::SchreibeLigen(erstes, kleineLigen());
-    std::vector<std::string> schritte;
-    demo::SchreibeLigen(zweites, kleineLigen(), [&schritte](const std::string& s) { schritte.push_back(s); });
+    QStringList schritte;
+    demo::SchreibeLigen(zweites, kleineLigen(), [&schritte](const QString& s) { schritte << s; });
     const auto a = alleDateien(erstes);
     EXPECT_GT(a.size(), 20u);
     EXPECT_EQ(a, alleDateien(zweites));
     // The progress names each league, then each of its seasons.
-    const std::vector<std::string> erwartet{
-        "Demo-Oberliga: Spielzeiten, Kader und Spieldetails", "Demo-Oberliga: Statistiken 2005/06",
-        "Demo-Oberliga: Statistiken 2006/07", "Demo-Verbandsliga: Spielzeiten, Kader und Spieldetails",
-        "Demo-Verbandsliga: Statistiken 2006/07"};
+    const QStringList erwartet{QStringLiteral("Demo-Oberliga Süd: Spielzeiten, Kader und Spieldetails"),
+                               QStringLiteral("Demo-Oberliga Süd: Statistiken 2005/06"),
+                               QStringLiteral("Demo-Oberliga Süd: Statistiken 2006/07"),
+                               QStringLiteral("Demo-Verbandsliga Gießen: Spielzeiten, Kader und Spieldetails"),
+                               QStringLiteral("Demo-Verbandsliga Gießen: Statistiken 2006/07")};
     EXPECT_EQ(schritte, erwartet);
 }
 

@@ -42,6 +42,9 @@ TEST_F(LigaLookups, NameAndExtensionOfEachOther) {
     EXPECT_EQ(LigaExtVonName("Bundesliga"), "005");
     EXPECT_EQ(LigaExtVonName("bundesliga"), "");  // exact comparison
     EXPECT_EQ(LigaExtVonName(""), "008");
+    // The name as text, decoded from the Windows-1252 it is stored in.
+    EXPECT_EQ(LigaNameTextVonExt("006"), QStringLiteral(u"2. Bundesliga Süd"));
+    EXPECT_EQ(LigaNameTextVonExt("099"), QString());
 }
 
 TEST_F(LigaLookups, NameOfADataDirectoryInStoredOrNativeForm) {

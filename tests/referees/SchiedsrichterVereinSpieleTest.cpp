@@ -21,6 +21,7 @@
 #include <tuple>
 
 #include "core/LigaBackup.h"
+#include "core/LigaDat.h"
 #include "core/MannschaftDatei.h"
 #include "core/NamenVergleich.h"
 #include "core/Programmpfade.h"
@@ -591,6 +592,30 @@ TEST_F(GepfiffeneSpieleTest, ThePrintoutHolds23MatchesAPageUnderTheRefereeAndThe
     EXPECT_TRUE(dok.seite(1).enthaelt(QStringLiteral("Heim23 - Gast")));
     EXPECT_TRUE(dok.seite(2).enthaelt(QStringLiteral("Heim24 - Gast")));
     EXPECT_FALSE(dok.seite(1).enthaelt(QStringLiteral("Heim24 - Gast")));
+}
+
+TEST_F(GepfiffeneSpieleTest, TheLeagueOfAMatchReadsAsStoredInTheListTheTextFileAndThePrintout) {
+    for (std::size_t i = 1; i <= LigenInListe(); ++i)
+        if (LigaListe[i].LigaExt == "003") LigaListe[i].LigaName = "Liga S\xFC" "d-Wei\xDF";
+    TGepfiffenesSpiel z = spiel(1);
+    z.LigaExt = "003";
+    z.EigeneDatei = 0;
+    SchiedsrichterGepfiffeneSpiele g;
+    g.SetzeVerein(QStringLiteral("FC Test"));
+    g.SetzeGesammelt({z});
+    g.Filtere(true, true);
+    ASSERT_EQ(g.Zellen().size(), 1u);
+    EXPECT_EQ(g.Zellen()[0][3], QStringLiteral(u"Liga Süd-Weiß"));
+
+    const int letzte = g.Exportiere(true, true);
+    QByteArray text;
+    for (int i = 1; i <= letzte; ++i) text += QByteArray::fromStdString(AusgabeZeilen[i].bytes()) + '\n';
+    AusgabeZeilen.freigeben();
+    EXPECT_TRUE(text.contains("Liga S\xFC" "d-Wei\xDF")) << "Windows-1252 in the text file";
+
+    report::Report bericht(QPageLayout::Landscape, report::Einheit::ZehntelMm);
+    BaueSchiedsrichterMannschaftDetailReport(bericht, g, true, true);
+    EXPECT_TRUE(bericht.erstelle().seite(1).enthaelt(QStringLiteral(u"Liga Süd-Weiß")));
 }
 
 TEST_F(GepfiffeneSpieleTest, ACentredLineLongerThanTheLineStartsAtTheFirstColumn) {

@@ -18,6 +18,7 @@
 #include <set>
 
 #include "core/DatumRoutinen.h"
+#include "core/LigaDat.h"
 #include "core/Programmpfade.h"
 #include "core/Saisondatei.h"
 #include "core/SaisonOeffnen.h"
@@ -253,6 +254,16 @@ TEST_F(SchiedsrichterZusatzInfoTest, OtherLeaguesTakeTheFirstRecordOfThePersonWi
                            QStringLiteral("       3"), QStringLiteral("       5"), QStringLiteral("      1"),
                            QStringLiteral(" "), QStringLiteral("      2"), QStringLiteral("1997 - 2000")}));
     EXPECT_EQ(SchiedsrichterZusatzInfo::Ueberschriften()[8], QStringLiteral("  Zwischen "));
+}
+
+TEST_F(SchiedsrichterZusatzInfoTest, TheOwnLeaguesRowKeepsItsNameAsStored) {
+    for (std::size_t i = 1; i <= LigenInListe(); ++i)
+        if (LigaListe[i].LigaExt == LigaControl.StammExt.sv()) LigaListe[i].LigaName = "Liga S\xFC" "d-Wei\xDF";
+    auto z = zusatz();
+    z->ErmittleAndereLigen();
+    ASSERT_FALSE(z->Ligazeilen().empty());
+    EXPECT_EQ(z->Ligazeilen()[0].LigaName.str(), "Liga S\xFC" "d-Wei\xDF");
+    EXPECT_EQ(z->LigaZellen(1).value(0), QStringLiteral(u"Liga Süd-Weiß"));
 }
 
 TEST_F(SchiedsrichterZusatzInfoTest, ClubsAndPairingsCountHisMatchesAsRefereeFromTheDetailBytes) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "seasonextras/InternationaleWettbewerbeAddForm.h"
 #include "seasonextras/InternationaleWettbewerbeForm.h"
 #include "seasonextras/SaisonTestliga.h"
+#include "shell/SelectLigaForm.h"
 #include "support/MeldungsRecorder.h"
 #include "support/ModalHelfer.h"
 #include "../shell/Klicken.h"
@@ -147,6 +149,29 @@ TEST_F(InternationaleWettbewerbeFormTest, AChangedParticipationOfAnotherLeaguesC
     EXPECT_EQ(t[0].VereinsLigaExt, QStringLiteral("002"));
     EXPECT_EQ(t[0].Runde, QStringLiteral("Viertelfinale"));
     liste.close();
+}
+
+// "Andere Vereine" lists the clubs of the league chosen and names it as it is stored.
+TEST_F(InternationaleWettbewerbeFormTest, OtherClubsNameTheirLeagueAsStored) {
+    const std::string saison = liga.saisons.back();
+    TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 8, .seed = 4, .ligaName = "Andere Liga S\xFC" "d",
+                                   .ligaExt = "002", .details = false});
+    ASSERT_TRUE(OeffneSaison(liga.ligaName, saison));
+    MeldungsRecorder meldungen;
+    TInternationaleWettbewerbeAdd dialog;
+    dialog.show();
+    QApplication::processEvents();
+    ModalHelfer<TSelectLiga> auswahl([](TSelectLiga* d) {
+        EXPECT_EQ(finde<QRadioButton>(*d, "Liga2Radio")->text(), QStringLiteral(u"Andere Liga Süd"));
+        finde<QRadioButton>(*d, "Liga2Radio")->click();
+        klicke(*d, "OkButton");
+    });
+    klicke(dialog, "AndereVereineButton");
+    ASSERT_EQ(auswahl.treffer(), 1);
+    EXPECT_EQ(finde<QComboBox>(dialog, "ComboBox1")->count(), 8) << "the clubs of the league chosen";
+    EXPECT_EQ(meldungen.letzterText(), QStringLiteral(u"In der Auswahlbox der Vereine wurden die Vereine \raus der "
+                                                      u"Andere Liga Süd gesetzt."));
+    dialog.close();
 }
 
 }  // namespace

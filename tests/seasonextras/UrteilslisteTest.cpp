@@ -31,6 +31,8 @@ TEST_F(UrteilslisteTest, EveryKindShowsItsCells) {
         {satz(9, 10).u16(2, v), {"Zwangsabstieg", "    10.", "Zwangsabstieg für " + a, "", "", "", "", "", ""}},
         {satz(3, 10).u16(2, v).u8(10, 1), {"Lizenzentzug", "    10.", "Freiwillige Lizenzrückgabe von " + a, "", "", "", "", "", ""}},
         {satz(4, 3).u16(2, v).u16(4, w).ch(16, 'X').ch(17, '0'), {"Punktwertung", "      3.", paar, "", "    X : 0", "", "", "", ""}},
+        // A mark is read as the Windows-1252 it is stored in.
+        {satz(4, 3).u16(2, v).u16(4, w).ch(16, '\x80').ch(17, '0'), {"Punktwertung", "      3.", paar, "", "    € : 0", "", "", "", ""}},
         {satz(5, 10).u16(2, v).u8(9, 1).u8(11, 1),
          {"Nicht Aufstieg", "    10.", a + " ist wegen direktem Vergleich nicht aufgestiegen.", "", "", "", "", "", "  Ja"}},
         {satz(5, 10).u16(2, v).u8(10, 1),

@@ -265,6 +265,19 @@ TEST_F(KartenSpielerGeteilteSaison, TheRoundAddsTheGroupsCardsAndEachKeepsItsMat
         << "the round's matchdays are back";
 }
 
+TEST_F(SaisonKartenSpielerTest, TheRoundsNoteNamesTheBaseLeagueAsStored) {
+    // A group of the split season whose name holds an umlaut, stored in Windows-1252.
+    const TestLiga::Daten sued =
+        TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 12, .seed = 6, .ersteSaison = 1991,
+                                       .ligaName = "2. Bundesliga S\xFC" "d", .ligaExt = "010", .details = false,
+                                       .aufstiegsrundeExt = "011"});
+    ASSERT_EQ(sued.runden.size(), 1u);
+    ASSERT_TRUE(OeffneSaison(sued.runden[0].ligaName, "1991/92"));
+    EXPECT_EQ(rechne(SaisonDaten.AktuellerSpieltag).RundenHinweis(),
+              QStringLiteral(u"Die angezeigten Daten beinhalten die Daten der Haupt-, Auf- und Abstiegsrunde der "
+                             u"2. Bundesliga Süd."));
+}
+
 TEST_F(KartenSpielerGeteilteSaison, ALeagueOfTheFamilyBesideTheBaseLeagueAddsNoCards) {
     // A league that shares the base league's club file and directory plays 1991/92 as well:
     // its cards are no cards of the split season's group or rounds.

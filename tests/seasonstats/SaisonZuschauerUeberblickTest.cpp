@@ -165,6 +165,18 @@ TEST_F(SaisonZuschauerUeberblickTest, TheRoundsOfTheSplitSeasonFollowAsMatchdays
                   exportiere(rechne(nord.ligaName, "1991/92")));
 }
 
+TEST_F(SaisonZuschauerUeberblickTest, TheRoundsHeadNamesTheBaseLeagueAsStored) {
+    // A group of the split season whose name holds an umlaut, stored in Windows-1252.
+    const TestLiga::Daten sued =
+        TestLiga::erzeuge(tmp.path(), {.saisons = 1, .vereine = 12, .seed = 9, .ersteSaison = 1991,
+                                       .ligaName = "2. Bundesliga S\xFC" "d", .ligaExt = "010", .details = false,
+                                       .aufstiegsrundeExt = "011"});
+    ASSERT_EQ(sued.runden.size(), 1u);
+    const SaisonZuschauerUeberblick u = rechne(sued.runden[0].ligaName, "1991/92");
+    EXPECT_EQ(u.Ueberschrift(), QStringLiteral(u"2. Bundesliga Süd Saison 1991/92"));
+    EXPECT_EQ(u.Kopfzeile(), QStringLiteral(u"2. Bundesliga Süd Aufstiegsrunde Saison 1991/92"));
+}
+
 TEST_F(SaisonZuschauerUeberblickTest, RoundMatchdaysAbove10AreLeftOutAndUnreachedSlotsStayZero) {
     const TestLiga::Daten nord = geteilteSaison();
     fixtur::SaisonFixtur gruppe(nord.datenPfad, "1991/92", "010");

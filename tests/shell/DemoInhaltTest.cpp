@@ -5,12 +5,15 @@
 // them, naming players, coaches and referees whose numbers name other persons in the other
 // league; the Oberliga's clubs take part in the
 // European competitions; a coach has stations at the renamed club under its former and its new
-// number. The demo is the full data of the window check (FensterDaten.h), only read here.
+// number; the names of leagues, clubs, persons and venues hold umlauts and ß in Windows-1252, as
+// the program stores them. The demo is the full data of the window check (FensterDaten.h), only
+// read here.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -65,6 +68,71 @@ std::vector<Relegationsspiel> relegationsspiele(const QByteArray& r) {
         spiele.push_back(s);
     }
     return spiele;
+}
+
+// The name fields of the records of a file: each record of `groesse` bytes whose first byte is
+// `art` (0: any) gives its length-prefixed texts at the offsets `felder`.
+std::vector<QByteArray> namen(const QByteArray& datei, qsizetype groesse, char art,
+                              std::initializer_list<qsizetype> felder) {
+    std::vector<QByteArray> texte;
+    for (qsizetype o = 0; o + groesse <= datei.size(); o += groesse) {
+        if (art != 0 && datei[o] != art) continue;
+        for (const qsizetype f : felder) texte.push_back(pstr(datei, o + f));
+    }
+    return texte;
+}
+
+bool hatUmlaut(const QByteArray& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b == 0xE4 || b == 0xF6 || b == 0xFC || b == 0xC4 || b == 0xD6 || b == 0xDC;
+    });
+}
+
+// A letter written in UTF-8: a lead byte of two followed by a continuation byte.
+bool hatUtf8(const QByteArray& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if ((u8(text, i) == 0xC2 || u8(text, i) == 0xC3) && (u8(text, i + 1) & 0xC0) == 0x80) return true;
+    return false;
+}
+
+TEST(DemoInhalt, NamesHoldUmlautsAndSharpSInWindows1252) {
+    std::map<std::string, std::vector<QByteArray>> art;
+    const QByteArray index = leseDateiBytes(fensterdaten::VolleDaten() + QStringLiteral("/LIGA.DAT"));
+    for (const QByteArray& name :
+         {QByteArray("Demo-Oberliga S\xFC" "d"), QByteArray("Demo-Verbandsliga Gie\xDF" "en")}) {
+        EXPECT_TRUE(index.contains(name)) << name.toStdString();
+        art["league"].push_back(name);
+    }
+    for (const char* ext : {"451", "452"}) {
+        const QString e = QLatin1String(ext);
+        const auto datei = [&](const char* stamm) {
+            return leseDateiBytes(verzeichnis(ext) + QLatin1String(stamm) + e);
+        };
+        // Club name +2; player surname +6, first name +32; referee name +7, first name +33, home
+        // town +93; coach ("T") surname +8, first name +34.
+        for (const QByteArray& n : namen(datei("Mannschaft."), 120, 0, {2})) art["club"].push_back(n);
+        for (const QByteArray& n : namen(datei("Spieler."), 256, 0, {6, 32})) art["player"].push_back(n);
+        for (const QByteArray& n : namen(datei("Schiedsrichter."), 500, 0, {7, 33, 93})) art["referee"].push_back(n);
+        for (const QByteArray& n : namen(datei("Trainer."), 1200, 'T', {8, 34})) art["coach"].push_back(n);
+        // The venues of the matches ("F" season files), zero-ended texts.
+        for (const auto& [name, f] : saisonDateien(ext, 'F')) {
+            for (qsizetype o = f.indexOf("Stadion "); o >= 0; o = f.indexOf("Stadion ", o + 1))
+                art["venue"].push_back(f.mid(o, f.indexOf('\0', o) - o));
+        }
+    }
+    for (const char* was : {"league", "club", "player", "referee", "coach", "venue"}) {
+        SCOPED_TRACE(was);
+        const std::vector<QByteArray>& texte = art[was];
+        ASSERT_FALSE(texte.empty());
+        EXPECT_TRUE(std::any_of(texte.begin(), texte.end(), hatUmlaut)) << "an umlaut in Windows-1252";
+        for (const QByteArray& t : texte) EXPECT_FALSE(hatUtf8(t)) << t.toStdString();
+    }
+    for (const char* was : {"league", "player"}) {
+        const std::vector<QByteArray>& texte = art[was];
+        EXPECT_TRUE(std::any_of(texte.begin(), texte.end(), [](const QByteArray& t) { return t.contains('\xDF'); }))
+            << was << ": a ß in Windows-1252";
+    }
 }
 
 TEST(DemoInhalt, NoDeletedPlayerStandsInASquad) {

@@ -12,6 +12,9 @@
 // OK, and the printer takes the documents instead of printing them. The demo is written once.
 // With FEDRANO_GRAB set to a directory, every page checked is also written there as a
 // picture at 100 dpi (<window>-<season>-<printout>-<page>.png), to be looked at by eye.
+// Every "Drucken" is then used once more for a text file, where its output dialog offers one; the
+// window with its choices, every printed page and every text file show the stored names as they
+// are stored (support/Zeichenpruefung.h).
 
 #include <gtest/gtest.h>
 
@@ -20,11 +23,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -37,6 +43,7 @@
 #include "DemoVerzeichnis.h"
 #include "DruckAusnahmen.h"
 #include "FensterPruefung.h"
+#include "core/Cp1252.h"
 #include "core/SaisonOeffnen.h"
 #include "platform/Druckvorschau.h"
 #include "shell/AusgabeDialogAttrappe.h"
@@ -44,6 +51,8 @@
 #include "support/DruckVergleich.h"
 #include "support/Druckfang.h"
 #include "support/MeldungsRecorder.h"
+#include "support/TestDateien.h"
+#include "support/Zeichenpruefung.h"
 
 namespace {
 
@@ -51,9 +60,11 @@ using fensterpruefung::Fenster;
 
 // Answers every dialog that opens over the window while it lives with its OK (or its default
 // button): the output dialogs and their choices take what they preset, the print preview prints.
+// With `textdatei` an output dialog's choice "Datei" is taken instead of the printer.
 class DialogeBestaetigen {
 public:
-    explicit DialogeBestaetigen(const QWidget& fenster) : fenster_(&fenster) {
+    explicit DialogeBestaetigen(const QWidget& fenster, bool textdatei = false)
+        : fenster_(&fenster), textdatei_(textdatei) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { pruefe(); });
         timer_.start();
@@ -61,6 +72,8 @@ public:
 
     // The print previews answered.
     int vorschauen() const { return vorschauen_; }
+    // Whether an output dialog offered a text file (and, with `textdatei`, it was chosen).
+    bool dateiAngeboten() const { return dateiAngeboten_; }
 
 private:
     void pruefe() {
@@ -73,6 +86,20 @@ private:
         }
         beantwortet_.emplace_back(dialog);
         if (qobject_cast<Druckvorschau*>(dialog)) ++vorschauen_;
+        // The matchday page's output dialog offers the file in portrait only.
+        auto* datei = dialog->findChild<QAbstractButton*>(QStringLiteral("DateiRadio"));
+        auto* hochformat = dialog->findChild<QAbstractButton*>(QStringLiteral("HochformatRadio"));
+        auto* hochDatei = dialog->findChild<QAbstractButton*>(QStringLiteral("HochDateiRadio"));
+        if (datei && datei->isEnabled()) {
+            dateiAngeboten_ = true;
+            if (textdatei_) datei->click();
+        } else if (hochformat && hochDatei) {
+            dateiAngeboten_ = true;
+            if (textdatei_) {
+                hochformat->click();
+                hochDatei->click();
+            }
+        }
         auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OkButton"));
         if (!ok)
             for (QPushButton* k : dialog->findChildren<QPushButton*>())
@@ -84,8 +111,10 @@ private:
     }
 
     const QWidget* fenster_;
+    bool textdatei_;
     std::vector<QPointer<QDialog>> beantwortet_;
     int vorschauen_ = 0;
+    bool dateiAngeboten_ = false;
     QTimer timer_;
 };
 
@@ -151,6 +180,31 @@ const std::set<std::string> MitVorschau{
     "TTabellengrafik",
 };
 
+// The windows whose output dialog offers a text file: each writes one here, on one of the demo
+// seasons at least.
+const std::set<std::string> MitTextdatei{
+    "TEwigeTabelle", "TKreuztabelle", "TLandesChampion", "TLigaElfmeterHistory", "TLigaElfmeterHistoryVerein",
+    "TLigaHoechstenSiege", "TLigaHoechstenSiegeVerein", "TLigaKartenHistory", "TLigaKartenHistoryVerein",
+    "TLigaMeistenEigentore", "TLigaMeistenElfmeter", "TLigaMeistenPlatzverweise", "TLigaMeistenSaisonTore",
+    "TLigaNachholspieleUeberblick", "TLigaRecordSpielerTore", "TLigaSiegesserieVerein", "TLigaSiegesserien",
+    "TLigaSpielerJungAlt", "TLigaSportsgerichtsurteile", "TLigaToreHistory", "TLigaToreHistoryVerein",
+    "TLigaTorschuetzenkoenige", "TLigaZuschauerHistory", "TLigaZuschauerHistoryVerein",
+    "TMannschaftErfolgsstatistik", "TMannschaftErfolgsueberblick", "TMannschaftErgebnisChronik",
+    "TMannschaftSaisonUeberblick", "TMannschaftSpielerChronik", "TSaisonAuslaenderDetail",
+    "TSaisonAuslaenderStatistik", "TSaisonElfmeterUeberblick", "TSaisonElfmeterhelden",
+    "TSaisonElfmeterschuetzenVerein", "TSaisonKartenMannschaftUeberblick", "TSaisonKartenSpieler",
+    "TSaisonKartenUeberblick", "TSaisonRestprogramm", "TSaisonSpielplanAnzeigen", "TSaisonSpielplanMannschaft",
+    "TSaisonToreMinutenTaktMannschaft", "TSaisonToreUeberblick", "TSaisonVerschosseneElfmeter",
+    "TSaisonVerwandelteElfmeter", "TSaisonZuschauerMannschaft", "TSaisonZuschauerTabelle",
+    "TSaisonZuschauerUeberblick", "TSchiedsrichterDatenbank", "TSchiedsrichterInformation",
+    "TSchiedsrichterPlatzverweise", "TSchiedsrichterSaisonEinsaetze", "TSchiedsrichterSaisonInfo",
+    "TSchiedsrichterVereinEinsatz", "TSchiedsrichterZusatzInfo", "TSpielerHistorie", "TSpielerSaisonInfoAnzeigen",
+    "TSpielerkaderAnzeigen", "TSpieltagNacholspieleNeu", "TSpieltagTabelleNeuForm", "TSpieltagTorschuetzenliste",
+    "TTrainerDatenbank", "TTrainerErfolgsstatistik", "TTrainerGegenVerein", "TTrainerHistorie",
+    "TTrainerInformation", "TTrainerLaengsteAmtszeit", "TTrainerNationalUeberblick", "TTrainerSaison",
+    "TTrainerSaisonEntlassungen", "TVereinsTrainerChronik",
+};
+
 // Writes page `seite` of `dokument` as a picture at 100 dpi into the directory FEDRANO_GRAB
 // names, if it is set.
 void SchreibeSeitenbild(const report::ReportDokument& dokument, int seite, const QString& name) {
@@ -183,22 +237,29 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
     std::vector<report::ReportDokument>& gedruckt = fang.gedruckt;
     // Per window that offers printing: the printouts it gave on any of the seasons.
     std::map<std::string, int> ausdrucke;
+    const QTemporaryDir ausgaben;
+    const QString textdatei = ausgaben.filePath(QStringLiteral("ausgabe.txt"));
+    // The windows that wrote their output as a text file.
+    std::set<std::string> mitTextdatei;
     // The printouts of several pages compared, lists and charts: the repeated frame is checked.
     int mehrseitigeListen = 0;
     int mehrseitigeGrafiken = 0;
     for (const auto& [liga, saison] : demo.GeoeffneteSaisons()) {
+        const std::string ligaText = cp1252::zuQString(liga).toStdString();
         for (const Fenster& zeile : fensterpruefung::AlleFenster()) {
             // A row of the window check names its window, then after '_' the case it opens.
             const std::string name = zeile.name;
             const std::string fenster = name.substr(0, name.find('_'));
             if (NichtGeprueft.count(fenster)) continue;
-            ASSERT_TRUE(OeffneSaison(liga, saison)) << liga << " " << saison;
+            ASSERT_TRUE(OeffneSaison(liga, saison)) << ligaText << " " << saison;
             const MeldungsRecorder meldungen;
             std::unique_ptr<QWidget> w = zeile.erzeuge();
             w->show();
             QApplication::setActiveWindow(w.get());
             rechneAus(*w);
             waehleErstes(*w);
+            for (const QString& f : zeichenpruefung::FehlerImFenster(*w))
+                ADD_FAILURE() << zeile.name << " on " << ligaText << " " << saison << ": " << f.toStdString();
             std::vector<QPointer<QAbstractButton>> knoepfe;
             for (QAbstractButton* k : w->findChildren<QAbstractButton*>())
                 if (istDruckknopf(*k) && k->window() == w.get()) knoepfe.emplace_back(k);
@@ -219,7 +280,7 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
                 for (std::size_t i = 0; i < gedruckt.size(); ++i) {
                     const report::ReportDokument& d = gedruckt[i];
                     const QString name = QStringLiteral("%1-%2_%3-%4")
-                                             .arg(QString::fromStdString(zeile.name), QString::fromStdString(liga),
+                                             .arg(QString::fromStdString(zeile.name), cp1252::zuQString(liga),
                                                   QString::fromStdString(saison).replace(u'/', u'_'))
                                              .arg(ausdrucke[zeile.name] + static_cast<int>(i));
                     for (const QString& f : druckvergleich::FehlerDesAusdrucks(QString::fromStdString(zeile.name), fensterTexte,
@@ -229,18 +290,41 @@ TEST(DruckPruefung, EveryPrintoutReadsCleanlyOnTheDemoLeagues) {
                     if (d.seitenAnzahl() > 1) ++(d.seite(2).anzahlGrafiken() > 0 ? mehrseitigeGrafiken : mehrseitigeListen);
                     for (int s = 1; s <= d.seitenAnzahl(); ++s) {
                         SchreibeSeitenbild(d, s, name);
-                        for (const QString& f : druckbild::FehlerDerSeite(d, s))
-                            ADD_FAILURE() << zeile.name << " on " << liga << " " << saison << ", page " << s << ": "
+                        const QStringList fehler =
+                            druckbild::FehlerDerSeite(d, s) + zeichenpruefung::FehlerDerSeite(d, s);
+                        for (const QString& f : fehler)
+                            ADD_FAILURE() << zeile.name << " on " << ligaText << " " << saison << ", page " << s << ": "
                                           << f.toStdString();
                     }
                 }
                 ausdrucke[zeile.name] += static_cast<int>(gedruckt.size());
+                // The same output as a text file.
+                if (!k || !k->isVisible() || !k->isEnabled()) continue;
+                QFile::remove(textdatei);
+                druckdialog.dateiNamen = {textdatei};
+                bool angeboten = false;
+                {
+                    const DialogeBestaetigen dialoge(*w, true);
+                    k->click();
+                    QApplication::processEvents();
+                    angeboten = dialoge.dateiAngeboten();
+                }
+                if (!angeboten) continue;
+                EXPECT_TRUE(QFileInfo::exists(textdatei)) << zeile.name << " on " << ligaText << " " << saison
+                                                          << ": no text file written";
+                for (const QString& f : zeichenpruefung::FehlerDerTextdatei(leseDateiBytes(textdatei)))
+                    ADD_FAILURE() << zeile.name << " on " << ligaText << " " << saison << ", text file: "
+                                  << f.toStdString();
+                mitTextdatei.insert(fenster);
             }
             w->close();
         }
         SchliesseSaison();
     }
     for (const auto& [fenster, anzahl] : ausdrucke) EXPECT_GT(anzahl, 0) << fenster << " printed nothing";
+    std::string geschrieben;
+    for (const std::string& f : mitTextdatei) geschrieben += ' ' + f;
+    EXPECT_EQ(mitTextdatei, MitTextdatei) << "the windows that wrote a text file:" << geschrieben;
     EXPECT_GT(mehrseitigeListen, 0);
     EXPECT_GT(mehrseitigeGrafiken, 0);
 }

@@ -18,7 +18,9 @@
 //  - a chart window's "&Drucken" has its access key;
 //  - the default button is the window's OK (or there is none where the window has no OK);
 //  - every enabled input is reached with Tab (of a group of radio buttons one member);
-//  - a modal dialog closes with Escape and reports Cancel.
+//  - a modal dialog closes with Escape and reports Cancel;
+//  - every text it shows reads as stored: no stored name decoded as anything but Windows-1252
+//    (support/Zeichenpruefung.h).
 //
 // A new window adds one row to the rows of its subsystem (FensterPruefung<Subsystem>.cpp), in
 // alphabetical order of its class:
@@ -77,6 +79,7 @@
 #include "support/HilfeAttrappe.h"
 #include "support/Schriftgroesse.h"
 #include "support/Zeichenflaeche.h"
+#include "support/Zeichenpruefung.h"
 
 namespace {
 
@@ -432,6 +435,7 @@ TEST_P(FensterPruefung, FitsIsReadableAndWorksFromTheKeyboard) {
     reiterGanz(*w);
     achsenLesbar(*w);
     bilderZeigenEtwas(*w);
+    for (const QString& f : zeichenpruefung::FehlerImFenster(*w)) ADD_FAILURE() << f.toStdString();
     grafikDrucktMitTaste(*w);
     standardKnopf(*w, zeile.standardKnopf);
     tabErreichtAlles(*w);

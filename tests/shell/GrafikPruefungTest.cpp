@@ -163,7 +163,7 @@ protected:
     // the three kinds on each.
     void oeffneLiga() {
         const TestLiga::Daten d = TestLiga::erzeuge(
-            tmp.path(), {.saisons = 1, .vereine = 18, .ligaName = LangeLiga.toStdString(), .details = false});
+            tmp.path(), {.saisons = 1, .vereine = 18, .ligaName = cp1252::vonQString(LangeLiga), .details = false});
         fixtur::SaisonFixtur s(d.datenPfad, d.saisons.front(), d.ligaExt);
         for (int tag = 1; tag <= 34; ++tag) {
             s.spieltag(static_cast<std::uint8_t>(tag),

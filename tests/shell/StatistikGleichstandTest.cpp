@@ -27,6 +27,7 @@
 #include "clubs/VereinLoeschen.h"
 #include "coaches/TrainerLoeschen.h"
 #include "coaches/TrainerUebernahme.h"
+#include "core/Cp1252.h"
 #include "core/LigaAuswahl.h"
 #include "core/LigaBackup.h"
 #include "core/LigaDat.h"
@@ -575,7 +576,7 @@ std::vector<std::uint16_t> spielerUebernommen() {
     SpielerkaderAndereLigaLogik logik;
     const std::uint16_t verein = SaisonDaten.VereinsNummern[1];
     logik.WaehleVerein(verein, VereinsName(verein));
-    EXPECT_TRUE(logik.WaehleLiga(QString::fromStdString(oberliga().ligaName)));
+    EXPECT_TRUE(logik.WaehleLiga(cp1252::zuQString(oberliga().ligaName)));
     logik.Suche(QStringLiteral("S"));
     EXPECT_GE(logik.Treffer().size(), 2u);
     if (logik.Treffer().size() < 2) return neu;

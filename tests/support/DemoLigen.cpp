@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "core/Cp1252.h"
 #include "core/LigaDat.h"
 #include "core/Programmpfade.h"
 #include "core/RelegationsDatei.h"
@@ -22,15 +23,16 @@ std::vector<TestLiga::Optionen> Ligen() {
     // Both leagues with every kind of content the generator writes; the Oberliga has a club that
     // changes its name and plays in the European competitions, the Verbandsliga shares persons
     // with it and plays relegation against it, with match details, a club of the same number.
+    // Their names are stored in Windows-1252 as the program stores them, with an umlaut and a ß.
     const TestLiga::Optionen oberliga{.saisons = 6, .vereine = 18, .seed = 1954, .ersteSaison = 2001,
-                                      .ligaName = "Demo-Oberliga", .ligaExt = "451", .spielerProVerein = 22,
+                                      .ligaName = "Demo-Oberliga S\xFC" "d", .ligaExt = "451", .spielerProVerein = 22,
                                       .schiedsrichter = 16, .urteile = true, .bonuspunkte = true,
                                       .vereinsVerwarnungen = true, .entscheidungsspiel = true, .meister = true,
                                       .namensaenderung = 2, .laufendeSaison = 21, .karrieren = true,
                                       .namensvielfalt = true, .trainerKarrieren = true, .fehlelfmeter = true,
                                       .europapokal = true};
     const TestLiga::Optionen verbandsliga{.saisons = 3, .vereine = 12, .seed = 1990, .ersteSaison = 2004,
-                                          .ligaName = "Demo-Verbandsliga", .ligaExt = "452", .spielerProVerein = 18,
+                                          .ligaName = "Demo-Verbandsliga Gie\xDF" "en", .ligaExt = "452", .spielerProVerein = 18,
                                           .schiedsrichter = 10, .urteile = true, .bonuspunkte = true,
                                           .vereinsVerwarnungen = true, .entscheidungsspiel = true,
                                           .relegationGegen = oberliga.ligaExt, .meister = true, .laufendeSaison = 14,
@@ -49,9 +51,10 @@ void pruefeIndex(const QString& verzeichnis, const std::vector<TestLiga::Optione
     for (const TestLiga::Optionen& o : ligen) {
         for (std::size_t i = 1; i <= LigenInListe(); ++i) {
             if (LigaListe[i].LigaName == o.ligaName || LigaListe[i].LigaExt == o.ligaExt)
-                throw std::invalid_argument("the league index already holds " + LigaListe[i].LigaName.str() +
+                throw std::invalid_argument("the league index already holds " + LigaListe[i].LigaName.q().toStdString() +
                                             " (extension " + LigaListe[i].LigaExt.str() + "), in the way of " +
-                                            o.ligaName + " (extension " + o.ligaExt + ")");
+                                            cp1252::zuQString(o.ligaName).toStdString() + " (extension " +
+                                            o.ligaExt + ")");
         }
     }
 }
@@ -105,7 +108,8 @@ void baueRelegationAuf() {
 
 void BaueStatistikenAuf(const TestLiga::Daten& liga, const Fortschritt& fortschritt) {
     for (const std::string& saison : liga.saisons) {
-        if (fortschritt) fortschritt(liga.ligaName + ": Statistiken " + saison);
+        if (fortschritt)
+            fortschritt(cp1252::zuQString(liga.ligaName) + QStringLiteral(": Statistiken ") + cp1252::zuQString(saison));
         if (!OeffneSaison(liga.ligaName, saison)) throw std::runtime_error("cannot open season " + saison);
         for (const TestLiga::Spiel& s : liga.spiele) {
             if (s.saison != saison || !s.gespielt) continue;
@@ -135,7 +139,8 @@ std::vector<TestLiga::Daten> SchreibeLigen(const QString& verzeichnis,
     pruefeIndex(verzeichnis, optionen);
     std::vector<TestLiga::Daten> ligen;
     for (const TestLiga::Optionen& o : optionen) {
-        if (fortschritt) fortschritt(o.ligaName + ": Spielzeiten, Kader und Spieldetails");
+        if (fortschritt)
+            fortschritt(cp1252::zuQString(o.ligaName) + QStringLiteral(": Spielzeiten, Kader und Spieldetails"));
         ligen.push_back(TestLiga::erzeuge(verzeichnis, o));
         BaueStatistikenAuf(ligen.back(), fortschritt);
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The demo data of scripts/demo-league.sh: two generated leagues whose seasons share names,
-// "Demo-Oberliga" (18 clubs, six seasons from 2001/02) and "Demo-Verbandsliga" (12 clubs,
-// three seasons from 2004/05), each with fixtures, results, squads and match details (missed
-// and saved penalties among them), the newest season partly played with a few open matches on
+// "Demo-Oberliga Süd", the Oberliga (18 clubs, six seasons from 2001/02), and "Demo-Verbandsliga Gießen",
+// the Verbandsliga (12 clubs, three seasons from 2004/05), with umlauts and ß in the names of
+// leagues, clubs, persons and venues, stored in Windows-1252 as the program stores them, each
+// with fixtures, results, squads and match details (missed and saved penalties among them), the
+// newest season partly played with a few open matches on
 // earlier matchdays, rulings, bonus points, club cautions, a decider for the title, champions
 // and cup winners, player careers with transfers, loans and returns, later and artist names,
 // and coach careers; the Oberliga has a club that changes its name and clubs in the European
@@ -29,8 +31,8 @@ namespace demo {
 // The options of the two demo leagues, in the order they are written.
 std::vector<TestLiga::Optionen> Ligen();
 
-// Told what is being done next, a line such as "Demo-Oberliga: Statistiken 2003/04".
-using Fortschritt = std::function<void(const std::string&)>;
+// Told what is being done next, a line such as "Demo-Oberliga Süd: Statistiken 2003/04".
+using Fortschritt = std::function<void(const QString&)>;
 
 // Writes the leagues `ligen` into the program directory `verzeichnis` (created when missing,
 // with an empty league index), adding them to an index that is there, and builds their

@@ -76,7 +76,7 @@ struct TestLiga {
         int vereine = 6;             // 4 to 24
         std::uint64_t seed = 1;
         int ersteSaison = 2001;      // the first season is "2001/02"
-        std::string ligaName = "Testliga";
+        std::string ligaName = "Testliga";  // in Windows-1252, as stored ("S\xFC" "d")
         std::string ligaExt = "001";
         int spielerProVerein = 18;   // 16 to 40
         int schiedsrichter = 12;     // at least 4
@@ -225,7 +225,7 @@ struct TestLiga {
     struct Daten {
         QString programmPfad;  // BasisPfad, ending in "/"
         QString datenPfad;     // the league's data directory, ending in "/"
-        std::string ligaName;
+        std::string ligaName;  // in Windows-1252, as stored
         std::string ligaExt;
         std::vector<std::string> saisons;  // oldest first
         // The league's club numbers, also the club slots of every season unless a name change or

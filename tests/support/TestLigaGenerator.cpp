@@ -117,7 +117,7 @@ int Generator::geteilteSaison() const {
 
 void Generator::pruefeRunden() const {
     if (!mitRunden()) return;
-    const QString name = GrossAscii(QString::fromStdString(o_.ligaName));
+    const QString name = GrossAscii(cp1252::zuQString(o_.ligaName));
     if (!name.contains(QStringLiteral("BUNDESLIGA")) ||
         !(name.contains(QStringLiteral("NORD")) || name.contains(QStringLiteral(u"SüD"))) ||
         name.contains(QStringLiteral("AUFSTIEGSR")) || name.contains(QStringLiteral("ABSTIEGSR"))) {

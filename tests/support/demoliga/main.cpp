@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "core/Cp1252.h"
 #include "core/IoFehler.h"
 #include "support/DemoLigen.h"
 
@@ -19,14 +20,15 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     try {
-        const auto fortschritt = [](const std::string& schritt) {
-            std::fprintf(stderr, "  %s\n", schritt.c_str());
+        const auto fortschritt = [](const QString& schritt) {
+            std::fprintf(stderr, "  %s\n", qPrintable(schritt));
             std::fflush(stderr);
         };
         for (const TestLiga::Daten& d : demo::SchreibeLigen(argumente[1], demo::Ligen(), fortschritt)) {
-            std::printf("%s (%s): %zu Saisons von %s bis %s, %zu Vereine, in %s\n", d.ligaName.c_str(),
-                        d.ligaExt.c_str(), d.saisons.size(), d.saisons.front().c_str(), d.saisons.back().c_str(),
-                        d.vereine.size(), qPrintable(QDir::toNativeSeparators(d.datenPfad)));
+            std::printf("%s (%s): %zu Saisons von %s bis %s, %zu Vereine, in %s\n",
+                        qPrintable(cp1252::zuQString(d.ligaName)), d.ligaExt.c_str(), d.saisons.size(),
+                        d.saisons.front().c_str(), d.saisons.back().c_str(), d.vereine.size(),
+                        qPrintable(QDir::toNativeSeparators(d.datenPfad)));
         }
         return 0;
     } catch (const IoFehler& e) {

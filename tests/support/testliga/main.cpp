@@ -26,6 +26,7 @@
 #include <exception>
 #include <string>
 
+#include "core/Cp1252.h"
 #include "core/IoFehler.h"
 #include "support/DemoLigen.h"
 #include "support/TestLiga.h"
@@ -97,7 +98,7 @@ int main(int argc, char* argv[]) {
         o.details = !p.isSet(QStringLiteral("ohne-details"));
         o.trainerKarrieren = p.isSet(QStringLiteral("trainer"));
         const bool getrennt = p.isSet(QStringLiteral("getrennt"));
-        if (p.isSet(QStringLiteral("name"))) o.ligaName = p.value(QStringLiteral("name")).toStdString();
+        if (p.isSet(QStringLiteral("name"))) o.ligaName = cp1252::vonQString(p.value(QStringLiteral("name")));
         if (p.isSet(QStringLiteral("alles"))) {
             o.urteile = o.bonuspunkte = o.vereinsVerwarnungen = o.entscheidungsspiel = o.meister = true;
             o.namensaenderung = o.saisons >= 2 ? 2 : 0;
@@ -131,12 +132,12 @@ int main(int argc, char* argv[]) {
             }
             const TestLiga::Daten d = TestLiga::erzeuge(verzeichnis, liga);
             if (p.isSet(QStringLiteral("statistiken"))) demo::BaueStatistikenAuf(d);
-            std::printf("%s (%s): %zu Saisons, %zu Vereine, %d Spieler, in %s\n", d.ligaName.c_str(),
-                        d.ligaExt.c_str(), d.saisons.size(), d.vereine.size(), d.spieler,
-                        qPrintable(QDir::toNativeSeparators(d.datenPfad)));
+            std::printf("%s (%s): %zu Saisons, %zu Vereine, %d Spieler, in %s\n",
+                        qPrintable(cp1252::zuQString(d.ligaName)), d.ligaExt.c_str(), d.saisons.size(),
+                        d.vereine.size(), d.spieler, qPrintable(QDir::toNativeSeparators(d.datenPfad)));
             for (const TestLiga::Daten& runde : d.runden) {
-                std::printf("%s (%s): Saison 1991/92, %zu Vereine\n", runde.ligaName.c_str(), runde.ligaExt.c_str(),
-                            runde.vereine.size());
+                std::printf("%s (%s): Saison 1991/92, %zu Vereine\n", qPrintable(cp1252::zuQString(runde.ligaName)),
+                            runde.ligaExt.c_str(), runde.vereine.size());
             }
         }
         return 0;
