@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fills a program directory with two generated demo leagues, so that ./run.sh shows real-looking
-# data at once: "Demo-Oberliga Süd", an Oberliga (18 clubs, 2001/02 to 2006/07), and "Demo-Verbandsliga
-# Gießen", a Verbandsliga (12 clubs, 2004/05 to 2006/07), with umlauts and ß in names, with
+# data at once: "Demo-Oberliga Süd", an Oberliga (18 clubs, 2001/02 to 2006/07), and
+# "Demo-Straßenliga", a Verbandsliga (12 clubs, 2004/05 to 2006/07), with umlauts and ß in names, with
 # fixtures, results, squads, match details and their statistics; the newest season of each is
 # still running. They hold what every window shows: player and coach careers, penalties missed and
 # saved, cards, rulings, bonus points, club cautions, deciders, relegation matches with match

@@ -16,6 +16,7 @@ HistorieSummenBox::HistorieSummenBox(HistorieArt art, QWidget* eltern)
         case HistorieArt::Zuschauer:
             break;
         case HistorieArt::Elfmeter:
+            Ueberschrift();
             Label(QStringLiteral("Gesamt Elfmeter"), QStringLiteral("LabelElfmeterGesamt"));
             Label(QStringLiteral("Verwandelte Elfmeter"), QStringLiteral("LabelVerwElfmeterGesamt"));
             Label(QStringLiteral("Verschossene Elfmeter"), QStringLiteral("LabelVersElfmeterGesamt"));
@@ -30,6 +31,7 @@ HistorieSummenBox::HistorieSummenBox(HistorieArt art, QWidget* eltern)
                   QStringLiteral("ImageRoteKarte"));
             break;
         case HistorieArt::Tore:
+            Ueberschrift();
             Label(QStringLiteral("Tore Gesamt : "), QStringLiteral("LabelToreGesamt"));
             Label(QStringLiteral("Elfmetertore : "), QStringLiteral("LabelElfmeterTore"));
             Label(QStringLiteral("Eigentore : "), QStringLiteral("LabelEigentore"));
@@ -57,6 +59,20 @@ QLabel* HistorieSummenBox::Label(const QString& titel, const QString& name, cons
     layout_->addWidget(label, zeile, 1);
     labels_.push_back(label);
     return label;
+}
+
+void HistorieSummenBox::Ueberschrift() {
+    ueberschrift_ = new QLabel(this);
+    ueberschrift_->setObjectName(QStringLiteral("LabelGesamtwerte"));
+    ueberschrift_->setWordWrap(true);
+    ueberschrift_->hide();
+    layout_->addWidget(ueberschrift_, layout_->rowCount(), 0, 1, 2);
+}
+
+void HistorieSummenBox::SetzeUeberschrift(const QString& text) {
+    if (!ueberschrift_) return;
+    ueberschrift_->setText(text);
+    ueberschrift_->setVisible(!text.isEmpty());
 }
 
 void HistorieSummenBox::Setze(const QStringList& summen) {

@@ -25,12 +25,17 @@ public:
     void Setze(const QStringList& summen);
     // Every label back to "0".
     void Nullen();
+    // The heading over the totals ("Gesamtstatistik nach … Jahren <league>"), wrapped within the
+    // box's width, so that a long league name does not widen the window at the grid's cost.
+    void SetzeUeberschrift(const QString& text);
 
 private:
+    void Ueberschrift();
     QLabel* Label(const QString& titel, const QString& name, const QString& bild = {}, const QString& hinweis = {},
                   const QString& bildName = {});
 
     QGridLayout* layout_;
+    QLabel* ueberschrift_ = nullptr;
     std::vector<QLabel*> labels_;
 };
 

@@ -60,7 +60,7 @@ template <typename Zeile>
 void LigaHistorieFenster<Zeile>::FuelleTabelle() {
     statistik_.Sortiere(Sortierung()->ItemIndex() + 1);
     if constexpr (!IstZuschauerHistorie<Zeile>) {
-        if constexpr (!std::is_same_v<Zeile, TLigaKartenZeile>) Summen()->setTitle(statistik_.ZeigeGesamtwerte());
+        if constexpr (!std::is_same_v<Zeile, TLigaKartenZeile>) Summen()->SetzeUeberschrift(statistik_.ZeigeGesamtwerte());
         Summen()->Setze(statistik_.Summen());
     }
     ZeigeHistorie(statistik_);

@@ -110,8 +110,8 @@ TEST_F(DemoLigen, TheSameCallWritesTheSameBytes) {
     const QStringList erwartet{QStringLiteral("Demo-Oberliga Süd: Spielzeiten, Kader und Spieldetails"),
                                QStringLiteral("Demo-Oberliga Süd: Statistiken 2005/06"),
                                QStringLiteral("Demo-Oberliga Süd: Statistiken 2006/07"),
-                               QStringLiteral("Demo-Verbandsliga Gießen: Spielzeiten, Kader und Spieldetails"),
-                               QStringLiteral("Demo-Verbandsliga Gießen: Statistiken 2006/07")};
+                               QStringLiteral("Demo-Straßenliga: Spielzeiten, Kader und Spieldetails"),
+                               QStringLiteral("Demo-Straßenliga: Statistiken 2006/07")};
     EXPECT_EQ(schritte, erwartet);
 }
 

@@ -100,7 +100,7 @@ TEST(DemoInhalt, NamesHoldUmlautsAndSharpSInWindows1252) {
     std::map<std::string, std::vector<QByteArray>> art;
     const QByteArray index = leseDateiBytes(fensterdaten::VolleDaten() + QStringLiteral("/LIGA.DAT"));
     for (const QByteArray& name :
-         {QByteArray("Demo-Oberliga S\xFC" "d"), QByteArray("Demo-Verbandsliga Gie\xDF" "en")}) {
+         {QByteArray("Demo-Oberliga S\xFC" "d"), QByteArray("Demo-Stra\xDF" "enliga")}) {
         EXPECT_TRUE(index.contains(name)) << name.toStdString();
         art["league"].push_back(name);
     }

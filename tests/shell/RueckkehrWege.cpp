@@ -14,6 +14,7 @@
 
 #include "FensterPruefung.h"
 #include "Rueckkehr.h"
+#include "core/Cp1252.h"
 #include "core/KaderDatei.h"
 #include "core/SaisonOeffnen.h"
 #include "core/SpielDetailDatei.h"
@@ -491,7 +492,7 @@ std::vector<Weg> spieler() {
         {"Spielersuche_Uebernehmen", g, "KaderAusDatenbank", "TSpielerkaderDatenbank", kader, suche,
          Klicke("UebernehmenButton")},
         {"Spielersuche_UebernehmenAndereLiga", g, "KaderAusAndererLiga", "TSpielerkaderAndereLiga", kader,
-         {suche[0], suche[1], suche[2], suche[3], WaehleZeileMit(QString::fromStdString(demo::Ligen().back().ligaName))},
+         {suche[0], suche[1], suche[2], suche[3], WaehleZeileMit(cp1252::zuQString(demo::Ligen().back().ligaName))},
          Klicke("UebernehmenButton")},
         {"Spielersuche_Aendern", g, "AendereSpielerInLiga", "TSpielerDatenbankAendern", kader, suche,
          Klicke("AendernButton")},

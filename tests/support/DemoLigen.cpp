@@ -32,7 +32,7 @@ std::vector<TestLiga::Optionen> Ligen() {
                                       .namensvielfalt = true, .trainerKarrieren = true, .fehlelfmeter = true,
                                       .europapokal = true};
     const TestLiga::Optionen verbandsliga{.saisons = 3, .vereine = 12, .seed = 1990, .ersteSaison = 2004,
-                                          .ligaName = "Demo-Verbandsliga Gie\xDF" "en", .ligaExt = "452", .spielerProVerein = 18,
+                                          .ligaName = "Demo-Stra\xDF" "enliga", .ligaExt = "452", .spielerProVerein = 18,
                                           .schiedsrichter = 10, .urteile = true, .bonuspunkte = true,
                                           .vereinsVerwarnungen = true, .entscheidungsspiel = true,
                                           .relegationGegen = oberliga.ligaExt, .meister = true, .laufendeSaison = 14,

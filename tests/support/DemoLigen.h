@@ -1,6 +1,6 @@
 #pragma once
 // The demo data of scripts/demo-league.sh: two generated leagues whose seasons share names,
-// "Demo-Oberliga Süd", the Oberliga (18 clubs, six seasons from 2001/02), and "Demo-Verbandsliga Gießen",
+// "Demo-Oberliga Süd", the Oberliga (18 clubs, six seasons from 2001/02), and "Demo-Straßenliga",
 // the Verbandsliga (12 clubs, three seasons from 2004/05), with umlauts and ß in the names of
 // leagues, clubs, persons and venues, stored in Windows-1252 as the program stores them, each
 // with fixtures, results, squads and match details (missed and saved penalties among them), the
