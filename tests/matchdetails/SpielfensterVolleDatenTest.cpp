@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -264,8 +265,11 @@ TEST_P(SpielfensterVolleDaten, BeideTrainerInEinerSchrift) {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     const bool editor = std::string(GetParam().fenster) == "Editor";
     std::vector<const QWidget*> trainer;
-    for (const char* name : editor ? std::initializer_list<const char*>{"RadioButton201", "RadioButton202"}
-                                   : std::initializer_list<const char*>{"TrainerLabel1", "TrainerLabel2"}) {
+    // Two arrays, not a choice between two initializer lists: the array behind such a list
+    // ends with the expression that chose it.
+    static constexpr std::array<const char*, 2> kEditorTrainer{"RadioButton201", "RadioButton202"};
+    static constexpr std::array<const char*, 2> kAnsichtTrainer{"TrainerLabel1", "TrainerLabel2"};
+    for (const char* name : editor ? kEditorTrainer : kAnsichtTrainer) {
         const auto* t = w->findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(t, nullptr) << name;
         ASSERT_TRUE(t->isVisible()) << name << ": the match has its coaches";
