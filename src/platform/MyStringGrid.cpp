@@ -349,16 +349,30 @@ void TMyStringGrid::passeFensterAn(const QSize& frei) {
     QWidget* fenster = window();
     if (fenster == this || !fenster->isVisible() || !isVisibleTo(fenster)) return;
     if (fenster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    // A grid shown a moment ago is as small as a widget not laid out yet and asks for room for
+    // scroll bars; laid out at its size it no longer does. So the size is measured again after
+    // each resize, always from the size the window had, until the window's contents stand still:
+    // the window takes the size its settled contents want, not that of the moment before.
+    const QSize anfang = fenster->size();
+    for (int lauf = 0; lauf < 3; ++lauf) {
+        const QSize ziel = fensterGroesseFuer(fenster, anfang, frei);
+        if (ziel == fenster->size()) return;
+        // The window is placed again at its new size (Fensterplatz.h).
+        fenster->resize(ziel);
+    }
+}
+
+QSize TMyStringGrid::fensterGroesseFuer(QWidget* fenster, const QSize& anfang, const QSize& frei) {
     if (QLayout* l = fenster->layout()) l->activate();
     const QSize grenze = GroessterInhalt(fenster);
     const QSize soll = fenster->sizeHint().boundedTo(grenze).expandedTo(fenster->minimumSize());
-    int breite = fenster->width();
+    int breite = anfang.width();
     if (breite < soll.width()) {
         breite = soll.width();
     } else if (frei.width() > 0) {
         breite = std::max(breite - frei.width(), soll.width());
     }
-    int hoehe = fenster->height();
+    int hoehe = anfang.height();
     if (hoehe < soll.height()) {
         hoehe = soll.height();
     } else if (frei.height() > 0) {
@@ -367,9 +381,7 @@ void TMyStringGrid::passeFensterAn(const QSize& frei) {
     // Never larger than the program lays out for, unless the window's layout needs it.
     breite = std::max(std::min(breite, grenze.width()), fenster->minimumSize().width());
     hoehe = std::max(std::min(hoehe, grenze.height()), fenster->minimumSize().height());
-    if (breite == fenster->width() && hoehe == fenster->height()) return;
-    // The window is placed again at its new size (Fensterplatz.h).
-    fenster->resize(breite, hoehe);
+    return {breite, hoehe};
 }
 
 void TMyStringGrid::changeEvent(QEvent* ereignis) {

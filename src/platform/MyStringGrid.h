@@ -152,6 +152,8 @@ private:
     // Resizes the shown window to what its layout asks for now; `frei` is the room the grid no
     // longer wants, which the window gives back.
     void passeFensterAn(const QSize& frei);
+    // The size `passeFensterAn` gives the window that had the size `anfang`, as its contents are now.
+    static QSize fensterGroesseFuer(QWidget* fenster, const QSize& anfang, const QSize& frei);
 
     int festeZeilen_ = 0;
     int festeSpalten_ = 0;

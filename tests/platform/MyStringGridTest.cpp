@@ -185,6 +185,40 @@ TEST(MyStringGrid, SizesFollowTheFontAndRowsAreShownUpToTheLimitThenScroll) {
     }
 }
 
+// A grid hidden until its rows are filled, shown in a window already on screen (a window that
+// computes once it is shown): the window takes the size its contents want once laid out, not the
+// size of the moment the grid was shown and not laid out yet, when it asked for room for a
+// scroll bar under its columns.
+TEST(MyStringGrid, AGridShownInAnOpenWindowGivesItTheSizeOfItsSettledContents) {
+    for (const int punkte : {9, 12}) {
+        SCOPED_TRACE(std::to_string(punkte) + " pt");
+        const Schriftgroesse schrift(punkte);
+        QWidget fenster;
+        auto* layout = new QVBoxLayout(&fenster);
+        auto* kopf = new QLineEdit(QStringLiteral("Kopf"), &fenster);
+        auto* g = new TMyStringGrid(&fenster);
+        g->SetFixedRows(1);
+        g->SetColCount(4);
+        g->SetRowCount(2);
+        g->RichteEin(TMyStringGrid::Layout{{30, 6, 6, 6}, 21});
+        g->hide();
+        layout->addWidget(kopf);
+        layout->addWidget(g, 0, Qt::AlignHCenter);
+        layout->addStretch(1);
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+
+        g->SetRowCount(9);
+        fuelle(*g);
+        g->show();
+        g->PasseGroesseAn();
+        QApplication::processEvents();
+        EXPECT_EQ(g->width(), g->sizeHint().width());
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(fenster.size(), fenster.sizeHint()) << "room left under the grid";
+    }
+}
+
 TEST(MyStringGrid, ATextFitsWhenWhatShowsOfItLiesBetweenTheCellsMargins) {
     TMyStringGrid g;
     g.SetColCount(1);
