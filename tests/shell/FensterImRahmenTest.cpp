@@ -91,7 +91,10 @@ QRect GerahmtUndRuhig(QWidget& w) {
         QGuiApplication::sync();
         QCoreApplication::processEvents();
         const QRect jetzt = fenster->frameGeometry();
-        ruhig = !fenster->frameMargins().isNull() && jetzt == zuletzt ? ruhig + 1 : 0;
+        // A window that opens maximized stands still once the window manager has maximized it
+        // (on a busy machine that may take longer than the moment counted below).
+        const bool angekommen = !w.isMaximized() || jetzt == fenster->screen()->availableGeometry();
+        ruhig = angekommen && !fenster->frameMargins().isNull() && jetzt == zuletzt ? ruhig + 1 : 0;
         zuletzt = jetzt;
     }
     EXPECT_EQ(ruhig, 10) << "the window manager did not frame the window, or it did not stand still";
